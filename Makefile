@@ -1,0 +1,24 @@
+# A thin front to the CMake presets: release, dev, asan and tsan.
+PRESET ?= release
+SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
+
+.PHONY: build test packages format check-format clean
+
+build: packages
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+
+test: build
+	ctest --preset $(PRESET)
+
+packages:
+	@scripts/install-packages.sh
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,9 @@
+/** @file
+ * The whole interface of the kxsdk chart engine. */
+#pragma once
+
+#include "kxsdk/attributes.h"
+#include "kxsdk/base.h"
+#include "kxsdk/memory.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/results.h"
