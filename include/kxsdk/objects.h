@@ -233,7 +233,8 @@ enum {
   /** Quadrant line of a bubble chart. */
   KX_OBJ_QUADRANT_LINE = 363,
   /** Multi-level category label: 364 + n for level n, 0 next to the axis. */
-  KX_OBJ_CATEGORY_LEVEL_LABEL = 364 - 395,
+  KX_OBJ_CATEGORY_LEVEL_LABEL = 364,
+  KX_OBJ_CATEGORY_LEVEL_LABEL_LAST = 395,
   /** Side face of a bar in the depth look. */
   KX_OBJ_BAR_SIDE = 396,
   /** Top face of a bar in the depth look, and its left or bottom face. */
@@ -251,13 +252,15 @@ enum {
   /** Value of a waterfall item's lower range bar. */
   KX_OBJ_WATERFALL_LOWER_RANGE_LABEL = 403,
   /** Value of a waterfall split slice: 404 + n for slice n. */
-  KX_OBJ_WATERFALL_SPLIT_LABEL = 404 - 407,
+  KX_OBJ_WATERFALL_SPLIT_LABEL = 404,
+  KX_OBJ_WATERFALL_SPLIT_LABEL_LAST = 407,
   /** Upper range bar of a waterfall item. */
   KX_OBJ_WATERFALL_UPPER_RANGE = 408,
   /** Lower range bar of a waterfall item. */
   KX_OBJ_WATERFALL_LOWER_RANGE = 409,
   /** Split slice of a waterfall bar: 410 + n for slice n. */
-  KX_OBJ_WATERFALL_SPLIT = 410 - 413,
+  KX_OBJ_WATERFALL_SPLIT = 410,
+  KX_OBJ_WATERFALL_SPLIT_LAST = 413,
   /** Reference line 1 (attributes 632 to 634) and its legend swatch. */
   KX_OBJ_USER_LINE1 = 414,
   /** Reference line 2 (attributes 632 to 634) and its legend swatch. */
@@ -297,9 +300,11 @@ enum {
   /** Never drawn; address of the looks of split markers, hints and legend rows without a series. */
   KX_OBJ_SHARED_MARKER = 432,
   /** Outline of pie slice n, 433 + n, under attribute 753; area attributes are accepted and ignored. */
-  KX_OBJ_SLICE_OUTLINE = 433 - 437,
+  KX_OBJ_SLICE_OUTLINE = 433,
+  KX_OBJ_SLICE_OUTLINE_LAST = 437,
   /** Never drawn. */
-  KX_OBJ_UNUSED_438 = 438 - 442,
+  KX_OBJ_UNUSED_438 = 438,
+  KX_OBJ_UNUSED_438_LAST = 442,
   /** Never drawn; movable, its box is attribute 655. */
   KX_OBJ_UNUSED_443 = 443,
   /** Face of a gauge; the classic dial's ring. */
@@ -429,7 +434,8 @@ enum {
   /** Marker of a 3D scatter chart; the general address of a 3D series. */
   KX_OBJ_SCATTER3D_MARKER = 520,
   /** Floor, one id per face direction; drawing leaves the shaded colours in area slots 9 to 11. */
-  KX_OBJ_WALL3D_FLOOR = 521 - 523,
+  KX_OBJ_WALL3D_FLOOR = 521,
+  KX_OBJ_WALL3D_FLOOR_LAST = 523,
   /** Grid line of the 3D x axis on a wall or the floor. */
   KX_OBJ_WALL3D_X_GRID = 524,
   /** Grid line of the 3D y axis on a wall or the floor. */
@@ -439,7 +445,8 @@ enum {
   /** Never drawn; counts as a 3D riser. */
   KX_OBJ_RISER3D = 527,
   /** Left wall, one id per face direction; drawing leaves the shaded colours in area slots 12 to 14. */
-  KX_OBJ_WALL3D_LEFT = 528 - 530,
+  KX_OBJ_WALL3D_LEFT = 528,
+  KX_OBJ_WALL3D_LEFT_LAST = 530,
   /** Never drawn; another address of the scale labels of the 3D left value axis. */
   KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK = 531,
   /** Scale label of the 3D left value axis. */
@@ -453,10 +460,12 @@ enum {
   /** Never drawn; box looks that go with the title of the 3D left value axis. */
   KX_OBJ_AXIS3D_Y_LEFT_TITLE_BOX = 536,
   /** Back wall, one id per face direction; drawing leaves the shaded colours in area slots 15 to 17. */
-  KX_OBJ_WALL3D_BACK = 537 - 539,
+  KX_OBJ_WALL3D_BACK = 537,
+  KX_OBJ_WALL3D_BACK_LAST = 539,
   /** Face of a 3D riser, 540 + face (a box's front 540, top 542, right 544); also surface triangles,
    * skirts and honeycomb panels. */
-  KX_OBJ_RISER3D_FACE = 540 - 548,
+  KX_OBJ_RISER3D_FACE = 540,
+  KX_OBJ_RISER3D_FACE_LAST = 548,
   /** Grid line of the 3D x axis on a riser or surface. */
   KX_OBJ_RISER3D_X_GRID = 549,
   /** Grid line of the 3D y axis on a riser or surface; its look also draws contour level lines. */
@@ -500,7 +509,8 @@ enum {
   /** Inner wall of a tilted funnel section that has an effect fill. */
   KX_OBJ_FUNNEL_INSIDE = 569,
   /** Never drawn; text chart boxes, treated like the titles when selected. */
-  KX_OBJ_TEXT_CHART_BOX = 768 - 778,
+  KX_OBJ_TEXT_CHART_BOX = 768,
+  KX_OBJ_TEXT_CHART_BOX_LAST = 778,
   /** Never drawn; text chart box that stands for the annotation whose text box id is its series id. */
   KX_OBJ_TEXT_CHART_ANNOTATION = 779,
   /** Arc (series = annotation id). */
@@ -563,7 +573,8 @@ enum {
   /** Never drawn; look of outer zone 4 of the X quality bar. */
   KX_OBJ_X_QUALITY_ZONE4 = 1285,
   /** The host's alert text at an item: 1286 + n for alert style n. */
-  KX_OBJ_ALERT_LABEL = 1286 - 1288,
+  KX_OBJ_ALERT_LABEL = 1286,
+  KX_OBJ_ALERT_LABEL_LAST = 1288,
   /** Shaded band across the plot below the lower limit of the Y1 axis. */
   KX_OBJ_Y1_QUALITY_BAND0 = 1289,
   /** Shaded band across the plot below the lower limit of the Y2 axis. */
