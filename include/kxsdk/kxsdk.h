@@ -4,6 +4,7 @@
 
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
+#include "kxsdk/format.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/results.h"
