@@ -5,6 +5,8 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
 #include "kxsdk/format.h"
+#include "kxsdk/graph_types.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/presets.h"
 #include "kxsdk/results.h"
