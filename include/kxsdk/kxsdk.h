@@ -4,8 +4,10 @@
 
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
+#include "kxsdk/effect_block.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_types.h"
+#include "kxsdk/instances.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/presets.h"

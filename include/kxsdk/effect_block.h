@@ -1,0 +1,145 @@
+/** @file
+ * Gradient and picture fills: the block that a colour owns, and the descriptor that hosts exchange. */
+#pragma once
+
+#include "kxsdk/base.h"
+
+/** The kinds of EffectEntry and EffectDescriptor. Documents keep other kinds too, which nothing paints. */
+enum {
+  KX_EFFECT_NONE = 0,
+  KX_EFFECT_PRESET_GRADIENT = 3,
+  KX_EFFECT_PICTURE = 4,
+  /** As KX_EFFECT_PICTURE, but the picture does not enter the graph's picture table. */
+  KX_EFFECT_LINKED_PICTURE = 6,
+  /** Has the settings of a picture and is only stored. */
+  KX_EFFECT_STORED_PICTURE = 12,
+  /** Has 16 bytes of settings and is only stored. */
+  KX_EFFECT_STORED_WORDS = 13,
+  KX_EFFECT_ANGLED_GRADIENT = 14,
+  KX_EFFECT_STOP_GRADIENT = 15,
+  /** Never in a descriptor. */
+  KX_EFFECT_LONG_NAME_PICTURE = 16,
+  /** As the first word of a value given for an area: removes its effect. */
+  KX_EFFECT_REMOVE = 9999
+};
+
+/** Two colours in one of the fixed directions (22 bytes). */
+typedef struct PresetGradient {
+  RGB16 from, to;
+  uint16_t stored[2];
+  int16_t band;      /**< 2 and 4 repeat beyond the ends; 3 and 4 run there and back. */
+  int16_t direction; /**< 1 to 8 linear, 9 to 13 radial. */
+  uint16_t storedLast;
+} PresetGradient;
+
+/** Two colours at any angle or round any centre (24 bytes). */
+typedef struct AngledGradient {
+  RGB16 from, to;
+  int16_t centerX, centerY; /**< Percent of the shape's box. */
+  int16_t angle;            /**< Degrees. */
+  uint16_t stored[2];
+  int16_t style; /**< 1 to 8 and 14 linear, 9 to 13 radial. */
+} AngledGradient;
+
+/** GradientRecord::kind. */
+enum { KX_GRADIENT_BETWEEN_POINTS = 0, KX_GRADIENT_AT_ANGLE = 1, KX_GRADIENT_RADIAL = 2 };
+
+/** GradientRecord::units. */
+enum { KX_GRADIENT_BOX_FRACTIONS = 0, KX_GRADIENT_VIRTUAL_UNITS = 1, KX_GRADIENT_DEVICE_UNITS = 2 };
+
+enum { KX_GRADIENT_MAX_STOPS = 10, KX_GRADIENT_END_POSITION = 10000 };
+
+/** One colour of a GradientRecord. */
+typedef struct GradientStop {
+  RGB16 color;
+  uint16_t opacity; /**< 0 to 255. */
+  int16_t position; /**< 0 to KX_GRADIENT_END_POSITION. */
+} GradientStop;
+
+/** A gradient of up to ten colours (160 bytes). */
+typedef struct GradientRecord {
+  int32_t kind;
+  int32_t units;
+  int16_t stopCount;
+  GradientStop stops[KX_GRADIENT_MAX_STOPS];
+  /** The member that `kind` names. */
+  union {
+    struct {
+      fPoint2D from, to;
+    } linear;
+    struct {
+      fPoint2D center, focus;
+      double radiusX, radiusY;
+    } radial;
+    int16_t angle; /**< Degrees. */
+  } geometry;
+} GradientRecord;
+
+/** The `placement` of a picture that repeats at its own size. */
+enum { KX_PICTURE_TILED = 4 };
+
+/** The bits of a picture's `mirror`. */
+enum { KX_PICTURE_MIRROR_HORIZONTAL = 1, KX_PICTURE_MIRROR_VERTICAL = 2 };
+
+/** A picture (160 bytes). */
+typedef struct PictureFill {
+  int16_t placement;
+  int16_t mirror;
+  uint16_t stored[2];
+  char name[128];
+  uint16_t mode;
+  void* data; /**< With `size`, the picture's bytes in place of the file's. Not owned. */
+  uint32_t size;
+} PictureFill;
+
+/** A picture whose name is too long for a PictureFill (544 bytes). */
+typedef struct LongNamePictureFill {
+  int16_t placement;
+  int16_t mirror;
+  uint16_t stored[2];
+  uint16_t mode;
+  char name[518];
+  void* data; /**< Not owned. */
+  uint32_t size;
+} LongNamePictureFill;
+
+/** One layer of an effect (576 bytes). */
+typedef struct EffectEntry {
+  uint16_t kind; /**< KX_EFFECT_... */
+  uint16_t storedWords[4];
+  uint16_t storedLayerWords[8];
+  /** The member that `kind` names; `words` for the kinds that are only stored. */
+  union {
+    uint16_t words[272];
+    PresetGradient preset;
+    AngledGradient angled;
+    GradientRecord gradient;
+    PictureFill picture;
+    LongNamePictureFill longNamePicture;
+  } settings;
+} EffectEntry;
+
+enum { KX_EFFECT_MAX_ENTRIES = 6 };
+
+/** What a colour of kind KX_COLOR_EFFECT owns: one tracked block of 3464 bytes.
+ * Only the first entry is painted. */
+typedef struct EffectBlock {
+  uint16_t headerKind;
+  uint16_t entryCount;
+  uint32_t unused;
+  EffectEntry entries[KX_EFFECT_MAX_ENTRIES];
+} EffectBlock;
+typedef EffectBlock* SFXHandle;
+
+/** An effect as the value of an attribute (168 bytes). */
+typedef struct EffectDescriptor {
+  uint16_t kind; /**< KX_EFFECT_... */
+  /** The member that `kind` names. */
+  union {
+    uint16_t words[80];
+    PresetGradient preset;
+    AngledGradient angled;
+    GradientRecord gradient;
+    PictureFill picture;
+  } settings;
+} EffectDescriptor;
