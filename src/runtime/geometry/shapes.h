@@ -1,0 +1,54 @@
+// Points and rectangles by value, for code inside the library.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+#include "kxsdk/base.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+
+inline constexpr int kFullTurn = 360;
+inline constexpr int kHalfTurn = 180;
+inline constexpr int kQuarterTurn = 90;
+
+// Coordinate arithmetic: integers wrap at their own width, so that no input overflows.
+template <std::integral T>
+constexpr T wrappingAdd(T a, int64_t b) {
+  return wrap<T>(a + b);
+}
+template <std::integral T>
+constexpr T wrappingSubtract(T a, int64_t b) {
+  return wrap<T>(a - b);
+}
+constexpr double wrappingAdd(double a, double b) { return a + b; }
+constexpr double wrappingSubtract(double a, double b) { return a - b; }
+
+constexpr int32_t distanceBetween(int32_t a, int32_t b) {
+  return a < b ? wrappingSubtract(b, a) : wrappingSubtract(a, b);
+}
+
+constexpr int32_t widthOf(const Rect& rect) { return distanceBetween(rect.left, rect.right); }
+constexpr int32_t heightOf(const Rect& rect) { return distanceBetween(rect.top, rect.bottom); }
+
+// Truncated toward zero.
+constexpr Point centerOf(const Rect& rect) {
+  return {wrap32((int64_t{rect.left} + rect.right) / 2), wrap32((int64_t{rect.top} + rect.bottom) / 2)};
+}
+constexpr fPoint2D centerOf(const fRect& rect) {
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+constexpr Point toPoint(Point16 point) { return {point.x, point.y}; }
+constexpr Point16 toPoint16(Point point) { return {wrap16(point.x), wrap16(point.y)}; }
+constexpr Rect toRect(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
+constexpr Box toBox(const Rect& rect) {
+  return {wrap16(rect.left), wrap16(rect.top), wrap16(rect.right), wrap16(rect.bottom)};
+}
+constexpr fRect toRealRect(const Rect& rect) {
+  return {static_cast<double>(rect.left), static_cast<double>(rect.top), static_cast<double>(rect.right),
+          static_cast<double>(rect.bottom)};
+}
+
+}  // namespace kx
