@@ -1,0 +1,58 @@
+// The hatch or gradient behind the colour pxFilled.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "draw/bitmap/canvas/color.h"
+#include "draw/bitmap/canvas/rows.h"
+#include "kxsdk/base.h"
+
+namespace kx {
+
+enum class FillKind : uint16_t { None = 0, Gradient = 2, Hatch = 3 };
+
+struct HatchFill {
+  static constexpr int kSide = 8;
+
+  int32_t originX = 0, originY = 0;           // added to a pixel's coordinates to find its cell
+  pxColor setColor = 0;                       // packed
+  pxColor clearColor = 0;                     // packed; a transparency of 255 leaves the clear cells alone
+  std::array<uint8_t, kSide * kSide> bits{};  // column by column
+};
+
+// Any other value paints noise.
+enum class GradientShape : int32_t {
+  Unset = 0,
+  Image = 2,
+  Radial = 3,
+  Slanted = 4,
+  Horizontal = 5,
+  Vertical = 6
+};
+
+struct GradientFill {
+  int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // inclusive
+  GradientShape shape = GradientShape::Unset;
+  PixelRows rows;                    // Image: the true-colour pixels of the box
+  RGB16 fromColor{}, toColor{};      // all other shapes
+  int32_t centerX = 0, centerY = 0;  // Radial
+  double radius = 0;
+  double slope = 0, intercept = 0, scale = 0;  // Slanted
+  double position = 0;                         // Horizontal and Vertical
+  double reachPlus = 0, reachMinus = 0;        // signed distances at which a linear shape reaches toColor
+};
+
+struct pxFillDesc {
+  FillKind kind = FillKind::None;
+  HatchFill hatch;
+  GradientFill gradient;
+};
+
+inline void pxFillDescFree(pxFillDesc& fill) { fill = {}; }
+
+// The packed colour at a pixel; kNoColor without a fill. `stepped` limits a gradient to what a palette can
+// hold.
+pxColor fillColorAt(const pxFillDesc& fill, int x, int y, bool stepped);
+
+}  // namespace kx

@@ -1,0 +1,27 @@
+// Filled polygons (by the even-odd rule) and arcs, and two-colour gradients. Rectangles are in spans.h.
+#pragma once
+
+#include <span>
+
+#include "draw/bitmap/canvas/canvas.h"
+
+namespace kx {
+
+void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color);
+// With a smooth outline, unless the colour is pxTiled or pxFilled.
+void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColor color);
+void pxImageFilledPolygonBlend(pxImage& im, std::span<const pxPoint> points, pxColor color, int opacity);
+// Each span is a pxImageLine, so the thickness applies.
+void pxImageFilledPolygonByLines(pxImage& im, std::span<const pxPoint> points, pxColor color);
+// A pie slice, with the angles of pxImageArc.
+void pxImageFilledArc(pxImage& im, int cx, int cy, int w, int h, int start, int end, pxColor color);
+
+// The angle is 0 (`from` at the left), 90 (at the top), 180 or 270; any other counts as 90.
+void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle);
+// The direction is a gradient direction code. The first writes true-colour rows and does not clip.
+void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,
+                         int direction);
+void pxImageFilledRectangleGradient(pxImage& im, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,
+                                    int direction);
+
+}  // namespace kx

@@ -1,0 +1,29 @@
+// Lines and outlines, in the canvas's thickness unless they say otherwise.
+#pragma once
+
+#include <span>
+
+#include "draw/bitmap/canvas/canvas.h"
+
+namespace kx {
+
+// Cuts the segment (a0, b0)-(a1, b1) to lo <= a <= hi. False when nothing of it is left.
+bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi);
+
+void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
+// Smooth on a true-colour canvas, an ordinary line on a palette canvas.
+void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
+// The line as a filled quadrilateral in AA_color. False, with nothing drawn, when it is too thin for that.
+bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2);
+
+// These two are always one pixel wide. The dashes are 3 pixels on, then alternately 4 off and 4 on.
+void pxImageLineBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity);
+void pxImageDashedLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
+
+void pxImageRectangle(pxImage& im, int x1, int y1, int x2, int y2, pxColor color);
+void pxImagePolygon(pxImage& im, std::span<const pxPoint> points, pxColor color);
+// Whole degrees, growing from the positive x axis towards the bottom of the canvas.
+void pxImageArc(pxImage& im, int cx, int cy, int w, int h, int start, int end, pxColor color);
+void pxImageEllipse(pxImage& im, int cx, int cy, int w, int h, pxColor color);
+
+}  // namespace kx
