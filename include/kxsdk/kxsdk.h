@@ -4,6 +4,7 @@
 
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
+#include "kxsdk/chart_records.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"

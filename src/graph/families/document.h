@@ -1,0 +1,96 @@
+// The graph as a document: its size and locale, its pictures, and what it only carries for files and hosts.
+#pragma once
+
+#include "graph/instances.h"
+#include "kxsdk/chart_records.h"
+#include "kxsdk/format.h"
+#include "runtime/memory.h"
+
+namespace kx {
+
+struct FontMasterRec;
+struct OldFontNameTable;
+
+// Any other value is the device's default.
+enum class TextAntialias : int32_t { none, grey, deviceDefault };
+
+struct DocumentSettings {
+  static constexpr double kDefaultWidth = 10160;
+  static constexpr double kDefaultHeight = 7620;
+
+  uint32_t outputInfo = 0;  // the host's; it goes into the file header
+  uint32_t saveFilter = 0;  // KX_SAVE_ bits, or 0 for the whole document
+  uint32_t locale = KX_LOCALE_UNSET;
+  // Hundredths of a millimetre. The height converts between points and virtual units.
+  double width = kDefaultWidth;
+  double height = kDefaultHeight;
+  uint16_t dpi = 0;  // 0 counts as 96
+  uint16_t resolutionUnit = 0;
+  uint16_t sizesInPoints = 0;  // the point sizes of fonts and lines are the master, not the virtual sizes
+  TextAntialias textAntialias = TextAntialias::deviceDefault;
+  double bevelDepth = 0.2;  // the band of a bevelled frame, as a share of half its box
+  double bevelAngle = 0.2;  // the ratio of that band across
+  uint16_t gradientsFollowOrientation = 0;
+  int32_t gradientOrientation = 0;  // the orientation that the gradients were made for
+  uint32_t encodingMode = 3;        // with 3 and 4, vector primitives carry UTF-16 text
+
+  String description;
+  int16_t thumbnailWidth = 0;
+  int16_t thumbnailHeight = 0;
+  RGB16 thumbnailPalette[256]{};
+  Vector<uint8_t> thumbnailPixels;
+
+  // Borrowed from the save or load that is running.
+  FontMasterRec* fontMaster = nullptr;
+  OldFontNameTable* oldFontNames = nullptr;
+};
+
+enum class PictureType : int16_t {
+  unknown = 0,
+  dib = 1,  // what a decoded picture becomes
+  gif = 2,
+  tiff = 4,
+  pcx = 5,
+  jpeg = 7,
+  png = 8,
+  bmp = 9,
+  wmf = 19,
+  emf = 24,
+};
+
+struct PictureEntry {
+  char name[512]{};  // without a directory
+  Vector<uint8_t> data;
+  PictureType type = PictureType::unknown;
+  int32_t flags = 0;
+  uint16_t used = 0;  // a look names it; only such pictures are saved
+};
+
+struct PictureTable : VarArray<PictureEntry> {
+  static constexpr int kCapacity = 100;
+};
+
+struct StoredNote {
+  uint16_t words[8]{};
+  char texts[2][KX_TEXT_SIZE]{};
+  Box box{};
+  String freeText;
+};
+
+struct StoredTextItem {
+  uint16_t words[5]{};
+  char text[KX_TEXT_SIZE]{};
+};
+
+struct StoredRecords {
+  uint16_t washBands[3][2] = {{255, 55}, {113, 0}, {44, 119}};
+  uint16_t wordTriples[256][3]{};
+  StoredNote note;
+  uint16_t hostRange[5]{};
+  FontNameInfo faceName{};
+  uint16_t word = 0;
+  uint16_t layerWords[3][3]{};
+  VarArray<StoredTextItem> textItems;
+};
+
+}  // namespace kx

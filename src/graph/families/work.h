@@ -1,0 +1,73 @@
+// What the data limits and the drawers work out. It is never saved or cloned.
+#pragma once
+
+#include <memory>
+
+#include "kxsdk/chart_records.h"
+#include "runtime/memory.h"
+
+namespace kx {
+
+struct CubeRecord;
+struct DataAccessor;
+
+// One for each value axis.
+inline constexpr int kSplitCount = 4;
+
+// How far the error bars reach. It widens the Y1 and X limits.
+struct ErrorBarReach {
+  uint16_t hasY = 0, hasX = 0;
+  double maxY = 0, minY = 0;
+  double maxX = 0, minX = 0;
+};
+
+struct ParetoRecord {
+  double total = 0;
+  double cumulativeShare = 0;
+  uint16_t group = 0;
+  uint16_t hasValues = 0;
+};
+
+// Filled only while a Pareto chart is drawn or asked for its values.
+struct ParetoWork {
+  VarArray<ParetoRecord> records;  // by falling total
+  double grandTotal = 0;
+  DataAccessor* source = nullptr;
+};
+
+// The stretch that fits a 3D scene to the page. The scales outlast the drawing.
+struct AutoFitRecord {
+  Rect measured{};
+  uint16_t fitted = 0;
+  uint16_t measuring = 0;
+  double xScale = 1;
+  double yScale = 1;
+};
+
+// The view matrix in Q15.
+struct FixedMatrix {
+  int32_t rows[4][3];
+};
+
+struct WorkState {
+  // By split, then by visible group; from FindLimits to DestroyLimits. The drawers keep their running sums
+  // in the first two, and the totals are the ends of each stack.
+  VarArray<double> ahGroupSums[kSplitCount];
+  VarArray<double> ahGroupNegSums[kSplitCount];
+  VarArray<double> ahGroupTotals[kSplitCount];
+  VarArray<double> ahGroupNegTotals[kSplitCount];
+  OwnedBlock<> ahSerQDR[kSplitCount];  // the points of one series, while a category drawer runs
+
+  uint16_t bNoItemDetect = 0;      // there are too many items to record for hit tests
+  uint16_t qualityValueIndex = 3;  // FindLimits writes it
+  ErrorBarReach errorBarReach;
+  VarArray<double> trendFit;  // the coefficients of the last regression, then r
+  ParetoWork pareto;
+
+  std::shared_ptr<CubeRecord> pCube;  // never shared, but this pointer can free a type that is unknown here
+  Owned<AutoFitRecord> pAutoFit;
+  const FixedMatrix* pFixedMatrix = nullptr;  // borrowed from the scene that is being drawn
+  VarArray<Point3D> pScatterCentres;          // of the markers of the last 3D scatter drawing
+};
+
+}  // namespace kx
