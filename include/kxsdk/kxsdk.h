@@ -7,6 +7,7 @@
 #include "kxsdk/chart_records.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/format.h"
+#include "kxsdk/gauge_looks.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
