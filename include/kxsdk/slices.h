@@ -80,7 +80,7 @@ KX_API int32_t FixedSin(int16_t degrees);
 
 /**
  * Fills the slice of the ellipse in `rect` that runs from the direction of `from` to that of `to`. Equal
- * directions give a full turn. Answers 0, or .
+ * directions give a full turn. Answers 0, or E00_INVALID_NULL_ARG.
  */
 KX_API KxResult CalcSliceInfo(SliceInfo* slice, const Rect* rect, const Point* from, const Point* to,
                               int16_t innerPercent);
