@@ -103,4 +103,22 @@ struct Settings3D {
   uint8_t storedBytes[4]{};
 };
 
+// An effect that a host has put on one riser, or on all of a series or of a group.
+struct VisualizeInst {
+  static constexpr uint16_t kTransparency = 1;
+  static constexpr uint16_t kSuppress = 2;
+  static constexpr uint16_t kGlow = 4;
+
+  int16_t nSeries = -1;
+  uint16_t bBySeries = 0;  // every group of the series
+  int16_t nGroup = -1;
+  uint16_t bByGroup = 0;  // every series of the group
+  uint16_t wEffects = 0;
+  // The percentage given with each effect; the first is an opacity.
+  uint16_t nTransparency = 100;
+  uint16_t nSuppress = 100;
+  uint16_t nGlow = 0;
+  OwnedColor glowColor = kLineTemplate.color;
+};
+
 }  // namespace kx

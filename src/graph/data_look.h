@@ -1,0 +1,101 @@
+// The data look: where the data lies in its sheet, and the settings that belong to the data rather than the
+// chart.
+#pragma once
+
+#include "graph/axis_record.h"
+#include "graph/highlight_item.h"
+#include "graph/series_data_look.h"
+#include "kxsdk/data_info.h"
+#include "runtime/memory.h"
+
+namespace kx {
+
+struct Cell {
+  int16_t row = 0;
+  int16_t column = 0;
+
+  friend bool operator==(Cell, Cell) = default;
+};
+
+// The data setters replace these with the standard layout of a sheet.
+struct DataLocation {
+  Cell dataFirst{4, 4}, dataLast{3, 3};  // With both rows negative there is no data range.
+  Cell title{1, 1};
+  Cell subtitle{1, 2};
+  Cell footnote{1, 3};
+  Cell seriesTitle{3, 1};  // Also the legend's title.
+  Cell groupsTitle{1, 3};  // Also the X title.
+  Cell y1Title{1, 4};
+  Cell y2Title{1, 5};
+  Cell y3Title{1, 6};
+  Cell y4Title{1, 7};
+  Cell seriesLabels{3, 2};  // The first of them.
+  Cell groupLabels{2, 3};
+};
+
+struct PageRange {
+  uint16_t page = 0;
+  uint16_t firstColumn = 0, firstRow = 0;
+  uint16_t lastColumn = 0, lastRow = 0;
+};
+
+// The limits of a time series' two bands, in groups.
+struct TimeSeriesRange {
+  int16_t historyStart = 0, historyEnd = 0;
+  int16_t forecastStart = 0, forecastEnd = 0;
+};
+
+// What the host's value-label callback answered.
+struct StoredValueLabel {
+  int16_t series = 0, group = 0, object = 0;
+  uint32_t item = 0;
+  char text[KX_TEXT_SIZE] = {};
+};
+
+// What the host's level callback answered.
+struct StoredLevelLabels {
+  uint16_t group = 0;
+  GroupLevelInfo info{};
+};
+
+// Loaded from old documents, never written or drawn.
+struct StoredDataItem {
+  uint16_t words[10] = {};
+  Box box{};
+  SliceLook slice;
+  AdvFormatStruct format{};
+};
+
+struct DLObj {
+  DataLocation location;
+  VarArray<PageRange> pageRanges{{.firstColumn = 4, .firstRow = 4, .lastColumn = 3, .lastRow = 3}};
+  int16_t rangeOverridden = 0;  // DemoteDataRange restores the data range from the first page range.
+  Cell stacksHeader;            // Names each page in the legend of a stacked 3D chart. Resets leave it alone.
+
+  // How the sheet is read.
+  uint16_t seriesInColumns = 0;  // Series and groups change places, with their labels and titles.
+  uint16_t seriesReversed = 0;
+  uint16_t groupsReversed = 0;
+  uint16_t valuesInRows = 0;  // An item's values lie one below the other, not side by side.
+  uint16_t wDataFormat = 0;   // 0 to 29: which values an item has.
+  uint16_t xyy = 0;           // 2D scatter: the first column is X for all series.
+
+  AxisDataRecord dataX, dataY1, dataY2, dataZ, dataY3, dataY4;
+  // Of the total in a ring pie.
+  uint16_t storedTotalFormat = 1;
+  AdvFormatStruct fmtTotal{};
+  TimeSeriesRange timeSeries;
+
+  VarArray<DataSerDepLook> series;
+  VarArray<uint16_t> groupHidden;
+  VarArray<HiLiteItem> vaHighLight;  // Unsorted.
+  VarArray<StoredValueLabel> vaCallbackStorage;
+  VarArray<StoredLevelLabels> vaMDLabelCallbackStorage;
+
+  uint16_t stored = 1;
+  VarArray<StoredDataItem> storedItems;
+};
+
+using DLook = DLObj;
+
+}  // namespace kx
