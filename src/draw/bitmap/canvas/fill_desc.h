@@ -10,6 +10,9 @@
 
 namespace kx {
 
+// How often a gradient changes colour on a palette canvas.
+inline constexpr int kPaletteSteps = 32;
+
 enum class FillKind : uint16_t { None = 0, Gradient = 2, Hatch = 3 };
 
 struct HatchFill {

@@ -1,0 +1,192 @@
+// The walls between an arc, on the top ellipse, and its copy on the bottom ellipse, which the depth moves.
+#include <algorithm>
+#include <cmath>
+
+#include "draw/bitmap/canvas/arcs/arc_edges.h"
+#include "draw/bitmap/canvas/arcs/arc_sector.h"
+#include "draw/bitmap/canvas/arcs/direct_arcs.h"
+
+namespace kx {
+namespace {
+
+constexpr int kMaxWallHeight = 2500;
+
+std::optional<ArcEdgeContext> wallEdges(const pxEllipse& ellipse, pxAngles angles, pxDepth depth) {
+  if (!ellipse.isDrawable() || angles.isEmpty() || !isWithin(depth.dy, kMaxWallHeight - ellipse.height)) {
+    return std::nullopt;
+  }
+  return ArcEdgeInit(ellipse, angles, depth);
+}
+
+double least(double a, double b, double c = RowExtent::kUnset) { return std::min({a, b, c}); }
+double most(double a, double b) { return std::max(a, b); }
+
+// Fills a row of the top ellipse between the edges, leaving out the bottom ellipse.
+void ArcDepthRowSpan(const ArcPen& pen, const ArcEdgeContext& edges, RowExtent top, RowExtent bottom, int y) {
+  constexpr int kOverlap = 2;
+  const double start = edges.startEdge(y), end = edges.endEdge(y), bandY = edges.band.y;
+  double left = most(top.left, start), right = least(top.right, end);
+  if (const int dy = edges.depth.dy; dy < 0) {
+    if (-bandY + dy < y && y < -bandY) left = top.left + 1 > start ? start - kOverlap : start;
+    if (bandY + dy < y && y < bandY) right = end;
+  }
+  if (bottom.isSet()) pen.solidSpan(most(left, bottom.right), right, y);
+  pen.solidSpan(left, bottom.isSet() ? least(bottom.left, right) : right, y);
+}
+
+// The wall outside the top ellipse. Its start edge is on the right and its end edge on the left.
+class BandedWall {
+ public:
+  BandedWall(const ArcPen& pen, const pxEllipse& ellipse, const ArcSector& sector,
+             const ArcEdgeContext& edges)
+      : pen_(pen), ellipse_(ellipse), sector_(sector), edges_(edges), dy_(edges.depth.dy) {
+    topRows_ = bottomRows_ = {truncate32(most(edges.start.y, edges.end.y) + 0.5),
+                              truncate32(least(edges.start.y, edges.end.y) + dy_ - 0.99)};
+    top_.storeEllipse(ellipse);
+    // The bottom extents are the last whole pixels inside.
+    walkQuarterEllipse(
+        ellipse.width, ellipse.height, [](int, int, double) {},
+        [&](const RowCrossing& row) {
+          bottom_.store(truncate32(std::ceil(row.x)) - (row.newColumn ? 1 : 2), row.y - 1, edges.depth);
+        });
+  }
+
+  void draw() {
+    walkSector(
+        ellipse_, sector_, [&](int x, int y, double area) { writeRimPair(x, y, byteShare(1 - area)); },
+        [&](const RowCrossing& row) { fillRows(row); });
+    fillGaps();
+  }
+
+ private:
+  // The rows that an ellipse's spans have reached.
+  struct Rows {
+    int min, max;
+
+    void include(int y) { *this = {std::min(min, y), std::max(max, y)}; }
+  };
+
+  void writeRimPair(int x, int y, int transparency) const {
+    const int dx = edges_.depth.dx;
+    if (edges_.inBand(x - dx, y - dy_, 0, 0.5)) pen_.pixel(x + dx, y + dy_, transparency);
+
+    const double left = edges_.endEdge(y) - 1, right = edges_.startEdge(y);
+    if (x < truncate32(left) || x > right) return;
+    int opacity = transparency;
+    if (x == truncate32(left))
+      opacity = std::min(opacity, truncate32(kChannelMax - kChannelMax * (x - left)));
+    if (x == truncate32(right)) opacity = std::min(opacity, byteShare(right - x));
+    pen_.pixel(x, y, kChannelMax - opacity);
+  }
+
+  void fillRows(const RowCrossing& row) {
+    const int x = truncate32(row.x);
+    for (const Half half : {kLowerHalf, kUpperHalf}) {
+      const bool upper = half == kUpperHalf;
+      const int y = dy_ + rowOf(half, row.y - 1);
+      const bool right = ArcSectorContains(sector_, upper ? kUpperRight : kLowerRight, x, row.y);
+      const bool left = ArcSectorContains(sector_, upper ? kUpperLeft : kLowerLeft, x, row.y);
+      if (right) fillLeftOf(bottom_.at(y).right, y);
+      if (left) fillRightOf(bottom_.at(y).left, y);
+      if (right || left) bottomRows_.include(y);
+    }
+    for (const Half half : {kLowerHalf, kUpperHalf}) {
+      const int y = rowOf(half, row.y);
+      fillLeftOf(top_.at(y).left, y);
+      fillRightOf(top_.at(y).right, y);
+      fillBesideTop(y);
+      topRows_.include(y);
+    }
+  }
+
+  void fillRightOf(int x, int y) const {
+    pen_.smoothSpan(most(x, edges_.endEdge(y)),
+                    least(edges_.startEdge(y), top_.at(y).left, bottom_.at(y).right), y);
+  }
+
+  // From the right of the top ellipse to the bottom ellipse, the start edge or the limit of the band.
+  void fillBesideTop(int y) const {
+    const fPoint2D band = edges_.band;
+    if (!top_.at(y).isSet() || band.y <= y) return;
+    const bool alongBand = y >= band.y - 1 + dy_;
+    double to = 0;
+    if (edges_.start.y > band.y - 1) {
+      to = alongBand ? band.x + edges_.slope * (y - band.y) - 1 : bottom_.at(y).right;
+    } else {
+      to = alongBand ? edges_.startEdge(y) : least(edges_.startEdge(y), bottom_.at(y).right);
+    }
+    pen_.smoothSpan(most(top_.at(y).right, edges_.endEdge(y)), to, y);
+  }
+
+  void fillLeftOf(int x, int y) const {
+    const int endRow = roundTo<int>(edges_.end.y);
+    if (y > endRow) return;
+    const double start = edges_.startEdge(y), to = least(x, start);
+    const bool alongEnd = y >= endRow + dy_;
+    double from = alongEnd ? edges_.endEdge(y) : most(bottom_.at(y).left, edges_.endEdge(y));
+    if (const RowExtent top = top_.at(y); top.isSet()) {
+      pen_.smoothSpan(from, least(alongEnd ? start : to, top.left), y);
+      from = most(top.right, start);
+    }
+    pen_.smoothSpan(from, to, y);
+  }
+
+  // The rows that neither ellipse has reached.
+  void fillGaps() const {
+    const auto leftAt = [&](int y) { return most(edges_.endEdge(y), bottom_.at(y).left); };
+    const auto rightAt = [&](int y) { return least(edges_.startEdge(y), bottom_.at(y).right); };
+    for (const int y : {topRows_.max, bottomRows_.min, bottomRows_.max}) {
+      if (y < -ellipse_.height / 2 && leftAt(y) <= rightAt(y)) pen_.smoothSpan(leftAt(y), rightAt(y), y);
+    }
+    for (int y = topRows_.max + 1; y < bottomRows_.min; ++y)
+      pen_.smoothSpan(leftAt(y), edges_.startEdge(y), y);
+
+    const int endsAtBand = roundTo<int>(edges_.end.y) == roundTo<int>(-edges_.band.y) ? 1 : 0;
+    for (int y = bottomRows_.max + 1; y < topRows_.min; ++y) {
+      if (!bottom_.at(y).isSet()) continue;
+      const bool alongEnd = edges_.end.y <= y - dy_ - 0.5 + endsAtBand;
+      pen_.smoothSpan(alongEnd ? edges_.endEdge(y) : leftAt(y), rightAt(y), y);
+    }
+  }
+
+  const ArcPen& pen_;
+  const pxEllipse& ellipse_;
+  const ArcSector& sector_;
+  const ArcEdgeContext& edges_;
+  int dy_;
+  RowExtents top_, bottom_;
+  Rows topRows_{}, bottomRows_{};
+};
+
+}  // namespace
+
+void pxImageArcDepthAA(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, pxDepth depth, bool band,
+                       pxColor color) {
+  if (!band) return pxImageArcDepthPlainAA(canvas, ellipse, angles, depth, color);
+  const pxEllipse even = ellipse.evened();
+  if (const auto edges = wallEdges(even, angles, depth)) {
+    BandedWall(ArcPen(canvas, even, color), even, ArcSectorDescribe(angles), *edges).draw();
+  }
+}
+
+void pxImageArcDepthPlainAA(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, pxDepth depth,
+                            pxColor color) {
+  const pxEllipse even = ellipse.evened();
+  const auto edges = wallEdges(even, angles, depth);
+  if (!edges) return;
+  const ArcPen pen(canvas, even, color);
+  RowExtents bottom;
+  bottom.storeEllipse(even, depth);
+
+  const auto writeRimPair = [&](int x, int y, double area) {
+    pen.pixel(x + depth.dx, y + depth.dy, byteShare(area));
+    pen.pixel(x, y, kChannelMax - byteShare(area));
+  };
+  walkSector(even, ArcSectorDescribe(angles), writeRimPair, [&](const RowCrossing& row) {
+    const int reach = truncate32(std::ceil(row.x));
+    for (const int y : {row.y, -row.y - 1})
+      ArcDepthRowSpan(pen, *edges, {-reach - 1, reach}, bottom.at(y), y);
+  });
+}
+
+}  // namespace kx

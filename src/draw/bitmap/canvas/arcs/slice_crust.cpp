@@ -1,0 +1,155 @@
+#include <cmath>
+
+#include "draw/bitmap/canvas/arcs/slice_edges.h"
+#include "draw/bitmap/canvas/arcs/slices.h"
+
+namespace kx {
+namespace {
+
+bool isDrawable(const pxSliceCrust& crust) {
+  return crust.ellipse.isDrawable() && !crust.angles.isEmpty() && crust.depth.isDrawable();
+}
+
+// The rim of a crust, and the two points at which its band turns out of sight: `turn` and its opposite.
+struct Rim {
+  explicit Rim(const pxSliceCrust& crust)
+      : ellipse(crust.ellipse.evened()),
+        depth(crust.depth),
+        outer(crust.rim),
+        outline(pxEdgeTableEllipse(ellipse.width, ellipse.height)),
+        turnAngle(perpendicularAngle(depth)),
+        turn(pointAt(turnAngle)) {}
+
+  fPoint2D pointAt(int angle) const { return pxEllipsePointAt(ellipse.width, ellipse.height, angle); }
+  fPoint2D oppositeTurn() const { return {-turn.x, -turn.y}; }
+
+  pxEdgeTable edgeThrough(fPoint2D point, int angle, Side side) const {
+    return depthEdge(ellipse, ellipse.height, depth, point, angle, side);
+  }
+
+  // The line at right angles to the depth that meets column 0 in the given row and hides one half of the rim.
+  pxEdgeTable silhouette(double row) const {
+    const double inverseSlope = depth.dx == 0 ? 0 : static_cast<double>(depth.dy) / depth.dx;
+    return pxEdgeTableLine({{0, row}, inverseSlope, turnAngle}, outline.yMin(),
+                           outline.yMax() + depth.up() + 1, ellipse.width / 2 + std::abs(depth.dx) + 1,
+                           rightIf(outer ? depth.dx < 0 : depth.dx > 0));
+  }
+
+  pxEllipse ellipse;
+  pxDepth depth;
+  bool outer;
+  pxEdgeTable outline;
+  int turnAngle;
+  fPoint2D turn;
+};
+
+// An end of the range that is out of sight moves to where the band comes into sight, or leaves it.
+pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
+  const int first = rim.turnAngle, second = first + kHalfTurn;
+  const auto [start, end] = angles.normalised();
+  const auto hidden = [&](int angle) {
+    return rim.outer ? first < angle && angle < second : angle < first || angle > second;
+  };
+  const pxAngles limits = rim.outer ? pxAngles{second, first} : pxAngles{first, second};
+  return {hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
+}
+
+// The edges along the depth at which a band starts and ends; a whole turn has none.
+struct BandEnds {
+  BandEnds(const Rim& rim, pxAngles angles) {
+    if (angles.isWholeTurn()) return;
+    const auto [from, to] = visibleAngles(rim, angles);
+    const bool endsAtTurn =
+        !rim.outer && rim.depth.dx > 0 && inArc(to, normalAngle(rim.turnAngle + kHalfTurn), rim.turnAngle);
+    start = rim.edgeThrough(rim.pointAt(from), from, rightIf(rim.outer));
+    end = rim.edgeThrough(endsAtTurn ? rim.oppositeTurn() : rim.pointAt(to), to, rightIf(!rim.outer));
+  }
+
+  pxEdgeTable start, end;
+};
+
+// The row in which the line through the centre of the far copy, at right angles to the depth, meets column 0.
+double farSilhouetteRow(pxDepth depth) {
+  if (depth.dy == 0) return 0;
+  return std::trunc((static_cast<double>(depth.dx) * depth.dx + static_cast<double>(depth.dy) * depth.dy) /
+                    depth.up());
+}
+
+// The outer band lies outside the near ellipse and within the far half of the far one.
+void shapeOuterBand(const Rim& rim, pxSpanList& list, int y) {
+  const int farRow = y - rim.depth.up();
+  list.cutEllipse(rim.outline, y);
+  if (farRow > rim.turn.y) list.keepRight(rim.outline.run(Side::Left, farRow), rim.depth.dx);
+  if (farRow > -rim.turn.y) list.keepLeft(rim.outline.run(Side::Right, farRow), rim.depth.dx);
+}
+
+// The wall of a hole lies within the near half of the near ellipse and outside the far one.
+void shapeHoleWall(const Rim& rim, pxSpanList& list, int y) {
+  if (y < rim.turn.y) list.keepRight(rim.outline.run(Side::Left, y));
+  if (y < -rim.turn.y) list.keepLeft(rim.outline.run(Side::Right, y));
+  list.cutEllipse(rim.outline, y - rim.depth.up(), rim.depth.dx);
+}
+
+// Neither end pixel is drawn: they belong to the outlines of the two rims.
+void drawEndEdge(pxImage& canvas, const pxEllipse& ellipse, pxDepth depth, int angle, pxColor color) {
+  const Point near = canvasPixel(ellipse, pxEllipsePointAt(ellipse.width, ellipse.height, angle));
+  const Point far{near.x + depth.dx, near.y + depth.dy};
+  const Rect clip{std::min(near.x, far.x), std::min(near.y, far.y), std::max(near.x, far.x) - 1,
+                  std::max(near.y, far.y) - 1};
+  drawLineWithin(canvas, clip, far, near, color);
+}
+
+}  // namespace
+
+Result pxImageSliceCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color) try {
+  if (!isDrawable(crust)) return E00_OK;
+  const Rim rim(crust);
+  const BandEnds ends(rim, crust.angles);
+  const pxEdgeTable silhouette = rim.silhouette(rim.outer ? 0 : farSilhouetteRow(rim.depth));
+  const TableArea area = sweptArea(areaOf(rim.ellipse, rim.outline), rim.depth);
+  paintRows(canvas, rim.ellipse, area, color, [&](pxSpanList& list, int y) {
+    list.keepInside(ends.start, y);
+    list.keepInside(ends.end, y);
+    list.keepInside(silhouette, y);
+    (rim.outer ? shapeOuterBand : shapeHoleWall)(rim, list, y);
+  });
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+void pxImageSliceCrustOutline(pxImage& canvas, const pxSliceCrust& crust, pxColor color) {
+  if (!crust.ellipse.isDrawable() || !crust.depth.isDrawable()) return;
+  pxEllipse ellipse = crust.ellipse.evened();
+  const pxDepth depth = crust.depth;
+  drawEndEdge(canvas, ellipse, depth, crust.angles.start, color);
+  drawEndEdge(canvas, ellipse, depth, crust.angles.end, color);
+
+  // The far rim is the last pixel of the band's depth, so that both have the same anti-aliasing.
+  const pxDepth step{depth.dx > 0 ? 1 : -1, depth.dy > 0 ? 1 : -1};
+  ellipse.cx += depth.dx - step.dx;
+  ellipse.cy += depth.dy - step.dy;
+  pxImageSliceCrustAA(canvas, {ellipse, crust.angles.normalised(), step, crust.rim}, color);
+}
+
+Result pxImageSliceSweptCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color) try {
+  if (!isDrawable(crust)) return E00_OK;
+  const Rim rim(crust);
+  const SliceRadii radii(rim.ellipse, crust.angles);
+  const pxEdgeTable left = rim.edgeThrough(rim.turn, rim.turnAngle, Side::Left);
+  const pxEdgeTable right = rim.edgeThrough(rim.oppositeTurn(), rim.turnAngle, Side::Right);
+  const pxEdgeTable silhouette = rim.silhouette(0);
+  paintRows(canvas, rim.ellipse, areaOf(rim.ellipse, rim.outline), color, [&](pxSpanList& list, int y) {
+    radii.clip(list, y);
+    list.keepInside(left, y);
+    list.keepInside(right, y);
+    list.keepInside(rim.outline, y, Weight::Unchanged);
+    list.cut(rim.outline.run(Side::Left, y).x1 + 1, rim.outline.run(Side::Right, y).x0 - 1);
+    list.keepInside(silhouette, y);
+  });
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace kx

@@ -1,0 +1,106 @@
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "draw/bitmap/canvas/arcs/slice_edges.h"
+#include "draw/bitmap/canvas/arcs/slices.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+// The near edge of a face: the radius from the hole's rim, or from the centre, to the outer rim.
+struct NearEdge {
+  explicit NearEdge(const pxSliceFace& face) : ring(face.ring.evened()), angle(normalAngle(face.angle)) {
+    if (!ring.hasHole()) ring.innerWidth = ring.innerHeight = 0;
+    outer = pxEllipsePointAt(ring.outer.width, ring.outer.height, angle);
+    inner = pxEllipsePointAt(ring.innerWidth, ring.innerHeight, angle);
+    box = {std::min(outer.x, inner.x), std::max(outer.y, inner.y), std::max(outer.x, inner.x),
+           std::min(outer.y, inner.y)};
+  }
+
+  pxRing ring;
+  int angle;
+  fPoint2D outer{}, inner{};
+  fRect box{};
+};
+
+bool isDrawable(const pxSliceFace& face) { return face.ring.outer.isDrawable() && face.depth.isDrawable(); }
+
+// The side of the face that its near edge is on.
+Side nearEdgeSide(int angle, int depthAngle) {
+  // The pixels of a level radius lie above it, so the one that points left acts as if it pointed a little
+  // upwards.
+  return rightIf(angle != kHalfTurn && inArc(angle % kHalfTurn, 0, depthAngle % kHalfTurn - 1));
+}
+
+// The outline leaves out the outermost column at each end of a flat face, and the outermost row of a steep
+// one.
+Rect outlineClip(int angle, Point inner, Point outer, pxDepth depth) {
+  constexpr int kAll = std::numeric_limits<int>::max();
+  const auto low = [](int a, int b, int sweep) { return std::min(a, b) + std::min(sweep, 0) + 1; };
+  const auto high = [](int a, int b, int sweep) { return std::max(a, b) + std::max(sweep, 0) - 1; };
+  if ((angle + kQuarterTurn / 2) % kHalfTurn < kQuarterTurn) {
+    return {low(inner.x, outer.x, depth.dx), 0, high(inner.x, outer.x, depth.dx), kAll};
+  }
+  return {0, low(inner.y, outer.y, depth.dy), kAll, high(inner.y, outer.y, depth.dy)};
+}
+
+}  // namespace
+
+Result pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color) try {
+  if (!isDrawable(face)) return E00_OK;
+  const NearEdge edge(face);
+  const pxEllipse& ellipse = edge.ring.outer;
+  const pxDepth depth = face.depth;
+  const int depthAngle = perpendicularAngle(depth) + kQuarterTurn;
+  const Side outerSide =
+      rightIf(inArc(edge.angle, normalAngle(depthAngle), normalAngle(depthAngle + kHalfTurn - 1)));
+
+  const pxEdgeTable radius =
+      pxEdgeTableRadius(ellipse.width, ellipse.height, edge.angle, nearEdgeSide(edge.angle, depthAngle));
+  const pxEdgeTable outerEnd = depthEdge(ellipse, ellipse.height, depth, edge.outer, edge.angle, outerSide);
+  const pxEdgeTable innerEnd =
+      depthEdge(ellipse, edge.ring.innerHeight, depth, edge.inner, edge.angle, opposite(outerSide));
+
+  TableArea area =
+      sweptArea({truncate32(std::ceil(edge.box.left)), truncate32(std::floor(edge.box.right)) - 1,
+                 std::max(truncate32(std::floor(edge.box.bottom)), radius.yLow()),
+                 std::min(truncate32(std::floor(edge.box.top)), radius.yHigh())},
+                depth);
+  area.bottom = std::max(area.bottom, std::min(outerEnd.yLow(), innerEnd.yLow()));
+  area.top = std::min(area.top, std::max(outerEnd.yHigh(), innerEnd.yHigh()));
+  paintRows(canvas, ellipse, area, color, [&](pxSpanList& list, int y) {
+    list.keepInside(radius, y);
+    list.keepRight(radius.run(Side::Right, y - depth.up()), depth.dx, Weight::Outside);
+    list.keepLeft(radius.run(Side::Left, y - depth.up()), depth.dx, Weight::Outside);
+    list.keepInside(outerEnd, y);
+    list.keepInside(innerEnd, y);
+  });
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+Rect pxSliceFaceBounds(const pxSliceFace& face) {
+  if (!isDrawable(face)) return {};
+  const fRect box = NearEdge(face).box;
+  const TableArea area = sweptArea(
+      {truncate32(box.left), truncate32(box.right), truncate32(box.bottom), truncate32(box.top)}, face.depth);
+  const pxEllipse& centre = face.ring.outer;
+  return {centre.cx + area.left, centre.cy - area.top, centre.cx + area.right, centre.cy - area.bottom};
+}
+
+void pxImageSliceFaceOutline(pxImage& canvas, const pxSliceFace& face, pxColor color) {
+  if (!isDrawable(face)) return;
+  const NearEdge edge(face);
+  const auto [dx, dy] = face.depth;
+  const Point inner = canvasPixel(edge.ring.outer, edge.inner),
+              outer = canvasPixel(edge.ring.outer, edge.outer);
+  const Rect clip = outlineClip(edge.angle, inner, outer, face.depth);
+  const std::array<Point, 5> path{
+      inner, outer, {outer.x + dx, outer.y + dy}, {inner.x + dx, inner.y + dy}, inner};
+  for (size_t i = 1; i < path.size(); ++i) drawLineWithin(canvas, clip, path[i - 1], path[i], color);
+}
+
+}  // namespace kx

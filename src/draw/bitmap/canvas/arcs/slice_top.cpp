@@ -1,0 +1,92 @@
+#include "draw/bitmap/canvas/arcs/slice_edges.h"
+#include "draw/bitmap/canvas/arcs/slices.h"
+#include "draw/bitmap/canvas/lines.h"
+
+namespace kx {
+namespace {
+
+// What a band one pixel wide takes of an ellipse's width and of its height.
+constexpr int kBand = 2;
+constexpr int kSmallestOutlined = 4;
+
+pxEllipse grown(const pxEllipse& ellipse, int by) {
+  return ellipse.resized(ellipse.width + by, ellipse.height + by);
+}
+
+// Paints what shapeRow leaves of the ring's rows.
+template <class ShapeRow>
+void paintRing(pxImage& canvas, const pxRing& ring, pxColor color, ShapeRow shapeRow) {
+  const pxEdgeTable outer = pxEdgeTableEllipse(ring.outer.width, ring.outer.height);
+  const pxEdgeTable hole =
+      ring.hasHole() ? pxEdgeTableEllipse(ring.innerWidth, ring.innerHeight) : pxEdgeTable();
+  paintRows(canvas, ring.outer, areaOf(ring.outer, outer), color, [&](pxSpanList& list, int y) {
+    shapeRow(list, y);
+    list.keepInside(outer, y);
+    list.cutEllipse(hole, y);
+  });
+}
+
+// The band just inside the ellipse.
+Result fillBand(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, pxColor color) {
+  return pxSliceSpansFill(canvas, {ellipse, ellipse.width - kBand, ellipse.height - kBand}, angles, color);
+}
+
+// From the band around the hole, or from the centre, to the band along the rim.
+void drawRadius(pxImage& canvas, const pxRing& ring, int angle, pxColor color) {
+  const auto pixelOn = [&](const pxEllipse& ellipse) {
+    return canvasPixel(ellipse, pxEllipsePointAt(ellipse.width, ellipse.height, angle));
+  };
+  const Point from =
+      ring.hasHole() ? pixelOn(grown(ring.hole(), kBand)) : Point{ring.outer.cx, ring.outer.cy};
+  const Point to = pixelOn(grown(ring.outer, -kBand));
+  pxImageLine(canvas, from.x, from.y, to.x, to.y, color);
+}
+
+}  // namespace
+
+Result pxSliceSpansFill(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color) try {
+  if (!ring.outer.isDrawable() || angles.isEmpty()) return E00_OK;
+  const SliceRadii radii(ring.outer, angles);
+  paintRing(canvas, ring, color, [&](pxSpanList& list, int y) { radii.clip(list, y); });
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+Result pxImageFilledSliceAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color) {
+  return pxSliceSpansFill(canvas, ring.evened(), angles, color);
+}
+
+Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color,
+                             bool noRadii) {
+  const pxRing even = ring.evened();
+  const pxEllipse& outer = even.outer;
+  if (!outer.isDrawable() || outer.width < kSmallestOutlined || outer.height < kSmallestOutlined)
+    return E00_OK;
+
+  const Result outerBand = fillBand(canvas, outer, angles, color);
+  if (!noRadii && angles.sweep() != kFullTurn) {
+    drawRadius(canvas, even, angles.start, color);
+    drawRadius(canvas, even, angles.end, color);
+  }
+  if (outerBand != E00_OK || !even.hasHole()) return outerBand;
+  const pxEllipse inner = grown(even.hole(), kBand);
+  return inner.width < outer.width && inner.height < outer.height ? fillBand(canvas, inner, angles, color)
+                                                                  : outerBand;
+}
+
+Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxColor color) try {
+  const pxRing even = ring.evened();
+  if (!even.outer.isDrawable()) return E00_OK;
+  const pxEdgeTable radius = pxEdgeTableRadius(even.outer.width, even.outer.height, angle, Side::Left);
+  paintRing(canvas, even, color, [&](pxSpanList& list, int y) {
+    const pxEdgeRun run = radius.run(Side::Left, y);
+    if (run.isEmpty()) list.clear();
+    list.combine(run, -kMaxArcSize, kMaxArcSize, 0, Weight::Full);
+  });
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace kx

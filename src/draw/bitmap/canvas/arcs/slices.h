@@ -1,0 +1,54 @@
+// The anti-aliased parts of a pie slice, as the bitmap device draws them. Odd sizes are drawn as the next
+// even size, and colours may be special ones. Results are E00_OK or E00_MEM_ERROR.
+#pragma once
+
+#include "draw/bitmap/canvas/arcs/ellipse.h"
+#include "draw/bitmap/canvas/color.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+struct pxImage;
+
+// The top of a slice or of a ring segment; with a whole turn, the ellipse or the ring.
+Result pxImageFilledSliceAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color);
+
+// The same without making the sizes even.
+Result pxSliceSpansFill(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color);
+
+// The arcs, one pixel wide, and the two radii in the canvas's thickness and style.
+Result pxImageSliceOutlineAA(pxImage& canvas, const pxRing& ring, pxAngles angles, pxColor color,
+                             bool noRadii);
+
+// The pixels that one radius crosses between the hole and the rim.
+Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxColor color);
+
+// The flat side that a cut along the radius at the angle shows. Depths run up and to the right.
+struct pxSliceFace {
+  pxRing ring;
+  int angle = 0;
+  pxDepth depth;
+};
+
+Result pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color);
+void pxImageSliceFaceOutline(pxImage& canvas, const pxSliceFace& face, pxColor color);
+// In canvas pixels; all 0 for a face that is not drawn.
+Rect pxSliceFaceBounds(const pxSliceFace& face);
+
+// The curved band between a rim and its far copy. Depths run up and to the right.
+struct pxSliceCrust {
+  pxEllipse ellipse;
+  pxAngles angles;
+  pxDepth depth;
+  // The rim word of a crust record. Set: the outer rim, whose band shows outside the ellipse from 315 to 135
+  // degrees. Clear: the rim of the hole, whose wall shows inside it from 135 to 315.
+  bool rim = true;
+};
+
+Result pxImageSliceCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color);
+// The two end edges and the far rim.
+void pxImageSliceCrustOutline(pxImage& canvas, const pxSliceCrust& crust, pxColor color);
+// The pixels of the near rim alone, between the angles and on the half where the band shows.
+Result pxImageSliceSweptCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color);
+
+}  // namespace kx

@@ -1,0 +1,106 @@
+// Two-colour gradients along one axis, over rectangles and polygons.
+#include <algorithm>
+
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
+#include "draw/bitmap/canvas/spans.h"
+#include "draw/generic/gradient_direction.h"
+#include "runtime/geometry/shapes.h"
+
+namespace kx {
+namespace {
+
+struct Ramp {
+  Ramp(RGB16 from, RGB16 to, int angle) {
+    const int quarter = angle % kQuarterTurn == 0 ? angle / kQuarterTurn & 3 : 1;
+    if (quarter >= 2) std::swap(from, to);
+    axis = quarter % 2 == 1 ? ScanAxis::Rows : ScanAxis::Columns;
+    start = makeRgba(from.red >> 8, from.green >> 8, from.blue >> 8);
+    end = makeRgba(to.red >> 8, to.green >> 8, to.blue >> 8);
+  }
+
+  template <class Mix>
+  Rgba mixed(Mix mix) const {
+    return {mix(start.red, end.red), mix(start.green, end.green), mix(start.blue, end.blue), 0};
+  }
+  // The colour after k of n steps: rectangles truncate each share, polygons round the sum.
+  Rgba truncatedAt(int64_t k, int64_t n) const {
+    return mixed([=](int from, int to) { return wrap<uint8_t>(from * (n - k) / n + to * k / n); });
+  }
+  Rgba roundedAt(double k, double n) const {
+    return mixed([=](int from, int to) { return saturate<uint8_t>(from * (n - k) / n + to * k / n + 0.5); });
+  }
+
+  ScanAxis axis;
+  Rgba start, end;
+};
+
+// The last line up to line k on which the colour changes. To spare a palette, that is about 32 times in all.
+int64_t lineOfColor(const pxImage& im, int64_t k, int64_t lines) {
+  if (im.isTrueColor() || lines <= kPaletteSteps) return k;
+  const int64_t changes = k * kPaletteSteps / lines;
+  return (changes * lines + kPaletteSteps - 1) / kPaletteSteps;
+}
+
+void drawAcross(pxImage& im, ScanAxis axis, int line, int from, int to, pxColor color) {
+  if (axis == ScanAxis::Rows) {
+    pxImageHLine(im, from, to, line, color);
+  } else {
+    pxImageVLine(im, line, from, to, color);
+  }
+}
+
+int64_t stepsBetween(int first, int last) { return std::max<int64_t>(int64_t{last} - first, 1); }
+
+}  // namespace
+
+void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle) {
+  const Ramp ramp(from, to, angle);
+  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, ramp.axis);
+  const int range = scanner.lastLine() - scanner.firstLine() + 1;
+  for (int k = 0; k < range; ++k) {
+    const int line = scanner.firstLine() + k;
+    const pxColor color =
+        pxImageColorObtain(im, ramp.roundedAt(static_cast<double>(lineOfColor(im, k, range)), range));
+    scanner.forEachSpan(line,
+                        [&](int first, int last) { drawAcross(im, ramp.axis, line, first, last, color); });
+  }
+}
+
+void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,
+                         int direction) {
+  if (x1 > x2 || y1 > y2) return;
+  const Ramp ramp(from, to, GetGradientAngle(direction));
+  const size_t offset = x1 * sizeof(Rgba);
+  const int width = x2 - x1 + 1;
+  for (int y = y1; y <= y2; ++y) {
+    uint8_t* row = rows[y] + offset;
+    if (ramp.axis == ScanAxis::Rows) {
+      const Rgba color = ramp.truncatedAt(y - y1, stepsBetween(y1, y2));
+      for (int k = 0; k < width; ++k) storePixel(row + k * sizeof(Rgba), color);
+    } else if (y == y1) {
+      for (int k = 0; k < width; ++k)
+        storePixel(row + k * sizeof(Rgba), ramp.truncatedAt(k, stepsBetween(x1, x2)));
+    } else {
+      std::memcpy(row, rows[y1] + offset, width * sizeof(Rgba));
+    }
+  }
+}
+
+void pxImageFilledRectangleGradient(pxImage& im, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,
+                                    int direction) {
+  const Ramp ramp(from, to, GetGradientAngle(direction));
+  const bool byRows = ramp.axis == ScanAxis::Rows;
+  if (!byRows) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  const int64_t steps = stepsBetween(y1, y2);
+  const int last = std::min(y2, byRows ? im.cy2 : im.cx2);
+  for (int line = std::max(y1, byRows ? im.cy1 : im.cx1); line <= last; ++line) {
+    const Rgba color = ramp.truncatedAt(lineOfColor(im, int64_t{line} - y1, steps), steps);
+    drawAcross(im, ramp.axis, line, x1, x2, pxImageColorObtain(im, color));
+  }
+}
+
+}  // namespace kx

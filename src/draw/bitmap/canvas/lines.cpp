@@ -1,0 +1,227 @@
+#include "draw/bitmap/canvas/lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/pixels.h"
+#include "draw/bitmap/canvas/reach.h"
+#include "draw/bitmap/canvas/spans.h"
+
+namespace kx {
+namespace {
+
+constexpr int kDashLength = 4;
+
+// A segment seen along its major axis, from the end with the smaller coordinate on it.
+struct Segment {
+  Segment(int x1, int y1, int x2, int y2, bool alongY) : steep(alongY) {
+    if (steep) {
+      std::swap(x1, y1);
+      std::swap(x2, y2);
+    }
+    if (x1 > x2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    major = x1;
+    minor = y1;
+    length = int64_t{x2} - x1;
+    rise = int64_t{y2} - y1;
+  }
+  Segment(int x1, int y1, int x2, int y2) : Segment(x1, y1, x2, y2, distance(y1, y2) > distance(x1, x2)) {}
+
+  static int64_t distance(int64_t a, int64_t b) { return std::abs(a - b); }
+
+  bool steep;            // the major axis is y
+  int64_t major, minor;  // the start
+  int64_t length, rise;  // the way to the end along the two axes
+};
+
+// Bresenham's walk over the steps first..last; step 0 is the start.
+template <class Visit>
+void walk(const Segment& segment, int64_t first, int64_t last, Visit visit) {
+  const int64_t length = segment.length;
+  const int64_t climb = std::abs(segment.rise);
+  const int direction = segment.rise < 0 ? -1 : 1;
+  int64_t minor = segment.minor;
+  int64_t decision = 2 * climb - length;
+  if (first > 0 && first <= last) {
+    const __int128 travelled = __int128{2} * climb * first + length;
+    minor += direction * static_cast<int64_t>(travelled / (2 * length));
+    decision += static_cast<int64_t>(travelled % (2 * length)) - length;
+  }
+  for (int64_t major = segment.major + first, end = segment.major + last; major <= end; ++major) {
+    visit(wrap32(segment.steep ? minor : major), wrap32(segment.steep ? major : minor));
+    if (decision >= 0) {
+      minor += direction;
+      decision -= 2 * length;
+    }
+    decision += 2 * climb;
+  }
+}
+
+// Walks only the steps that can change a pixel; `skip` is told how many are left out before and after.
+template <class Visit, class Skip>
+void walkInReach(const pxImage& im, const Segment& segment, Visit visit, Skip skip) {
+  const Rect reach = reachOf(im);
+  const int64_t steps = segment.length + 1;
+  const int64_t first =
+      std::clamp((segment.steep ? reach.top : reach.left) - segment.major, int64_t{0}, steps);
+  const int64_t end =
+      std::clamp((segment.steep ? reach.bottom : reach.right) - segment.major + 1, first, steps);
+  skip(0, first);
+  walk(segment, first, end - 1, visit);
+  skip(end, steps);
+}
+
+bool clipLine(const pxImage& im, int& x1, int& y1, int& x2, int& y2) {
+  if (im.inClip(x1, y1) && im.inClip(x2, y2)) return true;
+  return im.cx1 <= im.cx2 && im.cy1 <= im.cy2 && clip_1d(x1, y1, x2, y2, im.cx1, im.cx2) &&
+         clip_1d(y1, x1, y2, x2, im.cy1, im.cy2);
+}
+
+// The stroke measured along the minor axis. The divisor is never below cos 45 degrees.
+int crossSectionOf(const Segment& segment, int thickness) {
+  if (segment.length == 0 || thickness == 0 || thickness == 1) return 1;
+  if (segment.rise == 0) return thickness;
+  const auto length = static_cast<double>(segment.length);
+  const auto climb = static_cast<double>(std::abs(segment.rise));
+  return truncate32(thickness / (segment.steep ? std::sin(std::atan2(length, climb))
+                                               : std::cos(std::atan2(climb, length))));
+}
+
+// Fills the cross-sections of the steps from (x1, y1) to (x2, y2), which lie in one row or column.
+void fillCrossSections(pxImage& im, bool steep, int width, Rect steps, pxColor color) {
+  int32_t& low = steep ? steps.left : steps.top;
+  int32_t& high = steep ? steps.right : steps.bottom;
+  low = saturate<int32_t>(int64_t{low} - width / 2);
+  high = saturate<int32_t>(int64_t{low} + width - 1);
+  pxImageFilledRectangle(im, steps.left, steps.top, steps.right, steps.bottom, color);
+}
+
+void strokeWide(pxImage& im, const Segment& segment, int width, pxColor color) {
+  walk(segment, 0, segment.length, [&](int x, int y) {
+    // A whole cross-section shows one style entry.
+    const auto paint = color == pxStyled ? nextPaint(im, color) : color;
+    if (paint) fillCrossSections(im, segment.steep, width, {x, y, x, y}, *paint);
+  });
+}
+
+// Each step shares its coverage between the two pixels that the true line passes between.
+template <bool steep>
+void strokeSmooth(pxImage& im, const Segment& segment, pxColor color) {
+  const int64_t increment = segment.rise * kFixedOne / segment.length;
+  int64_t position = segment.minor * kFixedOne;
+  for (int major = wrap32(segment.major), end = wrap32(major + segment.length); major <= end; ++major) {
+    const int minor = wrap32(position >> 16);
+    const int fraction = wrap<uint8_t>(position >> 8);
+    pxImageSetAAPixel(im, steep ? minor : major, steep ? major : minor, color, fraction);
+    pxImageSetAAPixel(im, steep ? minor + 1 : major, steep ? major : minor + 1, color,
+                      kChannelMax - fraction);
+    position += increment;
+  }
+}
+
+}  // namespace
+
+bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi) {
+  if ((a0 < lo && a1 < lo) || (a0 > hi && a1 > hi)) return false;
+  if (a0 == a1) return true;
+  const double slope = (static_cast<double>(b1) - b0) / (static_cast<double>(a1) - a0);
+  const auto pullIn = [=](int& a, int& b) {
+    const int inside = a < lo ? lo : std::min(a, hi);
+    b = truncate32(b + std::trunc(slope * (static_cast<double>(inside) - a)));
+    a = inside;
+  };
+  pullIn(a0, b0);
+  pullIn(a1, b1);
+  return true;
+}
+
+void pxImageLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
+  if (color == pxAntiAliased) return pxImageAALine(im, x1, y1, x2, y2, im.AA_color);
+  if (!clipLine(im, x1, y1, x2, y2)) return;
+  const Segment segment(x1, y1, x2, y2);
+  const int width = crossSectionOf(segment, im.thick);
+  if (width < 1) return;
+  if (segment.rise == 0 && isPlainColor(color)) {
+    const Rect steps{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    fillCrossSections(im, segment.steep, width, steps, color);
+  } else if (width == 1) {
+    walk(segment, 0, segment.length, [&](int x, int y) { pxImageSetPixel(im, x, y, color); });
+  } else {
+    strokeWide(im, segment, width, color);
+  }
+}
+
+void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
+  if (color == pxAntiAliased) color = im.AA_color;
+  if (!im.isTrueColor()) return pxImageLine(im, x1, y1, x2, y2, color);
+  if (!clipLine(im, x1, y1, x2, y2)) return;
+  if (im.thick > 1 && pxImageAALineThick(im, x1, y1, x2, y2)) return;
+  if (x1 == x2 && y1 == y2) return pxImageSetPixel(im, x1, y1, color);
+  const Segment segment(x1, y1, x2, y2, Segment::distance(y1, y2) >= Segment::distance(x1, x2));
+  if (segment.steep) {
+    strokeSmooth<true>(im, segment, color);
+  } else {
+    strokeSmooth<false>(im, segment, color);
+  }
+}
+
+bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
+  const Segment segment(x1, y1, x2, y2);
+  const int64_t half = crossSectionOf(segment, im.thick) / 2;
+  if (half < 1) return false;
+  const auto beside = [&](int x, int y, int64_t offset) {
+    return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
+                         : pxPoint{x, saturate<int32_t>(y + offset)};
+  };
+  const pxPoint corners[] = {beside(x1, y1, -half), beside(x1, y1, half), beside(x2, y2, half),
+                             beside(x2, y2, -half)};
+  pxImageFilledPolygon(im, corners, pxAntiAliased);
+  return true;
+}
+
+void pxImageLineBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity) {
+  if (y1 == y2 && isPlainColor(color)) {
+    return pxImageFilledRectangleBlend(im, std::min(x1, x2), y1, std::max(x1, x2), y2, color, opacity);
+  }
+  walkInReach(
+      im, Segment(x1, y1, x2, y2), [&](int x, int y) { pxImageBlendPixel(im, x, y, color, opacity); },
+      [&](int64_t from, int64_t to) { skipPixels(im, color, to - from); });
+}
+
+void pxImageDashedLine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
+  // The first dash is one pixel short, so the pattern starts at its second position.
+  constexpr int kPeriod = 2 * kDashLength;
+  const auto drawnBefore = [](int64_t step) {
+    return (step + 1) / kPeriod * kDashLength + std::min<int64_t>((step + 1) % kPeriod, kDashLength);
+  };
+  int64_t position = 1;
+  walkInReach(
+      im, Segment(x1, y1, x2, y2),
+      [&](int x, int y) {
+        if (position++ % kPeriod < kDashLength) pxImageSetPixel(im, x, y, color);
+      },
+      [&](int64_t from, int64_t to) {
+        position += to - from;
+        skipPixels(im, color, drawnBefore(to) - drawnBefore(from));
+      });
+}
+
+void pxImageRectangle(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
+  pxImageLine(im, x1, y1, x2, y1, color);
+  pxImageLine(im, x1, y2, x2, y2, color);
+  pxImageLine(im, x1, y1, x1, y2, color);
+  pxImageLine(im, x2, y1, x2, y2, color);
+}
+
+void pxImagePolygon(pxImage& im, std::span<const pxPoint> points, pxColor color) {
+  if (points.empty()) return;
+  const auto join = [&](pxPoint from, pxPoint to) { pxImageLine(im, from.x, from.y, to.x, to.y, color); };
+  join(points.front(), points.back());
+  for (size_t i = 1; i < points.size(); ++i) join(points[i - 1], points[i]);
+}
+
+}  // namespace kx

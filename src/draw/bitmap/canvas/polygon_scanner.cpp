@@ -1,0 +1,71 @@
+#include "draw/bitmap/canvas/polygon_scanner.h"
+
+#include <algorithm>
+
+namespace kx {
+
+PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
+                               CrossingRule crossingRule, ScanAxis axis)
+    : edges_(im.polyEdges), crossings_(im.polyInts), crossingRule_(crossingRule) {
+  edges_.clear();
+  if (points.empty()) return;
+  const auto oriented = [axis](pxPoint point) {
+    return axis == ScanAxis::Rows ? point : pxPoint{point.y, point.x};
+  };
+  pxPoint previous = oriented(points.back());
+  int top = previous.y, bottom = previous.y;
+  for (const pxPoint vertex : points) {
+    const pxPoint point = oriented(vertex);
+    if (previous.y < point.y) edges_.push_back({previous.x, previous.y, point.x, point.y});
+    if (previous.y > point.y) edges_.push_back({point.x, point.y, previous.x, previous.y});
+    top = std::min(top, point.y);
+    bottom = std::max(bottom, point.y);
+    previous = point;
+  }
+  std::sort(edges_.begin(), edges_.end(),
+            [](const PolygonEdge& a, const PolygonEdge& b) { return a.ya < b.ya; });
+  if (crossings_.size() < edges_.size()) crossings_.resize(edges_.size());
+
+  const int lastOfCanvas = (axis == ScanAxis::Rows ? im.sy : im.sx) - 1;
+  first_ = std::clamp(top, 0, lastOfCanvas);
+  last_ = std::clamp(bottom, 0, lastOfCanvas);
+  firstLineOfEnds_ = vertexRule == VertexRule::Halves ? (int64_t{first_} + last_) / 2 : bottom;
+}
+
+int32_t PolygonScanner::crossing(const PolygonEdge& edge, int line) const {
+  const int64_t height = int64_t{edge.yb} - edge.ya;
+  const int64_t width = int64_t{edge.xb} - edge.xa;
+  const int64_t descent = int64_t{line} - edge.ya;
+  if (crossingRule_ == CrossingRule::HalfUp) {
+    return truncate32(static_cast<double>(descent) * static_cast<double>(width) /
+                          static_cast<double>(height) +
+                      edge.xa + 0.5);
+  }
+  // Both factors are below 2^32, so the unsigned product and the added half fit.
+  const uint64_t travelled = static_cast<uint64_t>(descent) * std::abs(width);
+  const auto offset = static_cast<int64_t>((travelled + height / 2) / height);
+  return wrap32(width < 0 ? edge.xa - offset : edge.xa + offset);
+}
+
+std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
+  while (activeEnd_ < edges_.size() && edges_[activeEnd_].ya <= line) ++activeEnd_;
+  const bool endsCount = line >= firstLineOfEnds_;
+  size_t count = 0;
+  for (size_t i = activeBegin_; i < activeEnd_; ++i) {
+    const PolygonEdge edge = edges_[i];
+    if (edge.yb < line) {
+      edges_[i] = edges_[activeBegin_++];
+    } else if (line != (endsCount ? edge.ya : edge.yb)) {
+      crossings_[count++] = crossing(edge, line);
+    }
+  }
+  const std::span<int32_t> crossings(crossings_.data(), count);
+  if (count > 2) {
+    std::sort(crossings.begin(), crossings.end());
+  } else if (count == 2 && crossings[0] > crossings[1]) {
+    std::swap(crossings[0], crossings[1]);
+  }
+  return crossings;
+}
+
+}  // namespace kx

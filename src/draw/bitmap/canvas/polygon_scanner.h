@@ -1,0 +1,53 @@
+// Turns a polygon into the spans of its scanlines, by the even-odd rule.
+#pragma once
+
+#include <span>
+
+#include "draw/bitmap/canvas/canvas.h"
+
+namespace kx {
+
+enum class ScanAxis { Rows, Columns };
+
+// Which edges a scanline through a vertex crosses. Both rules fill a convex polygon's first and last line.
+enum class VertexRule {
+  Halves,    // those that start there in the first half of the range, those that end there in the second
+  LastLine,  // those that start there, but on the polygon's last line those that end there
+};
+
+enum class CrossingRule {
+  HalfUp,         // x + 0.5, truncated
+  AwayFromStart,  // to the nearest, with halves away from the x of the edge's start
+};
+
+// For columns, x and y exchange roles throughout. It works in the canvas's scratch: one at a time.
+class PolygonScanner {
+ public:
+  PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
+                 CrossingRule crossingRule, ScanAxis axis = ScanAxis::Rows);
+
+  // The polygon's extent on the scan axis, clamped to the canvas.
+  int firstLine() const { return first_; }
+  int lastLine() const { return last_; }
+
+  // Calls draw(from, to) for each span of the line, left to right. Lines must be asked for in rising order.
+  template <class Draw>
+  void forEachSpan(int line, Draw draw) {
+    const std::span<const int32_t> crossings = crossingsOf(line);
+    for (size_t i = 1; i < crossings.size(); i += 2) draw(crossings[i - 1], crossings[i]);
+  }
+
+ private:
+  std::span<const int32_t> crossingsOf(int line);
+  int32_t crossing(const PolygonEdge& edge, int line) const;
+
+  // Sorted by their start: first those passed, then the active ones, then those not yet reached.
+  Vector<PolygonEdge>& edges_;
+  size_t activeBegin_ = 0, activeEnd_ = 0;
+  Vector<int32_t>& crossings_;
+  CrossingRule crossingRule_;
+  int first_ = 0, last_ = -1;
+  int64_t firstLineOfEnds_ = 0;  // from here on, a vertex counts with the edge that ends in it
+};
+
+}  // namespace kx

@@ -1,0 +1,116 @@
+#include "draw/bitmap/canvas/fills.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <random>
+
+#include "draw/bitmap/canvas/lines.h"
+#include "support/canvas_art.h"
+
+namespace kx::test {
+namespace {
+
+constexpr RGB16 kBlack{}, kBlue8{0, 0, 8 << 8};
+
+// Tests every edge on every row.
+Art fillSlowly(const std::vector<pxPoint>& points, int side) {
+  Art art(side, std::string(side, '.'));
+  const auto [top, bottom] = std::ranges::minmax(points, {}, &pxPoint::y);
+  const int first = std::clamp(top.y, 0, side - 1), last = std::clamp(bottom.y, 0, side - 1);
+  for (int y = first; y <= last; ++y) {
+    std::vector<int> crossings;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const auto [a, b] = std::ranges::minmax(points[i], points[(i + 1) % points.size()], {}, &pxPoint::y);
+      if (y < (first + last) / 2 ? a.y <= y && y < b.y : a.y < y && y <= b.y) {
+        crossings.push_back(static_cast<int>(1.0 * (y - a.y) * (b.x - a.x) / (b.y - a.y) + a.x + 0.5));
+      }
+    }
+    std::ranges::sort(crossings);
+    for (size_t i = 0; i < crossings.size(); i += 2) {
+      for (int x = std::max(crossings[i], 0); x <= std::min(crossings[i + 1], side - 1); ++x) art[y][x] = '1';
+    }
+  }
+  return art;
+}
+
+TEST(Fills, PolygonsAgreeWithASlowScan) {
+  std::mt19937 random(4);
+  for (int i = 0; i < 500; ++i) {
+    std::vector<pxPoint> points(1 + i % 12);
+    for (pxPoint& point : points)
+      point = {static_cast<int>(random() % 30) - 5, static_cast<int>(random() % 30) - 5};
+    auto im = artCanvas(20, 20);
+    pxImageFilledPolygon(*im, points, 1);
+    ASSERT_EQ(artOf(*im), fillSlowly(points, 20));
+  }
+}
+
+TEST(Fills, EveryPolygonFillCoversTheTopAndBottomRows) {
+  const std::vector<pxPoint> triangle{{2, 0}, {4, 2}, {0, 2}};
+  using Fill = void (*)(pxImage&, std::span<const pxPoint>, pxColor);
+  const Fill blend = [](pxImage& im, auto points, pxColor color) {
+    pxImageFilledPolygonBlend(im, points, color, 255);
+  };
+  for (const Fill fill : {pxImageFilledPolygon, pxImageFilledPolygonAA, pxImageFilledPolygonByLines, blend}) {
+    for (const int mode : {kPaletteMode, kTrueColorMode}) {
+      auto im = artCanvas(5, 4, mode);
+      pxImageSetAntiAliased(*im, 1);
+      fill(*im, {}, 2);
+      pxImagePolygon(*im, {}, 2);
+      fill(*im, triangle, pxAntiAliased);
+      EXPECT_EQ(artOf(*im), (Art{"..1..", ".111.", "11111", "....."}));
+    }
+  }
+}
+
+TEST(Fills, BlendedPolygonsRoundOutwardsAndReachTheCanvasEdge) {
+  auto im = artCanvas(7, 3);
+  pxImageFilledPolygonBlend(*im, std::to_array<pxPoint>({{3, 0}, {6, 2}, {6, 9}, {0, 9}, {0, 2}}), 1, 255);
+  EXPECT_EQ(artOf(*im), (Art{"...1...", ".11111.", "1111111"}));
+}
+
+TEST(Fills, AFilledArcRunsTowardsTheBottom) {
+  auto im = artCanvas(101, 101);
+  pxImageFilledArc(*im, 50, 50, 100, 100, 360, 90, 1);
+  for (int y = 0; y <= 100; ++y) {
+    for (int x = 0; x <= 100; ++x) {
+      const double radius = std::hypot(x - 50, y - 50);
+      if (x < 50 || y < 50 || radius > 50.5) {
+        ASSERT_EQ(im->colorAt(x, y), 0) << x << ' ' << y;
+      } else if (radius < 48 && y > 50) {  // the flat triangles along row 50 cross no scanline there
+        ASSERT_EQ(im->colorAt(x, y), 1) << x << ' ' << y;
+      }
+    }
+  }
+}
+
+TEST(Fills, GradientsFollowTheirDirection) {
+  const Art downwards{"...", "444", "888"};
+  const std::pair<int, Art> cases[] = {{2, {"888", "444", "..."}},
+                                       {4, Art(3, ".48")},
+                                       {5, Art(3, "84.")},
+                                       {7, downwards},
+                                       {1, downwards},
+                                       {9, downwards}};
+  for (const auto& [direction, expected] : cases) {
+    auto rows = artCanvas(3, 3, kTrueColorMode), im = artCanvas(3, 3);
+    pxImageGradientRect(rows->pixels, 0, 0, 2, 2, kBlack, kBlue8, direction);
+    pxImageFilledRectangleGradient(*im, 0, 0, 2, 2, kBlack, kBlue8, direction);
+    EXPECT_EQ(artOf(*rows), expected) << direction;
+    EXPECT_EQ(artOf(*im), expected) << direction;
+  }
+  auto im = artCanvas(4, 3);
+  pxImageGradientPolygon(*im, std::to_array<pxPoint>({{0, 0}, {3, 0}, {3, 1}, {0, 1}}), kBlack, kBlue8, 180);
+  EXPECT_EQ(artOf(*im), (Art{"8642", "8642", "...."}));
+}
+
+TEST(Fills, GradientsSpareThePalette) {
+  auto im = pxImageCreate(1, 500, kPaletteMode);
+  pxImageFilledRectangleGradient(*im, 0, 0, 0, 499, kBlack, {0xFFFF, 0, 0}, 7);
+  EXPECT_EQ(im->colorsTotal, 33);
+  EXPECT_EQ(im->red[im->colorAt(0, 499)], 255);
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,126 @@
+#include "draw/bitmap/canvas/lines.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "draw/bitmap/canvas/copy.h"
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/spans.h"
+#include "support/canvas_art.h"
+
+namespace kx::test {
+namespace {
+
+TEST(Lines, ThicknessIsMeasuredAcrossTheLine) {
+  const struct {
+    int thickness, x1, y1, x2, y2;
+    Art expected;
+  } cases[] = {
+      {1, 4, 2, 0, 0, {"1....", ".11..", "...11", "....."}},
+      {1, 0, 3, 1, 0, {".1...", ".1...", "1....", "1...."}},
+      {3, 2, 1, 2, 2, {".....", ".111.", ".111.", "....."}},
+      {4, 1, 2, 2, 2, {".11..", ".11..", ".11..", ".11.."}},
+      {2, 1, 1, 3, 3, {".1...", ".11..", "..11.", "...1."}},
+      {9, 2, 2, 2, 2, {".....", ".....", "..1..", "....."}},
+      {1, -4, -2, 8, 4, {"1....", ".11..", "...11", "....."}},
+      {3, -1, 0, -1, 3, {".....", ".....", ".....", "....."}},
+  };
+  for (const auto& line : cases) {
+    auto im = artCanvas(5, 4);
+    pxImageSetThickness(*im, line.thickness);
+    pxImageLine(*im, line.x1, line.y1, line.x2, line.y2, 1);
+    EXPECT_EQ(artOf(*im), line.expected);
+  }
+}
+
+TEST(Lines, ADashCoversTheWholeCrossSectionAndRunsOn) {
+  auto im = artCanvas(9, 3);
+  pxImageSetThickness(*im, 3);
+  pxImageSetStyle(*im, 2, std::array<int8_t, 2>{2, 1}, 1, pxTransparent);
+  pxImageLine(*im, 0, 1, 2, 1, pxStyled);
+  pxImageLine(*im, 3, 1, 8, 1, pxStyled);
+  EXPECT_EQ(artOf(*im), Art(3, "1111..111"));
+}
+
+TEST(Lines, SmoothLinesShareTheirCoverageBetweenTwoPixels) {
+  auto im = artCanvas(5, 2, kTrueColorMode);
+  pxImageSetAntiAliased(*im, 9);
+  pxImageLine(*im, 4, 1, 0, 0, pxAntiAliased);
+  EXPECT_EQ(artOf(*im), (Art{"9642.", ".2469"}));
+
+  im = artCanvas(5, 5, kTrueColorMode);
+  pxImageSetAntiAliased(*im, 9);
+  pxImageSetThickness(*im, 2);
+  pxImageLine(*im, 1, 2, 3, 2, pxAntiAliased);
+  EXPECT_EQ(artOf(*im), (Art{".....", ".999.", ".999.", ".999.", "....."}));
+}
+
+TEST(Lines, DashedLinesStartWithAShortDash) {
+  auto im = artCanvas(12, 1);
+  pxImageDashedLine(*im, 11, 0, 0, 0, 1);
+  EXPECT_EQ(artOf(*im), Art{"111....1111."});
+}
+
+TEST(Lines, ClippingDoesNotMoveThinLines) {
+  std::mt19937 random(2);
+  const auto anywhere = [&] { return static_cast<int>(random() % 40); };
+  for (int i = 0; i < 300; ++i) {
+    auto whole = artCanvas(40, 40), clipped = artCanvas(40, 40);
+    pxImageSetClip(*clipped, 12, 15, 27, 24);
+    const int x1 = anywhere(), y1 = anywhere(), x2 = anywhere(), y2 = anywhere();
+    for (pxImage* im : {whole.get(), clipped.get()}) {
+      pxImageSetStyle(*im, 1, std::array<int8_t, 2>{3, 2}, 1, 2);
+      pxImageDashedLine(*im, x1, y1, x2, y2, pxStyled);
+      pxImageLineBlend(*im, x1, y2, x2, y1, pxStyled, 255);
+    }
+    auto expected = artCanvas(40, 40);
+    pxImageCopy(*expected, *whole, 12, 15, 12, 15, 16, 10);
+    ASSERT_EQ(artOf(*clipped), artOf(*expected));
+    ASSERT_EQ(clipped->stylePos, whole->stylePos);
+  }
+}
+
+TEST(Lines, AnEllipseTouchesItsBox) {
+  auto im = artCanvas(7, 5);
+  pxImageEllipse(*im, 3, 2, 7, 4, 1);
+  const Art art = artOf(*im);
+  EXPECT_EQ(art[0], "...1...");
+  EXPECT_EQ(art[2], "11...11");
+  EXPECT_EQ(art[4], "...1...");
+}
+
+// The sanitisers watch this one for overflow, and the clock for walks to the far ends.
+TEST(Lines, ExtremeCoordinatesStayInsideTheClipRectangle) {
+  constexpr int kValues[] = {INT32_MIN, -70000, -1, 0, 3, 5, 70000, INT32_MAX};
+  constexpr pxColor kColors[] = {1, pxStyled, pxAntiAliased, pxStyledBrushed};
+  std::mt19937 random(3);
+  const auto any = [&] { return kValues[random() % std::size(kValues)]; };
+  const auto brush = canvasOf({"11", "11"});
+  for (int i = 0; i < 400; ++i) {
+    auto im = artCanvas(8, 8, i % 2 ? kPaletteMode : kTrueColorMode);
+    pxImageSetClip(*im, 1, 1, 6, 6);
+    pxImageSetThickness(*im, any());
+    pxImageSetAntiAliased(*im, 2);
+    pxImageSetBrush(*im, brush.get());
+    pxImageSetStyle(*im, 1, std::array<int8_t, 2>{3, 2}, 1, pxTransparent);
+    const pxColor color = kColors[i / 2 % std::size(kColors)];
+    const pxPoint points[] = {{any(), any()}, {any(), any()}, {any(), any()}};
+    pxImagePolygon(*im, points, color);
+    pxImageFilledPolygonAA(*im, points, color);
+    pxImageFilledPolygonBlend(*im, points, color, 100);
+    pxImageFilledPolygonByLines(*im, points, color);
+    pxImageDashedLine(*im, any(), any(), any(), any(), color);
+    pxImageFilledRectangle(*im, any(), any(), any(), any(), color);
+    pxImageFilledRectangleGradient(*im, any(), any(), any(), any(), {}, {9, 999, 9999}, i % 9);
+    pxImageArc(*im, any(), any(), any(), any(), any(), any(), color);
+    pxImageCopy(*im, *brush, any(), any(), any(), any(), any(), any());
+    pxImageCopyResized(*im, *brush, any(), any(), any(), any(), any(), any(), any(), any());
+    for (int k = 0; k < 8; ++k) {
+      ASSERT_EQ(im->colorAt(k, 0) | im->colorAt(k, 7) | im->colorAt(0, k) | im->colorAt(7, k), 0) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
