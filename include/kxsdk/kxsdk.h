@@ -17,6 +17,7 @@
 #include "kxsdk/memory.h"
 #include "kxsdk/node_kinds.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/pictures.h"
 #include "kxsdk/presets.h"
 #include "kxsdk/results.h"
 #include "kxsdk/slices.h"

@@ -4,6 +4,7 @@
 #include "graph/instances.h"
 #include "kxsdk/chart_records.h"
 #include "kxsdk/format.h"
+#include "kxsdk/pictures.h"
 #include "runtime/memory.h"
 
 namespace kx {
@@ -46,16 +47,16 @@ struct DocumentSettings {
 };
 
 enum class PictureType : int16_t {
-  unknown = 0,
-  dib = 1,  // what a decoded picture becomes
-  gif = 2,
-  tiff = 4,
-  pcx = 5,
-  jpeg = 7,
-  png = 8,
-  bmp = 9,
-  wmf = 19,
-  emf = 24,
+  unknown = KX_PICTURE_UNKNOWN,
+  dib = KX_PICTURE_DIB,  // what a decoded picture becomes
+  gif = KX_PICTURE_GIF,
+  tiff = KX_PICTURE_TIFF,
+  pcx = KX_PICTURE_PCX,
+  jpeg = KX_PICTURE_JPEG,
+  png = KX_PICTURE_PNG,
+  bmp = KX_PICTURE_BMP,
+  wmf = KX_PICTURE_WMF,
+  emf = KX_PICTURE_EMF,
 };
 
 struct PictureEntry {

@@ -1,0 +1,59 @@
+/** @file
+ * The pictures that a graph keeps for its fills. A picture is found by its file name, whatever the directory.
+ */
+#pragma once
+
+#include <stdio.h>
+
+#include "kxsdk/base.h"
+
+KX_BEGIN_DECLS
+
+/** One picture of a graph. */
+KX_OPAQUE(PictureEntry);
+
+/** What the bytes of a picture are. A DIB is a BMP file without its file header. */
+enum {
+  KX_PICTURE_UNKNOWN = 0,
+  KX_PICTURE_DIB = 1,
+  KX_PICTURE_GIF = 2,
+  KX_PICTURE_TIFF = 4,
+  KX_PICTURE_PCX = 5,
+  KX_PICTURE_JPEG = 7,
+  KX_PICTURE_PNG = 8,
+  KX_PICTURE_BMP = 9,
+  KX_PICTURE_WMF = 19,
+  KX_PICTURE_EMF = 24
+};
+
+/** The formats in which a picture can be exported. */
+enum { KX_PICTURE_EXPORT_PNG = 1, KX_PICTURE_EXPORT_JPEG = 3, KX_PICTURE_EXPORT_BMP = 4 };
+
+/** Answers the KX_PICTURE_ type that the first bytes show: of `file`, which is then rewound, or without one
+ * of `data`. */
+KX_API int32_t SniffImageType(FILE* file, const void* data, uint32_t size);
+
+/** Fills the entry from `file`, or without one from `data`. GIF, JPEG, PNG and BMP become a DIB, which has no
+ * transparency. What cannot be decoded is stored as it is, and the answer is E00_NOT_IMPLEMENTED. Otherwise
+ * answers 0, E00_INVALID_NULL_ARG, or E00_FILE_READ_ERROR or E00_MEM_ERROR with the entry left empty. */
+KX_API KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FILE* file,
+                                 const void* data, uint32_t size);
+
+/** Writes a picture of the graph, or failing that the PNG or BMP file of that name, to a disk file or a RAM
+ * file. Answers 0, E00_INVALID_NULL_ARG, E00_FILE_READ_ERROR, E00_NOT_IMPLEMENTED for another type of picture
+ * or another format, E00_MEM_ERROR or E00_FILE_WRITE_ERROR. */
+KX_API KxResult kx_picture_export_to_file(GraphPtr graph, const char* name, const char* path,
+                                          uint32_t format);
+
+/** As kx_picture_export_to_file, into a new buffer to be released with _xFreePtr. After a failure the outputs
+ * are null and 0. */
+KX_API KxResult kx_picture_export_to_mem(GraphPtr graph, const char* name, void** buffer, uint32_t* size,
+                                         uint32_t format);
+
+/** Gives the size in pixels of a picture of the graph. Answers 0, E00_FILE_NOT_FOUND, E00_INVALID_NULL_ARG
+ * (also for an empty entry), E00_NOT_IMPLEMENTED for a picture that was not decoded, or
+ * E00_FILE_INVALIDTYPE_ERROR; after a failure the outputs are 0. */
+KX_API KxResult kx_picture_get_dimensions(GraphPtr graph, const char* name, uint32_t* width,
+                                          uint32_t* height);
+
+KX_END_DECLS
