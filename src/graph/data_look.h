@@ -3,7 +3,7 @@
 #pragma once
 
 #include "graph/axis_record.h"
-#include "graph/highlight_item.h"
+#include "graph/highlights/highlight_list.h"
 #include "graph/series_data_look.h"
 #include "kxsdk/data_info.h"
 #include "runtime/memory.h"
@@ -88,7 +88,7 @@ struct DLObj {
 
   VarArray<DataSerDepLook> series;
   VarArray<uint16_t> groupHidden;
-  VarArray<HiLiteItem> vaHighLight;  // Unsorted.
+  HighlightList vaHighLight;
   VarArray<StoredValueLabel> vaCallbackStorage;
   VarArray<StoredLevelLabels> vaMDLabelCallbackStorage;
 

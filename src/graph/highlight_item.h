@@ -5,18 +5,6 @@
 
 namespace kx {
 
-// As a highlight's series or group: the record holds for the whole series.
-inline constexpr int16_t kHighlightSeriesWide = -4;
-
-// The bits of HiLiteItem::nMode.
-inline constexpr uint16_t kHighlightMoved = 1;
-inline constexpr uint16_t kHighlightArea = 2;
-inline constexpr uint16_t kHighlightLine = 4;
-inline constexpr uint16_t kHighlightFont = 8;
-inline constexpr uint16_t kHighlightShape = 16;
-inline constexpr uint16_t kHighlightFormat = 64;
-inline constexpr uint16_t kHighlightOpacity = 128;
-
 // What one element of the chart has in place of the looks that it would share.
 struct HiLiteItem {
   int16_t ser = 0, grp = 0;
@@ -24,7 +12,7 @@ struct HiLiteItem {
   uint16_t nShape = 0;    // Of a marker; a highlighted label takes it as its font style.
   int16_t obj = 0;
   int32_t nDX = 0, nDY = 0;     // How far a label was moved, y upwards.
-  uint16_t nMode = 0;           // The overrides in force. 0 marks the record for removal.
+  uint16_t nMode = 0;           // KX_HILITE_ bits in force. 0 marks the record for removal.
   uint16_t nDataTextPlace = 0;  // A number format code, not a placement.
   int16_t nLabelWidth = 0;      // Of a moved label; 0 keeps its size.
   AreaPtr pArea;

@@ -1,0 +1,108 @@
+// The nodes that a drawing recorded on one layer. `for (DetNode& node : list)` visits them newest first.
+#pragma once
+
+#include <span>
+
+#include "graph/element_id.h"
+#include "kxsdk/detection.h"
+#include "runtime/hash_map.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+
+// The figures of a list's growth, which decide the offsets of its nodes.
+struct DetListHeader {
+  uint32_t capacity = 4096;
+  uint32_t free = capacity - sizeof(DetListHeader);
+  uint32_t next = sizeof(DetListHeader);  // Where the next node goes.
+  uint32_t head = 0;                      // The newest node.
+};
+
+// Made by makeOwned.
+struct DetList {
+  class Iterator {
+   public:
+    Iterator(DetList& list, uint32_t offset) : list_(&list), offset_(offset) {}
+    DetNode& operator*() const { return list_->at(offset_); }
+    void operator++() { offset_ = (**this).next; }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    DetList* list_;
+    uint32_t offset_;
+  };
+
+  // The graph is the one that holds the list and frees it, if any.
+  explicit DetList(const Graph* graph = nullptr);
+  DetList(const DetList&) = delete;
+  DetList& operator=(const DetList&) = delete;
+  ~DetList();
+
+  Iterator begin() { return {*this, header_.head}; }
+  Iterator end() { return {*this, 0}; }
+
+  const DetListHeader& header() const { return header_; }
+  const Graph* graph() const { return graph_; }
+  uint32_t generation() const { return generation_; }
+
+  // The node that starts at the offset, or null.
+  DetNode* find(uint32_t offset);
+  // 0 for what is not one of the nodes.
+  uint32_t offsetOf(const DetNode* node) const;
+  DetNodeRef refTo(const DetNode& node, uint16_t layer);
+
+  // Adds the newest node, with what its shape owns, and answers the bytes that it takes. Looks that are not
+  // the graph's own are left out. Without memory it throws and changes nothing.
+  uint32_t push(const DetNode& node, std::span<const std::byte> extra);
+  void remove(uint32_t offset) noexcept;
+
+ private:
+  DetNode& at(uint32_t offset) { return *reinterpret_cast<DetNode*>(bytes_.data() + offset); }
+  template <class Inst>
+  Inst* ownLook(Inst* look);
+
+  DetListHeader header_;
+  const Graph* graph_;
+  uint32_t generation_ = 0;
+  Vector<std::byte> bytes_;
+  Vector<uint32_t> offsets_;       // Of the nodes on the chain, ascending.
+  HashSet<const void*> ownLooks_;  // Those already found in the graph, which is slow to search.
+};
+
+// Whether a pointer, which may dangle, names a list that exists now.
+bool isLiveList(const DetList* list) noexcept;
+
+// The graph's list for a layer; null when it has none, or there is no such graph or layer.
+DetList* layerList(const Graph* graph, int layer) noexcept;
+
+constexpr ElementId elementOf(const DetNode& node) {
+  return {wrap16(node.objectID), node.seriesID, node.groupID};
+}
+
+inline std::span<const std::byte> extraOf(const DetNode& node) {
+  return {reinterpret_cast<const std::byte*>(&node + 1), node.extraSize};
+}
+
+constexpr bool isAnnotationObject(int objectId) {
+  return objectId >= KX_OBJ_ANNOTATION_ARC && objectId <= KX_OBJ_ANNOTATION_WEDGE;
+}
+
+// The points of a polygon, or the outline of a line or a polyline; null for the other kinds.
+PolyBlock* polygonOf(const DetNode& node) noexcept;
+
+struct NodeLooks {
+  AreaInst* area = nullptr;
+  LineInst* line = nullptr;
+  FontInst* font = nullptr;
+};
+
+// Those of a node's looks that the graph still holds. Never follow the node's own pointers.
+NodeLooks liveLooksOf(const DetList& list, const DetNode& node);
+// None when the reference yields no node, or no list holds the node.
+NodeLooks liveLooksOf(const DetNodeRef& ref);
+NodeLooks liveLooksOf(const DetNode* node);
+
+// Whether the node's shape holds a virtual point.
+bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point);
+
+}  // namespace kx

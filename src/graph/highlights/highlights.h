@@ -1,0 +1,25 @@
+// The highlight records for code that changes them. Drawers use the Fixup functions of the public header.
+#pragma once
+
+#include "graph/element_id.h"
+#include "graph/highlight_item.h"
+#include "kxsdk/highlights.h"
+
+namespace kx {
+
+// The look-ups move the graph's highlight cursor. A record keeps its address until one is added or removed.
+
+// The element's record, as HighLightExists finds it, or null. With a mask, as CheckForHighLightInst does.
+HiLiteItem* findHighlight(Graph& graph, ElementId element, uint16_t mask = 0);
+
+// The record that ValidHighLightExists finds, or null.
+HiLiteItem* findHighlightInForce(Graph& graph, ElementId element, uint16_t mask);
+
+// As AddHighLight; answers the record, or null where that does nothing.
+HiLiteItem* addHighlight(Graph& graph, ElementId element, const AreaInst* area = nullptr,
+                         const LineInst* line = nullptr, const FontInst* font = nullptr) noexcept;
+
+// Whether the object is a label that shows a data value.
+bool IsDataTextObject(int objectId);
+
+}  // namespace kx
