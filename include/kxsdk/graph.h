@@ -18,6 +18,12 @@ KX_API void FreeGraphPtr(GraphPtr graph);
  */
 KX_API KxResult InitLook(GraphPtr graph, uint16_t withData);
 
+/** Gives the pie look its defaults. */
+KX_API void InitPie(GraphPtr graph);
+
+/** Gives the box-plot look its defaults, but for the hinge style. Answers 0 or E00_INVALID_NULL_ARG. */
+KX_API KxResult InitBoxPlotLook(GraphPtr graph);
+
 /** After a load, derives what documents do not carry: the axes' objects, slots and fonts, the type index, the
  * data range and the default glows. */
 KX_API void PostInitLook(GraphPtr graph);

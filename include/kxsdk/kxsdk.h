@@ -23,5 +23,7 @@
 #include "kxsdk/presets.h"
 #include "kxsdk/results.h"
 #include "kxsdk/selection.h"
+#include "kxsdk/sheet_positions.h"
 #include "kxsdk/slices.h"
 #include "kxsdk/utf8.h"
+#include "kxsdk/walkers.h"

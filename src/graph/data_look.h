@@ -7,6 +7,7 @@
 #include "graph/series_data_look.h"
 #include "kxsdk/data_info.h"
 #include "runtime/memory.h"
+#include "runtime/result.h"
 
 namespace kx {
 
@@ -97,5 +98,11 @@ struct DLObj {
 };
 
 using DLook = DLObj;
+
+// Starts afresh, as `DLObj{}` does, but for the stacks header. Without memory nothing changes.
+Result AccInitDataLook(DLObj& dataLook);
+
+// While the data range is overridden, takes it back from the first page range; E00_RANGE_ERROR without one.
+Result DemoteDataRange(DLObj& dataLook);
 
 }  // namespace kx

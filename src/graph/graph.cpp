@@ -1,10 +1,44 @@
-// A graph's life.
+// A graph's life, and the cache that spares hosts the allocation of its large record.
 #include "graph/graph.h"
+
+#include <sanitizer/asan_interface.h>
+
+#include <mutex>
 
 #include "graph/anode.h"
 #include "graph/axis_identity.h"
 
 namespace kx {
+namespace {
+
+// Blocks that once held a graph. They are poisoned meanwhile, so that a sanitiser still sees a late use.
+class RecordCache {
+ public:
+  OwnedBlock<> take() noexcept {
+    const std::lock_guard guard(lock_);
+    if (count_ == 0) return nullptr;
+    OwnedBlock<> record(std::exchange(records_[--count_], nullptr));
+    ASAN_UNPOISON_MEMORY_REGION(record.get(), sizeof(Graph));
+    return record;
+  }
+
+  // A full cache frees the record.
+  void keep(OwnedBlock<> record) noexcept {
+    const std::lock_guard guard(lock_);
+    if (count_ == std::size(records_)) return;
+    ASAN_POISON_MEMORY_REGION(record.get(), sizeof(Graph));
+    records_[count_++] = record.release();
+  }
+
+ private:
+  std::mutex lock_;
+  void* records_[kCachedGraphLimit] = {};
+  size_t count_ = 0;
+};
+
+constinit RecordCache recordCache;
+
+}  // namespace
 
 Graph::Graph() { assignAxisIdentities(look); }
 
@@ -13,12 +47,26 @@ Graph::~Graph() {
   freeBlock(storage.pageIds);
 }
 
+void DrainGraphPtrCache() {
+  while (recordCache.take()) {
+  }
+}
+
 }  // namespace kx
 
 using namespace kx;
 
-GraphPtr AllocGraphPtr() try { return makeOwned<Graph>().release(); } catch (const std::bad_alloc&) {
+GraphPtr AllocGraphPtr() try {
+  OwnedBlock<> record = recordCache.take();
+  if (!record) record.reset(allocateBlock(sizeof(Graph)));
+  new (record.get()) Graph;
+  return static_cast<Graph*>(record.release());
+} catch (const std::bad_alloc&) {
   return nullptr;
 }
 
-void FreeGraphPtr(GraphPtr graph) { Owned<Graph>(graph).reset(); }
+void FreeGraphPtr(GraphPtr graph) {
+  if (!graph) return;
+  graph->~Graph();
+  recordCache.keep(OwnedBlock<>(graph));
+}

@@ -96,7 +96,11 @@ bool isLiveInstance(const Graph& graph, const AreaInst* area);
 bool isLiveInstance(const Graph& graph, const LineInst* line);
 bool isLiveInstance(const Graph& graph, const FontInst* font);
 
-// Frees the records that FreeGraphPtr keeps for reuse.
+// A graph of the library's own, such as a clone on its way to the host.
+using GraphHandle = CHandle<Graph, FreeGraphPtr>;
+
+// FreeGraphPtr keeps up to so many empty records for reuse. They count as live blocks until they are drained.
+inline constexpr int kCachedGraphLimit = 64;
 void DrainGraphPtrCache();
 
 }  // namespace kx

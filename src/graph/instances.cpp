@@ -132,6 +132,10 @@ void releaseLook(FontInst& font) noexcept {
   releaseLook(font.color);
   releaseLook(font.background);
   releaseLook(font.border);
+  releaseFaceNames(font);
+}
+
+void releaseFaceNames(FontInst& font) noexcept {
   freeBlock(std::exchange(font.faceName, nullptr));
   freeBlock(std::exchange(font.secondFace.name, nullptr));
 }

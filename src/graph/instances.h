@@ -77,6 +77,7 @@ inline void releaseLook(ColorInst& color) noexcept { freeBlock(std::exchange(col
 inline void releaseLook(AreaInst& area) noexcept { releaseLook(area.color); }
 inline void releaseLook(LineInst& line) noexcept { releaseLook(line.color); }
 void releaseLook(FontInst& font) noexcept;
+void releaseFaceNames(FontInst& font) noexcept;
 
 // ---- Starting values ----
 

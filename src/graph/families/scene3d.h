@@ -56,7 +56,9 @@ enum WallLabel {
 };
 
 struct WallLabelRec {
-  int16_t stored[9] = {20, 100, 10};
+  static constexpr int16_t kThirdStoredWord = 10;  // every load restores it
+
+  int16_t stored[9] = {20, 100, kThirdStoredWord};
   int16_t nOffset = 0;     // from its edge, in steps of 20
   uint16_t bAutoSize = 0;  // fit each label's font to its room
   uint16_t bShow = 1;

@@ -1,0 +1,24 @@
+#include "graph/data_look.h"
+
+#include "runtime/numeric.h"
+
+namespace kx {
+
+Result AccInitDataLook(DLObj& dataLook) try {
+  dataLook = {.stacksHeader = dataLook.stacksHeader};
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+Result DemoteDataRange(DLObj& dataLook) {
+  if (!dataLook.rangeOverridden) return E00_OK;
+  const PageRange* range = dataLook.pageRanges.find(0);
+  if (!range) return E00_RANGE_ERROR;
+  dataLook.location.dataFirst = {wrap16(range->firstRow), wrap16(range->firstColumn)};
+  dataLook.location.dataLast = {wrap16(range->lastRow), wrap16(range->lastColumn)};
+  dataLook.rangeOverridden = 0;
+  return E00_OK;
+}
+
+}  // namespace kx

@@ -1,0 +1,415 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <set>
+#include <thread>
+
+#include "graph/anode.h"
+#include "graph/axis_identity.h"
+#include "graph/graph.h"
+#include "graph/walkers.h"
+#include "kxsdk/kxsdk.h"
+#include "support/leak_check.h"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class GraphRecord : public testing::Test {
+ protected:
+  LeakCheck leakCheck;
+  GraphHandle handle{AllocGraphPtr()};
+  Graph* graph = handle.get();
+  Look& look = graph->look;
+};
+
+std::array<int, 3> channels(const ColorInst& color) { return {color.red, color.green, color.blue}; }
+
+template <class Inst>
+struct Call {
+  Inst* look;
+  int index;
+};
+
+template <class Inst, class Callback>
+std::vector<Call<Inst>> record(void (*walk)(Graph*, Callback, void*), Graph* graph, int stopAt = -1) {
+  struct Log {
+    std::vector<Call<Inst>> calls;
+    int stopAt;
+  } log{{}, stopAt};
+  const Callback callback = [](Graph*, Inst* inst, void* user, uint16_t index) -> int16_t {
+    auto* to = static_cast<Log*>(user);
+    to->calls.push_back({inst, index});
+    return index != to->stopAt;
+  };
+  walk(graph, callback, &log);
+  return log.calls;
+}
+
+template <class Inst>
+int countOf(const std::vector<Call<Inst>>& calls, const std::type_identity_t<Inst>* wanted) {
+  int count = 0;
+  for (const Call<Inst>& call : calls) count += call.look == wanted;
+  return count;
+}
+
+anode& addAnnotation(Graph& graph, int16_t kind) {
+  anode* node = makeOwned<anode>().release();
+  node->nodeType = kind;
+  node->pArea = newArea();
+  node->pLine = newLine();
+  node->pFont = newFont();
+  if (isTextKind(kind)) {
+    node->text.pArea2 = newArea();
+    node->text.pLine2 = newLine();
+  }
+  node->pPrev = std::exchange(graph.anodeMaster.head, node);
+  return *node;
+}
+
+// One of everything that a new graph lacks.
+void populate(Graph& graph) {
+  Look& look = graph.look;
+  areaSlot(look, AreaSlot::background);
+  areaSlot(look, AreaSlot::shadow);
+  lineSlot(look, LineSlot::background);
+  lineSlot(look, LineSlot::shadow);
+  look.series.apSeriesArea.push_back(newArea());
+  look.series.lines.push_back(newLine());
+  look.series.records.push_back({.trendLine = newLine(), .font = newFont()});
+  look.textChart.boxes.push_back(
+      {.area = newArea(), .area2 = newArea(), .area3 = newArea(), .line = newLine(), .line2 = newLine()});
+  graph.levelAxis.fonts.push_back(newFont());
+  graph.dataLook.vaHighLight.append({.pArea = newArea(), .pLine = newLine(), .pFont = newFont()});
+  ensureEffect(graph.vtVisualize.emplace_back().glowColor);
+  graph.legend.extraItems.emplace_back();
+  addAnnotation(graph, KX_NODE_BALLOON);
+  addAnnotation(graph, KX_NODE_ELLIPSE);
+}
+
+TEST_F(GraphRecord, StartsAsABarChartOnADefaultPage) {
+  EXPECT_EQ(look.type.nGraphType, 18);
+  EXPECT_STREQ(look.type.name, "Bars");
+  double width = 0, height = 0;
+  GetGraphDocSize(graph, &width, &height);
+  EXPECT_EQ(std::pair(width, height), std::pair(10160.0, 7620.0));
+  EXPECT_EQ(GetRiserDetNodeLimit(graph), 1024);
+  EXPECT_EQ(NeedOffscreenUpdate(graph), 1);
+  EXPECT_EQ(GetGraphDPIResolution(graph), 0);
+  EXPECT_EQ(look.fonts.titleFont.color.opacity, 255);
+  EXPECT_STREQ(look.fonts.titleFont.faceName, "Arial");
+  EXPECT_STREQ(storedFaceName(look.fonts.y1TitleFont), "");
+  EXPECT_STREQ(drawnFaceName(look.fonts.y1TitleFont), "Arial");
+
+  SetGraphResolutionUnit(graph, -1);
+  EXPECT_EQ(GetGraphResolutionUnit(graph), 65535);
+}
+
+TEST_F(GraphRecord, AxesKnowTheirObjectsAndSlotsWithoutALoad) {
+  const std::pair<AxisId, std::array<int, 13>> expected[] = {
+      {AxisId::y1, {295, 31, 296, 297, 5, 499, 1, 298, 6, 500, 3, 300, 11}},
+      {AxisId::y2, {301, 32, 302, 303, 26, 501, 18, 304, 28, 502, 19, 306, 12}},
+      {AxisId::x, {289, 30, 290, 291, 9, 1307, 25, 292, 10, 1308, 27, 294, 13}},
+      {AxisId::ord, {271, 30, 272, 273, 25, 0, 0, 274, 27, 0, 0, 0, 0}},
+      {AxisId::ord2, {277, 33, 278, 279, 7, 0, 0, 280, 8, 0, 0, 0, 0}},
+      {AxisId::z, {}},
+      {AxisId::y3, {477, 33, 478, 479, 7, 503, 20, 480, 8, 504, 22, 482, 14}},
+      {AxisId::y4, {483, 15, 484, 485, 16, 505, 23, 486, 17, 506, 24, 488, 4}},
+  };
+  for (const auto& [id, numbers] : expected) {
+    const AxisRecord& axis = axisRecord(look, id);
+    std::vector<int> found{axis.idAxisLine, int(axis.nAxisLineSlot), axis.idLabels};
+    for (const GridLineRecord& grid : {axis.major, axis.minor}) {
+      found.insert(found.end(),
+                   {grid.objectId, int(grid.lineSlot), grid.tickObjectId, int(grid.tickLineSlot)});
+    }
+    found.insert(found.end(), {axis.baseLine.objectId, int(axis.baseLine.lineSlot)});
+    EXPECT_THAT(found, ElementsAreArray(numbers));
+    EXPECT_TRUE(isLiveInstance(*graph, axis.pFont));
+  }
+  EXPECT_EQ(look.axisY1.pFont, &(look.fonts.*kNumberedTextFonts[11]));
+  EXPECT_EQ(look.axisY2.pFont, look.axisOrd2.pFont);
+}
+
+TEST_F(GraphRecord, SchemeIndexesResolveToTheirEntries) {
+  const std::pair<uint16_t, std::array<int, 3>> expected[] = {{1000, {65534, 65534, 65534}},
+                                                              {1006, {65534, 0, 65534}},
+                                                              {1013, {0, 32767, 32767}},
+                                                              {1014, {0, 0, 65534}},
+                                                              {1028, {61166, 61166, 65534}},
+                                                              {1030, {20479, 20479, 20479}},
+                                                              {1031, {32767, 32767, 32767}},
+                                                              {1032, {1, 2, 3}},
+                                                              {999, {1, 2, 3}}};
+  for (const auto& [index, rgb] : expected) {
+    ColorInst color{.colorIndex = index, .red = 1, .green = 2, .blue = 3};
+    resolveSchemeColor(*graph, color);
+    EXPECT_EQ(channels(color), rgb) << index;
+  }
+  uint16_t rgb[3] = {};
+  EXPECT_EQ(Scheme_SetEntry(graph, 31, 7, 8, 9), E00_OK);
+  EXPECT_EQ(Scheme_GetEntry(graph, 31, rgb, rgb + 1, rgb + 2), E00_OK);
+  EXPECT_THAT(rgb, ElementsAre(7, 8, 9));
+  EXPECT_EQ(Scheme_SetEntry(graph, 32, 7, 8, 9), E00_RANGE_ERROR);
+  EXPECT_EQ(Scheme_GetEntry(graph, 32, rgb, rgb + 1, rgb + 2), E00_RANGE_ERROR);
+}
+
+TEST_F(GraphRecord, ADirectColourReplacesAnEffectAndKeepsTheIndex) {
+  AreaInst& area = areaSlot(*graph, AreaSlot::frame);
+  ensureEffect(area.color);
+  area.color.kind = 2;
+  const uint16_t rgb[3] = {1, 2, 3};
+  EXPECT_EQ(SetDNColor(&area.color, rgb), 1);
+  EXPECT_NE(area.color.effect, nullptr);
+
+  area.color.kind = KX_COLOR_EFFECT;
+  EXPECT_EQ(SetDNColor(&area.color, rgb), E00_OK);
+  EXPECT_EQ(area.color.effect, nullptr);
+  EXPECT_EQ(area.color.kind, KX_COLOR_PLAIN);
+  EXPECT_EQ(area.color.colorIndex, 9999);
+  uint16_t read[3] = {};
+  GetDNColor(read, &area.color);
+  EXPECT_THAT(read, ElementsAreArray(rgb));
+}
+
+TEST_F(GraphRecord, NewAreasAreDarkAndClonesShareNothing) {
+  for (int i = 0; i < 200; ++i) {
+    const CHandle<AreaInst, FreeAreaInst> area(AllocAreaInst());
+    EXPECT_LE(area->color.colorIndex, 139);
+    for (const int channel : channels(area->color)) EXPECT_EQ(channel & ~32704, 0);
+  }
+
+  CHandle<FontInst, FreeFontInst> source(AllocFontInst());
+  ensureEffect(source->border.color).entryCount = 3;
+  const CHandle<FontInst, FreeFontInst> clone(AllocCloneFontInst(source.get()));
+  EXPECT_NE(clone->faceName, source->faceName);
+  EXPECT_NE(clone->border.color.effect, source->border.color.effect);
+  source.reset();
+  EXPECT_STREQ(clone->secondFace.name, "Arial");
+  EXPECT_EQ(clone->border.color.effect->entryCount, 3);
+
+  const AreaInst stale{.color = {.effect = clone->border.color.effect}};
+  const CHandle<AreaInst, FreeAreaInst> plain(AllocCloneAreaInst(&stale));
+  EXPECT_EQ(plain->color.effect, nullptr);
+}
+
+TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {
+  EXPECT_EQ(record<FontInst>(WalkFonts, graph).size(), 35u);
+  const auto areas = record<AreaInst>(WalkAreas, graph);
+  EXPECT_EQ(areas.size(), 133u);
+  EXPECT_EQ(countOf(areas, nullptr), 45);
+  EXPECT_EQ(areas.back().look, &graph->equalizer.font.background);
+  EXPECT_EQ(areas.back().index, 132);
+  EXPECT_EQ(countOf(record<LineInst>(WalkLines, graph), nullptr), 45);
+
+  const LineInst& axisLine = lineSlot(*graph, LineSlot::y1Axis);
+  EXPECT_EQ(axisLine.color.colorIndex, 9999);
+  EXPECT_EQ(look.lineSlotCount, 32);
+  const auto lines = record<LineInst>(WalkLines, graph);
+  EXPECT_EQ(lines.size(), 123u);
+  EXPECT_EQ(countOf(lines, nullptr), 44);
+  EXPECT_EQ(lines[31].look, &axisLine);
+}
+
+TEST_F(GraphRecord, AWalkStopsOnRequestExceptAmongTheFontBackgrounds) {
+  EXPECT_EQ(record<FontInst>(WalkFonts, graph, 0).size(), 1u);
+  EXPECT_EQ(record<AreaInst>(WalkAreas, graph, 97).size(), 98u);
+  EXPECT_EQ(record<AreaInst>(WalkAreas, graph, 98).size(), 133u);
+
+  // The series' missing font takes an index but no call.
+  look.series.records.emplace_back();
+  const auto areas = record<AreaInst>(WalkAreas, graph);
+  EXPECT_EQ(areas.size(), 133u);
+  EXPECT_EQ(areas.back().index, 133);
+}
+
+TEST_F(GraphRecord, ACallbackMayChangeTheArrayBeingWalked) {
+  look.series.records.resize(3);
+  const auto dropSeries = [](Graph* walked, LineInst*, void* calls, uint16_t) -> int16_t {
+    walked->look.series.records = VarArray<LookSerDepLook>();
+    return ++*static_cast<int16_t*>(calls);
+  };
+  int16_t calls = 0;
+  WalkLines(graph, dropSeries, &calls);
+  EXPECT_EQ(calls, 124);
+}
+
+TEST_F(GraphRecord, HostsSeeSomeLooksTwiceOrNeverButTheLibrarySeesEachOnce) {
+  populate(*graph);
+  const anode& balloon = *graph->anodeMaster.head->pPrev;
+  const auto areas = record<AreaInst>(WalkAreas, graph);
+  EXPECT_EQ(countOf(areas, graph->dataLook.vaHighLight.find(0)->pArea.get()), 2);
+  EXPECT_EQ(countOf(areas, balloon.text.pArea2.get()), 1);
+  EXPECT_EQ(countOf(areas, &graph->gridBands.area), 0);
+  EXPECT_EQ(countOf(record<FontInst>(WalkFonts, graph), &graph->gauge.font), 0);
+
+  std::set<const void*> seen;
+  forEachArea(*graph, [&](AreaInst& area) { EXPECT_TRUE(seen.insert(&area).second); });
+  forEachLine(*graph, [&](LineInst& line) { EXPECT_TRUE(seen.insert(&line).second); });
+  for (const auto& call : areas) EXPECT_TRUE(!call.look || seen.contains(call.look));
+  for (const auto& call : record<LineInst>(WalkLines, graph)) {
+    EXPECT_TRUE(!call.look || seen.contains(call.look));
+  }
+  EXPECT_TRUE(seen.contains(&graph->gridBands.area));
+  EXPECT_TRUE(seen.contains(&graph->gauge.font.background));
+  EXPECT_TRUE(seen.contains(&graph->extraLooks[3].line));
+}
+
+TEST_F(GraphRecord, ALookIsLiveOnlyWhileTheGraphHoldsIt) {
+  populate(*graph);
+  const AreaInst* area = graph->dataLook.vaHighLight.find(0)->pArea.get();
+  const AreaInst copy = *area;
+  EXPECT_TRUE(isLiveInstance(*graph, area));
+  EXPECT_FALSE(isLiveInstance(*graph, &copy));
+  graph->dataLook.vaHighLight.clear();
+  EXPECT_FALSE(isLiveInstance(*graph, area));
+}
+
+TEST_F(GraphRecord, OneLookCanBeGivenToAllOfItsKind) {
+  InitAreas(graph);
+  InitLines(graph);
+  EXPECT_EQ(graph->gauge.bezelArea.color.red, 48059);
+
+  populate(*graph);
+  AreaInst& background = areaSlot(*graph, AreaSlot::background);
+  background.pattern = 7;
+  background.shadow.offsetX = 90;
+  lineSlot(*graph, LineSlot::background).color.colorIndex = 5;
+  InitFonts(graph);
+  InitAreas(graph);
+  InitLines(graph);
+
+  EXPECT_STREQ(look.fonts.titleFont.faceName, "Arial");
+  forEachFont(
+      *graph, [](FontInst& font) { EXPECT_EQ(font.size, 360); }, Reach::hostWalk);
+  forEachArea(
+      *graph, [](AreaInst& area) { EXPECT_EQ(area.pattern, 7); }, Reach::hostWalk);
+  EXPECT_EQ(graph->gauge.bezelArea.shadow.offsetX, 90);
+  EXPECT_EQ(look.series.apSeriesArea[0]->shadow.offsetX, 0);
+  EXPECT_EQ(areaSlot(*graph, AreaSlot::shadow).shadow.offsetX, 0);
+  EXPECT_EQ(look.fonts.footnoteFont.border.color.colorIndex, 5);
+  EXPECT_EQ(lineSlot(*graph, LineSlot::shadow).color.colorIndex, 9999);
+}
+
+TEST_F(GraphRecord, OnlyUserAreasLackTheDefaultGlowBeforeALoad) {
+  const auto withoutGlow = [&] {
+    int count = 0;
+    forEachLine(*graph, [&](LineInst& line) { count += line.glow.size != 15; });
+    return count;
+  };
+  EXPECT_EQ(withoutGlow(), kUserAreaCount);
+  EXPECT_EQ(graph->userAreas[0].line.glow.size, 0);
+  graph->gauge.hubLine.glow = {.size = 3};
+  PostInitLook(graph);
+  EXPECT_EQ(withoutGlow(), 1);
+  EXPECT_EQ(graph->gauge.hubLine.glow.size, 3);
+}
+
+TEST_F(GraphRecord, ALoadedLookIsCompleted) {
+  std::memcpy(look.type.name, "XBI1_BalanceScor", sizeof look.type.name);
+  look.type.nRiserLayout = KX_LAYOUT_STACKED;
+  look.axisX = {};
+  look.series.records = {{.nSeriesLineMode = 0}, {.nSeriesLineMode = kSeriesLine}};
+  graph->dataLook.rangeOverridden = 1;
+  graph->dataLook.pageRanges[0] = {.firstColumn = 3, .firstRow = 5, .lastColumn = 8, .lastRow = 9};
+  PostInitLook(graph);
+
+  EXPECT_LT(look.type.nGraphType, 74);
+  EXPECT_NE(look.type.nGraphType, 18);
+  EXPECT_EQ(look.axisX.pFont, &look.fonts.xLabelFont);
+  EXPECT_EQ(look.aWallLabel[7].nOffset, 20);
+  EXPECT_EQ(look.series.records[0].nSeriesLineMode, 3);
+  EXPECT_EQ(look.series.records[1].nSeriesLineMode, 2);
+  EXPECT_EQ(graph->dataLook.rangeOverridden, 0);
+  int16_t range[4] = {};
+  DLGetDataRange(graph, range, range + 1, range + 2, range + 3);
+  EXPECT_THAT(range, ElementsAre(3, 5, 8, 9));
+}
+
+TEST_F(GraphRecord, ResettingTheLookSparesTheDataLookUnlessAsked) {
+  populate(*graph);
+  look.fonts.titleFont.size = graph->gauge.rimWidth = 1;
+  SetGraphDPIResolution(graph, 300);
+  DLSetStacksHeaderPos(graph, 6, 7);
+
+  ASSERT_EQ(InitLook(graph, 0), E00_OK);
+  EXPECT_EQ(look.fonts.titleFont.size, 360);
+  EXPECT_EQ(graph->gauge.rimWidth, 15);
+  EXPECT_EQ(findAreaSlot(look, AreaSlot::background), nullptr);
+  EXPECT_EQ(look.axisY1.pFont, &look.fonts.y1LabelFont);
+  const auto dataSizes = [&] {
+    return std::array{graph->dataLook.vaHighLight.count(), graph->levelAxis.fonts.count(),
+                      graph->vtVisualize.count()};
+  };
+  EXPECT_THAT(dataSizes(), ElementsAre(1, 1, 1));
+
+  ASSERT_EQ(InitLook(graph, 1), E00_OK);
+  EXPECT_THAT(dataSizes(), ElementsAre(0, 0, 0));
+  EXPECT_EQ(graph->dataLook.stacksHeader, (Cell{6, 7}));
+  EXPECT_EQ(GetGraphDPIResolution(graph), 300);
+  EXPECT_NE(graph->anodeMaster.head, nullptr);
+}
+
+TEST_F(GraphRecord, EachSheetPositionHasItsOwnCell) {
+  const struct {
+    decltype(&DLGetTitlePos) get;
+    decltype(&DLSetTitlePos) set;
+    Cell start;
+  } positions[] = {{DLGetTitlePos, DLSetTitlePos, {1, 1}},
+                   {DLGetSubTitlePos, DLSetSubTitlePos, {1, 2}},
+                   {DLGetFootNotePos, DLSetFootNotePos, {1, 3}},
+                   {DLGetSeriesTitlePos, DLSetSeriesTitlePos, {3, 1}},
+                   {DLGetGroupsTitlePos, DLSetGroupsTitlePos, {1, 3}},
+                   {DLGetY1TitlePos, DLSetY1TitlePos, {1, 4}},
+                   {DLGetY2TitlePos, DLSetY2TitlePos, {1, 5}},
+                   {DLGetSeriesHeaderPos, DLSetSeriesHeaderPos, {3, 2}},
+                   {DLGetGroupsHeaderPos, DLSetGroupsHeaderPos, {2, 3}},
+                   {DLGetStacksHeaderPos, DLSetStacksHeaderPos, {0, 0}}};
+  for (const auto& position : positions) {
+    Cell cell;
+    position.get(graph, &cell.row, &cell.column);
+    EXPECT_EQ(cell, position.start);
+    position.set(graph, 20, -1);
+    position.get(graph, &cell.row, &cell.column);
+    EXPECT_EQ(cell, (Cell{20, -1}));
+  }
+  DLSetDataRange(graph, 3, 5, 8, 9);
+  EXPECT_EQ(graph->dataLook.location.dataFirst, (Cell{.row = 5, .column = 3}));
+  EXPECT_EQ(graph->dataLook.location.dataLast, (Cell{.row = 9, .column = 8}));
+}
+
+TEST(GraphLife, SixtyFourRecordsAreKeptAndComeBackNew) {
+  const LeakCheck leakCheck;
+  const uint32_t before = liveBlockCount();
+  std::vector<GraphHandle> graphs;
+  for (int i = 0; i < 65; ++i) SetRiserDetNodeLimit(graphs.emplace_back(AllocGraphPtr()).get(), 5);
+  graphs.clear();
+  EXPECT_EQ(liveBlockCount(), before + 64);
+  EXPECT_EQ(GetRiserDetNodeLimit(GraphHandle(AllocGraphPtr()).get()), 1024);
+  EXPECT_EQ(liveBlockCount(), before + 64);
+}
+
+TEST(GraphLife, ThreadsFreeAllThatTheirGraphsOwn) {
+  const LeakCheck leakCheck;
+  const auto churn = [] {
+    for (int i = 0; i < 200; ++i) {
+      const GraphHandle graph(AllocGraphPtr());
+      populate(*graph);
+      forEachArea(*graph, [](AreaInst& area) { ensureEffect(area.color); });
+      forEachLine(*graph, [](LineInst& line) { ensureEffect(line.color); });
+      forEachFont(*graph, [](FontInst& font) {
+        ensureEffect(font.color);
+        setFaceName(font, "Serif");
+      });
+      if (i % 2) continue;
+      WalkFonts(graph.get(), FreeFaceName, nullptr);
+      WalkFonts(graph.get(), FreeFontBackColorSFX, nullptr);
+    }
+  };
+  const std::jthread one(churn), other(churn);
+}
+
+}  // namespace
+}  // namespace kx
