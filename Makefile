@@ -2,7 +2,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test packages format check-format clean
+.PHONY: build test bench packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -10,6 +10,11 @@ build: packages
 
 test: build
 	ctest --preset $(PRESET)
+
+bench: packages
+	cmake --preset release -DKX_BUILD_BENCH=ON
+	cmake --build --preset release --target kxsdk_bench
+	build/release/bench/kxsdk_bench
 
 packages:
 	@scripts/install-packages.sh

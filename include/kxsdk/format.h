@@ -149,6 +149,9 @@ KX_API uint32_t GetGraphLocale(GraphPtr graph);
 /** Chooses the locale of the graph's numbers and dates. Answers the graph. */
 KX_API GraphPtr SetGraphLocale(GraphPtr graph, uint32_t lcid);
 
+/** Answers the locale that the graph formats in: the system's default when it has none or is null. */
+KX_API uint32_t GetGraphLCID(GraphPtr graph);
+
 /** Keeps a pointer that the library does not use. Answers 0. */
 KX_API int16_t SetICUDataCallBack(void* callback);
 

@@ -4,6 +4,7 @@
 
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
+#include "kxsdk/cells.h"
 #include "kxsdk/chart_records.h"
 #include "kxsdk/data_info.h"
 #include "kxsdk/detection.h"
@@ -12,6 +13,7 @@
 #include "kxsdk/gauge_looks.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph.h"
+#include "kxsdk/graph_data.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/instances.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph/axis_record.h"
+#include "graph/cell_settings.h"
 #include "graph/highlights/highlight_list.h"
 #include "graph/series_data_look.h"
 #include "kxsdk/data_info.h"
@@ -72,6 +73,7 @@ struct DLObj {
   VarArray<PageRange> pageRanges{{.firstColumn = 4, .firstRow = 4, .lastColumn = 3, .lastRow = 3}};
   int16_t rangeOverridden = 0;  // DemoteDataRange restores the data range from the first page range.
   Cell stacksHeader;            // Names each page in the legend of a stacked 3D chart. Resets leave it alone.
+  CellSettingList alignmentList, formatList;
 
   // How the sheet is read.
   uint16_t seriesInColumns = 0;  // Series and groups change places, with their labels and titles.

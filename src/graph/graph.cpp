@@ -7,6 +7,7 @@
 
 #include "graph/anode.h"
 #include "graph/axis_identity.h"
+#include "kxsdk/graph_data.h"
 
 namespace kx {
 namespace {
@@ -44,7 +45,7 @@ Graph::Graph() { assignAxisIdentities(look); }
 
 Graph::~Graph() {
   for (anode* node = anodeMaster.head; node;) Owned<anode>(std::exchange(node, node->pPrev)).reset();
-  freeBlock(storage.pageIds);
+  FreeStoragePages(&storage);
 }
 
 void DrainGraphPtrCache() {

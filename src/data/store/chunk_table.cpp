@@ -1,0 +1,43 @@
+#include "data/store/chunk_table.h"
+
+#include <algorithm>
+
+#include "data/store/locks.h"
+
+namespace kx {
+
+std::optional<ChunkSlot> ChunkTable::FindChunk(ChunkKey key) {
+  const std::lock_guard lock(chunkTableLock);
+  if (!holds(lastFound_, key)) {
+    // A walk along a row asks for the next entry.
+    const size_t index = holds(lastFound_ + 1, key) ? lastFound_ + 1 : firstAtOrAfter(key);
+    if (!holds(index, key)) return std::nullopt;
+    lastFound_ = index;
+  }
+  return entries_[lastFound_].slot;
+}
+
+std::span<const ChunkTable::Entry> ChunkTable::FindPageChunks(PageId page) const {
+  const size_t first = firstAtOrAfter({page, {0, 0}});
+  return std::span(entries_).subspan(first, firstAtOrAfter({page + 1, {0, 0}}) - first);
+}
+
+void ChunkTable::GrowChunkTable() {
+  constexpr size_t kStep = 2048;
+  const size_t capacity = entries_.capacity();
+  if (entries_.size() < capacity) return;
+  entries_.reserve(std::max(kStep, (capacity + capacity / 2 + kStep - 1) / kStep * kStep));
+}
+
+void ChunkTable::insert(Entry entry) noexcept {
+  lastFound_ = firstAtOrAfter(entry.key);
+  entries_.insert(entries_.begin() + static_cast<ptrdiff_t>(lastFound_), entry);
+}
+
+size_t ChunkTable::firstAtOrAfter(ChunkKey key) const {
+  const auto before = [key](const Entry& entry) { return entry.key < key; };
+  return static_cast<size_t>(std::partition_point(entries_.begin(), entries_.end(), before) -
+                             entries_.begin());
+}
+
+}  // namespace kx

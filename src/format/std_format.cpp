@@ -1,0 +1,116 @@
+// From a value and a record or a code to the finished text.
+#include <cmath>
+
+#include "format/dates.h"
+#include "format/format_index.h"
+#include "format/numbers.h"
+#include "runtime/numeric.h"
+
+using namespace kx;
+
+namespace {
+
+constexpr double kLargestPlain = 1e15;
+constexpr double kSmallestPlain = 1e-13;
+
+// The parts of a format code.
+constexpr int kIndexBits = 0x0FFF;
+constexpr int kIndexBitsBesideDecimals = 0x00FF;
+constexpr int kDecimalsShift = 8;
+constexpr int kDecimalsBits = 0xF;
+
+bool isExtreme(double value) {
+  const double magnitude = std::abs(value);
+  return magnitude > kLargestPlain || (magnitude != 0 && magnitude < kSmallestPlain);
+}
+
+void fillFromCode(AdvFormatStruct& format, uint16_t code, uint32_t lcid) {
+  const bool hasDecimals = code & KX_FORMAT_CODE_HAS_DECIMALS;
+  int index = (code & (hasDecimals ? kIndexBitsBesideDecimals : kIndexBits)) - 1;
+  if (index < 0 || (index > kLastBuiltInFormat && !hostValueFormatsNoted())) index = 0;
+  GetAdvFormat(wrap<uint16_t>(index), &format, lcid);
+  if (hasDecimals) format.decimals = code >> kDecimalsShift & kDecimalsBits;
+}
+
+// The record that decides: the caller's, brought up to date, or else `own`.
+const AdvFormatStruct& resolve(double value, AdvFormatStruct* record, uint16_t code, uint32_t lcid,
+                               AdvFormatStruct& own) {
+  const bool hostCode = wrap16(code) >= KX_FORMAT_CODE_FIRST_HOST;
+  if (record) {
+    if (hostCode) record->category = KX_FORMAT_OFF;
+    if (record->category != KX_FORMAT_FRACTION && record->decimals >= KX_FRACTION_HALVES)
+      record->decimals = 0;
+  }
+  if (isExtreme(value)) {
+    own.category = KX_FORMAT_SCIENTIFIC;
+    InitAdvFormat(&own, lcid);
+    return own;
+  }
+  if (!record || record->category == KX_FORMAT_OFF) {
+    fillFromCode(own, hostCode ? uint16_t{0} : code, lcid);
+    return own;
+  }
+  correctDateCategory(*record);
+  if (lcid != KX_LOCALE_UNSET) SetLocaleSeparators(record, lcid);
+  return *record;
+}
+
+// `shown` is `given` without its sign where the record asks for that.
+ValueText categoryText(double given, double shown, const AdvFormatStruct& format, uint32_t lcid) {
+  switch (format.category) {
+    case KX_FORMAT_GENERAL: return generalText(shown, format);
+    case KX_FORMAT_NUMBER: return numberText(shown, format);
+    case KX_FORMAT_SCIENTIFIC: return scientificText(shown, format);
+    case KX_FORMAT_PERCENT: return percentText(shown, format);
+    case KX_FORMAT_FRACTION: return fractionText(shown, format.decimals).value_or(wholeNumberText(given));
+    case KX_FORMAT_CURRENCY: return currencyText(shown, format);
+    case KX_FORMAT_DATE: return dateText(shown, format, lcid);
+    case KX_FORMAT_TIME: return timeText(shown, format, lcid);
+    case KX_FORMAT_DATE_TIME: return dateTimeText(shown, format, lcid);
+    case KX_FORMAT_POSTAL_CODE:
+    case KX_FORMAT_LONG_POSTAL_CODE:
+    case KX_FORMAT_PERSONAL_ID:
+    case KX_FORMAT_TELEPHONE: return digitGroupsText(given, format.category);
+    default: return {};
+  }
+}
+
+ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) {
+  if (format.category == KX_FORMAT_AFFIXES_ONLY) return {};
+  const double shown = format.absolute ? std::abs(value) : value;
+  if (!std::isfinite(shown)) return ValueText(NumberText(shown, std::chars_format::fixed, 0).view());
+  const ValueText text = categoryText(value, shown, format, lcid);
+  return text.failed() ? numberText(shown, format) : text;
+}
+
+}  // namespace
+
+int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid) {
+  if (!out) return 0;
+  AdvFormatStruct own;
+  const AdvFormatStruct& format = resolve(value, record, code, lcid, own);
+  const ValueText text = valueText(value, format, lcid);
+
+  size_t length = 0;
+  for (const std::string_view part : {fieldText(format.prefix), text.view(), fieldText(format.suffix)})
+    length += part.copy(out + length, part.size());
+  out[length] = '\0';
+  if (length == 0 && (record || code != 0)) StdFormat(value, nullptr, 0, out, lcid);
+  return !text.failed();
+}
+
+int16_t ReplaceString(char* out, const char* text, const char* find, const char* replacement) {
+  if (!out) return 0;
+  const std::string_view source = text ? text : "", old = textOrEmpty(find), fresh = textOrEmpty(replacement);
+  const size_t place = find ? source.find(old) : source.npos;
+  if (place == source.npos) {
+    std::memmove(out, source.data(), source.size() + 1);
+    return 0;
+  }
+  // The tail moves first, so that `out` may be the text itself.
+  const std::string_view tail = source.substr(place + old.size());
+  std::memmove(out + place + fresh.size(), tail.data(), tail.size() + 1);
+  std::memmove(out, source.data(), place);
+  fresh.copy(out + place, fresh.size());
+  return 1;
+}

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/store/cell_reader.h"
+#include "data/store/write_queue.h"
+#include "runtime/memory.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint8_t kListed = KX_CELL_FROM_LIST;
+
+class CellStore : public testing::Test {
+ protected:
+  static int16_t newPage() {
+    InitVirtual();
+    return NewPage(nullptr);
+  }
+  ~CellStore() override { DisposePage(page); }
+
+  VDMCell cell(int16_t row, int16_t column) const {
+    VDMCell record;
+    GetCellRecord(page, row, column, &record);
+    return record;
+  }
+  bool isEmptyRecord(int16_t row, int16_t column) const {
+    const VDMCell c = cell(row, column);
+    return c.type == EmptyC && c.format == kListed && c.alignment == kListed && !c.suppress && !c.value.text;
+  }
+  std::pair<int, int> marks() const {
+    uint16_t rows, columns;
+    GetVMax(page, &rows, &columns);
+    return {rows, columns};
+  }
+
+  // One letter for each cell, and a point for an empty one.
+  void draw(const std::vector<std::string>& rows) const {
+    for (int16_t row = 0; row < std::ssize(rows); ++row)
+      for (int16_t column = 0; column < std::ssize(rows[row]); ++column)
+        AssignString(page, row, column, rows[row].substr(column, 1).c_str(), 0, 0);
+  }
+  std::vector<std::string> picture() const {
+    std::vector<std::string> rows(marks().first);
+    for (int16_t row = 0; row < std::ssize(rows); ++row)
+      for (int16_t column = 0; column < marks().second; ++column)
+        rows[row] += cell(row, column).type == TextC ? cell(row, column).value.text : ".";
+    return rows;
+  }
+
+  const int16_t page = newPage();
+};
+
+TEST_F(CellStore, WritingRaisesTheMarksAndEmptyingKeepsSettings) {
+  EXPECT_EQ(EmptyCell(page, 900, 900), 1);
+  EXPECT_EQ(marks(), std::pair(0, 0));
+  EXPECT_EQ(AssignReal(page, 4, 9, 2.5, 7, 1), 1);
+  EXPECT_EQ(SuppressCell(page, 4, 9, 0x103), 1);
+  EXPECT_EQ(cell(4, 9).suppress, 3);
+  EXPECT_EQ(AssignReal(page, 4, 9, NAN, 0, 0), 0);
+  const VDMCell emptied = cell(4, 9);
+  EXPECT_EQ(std::tuple(emptied.type, emptied.format, emptied.alignment, emptied.suppress),
+            std::tuple(EmptyC, 7, 1, 0));
+  EXPECT_EQ(marks(), std::pair(5, 10));
+}
+
+TEST_F(CellStore, RefusesCellsOffTheSheetAndDeadPages) {
+  EXPECT_EQ(AssignLong(page, -1, 0, 1, 0, 0), 0);
+  EXPECT_EQ(AssignString(page, 0, -16, "x", 0, 0), 0);
+  for (const int16_t dead : {0, -1, 30000}) EXPECT_EQ(AssignLong(dead, 1, 1, 1, 0, 0), 0);
+  EXPECT_EQ(marks(), std::pair(0, 0));
+  EXPECT_EQ(AssignLong(page, KX_SHEET_MAX, KX_SHEET_MAX, 1, 0, 0), 1);
+  EXPECT_EQ(InsertRow(page, 0), -1);
+}
+
+TEST_F(CellStore, CutsTextsAtAWholeCharacterButNotFormulas) {
+  const std::string text = std::string(254, 'a') + "é and more";
+  AssignString(page, 1, 1, text.c_str(), 0, 0);
+  EXPECT_EQ(cell(1, 1).value.text, text.substr(0, 254));
+  AssignFormula(page, 1, 2, text.c_str());
+  EXPECT_EQ(cell(1, 2).value.text, text);
+  EXPECT_EQ(CopyCell(page, 1, 2, page, 1, 1), 0);
+  EXPECT_EQ(CopyCell(page, 1, 1, page, 1, 1), 1);
+  EXPECT_EQ(cell(1, 1).value.text, text.substr(0, 254));
+}
+
+TEST_F(CellStore, AReusedPageIdInheritsNothing) {
+  AssignLong(page, 0, 0, 1, 0, 0);
+  const uint32_t blocks = kx::liveBlockCount();
+  draw({"ab", "cd"});
+  kx::queueAssignment(page, {1, 2}, kx::CellContent::text("waiting"));
+  DisposePage(page);
+  ASSERT_EQ(NewPage(nullptr), page);
+  EXPECT_TRUE(isEmptyRecord(1, 1) && isEmptyRecord(1, 2));
+  EXPECT_EQ(kx::liveBlockCount(), blocks);
+}
+
+TEST_F(CellStore, HandsOutEveryPageIdAndClosesWithoutLeftovers) {
+  CloseVirtual();
+  EXPECT_EQ(NewPage(nullptr), 0);
+  const uint32_t blocks = kx::liveBlockCount();
+  InitVirtual();
+  for (int id = 1; id <= KX_SHEET_MAX; ++id) ASSERT_EQ(NewPage(nullptr), id);
+  EXPECT_EQ(NewPage(nullptr), 0);
+  DisposePage(777);
+  EXPECT_EQ(NewPage(nullptr), 777);
+  AssignString(777, 1, 1, "text", 0, 0);
+  CloseVirtual();
+  EXPECT_EQ(kx::liveBlockCount(), blocks);
+  EXPECT_EQ(AssignLong(777, 1, 1, 1, 0, 0), 0);
+  InitVirtual();
+}
+
+TEST_F(CellStore, ScanFindsLastIndexesAndLeavesTheMarks) {
+  int16_t row, column;
+  AssignColData(page, 40, 1);
+  EXPECT_EQ(ScanVMax(page, &row, &column), 0);
+  AssignLong(page, 0, 7, 1, 0, 0);
+  EXPECT_EQ(ScanVMax(page, &row, &column), 1);
+  EXPECT_EQ(std::pair(row, column), (std::pair<int16_t, int16_t>(0, 0)));
+  AssignLong(page, 33, 2, 1, 0, 0);
+  AssignLong(page, 1, 18, 1, 0, 0);
+  ScanVMax(page, &row, &column);
+  EXPECT_EQ(std::pair(row, column), (std::pair<int16_t, int16_t>(33, 18)));
+  EXPECT_EQ(marks(), std::pair(34, 41));
+}
+
+TEST_F(CellStore, EditsMoveRowsAndColumns) {
+  draw({"abc", "def"});
+  EXPECT_EQ(InsertRow(page, 1), 0);
+  EXPECT_EQ(InsertCol(page, 0), 0);
+  EXPECT_THAT(picture(), ElementsAre(".abc", "....", ".def"));
+  EXPECT_EQ(DelRow(page, 3), -1);
+  EXPECT_EQ(DelRow(page, 1), 0);
+  EXPECT_EQ(DelCol(page, 2), 0);
+  EXPECT_THAT(picture(), ElementsAre(".ac", ".df"));
+  ExchangeRows(page, 0, page, 1);
+  ExchangeColumns(page, 0, page, 2);
+  EXPECT_THAT(picture(), ElementsAre("fd.", "ca.", "...", "..."));
+  AssignFormula(page, 0, 0, "=1");
+  EXPECT_EQ(InsertRow(page, 0), -1);
+}
+
+TEST_F(CellStore, AVisitorChangesCellsInPlaceWhileItFloodsThePool) {
+  static int16_t visited;
+  visited = page;
+  AssignLong(page, 17, 33, 1, 0, 0);
+  DoEachCell(page, 17, 33, 17, 34, [](uint16_t row, uint16_t column, VDMCell* record) {
+    for (int16_t far = 100; far < 3000; far += 16) AssignLong(visited, 500, far, 1, 0, 0);
+    *record = {.type = LongC, .value = {.integer = row * 100 + column}};
+    return int16_t{0};
+  });
+  EXPECT_EQ(cell(17, 33).value.integer, 101);
+  EXPECT_EQ(cell(17, 34).value.integer, 102);
+}
+
+// The sheet has several times the chunks that the pool holds.
+TEST_F(CellStore, EveryWayOfWritingAndReadingAgreesWithAnArray) {
+  constexpr int kRows = 100, kColumns = 700;
+  std::vector<double> model(kRows * kColumns);
+  std::mt19937 random(1);
+  kx::CellReader reader;
+  for (int run = 1; run <= 4000; ++run) {
+    const unsigned action = random() % 5, length = random() % 40;
+    const bool alongRow = random() % 2;
+    int16_t row = static_cast<int16_t>(random() % kRows), column = static_cast<int16_t>(random() % kColumns);
+    for (unsigned step = 0; step < length && row < kRows && column < kColumns;
+         ++step, ++(alongRow ? column : row)) {
+      double& expected = model[row * kColumns + column];
+      ASSERT_EQ(action == 0 ? cell(row, column).value.real : expected, expected);
+      if (action == 1) AssignReal(page, row, column, expected = run, 0, 0);
+      if (action == 2) kx::queueAssignment(page, {row, column}, kx::CellContent::real(expected = run));
+      if (action == 3 || step % 7 == 6) {
+        ASSERT_EQ(reader.read(page, {row, column}).value.real, expected) << run;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "kxsdk/data_info.h"
+#include "kxsdk/format.h"
+#include "kxsdk/graph.h"
+
+namespace {
+
+constexpr uint32_t kEnglish = 1033, kGerman = 1031;
+
+std::string formatted(double value, AdvFormatStruct* record, uint16_t code, uint32_t lcid = kEnglish) {
+  char out[KX_TEXT_SIZE];
+  StdFormat(value, record, code, out, lcid);
+  return out;
+}
+
+AdvFormatStruct recordOf(uint32_t category, uint32_t decimals = 2) {
+  AdvFormatStruct record{.category = category};
+  InitAdvFormat(&record, kEnglish);
+  record.decimals = decimals;
+  return record;
+}
+
+std::string formatted(double value, AdvFormatStruct record, uint32_t lcid = kEnglish) {
+  return formatted(value, &record, 0, lcid);
+}
+
+TEST(StdFormat, ShowsValuesByCode) {
+  const struct {
+    double value;
+    uint16_t code;
+    const char* text;
+    uint32_t lcid = kEnglish;
+  } cases[] = {
+      {1234.6, 0, "1234.6"},
+      {1234.6, 1, "1234,6", kGerman},
+      {1200, 0, "1200"},
+      {99.999, 0, "100"},
+      {-0.001, 0, "0"},
+      {1234.6, 5, "1,235"},
+      {-1234.5, 4, "-1234.50"},
+      {-1234.5, 10, "($1,234.50)"},
+      {-1234.5, 10, "-1.234,50 €", kGerman},
+      {0.256, 11, "26%"},
+      {12.3456, 16, "1,234.56%"},
+      {12345, 18, "1.23E+04"},
+      {12345, 20, "1.2e+04", kGerman},
+      {12345, 23, "12K"},
+      {12345, 27, "K12"},
+      {999, 32, "$0.00K"},
+      {1234567890, 46, "$1,234.57M"},
+      {1e16, 5, "1.00e+16"},
+      {-1e-14, 23, "-1.00e-14"},
+      {3.14159, 0x8000 | 4 << 8 | 3, "3.1416"},
+      {2.5, 255, "2.5"},
+      {2.5, 58, "2.5"},
+      {INFINITY, 23, "inf"},
+      {NAN, 23, "nanK"},
+      {45352, 50, "3/1/2024"},
+      {45352, 51, "Freitag, 1. März 2024", kGerman},
+      {45352, 53, "Mar 01,24"},
+      {45352.545139, 55, "Mar 01 24 01:05 PM"},
+      {0.25, 49, "06:00"},
+      {-3, 50, "-3.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatted(c.value, nullptr, c.code, c.lcid), c.text) << c.code;
+}
+
+TEST(StdFormat, ShowsFractionsAndDigitGroups) {
+  const struct {
+    uint32_t category, decimals;
+    double value;
+    const char* text;
+  } cases[] = {
+      {KX_FORMAT_FRACTION, 1, 0.333, "1/3"},
+      {KX_FORMAT_FRACTION, 1, 2.5, "2 1/2"},
+      {KX_FORMAT_FRACTION, 1, -0.75, "-3/4"},
+      {KX_FORMAT_FRACTION, 1, -7, "-7"},
+      {KX_FORMAT_FRACTION, 1, 0.999, "8/9"},
+      {KX_FORMAT_FRACTION, 2, -1.5, "-1 5/10"},
+      {KX_FORMAT_FRACTION, 3, M_PI, "3 16/113"},
+      {KX_FORMAT_FRACTION, KX_FRACTION_QUARTERS, 0.9, "1"},
+      {KX_FORMAT_FRACTION, KX_FRACTION_QUARTERS, -0.1, "0"},
+      {KX_FORMAT_FRACTION, KX_FRACTION_QUARTERS, 1.625, "1 2/4"},
+      {KX_FORMAT_FRACTION, KX_FRACTION_HUNDREDTHS, 0.29, "29/100"},
+      {KX_FORMAT_POSTAL_CODE, 0, 123.9, "00123"},
+      {KX_FORMAT_LONG_POSTAL_CODE, 0, 123456789, "12345-6789"},
+      {KX_FORMAT_LONG_POSTAL_CODE, 0, 987654321012345, "98765432101-2345"},
+      {KX_FORMAT_PERSONAL_ID, 0, 12034567, "012-03-4567"},
+      {KX_FORMAT_TELEPHONE, 0, 1234567, "123-4567"},
+      {KX_FORMAT_TELEPHONE, 0, 9876543210, "(987) 654-3210"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatted(c.value, recordOf(c.category, c.decimals)), c.text);
+}
+
+TEST(StdFormat, FollowsTheRecordAndUpdatesIt) {
+  AdvFormatStruct record = recordOf(KX_FORMAT_PERCENT, 1);
+  record.percentSign = KX_PERCENT_SIGN_BEFORE;
+  record.absolute = 1;
+  std::strcpy(record.prefix, "<");
+  std::strcpy(record.suffix, ">");
+  std::strcpy(record.decimalSeparator, "·");
+  EXPECT_EQ(formatted(-0.5, &record, 5, KX_LOCALE_UNSET), "<%50·0>");
+  EXPECT_EQ(formatted(-0.5, &record, 5, kGerman), "<%50,0>");
+  EXPECT_STREQ(record.decimalSeparator, ",");
+
+  record.category = KX_FORMAT_AFFIXES_ONLY;
+  EXPECT_EQ(formatted(7, &record, 0), "<>");
+  EXPECT_EQ(formatted(7, &record, KX_FORMAT_CODE_FIRST_HOST), "7");
+  EXPECT_EQ(record.category, KX_FORMAT_OFF);
+  EXPECT_EQ(formatted(7, recordOf(KX_FORMAT_BLANK)), "7");
+}
+
+TEST(StdFormat, SurvivesHostileRecords) {
+  AdvFormatStruct scientific = recordOf(KX_FORMAT_SCIENTIFIC);
+  std::memcpy(scientific.exponent, "nsn", 3);
+  EXPECT_EQ(formatted(1500, scientific), "1.50e+03");
+
+  for (uint32_t category = KX_FORMAT_GENERAL; category <= KX_FORMAT_PERCENT; ++category) {
+    AdvFormatStruct tooLong = recordOf(category, 999);
+    char out[KX_TEXT_SIZE];
+    EXPECT_EQ(StdFormat(1.5, &tooLong, 0, out, kEnglish), 0);
+    EXPECT_STREQ(out, "1.5");
+  }
+  AdvFormatStruct tinyDivisor = recordOf(KX_FORMAT_NUMBER);
+  tinyDivisor.divisor = 1e-200;
+  EXPECT_EQ(formatted(2, tinyDivisor), "2");
+
+  for (uint32_t category = 1; category <= 16; ++category) {
+    AdvFormatStruct unterminated;
+    std::memset(&unterminated, 'x', sizeof unterminated);
+    unterminated.category = category;
+    EXPECT_THAT(formatted(1234.5, unterminated, KX_LOCALE_UNSET),
+                testing::MatchesRegex("x{20}.{0,127}x{20}"));
+  }
+}
+
+TEST(AdvFormat, IndexesComeBackFromTheirRecords) {
+  for (uint16_t index = 0; index < 62; ++index) {
+    AdvFormatStruct record;
+    GetAdvFormat(index, &record, kEnglish);
+    uint16_t expected = index;
+    if (index == 5) expected = 4;
+    if (index >= 13 && index <= 15) expected = index - 3;
+    if (index >= 49) expected = index >= 55 && index <= 59 ? 0 : KX_FORMAT_INDEX_NONE;
+    uint16_t found = 999;
+    EXPECT_EQ(SetAdvFormat(&found, &record), expected);
+    EXPECT_EQ(found, expected);
+  }
+}
+
+TEST(AdvFormat, MatchesRecordsThatNoIndexMakes) {
+  uint16_t index = 77;
+  AdvFormatStruct record = recordOf(KX_FORMAT_NUMBER, 3);
+  EXPECT_EQ(SetAdvFormat(&index, &record), 77);
+  record = recordOf(KX_FORMAT_PERCENT, 1);
+  record.percentSign = KX_PERCENT_SIGN_NONE;
+  EXPECT_EQ(SetAdvFormat(&index, &record), 14);
+  record = recordOf(54);
+  EXPECT_EQ(SetAdvFormat(&index, &record), 54);
+  EXPECT_EQ(record.category, KX_FORMAT_DATE_TIME);
+}
+
+TEST(FormatLabelValue, AsksTheHostOnlyForItsOwnCodes) {
+  GraphPtr graph = SetGraphLocale(AllocGraphPtr(), kGerman);
+  GraphDataInfo info{};
+  char out[6];
+  const auto label = [&](uint16_t code) {
+    FormatLabelValue(graph, 1234.56, out, sizeof out, 0, code, nullptr, 0, 1, 2, 3, &info, nullptr);
+    return std::string(out);
+  };
+  EXPECT_EQ(label(65), "1234,");
+  info.formatValue = [](double, char* text, uint16_t size, uint16_t code, uint16_t, int16_t series,
+                        int16_t group, uint32_t item, void*, int32_t*, void*) -> int16_t {
+    return std::snprintf(text, size, "%d%d%d%u", code, series, group, item) > 0;
+  };
+  EXPECT_EQ(label(65), "65123");
+  EXPECT_EQ(label(5), "1.235");
+  FreeGraphPtr(graph);
+}
+
+TEST(ReplaceString, ReplacesTheFirstOccurrenceInPlaceToo) {
+  char text[32] = "a.b.c";
+  EXPECT_EQ(ReplaceString(text, text, ".", "<->"), 1);
+  EXPECT_STREQ(text, "a<->b.c");
+  EXPECT_EQ(ReplaceString(text, "plain", "z", "y"), 0);
+  EXPECT_STREQ(text, "plain");
+}
+
+}  // namespace
