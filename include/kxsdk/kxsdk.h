@@ -9,6 +9,7 @@
 #include "kxsdk/data_info.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/effect_block.h"
+#include "kxsdk/finders.h"
 #include "kxsdk/format.h"
 #include "kxsdk/gauge_looks.h"
 #include "kxsdk/geometry.h"
