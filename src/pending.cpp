@@ -5,26 +5,6 @@
 #define KX_PENDING __attribute__((weak))
 
 // ---- runtime/ ----
-#include "runtime/memory.h"
-#include "runtime/virtual_store.h"
-static kx::Vector<char>& virtualBytes() {
-  static kx::Vector<char> bytes;
-  return bytes;
-}
-KX_PENDING int16_t kx::InitVirtualStore() { return 1; }
-KX_PENDING int16_t kx::CloseVirtualStore() {
-  virtualBytes() = Vector<char>();
-  return 0;
-}
-KX_PENDING int16_t kx::ReadVirtualStore(void* target, uint32_t count, uint64_t offset) {
-  __builtin_memcpy(target, &virtualBytes()[offset], count);
-  return 1;
-}
-KX_PENDING int16_t kx::WriteVirtualStore(const void* source, uint32_t count, uint64_t offset) {
-  if (offset + count > virtualBytes().size()) virtualBytes().resize(2 * (offset + count));
-  __builtin_memcpy(&virtualBytes()[offset], source, count);
-  return 1;
-}
 
 // ---- graph/ ----
 

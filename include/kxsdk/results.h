@@ -44,50 +44,50 @@
   X(ELS_MISSING_ANNOTATION_MARKER, 258, "") \
   X(ELS_MISSING_CELLS_MARKER, 259, "") \
   X(E2D_MEMERR, 513, "WARNING: Meory allocation problem.") \
-  X(E2D_ERRBSTACKED, 514, "") \
+  X(E2D_ERRBSTACKED, 514, "CONFIRM: Error bars do not apply to a stacked chart.") \
   X(E2D_LEGENDCOLOR, 515, "CONFIRM: Legend box not applicable to group colored area chart.") \
-  X(E2D_PERCENTLOG, 516, "") \
-  X(E2D_NEGLOG, 517, "") \
-  X(E2D_ZEROLOG, 518, "") \
-  X(E2D_CONTOURBSPL, 519, "") \
-  X(E2D_CONTOURLOG, 520, "") \
-  X(E2D_CONTOURSTEP, 521, "") \
-  X(E2D_CONTOURLEVELS, 522, "") \
-  X(E2D_CONTOURSURFACE, 523, "") \
-  X(E2D_CONTOURPOINTS, 524, "") \
+  X(E2D_PERCENTLOG, 516, "CONFIRM: A percent chart cannot have a logarithmic scale.") \
+  X(E2D_NEGLOG, 517, "WARNING: A logarithmic scale cannot show negative values.") \
+  X(E2D_ZEROLOG, 518, "WARNING: A logarithmic scale cannot show zero.") \
+  X(E2D_CONTOURBSPL, 519, "WARNING: The contour lines could not be smoothed.") \
+  X(E2D_CONTOURLOG, 520, "WARNING: The contour levels do not suit a logarithmic scale.") \
+  X(E2D_CONTOURSTEP, 521, "WARNING: The step between contour levels is not valid.") \
+  X(E2D_CONTOURLEVELS, 522, "WARNING: The number of contour levels is out of range.") \
+  X(E2D_CONTOURSURFACE, 523, "WARNING: The data forms no contour surface.") \
+  X(E2D_CONTOURPOINTS, 524, "WARNING: The number of contour points is out of range.") \
   X(ETC_DC_OVERFLOW, 525, "Current table chart overflows DC - set to all autofit.") \
-  X(E2D_BADORIENTATION, 526, "") \
-  X(E2D_RR_BADMINMAX, 527, "") \
+  X(E2D_BADORIENTATION, 526, "WARNING: This chart type cannot take that orientation.") \
+  X(E2D_RR_BADMINMAX, 527, "WARNING: The minimum of the scale is not below its maximum.") \
   X(EAN_MEM_NEWANODE, 1280, "ALERT: Error creating anode. Probably Mem.") \
-  X(EAN_MEM_GROUP, 1281, "") \
-  X(EAN_MEM_DUPLICATE, 1282, "") \
-  X(EAN_SETTEXT, 1283, "") \
+  X(EAN_MEM_GROUP, 1281, "ALERT: Not enough memory to group the annotations.") \
+  X(EAN_MEM_DUPLICATE, 1282, "ALERT: Not enough memory to duplicate the annotation.") \
+  X(EAN_SETTEXT, 1283, "ALERT: The text of the annotation could not be set.") \
   X(EAN_BADGRAPH, 1284, "FATAL: Invalid GraphPtr passed to engine") \
   X(EAN_BADATTR, 1285, "ALERT: Attribute passed was not valid") \
-  X(EAN_BADANODE, 1286, "") \
-  X(EAN_NOANODES, 1287, "") \
-  X(EAN_NODETNODEFOUND, 1288, "") \
-  X(EAN_NOLINKOBJECT, 1289, "") \
-  X(EAN_DATAINVALID, 1290, "") \
+  X(EAN_BADANODE, 1286, "FATAL: The annotation is not valid.") \
+  X(EAN_NOANODES, 1287, "ALERT: The graph has no annotations.") \
+  X(EAN_NODETNODEFOUND, 1288, "ALERT: No drawn element was found for the annotation.") \
+  X(EAN_NOLINKOBJECT, 1289, "ALERT: The object that the annotation is linked to is missing.") \
+  X(EAN_DATAINVALID, 1290, "ALERT: The data of the annotation is not valid.") \
   X(EAC_INVALIDSERIES, 1537, "FATAL: Series address out of range.") \
-  X(EAC_INVALIDGROUPS, 1538, "") \
-  X(EAC_INVALIDENTRY, 1539, "") \
-  X(EAC_BUFFEROVERFLOW, 1540, "") \
-  X(EAC_UNKNOWNCHART, 1541, "") \
+  X(EAC_INVALIDGROUPS, 1538, "FATAL: Group address out of range.") \
+  X(EAC_INVALIDENTRY, 1539, "FATAL: Entry address out of range.") \
+  X(EAC_BUFFEROVERFLOW, 1540, "WARNING: The item does not fit the buffer.") \
+  X(EAC_UNKNOWNCHART, 1541, "FATAL: No data layout is known for this chart type.") \
   X(EAC_NULLITEM, 1542, "STATUS: Attempt was made to query an empty item.") \
-  X(EAC_GETSTORAGE, 1543, "") \
-  X(EAC_PUTSTORAGE, 1544, "") \
-  X(EAC_EMPTYRANGE, 1545, "") \
+  X(EAC_GETSTORAGE, 1543, "FATAL: The item could not be read from storage.") \
+  X(EAC_PUTSTORAGE, 1544, "FATAL: The item could not be written to storage.") \
+  X(EAC_EMPTYRANGE, 1545, "WARNING: The data range is empty.") \
   X(EAC_NOTIMPLEMENTED, 1546, "FATAL: Function not implemented in this version.") \
-  X(EAC_INVALIDITEM, 1547, "") \
-  X(EAC_EMPTYDATAFORMAT, 1548, "") \
-  X(EAC_NULL_DATARANGE, 1549, "") \
+  X(EAC_INVALIDITEM, 1547, "FATAL: Item address out of range.") \
+  X(EAC_EMPTYDATAFORMAT, 1548, "FATAL: The data format has no items.") \
+  X(EAC_NULL_DATARANGE, 1549, "FATAL: The graph has no data range.") \
   X(EAC_NO_DATA, 1550, "Insufficient data to form any risers.") \
-  X(EAC_TOOFEW_SERIES, 1551, "") \
-  X(EAC_TOOFEW_GROUPS, 1552, "") \
+  X(EAC_TOOFEW_SERIES, 1551, "Too few series for this chart type.") \
+  X(EAC_TOOFEW_GROUPS, 1552, "Too few groups for this chart type.") \
   X(EAC_NEG_LOG, 1553, "") \
   X(EAC_ZERO_LOG, 1554, "") \
-  X(EAC_INVALIDPAGE, 1555, "") \
+  X(EAC_INVALIDPAGE, 1555, "FATAL: Page address out of range.") \
   X(EDR_INVALID_DETNODEREF, 1792, "") \
   X(EDR_INVALID_DETNODEPTR, 1793, "") \
   X(EDR_ITEM_NOT_FOUND, 1794, "") \
@@ -99,39 +99,39 @@
   X(EDR_COMBINE, 1800, "") \
   X(EDR_SELECT, 1801, "") \
   X(EFX_MEM_NEWSFX, 2048, "WARNING: Error creating SFXHandle. Probably Mem.") \
-  X(EFX_BAD_PICT, 2049, "") \
+  X(EFX_BAD_PICT, 2049, "WARNING: The picture could not be read.") \
   X(EFX_BAD_PATH, 2050, "WARNING: QRVPATH not set to pict's path") \
-  X(EFX_UNKNOWN_PICT, 2051, "") \
-  X(EFX_BAD_EXTENTS, 2052, "") \
-  X(EFX_NULL_SFX, 2053, "") \
-  X(EFX_COLOR_RANGE, 2054, "") \
-  X(EFX_OPEN_PRESETS, 2055, "") \
-  X(EFX_WRITE_PRESETS, 2056, "") \
-  X(EFX_READ_PRESETS, 2057, "") \
-  X(EFX_NO_PRESET, 2058, "") \
-  X(EFX_NOLAYERS, 2059, "") \
-  X(ETX_BOXSTYLE, 2304, "") \
+  X(EFX_UNKNOWN_PICT, 2051, "WARNING: The format of the picture is unknown.") \
+  X(EFX_BAD_EXTENTS, 2052, "WARNING: The size of the picture is not valid.") \
+  X(EFX_NULL_SFX, 2053, "WARNING: No effect was given.") \
+  X(EFX_COLOR_RANGE, 2054, "WARNING: A color of the effect is out of range.") \
+  X(EFX_OPEN_PRESETS, 2055, "WARNING: The effect presets could not be opened.") \
+  X(EFX_WRITE_PRESETS, 2056, "WARNING: The effect presets could not be written.") \
+  X(EFX_READ_PRESETS, 2057, "WARNING: The effect presets could not be read.") \
+  X(EFX_NO_PRESET, 2058, "WARNING: There is no such effect preset.") \
+  X(EFX_NOLAYERS, 2059, "WARNING: The effect has no layers.") \
+  X(ETX_BOXSTYLE, 2304, "The style of the text box is not valid.") \
   X(ETX_AUTOFIT_OK, 2305, "Special function exit value.") \
   X(ETX_AUTOFIT_FAILED, 2306, "Unable to fit text into box.") \
-  X(ETX_REDRAW_FIRST, 2307, "") \
-  X(ETX_BAD_BULLET, 2308, "") \
-  X(ETX_RANGE, 2309, "") \
-  X(ETX_FONT_INDEX, 2310, "") \
-  X(ETX_BOX_INDEX, 2311, "") \
-  X(ETX_TEXT_INDEX, 2312, "") \
-  X(ETX_SELECTION_INDEX, 2313, "") \
-  X(ETX_NO_STYLE, 2314, "") \
-  X(ETX_NO_FONTS, 2315, "") \
-  X(ETX_NO_TEXT, 2316, "") \
-  X(ETX_CORRUPT_DATA, 2317, "") \
-  X(ETX_BAD_CURSOR_POS, 2318, "") \
-  X(ETX_CANT_DELETE_BOX, 2319, "") \
-  X(ETX_OBJECT_CLIPPED, 2320, "") \
+  X(ETX_REDRAW_FIRST, 2307, "The text chart must be drawn first.") \
+  X(ETX_BAD_BULLET, 2308, "The bullet is not valid.") \
+  X(ETX_RANGE, 2309, "A value of the text chart is out of range.") \
+  X(ETX_FONT_INDEX, 2310, "Font index out of range.") \
+  X(ETX_BOX_INDEX, 2311, "Box index out of range.") \
+  X(ETX_TEXT_INDEX, 2312, "Text index out of range.") \
+  X(ETX_SELECTION_INDEX, 2313, "Selection index out of range.") \
+  X(ETX_NO_STYLE, 2314, "The text has no style.") \
+  X(ETX_NO_FONTS, 2315, "The text chart has no fonts.") \
+  X(ETX_NO_TEXT, 2316, "The box has no text.") \
+  X(ETX_CORRUPT_DATA, 2317, "The data of the text chart is damaged.") \
+  X(ETX_BAD_CURSOR_POS, 2318, "The cursor lies outside the text.") \
+  X(ETX_CANT_DELETE_BOX, 2319, "This box cannot be deleted.") \
+  X(ETX_OBJECT_CLIPPED, 2320, "The object does not fit and was clipped.") \
   X(ETX_BOX_TOO_SMALL, 2321, "Box needs to grow to accomodate text.") \
-  X(ETX_NOT_PROCESSED, 2322, "") \
-  X(ETX_BAD_DE, 2323, "") \
-  X(ETX_DDE_LINKED, 2324, "") \
-  X(ETX_BAD_FONT_DATA, 2325, "") \
+  X(ETX_NOT_PROCESSED, 2322, "The request was not processed.") \
+  X(ETX_BAD_DE, 2323, "The draw environment is not valid.") \
+  X(ETX_DDE_LINKED, 2324, "The text is linked to another program.") \
+  X(ETX_BAD_FONT_DATA, 2325, "The font data is damaged.") \
   X(ETF_FORMAT_ERROR, 2560, "") \
   X(ETF_TAG_NOT_FOUND, 2561, "") \
   X(EZMK_READ_OPEN, 2816, "") \

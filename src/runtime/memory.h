@@ -19,11 +19,10 @@ inline void* allocateBlock(size_t size) {
   return block;
 }
 
-inline void freeBlock(void* block) noexcept {
-  if (block) _xFreePtr(block, nullptr, 0);
-}
+// Quicker than _xFreePtr, which must add up the counts of all threads for its answer.
+void freeBlock(void* block) noexcept;
 
-inline uint32_t liveBlockCount() noexcept { return _xFreePtr(nullptr, nullptr, 0); }
+uint32_t liveBlockCount() noexcept;
 
 template <class T>
 struct TrackedAllocator {

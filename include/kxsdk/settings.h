@@ -1,0 +1,89 @@
+/** @file
+ * The settings of the process. They may be set before InitQRVLIB and outlive FiniQRVLIB.
+ * A setter that answers something answers what it stored. Set texts and rectangles while nothing draws. */
+#pragma once
+
+#include "kxsdk/base.h"
+
+KX_BEGIN_DECLS
+
+/** The directories, separated by ";", where font files are looked for. At first ".;C:\WINDOWS\FONTS", whose
+ * second entry stands for the system's font folders. Null, "" and more than 1,023 bytes are ignored. */
+KX_API void GloSetDefaultFontPath(const char* path);
+KX_API const char* GloGetDefaultFontPath(void);
+
+/** The least size of a font that is sized automatically, in virtual units. At first 800. */
+KX_API int16_t GloSetMinAutofitSize(int16_t size);
+KX_API uint16_t GloGetMinAutofitSize(void);
+
+/** The greatest such size. At first 2500. */
+KX_API int16_t GloSetMaxAutofitSize(int16_t size);
+KX_API uint16_t GloGetMaxAutofitSize(void);
+
+/** With 0 the bitmap device draws text in its built-in fonts, not from font files. At first 1. */
+KX_API uint16_t GloSetTrueTypeMode(uint16_t mode);
+KX_API uint16_t GloGetTrueTypeMode(void);
+
+/** How many detection nodes were stored since the last reset, and their bytes. Every drawing resets them. */
+KX_API uint32_t GloGetDetNodeCount(void);
+KX_API uint32_t GloGetDetNodeStorage(void);
+KX_API void GloResetDetNodeStats(void);
+
+/** Kept for the host; at first 1. */
+KX_API int32_t GloSetEscCheckFlag(int32_t flag);
+KX_API int32_t GloGetEscCheckFlag(void);
+
+/** Kept for the host; at first 1. */
+KX_API int32_t GloSetEnableDetective(int32_t flag);
+KX_API int32_t GloGetEnableDetective(void);
+
+/** Kept for the host; at first 0. */
+KX_API int32_t GloSetRecordAnode(int32_t flag);
+KX_API int32_t GloGetRecordAnode(void);
+
+/** Kept for the host; at first 0. */
+KX_API int32_t GloSetSelectiveRedraw(int32_t flag);
+KX_API int32_t GloGetSelectiveRedraw(void);
+
+/** Kept for the host; at first 0. */
+KX_API int32_t GloSetHasATM(int32_t flag);
+KX_API int32_t GloGetHasATM(void);
+
+/** The low 16 bits are kept for the host; at first 0. */
+KX_API int16_t GloSetRedrawFlag(int32_t flag);
+KX_API int16_t GloGetRedrawFlag(void);
+
+/** Kept for the host; both answer the library's copy. Null changes nothing. */
+KX_API Rect* GloSetGraphFrameRect(const Rect* rect);
+KX_API Rect* GloGetGraphFrameRect(void);
+
+/** Kept for the host, as the frame rectangle is. */
+KX_API Rect* GloSetGraphBackgroundRect(const Rect* rect);
+KX_API Rect* GloGetGraphBackgroundRect(void);
+
+/** Defaults and clipboard formats for a host that edits charts (576 bytes). The library never reads it. */
+typedef struct MirelWorld {
+  uint32_t words[144];
+} MirelWorld;
+
+/** Answers the world record, built on the first call; null when memory runs out. */
+KX_API MirelWorld* GetMirelWorld(void);
+
+/** Makes the next GetMirelWorld build a new record. The old one, a tracked block, stays valid. */
+KX_API void ReleaseMirelWorld(void);
+
+enum { KX_DEFAULT_PALETTE_SIZE = 168 };
+
+/** Colours for a host to offer (1010 bytes). Unlike elsewhere, the channels run from 0 to 255. */
+typedef struct DefaultPalette {
+  uint16_t count;
+  RGB16 entries[KX_DEFAULT_PALETTE_SIZE];
+} DefaultPalette;
+
+/** Answers the default palette, which the library keeps. */
+KX_API const DefaultPalette* GetDefaultPalette(void);
+
+/** Does nothing: the palette is constant. */
+KX_API void FreeDefaultPalette(void);
+
+KX_END_DECLS

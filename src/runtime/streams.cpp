@@ -1,0 +1,117 @@
+#include "runtime/streams.h"
+
+#include "platform/files.h"
+#include "runtime/numeric.h"
+#include "runtime/ram_file.h"
+#include "runtime/text.h"
+
+using namespace kx;
+
+namespace {
+
+static_assert(sizeof(IOStream) == 24);
+static_assert(KX_SEEK_START == SEEK_SET && KX_SEEK_CURRENT == SEEK_CUR && KX_SEEK_END == SEEK_END);
+
+constexpr int32_t kFailed = -1;
+constexpr int16_t kEndOfStream = -1;
+
+RamFile* ramFileOf(const IOStream* stream) { return stream && stream->isRamFile ? stream->ramFile : nullptr; }
+FILE* diskFileOf(const IOStream* stream) { return stream && !stream->isRamFile ? stream->file : nullptr; }
+
+uint32_t seekDiskFile(FILE* file, int32_t offset, int32_t origin) {
+  if (!file || origin < KX_SEEK_START || origin > KX_SEEK_END) return KX_IO_FAILED;
+  // A mere question must not cost the file its buffer.
+  const bool moves = offset != 0 || origin != KX_SEEK_CURRENT;
+  if (moves && std::fseek(file, offset, origin) != 0) return KX_IO_FAILED;
+  const long position = std::ftell(file);
+  return position < 0 ? KX_IO_FAILED : saturate<uint32_t>(position);
+}
+
+}  // namespace
+
+int32_t IOopen(IOStream* stream, const char* name, int32_t, uint16_t forWriting) {
+  if (!stream) return kFailed;
+  if (RamFile* file = XlateRamFileName(name)) {
+    *stream = {.isRamFile = 1, .ramFile = file};
+    RFrewind(file);
+    return 0;
+  }
+  *stream = {.file = openDiskFile(name, forWriting)};
+  return stream->file ? 0 : kFailed;
+}
+
+int32_t IOconnect(IOStream* stream, FILE* file) {
+  if (!stream) return kFailed;
+  *stream = {.file = file};
+  return 0;
+}
+
+int32_t IOclose(IOStream* stream) {
+  if (ramFileOf(stream)) return 0;
+  return diskFileOf(stream) && std::fclose(std::exchange(stream->file, nullptr)) == 0 ? 0 : kFailed;
+}
+
+int32_t IOread(IOStream* stream, void* buffer, int32_t count) {
+  if (!buffer || count <= 0) return 0;
+  if (RamFile* file = ramFileOf(stream)) return wrap32(file->read(buffer, count));
+  FILE* file = diskFileOf(stream);
+  return file ? wrap32(std::fread(buffer, 1, count, file)) : 0;
+}
+
+int32_t IOwrite(IOStream* stream, const void* buffer, int32_t count) {
+  if (!buffer || count <= 0) return 0;
+  if (RamFile* file = ramFileOf(stream)) return file->write(buffer, count) ? count : 0;
+  FILE* file = diskFileOf(stream);
+  return file ? wrap32(std::fwrite(buffer, 1, count, file)) : 0;
+}
+
+uint32_t IOseek(IOStream* stream, int32_t offset, int32_t origin) {
+  RamFile* file = ramFileOf(stream);
+  return file ? file->seek(offset, origin) : seekDiskFile(diskFileOf(stream), offset, origin);
+}
+
+uint32_t IOtell(IOStream* stream) { return IOseek(stream, 0, KX_SEEK_CURRENT); }
+
+int16_t IOgetc(IOStream* stream) {
+  uint8_t byte = 0;
+  return IOread(stream, &byte, 1) == 1 ? byte : kEndOfStream;
+}
+
+char* IOgets(IOStream* stream, char* buffer, int32_t size) {
+  if (!buffer || size < 1) return nullptr;
+  int32_t length = 0;
+  for (int32_t taken = 0; taken < size - 1; ++taken) {
+    const int16_t byte = IOgetc(stream);
+    if (byte == kEndOfStream && length == 0) return nullptr;
+    if (byte == kEndOfStream) break;
+    if (byte != '\n') buffer[length++] = static_cast<char>(byte);
+    if (byte == '\r') break;
+  }
+  buffer[length] = '\0';
+  return buffer;
+}
+
+KxResult IOdelete(const char* path) { return deleteDiskFile(path) ? E00_OK : E00_FILE_DELETE_ERROR; }
+
+Result kx::GetFileNameFromPath(std::span<char> name, const char* path) {
+  if (name.empty() || !path) return E00_INVALID_NULL_ARG;
+  copyText(name, fileNameOf(path));
+  return E00_OK;
+}
+
+Result kx::ReadFileToMemory(void** block, uint32_t* size, FILE* file, uint32_t skip) {
+  if (!block || !size) return E00_INVALID_NULL_ARG;
+  *block = nullptr;
+  *size = 0;
+  const auto fileSize = diskFileSize(file);
+  if (!fileSize || skip > *fileSize) return E00_FILE_READ_ERROR;
+  if (*fileSize > UINT32_MAX) return E00_MEM_ERROR;
+  OwnedBlock<> bytes(_SDK_AllocPtr(*fileSize, nullptr, 0));
+  if (!bytes) return E00_MEM_ERROR;
+  if (skip != 0 && std::fseek(file, skip, SEEK_CUR) != 0) return E00_FILE_READ_ERROR;
+  const uint32_t count = wrap<uint32_t>(*fileSize - skip);
+  if (std::fread(bytes.get(), 1, count, file) != count) return E00_FILE_READ_ERROR;
+  *block = bytes.release();
+  *size = count;
+  return E00_OK;
+}
