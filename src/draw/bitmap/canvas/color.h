@@ -1,6 +1,7 @@
 // The colour values that a canvas draws with, and the arithmetic of its four-byte pixels.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -59,18 +60,32 @@ inline Rgba loadPixel(const uint8_t* bytes) {
 
 inline void storePixel(uint8_t* bytes, Rgba pixel) { std::memcpy(bytes, &pixel, sizeof pixel); }
 
-// The source composed over the background.
-constexpr Rgba pxAlphaOver(Rgba background, Rgba source) {
+// Rows are worked on in blocks of this size, which the compiler turns into vector instructions.
+inline constexpr size_t kPixelsPerBlock = 4;
+
+inline void fillPixels(uint8_t* bytes, size_t count, Rgba pixel) {
+  const Rgba block[kPixelsPerBlock] = {pixel, pixel, pixel, pixel};
+  for (; count >= kPixelsPerBlock; count -= kPixelsPerBlock, bytes += sizeof block)
+    std::memcpy(bytes, block, sizeof block);
+  for (; count > 0; --count, bytes += sizeof pixel) storePixel(bytes, pixel);
+}
+
+// (a * weightOfA + b * (255 - weightOfA)) / 255 for all four bytes at once, each in 16 bits of one word.
+constexpr Rgba weightedMean(Rgba a, Rgba b, uint32_t weightOfA) {
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FF, kOnes = 0x0001000100010001;
+  const auto spread = [](Rgba pixel) {
+    const uint64_t bytes = std::bit_cast<uint32_t>(pixel);
+    return (bytes | bytes << 24) & kLanes;
+  };
+  const uint64_t sums = spread(a) * weightOfA + spread(b) * (kChannelMax - weightOfA);
+  const uint64_t means = (sums + kOnes + (sums >> 8 & kLanes)) >> 8 & kLanes;
+  return std::bit_cast<Rgba>(wrap<uint32_t>(means | means >> 24));
+}
+
+constexpr Rgba overTranslucent(Rgba background, Rgba source) {
   constexpr uint32_t kFull = kChannelMax;
   const uint32_t through = source.transparency;
   const uint32_t cover = kFull - through;
-  if (background.transparency == 0) {  // the usual case, in which the divisor is a constant
-    const auto mix = [=](uint32_t old, uint32_t own) {
-      return wrap<uint8_t>((through * old + cover * own) / kFull);
-    };
-    return {mix(background.red, source.red), mix(background.green, source.green),
-            mix(background.blue, source.blue), 0};
-  }
   const uint32_t throughBoth = through * background.transparency;
   if (throughBoth == kFull * kFull) return source;
   const auto mix = [=](uint32_t old, uint32_t own) {
@@ -79,6 +94,12 @@ constexpr Rgba pxAlphaOver(Rgba background, Rgba source) {
   };
   return {mix(background.red, source.red), mix(background.green, source.green),
           mix(background.blue, source.blue), wrap<uint8_t>(throughBoth / kFull)};
+}
+
+// The source composed over the background.
+constexpr Rgba pxAlphaOver(Rgba background, Rgba source) {
+  if (background.transparency != 0) return overTranslucent(background, source);
+  return weightedMean(background, withTransparency(source, 0), source.transparency);
 }
 
 // The opaque mix that translucent shapes use. Neither transparency byte takes part.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw/bitmap/canvas/pixels.h"
+#include "draw/bitmap/canvas/reach.h"
 
 namespace kx {
 namespace {
@@ -28,6 +29,7 @@ void forEachCopied(const pxImage& dst, const pxImage& src, pxPoint to, pxPoint f
 struct Extent {
   int start, count;
 
+  int last() const { return start + count - 1; }
   Extent cutTo(int size) const {
     const int inside = std::clamp(start, 0, size - 1);
     return {inside, std::min(count, size - inside)};
@@ -50,20 +52,48 @@ Vector<int32_t> stretch(Extent to, Extent from) {
   return sources;
 }
 
-// Calls write(x, y, source pixel) for each pixel of the destination rectangle that gets one.
-template <class Write>
-void forEachStretched(const pxImage& dst, const pxImage& src, Extent toX, Extent toY, Extent fromX,
-                      Extent fromY, Write write) {
-  if (std::min({toX.count, toY.count, fromX.count, fromY.count}) < 1) return;
-  toX = toX.cutTo(dst.sx);
-  toY = toY.cutTo(dst.sy);
-  const Vector<int32_t> columns = stretch(toX, fromX.cutTo(src.sx));
-  const Vector<int32_t> rows = stretch(toY, fromY.cutTo(src.sy));
-  for (int y = 0; y < toY.count; ++y) {
-    for (int x = 0; x < toX.count; ++x) {
-      const pxColor pixel = pxImageGetPixel(src, columns[x], rows[y]);
-      if (pixel != src.transparent) write(toX.start + x, toY.start + y, pixel);
+// A source row as it shows in the destination: runs of one colour, with gaps where it is transparent.
+struct Run {
+  int first, count;
+  pxColor color;
+};
+
+void writeRuns(pxImage& dst, int y, const Vector<Run>& runs) {
+  uint8_t* row = dst.pixels[y];
+  if (dst.isTrueColor()) {
+    for (const Run run : runs) fillPixels(row + run.first * sizeof(Rgba), run.count, unpackColor(run.color));
+  } else {
+    for (const Run run : runs) std::memset(row + run.first, wrap<uint8_t>(run.color), run.count);
+  }
+}
+
+struct Extents {
+  Extent x, y;
+};
+
+// Writes mapColor(source pixel) to the part of the destination rectangle that lies in `clip`.
+template <class MapColor>
+void copyStretched(pxImage& dst, const pxImage& src, Extents to, Extents from, Rect clip, MapColor mapColor) {
+  if (std::min({to.x.count, to.y.count, from.x.count, from.y.count}) < 1) return;
+  to = {to.x.cutTo(dst.sx), to.y.cutTo(dst.sy)};
+  const Vector<int32_t> columns = stretch(to.x, from.x.cutTo(src.sx));
+  const Vector<int32_t> rows = stretch(to.y, from.y.cutTo(src.sy));
+  const Rect area = intersection({to.x.start, to.y.start, to.x.last(), to.y.last()}, clip);
+  Vector<Run> runs;
+  const auto readRuns = [&](int row) {
+    runs.clear();
+    const auto pixelAt = [&](int x) { return pxImageGetPixel(src, columns[x - to.x.start], row); };
+    for (int x = area.left; x <= area.right;) {
+      const int first = x;
+      const pxColor pixel = pixelAt(x++);
+      while (x <= area.right && pixelAt(x) == pixel) ++x;
+      if (pixel != src.transparent) runs.push_back({first, x - first, mapColor(pixel)});
     }
+  };
+  for (int y = area.top; y <= area.bottom; ++y) {
+    const int index = y - to.y.start;
+    if (y == area.top || rows[index] != rows[index - 1]) readRuns(rows[index]);
+    writeRuns(dst, y, runs);
   }
 }
 
@@ -116,16 +146,14 @@ void pxImageCopy(pxImage& dst, const pxImage& src, int dstX, int dstY, int srcX,
 void pxImageCopyResized(pxImage& dst, const pxImage& src, int dstX, int dstY, int srcX, int srcY, int dstW,
                         int dstH, int srcW, int srcH) {
   ColorMap map;
-  forEachStretched(dst, src, {dstX, dstW}, {dstY, dstH}, {srcX, srcW}, {srcY, srcH},
-                   [&](int x, int y, pxColor pixel) {
-                     if (dst.inClip(x, y)) dst.setColorAt(x, y, pxImageMapColor(dst, src, &map, pixel));
-                   });
+  copyStretched(dst, src, {{dstX, dstW}, {dstY, dstH}}, {{srcX, srcW}, {srcY, srcH}}, pxImageGetClip(dst),
+                [&](pxColor pixel) { return pxImageMapColor(dst, src, &map, pixel); });
 }
 
 void pxImageCopyResizedBytes(pxImage& dst, const pxImage& src, int dstX, int dstY, int srcX, int srcY,
                              int dstW, int dstH, int srcW, int srcH) {
-  forEachStretched(dst, src, {dstX, dstW}, {dstY, dstH}, {srcX, srcW}, {srcY, srcH},
-                   [&](int x, int y, pxColor pixel) { dst.setColorAt(x, y, pixel); });
+  copyStretched(dst, src, {{dstX, dstW}, {dstY, dstH}}, {{srcX, srcW}, {srcY, srcH}},
+                {0, 0, dst.sx - 1, dst.sy - 1}, [](pxColor pixel) { return pixel; });
 }
 
 void pxImageCopyMerge(pxImage& dst, const pxImage& src, int dstX, int dstY, int srcX, int srcY, int w, int h,

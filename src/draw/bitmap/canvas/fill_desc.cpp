@@ -18,55 +18,75 @@ pxColor hatchColorAt(const HatchFill& hatch, int x, int y) {
   return set ? hatch.setColor : hatch.clearColor;
 }
 
-pxColor imageColorAt(const GradientFill& gradient, int x, int y) {
-  if (!gradient.rows) return kNoColor;
-  const size_t column = std::clamp(x, gradient.xMin, gradient.xMax) - gradient.xMin;
-  const int row = std::clamp(y, gradient.yMin, gradient.yMax) - gradient.yMin;
-  return packColor(loadPixel(gradient.rows[row] + column * sizeof(Rgba)));
+// Beyond its box the image goes on as it is at the edge.
+void imagePixelsAt(const GradientFill& gradient, int64_t x, int y, std::span<Rgba> pixels) {
+  if (!gradient.rows) return std::fill(pixels.begin(), pixels.end(), unpackColor(kNoColor));
+  const uint8_t* row = gradient.rows[std::clamp(y, gradient.yMin, gradient.yMax) - gradient.yMin];
+  const auto at = [&](int64_t column) { return row + (column - gradient.xMin) * sizeof(Rgba); };
+  if (x >= gradient.xMin && x + std::ssize(pixels) - 1 <= gradient.xMax) {
+    std::memcpy(pixels.data(), at(x), pixels.size_bytes());
+    return;
+  }
+  for (Rgba& pixel : pixels) pixel = loadPixel(at(std::clamp<int64_t>(x++, gradient.xMin, gradient.xMax)));
 }
 
 double ratio(double distance, double reach) { return reach == 0 ? 0 : distance / reach; }
 
-// t is 0 at fromColor and 1 at toColor.
-pxColor mixedColor(const GradientFill& gradient, double t, bool stepped) {
-  if (stepped) t = std::trunc(t * (kPaletteSteps + 1)) / kPaletteSteps;
-  t = t > 0 ? std::min(t, 1.0) : 0;
-  const auto mix = [t](uint16_t from, uint16_t to) { return truncate32(from * (1 - t) + to * t) >> 8; };
-  const RGB16& from = gradient.fromColor;
-  const RGB16& to = gradient.toColor;
-  return packColor(mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue));
-}
-
-pxColor noise() { return (nextRandom() * (kRandomMax + 1) + nextRandom()) % kNoiseRange; }
-
-pxColor gradientColorAt(const GradientFill& gradient, int x, int y, bool stepped) {
-  const auto linear = [&](double distance) {
-    return mixedColor(gradient, ratio(distance, distance > 0 ? gradient.reachPlus : gradient.reachMinus),
-                      stepped);
-  };
-  switch (gradient.shape) {
-    case GradientShape::Image: return imageColorAt(gradient, x, y);
-    case GradientShape::Radial: {
-      const double dx = static_cast<double>(x) - gradient.centerX;
-      const double dy = static_cast<double>(y) - gradient.centerY;
-      return mixedColor(gradient, ratio(std::sqrt(dx * dx + dy * dy), gradient.radius), stepped);
+// shareAt(x) is 0 at fromColor and 1 at toColor.
+template <class ShareAt>
+void mixPixels(const GradientFill& gradient, double x, bool stepped, std::span<Rgba> pixels,
+               ShareAt shareAt) {
+  const RGB16 from = gradient.fromColor, to = gradient.toColor;
+  double mixedShare = -1;
+  Rgba mixed{};
+  for (Rgba& pixel : pixels) {
+    double t = shareAt(x++);
+    t = t > 0 ? std::min(t, 1.0) : 0;
+    if (stepped) t = std::min(truncate32(t * (kPaletteSteps + 1)), kPaletteSteps) / double{kPaletteSteps};
+    if (std::exchange(mixedShare, t) != t) {
+      const auto mix = [t](uint16_t start, uint16_t end) {
+        return static_cast<int>(start * (1 - t) + end * t) >> 8;
+      };
+      mixed = makeRgba(mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue));
     }
-    case GradientShape::Slanted:
-      return linear(gradient.scale * (y - (gradient.slope * x + gradient.intercept)));
-    case GradientShape::Horizontal: return linear(x - gradient.position);
-    case GradientShape::Vertical: return linear(y - gradient.position);
-    default: return noise();
+    pixel = mixed;
   }
 }
+
+Rgba noise() { return unpackColor((nextRandom() * (kRandomMax + 1) + nextRandom()) % kNoiseRange); }
 
 }  // namespace
 
-pxColor fillColorAt(const pxFillDesc& fill, int x, int y, bool stepped) {
-  switch (fill.kind) {
-    case FillKind::Gradient: return gradientColorAt(fill.gradient, x, y, stepped);
-    case FillKind::Hatch: return hatchColorAt(fill.hatch, x, y);
-    default: return kNoColor;
+void gradientPixelsAt(const GradientFill& gradient, int x, int y, bool stepped, std::span<Rgba> pixels) {
+  const auto mix = [&](auto shareAt) { mixPixels(gradient, x, stepped, pixels, shareAt); };
+  const auto linear = [&](double distance) {
+    return ratio(distance, distance > 0 ? gradient.reachPlus : gradient.reachMinus);
+  };
+  const auto radial = [&](double dx, double dy) {
+    return ratio(std::sqrt(dx * dx + dy * dy), gradient.radius);
+  };
+  const double row = y;
+  switch (gradient.shape) {
+    case GradientShape::Image: return imagePixelsAt(gradient, x, y, pixels);
+    case GradientShape::Radial:
+      return mix([&](double column) { return radial(column - gradient.centerX, row - gradient.centerY); });
+    case GradientShape::Slanted:
+      return mix([&](double column) {
+        return linear(gradient.scale * (row - (gradient.slope * column + gradient.intercept)));
+      });
+    case GradientShape::Horizontal:
+      return mix([&](double column) { return linear(column - gradient.position); });
+    case GradientShape::Vertical: return mix([&](double) { return linear(row - gradient.position); });
+    default: return std::generate(pixels.begin(), pixels.end(), noise);
   }
+}
+
+pxColor fillColorAt(const pxFillDesc& fill, int x, int y, bool stepped) {
+  if (fill.kind == FillKind::Hatch) return hatchColorAt(fill.hatch, x, y);
+  if (fill.kind != FillKind::Gradient) return kNoColor;
+  Rgba pixel{};
+  gradientPixelsAt(fill.gradient, x, y, stepped, {&pixel, 1});
+  return packColor(pixel);
 }
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "draw/bitmap/canvas/color.h"
 #include "draw/bitmap/canvas/rows.h"
@@ -57,5 +58,7 @@ inline void pxFillDescFree(pxFillDesc& fill) { fill = {}; }
 // The packed colour at a pixel; kNoColor without a fill. `stepped` limits a gradient to what a palette can
 // hold.
 pxColor fillColorAt(const pxFillDesc& fill, int x, int y, bool stepped);
+// The same for a gradient's pixels from (x, y) to the right.
+void gradientPixelsAt(const GradientFill& gradient, int x, int y, bool stepped, std::span<Rgba> pixels);
 
 }  // namespace kx

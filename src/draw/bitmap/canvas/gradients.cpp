@@ -76,8 +76,7 @@ void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 
   for (int y = y1; y <= y2; ++y) {
     uint8_t* row = rows[y] + offset;
     if (ramp.axis == ScanAxis::Rows) {
-      const Rgba color = ramp.truncatedAt(y - y1, stepsBetween(y1, y2));
-      for (int k = 0; k < width; ++k) storePixel(row + k * sizeof(Rgba), color);
+      fillPixels(row, width, ramp.truncatedAt(y - y1, stepsBetween(y1, y2)));
     } else if (y == y1) {
       for (int k = 0; k < width; ++k)
         storePixel(row + k * sizeof(Rgba), ramp.truncatedAt(k, stepsBetween(x1, x2)));

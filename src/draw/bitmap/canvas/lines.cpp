@@ -100,11 +100,21 @@ void fillCrossSections(pxImage& im, bool steep, int width, Rect steps, pxColor c
   pxImageFilledRectangle(im, steps.left, steps.top, steps.right, steps.bottom, color);
 }
 
+// As fillCrossSections for one step in a plain colour.
+void setCrossSection(pxImage& im, bool steep, int width, int x, int y, pxColor color) {
+  const int64_t start = int64_t{steep ? x : y} - width / 2;
+  const int64_t first = std::max<int64_t>(start, steep ? im.cx1 : im.cy1);
+  const int64_t last = std::min<int64_t>(start + width - 1, steep ? im.cx2 : im.cy2);
+  for (int64_t at = first; at <= last; ++at) setPlainPixel(im, steep ? at : x, steep ? y : at, color);
+}
+
 void strokeWide(pxImage& im, const Segment& segment, int width, pxColor color) {
   walk(segment, 0, segment.length, [&](int x, int y) {
     // A whole cross-section shows one style entry.
     const auto paint = color == pxStyled ? nextPaint(im, color) : color;
-    if (paint) fillCrossSections(im, segment.steep, width, {x, y, x, y}, *paint);
+    if (!paint) return;
+    if (isPlainColor(*paint)) return setCrossSection(im, segment.steep, width, x, y, *paint);
+    fillCrossSections(im, segment.steep, width, {x, y, x, y}, *paint);
   });
 }
 
@@ -184,7 +194,7 @@ bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
 }
 
 void pxImageLineBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity) {
-  if (y1 == y2 && isPlainColor(color)) {
+  if (y1 == y2 && (isPlainColor(color) || color == pxTiled)) {
     return pxImageFilledRectangleBlend(im, std::min(x1, x2), y1, std::max(x1, x2), y2, color, opacity);
   }
   walkInReach(

@@ -15,14 +15,6 @@ pxColor withoutAntiAliasing(const pxImage& im, pxColor color) {
   return color == pxAntiAliased ? im.AA_color : color;
 }
 
-// The tile's pixel as a colour of the canvas; nothing without a tile or where it is transparent.
-std::optional<pxColor> tileColorAt(pxImage& im, int x, int y) {
-  if (!im.tile) return std::nullopt;
-  const pxColor pixel = pxImageGetPixel(*im.tile, x % im.tile->sx, y % im.tile->sy);
-  if (pixel == im.tile->transparent) return std::nullopt;
-  return pxImageMapColor(im, *im.tile, &im.tileColorMap, pixel);
-}
-
 pxColor fromPacked(pxImage& im, pxColor packed) {
   return im.isTrueColor() ? packed : pxImageColorObtain(im, unpackColor(packed));
 }
@@ -62,6 +54,13 @@ void pxImageBrushApply(pxImage& im, int x, int y) {
       setPlainPixel(im, left + column, top + row, pxImageMapColor(im, brush, &im.brushColorMap, pixel));
     }
   }
+}
+
+std::optional<pxColor> tileColorAt(pxImage& im, int x, int y) {
+  if (!im.tile) return std::nullopt;
+  const pxColor pixel = pxImageGetPixel(*im.tile, x % im.tile->sx, y % im.tile->sy);
+  if (pixel == im.tile->transparent) return std::nullopt;
+  return pxImageMapColor(im, *im.tile, &im.tileColorMap, pixel);
 }
 
 void pxImageTileApply(pxImage& im, int x, int y) {

@@ -21,6 +21,9 @@ inline void setPlainPixel(pxImage& im, int64_t x, int64_t y, pxColor color) {
 // pxBrushed, pxTiled or pxFilled. Nothing where the style leaves a gap.
 std::optional<pxColor> nextPaint(pxImage& im, pxColor color);
 
+// The tile's pixel as a colour of the canvas; nothing without a tile or where it is transparent.
+std::optional<pxColor> tileColorAt(pxImage& im, int x, int y);
+
 void pxImageBrushApply(pxImage& im, int x, int y);
 void pxImageTileApply(pxImage& im, int x, int y);
 void pxImageFillPixel(pxImage& im, int x, int y);

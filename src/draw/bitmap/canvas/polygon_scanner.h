@@ -39,12 +39,14 @@ class PolygonScanner {
 
  private:
   std::span<const int32_t> crossingsOf(int line);
+  void sortCrossings(std::span<int32_t> crossings);
   int32_t crossing(const PolygonEdge& edge, int line) const;
 
   // Sorted by their start: first those passed, then the active ones, then those not yet reached.
   Vector<PolygonEdge>& edges_;
   size_t activeBegin_ = 0, activeEnd_ = 0;
   Vector<int32_t>& crossings_;
+  Vector<uint32_t> tally_;  // how often each pixel is crossed
   CrossingRule crossingRule_;
   int first_ = 0, last_ = -1;
   int64_t firstLineOfEnds_ = 0;  // from here on, a vertex counts with the edge that ends in it

@@ -12,8 +12,13 @@ namespace kx {
 void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color) {
   PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp);
   const int last = std::min(scanner.lastLine(), im.cy2);
+  if (color == pxAntiAliased) color = im.AA_color;
+  const bool repeatable = isPlainColor(color);  // drawing a pixel twice changes nothing
   for (int y = std::max(scanner.firstLine(), im.cy1); y <= last; ++y) {
-    scanner.forEachSpan(y, [&](int from, int to) { pxImageHLine(im, from, to, y, color); });
+    int drawnTo = -1;
+    scanner.forEachSpan(y, [&](int from, int to) {
+      if (std::exchange(drawnTo, to) != to || !repeatable) pxImageHLine(im, from, to, y, color);
+    });
   }
 }
 

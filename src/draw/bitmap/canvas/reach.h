@@ -1,11 +1,18 @@
-// For shapes whose pixels take effect even outside the clip rectangle, so that a far end costs no time.
+// Cutting a shape to the part that can show, so that a far end costs no time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "draw/bitmap/canvas/canvas.h"
 
 namespace kx {
+
+// Edges included; left > right or top > bottom when the two have nothing in common.
+constexpr Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
 
 // A pixel outside this rectangle can change none inside the clip rectangle, whatever its colour.
 inline Rect reachOf(const pxImage& im) {

@@ -1,18 +1,15 @@
 #include "draw/bitmap/canvas/spans.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "draw/bitmap/canvas/pixels.h"
 #include "draw/bitmap/canvas/reach.h"
+#include "draw/bitmap/canvas/textures.h"
 
 namespace kx {
 namespace {
-
-Rect intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
 
 bool isEmpty(const Rect& area) { return area.left > area.right || area.top > area.bottom; }
 uint64_t columnsOf(const Rect& area) { return int64_t{area.right} - area.left + 1; }
@@ -33,46 +30,8 @@ void fillPlain(pxImage& im, Rect area, pxColor color) {
       std::memset(im.pixels[y] + area.left, wrap<uint8_t>(color), width);
     return;
   }
-  const Rgba pixel = unpackColor(color);
-  for (int y = area.top; y <= area.bottom; ++y) {
-    uint8_t* row = im.rgbaAt(area.left, y);
-    for (size_t x = 0; x < width; ++x) storePixel(row + x * sizeof pixel, pixel);
-  }
-}
-
-void copyGradientImage(pxImage& im, const Rect& area) {
-  const GradientFill& gradient = im.fill.gradient;
-  const size_t offset = (area.left - gradient.xMin) * sizeof(Rgba);
-  for (int y = area.top; y <= area.bottom; ++y) {
-    const uint8_t* row = gradient.rows[std::clamp(y, gradient.yMin, gradient.yMax) - gradient.yMin];
-    std::memcpy(im.rgbaAt(area.left, y), row + offset, columnsOf(area) * sizeof(Rgba));
-  }
-}
-
-void repeatFirstRow(pxImage& im, const Rect& area) {
-  const size_t offset = area.left * im.bytesPerPixel();
-  for (int y = area.top + 1; y <= area.bottom; ++y) {
-    std::memcpy(im.pixels[y] + offset, im.pixels[area.top] + offset, columnsOf(area) * im.bytesPerPixel());
-  }
-}
-
-void fillFromDescriptor(pxImage& im, const Rect& area) {
-  const GradientFill& gradient = im.fill.gradient;
-  const GradientShape shape = im.fill.kind == FillKind::Gradient ? gradient.shape : GradientShape::Unset;
-  const auto fillPixel = [&](int x, int y) { pxImageFillPixel(im, x, y); };
-  if (shape == GradientShape::Vertical) {
-    for (int y = area.top; y <= area.bottom; ++y) {
-      fillPlain(im, {area.left, y, area.right, y}, pxImageGetFillColor(im, area.left, y));
-    }
-  } else if (shape == GradientShape::Horizontal) {
-    forEachPixel({area.left, area.top, area.right, area.top}, fillPixel);
-    repeatFirstRow(im, area);
-  } else if (shape == GradientShape::Image && im.isTrueColor() && gradient.rows &&
-             area.left >= gradient.xMin && area.right <= gradient.xMax) {
-    copyGradientImage(im, area);
-  } else {
-    forEachPixel(area, fillPixel);
-  }
+  for (int y = area.top; y <= area.bottom; ++y)
+    fillPixels(im.rgbaAt(area.left, y), width, unpackColor(color));
 }
 
 void fillClipped(pxImage& im, const Rect& shape, pxColor color) {
@@ -81,6 +40,7 @@ void fillClipped(pxImage& im, const Rect& shape, pxColor color) {
   if (color == pxAntiAliased) color = im.AA_color;
   if (isPlainColor(color)) return fillPlain(im, area, color);
   if (color == pxFilled) return fillFromDescriptor(im, area);
+  if (color == pxTiled) return fillFromTile(im, area);
   forEachPixel(area, [&](int x, int y) { pxImageSetPixel(im, x, y, color); });
 }
 
@@ -100,12 +60,35 @@ void fillUnclipped(pxImage& im, const Rect& shape, pxColor color) {
   skipRows(int64_t{shape.bottom} - area.bottom);
 }
 
+// As blendChannels, with the colour's part of the sum worked out once.
 void blendTrueColor(pxImage& im, Rect area, Rgba color, uint8_t opacity) {
-  const size_t bytes = columnsOf(area) * sizeof(Rgba);
+  constexpr size_t kBlockBytes = kPixelsPerBlock * sizeof(Rgba);
+  const uint8_t rest = kChannelMax - opacity;
+  std::array<uint8_t, kBlockBytes> added, kept;
+  fillPixels(added.data(), kPixelsPerBlock, blendChannels({}, color, opacity));
+  fillPixels(kept.data(), kPixelsPerBlock, {rest, rest, rest, 0});
+  const auto blendBytes = [&](uint8_t* bytes, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+      bytes[i] = wrap<uint8_t>(added[i] + wrap<uint16_t>(bytes[i] * kept[i]) / kChannelMax);
+  };
   for (int y = area.top; y <= area.bottom; ++y) {
-    uint8_t* row = im.rgbaAt(area.left, y);
-    for (size_t at = 0; at < bytes; at += sizeof(Rgba))
-      storePixel(row + at, blendChannels(loadPixel(row + at), color, opacity));
+    uint8_t* bytes = im.rgbaAt(area.left, y);
+    size_t left = columnsOf(area) * sizeof(Rgba);
+    for (; left >= kBlockBytes; left -= kBlockBytes, bytes += kBlockBytes) blendBytes(bytes, kBlockBytes);
+    blendBytes(bytes, left);
+  }
+}
+
+// A run of one entry becomes a run of another.
+void blendPalette(pxImage& im, Rect area, Rgba color, uint8_t opacity) {
+  for (int y = area.top; y <= area.bottom; ++y) {
+    uint8_t* pixel = im.pixels[y] + area.left;
+    for (const uint8_t* const end = pixel + columnsOf(area); pixel != end;) {
+      const uint8_t ground = *pixel;
+      const auto mixed =
+          wrap<uint8_t>(pxImageColorObtain(im, blendChannels(im.paletteEntry(ground), color, opacity)));
+      while (pixel != end && *pixel == ground) *pixel++ = mixed;
+    }
   }
 }
 
@@ -131,8 +114,12 @@ void pxImageFilledRectangle(pxImage& im, int x1, int y1, int x2, int y2, pxColor
 void pxImageFilledRectangleBlend(pxImage& im, int x1, int y1, int x2, int y2, pxColor color, int opacity) {
   const Rect area = intersection({x1, y1, x2, y2}, pxImageGetClip(im));
   if (isEmpty(area)) return;
-  if (im.isTrueColor() && isPlainColor(color)) {
-    blendTrueColor(im, area, unpackColor(color), saturate<uint8_t>(opacity));
+  if (color == pxAntiAliased) color = im.AA_color;
+  if (isPlainColor(color)) {
+    (im.isTrueColor() ? blendTrueColor : blendPalette)(im, area, im.channelsOf(color),
+                                                       saturate<uint8_t>(opacity));
+  } else if (color == pxTiled) {
+    fillFromTile(im, area);
   } else {
     forEachPixel(area, [&](int x, int y) { pxImageBlendPixel(im, x, y, color, opacity); });
   }

@@ -39,6 +39,20 @@ TEST(Pixels, EveryTranslucentWriterMixesOnBothKindsOfCanvas) {
   }
 }
 
+TEST(Pixels, TheQuickMixesAreExact) {
+  for (int weight = 0; weight <= 255; ++weight) {
+    auto im = pxImageCreate(255, 1, kTrueColorMode);
+    for (int x = 0; x < 255; ++x) im->setColorAt(x, 0, packColor(makeRgba(x, 255, 0, 9)));
+    pxImageFilledRectangleBlend(*im, 0, 0, 254, 0, 0x07C8FF01, weight);
+    for (int x = 0; x < 255; ++x) {
+      const int rest = 255 - weight;
+      ASSERT_EQ(im->colorAt(x, 0), packColor(200 * weight / 255 + x * rest / 255, 255, weight / 255));
+      ASSERT_EQ(pxAlphaOver(makeRgba(x, 255, 1), makeRgba(200, 255, x, weight)),
+                makeRgba((x * weight + 200 * rest) / 255, 255, (weight + x * rest) / 255));
+    }
+  }
+}
+
 TEST(Pixels, TilesOfEitherKindRepeatAndKeepTheirHoles) {
   for (const int mode : kModes) {
     for (const int tileMode : kModes) {
@@ -123,21 +137,23 @@ TEST(FillColor, GradientsRunOutwardsFromTheirCentre) {
 TEST(FillColor, RectanglesAgreeWithSinglePixels) {
   using enum GradientShape;
   for (const int mode : kModes) {
-    for (const GradientShape shape : {Image, Radial, Slanted, Horizontal, Vertical}) {
+    for (const GradientShape shape : {Image, Radial, Slanted, Horizontal, Vertical, Unset}) {
       const auto makeCanvas = [&] {
         auto im = artCanvas(12, 12, mode);
         im->fill = {FillKind::Gradient,
                     {},
                     {2, 9, 2, 9, shape, pxAllocRows(8, 8, 4), kBlack, kWhite, 5, 5, 6, 1, 0, 0.7, 4, 6, -3}};
         pxImageGradientRect(im->fill.gradient.rows, 0, 0, 7, 7, kBlack, kWhite, 4);
+        if (shape == Unset)
+          im->fill = {FillKind::Hatch, {3, 5, 0x102030, 0x40FFFFFF, {1, 0, 0, 1, 1, 0, 0, 0, 0, 1}}};
         return im;
       };
       auto whole = makeCanvas(), single = makeCanvas();
-      pxImageFilledRectangle(*whole, 3, 0, 8, 11, pxFilled);
-      pxImageHLine(*whole, 0, 11, 5, pxFilled);
+      pxImageFilledRectangle(*whole, 3, 1, 8, 11, pxFilled);
+      pxImageHLine(*whole, 0, 11, 0, pxFilled);
       for (int i = 0; i < 144; ++i) {
         const int x = i % 12, y = i / 12;
-        if (y == 5 || (x >= 3 && x <= 8)) pxImageSetPixel(*single, x, y, pxFilled);
+        if (y == 0 || (x >= 3 && x <= 8)) pxImageSetPixel(*single, x, y, pxFilled);
         ASSERT_EQ(rgbAt(*whole, x, y), rgbAt(*single, x, y)) << static_cast<int>(shape) << ' ' << i;
       }
     }

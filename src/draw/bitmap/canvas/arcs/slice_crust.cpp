@@ -43,7 +43,8 @@ struct Rim {
   fPoint2D turn;
 };
 
-// An end of the range that is out of sight moves to where the band comes into sight, or leaves it.
+// An end that is out of sight, or is that of a whole turn, moves to where the band comes into sight or leaves
+// it.
 pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
   const int first = rim.turnAngle, second = first + kHalfTurn;
   const auto [start, end] = angles.normalised();
@@ -51,13 +52,13 @@ pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
     return rim.outer ? first < angle && angle < second : angle < first || angle > second;
   };
   const pxAngles limits = rim.outer ? pxAngles{second, first} : pxAngles{first, second};
+  if (angles.isWholeTurn()) return limits;
   return {hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
 }
 
-// The edges along the depth at which a band starts and ends; a whole turn has none.
+// The edges along the depth at which a band starts and ends.
 struct BandEnds {
   BandEnds(const Rim& rim, pxAngles angles) {
-    if (angles.isWholeTurn()) return;
     const auto [from, to] = visibleAngles(rim, angles);
     const bool endsAtTurn =
         !rim.outer && rim.depth.dx > 0 && inArc(to, normalAngle(rim.turnAngle + kHalfTurn), rim.turnAngle);

@@ -1,0 +1,323 @@
+// The rasterisers against the geometry that they stand for.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+
+#include "draw/bitmap/canvas/arcs/arc_pen.h"
+#include "draw/bitmap/canvas/arcs/direct_arcs.h"
+#include "draw/bitmap/canvas/arcs/slices.h"
+#include "draw/bitmap/canvas/arcs/span_list.h"
+#include "support/canvas_art.h"
+
+namespace kx::test {
+namespace {
+
+constexpr pxColor kInk = 255;  // over black, a pixel's value is its coverage
+constexpr int kSide = 72, kMiddle = kSide / 2;
+constexpr pxEllipse kCircle{kMiddle, kMiddle, 48, 48}, kOval{kMiddle, kMiddle, 48, 32};
+constexpr pxDepth kDepth{10, -10};
+
+// Whether a point, from the centre and with y upwards, is inside.
+using Shape = std::function<bool(double x, double y)>;
+
+Owned<pxImage> blackCanvas(int side = kSide) { return pxImageCreate(side, side, kTrueColorMode); }
+
+double inkedArea(const pxImage& im) {
+  double area = 0;
+  for (int i = 0; i < im.sx * im.sy; ++i) area += im.colorAt(i % im.sx, i / im.sx) / double{kInk};
+  return area;
+}
+
+// The first and last column and row with ink.
+std::array<int, 4> inkedBox(const pxImage& im) {
+  std::array box{im.sx, im.sy, -1, -1};
+  for (int i = 0; i < im.sx * im.sy; ++i) {
+    const int x = i % im.sx, y = i / im.sx;
+    if (im.colorAt(x, y) != 0) box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), y};
+  }
+  return box;
+}
+
+std::array<int, 4> edgesOf(const Rect& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+bool inEllipse(const pxEllipse& ellipse, double x, double y) {
+  return 4 * x * x / (ellipse.width * ellipse.width) + 4 * y * y / (ellipse.height * ellipse.height) < 1;
+}
+
+Shape sliceShape(const pxRing& ring, pxAngles angles) {
+  const int sweep = angles.isWholeTurn() ? 360 : normalAngle(angles.end - angles.start);
+  return [=](double x, double y) {
+    return inEllipse(ring.outer, x, y) && !(ring.hasHole() && inEllipse(ring.hole(), x, y)) &&
+           std::fmod(degreesOf(std::atan2(y, x)) + 720 - angles.start, 360) < sweep;
+  };
+}
+
+struct Mismatch {
+  double worst = 0, total = 0;  // in pixels of area
+};
+
+// The span rasteriser's centre is the bottom left corner of the centre pixel, the direct one's the top left.
+constexpr int kSpanCentreRow = kMiddle + 1, kDirectCentreRow = kMiddle;
+
+Mismatch compare(const pxImage& im, const Shape& shape, int centreRow = kSpanCentreRow) {
+  constexpr int kSamples = 4;
+  Mismatch mismatch;
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide, y = i / kSide;
+    double covered = 0;
+    for (int k = 0; k < kSamples * kSamples; ++k) {
+      const int across = k % kSamples, down = k / kSamples;
+      covered += shape(x - kMiddle + (across + 0.4) / kSamples, centreRow - y - (down + 0.5) / kSamples);
+    }
+    const double error = std::abs(covered / (kSamples * kSamples) - im.colorAt(x, y) / double{kInk});
+    mismatch = {std::max(mismatch.worst, error), mismatch.total + error};
+  }
+  return mismatch;
+}
+
+constexpr pxAngles kSlices[] = {{0, 360},  {0, 90},    {30, 60},   {0, 180},   {180, 360}, {90, 270},
+                                {270, 90}, {300, 420}, {60, 30},   {135, 315}, {200, 340}, {180, 200},
+                                {95, 180}, {340, 360}, {170, 190}, {180, 170}, {10, 0},    {260, 250}};
+
+TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
+  pxEdgeTable table(0, 1);
+  for (const auto& [x, coverage] : {std::pair{5, 1}, {5, 2}, {11, 3}, {3, 4}}) {
+    table.add(Side::Left, x, 0, wrap<uint8_t>(coverage));
+  }
+  EXPECT_EQ(table.add(Side::Left, 0, 2, 9), E00_RANGE_ERROR);
+  const pxEdgeRun run = table.run(Side::Left, 0);
+  EXPECT_EQ(run.x0, 3);
+  EXPECT_THAT(std::vector(run.coverage, run.coverage + run.x1 - run.x0 + 1),
+              testing::ElementsAre(4, 4, 1, 3, 3, 3, 3, 3, 3));
+  EXPECT_EQ(table.yHigh(), 0);
+}
+
+TEST(SpanList, CoveragesMultiplyAndInvert) {
+  constexpr uint8_t kEdge[] = {100, 128};
+  pxSpanList list(0, 5);
+  const auto painted = [&] {
+    auto im = blackCanvas(6);
+    list.draw(*im, 0, 0, kInk);
+    std::vector<int> row;
+    for (int x = 0; x < 6; ++x) row.push_back(im->colorAt(x, 0));
+    return row;
+  };
+  list.fill();
+  list.keepRight({1, 2, kEdge});
+  list.keepRight({1, 1, kEdge});
+  list.keepLeft({3, 3, kEdge}, 1, Weight::Outside);
+  EXPECT_THAT(painted(), testing::ElementsAre(0, 39, 128, 255, 155, 0));
+  list.invert();
+  EXPECT_THAT(painted(), testing::ElementsAre(255, 216, 127, 0, 100, 255));
+}
+
+TEST(Slices, EllipsesAndRingsHaveTheirArea) {
+  const struct {
+    int width, height, hole;
+    double area, tolerance;
+  } cases[] = {{200, 100, 0, 15708, 0.01},
+               {199, 199, 100, 23562, 0.01},
+               {16, 4, 0, 50.3, 0.15},
+               {40, 2, 0, 62.8, 0.4}};
+  for (const auto& test : cases) {
+    auto spans = blackCanvas(210), direct = blackCanvas(210);
+    const pxEllipse ellipse{105, 105, test.width, test.height};
+    pxImageFilledSliceAA(*spans, {ellipse, test.hole, test.hole}, {}, kInk);
+    pxImageFilledArcAA(*direct, ellipse, {}, test.hole ? 50 : 0, kInk);
+    EXPECT_NEAR(inkedArea(*spans), test.area, test.area * test.tolerance) << test.width;
+    EXPECT_NEAR(inkedArea(*direct), test.area, test.area * test.tolerance) << test.width;
+  }
+}
+
+TEST(Slices, EveryPixelShowsTheShareThatIsCovered) {
+  for (const pxAngles angles : kSlices) {
+    for (const pxRing ring : {pxRing{kCircle}, pxRing{kOval, 24, 16}}) {
+      SCOPED_TRACE(testing::Message() << angles.start << ".." << angles.end << " hole " << ring.innerWidth);
+      auto spans = blackCanvas(), direct = blackCanvas();
+      pxImageFilledSliceAA(*spans, ring, angles, kInk);
+      EXPECT_LT(compare(*spans, sliceShape(ring, angles)).worst, 0.4);
+      pxImageFilledArcAA(*direct, ring.outer, angles, ring.hasHole() ? 50 : 0, kInk);
+      EXPECT_LT(compare(*direct, sliceShape(ring, angles), kDirectCentreRow).total, 60);
+    }
+  }
+}
+
+TEST(Slices, EmptyRangesAndShapesDrawNothing) {
+  auto im = blackCanvas();
+  for (const pxAngles angles : {pxAngles{40, 40}, {360, 0}}) {
+    pxImageFilledSliceAA(*im, {kCircle}, angles, kInk);
+    pxImageSliceCrustAA(*im, {kCircle, angles, kDepth}, kInk);
+    pxImageFilledArcAA(*im, kCircle, angles, 0, kInk);
+  }
+  pxImageSliceOutlineAA(*im, {kCircle.resized(2, 40)}, {0, 90}, kInk, false);
+  pxImageSliceFaceAA(*im, {{kCircle}, 90, {}}, kInk);
+  pxImageArcOutline(*im, kCircle, {}, {5, 0}, false, kInk);
+  pxImageArcSpoke(*im, kCircle, 180, 100, kInk);
+  pxImageArcSpoke(*im, kCircle, 90, 0, kInk);
+  pxImageArcDepthAA(*im, kCircle.resized(48, 2000), {315, 135}, {600, -600}, true, kInk);
+  pxImageRingArcAA(*im, kCircle.resized(48, 6000), {}, 50, kInk);
+  EXPECT_EQ(inkedArea(*im), 0);
+}
+
+TEST(Slices, AnOutlineIsTwoBandsAndTwoRadii) {
+  const pxRing ring{kCircle, 24, 24};
+  auto arcs = blackCanvas(), whole = blackCanvas();
+  pxImageSliceOutlineAA(*arcs, ring, {0, 90}, kInk, true);
+  const Shape outer = sliceShape({kCircle, 46, 46}, {0, 90}),
+              inner = sliceShape({kCircle.resized(26, 26), 24, 24}, {0, 90});
+  EXPECT_LT(compare(*arcs, [&](double x, double y) { return outer(x, y) || inner(x, y); }).worst, 0.4);
+  pxImageSliceOutlineAA(*whole, ring, {0, 90}, kInk, false);
+  for (const int distance : {5, 18}) {
+    EXPECT_EQ(whole->colorAt(kMiddle + distance, kMiddle), distance > 12 ? kInk : 0);
+    EXPECT_EQ(whole->colorAt(kMiddle, kMiddle - distance), distance > 12 ? kInk : 0);
+  }
+}
+
+TEST(Slices, RadiiAndSpokesRunFromTheHoleToTheRim) {
+  auto radius = blackCanvas(), spoke = blackCanvas();
+  pxImageSliceRadiusAA(*radius, {kCircle, 24, 24}, 90, kInk);
+  EXPECT_THAT(inkedBox(*radius), testing::ElementsAre(kMiddle, kMiddle - 23, kMiddle, kMiddle - 11));
+  pxImageArcSpoke(*spoke, kCircle, 90, 50, kInk);
+  EXPECT_THAT(inkedBox(*spoke), testing::ElementsAre(kMiddle - 1, kMiddle - 24, kMiddle - 1, kMiddle - 14));
+}
+
+TEST(SliceDepth, AFaceIsItsRadiusSweptAlongTheDepth) {
+  for (const int angle : {0, 10, 70, 90, 135, 170, 180, 190, 250, 270, 300, 355}) {
+    for (const int hole : {0, 24}) {
+      SCOPED_TRACE(testing::Message() << angle << " hole " << hole);
+      const pxSliceFace face{{kCircle, hole, hole}, angle, kDepth};
+      const double cosine = std::cos(radiansOf(angle)), sine = std::sin(radiansOf(angle));
+      auto im = blackCanvas();
+      pxImageSliceFaceAA(*im, face, kInk);
+      const Mismatch mismatch = compare(*im, [&](double x, double y) {
+        const double radius = (x - y) / (cosine - sine), deep = x - radius * cosine;
+        return radius > hole / 2.0 && radius < 24 && deep > 0 && deep < kDepth.dx;
+      });
+      EXPECT_LT(mismatch.total, 16);
+
+      im = blackCanvas();
+      pxImageSliceFaceOutline(*im, face, kInk);
+      const auto ink = inkedBox(*im), bounds = edgesOf(pxSliceFaceBounds(face));
+      for (int edge = 0; edge < 4; ++edge) EXPECT_NEAR(ink[edge], bounds[edge], 2);
+    }
+  }
+}
+
+// What the arc passes over on its way along the depth.
+Shape bandShape(pxAngles angles) {
+  return [=](double x, double y) {
+    const double across = (x - y) / std::sqrt(2), along = (x + y) / std::sqrt(2);
+    if (std::abs(across) >= 24) return false;
+    for (const int sign : {1, -1}) {
+      const double rim = sign * std::sqrt(24 * 24 - across * across);
+      const double angle = std::fmod(degreesOf(std::atan2(-across, rim)) + 45 + 720 - angles.start, 360);
+      if (angle < normalAngle(angles.end - angles.start) && along > rim && along < rim + std::hypot(10, 10))
+        return true;
+    }
+    return false;
+  };
+}
+
+TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
+  const struct {
+    pxAngles given;
+    bool rim;
+    pxAngles visible;
+  } cases[] = {
+      {{315, 135}, true, {315, 135}},  {{0, 90}, true, {0, 90}},        {{30, 200}, true, {30, 135}},
+      {{200, 20}, true, {315, 20}},    {{180, 200}, true, {315, 135}},  {{0, 360}, true, {315, 135}},
+      {{135, 315}, false, {135, 315}}, {{180, 270}, false, {180, 270}}, {{90, 200}, false, {135, 200}},
+      {{250, 20}, false, {250, 315}},  {{0, 360}, false, {135, 315}}};
+  for (const auto& test : cases) {
+    auto im = blackCanvas();
+    pxImageSliceCrustAA(*im, {kCircle, test.given, kDepth, test.rim}, kInk);
+    const Mismatch mismatch = compare(*im, bandShape(test.visible));
+    EXPECT_LT(mismatch.total, 16) << test.given.start << ".." << test.given.end << ' ' << test.rim;
+  }
+}
+
+TEST(SliceDepth, TheDirectWallsCoverTheSameBands) {
+  for (const bool band : {true, false}) {
+    const pxAngles angles = band ? pxAngles{330, 120} : pxAngles{150, 300};
+    auto im = blackCanvas();
+    pxImageArcDepthAA(*im, kCircle, angles, kDepth, band, kInk);
+    EXPECT_LT(compare(*im, bandShape(angles), kDirectCentreRow).total, 0.15 * inkedArea(*im)) << band;
+  }
+}
+
+TEST(SliceDepth, ACrustOutlineKeepsToTheClipRectangle) {
+  auto im = blackCanvas();
+  const pxSliceCrust crust{kCircle, {0, 90}, kDepth};
+  pxImageSliceCrustOutline(*im, crust, kInk);
+  for (int step = 0; step < 10; ++step) {
+    EXPECT_EQ(im->colorAt(kMiddle + 24 + step, kMiddle - step), step > 0 ? kInk : 0) << step;
+  }
+  EXPECT_GT(im->colorAt(kMiddle + 26, kMiddle - 26), kInk / 2);  // the far rim
+
+  im = blackCanvas();
+  pxImageSetClip(*im, 0, kMiddle - 3, kSide, kSide);
+  pxImageSliceCrustOutline(*im, crust, kInk);
+  EXPECT_EQ(inkedBox(*im)[1], kMiddle - 3);
+  EXPECT_THAT(edgesOf(pxImageGetClip(*im)), testing::ElementsAre(0, kMiddle - 3, kSide - 1, kSide - 1));
+}
+
+TEST(SliceDepth, ASweptCrustIsTheRimOnOneHalf) {
+  auto im = blackCanvas();
+  pxImageSliceSweptCrustAA(*im, {kCircle, {0, 90}, kDepth}, kInk);
+  EXPECT_THAT(inkedBox(*im), testing::ElementsAre(kMiddle, kMiddle - 23, kMiddle + 23, kMiddle));
+  EXPECT_NEAR(inkedArea(*im), 47, 4);  // the pixels that a quarter circle crosses
+}
+
+TEST(ArcBounds, HoldTheExtremesThatTheArcPasses) {
+  constexpr pxEllipse kEllipse{200, 100, 99, 60};
+  EXPECT_THAT(edgesOf(pxArcBounds(kEllipse, {0, 360})), testing::ElementsAre(149, 69, 251, 131));
+  EXPECT_THAT(edgesOf(pxArcBounds(kEllipse, {300, 30})), testing::ElementsAre(199, 79, 251, 128));
+  EXPECT_THAT(edgesOf(pxArcBoundsDepth(kEllipse, {300, 30}, kDepth)),
+              testing::ElementsAre(215, 69, 261, 128));
+}
+
+TEST(ArcSpans, TheEndsAreWeightedByWhatTheyCover) {
+  auto im = blackCanvas(8);
+  pxImageSpanAA(*im, 2.25, 5.5, 0, kInk);
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(im->colorAt(x, 0), (std::array{0, 0, 192, 255, 255, 255, 128, 0})[x]);
+}
+
+// The sanitisers watch this one.
+TEST(Slices, AnyArgumentsStayInsideTheClipRectangle) {
+  constexpr int kValues[] = {INT32_MIN, -3000, -10, -1, 0,   1,   2,   3,    7,
+                             10,        16,    45,  90, 180, 315, 360, 3000, INT32_MAX};
+  std::mt19937 random(5);
+  const auto any = [&] { return kValues[random() % std::size(kValues)]; };
+  const auto tile = canvasOf({"12", "34"}, kTrueColorMode);
+  for (int i = 0; i < 400; ++i) {
+    auto im = artCanvas(20, 20, i % 2 ? kPaletteMode : kTrueColorMode);
+    pxImageSetClip(*im, 1, 1, 18, 18);
+    pxImageSetTile(*im, tile.get());
+    const pxColor color = i % 3 ? 1 : pxTiled;
+    const pxRing ring{{any(), any(), any(), any()}, any(), any()};
+    const pxAngles angles{any(), any()};
+    const pxSliceCrust crust{ring.outer, angles, {any(), any()}, i % 5 < 2};
+    const pxSliceFace face{ring, any(), crust.depth};
+    pxImageFilledSliceAA(*im, ring, angles, color);
+    pxImageSliceOutlineAA(*im, ring, angles, color, false);
+    pxImageSliceRadiusAA(*im, ring, any(), color);
+    pxImageSliceFaceAA(*im, face, color);
+    pxImageSliceFaceOutline(*im, face, color);
+    pxImageSliceCrustAA(*im, crust, color);
+    pxImageSliceCrustOutline(*im, crust, color);
+    pxImageSliceSweptCrustAA(*im, crust, color);
+    pxImageFilledArcAA(*im, ring.outer, angles, wrap16(any()), color);
+    pxImageRingArcAA(*im, ring.outer, angles, wrap16(any()), color);
+    pxImageArcOutline(*im, ring.outer, angles, crust.depth, crust.rim, color);
+    pxImageArcSpoke(*im, ring.outer, any(), wrap16(any()), color);
+    pxImageArcDepthAA(*im, ring.outer, angles, crust.depth, crust.rim, color);
+    for (int k = 0; k < 20; ++k) {
+      ASSERT_EQ(im->colorAt(k, 0) | im->colorAt(k, 19) | im->colorAt(0, k) | im->colorAt(19, k), 0) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
