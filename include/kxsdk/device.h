@@ -1,0 +1,91 @@
+/** @file
+ * Devices: making one, setting it up and exporting a graph through it.
+ *
+ * The usual order is kx_AllocDevice, kx_SetSize, kx_SetOutputFormat and the options, kx_DrawBegin, an export,
+ * kx_DrawEnd and kx_FreeDevice. A function answers 0 or the failure of the device; E00_INVALID_NULL_ARG for a
+ * null device; E00_NOT_IMPLEMENTED when the kind of device lacks the operation. */
+#pragma once
+
+#include "kxsdk/base.h"
+
+KX_BEGIN_DECLS
+
+/** The kinds of device. */
+enum {
+  KX_DEVICE_BITMAP = 0,
+  KX_DEVICE_CAIRO = 1,
+  /** Draws through the primitives given to kx_SetDrawPrimitives. */
+  KX_DEVICE_VECTOR = 4,
+  KX_DEVICE_SVG = 5
+};
+
+/** The output formats. The bitmap device writes all raster formats, the cairo device PNG, JPEG and BMP. */
+enum {
+  KX_OUTPUT_PNG = 1,
+  KX_OUTPUT_GIF = 2,
+  KX_OUTPUT_JPEG = 3,
+  KX_OUTPUT_BMP = 4,
+  KX_OUTPUT_SVG = 5,
+  KX_OUTPUT_SVG_ALTERNATE = 6,
+  /** Whatever the host's primitives write. */
+  KX_OUTPUT_HOST_VECTOR = 7,
+  KX_OUTPUT_RAW_RGBA = 8,
+  /** The same as KX_OUTPUT_BMP, on the bitmap device only. */
+  KX_OUTPUT_BMP_ALTERNATE = 9
+};
+
+/** The largest width and height of a device. */
+enum { KX_DEVICE_MAX_SIZE = 32767 };
+
+struct VectorDrawPrimitives;
+
+/** Answers a new device of a KX_DEVICE_ kind; null for another kind or without memory. */
+KX_API DrawEnv* kx_AllocDevice(uint32_t kind);
+/** Releases a device. */
+KX_API KxResult kx_FreeDevice(DrawEnv* device);
+/** Answers the kind of device that a KX_OUTPUT_ format is written with by default. */
+KX_API uint32_t kx_GetDefaultDeviceType(uint32_t format);
+
+/**
+ * Sets the size in pixels. With a width or height of 0 or 1 the old size stays; one above KX_DEVICE_MAX_SIZE
+ * answers E00_FATAL_ERROR.
+ */
+KX_API KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height);
+/** Stores a KX_OUTPUT_ format, which is only judged by an export. */
+KX_API KxResult kx_SetOutputFormat(DrawEnv* device, uint32_t format);
+/** Says whether the page shows through; 0 is opaque. */
+KX_API KxResult kx_SetBackgroundTransparency(DrawEnv* device, uint32_t transparency);
+/** Switches smooth edges on a bitmap device. Other kinds ignore it. */
+KX_API KxResult kx_SetAntialiasing(DrawEnv* device, uint16_t antialias);
+/** Sets the JPEG quality of a bitmap device. Other kinds ignore it. */
+KX_API KxResult kx_SetQuality(DrawEnv* device, uint16_t quality);
+/** Switches interlacing on a bitmap device. Other kinds ignore it. */
+KX_API KxResult kx_SetProgressiveFormat(DrawEnv* device, uint16_t progressive);
+/** Switches a bitmap device from 256 colours to true colour. Other kinds ignore it. */
+KX_API KxResult kx_SetUseRGBpalette(DrawEnv* device, uint16_t trueColor);
+/** Gives a vector device its primitives and their context, which stay the host's. */
+KX_API KxResult kx_SetDrawPrimitives(DrawEnv* device, const struct VectorDrawPrimitives* primitives,
+                                     void* context);
+/** Binds nothing. Answers 0 on a bitmap or vector device. */
+KX_API KxResult kx_BindDC(DrawEnv* device, void* context, uint32_t flags);
+
+/** Readies the device for exports. */
+KX_API KxResult kx_DrawBegin(DrawEnv* device);
+/** Releases what kx_DrawBegin took. */
+KX_API KxResult kx_DrawEnd(DrawEnv* device);
+
+/** Draws the graph into a file. */
+KX_API KxResult kx_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
+/** Draws the graph into a new buffer. Release it with kx_FreeMemory. */
+KX_API KxResult kx_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
+/** Draws the graph into the `*size` bytes at `*buffer` and stores how many it wrote. Bitmap devices only. */
+KX_API KxResult kx_ExportToPassedMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
+/** Releases a buffer that a device of this kind handed out. */
+KX_API KxResult kx_FreeMemory(DrawEnv* device, void* buffer);
+
+/** Answers a new bitmap device, or null. The arguments are not read. */
+KX_API DrawEnv* AllocDrawEnvPtr(uint32_t kind, uint16_t flags);
+/** Releases a bitmap device; E00_FATAL_ERROR for anything else. */
+KX_API KxResult FreeDrawEnvPtr(DrawEnv* device);
+
+KX_END_DECLS

@@ -1,0 +1,106 @@
+/** @file
+ * The table of procedures that makes a kind of device, and the records that travel with a drawing call. */
+#pragma once
+
+#include "kxsdk/base.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/instances.h"
+
+KX_BEGIN_DECLS
+
+/**
+ * The identity that ends a drawing call: the element that the shape shows, and bytes that its detection node
+ * keeps. KX_OBJ_NONE is drawn but never detected; a negated object id is detected but not drawn.
+ */
+#define KX_DRAW_IDS uint16_t object, int16_t series, int16_t group, const void *extra, uint16_t extraSize
+
+/** As KX_DRAW_IDS for a label, whose extra data the device writes to when it is a LabelPlacement. */
+#define KX_LABEL_IDS uint16_t object, int16_t series, int16_t group, void *extra, uint16_t extraSize
+
+/** Where a label goes, in device units (28 bytes). Extra data of exactly this size replaces a label's box. */
+typedef struct LabelPlacement {
+  Point anchor;  /**< The centre of rotation. */
+  Rect box;      /**< A device may replace it by the box that the text took. */
+  uint16_t wrap; /**< Not 0: lines break at the box's width. */
+  uint16_t unused;
+} LabelPlacement;
+
+/**
+ * What a kind of device can do. A null slot is skipped. Each slot has the arguments of the function of
+ * kxsdk/drawing.h that calls it, where they are described.
+ */
+typedef struct DeviceProcs {
+  KxResult (*drawLine)(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                       KX_DRAW_IDS);
+  /** In device units, except in the detect table. */
+  KxResult (*drawRect)(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
+                       int16_t right, int16_t bottom, KX_DRAW_IDS);
+  KxResult (*drawRoundedRect)(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS);
+  KxResult (*drawEllipse)(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
+                          int16_t right, int16_t bottom, KX_DRAW_IDS);
+  KxResult (*drawSlice)(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                        const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+  KxResult (*drawSliceFace)(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                            const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS);
+  KxResult (*drawSliceCrust)(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                             const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                             KX_DRAW_IDS);
+  KxResult (*drawSliceRing)(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                            const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                            KX_DRAW_IDS);
+  KxResult (*drawArc)(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                      const Point* end, KX_DRAW_IDS);
+  KxResult (*drawPolygon)(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                          int16_t count, const Point16* points, KX_DRAW_IDS, uint16_t unused);
+  KxResult (*drawPolyline)(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                           int16_t count, const Point16* points, KX_DRAW_IDS);
+  KxResult (*drawLabel)(DrawEnv* env, const FontInst* font, const Box* box, const char* text, KX_LABEL_IDS);
+  void (*reserved)(void);
+  KxResult (*drawPara)(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                       const Box* box, const char* text, KX_DRAW_IDS);
+  KxResult (*drawRotLabel)(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                           uint16_t first, uint16_t second, KX_DRAW_IDS);
+  KxResult (*drawCharacter)(DrawEnv* env, uint16_t x, uint16_t y, uint8_t character);
+  KxResult (*drawExtText)(DrawEnv* env, uint16_t x, uint16_t y, uint16_t options, const Rect* box,
+                          const char* text, uint16_t length, const void* advances);
+  KxResult (*setFontColors)(DrawEnv* env, const FontInst* font);
+  KxResult (*setAreaColors)(DrawEnv* env, const AreaInst* area);
+  KxResult (*setLineColors)(DrawEnv* env, const LineInst* line);
+  KxResult (*setFont)(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
+  uint16_t (*isFontScalable)(DrawEnv* env);
+  KxResult (*getStringDimensions)(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                                  uint16_t* height);
+  /** `lineBased` is 1 from Get2DTextSize and 0 from Get2DTextExactSize. */
+  KxResult (*get2DTextSize)(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                            uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height);
+  uint16_t (*getFontMetricHeight)(DrawEnv* env);
+  uint16_t (*getFontMetricAscender)(DrawEnv* env);
+  uint16_t (*getFontMetricDescender)(DrawEnv* env);
+  KxResult (*drawBegin)(DrawEnv* env);
+  KxResult (*drawEnd)(DrawEnv* env);
+  KxResult (*genericFunction)(DrawEnv* env, uint16_t code, void* first, void* second, void* third,
+                              void* fourth);
+  KxResult (*getClipRect)(DrawEnv* env, Rect* clip);
+  KxResult (*setClipRect)(DrawEnv* env, const Rect* clip);
+  KxResult (*drawPath)(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
+                       const PathElement* elements, uint16_t object, int16_t series, int16_t group);
+  KxResult (*setClipPath)(DrawEnv* env, uint16_t count, const PathElement* elements);
+  KxResult (*isPointOnPath)(DrawEnv* env, const AreaInst* area, const LineInst* line, const fPoint2D* point,
+                            uint16_t count, const PathElement* elements, uint16_t object, int16_t series,
+                            int16_t group);
+} DeviceProcs;
+
+/**
+ * Answers a new draw environment that draws through `procs`, which must outlive it, or null without memory.
+ * Null stands for the empty table. Release it with DevGen_FreeDevice.
+ */
+KX_API DrawEnv* DevGen_AllocDevice(const DeviceProcs* procs);
+
+/** Releases a draw environment. Answers 0, or E00_INVALID_NULL_ARG. */
+KX_API KxResult DevGen_FreeDevice(DrawEnv* env);
+
+/** Answers the table without any procedure. A device made with it only detects. */
+KX_API const DeviceProcs* DevGen_GetEmptyProcs(void);
+
+KX_END_DECLS

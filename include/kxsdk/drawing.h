@@ -1,0 +1,196 @@
+/** @file
+ * The drawing calls. Each goes to the device's detect procedure, its draw procedure or both, as the draw mode
+ * says, and answers the code of the last one that ran: 0 when none did, E00_INVALID_NULL_ARG for a null
+ * device.
+ *
+ * Coordinates are virtual units unless device units are named. A null area is no fill and a null line no
+ * outline. Colour-scheme indexes must have been resolved by the caller. */
+#pragma once
+
+#include "kxsdk/device_procs.h"
+
+KX_BEGIN_DECLS
+
+/** Starts a drawing. */
+KX_API KxResult DrawBegin(DrawEnv* env);
+/** Ends a drawing. */
+KX_API KxResult DrawEnd(DrawEnv* env);
+
+/* ---- Lines ---- */
+
+/** Draws a straight line. */
+KX_API KxResult DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         KX_DRAW_IDS);
+/** Draws an open line through the points. `area` and `font` only go into the detection node. */
+KX_API KxResult DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                             int16_t count, const Point16* points, KX_DRAW_IDS);
+/** Draws the arc of the ellipse in `box`, counter-clockwise from the direction of `start` to that of `end`.
+ */
+KX_API KxResult DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                        const Point* end, KX_DRAW_IDS);
+
+/* ---- Shapes that take the effects of their area ----
+ * All take the donut and the sphere; rectangles and polygons also take the shadow and the bevel. */
+
+/** Draws the rectangle between two corners. One that has any extent never vanishes on the device. */
+KX_API KxResult DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t x1, int16_t y1,
+                         int16_t x2, int16_t y2, KX_DRAW_IDS);
+/** Draws a rectangle given in device units. */
+KX_API KxResult DrawRectDevice(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                               int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** Draws the ellipse inscribed in a rectangle. */
+KX_API KxResult DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                            int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** Draws a sector of the ellipse in `box`, covering `fillPercent` of the radius from the rim inwards. */
+KX_API KxResult DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                          const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+/** Draws a closed polygon. `font` only goes into the detection node. */
+KX_API KxResult DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                            int16_t count, const Point16* points, KX_DRAW_IDS, uint16_t unused);
+/** Draws a path. Answers E00_MEM_ERROR when it cannot be converted to device units. */
+KX_API KxResult DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
+                         const PathElement* elements, uint16_t object, int16_t series, int16_t group);
+/** Draws a path given in device units. */
+KX_API KxResult DrawPathDevice(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
+                               const PathElement* elements, uint16_t object, int16_t series, int16_t group);
+
+/* ---- Other shapes ----
+ * The sides of a thick slice run straight down, or obliquely when the first 16-bit word of the extra data is
+ * negative. */
+
+/** Draws a rectangle. No built-in device rounds its corners. */
+KX_API KxResult DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS);
+/** Draws the flat side of a thick slice, from a point of the rim inwards. */
+KX_API KxResult DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS);
+/** Draws the outer wall of a thick slice. */
+KX_API KxResult DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                               const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                               KX_DRAW_IDS);
+/** Draws the wall of a thick slice's hole. */
+KX_API KxResult DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                              KX_DRAW_IDS);
+
+/* ---- Shadows, which are never detected. A null shadow, or one without an offset, answers 0. ---- */
+
+/** Draws the shadow of a line. */
+KX_API KxResult DrawLineShadow(DrawEnv* env, const DropShadowInst* shadow, int16_t x1, int16_t y1, int16_t x2,
+                               int16_t y2, uint16_t width, uint16_t dashStyle);
+/** Draws the shadow of a polygon. */
+KX_API KxResult DrawPolygonShadow(DrawEnv* env, const DropShadowInst* shadow, int16_t count,
+                                  const Point16* points);
+/** Draws the shadow of a rectangle given in device units. */
+KX_API KxResult DrawRectDeviceShadow(DrawEnv* env, const DropShadowInst* shadow, int16_t left, int16_t top,
+                                     int16_t right, int16_t bottom);
+
+/* ---- Text, in UTF-8 ---- */
+
+/** Draws a text in a box, aligned, turned and framed as the font says. */
+KX_API KxResult DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, KX_LABEL_IDS);
+/** Draws a text wrapped to a box. `area` and `line` only go into the detection node. */
+KX_API KxResult DrawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                         const Box* box, const char* text, KX_DRAW_IDS);
+/** Draws a label on the frame of DrawFancyBox, detected as one text. Answers the label's code. */
+KX_API KxResult DrawFancyBoxLabel(DrawEnv* env, GraphPtr graph, const FontInst* font, const Box* box,
+                                  const char* text, uint16_t object, int16_t series, int16_t group,
+                                  AreaInst* area, LineInst* line, const FancyBoxInfo* frame);
+/** No built-in device draws or detects anything for it. */
+KX_API KxResult DrawRotLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                             uint16_t first, uint16_t second, KX_DRAW_IDS);
+/** No built-in device draws or detects anything for it. */
+KX_API KxResult DrawCharacter(DrawEnv* env, uint16_t x, uint16_t y, uint8_t character);
+/** No built-in device draws or detects anything for it. */
+KX_API KxResult DrawExtText(DrawEnv* env, uint16_t x, uint16_t y, uint16_t options, const Rect* box,
+                            const char* text, uint16_t length, const void* advances);
+
+/* ---- Measuring text, in device units and in any draw mode. A device that cannot measure gives 0. ---- */
+
+/** Makes the font the current one. The two words are 0 as a rule. */
+KX_API KxResult SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
+/** Answers 1 when the current font comes in every size, else 0. */
+KX_API uint16_t IsFontScalable(DrawEnv* env);
+/** Answers the line height of the current font. */
+KX_API uint16_t GetFontMetricHeight(DrawEnv* env);
+/** Answers how far the current font rises above the baseline. */
+KX_API uint16_t GetFontMetricAscender(DrawEnv* env);
+/** Answers how far the current font falls below the baseline. */
+KX_API uint16_t GetFontMetricDescender(DrawEnv* env);
+/** Stores the size of one line in the current font. */
+KX_API KxResult GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                                    uint16_t* height);
+/** Answers the width of GetStringDimensions; 0 for a null text. */
+KX_API uint16_t GetStringWidth(DrawEnv* env, const FontInst* font, const char* text, uint16_t unused);
+/** Answers the height of GetStringDimensions; 0 for a null text. */
+KX_API uint16_t GetStringHeight(DrawEnv* env, const FontInst* font, const char* text);
+/** Stores the size of a text in whole lines, with its frame; wrapped at `widthLimit` unless `wrap` is 0. */
+KX_API KxResult Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                              uint16_t wrap, int32_t* width, int32_t* height);
+/** As Get2DTextSize, but only as high as the letters are. */
+KX_API KxResult Get2DTextExactSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                                   uint16_t wrap, int32_t* width, int32_t* height);
+/** Makes the font the current one and stores those of its metrics that are asked for, in virtual units. */
+KX_API void Get2DTextMetricsVirtual(DrawEnv* env, const FontInst* font, uint16_t* height, uint16_t* ascender,
+                                    uint16_t* descender);
+/** Answers the part of a line height that a frame of a KX_FRAME_ style adds to a label's width and height. */
+KX_API double FancyBoxMarginFactor(uint16_t style);
+
+/* ---- The state of the device ---- */
+
+/** Makes the font's colour the current text colour. */
+KX_API KxResult SetFontColors(DrawEnv* env, const FontInst* font);
+/** Makes the area the current fill. */
+KX_API KxResult SetAreaColors(DrawEnv* env, const AreaInst* area);
+/** Makes the line the current stroke; null is the device's default. */
+KX_API KxResult SetLineColors(DrawEnv* env, const LineInst* line);
+/** Stores the clip rectangle. */
+KX_API KxResult GetClipRect(DrawEnv* env, Rect* clip);
+/** Confines drawing to a rectangle; null lifts the clip. */
+KX_API KxResult SetClipRect(DrawEnv* env, const Rect* clip);
+/** Confines drawing to a path in device units; a count of 0 lifts the clip. */
+KX_API KxResult SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements);
+/** Passes a request to a device of the host's own. The built-in devices answer 0. */
+KX_API KxResult GenericDrawFunction(DrawEnv* env, uint16_t code, void* first, void* second, void* third,
+                                    void* fourth);
+
+/* ---- Geometry ---- */
+
+/**
+ * Answers 0 when the point lies in the path's fill (given an area) or on its stroke (given a line), else
+ * EDR_ITEM_NOT_FOUND; E00_NOT_IMPLEMENTED on a device that cannot tell. All in device units.
+ */
+KX_API KxResult IsPointOnPathDevice(DrawEnv* env, const AreaInst* area, const LineInst* line, fPoint2D point,
+                                    uint16_t count, const PathElement* elements, uint16_t object,
+                                    int16_t series, int16_t group);
+/** Gives the box a text's size, keeping the edge or centre that the font aligns to. KX_TEXT_TOP keeps the
+ * bottom and KX_TEXT_BOTTOM the top. */
+KX_API void FitRectangleToText(const FontInst* font, Box* box, uint16_t width, uint16_t height);
+/** Answers the largest box within `box`, a device unit clear of its edges, that is square on the device. */
+KX_API Box PerfectCircle(const DrawEnv* env, Box box);
+
+/* ---- Calls that older hosts make, and that do nothing. A fill's opacity is part of its look. ---- */
+
+/** Answers 0. */
+KX_API uint16_t BeginTransparentPoly(DrawEnv* env, const AreaInst* area, uint16_t opacity, uint16_t effect,
+                                     int32_t size);
+/** Has no effect. */
+KX_API void BeginTransparentPolyEx(DrawEnv* env, const AreaInst* area, uint16_t opacity, uint16_t effect,
+                                   int32_t size, uint16_t offsetX, uint16_t offsetY);
+/** Has no effect. */
+KX_API void EndTransparentPoly(DrawEnv* env, uint16_t red, uint16_t green, uint16_t blue, int16_t offsetX,
+                               int16_t offsetY);
+/** Answers 1. */
+KX_API uint16_t EndTransparentPolyEx(DrawEnv* env, uint16_t red, uint16_t green, uint16_t blue);
+/** Answers 500. */
+KX_API uint16_t GetParaHeight(DrawEnv* env, const FontInst* font, const char* text, uint16_t width);
+/** Stores an empty rectangle and answers 0. */
+KX_API KxResult GetRiserBounds(DrawEnv* env, uint16_t riser, Rect* bounds);
+/** Stores 0 and answers 0. */
+KX_API KxResult GetRiserSurface(DrawEnv* env, uint16_t riser, uint16_t* surface);
+/** Has no effect. */
+KX_API void SetGIBasePointer(void* first, void* second);
+/** Has no effect. */
+KX_API void SetVisibilityMode(void* target, uint16_t first, uint16_t second, uint16_t third);
+
+KX_END_DECLS

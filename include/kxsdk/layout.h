@@ -1,0 +1,23 @@
+/** @file
+ * Drawing a whole graph, and laying out its elements. */
+#pragma once
+
+#include "kxsdk/base.h"
+
+KX_BEGIN_DECLS
+
+/** Draws the layers whose switches are not 0, from back to front. Answers 0 or the first failure. */
+KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
+                             uint16_t drawAnnotations);
+
+/** As DrawTheGraph, but only rebuilds the detection lists. */
+KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
+                               uint16_t drawAnnotations);
+
+/** Places and sizes the elements that `flags` names to suit the device. Answers a result code. */
+KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);
+
+/** Fits the legend to its entries again. */
+KX_API void RecalcLegend(DrawEnv* env, GraphPtr graph);
+
+KX_END_DECLS

@@ -1,0 +1,95 @@
+// The draw environment: what every device has, and the record that only its own kind understands.
+#pragma once
+
+#include <type_traits>
+
+#include "kxsdk/device_procs.h"
+#include "kxsdk/draw_env.h"
+#include "runtime/geometry/viewport.h"
+#include "runtime/memory.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+enum class DeviceKind : uint64_t { none = 0, bitmap = 0xB173A2, vector = 0x7EC106, cairo = 0xBCA120 };
+
+// The base of each kind's own record, which names its kind: `static constexpr DeviceKind kKind = ...`.
+struct DeviceRecord {
+  virtual ~DeviceRecord() = default;
+};
+
+struct Looks {
+  const AreaInst* area = nullptr;
+  const LineInst* line = nullptr;
+  const FontInst* font = nullptr;
+};
+
+inline constexpr DeviceProcs kNoProcs{};
+
+struct DrawEnv : Viewport {
+  // Whether calls reach the draw table and the detect table.
+  bool draws() const { return drawMode == KX_MODE_DRAW || drawMode == KX_MODE_DRAW_AND_DETECT; }
+  bool detects() const { return drawMode == KX_MODE_DETECT || drawMode == KX_MODE_DRAW_AND_DETECT; }
+  // The bitmap device paints a GradientRecord in the look's flat colour.
+  bool paintsGradientRecords() const { return kind != DeviceKind::bitmap; }
+
+  uint16_t drawMode = KX_MODE_DRAW_AND_DETECT;
+  DeviceKind kind = DeviceKind::none;
+  const DeviceProcs* drawProcs = &kNoProcs;    // Never null.
+  const DeviceProcs* detectProcs = &kNoProcs;  // Never null.
+  DrawEnvCallbacks callbacks{};
+  Graph* boundGraph = nullptr;  // By DESetGraphData: for exports, fonts, encoding and cancellation.
+
+  // Set by the drawing driver at the start of every drawing.
+  Graph* graph = nullptr;
+  const ColorInst* colorScheme = nullptr;  // KX_COLOR_SCHEME_SIZE entries.
+  uint16_t orientationSwap = 0;            // The graph is drawn in another orientation than its stored one.
+  uint16_t dpi = 0;
+
+  // Detection.
+  struct DetList** detListSlot = nullptr;  // The graph's slot for the layer being drawn.
+  uint16_t hitTolerance = 0;               // The virtual width of two device units, as of the last node.
+  Looks recordedLooks;                     // See RecordedAs.
+
+  // Text.
+  GlobalFontInfo globalFontInfo{.size = sizeof(GlobalFontInfo), .setsFitMode = 1, .plainFit = 1, .stored = 8};
+  uint16_t exactTextMeasuring = 1;  // 0: label code estimates sizes.
+  int16_t textScalePercent = 0;     // Line spacing; set by a device's setFont.
+  uint16_t currentFancyStyle = 0;   // Of the current font; set by a device's setFont.
+
+  const Rect* scopedClip = nullptr;  // Of the innermost ClipScope.
+
+  // Only kept for the host.
+  Rect frameRect{};
+  Rect backgroundRect{};
+  uint32_t ownerWindowHeight[2] = {0, 1};
+  double overSamplingFactor = 1;
+
+  Owned<DeviceRecord> record;  // Last, so that it is destroyed while the rest still stands.
+};
+
+static_assert(!std::is_polymorphic_v<DrawEnv>, "viewportOf relies on it");
+
+// A draw environment without a kind, which detects and draws through `procs`. Throws without memory.
+Owned<DrawEnv> newDrawEnv(const DeviceProcs& procs);
+
+// A device of the record's kind. DevGen_FreeDevice releases it with its record. Throws without memory.
+template <class Record, class... Args>
+Owned<DrawEnv> newDevice(const DeviceProcs& procs, Args&&... args) {
+  Owned<DrawEnv> env = newDrawEnv(procs);
+  env->record = makeOwned<Record>(std::forward<Args>(args)...);
+  env->kind = Record::kKind;
+  return env;
+}
+
+// The device's own record; null for no device or one of another kind.
+template <class Record>
+Record* recordOf(const DrawEnv* env) {
+  return env && env->kind == Record::kKind ? static_cast<Record*>(env->record.get()) : nullptr;
+}
+
+// What every kind's SetSize does. A size of 0 or 1 keeps the old one and answers 0; a negative one or one
+// above KX_DEVICE_MAX_SIZE answers E00_FATAL_ERROR.
+Result setDeviceSize(DrawEnv& env, int32_t width, int32_t height);
+
+}  // namespace kx
