@@ -89,19 +89,6 @@ KX_PENDING KxResult DevBmp_SetUseRGBpalette(DrawEnv*, uint16_t) { return E00_NOT
 KX_PENDING KxResult DevBmp_SetPalette(DrawEnv*, const uint16_t*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- pictures/ ----
-KX_PENDING int32_t SniffImageType(FILE*, const void*, uint32_t) { return KX_PICTURE_UNKNOWN; }
-KX_PENDING KxResult LoadPictureEntry(PictureEntry*, int16_t, uint32_t, FILE*, const void*, uint32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult kx_picture_export_to_file(GraphPtr, const char*, const char*, uint32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult kx_picture_export_to_mem(GraphPtr, const char*, void**, uint32_t*, uint32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult kx_picture_get_dimensions(GraphPtr, const char*, uint32_t*, uint32_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- axes/ ----
 

@@ -28,6 +28,7 @@
 #include "kxsdk/graph_data.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/highlights.h"
+#include "kxsdk/images.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/io.h"
 #include "kxsdk/layout.h"

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <array>
+
+#include "draw/bitmap/canvas/codecs/bmp.h"
+#include "draw/bitmap/canvas/codecs/canvas_rows.h"
+#include "draw/bitmap/canvas/codecs/output.h"
+
+namespace kx {
+namespace {
+
+constexpr int kPaletteBitCount = 8;
+constexpr int kHeadersSize = BitmapFileHeader::kStoredSize + kInfoHeaderSize;
+
+int32_t BmpClampSize(int32_t side) {
+  constexpr int32_t kShortest = 32;
+  constexpr int32_t kLongest = 16383;
+  return std::clamp(side, kShortest, kLongest);
+}
+
+Result writeHeadersAndPalette(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) {
+  constexpr uint32_t kReserved = 0;
+  constexpr uint8_t kUnused = 0;
+  std::array<uint8_t, kHeadersSize + kBmpPaletteEntrySize * kPaletteSize> bytes;
+  const uint32_t rowsOffset = kHeadersSize + kBmpPaletteEntrySize * info.biClrUsed;
+  uint8_t* end = storeLittleEndian(bytes.data(), BitmapFileHeader::kSignature, rowsOffset + info.biSizeImage,
+                                   kReserved, rowsOffset);
+  storeInfoHeader(info, end);
+  end += kInfoHeaderSize;
+  for (uint32_t index = 0; index < info.biClrUsed; ++index) {
+    end = storeLittleEndian(end, canvas.blue[index], canvas.green[index], canvas.red[index], kUnused);
+  }
+  return writeBytes(stream, {bytes.data(), end});
+}
+
+Result writeFile(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) try {
+  Vector<uint8_t> row(dibStride(info.biWidth, info.biBitCount));
+  KX_TRY(writeHeadersAndPalette(canvas, info, stream));
+  for (int32_t y = info.biHeight - 1; y >= 0; --y) {
+    if (info.biBitCount == kPaletteBitCount) {
+      copyClippedIndexRow(canvas, y, std::span(row).first(info.biWidth));
+    } else {
+      copyColorRow(canvas, y, ChannelOrder::Bgr, row.data());
+    }
+    KX_TRY(writeBytes(stream, row));
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace
+
+Result writeTrueColorBmp(const pxImage& canvas, IOStream* stream) {
+  return writeFile(canvas, makeInfoHeader(canvas.sx, canvas.sy, kDibBitCount), stream);
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult pxImageBMP(const pxImage* canvas, IOStream* stream) {
+  if (!canvas || !stream) return E00_INVALID_NULL_ARG;
+  if (canvas->isTrueColor()) return E00_NOT_IMPLEMENTED;
+  BitmapInfoHeader info =
+      makeInfoHeader(BmpClampSize(canvas->sx), BmpClampSize(canvas->sy), kPaletteBitCount);
+  // To a reader, a count of 0 announces 256 entries.
+  info.biClrUsed = std::max(canvas->colorsTotal, 1);
+  KX_TRY(writeFile(*canvas, info, stream));
+  return info.biWidth == canvas->sx && info.biHeight == canvas->sy ? E00_OK : E00_RANGE_ERROR;
+}

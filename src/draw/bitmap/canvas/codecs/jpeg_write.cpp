@@ -1,0 +1,118 @@
+#include <array>
+
+#include "draw/bitmap/canvas/codecs/canvas_rows.h"
+#include "draw/bitmap/canvas/codecs/io_context.h"
+#include "draw/bitmap/canvas/codecs/jpeg.h"
+#include "draw/bitmap/canvas/codecs/jpeg_recovery.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+struct ContextDestination : jpeg_destination_mgr {
+  pxIOCtx* context;
+  std::array<JOCTET, kJpegBufferSize> buffer;
+};
+
+void JpegInitDestination(j_compress_ptr codec) {
+  auto& destination = *static_cast<ContextDestination*>(codec->dest);
+  destination.next_output_byte = destination.buffer.data();
+  destination.free_in_buffer = kJpegBufferSize;
+}
+
+void writeBuffer(j_compress_ptr codec, int32_t count) {
+  auto& destination = *static_cast<ContextDestination*>(codec->dest);
+  if (count > 0 && pxPutBuf(destination.buffer.data(), count, *destination.context) != count) {
+    ERREXIT(codec, JERR_FILE_WRITE);
+  }
+}
+
+boolean JpegEmptyOutputBuffer(j_compress_ptr codec) {
+  writeBuffer(codec, kJpegBufferSize);
+  JpegInitDestination(codec);
+  return TRUE;
+}
+
+void JpegTermDestination(j_compress_ptr codec) {
+  writeBuffer(codec, saturate<int32_t>(kJpegBufferSize - codec->dest->free_in_buffer));
+}
+
+void JpegSetDestination(jpeg_compress_struct& codec, ContextDestination& destination) {
+  destination.init_destination = JpegInitDestination;
+  destination.empty_output_buffer = JpegEmptyOutputBuffer;
+  destination.term_destination = JpegTermDestination;
+  codec.dest = &destination;
+}
+
+void setParameters(jpeg_compress_struct& codec, const pxImage& canvas, int32_t quality) {
+  codec.image_width = canvas.sx;
+  codec.image_height = canvas.sy;
+  codec.input_components = kRgbBytes;
+  codec.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&codec);
+  if (quality >= 0) jpeg_set_quality(&codec, quality, TRUE);
+  if (canvas.interlace) jpeg_simple_progression(&codec);
+}
+
+void writeComment(jpeg_compress_struct& codec, int32_t quality) {
+  constexpr char kCreator[] = "CREATOR: px-jpeg v1.0 (using IJG JPEG v62),";
+  char text[KX_TEXT_SIZE];
+  const int length = quality >= 0 ? std::snprintf(text, sizeof text, "%s quality = %d\n", kCreator, quality)
+                                  : std::snprintf(text, sizeof text, "%s default quality\n", kCreator);
+  jpeg_write_marker(&codec, JPEG_COM, reinterpret_cast<const JOCTET*>(text), length);
+}
+
+// The destination never suspends, so libjpeg takes every row.
+void writeRows(jpeg_compress_struct& codec, const pxImage& canvas, JSAMPROW row) {
+  for (int32_t y = 0; y < canvas.sy; ++y) {
+    copyColorRow(canvas, y, ChannelOrder::Rgb, row);
+    jpeg_write_scanlines(&codec, &row, 1);
+  }
+}
+
+Result resultOf(int messageCode) {
+  switch (messageCode) {
+    case JERR_FILE_WRITE: return E00_FILE_WRITE_ERROR;
+    case JERR_OUT_OF_MEMORY: return E00_MEM_ERROR;
+    default: return saturate<Result>(kJpegErrorBase + messageCode);
+  }
+}
+
+}  // namespace
+
+Result pxImageJPEGCtx(const pxImage& canvas, pxIOCtx& context, int32_t quality) try {
+  Vector<JSAMPLE> row(int64_t{canvas.sx} * kRgbBytes);
+  ContextDestination destination{{}, &context};
+  jpeg_compress_struct codec{};
+  JpegRecovery recovery(codec);
+  const ScopeExit release([&codec] { jpeg_destroy_compress(&codec); });
+  const bool written = recovery.run([&] {
+    jpeg_create_compress(&codec);
+    setParameters(codec, canvas, quality);
+    JpegSetDestination(codec, destination);
+    jpeg_start_compress(&codec, TRUE);
+    writeComment(codec, quality);
+    writeRows(codec, canvas, row.data());
+    jpeg_finish_compress(&codec);
+  });
+  return written ? Result{E00_OK} : resultOf(recovery.messageCode());
+} catch (const std::bad_alloc&) {
+  std::fputs("px-jpeg: error: unable to allocate JPEG row structure: pxCalloc returns NULL\n", stderr);
+  return E00_MEM_ERROR;
+}
+
+Result pxImageJPEG(const pxImage& canvas, IOStream* stream, int32_t quality) {
+  const Owned<pxIOCtx> context = pxNewStreamCtx(stream);
+  if (!context) return E00_MEM_ERROR;
+  return pxImageJPEGCtx(canvas, *context, quality);
+}
+
+Vector<uint8_t> pxImageJPEGPtr(const pxImage& canvas, int32_t quality) {
+  constexpr int32_t kInitialSize = 2048;
+  const Owned<MemoryCtx> context = pxNewDynamicCtx(kInitialSize, nullptr);
+  if (!context || pxImageJPEGCtx(canvas, *context, quality) != E00_OK) return {};
+  return pxDPExtractData(*context);
+}
+
+}  // namespace kx

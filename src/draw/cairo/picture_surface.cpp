@@ -1,0 +1,111 @@
+#include "draw/cairo/picture_surface.h"
+
+#include "draw/bitmap/canvas/codecs/bmp.h"
+#include "draw/bitmap/canvas/codecs/jpeg.h"
+#include "draw/bitmap/canvas/codecs/output.h"
+#include "draw/bitmap/canvas/codecs/picture_type.h"
+#include "graph/picture_table.h"
+#include "kxsdk/pictures.h"
+#include "platform/regular_file.h"
+
+namespace kx {
+namespace {
+
+// A surface's pixel is packed as a canvas's colour is, but holds an opacity and channels multiplied by it.
+pxColor* surfaceRow(cairo_surface_t* surface, int y) {
+  return reinterpret_cast<pxColor*>(cairo_image_surface_get_data(surface) +
+                                    ptrdiff_t{y} * cairo_image_surface_get_stride(surface));
+}
+
+pxColor premultiplied(Rgba pixel) {
+  const int opacity = kChannelMax - pixel.transparency;
+  const auto scale = [opacity](int channel) { return (channel * opacity + kChannelMax / 2) / kChannelMax; };
+  return packColor(makeRgba(scale(pixel.red), scale(pixel.green), scale(pixel.blue), opacity));
+}
+
+Rgba overWhite(pxColor surfacePixel) {
+  const auto [red, green, blue, opacity] = unpackColor(surfacePixel);
+  const int white = kChannelMax - opacity;
+  return makeRgba(red + white, green + white, blue + white);
+}
+
+CairoSurface surfaceOf(const pxImage& canvas) {
+  CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.sx, canvas.sy));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_flush(surface.get());
+  for (int y = 0; y < canvas.sy; ++y) {
+    pxColor* row = surfaceRow(surface.get(), y);
+    for (int x = 0; x < canvas.sx; ++x) row[x] = premultiplied(canvas.channelsOf(canvas.colorAt(x, y)));
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+Owned<pxImage> opaqueCanvasOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  Owned<pxImage> canvas = pxImageCreate(cairo_image_surface_get_width(surface),
+                                        cairo_image_surface_get_height(surface), kTrueColorMode);
+  if (!canvas || !cairo_image_surface_get_data(surface)) return nullptr;
+  for (int y = 0; y < canvas->sy; ++y) {
+    const pxColor* row = surfaceRow(surface, y);
+    for (int x = 0; x < canvas->sx; ++x) storePixel(canvas->rgbaAt(x, y), overWhite(row[x]));
+  }
+  return canvas;
+}
+
+Result readSurface(PictureType type, PictureSource source, CairoSurface& surface) {
+  if (type != PictureType::dib && type != PictureType::png && type != PictureType::bmp)
+    return E00_NOT_IMPLEMENTED;
+  if (const Owned<pxImage> canvas = readPictureToCanvas(type, source, PngCanvasKind::TrueColor)) {
+    surface = surfaceOf(*canvas);
+  }
+  return surface ? E00_OK : E00_FILE_READ_ERROR;
+}
+
+cairo_status_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, unsigned length) {
+  const Result result = writeBytes(static_cast<IOStream*>(stream), {bytes, length});
+  return result == E00_OK ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+Result writePng(cairo_surface_t* surface, IOStream* stream) {
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, DevBmc_WriteFunc, stream);
+  return status == CAIRO_STATUS_SUCCESS ? E00_OK : E00_FILE_WRITE_ERROR;
+}
+
+Result writeJpeg(cairo_surface_t* surface, IOStream* stream) {
+  const Owned<pxImage> canvas = opaqueCanvasOf(surface);
+  return canvas && pxImageJPEG(*canvas, stream, kDefaultJpegQuality) == E00_OK ? E00_OK
+                                                                               : E00_FILE_WRITE_ERROR;
+}
+
+Result writeBmp(cairo_surface_t* surface, IOStream* stream) {
+  const Owned<pxImage> canvas = opaqueCanvasOf(surface);
+  return canvas && writeTrueColorBmp(*canvas, stream) == E00_OK ? E00_OK : E00_FILE_WRITE_ERROR;
+}
+
+}  // namespace
+
+Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {
+  surface = nullptr;
+  if (!name) return E00_FILE_READ_ERROR;
+  if (const PictureEntry* entry = pictures ? pictures->find(FindPictureFile(pictures, name)) : nullptr) {
+    if (entry->data.empty()) return E00_FILE_READ_ERROR;
+    const Result result = readSurface(pictureTypeOf(*entry), sourceOf(*entry), surface);
+    if (result != E00_FILE_READ_ERROR) return result;
+  }
+  const OwnedFile file = openRegularFile(name);
+  if (!file) return E00_FILE_READ_ERROR;
+  const PictureSource source{.file = file.get()};
+  return readSurface(sniffPictureType(source), source, surface);
+}
+
+SurfaceWriter surfaceWriterFor(uint32_t format) {
+  switch (format) {
+    case KX_PICTURE_EXPORT_PNG: return writePng;
+    case KX_PICTURE_EXPORT_JPEG: return writeJpeg;
+    case KX_PICTURE_EXPORT_BMP: return writeBmp;
+    default: return nullptr;
+  }
+}
+
+}  // namespace kx

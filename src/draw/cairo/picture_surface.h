@@ -1,0 +1,26 @@
+// Cairo surfaces from pictures, and image files from surfaces.
+#pragma once
+
+#include <cairo.h>
+
+#include "graph/families/document.h"
+#include "kxsdk/io.h"
+#include "runtime/memory.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
+
+// An ARGB32 surface of the picture in the table, which may be null; when it is not there or is damaged, of
+// the regular file of that name. Answers 0, E00_NOT_IMPLEMENTED for any type but DIB, PNG and BMP, or
+// E00_FILE_READ_ERROR.
+Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
+
+// Each writes an ARGB32 image surface as one file, and answers 0 or E00_FILE_WRITE_ERROR.
+using SurfaceWriter = Result (*)(cairo_surface_t* surface, IOStream* stream);
+
+// The writer of a KX_PICTURE_EXPORT_ format, or null. JPEG and BMP show transparent pixels over white.
+SurfaceWriter surfaceWriterFor(uint32_t format);
+
+}  // namespace kx

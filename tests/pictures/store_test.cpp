@@ -1,0 +1,174 @@
+#include "pictures/store.h"
+
+#include <gmock/gmock.h>
+#include <png.h>
+#include <sys/stat.h>
+
+#include "draw/cairo/picture_surface.h"
+#include "graph/graph.h"
+#include "kxsdk/kxsdk.h"
+#include "platform/regular_file.h"
+#include "runtime/text.h"
+#include "support/image_files.h"
+
+namespace kx::test {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const IndexedImage kPicture = makeIndexedImage(13, 7, 16);
+const Bytes kGif = encodeGif(kPicture, true);
+const Bytes kPng = encodePng(13, 7, kPicture.indexes, {PNG_COLOR_TYPE_PALETTE}, kPicture.palette);
+
+class PictureStore : public testing::Test {
+ protected:
+  PictureEntry& add(const char* name) {
+    PictureEntry& entry = graph.pictures.emplace_back();
+    copyText(entry.name, name);
+    return entry;
+  }
+
+  void addUndecoded(const char* name, PictureType type, const Bytes& bytes) {
+    ASSERT_EQ(StorePictureData(add(""), name, 1, type, 0, {.data = bytes.data(), .size = std::ssize(bytes)}),
+              E00_OK);
+  }
+
+  Image exported(const char* name, uint32_t format = KX_PICTURE_EXPORT_PNG, Result expected = E00_OK) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_picture_export_to_mem(&graph, name, &buffer, &size, format), expected) << name;
+    const OwnedBlock<uint8_t> block(static_cast<uint8_t*>(buffer));
+    const Bytes bytes(block.get(), block.get() + size);
+    const ScratchFile file;
+    EXPECT_EQ(kx_picture_export_to_file(&graph, name, file.path(), format), expected) << name;
+    EXPECT_EQ(file.contents(), bytes);
+    return decodeImage(bytes);
+  }
+
+  const CHandle<Graph, FreeGraphPtr> owner{AllocGraphPtr()};
+  Graph& graph = *owner;
+};
+
+TEST(PictureTypes, AreToldByTheirFirstBytes) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"B", KX_PICTURE_UNKNOWN},      {"BM", KX_PICTURE_BMP},       {"\xFF\xD8", KX_PICTURE_JPEG},
+      {"\n\5", KX_PICTURE_PCX},       {"\n\0"sv, KX_PICTURE_PCX},   {"\n\1", KX_PICTURE_UNKNOWN},
+      {"GIF", KX_PICTURE_UNKNOWN},    {"GIF89a", KX_PICTURE_GIF},   {"\x89PNG", KX_PICTURE_PNG},
+      {"II*\0"sv, KX_PICTURE_TIFF},   {"MM\0*"sv, KX_PICTURE_TIFF}, {"MM\0"sv, KX_PICTURE_UNKNOWN},
+      {"MM*\0"sv, KX_PICTURE_UNKNOWN}};
+  for (const auto& [start, type] : cases) {
+    const OwnedFile file = openRegularFile(ScratchFile({start.begin(), start.end()}).path());
+    EXPECT_EQ(SniffImageType(nullptr, start.data(), start.size()), type) << start;
+    EXPECT_EQ(SniffImageType(file.get(), nullptr, 0), type) << start;
+    EXPECT_EQ(std::ftell(file.get()), 0);
+  }
+  EXPECT_EQ(SniffImageType(nullptr, nullptr, 4), KX_PICTURE_UNKNOWN);
+}
+
+TEST_F(PictureStore, PicturesKeepTheirColorsWhenTheirFilesAreGone) {
+  PictureEntry& entry = add("sky.img");
+  const Bytes jpeg = encodeJpeg(kPicture.colors());
+  for (const Bytes& bytes : {kGif, kPng, jpeg, encodeBmp(kPicture, {4}), encodeBmp(kPicture, {24, 108})}) {
+    const OwnedFile file = openRegularFile(ScratchFile(bytes).path());
+    ASSERT_EQ(LoadPictureEntry(&entry, SniffImageType(file.get(), nullptr, 0), 4, file.get(), nullptr, 0),
+              E00_OK);
+    EXPECT_EQ(entry.type, PictureType::dib);
+    EXPECT_EQ(entry.flags, 5);
+
+    const Image expected = bytes == jpeg ? decodeImage(jpeg) : kPicture.colors();
+    EXPECT_EQ(exported("C:\\art\\sky.img"), expected);
+    EXPECT_EQ(exported("/art/sky.img", KX_PICTURE_EXPORT_BMP), expected);
+    uint32_t width = 0, height = 0;
+    EXPECT_EQ(kx_picture_get_dimensions(&graph, "sky.img", &width, &height), E00_OK);
+    EXPECT_EQ(std::pair(width, height), std::pair(13U, 7U));
+  }
+}
+
+TEST_F(PictureStore, WhatCannotBeDecodedIsKeptAsItIs) {
+  const Bytes cutGif(kGif.begin(), kGif.begin() + 20);
+  PictureEntry& entry = add("kept");
+  for (const auto& [type, expected] : {std::pair<int16_t, Result>{KX_PICTURE_GIF, E00_NOT_IMPLEMENTED},
+                                       {KX_PICTURE_TIFF, E00_NOT_IMPLEMENTED},
+                                       {KX_PICTURE_DIB, E00_OK}}) {
+    const OwnedFile file = openRegularFile(ScratchFile(cutGif).path());
+    for (std::FILE* source : {file.get(), static_cast<std::FILE*>(nullptr)}) {
+      EXPECT_EQ(LoadPictureEntry(&entry, type, 0, source, cutGif.data(), cutGif.size()), expected);
+      EXPECT_THAT(entry.data, ElementsAreArray(cutGif));
+      EXPECT_EQ(entry.type, PictureType{type});
+      EXPECT_STREQ(entry.name, "kept");
+    }
+  }
+  EXPECT_EQ(LoadPictureEntry(&entry, KX_PICTURE_GIF, 0, nullptr, kGif.data(), 0), E00_INVALID_NULL_ARG);
+  const OwnedFile empty = openRegularFile(ScratchFile().path());
+  EXPECT_EQ(LoadPictureEntry(&entry, KX_PICTURE_DIB, 0, empty.get(), nullptr, 0), E00_FILE_READ_ERROR);
+  EXPECT_TRUE(entry.data.empty());
+
+  addUndecoded(std::string(600, 'n').c_str(), PictureType::gif, kGif);
+  EXPECT_EQ(std::strlen(graph.pictures.back().name), 511U);
+}
+
+TEST_F(PictureStore, TransparencySurvivesInPngAndIsWhiteElsewhere) {
+  const std::vector<Argb> palette = {argb(255, 0, 0, 128), argb(0, 0, 0, 0)};
+  addUndecoded("glass", PictureType::unknown, encodePng(2, 1, {0, 1}, {PNG_COLOR_TYPE_PALETTE}, palette));
+  EXPECT_EQ(exported("glass").pixels, palette);
+  EXPECT_THAT(exported("glass", KX_PICTURE_EXPORT_BMP).pixels,
+              ElementsAre(argb(255, 127, 127), argb(255, 255, 255)));
+
+  addUndecoded("tint", PictureType::png, encodePng(8, 8, Bytes(64), {PNG_COLOR_TYPE_PALETTE}, palette));
+  EXPECT_LE(largestDifference(exported("tint", KX_PICTURE_EXPORT_JPEG),
+                              makeImage(8, 8, [](int, int) { return argb(255, 127, 127); })),
+            2);
+}
+
+TEST_F(PictureStore, AFileStandsInOnlyForAMissingOrDamagedEntry) {
+  const ScratchFile file(kPng);
+  EXPECT_EQ(exported(file.path()), kPicture.colors());
+  EXPECT_EQ(exported(ScratchFile(encodeBmp(kPicture, {8})).path()), kPicture.colors());
+  exported(ScratchFile(kGif).path(), KX_PICTURE_EXPORT_PNG, E00_NOT_IMPLEMENTED);
+
+  addUndecoded(file.path(), PictureType::png, {1, 2, 3});
+  EXPECT_EQ(exported(file.path()), kPicture.colors());
+  graph.pictures[0].type = PictureType::jpeg;
+  exported(file.path(), KX_PICTURE_EXPORT_PNG, E00_NOT_IMPLEMENTED);
+  graph.pictures[0].data.clear();
+  exported(file.path(), KX_PICTURE_EXPORT_PNG, E00_FILE_READ_ERROR);
+}
+
+TEST_F(PictureStore, OnlyRegularFilesAreOpened) {
+  const ScratchFile pipe;
+  std::remove(pipe.path());
+  ASSERT_EQ(mkfifo(pipe.path(), 0600), 0);
+  for (const char* path : {pipe.path(), "/dev/zero", "/", "/no/such.png"}) {
+    CairoSurface surface;
+    EXPECT_EQ(CreatePictureSurface(nullptr, path, surface), E00_FILE_READ_ERROR) << path;
+  }
+}
+
+TEST_F(PictureStore, ExportsReportWhatCannotBeWritten) {
+  constexpr uint32_t kGifFormat = 2;
+  addUndecoded("sky", PictureType::png, kPng);
+  exported("sky", kGifFormat, E00_NOT_IMPLEMENTED);
+  for (const uint32_t format : {KX_PICTURE_EXPORT_PNG, KX_PICTURE_EXPORT_JPEG, KX_PICTURE_EXPORT_BMP}) {
+    EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/no/such/file", format), E00_FILE_WRITE_ERROR);
+    EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/dev/full", format), E00_FILE_WRITE_ERROR);
+  }
+}
+
+TEST_F(PictureStore, OnlyDecodedPicturesHaveDimensions) {
+  add("empty");
+  addUndecoded("png", PictureType::unknown, kPng);
+  addUndecoded("cut", PictureType::dib, Bytes(39));
+  for (const auto& [name, expected] : {std::pair{"absent", E00_FILE_NOT_FOUND},
+                                       {"empty", E00_INVALID_NULL_ARG},
+                                       {"png", E00_NOT_IMPLEMENTED},
+                                       {"cut", E00_FILE_INVALIDTYPE_ERROR}}) {
+    uint32_t width = 1, height = 1;
+    EXPECT_EQ(kx_picture_get_dimensions(&graph, name, &width, &height), expected) << name;
+    EXPECT_EQ(width + height, 0U);
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
