@@ -61,6 +61,18 @@ void writeCells(benchmark::State& state, Order order) {
   reportCellCost(state);
 }
 
+// The same in a store that has yet to make its chunks and to get their memory from the system.
+void writeFirstCells(benchmark::State& state, Order order) {
+  while (state.KeepRunning()) {
+    state.PauseTiming();
+    CloseVirtual();
+    InitVirtual();
+    state.ResumeTiming();
+    if (!Sheet(state, order).write()) state.SkipWithError("A cell was refused");
+  }
+  reportCellCost(state);
+}
+
 void readCells(benchmark::State& state, Order order) {
   const Sheet sheet(state, order);
   sheet.write();
@@ -75,6 +87,8 @@ void sheetSizes(benchmark::internal::Benchmark* run) {
   run->Args({20, 500})->Args({250, 16000})->Args({1000, 16000});
 }
 
+BENCHMARK_CAPTURE(writeFirstCells, bySeries, Order::bySeries)->Apply(sheetSizes);
+BENCHMARK_CAPTURE(writeFirstCells, byGroups, Order::byGroups)->Apply(sheetSizes);
 BENCHMARK_CAPTURE(writeCells, bySeries, Order::bySeries)->Apply(sheetSizes);
 BENCHMARK_CAPTURE(writeCells, byGroups, Order::byGroups)->Apply(sheetSizes);
 BENCHMARK_CAPTURE(readCells, bySeries, Order::bySeries)->Apply(sheetSizes);

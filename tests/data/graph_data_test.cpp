@@ -205,6 +205,8 @@ TEST_F(GraphData, DeletingColumnsMovesCellsAndListEntries) {
   EXPECT_EQ(columns, 5);
 }
 
+TEST(CheckSum, TakesBytesAsSigned) { EXPECT_EQ(CheckSum("\x01\xFF\xFE", 3), 0xFFFE); }
+
 TEST_F(GraphData, ListsItsPages) {
   const int16_t first = InitSendData(graph);
   for (int16_t index = 1; index < 10; ++index) {

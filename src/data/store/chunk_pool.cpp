@@ -20,12 +20,12 @@ uint64_t backingOffset(ChunkSlot slot, int first) {
 }
 
 void readBacking(ChunkSlot slot, int first, std::span<VDMCell> cells) {
-  if (!ReadVirtualStore(cells.data(), wrap<uint32_t>(cells.size_bytes()), backingOffset(slot, first)))
+  if (!ReadVirtualStore(cells.data(), cells.size_bytes(), backingOffset(slot, first)))
     std::fill(cells.begin(), cells.end(), kEmptyCell);
 }
 
 bool writeBacking(ChunkSlot slot, int first, std::span<const VDMCell> cells) {
-  return WriteVirtualStore(cells.data(), wrap<uint32_t>(cells.size_bytes()), backingOffset(slot, first)) != 0;
+  return WriteVirtualStore(cells.data(), cells.size_bytes(), backingOffset(slot, first));
 }
 
 }  // namespace
