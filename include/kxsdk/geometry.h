@@ -220,6 +220,11 @@ KX_API double xPt2Radians(const Point* point, const Rect* rect);
 KX_API double xNormalizeDegrees(double degrees);
 /** As xNormalizeDegrees, in radians. */
 KX_API double xNormalizeRadians(double radians);
+/** Turns device points about a centre. Each coordinate becomes its exact value plus 0.5, truncated. */
+KX_API void RotatePointsAroundCenter(Point* points, Point center, double degrees, uint16_t count);
+/** As RotatePointsAroundCenter, without rounding. Less than 0.001 degrees is no turn. */
+KX_API void RotatefPointsAroundCenter(fPoint2D* points, const fPoint2D* center, double degrees,
+                                      uint16_t count);
 
 /* ---- Hit tests, which answer 1 for inside and 0 for outside ---- */
 

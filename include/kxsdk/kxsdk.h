@@ -38,6 +38,7 @@
 #include "kxsdk/node_kinds.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/pictures.h"
+#include "kxsdk/polygons.h"
 #include "kxsdk/presets.h"
 #include "kxsdk/results.h"
 #include "kxsdk/selection.h"

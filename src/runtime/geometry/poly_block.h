@@ -3,7 +3,8 @@
 
 #include <span>
 
-#include "kxsdk/geometry.h"
+#include "kxsdk/polygons.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -18,5 +19,10 @@ inline std::span<Point> pointsOf(PolyBlock& polygon) { return {+polygon.points, 
 inline std::span<const Point> pointsOf(const PolyBlock& polygon) {
   return {+polygon.points, pointCountOf(polygon)};
 }
+
+using OwnedPolygon = OwnedBlock<PolyBlock>;
+
+// A list of these points, in one allocation. Throws without memory.
+OwnedPolygon makePolygon(std::span<const Point16> points);
 
 }  // namespace kx
