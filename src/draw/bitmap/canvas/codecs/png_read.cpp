@@ -142,7 +142,11 @@ Owned<pxImage> readCanvas(PngReader& reader, RowForm form) {
   return canvas;
 }
 
-Owned<pxImage> reducedToPalette(const pxImage& trueColor) {
+Owned<pxImage> reducedToPalette(pxImage& trueColor) {
+  // Invisible white packs to kNoColor, which the copy would skip.
+  for (int32_t y = 0; y < trueColor.sy; ++y) {
+    for (int32_t x = 0; x < trueColor.sx; ++x) trueColor.rgbaAt(x, y)[offsetof(Rgba, transparency)] = 0;
+  }
   Owned<pxImage> canvas = pxImageCreate(trueColor.sx, trueColor.sy, kPaletteMode);
   if (canvas) pxImageCopy(*canvas, trueColor, 0, 0, 0, 0, trueColor.sx, trueColor.sy);
   return canvas;

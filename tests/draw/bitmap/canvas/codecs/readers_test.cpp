@@ -150,6 +150,7 @@ TEST(PngReader, ReadsEveryColorType) {
       {{PNG_COLOR_TYPE_GRAY_ALPHA}, {7, 0, 9, 255}, {argb(7, 7, 7, 0), argb(9, 9, 9)}},
       {{PNG_COLOR_TYPE_RGB, 8, true}, {1, 2, 3, 4, 5, 6}, {argb(1, 2, 3), argb(4, 5, 6)}},
       {{PNG_COLOR_TYPE_RGB_ALPHA}, {1, 2, 3, 100, 4, 5, 6, 255}, {argb(1, 2, 3, 100), argb(4, 5, 6)}},
+      {{PNG_COLOR_TYPE_GRAY_ALPHA}, {255, 0, 9, 255}, {argb(255, 255, 255, 0), argb(9, 9, 9)}},
       {{PNG_COLOR_TYPE_PALETTE, 1}, {0, 1}, {argb(1, 2, 3, 0), argb(4, 5, 6)}},
   };
   for (const auto& [form, samples, expected] : cases) {
