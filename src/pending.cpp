@@ -1,5 +1,6 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
+#include "draw/generic/font_aliases.h"
 #include "kxsdk/kxsdk.h"
 
 #define KX_PENDING __attribute__((weak))
@@ -13,6 +14,15 @@
 // ---- data/ ----
 
 // ---- draw/generic/, draw/detect/ ----
+KX_PENDING void kx::InitFontFileAliases() {}
+KX_PENDING void kx::FreeFontFileAliases() {}
+KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
+  return E00_NO_DATA;
+}
+KX_PENDING KxResult ZR_gloAddFontFileAlias(const char*, const char*, const char*, const char*, const char*,
+                                           const char*, const char*) {
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING KxResult DrawBevelArea(DrawEnv*, const AreaInst*, const LineInst*, uint16_t, const Point16*,
                                   uint16_t, int16_t, int16_t) {
   return E00_OK;
@@ -103,6 +113,8 @@ KX_PENDING KxResult DevBmp_SetPalette(DrawEnv*, const uint16_t*) { return E00_NO
 // ---- charts/special/, charts/gauge/ ----
 
 // ---- charts3d/ ----
+KX_PENDING KxResult InitRotation() { return E00_OK; }
+KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
 // ---- layout/ ----
 KX_PENDING KxResult DrawTheGraph(DrawEnv*, GraphPtr, uint16_t, uint16_t, uint16_t) {

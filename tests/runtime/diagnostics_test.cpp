@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "kxsdk/library.h"
+#include "platform/files.h"
+#include "runtime/debug_log.h"
+#include "runtime/errors.h"
+#include "support/scratch_folder.h"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+using testing::Eq;
+using testing::ExitedWithCode;
+
+TEST(ErrorTexts, FallBackOnTheSymbol) {
+  const std::pair<Result, const char*> cases[] = {{8, "WARNING: out of memory"},
+                                                  {29, "Error: E00_INVALID_PARAMETER"},
+                                                  {257, "Error: ELS_INVALID_TAG"},
+                                                  {1553, "Error: EAC_NEG_LOG"},
+                                                  {-1, "Error: INVALID_ERROR_NUMBER_-1"}};
+  char text[64];
+  for (const auto& [code, message] : cases) {
+    for (const size_t size : {1, 5, 8, 10, 64})
+      EXPECT_EQ(errorMessage(code, {text, size}), std::string(message).substr(0, size - 1));
+  }
+  EXPECT_STREQ(errorSymbol(100, text), "INVALID_ERROR_NUMBER_100");
+  EXPECT_STREQ(errorSymbol(525, {text, 10}), "ETC_DC_OV");
+}
+
+TEST(ErrorReports, ReachTheObjectAndTheCallback) {
+  static std::vector<int> heard;
+  uint16_t object[] = {0, 0, 77};
+  SetErrorCallBack([](void*, uint16_t code, uint16_t severity, uint32_t extra, const char*, uint16_t line) {
+    heard = {code, severity, static_cast<int>(extra), line};
+  });
+  EXPECT_EQ(xReportError(nullptr, EAN_BADATTR, KX_SEVERITY_ALERT, 5, "a.c", 6), 0);
+  SetErrorCallBack(nullptr);
+  EXPECT_EQ(reportError(object, EAN_BADGRAPH, KX_SEVERITY_FATAL), 1284);
+  EXPECT_THAT(heard, ElementsAre(1285, 1, 5, 6));
+  EXPECT_THAT(object, ElementsAre(1284, 2, 77));
+}
+
+TEST(DebugTexts, AreCutToTheirBuffers) {
+  const char* first = ftoa(1.5);
+  for (int i = 0; i < 15; ++i) EXPECT_STREQ(ptoa(reinterpret_cast<void*>(0xAB12345678)), "1234:5678");
+  EXPECT_STREQ(first, "1.5");
+  EXPECT_EQ(ftoa(-1.23456789012345e200), first);
+  EXPECT_LE(strlen(first), 15u);
+  EXPECT_STREQ(_GetFileLineString("a.c", 12), "File 'a.c'; Line 12");
+  EXPECT_EQ(strlen(_GetFileLineString(std::string(500, 'a').c_str(), 1)), 127u);
+}
+
+// The log belongs to the process, so each case runs in a process of its own.
+class DebugLogDeathTest : public testing::Test {
+ protected:
+  void expectRun(const char* variable, const char* value, int (*body)(), int answer,
+                 const std::string& console = "") {
+    const auto run = [&] {
+      unsetenv("WANTLOG");
+      unsetenv("WANTAUX");
+      setenv(variable, value, 1);
+      _exit(chdir(folder.root().c_str()) == 0 && InitUtil() == 0 ? body() : -1);
+    };
+    EXPECT_EXIT(run(), ExitedWithCode(answer), Eq(console));
+  }
+
+  static int logTwoLines() { return DebugPrintf("a\n%s", "b"); }
+
+  test::ScratchFolder folder;
+};
+
+TEST_F(DebugLogDeathTest, IsOffUnlessAskedFor) {
+  for (const auto& [variable, value] :
+       {std::pair{"wantlog", "1"}, {"WANTLOGS", "1"}, {"WANTLOG", ""}, {"WANTLOG", "65536"}})
+    expectRun(variable, value, logTwoLines, 1);
+  expectRun("WANTAUX", " +1", logTwoLines, 0, "a\r\nb");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
+}
+
+TEST_F(DebugLogDeathTest, TakesTheFirstFileThatNobodyHolds) {
+  folder.write("qrvlib.000", "an old and longer log");
+  expectRun("WANTLOG", "1", logTwoLines, 4);
+  EXPECT_EQ(folder.read("qrvlib.000"), "a\r\nb");
+
+  const int held = xOpenFile(folder.path("qrvlib.000").c_str(), kOpenWrite | kOpenExclusive);
+  const auto logToTwoFiles = [] {
+    DebugPrintf("first");
+    SwitchLogFile();
+    return DebugPrintf("second");
+  };
+  expectRun("WANTLOG", "1", logToTwoFiles, 6);
+  closeFile(held);
+  EXPECT_EQ(folder.read("qrvlib.000"), "a\r\nb");
+  EXPECT_EQ(folder.read("qrvlib.001"), "first");
+  EXPECT_EQ(folder.read("qrvlib.002"), "second");
+}
+
+TEST_F(DebugLogDeathTest, GivesUpOnceWhereNoFileCanBeMade) {
+  const auto logWhereNobodyWrites = [] { return chdir("/proc") + 10 * logTwoLines() + logTwoLines(); };
+  expectRun("WANTLOG", "1", logWhereNobodyWrites, 1, "SWI_DBUG: dprintf: no log file can be created!\n");
+}
+
+TEST_F(DebugLogDeathTest, CutsLongTexts) {
+  const auto logLongTexts = [] {
+    DebugPrintf("%s", std::string(999, 'x').c_str());
+    DebugPrintf("%s", std::string(999, '\n').c_str());
+    return 0;
+  };
+  expectRun("WANTLOG", "1", logLongTexts, 0);
+  EXPECT_EQ(folder.read("qrvlib.000").size(), 255u + 382u);
+}
+
+TEST_F(DebugLogDeathTest, LogsTheBugBufferOnce) {
+  const auto collect = [] {
+    AppendBugBuf("lost");
+    InitBugBuf();
+    for (int i = 0; i < 40; ++i) AppendBugBuf("%2000d", i);
+    InitBugBuf();
+    AppendBugBuf("a");
+    const int length = AppendBugBuf("%d", 123);
+    ProcessBugBuf();
+    ProcessBugBuf();
+    return length;
+  };
+  expectRun("WANTAUX", "1", collect, 3, std::string(28, '_') + "\r\na123\r\n");
+}
+
+}  // namespace
+}  // namespace kx
