@@ -8,6 +8,115 @@
 // ---- runtime/ ----
 
 // ---- graph/ ----
+KX_PENDING void GetGraphType(const Graph*, uint16_t*, char*) {}
+KX_PENDING void SetGraphType(Graph*, uint16_t, const char*) {}
+KX_PENDING uint16_t GetGraphTypeIndex(const Graph*) { return {}; }
+KX_PENDING const char* GetGraphTypeName(const Graph*) { return {}; }
+KX_PENDING uint16_t GetGraphSubType(const Graph*) { return {}; }
+KX_PENDING uint16_t IsBipolar(const Graph*) { return {}; }
+KX_PENDING uint16_t IsDualYAxes(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGraph4Y(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGraphPercent(const Graph*) { return {}; }
+KX_PENDING uint16_t GetGraphEngineClass(const Graph*, uint16_t, const anode*) { return {}; }
+KX_PENDING uint16_t GetGraphOrientation(const Graph*) { return {}; }
+KX_PENDING uint16_t ChartCanChangeOrientation(const Graph*) { return {}; }
+KX_PENDING uint16_t Is3DColumnChart(const Graph*) { return {}; }
+KX_PENDING uint16_t IsABLGraph(const Graph*) { return {}; }
+KX_PENDING uint16_t GraphCanDoFake3D(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGanttChart(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGaugeGraph(const Graph*) { return {}; }
+KX_PENDING uint16_t IsLipStickGraph(const Graph*) { return {}; }
+KX_PENDING uint16_t IsOverlappingBarsGraph(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGraphATextChart(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGraph3D(const Graph*) { return {}; }
+KX_PENDING uint16_t IsGraphPie(const Graph*) { return {}; }
+KX_PENDING uint16_t IsO1AxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsO2AxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsXAxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsY1AxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsY2AxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsY3AxisUsed(const Graph*) { return {}; }
+KX_PENDING uint16_t IsY4AxisUsed(const Graph*) { return {}; }
+KX_PENDING void AddHighLight(GraphPtr, int16_t, int16_t, int16_t, const AreaInst*, const LineInst*,
+                             const FontInst*) {}
+KX_PENDING void AddSeriesFontHighLight(GraphPtr, int16_t, int16_t) {}
+KX_PENDING KxResult CreateHighLightsFromSelList(GraphPtr, const SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING void AdjustSeriesLineAndLegendHighLights(GraphPtr) {}
+KX_PENDING void DeleteHighLight(GraphPtr, int16_t, int16_t, int16_t) {}
+KX_PENDING void DeleteUnusedHiLite(GraphPtr, int16_t) {}
+KX_PENDING uint16_t FoundUnusedHiLite(GraphPtr, uint16_t*) { return {}; }
+KX_PENDING void FreeUnusedHiLites(GraphPtr) {}
+KX_PENDING uint16_t ClearUnusedHiLite(GraphPtr, int16_t, int16_t, int16_t) { return {}; }
+KX_PENDING void FreeAllHighLights(GraphPtr) {}
+KX_PENDING void CheckHighLightObjects(GraphPtr) {}
+KX_PENDING uint16_t ClearHighLight(GraphPtr, int16_t, int16_t, int16_t) { return {}; }
+KX_PENDING uint16_t ClearQdrHighLight(GraphPtr) { return {}; }
+KX_PENDING void ClearMovableHighLights(GraphPtr) {}
+KX_PENDING void ClearMovableHighLightsByObjID(GraphPtr, int16_t) {}
+KX_PENDING int16_t GetHighLightCount(GraphPtr) { return {}; }
+KX_PENDING uint16_t HighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) { return {}; }
+KX_PENDING uint16_t CheckForHighLightInst(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) {
+  return {};
+}
+KX_PENDING uint16_t ValidHighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) {
+  return {};
+}
+KX_PENDING uint16_t kx_ValidHighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t) { return {}; }
+KX_PENDING uint16_t GetHighLight(GraphPtr, int16_t, int16_t) { return {}; }
+KX_PENDING void DumpHiLites(GraphPtr) {}
+KX_PENDING AreaInst* FixupIfAreaWasHilited(GraphPtr, int16_t, int16_t, int16_t, AreaInst*) { return {}; }
+KX_PENDING LineInst* FixupIfLineWasHilited(GraphPtr, int16_t, int16_t, int16_t, LineInst*) { return {}; }
+KX_PENDING FontInst* FixupIfLabelWasHilited(GraphPtr, int16_t, int16_t, int16_t, FontInst*) { return {}; }
+KX_PENDING FontInst* FixupIfLabelWasHilitedM4(GraphPtr, int16_t, int16_t, int16_t, FontInst*) { return {}; }
+KX_PENDING AdvFormatStruct* FixupIfDataTextFormatWasHilited(GraphPtr, int16_t, int16_t, int16_t,
+                                                            AdvFormatStruct*, uint16_t*) {
+  return {};
+}
+KX_PENDING AdvFormatStruct* FixupIfDataTextIsSeriesDependent(GraphPtr, int16_t, int16_t, int16_t,
+                                                             AdvFormatStruct*, uint16_t*) {
+  return {};
+}
+KX_PENDING uint16_t FixupIfLabelWasMoved(GraphPtr, int16_t, int16_t, int16_t, Box*, FontInst*, DrawEnv*,
+                                         const char*) {
+  return {};
+}
+KX_PENDING int16_t SetMoveableLabelPosition(GraphPtr, int16_t, int16_t, int16_t, const Rect*, const Rect*) {
+  return {};
+}
+KX_PENDING int16_t SetHighlightLabelPosition(GraphPtr, int16_t, int16_t, int16_t, int32_t, int32_t,
+                                             uint16_t) {
+  return {};
+}
+KX_PENDING int16_t GetHighlightLabelPosition(GraphPtr, int16_t, int16_t, int16_t, int32_t*, int32_t*,
+                                             int16_t*) {
+  return {};
+}
+KX_PENDING void SetGraphHiLitePermissions(GraphPtr, uint16_t) {}
+KX_PENDING void GetGraphHiLitePermissions(GraphPtr, uint16_t*) {}
+KX_PENDING uint16_t AllowHiLiteMode(GraphPtr, int16_t) { return {}; }
+KX_PENDING uint16_t IsObjectHiLiteable(int16_t) { return {}; }
+KX_PENDING uint16_t IsQDRObjectID(int16_t) { return {}; }
+KX_PENDING uint16_t ObjectIsMovableLabel(GraphPtr, int16_t) { return {}; }
+KX_PENDING KxResult DrawHighLightedLabel(DrawEnv*, GraphPtr, FontInst*, const Box*, const char*, int16_t,
+                                         int16_t, int16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult DrawHLPara(DrawEnv*, GraphPtr, FontInst*, AreaInst*, LineInst*, const Box*, const char*,
+                               int16_t, int16_t, int16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult DrawHLMetaPara(DrawEnv*, GraphPtr, FontInst*, const Box*, const char* const*, int16_t,
+                                   int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING uint16_t DoFontSizeLimit(int16_t*, const FontInst*) { return {}; }
+KX_PENDING uint16_t GetGraphPresetType(const Graph*, uint16_t*, uint16_t*) { return {}; }
+KX_PENDING uint16_t SetGraphPresetType(Graph*, int16_t, int16_t) { return {}; }
+KX_PENDING int16_t ChangeGraphType(Graph*, int16_t) { return {}; }
+KX_PENDING int16_t DoGraphTypeChange(Graph*, const GraphTypeVariant*, uint16_t) { return {}; }
+KX_PENDING int16_t GetGraphTypeIndex2(Graph*) { return {}; }
+KX_PENDING int16_t GetNbGraphTypeIndexes(void) { return {}; }
+KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 
 // ---- format/ ----
 
@@ -136,6 +245,80 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
+KX_PENDING DetList* AllocDetListHandle(void) { return {}; }
+KX_PENDING void FreeDetListHandle(DetList**) {}
+KX_PENDING KxResult InsertDetNode(DrawEnv*, uint16_t, int16_t, int16_t, int16_t, uint16_t, const void*,
+                                  const AreaInst*, const LineInst*, const FontInst*, const void*) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING void FreeDetNode(const DetNodeRef*) {}
+KX_PENDING uint16_t GetDetNodeObjectID(const DetNode*) { return {}; }
+KX_PENDING DetNode* LockDetNodeRef(const DetNodeRef*) { return {}; }
+KX_PENDING KxResult UnlockDetNodeRef(const DetNodeRef*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING DetNode* MakeDetNodePtr(DetList*, uint32_t) { return {}; }
+KX_PENDING uint32_t MakeDetNodeOffset(DetList*, const DetNode*) { return {}; }
+KX_PENDING DetNode* ScanDetList(DrawEnv*, DetList*, const Point*) { return {}; }
+KX_PENDING DetNode* ScanNextDetList(DrawEnv*, DetList*, const Point*, const DetNode*) { return {}; }
+KX_PENDING DetNode* MatchDetNode(DetList*, uint16_t, int16_t, int16_t, int16_t) { return {}; }
+KX_PENDING DetNode* MatchNextDetNode(DetList*, uint32_t, uint16_t, int16_t, int16_t, int16_t) { return {}; }
+KX_PENDING KxResult XorDetNode(DrawEnv*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult XorDetNodeRef(DrawEnv*, const DetNodeRef*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
+KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
+KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
+KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
+KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
+KX_PENDING void FreeAllDetNodes(GraphPtr) {}
+KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING SelList* Select_AllocList(void) { return {}; }
+KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
+KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING SelList* Select_DuplicateList(const SelList*) { return {}; }
+KX_PENDING SelItem* Select_AddItem(GraphPtr, SelList*, const DetNodeRef*) { return {}; }
+KX_PENDING SelItem* Select_AddItem_NoDupeCheck(GraphPtr, SelList*, const DetNodeRef*, SelItem**) {
+  return {};
+}
+KX_PENDING KxResult Select_RemoveItem(SelList*, const SelItem*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING SelItem* Select_SearchList(const SelList*, const DetNodeRef*) { return {}; }
+KX_PENDING uint16_t Select_SearchGroupList(const SelList*, const DetNodeRef*) { return {}; }
+KX_PENDING void* CheckGroupsForMatch(const SelList*, const DetNodeRef*) { return {}; }
+KX_PENDING KxResult Select_Group(SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult Select_UnGroup(SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING SelItem* Select_GetFirstItem(const SelList*, uint16_t) { return {}; }
+KX_PENDING SelItem* Select_GetNextItem(const SelItem*, uint16_t) { return {}; }
+KX_PENDING uint16_t Select_IsEqual(const SelItem*, const SelItem*) { return {}; }
+KX_PENDING uint16_t Select_IsObjectSelected(const SelList*, uint16_t) { return {}; }
+KX_PENDING int16_t Select_GetSelectedSeriesID(const SelList*) { return {}; }
+KX_PENDING uint16_t IsMarkerSelected(const SelList*) { return {}; }
+KX_PENDING void GetFirstDetNodeRef(const SelList*, DetNodeRef*) {}
+KX_PENDING void Item2DetRef(const SelItem*, DetNodeRef*) {}
+KX_PENDING KxResult Select_GetListBounds(const SelList*, Rect*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING uint16_t Select_GetListInfo(const SelList*, uint16_t) { return {}; }
+KX_PENDING SelItem* SelectDetNode(GraphPtr, DrawEnv*, SelList*, const DetNodeRef*, uint16_t) { return {}; }
+KX_PENDING int16_t SelectDetNodesInRect(GraphPtr, uint16_t, SelList*, const Rect*, DrawEnv*, uint16_t) {
+  return {};
+}
+KX_PENDING int16_t SelectAllDetNodes(GraphPtr, uint16_t, SelList*) { return {}; }
+KX_PENDING uint16_t Select_RebuildItem(GraphPtr, SelItem*) { return {}; }
+KX_PENDING uint16_t Select_RebuildList(GraphPtr, SelList*) { return {}; }
+KX_PENDING int16_t Select_AddSeriesRelatedObjects(GraphPtr, SelList*, int16_t, int16_t, uint16_t) {
+  return {};
+}
+KX_PENDING uint16_t Select_IsSeriesRelatedObject(int16_t) { return {}; }
+KX_PENDING geode* GetGeodeHdlFromDetNodeRef(GraphPtr, const DetNodeRef*) { return {}; }
+KX_PENDING KxResult Select_CalcHandlesItem(const DrawEnv*, SelItem*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult Select_CalcHandlesList(const DrawEnv*, SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING SelItem* Select_HandleHitTest(const SelList*, const Point*, uint16_t*, Rect*) { return {}; }
+KX_PENDING KxResult Select_DrawXorItem(DrawEnv*, const SelItem*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult Select_DrawXorList(DrawEnv*, const SelList*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult Osmer_Select_DrawXorItem(GraphPtr, DrawEnv*, const SelItem*) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult Osmer_Select_DrawXorList(GraphPtr, DrawEnv*, const SelList*) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING Point* CreateSelItemOutline(const DrawEnv*, const SelItem*, uint16_t*) { return {}; }
+KX_PENDING KxResult DestroySelItemOutline(Point*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- attributes/ ----
 

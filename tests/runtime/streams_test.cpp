@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "runtime/streams.h"
 
 #include "support/leak_check.h"
