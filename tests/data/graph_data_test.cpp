@@ -205,6 +205,46 @@ TEST_F(GraphData, DeletingColumnsMovesCellsAndListEntries) {
   EXPECT_EQ(columns, 5);
 }
 
+TEST(DeletingRows, LeavesBadBlocksAloneAndKeepsUsedRows) {
+  const struct {
+    int16_t first, last;
+    const char* column;  // what rows 0 to 8 hold afterwards
+    int mark;
+    const char* entries;
+  } cases[] = {
+      {4, 3, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+      {-1, 2, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+      {3, 4, "0125678..", 7, "4-6 3-4 1-2 3-3 1-16000 "},
+      {8, 8, "01234567.", 8, "6-7 4-6 1-3 3-5 1-16000 "},
+      {5, 20, "01234....", 5, "5-4 4-4 1-3 3-4 1-16000 "},
+      {10, 12, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+  };
+  for (const auto& c : cases) {
+    const GraphHandle graph = graphOf(1, 1);
+    const int16_t page = InitSendData(graph.get());
+    CellSettingList& formats = graph->dataLook.formatList;
+    VDM_FormatInitialize(formats);
+    for (const Rect cells : {Rect{1, 3, 1, 5}, {1, 1, 1, 3}, {1, 4, 1, 6}, {1, 6, 1, 8}})
+      VDM_FormatAppend(formats, 1, cells);
+    for (int16_t row = 0; row < 9; ++row) AssignLong(page, row, 1, row, 0, 0);
+
+    VDM_Cell_Delete_Rows(graph.get(), c.first, c.last);
+    std::string column, entries;
+    for (int16_t row = 0; row < 9; ++row) {
+      VDMCell cell;
+      GetCellRecord(page, row, 1, &cell);
+      column += cell.type == LongC ? char('0' + cell.value.integer) : '.';
+    }
+    for (const CellSetting& entry : formats)
+      entries += std::to_string(entry.cells.top) + "-" + std::to_string(entry.cells.bottom) + " ";
+    uint16_t rows;
+    GetVMax(page, &rows, nullptr);
+    EXPECT_EQ(column, c.column) << c.first << " " << c.last;
+    EXPECT_EQ(rows, c.mark) << c.first << " " << c.last;
+    EXPECT_EQ(entries, c.entries) << c.first << " " << c.last;
+  }
+}
+
 TEST(CheckSum, TakesBytesAsSigned) { EXPECT_EQ(CheckSum("\x01\xFF\xFE", 3), 0xFFFE); }
 
 TEST_F(GraphData, ListsItsPages) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/store/cell_reader.h"
+#include "data/store/sheet.h"
 #include "data/store/write_queue.h"
 #include "runtime/memory.h"
 
@@ -72,6 +73,22 @@ TEST_F(CellStore, RefusesCellsOffTheSheetAndDeadPages) {
   EXPECT_EQ(AssignLong(page, -1, 0, 1, 0, 0), 0);
   EXPECT_EQ(AssignString(page, 0, -16, "x", 0, 0), 0);
   for (const int16_t dead : {0, -1, 30000}) EXPECT_EQ(AssignLong(dead, 1, 1, 1, 0, 0), 0);
+  const int16_t disposed = NewPage(nullptr);
+  DisposePage(disposed);
+  const VDMCell real{.type = RealC, .format = 1, .alignment = 2, .value = {.real = 4}};
+  const struct {
+    int16_t page, row, column;
+  } refused[] = {{0, 1, 1},     {-5, 1, 1},    {disposed, 1, 1},
+                 {page, -1, 1}, {page, 1, -1}, {page, -32768, -32768}};
+  for (const auto& at : refused) {
+    EXPECT_EQ(PutCell(at.page, at.row, at.column, &real), 0) << at.page << " " << at.row << " " << at.column;
+    VDMCell read{.type = LongC};
+    GetCellRecord(at.page, at.row, at.column, &read);
+    EXPECT_TRUE(read.type == EmptyC && read.format == kListed && read.alignment == kListed);
+  }
+  uint16_t rows = 9, columns = 9;
+  EXPECT_EQ(GetVMax(disposed, &rows, &columns), 0);
+  EXPECT_EQ(std::pair(rows, columns), (std::pair<uint16_t, uint16_t>(0, 0)));
   EXPECT_EQ(marks(), std::pair(0, 0));
   EXPECT_EQ(AssignLong(page, KX_SHEET_MAX, KX_SHEET_MAX, 1, 0, 0), 1);
   EXPECT_EQ(InsertRow(page, 0), -1);
@@ -88,14 +105,30 @@ TEST_F(CellStore, CutsTextsAtAWholeCharacterButNotFormulas) {
   EXPECT_EQ(cell(1, 1).value.text, text.substr(0, 254));
 }
 
+TEST_F(CellStore, CleaningForgetsTheMarksAndKeepsTheSettings) {
+  draw({"ab"});
+  AssignReal(page, 40, 40, 1, 7, 1);
+  for (const int rows : {0, 50}) {
+    // Marks that a host lowered or raised make no difference.
+    kx::LockedSheet(page).record()->rows = rows;
+    CleanPage(page);
+    EXPECT_EQ(marks(), std::pair(0, 0));
+    const VDMCell cleaned = cell(40, 40);
+    EXPECT_EQ(std::tuple(cleaned.type, cleaned.format, cleaned.alignment), std::tuple(EmptyC, 7, 1));
+    EXPECT_EQ(cell(0, 1).type, EmptyC);
+  }
+}
+
 TEST_F(CellStore, AReusedPageIdInheritsNothing) {
   AssignLong(page, 0, 0, 1, 0, 0);
   const uint32_t blocks = kx::liveBlockCount();
   draw({"ab", "cd"});
+  AssignReal(page, 300, 200, 1, 7, 1);
   kx::queueAssignment(page, {1, 2}, kx::CellContent::text("waiting"));
+  kx::LockedSheet(page).record()->rows = 0;
   DisposePage(page);
   ASSERT_EQ(NewPage(nullptr), page);
-  EXPECT_TRUE(isEmptyRecord(1, 1) && isEmptyRecord(1, 2));
+  EXPECT_TRUE(isEmptyRecord(1, 1) && isEmptyRecord(1, 2) && isEmptyRecord(300, 200));
   EXPECT_EQ(kx::liveBlockCount(), blocks);
 }
 
