@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "data/store/cell_reader.h"
 #include "data/store/sheet.h"
@@ -215,3 +218,44 @@ TEST_F(CellStore, EveryWayOfWritingAndReadingAgreesWithAnArray) {
 }
 
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The address space is limited in a child process, so that the backing store soon cannot grow.
+TEST(CellStoreMemory, ChunksThatFindNoRoomAreRefusedAndNoCellIsLost) {
+  const auto run = [] {
+    InitVirtual();
+    const int16_t page = NewPage(nullptr);
+    const auto at = [](int chunk) {
+      return std::pair<int16_t, int16_t>(static_cast<int16_t>(chunk / 2048 * 16),
+                                         static_cast<int16_t>(chunk % 2048 * 16));
+    };
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%ld", &pages) != 1) std::exit(2);
+    std::fclose(statm);
+    const rlimit limit{.rlim_cur = static_cast<rlim_t>(pages) * 4096 + (rlim_t{48} << 20),
+                       .rlim_max = RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::exit(3);
+
+    int stored = 0;
+    for (;; ++stored) {
+      const auto [row, column] = at(stored);
+      if (!AssignReal(page, row, column, stored, 0, 0)) break;
+      if (stored == 2048 * 2048) std::exit(4);
+    }
+    const auto [refusedRow, refusedColumn] = at(stored);
+    VDMCell cell;
+    GetCellRecord(page, refusedRow, refusedColumn, &cell);
+    if (cell.type != EmptyC || stored < 16384) std::exit(5);
+    for (int chunk = 0; chunk < stored; ++chunk) {
+      const auto [row, column] = at(chunk);
+      GetCellRecord(page, row, column, &cell);
+      if (cell.type != RealC || cell.value.real != chunk) std::exit(6);
+    }
+    // Chunks that exist take more cells.
+    if (!AssignReal(page, 1, 1, -1, 0, 0)) std::exit(7);
+    std::exit(0);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+#endif
