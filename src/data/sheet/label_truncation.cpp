@@ -37,7 +37,7 @@ void TruncateString(uint16_t length, char* text, const char* suffix) {
   constexpr size_t kLongestText = KX_TEXT_SIZE - 1;
   const auto at = static_cast<size_t>(cut - text);
   if (at + ending.size() <= kLongestText) {
-    std::memmove(text + at, ending.data(), ending.size());
+    if (!ending.empty()) std::memmove(text + at, ending.data(), ending.size());
     text[at + ending.size()] = '\0';
   } else {
     text[cutAtCharacter({text, at}, kLongestText).size()] = '\0';
