@@ -18,11 +18,17 @@ std::string_view faceOf(const FontNameInfo& info) { return {info.name, strnlen(i
 
 std::string_view faceOf(const char* face) { return {face, strnlen(face, kFaceNameLength)}; }
 
-template <class Matches>
-uint16_t firstIndex(const FontMasterRec* master, Matches matches) {
-  if (!master) return kNoFontIndex;
-  const auto found = std::find_if(master->entries.begin(), master->entries.end(), matches);
-  return found == master->entries.end() ? kNoFontIndex : wrap<uint16_t>(found - master->entries.begin());
+String fontKey(const FontNameInfo& info) {
+  String key(faceOf(info));
+  key.push_back('\0');
+  key.push_back(static_cast<char>(info.family));
+  key.push_back(static_cast<char>(info.charSet));
+  return key;
+}
+
+uint16_t indexIn(const HashMap<String, uint16_t, StringHash>& index, const String& key) {
+  const auto found = index.find(key);
+  return found == index.end() ? kNoFontIndex : found->second;
 }
 
 const FontNameInfo* entryAt(const FontMasterRec* master, int16_t index) {
@@ -72,33 +78,48 @@ void FreeFontMasters(Graph* graph) {
   graph->document.oldFontNames.reset();
 }
 
-uint16_t GetIndexFromFontInfo(const FontMasterRec* master, const FontNameInfo* info) {
-  if (!info) return kNoFontIndex;
-  return firstIndex(master, [&](const FontNameInfo& entry) {
-    return faceOf(entry) == faceOf(*info) && entry.family == info->family && entry.charSet == info->charSet;
-  });
-}
-
-uint16_t GetIndexFromFontName(const FontMasterRec* master, const char* face) {
-  if (!face) return kNoFontIndex;
-  return firstIndex(master, [&](const FontNameInfo& entry) { return faceOf(entry) == faceOf(face); });
-}
-
-uint16_t AddFontToFontMaster(FontMasterRec* master, const FontNameInfo* info) try {
-  if (!master || !info) return kNoFontIndex;
-  if (const uint16_t known = GetIndexFromFontInfo(master, info); known != kNoFontIndex) return known;
-  if (master->entries.size() >= kMaxFontEntries) return kNoFontIndex;
-  FontNameInfo entry = *info;
+uint16_t FontMasterRec::append(const FontNameInfo& info) noexcept try {
+  if (entries.size() >= kMaxFontEntries) return kNoFontIndex;
+  const auto index = static_cast<uint16_t>(entries.size());
+  FontNameInfo entry = info;
   std::memset(entry.name, 0, sizeof entry.name);
-  faceOf(*info).copy(entry.name, kFaceNameLength);
-  master->entries.push_back(entry);
-  master->fontInfoCount = static_cast<uint32_t>(master->entries.size());
-  return wrap<uint16_t>(master->fontInfoCount - 1);
+  faceOf(info).copy(entry.name, kFaceNameLength);
+
+  // Room first, so that nothing can fail once the index has the entry.
+  if (entries.size() == entries.capacity()) entries.reserve(std::max<size_t>(16, entries.size() * 2));
+  const auto [font, newFont] = byFont.emplace(fontKey(entry), index);
+  try {
+    byFace.emplace(String(faceOf(entry)), index);
+  } catch (const std::bad_alloc&) {
+    if (newFont) byFont.erase(font);
+    throw;
+  }
+  entries.push_back(entry);
+  fontInfoCount = static_cast<uint32_t>(entries.size());
+  return index;
 } catch (const std::bad_alloc&) {
   _FailNIL(nullptr,
            "pTempFontInfo = AllocPtrClear( sizeof( FontNameInfo ) * ( pFontMaster->fontInfoCount + 1 ))",
            __FILE__, __LINE__);
   return kNoFontIndex;
+}
+
+uint16_t GetIndexFromFontInfo(const FontMasterRec* master, const FontNameInfo* info) try {
+  return master && info ? indexIn(master->byFont, fontKey(*info)) : kNoFontIndex;
+} catch (const std::bad_alloc&) {
+  return kNoFontIndex;
+}
+
+uint16_t GetIndexFromFontName(const FontMasterRec* master, const char* face) try {
+  return master && face ? indexIn(master->byFace, String(faceOf(face))) : kNoFontIndex;
+} catch (const std::bad_alloc&) {
+  return kNoFontIndex;
+}
+
+uint16_t AddFontToFontMaster(FontMasterRec* master, const FontNameInfo* info) {
+  if (!master || !info) return kNoFontIndex;
+  const uint16_t known = GetIndexFromFontInfo(master, info);
+  return known != kNoFontIndex ? known : master->append(*info);
 }
 
 const FontNameInfo* GetFontInfoFromIndex(const FontMasterRec* master, int16_t index) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/instances.h"
+#include "runtime/hash_map.h"
 #include "runtime/memory.h"
 
 namespace kx {
@@ -13,9 +14,17 @@ inline constexpr uint32_t kMaxFontEntries = 32767;
 // A face name keeps at most so many bytes, and a terminator.
 inline constexpr size_t kFaceNameLength = sizeof(FontNameInfo::name) - 1;
 
+// Change it only through its functions, which keep the index.
 struct FontMasterRec {
+  // A load appends the document's table as it stands, so that the indexes stored with its fonts hold.
+  // Answers the new entry's index, or kNoFontIndex when the master is full or memory runs out; the master
+  // is then as it was.
+  uint16_t append(const FontNameInfo& info) noexcept;
+
   uint32_t fontInfoCount = 0;  // Of `entries`.
   Vector<FontNameInfo> entries;
+  // The first entry of each face, and of each face with its family and character set.
+  HashMap<String, uint16_t, StringHash> byFace, byFont;
 };
 
 struct OldFontNameInfo {

@@ -61,6 +61,16 @@ TEST(FontMaster, AFaceFillingItsFieldIsCutAndFoundAgain) {
   EXPECT_EQ(AddFontToFontMaster(&master, &cut), 0);
 }
 
+TEST(FontMaster, ALoadedTableKeepsItsOrderAndRepeats) {
+  FontMasterRec master;
+  const FontNameInfo table[] = {face("Serif"), face("Arial", 0, 0), face("Serif"), face("Arial")};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(master.append(table[i]), i);
+  EXPECT_EQ(GetIndexFromFontName(&master, "Serif"), 0);
+  EXPECT_EQ(GetIndexFromFontName(&master, "Arial"), 1);
+  EXPECT_EQ(AddFontToFontMaster(&master, &table[2]), 0);
+  EXPECT_EQ(AddFontToFontMaster(&master, &table[3]), 3);
+}
+
 TEST(FontMaster, AFullMasterStaysAsItWas) {
   FontMasterRec master;
   for (uint32_t i = 0; i < kMaxFontEntries; ++i) {
