@@ -144,7 +144,6 @@ KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
-KX_PENDING KxResult DevDet_Init(DrawEnv*) { return E00_OK; }
 KX_PENDING KxResult DrawFancyBoxLabel(DrawEnv*, GraphPtr, const FontInst*, const Box*, const char*, uint16_t,
                                       int16_t, int16_t, AreaInst*, LineInst*, const FancyBoxInfo*) {
   return E00_NOT_IMPLEMENTED;

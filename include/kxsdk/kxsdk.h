@@ -19,6 +19,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/errors.h"
+#include "kxsdk/exports.h"
 #include "kxsdk/fancy_box.h"
 #include "kxsdk/finders.h"
 #include "kxsdk/font_aliases.h"
