@@ -36,6 +36,7 @@
 #include "kxsdk/instances.h"
 #include "kxsdk/io.h"
 #include "kxsdk/layout.h"
+#include "kxsdk/layout_utilities.h"
 #include "kxsdk/library.h"
 #include "kxsdk/lists.h"
 #include "kxsdk/locales.h"

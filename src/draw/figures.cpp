@@ -107,9 +107,10 @@ KxResult DrawArrowHead(DrawEnv* env, const LineInst* line, int16_t x0, int16_t y
   return E00_OK;
 }
 
-KxResult DrawTBox(DrawEnv* env, GraphPtr, const AreaInst*, const LineInst*, const FontInst* font, int16_t left,
-                  int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, uint16_t,
-                  uint16_t, uint16_t, uint16_t, uint16_t object, int16_t series, int16_t group) {
+KxResult DrawTBox(DrawEnv* env, GraphPtr, const AreaInst*, const LineInst*, const FontInst* font,
+                  int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t,
+                  const char* text, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t object, int16_t series,
+                  int16_t group) {
   if (!env) return E00_OK;
   Box box{left, top, right, bottom};
   FitBoxHeightToText(env, font, text, &box);
@@ -129,43 +130,44 @@ KxResult DrawDblTBox(DrawEnv* env, const AreaInst* innerArea, const LineInst* in
            extraSize);
   DrawRect(env, innerArea, innerLine, wrap16(left + gap), wrap16(top - gap), wrap16(right - gap),
            wrap16(bottom + gap), KX_PASS_IDS);
-  const Box paragraph = centredParagraph({wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
-                                          wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)});
+  const Box paragraph =
+      centredParagraph({wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
+                        wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)});
   DrawPara(env, font, innerArea, innerLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
   return E00_OK;
 }
 
 KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* frontLine, const FontInst* font,
-                    const AreaInst* sideArea, const LineInst* sideLine, int16_t left, int16_t top, int16_t right,
-                    int16_t bottom, uint16_t, uint16_t, const char* text, int16_t leftMargin, int16_t topMargin,
-                    int16_t rightMargin, int16_t bottomMargin, int16_t depth, KX_DRAW_IDS) {
+                    const AreaInst* sideArea, const LineInst* sideLine, int16_t left, int16_t top,
+                    int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, int16_t leftMargin,
+                    int16_t topMargin, int16_t rightMargin, int16_t bottomMargin, int16_t depth,
+                    KX_DRAW_IDS) {
   if (!env) return E00_OK;
   const int16_t frontRight = wrap16(right - depth);
   const int16_t frontBottom = wrap16(bottom + depth);
   const auto shifted = [depth](int x, int y) { return Point16{wrap16(x + depth), wrap16(y - depth)}; };
-  const Point16 silhouette[] = {{frontRight, top},
-                                shifted(frontRight, top),
-                                shifted(frontRight, frontBottom),
-                                shifted(left, frontBottom),
-                                {left, frontBottom},
-                                {left, top},
-                                {frontRight, top}};
+  const Point16 silhouette[] = {
+      {frontRight, top},          shifted(frontRight, top), shifted(frontRight, frontBottom),
+      shifted(left, frontBottom), {left, frontBottom},      {left, top},
+      {frontRight, top}};
   drawPolygon(env, sideArea, sideLine, silhouette, kBoxSide, series, group, extra, extraSize);
   const Point16 edge = shifted(frontRight, frontBottom);
   DrawLine(env, sideLine, frontRight, frontBottom, edge.x, edge.y, KX_OBJ_NONE, KX_ALL, KX_ALL, extra,
            extraSize);
   DrawRect(env, frontArea, frontLine, left, top, frontRight, frontBottom, KX_PASS_IDS);
   if (!font || !text) return E00_OK;
-  const Box paragraph = centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin),
-                                          wrap16(frontRight - rightMargin), wrap16(frontBottom + bottomMargin)});
+  const Box paragraph =
+      centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(frontRight - rightMargin),
+                        wrap16(frontBottom + bottomMargin)});
   DrawPara(env, font, frontArea, frontLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
   return E00_OK;
 }
 
 KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
-                     int16_t left, int16_t top, int16_t tipX, int16_t tipY, uint16_t, uint16_t, const char* text,
-                     int16_t leftMargin, int16_t topMargin, int16_t rightMargin, int16_t bottomMargin,
-                     int16_t widthPercent, int16_t heightPercent, int16_t tailHalfWidth, KX_DRAW_IDS) {
+                     int16_t left, int16_t top, int16_t tipX, int16_t tipY, uint16_t, uint16_t,
+                     const char* text, int16_t leftMargin, int16_t topMargin, int16_t rightMargin,
+                     int16_t bottomMargin, int16_t widthPercent, int16_t heightPercent, int16_t tailHalfWidth,
+                     KX_DRAW_IDS) {
   if (!env) return E00_OK;
   const double width = std::abs(tipX - left);
   const double height = std::abs(top - tipY);
@@ -195,9 +197,10 @@ KxResult DrawTxt(DrawEnv* env, const AreaInst* area, const LineInst* line, const
 }
 
 KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const LineInst* line,
-                    const FontInst* font, AreaInst* markerArea, LineInst* markerLine, int16_t left, int16_t top,
-                    int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, int16_t margin,
-                    uint16_t, int16_t markerPercent, int16_t gap, uint16_t markerShape, KX_DRAW_IDS) try {
+                    const FontInst* font, AreaInst* markerArea, LineInst* markerLine, int16_t left,
+                    int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text,
+                    int16_t margin, uint16_t, int16_t markerPercent, int16_t gap, uint16_t markerShape,
+                    KX_DRAW_IDS) try {
   if (!env || !font) return E00_OK;
   // Every percentage from 0 up gives markers as high as the font.
   const int percent = std::clamp(markerPercent + 512, 0, 100);
