@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 
 #include "draw/bitmap/canvas/arcs/arc_pen.h"
@@ -94,6 +95,24 @@ TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
   EXPECT_EQ(table.yHigh(), 0);
 }
 
+// A flat ellipse's walk overestimates the last pixel of its middle rows, and on an ellipse 2 high it would
+// turn a corner below the middle line, past the end of the row.
+TEST(EdgeTable, FlatEllipsesEndWhereTheirRowsDo) {
+  const struct {
+    int width, height;
+    int x0, x1, first, last;  // the right boundary in row 0
+  } cases[] = {{16, 4, 6, 6, 255, 255}, {40, 2, 0, 19, 254, 39}, {6, 2, 0, 2, 247, 95}};
+  for (const auto& test : cases) {
+    const pxEdgeTable table = pxEdgeTableEllipse(test.width, test.height);
+    const pxEdgeRun run = table.run(Side::Right, 0);
+    EXPECT_EQ(run.x0, test.x0) << test.width;
+    EXPECT_EQ(run.x1, test.x1) << test.width;
+    EXPECT_EQ(int{run.coverage[0]}, test.first) << test.width;
+    EXPECT_EQ(int{run.coverage[run.x1 - run.x0]}, test.last) << test.width;
+    EXPECT_EQ(table.yLow(), -test.height / 2) << test.width;
+  }
+}
+
 TEST(SpanList, CoveragesMultiplyAndInvert) {
   constexpr uint8_t kEdge[] = {100, 128};
   pxSpanList list(0, 5);
@@ -128,6 +147,21 @@ TEST(Slices, EllipsesAndRingsHaveTheirArea) {
     pxImageFilledArcAA(*direct, ellipse, {}, test.hole ? 50 : 0, kInk);
     EXPECT_NEAR(inkedArea(*spans), test.area, test.area * test.tolerance) << test.width;
     EXPECT_NEAR(inkedArea(*direct), test.area, test.area * test.tolerance) << test.width;
+  }
+}
+
+TEST(Slices, EachSliceOfALargeCircleCoversItsShareOfTheDisc) {
+  constexpr pxEllipse kLarge{105, 105, 200, 200};
+  const double disc = std::numbers::pi * 100 * 100;
+  const pxAngles slices[] = {{0, 90},   {30, 60},   {90, 270},  {300, 60}, {0, 250},
+                             {10, 350}, {135, 315}, {200, 201}, {359, 1},  {45, 225}};
+  for (const pxAngles angles : slices) {
+    const double share = 100.0 * normalAngle(angles.end - angles.start) / 360;
+    auto spans = blackCanvas(210), direct = blackCanvas(210);
+    pxImageFilledSliceAA(*spans, {kLarge}, angles, kInk);
+    pxImageFilledArcAA(*direct, kLarge, angles, 0, kInk);
+    EXPECT_NEAR(100 * inkedArea(*spans) / disc, share, 1) << angles.start << ".." << angles.end;
+    EXPECT_NEAR(100 * inkedArea(*direct) / disc, share, 1) << angles.start << ".." << angles.end;
   }
 }
 
@@ -235,6 +269,32 @@ TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
     pxImageSliceCrustAA(*im, {kCircle, test.given, kDepth, test.rim}, kInk);
     const Mismatch mismatch = compare(*im, bandShape(test.visible));
     EXPECT_LT(mismatch.total, 16) << test.given.start << ".." << test.given.end << ' ' << test.rim;
+  }
+}
+
+// With the depth of the device, the outer rim's band shows beyond the near ellipse, up and to the right,
+// and the wall of a hole within it, down and to the left.
+TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
+  static constexpr pxEllipse kLarge{150, 150, 200, 200};
+  const auto inkAt = [](const pxImage& im, int degrees, double radius) {
+    const double x = kLarge.cx + radius * std::cos(radiansOf(degrees));
+    const double y = kLarge.cy + 1 - radius * std::sin(radiansOf(degrees));
+    return im.colorAt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+  };
+  const struct {
+    pxAngles angles;
+    bool rim;
+    int inkedAt;       // degrees
+    double radius[2];  // inked there, and not at the other
+  } cases[] = {{{315, 135}, true, 45, {106, 96}}, {{135, 315}, false, 225, {94, 104}}};
+  for (const auto& test : cases) {
+    auto im = blackCanvas(300);
+    pxImageSliceCrustAA(*im, {kLarge, test.angles, kDepth, test.rim}, kInk);
+    SCOPED_TRACE(test.rim);
+    EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[0]), kInk);
+    EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[1]), 0);
+    for (const double radius : {90.0, 95.0, 100.0, 105.0, 110.0})
+      EXPECT_EQ(inkAt(*im, test.inkedAt + 180, radius), 0) << radius;
   }
 }
 
