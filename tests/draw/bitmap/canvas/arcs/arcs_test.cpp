@@ -19,6 +19,7 @@ constexpr pxColor kInk = 255;  // over black, a pixel's value is its coverage
 constexpr int kSide = 72, kMiddle = kSide / 2;
 constexpr pxEllipse kCircle{kMiddle, kMiddle, 48, 48}, kOval{kMiddle, kMiddle, 48, 32};
 constexpr pxDepth kDepth{10, -10};
+constexpr pxEllipse kLarge{105, 105, 200, 200};
 
 // Whether a point, from the centre and with y upwards, is inside.
 using Shape = std::function<bool(double x, double y)>;
@@ -151,7 +152,6 @@ TEST(Slices, EllipsesAndRingsHaveTheirArea) {
 }
 
 TEST(Slices, EachSliceOfALargeCircleCoversItsShareOfTheDisc) {
-  constexpr pxEllipse kLarge{105, 105, 200, 200};
   const double disc = std::numbers::pi * 100 * 100;
   const pxAngles slices[] = {{0, 90},   {30, 60},   {90, 270},  {300, 60}, {0, 250},
                              {10, 350}, {135, 315}, {200, 201}, {359, 1},  {45, 225}};
@@ -162,6 +162,49 @@ TEST(Slices, EachSliceOfALargeCircleCoversItsShareOfTheDisc) {
     pxImageFilledArcAA(*direct, kLarge, angles, 0, kInk);
     EXPECT_NEAR(100 * inkedArea(*spans) / disc, share, 1) << angles.start << ".." << angles.end;
     EXPECT_NEAR(100 * inkedArea(*direct) / disc, share, 1) << angles.start << ".." << angles.end;
+  }
+}
+
+// A palette canvas mixes its grey levels from the palette, and a white tile paints what white ink does.
+TEST(Slices, PaletteCanvasesAndTilesCoverTheSameArea) {
+  const auto tile = canvasOf({"..", ".."}, kTrueColorMode);
+  tile->setColorAt(0, 0, packColor(255, 255, 255));
+  tile->setColorAt(1, 1, packColor(255, 255, 255));
+  const auto redArea = [](const pxImage& im) {
+    double area = 0;
+    for (int i = 0; i < im.sx * im.sy; ++i) area += im.channelsOf(im.colorAt(i % im.sx, i / im.sx)).red;
+    return area / kChannelMax;
+  };
+  const std::function<void(pxImage&, pxColor)> draws[] = {
+      [](pxImage& im, pxColor ink) { pxImageFilledSliceAA(im, pxRing{kLarge.resized(200, 100)}, {}, ink); },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledSliceAA(im, {kLarge, 100, 100}, {}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledSliceAA(im, {kLarge}, {30, 100}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledArcAA(im, kLarge, {100, 30}, 0, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledArcAA(im, kLarge, {0, 360}, 50, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageSliceCrustAA(im, {kLarge, {315, 135}, kDepth}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageSliceFaceAA(im, {{kLarge, 100, 100}, 200, kDepth}, ink);
+      }};
+  for (size_t i = 0; i < std::size(draws); ++i) {
+    auto reference = blackCanvas(210), palette = artCanvas(210, 210), tiled = blackCanvas(210);
+    draws[i](*reference, packColor(255, 255, 255));
+    draws[i](*palette, pxImageColorAllocate(*palette, 255, 255, 255));
+    pxImageSetTile(*tiled, tile.get());
+    draws[i](*tiled, pxTiled);
+    const double area = redArea(*reference);
+    EXPECT_GT(area, 200) << i;
+    EXPECT_NEAR(redArea(*palette), area, 0.01 * area) << i;
+    EXPECT_NEAR(2 * redArea(*tiled), area, 0.01 * area) << i;
   }
 }
 
@@ -275,10 +318,10 @@ TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
 // With the depth of the device, the outer rim's band shows beyond the near ellipse, up and to the right,
 // and the wall of a hole within it, down and to the left.
 TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
-  static constexpr pxEllipse kLarge{150, 150, 200, 200};
+  static constexpr pxEllipse kCentred{150, 150, 200, 200};
   const auto inkAt = [](const pxImage& im, int degrees, double radius) {
-    const double x = kLarge.cx + radius * std::cos(radiansOf(degrees));
-    const double y = kLarge.cy + 1 - radius * std::sin(radiansOf(degrees));
+    const double x = kCentred.cx + radius * std::cos(radiansOf(degrees));
+    const double y = kCentred.cy + 1 - radius * std::sin(radiansOf(degrees));
     return im.colorAt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
   };
   const struct {
@@ -289,7 +332,7 @@ TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
   } cases[] = {{{315, 135}, true, 45, {106, 96}}, {{135, 315}, false, 225, {94, 104}}};
   for (const auto& test : cases) {
     auto im = blackCanvas(300);
-    pxImageSliceCrustAA(*im, {kLarge, test.angles, kDepth, test.rim}, kInk);
+    pxImageSliceCrustAA(*im, {kCentred, test.angles, kDepth, test.rim}, kInk);
     SCOPED_TRACE(test.rim);
     EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[0]), kInk);
     EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[1]), 0);
