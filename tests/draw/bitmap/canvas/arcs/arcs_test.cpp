@@ -350,6 +350,25 @@ TEST(SliceDepth, TheDirectWallsCoverTheSameBands) {
   }
 }
 
+TEST(SliceDepth, TheDirectWallsStayWithinTheirTwoEllipses) {
+  constexpr pxEllipse kEllipse{60, 60, 48, 32};
+  for (const pxDepth depth : {pxDepth{0, 20}, {10, 20}, {-10, 15}, {10, -10}}) {
+    for (const pxAngles angles : {pxAngles{180, 360}, {330, 120}, {150, 300}}) {
+      for (const bool band : {true, false}) {
+        auto im = blackCanvas(120);
+        pxImageArcDepthAA(*im, kEllipse, angles, depth, band, kInk);
+        const auto [left, top, right, bottom] = inkedBox(*im);
+        if (right < 0) continue;
+        SCOPED_TRACE(testing::Message() << depth.dx << ',' << depth.dy << ' ' << angles.start << ' ' << band);
+        EXPECT_GE(left, kEllipse.cx - 24 + std::min(depth.dx, 0) - 1);
+        EXPECT_LE(right, kEllipse.cx + 23 + std::max(depth.dx, 0) + 1);
+        EXPECT_GE(top, kEllipse.cy - 16 + std::min(depth.dy, 0) - 1);
+        EXPECT_LE(bottom, kEllipse.cy + 15 + std::max(depth.dy, 0) + 1);
+      }
+    }
+  }
+}
+
 TEST(SliceDepth, ACrustOutlineKeepsToTheClipRectangle) {
   auto im = blackCanvas();
   const pxSliceCrust crust{kCircle, {0, 90}, kDepth};
