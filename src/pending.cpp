@@ -121,6 +121,9 @@ KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 // ---- format/ ----
 
 // ---- data/ ----
+namespace kx {
+KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
+}  // namespace kx
 
 // ---- draw/generic/, draw/detect/ ----
 KX_PENDING void kx::InitFontFileAliases() {}
