@@ -125,6 +125,14 @@ namespace kx {
 KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
 }  // namespace kx
 
+// ---- charts/special/ ----
+KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
+KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
+
 // ---- draw/generic/, draw/detect/ ----
 KX_PENDING void kx::InitFontFileAliases() {}
 KX_PENDING void kx::FreeFontFileAliases() {}

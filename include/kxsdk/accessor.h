@@ -53,4 +53,13 @@ KX_API KxResult CreateRisers(GraphPtr graph, uint16_t count);
 KX_API KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, double* percent,
                                         double* value, uint16_t k);
 
+/** Gives the value that a histogram shows for item (series, group) of its bins. Answers 0 when found. */
+KX_API KxResult GetHistogramDisplayedValues(GraphPtr graph, DataAccessor* accessor, int16_t series,
+                                            uint16_t group, double* value);
+
+/** Gives the value that a Pareto chart shows for item (series, group), the cumulative series included.
+ * Answers 0 when found. */
+KX_API KxResult GetParetoDisplayedValues(GraphPtr graph, DataAccessor* accessor, int16_t series, uint16_t group,
+                                         double* value);
+
 KX_END_DECLS

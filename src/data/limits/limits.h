@@ -46,8 +46,8 @@ Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool setLimits);
 // The per-group arrays and group records of a waterfall, with the limits left alone.
 Result makeWaterfallGroups(Graph& graph, DataAccessor& acc);
 // Per visible group: the sum of the sizes of its values and whether one is negative.
-void SetWaterFallGroupInfo(Graph& graph, DataAccessor& acc);
+void fillWaterfallGroups(Graph& graph, DataAccessor& acc);
 // Range object k (0 to 3) of the current item, a real on data page k + 1.
-bool GetWaterFallRangeObjectValue(DataAccessor& acc, int k, double& value);
+bool rangeObjectValue(DataAccessor& acc, int k, double& value);
 
 }  // namespace kx

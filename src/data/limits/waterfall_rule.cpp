@@ -28,7 +28,7 @@ struct Extent {
 
 }  // namespace
 
-void SetWaterFallGroupInfo(Graph& graph, DataAccessor& acc) {
+void fillWaterfallGroups(Graph& graph, DataAccessor& acc) {
   VarArray<WaterfallGroupSum>& sums = graph.waterfall.groupSums;
   sums.assign(static_cast<size_t>(acc.visibleGroups), WaterfallGroupSum{});
   forEachItem(acc, [&](int, int g) {
@@ -40,7 +40,7 @@ void SetWaterFallGroupInfo(Graph& graph, DataAccessor& acc) {
   });
 }
 
-bool GetWaterFallRangeObjectValue(DataAccessor& acc, int k, double& value) {
+bool rangeObjectValue(DataAccessor& acc, int k, double& value) {
   value = 0;
   const PageId page = pageIdOf(acc, k + 1);
   if (isPulled(acc) || !page || !CellPos{acc.row, acc.column}.onSheet()) return false;
@@ -55,7 +55,7 @@ Result makeWaterfallGroups(Graph& graph, DataAccessor& acc) try {
     graph.work.ahGroupSums[split].assign(static_cast<size_t>(acc.visibleGroups), 0.0);
     graph.work.ahGroupNegSums[split].assign(static_cast<size_t>(acc.visibleGroups), 0.0);
   }
-  SetWaterFallGroupInfo(graph, acc);
+  fillWaterfallGroups(graph, acc);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
@@ -99,10 +99,10 @@ Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool) try {
       if (selectItem(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK || readValue(acc, 0, v) != E00_OK)
         continue;
       double r[4] = {};
-      const bool has0 = GetWaterFallRangeObjectValue(acc, 0, r[0]);
-      const bool has1 = GetWaterFallRangeObjectValue(acc, 1, r[1]);
-      GetWaterFallRangeObjectValue(acc, 2, r[2]);
-      GetWaterFallRangeObjectValue(acc, 3, r[3]);
+      const bool has0 = rangeObjectValue(acc, 0, r[0]);
+      const bool has1 = rangeObjectValue(acc, 1, r[1]);
+      rangeObjectValue(acc, 2, r[2]);
+      rangeObjectValue(acc, 3, r[3]);
       if (has0) {
         const double top = standalone ? (falls ? running : running + v) + r[0] - r[2]
                            : falls    ? base - amount + running + std::fabs(v) + r[0] - r[2]
