@@ -137,6 +137,72 @@ Result AccFreeDataLook(DLObj& dataLook);
 Result AccInitStorage(Storage& storage);
 Result AccFreeStorage(Storage& storage);
 
+// Counts and index maps.
+int AccSeriesCount(const DataAccessor& acc);
+int AccSeriesCountAbs(const DataAccessor& acc);
+int AccGroupsCount(const DataAccessor& acc);
+int AccLegendSeriesCount(const DataAccessor& acc);
+AbsoluteSeries AccSeriesCon2Abs(const DataAccessor& acc, VisibleSeries series);
+AbsoluteGroup AccGroupsCon2Abs(const DataAccessor& acc, VisibleGroup group);
+AbsoluteSeries AccLegendSeriesCon2Abs(const DataAccessor& acc, int entry);
+
+// Properties of the current series and group, and of the graph.
+Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);
+Result AccSeriesItemAsReal64(const DataAccessor& acc, double* out, uint16_t item);
+Result AccGroupsItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);
+Result AccSummaryItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);
+
+// Selection.
+Result AccSetCurPage(DataAccessor& acc, int16_t page);
+Result AccSetCurSeries(DataAccessor& acc, VisibleSeries series);
+Result AccSetCurGroups(DataAccessor& acc, VisibleGroup group);
+Result AccSetCurNode(DataAccessor& acc, VisibleSeries series, VisibleGroup group);
+
+// Reading the current item. Texts are KX_TEXT_SIZE bytes; a missing one is empty with EAC_NULLITEM.
+Result AccQDItemAsReal(DataAccessor& acc, double* value, uint16_t k);
+Result AccQDItemAsString(DataAccessor& acc, char* text, uint16_t k, uint32_t lcid);
+Result AccQDItemAsAvailable(const DataAccessor& acc, uint16_t* flag, uint16_t k);
+Result AccQDItemAsNumAxis(const DataAccessor& acc, uint32_t* axis, uint16_t k);
+Result AccSeriesItemAsString(DataAccessor& acc, char* text, uint16_t item, uint32_t lcid);
+Result AccGroupsItemAsString(DataAccessor& acc, char* text, uint16_t item, uint32_t lcid);
+Result AccSummaryItemAsString(DataAccessor& acc, char* text, uint16_t item, uint32_t lcid);
+Result AccQDItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t k);
+Result AccSeriesItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t item);
+Result AccGroupsItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t item);
+Result AccSummaryItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t item);
+
+// Changing sent data; pulled data answers EAC_NOTIMPLEMENTED.
+Result AccSetQDItemAsReal(DataAccessor& acc, double value, uint16_t k);
+Result AccSetSeriesItemAsString(DataAccessor& acc, const char* text, uint16_t item);
+Result AccSetGroupsItemAsString(DataAccessor& acc, const char* text, uint16_t item);
+Result AccAddSeries(DataAccessor& acc);
+Result AccAddGroups(DataAccessor& acc);
+Result AccDeleteSeries(DataAccessor& acc);
+Result AccDeleteGroups(DataAccessor& acc);
+Result AccClearNode(DataAccessor& acc);
+KxResult SetSupressFlag(Graph* graph, int16_t series, int16_t group, uint16_t flag);
+
+// Nested groups, levels from 1.
+int AccNumDims(const DataAccessor& acc);
+int AccGetDimSize(const DataAccessor& acc, int level);
+int AccGetCurDim(const DataAccessor& acc);
+Result AccSetCurDim(DataAccessor& acc, uint16_t level);
+int AccGetCurDimSize(const DataAccessor& acc);
+uint16_t SumDims(const DataAccessor& acc, int fromLevel, int toLevel);
+uint16_t AccMDProductBelow(const DataAccessor& acc);
+uint16_t AccMDMemberIndex(const DataAccessor& acc);
+uint16_t AccMDCountBelow(const DataAccessor& acc);
+bool IsTesmarMDData(const DataAccessor& acc);
+Result AccTesmarMDInfo(const DataAccessor& acc, GroupLevelInfo* record, uint16_t item);
+Result AccTesmarMDBaseGroupsItemAsString(const DataAccessor& acc, char* text, uint16_t item, void* extra);
+Result AccMDGroupsItemAsString(const DataAccessor& acc, char* text, uint16_t item, uint32_t lcid);
+int AccMDCellAsString(const DataAccessor& acc, uint16_t* members, char* text, uint16_t item, uint32_t lcid);
+
+// Entries: extra pages of the accessor's storage.
+Result AccAddEntry(DataAccessor& acc);
+int AccEntryCount(const DataAccessor& acc);
+Result AccSetCurEntry(DataAccessor& acc, int16_t k);
+
 // Cuts a label in place to `length` characters and the suffix (built with the headers).
 void TruncateString(uint16_t length, char* text, const char* suffix);
 
