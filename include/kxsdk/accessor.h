@@ -59,7 +59,7 @@ KX_API KxResult GetHistogramDisplayedValues(GraphPtr graph, DataAccessor* access
 
 /** Gives the value that a Pareto chart shows for item (series, group), the cumulative series included.
  * Answers 0 when found. */
-KX_API KxResult GetParetoDisplayedValues(GraphPtr graph, DataAccessor* accessor, int16_t series, uint16_t group,
-                                         double* value);
+KX_API KxResult GetParetoDisplayedValues(GraphPtr graph, DataAccessor* accessor, int16_t series,
+                                         uint16_t group, double* value);
 
 KX_END_DECLS

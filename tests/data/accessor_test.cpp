@@ -154,7 +154,8 @@ TEST(Counts, NeverGoNegativeNorPastTheSheet) {
     Cell first, last;
     int16_t series, groups;
   };
-  const Range ranges[] = {{{5, 3}, {2, 1}, 1, 1}, {{5, 3}, {4, 2}, 1, 1}, {{0, 0}, {32767, 32767}, 32767, 32767}};
+  const Range ranges[] = {
+      {{5, 3}, {2, 1}, 1, 1}, {{5, 3}, {4, 2}, 1, 1}, {{0, 0}, {32767, 32767}, 32767, 32767}};
   for (const Range& r : ranges) {
     GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1}});
     graph->dataLook.location.dataFirst = r.first;
@@ -275,8 +276,8 @@ TEST(ItemReads, MissingValuesReadAsZero) {
     Result result;
     double value;
   };
-  for (const Case& c : {Case{0, EAC_NULLITEM, 0}, Case{1, EAC_NULLITEM, 0}, Case{2, E00_OK, 7},
-                        Case{3, EAC_NULLITEM, 0}}) {
+  for (const Case& c :
+       {Case{0, EAC_NULLITEM, 0}, Case{1, EAC_NULLITEM, 0}, Case{2, E00_OK, 7}, Case{3, EAC_NULLITEM, 0}}) {
     ASSERT_EQ(selectItem(*bound.acc, VisibleSeries(0), VisibleGroup(c.group)), E00_OK);
     EXPECT_EQ(AccQDItemAsReal(*bound.acc, &value, 0), c.result) << c.group;
     EXPECT_EQ(value, c.value);
@@ -306,7 +307,8 @@ TEST(ItemReads, PushedAndPulledDataReadAlike) {
   Host host{rows};
   GraphHandle pulled = pulledGraph(KX_TYPE_LINES, host);
   GraphHandle pushed = pushedGraph(KX_TYPE_LINES, rows);
-  for (Graph* graph : {pulled.get(), pushed.get()}) graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
+  for (Graph* graph : {pulled.get(), pushed.get()})
+    graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
   Bound a(*pulled), b(*pushed);
   ASSERT_EQ(AccSeriesCount(*a.acc), 2);
   ASSERT_EQ(AccSeriesCount(*b.acc), 2);
@@ -342,7 +344,8 @@ TEST(ItemWrites, ClearingAnItemClearsEveryValueItHas) {
   ASSERT_EQ(AccGroupsCount(*bound.acc), 2);
   ASSERT_EQ(selectItem(*bound.acc, VisibleSeries(0), VisibleGroup(0)), E00_OK);
   ASSERT_EQ(AccClearNode(*bound.acc), E00_OK);
-  for (int16_t column = 3; column < 6; ++column) EXPECT_EQ(GetVDMEmptyCell(graph.get(), 5, column), 1) << column;
+  for (int16_t column = 3; column < 6; ++column)
+    EXPECT_EQ(GetVDMEmptyCell(graph.get(), 5, column), 1) << column;
   EXPECT_EQ(GetVDMEmptyCell(graph.get(), 5, 6), 0);
 }
 

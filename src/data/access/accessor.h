@@ -19,7 +19,9 @@ using DataFormatRow = std::array<uint8_t, kMaxItemValues>;
 // The values that a data-point format row selects. A row outside the table counts as row 0, wherever it is
 // read.
 const DataFormatRow& dataFormatRow(int row);
-inline const DataFormatRow& dataFormatRow(const DLObj& dataLook) { return dataFormatRow(dataLook.wDataFormat); }
+inline const DataFormatRow& dataFormatRow(const DLObj& dataLook) {
+  return dataFormatRow(dataLook.wDataFormat);
+}
 // The values that the row alone selects.
 int CountFormatValues(const DLObj& dataLook);
 
@@ -48,7 +50,7 @@ struct AccessorFields {
   Result bindResult = E00_OK;  // of the last binding
 
   int16_t firstRow = 0, firstColumn = 0;  // the origin of the data; 0 with pulled data
-  int page = 0, row = 0, column = 0;  // of the current item, unbounded
+  int page = 0, row = 0, column = 0;      // of the current item, unbounded
   AbsoluteSeries series{kNoSelection};
   AbsoluteGroup group{kNoSelection};
   std::array<SheetCell, kSummaryCells> summary{};

@@ -5,8 +5,8 @@
 
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
-#include "runtime/errors.h"
 #include "kxsdk/graph_data.h"
+#include "runtime/errors.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -67,9 +67,9 @@ void locateSentData(DataAccessor& acc, DLObj& dataLook) {
   acc.firstRow = at.dataFirst.row;
   acc.firstColumn = at.dataFirst.column;
   // In the order of kSummaryItems.
-  const Cell titles[kSummaryCells] = {at.title,   at.subtitle, at.footnote, at.seriesTitle,
-                                      at.groupsTitle, at.groupsTitle, at.y1Title, at.y2Title,
-                                      at.y3Title, at.y4Title, at.seriesTitle};
+  const Cell titles[kSummaryCells] = {at.title,       at.subtitle,    at.footnote,   at.seriesTitle,
+                                      at.groupsTitle, at.groupsTitle, at.y1Title,    at.y2Title,
+                                      at.y3Title,     at.y4Title,     at.seriesTitle};
   std::ranges::transform(titles, acc.summary.begin(), cellOf);
   acc.seriesLabel = cellOf(at.seriesLabels);
   acc.groupLabel = cellOf(at.groupLabels);
@@ -208,9 +208,9 @@ Result AccNewDataLook(Graph* graph) {
   DLObj& dataLook = graph->dataLook;
   constexpr Cell kForgotten{-1, -1};
   DataLocation& at = dataLook.location;
-  for (Cell* cell : {&at.dataFirst, &at.dataLast, &at.title, &at.subtitle, &at.footnote, &at.seriesTitle,
-                     &at.groupsTitle, &at.y1Title, &at.y2Title, &at.y3Title, &at.y4Title, &at.seriesLabels,
-                     &at.groupLabels})
+  for (Cell* cell :
+       {&at.dataFirst, &at.dataLast, &at.title, &at.subtitle, &at.footnote, &at.seriesTitle, &at.groupsTitle,
+        &at.y1Title, &at.y2Title, &at.y3Title, &at.y4Title, &at.seriesLabels, &at.groupLabels})
     *cell = kForgotten;
   dataLook.seriesInColumns = dataLook.seriesReversed = dataLook.groupsReversed = 0;
   dataLook.valuesInRows = 0;

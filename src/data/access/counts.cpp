@@ -17,7 +17,8 @@ void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
   const int records = std::min<int>(series, dataLook.series.count());
   const int words = std::min<int>(groups, dataLook.groupHidden.count());
   int hiddenSeries = 0, hiddenGroups = 0;
-  for (int s = 0; s < records; ++s) hiddenSeries += dataLook.series[static_cast<size_t>(s)].bSeriesHidden != 0;
+  for (int s = 0; s < records; ++s)
+    hiddenSeries += dataLook.series[static_cast<size_t>(s)].bSeriesHidden != 0;
   for (int g = 0; g < words; ++g) hiddenGroups += dataLook.groupHidden[static_cast<size_t>(g)] != 0;
   series = countOf(series - hiddenSeries);
   groups = countOf(groups - hiddenGroups);
@@ -25,7 +26,8 @@ void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
 
 }  // namespace
 
-void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups, uint16_t xyy) {
+void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
+                    uint16_t xyy) {
   const int present = CountFormatValues(dataLook);
   series = groups = 0;
   if (present == 0) return;
@@ -38,7 +40,8 @@ void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, 
   int s = xyy ? rows : rows / rowsPerItem;
   int g = xyy ? columns - 1 : columns / columnsPerItem;
   if (s <= 0 || g <= 0) {
-    if (s <= 0) at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, kMostLines));
+    if (s <= 0)
+      at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, kMostLines));
     if (g <= 0)
       at.dataLast.column =
           static_cast<int16_t>(std::min(at.dataFirst.column + columnsPerItem - 1, kMostLines));
@@ -87,7 +90,8 @@ KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook) {
   if (n < 2) return E00_SINGLE_SERIES;
   const auto records = std::span(dataLook.series).first(static_cast<size_t>(n));
   const uint16_t first = records[0].yAxis;
-  if (!std::ranges::all_of(records, [first](const DataSerDepLook& r) { return r.yAxis == first; })) return E00_OK;
+  if (!std::ranges::all_of(records, [first](const DataSerDepLook& r) { return r.yAxis == first; }))
+    return E00_OK;
   for (int s = 0; s < n; ++s) records[static_cast<size_t>(s)].yAxis = s < n / 2 ? 0 : 1;
   return E00_OK;
 }

@@ -14,15 +14,36 @@ constexpr DataFormatRow row(std::initializer_list<int> present) {
 }
 
 // Row 5 is that of data-driven error bars, row 29 the same with a median.
-constexpr DataFormatRow kDataFormatTable[kDataFormatRows] = {
-    row({0}),          row({0, 1}),          row({0, 1, 2}),          row({0, 1, 2, 3}),
-    row({0, 1, 2, 3, 4}), row({0, 2, 3}),    row({0, 1, 3, 4}),       row({1, 2}),
-    row({1, 2, 3}),    row({0, 1, 3}),       row({0, 1, 2, 4}),       row({0, 1, 2, 5}),
-    row({0, 1, 2, 4, 5}), row({0, 1, 3, 4}), row({0, 1, 3, 5}),       row({0, 1, 3, 4, 5}),
-    row({0, 1, 2, 3, 4}), row({0, 1, 2, 3, 5}), row({0, 1, 2, 3, 4, 5, 6}), row({0, 1, 4}),
-    row({0, 1, 3, 4}), row({0, 1, 2, 4}),    row({0, 1, 4, 5}),       row({0, 1, 3, 4, 5}),
-    row({0, 1, 2, 4, 5}), row({0, 1, 2, 3, 4, 5}), row({0, 1, 4, 5, 6}), row({0, 1, 3, 4, 5, 6}),
-    row({0, 1, 2, 4, 5, 6}), row({0, 2, 3, 4})};
+constexpr DataFormatRow kDataFormatTable[kDataFormatRows] = {row({0}),
+                                                             row({0, 1}),
+                                                             row({0, 1, 2}),
+                                                             row({0, 1, 2, 3}),
+                                                             row({0, 1, 2, 3, 4}),
+                                                             row({0, 2, 3}),
+                                                             row({0, 1, 3, 4}),
+                                                             row({1, 2}),
+                                                             row({1, 2, 3}),
+                                                             row({0, 1, 3}),
+                                                             row({0, 1, 2, 4}),
+                                                             row({0, 1, 2, 5}),
+                                                             row({0, 1, 2, 4, 5}),
+                                                             row({0, 1, 3, 4}),
+                                                             row({0, 1, 3, 5}),
+                                                             row({0, 1, 3, 4, 5}),
+                                                             row({0, 1, 2, 3, 4}),
+                                                             row({0, 1, 2, 3, 5}),
+                                                             row({0, 1, 2, 3, 4, 5, 6}),
+                                                             row({0, 1, 4}),
+                                                             row({0, 1, 3, 4}),
+                                                             row({0, 1, 2, 4}),
+                                                             row({0, 1, 4, 5}),
+                                                             row({0, 1, 3, 4, 5}),
+                                                             row({0, 1, 2, 4, 5}),
+                                                             row({0, 1, 2, 3, 4, 5}),
+                                                             row({0, 1, 4, 5, 6}),
+                                                             row({0, 1, 3, 4, 5, 6}),
+                                                             row({0, 1, 2, 4, 5, 6}),
+                                                             row({0, 2, 3, 4})};
 
 bool isPresent(const GraphTypeInfo& type, const DLObj& dataLook, size_t k) {
   return k < type.layout.values.size() && (type.layout.values[k].required || dataFormatRow(dataLook)[k]);

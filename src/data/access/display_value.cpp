@@ -55,8 +55,7 @@ Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_
   const bool shares = Is2DPie(type) || IsGraphFunnelChart(type);
   if (shares) value = std::fabs(value);
   if (shares || layout == KX_LAYOUT_PERCENT) {
-    const double total =
-        GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), 1);
+    const double total = GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), 1);
     percent = total != 0 ? value / total * 100 : 0;
   }
   return E00_OK;
@@ -68,8 +67,8 @@ Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_
 
 using namespace kx;
 
-KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, double* percent, double* value,
-                                 uint16_t k) try {
+KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, double* percent,
+                                 double* value, uint16_t k) try {
   if (!graph) return E00_INVALID_NULL_ARG;
   double shown = 0, share = 0;
   const ScopeExit answer([&] {
@@ -82,7 +81,8 @@ KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, 
     DestroyLimits(*graph, *acc);
     AccUnBindPath(&graph->look, &graph->dataLook, acc.get(), &graph->storage);
   });
-  KX_TRY(AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, acc.get(), &graph->storage));
+  KX_TRY(
+      AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, acc.get(), &graph->storage));
   const Result limits = FindLimits(graph, acc.get());
   if (typeHasAnyTrait(graph->look.type.nGraphType, trait::kLipstick) && series == -1) {
     shown = itemValue(*acc, 0, group) - itemValue(*acc, 1, group);

@@ -66,7 +66,8 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc) {
   if (hidden || stacked) {
     const bool byClass = Is2DBarGraph(acc.type) && look.type.nRiserLayout == KX_LAYOUT_STACKED;
     acc.seriesMap.reserve(static_cast<size_t>(count - hidden));
-    for (const int stackClass : byClass ? std::initializer_list<int>{2, 0, 1} : std::initializer_list<int>{-1})
+    for (const int stackClass :
+         byClass ? std::initializer_list<int>{2, 0, 1} : std::initializer_list<int>{-1})
       for (int s = 0; s < count; ++s) {
         const DataSerDepLook& record = dataRecordOf(acc, AbsoluteSeries(s));
         if (!record.bSeriesHidden && (stackClass < 0 || stackClassOf(record) == stackClass))
@@ -107,8 +108,12 @@ int AccGroupsCount(const DataAccessor& acc) { return acc.visibleGroups; }
 int AccLegendSeriesCount(const DataAccessor& acc) { return acc.legendCount; }
 
 // The answers of these three are absolute indexes; an index outside a map comes back as it was.
-AbsoluteSeries AccSeriesCon2Abs(const DataAccessor& acc, VisibleSeries series) { return toAbsolute(acc, series); }
+AbsoluteSeries AccSeriesCon2Abs(const DataAccessor& acc, VisibleSeries series) {
+  return toAbsolute(acc, series);
+}
 AbsoluteGroup AccGroupsCon2Abs(const DataAccessor& acc, VisibleGroup group) { return toAbsolute(acc, group); }
-AbsoluteSeries AccLegendSeriesCon2Abs(const DataAccessor& acc, int entry) { return legendToAbsolute(acc, entry); }
+AbsoluteSeries AccLegendSeriesCon2Abs(const DataAccessor& acc, int entry) {
+  return legendToAbsolute(acc, entry);
+}
 
 }  // namespace kx

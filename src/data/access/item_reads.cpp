@@ -64,9 +64,12 @@ Result readValue(DataAccessor& acc, int k, double& value) {
   if (!page || !at.onSheet()) return EAC_NULLITEM;
   const VDMCell cell = acc.reader.read(page, at);
   if (cell.suppress) return EAC_NULLITEM;
-  if (cell.type == LongC) value = cell.value.integer;
-  else if (cell.type == RealC) value = cell.value.real;
-  else return EAC_NULLITEM;
+  if (cell.type == LongC)
+    value = cell.value.integer;
+  else if (cell.type == RealC)
+    value = cell.value.real;
+  else
+    return EAC_NULLITEM;
   return E00_OK;
 }
 
@@ -134,11 +137,19 @@ Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item)
   const LookSerDepLook& look = lookRecordOf(acc, acc.series);
   const ErrorBarSpec& y = look.yErrorBar;
   const ErrorBarSpec& x = look.xErrorBar;
-  const uint16_t words[] = {0, static_cast<uint16_t>(seriesAxisOf(acc, acc.series)), data.riserType,
-                            look.showYErrorBars, look.showXErrorBars,
-                            static_cast<uint16_t>(y.kind), static_cast<uint16_t>(x.kind),
-                            static_cast<uint16_t>(y.side), static_cast<uint16_t>(x.side),
-                            y.capWidth, x.capWidth, y.deviationMultiple, x.deviationMultiple};
+  const uint16_t words[] = {0,
+                            static_cast<uint16_t>(seriesAxisOf(acc, acc.series)),
+                            data.riserType,
+                            look.showYErrorBars,
+                            look.showXErrorBars,
+                            static_cast<uint16_t>(y.kind),
+                            static_cast<uint16_t>(x.kind),
+                            static_cast<uint16_t>(y.side),
+                            static_cast<uint16_t>(x.side),
+                            y.capWidth,
+                            x.capWidth,
+                            y.deviationMultiple,
+                            x.deviationMultiple};
   if (item < 1 || item >= std::size(words)) return EAC_INVALIDITEM;
   if (out) *out = words[item];
   return E00_OK;

@@ -50,7 +50,8 @@ Result AccSetQDItemAsReal(DataAccessor& acc, double value, uint16_t k) {
   if (k >= kMaxItemValues) return EAC_INVALIDITEM;
   const CellPos at = valueCell(acc, k);
   const PageId page = pageIdOf(acc, acc.page);
-  const bool stored = page && at.onSheet() && AssignReal(wrap16(page), wrap16(at.row), wrap16(at.column), value, 0, 0);
+  const bool stored =
+      page && at.onSheet() && AssignReal(wrap16(page), wrap16(at.row), wrap16(at.column), value, 0, 0);
   return stored || !std::isfinite(value) ? E00_OK : EAC_PUTSTORAGE;
 }
 
@@ -119,7 +120,8 @@ KxResult SetSupressFlag(Graph* graph, int16_t series, int16_t group, uint16_t fl
     return E00_OK;
   if (!inRange(series, acc.visibleSeries) || !inRange(group, acc.visibleGroups)) return E00_OK;
   const DataFormatRow& values = dataFormatRow(graph->dataLook);
-  const int firstSeries = series == -3 ? 0 : series, endSeries = series == -3 ? acc.visibleSeries : series + 1;
+  const int firstSeries = series == -3 ? 0 : series,
+            endSeries = series == -3 ? acc.visibleSeries : series + 1;
   const int firstGroup = group == -3 ? 0 : group, endGroup = group == -3 ? acc.visibleGroups : group + 1;
   for (int s = firstSeries; s < endSeries; ++s) {
     if (selectSeries(acc, VisibleSeries(s))) continue;

@@ -13,7 +13,8 @@ namespace {
 // Answers the host's group index of the current group: its label line on the sheet, from the first group.
 uint16_t hostGroupIndex(const DataAccessor& acc) {
   const bool sent = !isPulled(acc);
-  const int line = acc.seriesInColumns ? acc.groupLabel.row - (sent ? 5 : 0) : acc.groupLabel.column - (sent ? 3 : 0);
+  const int line =
+      acc.seriesInColumns ? acc.groupLabel.row - (sent ? 5 : 0) : acc.groupLabel.column - (sent ? 3 : 0);
   return static_cast<uint16_t>(line);
 }
 
@@ -22,7 +23,9 @@ uint16_t memberAt(const uint16_t* members, int level) { return members ? members
 }  // namespace
 
 // A count from a host or a file: at most the levels that the arrays have.
-int AccNumDims(const DataAccessor& acc) { return std::clamp<int>(hostOf(acc).levelCount, 0, KX_MAX_GROUP_LEVELS); }
+int AccNumDims(const DataAccessor& acc) {
+  return std::clamp<int>(hostOf(acc).levelCount, 0, KX_MAX_GROUP_LEVELS);
+}
 
 // A level outside 1 to the count, or without sizes, has size 0.
 int AccGetDimSize(const DataAccessor& acc, int level) {
@@ -70,7 +73,8 @@ uint16_t AccMDCountBelow(const DataAccessor& acc) {
   const int current = acc.level;
   if (current < 1 || current > AccNumDims(acc)) return 0;
   uint16_t product = 1;
-  for (int n = AccNumDims(acc); n > current; --n) product = static_cast<uint16_t>(product * memberAt(inUse, n));
+  for (int n = AccNumDims(acc); n > current; --n)
+    product = static_cast<uint16_t>(product * memberAt(inUse, n));
   const int size = AccGetDimSize(acc, current);
   return static_cast<uint16_t>(product * size - size + memberAt(inUse, current));
 }

@@ -44,7 +44,9 @@ Result trim(VarArray<T>& array, int count) {
 }
 
 bool is3DLook(const Look& look) { return look.type.engineClass == KX_ENGINE_3D; }
-bool colors3DByGroup(const Look& look) { return is3DLook(look) && look.colorBy.wColorByMode == ColorBy::group; }
+bool colors3DByGroup(const Look& look) {
+  return is3DLook(look) && look.colorBy.wColorByMode == ColorBy::group;
+}
 
 }  // namespace
 
@@ -64,7 +66,8 @@ Result BindColors(Graph& graph, int count) {
   VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
   return grow(colors, count, [&](int i, int old) {
     AreaPtr area = newArea();
-    if (old > 0 && colors[static_cast<size_t>(i % old)]) copyLook(*area, *colors[static_cast<size_t>(i % old)]);
+    if (old > 0 && colors[static_cast<size_t>(i % old)])
+      copyLook(*area, *colors[static_cast<size_t>(i % old)]);
     return area;
   });
 }
@@ -97,7 +100,8 @@ Result BindSerDepLook(Look& look, int count) {
 
 Result BindDLObjSerDepLook(const Look& look, DLObj& dataLook, const DataAccessor& acc) {
   int count = acc.absoluteSeries;
-  if (colorsGoByGroup(look, dataLook, count) || colors3DByGroup(look)) count = std::max(count, int{acc.visibleGroups});
+  if (colorsGoByGroup(look, dataLook, count) || colors3DByGroup(look))
+    count = std::max(count, int{acc.visibleGroups});
   return grow(dataLook.series, count,
               [&](int, int) { return dataLook.series.empty() ? DataSerDepLook{} : dataLook.series[0]; });
 }

@@ -24,8 +24,7 @@ int originColumn(const DataAccessor& acc) { return isPulled(acc) ? 0 : acc.first
 }  // namespace
 
 Result selectAbsoluteSeries(DataAccessor& acc, AbsoluteSeries series) {
-  if (series.value < 0 || series.value >= acc.absoluteSeries)
-    return reportIfPulled(acc, EAC_INVALIDSERIES);
+  if (series.value < 0 || series.value >= acc.absoluteSeries) return reportIfPulled(acc, EAC_INVALIDSERIES);
   acc.series = series;
   const int line = seriesLine(acc, series);
   if (acc.seriesInColumns)
@@ -37,8 +36,7 @@ Result selectAbsoluteSeries(DataAccessor& acc, AbsoluteSeries series) {
 
 Result selectSeries(DataAccessor& acc, VisibleSeries series) {
   const int bound = acc.seriesMap.empty() ? acc.absoluteSeries : acc.seriesMap.count();
-  if (series.value < 0 || series.value >= bound)
-    return reportIfPulled(acc, EAC_INVALIDSERIES);
+  if (series.value < 0 || series.value >= bound) return reportIfPulled(acc, EAC_INVALIDSERIES);
   return selectAbsoluteSeries(acc, toAbsolute(acc, series));
 }
 
@@ -65,7 +63,8 @@ Result AccSetCurPage(DataAccessor& acc, int16_t page) {
   const GraphDataInfo& host = hostOf(acc);
   if (page < 0 || page >= host.nPages) return EAC_INVALIDPAGE;
   acc.page = page;
-  if (isPulled(acc) && !(host.selectPage && host.selectPage(page, hostUserData(host)))) return EAC_INVALIDPAGE;
+  if (isPulled(acc) && !(host.selectPage && host.selectPage(page, hostUserData(host))))
+    return EAC_INVALIDPAGE;
   return E00_OK;
 }
 

@@ -8,17 +8,23 @@
 namespace kx {
 namespace {
 
-constexpr AxisDataRecord DLObj::*kRawRecords[kRawLimitCount] = {&DLObj::dataY1, &DLObj::dataY2, &DLObj::dataX,
-                                                                &DLObj::dataZ,  &DLObj::dataY3, &DLObj::dataY4};
+constexpr AxisDataRecord DLObj::*kRawRecords[kRawLimitCount] = {
+    &DLObj::dataY1, &DLObj::dataY2, &DLObj::dataX, &DLObj::dataZ, &DLObj::dataY3, &DLObj::dataY4};
 
 bool isStackingFamily(uint16_t type) {
   switch (type) {
-    case KX_TYPE_AREA: case KX_TYPE_BARS: case KX_TYPE_H_AREA: case KX_TYPE_H_BARS: case KX_TYPE_H_LINES:
-    case KX_TYPE_LINES: case KX_TYPE_RADAR: case KX_TYPE_RADAR_AREA: case KX_TYPE_MULTI_BAR:
-    case KX_TYPE_RADAR_AREA_STACKED: case KX_TYPE_BALANCED_SCORECARD:
-      return true;
-    default:
-      return false;
+    case KX_TYPE_AREA:
+    case KX_TYPE_BARS:
+    case KX_TYPE_H_AREA:
+    case KX_TYPE_H_BARS:
+    case KX_TYPE_H_LINES:
+    case KX_TYPE_LINES:
+    case KX_TYPE_RADAR:
+    case KX_TYPE_RADAR_AREA:
+    case KX_TYPE_MULTI_BAR:
+    case KX_TYPE_RADAR_AREA_STACKED:
+    case KX_TYPE_BALANCED_SCORECARD: return true;
+    default: return false;
   }
 }
 
@@ -44,11 +50,16 @@ Result applyRule(Graph& graph, DataAccessor& acc) {
     if (layout == KX_LAYOUT_PERCENT) return DataLimPercentY(graph, acc, true);
     return DataLimScat(graph, acc);
   }
-  if (Is2DPareto(type)) return layout == KX_LAYOUT_STACKED ? DataLimStackedY(graph, acc, true) : DataLimScat(graph, acc);
+  if (Is2DPareto(type))
+    return layout == KX_LAYOUT_STACKED ? DataLimStackedY(graph, acc, true) : DataLimScat(graph, acc);
   switch (type) {
     case KX_TYPE_GANTT: return DataLimGantt(graph, acc);
-    case KX_TYPE_MULTI_PIE: case KX_TYPE_PIE: case KX_TYPE_PIE_BAR: case KX_TYPE_TABLE: return E00_OK;
-    case KX_TYPE_WATERFALL: case KX_TYPE_H_WATERFALL: return DataLimWaterFall(graph, acc, true);
+    case KX_TYPE_MULTI_PIE:
+    case KX_TYPE_PIE:
+    case KX_TYPE_PIE_BAR:
+    case KX_TYPE_TABLE: return E00_OK;
+    case KX_TYPE_WATERFALL:
+    case KX_TYPE_H_WATERFALL: return DataLimWaterFall(graph, acc, true);
     case KX_TYPE_RESOURCE_RETURN: return DataLimResourceReturn(graph, acc);
     case KX_TYPE_CENTROID: return DataLimCentroid(graph, acc);
     default: return DataLimScat(graph, acc);
@@ -68,7 +79,8 @@ void applyExtras(Graph& graph) {
   constexpr int kUserLineIds[] = {kRawY1, kRawY2, kRawX, kRawZ};
   for (const UserLine& line : graph.aUserLine) {
     const auto axis = static_cast<size_t>(line.axis);
-    if (line.flags && axis < std::size(kUserLineIds)) fold(rawLimits(dataLook, kUserLineIds[axis]), line.value);
+    if (line.flags && axis < std::size(kUserLineIds))
+      fold(rawLimits(dataLook, kUserLineIds[axis]), line.value);
   }
   constexpr int kQualityIds[kQualityAxisCount] = {kRawY1, kRawY2, kRawX};
   for (int q = 0; q < kQualityAxisCount; ++q) {
@@ -94,7 +106,9 @@ bool askRange(Graph& graph, DataAccessor& acc, int id) {
 
 }  // namespace
 
-AxisDataRecord& rawLimits(DLObj& dataLook, int id) { return dataLook.*kRawRecords[std::clamp(id, 0, kRawLimitCount - 1)]; }
+AxisDataRecord& rawLimits(DLObj& dataLook, int id) {
+  return dataLook.*kRawRecords[std::clamp(id, 0, kRawLimitCount - 1)];
+}
 
 int rawIdOfSplit(int split) {
   constexpr int kIds[kSplitCount] = {kRawY1, kRawY2, kRawY3, kRawY4};
@@ -161,9 +175,13 @@ KxResult GetRawLimits(Graph* graph, uint16_t id, double* minimum, double* maximu
 
 Result FindQualityObjectQDIndex(Graph& graph) {
   switch (graph.look.type.nGraphType) {
-    case KX_TYPE_BOX_PLOT: case KX_TYPE_H_BOX_PLOT: graph.work.qualityValueIndex = 5; break;
-    case KX_TYPE_BUBBLE: case KX_TYPE_PRODUCT_POSITION: graph.work.qualityValueIndex = 3; break;
-    case KX_TYPE_H_SCATTER: case KX_TYPE_POLAR: case KX_TYPE_SCATTER: graph.work.qualityValueIndex = 2; break;
+    case KX_TYPE_BOX_PLOT:
+    case KX_TYPE_H_BOX_PLOT: graph.work.qualityValueIndex = 5; break;
+    case KX_TYPE_BUBBLE:
+    case KX_TYPE_PRODUCT_POSITION: graph.work.qualityValueIndex = 3; break;
+    case KX_TYPE_H_SCATTER:
+    case KX_TYPE_POLAR:
+    case KX_TYPE_SCATTER: graph.work.qualityValueIndex = 2; break;
     default: graph.work.qualityValueIndex = 1;
   }
   return E00_OK;
@@ -182,7 +200,8 @@ KxResult FindLimits(GraphPtr graph, DataAccessor* accessor) {
     applyExtras(g);
     return sums;
   }
-  for (int id = 0; id < kRawLimitCount; ++id) rawLimits(g.dataLook, id).fRawMin = rawLimits(g.dataLook, id).fRawMax = 0;
+  for (int id = 0; id < kRawLimitCount; ++id)
+    rawLimits(g.dataLook, id).fRawMin = rawLimits(g.dataLook, id).fRawMax = 0;
   const Result result = applyRule(g, acc);
   applyExtras(g);
   FindQualityObjectQDIndex(g);

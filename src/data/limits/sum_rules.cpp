@@ -14,12 +14,12 @@ using GroupArray = VarArray<double>;
 // Replaces the four per-group arrays of one split with cleared ones.
 Result makeGroupArrays(WorkState& work, int split, int groups) {
   try {
-    for (GroupArray* array : {&work.ahGroupSums[split], &work.ahGroupNegSums[split], &work.ahGroupTotals[split],
-                              &work.ahGroupNegTotals[split]})
+    for (GroupArray* array : {&work.ahGroupSums[split], &work.ahGroupNegSums[split],
+                              &work.ahGroupTotals[split], &work.ahGroupNegTotals[split]})
       array->assign(static_cast<size_t>(groups), 0.0);
   } catch (const std::bad_alloc&) {
-    for (GroupArray* array : {&work.ahGroupSums[split], &work.ahGroupNegSums[split], &work.ahGroupTotals[split],
-                              &work.ahGroupNegTotals[split]})
+    for (GroupArray* array : {&work.ahGroupSums[split], &work.ahGroupNegSums[split],
+                              &work.ahGroupTotals[split], &work.ahGroupNegTotals[split]})
       *array = {};
     return E00_MEM_ERROR;
   }
@@ -46,7 +46,8 @@ Result DataLimPercentY(Graph& graph, DataAccessor& acc, bool setLimits) {
     double value = 0;
     if (readValue(acc, 0, value) != E00_OK) return;
     const int split = std::min(seriesAxisOf(acc, acc.series), splitCount(acc) - 1);
-    (value >= 0 ? graph.work.ahGroupTotals : graph.work.ahGroupNegTotals)[split][static_cast<size_t>(g)] += value;
+    (value >= 0 ? graph.work.ahGroupTotals : graph.work.ahGroupNegTotals)[split][static_cast<size_t>(g)] +=
+        value;
     negative |= value < 0;
   });
   if (!setLimits) return E00_OK;
@@ -100,7 +101,8 @@ Result DataLimStackedY(Graph& graph, DataAccessor& acc, bool setLimits) try {
     const auto c = static_cast<size_t>(split);
     AxisDataRecord& limits = rawLimits(graph.dataLook, rawIdOfSplit(split));
     for (size_t g = 0; g < groups; ++g) {
-      const double top = std::max({work.ahGroupSums[c][g], emphasis[c].positive[g], otherEmphasis[c].positive[g]});
+      const double top =
+          std::max({work.ahGroupSums[c][g], emphasis[c].positive[g], otherEmphasis[c].positive[g]});
       limits.fRawMax = std::max(limits.fRawMax, top);
       work.ahGroupTotals[c][g] = top;
     }

@@ -131,7 +131,8 @@ Result DataLimCentroid(Graph& graph, DataAccessor& acc) {
     if (selectItem(acc, VisibleSeries(s), VisibleGroup(0)) != E00_OK) continue;
     for (int k = 0; k < 6; ++k) {
       double value = 0;
-      if (readValue(acc, k, value) == E00_OK) fold(k < 3 ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
+      if (readValue(acc, k, value) == E00_OK)
+        fold(k < 3 ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
     }
   }
   return E00_OK;

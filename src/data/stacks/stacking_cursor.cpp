@@ -24,10 +24,15 @@ double valueOf(DataAccessor& acc, int series, int group, const double* values) {
 }
 
 StackCursor* init(DataAccessor& acc, StackCursor& c, Negatives rule, uint16_t cumulative, uint16_t group,
-                  uint16_t first, int16_t end, double valueMin, double valueMax, double outStart, double outEnd,
-                  const double* values) {
-  c = {.acc = &acc, .group = group, .cumulative = cumulative, .first = first,
-       .end = static_cast<uint16_t>(std::max<int>(end, 0)), .next = first, .outStart = outStart,
+                  uint16_t first, int16_t end, double valueMin, double valueMax, double outStart,
+                  double outEnd, const double* values) {
+  c = {.acc = &acc,
+       .group = group,
+       .cumulative = cumulative,
+       .first = first,
+       .end = static_cast<uint16_t>(std::max<int>(end, 0)),
+       .next = first,
+       .outStart = outStart,
        .outEnd = outEnd};
   const bool givenRange = valueMin != 0.0 || valueMax != 0.0;
   if (givenRange) {
@@ -122,7 +127,8 @@ double StdcCurValue(const StackCursor& c) { return c.current; }
 double StdcGetTotal(const StackCursor& c) { return c.total; }
 
 double StdcCurValueMapped(const StackCursor& c, uint16_t share) {
-  return share ? c.outStart + c.current * c.shareScale : c.outStart + (c.current - c.valueMin) * c.linearScale;
+  return share ? c.outStart + c.current * c.shareScale
+               : c.outStart + (c.current - c.valueMin) * c.linearScale;
 }
 
 double SumGroupValues(DataAccessor& acc, uint16_t firstSeries, uint16_t lastSeries, uint16_t group,
@@ -135,10 +141,11 @@ double SumGroupValues(DataAccessor& acc, uint16_t firstSeries, uint16_t lastSeri
 double GetSums(DataAccessor& acc, uint16_t groups, double* sums, const double* values) {
   double largest = 0;
   for (int g = 0; g < groups; ++g) {
-    const double sum =
-        acc.visibleSeries > 0
-            ? std::max(SumGroupValues(acc, 0, static_cast<uint16_t>(acc.visibleSeries - 1), static_cast<uint16_t>(g), values), 0.0)
-            : 0.0;
+    const double sum = acc.visibleSeries > 0
+                           ? std::max(SumGroupValues(acc, 0, static_cast<uint16_t>(acc.visibleSeries - 1),
+                                                     static_cast<uint16_t>(g), values),
+                                      0.0)
+                           : 0.0;
     sums[g] = sum;
     largest = std::max(largest, sum);
   }

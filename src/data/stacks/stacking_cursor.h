@@ -8,8 +8,8 @@ namespace kx {
 
 struct StackCursor {
   DataAccessor* acc = nullptr;
-  uint16_t group = 0;       // visible
-  uint16_t cumulative = 0;  // positions are shares of the running sum
+  uint16_t group = 0;                     // visible
+  uint16_t cumulative = 0;                // positions are shares of the running sum
   uint16_t first = 0, end = 0, next = 0;  // visible series; end is past the last
   double current = 0;
   double running = 0;
