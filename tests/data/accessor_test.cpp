@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 std::vector<int> seriesMapOf(const DataAccessor& acc, int count, bool legend = false) {
   std::vector<int> map;
   for (int i = 0; i < count; ++i)
-    map.push_back(legend ? legendToAbsolute(acc, i).value : toAbsolute(acc, VisibleSeries(i)).value);
+    map.push_back(legend ? legendToAbsolute(acc, i).value() : toAbsolute(acc, VisibleSeries(i)).value());
   return map;
 }
 
@@ -178,7 +178,7 @@ TEST(IndexMaps, HiddenReversedGroupsReadTheirOwnColumns) {
   EXPECT_EQ(bound.value(0, 2), 0);
   // With a map, an index past it is refused, and the maps hand it back unchanged.
   EXPECT_EQ(selectGroup(*bound.acc, VisibleGroup(3)), EAC_INVALIDGROUPS);
-  EXPECT_EQ(AccGroupsCon2Abs(*bound.acc, VisibleGroup(7)).value, 7);
+  EXPECT_EQ(AccGroupsCon2Abs(*bound.acc, VisibleGroup(7)).value(), 7);
 }
 
 TEST(IndexMaps, SentDataWithoutAMapTakesAnyGroup) {
@@ -200,7 +200,7 @@ TEST(IndexMaps, LegendListsAbsoluteSeries) {
   EXPECT_THAT(seriesMapOf(*bound.acc, 3), ElementsAre(0, 2, 4));
   EXPECT_THAT(seriesMapOf(*bound.acc, 3, true), ElementsAre(0, 2, 4));
   EXPECT_EQ(selectSeries(*bound.acc, VisibleSeries(3)), EAC_INVALIDSERIES);
-  EXPECT_EQ(AccSeriesCon2Abs(*bound.acc, VisibleSeries(3)).value, 3);
+  EXPECT_EQ(AccSeriesCon2Abs(*bound.acc, VisibleSeries(3)).value(), 3);
   EXPECT_EQ(bound.value(2, 0), 4);
 
   graph->dataLook.series[4].hiddenInLegend = 1;
@@ -257,7 +257,7 @@ TEST(Selection, ArraysAreReachedThroughTheirOwners) {
   graph->dataLook.series.resize(1);
   ASSERT_EQ(AccAddSeries(*first.acc), E00_OK);
   ASSERT_EQ(selectSeries(*first.acc, VisibleSeries(1)), E00_OK);
-  EXPECT_EQ(first.acc->series.value, 2);
+  EXPECT_EQ(first.acc->series.value(), 2);
   ASSERT_EQ(AccSeriesItemAsInt(*first.acc, &item, 2), E00_OK);
   EXPECT_EQ(item, 0);
 }

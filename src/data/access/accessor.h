@@ -13,6 +13,9 @@
 
 namespace kx {
 
+// A selection that has not been made.
+inline constexpr int kNoSelection = 65535;
+
 inline constexpr int kDataFormatRows = 30;
 using DataFormatRow = std::array<uint8_t, kMaxItemValues>;
 

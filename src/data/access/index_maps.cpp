@@ -19,27 +19,27 @@ Index mapped(const VarArray<uint16_t>& map, int index) {
 
 const DataSerDepLook& dataRecordOf(const DataAccessor& acc, AbsoluteSeries series) {
   static const DataSerDepLook kDefault{};
-  const DataSerDepLook* record = acc.dataLook ? acc.dataLook->series.find(series.value) : nullptr;
+  const DataSerDepLook* record = acc.dataLook ? acc.dataLook->series.find(series.value()) : nullptr;
   return record ? *record : kDefault;
 }
 
 const LookSerDepLook& lookRecordOf(const DataAccessor& acc, AbsoluteSeries series) {
   static const LookSerDepLook kDefault{};
-  const LookSerDepLook* record = acc.look ? acc.look->series.records.find(series.value) : nullptr;
+  const LookSerDepLook* record = acc.look ? acc.look->series.records.find(series.value()) : nullptr;
   return record ? *record : kDefault;
 }
 
 uint16_t groupFlagOf(const DataAccessor& acc, AbsoluteGroup group) {
-  const uint16_t* flag = acc.dataLook ? acc.dataLook->groupHidden.find(group.value) : nullptr;
+  const uint16_t* flag = acc.dataLook ? acc.dataLook->groupHidden.find(group.value()) : nullptr;
   return flag ? *flag : 0;
 }
 
 AbsoluteSeries toAbsolute(const DataAccessor& acc, VisibleSeries series) {
-  return mapped<AbsoluteSeries>(acc.seriesMap, series.value);
+  return mapped<AbsoluteSeries>(acc.seriesMap, series.value());
 }
 
 AbsoluteGroup toAbsolute(const DataAccessor& acc, VisibleGroup group) {
-  return mapped<AbsoluteGroup>(acc.groupMap, group.value);
+  return mapped<AbsoluteGroup>(acc.groupMap, group.value());
 }
 
 // Without a legend map the legend shows every visible series.

@@ -8,13 +8,13 @@ namespace {
 
 // The line of the data that an absolute index lies on, counted from the origin.
 int seriesLine(const DataAccessor& acc, AbsoluteSeries series) {
-  const int p = acc.seriesReversed ? acc.absoluteSeries - 1 - series.value : series.value;
+  const int p = acc.seriesReversed ? acc.absoluteSeries - 1 - series.value() : series.value();
   return acc.xyy && acc.seriesInColumns ? p : p * acc.linesPerSeries;
 }
 
 // Reversed groups count from the last of all groups, hidden ones too.
 int groupLine(const DataAccessor& acc, AbsoluteGroup group) {
-  const int p = acc.groupsReversed ? acc.allGroups - 1 - group.value : group.value;
+  const int p = acc.groupsReversed ? acc.allGroups - 1 - group.value() : group.value();
   return acc.xyy && !acc.seriesInColumns ? p : p * acc.linesPerGroup;
 }
 
@@ -24,7 +24,8 @@ int originColumn(const DataAccessor& acc) { return isPulled(acc) ? 0 : acc.first
 }  // namespace
 
 Result selectAbsoluteSeries(DataAccessor& acc, AbsoluteSeries series) {
-  if (series.value < 0 || series.value >= acc.absoluteSeries) return reportIfPulled(acc, EAC_INVALIDSERIES);
+  if (series.value() < 0 || series.value() >= acc.absoluteSeries)
+    return reportIfPulled(acc, EAC_INVALIDSERIES);
   acc.series = series;
   const int line = seriesLine(acc, series);
   if (acc.seriesInColumns)
@@ -36,7 +37,7 @@ Result selectAbsoluteSeries(DataAccessor& acc, AbsoluteSeries series) {
 
 Result selectSeries(DataAccessor& acc, VisibleSeries series) {
   const int bound = acc.seriesMap.empty() ? acc.absoluteSeries : acc.seriesMap.count();
-  if (series.value < 0 || series.value >= bound) return reportIfPulled(acc, EAC_INVALIDSERIES);
+  if (series.value() < 0 || series.value() >= bound) return reportIfPulled(acc, EAC_INVALIDSERIES);
   return selectAbsoluteSeries(acc, toAbsolute(acc, series));
 }
 
@@ -44,7 +45,7 @@ Result selectGroup(DataAccessor& acc, VisibleGroup group) {
   // Sent data may address groups beyond the count, unless a map says which groups there are.
   const bool checked = isPulled(acc) || !acc.groupMap.empty();
   const int bound = acc.groupMap.empty() ? acc.visibleGroups : acc.groupMap.count();
-  if (checked && (group.value < 0 || group.value >= bound)) return EAC_INVALIDGROUPS;
+  if (checked && (group.value() < 0 || group.value() >= bound)) return EAC_INVALIDGROUPS;
   acc.group = toAbsolute(acc, group);
   const int line = groupLine(acc, acc.group);
   if (acc.seriesInColumns)

@@ -10,8 +10,8 @@ namespace {
 
 WaterfallGroupType typeOfGroup(const Graph& graph, AbsoluteGroup group) {
   // Groups beyond the typed ones continue the running total.
-  return group.value >= 0 && group.value < WaterfallLook::kTypedGroups
-             ? graph.waterfall.groupTypes[group.value]
+  return group.value() >= 0 && group.value() < WaterfallLook::kTypedGroups
+             ? graph.waterfall.groupTypes[group.value()]
              : WaterfallGroupType::continuing;
 }
 
