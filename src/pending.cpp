@@ -121,6 +121,17 @@ KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 // ---- format/ ----
 
 // ---- data/ ----
+namespace kx {
+KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
+}  // namespace kx
+
+// ---- charts/special/ ----
+KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
+KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
 
 // ---- draw/generic/, draw/detect/ ----
 KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t, uint16_t* width,
