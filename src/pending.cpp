@@ -8,35 +8,6 @@
 // ---- runtime/ ----
 
 // ---- graph/ ----
-KX_PENDING void GetGraphType(const Graph*, uint16_t*, char*) {}
-KX_PENDING void SetGraphType(Graph*, uint16_t, const char*) {}
-KX_PENDING uint16_t GetGraphTypeIndex(const Graph*) { return {}; }
-KX_PENDING const char* GetGraphTypeName(const Graph*) { return {}; }
-KX_PENDING uint16_t GetGraphSubType(const Graph*) { return {}; }
-KX_PENDING uint16_t IsBipolar(const Graph*) { return {}; }
-KX_PENDING uint16_t IsDualYAxes(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraph4Y(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphPercent(const Graph*) { return {}; }
-KX_PENDING uint16_t GetGraphEngineClass(const Graph*, uint16_t, const anode*) { return {}; }
-KX_PENDING uint16_t GetGraphOrientation(const Graph*) { return {}; }
-KX_PENDING uint16_t ChartCanChangeOrientation(const Graph*) { return {}; }
-KX_PENDING uint16_t Is3DColumnChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsABLGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t GraphCanDoFake3D(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGanttChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGaugeGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsLipStickGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsOverlappingBarsGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphATextChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraph3D(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphPie(const Graph*) { return {}; }
-KX_PENDING uint16_t IsO1AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsO2AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsXAxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY1AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY2AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY3AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY4AxisUsed(const Graph*) { return {}; }
 KX_PENDING void AddHighLight(GraphPtr, int16_t, int16_t, int16_t, const AreaInst*, const LineInst*,
                              const FontInst*) {}
 KX_PENDING void AddSeriesFontHighLight(GraphPtr, int16_t, int16_t) {}
@@ -110,17 +81,17 @@ KX_PENDING KxResult DrawHLMetaPara(DrawEnv*, GraphPtr, FontInst*, const Box*, co
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING uint16_t DoFontSizeLimit(int16_t*, const FontInst*) { return {}; }
-KX_PENDING uint16_t GetGraphPresetType(const Graph*, uint16_t*, uint16_t*) { return {}; }
-KX_PENDING uint16_t SetGraphPresetType(Graph*, int16_t, int16_t) { return {}; }
-KX_PENDING int16_t ChangeGraphType(Graph*, int16_t) { return {}; }
-KX_PENDING int16_t DoGraphTypeChange(Graph*, const GraphTypeVariant*, uint16_t) { return {}; }
-KX_PENDING int16_t GetGraphTypeIndex2(Graph*) { return {}; }
-KX_PENDING int16_t GetNbGraphTypeIndexes(void) { return {}; }
-KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 
 // ---- format/ ----
 
 // ---- data/ ----
+KX_PENDING uint16_t GetSGCount(GraphPtr, uint16_t, int16_t* series, int16_t* groups) {
+  if (series) *series = 0;
+  if (groups) *groups = 0;
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING int16_t CheckDualYStatus(GraphPtr) { return 0; }
+KX_PENDING int16_t CreateRisers(GraphPtr, uint16_t) { return E00_NOT_IMPLEMENTED; }
 
 // ---- draw/generic/, draw/detect/ ----
 KX_PENDING void kx::InitFontFileAliases() {}
