@@ -27,6 +27,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_data.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/images.h"
