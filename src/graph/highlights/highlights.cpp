@@ -314,7 +314,7 @@ uint16_t FixupIfLabelWasMoved(GraphPtr graph, int16_t objectId, int16_t series, 
   box->left = moved(box->left, dx);
   box->top = moved(box->top, dy);
   if (width != 0 && font && env && text) {
-    int16_t measuredWidth = 0, measuredHeight = 0;
+    uint16_t measuredWidth = 0, measuredHeight = 0;
     FontInst* shown = FixupIfLabelWasHilited(graph, objectId, series, group, font);
     Get2DTextSizeVirtual(env, shown, text, static_cast<uint16_t>(width), 1, &measuredWidth, &measuredHeight);
     box->right = moved(box->left, std::max<int32_t>(width, measuredWidth));
