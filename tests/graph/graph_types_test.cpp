@@ -21,7 +21,8 @@ class GraphTypes : public testing::Test {
 
 TEST(GraphTypeNames, AreInByteOrderAndEachFindsItsOwnIndex) {
   std::vector<std::string> names;
-  for (int16_t index = 0; index < KX_TYPE_COUNT; ++index) names.emplace_back(GetGraphTypeNameFromIndex(index));
+  for (int16_t index = 0; index < KX_TYPE_COUNT; ++index)
+    names.emplace_back(GetGraphTypeNameFromIndex(index));
   // strcmp order is the order of LC_ALL=C sort.
   EXPECT_TRUE(std::ranges::is_sorted(names, [](const std::string& a, const std::string& b) {
     return std::strcmp(a.c_str(), b.c_str()) < 0;
