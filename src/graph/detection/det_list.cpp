@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <unordered_set>
 
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
@@ -21,10 +22,11 @@ constexpr uint32_t kSegment = 65536;
 
 constexpr uint32_t roundUp(uint32_t value, uint32_t step) { return (value + step - 1) / step * step; }
 
-// Lists that exist, so that a reference to a freed one is refused without reading it.
+// Lists that exist, so that a reference to a freed one is refused without reading it. The set is the
+// process's, not a graph's, so it takes no tracked blocks.
 struct LiveLists {
   std::mutex lock;
-  HashSet<const DetList*> lists;
+  std::unordered_set<const DetList*> lists;
   std::atomic<uint32_t> lastGeneration{0};
 };
 
