@@ -6,6 +6,7 @@
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
+#include "support/recording_device.h"
 
 namespace kx {
 namespace {
@@ -136,6 +137,29 @@ TEST(DetectionInsert, DeclinedNodesAndOversizedExtras) {
   EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, 8, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, square(10)),
             0);
   DevGen_FreeDevice(env);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(DetectionOutline, WhiteThenDashedBlackAndUnrecorded) {
+  test::RecordingDevice device;
+  DetNode node = rectNode(8, 0, 0, {-100, 100, 100, -100});
+  EXPECT_EQ(XorDetNode(device.env(), nullptr), EDR_INVALID_DETNODEPTR);
+  EXPECT_EQ(XorDetNode(device.env(), &node), 0);
+  const auto calls = device.callsTo("drawRect");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].line.color.red, kFullChannel);
+  EXPECT_EQ(calls[0].line.dashStyle, 0);
+  EXPECT_EQ(calls[1].line.color.red, 0);
+  EXPECT_EQ(calls[1].line.dashStyle, 1);
+  for (const auto& call : calls) {
+    EXPECT_EQ(call.object, KX_OBJ_NONE);
+    EXPECT_FALSE(call.hasArea);
+  }
 }
 
 }  // namespace

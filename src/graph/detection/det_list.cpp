@@ -11,6 +11,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/viewport.h"
 
 namespace kx {
 namespace {
@@ -89,11 +90,6 @@ bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point)
 }
 
 }  // namespace
-
-int32_t roundFixed(int32_t fixed) {
-  const int64_t half = fixed >= 0 ? 0x8000 : -0x8000;
-  return static_cast<int32_t>((int64_t{fixed} + half) / 0x10000);
-}
 
 DetList::DetList(const Graph* graph) : graph_(graph) {
   LiveLists& live = liveLists();
