@@ -1,6 +1,7 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
 #include "draw/generic/font_aliases.h"
+#include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
 
 #define KX_PENDING __attribute__((weak))
@@ -8,6 +9,9 @@
 // ---- runtime/ ----
 
 // ---- graph/ ----
+namespace kx {
+KX_PENDING NodeLooks liveLooksOf(const DetNode*) { return {}; }
+}  // namespace kx
 KX_PENDING void GetGraphType(const Graph*, uint16_t*, char*) {}
 KX_PENDING void SetGraphType(Graph*, uint16_t, const char*) {}
 KX_PENDING uint16_t GetGraphTypeIndex(const Graph*) { return {}; }
@@ -263,13 +267,6 @@ KX_PENDING DetNode* MatchDetNode(DetList*, uint16_t, int16_t, int16_t, int16_t) 
 KX_PENDING DetNode* MatchNextDetNode(DetList*, uint32_t, uint16_t, int16_t, int16_t, int16_t) { return {}; }
 KX_PENDING KxResult XorDetNode(DrawEnv*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult XorDetNodeRef(DrawEnv*, const DetNodeRef*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
-KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING void FreeAllDetNodes(GraphPtr) {}
-KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }

@@ -7,6 +7,7 @@
 
 #include "graph/anode.h"
 #include "graph/axis_identity.h"
+#include "kxsdk/detection.h"
 #include "kxsdk/graph_data.h"
 
 namespace kx {
@@ -44,6 +45,7 @@ constinit RecordCache recordCache;
 Graph::Graph() { assignAxisIdentities(look); }
 
 Graph::~Graph() {
+  for (int layer = kLayerCount - 1; layer >= 0; --layer) FreeDetListHandle(&editing.detLists[layer]);
   for (anode* node = anodeMaster.head; node;) Owned<anode>(std::exchange(node, node->pPrev)).reset();
   FreeStoragePages(&storage);
 }

@@ -381,6 +381,24 @@ TEST_F(GraphRecord, EachSheetPositionHasItsOwnCell) {
   EXPECT_EQ(graph->dataLook.location.dataLast, (Cell{.row = 9, .column = 8}));
 }
 
+TEST_F(GraphRecord, FindersWithoutListsAnswerNothing) {
+  const Point point{0, 0};
+  DetNodeRef ref{.layer = KX_LAYER_BACKGROUND, .offset = 9};
+  EXPECT_EQ(FindDetNode(nullptr, nullptr, &point, &ref), 0);
+  EXPECT_EQ(ref.offset, 9u);
+  EXPECT_EQ(FindDetNodeEx(nullptr, graph, &point, &ref, KX_LAYER_GRAPH), 0);
+  EXPECT_EQ(ref.offset, 0u);
+  ref.offset = 9;
+  EXPECT_EQ(GetDetNode(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, 0, &ref), 0);
+  EXPECT_EQ(std::tuple(ref.layer, ref.list, ref.offset), std::tuple(0, nullptr, 0u));
+  EXPECT_EQ(GetNextDetNode(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, 0, &ref), 0);
+  EXPECT_EQ(FindNextDetNode(nullptr, graph, &point, &ref, 1), 0);
+  FreeAllDetNodes(graph);
+  uint16_t alignment = 7;
+  EXPECT_EQ(GetDNJustify(&alignment, nullptr, nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(alignment, 7);
+}
+
 TEST(GraphLife, SixtyFourRecordsAreKeptAndComeBackNew) {
   const LeakCheck leakCheck;
   const uint32_t before = liveBlockCount();
