@@ -2,8 +2,8 @@
 #include "kxsdk/graph_settings.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 
 #include "graph/graph.h"
 #include "graph/graph_settings.h"

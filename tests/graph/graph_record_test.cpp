@@ -108,6 +108,17 @@ TEST_F(GraphRecord, StartsAsABarChartOnADefaultPage) {
   EXPECT_EQ(GetGraphResolutionUnit(graph), 65535);
 }
 
+TEST_F(GraphRecord, EveryFontOfANewGraphShowsItsText) {
+  int fonts = 0;
+  forEachFont(*graph, [&](FontInst& font) {
+    ++fonts;
+    EXPECT_EQ(font.color.opacity, 255) << fonts;
+  });
+  EXPECT_EQ(fonts, 36);  // the gauge's font too, which hosts do not see
+  for (const WallLabelRec& label : look.aWallLabel) EXPECT_EQ(label.font.faceName, nullptr);
+  EXPECT_EQ(look.fonts.xTitleFont.secondFace.name, nullptr);
+}
+
 TEST_F(GraphRecord, AxesKnowTheirObjectsAndSlotsWithoutALoad) {
   const std::pair<AxisId, std::array<int, 13>> expected[] = {
       {AxisId::y1, {295, 31, 296, 297, 5, 499, 1, 298, 6, 500, 3, 300, 11}},
