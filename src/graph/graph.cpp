@@ -48,8 +48,20 @@ Graph::~Graph() {
   FreeStoragePages(&storage);
 }
 
+OwnedBlock<> TakeCachedGraphPtr() noexcept { return recordCache.take(); }
+
+void ReturnCachedGraphPtr(OwnedBlock<> record) noexcept {
+  if (record) recordCache.keep(std::move(record));
+}
+
 void DrainGraphPtrCache() {
-  while (recordCache.take()) {
+  while (TakeCachedGraphPtr()) {
+  }
+}
+
+void FreeVisualizeInstSFX(VisualizeInst* record) noexcept {
+  if (record && record->glowColor.kind != KX_COLOR_PLAIN && record->glowColor.effect) {
+    clearEffect(record->glowColor);
   }
 }
 
@@ -58,7 +70,7 @@ void DrainGraphPtrCache() {
 using namespace kx;
 
 GraphPtr AllocGraphPtr() try {
-  OwnedBlock<> record = recordCache.take();
+  OwnedBlock<> record = TakeCachedGraphPtr();
   if (!record) record.reset(allocateBlock(sizeof(Graph)));
   new (record.get()) Graph;
   return static_cast<Graph*>(record.release());
@@ -69,5 +81,5 @@ GraphPtr AllocGraphPtr() try {
 void FreeGraphPtr(GraphPtr graph) {
   if (!graph) return;
   graph->~Graph();
-  recordCache.keep(OwnedBlock<>(graph));
+  ReturnCachedGraphPtr(OwnedBlock<>(graph));
 }

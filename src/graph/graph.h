@@ -101,6 +101,13 @@ using GraphHandle = CHandle<Graph, FreeGraphPtr>;
 
 // FreeGraphPtr keeps up to so many empty records for reuse. They count as live blocks until they are drained.
 inline constexpr int kCachedGraphLimit = 64;
+// A block of a graph's size that held a graph, or null. It is no graph: construct one in it.
+OwnedBlock<> TakeCachedGraphPtr() noexcept;
+// Keeps a destroyed graph's block for reuse, or frees it when the cache is full.
+void ReturnCachedGraphPtr(OwnedBlock<> record) noexcept;
 void DrainGraphPtrCache();
+
+// Frees the effect of a riser's visual effect record and makes its colour plain.
+void FreeVisualizeInstSFX(VisualizeInst* record) noexcept;
 
 }  // namespace kx

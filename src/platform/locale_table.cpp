@@ -13,6 +13,13 @@ constexpr CalendarNames kEnglish{
     .shortDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
 };
 
+constexpr CalendarNames kBritish{
+    .months = kEnglish.months,
+    .shortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"},
+    .days = kEnglish.days,
+    .shortDays = kEnglish.shortDays,
+};
+
 constexpr CalendarNames kGerman{
     .months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
                "November", "Dezember"},
@@ -119,7 +126,7 @@ constexpr Locale kLocales[] = {
     {1033, ",", ".", ",", "$", "2", "0", "0", "0",
      "M/d/yyyy", "dddd, MMMM d, yyyy", "AM", "PM", &kEnglish},
     {2057, ",", ".", ",", "£", "2", "0", "1", "1",
-     "dd/MM/yyyy", "dddd, d MMMM yyyy", "am", "pm", &kEnglish},
+     "dd/MM/yyyy", "dddd, d MMMM yyyy", "am", "pm", &kBritish},
     {1031, ";", ",", ".", "€", "2", "3", "8", "1",
      "dd.MM.yyyy", "dddd, d. MMMM yyyy", "AM", "PM", &kGerman},
     {1036, ";", ",", kNoBreakSpace, "€", "2", "3", "8", "1",
@@ -131,7 +138,7 @@ constexpr Locale kLocales[] = {
     {1046, ";", ",", ".", "R$", "2", "2", "9", "1",
      "dd/MM/yyyy", "dddd, d 'de' MMMM 'de' yyyy", "AM", "PM", &kPortuguese},
     {1043, ";", ",", ".", "€", "2", "2", "12", "1",
-     "d-M-yyyy", "dddd d MMMM yyyy", "a.m.", "p.m.", &kDutch},
+     "dd-MM-yyyy", "dddd d MMMM yyyy", "a.m.", "p.m.", &kDutch},
     {1053, ";", ",", kNoBreakSpace, "kr", "2", "3", "8", "2",
      "yyyy-MM-dd", "dddd d MMMM yyyy", "fm", "em", &kSwedish},
     {1045, ";", ",", kNoBreakSpace, "zł", "2", "3", "8", "1",

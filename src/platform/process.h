@@ -21,6 +21,9 @@ enum class ClipboardFormat : uint32_t {
   Link = 0xC005
 };
 
+// With no version resource, this is the module's version as the document code reports it.
+inline constexpr std::string_view kModuleVersion = "3, 1, 66, 0";
+
 // Texts are UTF-8: no byte starts a double-byte character or counts as katakana.
 inline constexpr bool kSystemHasDoubleByteText = false;
 

@@ -393,7 +393,8 @@ TEST(GraphLife, SixtyFourRecordsAreKeptAndComeBackNew) {
 }
 
 TEST(GraphLife, ThreadsFreeAllThatTheirGraphsOwn) {
-  const LeakCheck leakCheck;
+  const uint32_t before = liveBlockCount();
+  ASSERT_EQ(InitQRVLIB(), E00_OK);
   const auto churn = [] {
     for (int i = 0; i < 200; ++i) {
       const GraphHandle graph(AllocGraphPtr());
@@ -409,7 +410,23 @@ TEST(GraphLife, ThreadsFreeAllThatTheirGraphsOwn) {
       WalkFonts(graph.get(), FreeFontBackColorSFX, nullptr);
     }
   };
-  const std::jthread one(churn), other(churn);
+  { const std::jthread one(churn), other(churn); }
+  ASSERT_EQ(FiniQRVLIB(), E00_OK);
+  EXPECT_EQ(liveBlockCount(), before);
+}
+
+TEST(GraphLife, ARiserEffectIsFreedOnlyWhenItPaints) {
+  const LeakCheck leakCheck;
+  VisualizeInst plain, painted;
+  ensureEffect(plain.glowColor);
+  ensureEffect(painted.glowColor);
+  painted.glowColor.kind = KX_COLOR_EFFECT;
+  FreeVisualizeInstSFX(&plain);
+  FreeVisualizeInstSFX(&painted);
+  FreeVisualizeInstSFX(nullptr);
+  EXPECT_NE(plain.glowColor.effect, nullptr);
+  EXPECT_EQ(painted.glowColor.effect, nullptr);
+  EXPECT_EQ(painted.glowColor.kind, KX_COLOR_PLAIN);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include <span>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "runtime/ram_file.h"
 #include "runtime/variable_table.h"
 #include "runtime/virtual_store.h"
 #include "support/leak_check.h"
@@ -157,6 +163,47 @@ TEST(VirtualStore, GrowsOnWritingAndCutsReadsAtItsEnd) {
   EXPECT_EQ(CloseVirtualStore(), 0);
   EXPECT_EQ(CloseVirtualStore(), -1);
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The address space of a process that may take only 256 MiB more than it has.
+void limitAddressSpace() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (rlim_t{256} << 20);
+  const rlimit space{limit, limit};
+  if (setrlimit(RLIMIT_AS, &space) != 0) _exit(99);
+}
+
+bool hasCapacityOf(RamFile* file, uint32_t capacity) {
+  return RFseek(file, capacity + 1, KX_SEEK_START) == KX_IO_FAILED &&
+         RFseek(file, capacity, KX_SEEK_START) == capacity;
+}
+
+// Each answer is a bit of the exit code: 0 when all are as they should be.
+int refuseWhatTheHeapCannotGive() {
+  limitAddressSpace();
+  int faults = 0;
+  void* handle = nullptr;
+  void* data = nullptr;
+  if (SetvarHdlSize(&handle, &data, 16, 3) != E00_OK) return 1;
+  void* const block = handle;
+  faults |= (SetvarHdlSize(&handle, &data, 32767, 32767) != E00_MEM_ERROR) << 1;
+  faults |= (handle != block || data != static_cast<char*>(block) + 8 || *static_cast<int32_t*>(block) != 3)
+            << 2;
+
+  RamFile* file = AllocRamFile(1);
+  const std::string bulk(100, 'x');
+  RFwrite(file, bulk.data(), 100);
+  faults |= (RFwrite(file, bulk.data(), INT32_MAX) != KX_IO_FAILED) << 3;
+  faults |= (RFseek(file, 0, KX_SEEK_END) != 100 || !hasCapacityOf(file, 4096)) << 4;
+  faults |= (AllocRamFile(1u << 30) != nullptr) << 5;
+  return faults;
+}
+
+TEST(BlocksDeathTest, AreRefusedWithNothingChanged) {
+  EXPECT_EXIT(_exit(refuseWhatTheHeapCannotGive()), testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace kx

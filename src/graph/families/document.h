@@ -1,6 +1,7 @@
 // The graph as a document: its size and locale, its pictures, and what it only carries for files and hosts.
 #pragma once
 
+#include "graph/font_master.h"
 #include "graph/instances.h"
 #include "kxsdk/chart_records.h"
 #include "kxsdk/format.h"
@@ -8,9 +9,6 @@
 #include "runtime/memory.h"
 
 namespace kx {
-
-struct FontMasterRec;
-struct OldFontNameTable;
 
 // Any other value is the device's default.
 enum class TextAntialias : int32_t { none, grey, deviceDefault };
@@ -41,9 +39,9 @@ struct DocumentSettings {
   RGB16 thumbnailPalette[256]{};
   Vector<uint8_t> thumbnailPixels;
 
-  // Borrowed from the save or load that is running.
-  FontMasterRec* fontMaster = nullptr;
-  OldFontNameTable* oldFontNames = nullptr;
+  // Only while a save or a load runs.
+  Owned<FontMasterRec> fontMaster;
+  Owned<OldFontNameTable> oldFontNames;
 };
 
 enum class PictureType : int16_t {

@@ -55,10 +55,11 @@ void limitHoleRim(CrustInfo& crust) {
   if (crust.depthDirection == KX_DEPTH_OBLIQUE) {
     if (crust.startAngle > kObliqueWallEnd) {
       crust.startAngle = kObliqueWallStart;
-    } else if (crust.endAngle == 0) {
-      crust.endAngle = kFullTurn;
+      if (crust.endAngle > kFullTurn) crust.endAngle -= kFullTurn;
     }
-    crust.endAngle = std::min(crust.endAngle, kObliqueWallEnd);
+    // The end steps back one degree, round the turn, until it is below the wall's end: 0 counts as 360.
+    const int stepped = (crust.endAngle + kFullTurn - 1) % kFullTurn;
+    crust.endAngle = wrap16(std::min<int>(stepped, kObliqueWallEnd - 1) + 1);
     return;
   }
   if (crust.startAngle > kHalfTurn) {

@@ -1,0 +1,36 @@
+// What the library itself needs of the graph-wide settings: effects as hosts give them, and picture files.
+#pragma once
+
+#include <span>
+
+#include "graph/families/document.h"
+#include "kxsdk/effect_block.h"
+
+namespace kx {
+
+// Whether any graph has been given a value-label callback since the process began.
+bool valueLabelCallbackRegistered() noexcept;
+
+// An effect as a colour keeps it, from a host's descriptor and back. A picture whose name fills its field
+// is kept in the long-name form.
+void EffectFromDescriptor(const EffectDescriptor* descriptor, EffectEntry* entry);
+void EffectToDescriptor(const EffectEntry* entry, EffectDescriptor* descriptor);
+void CopyPictureFillEntry(const PictureFill& picture, LongNamePictureFill& longName);
+void CopyPictureFillInfo(const LongNamePictureFill& longName, PictureFill& picture);
+
+// The pictures that effects name, by the part of their name after the last slash or backslash.
+//
+// A host's path is opened as it is written. The table takes a picture only when it decodes, and only while it
+// has room and the name fits an entry. Answers whether the picture is in the table; `name`, when given, then
+// receives the name without its directory.
+bool RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name = {});
+// For a name that a document gives: its directory is dropped, the table is asked first, and otherwise only a
+// regular file of that name in the current directory that decodes is taken.
+bool RegisterDocumentPicture(PictureTable* table, const char* documentName, std::span<char> name = {});
+// For a picture fill: registers its file and leaves only the file's name in the entry.
+void RegisterEffectPicture(PictureTable* table, EffectEntry* entry);
+void MarkPictureFileUsed(PictureTable* table, const char* name);
+// The picture type that a name stands for: KX_PICTURE_DIB for a name from "#", else by its extension.
+int16_t PictureKindFromName(const char* name);
+
+}  // namespace kx
