@@ -13,25 +13,32 @@
 // ---- format/ ----
 
 // ---- data/ ----
-KX_PENDING uint16_t GetSGCount(GraphPtr, uint16_t, int16_t* series, int16_t* groups) {
-  if (series) *series = 0;
-  if (groups) *groups = 0;
-  return E00_NOT_IMPLEMENTED;
+namespace kx {
+KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
+}  // namespace kx
+
+// ---- charts/special/ ----
+KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
 }
-KX_PENDING int16_t CheckDualYStatus(GraphPtr) { return 0; }
-KX_PENDING int16_t CreateRisers(GraphPtr, uint16_t) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
-KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t*, int16_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t,
                                      uint16_t* width, uint16_t* height) {
   if (width) *width = 0;
   if (height) *height = 0;
 }
 KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
+KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
+KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
+                                        int16_t* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING void kx::InitFontFileAliases() {}
 KX_PENDING void kx::FreeFontFileAliases() {}
 KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
@@ -154,13 +161,6 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
-KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING void FreeAllDetNodes(GraphPtr) {}
-KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }

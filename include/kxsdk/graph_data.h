@@ -284,14 +284,4 @@ KX_API void VDM_Cell_Delete_Rows(GraphPtr graph, int16_t first, int16_t last);
 /** Answers the low 16 bits of the sum of the bytes, each taken as signed. */
 KX_API uint16_t CheckSum(const void* bytes, uint32_t count);
 
-/** Stores the graph's series and group counts; mode 0 leaves out the hidden ones. Answers 0 or a result code.
- */
-KX_API uint16_t GetSGCount(GraphPtr graph, uint16_t mode, int16_t* series, int16_t* groups);
-
-/** Spreads the series over the Y1 and Y2 axes. Answers 0, or nonzero when the data cannot be spread. */
-KX_API int16_t CheckDualYStatus(GraphPtr graph);
-
-/** Makes the per-series looks for at least `seriesCount` series. Answers 0 or a result code. */
-KX_API int16_t CreateRisers(GraphPtr graph, uint16_t seriesCount);
-
 KX_END_DECLS

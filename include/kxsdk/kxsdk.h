@@ -2,6 +2,7 @@
  * The whole interface of the kxsdk chart engine. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"

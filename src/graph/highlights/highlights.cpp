@@ -6,6 +6,7 @@
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "graph/selection/sel_list.h"
+#include "kxsdk/accessor.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/geometry.h"
