@@ -8,6 +8,7 @@
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
+#include "support/recording_device.h"
 
 namespace kx {
 namespace {
@@ -144,6 +145,28 @@ TEST(HighlightClasses, Table) {
   EXPECT_EQ(AllowHiLiteMode(handle.get(), 518), KX_HILITE_ALLOW_DATA_LABELS);
   EXPECT_EQ(AllowHiLiteMode(handle.get(), 296), 0);
   EXPECT_EQ(AllowHiLiteMode(handle.get(), 5), 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Highlights, AHighlightedLabelIsDrawnInTheRecordsSize) {
+  test::RecordingDevice device;
+  FontInst& font = graph->look.fonts.titleFont;
+  const Box box{0, 100, 100, 0};
+  DrawHighLightedLabel(device.env(), graph, &font, &box, "plain", KX_OBJ_DATA_LABEL, 0, 0);
+  AddHighLight(graph, 0, 0, KX_OBJ_DATA_LABEL, nullptr, nullptr, nullptr);
+  graph->dataLook.vaHighLight.find(0)->nFontSize = -480;
+  DrawHighLightedLabel(device.env(), graph, &font, &box, "highlighted", KX_OBJ_DATA_LABEL, 0, 0);
+  const auto calls = device.callsTo("drawLabel");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].fontSize, font.size);
+  EXPECT_EQ(calls[1].text, "highlighted");
+  EXPECT_EQ(calls[1].fontSize, 480);
+  EXPECT_NE(font.size, 480);  // The graph's font is left as it was.
 }
 
 }  // namespace
