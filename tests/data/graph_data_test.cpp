@@ -9,6 +9,7 @@
 #include "data/sheet/graph_sheet.h"
 #include "data/sheet/setting_lists.h"
 #include "data/store/cell_reader.h"
+#include "kxsdk/graph_settings.h"
 
 namespace {
 
@@ -341,9 +342,14 @@ TEST_F(GraphData, ListsItsPages) {
 
 // Answers how many values of a new graph were there before, or did not come back.
 int wrongValues(int16_t seriesCount, int16_t groupCount, double seed) {
-  const GraphHandle graph = graphOf(seriesCount, groupCount);
-  const int16_t page = InitSendData(graph.get());
-  int wrong = GetVDMHighWaterMark(graph.get(), nullptr, nullptr);
+  const GraphHandle graph = graphOf(0, 0);
+  GraphDataInfo info{};
+  info.seriesCount = seriesCount;
+  info.groupCount = groupCount;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph.get(), &info);
+  const int16_t page = GetCurrentPage(graph.get());
+  int wrong = (page == 0) + GetVDMHighWaterMark(graph.get(), nullptr, nullptr);
   for (int16_t series = 0; series < seriesCount; ++series)
     for (int16_t group = 0; group < groupCount; ++group)
       wrong += !SetGraphRowColData(graph.get(), series, group, seed + series * 1e5 + group);
