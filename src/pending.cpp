@@ -121,8 +121,25 @@ KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 // ---- format/ ----
 
 // ---- data/ ----
+namespace kx {
+KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
+}  // namespace kx
+
+// ---- charts/special/ ----
+KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
+KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
 
 // ---- draw/generic/, draw/detect/ ----
+KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t, uint16_t* width,
+                                     uint16_t* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+}
+KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
 KX_PENDING void kx::InitFontFileAliases() {}
 KX_PENDING void kx::FreeFontFileAliases() {}
 KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
@@ -144,11 +161,6 @@ KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
-KX_PENDING KxResult DevDet_Init(DrawEnv*) { return E00_OK; }
-KX_PENDING KxResult DrawFancyBoxLabel(DrawEnv*, GraphPtr, const FontInst*, const Box*, const char*, uint16_t,
-                                      int16_t, int16_t, AreaInst*, LineInst*, const FancyBoxInfo*) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- draw/vector/ ----
 KX_PENDING DrawEnv* DevVec_AllocDevice(const VectorDrawPrimitives*, void*) { return nullptr; }
@@ -206,6 +218,7 @@ KX_PENDING KxResult DevBmp_SetQuality(DrawEnv*, uint16_t) { return E00_NOT_IMPLE
 KX_PENDING KxResult DevBmp_SetProgressiveFormat(DrawEnv*, uint16_t) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult DevBmp_SetUseRGBpalette(DrawEnv*, uint16_t) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult DevBmp_SetPalette(DrawEnv*, const uint16_t*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, Box*) { return 1; }
 
 // ---- pictures/ ----
 
@@ -216,6 +229,10 @@ KX_PENDING KxResult DevBmp_SetPalette(DrawEnv*, const uint16_t*) { return E00_NO
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
+KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*, uint16_t,
+                               int16_t, int16_t, const void*, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
 
 // ---- charts/pie/, charts/radial/ ----
 

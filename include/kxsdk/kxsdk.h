@@ -2,6 +2,7 @@
  * The whole interface of the kxsdk chart engine. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
@@ -19,9 +20,12 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/errors.h"
+#include "kxsdk/exports.h"
 #include "kxsdk/fancy_box.h"
+#include "kxsdk/figures.h"
 #include "kxsdk/finders.h"
 #include "kxsdk/font_aliases.h"
+#include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/gauge_looks.h"
 #include "kxsdk/geometry.h"
@@ -34,9 +38,11 @@
 #include "kxsdk/instances.h"
 #include "kxsdk/io.h"
 #include "kxsdk/layout.h"
+#include "kxsdk/layout_utilities.h"
 #include "kxsdk/library.h"
 #include "kxsdk/lists.h"
 #include "kxsdk/locales.h"
+#include "kxsdk/markers.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/node_kinds.h"
 #include "kxsdk/objects.h"
