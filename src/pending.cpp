@@ -121,9 +121,6 @@ KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 // ---- format/ ----
 
 // ---- data/ ----
-namespace kx {
-KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
-}  // namespace kx
 
 // ---- charts/special/ ----
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
@@ -134,8 +131,8 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 }
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t, uint16_t* width,
-                                     uint16_t* height) {
+KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t,
+                                     uint16_t* width, uint16_t* height) {
   if (width) *width = 0;
   if (height) *height = 0;
 }
@@ -229,8 +226,8 @@ KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, B
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*, uint16_t,
-                               int16_t, int16_t, const void*, uint16_t) {
+KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
+                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
   return E00_NOT_IMPLEMENTED;
 }
 
