@@ -63,6 +63,8 @@ TEST(HeaderStrings, AreTheVisibleLabelsCut) {
   EXPECT_STREQ(text, "Sou~");
   EXPECT_EQ(GetGroupHeaderString(graph.get(), 0, text), 0);
   EXPECT_STREQ(text, "South");
+  EXPECT_EQ(GetSeriesHeaderString(graph.get(), 2, text), 0);
+  EXPECT_STREQ(text, "");
 
   graph->look.type.nGraphType = 999;
   EXPECT_NE(GetSeriesHeaderString(graph.get(), 0, text), 0);

@@ -50,11 +50,11 @@ KxResult headerText(Graph* graph, Header header, uint16_t index, char* text) {
       AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, &accessor, &graph->storage);
   if (bound != E00_OK) return bound;
   const uint32_t lcid = GetGraphLCID(graph);
+  // A label cell follows its own index alone, and an index that selects nothing leaves the text empty.
   if (header == Header::series) {
-    selectItem(accessor, VisibleSeries(index), VisibleGroup(0));
-    AccSeriesItemAsString(accessor, text, 0, lcid);
-  } else {
-    selectItem(accessor, VisibleSeries(0), VisibleGroup(index));
+    if (selectSeries(accessor, VisibleSeries(index)) == E00_OK)
+      AccSeriesItemAsString(accessor, text, 0, lcid);
+  } else if (selectGroup(accessor, VisibleGroup(index)) == E00_OK) {
     AccGroupsItemAsString(accessor, text, 0, lcid);
   }
   return bound;
