@@ -307,13 +307,20 @@ TEST(ItemReads, PushedAndPulledDataReadAlike) {
   Host host{rows};
   GraphHandle pulled = pulledGraph(KX_TYPE_LINES, host);
   GraphHandle pushed = pushedGraph(KX_TYPE_LINES, rows);
-  for (Graph* graph : {pulled.get(), pushed.get()})
+  Rows columns(3, std::vector<double>(3));
+  for (size_t s = 0; s < 3; ++s)
+    for (size_t g = 0; g < 3; ++g) columns[g][s] = rows[s][g];
+  GraphHandle exchanged = pushedGraph(KX_TYPE_LINES, columns);
+  exchanged->dataLook.seriesInColumns = 1;
+  for (Graph* graph : {pulled.get(), pushed.get(), exchanged.get()})
     graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
-  Bound a(*pulled), b(*pushed);
-  ASSERT_EQ(AccSeriesCount(*a.acc), 2);
-  ASSERT_EQ(AccSeriesCount(*b.acc), 2);
+  Bound a(*pulled), b(*pushed), c(*exchanged);
+  for (Bound* bound : {&a, &b, &c}) ASSERT_EQ(AccSeriesCount(*bound->acc), 2);
   for (int s = 0; s < 2; ++s)
-    for (int g = 0; g < 3; ++g) EXPECT_EQ(a.value(s, g), b.value(s, g)) << s << g;
+    for (int g = 0; g < 3; ++g) {
+      EXPECT_EQ(a.value(s, g), b.value(s, g)) << s << g;
+      EXPECT_EQ(c.value(s, g), b.value(s, g)) << s << g;
+    }
   EXPECT_EQ(b.value(1, 2), 9);
 }
 

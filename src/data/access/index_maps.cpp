@@ -1,4 +1,6 @@
 // Visible series and groups, the legend's series, and the maps from them to the lines of the data.
+#include <span>
+
 #include "data/access/accessor.h"
 
 namespace kx {
@@ -66,8 +68,8 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc) {
   if (hidden || stacked) {
     const bool byClass = Is2DBarGraph(acc.type) && look.type.nRiserLayout == KX_LAYOUT_STACKED;
     acc.seriesMap.reserve(static_cast<size_t>(count - hidden));
-    for (const int stackClass :
-         byClass ? std::initializer_list<int>{2, 0, 1} : std::initializer_list<int>{-1})
+    static constexpr int kByClass[] = {2, 0, 1}, kInOrder[] = {-1};
+    for (const int stackClass : byClass ? std::span<const int>(kByClass) : std::span<const int>(kInOrder))
       for (int s = 0; s < count; ++s) {
         const DataSerDepLook& record = dataRecordOf(acc, AbsoluteSeries(s));
         if (!record.bSeriesHidden && (stackClass < 0 || stackClassOf(record) == stackClass))
