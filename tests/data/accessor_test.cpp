@@ -413,3 +413,39 @@ TEST(DualAxes, TheSecondHalfGoesToY2) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string summaryText(kx::DataAccessor& acc, uint16_t item) {
+  char text[KX_TEXT_SIZE];
+  kx::AccSummaryItemAsString(acc, text, item, 0);
+  return text;
+}
+
+TEST(ItemReads, TitlesAndLabelsOfSentData) {
+  using namespace kx::testing;
+  for (const uint16_t exchanged : {0, 1}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+    SetGraphSeriesTitle(graph.get(), "Regions");
+    SetGraphGroupsTitle(graph.get(), "Months");
+    SetGraphSeriesLabel(graph.get(), 1, "North");
+    SetGraphGroupsLabel(graph.get(), 0, "May");
+    graph->dataLook.seriesInColumns = exchanged;
+    Bound bound(*graph);
+    const std::string series = exchanged ? "Months" : "Regions", groups = exchanged ? "Regions" : "Months";
+    EXPECT_EQ(summaryText(*bound.acc, 3), series);
+    EXPECT_EQ(summaryText(*bound.acc, 4), groups);
+    EXPECT_EQ(summaryText(*bound.acc, 5), groups);
+    EXPECT_EQ(summaryText(*bound.acc, 8), series);
+    char text[KX_TEXT_SIZE];
+    ASSERT_EQ(
+        kx::selectItem(*bound.acc, kx::VisibleSeries(exchanged ? 0 : 1), kx::VisibleGroup(exchanged ? 1 : 0)),
+        E00_OK);
+    kx::AccSeriesItemAsString(*bound.acc, text, 0, 0);
+    EXPECT_STREQ(text, exchanged ? "May" : "North");
+    kx::AccGroupsItemAsString(*bound.acc, text, 0, 0);
+    EXPECT_STREQ(text, exchanged ? "North" : "May");
+  }
+}
+
+}  // namespace
