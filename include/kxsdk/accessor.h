@@ -44,6 +44,14 @@ KX_API uint16_t GetDataPointFormat(GraphPtr graph, int16_t k);
  * percent and waterfall charts. Answers 0, or E00_MEM_ERROR. */
 KX_API KxResult FindLimits(GraphPtr graph, DataAccessor* accessor);
 
+/** Stores the graph's series and group counts; mode 1 counts the hidden ones too. Either pointer may be null.
+ * Answers 0. */
+KX_API KxResult GetSGCount(GraphPtr graph, uint16_t mode, int16_t* series, int16_t* groups);
+
+/** Spreads the series over the Y1 and Y2 axes when they all use one. Answers 0, E00_SINGLE_SERIES for fewer
+ * than two series, or E00_INVALID_NULL_ARG. */
+KX_API KxResult CheckDualYStatus(GraphPtr graph);
+
 /** Sizes the graph's per-series looks for `count` series without reading its data. Answers 0,
  * E00_MEM_ERROR, or E00_RANGE_ERROR above 16000 series. */
 KX_API KxResult CreateRisers(GraphPtr graph, uint16_t count);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/device.h"
+#include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
 
@@ -39,5 +40,9 @@ KX_API KxResult DevBmp_SetUseRGBpalette(DrawEnv* device, uint16_t trueColor);
 /** Sets the colours that a palette starts with: a count, then red, green and blue (0 to 255) for each. The
  * table stays the caller's; null is none. */
 KX_API KxResult DevBmp_SetPalette(DrawEnv* device, const uint16_t* palette);
+
+/** Moves the box's bottom to its top less the height of the text wrapped to its width, never below -16382.
+ * Answers 1. */
+KX_API uint16_t FitBoxHeightToText(DrawEnv* env, const FontInst* font, const char* text, Box* box);
 
 KX_END_DECLS

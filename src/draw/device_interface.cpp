@@ -86,6 +86,9 @@ KxResult kx_FreeDevice(DrawEnv* device) {
 }
 
 KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height) {
+  // The 16.16 factors of the device could not hold a larger one.
+  const bool fits = width <= KX_DEVICE_MAX_SIZE && height <= KX_DEVICE_MAX_SIZE;
+  if (device && device->kind != DeviceKind::none && !fits) return E00_FATAL_ERROR;
   return byKind(DevBmp_SetSize, DevBmc_SetSize, DevVec_SetSize)
       .call(device, device, wrap32(width), wrap32(height));
 }

@@ -71,8 +71,10 @@ DrawEnv* DevGen_AllocDevice(const DeviceProcs* procs) try {
 }
 
 KxResult DevGen_FreeDevice(DrawEnv* env) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  DevDet_Finalise(env);
   const Owned<DrawEnv> released(env);
-  return released ? E00_OK : E00_INVALID_NULL_ARG;
+  return E00_OK;
 }
 
 const DeviceProcs* DevGen_GetEmptyProcs() { return &kNoProcs; }

@@ -127,11 +127,9 @@ void FreeSeriesCon2Abs(DataAccessor& acc);
 // Counting without a binding; `allSeries` counts the hidden ones too.
 void CountDataRange(uint16_t type, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
                     uint16_t xyy);
-KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* groups);
 uint16_t IsSeriesLegal(Graph* graph, uint16_t series);
 uint16_t IsGroupLegal(Graph* graph, uint16_t group);
 KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook);
-KxResult CheckDualYStatus(Graph* graph);
 uint16_t CheckGraphTrans(int16_t a, int16_t b);
 KxResult AccGraphDataStatus(Graph* graph);
 

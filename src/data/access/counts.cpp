@@ -54,25 +54,6 @@ void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, 
   if (!allSeries && !dataLook.series.empty()) leaveOutHidden(dataLook, series, groups);
 }
 
-KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* groups) {
-  int16_t s = 0, g = 0;
-  if (graph) {
-    DLObj& dataLook = graph->dataLook;
-    const GraphDataInfo& host = graph->storage.info;
-    if (host.sendFlag >= 1) {
-      CountDataRange(graph->look.type.nGraphType, dataLook, mode == 1, s, g, dataLook.xyy);
-    } else if (const int present = CountFormatValues(dataLook)) {
-      s = countOf(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
-      g = countOf(dataLook.valuesInRows ? host.groupCount : host.groupCount / present);
-      if (dataLook.seriesInColumns) std::swap(s, g);
-      if (mode == 0) leaveOutHidden(dataLook, s, g);
-    }
-  }
-  if (series) *series = s;
-  if (groups) *groups = g;
-  return E00_OK;
-}
-
 uint16_t IsSeriesLegal(Graph* graph, uint16_t series) {
   int16_t count = 0;
   GetSGCount(graph, 1, &count, nullptr);
@@ -96,10 +77,31 @@ KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook) {
   return E00_OK;
 }
 
+}  // namespace kx
+
+using namespace kx;
+
+KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* groups) {
+  int16_t s = 0, g = 0;
+  if (graph) {
+    DLObj& dataLook = graph->dataLook;
+    const GraphDataInfo& host = graph->storage.info;
+    if (host.sendFlag >= 1) {
+      CountDataRange(graph->look.type.nGraphType, dataLook, mode == 1, s, g, dataLook.xyy);
+    } else if (const int present = CountFormatValues(dataLook)) {
+      s = countOf(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
+      g = countOf(dataLook.valuesInRows ? host.groupCount : host.groupCount / present);
+      if (dataLook.seriesInColumns) std::swap(s, g);
+      if (mode == 0) leaveOutHidden(dataLook, s, g);
+    }
+  }
+  if (series) *series = s;
+  if (groups) *groups = g;
+  return E00_OK;
+}
+
 KxResult CheckDualYStatus(Graph* graph) {
   int16_t series = 0;
   KX_TRY(GetSGCount(graph, 1, &series, nullptr));
   return graph ? AssignDualY(wrap<uint16_t>(series), graph->dataLook) : Result{E00_INVALID_NULL_ARG};
 }
-
-}  // namespace kx

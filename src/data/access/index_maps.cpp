@@ -68,7 +68,9 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc) {
   if (hidden || stacked) {
     const bool byClass = Is2DBarGraph(acc.type) && look.type.nRiserLayout == KX_LAYOUT_STACKED;
     acc.seriesMap.reserve(static_cast<size_t>(count - hidden));
-    static constexpr int kByClass[] = {2, 0, 1}, kInOrder[] = {-1};
+    // Stacked bars show class 2 first, then 0, then 1; -1 takes every series in order.
+    static constexpr int kByClass[] = {2, 0, 1};
+    static constexpr int kInOrder[] = {-1};
     for (const int stackClass : byClass ? std::span<const int>(kByClass) : std::span<const int>(kInOrder))
       for (int s = 0; s < count; ++s) {
         const DataSerDepLook& record = dataRecordOf(acc, AbsoluteSeries(s));

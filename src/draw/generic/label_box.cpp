@@ -38,6 +38,18 @@ int32_t frameMargin(const FontInst& font, int32_t lineHeight) {
   return style == KX_FRAME_NONE ? 0 : truncate32(lineHeight * FancyBoxMarginFactor(style));
 }
 
+int fontAngle(const FontInst& font) {
+  switch (font.orientation) {
+    case KX_TEXT_TURNED_90: return 90;
+    case KX_TEXT_TURNED_180: return 180;
+    case KX_TEXT_TURNED_270: return 270;
+    case KX_TEXT_TURNED_45: return 45;
+    case KX_TEXT_TURNED_315: return 315;
+    case KX_TEXT_TURNED_BY_ANGLE: return font.angle;
+    default: return 0;
+  }
+}
+
 int32_t alignedStart(uint16_t alignment, int32_t low, int32_t high, int32_t extent) {
   if (alignment == KX_TEXT_CENTER) return wrap32((int64_t{low} + high - extent) / 2);
   return alignment == KX_TEXT_RIGHT ? wrappingSubtract(high, extent) : low;

@@ -29,6 +29,9 @@ struct LabelLayout {
 // too wide for the box runs over its sides; one too high takes the box's top and bottom.
 LabelLayout layOutLabel(const FontInst& font, const Rect& box, Point size, int32_t lineHeight);
 
+// The angle of the font's text in whole degrees, counter-clockwise.
+int fontAngle(const FontInst& font);
+
 // Where a text starts that is aligned between two edges, by FontInst::hAlign or FontInst::vAlign.
 int32_t alignedStart(uint16_t alignment, int32_t low, int32_t high, int32_t extent);
 

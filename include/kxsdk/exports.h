@@ -1,0 +1,72 @@
+/** @file
+ * Whole jobs on a bitmap device of their own: exporting a graph as an image, and runs that paint nothing.
+ *
+ * An export answers 0, E00_INVALID_NULL_ARG for a null graph, path, buffer or size, E00_FATAL_ERROR when the
+ * device cannot be made or for a side above KX_DEVICE_MAX_SIZE, or the failure of the bitmap device. Buffers
+ * are released with kx_FreeMemory or DevBmp_FreeMemory. A palette is a preload table or null. */
+#pragma once
+
+#include "kxsdk/base.h"
+
+KX_BEGIN_DECLS
+
+/** Writes a BMP file. */
+KX_API KxResult ExportBMP(GraphPtr graph, const char* path, uint16_t width, uint16_t height);
+/** Writes a BMP file into a new buffer. */
+KX_API KxResult ExportBMPToMemory(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                  uint16_t height);
+/** Writes a GIF file. */
+KX_API KxResult ExportGIF(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                          uint16_t transparency, uint16_t progressive, const uint16_t* palette);
+/** Writes a GIF file into a new buffer. */
+KX_API KxResult ExportGIFtoMemory(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                  uint16_t height, uint16_t transparency, uint16_t progressive,
+                                  const uint16_t* palette);
+/** Writes a JPEG file of the device's default quality. */
+KX_API KxResult ExportJPEG(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                           uint16_t transparency, const uint16_t* palette);
+/** Writes a JPEG file of the default quality into a new buffer. */
+KX_API KxResult ExportJPEGToMemory(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                   uint16_t height, uint16_t transparency, const uint16_t* palette);
+/** Writes a JPEG file of the given quality; -1 is the default. */
+KX_API KxResult ExportJPEG_Quality(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                                   uint16_t transparency, const uint16_t* palette, int16_t quality);
+/** Writes a JPEG file of the given quality into a new buffer; -1 is the default. */
+KX_API KxResult ExportJPEGToMemory_Quality(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                           uint16_t height, uint16_t transparency, const uint16_t* palette,
+                                           int16_t quality);
+/** Writes a PNG file of 256 colours. */
+KX_API KxResult ExportPNG(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                          uint16_t transparency, const uint16_t* palette);
+/** Writes a PNG file of 256 colours into a new buffer. */
+KX_API KxResult ExportPNGToMemory(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                  uint16_t height, uint16_t transparency, const uint16_t* palette);
+/** Writes a true-colour PNG file. */
+KX_API KxResult ExportPNG_24(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                             uint16_t transparency, const uint16_t* palette);
+/** Writes a true-colour PNG file into a new buffer. */
+KX_API KxResult ExportPNGToMemory_24(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                     uint16_t height, uint16_t transparency, const uint16_t* palette);
+/** Writes a true-colour PNG file, with smooth edges unless `antialias` is 0. */
+KX_API KxResult ExportPNG_24_AA(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
+                                uint16_t transparency, const uint16_t* palette, uint16_t antialias);
+/** Writes a true-colour PNG file into a new buffer, with smooth edges unless `antialias` is 0. */
+KX_API KxResult ExportPNGToMemory_24_AA(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
+                                        uint16_t height, uint16_t transparency, const uint16_t* palette,
+                                        uint16_t antialias);
+
+/**
+ * Runs the graph's layers whose switches are not 0 on a new bitmap device of the size, painting nothing, so
+ * that its detection lists are rebuilt. Answers the device, in KX_MODE_DETECT, which the caller releases with
+ * kx_FreeDevice; null when it cannot be made or sized.
+ */
+KX_API DrawEnv* ZR_DryRunTheGraph(GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
+                                  uint16_t drawAnnotations, uint16_t width, uint16_t height);
+/** Runs PlaceDefaultElements on a device of the size and answers its code; E00_MEM_ERROR when the device
+ * cannot be made, the failure of its size. */
+KX_API KxResult ZR_PlaceDefaultElements(GraphPtr graph, uint32_t flags, uint16_t legendSide, uint16_t width,
+                                        uint16_t height);
+/** Runs RecalcLegend on a device of the size, as ZR_DryRunTheGraph runs the layers. */
+KX_API DrawEnv* ZR_RecalcLegend(GraphPtr graph, uint16_t width, uint16_t height);
+
+KX_END_DECLS

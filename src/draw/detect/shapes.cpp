@@ -1,0 +1,174 @@
+// The detect procedures of lines and filled shapes.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "draw/detect/record.h"
+#include "draw/dispatch.h"
+#include "draw/draw.h"
+#include "draw/generic/scratch_array.h"
+#include "draw/generic/slice_sides.h"
+#include "kxsdk/detect_device.h"
+#include "kxsdk/slices.h"
+#include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/shapes.h"
+
+using namespace kx;
+
+namespace {
+
+// Longer polylines are kept as their bounding rectangle.
+constexpr int kMostPolylinePoints = 4000;
+
+NodeIds idsOf(KX_DRAW_IDS) { return {object, series, group, extra, extraSize}; }
+NodeIds absoluteIds(KX_DRAW_IDS) { return {absoluteObject(object), series, group, extra, extraSize}; }
+
+Rect normalised(const DrawEnv& env, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  Rect rect;
+  vSetRect(&env, &rect, left, top, right, bottom);
+  return rect;
+}
+
+// Of all points, y upwards.
+Rect boundsOf(Points points) {
+  Rect bounds{INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX};
+  for (const Point16 point : points) {
+    bounds = {std::min<int32_t>(bounds.left, point.x), std::max<int32_t>(bounds.top, point.y),
+              std::max<int32_t>(bounds.right, point.x), std::min<int32_t>(bounds.bottom, point.y)};
+  }
+  return bounds;
+}
+
+// The point on the way from the centre to the rim where a slice with a hole begins.
+Point16 innerPointOf(const Rect& box, const Point& rim, int16_t fillPercent) {
+  const Point center = centerOf(box);
+  const double part = (KX_SLICE_NO_HOLE - fillPercent) / double{KX_SLICE_NO_HOLE};
+  return {wrap16(center.x - truncate32((int64_t{center.x} - rim.x) * part)),
+          wrap16(center.y - truncate32((int64_t{center.y} - rim.y) * part))};
+}
+
+Result recordCrust(DrawEnv& env, int16_t rim, const AreaInst* area, const LineInst* line, const Rect* box,
+                   const Point* start, const Point* end, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
+  CrustInfo crust{};
+  crust.depthDirection = hasObliqueDepth(extra, extraSize) ? KX_DEPTH_OBLIQUE : KX_DEPTH_DOWN;
+  KX_TRY(CalcCrustInfo(&crust, rim, box, start, end, fillPercent, depth));
+  return recordNode(env, KX_NODE_WEDGE_CRUST, absoluteIds(KX_PASS_IDS), {area, line}, &crust);
+}
+
+}  // namespace
+
+KxResult DevDet_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         KX_DRAW_IDS) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  const DetLineShape shape{x1, y1, x2, y2, wrap16(line ? line->width : 0), nullptr};
+  return recordNode(*env, KX_NODE_LINE, idsOf(KX_PASS_IDS), {.line = line}, &shape);
+}
+
+KxResult DevDet_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
+                         int16_t right, int16_t bottom, KX_DRAW_IDS) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  const Rect rect = normalised(*env, left, top, right, bottom);
+  return recordNode(*env, KX_NODE_RECTANGLE, idsOf(KX_PASS_IDS), {area, line}, &rect);
+}
+
+KxResult DevDet_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                uint16_t, uint16_t, KX_DRAW_IDS) {
+  if (!env || !box) return E00_INVALID_NULL_ARG;
+  return recordNode(*env, KX_NODE_RECTANGLE, idsOf(KX_PASS_IDS), {area, line}, box);
+}
+
+KxResult DevDet_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                            int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  const Rect rect = normalised(*env, left, top, right, bottom);
+  const uint16_t kind = area ? KX_NODE_ELLIPSE : KX_NODE_UNFILLED_ELLIPSE;
+  return recordNode(*env, kind, idsOf(KX_PASS_IDS), {area, line}, &rect);
+}
+
+KxResult DevDet_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                          const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  SliceInfo slice{};
+  KX_TRY(CalcSliceInfo(&slice, box, start, end, fillPercent));
+  return recordNode(*env, KX_NODE_WEDGE, absoluteIds(KX_PASS_IDS), {area, line}, &slice);
+}
+
+KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
+  if (!env || !box || !rim) return E00_INVALID_NULL_ARG;
+  const Point16 inner = innerPointOf(*box, *rim, fillPercent);
+  const Point16 edge = toPoint16(*rim);
+  const bool oblique = hasObliqueDepth(extra, extraSize);
+  const double across = oblique ? depth * std::cos(std::numbers::pi / 4) : 0;
+  const double up = oblique ? depth * std::sin(std::numbers::pi / 4) : -depth;
+  const auto moved = [&](Point16 point) {
+    return Point16{wrap16(point.x + truncate32(across)), wrap16(point.y + truncate32(up))};
+  };
+  const Point16 face[] = {inner, edge, moved(edge), moved(inner)};
+  return DevDet_DrawPolygon(env, area, line, nullptr, std::size(face), face, KX_PASS_IDS, 0);
+}
+
+KxResult DevDet_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                               const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                               KX_DRAW_IDS) {
+  if (!env || !box || !start || !end) return E00_INVALID_NULL_ARG;
+  if (isCrustBehindPie(*box, *start, *end)) return E00_OK;
+  return recordCrust(*env, KX_RIM_OUTER, area, line, box, start, end, depth, fillPercent, KX_PASS_IDS);
+}
+
+KxResult DevDet_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                              KX_DRAW_IDS) {
+  if (!env || !box || !start || !end) return E00_INVALID_NULL_ARG;
+  return recordCrust(*env, KX_RIM_HOLE, area, line, box, start, end, depth, fillPercent, KX_PASS_IDS);
+}
+
+KxResult DevDet_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                        const Point* end, KX_DRAW_IDS) {
+  if (!env || !box || !start || !end) return E00_INVALID_NULL_ARG;
+  WedgeInfo arc{.rect = *box, .firstPoint = *start, .secondPoint = *end};
+  arc.startAngle = xPt2Radians(start, box);
+  arc.endAngle = xPt2Radians(end, box);
+  if (arc.endAngle < arc.startAngle) arc.endAngle += 2 * std::numbers::pi;
+  return recordNode(*env, KX_NODE_ARC, idsOf(KX_PASS_IDS), {.line = line}, &arc);
+}
+
+KxResult DevDet_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                            int16_t count, const Point16* points, KX_DRAW_IDS, uint16_t) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  if (object == KX_OBJ_NONE) return E00_OK;
+  return recordPoints(*env, KX_NODE_POLYGON, idsOf(KX_PASS_IDS), {area, line, font},
+                      passedSpan(points, count));
+}
+
+KxResult DevDet_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                             int16_t count, const Point16* points, KX_DRAW_IDS) try {
+  if (!env) return E00_INVALID_NULL_ARG;
+  if (object == KX_OBJ_NONE) return E00_OK;
+  const Points passed = passedSpan(points, count);
+  if (passed.size() > kMostPolylinePoints) {
+    const Rect bounds = boundsOf(passed);
+    return recordNode(*env, KX_NODE_RECTANGLE, idsOf(KX_PASS_IDS), {area, line}, &bounds);
+  }
+  OwnedPolygon polygon = makePolygon(passed);
+  const DetPolylineInput shape{wrap16(line ? line->width : 0), polygon.get()};
+  return recordOwning(*env, KX_NODE_POLYLINE, idsOf(KX_PASS_IDS), {area, line, font}, &shape, polygon);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DevDet_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
+                         const PathElement* elements, uint16_t object, int16_t series, int16_t group) try {
+  if (!env) return E00_INVALID_NULL_ARG;
+  if (object == KX_OBJ_NONE) return E00_OK;
+  const auto passed = passedSpan(elements, count);
+  OwnedBlock<PathElement> copy(
+      static_cast<PathElement*>(allocateBlock(std::max<size_t>(passed.size(), 1) * sizeof(PathElement))));
+  std::ranges::copy(passed, copy.get());
+  DetPathShape shape{copy.get(), wrap<uint16_t>(passed.size()), {}};
+  GetPathBoundingRectDevice(env, wrap16(passed.size()), copy.get(), &shape.bounds);
+  dvRect(env, &shape.bounds);
+  return recordOwning(*env, KX_NODE_PATH, {object, series, group}, {area, line}, &shape, copy);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,232 @@
+// The figures of annotations, built from the drawing calls.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "draw/dispatch.h"
+#include "draw/generic/scratch_array.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/figures.h"
+#include "kxsdk/markers.h"
+#include "kxsdk/objects.h"
+#include "runtime/geometry/shapes.h"
+
+using namespace kx;
+
+namespace {
+
+// Devices place a paragraph of this height in its box.
+constexpr int kParagraphHeight = 500;
+constexpr int kLowestLine = -KX_VIRTUAL_MAX;
+constexpr double kArrowHeadAngle = 0.4;  // Radians on each side of the line.
+constexpr char kListSeparator = '/';
+
+enum : uint16_t {
+  kDoubleBoxFrame = 1029,
+  kBoxText = 1038,
+  kListMarker = 1039,
+  kListText = 1040,
+  kBalloonText = 1027,
+  kBoxSide = 1045,
+};
+
+// Halves away from zero, as every figure's corners are taken.
+int16_t nearest(double value) { return roundTo<int16_t>(value); }
+
+struct Vector2 {
+  double x, y;
+};
+
+Point16 along(Point16 from, Vector2 direction, double distance) {
+  return {nearest(from.x + distance * direction.x), nearest(from.y + distance * direction.y)};
+}
+
+Vector2 direction(double angle) { return {std::cos(angle), std::sin(angle)}; }
+
+// Moves both edges inwards by half of what the height differs from that of a paragraph.
+Box centredParagraph(Box box) {
+  const int height = std::abs(box.top - box.bottom);
+  const int half = std::abs(height - kParagraphHeight) / 2;
+  box.top = wrap16(box.top - half);
+  box.bottom = wrap16(box.bottom + half);
+  return box;
+}
+
+Result drawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, std::span<const Point16> points,
+                   KX_DRAW_IDS) {
+  return DrawPolygon(env, area, line, nullptr, wrap16(points.size()), points.data(), KX_PASS_IDS, 1);
+}
+
+// The line height of a list, in virtual units; the size of the font on a device that gives no metrics.
+int32_t listLineHeight(DrawEnv* env, const FontInst& font) {
+  uint16_t height = 0;
+  Get2DTextMetricsVirtual(env, &font, &height, nullptr, nullptr);
+  return height != 0 ? height : std::abs(int32_t{font.size});
+}
+
+}  // namespace
+
+KxResult DrawAnArrow(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t tailX, int16_t tailY,
+                     int16_t tipX, int16_t tipY, double headLength, double headHalfWidth, double neckLength,
+                     double neckHalfWidth, double notchDepth, double tailHalfWidth, KX_DRAW_IDS) {
+  if (!env) return E00_OK;
+  const double angle = std::atan2(static_cast<double>(tailY) - tipY, static_cast<double>(tailX) - tipX);
+  const Vector2 back = direction(angle);
+  const Vector2 right = direction(angle - std::numbers::pi / 2);
+  const Vector2 left = direction(angle + std::numbers::pi / 2);
+  const Point16 tip{tipX, tipY};
+  const Point16 tail{tailX, tailY};
+  const Point16 base = along(tip, back, headLength);
+  const Point16 neck = along(base, back, neckLength);
+  const Point16 outline[] = {
+      tip,
+      along(base, right, headHalfWidth),
+      along(neck, right, neckHalfWidth),
+      along(tail, right, tailHalfWidth),
+      along(tail, back, -notchDepth),
+      along(tail, left, tailHalfWidth),
+      along(neck, left, neckHalfWidth),
+      along(base, left, headHalfWidth),
+      tip,
+  };
+  drawPolygon(env, area, line, outline, KX_PASS_IDS);
+  return E00_OK;
+}
+
+KxResult DrawArrowHead(DrawEnv* env, const LineInst* line, int16_t x0, int16_t y0, int16_t tipX, int16_t tipY,
+                       int16_t size, uint16_t, int16_t, int16_t, const void* extra, uint16_t extraSize) {
+  if (!env) return E00_OK;
+  const double angle = std::atan2(static_cast<double>(y0) - tipY, static_cast<double>(x0) - tipX);
+  const Point16 tip{tipX, tipY};
+  const Point16 outline[] = {tip, along(tip, direction(angle - kArrowHeadAngle), size),
+                             along(tip, direction(angle + kArrowHeadAngle), size), tip};
+  AreaInst fill{};
+  if (line) fill.color = line->color;
+  drawPolygon(env, &fill, line, outline, KX_OBJ_NONE, KX_ALL, KX_ALL, extra, extraSize);
+  return E00_OK;
+}
+
+KxResult DrawTBox(DrawEnv* env, GraphPtr, const AreaInst*, const LineInst*, const FontInst* font,
+                  int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t,
+                  const char* text, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t object, int16_t series,
+                  int16_t group) {
+  if (!env) return E00_OK;
+  Box box{left, top, right, bottom};
+  FitBoxHeightToText(env, font, text, &box);
+  Rect deviceBox = toRect(box);
+  vdRect(env, &deviceBox);
+  LabelPlacement placement{.anchor = {deviceBox.left, deviceBox.top}, .box = deviceBox, .wrap = 1};
+  DrawLabel(env, font, &box, text, object, series, group, &placement, sizeof placement);
+  return E00_OK;
+}
+
+KxResult DrawDblTBox(DrawEnv* env, const AreaInst* innerArea, const LineInst* innerLine, const FontInst* font,
+                     const AreaInst* outerArea, const LineInst* outerLine, int16_t left, int16_t top,
+                     int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, int16_t leftMargin,
+                     int16_t topMargin, int16_t rightMargin, int16_t bottomMargin, int16_t gap, KX_DRAW_IDS) {
+  if (!env) return E00_OK;
+  DrawRect(env, outerArea, outerLine, left, top, right, bottom, kDoubleBoxFrame, series, group, extra,
+           extraSize);
+  DrawRect(env, innerArea, innerLine, wrap16(left + gap), wrap16(top - gap), wrap16(right - gap),
+           wrap16(bottom + gap), KX_PASS_IDS);
+  const Box paragraph =
+      centredParagraph({wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
+                        wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)});
+  DrawPara(env, font, innerArea, innerLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
+  return E00_OK;
+}
+
+KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* frontLine, const FontInst* font,
+                    const AreaInst* sideArea, const LineInst* sideLine, int16_t left, int16_t top,
+                    int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, int16_t leftMargin,
+                    int16_t topMargin, int16_t rightMargin, int16_t bottomMargin, int16_t depth,
+                    KX_DRAW_IDS) {
+  if (!env) return E00_OK;
+  const int16_t frontRight = wrap16(right - depth);
+  const int16_t frontBottom = wrap16(bottom + depth);
+  const auto shifted = [depth](int x, int y) { return Point16{wrap16(x + depth), wrap16(y - depth)}; };
+  const Point16 silhouette[] = {
+      {frontRight, top},          shifted(frontRight, top), shifted(frontRight, frontBottom),
+      shifted(left, frontBottom), {left, frontBottom},      {left, top},
+      {frontRight, top}};
+  drawPolygon(env, sideArea, sideLine, silhouette, kBoxSide, series, group, extra, extraSize);
+  const Point16 edge = shifted(frontRight, frontBottom);
+  DrawLine(env, sideLine, frontRight, frontBottom, edge.x, edge.y, KX_OBJ_NONE, KX_ALL, KX_ALL, extra,
+           extraSize);
+  DrawRect(env, frontArea, frontLine, left, top, frontRight, frontBottom, KX_PASS_IDS);
+  if (!font || !text) return E00_OK;
+  const Box paragraph =
+      centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(frontRight - rightMargin),
+                        wrap16(frontBottom + bottomMargin)});
+  DrawPara(env, font, frontArea, frontLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
+  return E00_OK;
+}
+
+KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
+                     int16_t left, int16_t top, int16_t tipX, int16_t tipY, uint16_t, uint16_t,
+                     const char* text, int16_t leftMargin, int16_t topMargin, int16_t rightMargin,
+                     int16_t bottomMargin, int16_t widthPercent, int16_t heightPercent, int16_t tailHalfWidth,
+                     KX_DRAW_IDS) {
+  if (!env) return E00_OK;
+  const double width = std::abs(tipX - left);
+  const double height = std::abs(top - tipY);
+  const int16_t right = wrap16(left + nearest(width * widthPercent / 100));
+  const int16_t bottom = wrap16(top - nearest(height * heightPercent / 100));
+  const Point16 outline[] = {{left, top},
+                             {right, top},
+                             {right, wrap16(bottom + tailHalfWidth)},
+                             {tipX, tipY},
+                             {wrap16(right - tailHalfWidth), bottom},
+                             {left, bottom},
+                             {left, top}};
+  drawPolygon(env, area, line, outline, KX_PASS_IDS);
+  const Box paragraph = centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin),
+                                          wrap16(right - rightMargin), wrap16(bottom + bottomMargin)});
+  DrawPara(env, font, area, line, &paragraph, text, kBalloonText, series, group, extra, extraSize);
+  return E00_OK;
+}
+
+KxResult DrawTxt(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font, int16_t left,
+                 int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text,
+                 KX_DRAW_IDS) {
+  if (!env) return E00_OK;
+  const Box paragraph = centredParagraph({left, top, right, bottom});
+  DrawPara(env, font, area, line, &paragraph, text, KX_PASS_IDS);
+  return E00_OK;
+}
+
+KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const LineInst* line,
+                    const FontInst* font, AreaInst* markerArea, LineInst* markerLine, int16_t left,
+                    int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text,
+                    int16_t margin, uint16_t, int16_t markerPercent, int16_t gap, uint16_t markerShape,
+                    KX_DRAW_IDS) try {
+  if (!env || !font) return E00_OK;
+  // Every percentage from 0 up gives markers as high as the font.
+  const int percent = std::clamp(markerPercent + 512, 0, 100);
+  const int16_t markerSize = nearest(font->size * percent / 100.0);
+  const int16_t markerOffset = wrap16(nearest(font->size * (100 - percent) / 100.0) / 2);
+  DrawRect(env, area, line, left, top, right, bottom, KX_PASS_IDS);
+
+  const int32_t lineHeight = listLineHeight(env, *font);
+  const int16_t markerLeft = wrap16(left + margin);
+  const int16_t textLeft = wrap16(markerLeft + markerSize + gap);
+  const std::string_view parts = text ? text : "";
+  String part;
+  int32_t y = top - margin;
+  for (size_t start = 0; start <= parts.size() && y >= kLowestLine;) {
+    const size_t end = std::min(parts.find(kListSeparator, start), parts.size());
+    part.assign(parts.substr(start, end - start));
+    const Box marker{markerLeft, wrap16(y - markerOffset), wrap16(markerLeft + markerSize),
+                     wrap16(y - markerSize - markerOffset)};
+    DrawMarker(env, graph, nullptr, markerShape, markerArea, markerLine, &marker, kListMarker, series, group,
+               extra, extraSize);
+    const Box paragraph{textLeft, wrap16(y), wrap16(right - margin), saturate<int16_t>(y - lineHeight)};
+    DrawPara(env, font, area, line, &paragraph, part.c_str(), kListText, series, group, extra, extraSize);
+    y -= lineHeight;
+    start = end + 1;
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_OK;
+}

@@ -1,0 +1,234 @@
+// The draw environment, the device interface and the one-call exports, as far as they hold without a device
+// kind of their own.
+#include <gmock/gmock.h>
+
+#include "draw/env.h"
+#include "kxsdk/detect_device.h"
+#include "kxsdk/device.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/exports.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph.h"
+#include "kxsdk/objects.h"
+#include "support/leak_check.h"
+
+namespace kx::test {
+namespace {
+
+struct FreeEnv {
+  void operator()(DrawEnv* env) const { DevGen_FreeDevice(env); }
+};
+using EnvPtr = std::unique_ptr<DrawEnv, FreeEnv>;
+
+EnvPtr newEnv() { return EnvPtr(DevGen_AllocDevice(nullptr)); }
+
+Rect destOf(const DrawEnv* env) {
+  Rect rect{};
+  DEGetDestRect(env, &rect);
+  return rect;
+}
+
+bool operator==(const Rect& a, const Rect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(DrawEnvironment, StartsWithTheDefaults) {
+  const EnvPtr env = newEnv();
+  Rect virtualRect{};
+  DEGetVirtRect(env.get(), &virtualRect);
+  EXPECT_TRUE((virtualRect == Rect{-16383, 16383, 16383, -16383}));
+  EXPECT_TRUE((destOf(env.get()) == Rect{0, 0, 16, 16}));
+  EXPECT_EQ(DEIsDetecting(env.get()), 1);
+  EXPECT_EQ(DEIsDrawing(env.get()), 1);
+  EXPECT_EQ(GetOverSamplingFactor(env.get()), 1.0);
+  // An unsized device converts as its default rectangles say.
+  Point point{8, 8};
+  dvPoint(env.get(), &point);
+  EXPECT_EQ(point.x, 0);
+  EXPECT_EQ(point.y, 0);
+  EXPECT_EQ(DevGen_FreeDevice(nullptr), E00_INVALID_NULL_ARG);
+}
+
+TEST(DrawEnvironment, RectanglesTheFactorsCannotHoldAreRefused) {
+  struct Case {
+    Rect rect;
+    KxResult dest, virt;
+  };
+  const Case cases[] = {
+      {{0, 0, 640, 480}, 0, 0},         //
+      {{0, 0, 0, 10}, 1, 1},            // An empty one is refused by both.
+      {{0, 0, 10, 0}, 1, 1},            //
+      {{10, 10, 0, 20}, 1, 0},          // Reversed: only virtual rectangles may run backwards.
+      {{0, 0, 32767, 100}, 0, 0},       //
+      {{0, 0, 32768, 100}, 1, 1},       // The 16.16 factors overflow.
+      {{-20000, 0, 20000, 100}, 1, 1},  //
+      {{-16383, 16383, 16383, -16383}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const EnvPtr env = newEnv();
+    const Rect before = destOf(env.get());
+    EXPECT_EQ(DESetDestRect(env.get(), &c.rect), c.dest) << c.rect.right;
+    if (c.dest != 0) {
+      EXPECT_TRUE(destOf(env.get()) == before);
+    }
+    EXPECT_EQ(DESetVirtRect(env.get(), &c.rect), c.virt) << c.rect.right;
+  }
+}
+
+TEST(DrawEnvironment, FactorsFollowTheDestination) {
+  const EnvPtr env = newEnv();
+  const Rect pixels{0, 0, 640, 480};
+  ASSERT_EQ(DESetDestRect(env.get(), &pixels), 0);
+  EXPECT_EQ(vdScaleWidth(env.get(), 1000), 20);   // 1000 * 1280 / 65536
+  EXPECT_EQ(vdScaleHeight(env.get(), 1000), 15);  // 1000 * 960 / 65536
+}
+
+TEST(DrawEnvironment, DrawProceduresCodesMapToModes) {
+  const EnvPtr env = newEnv();
+  const std::pair<uint16_t, uint16_t> codes[] = {
+      {KX_PROCS_DRAW_AND_DETECT, KX_MODE_DRAW_AND_DETECT},
+      {KX_PROCS_DETECT, KX_MODE_DETECT},
+      {KX_PROCS_DRAW, KX_MODE_DRAW},
+  };
+  for (const auto& [code, mode] : codes) {
+    ASSERT_EQ(DESetDrawProcs(env.get(), code), 0);
+    uint16_t stored = 99, back = 99;
+    DEGetDrawMode(env.get(), &stored);
+    EXPECT_EQ(stored, mode);
+    EXPECT_EQ(DEGetDrawProcs(env.get(), &back), 0);
+    EXPECT_EQ(back, code);
+  }
+  EXPECT_EQ(DESetDrawProcs(env.get(), 3), E00_FATAL_ERROR);
+  DESetDrawMode(env.get(), 0);
+  uint16_t untouched = 99;
+  EXPECT_EQ(DEGetDrawProcs(env.get(), &untouched), E00_FATAL_ERROR);
+  EXPECT_EQ(untouched, 99);
+  EXPECT_EQ(DEIsDetecting(env.get()) + DEIsDrawing(env.get()), 2);
+}
+
+TEST(DrawEnvironment, CallbacksCopyFromDeviceToDevice) {
+  const EnvPtr source = newEnv();
+  const EnvPtr target = newEnv();
+  int marker = 0;
+  const DrawEnvCallbacks callbacks{.hostData = &marker, .filterData = &marker};
+  DESetCallbacks(source.get(), &callbacks);
+  CopyCallbacks(target.get(), source.get());
+  DrawEnvCallbacks copied{};
+  DEGetCallbacks(target.get(), &copied);
+  EXPECT_EQ(copied.hostData, &marker);
+  EXPECT_EQ(copied.filterData, &marker);
+  EXPECT_EQ(DEGetPalette(source.get(), nullptr), E00_NOT_IMPLEMENTED);
+}
+
+TEST(DetectDevice, CurrentListIsSetSwappedAndCleared) {
+  const EnvPtr first = newEnv();
+  const EnvPtr second = newEnv();
+  DetList* slot = nullptr;
+  EXPECT_EQ(CheckDetList(first.get()), 0);
+  EXPECT_EQ(DESetDetList(first.get(), &slot), 0);
+  EXPECT_EQ(CheckDetList(first.get()), 1);
+  SwapDetList(first.get(), second.get());
+  EXPECT_EQ(CheckDetList(first.get()), 0);
+  EXPECT_EQ(CheckDetList(second.get()), 1);
+  EXPECT_EQ(DESetDetList(second.get(), nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(CheckDetList(second.get()), 0);
+  EXPECT_EQ(DevDet_Finalise(second.get()), 0);
+  EXPECT_EQ(DevDet_Init(nullptr), E00_INVALID_NULL_ARG);
+}
+
+TEST(DetectDevice, FillsOnlyTheSlotsOfDrawnShapes) {
+  const EnvPtr env = newEnv();
+  const DeviceProcs& procs = *env->detectProcs;
+  const void* const slots[] = {reinterpret_cast<const void*>(procs.drawLine),
+                               reinterpret_cast<const void*>(procs.drawRect),
+                               reinterpret_cast<const void*>(procs.drawRoundedRect),
+                               reinterpret_cast<const void*>(procs.drawEllipse),
+                               reinterpret_cast<const void*>(procs.drawSlice),
+                               reinterpret_cast<const void*>(procs.drawSliceFace),
+                               reinterpret_cast<const void*>(procs.drawSliceCrust),
+                               reinterpret_cast<const void*>(procs.drawSliceRing),
+                               reinterpret_cast<const void*>(procs.drawArc),
+                               reinterpret_cast<const void*>(procs.drawPolygon),
+                               reinterpret_cast<const void*>(procs.drawPolyline),
+                               reinterpret_cast<const void*>(procs.drawLabel),
+                               reinterpret_cast<const void*>(procs.drawPara),
+                               reinterpret_cast<const void*>(procs.drawCharacter),
+                               reinterpret_cast<const void*>(procs.drawExtText),
+                               reinterpret_cast<const void*>(procs.genericFunction),
+                               reinterpret_cast<const void*>(procs.drawPath)};
+  for (const void* slot : slots) EXPECT_NE(slot, nullptr);
+  EXPECT_FALSE(procs.drawRotLabel || procs.setFont || procs.get2DTextSize || procs.drawBegin ||
+               procs.setClipRect || procs.setClipPath || procs.isPointOnPath);
+}
+
+TEST(DetectDevice, NoneObjectRecordsNothingAndAllocatesNothing) {
+  const LeakCheck leaks;
+  const EnvPtr env = newEnv();
+  const Point16 points[] = {{0, 0}, {10, 0}, {10, 10}};
+  const PathElement path[] = {{.kind = KX_PATH_MOVE_TO}};
+  EXPECT_EQ(
+      DevDet_DrawPolygon(env.get(), nullptr, nullptr, nullptr, 3, points, KX_OBJ_NONE, 0, 0, nullptr, 0, 0),
+      0);
+  EXPECT_EQ(
+      DevDet_DrawPolyline(env.get(), nullptr, nullptr, nullptr, 3, points, KX_OBJ_NONE, 0, 0, nullptr, 0), 0);
+  EXPECT_EQ(DevDet_DrawPath(env.get(), nullptr, nullptr, 1, path, KX_OBJ_NONE, 0, 0), 0);
+  const FontInst font{};
+  const Box box{0, 100, 100, 0};
+  EXPECT_EQ(DevDet_DrawLabel(env.get(), &font, &box, "", 7, 0, 0, nullptr, 0), 0);
+  EXPECT_EQ(DevDet_DrawCharacter(env.get(), 0, 0, 'a') + DevDet_GenericFunction(env.get(), 0, 0, 0, 0, 0), 0);
+}
+
+TEST(DeviceInterface, NullAndUnknownDevices) {
+  EXPECT_EQ(kx_AllocDevice(2), nullptr);
+  EXPECT_EQ(kx_AllocDevice(3), nullptr);
+  EXPECT_EQ(kx_AllocDevice(6), nullptr);
+  KxResult (*const calls[])(DrawEnv*) = {kx_FreeDevice, kx_DrawBegin, kx_DrawEnd};
+  for (const auto call : calls) EXPECT_EQ(call(nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(kx_SetSize(nullptr, 10, 10), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(kx_SetQuality(nullptr, 75), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(kx_ExportToFile(nullptr, nullptr, "x"), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(kx_FreeMemory(nullptr, nullptr), E00_INVALID_NULL_ARG);
+  // A draw environment of no kind of device.
+  const EnvPtr plain = newEnv();
+  EXPECT_EQ(kx_SetSize(plain.get(), 640, 480), E00_NOT_IMPLEMENTED);
+  EXPECT_EQ(kx_BindDC(plain.get(), nullptr, 0), E00_NOT_IMPLEMENTED);
+  EXPECT_EQ(kx_SetOutputFormat(plain.get(), KX_OUTPUT_PNG), E00_NOT_IMPLEMENTED);
+}
+
+TEST(DeviceInterface, SizesTheFactorsCannotHoldAreRefusedOnEveryKind) {
+  for (const DeviceKind kind : {DeviceKind::bitmap, DeviceKind::cairo, DeviceKind::vector}) {
+    const EnvPtr device = newEnv();
+    device->kind = kind;
+    const Rect before = destOf(device.get());
+    const std::pair<uint32_t, uint32_t> sizes[] = {{32768, 10}, {10, 40000}, {0xFFFFFFFF, 10}};
+    for (const auto& [width, height] : sizes)
+      EXPECT_EQ(kx_SetSize(device.get(), width, height), E00_FATAL_ERROR) << width;
+    EXPECT_TRUE(destOf(device.get()) == before);
+  }
+}
+
+TEST(DeviceInterface, DefaultKindOfEachFormat) {
+  const std::pair<uint32_t, uint32_t> formats[] = {{KX_OUTPUT_SVG, KX_DEVICE_SVG},
+                                                   {KX_OUTPUT_SVG_ALTERNATE, KX_DEVICE_SVG},
+                                                   {KX_OUTPUT_HOST_VECTOR, KX_DEVICE_VECTOR},
+                                                   {KX_OUTPUT_PNG, KX_DEVICE_CAIRO},
+                                                   {KX_OUTPUT_BMP, KX_DEVICE_CAIRO}};
+  for (const auto& [format, kind] : formats) EXPECT_EQ(kx_GetDefaultDeviceType(format), kind) << format;
+}
+
+TEST(OneCallExports, RefuseNullArguments) {
+  GraphPtr graph = AllocGraphPtr();
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(ExportPNG(nullptr, "out.png", 100, 100, 0, nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(ExportPNG(graph, nullptr, 100, 100, 0, nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(ExportPNGToMemory(graph, nullptr, &size, 100, 100, 0, nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(ExportBMPToMemory(graph, &buffer, nullptr, 100, 100), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(ZR_DryRunTheGraph(nullptr, 1, 1, 1, 100, 100), nullptr);
+  EXPECT_EQ(ZR_RecalcLegend(nullptr, 100, 100), nullptr);
+  EXPECT_EQ(ZR_PlaceDefaultElements(nullptr, 0, 0, 100, 100), E00_INVALID_NULL_ARG);
+  FreeGraphPtr(graph);
+}
+
+}  // namespace
+}  // namespace kx::test
