@@ -13,9 +13,6 @@
 // ---- format/ ----
 
 // ---- data/ ----
-namespace kx {
-KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
-}  // namespace kx
 
 // ---- charts/special/ ----
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
