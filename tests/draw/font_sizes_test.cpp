@@ -13,45 +13,30 @@
 namespace kx::test {
 namespace {
 
+// The looks that a walker visits, in its order.
+template <class Inst>
+std::vector<Inst*> looksOf(GraphPtr graph,
+                           void (*walk)(GraphPtr, int16_t (*)(GraphPtr, Inst*, void*, uint16_t), void*)) {
+  std::vector<Inst*> found;
+  walk(
+      graph,
+      [](GraphPtr, Inst* look, void* user, uint16_t) -> int16_t {
+        if (look) static_cast<std::vector<Inst*>*>(user)->push_back(look);
+        return 1;
+      },
+      &found);
+  return found;
+}
+
 struct Graphs {
   Graphs() : graph(AllocGraphPtr()), env(DevGen_AllocDevice(nullptr)) {}
   ~Graphs() {
     DevGen_FreeDevice(env);
     FreeGraphPtr(graph);
   }
-  FontInst& firstFont() {
-    FontInst* found = nullptr;
-    WalkFonts(
-        graph,
-        [](GraphPtr, FontInst* font, void* user, uint16_t) -> int16_t {
-          *static_cast<FontInst**>(user) = font;
-          return font == nullptr;
-        },
-        &found);
-    return *found;
-  }
-  std::vector<FontInst*> fonts() {
-    std::vector<FontInst*> found;
-    WalkFonts(
-        graph,
-        [](GraphPtr, FontInst* font, void* user, uint16_t) -> int16_t {
-          if (font) static_cast<std::vector<FontInst*>*>(user)->push_back(font);
-          return 1;
-        },
-        &found);
-    return found;
-  }
-  LineInst& firstLine() {
-    LineInst* found = nullptr;
-    WalkLines(
-        graph,
-        [](GraphPtr, LineInst* line, void* user, uint16_t) -> int16_t {
-          *static_cast<LineInst**>(user) = line;
-          return line == nullptr;
-        },
-        &found);
-    return *found;
-  }
+  std::vector<FontInst*> fonts() { return looksOf<FontInst>(graph, WalkFonts); }
+  FontInst& firstFont() { return *fonts().front(); }
+  LineInst& firstLine() { return *looksOf<LineInst>(graph, WalkLines).front(); }
 
   GraphPtr graph;
   DrawEnv* env;
