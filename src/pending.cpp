@@ -1,6 +1,7 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
 #include "draw/generic/font_aliases.h"
+#include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
 
 #define KX_PENDING __attribute__((weak))
@@ -8,127 +9,36 @@
 // ---- runtime/ ----
 
 // ---- graph/ ----
-KX_PENDING void GetGraphType(const Graph*, uint16_t*, char*) {}
-KX_PENDING void SetGraphType(Graph*, uint16_t, const char*) {}
-KX_PENDING uint16_t GetGraphTypeIndex(const Graph*) { return {}; }
-KX_PENDING const char* GetGraphTypeName(const Graph*) { return {}; }
-KX_PENDING uint16_t GetGraphSubType(const Graph*) { return {}; }
-KX_PENDING uint16_t IsBipolar(const Graph*) { return {}; }
-KX_PENDING uint16_t IsDualYAxes(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraph4Y(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphPercent(const Graph*) { return {}; }
-KX_PENDING uint16_t GetGraphEngineClass(const Graph*, uint16_t, const anode*) { return {}; }
-KX_PENDING uint16_t GetGraphOrientation(const Graph*) { return {}; }
-KX_PENDING uint16_t ChartCanChangeOrientation(const Graph*) { return {}; }
-KX_PENDING uint16_t Is3DColumnChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsABLGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t GraphCanDoFake3D(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGanttChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGaugeGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsLipStickGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsOverlappingBarsGraph(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphATextChart(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraph3D(const Graph*) { return {}; }
-KX_PENDING uint16_t IsGraphPie(const Graph*) { return {}; }
-KX_PENDING uint16_t IsO1AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsO2AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsXAxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY1AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY2AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY3AxisUsed(const Graph*) { return {}; }
-KX_PENDING uint16_t IsY4AxisUsed(const Graph*) { return {}; }
-KX_PENDING void AddHighLight(GraphPtr, int16_t, int16_t, int16_t, const AreaInst*, const LineInst*,
-                             const FontInst*) {}
-KX_PENDING void AddSeriesFontHighLight(GraphPtr, int16_t, int16_t) {}
-KX_PENDING KxResult CreateHighLightsFromSelList(GraphPtr, const SelList*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING void AdjustSeriesLineAndLegendHighLights(GraphPtr) {}
-KX_PENDING void DeleteHighLight(GraphPtr, int16_t, int16_t, int16_t) {}
-KX_PENDING void DeleteUnusedHiLite(GraphPtr, int16_t) {}
-KX_PENDING uint16_t FoundUnusedHiLite(GraphPtr, uint16_t*) { return {}; }
-KX_PENDING void FreeUnusedHiLites(GraphPtr) {}
-KX_PENDING uint16_t ClearUnusedHiLite(GraphPtr, int16_t, int16_t, int16_t) { return {}; }
-KX_PENDING void FreeAllHighLights(GraphPtr) {}
-KX_PENDING void CheckHighLightObjects(GraphPtr) {}
-KX_PENDING uint16_t ClearHighLight(GraphPtr, int16_t, int16_t, int16_t) { return {}; }
-KX_PENDING uint16_t ClearQdrHighLight(GraphPtr) { return {}; }
-KX_PENDING void ClearMovableHighLights(GraphPtr) {}
-KX_PENDING void ClearMovableHighLightsByObjID(GraphPtr, int16_t) {}
-KX_PENDING int16_t GetHighLightCount(GraphPtr) { return {}; }
-KX_PENDING uint16_t HighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) { return {}; }
-KX_PENDING uint16_t CheckForHighLightInst(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) {
-  return {};
-}
-KX_PENDING uint16_t ValidHighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t, uint16_t*) {
-  return {};
-}
-KX_PENDING uint16_t kx_ValidHighLightExists(GraphPtr, int16_t, int16_t, int16_t, uint16_t) { return {}; }
-KX_PENDING uint16_t GetHighLight(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING void DumpHiLites(GraphPtr) {}
-KX_PENDING AreaInst* FixupIfAreaWasHilited(GraphPtr, int16_t, int16_t, int16_t, AreaInst*) { return {}; }
-KX_PENDING LineInst* FixupIfLineWasHilited(GraphPtr, int16_t, int16_t, int16_t, LineInst*) { return {}; }
-KX_PENDING FontInst* FixupIfLabelWasHilited(GraphPtr, int16_t, int16_t, int16_t, FontInst*) { return {}; }
-KX_PENDING FontInst* FixupIfLabelWasHilitedM4(GraphPtr, int16_t, int16_t, int16_t, FontInst*) { return {}; }
-KX_PENDING AdvFormatStruct* FixupIfDataTextFormatWasHilited(GraphPtr, int16_t, int16_t, int16_t,
-                                                            AdvFormatStruct*, uint16_t*) {
-  return {};
-}
-KX_PENDING AdvFormatStruct* FixupIfDataTextIsSeriesDependent(GraphPtr, int16_t, int16_t, int16_t,
-                                                             AdvFormatStruct*, uint16_t*) {
-  return {};
-}
-KX_PENDING uint16_t FixupIfLabelWasMoved(GraphPtr, int16_t, int16_t, int16_t, Box*, FontInst*, DrawEnv*,
-                                         const char*) {
-  return {};
-}
-KX_PENDING int16_t SetMoveableLabelPosition(GraphPtr, int16_t, int16_t, int16_t, const Rect*, const Rect*) {
-  return {};
-}
-KX_PENDING int16_t SetHighlightLabelPosition(GraphPtr, int16_t, int16_t, int16_t, int32_t, int32_t,
-                                             uint16_t) {
-  return {};
-}
-KX_PENDING int16_t GetHighlightLabelPosition(GraphPtr, int16_t, int16_t, int16_t, int32_t*, int32_t*,
-                                             int16_t*) {
-  return {};
-}
-KX_PENDING void SetGraphHiLitePermissions(GraphPtr, uint16_t) {}
-KX_PENDING void GetGraphHiLitePermissions(GraphPtr, uint16_t*) {}
-KX_PENDING uint16_t AllowHiLiteMode(GraphPtr, int16_t) { return {}; }
-KX_PENDING uint16_t IsObjectHiLiteable(int16_t) { return {}; }
-KX_PENDING uint16_t IsQDRObjectID(int16_t) { return {}; }
-KX_PENDING uint16_t ObjectIsMovableLabel(GraphPtr, int16_t) { return {}; }
-KX_PENDING KxResult DrawHighLightedLabel(DrawEnv*, GraphPtr, FontInst*, const Box*, const char*, int16_t,
-                                         int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawHLPara(DrawEnv*, GraphPtr, FontInst*, AreaInst*, LineInst*, const Box*, const char*,
-                               int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawHLMetaPara(DrawEnv*, GraphPtr, FontInst*, const Box*, const char* const*, int16_t,
-                                   int16_t, int16_t, int16_t, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING uint16_t DoFontSizeLimit(int16_t*, const FontInst*) { return {}; }
-KX_PENDING uint16_t GetGraphPresetType(const Graph*, uint16_t*, uint16_t*) { return {}; }
-KX_PENDING uint16_t SetGraphPresetType(Graph*, int16_t, int16_t) { return {}; }
-KX_PENDING int16_t ChangeGraphType(Graph*, int16_t) { return {}; }
-KX_PENDING int16_t DoGraphTypeChange(Graph*, const GraphTypeVariant*, uint16_t) { return {}; }
-KX_PENDING int16_t GetGraphTypeIndex2(Graph*) { return {}; }
-KX_PENDING int16_t GetNbGraphTypeIndexes(void) { return {}; }
-KX_PENDING const char* kx_GetGraphTypeName(int16_t) { return {}; }
 
 // ---- format/ ----
 
 // ---- data/ ----
+namespace kx {
+KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
+}  // namespace kx
+
+// ---- charts/special/ ----
+KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
+KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
+  return EAC_NULLITEM;
+}
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t, uint16_t* width,
-                                     uint16_t* height) {
+KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t,
+                                     uint16_t* width, uint16_t* height) {
   if (width) *width = 0;
   if (height) *height = 0;
 }
 KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
+KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
+KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
+                                        int16_t* height) {
+  if (width) *width = 0;
+  if (height) *height = 0;
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING void kx::InitFontFileAliases() {}
 KX_PENDING void kx::FreeFontFileAliases() {}
 KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
@@ -218,8 +128,8 @@ KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, B
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*, uint16_t,
-                               int16_t, int16_t, const void*, uint16_t) {
+KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
+                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
   return E00_NOT_IMPLEMENTED;
 }
 
@@ -251,24 +161,6 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING DetList* AllocDetListHandle(void) { return {}; }
-KX_PENDING void FreeDetListHandle(DetList**) {}
-KX_PENDING KxResult InsertDetNode(DrawEnv*, uint16_t, int16_t, int16_t, int16_t, uint16_t, const void*,
-                                  const AreaInst*, const LineInst*, const FontInst*, const void*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING void FreeDetNode(const DetNodeRef*) {}
-KX_PENDING uint16_t GetDetNodeObjectID(const DetNode*) { return {}; }
-KX_PENDING DetNode* LockDetNodeRef(const DetNodeRef*) { return {}; }
-KX_PENDING KxResult UnlockDetNodeRef(const DetNodeRef*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING DetNode* MakeDetNodePtr(DetList*, uint32_t) { return {}; }
-KX_PENDING uint32_t MakeDetNodeOffset(DetList*, const DetNode*) { return {}; }
-KX_PENDING DetNode* ScanDetList(DrawEnv*, DetList*, const Point*) { return {}; }
-KX_PENDING DetNode* ScanNextDetList(DrawEnv*, DetList*, const Point*, const DetNode*) { return {}; }
-KX_PENDING DetNode* MatchDetNode(DetList*, uint16_t, int16_t, int16_t, int16_t) { return {}; }
-KX_PENDING DetNode* MatchNextDetNode(DetList*, uint32_t, uint16_t, int16_t, int16_t, int16_t) { return {}; }
-KX_PENDING KxResult XorDetNode(DrawEnv*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult XorDetNodeRef(DrawEnv*, const DetNodeRef*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
 KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
 KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }

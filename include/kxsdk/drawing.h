@@ -130,6 +130,9 @@ KX_API KxResult Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
 /** As Get2DTextSize, but only as high as the letters are. */
 KX_API KxResult Get2DTextExactSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
                                    uint16_t wrap, int32_t* width, int32_t* height);
+/** Stores the size of one line in virtual units. */
+KX_API KxResult Get1LabelDimensions(DrawEnv* env, const char* text, const FontInst* font, int16_t* width,
+                                    int16_t* height);
 /** Makes the font the current one and stores those of its metrics that are asked for, in virtual units. */
 KX_API void Get2DTextMetricsVirtual(DrawEnv* env, const FontInst* font, uint16_t* height, uint16_t* ascender,
                                     uint16_t* descender);

@@ -150,6 +150,23 @@ KX_API int16_t SetGraphMDGroupsLabel(GraphPtr graph, int16_t level, const uint16
 /** Reads the label in the cell that LocateVDMCellFromMDData finds. */
 KX_API int16_t GetGraphMDGroupsLabel(GraphPtr graph, int16_t level, const uint16_t* members, char* text);
 
+/** Cuts a text in place after `length` characters and puts `suffix` there, when the text is longer than the
+ * two together. A cut that would pass 255 bytes goes without the suffix. A null suffix counts as empty. */
+KX_API void TruncateString(uint16_t length, char* text, const char* suffix);
+
+/** Gives the number of characters after which the labels of series are cut, and their suffix (15 bytes). */
+KX_API void GetSeriesLabelTruncation(GraphPtr graph, uint16_t* length, char* suffix);
+
+/** As GetSeriesLabelTruncation, for the labels of groups. */
+KX_API void GetGroupLabelTruncation(GraphPtr graph, uint16_t* length, char* suffix);
+
+/** Sets the length, kept within 1 to 256, and unless it is null the suffix, of which the whole characters
+ * within 14 bytes count. */
+KX_API void SetSeriesLabelTruncation(GraphPtr graph, uint16_t length, const char* suffix);
+
+/** As SetSeriesLabelTruncation, for the labels of groups. */
+KX_API void SetGroupLabelTruncation(GraphPtr graph, uint16_t length, const char* suffix);
+
 /* Titles */
 
 /** Stores the title. */

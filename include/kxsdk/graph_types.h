@@ -271,4 +271,9 @@ KX_API uint16_t IsY3AxisUsed(const Graph* graph);
 /** Answers as IsGraph4Y. */
 KX_API uint16_t IsY4AxisUsed(const Graph* graph);
 
+/** Answers the first nonzero switch of a series' own data labels, else 0. */
+KX_API uint16_t IsAnySeriesDependentDataTextVisible(const Graph* graph);
+/** Answers 1 for the titles, the footnote and the text-chart objects, else 0. */
+KX_API uint16_t IsObjectATextBox(int16_t objectId);
+
 KX_END_DECLS

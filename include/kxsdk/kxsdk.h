@@ -2,11 +2,13 @@
  * The whole interface of the kxsdk chart engine. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/base.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/cairo_device.h"
+#include "kxsdk/callback_storage.h"
 #include "kxsdk/cells.h"
 #include "kxsdk/chart_records.h"
 #include "kxsdk/data_info.h"
@@ -54,6 +56,7 @@
 #include "kxsdk/sheet_positions.h"
 #include "kxsdk/slices.h"
 #include "kxsdk/svg.h"
+#include "kxsdk/text_chart.h"
 #include "kxsdk/utf8.h"
 #include "kxsdk/vector_device.h"
 #include "kxsdk/version.h"

@@ -42,4 +42,16 @@ KX_API int16_t FreeFaceName(GraphPtr graph, FontInst* font, void* user, uint16_t
 /** A font callback that frees the effect block of the background. Answers 1. */
 KX_API int16_t FreeFontBackColorSFX(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 
+/** Answers 1 when an area or a font of the graph is translucent or casts a shadow, a line glows, or the
+ * series shadow is on; else 0. The second argument is not read. */
+KX_API uint16_t AreVisualizeEffectUsed(GraphPtr graph, uint32_t unused);
+/** Area callbacks for that test: each sets `*found` to 1 and answers 0 when its look has the effect, else
+ * answers
+ * 1. `found` is a uint16_t. */
+KX_API int16_t TestAreaTransparency(GraphPtr graph, AreaInst* area, void* found, uint16_t index);
+/** As TestAreaTransparency, for a font's text colour and shadow. */
+KX_API int16_t TestFontTransparency(GraphPtr graph, FontInst* font, void* found, uint16_t index);
+/** As TestAreaTransparency, for a line's glow. */
+KX_API int16_t TestGlow(GraphPtr graph, LineInst* line, void* found, uint16_t index);
+
 KX_END_DECLS

@@ -63,7 +63,7 @@ struct upTo {
     constexpr bool operator==(const Iterator&) const = default;
   };
 
-  constexpr explicit upTo(int count) : count(count < 0 ? 0 : count) {}
+  constexpr explicit upTo(int n) : count(n < 0 ? 0 : n) {}
   constexpr Iterator begin() const { return {Index(0)}; }
   constexpr Iterator end() const { return {Index(count)}; }
 };

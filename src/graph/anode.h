@@ -3,6 +3,7 @@
 
 #include "graph/instances.h"
 #include "kxsdk/node_kinds.h"
+#include "kxsdk/objects.h"
 #include "kxsdk/slices.h"
 
 namespace kx {
@@ -10,6 +11,29 @@ namespace kx {
 constexpr bool isTextKind(int kind) {
   return kind == KX_NODE_BALLOON || kind == KX_NODE_TEXT || kind == KX_NODE_TEXT_BOX ||
          kind == KX_NODE_TEXT_CHART || kind == KX_NODE_DOUBLE_TEXT_BOX || kind == KX_NODE_3D_TEXT_BOX;
+}
+
+// An annotation has no object id of its own: its kind gives one. KX_OBJ_NONE for a kind without one.
+constexpr int16_t anodeObjectId(int kind) {
+  switch (kind) {
+    case KX_NODE_ARROW: return KX_OBJ_ANNOTATION_ARROW;
+    case KX_NODE_BALLOON:
+    case KX_NODE_TEXT_BOX: return KX_OBJ_ANNOTATION_TEXT_BOX;
+    case KX_NODE_ELLIPSE: return KX_OBJ_ANNOTATION_ELLIPSE;
+    case KX_NODE_FREEHAND: return KX_OBJ_ANNOTATION_FREEHAND;
+    case KX_NODE_LINE: return KX_OBJ_ANNOTATION_LINE;
+    case KX_NODE_POLYGON: return KX_OBJ_ANNOTATION_POLYGON;
+    case KX_NODE_RECTANGLE: return KX_OBJ_ANNOTATION_RECTANGLE;
+    case KX_NODE_TEXT: return KX_OBJ_ANNOTATION_TEXT;
+    case KX_NODE_TEXT_CHART: return KX_OBJ_ANNOTATION_BULLET_LIST;
+    case KX_NODE_WEDGE: return KX_OBJ_ANNOTATION_WEDGE;
+    case KX_NODE_DOUBLE_TEXT_BOX: return KX_OBJ_ANNOTATION_DOUBLE_BOX;
+    case KX_NODE_3D_TEXT_BOX: return KX_OBJ_ANNOTATION_3D_BOX;
+    case KX_NODE_ARC: return KX_OBJ_ANNOTATION_ARC;
+    case KX_NODE_POLYLINE: return KX_OBJ_ANNOTATION_POLYLINE;
+    case KX_NODE_ROUNDED_RECTANGLE: return KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE;
+    default: return KX_OBJ_NONE;
+  }
 }
 
 // The tip is at the annotation's end point and the tail at its start.

@@ -5,6 +5,7 @@
 #include "graph/axis_record.h"
 #include "graph/cell_settings.h"
 #include "graph/highlights/highlight_list.h"
+#include "graph/label_store.h"
 #include "graph/series_data_look.h"
 #include "kxsdk/data_info.h"
 #include "runtime/memory.h"
@@ -47,19 +48,6 @@ struct TimeSeriesRange {
   int16_t forecastStart = 0, forecastEnd = 0;
 };
 
-// What the host's value-label callback answered.
-struct StoredValueLabel {
-  int16_t series = 0, group = 0, object = 0;
-  uint32_t item = 0;
-  char text[KX_TEXT_SIZE] = {};
-};
-
-// What the host's level callback answered.
-struct StoredLevelLabels {
-  uint16_t group = 0;
-  GroupLevelInfo info{};
-};
-
 // Loaded from old documents, never written or drawn.
 struct StoredDataItem {
   uint16_t words[10] = {};
@@ -92,8 +80,8 @@ struct DLObj {
   VarArray<DataSerDepLook> series;
   VarArray<uint16_t> groupHidden;
   HighlightList vaHighLight;
-  VarArray<StoredValueLabel> vaCallbackStorage;
-  VarArray<StoredLevelLabels> vaMDLabelCallbackStorage;
+  ValueLabelStore vaCallbackStorage;
+  LevelLabelStore vaMDLabelCallbackStorage;
 
   uint16_t stored = 1;
   VarArray<StoredDataItem> storedItems;

@@ -137,6 +137,83 @@ TEST_F(GraphData, PullsEverythingThroughTheCallbacks) {
   EXPECT_EQ(SetGraphData(graph), 0);
 }
 
+// The host's data for the three routes below.
+double hostValue(uint16_t series, uint16_t group) { return series * 100 + group + 0.25; }
+std::string hostLabel(uint16_t group, uint16_t series) {
+  return group == KX_NO_INDEX ? "series " + std::to_string(series) : "group " + std::to_string(group);
+}
+std::string hostString(uint16_t id) { return "string " + std::to_string(id); }
+
+TEST(DataRoutes, PushedPulledAndLiveGiveTheSameSheet) {
+  constexpr int16_t kSeries = 4, kGroups = 20;
+  const GraphHandle pushed = graphOf(kSeries, kGroups), pulled = graphOf(kSeries, kGroups),
+                    live = graphOf(kSeries, kGroups);
+  for (Graph* graph : {pulled.get(), live.get()}) {
+    graph->storage.info.getValue = [](uint16_t series, uint16_t group, double* value, void*) -> int16_t {
+      *value = hostValue(series, group);
+      return 1;
+    };
+    graph->storage.info.getLabel = [](uint16_t group, uint16_t series, char* text, uint16_t size,
+                                      void*) -> int16_t {
+      return std::snprintf(text, size, "%s", hostLabel(group, series).c_str()) > 0;
+    };
+    graph->storage.info.getString = [](uint16_t id, char* text, uint16_t size, void*) -> int16_t {
+      return id != KX_STRING_X_TITLE && std::snprintf(text, size, "%s", hostString(id).c_str()) > 0;
+    };
+  }
+
+  ASSERT_NE(InitSendData(pushed.get()), 0);
+  for (const auto& [id, set] : std::initializer_list<std::pair<uint16_t, int16_t (*)(GraphPtr, const char*)>>{
+           {KX_STRING_TITLE, SetGraphTitle},
+           {KX_STRING_SUBTITLE, SetGraphSubTitle},
+           {KX_STRING_FOOTNOTE, SetGraphFootNote},
+           {KX_STRING_SERIES_TITLE, SetGraphSeriesTitle},
+           {KX_STRING_Y1_TITLE, SetGraphY1AxisTitle},
+           {KX_STRING_Y2_TITLE, SetGraphY2AxisTitle},
+           {KX_STRING_Y3_TITLE, SetGraphY3AxisTitle},
+           {KX_STRING_Y4_TITLE, SetGraphY4AxisTitle}})
+    EXPECT_EQ(set(pushed.get(), hostString(id).c_str()), 1);
+  SetGraphGroupsTitle(pushed.get(), "");
+  for (int16_t series = 0; series < kSeries; ++series) {
+    SetGraphSeriesLabel(pushed.get(), series, hostLabel(KX_NO_INDEX, series).c_str());
+    for (int16_t group = 0; group < kGroups; ++group)
+      SetGraphRowColData(pushed.get(), series, group, hostValue(series, group));
+  }
+  for (int16_t group = 0; group < kGroups; ++group)
+    SetGraphGroupsLabel(pushed.get(), group, hostLabel(group, KX_NO_INDEX).c_str());
+  ASSERT_NE(InitCB2VDM(pulled.get()), 0);
+
+  const auto textOf = [](Graph* graph, int16_t row, int16_t column) {
+    char text[KX_TEXT_SIZE] = "";
+    GetVDMString(graph, row, column, text);
+    return std::string(text);
+  };
+  for (int16_t row = 0; row < kSeries + 8; ++row) {
+    for (int16_t column = 0; column < kGroups + 6; ++column) {
+      VDMCell a, b;
+      GetCellRecord(GetCurrentPage(pushed.get()), row, column, &a);
+      GetCellRecord(GetCurrentPage(pulled.get()), row, column, &b);
+      EXPECT_EQ(a.type, b.type) << row << " " << column;
+      EXPECT_EQ(textOf(pushed.get(), row, column), textOf(pulled.get(), row, column)) << row << " " << column;
+    }
+  }
+  EXPECT_EQ(std::memcmp(&pushed->dataLook.location, &pulled->dataLook.location, sizeof(DataLocation)), 0);
+
+  // Without a page the labels come straight from the callback.
+  for (int16_t series = 0; series < kSeries; ++series) {
+    char fromPage[KX_TEXT_SIZE], fromHost[KX_TEXT_SIZE];
+    GetGraphSeriesLabel(pulled.get(), series, fromPage);
+    EXPECT_EQ(GetGraphSeriesLabel(live.get(), series, fromHost), 1);
+    EXPECT_STREQ(fromPage, fromHost);
+  }
+  for (int16_t group = 0; group < kGroups; ++group) {
+    char fromPage[KX_TEXT_SIZE], fromHost[KX_TEXT_SIZE];
+    GetGraphGroupsLabel(pulled.get(), group, fromPage);
+    EXPECT_EQ(GetGraphGroupsLabel(live.get(), group, fromHost), 1);
+    EXPECT_STREQ(fromPage, fromHost);
+  }
+}
+
 TEST_F(GraphData, LocatesTheLabelsOfNestedGroups) {
   uint16_t sizes[KX_MAX_GROUP_LEVELS] = {3, 2, 4}, members[KX_MAX_GROUP_LEVELS] = {2, 2, 3};
   int16_t row, column;
@@ -203,6 +280,46 @@ TEST_F(GraphData, DeletingColumnsMovesCellsAndListEntries) {
   uint16_t columns;
   GetVMax(page, nullptr, &columns);
   EXPECT_EQ(columns, 5);
+}
+
+TEST(DeletingRows, LeavesBadBlocksAloneAndKeepsUsedRows) {
+  const struct {
+    int16_t first, last;
+    const char* column;  // what rows 0 to 8 hold afterwards
+    int mark;
+    const char* entries;
+  } cases[] = {
+      {4, 3, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+      {-1, 2, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+      {3, 4, "0125678..", 7, "4-6 3-4 1-2 3-3 1-16000 "},
+      {8, 8, "01234567.", 8, "6-7 4-6 1-3 3-5 1-16000 "},
+      {5, 20, "01234....", 5, "5-4 4-4 1-3 3-4 1-16000 "},
+      {10, 12, "012345678", 9, "6-8 4-6 1-3 3-5 1-16000 "},
+  };
+  for (const auto& c : cases) {
+    const GraphHandle graph = graphOf(1, 1);
+    const int16_t page = InitSendData(graph.get());
+    CellSettingList& formats = graph->dataLook.formatList;
+    VDM_FormatInitialize(formats);
+    for (const Rect cells : {Rect{1, 3, 1, 5}, {1, 1, 1, 3}, {1, 4, 1, 6}, {1, 6, 1, 8}})
+      VDM_FormatAppend(formats, 1, cells);
+    for (int16_t row = 0; row < 9; ++row) AssignLong(page, row, 1, row, 0, 0);
+
+    VDM_Cell_Delete_Rows(graph.get(), c.first, c.last);
+    std::string column, entries;
+    for (int16_t row = 0; row < 9; ++row) {
+      VDMCell cell;
+      GetCellRecord(page, row, 1, &cell);
+      column += cell.type == LongC ? char('0' + cell.value.integer) : '.';
+    }
+    for (const CellSetting& entry : formats)
+      entries += std::to_string(entry.cells.top) + "-" + std::to_string(entry.cells.bottom) + " ";
+    uint16_t rows;
+    GetVMax(page, &rows, nullptr);
+    EXPECT_EQ(column, c.column) << c.first << " " << c.last;
+    EXPECT_EQ(rows, c.mark) << c.first << " " << c.last;
+    EXPECT_EQ(entries, c.entries) << c.first << " " << c.last;
+  }
 }
 
 TEST(CheckSum, TakesBytesAsSigned) { EXPECT_EQ(CheckSum("\x01\xFF\xFE", 3), 0xFFFE); }

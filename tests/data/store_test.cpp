@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "data/store/cell_reader.h"
+#include "data/store/sheet.h"
 #include "data/store/write_queue.h"
 #include "runtime/memory.h"
 
@@ -72,6 +76,22 @@ TEST_F(CellStore, RefusesCellsOffTheSheetAndDeadPages) {
   EXPECT_EQ(AssignLong(page, -1, 0, 1, 0, 0), 0);
   EXPECT_EQ(AssignString(page, 0, -16, "x", 0, 0), 0);
   for (const int16_t dead : {0, -1, 30000}) EXPECT_EQ(AssignLong(dead, 1, 1, 1, 0, 0), 0);
+  const int16_t disposed = NewPage(nullptr);
+  DisposePage(disposed);
+  const VDMCell real{.type = RealC, .format = 1, .alignment = 2, .value = {.real = 4}};
+  const struct {
+    int16_t page, row, column;
+  } refused[] = {{0, 1, 1},     {-5, 1, 1},    {disposed, 1, 1},
+                 {page, -1, 1}, {page, 1, -1}, {page, -32768, -32768}};
+  for (const auto& at : refused) {
+    EXPECT_EQ(PutCell(at.page, at.row, at.column, &real), 0) << at.page << " " << at.row << " " << at.column;
+    VDMCell read{.type = LongC};
+    GetCellRecord(at.page, at.row, at.column, &read);
+    EXPECT_TRUE(read.type == EmptyC && read.format == kListed && read.alignment == kListed);
+  }
+  uint16_t rows = 9, columns = 9;
+  EXPECT_EQ(GetVMax(disposed, &rows, &columns), 0);
+  EXPECT_EQ(std::pair(rows, columns), (std::pair<uint16_t, uint16_t>(0, 0)));
   EXPECT_EQ(marks(), std::pair(0, 0));
   EXPECT_EQ(AssignLong(page, KX_SHEET_MAX, KX_SHEET_MAX, 1, 0, 0), 1);
   EXPECT_EQ(InsertRow(page, 0), -1);
@@ -88,14 +108,30 @@ TEST_F(CellStore, CutsTextsAtAWholeCharacterButNotFormulas) {
   EXPECT_EQ(cell(1, 1).value.text, text.substr(0, 254));
 }
 
+TEST_F(CellStore, CleaningForgetsTheMarksAndKeepsTheSettings) {
+  draw({"ab"});
+  AssignReal(page, 40, 40, 1, 7, 1);
+  for (const int rows : {0, 50}) {
+    // Marks that a host lowered or raised make no difference.
+    kx::LockedSheet(page).record()->rows = rows;
+    CleanPage(page);
+    EXPECT_EQ(marks(), std::pair(0, 0));
+    const VDMCell cleaned = cell(40, 40);
+    EXPECT_EQ(std::tuple(cleaned.type, cleaned.format, cleaned.alignment), std::tuple(EmptyC, 7, 1));
+    EXPECT_EQ(cell(0, 1).type, EmptyC);
+  }
+}
+
 TEST_F(CellStore, AReusedPageIdInheritsNothing) {
   AssignLong(page, 0, 0, 1, 0, 0);
   const uint32_t blocks = kx::liveBlockCount();
   draw({"ab", "cd"});
+  AssignReal(page, 300, 200, 1, 7, 1);
   kx::queueAssignment(page, {1, 2}, kx::CellContent::text("waiting"));
+  kx::LockedSheet(page).record()->rows = 0;
   DisposePage(page);
   ASSERT_EQ(NewPage(nullptr), page);
-  EXPECT_TRUE(isEmptyRecord(1, 1) && isEmptyRecord(1, 2));
+  EXPECT_TRUE(isEmptyRecord(1, 1) && isEmptyRecord(1, 2) && isEmptyRecord(300, 200));
   EXPECT_EQ(kx::liveBlockCount(), blocks);
 }
 
@@ -182,3 +218,44 @@ TEST_F(CellStore, EveryWayOfWritingAndReadingAgreesWithAnArray) {
 }
 
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The address space is limited in a child process, so that the backing store soon cannot grow.
+TEST(CellStoreMemory, ChunksThatFindNoRoomAreRefusedAndNoCellIsLost) {
+  const auto run = [] {
+    InitVirtual();
+    const int16_t page = NewPage(nullptr);
+    const auto at = [](int chunk) {
+      return std::pair<int16_t, int16_t>(static_cast<int16_t>(chunk / 2048 * 16),
+                                         static_cast<int16_t>(chunk % 2048 * 16));
+    };
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%ld", &pages) != 1) std::exit(2);
+    std::fclose(statm);
+    const rlimit limit{.rlim_cur = static_cast<rlim_t>(pages) * 4096 + (rlim_t{48} << 20),
+                       .rlim_max = RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::exit(3);
+
+    int stored = 0;
+    for (;; ++stored) {
+      const auto [row, column] = at(stored);
+      if (!AssignReal(page, row, column, stored, 0, 0)) break;
+      if (stored == 2048 * 2048) std::exit(4);
+    }
+    const auto [refusedRow, refusedColumn] = at(stored);
+    VDMCell cell;
+    GetCellRecord(page, refusedRow, refusedColumn, &cell);
+    if (cell.type != EmptyC || stored < 16384) std::exit(5);
+    for (int chunk = 0; chunk < stored; ++chunk) {
+      const auto [row, column] = at(chunk);
+      GetCellRecord(page, row, column, &cell);
+      if (cell.type != RealC || cell.value.real != chunk) std::exit(6);
+    }
+    // Chunks that exist take more cells.
+    if (!AssignReal(page, 1, 1, -1, 0, 0)) std::exit(7);
+    std::exit(0);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+#endif

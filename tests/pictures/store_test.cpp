@@ -67,17 +67,49 @@ TEST(PictureTypes, AreToldByTheirFirstBytes) {
   EXPECT_EQ(SniffImageType(nullptr, nullptr, 4), KX_PICTURE_UNKNOWN);
 }
 
+// Grey levels, and 16-bit samples whose low bytes differ from their high ones.
+Argb greyLevel(uint8_t level) { return argb(level, level, level); }
+Bytes greySamples() {
+  Bytes samples;
+  for (int at = 0; at < 13 * 7; ++at) samples.push_back(at * 2);
+  return samples;
+}
+Bytes deepSamples() {
+  Bytes samples;
+  for (const Argb color : kPicture.colors().pixels) {
+    for (int channel = 2; channel >= 0; --channel) {
+      const uint8_t high = color >> 8 * channel;
+      samples.insert(samples.end(), {high, uint8_t(~high)});
+    }
+  }
+  return samples;
+}
+
 TEST_F(PictureStore, PicturesKeepTheirColorsWhenTheirFilesAreGone) {
   PictureEntry& entry = add("sky.img");
+  const IndexedImage twoColors = makeIndexedImage(13, 7, 2);
   const Bytes jpeg = encodeJpeg(kPicture.colors());
-  for (const Bytes& bytes : {kGif, kPng, jpeg, encodeBmp(kPicture, {4}), encodeBmp(kPicture, {24, 108})}) {
+  const std::pair<Bytes, Image> cases[] = {
+      {kGif, kPicture.colors()},
+      {kPng, kPicture.colors()},
+      {encodePng(13, 7, greySamples(), {PNG_COLOR_TYPE_GRAY}),
+       makeImage(13, 7, [](int x, int y) { return greyLevel(greySamples()[y * 13 + x]); })},
+      {encodePng(13, 7, deepSamples(), {PNG_COLOR_TYPE_RGB, 16}), kPicture.colors()},
+      {jpeg, decodeImage(jpeg)},
+      {encodeBmp(twoColors, {1}), twoColors.colors()},
+      {encodeBmp(kPicture, {4}), kPicture.colors()},
+      {encodeBmp(kPicture, {8}), kPicture.colors()},
+      {encodeBmp(kPicture, {24, 108}), kPicture.colors()},
+  };
+  for (size_t at = 0; at < std::size(cases); ++at) {
+    SCOPED_TRACE(testing::Message() << "case " << at);
+    const auto& [bytes, expected] = cases[at];
     const OwnedFile file = openRegularFile(ScratchFile(bytes).path());
     ASSERT_EQ(LoadPictureEntry(&entry, SniffImageType(file.get(), nullptr, 0), 4, file.get(), nullptr, 0),
               E00_OK);
     EXPECT_EQ(entry.type, PictureType::dib);
     EXPECT_EQ(entry.flags, 5);
 
-    const Image expected = bytes == jpeg ? decodeImage(jpeg) : kPicture.colors();
     EXPECT_EQ(exported("C:\\art\\sky.img"), expected);
     EXPECT_EQ(exported("/art/sky.img", KX_PICTURE_EXPORT_BMP), expected);
     uint32_t width = 0, height = 0;
@@ -104,6 +136,19 @@ TEST_F(PictureStore, WhatCannotBeDecodedIsKeptAsItIs) {
   const OwnedFile empty = openRegularFile(ScratchFile().path());
   EXPECT_EQ(LoadPictureEntry(&entry, KX_PICTURE_DIB, 0, empty.get(), nullptr, 0), E00_FILE_READ_ERROR);
   EXPECT_TRUE(entry.data.empty());
+
+  // Neither a picture that claims 65535 by 65535 pixels nor one without the byte after its image data is
+  // decoded, but both are kept.
+  Bytes huge = kGif;
+  const Bytes descriptor = {',', 0, 0, 0, 0};
+  const auto at = std::search(huge.begin(), huge.end(), descriptor.begin(), descriptor.end()) + 5;
+  std::fill_n(at, 4, 0xFF);
+  for (const Bytes& bytes : {huge, Bytes(kGif.begin(), kGif.end() - 1)}) {
+    EXPECT_EQ(LoadPictureEntry(&entry, KX_PICTURE_GIF, 0, nullptr, bytes.data(), bytes.size()),
+              E00_NOT_IMPLEMENTED);
+    EXPECT_EQ(entry.type, PictureType::gif);
+    EXPECT_THAT(entry.data, ElementsAreArray(bytes));
+  }
 
   addUndecoded(std::string(600, 'n').c_str(), PictureType::gif, kGif);
   EXPECT_EQ(std::strlen(graph.pictures.back().name), 511U);
@@ -153,6 +198,10 @@ TEST_F(PictureStore, ExportsReportWhatCannotBeWritten) {
   for (const uint32_t format : {KX_PICTURE_EXPORT_PNG, KX_PICTURE_EXPORT_JPEG, KX_PICTURE_EXPORT_BMP}) {
     EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/no/such/file", format), E00_FILE_WRITE_ERROR);
     EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/dev/full", format), E00_FILE_WRITE_ERROR);
+    Bytes room(100);
+    const CHandle<RamFile, FreeRamFile> file(CreateRamFile_FixedBuffer(room.data(), room.size()));
+    EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", GetRamFileName(file.get()), format),
+              E00_FILE_WRITE_ERROR);
   }
 }
 

@@ -43,6 +43,22 @@ TEST(Coordinates, MapTheVirtualSquareOntoTheDevice) {
   const Owned<DrawEnv> fresh = newDrawEnv(kNoProcs);
   EXPECT_TRUE(toVirtual(fresh.get(), {8, 8}) == (Point{0, 0}));
 
+  // Real device units, back to virtual ones and on to the device.
+  Point16 corner;
+  const fPoint2D farCorner{639, 479};
+  dvfPoint16(env.get(), &corner, &farCorner);
+  EXPECT_EQ(corner.x, 16383);
+  EXPECT_EQ(corner.y, -16383);
+  Rect fromReal;
+  const fRect real{320, 240, 639, 479};
+  dvfRect(env.get(), &fromReal, &real);
+  EXPECT_THAT((std::array{fromReal.left, fromReal.top, fromReal.right, fromReal.bottom}),
+              ElementsAre(26, -34, 16383, -16383));
+  fPoint2D middle{0, 0};
+  vdfPoint(env.get(), &middle);
+  EXPECT_DOUBLE_EQ(middle.x, 16383.0 * 1278 / 65536);
+  EXPECT_DOUBLE_EQ(middle.y, -16383.0 * -958 / 65536);
+
   Rect virtualRect{-100, 100, 100, -100};
   vdRect(env.get(), &virtualRect);
   EXPECT_LT(virtualRect.top, virtualRect.bottom);

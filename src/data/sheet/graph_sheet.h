@@ -59,5 +59,8 @@ bool fetchText(Graph& graph, CellPos at, char* text);
 
 // The label cell of a member of nested groups; `members` holds a number from 1 for each level.
 std::optional<CellPos> locateMemberLabel(const GraphDataInfo& info, int level, const uint16_t* members);
+// The same, written to the host's two words; false with nothing written when there is no such cell.
+bool giveMemberCell(const GraphDataInfo& info, int level, const uint16_t* members, int16_t* row,
+                    int16_t* column);
 
 }  // namespace kx

@@ -24,6 +24,15 @@ std::optional<CellPos> locateMemberLabel(const GraphDataInfo& info, int level, c
   return at.onSheet() ? std::optional(at) : std::nullopt;
 }
 
+bool giveMemberCell(const GraphDataInfo& info, int level, const uint16_t* members, int16_t* row,
+                    int16_t* column) {
+  const auto at = locateMemberLabel(info, level, members);
+  if (!at || !row || !column) return false;
+  *row = wrap16(at->row);
+  *column = wrap16(at->column);
+  return true;
+}
+
 }  // namespace kx
 
 using namespace kx;
@@ -136,11 +145,7 @@ int16_t GetGraphGroupsLabel(GraphPtr graph, int16_t group, char* text) {
 
 int16_t LocateVDMCellFromMDData(GraphPtr graph, int16_t level, const uint16_t* members, int16_t* row,
                                 int16_t* column) {
-  const auto at = graph ? locateMemberLabel(graph->storage.info, level, members) : std::nullopt;
-  if (!at || !row || !column) return 0;
-  *row = wrap16(at->row);
-  *column = wrap16(at->column);
-  return 1;
+  return graph && giveMemberCell(graph->storage.info, level, members, row, column);
 }
 
 int16_t SetGraphMDGroupsLabel(GraphPtr graph, int16_t level, const uint16_t* members, const char* text) {

@@ -62,11 +62,6 @@ Result readSurface(PictureType type, PictureSource source, CairoSurface& surface
   return surface ? E00_OK : E00_FILE_READ_ERROR;
 }
 
-cairo_status_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, unsigned length) {
-  const Result result = writeBytes(static_cast<IOStream*>(stream), {bytes, length});
-  return result == E00_OK ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
 Result writePng(cairo_surface_t* surface, IOStream* stream) {
   const cairo_status_t status = cairo_surface_write_to_png_stream(surface, DevBmc_WriteFunc, stream);
   return status == CAIRO_STATUS_SUCCESS ? E00_OK : E00_FILE_WRITE_ERROR;
@@ -84,6 +79,11 @@ Result writeBmp(cairo_surface_t* surface, IOStream* stream) {
 }
 
 }  // namespace
+
+cairo_status_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, unsigned length) {
+  const Result result = writeBytes(static_cast<IOStream*>(stream), {bytes, length});
+  return result == E00_OK ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
 
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {
   surface = nullptr;

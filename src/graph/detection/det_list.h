@@ -5,6 +5,7 @@
 
 #include "graph/element_id.h"
 #include "kxsdk/detection.h"
+#include "kxsdk/instances.h"
 #include "runtime/hash_map.h"
 #include "runtime/numeric.h"
 
@@ -69,6 +70,18 @@ struct DetList {
   HashSet<const void*> ownLooks_;  // Those already found in the graph, which is slow to search.
 };
 
+// What a detecting device holds for the lists; the device defines it. Without a device, or while it only
+// draws, `slot` is null.
+struct DetectTarget {
+  DetList** slot = nullptr;  // The graph's slot for the layer being drawn.
+  const Graph* graph = nullptr;
+  // The graph's own looks that a drawer painting with copies names in their place; null members name none.
+  const AreaInst* recordedArea = nullptr;
+  const LineInst* recordedLine = nullptr;
+  const FontInst* recordedFont = nullptr;
+};
+DetectTarget detectTargetOf(DrawEnv* env);
+
 // Whether a pointer, which may dangle, names a list that exists now.
 bool isLiveList(const DetList* list) noexcept;
 
@@ -101,6 +114,9 @@ NodeLooks liveLooksOf(const DetList& list, const DetNode& node);
 // None when the reference yields no node, or no list holds the node.
 NodeLooks liveLooksOf(const DetNodeRef& ref);
 NodeLooks liveLooksOf(const DetNode* node);
+
+// A 16.16 value to the nearest whole number, halves away from zero.
+int32_t roundFixed(int32_t fixed);
 
 // Whether the node's shape holds a virtual point.
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point);

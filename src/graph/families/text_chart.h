@@ -21,6 +21,9 @@ struct TCBoxStruct {
   OwnedBlock<> blocks[2];
 };
 
+// Whether a box holds a graph rather than a text.
+bool IsGraphBox(const TCBoxStruct& box);
+
 struct TextChartLook {
   VarArray<TCBoxStruct> boxes;
   AreaPtr spareArea;

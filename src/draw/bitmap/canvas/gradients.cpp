@@ -35,11 +35,11 @@ struct Ramp {
   Rgba start, end;
 };
 
-// The last line up to line k on which the colour changes. To spare a palette, that is about 32 times in all.
-int64_t lineOfColor(const pxImage& im, int64_t k, int64_t lines) {
-  if (im.isTrueColor() || lines <= kPaletteSteps) return k;
-  const int64_t changes = k * kPaletteSteps / lines;
-  return (changes * lines + kPaletteSteps - 1) / kPaletteSteps;
+// The last line up to line k on which the colour changes. To spare a palette, the colour is held for
+// n / 32 lines at a time, so it changes about 32 times in all.
+int64_t lineOfColor(const pxImage& im, int64_t k, int64_t n) {
+  const int64_t held = im.isTrueColor() ? 1 : n / kPaletteSteps;
+  return held > 1 ? k / held * held : k;
 }
 
 void drawAcross(pxImage& im, ScanAxis axis, int line, int from, int to, pxColor color) {

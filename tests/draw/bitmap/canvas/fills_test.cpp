@@ -108,8 +108,11 @@ TEST(Fills, GradientsFollowTheirDirection) {
 TEST(Fills, GradientsSpareThePalette) {
   auto im = pxImageCreate(1, 500, kPaletteMode);
   pxImageFilledRectangleGradient(*im, 0, 0, 0, 499, kBlack, {0xFFFF, 0, 0}, 7);
-  EXPECT_EQ(im->colorsTotal, 33);
-  EXPECT_EQ(im->red[im->colorAt(0, 499)], 255);
+  // Every 499 / 32 = 15 lines: the start and 33 more; the last at line 495, 255 * 495 / 499.
+  EXPECT_EQ(im->colorsTotal, 34);
+  EXPECT_EQ(im->red[im->colorAt(0, 14)], 0);
+  EXPECT_EQ(im->red[im->colorAt(0, 15)], 7);
+  EXPECT_EQ(im->red[im->colorAt(0, 499)], 252);
 }
 
 }  // namespace

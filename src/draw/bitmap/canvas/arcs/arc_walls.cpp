@@ -100,8 +100,7 @@ class BandedWall {
   }
 
   void fillRightOf(int x, int y) const {
-    pen_.smoothSpan(most(x, edges_.endEdge(y)),
-                    least(edges_.startEdge(y), top_.at(y).left, bottom_.at(y).right), y);
+    span(most(x, edges_.endEdge(y)), least(edges_.startEdge(y), top_.at(y).left, bottom_.at(y).right), y);
   }
 
   // From the right of the top ellipse to the bottom ellipse, the start edge or the limit of the band.
@@ -115,7 +114,7 @@ class BandedWall {
     } else {
       to = alongBand ? edges_.startEdge(y) : least(edges_.startEdge(y), bottom_.at(y).right);
     }
-    pen_.smoothSpan(most(top_.at(y).right, edges_.endEdge(y)), to, y);
+    span(most(top_.at(y).right, edges_.endEdge(y)), to, y);
   }
 
   void fillLeftOf(int x, int y) const {
@@ -125,10 +124,10 @@ class BandedWall {
     const bool alongEnd = y >= endRow + dy_;
     double from = alongEnd ? edges_.endEdge(y) : most(bottom_.at(y).left, edges_.endEdge(y));
     if (const RowExtent top = top_.at(y); top.isSet()) {
-      pen_.smoothSpan(from, least(alongEnd ? start : to, top.left), y);
+      span(from, least(alongEnd ? start : to, top.left), y);
       from = most(top.right, start);
     }
-    pen_.smoothSpan(from, to, y);
+    span(from, to, y);
   }
 
   // The rows that neither ellipse has reached.
@@ -136,17 +135,25 @@ class BandedWall {
     const auto leftAt = [&](int y) { return most(edges_.endEdge(y), bottom_.at(y).left); };
     const auto rightAt = [&](int y) { return least(edges_.startEdge(y), bottom_.at(y).right); };
     for (const int y : {topRows_.max, bottomRows_.min, bottomRows_.max}) {
-      if (y < -ellipse_.height / 2 && leftAt(y) <= rightAt(y)) pen_.smoothSpan(leftAt(y), rightAt(y), y);
+      if (y < -ellipse_.height / 2 && leftAt(y) <= rightAt(y)) span(leftAt(y), rightAt(y), y);
     }
-    for (int y = topRows_.max + 1; y < bottomRows_.min; ++y)
-      pen_.smoothSpan(leftAt(y), edges_.startEdge(y), y);
+    for (int y = topRows_.max + 1; y < bottomRows_.min; ++y) span(leftAt(y), edges_.startEdge(y), y);
 
     const int endsAtBand = roundTo<int>(edges_.end.y) == roundTo<int>(-edges_.band.y) ? 1 : 0;
     for (int y = bottomRows_.max + 1; y < topRows_.min; ++y) {
       if (!bottom_.at(y).isSet()) continue;
       const bool alongEnd = edges_.end.y <= y - dy_ - 0.5 + endsAtBand;
-      pen_.smoothSpan(alongEnd ? edges_.endEdge(y) : leftAt(y), rightAt(y), y);
+      span(alongEnd ? edges_.endEdge(y) : leftAt(y), rightAt(y), y);
     }
+  }
+
+  // An extent that no walk has set would carry a span far past the wall: none leaves the two ellipses'
+  // columns.
+  void span(double from, double to, int y) const {
+    const int dx = edges_.depth.dx;
+    from = most(from, -(ellipse_.width / 2) + std::min(dx, 0));
+    to = least(to, (ellipse_.width - 1) / 2 + std::max(dx, 0));
+    if (from < to + 1) pen_.smoothSpan(from, to, y);
   }
 
   const ArcPen& pen_;

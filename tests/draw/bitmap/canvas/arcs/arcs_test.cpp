@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 
 #include "draw/bitmap/canvas/arcs/arc_pen.h"
@@ -18,6 +19,7 @@ constexpr pxColor kInk = 255;  // over black, a pixel's value is its coverage
 constexpr int kSide = 72, kMiddle = kSide / 2;
 constexpr pxEllipse kCircle{kMiddle, kMiddle, 48, 48}, kOval{kMiddle, kMiddle, 48, 32};
 constexpr pxDepth kDepth{10, -10};
+constexpr pxEllipse kLarge{105, 105, 200, 200};
 
 // Whether a point, from the centre and with y upwards, is inside.
 using Shape = std::function<bool(double x, double y)>;
@@ -94,6 +96,24 @@ TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
   EXPECT_EQ(table.yHigh(), 0);
 }
 
+// A flat ellipse's walk overestimates the last pixel of its middle rows, and on an ellipse 2 high it would
+// turn a corner below the middle line, past the end of the row.
+TEST(EdgeTable, FlatEllipsesEndWhereTheirRowsDo) {
+  const struct {
+    int width, height;
+    int x0, x1, first, last;  // the right boundary in row 0
+  } cases[] = {{16, 4, 6, 6, 255, 255}, {40, 2, 0, 19, 254, 39}, {6, 2, 0, 2, 247, 95}};
+  for (const auto& test : cases) {
+    const pxEdgeTable table = pxEdgeTableEllipse(test.width, test.height);
+    const pxEdgeRun run = table.run(Side::Right, 0);
+    EXPECT_EQ(run.x0, test.x0) << test.width;
+    EXPECT_EQ(run.x1, test.x1) << test.width;
+    EXPECT_EQ(int{run.coverage[0]}, test.first) << test.width;
+    EXPECT_EQ(int{run.coverage[run.x1 - run.x0]}, test.last) << test.width;
+    EXPECT_EQ(table.yLow(), -test.height / 2) << test.width;
+  }
+}
+
 TEST(SpanList, CoveragesMultiplyAndInvert) {
   constexpr uint8_t kEdge[] = {100, 128};
   pxSpanList list(0, 5);
@@ -128,6 +148,63 @@ TEST(Slices, EllipsesAndRingsHaveTheirArea) {
     pxImageFilledArcAA(*direct, ellipse, {}, test.hole ? 50 : 0, kInk);
     EXPECT_NEAR(inkedArea(*spans), test.area, test.area * test.tolerance) << test.width;
     EXPECT_NEAR(inkedArea(*direct), test.area, test.area * test.tolerance) << test.width;
+  }
+}
+
+TEST(Slices, EachSliceOfALargeCircleCoversItsShareOfTheDisc) {
+  const double disc = std::numbers::pi * 100 * 100;
+  const pxAngles slices[] = {{0, 90},   {30, 60},   {90, 270},  {300, 60}, {0, 250},
+                             {10, 350}, {135, 315}, {200, 201}, {359, 1},  {45, 225}};
+  for (const pxAngles angles : slices) {
+    const double share = 100.0 * normalAngle(angles.end - angles.start) / 360;
+    auto spans = blackCanvas(210), direct = blackCanvas(210);
+    pxImageFilledSliceAA(*spans, {kLarge}, angles, kInk);
+    pxImageFilledArcAA(*direct, kLarge, angles, 0, kInk);
+    EXPECT_NEAR(100 * inkedArea(*spans) / disc, share, 1) << angles.start << ".." << angles.end;
+    EXPECT_NEAR(100 * inkedArea(*direct) / disc, share, 1) << angles.start << ".." << angles.end;
+  }
+}
+
+// A palette canvas mixes its grey levels from the palette, and a white tile paints what white ink does.
+TEST(Slices, PaletteCanvasesAndTilesCoverTheSameArea) {
+  const auto tile = canvasOf({"..", ".."}, kTrueColorMode);
+  tile->setColorAt(0, 0, packColor(255, 255, 255));
+  tile->setColorAt(1, 1, packColor(255, 255, 255));
+  const auto redArea = [](const pxImage& im) {
+    double area = 0;
+    for (int i = 0; i < im.sx * im.sy; ++i) area += im.channelsOf(im.colorAt(i % im.sx, i / im.sx)).red;
+    return area / kChannelMax;
+  };
+  const std::function<void(pxImage&, pxColor)> draws[] = {
+      [](pxImage& im, pxColor ink) { pxImageFilledSliceAA(im, pxRing{kLarge.resized(200, 100)}, {}, ink); },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledSliceAA(im, {kLarge, 100, 100}, {}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledSliceAA(im, {kLarge}, {30, 100}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledArcAA(im, kLarge, {100, 30}, 0, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageFilledArcAA(im, kLarge, {0, 360}, 50, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageSliceCrustAA(im, {kLarge, {315, 135}, kDepth}, ink);
+      },
+      [](pxImage& im, pxColor ink) {
+        pxImageSliceFaceAA(im, {{kLarge, 100, 100}, 200, kDepth}, ink);
+      }};
+  for (size_t i = 0; i < std::size(draws); ++i) {
+    auto reference = blackCanvas(210), palette = artCanvas(210, 210), tiled = blackCanvas(210);
+    draws[i](*reference, packColor(255, 255, 255));
+    draws[i](*palette, pxImageColorAllocate(*palette, 255, 255, 255));
+    pxImageSetTile(*tiled, tile.get());
+    draws[i](*tiled, pxTiled);
+    const double area = redArea(*reference);
+    EXPECT_GT(area, 200) << i;
+    EXPECT_NEAR(redArea(*palette), area, 0.01 * area) << i;
+    EXPECT_NEAR(2 * redArea(*tiled), area, 0.01 * area) << i;
   }
 }
 
@@ -238,12 +315,57 @@ TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
   }
 }
 
+// With the depth of the device, the outer rim's band shows beyond the near ellipse, up and to the right,
+// and the wall of a hole within it, down and to the left.
+TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
+  static constexpr pxEllipse kCentred{150, 150, 200, 200};
+  const auto inkAt = [](const pxImage& im, int degrees, double radius) {
+    const double x = kCentred.cx + radius * std::cos(radiansOf(degrees));
+    const double y = kCentred.cy + 1 - radius * std::sin(radiansOf(degrees));
+    return im.colorAt(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+  };
+  const struct {
+    pxAngles angles;
+    bool rim;
+    int inkedAt;       // degrees
+    double radius[2];  // inked there, and not at the other
+  } cases[] = {{{315, 135}, true, 45, {106, 96}}, {{135, 315}, false, 225, {94, 104}}};
+  for (const auto& test : cases) {
+    auto im = blackCanvas(300);
+    pxImageSliceCrustAA(*im, {kCentred, test.angles, kDepth, test.rim}, kInk);
+    SCOPED_TRACE(test.rim);
+    EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[0]), kInk);
+    EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[1]), 0);
+    for (const double radius : {90.0, 95.0, 100.0, 105.0, 110.0})
+      EXPECT_EQ(inkAt(*im, test.inkedAt + 180, radius), 0) << radius;
+  }
+}
+
 TEST(SliceDepth, TheDirectWallsCoverTheSameBands) {
   for (const bool band : {true, false}) {
     const pxAngles angles = band ? pxAngles{330, 120} : pxAngles{150, 300};
     auto im = blackCanvas();
     pxImageArcDepthAA(*im, kCircle, angles, kDepth, band, kInk);
     EXPECT_LT(compare(*im, bandShape(angles), kDirectCentreRow).total, 0.15 * inkedArea(*im)) << band;
+  }
+}
+
+TEST(SliceDepth, TheDirectWallsStayWithinTheirTwoEllipses) {
+  constexpr pxEllipse kEllipse{60, 60, 48, 32};
+  for (const pxDepth depth : {pxDepth{0, 20}, {10, 20}, {-10, 15}, {10, -10}}) {
+    for (const pxAngles angles : {pxAngles{180, 360}, {330, 120}, {150, 300}}) {
+      for (const bool band : {true, false}) {
+        auto im = blackCanvas(120);
+        pxImageArcDepthAA(*im, kEllipse, angles, depth, band, kInk);
+        const auto [left, top, right, bottom] = inkedBox(*im);
+        if (right < 0) continue;
+        SCOPED_TRACE(testing::Message() << depth.dx << ',' << depth.dy << ' ' << angles.start << ' ' << band);
+        EXPECT_GE(left, kEllipse.cx - 24 + std::min(depth.dx, 0) - 1);
+        EXPECT_LE(right, kEllipse.cx + 23 + std::max(depth.dx, 0) + 1);
+        EXPECT_GE(top, kEllipse.cy - 16 + std::min(depth.dy, 0) - 1);
+        EXPECT_LE(bottom, kEllipse.cy + 15 + std::max(depth.dy, 0) + 1);
+      }
+    }
   }
 }
 

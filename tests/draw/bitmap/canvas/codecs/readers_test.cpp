@@ -137,6 +137,14 @@ TEST(GifReader, BadCodesEndTheImageWithoutAFailure) {
                       6,   ',', 0,   0,   0,   0,   3, 0, 1, 0, 0,    2, 2, 0xCC, 0x01, 0, ';'};
   EXPECT_THAT(readAsDib(PictureType::gif, file).pixels,
               ElementsAre(argb(4, 5, 6), argb(0, 0, 0), argb(0, 0, 0)));
+
+  // Without a colour map the pixels are black.
+  Bytes unmapped = file;
+  unmapped[10] = 0;
+  unmapped.erase(unmapped.begin() + 13, unmapped.begin() + 19);
+  const Image black = makeImage(3, 1, [](int, int) { return argb(0, 0, 0); });
+  EXPECT_EQ(readAsDib(PictureType::gif, unmapped), black);
+  EXPECT_EQ(readAsCanvas(PictureType::gif, unmapped), black);
 }
 
 TEST(PngReader, ReadsEveryColorType) {
@@ -214,6 +222,71 @@ TEST(PictureDibs, CarryTheResolutionOfTheirFile) {
   }
 }
 
+TEST(PictureDibs, AreHeadedAndSizedForTheirRows) {
+  using Unit = Resolution::Unit;
+  const struct {
+    int32_t width, height;
+    Resolution resolution;
+    Result expected;
+    uint32_t size, imageSize;
+    int32_t pixelsPerMetre;
+  } cases[] = {
+      {1, 1, {96, 96, Unit::PerInch}, E00_OK, 44, 4, 3838},
+      {5, 2, {38, 38, Unit::PerCentimetre}, E00_OK, 72, 32, 3800},
+      {3, 1, {2835, 2835, Unit::PerMetre}, E00_OK, 52, 12, 2835},
+      {3, 1, {77, 77, Unit::None}, E00_OK, 52, 12, 3838},
+      {0, 5, {}, E00_MEM_ERROR},
+      {5, -1, {}, E00_MEM_ERROR},
+      {INT32_MIN, INT32_MIN, {}, E00_MEM_ERROR},
+      // 32 bits of width times height times 3 would wrap to a few bytes.
+      {65536, 21846, {}, E00_MEM_ERROR},
+      {27000, 27000, {}, E00_MEM_ERROR},
+  };
+  for (const auto& [width, height, resolution, expected, size, imageSize, pixelsPerMetre] : cases) {
+    SCOPED_TRACE(testing::Message() << width << " by " << height);
+    PictureDib dib;
+    ASSERT_EQ(AllocPictureDib(dib, width, height, resolution), expected);
+    if (expected != E00_OK) {
+      EXPECT_EQ(dib.block, nullptr);
+      continue;
+    }
+    EXPECT_EQ(dib.size, size);
+    std::vector<uint32_t> header;
+    for (int at = 0; at < 40; at += 4) header.push_back(littleEndianAt(dib.block.get() + at));
+    EXPECT_THAT(header, ElementsAre(40, width, height, 1 | 24 << 16, 0, imageSize, pixelsPerMetre,
+                                    pixelsPerMetre, 0, 0));
+    EXPECT_TRUE(std::all_of(dib.block.get() + 40, dib.block.get() + size, [](uint8_t b) { return b == 0; }));
+  }
+}
+
+// A file that ends early is told from memory that holds too little.
+TEST(ImageReaders, AnswerForEmptyAndShortSources) {
+  using enum PictureType;
+  const struct {
+    PictureType type;
+    Bytes file;
+    Result fromMemory, fromFile;
+  } cases[] = {
+      {png, {}, E00_NO_DATA, E00_FILE_READ_ERROR},
+      {png, cut(smallPng(), 7), E00_NO_DATA, E00_FILE_READ_ERROR},
+      {jpeg, {}, E00_NO_DATA, E00_FATAL_ERROR},
+      {gif, {}, E00_NO_DATA, E00_NO_DATA},
+      {bmp, {}, E00_NO_DATA, E00_FILE_INVALIDTYPE_ERROR},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& [type, file, fromMemory, fromFile] : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << ", " << file.size() << " bytes");
+    const ScratchFile scratch(file);
+    PictureDib dib;
+    EXPECT_EQ(readPictureToDib(type, inMemory(file), dib), fromMemory);
+    EXPECT_EQ(readPictureToDib(type, {.file = openRegularFile(scratch.path()).get()}, dib), fromFile);
+    EXPECT_EQ(
+        readPictureToCanvas(type, {.file = openRegularFile(scratch.path()).get()}, PngCanvasKind::TrueColor),
+        nullptr);
+  }
+  testing::internal::GetCapturedStderr();
+}
+
 Bytes pngClaiming(const Bytes& size) {
   const Bytes file = patched(smallPng(), 16, size);
   const uint32_t sum = crc32(0, &file[12], 17);
@@ -258,6 +331,9 @@ TEST(ImageReaders, RefuseBadFilesWithTheirOwnCodes) {
     SCOPED_TRACE(testing::Message() << fault << ", type " << static_cast<int>(type));
     EXPECT_EQ(readAsDib(type, file, expected), Image());
     EXPECT_EQ(readAsCanvas(type, file), Image());
+    if (type == png || type == jpeg) {
+      EXPECT_EQ(readAsRaw(type == png ? kx_PNG_to_RAW_RGBA : kx_JPEG_to_RAW_RGBA, file, expected), Image());
+    }
   }
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(readAsRaw(kx_PNG_to_RAW_RGBA, cut(smallPng(), 7), E00_NO_DATA), Image());

@@ -49,6 +49,13 @@ Bytes rawOf(const pxImage& canvas) {
   return writtenBy([&](IOStream* stream) { return pxImageRawRGBA(&canvas, stream); });
 }
 std::string textOf(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+Image imageOfRaw(const Bytes& raw, int width, int height) {
+  if (raw.size() != size_t(width) * height * 4) return {};
+  return makeImage(width, height, [&](int x, int y) {
+    const uint8_t* pixel = &raw[4 * (y * width + x)];
+    return argb(pixel[0], pixel[1], pixel[2], 255 - pixel[3]);
+  });
+}
 
 TEST(ImageWriters, IndependentReadersSeeThePixelsOfAPaletteCanvas) {
   for (const auto& [colorCount, pngDepth] : {std::pair{2, 1}, {3, 2}, {5, 4}, {16, 4}, {17, 8}, {256, 8}}) {
@@ -62,6 +69,7 @@ TEST(ImageWriters, IndependentReadersSeeThePixelsOfAPaletteCanvas) {
       EXPECT_EQ(png.at(kPngDepthAt), pngDepth);
       EXPECT_EQ(decodeImage(png), expected);
       EXPECT_EQ(decodeImage(bmpOf(*canvas)), expected);
+      EXPECT_EQ(imageOfRaw(rawOf(*canvas), image.width, image.height), expected);
       for (const GifCoder coder : kCoders) EXPECT_EQ(decodeImage(gifOf(*canvas, coder)), expected);
     }
   }

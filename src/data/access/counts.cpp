@@ -1,0 +1,107 @@
+// How many series and groups a graph has, without binding an accessor.
+#include <algorithm>
+
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr int kMostLines = 32767;
+
+int16_t countOf(int value) { return static_cast<int16_t>(std::clamp(value, 0, kMostLines)); }
+
+// Hidden series among the records that exist of the first `series`, and hidden groups likewise.
+void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
+  const int records = std::min<int>(series, dataLook.series.count());
+  const int words = std::min<int>(groups, dataLook.groupHidden.count());
+  int hiddenSeries = 0, hiddenGroups = 0;
+  for (int s = 0; s < records; ++s)
+    hiddenSeries += dataLook.series[static_cast<size_t>(s)].bSeriesHidden != 0;
+  for (int g = 0; g < words; ++g) hiddenGroups += dataLook.groupHidden[static_cast<size_t>(g)] != 0;
+  series = countOf(series - hiddenSeries);
+  groups = countOf(groups - hiddenGroups);
+}
+
+}  // namespace
+
+void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
+                    uint16_t xyy) {
+  const int present = CountFormatValues(dataLook);
+  series = groups = 0;
+  if (present == 0) return;
+  const int rowsPerItem = dataLook.valuesInRows ? present : 1;
+  const int columnsPerItem = dataLook.valuesInRows ? 1 : present;
+  DataLocation& at = dataLook.location;
+  // A range from a file or a host may be reversed: it counts as empty.
+  const int rows = std::max(at.dataLast.row - at.dataFirst.row + 1, 0);
+  const int columns = std::max(at.dataLast.column - at.dataFirst.column + 1, 0);
+  int s = xyy ? rows : rows / rowsPerItem;
+  int g = xyy ? columns - 1 : columns / columnsPerItem;
+  if (s <= 0 || g <= 0) {
+    if (s <= 0)
+      at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, kMostLines));
+    if (g <= 0)
+      at.dataLast.column =
+          static_cast<int16_t>(std::min(at.dataFirst.column + columnsPerItem - 1, kMostLines));
+    s = std::max(at.dataLast.row - at.dataFirst.row + 1, 0) / rowsPerItem;
+    g = std::max(at.dataLast.column - at.dataFirst.column + 1, 0) / columnsPerItem;
+  }
+  series = countOf(s);
+  groups = countOf(g);
+  if (dataLook.seriesInColumns) std::swap(series, groups);
+  if (!allSeries && !dataLook.series.empty()) leaveOutHidden(dataLook, series, groups);
+}
+
+uint16_t IsSeriesLegal(Graph* graph, uint16_t series) {
+  int16_t count = 0;
+  GetSGCount(graph, 1, &count, nullptr);
+  return series < count;
+}
+
+uint16_t IsGroupLegal(Graph* graph, uint16_t group) {
+  int16_t count = 0;
+  GetSGCount(graph, 1, nullptr, &count);
+  return group < count;
+}
+
+KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook) {
+  const int n = std::min<int>(dataLook.series.count(), seriesCount);
+  if (n < 2) return E00_SINGLE_SERIES;
+  const auto records = std::span(dataLook.series).first(static_cast<size_t>(n));
+  const uint16_t first = records[0].yAxis;
+  if (!std::ranges::all_of(records, [first](const DataSerDepLook& r) { return r.yAxis == first; }))
+    return E00_OK;
+  for (int s = 0; s < n; ++s) records[static_cast<size_t>(s)].yAxis = s < n / 2 ? 0 : 1;
+  return E00_OK;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* groups) {
+  int16_t s = 0, g = 0;
+  if (graph) {
+    DLObj& dataLook = graph->dataLook;
+    const GraphDataInfo& host = graph->storage.info;
+    if (host.sendFlag >= 1) {
+      CountDataRange(graph->look.type.nGraphType, dataLook, mode == 1, s, g, dataLook.xyy);
+    } else if (const int present = CountFormatValues(dataLook)) {
+      s = countOf(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
+      g = countOf(dataLook.valuesInRows ? host.groupCount : host.groupCount / present);
+      if (dataLook.seriesInColumns) std::swap(s, g);
+      if (mode == 0) leaveOutHidden(dataLook, s, g);
+    }
+  }
+  if (series) *series = s;
+  if (groups) *groups = g;
+  return E00_OK;
+}
+
+KxResult CheckDualYStatus(Graph* graph) {
+  int16_t series = 0;
+  KX_TRY(GetSGCount(graph, 1, &series, nullptr));
+  return graph ? AssignDualY(wrap<uint16_t>(series), graph->dataLook) : Result{E00_INVALID_NULL_ARG};
+}

@@ -1,0 +1,94 @@
+// The value that a data label of an item shows, and its share of the group, as the drawers work them out.
+#include <cmath>
+#include <utility>
+
+#include "data/limits/limits.h"
+#include "data/stacks/stacking_cursor.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+// The per-group arrays of a drawing that may be in progress, kept aside while this call makes its own.
+struct SetAside {
+  explicit SetAside(WorkState& work) : work_(work) { swapAll(); }
+  ~SetAside() { swapAll(); }
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+
+ private:
+  void swapAll() {
+    for (int split = 0; split < kSplitCount; ++split) {
+      std::swap(work_.ahGroupSums[split], sums_[split]);
+      std::swap(work_.ahGroupNegSums[split], negSums_[split]);
+      std::swap(work_.ahGroupTotals[split], totals_[split]);
+      std::swap(work_.ahGroupNegTotals[split], negTotals_[split]);
+    }
+  }
+
+  WorkState& work_;
+  VarArray<double> sums_[kSplitCount], negSums_[kSplitCount], totals_[kSplitCount], negTotals_[kSplitCount];
+};
+
+double itemValue(DataAccessor& acc, int series, int group) {
+  double value = 0;
+  if (selectItem(acc, VisibleSeries(series), VisibleGroup(group)) == E00_OK) readValue(acc, 0, value);
+  return value;
+}
+
+Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_t k, double& value,
+                  double& percent) {
+  const uint16_t type = graph.look.type.nGraphType;
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  if (Is2DHistogram(type)) return GetHistogramDisplayedValues(&graph, &acc, s, wrap<uint16_t>(g), &value);
+  if (Is2DPareto(type) && graph.look.type.bDualAxes && s == acc.visibleSeries) {
+    const Result found = GetParetoDisplayedValues(&graph, &acc, s, wrap<uint16_t>(g), &value);
+    percent = value * 100;
+    return found;
+  }
+  KX_TRY(selectItem(acc, VisibleSeries(s), VisibleGroup(g)));
+  KX_TRY(readValue(acc, k, value));
+  const bool stacks = layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT;
+  if (stacks && !(graph.look.dataLabels.wDataTextShow & kDataTextOwnValue))
+    value = GetStackedValue(acc, 0, wrap<uint16_t>(s), wrap<uint16_t>(g), 2);
+  const bool shares = Is2DPie(type) || IsGraphFunnelChart(type);
+  if (shares) value = std::fabs(value);
+  if (shares || layout == KX_LAYOUT_PERCENT) {
+    const double total = GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), 1);
+    percent = total != 0 ? value / total * 100 : 0;
+  }
+  return E00_OK;
+}
+
+}  // namespace
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, double* percent,
+                                 double* value, uint16_t k) try {
+  if (!graph) return E00_INVALID_NULL_ARG;
+  double shown = 0, share = 0;
+  const ScopeExit answer([&] {
+    if (value) *value = shown;
+    if (percent) *percent = share;
+  });
+  const SetAside drawing(graph->work);
+  Owned<DataAccessor> acc = makeOwned<DataAccessor>();
+  const ScopeExit unbind([&] {
+    DestroyLimits(*graph, *acc);
+    AccUnBindPath(&graph->look, &graph->dataLook, acc.get(), &graph->storage);
+  });
+  KX_TRY(
+      AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, acc.get(), &graph->storage));
+  const Result limits = FindLimits(graph, acc.get());
+  if (typeHasAnyTrait(graph->look.type.nGraphType, trait::kLipstick) && series == -1) {
+    shown = itemValue(*acc, 0, group) - itemValue(*acc, 1, group);
+    return limits;
+  }
+  return shownValue(*graph, *acc, series, group, k, shown, share);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,131 @@
+// The waterfall: running totals of group amounts, with the range bars of each item.
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "data/limits/limits.h"
+
+namespace kx {
+namespace {
+
+WaterfallGroupType typeOfGroup(const Graph& graph, AbsoluteGroup group) {
+  // Groups beyond the typed ones continue the running total.
+  return group.value() >= 0 && group.value() < WaterfallLook::kTypedGroups
+             ? graph.waterfall.groupTypes[group.value()]
+             : WaterfallGroupType::continuing;
+}
+
+bool restarts(WaterfallGroupType type, int group) {
+  return type == WaterfallGroupType::restart || type == WaterfallGroupType::restartAlias ||
+         (type == WaterfallGroupType::continuing && group == 0);
+}
+
+struct Extent {
+  double min = 0, max = 0;
+  void below(double value) { min = std::min(min, value); }
+  void above(double value) { max = std::max(max, value); }
+};
+
+}  // namespace
+
+void fillWaterfallGroups(Graph& graph, DataAccessor& acc) {
+  VarArray<WaterfallGroupSum>& sums = graph.waterfall.groupSums;
+  sums.assign(static_cast<size_t>(acc.visibleGroups), WaterfallGroupSum{});
+  forEachItem(acc, [&](int, int g) {
+    double value = 0;
+    if (readValue(acc, 0, value) != E00_OK) return;
+    WaterfallGroupSum& sum = sums[static_cast<size_t>(g)];
+    sum.magnitude += std::fabs(value);
+    if (value < 0) sum.falls = 1;
+  });
+}
+
+bool rangeObjectValue(DataAccessor& acc, int k, double& value) {
+  value = 0;
+  const PageId page = pageIdOf(acc, k + 1);
+  if (isPulled(acc) || !page || !CellPos{acc.row, acc.column}.onSheet()) return false;
+  const VDMCell cell = acc.reader.read(page, {acc.row, acc.column});
+  if (cell.type != RealC) return false;
+  value = cell.value.real;
+  return true;
+}
+
+Result makeWaterfallGroups(Graph& graph, DataAccessor& acc) try {
+  for (int split = 0; split < splitCount(acc); ++split) {
+    graph.work.ahGroupSums[split].assign(static_cast<size_t>(acc.visibleGroups), 0.0);
+    graph.work.ahGroupNegSums[split].assign(static_cast<size_t>(acc.visibleGroups), 0.0);
+  }
+  fillWaterfallGroups(graph, acc);
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+// The limits are set whatever the flag says.
+Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool) try {
+  KX_TRY(makeWaterfallGroups(graph, acc));
+  const VarArray<WaterfallGroupSum>& sums = graph.waterfall.groupSums;
+  Extent extent;
+
+  double base = 0;
+  for (int g = 0; g < acc.visibleGroups; ++g) {
+    const WaterfallGroupType type = typeOfGroup(graph, toAbsolute(acc, VisibleGroup(g)));
+    const double amount = sums[static_cast<size_t>(g)].magnitude;
+    const bool falls = sums[static_cast<size_t>(g)].falls;
+    if (type == WaterfallGroupType::standalone) {
+      falls ? extent.below(-amount) : extent.above(amount);
+      continue;
+    }
+    if (restarts(type, g)) base = 0;
+    if (falls) {
+      extent.below(base - amount);
+      base -= amount;
+    } else {
+      extent.above(base + amount);
+      base += amount;
+    }
+  }
+
+  base = 0;
+  for (int g = 0; g < acc.visibleGroups; ++g) {
+    const WaterfallGroupType type = typeOfGroup(graph, toAbsolute(acc, VisibleGroup(g)));
+    const double amount = sums[static_cast<size_t>(g)].magnitude;
+    const bool falls = sums[static_cast<size_t>(g)].falls;
+    const bool standalone = type == WaterfallGroupType::standalone;
+    if (!standalone && restarts(type, g)) base = 0;
+    double running = 0;
+    for (int s = 0; s < acc.visibleSeries; ++s) {
+      double v = 0;
+      if (selectItem(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK || readValue(acc, 0, v) != E00_OK)
+        continue;
+      double r[4] = {};
+      const bool has0 = rangeObjectValue(acc, 0, r[0]);
+      const bool has1 = rangeObjectValue(acc, 1, r[1]);
+      rangeObjectValue(acc, 2, r[2]);
+      rangeObjectValue(acc, 3, r[3]);
+      if (has0) {
+        const double top = standalone ? (falls ? running : running + v) + r[0] - r[2]
+                           : falls    ? base - amount + running + std::fabs(v) + r[0] - r[2]
+                                      : running + base + v + r[0] - r[2];
+        extent.above(top);
+        extent.below(top - std::fabs(r[0]));
+      }
+      if (has1) {
+        // A standalone falling group's bar hangs from its own value, as the rising one stands on its base.
+        const double bottom = standalone ? (falls ? running + v : running) - r[1] + r[3]
+                                         : (falls ? running + base + v : running + base) - r[1] + r[3];
+        extent.below(bottom);
+        extent.above(bottom + std::fabs(r[1]));
+      }
+      running += std::fabs(v);
+    }
+    if (!standalone) base += falls ? -amount : amount;
+  }
+  graph.dataLook.dataY1.fRawMin = extent.min;
+  graph.dataLook.dataY1.fRawMax = extent.max;
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace kx

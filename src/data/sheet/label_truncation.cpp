@@ -1,0 +1,61 @@
+// Long series and group labels, cut after a number of characters and ended with a suffix.
+#include <algorithm>
+#include <cstring>
+
+#include "graph/graph.h"
+#include "kxsdk/graph_data.h"
+#include "kxsdk/utf8.h"
+#include "runtime/text.h"
+
+using namespace kx;
+
+namespace {
+
+constexpr uint16_t kShortestLabel = 1;
+constexpr uint16_t kLongestLabel = 256;
+
+void setTruncation(LabelTruncation& truncation, uint16_t length, const char* suffix) {
+  truncation.length = std::clamp(length, kShortestLabel, kLongestLabel);
+  if (suffix) copyText(truncation.suffix, suffix);
+}
+
+void getTruncation(const LabelTruncation& truncation, uint16_t* length, char* suffix) {
+  if (length) *length = truncation.length;
+  if (suffix) copyText({suffix, sizeof truncation.suffix}, fieldText(truncation.suffix));
+}
+
+}  // namespace
+
+void TruncateString(uint16_t length, char* text, const char* suffix) {
+  if (!text) return;
+  const std::string_view ending = textOrEmpty(suffix);
+  if (std::strlen(text) <= length + ending.size()) return;
+  const char* cut = text;
+  for (int kept = 0; kept < length && *cut; ++kept) cut = NextUtf8Char(cut);
+  if (!*cut) return;
+
+  constexpr size_t kLongestText = KX_TEXT_SIZE - 1;
+  const auto at = static_cast<size_t>(cut - text);
+  if (at + ending.size() <= kLongestText) {
+    if (!ending.empty()) std::memmove(text + at, ending.data(), ending.size());
+    text[at + ending.size()] = '\0';
+  } else {
+    text[cutAtCharacter({text, at}, kLongestText).size()] = '\0';
+  }
+}
+
+void GetSeriesLabelTruncation(GraphPtr graph, uint16_t* length, char* suffix) {
+  if (graph) getTruncation(graph->look.seriesTruncation, length, suffix);
+}
+
+void GetGroupLabelTruncation(GraphPtr graph, uint16_t* length, char* suffix) {
+  if (graph) getTruncation(graph->look.groupTruncation, length, suffix);
+}
+
+void SetSeriesLabelTruncation(GraphPtr graph, uint16_t length, const char* suffix) {
+  if (graph) setTruncation(graph->look.seriesTruncation, length, suffix);
+}
+
+void SetGroupLabelTruncation(GraphPtr graph, uint16_t length, const char* suffix) {
+  if (graph) setTruncation(graph->look.groupTruncation, length, suffix);
+}

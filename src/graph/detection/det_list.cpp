@@ -1,0 +1,253 @@
+// The block of a detection list, its live set, and the hit test of one node.
+#include "graph/detection/det_list.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+
+#include "graph/graph.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/slices.h"
+#include "runtime/geometry/poly_block.h"
+
+namespace kx {
+namespace {
+
+static_assert(sizeof(DetNode) == 128, "a node takes 128 bytes before its extra data");
+
+constexpr uint32_t kGrowthStep = 2048;
+constexpr uint32_t kSegment = 65536;
+
+constexpr uint32_t roundUp(uint32_t value, uint32_t step) { return (value + step - 1) / step * step; }
+
+// Lists that exist, so that a reference to a freed one is refused without reading it.
+struct LiveLists {
+  std::mutex lock;
+  HashSet<const DetList*> lists;
+  std::atomic<uint32_t> lastGeneration{0};
+};
+
+LiveLists& liveLists() {
+  static LiveLists* live = new LiveLists;  // Outlives every list, whatever the order of shut-down.
+  return *live;
+}
+
+void releaseShape(DetNode& node) noexcept {
+  switch (node.kind) {
+    case KX_NODE_LINE: FreePolyHandle(std::exchange(node.shape.line.outline, nullptr)); break;
+    case KX_NODE_POLYGON:
+    case KX_NODE_POLYLINE: FreePolyHandle(std::exchange(node.shape.polygon, nullptr)); break;
+    case KX_NODE_PATH: freeBlock(std::exchange(node.shape.path.elements, nullptr)); break;
+    default: break;
+  }
+}
+
+bool inEllipse(Point point, Rect rect) { return xPtInEllipse(&point, &rect) != 0; }
+
+Rect grown(Rect rect, int32_t by) {
+  return {rect.left - by, rect.top + by, rect.right + by, rect.bottom - by};
+}
+
+bool inCrust(const CrustInfo& crust, Point point) {
+  const Rect top = crust.ellipse.rect;
+  const Rect bottom{top.left, top.top - crust.depth, top.right, top.bottom - crust.depth};
+  const int32_t centerY = roundFixed(crust.ellipse.centerY);
+  if (crust.rim != KX_RIM_HOLE) {
+    if (point.y > top.bottom) return !inEllipse(point, top) && inEllipse(point, bottom);
+    if (point.y < centerY - crust.depth) return inEllipse(point, bottom);
+    return true;
+  }
+  if (point.y > centerY) return inEllipse(point, top) && !inEllipse(point, bottom);
+  if (point.y <= top.top - crust.depth) return !inEllipse(point, bottom);
+  return true;
+}
+
+bool inArcBand(const DetNode& node, Point point) {
+  WedgeInfo outer = node.shape.arc;
+  outer.rect = node.bounds;
+  if (!xPtInWedge(&point, &outer)) return false;
+  WedgeInfo inner = outer;
+  inner.rect = grown(outer.rect, -outer.size);
+  return !xPtInWedge(&point, &inner);
+}
+
+bool onEllipseRing(const DetList& list, const DetNode& node, Point point) {
+  const LineInst* line = liveLooksOf(list, node).line;
+  const int32_t width = line && line->width > 1 ? line->width : 1;
+  return inEllipse(point, grown(node.bounds, width)) && !inEllipse(point, grown(node.bounds, -width));
+}
+
+bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
+  fPoint2D device{static_cast<double>(point.x), static_cast<double>(point.y)};
+  vdfPoint(env, &device);
+  const NodeLooks looks = liveLooksOf(list, node);
+  return IsPointOnPathDevice(env, looks.area, looks.line, device, node.shape.path.count,
+                             node.shape.path.elements, KX_OBJ_NONE, KX_OBJ_NONE, KX_OBJ_NONE) == 0;
+}
+
+}  // namespace
+
+int32_t roundFixed(int32_t fixed) {
+  const int64_t half = fixed >= 0 ? 0x8000 : -0x8000;
+  return static_cast<int32_t>((int64_t{fixed} + half) / 0x10000);
+}
+
+DetList::DetList(const Graph* graph) : graph_(graph) {
+  LiveLists& live = liveLists();
+  bytes_.resize(header_.capacity);
+  const std::lock_guard guard(live.lock);
+  live.lists.insert(this);
+  generation_ = ++live.lastGeneration;
+}
+
+DetList::~DetList() {
+  {
+    LiveLists& live = liveLists();
+    const std::lock_guard guard(live.lock);
+    live.lists.erase(this);
+  }
+  for (DetNode& node : *this) releaseShape(node);
+}
+
+DetNode* DetList::find(uint32_t offset) {
+  return std::ranges::binary_search(offsets_, offset) ? &at(offset) : nullptr;
+}
+
+uint32_t DetList::offsetOf(const DetNode* node) const {
+  const auto* byte = reinterpret_cast<const std::byte*>(node);
+  if (!node || byte < bytes_.data() || byte >= bytes_.data() + bytes_.size()) return 0;
+  const auto offset = static_cast<uint32_t>(byte - bytes_.data());
+  return std::ranges::binary_search(offsets_, offset) ? offset : 0;
+}
+
+DetNodeRef DetList::refTo(const DetNode& node, uint16_t layer) {
+  return {.layer = layer, .list = this, .offset = offsetOf(&node), .generation = generation_};
+}
+
+template <class Inst>
+Inst* DetList::ownLook(Inst* look) {
+  if (!look || !graph_) return nullptr;
+  if (ownLooks_.contains(look)) return look;
+  if (!isLiveInstance(*graph_, look)) return nullptr;
+  ownLooks_.insert(look);
+  return look;
+}
+
+uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
+  const uint32_t size = roundUp(sizeof(DetNode) + static_cast<uint32_t>(extra.size()), 8);
+  DetListHeader grownHeader = header_;
+  if (size >= header_.free) {
+    const uint32_t step = roundUp(size, kGrowthStep);
+    const uint32_t capacity = header_.capacity;
+    // A node never straddles a 64 KB boundary of the block.
+    if ((capacity + size - 1) / kSegment != (capacity - 1) / kSegment) {
+      const uint32_t gap = capacity % kSegment == 0 ? 0 : kSegment - capacity % kSegment;
+      grownHeader.capacity = capacity + gap + step;
+      grownHeader.free = step;
+      grownHeader.next = capacity + gap;
+    } else {
+      grownHeader.capacity = capacity + step;
+      grownHeader.free += step;
+    }
+  }
+  offsets_.reserve(offsets_.size() + 1);
+  ownLooks_.reserve(ownLooks_.size() + 3);
+  if (grownHeader.capacity > bytes_.size()) bytes_.resize(grownHeader.capacity);
+
+  const uint32_t offset = grownHeader.next;
+  DetNode& placed = at(offset);
+  placed = node;
+  placed.next = grownHeader.head;
+  placed.area = ownLook(node.area);
+  placed.line = ownLook(node.line);
+  placed.font = ownLook(node.font);
+  placed.extraSize = static_cast<uint16_t>(extra.size());
+  std::ranges::copy(extra, reinterpret_cast<std::byte*>(&placed + 1));
+  grownHeader.head = offset;
+  grownHeader.free -= size;
+  grownHeader.next += size;
+  header_ = grownHeader;
+  offsets_.push_back(offset);
+  return size;
+}
+
+// The node's bytes stay where they are; what its shape owns goes now, since nothing reaches it any more.
+void DetList::remove(uint32_t offset) noexcept {
+  DetNode* node = find(offset);
+  if (!node) return;
+  if (header_.head == offset) {
+    header_.head = node->next;
+  } else {
+    for (DetNode& older : *this) {
+      if (older.next == offset) {
+        older.next = node->next;
+        break;
+      }
+    }
+  }
+  releaseShape(*node);
+  offsets_.erase(std::ranges::lower_bound(offsets_, offset));
+}
+
+bool isLiveList(const DetList* list) noexcept {
+  if (!list) return false;
+  LiveLists& live = liveLists();
+  const std::lock_guard guard(live.lock);
+  return live.lists.contains(list);
+}
+
+DetList* layerList(const Graph* graph, int layer) noexcept {
+  if (!graph || layer < 0 || layer >= kLayerCount) return nullptr;
+  return graph->editing.detLists[layer];
+}
+
+PolyBlock* polygonOf(const DetNode& node) noexcept {
+  switch (node.kind) {
+    case KX_NODE_LINE: return node.shape.line.outline;
+    case KX_NODE_POLYGON:
+    case KX_NODE_POLYLINE: return node.shape.polygon;
+    default: return nullptr;
+  }
+}
+
+NodeLooks liveLooksOf(const DetList& list, const DetNode& node) {
+  const Graph* graph = list.graph();
+  if (!graph) return {};
+  return {isLiveInstance(*graph, node.area) ? node.area : nullptr,
+          isLiveInstance(*graph, node.line) ? node.line : nullptr,
+          isLiveInstance(*graph, node.font) ? node.font : nullptr};
+}
+
+NodeLooks liveLooksOf(const DetNodeRef& ref) {
+  DetNode* node = LockDetNodeRef(&ref);
+  return node ? liveLooksOf(*ref.list, *node) : NodeLooks{};
+}
+
+NodeLooks liveLooksOf(const DetNode* node) {
+  if (!node) return {};
+  LiveLists& live = liveLists();
+  const std::lock_guard guard(live.lock);
+  for (const DetList* list : live.lists) {
+    if (list->offsetOf(node)) return liveLooksOf(*list, *node);
+  }
+  return {};
+}
+
+bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
+  if (!xPtInRect(&point, &node.bounds)) return false;
+  switch (node.kind) {
+    case KX_NODE_ELLIPSE: return inEllipse(point, node.bounds);
+    case KX_NODE_LINE:
+    case KX_NODE_POLYGON:
+    case KX_NODE_POLYLINE: return polygonOf(node) && xPtInPoly(&point, polygonOf(node));
+    case KX_NODE_WEDGE: return xPtInSlice(&point, &node.shape.slice);
+    case KX_NODE_WEDGE_CRUST: return inCrust(node.shape.crust, point);
+    case KX_NODE_ARC: return inArcBand(node, point);
+    case KX_NODE_UNFILLED_ELLIPSE: return onEllipseRing(list, node, point);
+    case KX_NODE_PATH: return env && onPath(env, list, node, point);
+    default: return true;
+  }
+}
+
+}  // namespace kx

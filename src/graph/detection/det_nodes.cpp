@@ -1,0 +1,402 @@
+// Recording detection nodes, finding them again, and outlining one for the host.
+#include <cmath>
+
+#include "graph/detection/det_list.h"
+#include "graph/graph.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/slices.h"
+#include "runtime/geometry/poly_block.h"
+#include "runtime/settings.h"
+
+namespace kx {
+namespace {
+
+constexpr double kSin45 = 0.70710678118654752440;
+
+// The points that a kind hands over, which the list keeps once the node is recorded.
+struct HandedOver {
+  PolyBlock* polygon = nullptr;
+  PathElement* path = nullptr;
+};
+
+HandedOver handedOver(uint16_t kind, const void* shape) {
+  if (!shape) return {};
+  switch (kind) {
+    case KX_NODE_POLYGON: return {.polygon = const_cast<PolyBlock*>(static_cast<const PolyBlock*>(shape))};
+    case KX_NODE_POLYLINE: return {.polygon = static_cast<const DetPolylineInput*>(shape)->points};
+    case KX_NODE_PATH: return {.path = static_cast<const DetPathShape*>(shape)->elements};
+    default: return {};
+  }
+}
+
+void release(const HandedOver& block) {
+  FreePolyHandle(block.polygon);
+  freeBlock(block.path);
+}
+
+int32_t clampVirtual(double value) {
+  return static_cast<int32_t>(std::clamp(std::floor(value), double{-KX_VIRTUAL_MAX}, double{KX_VIRTUAL_MAX}));
+}
+
+double halfWidth(DrawEnv* env, int16_t lineWidth) {
+  return std::max<int32_t>(dvScaleWidth(env, 2), int32_t{lineWidth} + 1) / 2.0;
+}
+
+struct Direction {
+  double dx = 0, dy = 0;
+};
+
+Direction unitDirection(Point from, Point to) {
+  const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+  const double length = std::hypot(dx, dy);
+  return length == 0 ? Direction{} : Direction{dx / length, dy / length};
+}
+
+// Throws without memory.
+OwnedPolygon polygonFrom(std::span<const Point> points) {
+  const size_t size = sizeof(PolyBlock) + points.size() * sizeof(Point);
+  OwnedPolygon polygon(static_cast<PolyBlock*>(allocateBlock(size)));
+  polygon->usedSize = static_cast<uint32_t>(size);
+  std::ranges::copy(points, polygon->points);
+  GetPolyBounds(polygon.get(), &polygon->bounds);
+  return polygon;
+}
+
+OwnedPolygon lineOutline(DrawEnv* env, const DetLineShape& line) {
+  const double h = halfWidth(env, line.width);
+  const Direction d = unitDirection({line.x1, line.y1}, {line.x2, line.y2});
+  const auto at = [](double x, double y) { return Point{clampVirtual(x), clampVirtual(y)}; };
+  const Point first = at(line.x1 + d.dy * h, line.y1 - d.dx * h);
+  const Point points[] = {first, at(line.x1 - d.dy * h, line.y1 + d.dx * h),
+                          at(line.x2 - d.dy * h, line.y2 + d.dx * h),
+                          at(line.x2 + d.dy * h, line.y2 - d.dx * h), first};
+  return polygonFrom(points);
+}
+
+OwnedPolygon polylineOutline(DrawEnv* env, const DetPolylineInput& input) {
+  const std::span<const Point> p = input.points ? pointsOf(*input.points) : std::span<const Point>();
+  if (p.empty()) return polygonFrom({});
+  const double h = halfWidth(env, input.width);
+  const auto at = [](double x, double y) {
+    return Point{static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y))};
+  };
+  Vector<Point> outline;
+  outline.reserve(4 * p.size());
+  outline.push_back(p[0]);
+  for (size_t i = 1; i < p.size(); ++i) {
+    const Direction d = unitDirection(p[i - 1], p[i]);
+    outline.push_back(at(p[i - 1].x - d.dy * h, p[i - 1].y + d.dx * h));
+    outline.push_back(at(p[i].x - d.dy * h, p[i].y + d.dx * h));
+  }
+  outline.push_back(p.back());
+  for (size_t i = p.size() - 1; i >= 1; --i) {
+    const Direction d = unitDirection(p[i - 1], p[i]);
+    outline.push_back(at(p[i].x + d.dy * h, p[i].y - d.dx * h));
+    outline.push_back(at(p[i - 1].x + d.dy * h, p[i - 1].y - d.dx * h));
+  }
+  outline.push_back(p[0]);
+  return polygonFrom(outline);
+}
+
+Point crustEnd(const CrustInfo& crust, int16_t angle) {
+  const EllipseInfo& e = crust.ellipse;
+  const int64_t x = int64_t{e.radiusX} * FixedSin(static_cast<int16_t>(90 - angle)) + e.centerX;
+  const int64_t y = int64_t{e.radiusY} * FixedSin(angle) + e.centerY;
+  return {roundFixed(static_cast<int32_t>(x)), roundFixed(static_cast<int32_t>(y))};
+}
+
+Rect crustBounds(const CrustInfo& crust) {
+  const Point p1 = crustEnd(crust, crust.startAngle), p2 = crustEnd(crust, crust.endAngle);
+  const int32_t cx = roundFixed(crust.ellipse.centerX), cy = roundFixed(crust.ellipse.centerY);
+  const int32_t rx = crust.ellipse.radiusX, ry = crust.ellipse.radiusY, d = crust.depth;
+  const auto spans = [&](int angle) { return crust.startAngle <= angle && angle <= crust.endAngle; };
+  if (crust.rim == KX_RIM_HOLE) {
+    return {p2.x, spans(90) ? cy + ry : std::max(p1.y, p2.y), p1.x, std::min(p1.y - d, p2.y - d)};
+  }
+  if (crust.depthDirection == KX_DEPTH_OBLIQUE) {
+    const auto d45 = static_cast<int32_t>(d * kSin45);
+    return {p2.x, cy + ry + d45, cx + rx + d45, p1.y};
+  }
+  return {p1.x, std::max(p1.y, p2.y), p2.x, spans(270) ? cy - ry - d : std::min(p1.y - d, p2.y - d)};
+}
+
+Rect grownBy(Rect rect, int32_t x, int32_t y) {
+  return {rect.left - x, rect.top + y, rect.right + x, rect.bottom - y};
+}
+
+// Fills the shape and the bounds of a node. Throws without memory; answers false when a shape is missing.
+bool prepareShape(DrawEnv* env, DetNode& node, const void* shape, const LineInst* line) {
+  if (!shape) return false;
+  switch (node.kind) {
+    case KX_NODE_LINE: {
+      node.shape.line = *static_cast<const DetLineShape*>(shape);
+      node.shape.line.outline = lineOutline(env, node.shape.line).release();
+      node.bounds = node.shape.line.outline->bounds;
+      return true;
+    }
+    case KX_NODE_POLYGON:
+      node.shape.polygon = const_cast<PolyBlock*>(static_cast<const PolyBlock*>(shape));
+      GetPolyBounds(node.shape.polygon, &node.bounds);
+      return true;
+    case KX_NODE_TEXT:
+    case KX_NODE_ROTATED_LABEL: node.bounds = node.shape.text = *static_cast<const Rect*>(shape); return true;
+    case KX_NODE_WEDGE:
+      node.shape.slice = *static_cast<const SliceInfo*>(shape);
+      node.bounds = node.shape.slice.outer.rect;
+      return true;
+    case KX_NODE_WEDGE_CRUST:
+      node.shape.crust = *static_cast<const CrustInfo*>(shape);
+      node.bounds = crustBounds(node.shape.crust);
+      return true;
+    case KX_NODE_ARC: {
+      node.shape.arc = *static_cast<const WedgeInfo*>(shape);
+      node.bounds = grownBy(node.shape.arc.rect, dvScaleWidth(env, 2), dvScaleHeight(env, 2));
+      const int16_t width = line ? static_cast<int16_t>(line->width) : 0;
+      node.shape.arc.size = dvScaleHeight(env, static_cast<int16_t>(vdScaleHeight(env, width) + 2));
+      return true;
+    }
+    case KX_NODE_POLYLINE: {
+      node.shape.polygon = polylineOutline(env, *static_cast<const DetPolylineInput*>(shape)).release();
+      node.bounds = node.shape.polygon->bounds;
+      return true;
+    }
+    case KX_NODE_PATH:
+      node.shape.path = *static_cast<const DetPathShape*>(shape);
+      node.bounds = node.shape.path.bounds;
+      return true;
+    default: node.bounds = *static_cast<const Rect*>(shape); return true;
+  }
+}
+
+uint32_t pointBytes(const DetNode& node) {
+  if (node.kind != KX_NODE_LINE && node.kind != KX_NODE_POLYGON && node.kind != KX_NODE_POLYLINE) return 0;
+  const PolyBlock* polygon = polygonOf(node);
+  return polygon ? polygon->usedSize : 0;
+}
+
+template <class Inst>
+const Inst* recorded(const Inst* given, const Inst* named) {
+  return named ? named : given;
+}
+
+bool matches(const DetNode& node, uint16_t objectId, int16_t series, int16_t group) {
+  return (node.objectID == objectId || objectId == static_cast<uint16_t>(KX_ALL)) &&
+         (node.seriesID == series || series == KX_ALL) && (node.groupID == group || group == KX_ALL);
+}
+
+DetNode* matchFrom(DetList& list, uint32_t offset, uint16_t objectId, int16_t series, int16_t group) {
+  for (DetList::Iterator it(list, offset); it != list.end(); ++it) {
+    if (matches(*it, objectId, series, group)) return &*it;
+  }
+  return nullptr;
+}
+
+DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
+  for (DetList::Iterator it(list, offset); it != list.end(); ++it) {
+    if (PtInDetNode(env, list, *it, point)) return &*it;
+  }
+  return nullptr;
+}
+
+DetList* liveList(DetList* list) { return isLiveList(list) ? list : nullptr; }
+
+KxResult outlineNode(DrawEnv* env, const DetList* list, const DetNode& node, const LineInst& pen) {
+  constexpr uint16_t kNone = KX_OBJ_NONE;
+  switch (node.kind) {
+    case KX_NODE_ELLIPSE:
+    case KX_NODE_UNFILLED_ELLIPSE: {
+      const Rect& b = node.bounds;
+      return DrawEllipse(env, nullptr, &pen, static_cast<int16_t>(b.left), static_cast<int16_t>(b.top),
+                         static_cast<int16_t>(b.right), static_cast<int16_t>(b.bottom), kNone, kNone, kNone,
+                         nullptr, 0);
+    }
+    case KX_NODE_LINE:
+    case KX_NODE_POLYGON:
+    case KX_NODE_POLYLINE: {
+      const PolyBlock* polygon = polygonOf(node);
+      if (!polygon) return 0;
+      const auto points = pointsOf(*polygon);
+      Vector<Point16> small;
+      small.reserve(points.size());
+      for (const Point& p : points) small.push_back({static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)});
+      DrawPolygon(env, nullptr, &pen, nullptr, static_cast<int16_t>(small.size()), small.data(), kNone, kNone,
+                  kNone, nullptr, 0, 0);
+      return 0;
+    }
+    case KX_NODE_WEDGE: {
+      const SliceInfo& s = node.shape.slice;
+      Point start{}, end{};
+      FindPtFromAngle(s.startAngle, s.outer.radiusX, s.outer.radiusY, &start);
+      FindPtFromAngle(s.endAngle, s.outer.radiusX, s.outer.radiusY, &end);
+      const Point center{s.outer.centerX >> 16, s.outer.centerY >> 16};
+      start = {start.x + center.x, start.y + center.y};
+      end = {end.x + center.x, end.y + center.y};
+      DrawSlice(env, nullptr, &pen, &s.outer.rect, &start, &end, s.innerPercent, kNone, kNone, kNone, nullptr,
+                0);
+      return 0;
+    }
+    case KX_NODE_WEDGE_CRUST: {
+      const CrustInfo& c = node.shape.crust;
+      Point start{}, end{};
+      FindPtFromAngle(c.startAngle, c.ellipse.radiusX, c.ellipse.radiusY, &start);
+      FindPtFromAngle(c.endAngle, c.ellipse.radiusX, c.ellipse.radiusY, &end);
+      const Point center{c.ellipse.centerX >> 16, c.ellipse.centerY >> 16};
+      start = {start.x + center.x, start.y + center.y};
+      end = {end.x + center.x, end.y + center.y};
+      const int16_t extra = 10;
+      DrawSliceCrust(env, nullptr, &pen, &c.ellipse.rect, &start, &end, c.depth, 0, kNone, kNone, kNone,
+                     &extra, sizeof extra);
+      return 0;
+    }
+    case KX_NODE_PATH:
+      return DrawPathDevice(env, nullptr, &pen, node.shape.path.count, node.shape.path.elements, kNone, kNone,
+                            kNone);
+    default: {
+      Rect device = node.bounds;
+      vdRect(env, &device);
+      static_cast<void>(list);
+      return DrawRectDevice(env, nullptr, &pen, static_cast<int16_t>(device.left),
+                            static_cast<int16_t>(device.top), static_cast<int16_t>(device.right),
+                            static_cast<int16_t>(device.bottom), kNone, kNone, kNone, nullptr, 0);
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace kx
+
+using namespace kx;
+
+DetList* AllocDetListHandle(void) try {
+  return makeOwned<DetList>().release();
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
+
+void FreeDetListHandle(DetList** slot) {
+  if (!slot || !*slot) return;
+  Owned<DetList> list(std::exchange(*slot, nullptr));
+}
+
+KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t series, int16_t group,
+                       uint16_t extraSize, const void* extra, const AreaInst* area, const LineInst* line,
+                       const FontInst* font, const void* shape) {
+  const HandedOver block = handedOver(kind, shape);
+  const DetectTarget target = detectTargetOf(env);
+  const bool declined = !DEIsDetecting(env) || objectId == KX_OBJ_NONE;
+  DrawEnvCallbacks callbacks{};
+  if (!declined) DEGetCallbacks(env, &callbacks);
+  if (declined ||
+      (callbacks.detNodeFilter &&
+       callbacks.detNodeFilter(env, kind, static_cast<uint16_t>(objectId), static_cast<uint16_t>(series),
+                               static_cast<uint16_t>(group), extraSize, extra, area, line, font, shape,
+                               callbacks.filterData) == 0)) {
+    release(block);
+    return 0;
+  }
+  if (extraSize > KX_MAX_NODE_EXTRA_SIZE) return E00_RANGE_ERROR;
+  if (extraSize > 0 && !extra) return E00_INVALID_NULL_ARG;
+  if (!target.slot) {
+    release(block);
+    return 0;
+  }
+  try {
+    if (!*target.slot) *target.slot = makeOwned<DetList>(target.graph).release();
+    DetNode node{};
+    node.kind = static_cast<int16_t>(kind);
+    node.objectID = static_cast<uint16_t>(objectId);
+    node.seriesID = series;
+    node.groupID = group;
+    node.area = const_cast<AreaInst*>(recorded(area, target.recordedArea));
+    node.line = const_cast<LineInst*>(recorded(line, target.recordedLine));
+    node.font = const_cast<FontInst*>(recorded(font, target.recordedFont));
+    if (!prepareShape(env, node, shape, line)) return E00_INVALID_NULL_ARG;
+    const uint32_t bytes = [&] {
+      try {
+        return (*target.slot)->push(node, {static_cast<const std::byte*>(extra), extraSize});
+      } catch (...) {
+        if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
+        if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
+        throw;
+      }
+    }();
+    countDetNodes(1, bytes + pointBytes(node));
+    if (kind == KX_NODE_POLYLINE) FreePolyHandle(block.polygon);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+}
+
+void FreeDetNode(const DetNodeRef* ref) {
+  if (LockDetNodeRef(ref)) ref->list->remove(ref->offset);
+}
+
+uint16_t GetDetNodeObjectID(const DetNode* node) { return node ? node->objectID : 0; }
+
+DetNode* LockDetNodeRef(const DetNodeRef* ref) {
+  if (!ref || ref->offset == 0 || !isLiveList(ref->list)) return nullptr;
+  if (ref->generation != 0 && ref->generation != ref->list->generation()) return nullptr;
+  return ref->list->find(ref->offset);
+}
+
+KxResult UnlockDetNodeRef(const DetNodeRef* ref) {
+  return ref && ref->offset != 0 ? 0 : EDR_INVALID_DETNODEREF;
+}
+
+DetNode* MakeDetNodePtr(DetList* list, uint32_t offset) {
+  DetList* live = liveList(list);
+  return live ? live->find(offset) : nullptr;
+}
+
+uint32_t MakeDetNodeOffset(DetList* list, const DetNode* node) {
+  DetList* live = liveList(list);
+  return live ? live->offsetOf(node) : 0;
+}
+
+DetNode* ScanDetList(DrawEnv* env, DetList* list, const Point* point) {
+  DetList* live = liveList(list);
+  return live && point ? scanFrom(env, *live, live->header().head, *point) : nullptr;
+}
+
+DetNode* ScanNextDetList(DrawEnv* env, DetList* list, const Point* point, const DetNode* after) {
+  DetList* live = liveList(list);
+  if (!live || !point) return nullptr;
+  if (!after) return scanFrom(env, *live, live->header().head, *point);
+  const uint32_t offset = live->offsetOf(after);
+  return offset ? scanFrom(env, *live, after->next, *point) : nullptr;
+}
+
+DetNode* MatchDetNode(DetList* list, uint16_t objectId, int16_t series, int16_t group, int16_t) {
+  DetList* live = liveList(list);
+  return live ? matchFrom(*live, live->header().head, objectId, series, group) : nullptr;
+}
+
+DetNode* MatchNextDetNode(DetList* list, uint32_t offset, uint16_t objectId, int16_t series, int16_t group,
+                          int16_t) {
+  DetList* live = liveList(list);
+  return live && live->find(offset) ? matchFrom(*live, offset, objectId, series, group) : nullptr;
+}
+
+KxResult XorDetNode(DrawEnv* env, const DetNode* node) {
+  if (!node) return EDR_INVALID_DETNODEPTR;
+  LineInst pen = kBlankLook<LineInst>;
+  pen.color.colorIndex = 255;
+  pen.color.opacity = KX_OPAQUE_ALPHA;
+  pen.width = static_cast<uint16_t>(dvScaleHeight(env, 3));
+  pen.color.red = pen.color.green = pen.color.blue = kFullChannel;
+  pen.dashStyle = 0;
+  outlineNode(env, nullptr, *node, pen);
+  pen.color.red = pen.color.green = pen.color.blue = 0;
+  pen.dashStyle = 1;
+  return outlineNode(env, nullptr, *node, pen);
+}
+
+KxResult XorDetNodeRef(DrawEnv* env, const DetNodeRef* ref) {
+  const DetNode* node = LockDetNodeRef(ref);
+  if (!node) return EDR_INVALID_DETNODEREF;
+  XorDetNode(env, node);
+  return 0;
+}

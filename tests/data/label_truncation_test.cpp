@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kxsdk/graph.h"
+#include "kxsdk/graph_data.h"
+
+namespace {
+
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(TruncateString, CutsAfterWholeCharactersAndAddsTheSuffix) {
+  const std::string longSuffix = repeated("~", 40);
+  const struct {
+    uint16_t length;
+    std::string text;
+    const char* suffix;
+    std::string expected;
+  } cases[] = {
+      {5, "abcdefghi", "...", "abcde..."},
+      {5, "abcdefgh", "...", "abcdefgh"},  // not longer than the two together
+      {5, repeated("é", 9), "...", repeated("é", 5) + "..."},
+      {3, "abcdefgh", nullptr, "abc"},
+      {10, "short", "...", "short"},
+      // The suffix would end past 255 bytes, so the text only ends at the cut.
+      {120, repeated("é", 100) + repeated("a", 55), longSuffix.c_str(),
+       repeated("é", 100) + repeated("a", 20)},
+      {200, repeated("é", 300), "...", repeated("é", 127)},
+  };
+  for (const auto& c : cases) {
+    char text[700];
+    c.text.copy(text, c.text.size());
+    text[c.text.size()] = '\0';
+    TruncateString(c.length, text, c.suffix);
+    EXPECT_EQ(text, c.expected) << c.length << " " << c.text;
+  }
+  TruncateString(1, nullptr, "...");
+}
+
+TEST(LabelTruncation, KeepsLengthsInRangeAndSuffixesWhole) {
+  GraphPtr graph = AllocGraphPtr();
+  uint16_t length = 0;
+  char suffix[15];
+  GetSeriesLabelTruncation(graph, &length, suffix);
+  EXPECT_EQ(std::to_string(length) + suffix, "255...");
+
+  SetSeriesLabelTruncation(graph, 0, "\xE2\x80\xA6");
+  SetGroupLabelTruncation(graph, 300, "€€€€€€");
+  GetSeriesLabelTruncation(graph, &length, suffix);
+  EXPECT_EQ(std::to_string(length) + suffix, "1\xE2\x80\xA6");
+  GetGroupLabelTruncation(graph, &length, suffix);
+  EXPECT_EQ(std::to_string(length) + suffix, "256€€€€");
+
+  SetSeriesLabelTruncation(graph, 40, nullptr);
+  GetSeriesLabelTruncation(graph, &length, suffix);
+  EXPECT_EQ(std::to_string(length) + suffix, "40\xE2\x80\xA6");
+  FreeGraphPtr(graph);
+}
+
+}  // namespace
