@@ -236,6 +236,22 @@ TEST(DetectDevice, LabelsRecordTheirTextOrTheirFrame) {
   EXPECT_EQ(nodes[2]->bounds.bottom, text.bottom);
 }
 
+TEST(DetectDevice, FancyBoxLabelsAreOneTextOfTheWholeBox) {
+  Detecting detecting(DevGen_AllocDevice(nullptr));
+  const FontInst font{.size = 300};
+  const Box box{0, 1000, 2000, 0};
+  const FancyBoxInfo frame{KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN};
+  DrawFancyBoxLabel(detecting.env, nullptr, &font, &box, "framed", wrap<uint16_t>(-70), 3, 4, nullptr,
+                    nullptr, &frame);
+  const auto nodes = detecting.nodes();
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0]->kind, KX_NODE_TEXT);
+  EXPECT_EQ(nodes[0]->objectID, 70);
+  EXPECT_EQ(nodes[0]->bounds.right, 2000);
+  EXPECT_EQ(nodes[0]->bounds.top, 1000);
+  DevGen_FreeDevice(detecting.env);
+}
+
 TEST(DetectDevice, PathsKeepACopyOfTheirElements) {
   const LeakCheck leaks;
   Detecting detecting(DevGen_AllocDevice(nullptr));
