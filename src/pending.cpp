@@ -13,9 +13,6 @@
 // ---- format/ ----
 
 // ---- data/ ----
-namespace kx {
-KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
-}  // namespace kx
 
 // ---- charts/special/ ----
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
@@ -160,13 +157,6 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
-KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING void FreeAllDetNodes(GraphPtr) {}
-KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }
