@@ -9,6 +9,7 @@
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/finders.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/objects.h"
 #include "runtime/geometry/poly_block.h"
@@ -109,7 +110,8 @@ TEST(DetectDevice, HitsAgreeWithTheGeometryAndTheLastShapeWins) {
       }
       if (nearEdge) continue;
       const Point point{x, y};
-      const DetNode* node = ScanDetList(env, detecting.slot(), &point);
+      DetNodeRef ref{};
+      const DetNode* node = FindDetNode(env, detecting.graph, &point, &ref) ? LockDetNodeRef(&ref) : nullptr;
       EXPECT_EQ(node ? node->objectID : 0, expected) << x << ", " << y;
       ++compared;
     }
