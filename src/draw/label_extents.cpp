@@ -77,20 +77,27 @@ const FontInst* seriesLabelFont(const Graph& graph) {
   return &graph.look.fonts.fntDataText;
 }
 
+// The labels of every series or every group, read after each is made current.
+template <class Index>
+void measureLabels(Graph& graph, DataAccessor& accessor, int count, Result (*select)(DataAccessor&, Index),
+                   Result (*read)(DataAccessor&, char*, uint16_t, uint32_t), Largest& largest) {
+  char text[KX_TEXT_SIZE];
+  for (int i = 0; i < count; ++i) {
+    select(accessor, Index(i));
+    text[0] = '\0';
+    read(accessor, text, 0, GetGraphLCID(&graph));
+    largest.measureIfLonger(i, text);
+  }
+}
+
 }  // namespace
 
 void GetMaxOrdLabelVirtualSize(GraphPtr graph, DrawEnv* env, const FontInst* font, DataAccessor* accessor,
                                int16_t* width, int16_t* height, int16_t useGivenWidth, uint16_t options) {
   Largest largest(env, font, widthLimitOf(kCategoryLimits, width, useGivenWidth), options);
-  if (graph && accessor) {
-    char text[KX_TEXT_SIZE];
-    for (int g = 0; g < AccGroupsCount(*accessor); ++g) {
-      AccSetCurGroups(*accessor, VisibleGroup(g));
-      text[0] = '\0';
-      AccGroupsItemAsString(*accessor, text, 0, GetGraphLCID(graph));
-      largest.measureIfLonger(g, text);
-    }
-  }
+  if (graph && accessor)
+    measureLabels(*graph, *accessor, AccGroupsCount(*accessor), AccSetCurGroups, AccGroupsItemAsString,
+                  largest);
   report(largest.extent(), kCategoryLimits, width, height);
 }
 
@@ -99,14 +106,9 @@ void GetMaxSeriesLabelVirtualSize(GraphPtr graph, DrawEnv* env, DataAccessor* ac
   Largest largest(env, graph ? seriesLabelFont(*graph) : nullptr,
                   widthLimitOf(kSeriesLimits, width, useGivenWidth), options);
   if (graph && accessor) {
-    char text[KX_TEXT_SIZE];
     AccSetCurGroups(*accessor, VisibleGroup(0));
-    for (int s = 0; s < AccSeriesCount(*accessor); ++s) {
-      AccSetCurSeries(*accessor, VisibleSeries(s));
-      text[0] = '\0';
-      AccSeriesItemAsString(*accessor, text, 0, GetGraphLCID(graph));
-      largest.measureIfLonger(s, text);
-    }
+    measureLabels(*graph, *accessor, AccSeriesCount(*accessor), AccSetCurSeries, AccSeriesItemAsString,
+                  largest);
   }
   report(largest.extent(), kSeriesLimits, width, height);
 }
