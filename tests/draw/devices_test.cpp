@@ -223,6 +223,25 @@ TEST(DeviceInterface, SizesTheFactorsCannotHoldAreRefusedOnEveryKind) {
   }
 }
 
+TEST(DeviceInterface, OperationsThatAKindLacksOrIgnores) {
+  struct Case {
+    DeviceKind kind;
+    KxResult passedMemory, bindDC, quality;
+  };
+  const Case cases[] = {{DeviceKind::cairo, E00_NOT_IMPLEMENTED, E00_NOT_IMPLEMENTED, 0},
+                        {DeviceKind::vector, E00_NOT_IMPLEMENTED, 0, 0}};
+  for (const Case& c : cases) {
+    const EnvPtr device = newEnv();
+    device->kind = c.kind;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToPassedMemory(nullptr, device.get(), &buffer, &size), c.passedMemory);
+    EXPECT_EQ(kx_BindDC(device.get(), nullptr, 0), c.bindDC);
+    EXPECT_EQ(kx_SetQuality(device.get(), 75), c.quality);
+    EXPECT_EQ(kx_SetAntialiasing(device.get(), 1), 0);
+  }
+}
+
 TEST(DeviceInterface, DefaultKindOfEachFormat) {
   const std::pair<uint32_t, uint32_t> formats[] = {{KX_OUTPUT_SVG, KX_DEVICE_SVG},
                                                    {KX_OUTPUT_SVG_ALTERNATE, KX_DEVICE_SVG},
