@@ -13,9 +13,6 @@
 // ---- format/ ----
 
 // ---- data/ ----
-namespace kx {
-KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
-}  // namespace kx
 
 // ---- charts/special/ ----
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
@@ -32,7 +29,6 @@ KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uin
   if (height) *height = 0;
 }
 KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
-KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
 KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
                                         int16_t* height) {
   if (width) *width = 0;
@@ -179,13 +175,6 @@ KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
 KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
 KX_PENDING uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return 0; }
 KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
-KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
-KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING void FreeAllDetNodes(GraphPtr) {}
-KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }
