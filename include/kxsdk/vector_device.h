@@ -1,7 +1,7 @@
 /** @file
- * The vector device, which turns every drawing call into calls on a table of primitives: paths, texts,
- * rectangles, ellipses, object groups and the two ends of a document. A host may give it its own table;
- * the SVG writer of kxsdk/svg.h is the built-in one.
+ * The vector device, which turns every drawing call into calls on a table of primitives
+ * (kxsdk/vector_primitives.h): paths, texts, rectangles, ellipses, object groups and the two ends of a
+ * document. A host may give it its own table; the SVG writer of kxsdk/svg.h is the built-in one.
  *
  * Coordinates reach the primitives as real device units, with the origin at the top left of the device and
  * y downwards. Angles are degrees, counter-clockwise. Given any other device, a function answers
@@ -10,141 +10,9 @@
 
 #include "kxsdk/device.h"
 #include "kxsdk/device_procs.h"
-#include "kxsdk/effect_block.h"
-#include "kxsdk/io.h"
+#include "kxsdk/vector_primitives.h"
 
 KX_BEGIN_DECLS
-
-/** A colour with channels from 0 to 1. An alpha of 0 paints nothing (32 bytes). */
-typedef struct VectorColor {
-  double red, green, blue, alpha;
-} VectorColor;
-
-/** VectorFill::kind. */
-enum {
-  KX_VECTOR_FILL_SOLID = 0,
-  /** A PresetGradient. */
-  KX_VECTOR_FILL_PRESET_GRADIENT = 1,
-  KX_VECTOR_FILL_PICTURE = 2,
-  KX_VECTOR_FILL_HATCH = 3,
-  /** An AngledGradient. */
-  KX_VECTOR_FILL_ANGLED_GRADIENT = 4,
-  /** A GradientRecord, whose units are never KX_GRADIENT_VIRTUAL_UNITS. */
-  KX_VECTOR_FILL_STOP_GRADIENT = 5
-};
-
-/** A pattern of lines over a background (72 bytes). */
-typedef struct VectorHatch {
-  VectorColor foreground;
-  VectorColor background; /**< Transparent white with `noBackground`. */
-  uint16_t pattern;       /**< 1 to 60. */
-  uint16_t noBackground;
-} VectorHatch;
-
-/** How a shape is filled (176 bytes). */
-typedef struct VectorFill {
-  uint32_t kind; /**< KX_VECTOR_FILL_... */
-  uint32_t reserved;
-  /** The member that `kind` names. */
-  union {
-    VectorColor color;
-    PresetGradient preset;
-    PictureFill picture;
-    VectorHatch hatch;
-    AngledGradient angled;
-    GradientRecord gradient;
-    uint8_t bytes[160];
-  } payload;
-  double opacity; /**< The alpha of the area's own colour, whatever the kind. */
-} VectorFill;
-
-/** Any primitive that the vector device never calls. */
-typedef KxResult (*VectorUncalledPrimitive)(void* context);
-
-/**
- * The primitives, in a fixed order of 72 slots; each takes the table's context first. A null slot is skipped,
- * or the device draws the shape another way. Unless a slot says otherwise the device ignores its answer.
- * Texts and face names are UTF-16 in the machine's byte order when the graph's encoding mode is 3 or 4, or
- * when no graph is bound; else the graph's 8-bit bytes.
- */
-typedef struct VectorDrawPrimitives {
-  /** Begins a path. A fill of null strokes only. Any answer but 0 skips the rest of the path. */
-  KxResult (*pathStartNew)(void* context, const VectorColor* line, const VectorFill* fill);
-  /** Ends the path and paints it. */
-  KxResult (*pathFinishAndPaint)(void* context, const VectorColor* line, const VectorFill* fill);
-  KxResult (*pathCloseSubpath)(void* context);
-  /** Sets the width of later strokes. */
-  KxResult (*pathSetLineWidth)(void* context, double width);
-  /** Sets the dashes of later strokes: `count` lengths, dash first; a count of 0 is a solid line. */
-  KxResult (*pathSetDash)(void* context, uint32_t offset, uint32_t count, const double* lengths);
-  /** Any answer but 0 ends a polygon. */
-  KxResult (*pathMoveTo)(void* context, double x, double y);
-  /** Any answer but 0 ends a polygon. */
-  KxResult (*pathLineTo)(void* context, double x, double y);
-  KxResult (*pathBezierTo)(void* context, double x, double y, double firstX, double firstY, double secondX,
-                           double secondY);
-  /** Stores the width of the text, whose lines are separated by line feeds. */
-  KxResult (*getTextSize)(void* context, const void* text, double size, double* width);
-  /** Stores the metrics of the font that SetFont chose. */
-  KxResult (*getFontInfo)(void* context, double size, double* ascent, double* descent, double* lineGap);
-  /** Draws one line of text at the top left of its box. Any answer but 0 ends the label. */
-  KxResult (*drawString)(void* context, const void* text, double x, double y, double size, double angle,
-                         const VectorColor* stroke, const VectorColor* fill);
-  /** Draws a paragraph, whose 8-bit text is never converted. `alignment` is 0 left, 1 right, 2 centre. */
-  KxResult (*drawTextBox)(void* context, const char* text, double x, double y, double width, double height,
-                          int32_t alignment, double size, const void* reserved, const VectorColor* color);
-  KxResult (*Rectangle)(void* context, double left, double top, double right, double bottom,
-                        const VectorColor* line, const VectorFill* fill);
-  /** `format` is that of the device; `stream` the one that the export opened. */
-  KxResult (*openDocument)(void* context, uint32_t format, IOStream* stream, double width, double height,
-                           int32_t encoding);
-  KxResult (*closeDocument)(void* context);
-  void (*unused15)(void);
-  /** An elliptic arc from the current point, as the SVG path command A gives it. */
-  KxResult (*pathArcTo)(void* context, double x, double y, double radiusX, double radiusY, double rotation,
-                        int32_t largeArc, int32_t sweep);
-  /** The same arc by its ellipse and its angles; called only when pathArcTo is null. `direction` 1 is
-   * clockwise on the device. */
-  KxResult (*pathArcTo_Alt)(void* context, double centerX, double centerY, double radiusX, double radiusY,
-                            double startAngle, double endAngle, int32_t direction);
-  void (*unused18[5])(void);
-  VectorUncalledPrimitive SetAreaColors;
-  VectorUncalledPrimitive SetLineColors;
-  VectorUncalledPrimitive SetFontColors;
-  /** Selects the font for the text primitives. `font` has its face name converted like the texts. */
-  KxResult (*SetFont)(void* context, const void* faceName, double size, const FontInst* font);
-  VectorUncalledPrimitive Arc;
-  /** Starts the part of the drawing that shows an object. No call ends it: the next one with other ids does.
-   * `comment` is null from the device. */
-  KxResult (*BeginObjectGroup)(void* context, uint16_t object, int16_t series, int16_t group,
-                               const char* comment);
-  void (*unused29[3])(void);
-  VectorUncalledPrimitive DrawText;
-  KxResult (*Ellipse)(void* context, double left, double top, double right, double bottom,
-                      const VectorColor* line, const VectorFill* fill);
-  VectorUncalledPrimitive ExtTextOut;
-  void (*unused35[2])(void);
-  KxResult (*GetClipRect)(void* context, double* left, double* top, double* right, double* bottom);
-  VectorColor (*GetPixel)(void* context);
-  VectorUncalledPrimitive GetTextExtentPoint;
-  void (*unused40)(void);
-  VectorUncalledPrimitive GetTextFace;
-  void (*unused42)(void);
-  VectorUncalledPrimitive GetViewportExtEx;
-  VectorUncalledPrimitive GetWindowExtEx;
-  void (*unused45[9])(void);
-  VectorUncalledPrimitive RoundRect;
-  void (*unused55[2])(void);
-  KxResult (*SetClipRect)(void* context, double left, double top, double right, double bottom);
-  void (*unused58[4])(void);
-  VectorUncalledPrimitive SetPixel;
-  void (*unused63[4])(void);
-  VectorUncalledPrimitive SetViewportOrgEx;
-  VectorUncalledPrimitive SetViewportExtEx;
-  VectorUncalledPrimitive SetWindowOrgEx;
-  VectorUncalledPrimitive SetWindowExtEx;
-  void (*unused71)(void);
-} VectorDrawPrimitives;
 
 /** Begins or ends a document for a table without openDocument or closeDocument. Its answer is the export's.
  */
