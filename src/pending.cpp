@@ -74,9 +74,6 @@ KX_PENDING KxResult DevVec_SetDrawPrimitives(DrawEnv*, const VectorDrawPrimitive
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING KxResult DevVec_SetFreeContextCB(DrawEnv*, FreeContextCallback) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING const VectorDrawPrimitives* getSvgVectorDrawPrimitives() { return nullptr; }
-KX_PENDING void* svg_newContext() { return nullptr; }
-KX_PENDING void svg_freeContext(void*) {}
 
 // ---- draw/cairo/ ----
 KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
