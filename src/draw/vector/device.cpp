@@ -18,7 +18,6 @@ static_assert(sizeof(VectorDrawPrimitives) == 72 * sizeof(void*));
 
 constexpr int32_t kWideEncodings[] = {3, 4};
 
-
 constexpr DeviceProcs kVectorProcs{
     .drawLine = DevVec_DrawLine,
     .drawRect = DevVec_DrawRect,

@@ -67,6 +67,9 @@ int32_t documentEncoding(const DrawEnv& env);
 // Marks the device's context as one that the library made, and so releases.
 void adoptSvgContext(DrawEnv* env);
 
+// For the shapes that do not read the extra data of their call.
+constexpr void ignoreExtra(const void*, uint16_t) {}
+
 // A text or face name as the primitives take it. Texts longer than the buffer are cut at a whole character.
 class PrimitiveText {
  public:

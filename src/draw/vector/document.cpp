@@ -23,8 +23,8 @@ struct DocumentSize {
 DocumentSize documentSize(const DrawEnv& env) {
   const Rect& dest = env.destRect;
   if (dest.left != 0 || dest.top != 0 || dest.right < 0 || dest.bottom < 0) return {};
-  return {static_cast<double>(wrap<uint16_t>(dest.right + 1)), static_cast<double>(wrap<uint16_t>(dest.bottom + 1)),
-          true};
+  return {static_cast<double>(wrap<uint16_t>(dest.right + 1)),
+          static_cast<double>(wrap<uint16_t>(dest.bottom + 1)), true};
 }
 
 // The built-in writer tells of a write that fell short in the answers of the two ends of its document; a

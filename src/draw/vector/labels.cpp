@@ -11,6 +11,7 @@
 #include "draw/vector/text.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/text.h"
 
@@ -40,7 +41,8 @@ struct TextBox {
 Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, const Rect& placed,
                      std::string_view text, const std::optional<LabelPlacement>& placement) {
   const TextBox box = placement ? TextBox{{double(placement->anchor.x), double(placement->anchor.y)},
-                                          placement->box, placement->wrap != 0}
+                                          placement->box,
+                                          placement->wrap != 0}
                                 : TextBox{centerOf(toRealRect(placed)), placed, false};
   const Rect& r = box.box;
   const int32_t width = widthOf(r);
@@ -119,7 +121,8 @@ LabelGeometry layOut(const FontInst& font, Rect box, Point size, int32_t margin)
 
 using namespace kx;
 
-KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, KX_LABEL_IDS) {
+KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                          KX_LABEL_IDS) {
   return withVector(env, [&](VectorDevice& device) {
     if (!text || !*text) return Result{E00_OK};
     device.beginGroup(object, series, group);
@@ -136,7 +139,8 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     if (isHidden(object)) return Result{E00_OK};
     if (frame != KX_FRAME_NONE) {
       DevVec_DrawFancyBox(env, &font->background, &font->border, font, &geometry.box, where.anchor,
-                          absoluteObject(object), series, group, wrap16(font->fancyBox.outline), wrap16(frame));
+                          absoluteObject(object), series, group, wrap16(font->fancyBox.outline),
+                          wrap16(frame));
     }
     if (!isVisible(font)) return Result{E00_OK};
     DevVec_SetFontColours(env, font);
@@ -147,6 +151,7 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
 
 KxResult DevVec_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, const LineInst*, const Box* box,
                          const char* text, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return withVector(env, [&](VectorDevice& device) {
     device.beginGroup(object, series, group);
     if (!box || isHidden(object) || !isVisible(font)) return Result{E00_OK};

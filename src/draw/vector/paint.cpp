@@ -91,7 +91,8 @@ GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record
       geometry.radial.radiusY = vdfScaleHeight(&env, truncate16(geometry.radial.radiusY));
       break;
     case KX_GRADIENT_AT_ANGLE: {
-      // The kind has only its angle; the pair of doubles at bytes 120 to 135 converts as a point all the same.
+      // The kind has only its angle; the pair of doubles at bytes 120 to 135 converts as a point all the
+      // same.
       const fPoint2D pair = toDevicePoint(env, {geometry.linear.from.y, geometry.linear.to.x});
       geometry.linear.from.y = pair.x;
       geometry.linear.to.x = pair.y;
@@ -152,7 +153,7 @@ using namespace kx;
 KxResult DevVec_SetFontColours(DrawEnv* env, const FontInst* font) {
   return withVector(env, [&](VectorDevice& device) {
     device.textColor = colorOf(font ? &font->color : nullptr);
-    return Result{font ? 1 : 0};
+    return Result(font ? 1 : 0);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "draw/vector/paint.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/shapes.h"
 
 namespace kx {
 namespace {
@@ -20,7 +21,8 @@ bool eitherVisible(const AreaInst* area, const LineInst* line) { return isVisibl
 
 // A rectangle or an ellipse: a stroke only with a line, so that a shape without one has no outline.
 template <auto slot>
-void emitBox(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area, const LineInst* line) {
+void emitBox(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area,
+             const LineInst* line) {
   applyArea(env, device, area);
   applyLine(env, device, line);
   device.call<slot>(box.left, box.top, box.right, box.bottom, &device.lineColor, &device.fill);
@@ -61,7 +63,9 @@ fPoint2D pointOnPathArc(const PathArc& arc, double clockwise) {
   return {arc.center.x + offset.x, arc.center.y - offset.y};
 }
 
-bool exceedsHalfTurn(double from, double to) { return truncate32(to - from + kFullTurn) % kFullTurn > kHalfTurn; }
+bool exceedsHalfTurn(double from, double to) {
+  return truncate32(to - from + kFullTurn) % kFullTurn > kHalfTurn;
+}
 
 void emitPathArc(const VectorDevice& device, const PathArc& arc, bool reversed, bool first) {
   if (first) {
@@ -70,10 +74,24 @@ void emitPathArc(const VectorDevice& device, const PathArc& arc, bool reversed, 
   }
   // An arc runs clockwise on the device; reversed, it is the same arc traced the other way.
   const fPoint2D end = pointOnPathArc(arc, arc.endAngle);
-  const ArcTo to = reversed ? ArcTo{end, arc.center, arc.radiusX, arc.radiusY, arc.endAngle, arc.startAngle,
-                                    exceedsHalfTurn(arc.endAngle, arc.startAngle), false, 0}
-                            : ArcTo{end, arc.center, arc.radiusX, arc.radiusY, arc.startAngle, arc.endAngle,
-                                    exceedsHalfTurn(arc.startAngle, arc.endAngle), true, 1};
+  const ArcTo to = reversed ? ArcTo{end,
+                                    arc.center,
+                                    arc.radiusX,
+                                    arc.radiusY,
+                                    arc.endAngle,
+                                    arc.startAngle,
+                                    exceedsHalfTurn(arc.endAngle, arc.startAngle),
+                                    false,
+                                    0}
+                            : ArcTo{end,
+                                    arc.center,
+                                    arc.radiusX,
+                                    arc.radiusY,
+                                    arc.startAngle,
+                                    arc.endAngle,
+                                    exceedsHalfTurn(arc.startAngle, arc.endAngle),
+                                    true,
+                                    1};
   emitArc(device, to);
 }
 
@@ -99,13 +117,14 @@ void emitPathElement(const VectorDevice& device, const PathElement& element, boo
 bool drawsPaths(const VectorDevice& device) {
   return device.has<&P::pathStartNew>() && device.has<&P::pathMoveTo>() && device.has<&P::pathBezierTo>() &&
          device.has<&P::pathLineTo>() && device.has<&P::pathCloseSubpath>() &&
-         device.has<&P::pathFinishAndPaint>() && (device.has<&P::pathArcTo>() || device.has<&P::pathArcTo_Alt>());
+         device.has<&P::pathFinishAndPaint>() &&
+         (device.has<&P::pathArcTo>() || device.has<&P::pathArcTo_Alt>());
 }
 
 }  // namespace
 
-Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points, const LineInst* line,
-                    const AreaInst* area, bool close) {
+Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
+                    const LineInst* line, const AreaInst* area, bool close) {
   if (points.empty()) return E00_OK;
   applyArea(env, device, area);
   applyLine(env, device, line);
@@ -146,6 +165,7 @@ using namespace kx;
 
 KxResult DevVec_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                          KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return withVector(env, [&](VectorDevice& device) {
     if (!line) return Result{E00_INVALID_NULL_ARG};
     if (isHidden(object) || !isVisible(line)) return Result{E00_OK};
@@ -165,12 +185,14 @@ KxResult DevVec_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
 
 KxResult DevVec_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
                          int16_t right, int16_t bottom, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return drawBoxShape(env, area, line, {double(left), double(top), double(right), double(bottom)}, object,
                       series, group);
 }
 
 KxResult DevVec_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                 uint16_t, uint16_t, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   if (!box) return vectorOf(env) ? Result{E00_INVALID_NULL_ARG} : Result{E00_FATAL_ERROR};
   // Drawers pass the box in virtual units, as to every other shape.
   Rect rect{};
@@ -181,6 +203,7 @@ KxResult DevVec_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineIn
 
 KxResult DevVec_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                             int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return withVector(env, [&](VectorDevice& device) {
     if (isHidden(object) || !eitherVisible(area, line)) return Result{E00_OK};
     device.beginGroup(object, series, group);
@@ -197,11 +220,13 @@ KxResult DevVec_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
 
 KxResult DevVec_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst*,
                             int16_t count, const Point16* points, KX_DRAW_IDS, uint16_t) {
+  ignoreExtra(extra, extraSize);
   return drawPointsShape(env, area, line, count, points, object, series, group, true);
 }
 
 KxResult DevVec_DrawPolyline(DrawEnv* env, const AreaInst*, const LineInst* line, const FontInst*,
                              int16_t count, const Point16* points, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return drawPointsShape(env, nullptr, line, count, points, object, series, group, false);
 }
 

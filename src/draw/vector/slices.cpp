@@ -1,5 +1,7 @@
 // Pie slices, their flat sides, and the crusts and rings that give a pie its depth: exact elliptic arcs, or
 // polygons of outline points for a table that cannot draw arcs.
+#include <cmath>
+
 #include "draw/generic/slice_sides.h"
 #include "draw/generic/visibility.h"
 #include "draw/ids.h"
@@ -91,12 +93,20 @@ void emitCrustOutline(const VectorDevice& device, const fCrustInfo& crust) {
   const bool longWay = isLongWay(start, end);
   const fPoint2D center = centerOf(ellipse);
   moveTo(device, p1);
-  emitArc(device, {p2, center, ellipse.radiusX, ellipse.radiusY, double(start), double(end), longWay, false, 0});
+  emitArc(device,
+          {p2, center, ellipse.radiusX, ellipse.radiusY, double(start), double(end), longWay, false, 0});
   const fPoint2D offset = depthOffset(crust.depth, crust.depthDirection == KX_DEPTH_OBLIQUE);
   lineTo(device, {p2.x + offset.x, p2.y + offset.y});
   const fPoint2D lowCenter{center.x + std::trunc(offset.x), center.y + std::trunc(offset.y)};
-  emitArc(device, {{p1.x + offset.x, p1.y + offset.y}, lowCenter, ellipse.radiusX, ellipse.radiusY,
-                   double(end), double(start), longWay, true, 1});
+  emitArc(device, {{p1.x + offset.x, p1.y + offset.y},
+                   lowCenter,
+                   ellipse.radiusX,
+                   ellipse.radiusY,
+                   double(end),
+                   double(start),
+                   longWay,
+                   true,
+                   1});
 }
 
 // The outline points of a shape for a table without arcs. E00_MEM_ERROR when they cannot be had.
@@ -144,6 +154,7 @@ using namespace kx;
 
 KxResult DevVec_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                           const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
   return withVector(env, [&](VectorDevice& device) {
     SliceInfo whole{};
     KX_TRY(CalcSliceInfo(&whole, box, start, end, fillPercent));

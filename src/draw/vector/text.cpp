@@ -6,9 +6,12 @@
 #include <cstdlib>
 
 #include "draw/generic/label_box.h"
+#include "draw/generic/strict_utf8.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/utf8.h"
+#include "runtime/scope.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -23,7 +26,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A face name that cairo could not take would spoil every later measure: "Arial" stands in for it.
 const char* usableFaceName(const char* name) {
-  return name && *name && IsValidUtf8(name) ? name : kFallbackFace;
+  const std::string_view given = textOrEmpty(name);
+  return !given.empty() && strictUtf8(given, TextReader::cairo) == given ? name : kFallbackFace;
 }
 
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
@@ -163,7 +167,7 @@ KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     const Point size = measureRun(*env, font, whole.substr(0, std::min(whole.size(), kLongestRun)));
     w = size.x;
     h = lineBased ? std::max(size.y, lineHeight) : size.y;
-    const uint16_t frame = font ? font->fancyBox.style : KX_FRAME_NONE;
+    const uint16_t frame = font ? font->fancyBox.style : uint16_t{KX_FRAME_NONE};
     const int32_t margin = static_cast<int32_t>(h * FancyBoxMarginFactor(frame));
     const bool stacked = font && font->orientation == KX_TEXT_STACKED;
     const int64_t limit = saturate<int32_t>(widthLimit);
