@@ -44,6 +44,23 @@ std::string contentOf(xmlNode* node) {
   return textOf(text.get());
 }
 
+// Without the layout's line feeds and indentation: the lines of the tspans joined by line feeds, or else the
+// content trimmed.
+std::string textContentOf(xmlNode* text) {
+  std::string lines;
+  bool spans = false;
+  for (xmlNode* child = text->children; child; child = child->next) {
+    if (child->type != XML_ELEMENT_NODE || textOf(child->name) != "tspan") continue;
+    if (spans) lines += '\n';
+    lines += contentOf(child);
+    spans = true;
+  }
+  if (spans) return lines;
+  const std::string content = contentOf(text);
+  const size_t first = content.find_first_not_of(" \n"), last = content.find_last_not_of(" \n");
+  return first == std::string::npos ? "" : content.substr(first, last - first + 1);
+}
+
 }  // namespace
 
 std::string SvgElement::operator[](const std::string& attribute) const {
@@ -93,7 +110,7 @@ SvgDocument::SvgDocument(std::string_view bytes) {
       element.object = inner.object;
       element.series = inner.series;
       element.group = inner.group;
-      if (element.name == "text") element.text = contentOf(node);
+      if (element.name == "text") element.text = textContentOf(node);
       all_.push_back(element);
       inDefinitions_.push_back(definitions);
       if (element.name != "text") self(self, node->children, inner, definitions || element.name == "defs");

@@ -14,7 +14,7 @@ namespace kx::test {
 struct SvgElement {
   std::string name;
   std::map<std::string, std::string> attributes;
-  std::string text;  // The character content, tspans included, as a reader sees it.
+  std::string text;  // The lines of a text, without the indentation round them.
   int object = -19999, series = -19999, group = -19999;
 
   bool has(const std::string& attribute) const { return attributes.contains(attribute); }

@@ -28,6 +28,10 @@ class SvgWriter {
  public:
   SvgWriter() : slots(*getSvgVectorDrawPrimitives()), context(svg_newContext()) {
     EXPECT_NE(context, nullptr);
+    // Texts are 8-bit once a document in encoding 0 has been written, as for a graph in that mode.
+    reopen();
+    open();
+    close();
     reopen();
   }
   ~SvgWriter() {
