@@ -24,6 +24,10 @@ String SvgWriteGradientRecord(SvgContext& context, String& block, const Gradient
 // Streams the picture, so it writes `block` out first and leaves it empty.
 String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFill& picture, Result& written);
 
+// The size in pixels of a PNG, JPEG, GIF or SVG file: 0; E00_FILE_READ_ERROR and 16 by 16 when it cannot be
+// read; E00_FILE_INVALIDTYPE_ERROR and 32 by 32 for any other file.
+Result GetImageFileSize(const char* name, uint32_t& width, uint32_t& height);
+
 // The hatch motif's path element, drawn in an 8 by 8 tile.
 std::string_view GetHatchMotif(int motif);
 
