@@ -58,25 +58,6 @@ KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, 
 KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
 
 // ---- draw/vector/ ----
-KX_PENDING DrawEnv* DevVec_AllocDevice(const VectorDrawPrimitives*, void*) { return nullptr; }
-KX_PENDING KxResult DevVec_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetOutputFormat(DrawEnv*, uint32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetBackgroundTransparency(DrawEnv*, uint16_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_DrawBegin(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_DrawEnd(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_ExportToFile(GraphPtr, DrawEnv*, const char*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevVec_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetDrawPrimitives(DrawEnv*, const VectorDrawPrimitives*, void*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevVec_SetFreeContextCB(DrawEnv*, FreeContextCallback) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING const VectorDrawPrimitives* getSvgVectorDrawPrimitives() { return nullptr; }
-KX_PENDING void* svg_newContext() { return nullptr; }
-KX_PENDING void svg_freeContext(void*) {}
 
 // ---- draw/cairo/ ----
 KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
