@@ -206,3 +206,27 @@ TEST_F(Codes, LinesThatFollowTheirSeriesKeepTheColourThere) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Codes, AFontReadsWhetherTheItemHasAHighlight) {
+  // Without such a series the buffer is left as it was, and the read is done.
+  int16_t answer = 0;
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_DATA_LABEL, KX_ATTR_ITEM_HIGHLIGHT, uint16_t{7}, &answer, 1), 7);
+  EXPECT_EQ(answer, 1);
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  graph->storage.info.seriesCount = 3;
+  graph->storage.info.groupCount = 2;
+  AddHighLight(graph, 1, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+  uint16_t value = 7;
+  FontInst& font = graph->look.fonts.fntDataText;
+  EXPECT_EQ(GetFontAttribute(graph, &font, KX_ATTR_ITEM_HIGHLIGHT, &value, 1, 0, KX_OBJ_DATA_LABEL), 1);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(GetFontAttribute(graph, &font, KX_ATTR_ITEM_HIGHLIGHT, &value, 2, 0, KX_OBJ_DATA_LABEL), 1);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(SetFontAttribute(graph, &font, KX_ATTR_ITEM_HIGHLIGHT, &value, 2, 0, KX_OBJ_DATA_LABEL), 0);
+}
+
+}  // namespace
+}  // namespace kx
