@@ -140,6 +140,30 @@ TEST(Limits, ExtrasWidenTheRange) {
   EXPECT_EQ(GetRawLimits(graph.get(), 6, &low, &high), E00_RANGE_ERROR);
 }
 
+TEST(Limits, DataLabelsBeyondTheEndGetHeadroom) {
+  struct Case {
+    uint16_t type, fromMinimum;
+    Rows rows;
+    Limits y1;
+  };
+  const Case cases[] = {
+      {KX_TYPE_BARS, 0, {{0, 100}}, {0, 105}},          {KX_TYPE_BARS, 1, {{20, 100}}, {20, 104}},
+      {KX_TYPE_BARS, 0, {{-100, -20}}, {-105, -20}},    {KX_TYPE_BARS, 1, {{-100, -20}}, {-104, -20}},
+      {KX_TYPE_LINES, 0, {{-50, 100}}, {-52.5, 101}},   {KX_TYPE_H_BARS, 0, {{0, 100}}, {0, 100}},
+      {KX_TYPE_SCATTER, 0, {{0, 100, 1, 2}}, {2, 100}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(c.type, c.rows);
+    graph->dataLook.series.resize(1);
+    graph->dataLook.series[0].bSeriesDataText = 1;
+    graph->look.axisY1.dataLabelPlacement = DataLabelPlacement::beyondEnd;
+    graph->dataLook.dataY1.excludeZero = c.fromMinimum;
+    const Limits y1 = findLimits(*graph);
+    EXPECT_DOUBLE_EQ(y1.first, c.y1.first) << c.type << " " << c.rows[0][0];
+    EXPECT_DOUBLE_EQ(y1.second, c.y1.second) << c.type << " " << c.rows[0][0];
+  }
+}
+
 }  // namespace
 
 namespace {
