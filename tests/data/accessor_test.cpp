@@ -129,6 +129,34 @@ TEST(Binding, FailsCleanlyAndUnbindsTwice) {
   EXPECT_EQ(value, 0);
 }
 
+// A report writes its code and severity into the accessor's first words, and a host may read them there.
+TEST(Binding, AReportLeavesTheAccessorWhole) {
+  Host host{{{1, 2}, {3, 4}}};
+  GraphHandle graph = pulledGraph(KX_TYPE_BARS, host);
+  graph->look.series.records.clear();
+  Bound bound(*graph);
+  ASSERT_EQ(bound.result, E00_OK);
+  DataAccessor& acc = *bound.acc;
+  const auto reported = [&] {
+    uint16_t words[2];
+    std::memcpy(words, &acc, sizeof words);
+    return std::vector<int>{words[0], words[1]};
+  };
+  ASSERT_EQ(selectSeries(acc, VisibleSeries(0)), E00_OK);
+  EXPECT_EQ(selectSeries(acc, VisibleSeries(9)), EAC_INVALIDSERIES);
+  EXPECT_THAT(reported(), ElementsAre(EAC_INVALIDSERIES, 2));
+  EXPECT_EQ(AccClearNode(acc), EAC_NOTIMPLEMENTED);
+  EXPECT_EQ(AccSetCurEntry(acc, 0), EAC_INVALIDENTRY);
+  EXPECT_THAT(reported(), ElementsAre(EAC_INVALIDENTRY, 2));
+  uint16_t shown = 9;
+  ASSERT_EQ(AccSeriesItemAsInt(acc, &shown, 3), E00_OK);  // through the look's records
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(AccGroupsCount(acc), 2);
+  EXPECT_EQ(bound.value(1, 1), 4);
+  char text[KX_TEXT_SIZE];
+  EXPECT_EQ(AccSeriesItemAsString(acc, text, 0, 0), E00_OK);
+}
+
 TEST(Counts, NeverGoNegativeNorPastTheSheet) {
   struct Case {
     int16_t hostSeries, hostGroups;
