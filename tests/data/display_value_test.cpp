@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string>
 
 #include "chart_data.h"
 
@@ -100,7 +101,13 @@ TEST(Entries, CountTheirPages) {
   ASSERT_EQ(AccAddEntry(*bound.acc), E00_OK);
   EXPECT_EQ(AccEntryCount(*bound.acc), 1);
   EXPECT_EQ(AccSetCurEntry(*bound.acc, 0), E00_OK);
+  static std::string source;
+  SetErrorCallBack([](void*, uint16_t code, uint16_t severity, uint32_t, const char* file, uint16_t) {
+    source = std::to_string(code) + " " + std::to_string(severity) + " " + file;
+  });
   EXPECT_EQ(AccSetCurEntry(*bound.acc, 1), EAC_INVALIDENTRY);
+  SetErrorCallBack(nullptr);
+  EXPECT_EQ(source, "1539 2 svm_eacc");
 }
 
 }  // namespace
