@@ -157,6 +157,30 @@ TEST(Binding, AReportLeavesTheAccessorWhole) {
   EXPECT_EQ(AccSeriesItemAsString(acc, text, 0, 0), E00_OK);
 }
 
+TEST(Binding, SummaryItemsTellSplitsAndLabelsFromValues) {
+  struct Case {
+    uint16_t dualAxes, format, dataText;
+    uint16_t splits, labelValue;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 0},
+                        {KX_DUAL_Y2, 1, kDataTextName, 3, 1},
+                        {0, 0, kDataTextName, 0, 0},
+                        {0, 1, kDataTextOwnValue, 0, 0}};
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+    graph->look.type.bDualAxes = c.dualAxes;
+    graph->dataLook.wDataFormat = c.format;
+    graph->look.dataLabels.wDataTextShow = c.dataText;
+    Bound bound(*graph);
+    uint16_t splits = 9, labelValue = 9;
+    ASSERT_EQ(AccSummaryItemAsInt(*bound.acc, &splits, 9), E00_OK);
+    ASSERT_EQ(AccSummaryItemAsInt(*bound.acc, &labelValue, 10), E00_OK);
+    EXPECT_EQ(splits, c.splits) << c.dualAxes;
+    EXPECT_EQ(labelValue, c.labelValue) << c.format << " " << c.dataText;
+    EXPECT_EQ(AccSummaryItemAsInt(*bound.acc, &splits, 11), EAC_INVALIDITEM);
+  }
+}
+
 TEST(Counts, NeverGoNegativeNorPastTheSheet) {
   struct Case {
     int16_t hostSeries, hostGroups;

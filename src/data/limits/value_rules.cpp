@@ -126,10 +126,12 @@ Result DataLimCentroid(Graph& graph, DataAccessor& acc) {
   setForSearch(graph.dataLook, {kRawX, kRawY1});
   for (int s = 0; s < acc.visibleSeries; ++s) {
     if (selectItem(acc, VisibleSeries(s), VisibleGroup(0)) != E00_OK) continue;
-    for (int k = 0; k < 6; ++k) {
+    // Three values along X, then three along Y.
+    constexpr int kXValues = 3, kValues = 6;
+    for (int k = 0; k < kValues; ++k) {
       double value = 0;
       if (readValue(acc, k, value) == E00_OK)
-        fold(k < 3 ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
+        fold(k < kXValues ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
     }
   }
   return E00_OK;
