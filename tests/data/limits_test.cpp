@@ -49,6 +49,45 @@ TEST(Limits, EachFamilyHasItsRule) {
   }
 }
 
+TEST(Limits, PositionRulesFoldXAndY) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    double reference;
+    Rows rows;
+    Limits x, y1;
+  };
+  const Case cases[] = {
+      {"resource return", KX_TYPE_RESOURCE_RETURN, 85, {{-3, 2, 50, 50}, {4, -5, 50, 50}}, {0, 85}, {-3, 0}},
+      {"resource return, small reference", KX_TYPE_RESOURCE_RETURN, 5, {{-3, 2}, {4, -5}}, {0, 7}, {-3, 0}},
+      {"centroid", KX_TYPE_CENTROID, 0, {{1, 2, 3, 4, 5, 6}, {0, 9, 9, -1, 9, 9}}, {0, 9}, {-1, 9}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(c.type, c.rows);
+    graph->resourceReturn.referenceValue = c.reference;
+    findLimits(*graph);
+    EXPECT_EQ(limitsOf(*graph, kRawX), c.x) << c.name;
+    EXPECT_EQ(limitsOf(*graph, kRawY1), c.y1) << c.name;
+  }
+}
+
+TEST(Limits, LayersOfA3DChartStandOnEachOther) {
+  struct Case {
+    double second;
+    Limits y1;
+  };
+  for (const Case& c : {Case{3, {2, 5}}, Case{-4, {2, 2}}, Case{NAN, {2, 2}}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_3D_BARS, {{2}});
+    graph->look.type.engineClass = KX_ENGINE_3D;
+    graph->storage.info.nPages = 2;
+    const int16_t second = AddPage2Storage(&graph->storage);
+    ASSERT_NE(second, 0);
+    if (!std::isnan(c.second)) AssignReal(second, 5, 3, c.second, 0, 0);
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.second;
+    EXPECT_EQ(limitsOf(*graph, kRawY3), Limits(0, 0));
+  }
+}
+
 TEST(Limits, StackedSumsStayForTheDrawersUntilDestroyed) {
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10, 20}, {5, -5}});
   graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
