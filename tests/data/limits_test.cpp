@@ -116,14 +116,31 @@ TEST(Limits, WaterfallKeepsAnAmountForEveryGroup) {
 }
 
 TEST(Limits, WaterfallRangeBarsWidenTheRange) {
-  GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{-2}});
-  graph->waterfall.groupTypes[0] = WaterfallGroupType::standalone;
-  for (int page = 1; page <= 4; ++page) ASSERT_NE(AddPage2Storage(&graph->storage), 0);
-  const auto rangePage = [&](int k) { return static_cast<int16_t>(graph->storage.pageIds[k + 1]); };
-  AssignReal(rangePage(1), 5, 3, 1.0, 0, 0);
-  AssignReal(rangePage(3), 5, 3, 0.5, 0, 0);
-  // A falling standalone group hangs its lower bar from its value: -2 - 1 + 0.5.
-  EXPECT_EQ(findLimits(*graph), Limits(-2.5, 0));
+  struct Case {
+    WaterfallGroupType type;
+    double value;
+    std::array<double, 4> ranges;  // objects 0 to 3; NaN: none
+    Limits y1;
+  };
+  constexpr double kNone = NAN;
+  const Case cases[] = {
+      {WaterfallGroupType::continuing, 4, {1, kNone, kNone, kNone}, {0, 5}},
+      {WaterfallGroupType::continuing, -2, {1, kNone, kNone, kNone}, {-2, 1}},
+      {WaterfallGroupType::continuing, 4, {kNone, 1, kNone, kNone}, {-1, 4}},
+      {WaterfallGroupType::continuing, -2, {kNone, 1, kNone, 0.5}, {-2.5, 0}},
+      {WaterfallGroupType::standalone, 3, {2, kNone, 0.5, kNone}, {0, 4.5}},
+      // A falling standalone group hangs its lower bar from its value: -2 - 1 + 0.5.
+      {WaterfallGroupType::standalone, -2, {kNone, 1, kNone, 0.5}, {-2.5, 0}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{c.value}});
+    graph->waterfall.groupTypes[0] = c.type;
+    for (int page = 1; page <= 4; ++page) ASSERT_NE(AddPage2Storage(&graph->storage), 0);
+    for (int k = 0; k < 4; ++k)
+      if (!std::isnan(c.ranges[size_t(k)]))
+        AssignReal(static_cast<int16_t>(graph->storage.pageIds[k + 1]), 5, 3, c.ranges[size_t(k)], 0, 0);
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.value << " " << int(c.type);
+  }
 }
 
 struct RangesHost : Host {
