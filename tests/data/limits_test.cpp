@@ -88,6 +88,22 @@ TEST(Limits, LayersOfA3DChartStandOnEachOther) {
   }
 }
 
+TEST(Limits, EmphasisClassesStackApart) {
+  struct Case {
+    std::vector<uint16_t> classes;
+    Limits y1;
+  };
+  // Series of 10, 30 and 5: one stack reaches 45; three stacks reach 30, with the floor 10 - 20 / 10.
+  const Case cases[] = {{{0, 0, 0}, {6.5, 45}}, {{0, 1, 2}, {8, 30}}, {{0, 2, 2}, {7.5, 35}}};
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10}, {30}, {5}});
+    graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
+    graph->dataLook.series.resize(3);
+    for (size_t s = 0; s < 3; ++s) graph->dataLook.series[s].riserType = c.classes[s];
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.classes[1] << c.classes[2];
+  }
+}
+
 TEST(Limits, StackedSumsStayForTheDrawersUntilDestroyed) {
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10, 20}, {5, -5}});
   graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
