@@ -42,6 +42,15 @@ TEST(DisplayValue, LeavesTheSumsOfADrawingInProgress) {
   EXPECT_EQ(value, 6);
   EXPECT_THAT(graph->work.ahGroupTotals[0], ::testing::ElementsAre(42));
   EXPECT_EQ(GetGraphQDRDisplayValue(graph.get(), 5, 0, &percent, &value, 0), EAC_INVALIDSERIES);
+
+  GraphHandle waterfall = pushedGraph(KX_TYPE_WATERFALL, {{1, -2, 3}});
+  waterfall->waterfall.groupSums = {{.magnitude = 9}};
+  const WaterfallGroupSum* drawn = waterfall->waterfall.groupSums.data();
+  EXPECT_EQ(GetGraphQDRDisplayValue(waterfall.get(), 0, 1, &percent, &value, 0), E00_OK);
+  EXPECT_EQ(value, -2);
+  ASSERT_EQ(waterfall->waterfall.groupSums.data(), drawn);
+  EXPECT_EQ(waterfall->waterfall.groupSums.count(), 1);
+  EXPECT_EQ(drawn->magnitude, 9);
 }
 
 struct Levels : ::testing::Test {
