@@ -354,6 +354,30 @@ TEST(ItemReads, MissingValuesReadAsZero) {
   EXPECT_EQ(asked.value(0, 1), 2);
 }
 
+TEST(ItemReads, AMissingCallbackDeclines) {
+  Host host{{{1, 2}}};
+  GraphHandle graph = pulledGraph(KX_TYPE_BARS, host);
+  GraphDataInfo& info = graph->storage.info;
+  info.getValue = nullptr;
+  info.getLabel = nullptr;
+  info.getString = nullptr;
+  info.selectPage = nullptr;
+  info.nPages = 2;
+  Bound bound(*graph);
+  ASSERT_EQ(AccGroupsCount(*bound.acc), 2);
+  EXPECT_TRUE(std::isnan(bound.value(0, 1)));
+  char text[KX_TEXT_SIZE] = "old";
+  EXPECT_EQ(AccSeriesItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  std::strcpy(text, "old");
+  EXPECT_EQ(AccQDItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  std::strcpy(text, "old");
+  EXPECT_EQ(AccSummaryItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(AccSetCurPage(*bound.acc, 1), EAC_INVALIDPAGE);
+}
+
 TEST(ItemReads, PushedAndPulledDataReadAlike) {
   const Rows rows{{1, -2, 3.5}, {4, 0, 6}, {7, 8, 9}};
   Host host{rows};
