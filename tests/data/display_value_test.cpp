@@ -16,16 +16,20 @@ TEST(DisplayValue, ShowsStackPositionsAndShares) {
     Rows rows;
     int16_t series;
     double value, percent;
+    uint16_t dataText = 0;
   };
   const Case cases[] = {
       {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1}, {3}, {-4}}, 1, 4, 50},
+      {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1}, {3}, {-4}}, 1, 3, 37.5, kDataTextOwnValue},
       {KX_TYPE_BARS, KX_LAYOUT_STACKED, {{1}, {3}, {-4}}, 2, -4, 0},
       {KX_TYPE_BARS, KX_LAYOUT_ABSOLUTE, {{1}, {3}, {-4}}, 1, 3, 0},
       {KX_TYPE_PIE, KX_LAYOUT_ABSOLUTE, {{-5}, {15}}, 0, 5, 25},
+      {KX_TYPE_LIPSTICK, KX_LAYOUT_ABSOLUTE, {{7}, {3}}, -1, 4, 0},
   };
   for (const Case& c : cases) {
     GraphHandle graph = pushedGraph(c.type, c.rows);
     graph->look.type.nRiserLayout = c.layout;
+    graph->look.dataLabels.wDataTextShow = c.dataText;
     double value = -1, percent = -1;
     EXPECT_EQ(GetGraphQDRDisplayValue(graph.get(), c.series, 0, &percent, &value, 0), E00_OK);
     EXPECT_EQ(value, c.value) << c.type << "/" << c.layout;
