@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw/vector/svg/svg_graph.h"
 #include "kxsdk/vector_primitives.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
@@ -62,9 +63,6 @@ inline bool takesUtf16(const SvgContext& context) { return context.encoding == 3
 // malformed bytes. Null gives an empty text. `wellFormed`, when given, tells whether there were none.
 String svgSlotText(const SvgContext& context, const void* text, size_t limit = String::npos,
                    bool* wellFormed = nullptr);
-
-// Tells the writer the graph whose picture table its image fills look in, or none.
-void svgBindGraph(void* context, GraphPtr graph);
 
 // The output routines: each answers E00_FATAL_ERROR without a context, E00_FILE_WRITE_ERROR without a stream
 // or when the stream takes fewer bytes, else 0.
