@@ -103,8 +103,12 @@ KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, B
 // ---- legend/ ----
 
 // ---- charts/category/ ----
+KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
+KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
+KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
+KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
 KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
                                uint16_t, int16_t, int16_t, const void*, uint16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -113,8 +117,14 @@ KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, L
 // ---- charts/pie/, charts/radial/ ----
 
 // ---- charts/special/, charts/gauge/ ----
+KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 
 // ---- charts3d/ ----
+KX_PENDING int16_t GetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
+KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
+KX_PENDING uint16_t GetObjectMobility3D(GraphPtr, uint16_t) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
 KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
@@ -138,6 +148,14 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
+KX_PENDING int16_t GetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t GetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
+KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
+KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
+KX_PENDING uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return 0; }
+KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }

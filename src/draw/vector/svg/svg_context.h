@@ -44,6 +44,10 @@ struct SvgContext {
   fRect clip{};  // the whole document until SetClipRect
   bool clipSet = false;
   GraphPtr graph = nullptr;  // whose pictures image fills may name
+  // Once a write has fallen short, the document writes nothing more and its end answers the failure.
+  bool writeFailed = false;
+  // The path being built, written out in pieces.
+  String pathText;
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }
@@ -65,6 +69,8 @@ void svgBindGraph(void* context, GraphPtr graph);
 // The output routines: each answers E00_FATAL_ERROR without a context, E00_FILE_WRITE_ERROR without a stream
 // or when the stream takes fewer bytes, else 0.
 Result SvgWriteIndent(SvgContext* context);
+// Adds the text to the path being built, writing it out whenever it has grown long.
+Result appendPathText(SvgContext& context, std::string_view text, bool last = false);
 // Adds delta to the indentation level, then writes the text as it is.
 Result SvgWriteText(SvgContext* context, std::string_view text, int delta = 0);
 // Writes the indentation and the text in one piece; a negative delta applies before, a positive one after.
