@@ -69,6 +69,39 @@ TEST_F(Detection, GrowthKeepsOffsetsAndTheExactFitGrows) {
   EXPECT_EQ(MakeDetNodePtr(list, firstOffset + 8), nullptr);  // Not the start of a node.
 }
 
+// A node never straddles a 64 KB boundary: the list skips to the boundary, or needs no gap on one.
+TEST(DetectionGrowth, NodesDoNotCrossA64KBoundary) {
+  struct Case {
+    uint32_t capacity;  // Filled with 128-byte nodes until it has this capacity and at most `free` left.
+    uint32_t free;
+    uint16_t extra;  // Of the node that must grow the list.
+    uint32_t grownCapacity, grownFree;
+  };
+  const Case cases[] = {
+      {65536 - 2048, 2056, 2056 - 128, 65536 + 4096, 4096 - 2056},  // Skips 2048 bytes.
+      {65536, 128, 0, 65536 + 2048, 2048 - 128},                    // Already on the boundary.
+  };
+  for (const Case& c : cases) {
+    LeakCheck leakCheck;
+    DetList* list = AllocDetListHandle();
+    int16_t group = 0;
+    while (list->header().capacity != c.capacity || list->header().free > c.free) {
+      ASSERT_LE(list->header().capacity, c.capacity);
+      list->push(rectNode(8, 0, group++, {0, 10, 10, 0}), {});
+    }
+    const std::vector<std::byte> extra(c.extra, std::byte{1});
+    list->push(rectNode(9, 0, 0, {0, 10, 10, 0}), extra);
+    EXPECT_EQ(list->header().head, 65536u) << c.capacity;
+    EXPECT_EQ(list->header().capacity, c.grownCapacity) << c.capacity;
+    EXPECT_EQ(list->header().free, c.grownFree) << c.capacity;
+    EXPECT_EQ(MakeDetNodePtr(list, 16)->groupID, 0);
+    const DetNode* previous = MakeDetNodePtr(list, MakeDetNodePtr(list, 65536)->next);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->groupID, group - 1);  // The chain runs on across the skipped bytes.
+    FreeDetListHandle(&list);
+  }
+}
+
 TEST_F(Detection, MatchAndScanGoNewestFirst) {
   list->push(rectNode(8, 0, 0, {0, 100, 100, 0}), {});
   list->push(rectNode(9, 1, 1, {50, 150, 150, 50}), {});
