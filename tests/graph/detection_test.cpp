@@ -166,9 +166,41 @@ TEST(DetectionInsert, DeclinedNodesAndOversizedExtras) {
   EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, KX_OBJ_NONE, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
                           square(10)),
             0);
+  // Detecting, but with no list to record into.
+  DESetDrawMode(env, KX_MODE_DETECT);
+  EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, 8, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, square(10)),
+            0);
   DESetDrawMode(env, KX_MODE_DRAW);
   EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, 8, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, square(10)),
             0);
+  DevGen_FreeDevice(env);
+}
+
+// A recorded node keeps the graph's own look, and the first node makes the layer's list.
+TEST(DetectionInsert, RecordsIntoTheCurrentLayerOfItsGraph) {
+  LeakCheck leakCheck;
+  DrawEnv* env = DevGen_AllocDevice(DevGen_GetEmptyProcs());
+  ASSERT_NE(env, nullptr);
+  GraphHandle graph{AllocGraphPtr()};
+  DetList*& slot = graph->editing.detLists[KX_LAYER_GRAPH];
+  DESetDrawMode(env, KX_MODE_DETECT);
+  ASSERT_EQ(DESetDetList(env, &slot), 0);
+  DESetGraphData(env, graph.get());
+  FontInst* title = &graph->look.fonts.titleFont;
+  const FontInst copy = *title;
+  const Rect bounds{0, 10, 10, 0};
+  EXPECT_EQ(
+      InsertDetNode(env, KX_NODE_TEXT, KX_OBJ_TITLE, 0, 0, 0, nullptr, nullptr, nullptr, title, &bounds), 0);
+  EXPECT_EQ(
+      InsertDetNode(env, KX_NODE_TEXT, KX_OBJ_TITLE, 0, 1, 0, nullptr, nullptr, nullptr, &copy, &bounds), 0);
+  ASSERT_NE(slot, nullptr);
+  const DetNode* withOwn = MatchDetNode(slot, KX_OBJ_TITLE, 0, 0, 0);
+  const DetNode* withCopy = MatchDetNode(slot, KX_OBJ_TITLE, 0, 1, 0);
+  ASSERT_TRUE(withOwn && withCopy);
+  EXPECT_EQ(withOwn->font, title);
+  EXPECT_EQ(withCopy->font, nullptr);  // A temporary copy is not recorded.
+  EXPECT_EQ(withOwn->bounds.top, 10);
+  DESetDetList(env, nullptr);
   DevGen_FreeDevice(env);
 }
 
