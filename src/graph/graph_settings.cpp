@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 
+#include "graph/format_copy.h"
 #include "graph/graph.h"
 #include "graph/graph_settings.h"
 #include "kxsdk/graph_data.h"
@@ -223,7 +224,12 @@ void PropagateFirstSeriesInfo(GraphPtr graph) {
   VarArray<DataSerDepLook>& dataSeries = graph->dataLook.series;
   // Each array has a length of its own, and the look records set the number of series.
   for (int series = 1; series < looks.records.count(); ++series) {
-    if (dataSeries.has(series)) dataSeries[series] = dataSeries[0];
+    if (dataSeries.has(series)) {
+      dataSeries[series] = dataSeries[0];
+      // Like every format that enters the graph, the copy has its texts end inside their fields.
+      CopyAdvFormatStruct(graph, &dataSeries[series].fmtDataText, &dataSeries[0].fmtDataText,
+                          FormatCopy::intoGraph, static_cast<int32_t>(graph->document.encodingMode));
+    }
 
     const LookSerDepLook& first = looks.records[0];
     LookSerDepLook& record = looks.records[series];

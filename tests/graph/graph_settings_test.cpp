@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "graph/format_copy.h"
 #include "graph/graph.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
@@ -179,6 +180,44 @@ TEST_F(GraphSettings, TheFirstSeriesLookReachesEverySeriesThatEachArrayHolds) {
   series.records[2].trendLine->width = 1;
   EXPECT_EQ(series.records[1].trendLine->width, 9);
   EXPECT_EQ(first.trendLine->width, 9);
+}
+
+TEST_F(GraphSettings, EveryCopiedFormatHasItsTextsEndInsideTheirFields) {
+  graph->dataLook.series.resize(3);
+  AdvFormatStruct& first = graph->dataLook.series[0].fmtDataText;
+  first.category = KX_FORMAT_CURRENCY;
+  first.divisor = 1000;
+  std::memcpy(first.currencySymbol, "EURO$", 5);  // fills its field
+  std::strcpy(first.prefix, "ca. ");
+  std::memset(first.storedLongText, 'x', sizeof first.storedLongText);
+  graph->look.series.records.resize(3);
+
+  PropagateFirstSeriesInfo(graph);
+
+  for (int s = 1; s < 3; ++s) {
+    const AdvFormatStruct& copy = graph->dataLook.series[s].fmtDataText;
+    EXPECT_EQ(copy.category, KX_FORMAT_CURRENCY);
+    EXPECT_EQ(copy.divisor, 1000);
+    EXPECT_STREQ(copy.currencySymbol, "EURO");
+    EXPECT_STREQ(copy.prefix, "ca. ");
+    EXPECT_EQ(std::string(copy.storedLongText), std::string(255, 'x'));
+  }
+  EXPECT_EQ(std::string_view(first.currencySymbol, 5), "EURO$");
+}
+
+TEST(FormatCopy, AFixedStringKeepsWhatFitsBeforeItsTerminator) {
+  const struct {
+    const char* source;
+    uint32_t size;
+    const char* arrived;
+  } cases[] = {{"abcdefg", 5, "abcd"}, {"ab", 5, "ab"}, {"abcd", 5, "abcd"}, {"abc", 1, ""}};
+  for (const auto& [source, size, arrived] : cases) {
+    char target[8];
+    std::memset(target, '#', sizeof target);
+    CopyFixedString(nullptr, target, size, source, FormatCopy::outOfGraph, 3);
+    EXPECT_STREQ(target, arrived) << source << " " << size;
+    EXPECT_EQ(target[std::max<uint32_t>(size, 5)], '#') << source << " " << size;
+  }
 }
 
 TEST(Effects, PicturesWithNamesThatFillTheFieldKeepTheirStart) {
