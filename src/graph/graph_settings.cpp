@@ -196,6 +196,7 @@ uint16_t* GetGraphWashBandTbl(GraphPtr graph) { return graph ? &graph->stored.wa
 void GetScaleBoundaries(GraphPtr graph, double* groupMin, double* groupMax, double* valueMin,
                         double* valueMax, double* seriesMin, double* seriesMax) {
   if (!graph) return;
+  // The cube's x runs along the series, its y along the values and its z along the groups.
   const Look& look = graph->look;
   writeIf(groupMin, look.axisZ.fScaleMin);
   writeIf(groupMax, look.axisZ.fScaleMax);

@@ -81,6 +81,28 @@ TEST_F(GraphSettings, WordsComeBackAsStored) {
   EXPECT_EQ(GetGraphWashBandTbl(nullptr), nullptr);
 }
 
+TEST_F(GraphSettings, ScaleBoundariesFollowTheAxesOfTheCube) {
+  // The cube's x runs along the series, y along the values and z along the groups.
+  Look& look = graph->look;
+  look.axisX = {.fScaleMin = 1, .fScaleMax = 2};
+  look.axisY1 = {.fScaleMin = 3, .fScaleMax = 4};
+  look.axisZ = {.fScaleMin = 5, .fScaleMax = 6};
+  look.axisY2 = {.fScaleMin = 7, .fScaleMax = 8};
+  std::array<double, 6> bounds{};
+  GetScaleBoundaries(graph, &bounds[0], &bounds[1], &bounds[2], &bounds[3], &bounds[4], &bounds[5]);
+  EXPECT_THAT(bounds, testing::ElementsAre(5, 6, 3, 4, 1, 2));
+  GetScaleBoundaries(graph, nullptr, nullptr, nullptr, &bounds[0], nullptr, nullptr);
+  EXPECT_EQ(bounds[0], 4);
+}
+
+TEST_F(GraphSettings, AnUnsetLocaleIsTheSystemsAsForNoGraph) {
+  const uint32_t system = GetGraphLCID(nullptr);
+  EXPECT_EQ(GetGraphLocale(graph), KX_LOCALE_UNSET);
+  EXPECT_EQ(GetGraphLCID(graph), system);
+  SetGraphLocale(graph, 0x0407);
+  EXPECT_EQ(GetGraphLCID(graph), 0x0407u);
+}
+
 TEST_F(GraphSettings, ADataInterfaceIsStoredEvenWhenIncomplete) {
   GraphDataInfo info{};
   info.getValue = [](uint16_t, uint16_t, double*, void*) -> int16_t { return 1; };
