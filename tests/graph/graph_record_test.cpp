@@ -225,6 +225,23 @@ TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {
   EXPECT_EQ(lines[31].look, &axisLine);
 }
 
+TEST_F(GraphRecord, AnEmptySlotGetsTheTemplateLookWithoutAColour) {
+  const AreaInst& frame = areaSlot(*graph, AreaSlot::frame);
+  EXPECT_EQ(channels(frame.color), (std::array{0, 65535, 16448}));  // not a random colour
+  EXPECT_EQ(std::tuple(frame.color.colorIndex, frame.color.opacity, frame.color.shadeState),
+            std::tuple(9999, 65535, 65535));
+  EXPECT_EQ(std::tuple(frame.patternBackground.red, frame.patternBackground.blue), std::tuple(65535, 65535));
+  EXPECT_EQ(look.areaSlotCount, 4);
+  EXPECT_EQ(&areaSlot(*graph, AreaSlot::frame), &frame);
+  areaSlot(*graph, AreaSlot::background);
+  EXPECT_EQ(look.areaSlotCount, 4);
+
+  const LineInst& feeler = lineSlot(*graph, LineSlot::feeler);
+  EXPECT_EQ(channels(feeler.color), (std::array{65535, 65535, 65535}));
+  EXPECT_EQ(std::tuple(feeler.color.colorIndex, feeler.width, feeler.glow.size), std::tuple(9999, 1, 15));
+  EXPECT_EQ(look.lineSlotCount, 35);
+}
+
 TEST_F(GraphRecord, AWalkStopsOnRequestExceptAmongTheFontBackgrounds) {
   EXPECT_EQ(record<FontInst>(WalkFonts, graph, 0).size(), 1u);
   EXPECT_EQ(record<AreaInst>(WalkAreas, graph, 97).size(), 98u);
