@@ -33,7 +33,6 @@ KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uin
   if (height) *height = 0;
 }
 KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
-KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
 KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
                                         int16_t* height) {
   if (width) *width = 0;
