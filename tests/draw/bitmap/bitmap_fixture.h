@@ -81,6 +81,7 @@ class BitmapDeviceTest : public testing::Test {
   }
   Image drawn(const std::function<void(DrawEnv&)>& draw) { return decodeImage(exported(draw)); }
 
+ public:
   // The virtual point of a pixel's centre.
   Point16 at(int x, int y) const {
     Point16 point{static_cast<int16_t>(x), static_cast<int16_t>(y)};
@@ -92,6 +93,7 @@ class BitmapDeviceTest : public testing::Test {
     return {point.x, point.y};
   }
 
+ protected:
   DrawEnv* device = DevBmp_AllocDevice();
   GraphHandle graph{AllocGraphPtr()};
 };
