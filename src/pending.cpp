@@ -1,7 +1,5 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
-#include <algorithm>
-
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/line_patterns.h"
 #include "graph/detection/det_list.h"
@@ -66,9 +64,10 @@ KX_PENDING kx::Result kx::GetLineDashPattern(DashPattern& pattern, int16_t) {
   pattern = {kSolid, 1};
   return E00_OK;
 }
+// Pattern 1, a line along the top row, for every number.
 KX_PENDING kx::Result kx::GetFillPattern(std::span<uint8_t, kFillPatternSide * kFillPatternSide> cells,
                                          int16_t) {
-  std::fill(cells.begin(), cells.end(), uint8_t{0});
+  for (size_t cell = 0; cell < cells.size(); ++cell) cells[cell] = cell % kFillPatternSide == 0;
   return E00_OK;
 }
 
