@@ -1,7 +1,6 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
 #include "draw/generic/font_aliases.h"
-#include "draw/generic/line_patterns.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -58,18 +57,6 @@ KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
-
-KX_PENDING kx::Result kx::GetLineDashPattern(DashPattern& pattern, int16_t) {
-  static constexpr int8_t kSolid[] = {1};
-  pattern = {kSolid, 1};
-  return E00_OK;
-}
-// Pattern 1, a line along the top row, for every number.
-KX_PENDING kx::Result kx::GetFillPattern(std::span<uint8_t, kFillPatternSide * kFillPatternSide> cells,
-                                         int16_t) {
-  for (size_t cell = 0; cell < cells.size(); ++cell) cells[cell] = cell % kFillPatternSide == 0;
-  return E00_OK;
-}
 
 // ---- draw/vector/ ----
 

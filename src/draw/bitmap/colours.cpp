@@ -107,9 +107,6 @@ void applyLine(DrawEnv& env, BitmapDevice& device, pxImage& canvas, const LineIn
 
 }  // namespace
 
-bool isDrawable(const AreaInst* area) { return isVisible(area); }
-bool isDrawable(const LineInst* line) { return isVisible(line); }
-
 bool fillsFromBox(const AreaInst& area) { return area.pattern != 0 || effectOf(area.color); }
 
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue) {
@@ -133,7 +130,7 @@ using namespace kx;
 KxResult DevBmp_SetAreaColours(DrawEnv* env, const AreaInst* area) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return wrap16(UINT16_MAX);
-  const bool drawable = isDrawable(area);
+  const bool drawable = isVisible(area);
   pxImage* canvas = device->raster();
   if (!canvas || !area || (device->lastArea && sameLook(*device->lastArea, *area))) return drawable;
   device->lastArea = *area;
@@ -143,7 +140,7 @@ KxResult DevBmp_SetAreaColours(DrawEnv* env, const AreaInst* area) {
 
 KxResult DevBmp_SetLineColours(DrawEnv* env, const LineInst* line) {
   BitmapDevice* device = bitmapOf(env);
-  const bool drawable = isDrawable(line);
+  const bool drawable = isVisible(line);
   pxImage* canvas = device ? device->raster() : nullptr;
   if (!canvas || !line) return drawable;
   if (device->lastLine && sameLook(*device->lastLine, *line)) {
@@ -157,7 +154,7 @@ KxResult DevBmp_SetLineColours(DrawEnv* env, const LineInst* line) {
 }
 
 KxResult DevBmp_SetFontColours(DrawEnv* env, const FontInst* font) {
-  if (!font || !isVisible(font->color)) return 0;
+  if (!isVisible(font)) return 0;
   BitmapDevice* device = bitmapOf(env);
   if (pxImage* canvas = device ? device->raster() : nullptr)
     device->fontColor = resolve(*canvas, canvasColorOf(font->color));

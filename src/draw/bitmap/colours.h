@@ -2,13 +2,10 @@
 #pragma once
 
 #include "draw/bitmap/device.h"
+#include "draw/generic/visibility.h"
 #include "graph/families/document.h"
 
 namespace kx {
-
-// A look is painted when it has an opacity and a colour or an effect; a missing one never is.
-bool isDrawable(const AreaInst* area);
-bool isDrawable(const LineInst* line);
 
 // Whether a shape's fill needs its bounds: for a pattern or an effect.
 bool fillsFromBox(const AreaInst& area);

@@ -51,9 +51,9 @@ class SliceAAShape final : public ShapeOps {
 };
 
 bool hasDrawableLook(const AreaInst* area, const LineInst* line) {
-  if (area && line) return isDrawable(area) || isDrawable(line);
-  if (area) return isDrawable(area);
-  if (line) return isDrawable(line);
+  if (area && line) return isVisible(area) || isVisible(line);
+  if (area) return isVisible(area);
+  if (line) return isVisible(line);
   return true;
 }
 
