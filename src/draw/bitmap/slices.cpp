@@ -82,6 +82,17 @@ bool deviceSlice(DrawEnv& env, const SliceArgs& args, SliceInfo& slice, fSliceIn
 
 bool sameDirection(const Point* a, const Point* b) { return a->x == b->x && a->y == b->y; }
 
+// The crust slot tests whether its crust can be seen; the ring slot draws what the crust record leaves.
+Result drawCrustSlot(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                     int16_t rim) try {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!args.box || !args.start || !args.end) return E00_INVALID_NULL_ARG;
+  if (rim == KX_RIM_OUTER && isHiddenCrust(args)) return E00_OK;
+  return bmpDrawCrust(env, area, line, args, rim);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
 }  // namespace
 
 bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique, CrustInfo& crust,
@@ -214,23 +225,12 @@ KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
 
 KxResult DevBmp_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
-                               KX_DRAW_IDS) try {
-  if (!bitmapOf(env)) return E00_FATAL_ERROR;
-  if (!box || !start || !end) return E00_INVALID_NULL_ARG;
-  const SliceArgs args{box, start, end, depth, fillPercent, {object, series, group, extra, extraSize}};
-  if (isHiddenCrust(args)) return E00_OK;
-  return bmpDrawCrust(env, area, line, args, KX_RIM_OUTER);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                               KX_DRAW_IDS) {
+  return drawCrustSlot(env, area, line, {box, start, end, depth, fillPercent, {KX_PASS_IDS}}, KX_RIM_OUTER);
 }
 
 KxResult DevBmp_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                               const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
-                              KX_DRAW_IDS) try {
-  if (!bitmapOf(env)) return E00_FATAL_ERROR;
-  if (!box || !start || !end) return E00_INVALID_NULL_ARG;
-  const SliceArgs args{box, start, end, depth, fillPercent, {object, series, group, extra, extraSize}};
-  return bmpDrawCrust(env, area, line, args, KX_RIM_HOLE);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                              KX_DRAW_IDS) {
+  return drawCrustSlot(env, area, line, {box, start, end, depth, fillPercent, {KX_PASS_IDS}}, KX_RIM_HOLE);
 }

@@ -20,15 +20,17 @@ inline constexpr int kSide = 100;
 
 constexpr uint16_t channel16(int channel) { return static_cast<uint16_t>(channel * 257); }
 
+constexpr ColorInst plainColor(int red, int green, int blue, uint16_t opacity = 255) {
+  return {.kind = KX_COLOR_PLAIN,
+          .colorIndex = KX_COLOR_INDEX_DIRECT,
+          .red = channel16(red),
+          .green = channel16(green),
+          .blue = channel16(blue),
+          .opacity = opacity};
+}
+
 inline AreaInst solidArea(int red, int green, int blue, uint16_t opacity = 255) {
-  AreaInst area{};
-  area.color = {.kind = KX_COLOR_PLAIN,
-                .colorIndex = KX_COLOR_INDEX_DIRECT,
-                .red = channel16(red),
-                .green = channel16(green),
-                .blue = channel16(blue),
-                .opacity = opacity};
-  return area;
+  return {.color = plainColor(red, green, blue, opacity)};
 }
 
 inline AreaInst noArea() {
@@ -38,15 +40,7 @@ inline AreaInst noArea() {
 }
 
 inline LineInst solidLine(int red, int green, int blue, uint16_t width = 0) {
-  LineInst line{};
-  line.color = {.kind = KX_COLOR_PLAIN,
-                .colorIndex = KX_COLOR_INDEX_DIRECT,
-                .red = channel16(red),
-                .green = channel16(green),
-                .blue = channel16(blue),
-                .opacity = 255};
-  line.width = width;
-  return line;
+  return {.color = plainColor(red, green, blue), .width = width};
 }
 
 inline int countPixels(const Image& image, Argb color) {
