@@ -103,7 +103,7 @@ void drawRectShadow(DrawEnv& env, const Primitive& primitive, const AreaInst& ar
                          color);
 }
 
-Result drawBmpRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect& pixels,
+Result DrawBmpRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect& pixels,
                    uint16_t object) {
   const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
   if (!primitive) return primitive.answer;
@@ -192,7 +192,7 @@ KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst*, const Rect*, const Point*
 KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
                          int16_t right, int16_t bottom, uint16_t object, int16_t, int16_t, const void*,
                          uint16_t) {
-  return drawBmpRect(env, area, line, {left, top, right, bottom}, object);
+  return DrawBmpRect(env, area, line, {left, top, right, bottom}, object);
 }
 
 // Its callers give the box in virtual units. The corners stay square.
@@ -204,7 +204,7 @@ KxResult DevBmp_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineIn
   Rect pixels;
   vSetRect(env, &pixels, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
   vdRect(env, &pixels);
-  return drawBmpRect(env, area, line, pixels, object);
+  return DrawBmpRect(env, area, line, pixels, object);
 }
 
 KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,

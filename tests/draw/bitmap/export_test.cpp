@@ -1,6 +1,7 @@
 // The device's life cycle and its exports, run with drawing calls in place of the graph's drawing.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <string>
 
 #include "bitmap_fixture.h"
@@ -79,6 +80,31 @@ TEST_F(BitmapExport, AnAlphaExportIsClearOutsideTheShapesAndTheDefaultOneIsKeyed
   EXPECT_TRUE(hasChunk(keyed, "tRNS"));
   EXPECT_EQ(decodeImage(keyed).at(20, 20), argb(255, 0, 0));
   EXPECT_EQ(decodeImage(keyed).at(5, 5) >> 24, 0u);
+}
+
+TEST_F(BitmapExport, APaletteStartsWithTheBackgroundThenThePreloadedColours) {
+  const uint16_t preload[] = {3, 10, 20, 30, 40, 50, 60, 70, 80, 90};
+  DevBmp_SetUseRGBpalette(device, 0);
+  DevBmp_SetPalette(device, preload);
+  const auto entry = [](const pxImage& canvas, int index) {
+    return std::array{canvas.red[index], canvas.green[index], canvas.blue[index]};
+  };
+  using Rgb = std::array<uint8_t, 3>;
+  exported([&](DrawEnv&) {
+    const pxImage& canvas = *record().raster();
+    EXPECT_EQ(entry(canvas, 0), (Rgb{255, 255, 254}));
+    EXPECT_EQ(canvas.transparent, 0);
+    EXPECT_EQ(entry(canvas, 1), (Rgb{10, 20, 30}));
+    EXPECT_EQ(entry(canvas, 3), (Rgb{70, 80, 90}));
+    EXPECT_EQ(canvas.colorsTotal, 4);
+  });
+  DevBmp_SetPalette(device, nullptr);
+  DevBmp_SetBackgroundTransparency(device, 0);
+  exported([&](DrawEnv&) {
+    const pxImage& canvas = *record().raster();
+    EXPECT_EQ(entry(canvas, 0), (Rgb{255, 255, 255}));
+    EXPECT_EQ(canvas.transparent, kNoColor);
+  });
 }
 
 TEST_F(BitmapExport, GifAndBmpOfATrueColourCanvasShowThePngsColours) {
