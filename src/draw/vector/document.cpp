@@ -1,10 +1,13 @@
 // A document: the exports that write one, and the drawing between its beginning and its end.
+#include <cstdio>
 #include <cstring>
 
 #include "draw/draw.h"
 #include "draw/vector/device.h"
+#include "draw/vector/svg/svg_graph.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/svg.h"
+#include "runtime/scope.h"
 #include "runtime/streams.h"
 
 namespace kx {
@@ -59,6 +62,12 @@ Result endDocument(DrawEnv& env, VectorDevice& device, IOStream* stream, Result 
 
 // Begins a document on the stream, draws the graph into it and ends it.
 Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream* stream) {
+  // The built-in writer finds the graph's own pictures by name.
+  const bool svg = device.primitives == getSvgVectorDrawPrimitives();
+  if (svg) svgBindGraph(device.context, graph);
+  ScopeExit unbind([&] {
+    if (svg) svgBindGraph(device.context, nullptr);
+  });
   const DocumentSize size = documentSize(env);
   // A table that opens its own documents is not called at all for one that cannot be sized.
   if (!size.valid && device.has<&VectorDrawPrimitives::openDocument>()) return E00_FATAL_ERROR;
@@ -69,8 +78,11 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   return endDocument(env, device, stream, answer);
 }
 
+// A disk file remembers a write that fell short even when the buffer it failed in has gone.
 Result closeWritten(OpenStream& stream, Result answer) {
-  keepFirstFailure(answer, stream.close() ? E00_OK : E00_FILE_WRITE_ERROR);
+  IOStream& open = *stream.get();
+  const bool failed = !open.isRamFile && open.file && std::ferror(open.file);
+  keepFirstFailure(answer, stream.close() && !failed ? E00_OK : E00_FILE_WRITE_ERROR);
   return answer;
 }
 
