@@ -115,32 +115,46 @@ pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
   return {ellipse, {crust.startAngle, crust.endAngle}, obliqueDepth(crust.depth), crust.rim != KX_RIM_HOLE};
 }
 
-Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
-                    int16_t rim) {
-  const Primitive primitive = bmpBeginPrimitive(env, area, line, args.ids.object);
-  if (!primitive) return primitive.answer;
+namespace {
+
+// The crust of a slot that goes on to paint, in pixels.
+struct DeviceCrust {
+  Primitive primitive;
   CrustInfo crust{};
   fCrustInfo real{};
-  if (!deviceCrust(*env, args, rim, args.oblique(), crust, real)) return E00_OK;
+  bool built = false;
+};
+
+DeviceCrust buildCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                       int16_t rim) {
+  DeviceCrust built{.primitive = bmpBeginPrimitive(env, area, line, args.ids.object)};
+  built.built = built.primitive && deviceCrust(*env, args, rim, args.oblique(), built.crust, built.real);
+  return built;
+}
+
+}  // namespace
+
+Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                    int16_t rim) {
+  DeviceCrust built = buildCrust(env, area, line, args, rim);
+  if (!built.built) return built.primitive.answer;
   uint16_t count = 0;
-  const OwnedBlock<Point> outline(AllocCrustPoints(env, &crust, &count));
+  const OwnedBlock<Point> outline(AllocCrustPoints(env, &built.crust, &count));
   if (!outline || count == 0) return E00_OK;
-  const CrustShape shape(canvasCrustOf(crust, real), {outline.get(), count},
-                         primitive.device->antialias != 0);
-  paintShape(*env, primitive, area, line, shape);
+  const CrustShape shape(canvasCrustOf(built.crust, built.real), {outline.get(), count},
+                         built.primitive.device->antialias != 0);
+  paintShape(*env, built.primitive, area, line, shape);
   return E00_OK;
 }
 
 Result bmpDrawCrustSwept(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
                          int16_t rim) {
-  const Primitive primitive = bmpBeginPrimitive(env, area, line, args.ids.object);
-  if (!primitive) return primitive.answer;
-  CrustInfo crust{};
-  fCrustInfo real{};
-  if (!deviceCrust(*env, args, rim, args.oblique(), crust, real)) return E00_OK;
+  DeviceCrust built = buildCrust(env, area, line, args, rim);
+  if (!built.built) return built.primitive.answer;
   DevBmp_SetAreaColours(env, area);
   DevBmp_SetLineColours(env, line);
-  return pxImageSliceSweptCrustAA(*primitive.canvas, canvasCrustOf(crust, real), primitive.device->areaColor);
+  return pxImageSliceSweptCrustAA(*built.primitive.canvas, canvasCrustOf(built.crust, built.real),
+                                  built.primitive.device->areaColor);
 }
 
 bool isHiddenCrust(const SliceArgs& args) {
