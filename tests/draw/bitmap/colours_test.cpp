@@ -148,6 +148,16 @@ TEST_F(BitmapColours, APictureIsStretchedOverARectangleOrTiled) {
   EXPECT_EQ(tiled.at(4, 3), kBlue);
 }
 
+TEST_F(BitmapColours, APictureOfTheGraphsTableIsFoundByItsName) {
+  PictureEntry& entry = graph->pictures.emplace_back();
+  std::strcpy(entry.name, "stored.png");
+  const Bytes png = twoByTwoPng();
+  entry.data.assign(png.begin(), png.end());
+  const Image image = filled(pictureArea("C:\\pictures\\stored.png", 0), {0, 0, 19, 19});
+  EXPECT_EQ(image.at(2, 2), kRed);
+  EXPECT_EQ(image.at(17, 17), argb(255, 255, 255));
+}
+
 TEST_F(BitmapColours, APictureThatCannotBeReadIsTriedOnceAndFallsBack) {
   const ScratchFolder folder;
   const std::string missing = folder.path("missing.png");
