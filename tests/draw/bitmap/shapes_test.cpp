@@ -220,3 +220,33 @@ TEST_F(BitmapRectangles, ARectanglesOwnShadowIsPaintedBeneathIt) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+class BitmapBevels : public BitmapDeviceTest, public testing::WithParamInterface<uint32_t> {};
+
+// Gradient faces are drawn flat here, and donuts and spheres, which would need gradients, are left out.
+TEST_P(BitmapBevels, ABevelledRedRectangleStaysRed) {
+  AreaInst red = solidArea(255, 0, 0);
+  red.bevel = {.lightAngle = 45, .intensity = 50, .depth = 20, .kind = GetParam()};
+  const Image image = drawn([&](DrawEnv& env) {
+    DrawRectDevice(&env, &red, nullptr, 10, 10, 89, 89, KX_OBJ_NONE, 0, 0, nullptr, 0);
+  });
+  for (int y = 10; y < 90; ++y) {
+    for (int x = 10; x < 90; ++x) {
+      const Argb pixel = image.at(x, y);
+      const uint32_t r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+      EXPECT_TRUE(r >= g && r >= b && r > 0) << x << ", " << y;
+      if (GetParam() != KX_BEVEL_GRADIENT_FACES) {
+        EXPECT_EQ(pixel, argb(255, 0, 0)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BitmapBevels,
+                         testing::Values(KX_BEVEL_GRADIENT_FACES, KX_BEVEL_DONUT, KX_BEVEL_SPHERE));
+
+}  // namespace
+}  // namespace kx::test
