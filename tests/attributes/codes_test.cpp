@@ -230,3 +230,196 @@ TEST_F(Codes, AFontReadsWhetherTheItemHasAHighlight) {
 
 }  // namespace
 }  // namespace kx
+
+#include <sys/mman.h>
+
+namespace kx {
+namespace {
+
+TEST_F(Codes, RangesDivisionsAndPlacementsRefuseWhatTheyCannotHold) {
+  // A range set in either order reads the maximum first.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_RANGE, RangeValue{1, {}, 10, 50}), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.fManualMin, 10);
+  EXPECT_EQ(graph->dataLook.dataY1.fManualMax, 50);
+  const auto range = get<RangeValue>(KX_OBJ_NONE, KX_ATTR_Y1_RANGE);
+  EXPECT_EQ(range.mode, 1);
+  EXPECT_EQ(range.first, 50);
+  EXPECT_EQ(range.second, 10);
+
+  // A negative major count changes none of the seven fields; the road shows the range error as 0.
+  const DivisionsValue before = get<DivisionsValue>(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS, DivisionsValue{1, 1, 1, 5, 5, -1, 3}), 0);
+  const DivisionsValue given{1, 1, 1, 5, 5, -1, 3};
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS,
+                       const_cast<DivisionsValue*>(&given)),
+            E00_RANGE_ERROR);
+  const DivisionsValue after = get<DivisionsValue>(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+
+  // A label placement outside 0 to 4 answers 0 and is not stored.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT, int16_t{3}), 1);
+  for (const int16_t bad : {int16_t{7}, int16_t{-1}}) {
+    EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT, bad), 0);
+    EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT), 3);
+  }
+
+  // Quadrant cuts ignore values out of their bounds and are done.
+  struct Quadrant {
+    int code;
+    int16_t value, stored;
+  };
+  for (const Quadrant q :
+       {Quadrant{KX_ATTR_QUADRANT_COLUMNS, 0, 0}, Quadrant{KX_ATTR_QUADRANT_COLUMNS, 3, 3},
+        Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, 101, 0}, Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, -1, 0},
+        Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, 100, 100}}) {
+    EXPECT_EQ(set(KX_OBJ_NONE, q.code, q.value), 1);
+    EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, q.code), q.stored) << q.code << " " << q.value;
+  }
+}
+
+TEST_F(Codes, WordsThatKeepOthersInStep) {
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_BAR_OVERLAP, int16_t{-7}), 1);
+  EXPECT_EQ(graph->look.risers.storedHalfOverlap, -3);
+
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{5}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 5);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{0}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 4);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{1}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 5);
+
+  // A legend box that moves a little keeps the measured layout.
+  Box box = graph->look.legend.boxLegend;
+  graph->legend.laidOut = 1;
+  graph->legend.nLegendLayout = LegendSide::bottom;
+  box.right = static_cast<int16_t>(box.right + 10);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_BOX, box), 1);
+  EXPECT_EQ(graph->legend.laidOut, 1);
+  EXPECT_EQ(graph->legend.nLegendLayout, LegendSide::none);
+  box.right = static_cast<int16_t>(box.right + 20);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_BOX, box), 1);
+  EXPECT_EQ(graph->legend.laidOut, 0);
+
+  // An axis title keeps its offset from the frame.
+  const Box frame = graph->look.boxPlotFrame;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y3_TITLE_BOX, Box{100, 200, 300, 0}), 1);
+  EXPECT_EQ(graph->look.titles.y3.offsetX, 100 - frame.left);
+  EXPECT_EQ(graph->look.titles.y3.offsetY, 200 - frame.top);
+
+  // Bubbles take the marker size, and a fifth of it as their smallest.
+  const int16_t markers = graph->look.risers.nMarkerSize;
+  graph->look.type.nGraphType = KX_TYPE_BUBBLE;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_MARKER_SIZE, int16_t{12}), 1);
+  EXPECT_EQ(graph->look.bubble.maxHalfSize, 12);
+  EXPECT_EQ(graph->look.bubble.minHalfSize, 2);
+  EXPECT_EQ(graph->look.risers.nMarkerSize, markers);
+}
+
+TEST_F(Codes, TheOrientationTurnsTheType) {
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_ORIENTATION), KX_VERTICAL);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_ORIENTATION, uint16_t{KX_HORIZONTAL}), 1);
+  EXPECT_STREQ(GetGraphTypeName(graph), "HBars");
+  EXPECT_EQ(graph->look.type.nGraphType, 25);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_ORIENTATION), KX_HORIZONTAL);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_ORIENTATION, uint16_t{KX_VERTICAL}), 1);
+  EXPECT_STREQ(GetGraphTypeName(graph), "Bars");
+}
+
+TEST_F(Codes, FormatsAreCopiedWithinTheirFields) {
+  // A host's format in read-only memory whose prefix fills its field.
+  const long page = sysconf(_SC_PAGESIZE);
+  void* memory =
+      mmap(nullptr, static_cast<size_t>(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  auto* format = static_cast<AdvFormatStruct*>(memory);
+  *format = AdvFormatStruct{};
+  format->category = 2;
+  std::memset(format->prefix, 'p', sizeof format->prefix);
+  ASSERT_EQ(mprotect(memory, static_cast<size_t>(page), PROT_READ), 0);
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, memory),
+            1);
+  munmap(memory, static_cast<size_t>(page));
+  const auto back = get<AdvFormatStruct>(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT);
+  EXPECT_EQ(std::string(back.prefix), std::string(19, 'p'));
+
+  // Y1's label code is read from a live format; X's is read as stored.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT_CODE, uint16_t{4}), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT_CODE, uint16_t{4}), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.labelFormat.category, 0);
+  AdvFormatStruct percent{};
+  percent.category = KX_FORMAT_PERCENT;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT, percent), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT, percent), 1);
+  AdvFormatStruct copy = percent;
+  uint16_t derived = 4;
+  SetAdvFormat(&derived, &copy);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT_CODE), derived);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT_CODE), 4);
+
+  // Without formats by series, the data label format is Y2's and Y1's.
+  AdvFormatStruct two{};
+  two.category = 2;
+  two.decimals = 2;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT, two), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.fmtDataText.decimals, 2);
+  EXPECT_EQ(graph->dataLook.dataY2.fmtDataText.decimals, 2);
+}
+
+TEST_F(Codes, StockPaneNamesAreCutAtAWholeCharacter) {
+  StockPaneValue pane{1, 2, {}};
+  std::memset(pane.name, 'a', sizeof pane.name);
+  // A two-byte character across the last byte of the field is dropped whole.
+  pane.name[62] = static_cast<char>(0xC3);
+  pane.name[63] = static_cast<char>(0xA9);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STOCK_PANE3, pane), 1);
+  const auto back = get<StockPaneValue>(KX_OBJ_NONE, KX_ATTR_STOCK_PANE3);
+  EXPECT_EQ(std::string(back.name), std::string(62, 'a'));
+  EXPECT_EQ(back.style, 2);
+}
+
+// The series' own formats address the data look's records, which may be fewer than the Look's.
+TEST_F(Codes, FormatsBySeriesStayInsideBothArrays) {
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  graph->storage.info.seriesCount = 3;
+  graph->storage.info.groupCount = 2;
+  graph->look.dataLabels.wDataTextShow = kDataTextPerSeries;
+  graph->dataLook.series.resize(2);
+  ASSERT_GE(graph->look.series.records.count(), 3);
+
+  EXPECT_EQ(set(KX_OBJ_DATA_ITEM, KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{7}, 1), 1);
+  EXPECT_EQ(graph->dataLook.series.find(1)->nDataTextFormat, 7);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{9}), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.nDataTextFormat, 9);
+  // KX_ALL reads the first series.
+  graph->dataLook.series.find(0)->nDataTextFormat = 5;
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT_CODE), 5);
+
+  struct Bad {
+    int code;
+    int16_t series;
+    int16_t getAnswer, setAnswer;
+  };
+  // Series 2 has a Look record but no data record; 5 has neither. The road shows a set's range error as 0.
+  const Bad cases[] = {
+      {KX_ATTR_DATA_LABEL_FORMAT_CODE, 2, E00_RANGE_ERROR, 0},
+      {KX_ATTR_DATA_LABEL_FORMAT_CODE, 5, E00_RANGE_ERROR, 0},
+      {KX_ATTR_SERIES_FORMAT_CODE, 2, E00_RANGE_ERROR, 1},
+      {KX_ATTR_SERIES_FORMAT_CODE, -2, E00_RANGE_ERROR, 1},
+  };
+  for (const Bad& c : cases) {
+    int16_t answer = 0;
+    get<uint16_t>(KX_OBJ_DATA_ITEM, c.code, uint16_t{}, &answer, c.series);
+    EXPECT_EQ(answer, c.getAnswer) << c.code << " " << c.series;
+    EXPECT_EQ(set(KX_OBJ_DATA_ITEM, c.code, uint16_t{3}, c.series), c.setAnswer) << c.code << " " << c.series;
+  }
+  for (const int code : {KX_ATTR_DATA_LABEL_FORMAT, KX_ATTR_SERIES_FORMAT}) {
+    int16_t answer = 0;
+    get<AdvFormatStruct>(KX_OBJ_DATA_ITEM, code, AdvFormatStruct{}, &answer, 2);
+    EXPECT_EQ(answer, E00_RANGE_ERROR) << code;
+  }
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_NE(record.nDataTextFormat, 3);
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+}
+
+}  // namespace
+}  // namespace kx
