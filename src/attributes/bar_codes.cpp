@@ -6,13 +6,6 @@
 namespace kx {
 namespace {
 
-// The pie class's codes, by code.
-constexpr CodeRow kPieCodes[] = {fieldCode < [](Graph & g) -> auto& {return g.look.pie.bTotalIsFirstValue;
-}  // namespace
-> (KX_ATTR_PIE_TOTAL_IS_FIRST_VALUE),
-};  // namespace kx
-static_assert(isCodeTable(kPieCodes));
-
 // The dispatch answers 0 outside the codes that each side knows.
 constexpr int kFirstBarGetCode = 2, kFirstBarSetCode = 1, kLastBarCode = 823;
 
@@ -32,7 +25,6 @@ const CodeRow* findBarCode(int code) {
     if (const CodeRow* row = findCode(table, code)) return row;
   return nullptr;
 }
-std::span<const CodeRow> pieCodes() { return kPieCodes; }
 
 }  // namespace kx
 
@@ -58,13 +50,13 @@ uint16_t SetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t obj
 
 int16_t GetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
-  return getByTable(kPieCodes, *graph, Target{series, group, KX_OBJ_NONE}, code, value);
+  return getByTable(pieCodes(), *graph, Target{series, group, KX_OBJ_NONE}, code, value);
 }
 
 int16_t SetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
   return guarded<int16_t>([&] {
-    return setByTable(kPieCodes, *graph, Target{series, group, KX_OBJ_NONE}, code, value);
+    return setByTable(pieCodes(), *graph, Target{series, group, KX_OBJ_NONE}, code, value);
   });
 }
 

@@ -40,25 +40,6 @@ constexpr auto kStoreHalfOverlap = [](Graph& g) {
   g.look.risers.storedHalfOverlap = static_cast<int16_t>(g.look.risers.overlapPercent / 2);
 };
 
-// A legend margin record seen as a box: left, top, right, bottom.
-template <int record>
-struct LegendMarginsCode {
-  static int16_t get(Graph& graph, const Target&, void* value) {
-    const MarginRecord& m = graph.look.legend.storedMargins[record];
-    writeValue(value, Box{m.left, m.top, m.right, m.bottom});
-    return kDone;
-  }
-  static int16_t set(Graph& graph, const Target&, const void* value) {
-    const auto box = readValue<Box>(value);
-    MarginRecord& m = graph.look.legend.storedMargins[record];
-    m.left = box.left;
-    m.top = box.top;
-    m.right = box.right;
-    m.bottom = box.bottom;
-    return kDone;
-  }
-};
-
 int16_t setLegendBox(Graph& graph, const Target&, const void* value) {
   const auto box = readValue<Box>(value);
   Box& old = graph.look.legend.boxLegend;
@@ -225,8 +206,8 @@ constexpr CodeRow kWordCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.look.depth.angle; }, NoHook{}, kRecomputeShear>(KX_ATTR_DEPTH_ANGLE),
     fieldCode<[](Graph& g) -> auto& { return g.look.depth.percent; }, NoHook{}, kRecomputeShear>(KX_ATTR_DEPTH_PERCENT),
     fieldCode<[](Graph& g) -> auto& { return g.look.depth.bDepthLook; }, NoHook{}, kRecomputeShear>(KX_ATTR_DEPTH_LOOK),
-    ownCode<Box, LegendMarginsCode<1>::get, LegendMarginsCode<1>::set>(KX_ATTR_STORED_46),
-    ownCode<Box, LegendMarginsCode<0>::get, LegendMarginsCode<0>::set>(KX_ATTR_STORED_47),
+    marginBoxCode<[](Graph& g) -> auto& { return g.look.legend.storedMargins[1]; }>(KX_ATTR_STORED_46),
+    marginBoxCode<[](Graph& g) -> auto& { return g.look.legend.storedMargins[0]; }>(KX_ATTR_STORED_47),
     {KX_ATTR_LEGEND_BOX, sizeof(Box), FieldCode<[](Graph& g) -> auto& { return g.look.legend.boxLegend; }>::get, setLegendBox},
     ownCode<int16_t, getMarkerSize, setMarkerSize>(KX_ATTR_MARKER_SIZE),
     ownCode<uint16_t, getOrientation, setOrientationCode>(KX_ATTR_ORIENTATION),

@@ -144,6 +144,30 @@ constexpr CodeRow ownCode(int16_t code) {
   return {code, sizeof(Value), get, set};
 }
 
+// A margin record's four margins seen as a box: left, top, right, bottom. `margins` names the record.
+template <auto margins>
+struct MarginBoxCode {
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    const auto& m = margins(graph);
+    writeValue(value, Box{m.left, m.top, m.right, m.bottom});
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    const auto box = readValue<Box>(value);
+    auto& m = margins(graph);
+    m.left = box.left;
+    m.top = box.top;
+    m.right = box.right;
+    m.bottom = box.bottom;
+    return kDone;
+  }
+};
+
+template <auto margins>
+constexpr CodeRow marginBoxCode(int16_t code) {
+  return {code, sizeof(Box), &MarginBoxCode<margins>::get, &MarginBoxCode<margins>::set};
+}
+
 // ---- Tables gathered from lists ----
 
 template <size_t... N>

@@ -423,3 +423,164 @@ TEST_F(Codes, FormatsBySeriesStayInsideBothArrays) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+class PieCodes : public Codes {
+ protected:
+  template <class T>
+  int16_t pieSet(int code, T value, int16_t series = KX_ALL) {
+    EXPECT_EQ(GetAttrSize(static_cast<int16_t>(code)), sizeof value) << code;
+    return SetPieAttr(graph, series, KX_ALL, static_cast<int16_t>(code), &value);
+  }
+  template <class T>
+  T pieGet(int code, T start = T{}, int16_t* answer = nullptr, int16_t series = KX_ALL) {
+    const int16_t result = GetPieAttr(graph, series, KX_ALL, static_cast<int16_t>(code), &start);
+    if (answer) *answer = result;
+    return start;
+  }
+};
+
+TEST_F(PieCodes, EveryWordReadsBackWithItsRule) {
+  struct Case {
+    int code;
+    int16_t value;
+    int16_t answer;  // of the set
+    int16_t read;    // after it
+  };
+  const Case cases[] = {
+      {KX_ATTR_PIE_START_ANGLE, -30, 1, 330},
+      {KX_ATTR_PIE_START_ANGLE, 725, 1, 5},
+      {KX_ATTR_PIE_START_ANGLE, 360, 1, 0},
+      {KX_ATTR_PIE_DEPTH, 25, 1, 25},
+      {KX_ATTR_PIE_DEPTH, -1, 10, 25},
+      {KX_ATTR_PIE_DEPTH, 3276, 1, 3276},
+      {KX_ATTR_PIE_DEPTH, 3277, 10, 3276},
+      {KX_ATTR_PIE_TILT, 90, 10, 0},
+      {KX_ATTR_PIE_TILT, 89, 1, 89},
+      {KX_ATTR_PIE_RING_HOLE, -2, 10, 25},
+      {KX_ATTR_PIES_PER_ROW, 3, 1, 3},
+      {KX_ATTR_PIE_TITLE_AUTOFIT, 0, 1, 0},
+      {KX_ATTR_STORED_197, 7, 1, 7},
+      {KX_ATTR_PIE_TITLE_SHOWN, 0, 1, 0},
+      {KX_ATTR_PIE_TOTAL_SHOWN, 1, 1, 1},
+      {KX_ATTR_PIE_ASPECT_FIT, 0, 1, 0},
+      {KX_ATTR_PIE_CLOCKWISE, 0, 1, 0},
+      {KX_ATTR_PIE_FEELER_WEDGES, 1, 1, 1},
+      {KX_ATTR_PIE_OTHERS_DETAIL, 0, 1, 0},
+      {KX_ATTR_PIE_VALUE_PLACEMENT, 7, 1, 7},
+      {KX_ATTR_PIE_NAME_PLACEMENT, 2, 1, 2},
+      {KX_ATTR_PIE_BREAKOUT_SLICE, 3, 1, 3},
+      {KX_ATTR_PIE_OBLIQUE_DEPTH, 1, 1, 1},
+      {KX_ATTR_STORED_794, 0, 1, 0},
+      {KX_ATTR_PIE_TOTAL_IS_FIRST_VALUE, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pieSet(c.code, c.value), c.answer) << c.code << " " << c.value;
+    EXPECT_EQ(pieGet<int16_t>(c.code), c.read) << c.code << " " << c.value;
+  }
+  // The depth is kept in tenths; the aspect fit and the oblique depth are words of their own.
+  EXPECT_EQ(graph->look.pie.nPieDepth, 32760);
+  EXPECT_EQ(graph->look.pie.bPieAspectFit, 0);
+  EXPECT_EQ(graph->pieExtras.bObliqueDepth, 1);
+  // Through the road a range error shows as 0.
+  int16_t depth = 3277;
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH, &depth), 0);
+  depth = 2000;
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH, &depth), 1);
+  EXPECT_EQ(pieGet<int16_t>(KX_ATTR_PIE_DEPTH), 2000);
+
+  // The quadruples are the margins as a box; the title's defaults read (35, 80, 35, 10).
+  const Box title = pieGet<Box>(KX_ATTR_PIE_TITLE_MARGINS);
+  EXPECT_EQ(title.left, 35);
+  EXPECT_EQ(title.top, 80);
+  EXPECT_EQ(title.right, 35);
+  EXPECT_EQ(title.bottom, 10);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_MARGINS, Box{1, 2, 3, 4}), 1);
+  EXPECT_EQ(graph->look.pie.rcPieMargins.bottom, 4);
+  EXPECT_EQ(pieGet<Box>(KX_ATTR_PIE_MARGINS).right, 3);
+
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_OTHERS_THRESHOLD, 2.5), 1);
+  EXPECT_EQ(pieGet<double>(KX_ATTR_PIE_OTHERS_THRESHOLD), 2.5);
+
+  // A label that fills its field ends inside it.
+  std::array<char, KX_TEXT_SIZE> label;
+  label.fill('o');
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_OTHERS_LABEL, label), 1);
+  const auto back = pieGet<std::array<char, KX_TEXT_SIZE>>(KX_ATTR_PIE_OTHERS_LABEL);
+  EXPECT_EQ(std::string(back.data()), std::string(KX_TEXT_SIZE - 1, 'o'));
+}
+
+TEST_F(PieCodes, SliceWordsStayInsideTheirArray) {
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  graph->dataLook.series.resize(3);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY, 40}), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.slice.stored[2], 40);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY, 0xFFFF}), 10);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.slice.stored[2], 40);
+  int16_t answer = 0;
+  pieGet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY}, &answer);
+  EXPECT_EQ(answer, 17);
+
+  // The call's own series, and indexes just past the array.
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_FEELER, SeriesWordValue{KX_INDEX_ADDRESSED, 0}, 2), 1);
+  EXPECT_EQ(graph->dataLook.series.find(2)->slice.bFeeler, 0);
+  pieGet(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{3}, &answer);
+  EXPECT_EQ(answer, 10);
+  pieGet(KX_ATTR_SLICE_FEELER, SeriesWordValue{3}, &answer);
+  EXPECT_EQ(answer, 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_FEELER, SeriesWordValue{3, 1}), 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{KX_INDEX_EVERY, 1}), 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{1, 1}), 1);
+  EXPECT_EQ(pieGet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{1}).value, 1);
+
+  // Restoring the slices clears their detachment and their hidden word.
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 30}), 1);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{2, 1}), 1);
+  int16_t none = 0;
+  EXPECT_EQ(SetPieAttr(graph, KX_ALL, KX_ALL, KX_ATTR_PIE_RESTORE_SLICES, &none), 1);
+  EXPECT_EQ(GetPieAttr(graph, KX_ALL, KX_ALL, KX_ATTR_PIE_RESTORE_SLICES, &none), 0);
+  EXPECT_EQ(graph->dataLook.series.find(1)->slice.nExplode, 0);
+  EXPECT_EQ(graph->dataLook.series.find(2)->slice.bHideSlice, 0);
+
+  // Without a document's per-group array, the group word cannot be reached.
+  pieGet(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0}, &answer);
+  EXPECT_EQ(answer, 7);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0, 1}), 17);
+}
+
+TEST_F(PieCodes, TheValueFormatDropsAHostCodeForALiveFormat) {
+  AdvFormatStruct live{};
+  live.category = 2;
+  struct Case {
+    uint16_t code, after;
+  };
+  for (const Case c : {Case{62, 0}, Case{12, 12}}) {
+    EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, c.code), 1);
+    EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT, live), 1);
+    EXPECT_EQ(pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE), c.after) << c.code;
+  }
+  EXPECT_EQ(pieGet<AdvFormatStruct>(KX_ATTR_PIE_VALUE_FORMAT).category, 2);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_TOTAL_FORMAT, live), 1);
+  EXPECT_EQ(pieGet<AdvFormatStruct>(KX_ATTR_PIE_TOTAL_FORMAT).category, 2);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_197, uint16_t{3}), 1);
+  EXPECT_EQ(graph->dataLook.fmtTotal.category, 0);
+
+  // By series: a series without a record reads a range error; the first series stands for all.
+  graph->look.dataLabels.wDataTextShow = kDataTextPerSeries;
+  int16_t answer = 0;
+  pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{}, &answer);
+  EXPECT_EQ(answer, 10);
+  ASSERT_EQ(CreateRisers(graph, 2), 0);
+  graph->storage.info.seriesCount = 2;
+  graph->storage.info.groupCount = 1;
+  graph->dataLook.series.resize(2);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{8}), 1);
+  EXPECT_EQ(pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{}, nullptr, 1), 8);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{9}, 5), 10);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT, live, 5), 1);
+}
+
+}  // namespace
+}  // namespace kx
