@@ -1872,6 +1872,24 @@ typedef struct ShadowOffsetValue {
   int16_t stored[2];
 } ShadowOffsetValue;
 
+/** The value of KX_ATTR_STORED_684 and KX_ATTR_STORED_685 (16 bytes): a series' stored real. */
+typedef struct SeriesRealValue {
+  int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
+  uint16_t unused[3];
+  double value;
+} SeriesRealValue;
+
+/** The value of KX_ATTR_ERROR_BAR_KIND, KX_ATTR_ERROR_BAR_SIDE and KX_ATTR_ERROR_BAR_AMOUNTS (32 bytes). The
+ * first moves `kind`, the second `side`, the third `plus`, `minus`, `capWidth` and `multiple`. */
+typedef struct ErrorBarValue {
+  int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
+  int16_t axis;   /**< 0 the Y error bar, else the X error bar. */
+  uint16_t kind, side;
+  double plus, minus;
+  uint16_t capWidth, multiple;
+  uint16_t unused[2];
+} ErrorBarValue;
+
 /** The value of KX_ATTR_FONT_FRAME (4 bytes): FancyBoxInfo as one u32, `outline` in the low half. */
 typedef FancyBoxInfo FontFrameValue;
 

@@ -21,7 +21,7 @@ Answer guarded(Run run) {
 }  // namespace
 
 const CodeRow* findBarCode(int code) {
-  for (const auto table : {barWordCodes(), axisCodes(), dataTextCodes()})
+  for (const auto table : {barWordCodes(), axisCodes(), dataTextCodes(), seriesCodes()})
     if (const CodeRow* row = findCode(table, code)) return row;
   return nullptr;
 }

@@ -23,6 +23,7 @@ static_assert(sizeof(DropShadowInst) == 18 && sizeof(RGB16) == 6 && sizeof(Box) 
 static_assert(sizeof(RangeValue) == 24 && sizeof(DivisionsValue) == 14 && sizeof(CategoryGridValue) == 10);
 static_assert(sizeof(MajorStepValue) == 16 && sizeof(StockPaneValue) == 68 && sizeof(AxisPanesValue) == 22 &&
               sizeof(ShadowOffsetValue) == 8);
+static_assert(sizeof(SeriesRealValue) == 16 && sizeof(ErrorBarValue) == 32);
 
 inline constexpr int16_t kDone = KX_ATTR_DONE;
 inline constexpr int16_t kNotHandled = KX_ATTR_NOT_HANDLED;
@@ -203,6 +204,7 @@ std::span<const CodeRow> pieCodes();          // The pie class.
 std::span<const CodeRow> barWordCodes();   // The graph-wide words of the Look and the data look.
 std::span<const CodeRow> axisCodes();      // The axis records and the axis data records.
 std::span<const CodeRow> dataTextCodes();  // The data label's number format.
+std::span<const CodeRow> seriesCodes();    // One series, one group or one highlighted item.
 const CodeRow* findBarCode(int code);
 
 // The size of the value of a code of the area, line and font looks or of the common item path; 0 for none.

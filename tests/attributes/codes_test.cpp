@@ -584,3 +584,152 @@ TEST_F(PieCodes, TheValueFormatDropsAHostCodeForALiveFormat) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// The per-series arrays have counts of their own: each code tests the array that it indexes.
+class SeriesCodes : public Codes {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CreateRisers(graph, 4), 0);
+    graph->storage.info.seriesCount = 4;
+    graph->storage.info.groupCount = 3;
+    // Fewer records in the data look and fewer shapes than the Look has records.
+    graph->dataLook.series.resize(2);
+    graph->look.series.awSeriesShape.resize(3);
+    graph->dataLook.groupHidden.resize(3);
+    ASSERT_EQ(graph->look.series.records.count(), 4);
+  }
+  template <class T>
+  int16_t setAt(int code, T value, int16_t series, int16_t group = KX_ALL) {
+    EXPECT_EQ(GetAttrSize(static_cast<int16_t>(code)), sizeof value) << code;
+    return static_cast<int16_t>(SetBarAttr(graph, series, static_cast<uint16_t>(group), KX_OBJ_DATA_ITEM,
+                                           static_cast<int16_t>(code), &value));
+  }
+  template <class T>
+  int16_t getAt(int code, T& value, int16_t series, int16_t group = KX_ALL) {
+    return static_cast<int16_t>(GetBarAttr(graph, series, static_cast<uint16_t>(group), KX_OBJ_DATA_ITEM,
+                                           static_cast<int16_t>(code), &value));
+  }
+};
+
+TEST_F(SeriesCodes, TheAddressedSeriesNeedsItsRecord) {
+  struct Case {
+    int code;
+    int16_t series;
+    int16_t getAnswer, setAnswer;
+  };
+  const Case cases[] = {
+      {KX_ATTR_SERIES_CURVED, 1, 1, 1},        {KX_ATTR_SERIES_CURVED, 3, 10, 1},
+      {KX_ATTR_SERIES_CURVED, 9, 10, 1},       {KX_ATTR_SERIES_MAXIMUM_LINE, 3, 1, 1},
+      {KX_ATTR_SERIES_STACK_ORDER, 3, 17, 17}, {KX_ATTR_SERIES_STACK_ORDER, 1, 1, 1},
+      {KX_ATTR_SERIES_SHAPE, 2, 1, 1},         {KX_ATTR_SERIES_SHAPE, 3, 10, 1},
+      {KX_ATTR_SERIES_SYMBOL, 3, 1, 1},        {KX_ATTR_SERIES_SYMBOL, 4, 10, 1},
+  };
+  for (const Case& c : cases) {
+    uint16_t value = 77;
+    EXPECT_EQ(getAt(c.code, value, c.series), c.getAnswer) << c.code << " " << c.series;
+    if (c.getAnswer != 1 || c.code == KX_ATTR_SERIES_MAXIMUM_LINE) {
+      EXPECT_EQ(value, 77) << c.code;
+    }
+    EXPECT_EQ(setAt(c.code, uint16_t{2}, c.series), c.setAnswer) << c.code << " " << c.series;
+  }
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+  EXPECT_EQ(graph->dataLook.series.find(1)->smoothLine, 2);
+  EXPECT_EQ(graph->look.series.awSeriesShape.count(), 3);
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_STACK_ORDER, int16_t{3}, 1), 10);
+  // Codes 100 and 104 are one field.
+  uint16_t fit = 0;
+  EXPECT_EQ(setAt(KX_ATTR_TREND_LINEAR, uint16_t{1}, 0), 1);
+  EXPECT_EQ(getAt(KX_ATTR_TREND_LINEAR_ALT, fit, 0), 1);
+  EXPECT_EQ(fit, 1);
+}
+
+TEST_F(SeriesCodes, IndexedFormsStopAtTheirArray) {
+  struct Case {
+    int code;
+    int16_t index;
+    int16_t answer;  // of both sides
+  };
+  const Case cases[] = {
+      {KX_ATTR_SERIES_HIDDEN, 1, 1},
+      {KX_ATTR_SERIES_HIDDEN, 2, 17},
+      {KX_ATTR_SERIES_HIDDEN, KX_INDEX_ADDRESSED, 1},
+      {KX_ATTR_SERIES_Y_ERROR_BARS, 3, 1},
+      {KX_ATTR_SERIES_Y_ERROR_BARS, 4, 17},
+      {KX_ATTR_SERIES_SHAPE_BY_INDEX, 2, 1},
+      {KX_ATTR_SERIES_SHAPE_BY_INDEX, 3, 17},
+      {KX_ATTR_GROUP_HIDDEN, 2, 1},
+      {KX_ATTR_GROUP_HIDDEN, 3, 17},
+      {KX_ATTR_SERIES_HIDDEN_IN_LEGEND, -2, 17},
+  };
+  for (const Case& c : cases) {
+    SeriesWordValue word{c.index, 0};
+    EXPECT_EQ(getAt(c.code, word, 1, 1), c.answer) << c.code << " " << c.index;
+    EXPECT_EQ(setAt(c.code, SeriesWordValue{c.index, 1}, 1, 1), c.answer) << c.code << " " << c.index;
+  }
+  // Every entry, and only those the array has; a read of every entry is out of range.
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_AXIS_BY_INDEX, SeriesWordValue{KX_INDEX_EVERY, 1}, 0), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.yAxis, 1);
+  SeriesWordValue every{KX_INDEX_EVERY, 0};
+  EXPECT_EQ(getAt(KX_ATTR_SERIES_AXIS_BY_INDEX, every, 0), 17);
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+
+  // The line mode refuses a negative value before the index.
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{KX_INDEX_EVERY, 0xFFFF}, 0), 10);
+
+  // The error bars: the axis word picks the bar, and the amounts read entry 0 for every series.
+  EXPECT_EQ(setAt(KX_ATTR_ERROR_BAR_KIND, ErrorBarValue{.series = 2, .axis = 1, .kind = 3}, 0), 1);
+  EXPECT_EQ(graph->look.series.records.find(2)->xErrorBar.kind, ErrorBarKind::standardError);
+  EXPECT_EQ(graph->look.series.records.find(2)->yErrorBar.kind, ErrorBarKind::fixed);
+  EXPECT_EQ(
+      setAt(KX_ATTR_ERROR_BAR_AMOUNTS,
+            ErrorBarValue{.series = KX_INDEX_EVERY, .plus = 2, .minus = 1, .capWidth = 5, .multiple = 2}, 0),
+      1);
+  ErrorBarValue amounts{.series = KX_INDEX_EVERY};
+  EXPECT_EQ(getAt(KX_ATTR_ERROR_BAR_AMOUNTS, amounts, 0), 1);
+  EXPECT_EQ(amounts.plus, 2);
+  EXPECT_EQ(amounts.capWidth, 5);
+  EXPECT_EQ(graph->look.series.records.find(3)->yErrorBar.minus, 1);
+  ErrorBarValue kind{.series = KX_INDEX_EVERY};
+  EXPECT_EQ(getAt(KX_ATTR_ERROR_BAR_KIND, kind, 0), 17);
+
+  SeriesRealValue real{.series = 1, .value = 2.5};
+  EXPECT_EQ(setAt(KX_ATTR_STORED_685, real, 0), 1);
+  SeriesRealValue back{.series = KX_INDEX_ADDRESSED};
+  EXPECT_EQ(getAt(KX_ATTR_STORED_685, back, 1), 1);
+  EXPECT_EQ(back.value, 2.5);
+}
+
+TEST_F(SeriesCodes, GroupFlagsAndTheItemHighlight) {
+  // A group that the data has but the flags array lacks is done with nothing read or written.
+  graph->dataLook.groupHidden.resize(1);
+  SeriesWordValue word{2, 9};
+  EXPECT_EQ(getAt(KX_ATTR_GROUP_HIDDEN_CHECKED, word, 0), 1);
+  EXPECT_EQ(word.value, 9);
+  EXPECT_EQ(setAt(KX_ATTR_GROUP_HIDDEN_CHECKED, SeriesWordValue{2, 1}, 0), 1);
+  EXPECT_EQ(setAt(KX_ATTR_GROUP_HIDDEN_CHECKED, SeriesWordValue{0, 1}, 0), 1);
+  EXPECT_EQ(*graph->dataLook.groupHidden.find(0), 1);
+  EXPECT_EQ(graph->dataLook.groupHidden.count(), 1);
+
+  // An object that cannot carry a highlight leaves nothing to mark, and the set is done.
+  const int16_t code = KX_ATTR_ITEM_HIGHLIGHT;
+  uint16_t on = 1;
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, 256, code, &on), 1);
+  EXPECT_EQ(GetHighLight(graph, 1, 2), 0);
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &on), 1);
+  uint16_t read = 0;
+  EXPECT_EQ(GetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &read), 1);
+  EXPECT_EQ(read, GetHighLight(graph, 1, 2));
+  uint16_t off = 0;
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &off), 1);
+  EXPECT_EQ(GetHighLight(graph, 1, 2), 0);
+  // A group outside the data leaves the buffer alone.
+  read = 7;
+  EXPECT_EQ(GetBarAttr(graph, 1, 9, KX_OBJ_DATA_ITEM, code, &read), 1);
+  EXPECT_EQ(read, 7);
+}
+
+}  // namespace
+}  // namespace kx
