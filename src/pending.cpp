@@ -60,18 +60,6 @@ KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { retur
 // ---- draw/vector/ ----
 
 // ---- draw/cairo/ ----
-KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
-KX_PENDING KxResult DevBmc_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetOutputFormat(DrawEnv*, uint32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetBackgroundTransparency(DrawEnv*, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_DrawBegin(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_DrawEnd(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_ExportToFile(GraphPtr, DrawEnv*, const char*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevBmc_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- draw/bitmap/ ----
 KX_PENDING DrawEnv* DevBmp_AllocDevice() { return nullptr; }

@@ -1,0 +1,301 @@
+// Fonts, text measures and labels, through cairo's text functions.
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "draw/cairo/device.h"
+#include "draw/generic/strict_utf8.h"
+#include "graph/graph.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/utf8.h"
+#include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr char kDefaultFace[] = "Arial";
+constexpr size_t kPlacementSize = sizeof(LabelPlacement);
+static_assert(kPlacementSize == 28);
+
+cairo_antialias_t antialiasOf(const DrawEnv& env) {
+  const Graph* graph = env.graph ? env.graph : env.boundGraph;
+  if (!graph) return CAIRO_ANTIALIAS_DEFAULT;
+  switch (graph->document.textAntialias) {
+    case TextAntialias::none: return CAIRO_ANTIALIAS_NONE;
+    case TextAntialias::grey: return CAIRO_ANTIALIAS_GRAY;
+    default: return CAIRO_ANTIALIAS_DEFAULT;
+  }
+}
+
+double fontSizeOf(const DrawEnv& env, const FontInst& font) {
+  const int16_t size = saturate<int16_t>(std::abs(int32_t{font.size}));
+  return std::max(std::trunc(vdfScaleHeight(&env, size) + 0.5), 1.0);
+}
+
+void selectFace(cairo_t* cr, const FontInst& font) {
+  // A face name that cairo refused would stop the context for good.
+  const char* face = font.faceName && isCairoText(font.faceName) ? font.faceName : kDefaultFace;
+  cairo_select_font_face(cr, face, font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         font.style & KX_FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+void setFontOptions(cairo_t* cr, cairo_antialias_t antialias, int16_t angle) {
+  CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_get_font_options(cr, options.get());
+  cairo_font_options_set_antialias(options.get(), antialias);
+  const bool square = angle % kQuarterTurn == 0;
+  cairo_font_options_set_hint_style(options.get(), square ? CAIRO_HINT_STYLE_DEFAULT : CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(),
+                                      square ? CAIRO_HINT_METRICS_DEFAULT : CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options.get());
+}
+
+uint16_t roundedUp(double value) { return saturate<uint16_t>(std::ceil(value)); }
+
+cairo_text_extents_t extentsOf(cairo_t* cr, const String& text) {
+  cairo_text_extents_t extents{};
+  cairo_text_extents(cr, text.c_str(), &extents);
+  return extents;
+}
+
+// The lines of a text, split at line feeds.
+Vector<String> linesOf(std::string_view text) {
+  Vector<String> lines;
+  for (size_t start = 0;;) {
+    const size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+bool isUsableText(const char* text) { return IsValidUtf8(text) && isCairoText(text); }
+
+// An alignment word that names no position counts as the first.
+uint16_t alignment(uint16_t word) { return word <= KX_TEXT_RIGHT ? word : uint16_t{KX_TEXT_LEFT}; }
+
+struct LineLayout {
+  const FontInst& font;
+  Rect textBox;
+  fPoint2D centre;
+  double angle;  // Radians, counter-clockwise on the page.
+  size_t lineCount;
+};
+
+// Moves the current point about the centre as the label turns, and turns the space with it.
+void turnAboutCentre(cairo_t* cr, const LineLayout& layout, double x, double y) {
+  cairo_rel_move_to(cr, layout.centre.x - x, layout.centre.y - y);
+  cairo_rotate(cr, -layout.angle);
+  cairo_rel_move_to(cr, x - layout.centre.x, y - layout.centre.y);
+}
+
+// Underline and strike-out, from the aligned pen position before any bearing correction.
+void strokeDecoration(cairo_t* cr, const LineLayout& layout, const cairo_text_extents_t& extents, double x,
+                      double y, double offset, double thickness, bool strikeOut) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  const double width = std::max(std::trunc(thickness + 0.5), 1.0);
+  const bool odd = static_cast<int64_t>(width) % 2 == 1;
+  double dy = offset;
+  if (layout.angle != 0) {
+    turnAboutCentre(cr, layout, x, y);
+  } else {
+    dy = std::trunc(offset + y + (strikeOut ? 0.5 : 0)) - y + (odd ? 0.5 : 0);
+  }
+  cairo_rel_move_to(cr, extents.x_bearing - 0.5, dy);
+  cairo_rel_line_to(cr, extents.width + 0.5, 0);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void drawLabelLine(CairoDevice& device, const LineLayout& layout, const String& line, size_t index) {
+  cairo_t* cr = device.cr();
+  const FontInst& font = layout.font;
+  const uint16_t hAlign = alignment(font.hAlign), vAlign = alignment(font.vAlign);
+  const cairo_text_extents_t extents = extentsOf(cr, line);
+  const Rect& box = layout.textBox;
+  double x = box.left;
+  if (hAlign == KX_TEXT_CENTER) x = ((box.left + box.right) - extents.width) / 2;
+  if (hAlign == KX_TEXT_RIGHT) x = box.right - extents.width;
+  const int64_t blockHeight = int64_t{device.lineHeight} * static_cast<int64_t>(layout.lineCount);
+  int64_t top = box.top;
+  if (vAlign == KX_TEXT_MIDDLE) top = (int64_t{box.top} + box.bottom - blockHeight) / 2;
+  if (vAlign == KX_TEXT_BOTTOM) top = box.bottom - blockHeight;
+  const double y = static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
+
+  cairo_new_path(cr);
+  cairo_move_to(cr, hAlign == KX_TEXT_CENTER ? x - extents.x_bearing : x, y);
+  cairo_save(cr);
+  if (layout.angle != 0) {
+    double penX = 0, penY = 0;
+    cairo_get_current_point(cr, &penX, &penY);
+    turnAboutCentre(cr, layout, penX, penY);
+  }
+  cairo_show_text(cr, line.c_str());
+  cairo_restore(cr);
+  if (font.style & KX_FONT_UNDERLINE) {
+    strokeDecoration(cr, layout, extents, x, y, device.underlineOffset, device.underlineThickness, false);
+  }
+  if (font.style & KX_FONT_STRIKE_OUT) {
+    strokeDecoration(cr, layout, extents, x, y, device.strikeOutOffset, device.underlineThickness, true);
+  }
+  cairo_new_path(cr);
+}
+
+Result selectFont(DrawEnv* env, const FontInst* font) { return DevBmc_SetFont(env, font, 0, 0); }
+
+// The device's device record for text measures: E00_FATAL_ERROR for another device, E00_INVALID_NULL_ARG
+// while no drawing is begun.
+template <class Body>
+Result measuring(DrawEnv* env, Body body) {
+  CairoDevice* device = cairoOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!device->cr()) return E00_INVALID_NULL_ARG;
+  try {
+    return body(*device);
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+}
+
+template <class T>
+void store(T* out, auto value) {
+  if (out) *out = saturate<T>(value);
+}
+
+}  // namespace
+
+bool isCairoText(const char* text) { return text && isCairoUtf8(text); }
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
+  return measuring(env, [&](CairoDevice& device) {
+    if (!font) return Result{E00_INVALID_NULL_ARG};
+    cairo_t* cr = device.cr();
+    DevBmc_SetSourceColour(cr, &font->color);
+    selectFace(cr, *font);
+    cairo_set_font_size(cr, fontSizeOf(*env, *font));
+    setFontOptions(cr, antialiasOf(*env), GetFontAngle(font));
+    cairo_font_extents_t extents{};
+    cairo_font_extents(cr, &extents);
+    device.lineHeight = roundedUp(extents.height);
+    device.ascent = roundedUp(extents.ascent);
+    device.descent = roundedUp(extents.descent);
+    device.underlineThickness = 0.07 * extents.height;
+    device.underlineOffset = 0.12 * extents.height;
+    device.strikeOutOffset = -0.4 * extents.ascent;
+    return Result{E00_OK};
+  });
+}
+
+uint16_t DevBmc_IsFontScalable(DrawEnv*) { return 1; }
+
+KxResult DevBmc_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                                    uint16_t* height) {
+  store(width, 0);
+  store(height, 0);
+  return measuring(env, [&](CairoDevice& device) {
+    KX_TRY(selectFont(env, font));
+    store(height, device.lineHeight);
+    if (!text || !*text) return Result{E00_OK};
+    if (!isUsableText(text)) return Result{E00_INVALID_PARAMETER};
+    double wide = 0, tall = device.lineHeight;
+    for (const String& line : linesOf(text)) {
+      const cairo_text_extents_t extents = extentsOf(device.cr(), line);
+      wide = std::max(wide, std::ceil(extents.width));
+      tall = std::max(tall, std::ceil(extents.height));
+    }
+    store(width, wide);
+    store(height, tall);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t, uint16_t,
+                              uint16_t, int32_t* width, int32_t* height) {
+  store(width, 0);
+  store(height, 0);
+  if (!text) return E00_NO_DATA;
+  return measuring(env, [&](CairoDevice& device) {
+    uint16_t lineWidth = 0, lineHeight = 0;
+    KX_TRY(selectFont(env, font));
+    const Result measured = DevBmc_GetStringDimensions(env, font, text, &lineWidth, &lineHeight);
+    store(height, lineHeight);
+    const uint16_t style = font->fancyBox.style;
+    const int32_t margin = style != KX_FRAME_NONE ? truncate32(lineHeight * FancyBoxMarginFactor(style)) : 0;
+    if (!*text) return Result{E00_OK};
+    KX_TRY(measured);
+    // Lines break at line feeds; each is as wide as its ink and as tall as the font's line.
+    const Vector<String> lines = linesOf(text);
+    double wide = 0, tall = static_cast<double>(lineHeight);
+    for (const String& line : lines) {
+      const cairo_text_extents_t extents = extentsOf(device.cr(), line);
+      wide = std::max(wide, std::ceil(extents.width));
+      if (lines.size() == 1) tall = std::max(tall, std::ceil(extents.height));
+    }
+    if (lines.size() > 1) tall = static_cast<double>(lineHeight) * static_cast<double>(lines.size());
+    store(width, wide + margin);
+    store(height, tall + margin);
+    return Result{E00_OK};
+  });
+}
+
+uint16_t DevBmc_GetFontMetricHeight(DrawEnv* env) {
+  const CairoDevice* device = cairoOf(env);
+  return device ? device->lineHeight : uint16_t{E00_FATAL_ERROR};
+}
+
+uint16_t DevBmc_GetFontMetricAscent(DrawEnv* env) {
+  const CairoDevice* device = cairoOf(env);
+  return device ? device->ascent : uint16_t{E00_FATAL_ERROR};
+}
+
+uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env) {
+  const CairoDevice* device = cairoOf(env);
+  return device ? device->descent : uint16_t{E00_FATAL_ERROR};
+}
+
+KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, uint16_t,
+                          int16_t, int16_t, void* extra, uint16_t extraSize) {
+  if (!text || !*text) return E00_OK;
+  if (!isUsableText(text)) return E00_INVALID_PARAMETER;
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!font || (!box && extraSize != kPlacementSize)) return Result{E00_INVALID_NULL_ARG};
+    Rect labelBox{};
+    const LabelPlacement* placement =
+        extra && extraSize == kPlacementSize ? static_cast<const LabelPlacement*>(extra) : nullptr;
+    if (placement) {
+      labelBox = placement->box;
+    } else {
+      vSetRect(env, &labelBox, box->left, box->top, box->right, box->bottom);
+      vdRect(env, &labelBox);
+    }
+    KX_TRY(selectFont(env, font));
+    const double angle = GetFontAngle(font) / kDegreesPerRadian;
+    fPoint2D centre{};
+    if (placement) {
+      centre = {static_cast<double>(placement->anchor.x), static_cast<double>(placement->anchor.y)};
+    } else {
+      centre = {static_cast<double>((int64_t{labelBox.left} + labelBox.right + 1) / 2),
+                static_cast<double>((int64_t{labelBox.top} + labelBox.bottom + 1) / 2)};
+    }
+    Rect textBox = labelBox;
+    if (font->fancyBox.style != KX_FRAME_NONE) {
+      const int32_t margin = truncate32(device.lineHeight * FancyBoxMarginFactor(font->fancyBox.style));
+      xInsetRect(&textBox, wrap16(margin / 2), wrap16(margin / 2));
+    }
+    const Vector<String> lines = linesOf(text);
+    const LineLayout layout{*font, textBox, centre, angle, lines.size()};
+    for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, layout, lines[i], i);
+    return Result{E00_OK};
+  });
+}
