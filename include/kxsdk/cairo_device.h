@@ -86,18 +86,19 @@ KX_API KxResult DevBmc_PointInFillOrStroke(DrawEnv* env, const fPoint2D* point, 
 
 KX_API KxResult DevBmc_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                  const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
-KX_API KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                     const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS);
-KX_API KxResult DevBmc_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                      const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
-                                      KX_DRAW_IDS);
-KX_API KxResult DevBmc_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                     const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+KX_API KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
                                      KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                      int16_t fillPercent, KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                     int16_t fillPercent, KX_DRAW_IDS);
 /** The band under the outer rim (`rim` KX_RIM_OUTER) or along the hole (KX_RIM_HOLE); its visible part. */
-KX_API KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                     const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
-                                     int16_t rim, KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                     int16_t fillPercent, int16_t rim, KX_DRAW_IDS);
 
 /* ---- Text ----
  * A null or malformed face name counts as "Arial". Text that is not well-formed UTF-8 of one- to three-byte
@@ -111,8 +112,9 @@ KX_API uint16_t DevBmc_IsFontScalable(DrawEnv* env);
 KX_API KxResult DevBmc_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text,
                                            uint16_t* width, uint16_t* height);
 /** The size of the text as a label draws it, wrapped at the limit when asked. E00_NO_DATA for null text. */
-KX_API KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
-                                     uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height);
+KX_API KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text,
+                                     uint32_t widthLimit, uint16_t wrap, uint16_t lineBased, int32_t* width,
+                                     int32_t* height);
 /** The metrics of the font selected last, in device pixels; E00_FATAL_ERROR on another device. */
 KX_API uint16_t DevBmc_GetFontMetricHeight(DrawEnv* env);
 KX_API uint16_t DevBmc_GetFontMetricAscent(DrawEnv* env);

@@ -28,9 +28,12 @@ struct BoundsBox {
 
 BoundsBox boxOf(const DrawnBounds& bounds) {
   const auto real = [](int32_t value) { return static_cast<double>(value); };
-  return {real(bounds.left),  real(bounds.top),
-          real(bounds.right), real(bounds.bottom),
-          real(wrap16(bounds.right - bounds.left + 1)), real(wrap16(bounds.bottom - bounds.top + 1))};
+  return {real(bounds.left),
+          real(bounds.top),
+          real(bounds.right),
+          real(bounds.bottom),
+          real(wrap16(bounds.right - bounds.left + 1)),
+          real(wrap16(bounds.bottom - bounds.top + 1))};
 }
 
 fPoint2D onDevice(const DrawEnv& env, int32_t units, fPoint2D point, const BoundsBox& box) {
@@ -44,7 +47,7 @@ fPoint2D onDevice(const DrawEnv& env, int32_t units, fPoint2D point, const Bound
 // Units that no gradient defines count as device units.
 int32_t knownUnits(int32_t units) {
   return units == KX_GRADIENT_BOX_FRACTIONS || units == KX_GRADIENT_VIRTUAL_UNITS ? units
-                                                                                : KX_GRADIENT_DEVICE_UNITS;
+                                                                                  : KX_GRADIENT_DEVICE_UNITS;
 }
 
 CairoPattern pointGradient(const DrawEnv& env, const GradientRecord& record, const BoundsBox& box) {
@@ -55,7 +58,8 @@ CairoPattern pointGradient(const DrawEnv& env, const GradientRecord& record, con
 }
 
 CairoPattern angleGradient(const GradientRecord& record, const BoundsBox& box) {
-  const GradientLine line = angleGradientLine(record.geometry.angle, {box.left, box.top, box.right, box.bottom});
+  const GradientLine line =
+      angleGradientLine(record.geometry.angle, {box.left, box.top, box.right, box.bottom});
   return CairoPattern(cairo_pattern_create_linear(line.from.x, line.from.y, line.to.x, line.to.y));
 }
 
@@ -102,9 +106,10 @@ Result setGradientSource(DrawEnv& env, CairoDevice& device, const GradientRecord
   const int count = std::clamp<int>(record.stopCount, 0, KX_GRADIENT_MAX_STOPS);
   for (int i = 0; i < count; ++i) {
     const GradientStop& stop = record.stops[i];
-    cairo_pattern_add_color_stop_rgba(pattern.get(), stop.position / kStopEnd, stop.color.red / kChannelMax,
-                                      stop.color.green / kChannelMax, stop.color.blue / kChannelMax,
-                                      std::min<double>(stop.opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
+    cairo_pattern_add_color_stop_rgba(
+        pattern.get(), stop.position / kStopEnd, stop.color.red / kChannelMax, stop.color.green / kChannelMax,
+        stop.color.blue / kChannelMax,
+        std::min<double>(stop.opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
   }
   setSource(device.cr(), pattern);
   return E00_OK;
@@ -204,7 +209,8 @@ uint32_t pixelOf(const ColorInst& color) {
 }
 
 // An 8 by 8 tile that repeats from the device's origin, one cell to a pixel.
-Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground, const ColorInst& background) {
+Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground,
+                        const ColorInst& background) {
   std::array<uint8_t, kFillPatternSide * kFillPatternSide> cells;
   GetFillPattern(cells, wrap16(std::abs(pattern)));
   CairoSurface tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFillPatternSide, kFillPatternSide));

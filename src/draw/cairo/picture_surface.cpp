@@ -79,7 +79,8 @@ Result writeJpeg(cairo_surface_t* surface, IOStream* stream) {
   if (!cairo_image_surface_get_data(surface)) return E00_FILE_WRITE_ERROR;
   const Owned<pxIOCtx> context = pxNewStreamCtx(stream);
   if (!context) return E00_MEM_ERROR;
-  return pxJpegWriteRows(rows, *context, kDefaultJpegQuality, false) == E00_OK ? E00_OK : E00_FILE_WRITE_ERROR;
+  return pxJpegWriteRows(rows, *context, kDefaultJpegQuality, false) == E00_OK ? E00_OK
+                                                                               : E00_FILE_WRITE_ERROR;
 }
 
 // 24 bits for each pixel, the bottom row first.
@@ -89,8 +90,8 @@ Result writeBmp(cairo_surface_t* surface, IOStream* stream) try {
   const BitmapInfoHeader info = makeInfoHeader(rows.width, rows.height, kDibBitCount);
   constexpr uint32_t kHeadersSize = BitmapFileHeader::kStoredSize + kInfoHeaderSize;
   std::array<uint8_t, kHeadersSize> headers{};
-  uint8_t* end = storeLittleEndian(headers.data(), BitmapFileHeader::kSignature, kHeadersSize + info.biSizeImage,
-                                   uint32_t{0}, kHeadersSize);
+  uint8_t* end = storeLittleEndian(headers.data(), BitmapFileHeader::kSignature,
+                                   kHeadersSize + info.biSizeImage, uint32_t{0}, kHeadersSize);
   storeInfoHeader(info, end);
   KX_TRY(writeBytes(stream, headers));
   Vector<uint8_t> row(dibStride(rows.width, kDibBitCount));

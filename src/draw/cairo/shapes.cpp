@@ -1,4 +1,5 @@
-// Lines, rectangles, ellipses, polygons and the clip rectangle, and the fill and stroke that all shapes share.
+// Lines, rectangles, ellipses, polygons and the clip rectangle, and the fill and stroke that all shapes
+// share.
 #include <cmath>
 #include <cstdlib>
 

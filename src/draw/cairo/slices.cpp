@@ -135,8 +135,8 @@ KxResult DevBmc_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
 }
 
 KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                              const Point* rim, int16_t depth, int16_t fillPercent, uint16_t, int16_t, int16_t,
-                              const void* extra, uint16_t extraSize) {
+                              const Point* rim, int16_t depth, int16_t fillPercent, uint16_t, int16_t,
+                              int16_t, const void* extra, uint16_t extraSize) {
   return withCairo(env, [&](CairoDevice& device) {
     if (!box || !rim) return Result{E00_INVALID_NULL_ARG};
     const bool oblique = hasObliqueDepth(extra, extraSize);

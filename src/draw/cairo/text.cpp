@@ -38,7 +38,8 @@ double fontSizeOf(const DrawEnv& env, const FontInst& font) {
 void selectFace(cairo_t* cr, const FontInst& font) {
   // A face name that cairo refused would stop the context for good.
   const char* face = font.faceName && isCairoText(font.faceName) ? font.faceName : kDefaultFace;
-  cairo_select_font_face(cr, face, font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(cr, face,
+                         font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          font.style & KX_FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
@@ -127,7 +128,8 @@ void drawLabelLine(CairoDevice& device, const LineLayout& layout, const String& 
   int64_t top = box.top;
   if (vAlign == KX_TEXT_MIDDLE) top = (int64_t{box.top} + box.bottom - blockHeight) / 2;
   if (vAlign == KX_TEXT_BOTTOM) top = box.bottom - blockHeight;
-  const double y = static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
+  const double y =
+      static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
 
   cairo_new_path(cr);
   cairo_move_to(cr, hAlign == KX_TEXT_CENTER ? x - extents.x_bearing : x, y);

@@ -22,8 +22,9 @@ TEST(CairoPaint, RectanglesCoverTheirPixels) {
   for (const Case& c : cases) {
     CairoCanvas canvas(640, 480);
     const AreaInst area = plainArea(0, 0, 65535);
-    EXPECT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, c.left, c.top, c.right, c.bottom, 1, 0, 0, nullptr, 0),
-              E00_OK);
+    EXPECT_EQ(
+        DrawRectDevice(canvas.env(), &area, nullptr, c.left, c.top, c.right, c.bottom, 1, 0, 0, nullptr, 0),
+        E00_OK);
     EXPECT_EQ(paintedCount(canvas.image()), c.painted) << c.right << ", " << c.bottom;
   }
 }
@@ -179,7 +180,8 @@ TEST(CairoPaint, PathsAreTestedClippedToAndLeftOutOfLaterShapes) {
   const PathElement path[] = {circle(100, 100, 50)};
   const AreaInst area = plainArea(0, 65535, 0);
   EXPECT_EQ(IsPointOnPathDevice(canvas.env(), &area, nullptr, {100, 100}, 1, path, 1, 0, 0), E00_OK);
-  EXPECT_EQ(IsPointOnPathDevice(canvas.env(), &area, nullptr, {160, 100}, 1, path, 1, 0, 0), EDR_ITEM_NOT_FOUND);
+  EXPECT_EQ(IsPointOnPathDevice(canvas.env(), &area, nullptr, {160, 100}, 1, path, 1, 0, 0),
+            EDR_ITEM_NOT_FOUND);
   const LineInst line = plainLine(400);
   EXPECT_EQ(IsPointOnPathDevice(canvas.env(), nullptr, &line, {150.5, 100}, 1, path, 1, 0, 0), E00_OK);
   EXPECT_EQ(IsPointOnPathDevice(canvas.env(), &area, nullptr, {150.5, 100}, 1, path, 1, 0, 0),
@@ -215,7 +217,8 @@ TEST(CairoPaint, InputThatCairoWouldRefuseLeavesTheContextWorking) {
   const Point from{8000, 10}, to{-8000, 10};
   EXPECT_EQ(DrawSlice(canvas.env(), &area, &line, &flat, &from, &to, 100, 1, 0, 0, nullptr, 0), E00_OK);
   const Rect thin{0, 16000, 1, -16000};
-  EXPECT_EQ(DrawSliceRing(canvas.env(), &area, &line, &thin, &from, &to, 100, 50, 1, 0, 0, nullptr, 0), E00_OK);
+  EXPECT_EQ(DrawSliceRing(canvas.env(), &area, &line, &thin, &from, &to, 100, 50, 1, 0, 0, nullptr, 0),
+            E00_OK);
   PathElement arc = circle(50, 50, 30);
   arc.data.arc.radiusY = 0;
   arc.data.arc.endAngle = 90;

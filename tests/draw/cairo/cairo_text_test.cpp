@@ -79,8 +79,9 @@ TEST_F(CairoText, MeasuresTakeTheWidestLineAndOneLineHeight) {
     const char* text;
     KxResult answer;
   };
-  for (const Refused r : {Refused{"\xF0\x9F\x98\x80", E00_INVALID_PARAMETER}, Refused{"\xEF\xBF\xBE", E00_INVALID_PARAMETER},
-                          Refused{"\x80", E00_INVALID_PARAMETER}}) {
+  for (const Refused r :
+       {Refused{"\xF0\x9F\x98\x80", E00_INVALID_PARAMETER}, Refused{"\xEF\xBF\xBE", E00_INVALID_PARAMETER},
+        Refused{"\x80", E00_INVALID_PARAMETER}}) {
     EXPECT_EQ(GetStringDimensions(canvas.env(), font_, r.text, &width, &height), r.answer);
     EXPECT_EQ(Get2DTextSize(canvas.env(), font_, r.text, 0, 0, &wide, &tall), r.answer);
     EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, r.text, 1, 0, 0, nullptr, 0), r.answer);
