@@ -48,18 +48,6 @@ KX_PENDING KxResult ZR_gloAddFontFileAlias(const char*, const char*, const char*
                                            const char*, const char*) {
   return E00_NOT_IMPLEMENTED;
 }
-KX_PENDING KxResult DrawBevelArea(DrawEnv*, const AreaInst*, const LineInst*, uint16_t, const Point16*,
-                                  uint16_t, int16_t, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DrawBevelBox(DrawEnv*, const AreaInst*, const LineInst*, int16_t, int16_t, int16_t,
-                                 int16_t, uint16_t, int16_t, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, uint16_t, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
 
 // ---- draw/vector/ ----
 KX_PENDING DrawEnv* DevVec_AllocDevice(const VectorDrawPrimitives*, void*) { return nullptr; }
