@@ -26,19 +26,7 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 }
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t,
-                                     uint16_t* width, uint16_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-}
-KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
 KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
-KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
-                                        int16_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING void kx::InitFontFileAliases() {}
 KX_PENDING void kx::FreeFontFileAliases() {}
 KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
