@@ -27,15 +27,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 
 // ---- draw/generic/, draw/detect/ ----
 KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
-KX_PENDING void kx::InitFontFileAliases() {}
-KX_PENDING void kx::FreeFontFileAliases() {}
-KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
-  return E00_NO_DATA;
-}
-KX_PENDING KxResult ZR_gloAddFontFileAlias(const char*, const char*, const char*, const char*, const char*,
-                                           const char*, const char*) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- draw/vector/ ----
 KX_PENDING DrawEnv* DevVec_AllocDevice(const VectorDrawPrimitives*, void*) { return nullptr; }
