@@ -1,6 +1,7 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
 #include "draw/generic/font_aliases.h"
+#include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
 
@@ -50,6 +51,9 @@ KX_PENDING void* svg_newContext() { return nullptr; }
 KX_PENDING void svg_freeContext(void*) {}
 
 // ---- draw/cairo/ ----
+KX_PENDING KxResult DevBmc_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
 KX_PENDING KxResult DevBmc_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult DevBmc_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
@@ -64,6 +68,13 @@ KX_PENDING KxResult DevBmc_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*)
 KX_PENDING KxResult DevBmc_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- draw/bitmap/ ----
+KX_PENDING kx::BitmapTextState kx::bitmapTextState(const DrawEnv*) { return {}; }
+KX_PENDING KxResult DevBmp_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult DevBmp_GetGlyphIndices(DrawEnv*, const void*, const char*, uint32_t*, int32_t) {
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING DrawEnv* DevBmp_AllocDevice() { return nullptr; }
 KX_PENDING KxResult DevBmp_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult DevBmp_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
