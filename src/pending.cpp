@@ -14,9 +14,6 @@
 // ---- format/ ----
 
 // ---- data/ ----
-namespace kx {
-KX_PENDING void TruncateString(uint16_t, char*, const char*) {}
-}  // namespace kx
 
 // ---- charts/special/ ----
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
@@ -27,28 +24,8 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 }
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING kx::DetectTarget kx::detectTargetOf(DrawEnv*) { return {}; }
 
 // ---- draw/vector/ ----
-KX_PENDING DrawEnv* DevVec_AllocDevice(const VectorDrawPrimitives*, void*) { return nullptr; }
-KX_PENDING KxResult DevVec_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetOutputFormat(DrawEnv*, uint32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetBackgroundTransparency(DrawEnv*, uint16_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_DrawBegin(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_DrawEnd(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_ExportToFile(GraphPtr, DrawEnv*, const char*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevVec_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevVec_SetDrawPrimitives(DrawEnv*, const VectorDrawPrimitives*, void*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevVec_SetFreeContextCB(DrawEnv*, FreeContextCallback) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING const VectorDrawPrimitives* getSvgVectorDrawPrimitives() { return nullptr; }
-KX_PENDING void* svg_newContext() { return nullptr; }
-KX_PENDING void svg_freeContext(void*) {}
 
 // ---- draw/cairo/ ----
 KX_PENDING KxResult DevBmc_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
@@ -104,8 +81,12 @@ KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, B
 // ---- legend/ ----
 
 // ---- charts/category/ ----
+KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
+KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
+KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
+KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
 KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
                                uint16_t, int16_t, int16_t, const void*, uint16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -114,8 +95,14 @@ KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, L
 // ---- charts/pie/, charts/radial/ ----
 
 // ---- charts/special/, charts/gauge/ ----
+KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 
 // ---- charts3d/ ----
+KX_PENDING int16_t GetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
+KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
+KX_PENDING uint16_t GetObjectMobility3D(GraphPtr, uint16_t) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
 KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
@@ -139,13 +126,14 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING int16_t FindDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*) { return {}; }
-KX_PENDING int16_t FindDetNodeEx(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t FindNextDetNode(DrawEnv*, GraphPtr, const Point*, DetNodeRef*, int16_t) { return {}; }
-KX_PENDING int16_t GetDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING int16_t GetNextDetNode(GraphPtr, uint16_t, int16_t, int16_t, uint16_t, DetNodeRef*) { return {}; }
-KX_PENDING void FreeAllDetNodes(GraphPtr) {}
-KX_PENDING KxResult GetDNJustify(uint16_t*, const void*, const DetNode*) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING int16_t GetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t GetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
+KX_PENDING int16_t SetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
+KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
+KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
+KX_PENDING uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return 0; }
+KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
 KX_PENDING SelList* Select_AllocList(void) { return {}; }
 KX_PENDING uint16_t Select_FreeList(SelList*) { return {}; }
 KX_PENDING KxResult Select_ClearList(SelList*) { return E00_NOT_IMPLEMENTED; }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/instances.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/selection.h"
 
 /** Each comment gives the form of the value, what it belongs to, and its meaning. */
 enum {
@@ -1776,3 +1780,206 @@ enum {
   /** u16; graph. 0: the ring total is the sum of the slices; nonzero: the first series' value. */
   KX_ATTR_PIE_TOTAL_IS_FIRST_VALUE = 1001,
 };
+
+/** The number of KX_CLASS_ constants (kxsdk/graph_types.h). */
+enum { KX_CLASS_COUNT = 6 };
+
+/** What the handlers of the road answer. Some answer a result code instead, such as E00_RANGE_ERROR; that
+ * ends the road as KX_ATTR_DONE does. */
+enum { KX_ATTR_REFUSED = -1, KX_ATTR_NOT_HANDLED = 0, KX_ATTR_DONE = 1 };
+
+/** What GetAttrSize answers for a code whose value is a handle to a block that the call allocates or lends,
+ * and for one whose size the host must know by other means. */
+enum { KX_ATTR_SIZE_BLOCK = 65534, KX_ATTR_SIZE_UNKNOWN = 65535 };
+
+/** An indexed value addresses the call's own series or group with this index, and on a set every entry
+ * with the next. */
+enum { KX_INDEX_ADDRESSED = -10, KX_INDEX_EVERY = -11 };
+
+/** The value of KX_ATTR_AREA_SHADOW and KX_ATTR_FONT_SHADOW (10 bytes). */
+typedef struct ShadowValue {
+  int16_t offsetX, offsetY; /**< Virtual units, to the right and downwards. */
+  uint16_t red, green, blue;
+} ShadowValue;
+
+/** The value of KX_ATTR_SERIES_COLOR and KX_ATTR_SERIES_COLOR_ALT (8 bytes). */
+typedef struct SeriesColorValue {
+  int16_t series; /**< An index of the per-series colours. */
+  uint16_t red, green, blue;
+} SeriesColorValue;
+
+/** The value of KX_ATTR_SLICE_HIDDEN_ALT and of the other codes of one series' word (4 bytes). */
+typedef struct SeriesWordValue {
+  int16_t series;
+  uint16_t value;
+} SeriesWordValue;
+
+/** The value of KX_ATTR_GRAPH_PRESET (4 bytes). */
+typedef struct PresetValue {
+  uint16_t category; /**< 0 to 7. */
+  uint16_t entry;
+} PresetValue;
+
+/** The value of KX_ATTR_FONT_FRAME (4 bytes): FancyBoxInfo as one u32, `outline` in the low half. */
+typedef FancyBoxInfo FontFrameValue;
+
+/** The value of KX_ATTR_AREA_BEVEL (12 bytes): BevelInst, with its style last. */
+typedef BevelInst BevelValue;
+
+/** The value of KX_ATTR_AREA_EFFECT_BLOCK: a whole EffectBlock (3464 bytes). A set keeps at most
+ * KX_EFFECT_MAX_ENTRIES entries and cuts each picture name to its field. */
+typedef EffectBlock EffectBlockValue;
+
+KX_BEGIN_DECLS
+
+/* ---- The road. A null graph or value answers 0 and changes nothing. ---- */
+
+/** Reads one attribute of the element (object, series, group), which need not have been drawn. Answers 1,
+ * 0 when no handler knows the code for it, -1 when it was refused, or a result code such as
+ * E00_RANGE_ERROR. The layer plays no part in finding a drawn element. */
+KX_API int16_t GetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
+                            uint16_t code, void* value);
+/** Writes one attribute. Answers 1 when it was taken, else -1 when it was refused, else 0. */
+KX_API int16_t SetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
+                            uint16_t code, void* value);
+/** Reads through the first item of the list; without a list, for the whole graph. */
+KX_API int16_t GetGraphAttrSL(GraphPtr graph, const SelList* list, uint16_t code, void* value);
+/** Writes through every item of the list: 1 when one took it, else -1 when one refused it, else 0. When
+ * every item answered 0, the graph as a whole is asked. */
+KX_API int16_t SetGraphAttrSL(GraphPtr graph, const SelList* list, uint16_t code, void* value);
+/** As GetGraphAttrSL, through one item or none. */
+KX_API int16_t GetGraphAttrSI(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As SetGraphAttrSL, through one item or none. */
+KX_API int16_t SetGraphAttrSI(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** One step of the road: the object's looks, the code's engine class, then the common codes. The layer is
+ * not used. */
+KX_API int16_t GetItemAttr(GraphPtr graph, uint16_t layer, const SelItem* item, uint16_t code, void* value);
+/** As GetItemAttr, for a set; an answer of 3 comes back as -1. */
+KX_API int16_t SetItemAttr(GraphPtr graph, uint16_t layer, const SelItem* item, uint16_t code, void* value);
+/** Runs an engine function on the element. No engine class has one: the answer is 0. */
+KX_API int16_t ExecGraphFunc(void* context, GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series,
+                             int16_t group, uint16_t function, void* argument);
+/** As ExecGraphFunc, on every item of the list. */
+KX_API int16_t ExecGraphFuncSL(void* context, GraphPtr graph, const SelList* list, uint16_t function,
+                               void* argument);
+
+/* ---- Classes and sizes ---- */
+
+/** Answers the KX_CLASS_ that owns the code. */
+KX_API int16_t AttrCode2EngineClass(int16_t code);
+/** Answers the KX_CLASS_ of the object. */
+KX_API int16_t Object2EngineClass(int16_t objectId);
+/** Answers the code that moves the object's box when a user drags it, or 0 when it cannot be moved. */
+KX_API uint16_t GetObjectMobility(GraphPtr graph, uint16_t objectId);
+/** Answers the bytes of the code's value: 2 for a code that is unknown or has one word, else its size or a
+ * KX_ATTR_SIZE_ marker. */
+KX_API uint16_t GetAttrSize(int16_t code);
+
+/* ---- The operations of the engine classes ---- */
+
+/** The common class: the looks of a drawn item, then the graph-wide common codes. */
+KX_API int16_t GetAttrCommon(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetAttrCommon(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** The looks that the item's drawn element was drawn with. 0 without an item or its element. */
+KX_API int16_t GetCommonItemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetCommonItemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** The common codes of the graph as a whole. */
+KX_API int16_t GetCommonGraphAttr(GraphPtr graph, uint16_t code, void* value);
+KX_API int16_t SetCommonGraphAttr(GraphPtr graph, uint16_t code, void* value);
+/** Spreads the colour ramp over the per-series colours (KX_ATTR_COLOR_RAMP_APPLY). */
+KX_API void SpreadSeriesColors(GraphPtr graph);
+
+/** The 2D class, for the item's element or the graph as a whole. */
+KX_API int16_t GetAttr2D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetAttr2D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** The pie class: the pie codes, then the 2D codes, for the item's element. */
+KX_API int16_t GetAttrPie(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetAttrPie(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** Answer 0: the classes have no engine functions. */
+KX_API int16_t Function2D(void* context, GraphPtr graph, const SelItem* item, uint16_t function,
+                          void* argument);
+KX_API int16_t FunctionPie(void* context, GraphPtr graph, const SelItem* item, uint16_t function,
+                           void* argument);
+/** Stores a moved object's box under its code, with the offset from the frame of an axis title. Answers 1
+ * for a box code of the 2D class, else 0. */
+KX_API int16_t SetBounds2D(GraphPtr graph, uint16_t code, const Box* bounds);
+
+/** The 2D codes of an element (KX_ALL, KX_ALL, KX_OBJ_NONE for the graph as a whole). */
+KX_API uint16_t GetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t objectId, int16_t code,
+                           void* value);
+KX_API uint16_t SetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t objectId, int16_t code,
+                           void* value);
+/** The pie codes of a slice. */
+KX_API int16_t GetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value);
+KX_API int16_t SetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value);
+
+/** Answers 1 when a drawn item of the object takes its fill from its series' entry of the per-series colours:
+ * the series has one and the item no highlight. */
+KX_API uint16_t IsSeriesLookItem(GraphPtr graph, int16_t objectId, uint16_t series, uint16_t group);
+/** Answers 1 when the object's line takes the colour of its series' fill (KX_ATTR_TREND_USES_SERIES_COLOR).
+ */
+KX_API uint16_t IsSeriesColoredLine(GraphPtr graph, int16_t objectId, uint16_t series);
+
+/* ---- The looks of an object ---- */
+
+/** Reads the attribute from the looks that hold the object's look. Answers 0 when none takes the code. */
+KX_API int16_t GetObjectAttr(GraphPtr graph, uint16_t objectId, int16_t series, int16_t group, uint16_t code,
+                             void* value);
+/** Writes it; an area or line code on an object whose slot is empty gives the slot its look first. */
+KX_API int16_t SetObjectAttr(GraphPtr graph, uint16_t objectId, int16_t series, int16_t group, uint16_t code,
+                             void* value);
+
+/** The codes of one area, line or font, or of a highlight that the element (object, series, group) has in
+ * its place. A font passes area and line codes on to its background and its border. Answer 1, or 0 for a
+ * code of another kind or no look; SetFontAttribute answers E00_RANGE_ERROR for a bad orientation. */
+KX_API int16_t GetAreaAttribute(GraphPtr graph, AreaInst* area, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+KX_API int16_t SetAreaAttribute(GraphPtr graph, AreaInst* area, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+KX_API int16_t GetLineAttribute(GraphPtr graph, LineInst* line, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+KX_API int16_t SetLineAttribute(GraphPtr graph, LineInst* line, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+KX_API int16_t GetFontAttribute(GraphPtr graph, FontInst* font, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+KX_API int16_t SetFontAttribute(GraphPtr graph, FontInst* font, uint16_t code, void* value, int16_t series,
+                                int16_t group, uint16_t objectId);
+
+/** Before KX_ATTR_FONT_ORIENTATION takes `*value`: when the text turns between upright and sideways, gives
+ * the box its height as width and its width as height, keeping its left and top, and answers 1; else 0. */
+KX_API int16_t CheckSwapBox(uint16_t code, const int16_t* value, const FontInst* font, Box* box);
+/** Frees the colour's effect block and makes it plain. */
+KX_API void ClearColorEffect(ColorInst* color);
+
+/* ---- What other classes give the road ---- */
+
+/** The 3D class. */
+KX_API int16_t GetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t Get3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t objectId, uint16_t code,
+                         void* value);
+KX_API int16_t Set3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t objectId, uint16_t code,
+                         void* value);
+/** The annotation class. */
+KX_API int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+KX_API int16_t GetAnodeAttr(GraphPtr graph, anode* annotation, uint16_t code, void* value);
+KX_API int16_t SetAnodeAttr(GraphPtr graph, anode* annotation, uint16_t code, void* value);
+/** The box codes of movable objects, by class. */
+KX_API uint16_t GetObjectMobilityCommon(GraphPtr graph, uint16_t objectId);
+KX_API uint16_t GetObjectMobility2D(GraphPtr graph, uint16_t objectId);
+KX_API uint16_t GetObjectMobility3D(GraphPtr graph, uint16_t objectId);
+KX_API uint16_t GetObjectMobilityAna(GraphPtr graph, uint16_t objectId);
+KX_API int16_t SetBoundsCommon(GraphPtr graph, uint16_t code, const Box* bounds);
+/** Derives the depth offsets from KX_ATTR_DEPTH_LOOK, KX_ATTR_DEPTH_PERCENT and KX_ATTR_DEPTH_ANGLE. Answers
+ * 0. */
+KX_API int16_t SetIMShear(GraphPtr graph, int16_t unused);
+/** The fill and the border that a data item is drawn with, its own highlight's first; null for none. */
+KX_API AreaInst* GetQDRColor(GraphPtr graph, int16_t series, int16_t group);
+KX_API LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group);
+/** The trend and statistic line of a series, in the series' colour while lines follow it; null for none. */
+KX_API LineInst* GetAugSerLine(GraphPtr graph, uint16_t series);
+/** Answers 1 for the two waterfall types, else 0. */
+KX_API int16_t IsWaterFallChart(GraphPtr graph);
+
+KX_END_DECLS

@@ -10,6 +10,7 @@
  * text empties the cell. Getters write to KX_TEXT_SIZE bytes, and give a number as its formatted text. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
 #include "kxsdk/data_info.h"
 
@@ -143,12 +144,32 @@ KX_API int16_t GetGraphGroupsLabel(GraphPtr graph, int16_t group, char* text);
 KX_API int16_t LocateVDMCellFromMDData(GraphPtr graph, int16_t level, const uint16_t* members, int16_t* row,
                                        int16_t* column);
 
+/** As LocateVDMCellFromMDData, for the data of a bound accessor. */
+KX_API int16_t AccLocateVDMCellFromMDData(DataAccessor* accessor, int16_t level, const uint16_t* members,
+                                          int16_t* row, int16_t* column);
+
 /** Stores the label in the cell that LocateVDMCellFromMDData finds. */
 KX_API int16_t SetGraphMDGroupsLabel(GraphPtr graph, int16_t level, const uint16_t* members,
                                      const char* text);
 
 /** Reads the label in the cell that LocateVDMCellFromMDData finds. */
 KX_API int16_t GetGraphMDGroupsLabel(GraphPtr graph, int16_t level, const uint16_t* members, char* text);
+
+/** Writes the sheet cell that heads a series: in its label column, or in its label row when the series are in
+ * columns, after as many lines as the items before it take, counted from the end when the series are
+ * reversed. Answers 0, or EAC_EMPTYDATAFORMAT with both 65535 when the graph's data format has no values. */
+KX_API KxResult GetSeriesHeaderPos(GraphPtr graph, uint16_t series, uint16_t* row, uint16_t* column);
+
+/** As GetSeriesHeaderPos, for a group. */
+KX_API KxResult GetGroupHeaderPos(GraphPtr graph, uint16_t group, uint16_t* row, uint16_t* column);
+
+/** Writes the label of visible series `series` as the graph's chart shows it, cut as the graph says, into
+ * KX_TEXT_SIZE bytes (empty when it has none). Binds an accessor for the one label, and answers how the
+ * binding went. */
+KX_API KxResult GetSeriesHeaderString(GraphPtr graph, uint16_t series, char* text);
+
+/** As GetSeriesHeaderString, for visible group `group`. */
+KX_API KxResult GetGroupHeaderString(GraphPtr graph, uint16_t group, char* text);
 
 /** Cuts a text in place after `length` characters and puts `suffix` there, when the text is longer than the
  * two together. A cut that would pass 255 bytes goes without the suffix. A null suffix counts as empty. */

@@ -59,5 +59,6 @@
 #include "kxsdk/text_chart.h"
 #include "kxsdk/utf8.h"
 #include "kxsdk/vector_device.h"
+#include "kxsdk/vector_primitives.h"
 #include "kxsdk/version.h"
 #include "kxsdk/walkers.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/device.h"
+#include "kxsdk/vector_primitives.h"
 
 KX_BEGIN_DECLS
 

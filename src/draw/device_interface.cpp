@@ -1,5 +1,6 @@
 // The host's interface to all kinds of device.
 #include "draw/env.h"
+#include "draw/vector/device.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/device.h"
@@ -60,6 +61,7 @@ DrawEnv* allocSvgDevice() {
   DrawEnv* device = context ? DevVec_AllocDevice(getSvgVectorDrawPrimitives(), context.get()) : nullptr;
   if (!device) return nullptr;
   DevVec_SetFreeContextCB(device, svg_freeContext);
+  adoptSvgContext(device);
   static_cast<void>(context.release());
   return device;
 }

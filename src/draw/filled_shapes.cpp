@@ -117,11 +117,12 @@ uint32_t shownBevelKind(const DrawEnv& env, const BevelInst& bevel) {
 template <auto slot, class... Geometry>
 Result drawWithEffects(DrawEnv& env, Result detected, const auto& shape, const AreaInst* area,
                        const LineInst* line, const DrawIds& ids, Geometry... geometry) {
+  // The shadow goes through the front-end in every mode, as one that is never detected.
+  if (area && hasShadow(area->shadow)) shape.drawShadow(env, area->shadow);
   if (!env.draws()) return detected;
   const auto paint = [&](const AreaInst* fill, const LineInst* outline) {
     return hasDrawPass<slot>(env) ? (env.drawProcs->*slot)(&env, fill, outline, geometry...) : detected;
   };
-  if (area && hasShadow(area->shadow)) shape.drawShadow(env, area->shadow);
   if (!area || area->bevel.kind == KX_BEVEL_NONE) return paint(area, line);
 
   AreaInst shown = *area;

@@ -1,6 +1,5 @@
 #include "format/format_index.h"
 
-#include <atomic>
 #include <iterator>
 
 #include "platform/locale_table.h"
@@ -13,8 +12,6 @@ namespace {
 constexpr int kFirstDateFormat = 49;
 constexpr int kLastGeneralFormat = 59;
 constexpr uint32_t kByThree = 3;
-
-std::atomic<bool> hostValueFormats = false;
 
 // Thousands and millions: a divisor, and a letter before or behind the number.
 struct Scale {
@@ -167,10 +164,6 @@ uint16_t indexOf(const AdvFormatStruct& record, uint16_t whenUnmatched) {
 void correctDateCategory(AdvFormatStruct& record) {
   if (isDateIndex(record.category)) record.category = kFormats[record.category].category;
 }
-
-void noteHostValueFormats() { hostValueFormats = true; }
-
-bool hostValueFormatsNoted() { return hostValueFormats; }
 
 }  // namespace kx
 

@@ -10,9 +10,4 @@ inline constexpr int kLastBuiltInFormat = 54;
 // Older hosts put the index of a date format where the category belongs. This puts the category there.
 void correctDateCategory(AdvFormatStruct& record);
 
-// From the first host that registers a value-format callback on, format codes keep indexes above the
-// built-in ones. It is never undone.
-void noteHostValueFormats();
-bool hostValueFormatsNoted();
-
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include "format/dates.h"
 #include "format/format_index.h"
 #include "format/numbers.h"
+#include "graph/graph_settings.h"
 #include "runtime/numeric.h"
 
 using namespace kx;
@@ -27,7 +28,7 @@ bool isExtreme(double value) {
 void fillFromCode(AdvFormatStruct& format, uint16_t code, uint32_t lcid) {
   const bool hasDecimals = code & KX_FORMAT_CODE_HAS_DECIMALS;
   int index = (code & (hasDecimals ? kIndexBitsBesideDecimals : kIndexBits)) - 1;
-  if (index < 0 || (index > kLastBuiltInFormat && !hostValueFormatsNoted())) index = 0;
+  if (index < 0 || (index > kLastBuiltInFormat && !valueLabelCallbackRegistered())) index = 0;
   GetAdvFormat(wrap<uint16_t>(index), &format, lcid);
   if (hasDecimals) format.decimals = code >> kDecimalsShift & kDecimalsBits;
 }

@@ -8,6 +8,7 @@
 #include "graph/picture_table.h"
 #include "kxsdk/pictures.h"
 #include "kxsdk/results.h"
+#include "platform/files.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
 
@@ -29,8 +30,6 @@ size_t payloadSize(uint16_t kind) {
 
 // A picture fill keeps at most so many characters of a long name.
 constexpr size_t kKeptNameLength = sizeof(PictureFill::name) - 1;
-
-std::string_view lastComponent(std::string_view path) { return path.substr(path.find_last_of("/\\") + 1); }
 
 bool isRegularFile(const char* path) {
   struct stat status {};
@@ -60,7 +59,7 @@ bool addPicture(PictureTable& table, const char* path, std::string_view fileName
 
 bool registerPicture(PictureTable* table, const char* path, std::span<char> name, bool fromDocument) {
   if (!table || !path || !*path) return false;
-  const std::string_view fileName = lastComponent(path);
+  const std::string_view fileName = fileNameOf(path);
   if (fileName.empty()) return false;
   if (PictureEntry* entry = table->find(FindPictureFile(table, path))) {
     entry->used = 1;

@@ -7,6 +7,8 @@
 
 #include "graph/anode.h"
 #include "graph/axis_identity.h"
+#include "graph/walkers.h"
+#include "kxsdk/detection.h"
 #include "kxsdk/graph_data.h"
 
 namespace kx {
@@ -44,6 +46,7 @@ constinit RecordCache recordCache;
 Graph::Graph() { assignAxisIdentities(look); }
 
 Graph::~Graph() {
+  for (int layer = kLayerCount - 1; layer >= 0; --layer) FreeDetListHandle(&editing.detLists[layer]);
   for (anode* node = anodeMaster.head; node;) Owned<anode>(std::exchange(node, node->pPrev)).reset();
   FreeStoragePages(&storage);
 }
@@ -80,6 +83,11 @@ GraphPtr AllocGraphPtr() try {
 
 void FreeGraphPtr(GraphPtr graph) {
   if (!graph) return;
+  // What the looks own goes first, by the one list of all looks; their blocks and the rest go with the
+  // record.
+  forEachFont(*graph, [](FontInst& font) { releaseLook(font); });
+  forEachArea(*graph, [](AreaInst& area) { releaseLook(area); });
+  forEachLine(*graph, [](LineInst& line) { releaseLook(line); });
   graph->~Graph();
   ReturnCachedGraphPtr(OwnedBlock<>(graph));
 }

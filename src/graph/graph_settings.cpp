@@ -3,12 +3,26 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 
 #include "graph/graph.h"
 #include "graph/graph_settings.h"
 #include "kxsdk/graph_data.h"
 #include "kxsdk/graph_types.h"
 #include "runtime/numeric.h"
+
+// Hosts fill these records themselves.
+static_assert(sizeof(GraphDataInfo) == 136 && offsetof(GraphDataInfo, selectPage) == 32);
+static_assert(offsetof(GraphDataInfo, stored48) == 48 && offsetof(GraphDataInfo, nPages) == 56);
+static_assert(offsetof(GraphDataInfo, groupCount) == 58 && offsetof(GraphDataInfo, seriesCount) == 60);
+static_assert(offsetof(GraphDataInfo, userData) == 64 && offsetof(GraphDataInfo, sendFlag) == 72);
+static_assert(offsetof(GraphDataInfo, levelCount) == 74 && offsetof(GraphDataInfo, stored76) == 76);
+static_assert(offsetof(GraphDataInfo, levelSizes) == 80 && offsetof(GraphDataInfo, currentMembers) == 88);
+static_assert(offsetof(GraphDataInfo, membersInUse) == 96 && offsetof(GraphDataInfo, getMemberLabel) == 104);
+static_assert(offsetof(GraphDataInfo, stored112) == 112 && offsetof(GraphDataInfo, levelInfo) == 120);
+static_assert(offsetof(GraphDataInfo, levelInfoByCount) == 128);
+static_assert(sizeof(GraphResizeDataInfo) == 24 && sizeof(Storage) == 176);
+static_assert(offsetof(Storage, info) == 16 && offsetof(Storage, resizeInfo) == 152);
 
 namespace kx {
 namespace {

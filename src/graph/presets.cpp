@@ -7,7 +7,6 @@
 #include "graph/axis_identity.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
-#include "kxsdk/graph_data.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/presets.h"

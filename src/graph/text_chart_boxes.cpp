@@ -7,12 +7,12 @@
 namespace kx {
 namespace {
 
-bool isTextBox(const TCBoxStruct& box) { return box.kind == TCBoxStruct::kTextBox; }
-bool showsListedText(const TCBoxStruct& box) { return box.kind < TCBoxStruct::kTextBox; }
+bool IsTextTCBox(const TCBoxStruct& box) { return box.kind == TCBoxStruct::kTextBox; }
+bool IsTextLinkedTCBox(const TCBoxStruct& box) { return box.kind < TCBoxStruct::kTextBox; }
 
-bool isTextInRange(const Graph& graph, int text) { return graph.textObject.texts.has(text); }
+bool IsTextInRange(const Graph& graph, int text) { return graph.textObject.texts.has(text); }
 
-TCTextStruct* textOf(Graph& graph, const TCBoxStruct& box) {
+TCTextStruct* GetTCBoxText(Graph& graph, const TCBoxStruct& box) {
   return graph.textObject.texts.find(box.textIndex);
 }
 
@@ -43,14 +43,14 @@ int16_t DeleteTCBox(GraphPtr graph, uint16_t box) {
     reportError(graph, ETX_RANGE, KX_SEVERITY_ALERT);
     return 0;
   }
-  if (isTextBox(boxes[box])) {
+  if (IsTextTCBox(boxes[box])) {
     DeleteTCText(graph, static_cast<uint16_t>(boxes[box].textIndex));
-  } else if (showsListedText(boxes[box])) {
-    if (TCTextStruct* text = textOf(*graph, boxes[box])) text->boxIndex = TCTextStruct::kNoBox;
+  } else if (IsTextLinkedTCBox(boxes[box])) {
+    if (TCTextStruct* text = GetTCBoxText(*graph, boxes[box])) text->boxIndex = TCTextStruct::kNoBox;
   }
   boxes.erase(boxes.begin() + box);
   for (int index = box; index < boxes.count(); ++index) {
-    if (isTextBox(boxes[index]))
+    if (IsTextTCBox(boxes[index]))
       renumberTextBox(*graph, static_cast<int16_t>(index + 1), static_cast<uint16_t>(index));
     boxes[index].index = static_cast<uint16_t>(index);
   }
@@ -61,7 +61,7 @@ int16_t DeleteTCBox(GraphPtr graph, uint16_t box) {
 }
 
 int16_t DeleteTCText(GraphPtr graph, uint16_t text) {
-  if (!graph || !isTextInRange(*graph, text)) return 0;
+  if (!graph || !IsTextInRange(*graph, text)) return 0;
   VarArray<TCTextStruct>& texts = graph->textObject.texts;
   texts.erase(texts.begin() + text);
   for (TCBoxStruct& box : graph->look.textChart.boxes) {

@@ -307,13 +307,20 @@ TEST(ItemReads, PushedAndPulledDataReadAlike) {
   Host host{rows};
   GraphHandle pulled = pulledGraph(KX_TYPE_LINES, host);
   GraphHandle pushed = pushedGraph(KX_TYPE_LINES, rows);
-  for (Graph* graph : {pulled.get(), pushed.get()})
+  Rows columns(3, std::vector<double>(3));
+  for (size_t s = 0; s < 3; ++s)
+    for (size_t g = 0; g < 3; ++g) columns[g][s] = rows[s][g];
+  GraphHandle exchanged = pushedGraph(KX_TYPE_LINES, columns);
+  exchanged->dataLook.seriesInColumns = 1;
+  for (Graph* graph : {pulled.get(), pushed.get(), exchanged.get()})
     graph->dataLook.series = {DataSerDepLook{}, {.bSeriesHidden = 1}};
-  Bound a(*pulled), b(*pushed);
-  ASSERT_EQ(AccSeriesCount(*a.acc), 2);
-  ASSERT_EQ(AccSeriesCount(*b.acc), 2);
+  Bound a(*pulled), b(*pushed), c(*exchanged);
+  for (Bound* bound : {&a, &b, &c}) ASSERT_EQ(AccSeriesCount(*bound->acc), 2);
   for (int s = 0; s < 2; ++s)
-    for (int g = 0; g < 3; ++g) EXPECT_EQ(a.value(s, g), b.value(s, g)) << s << g;
+    for (int g = 0; g < 3; ++g) {
+      EXPECT_EQ(a.value(s, g), b.value(s, g)) << s << g;
+      EXPECT_EQ(c.value(s, g), b.value(s, g)) << s << g;
+    }
   EXPECT_EQ(b.value(1, 2), 9);
 }
 
@@ -403,6 +410,42 @@ TEST(DualAxes, TheSecondHalfGoesToY2) {
   for (const DataSerDepLook& s : dataLook.series) axes.push_back(s.yAxis);
   EXPECT_THAT(axes, ElementsAre(0, 0, 1, 1, 1));
   EXPECT_EQ(AssignDualY(1, dataLook), E00_SINGLE_SERIES);
+}
+
+}  // namespace
+
+namespace {
+
+std::string summaryText(kx::DataAccessor& acc, uint16_t item) {
+  char text[KX_TEXT_SIZE];
+  kx::AccSummaryItemAsString(acc, text, item, 0);
+  return text;
+}
+
+TEST(ItemReads, TitlesAndLabelsOfSentData) {
+  using namespace kx::testing;
+  for (const uint16_t exchanged : {0, 1}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+    SetGraphSeriesTitle(graph.get(), "Regions");
+    SetGraphGroupsTitle(graph.get(), "Months");
+    SetGraphSeriesLabel(graph.get(), 1, "North");
+    SetGraphGroupsLabel(graph.get(), 0, "May");
+    graph->dataLook.seriesInColumns = exchanged;
+    Bound bound(*graph);
+    const std::string series = exchanged ? "Months" : "Regions", groups = exchanged ? "Regions" : "Months";
+    EXPECT_EQ(summaryText(*bound.acc, 3), series);
+    EXPECT_EQ(summaryText(*bound.acc, 4), groups);
+    EXPECT_EQ(summaryText(*bound.acc, 5), groups);
+    EXPECT_EQ(summaryText(*bound.acc, 8), series);
+    char text[KX_TEXT_SIZE];
+    ASSERT_EQ(
+        kx::selectItem(*bound.acc, kx::VisibleSeries(exchanged ? 0 : 1), kx::VisibleGroup(exchanged ? 1 : 0)),
+        E00_OK);
+    kx::AccSeriesItemAsString(*bound.acc, text, 0, 0);
+    EXPECT_STREQ(text, exchanged ? "May" : "North");
+    kx::AccGroupsItemAsString(*bound.acc, text, 0, 0);
+    EXPECT_STREQ(text, exchanged ? "North" : "May");
+  }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <string>
 #include <thread>
 
+#include "data/access/accessor.h"
 #include "data/sheet/cell_text.h"
 #include "data/sheet/graph_sheet.h"
 #include "data/sheet/setting_lists.h"
 #include "data/store/cell_reader.h"
+#include "kxsdk/graph_settings.h"
 
 namespace {
 
@@ -144,6 +146,31 @@ std::string hostLabel(uint16_t group, uint16_t series) {
 }
 std::string hostString(uint16_t id) { return "string " + std::to_string(id); }
 
+// What a chart reads: every item's value, then the labels.
+std::string readThroughAccessor(Graph* graph) {
+  DataAccessor accessor;
+  AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, &accessor, &graph->storage);
+  std::string seen = std::to_string(accessor.visibleSeries) + "x" + std::to_string(accessor.visibleGroups);
+  char text[KX_TEXT_SIZE];
+  for (int series = 0; series < accessor.visibleSeries; ++series) {
+    for (int group = 0; group < accessor.visibleGroups; ++group) {
+      double value = -1;
+      selectItem(accessor, VisibleSeries(series), VisibleGroup(group));
+      AccQDItemAsReal(accessor, &value, 0);
+      seen += " " + std::to_string(value);
+    }
+    AccSeriesItemAsString(accessor, text, 0, GetGraphLCID(graph));
+    seen += " " + std::string(text);
+  }
+  for (int group = 0; group < accessor.visibleGroups; ++group) {
+    selectItem(accessor, VisibleSeries(0), VisibleGroup(group));
+    AccGroupsItemAsString(accessor, text, 0, GetGraphLCID(graph));
+    seen += " " + std::string(text);
+  }
+  AccUnBindPath(&graph->look, &graph->dataLook, &accessor, &graph->storage);
+  return seen;
+}
+
 TEST(DataRoutes, PushedPulledAndLiveGiveTheSameSheet) {
   constexpr int16_t kSeries = 4, kGroups = 20;
   const GraphHandle pushed = graphOf(kSeries, kGroups), pulled = graphOf(kSeries, kGroups),
@@ -198,6 +225,18 @@ TEST(DataRoutes, PushedPulledAndLiveGiveTheSameSheet) {
     }
   }
   EXPECT_EQ(std::memcmp(&pushed->dataLook.location, &pulled->dataLook.location, sizeof(DataLocation)), 0);
+
+  std::string expected = std::to_string(kSeries) + "x" + std::to_string(kGroups);
+  for (uint16_t series = 0; series < kSeries; ++series) {
+    for (uint16_t group = 0; group < kGroups; ++group)
+      expected += " " + std::to_string(hostValue(series, group));
+    expected += " " + hostLabel(KX_NO_INDEX, series);
+  }
+  for (uint16_t group = 0; group < kGroups; ++group) expected += " " + hostLabel(group, KX_NO_INDEX);
+  pushed->storage.info.sendFlag = 1;
+  EXPECT_EQ(readThroughAccessor(pushed.get()), expected);
+  EXPECT_EQ(readThroughAccessor(pulled.get()), expected);
+  EXPECT_EQ(readThroughAccessor(live.get()), expected);
 
   // Without a page the labels come straight from the callback.
   for (int16_t series = 0; series < kSeries; ++series) {
@@ -341,9 +380,14 @@ TEST_F(GraphData, ListsItsPages) {
 
 // Answers how many values of a new graph were there before, or did not come back.
 int wrongValues(int16_t seriesCount, int16_t groupCount, double seed) {
-  const GraphHandle graph = graphOf(seriesCount, groupCount);
-  const int16_t page = InitSendData(graph.get());
-  int wrong = GetVDMHighWaterMark(graph.get(), nullptr, nullptr);
+  const GraphHandle graph = graphOf(0, 0);
+  GraphDataInfo info{};
+  info.seriesCount = seriesCount;
+  info.groupCount = groupCount;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph.get(), &info);
+  const int16_t page = GetCurrentPage(graph.get());
+  int wrong = (page == 0) + GetVDMHighWaterMark(graph.get(), nullptr, nullptr);
   for (int16_t series = 0; series < seriesCount; ++series)
     for (int16_t group = 0; group < groupCount; ++group)
       wrong += !SetGraphRowColData(graph.get(), series, group, seed + series * 1e5 + group);

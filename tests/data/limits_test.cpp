@@ -141,3 +141,23 @@ TEST(Limits, ExtrasWidenTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Limits, AHostCanBindItsOwnAccessor) {
+  using namespace kx::testing;
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10, 20}, {5, 5}});
+  graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
+  DataAccessor* acc = AllocDataAccessor();
+  ASSERT_NE(acc, nullptr);
+  ASSERT_EQ(AccBindPath(KX_TYPE_BARS, &graph->look, &graph->dataLook, acc, &graph->storage), E00_OK);
+  EXPECT_EQ(FindLimits(graph.get(), acc), E00_OK);
+  double low = 0, high = 0;
+  kx::GetRawLimits(graph.get(), kx::kRawY1, &low, &high);
+  EXPECT_EQ(low, 8.5);
+  EXPECT_EQ(high, 25);
+  kx::DestroyLimits(*graph, *acc);
+  FreeDataAccessor(acc);  // unbinds too
+}
+
+}  // namespace

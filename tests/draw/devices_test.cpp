@@ -81,6 +81,22 @@ TEST(DrawEnvironment, FactorsFollowTheDestination) {
   ASSERT_EQ(DESetDestRect(env.get(), &pixels), 0);
   EXPECT_EQ(vdScaleWidth(env.get(), 1000), 20);   // 1000 * 1280 / 65536
   EXPECT_EQ(vdScaleHeight(env.get(), 1000), 15);  // 1000 * 960 / 65536
+
+  // Factors (639 << 16) / 32766 = 1278 and (-479 << 16) / 32766 = -958, back 3360489 and -4482990.
+  const Rect pixelCentres{0, 0, 639, 479};
+  ASSERT_EQ(DESetDestRect(env.get(), &pixelCentres), 0);
+  const struct {
+    Point from, toDevice, toVirtual;
+  } cases[] = {{{0, 0}, {319, 239}, {-16383, 16383}}, {{320, 240}, {326, 236}, {26, -34}}};
+  for (const auto& c : cases) {
+    Point device = c.from, virtualPoint = c.from;
+    vdPoint(env.get(), &device);
+    dvPoint(env.get(), &virtualPoint);
+    EXPECT_EQ(device.x, c.toDevice.x);
+    EXPECT_EQ(device.y, c.toDevice.y);
+    EXPECT_EQ(virtualPoint.x, c.toVirtual.x);
+    EXPECT_EQ(virtualPoint.y, c.toVirtual.y);
+  }
 }
 
 TEST(DrawEnvironment, DrawProceduresCodesMapToModes) {
@@ -204,6 +220,25 @@ TEST(DeviceInterface, SizesTheFactorsCannotHoldAreRefusedOnEveryKind) {
     for (const auto& [width, height] : sizes)
       EXPECT_EQ(kx_SetSize(device.get(), width, height), E00_FATAL_ERROR) << width;
     EXPECT_TRUE(destOf(device.get()) == before);
+  }
+}
+
+TEST(DeviceInterface, OperationsThatAKindLacksOrIgnores) {
+  struct Case {
+    DeviceKind kind;
+    KxResult passedMemory, bindDC, quality;
+  };
+  const Case cases[] = {{DeviceKind::cairo, E00_NOT_IMPLEMENTED, E00_NOT_IMPLEMENTED, 0},
+                        {DeviceKind::vector, E00_NOT_IMPLEMENTED, 0, 0}};
+  for (const Case& c : cases) {
+    const EnvPtr device = newEnv();
+    device->kind = c.kind;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToPassedMemory(nullptr, device.get(), &buffer, &size), c.passedMemory);
+    EXPECT_EQ(kx_BindDC(device.get(), nullptr, 0), c.bindDC);
+    EXPECT_EQ(kx_SetQuality(device.get(), 75), c.quality);
+    EXPECT_EQ(kx_SetAntialiasing(device.get(), 1), 0);
   }
 }
 

@@ -226,3 +226,43 @@ TEST(FrontEnd, SmallAnswersOfTheFrontEnd) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+TEST(FrontEnd, BitmapDevicesDrawDonutsAndSpheresAsThePlainShape) {
+  for (const uint32_t kind : {uint32_t{KX_BEVEL_DONUT}, uint32_t{KX_BEVEL_SPHERE}}) {
+    RecordingDevice device;
+    device.env()->kind = DeviceKind::bitmap;
+    device.drawAnswer = 0;
+    AreaInst area{};
+    area.bevel.kind = kind;
+    const Point16 triangle[] = {{0, 0}, {100, 0}, {100, 100}};
+    DESetDrawMode(device.env(), KX_MODE_DRAW);
+    EXPECT_EQ(DrawPolygon(device.env(), &area, nullptr, nullptr, 3, triangle, 7, 0, 0, nullptr, 0, 1), 0);
+    EXPECT_EQ(device.callsTo("drawPolygon").size(), 1u) << kind;
+    EXPECT_EQ(area.bevel.kind, kind);
+  }
+}
+
+TEST(FrontEnd, FancyBoxLabelIsOneTextNode) {
+  RecordingDevice device(true);
+  FontInst font{.size = 300};
+  const Box box{0, 1000, 2000, 0};
+  const FancyBoxInfo frame{KX_OUTLINE_ROUNDED, KX_FRAME_PLAIN};
+  DrawFancyBoxLabel(device.env(), nullptr, &font, &box, "framed", wrap<uint16_t>(-70), 3, 4, nullptr, nullptr,
+                    &frame);
+  const auto labels = device.callsTo("drawLabel");
+  ASSERT_FALSE(labels.empty());
+  const RecordedCall& label = labels.back();
+  EXPECT_EQ(label.object, KX_OBJ_NONE);
+  EXPECT_EQ(label.series, 3);
+  EXPECT_EQ(label.text, "framed");
+  EXPECT_EQ(label.points, (std::vector<Point>{{0, 1000}, {2000, 0}}));
+  EXPECT_EQ(font.size, 300);
+  EXPECT_EQ(DrawFancyBoxLabel(device.env(), nullptr, &font, &box, "x", 1, 0, 0, nullptr, nullptr, nullptr),
+            E00_INVALID_NULL_ARG);
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -7,6 +7,7 @@
 #include "kxsdk/data_info.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph.h"
+#include "kxsdk/graph_settings.h"
 
 namespace {
 
@@ -189,6 +190,24 @@ TEST(ReplaceString, ReplacesTheFirstOccurrenceInPlaceToo) {
   EXPECT_STREQ(text, "a<->b.c");
   EXPECT_EQ(ReplaceString(text, "plain", "z", "y"), 0);
   EXPECT_STREQ(text, "plain");
+}
+
+}  // namespace
+
+namespace {
+
+// Last in this program, since a registration lasts as long as the process.
+TEST(StdFormat, KeepsIndexesAboveTheBuiltInOnesOnceAHostFormatsValues) {
+  constexpr uint16_t kIndex99WithThreeDecimals = 0x8000 | 3 << 8 | 100;
+  EXPECT_EQ(formatted(2.12345, nullptr, kIndex99WithThreeDecimals), "2.123");
+  GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.formatValue = [](double, char*, uint16_t, uint16_t, uint16_t, int16_t, int16_t, uint32_t, void*,
+                        int32_t*, void*) -> int16_t { return 0; };
+  SetGraphDataInfo(graph, &info);
+  // The index is the host's now, so StdFormat falls back to the general format of the locale.
+  EXPECT_EQ(formatted(2.12345, nullptr, kIndex99WithThreeDecimals), "2.12");
+  FreeGraphPtr(graph);
 }
 
 }  // namespace

@@ -108,6 +108,17 @@ TEST_F(GraphRecord, StartsAsABarChartOnADefaultPage) {
   EXPECT_EQ(GetGraphResolutionUnit(graph), 65535);
 }
 
+TEST_F(GraphRecord, EveryFontOfANewGraphShowsItsText) {
+  int fonts = 0;
+  forEachFont(*graph, [&](FontInst& font) {
+    ++fonts;
+    EXPECT_EQ(font.color.opacity, 255) << fonts;
+  });
+  EXPECT_EQ(fonts, 36);  // the gauge's font too, which hosts do not see
+  for (const WallLabelRec& label : look.aWallLabel) EXPECT_EQ(label.font.faceName, nullptr);
+  EXPECT_EQ(look.fonts.xTitleFont.secondFace.name, nullptr);
+}
+
 TEST_F(GraphRecord, AxesKnowTheirObjectsAndSlotsWithoutALoad) {
   const std::pair<AxisId, std::array<int, 13>> expected[] = {
       {AxisId::y1, {295, 31, 296, 297, 5, 499, 1, 298, 6, 500, 3, 300, 11}},
@@ -379,6 +390,24 @@ TEST_F(GraphRecord, EachSheetPositionHasItsOwnCell) {
   DLSetDataRange(graph, 3, 5, 8, 9);
   EXPECT_EQ(graph->dataLook.location.dataFirst, (Cell{.row = 5, .column = 3}));
   EXPECT_EQ(graph->dataLook.location.dataLast, (Cell{.row = 9, .column = 8}));
+}
+
+TEST_F(GraphRecord, FindersWithoutListsAnswerNothing) {
+  const Point point{0, 0};
+  DetNodeRef ref{.layer = KX_LAYER_BACKGROUND, .offset = 9};
+  EXPECT_EQ(FindDetNode(nullptr, nullptr, &point, &ref), 0);
+  EXPECT_EQ(ref.offset, 9u);
+  EXPECT_EQ(FindDetNodeEx(nullptr, graph, &point, &ref, KX_LAYER_GRAPH), 0);
+  EXPECT_EQ(ref.offset, 0u);
+  ref.offset = 9;
+  EXPECT_EQ(GetDetNode(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, 0, &ref), 0);
+  EXPECT_EQ(std::tuple(ref.layer, ref.list, ref.offset), std::tuple(0, nullptr, 0u));
+  EXPECT_EQ(GetNextDetNode(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, 0, &ref), 0);
+  EXPECT_EQ(FindNextDetNode(nullptr, graph, &point, &ref, 1), 0);
+  FreeAllDetNodes(graph);
+  uint16_t alignment = 7;
+  EXPECT_EQ(GetDNJustify(&alignment, nullptr, nullptr), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(alignment, 7);
 }
 
 TEST(GraphLife, SixtyFourRecordsAreKeptAndComeBackNew) {

@@ -108,6 +108,22 @@ TEST_F(GraphSettings, ADataInterfaceIsStoredEvenWhenIncomplete) {
   EXPECT_EQ(resizeBack.pointers[2], &b);
 }
 
+TEST(GraphData, ASendFlagPushesTheDataAtOnce) {
+  const uint32_t before = liveBlockCount();
+  ASSERT_EQ(InitQRVLIB(), E00_OK);
+  {
+    const GraphHandle graph(AllocGraphPtr());
+    EXPECT_EQ(GetGraphPage(graph.get()), 0);
+    GraphDataInfo info{.groupCount = 4, .seriesCount = 3, .sendFlag = 1};
+    SetGraphDataInfo(graph.get(), &info);
+    EXPECT_NE(GetGraphPage(graph.get()), 0);
+    EXPECT_EQ(graph->dataLook.location.dataFirst, (Cell{.row = 5, .column = 3}));
+    EXPECT_EQ(graph->dataLook.location.dataLast, (Cell{.row = 7, .column = 6}));
+  }
+  ASSERT_EQ(FiniQRVLIB(), E00_OK);
+  EXPECT_EQ(liveBlockCount(), before);
+}
+
 TEST(FontAngle, FollowsTheOrientation) {
   const std::pair<uint16_t, int> cases[] = {{KX_TEXT_TURNED_90, 90},   {KX_TEXT_TURNED_180, 180},
                                             {KX_TEXT_TURNED_270, 270}, {KX_TEXT_TURNED_45, 45},

@@ -9,6 +9,7 @@
 #include "graph/look.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/graph_data.h"
 #include "runtime/result.h"
 
 namespace kx {
@@ -205,8 +206,5 @@ int AccMDCellAsString(const DataAccessor& acc, uint16_t* members, char* text, ui
 Result AccAddEntry(DataAccessor& acc);
 int AccEntryCount(const DataAccessor& acc);
 Result AccSetCurEntry(DataAccessor& acc, int16_t k);
-
-// Cuts a label in place to `length` characters and the suffix (built with the headers).
-void TruncateString(uint16_t length, char* text, const char* suffix);
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 // The detect procedures table, which every device carries, and the list that it records into.
 #include <utility>
 
+#include "draw/detect/env_detection.h"
 #include "draw/env.h"
 #include "kxsdk/detect_device.h"
 
@@ -30,6 +31,16 @@ constexpr DeviceProcs kDetectProcs{
 };
 
 }  // namespace
+
+namespace kx {
+
+EnvDetection detectionOf(DrawEnv* env) {
+  if (!env || !env->detects()) return {};
+  const Looks& named = env->recordedLooks;
+  return {env->detListSlot, env->graph ? env->graph : env->boundGraph, named.area, named.line, named.font};
+}
+
+}  // namespace kx
 
 KxResult DevDet_Init(DrawEnv* env) {
   if (!env) return E00_INVALID_NULL_ARG;

@@ -4,11 +4,7 @@
 
 namespace kx {
 
-Result recordNode(DrawEnv& env, uint16_t kind, const NodeIds& ids, Looks looks, const void* shape) {
-  const Looks& named = env.recordedLooks;
-  if (named.area) looks.area = named.area;
-  if (named.line) looks.line = named.line;
-  if (named.font) looks.font = named.font;
+Result recordNode(DrawEnv& env, uint16_t kind, const NodeIds& ids, const Looks& looks, const void* shape) {
   return InsertDetNode(&env, kind, wrap16(ids.object), ids.series, ids.group, ids.extra ? ids.extraSize : 0,
                        ids.extra, looks.area, looks.line, looks.font, shape);
 }

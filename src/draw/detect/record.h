@@ -19,7 +19,7 @@ struct NodeIds {
 };
 
 // Records a node. Looks that a drawer named with RecordedAs stand in for those that it passed.
-Result recordNode(DrawEnv& env, uint16_t kind, const NodeIds& ids, Looks looks, const void* shape);
+Result recordNode(DrawEnv& env, uint16_t kind, const NodeIds& ids, const Looks& looks, const void* shape);
 
 // Records a node whose shape owns the block `owned`, which the list takes over on success.
 template <class Block>

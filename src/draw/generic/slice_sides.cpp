@@ -43,6 +43,10 @@ bool isCrustBehindPie(const Rect& box, Point start, Point end) {
   return start.y > middle && end.y > middle && start.x >= end.x;
 }
 
+bool isCrustRangeEmpty(const CrustInfo& crust) {
+  return crust.depthDirection != KX_DEPTH_OBLIQUE && crust.endAngle <= crust.startAngle;
+}
+
 std::array<fPoint2D, 4> sliceFaceCorners(const DrawEnv& env, const Rect& box, Point rim, int16_t depth,
                                          int16_t fillPercent, bool oblique) {
   SliceInfo whole;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "draw/env.h"
+#include "kxsdk/slices.h"
 
 namespace kx {
 
@@ -15,6 +16,10 @@ fPoint2D depthOffset(double depth, bool oblique);
 
 // Whether a crust lies wholly on the far side of the pie. In virtual units.
 bool isCrustBehindPie(const Rect& box, Point start, Point end);
+
+// Whether the visible part of a crust, as CalcCrustInfo trims it, is empty. Depth that runs obliquely shows
+// every part.
+bool isCrustRangeEmpty(const CrustInfo& crust);
 
 // The corners of a slice's flat side in real device units: on the rim, at the hole or the centre, and those
 // two moved by the depth in the opposite order. The arguments are those of the slot.

@@ -5,11 +5,13 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <unordered_set>
 
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/viewport.h"
 
 namespace kx {
 namespace {
@@ -21,10 +23,11 @@ constexpr uint32_t kSegment = 65536;
 
 constexpr uint32_t roundUp(uint32_t value, uint32_t step) { return (value + step - 1) / step * step; }
 
-// Lists that exist, so that a reference to a freed one is refused without reading it.
+// Lists that exist, so that a reference to a freed one is refused without reading it. The set is the
+// process's, not a graph's, so it takes no tracked blocks.
 struct LiveLists {
   std::mutex lock;
-  HashSet<const DetList*> lists;
+  std::unordered_set<const DetList*> lists;
   std::atomic<uint32_t> lastGeneration{0};
 };
 
@@ -87,11 +90,6 @@ bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point)
 }
 
 }  // namespace
-
-int32_t roundFixed(int32_t fixed) {
-  const int64_t half = fixed >= 0 ? 0x8000 : -0x8000;
-  return static_cast<int32_t>((int64_t{fixed} + half) / 0x10000);
-}
 
 DetList::DetList(const Graph* graph) : graph_(graph) {
   LiveLists& live = liveLists();

@@ -115,9 +115,6 @@ NodeLooks liveLooksOf(const DetList& list, const DetNode& node);
 NodeLooks liveLooksOf(const DetNodeRef& ref);
 NodeLooks liveLooksOf(const DetNode* node);
 
-// A 16.16 value to the nearest whole number, halves away from zero.
-int32_t roundFixed(int32_t fixed);
-
 // Whether the node's shape holds a virtual point.
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point);
 

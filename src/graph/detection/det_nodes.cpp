@@ -7,6 +7,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/viewport.h"
 #include "runtime/settings.h"
 
 namespace kx {
@@ -175,6 +176,7 @@ uint32_t pointBytes(const DetNode& node) {
   return polygon ? polygon->usedSize : 0;
 }
 
+// A drawer that paints with a copy names the graph's own look in its place.
 template <class Inst>
 const Inst* recorded(const Inst* given, const Inst* named) {
   return named ? named : given;
@@ -201,7 +203,7 @@ DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
 
 DetList* liveList(DetList* list) { return isLiveList(list) ? list : nullptr; }
 
-KxResult outlineNode(DrawEnv* env, const DetList* list, const DetNode& node, const LineInst& pen) {
+KxResult outlineNode(DrawEnv* env, const DetNode& node, const LineInst& pen) {
   constexpr uint16_t kNone = KX_OBJ_NONE;
   switch (node.kind) {
     case KX_NODE_ELLIPSE:
@@ -229,7 +231,7 @@ KxResult outlineNode(DrawEnv* env, const DetList* list, const DetNode& node, con
       Point start{}, end{};
       FindPtFromAngle(s.startAngle, s.outer.radiusX, s.outer.radiusY, &start);
       FindPtFromAngle(s.endAngle, s.outer.radiusX, s.outer.radiusY, &end);
-      const Point center{s.outer.centerX >> 16, s.outer.centerY >> 16};
+      const Point center{s.outer.centerX / 65536, s.outer.centerY / 65536};
       start = {start.x + center.x, start.y + center.y};
       end = {end.x + center.x, end.y + center.y};
       DrawSlice(env, nullptr, &pen, &s.outer.rect, &start, &end, s.innerPercent, kNone, kNone, kNone, nullptr,
@@ -241,7 +243,7 @@ KxResult outlineNode(DrawEnv* env, const DetList* list, const DetNode& node, con
       Point start{}, end{};
       FindPtFromAngle(c.startAngle, c.ellipse.radiusX, c.ellipse.radiusY, &start);
       FindPtFromAngle(c.endAngle, c.ellipse.radiusX, c.ellipse.radiusY, &end);
-      const Point center{c.ellipse.centerX >> 16, c.ellipse.centerY >> 16};
+      const Point center{c.ellipse.centerX / 65536, c.ellipse.centerY / 65536};
       start = {start.x + center.x, start.y + center.y};
       end = {end.x + center.x, end.y + center.y};
       const int16_t extra = 10;
@@ -255,7 +257,6 @@ KxResult outlineNode(DrawEnv* env, const DetList* list, const DetNode& node, con
     default: {
       Rect device = node.bounds;
       vdRect(env, &device);
-      static_cast<void>(list);
       return DrawRectDevice(env, nullptr, &pen, static_cast<int16_t>(device.left),
                             static_cast<int16_t>(device.top), static_cast<int16_t>(device.right),
                             static_cast<int16_t>(device.bottom), kNone, kNone, kNone, nullptr, 0);
@@ -388,10 +389,10 @@ KxResult XorDetNode(DrawEnv* env, const DetNode* node) {
   pen.width = static_cast<uint16_t>(dvScaleHeight(env, 3));
   pen.color.red = pen.color.green = pen.color.blue = kFullChannel;
   pen.dashStyle = 0;
-  outlineNode(env, nullptr, *node, pen);
+  outlineNode(env, *node, pen);
   pen.color.red = pen.color.green = pen.color.blue = 0;
   pen.dashStyle = 1;
-  return outlineNode(env, nullptr, *node, pen);
+  return outlineNode(env, *node, pen);
 }
 
 KxResult XorDetNodeRef(DrawEnv* env, const DetNodeRef* ref) {

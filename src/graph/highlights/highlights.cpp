@@ -10,7 +10,6 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/geometry.h"
-#include "kxsdk/graph_data.h"
 #include "runtime/debug_log.h"
 
 namespace kx {

@@ -316,6 +316,7 @@ TEST(ImageReaders, RefuseBadFilesWithTheirOwnCodes) {
       {"version", gif, patched(gifFile, 5, {'b'}), E00_FILE_INVALIDTYPE_ERROR},
       {"no trailer", gif, cut(gifFile, gifFile.size() - 1), E00_FILE_INVALIDTYPE_ERROR},
       {"code size", gif, patched(gifFile, gifSize + 5, {9}), E00_FILE_INVALIDTYPE_ERROR},
+      {"no code size", gif, patched(gifFile, gifSize + 5, {0}), E00_FILE_INVALIDTYPE_ERROR},
       {"largest size", gif, patched(gifFile, gifSize, {255, 255, 255, 255}), E00_MEM_ERROR},
       {"gigabyte from a few bytes", gif, patched(gifFile, gifSize, {0, 80, 0, 80}), E00_MEM_ERROR},
       {"signature", png, gifFile, E00_FILE_INVALIDTYPE_ERROR},

@@ -190,16 +190,36 @@ TEST(PngWriter, TransparencyModesOfATrueColorCanvas) {
 }
 
 TEST(PngWriter, EncodesTheHostsPixels) {
-  Bytes pixels = {255, 0, 0, 128, 9, 9, 9, 255};
+  const Bytes given = {255, 0, 0, 128, 9, 9, 9, 255, 255, 255, 254, 0};
+  const struct {
+    int16_t mode;
+    std::vector<Argb> decoded;
+    Bytes rewritten;
+  } cases[] = {
+      {KX_PNG_BLEND_WITH_WHITE,
+       {argb(255, 128, 128), argb(255, 255, 255), argb(255, 255, 254)},
+       {255, 128, 128, 0, 255, 255, 255, 0, 255, 255, 254, 0}},
+      {KX_PNG_COLOR_KEY,
+       {argb(255, 128, 128), argb(255, 255, 254, 0), argb(255, 255, 253)},
+       {255, 128, 128, 0, 255, 255, 254, 255, 255, 255, 253, 0}},
+      {KX_PNG_ALPHA_CHANNEL, {argb(255, 0, 0, 127), argb(9, 9, 9, 0), argb(255, 255, 254)}, given},
+  };
+  for (const auto& [mode, decoded, rewritten] : cases) {
+    SCOPED_TRACE(mode);
+    Bytes pixels = given;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(kx_RAW_RGBA_to_PNG(&buffer, &size, pixels.data(), 1, 3, mode), E00_OK);
+    const OwnedBlock<uint8_t> file(static_cast<uint8_t*>(buffer));
+    EXPECT_EQ(decodeImage({file.get(), file.get() + size}), (Image{1, 3, decoded}));
+    EXPECT_EQ(pixels, rewritten);
+  }
+
+  Bytes pixels = given;
   void* buffer = nullptr;
   uint32_t size = 0;
-  ASSERT_EQ(kx_RAW_RGBA_to_PNG(&buffer, &size, pixels.data(), 1, 2, KX_PNG_BLEND_WITH_WHITE), E00_OK);
-  const OwnedBlock<uint8_t> file(static_cast<uint8_t*>(buffer));
-  EXPECT_EQ(decodeImage({file.get(), file.get() + size}),
-            (Image{1, 2, {argb(255, 128, 128), argb(255, 255, 255)}}));
-  EXPECT_THAT(pixels, ElementsAre(255, 128, 128, 0, 255, 255, 255, 0));
-
   EXPECT_EQ(kx_RAW_RGBA_to_PNG(&buffer, &size, pixels.data(), 0, 2, 3), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(kx_RAW_RGBA_to_PNG(&buffer, &size, pixels.data(), 3, -1, 3), E00_INVALID_NULL_ARG);
   EXPECT_EQ(kx_RAW_RGBA_to_PNG(&buffer, &size, pixels.data(), 32768, 32768, 3), E00_MEM_ERROR);
   EXPECT_EQ(buffer, nullptr);
   EXPECT_EQ(size, 0U);

@@ -1,0 +1,145 @@
+// The tables of attribute codes. One row says all there is to say of a code: how many bytes its value has
+// and what reads and writes it, so that a get, a set and GetAttrSize cannot disagree.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <type_traits>
+
+#include "graph/graph.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/results.h"
+
+namespace kx {
+
+inline constexpr int16_t kDone = KX_ATTR_DONE;
+inline constexpr int16_t kNotHandled = KX_ATTR_NOT_HANDLED;
+inline constexpr int16_t kRefused = KX_ATTR_REFUSED;
+
+// The element that a call addresses: the ids of the item's detection node, or KX_ALL, KX_ALL and
+// KX_OBJ_NONE for the graph as a whole.
+struct Target {
+  int16_t series = KX_ALL;
+  int16_t group = KX_ALL;
+  uint16_t object = KX_OBJ_NONE;
+};
+
+inline constexpr Target kWholeGraph{};
+
+using GetCode = int16_t (*)(Graph& graph, const Target& target, void* value);
+using SetCode = int16_t (*)(Graph& graph, const Target& target, const void* value);
+
+struct CodeRow {
+  int16_t code;
+  uint16_t size;  // Of the value, as GetAttrSize answers it.
+  GetCode get;    // Null when the code cannot be read.
+  SetCode set;    // Null when the code cannot be written.
+};
+
+// A table is sorted by code, each code once.
+constexpr bool isCodeTable(std::span<const CodeRow> rows) {
+  return std::adjacent_find(rows.begin(), rows.end(), [](const CodeRow& a, const CodeRow& b) {
+           return a.code >= b.code;
+         }) == rows.end();
+}
+
+constexpr const CodeRow* findCode(std::span<const CodeRow> rows, int code) {
+  const auto row =
+      std::lower_bound(rows.begin(), rows.end(), code, [](const CodeRow& r, int c) { return r.code < c; });
+  return row != rows.end() && row->code == code ? &*row : nullptr;
+}
+
+// A missing row, or a row without that side, answers kNotHandled.
+inline int16_t getByTable(std::span<const CodeRow> rows, Graph& graph, const Target& target, int code,
+                          void* value) {
+  const CodeRow* row = findCode(rows, code);
+  return row && row->get ? row->get(graph, target, value) : kNotHandled;
+}
+inline int16_t setByTable(std::span<const CodeRow> rows, Graph& graph, const Target& target, int code,
+                          const void* value) {
+  const CodeRow* row = findCode(rows, code);
+  return row && row->set ? row->set(graph, target, value) : kNotHandled;
+}
+
+// ---- Rows built from a field ----
+//
+// `field` is a lambda that names the field: [](Graph& g) -> auto& { return g.look.legend.columns; }.
+// `check` (optional) sees the new value before it is stored: (Graph&, const T&) -> int16_t, 0 to go on,
+// anything else is the answer and nothing is stored. `after` (optional) runs once it is stored: (Graph&).
+
+struct NoHook {};
+
+template <class T>
+inline T readValue(const void* value) {
+  T result;
+  std::memcpy(&result, value, sizeof(T));
+  return result;
+}
+
+template <class T>
+inline void writeValue(void* value, const T& from) {
+  std::memcpy(value, &from, sizeof(T));
+}
+
+template <auto field, auto check = NoHook{}, auto after = NoHook{}>
+struct FieldCode {
+  using T = std::remove_reference_t<decltype(field(std::declval<Graph&>()))>;
+  static_assert(std::is_trivially_copyable_v<T>);
+
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    writeValue(value, field(graph));
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    const T given = readValue<T>(value);
+    if constexpr (!std::is_same_v<decltype(check), const NoHook>) {
+      if (const int16_t answer = check(graph, given)) return answer;
+    }
+    field(graph) = given;
+    if constexpr (!std::is_same_v<decltype(after), const NoHook>) after(graph);
+    return kDone;
+  }
+};
+
+template <auto field, auto check = NoHook{}, auto after = NoHook{}>
+constexpr CodeRow fieldCode(int16_t code) {
+  using F = FieldCode<field, check, after>;
+  return {code, sizeof(typename F::T), &F::get, &F::set};
+}
+
+// A 32-bit field that travels as one word: a get answers its low half, a set stores the word sign-extended.
+template <auto field>
+struct WideFieldCode {
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    writeValue(value, static_cast<uint16_t>(static_cast<uint32_t>(field(graph))));
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    using T = std::remove_reference_t<decltype(field(graph))>;
+    field(graph) = static_cast<T>(static_cast<int32_t>(readValue<int16_t>(value)));
+    return kDone;
+  }
+};
+
+template <auto field>
+constexpr CodeRow wideFieldCode(int16_t code) {
+  return {code, sizeof(uint16_t), &WideFieldCode<field>::get, &WideFieldCode<field>::set};
+}
+
+// A code with logic of its own: `Handler` has static get and set (either may be left out with `nullptr`).
+template <class Value, GetCode get, SetCode set>
+constexpr CodeRow ownCode(int16_t code) {
+  return {code, sizeof(Value), get, set};
+}
+
+// ---- The tables of the engine classes ----
+
+std::span<const CodeRow> commonGraphCodes();  // The graph-wide codes of the common class.
+std::span<const CodeRow> barCodes();          // The 2D class.
+std::span<const CodeRow> pieCodes();          // The pie class.
+
+// The size of the value of a code of the area, line and font looks or of the common item path; 0 for none.
+uint16_t instanceCodeSize(int code);
+
+}  // namespace kx

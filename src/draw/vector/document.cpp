@@ -1,0 +1,137 @@
+// A document: the exports that write one, and the drawing between its beginning and its end.
+#include <cstring>
+
+#include "draw/draw.h"
+#include "draw/vector/device.h"
+#include "kxsdk/layout.h"
+#include "kxsdk/svg.h"
+#include "runtime/streams.h"
+
+namespace kx {
+namespace {
+
+// Exports draw the background when it is opaque (0) or shows through (1); DevVec_Draw only for 0.
+constexpr uint16_t kOpaqueBackground = 0;
+constexpr uint16_t kSeeThroughBackground = 1;
+
+struct DocumentSize {
+  double width = 0, height = 0;
+  bool valid = false;
+};
+
+// The document is as large as the destination, which must start at the origin.
+DocumentSize documentSize(const DrawEnv& env) {
+  const Rect& dest = env.destRect;
+  if (dest.left != 0 || dest.top != 0 || dest.right < 0 || dest.bottom < 0) return {};
+  return {static_cast<double>(wrap<uint16_t>(dest.right + 1)),
+          static_cast<double>(wrap<uint16_t>(dest.bottom + 1)), true};
+}
+
+// The built-in writer tells of a write that fell short in the answers of the two ends of its document; a
+// host's table is not asked.
+bool reportsWrites(const VectorDevice& device) { return device.primitives == getSvgVectorDrawPrimitives(); }
+
+Result drawWholeGraph(DrawEnv& env, GraphPtr graph, bool background) {
+  KX_TRY(DrawBegin(&env));
+  KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
+  return DrawEnd(&env);
+}
+
+Result beginDocument(DrawEnv& env, VectorDevice& device, IOStream* stream, const DocumentSize& size) {
+  if (device.has<&VectorDrawPrimitives::openDocument>()) {
+    const Result opened = device.call<&VectorDrawPrimitives::openDocument>(
+        device.outputFormat, stream, size.width, size.height, documentEncoding(env));
+    return reportsWrites(device) ? opened : Result{E00_OK};
+  }
+  if (device.beginDocument) return device.beginDocument(&env, device.context, device.outputFormat, stream);
+  return size.valid ? E00_OK : E00_FATAL_ERROR;
+}
+
+Result endDocument(DrawEnv& env, VectorDevice& device, IOStream* stream, Result answer) {
+  if (device.has<&VectorDrawPrimitives::closeDocument>()) {
+    const Result closed = device.call<&VectorDrawPrimitives::closeDocument>();
+    if (reportsWrites(device)) keepFirstFailure(answer, closed);
+  } else if (device.endDocument) {
+    keepFirstFailure(answer, device.endDocument(&env, device.context, device.outputFormat, stream));
+  }
+  return answer;
+}
+
+// Begins a document on the stream, draws the graph into it and ends it.
+Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream* stream) {
+  const DocumentSize size = documentSize(env);
+  // A table that opens its own documents is not called at all for one that cannot be sized.
+  if (!size.valid && device.has<&VectorDrawPrimitives::openDocument>()) return E00_FATAL_ERROR;
+  Result answer = beginDocument(env, device, stream, size);
+  const uint16_t transparency = device.backgroundTransparency;
+  const bool background = transparency == kOpaqueBackground || transparency == kSeeThroughBackground;
+  if (answer == E00_OK) answer = drawWholeGraph(env, graph, background);
+  return endDocument(env, device, stream, answer);
+}
+
+Result closeWritten(OpenStream& stream, Result answer) {
+  keepFirstFailure(answer, stream.close() ? E00_OK : E00_FILE_WRITE_ERROR);
+  return answer;
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
+  return withVector(env, [&](VectorDevice& device) {
+    // The document's encoding is that of this graph, as in the drawing.
+    DESetGraphData(env, graph);
+    OpenStream stream(path, KX_IO_WRITE);
+    if (!stream) return Result{E00_FILE_WRITE_ERROR};
+    return closeWritten(stream, runDocument(*env, device, graph, stream.get()));
+  });
+}
+
+KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
+  return withVector(env, [&](VectorDevice& device) {
+    DESetGraphData(env, graph);
+    const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+    if (!file) return Result{E00_MEM_ERROR};
+    OpenStream stream(GetRamFileName(file.get()), KX_IO_WRITE);
+    if (!stream) return Result{E00_FILE_WRITE_ERROR};
+    Result answer = runDocument(*env, device, graph, stream.get());
+    const uint32_t length = IOseek(stream.get(), 0, KX_SEEK_CURRENT);
+    answer = closeWritten(stream, answer);
+    if (answer != E00_OK) return answer;
+    OwnedBlock<> copy(_SDK_AllocPtr(length ? length : 1, nullptr, 0));
+    if (!copy) return Result{E00_MEM_ERROR};
+    if (length) std::memcpy(copy.get(), GetRamFileBuffer(file.get()), length);
+    if (size) *size = length;
+    if (buffer) *buffer = copy.release();
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevVec_FreeMemory(void* buffer) {
+  freeBlock(buffer);
+  return E00_OK;
+}
+
+KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode, uint16_t flags,
+                                     uint16_t width, uint16_t height) {
+  return withVector(env, [&](VectorDevice&) {
+    DESetGraphData(env, graph);
+    KX_TRY(DevVec_SetSize(env, width, height));
+    // Only detects, and leaves the device in the mode that the next export draws in.
+    const DrawModeScope detecting(*env, KX_MODE_DETECT);
+    DevVec_DrawBegin(env);
+    const Result placed = PlaceDefaultElements(env, graph, mode, wrap16(flags));
+    DevVec_DrawEnd(env);
+    return placed;
+  });
+}
+
+KxResult DevVec_Draw(DrawEnv* env, GraphPtr graph) {
+  return withVector(env, [&](VectorDevice& device) {
+    DESetGraphData(env, graph);
+    DESetDrawMode(env, KX_MODE_DRAW);
+    return drawWholeGraph(*env, graph, device.backgroundTransparency == kOpaqueBackground);
+  });
+}

@@ -1,0 +1,166 @@
+// The paint that shapes and texts take from their looks: the fill, the line colour and the text colour.
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/generic/line_patterns.h"
+#include "draw/generic/visibility.h"
+#include "draw/vector/paint.h"
+#include "graph/graph_settings.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+namespace {
+
+constexpr double kChannelMax = 65535;
+constexpr double kAlphaMax = KX_OPAQUE_ALPHA;
+constexpr VectorColor kTransparentWhite{1, 1, 1, 0};
+// A zero width is drawn as this many virtual units, as the other devices draw it.
+constexpr uint16_t kZeroWidthDrawnAs = 72;
+constexpr size_t kMostDashes = 16;
+
+VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity) {
+  // Opacities above 255, such as the 65535 of a new area, are opaque.
+  const double alpha = std::min<double>(opacity, kAlphaMax) / kAlphaMax;
+  return {red / kChannelMax, green / kChannelMax, blue / kChannelMax, alpha};
+}
+
+fPoint2D toDevicePoint(const DrawEnv& env, fPoint2D point) {
+  vdfPoint(&env, &point);
+  return point;
+}
+
+void applyEffect(const DrawEnv& env, VectorFill& fill, const EffectEntry& layer) {
+  switch (layer.kind) {
+    case KX_EFFECT_PRESET_GRADIENT:
+      fill.kind = KX_VECTOR_FILL_PRESET_GRADIENT;
+      fill.payload.preset = layer.settings.preset;
+      break;
+    case KX_EFFECT_ANGLED_GRADIENT:
+      fill.kind = KX_VECTOR_FILL_ANGLED_GRADIENT;
+      fill.payload.angled = layer.settings.angled;
+      break;
+    case KX_EFFECT_STOP_GRADIENT:
+      fill.kind = KX_VECTOR_FILL_STOP_GRADIENT;
+      fill.payload.gradient = gradientOnDevice(env, layer.settings.gradient);
+      break;
+    case KX_EFFECT_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE:
+      fill.kind = KX_VECTOR_FILL_PICTURE;
+      fill.payload.picture = layer.settings.picture;
+      break;
+    case KX_EFFECT_LONG_NAME_PICTURE:
+      fill.kind = KX_VECTOR_FILL_PICTURE;
+      fill.payload.picture = PictureFill{};
+      CopyPictureFillInfo(layer.settings.longNamePicture, fill.payload.picture);
+      break;
+    default: break;
+  }
+}
+
+// Sends the dashes of a line style, which are lengths in line widths.
+void applyDash(const VectorDevice& device, uint16_t style, double width) {
+  if (style == 0) {
+    device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
+    return;
+  }
+  DashPattern pattern;
+  GetLineDashPattern(pattern, wrap16(style));
+  std::array<double, kMostDashes> lengths{};
+  const size_t count = std::min(pattern.lengths.size(), kMostDashes);
+  for (size_t i = 0; i < count; ++i) lengths[i] = pattern.lengths[i] * width;
+  device.call<&VectorDrawPrimitives::pathSetDash>(0, static_cast<int32_t>(count), lengths.data());
+}
+
+}  // namespace
+
+VectorColor colorOf(const ColorInst* color) {
+  if (!isVisible(color)) return kTransparentWhite;
+  return fromChannels(color->red, color->green, color->blue, color->opacity);
+}
+
+GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record) {
+  if (record.units != KX_GRADIENT_VIRTUAL_UNITS) return record;
+  GradientRecord converted = record;
+  converted.units = KX_GRADIENT_DEVICE_UNITS;
+  auto& geometry = converted.geometry;
+  switch (record.kind) {
+    case KX_GRADIENT_RADIAL:
+      geometry.radial.center = toDevicePoint(env, geometry.radial.center);
+      geometry.radial.focus = toDevicePoint(env, geometry.radial.focus);
+      geometry.radial.radiusX = vdfScaleWidth(&env, truncate16(geometry.radial.radiusX));
+      geometry.radial.radiusY = vdfScaleHeight(&env, truncate16(geometry.radial.radiusY));
+      break;
+    case KX_GRADIENT_AT_ANGLE: {
+      // The kind has only its angle; the pair of doubles at bytes 120 to 135 converts as a point all the
+      // same.
+      const fPoint2D pair = toDevicePoint(env, {geometry.linear.from.y, geometry.linear.to.x});
+      geometry.linear.from.y = pair.x;
+      geometry.linear.to.x = pair.y;
+      break;
+    }
+    case KX_GRADIENT_BETWEEN_POINTS:
+      geometry.linear.from = toDevicePoint(env, geometry.linear.from);
+      geometry.linear.to = toDevicePoint(env, geometry.linear.to);
+      break;
+    default: break;
+  }
+  return converted;
+}
+
+Result applyArea(DrawEnv& env, VectorDevice& device, const AreaInst* area) {
+  VectorFill& fill = device.fill;
+  const VectorColor color = colorOf(area ? &area->color : nullptr);
+  fill.opacity = color.alpha;
+  Result answer = area ? 1 : 0;
+  if (!area || area->pattern == 0) {
+    fill.kind = KX_VECTOR_FILL_SOLID;
+    fill.payload.solid = color;
+  } else {
+    fill.kind = KX_VECTOR_FILL_HATCH;
+    VectorHatch& hatch = fill.payload.hatch;
+    hatch.foreground = color;
+    hatch.motif = wrap16(std::abs(area->pattern));
+    hatch.noBackground = area->pattern < 0;
+    const RGB16& back = area->patternBackground;
+    hatch.background = hatch.noBackground ? kTransparentWhite
+                                          : fromChannels(back.red, back.green, back.blue, KX_OPAQUE_ALPHA);
+    if (hatch.noBackground) answer = 0;
+  }
+  if (area && area->color.opacity != 0 && area->color.kind == KX_COLOR_EFFECT && area->color.effect) {
+    applyEffect(env, fill, area->color.effect->entries[0]);
+  }
+  return answer;
+}
+
+Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line) {
+  if (!line) {
+    device.lineColor = kTransparentWhite;
+    device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
+    return 0;
+  }
+  const uint16_t width = line->width ? line->width : kZeroWidthDrawnAs;
+  const double deviceWidth = vdfScaleHeight(&env, wrap16(width));
+  applyDash(device, line->dashStyle, deviceWidth);
+  device.call<&VectorDrawPrimitives::pathSetLineWidth>(deviceWidth);
+  device.lineColor = colorOf(&line->color);
+  return 1;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevVec_SetFontColours(DrawEnv* env, const FontInst* font) {
+  return withVector(env, [&](VectorDevice& device) {
+    device.textColor = colorOf(font ? &font->color : nullptr);
+    return Result(font ? 1 : 0);
+  });
+}
+
+KxResult DevVec_SetAreaColours(DrawEnv* env, const AreaInst* area) {
+  return withVector(env, [&](VectorDevice& device) { return applyArea(*env, device, area); });
+}
+
+KxResult DevVec_SetLineColours(DrawEnv* env, const LineInst* line) {
+  return withVector(env, [&](VectorDevice& device) { return applyLine(*env, device, line); });
+}

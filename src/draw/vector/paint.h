@@ -1,0 +1,20 @@
+// The paint of the vector device's shapes and texts.
+#pragma once
+
+#include "draw/vector/device.h"
+
+namespace kx {
+
+// A colour as the primitives take it; transparent white for a missing or invisible one.
+VectorColor colorOf(const ColorInst* color);
+
+// A gradient in virtual units, moved to device units; any other is as it was.
+GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record);
+
+// The fill of later shapes. Answers 1 for an area, but 0 for a hatch without background and for none.
+Result applyArea(DrawEnv& env, VectorDevice& device, const AreaInst* area);
+
+// The stroke of later shapes, with its width and dashes; none without a line. Answers 1 for a line, else 0.
+Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line);
+
+}  // namespace kx

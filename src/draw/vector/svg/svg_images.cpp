@@ -1,0 +1,253 @@
+#include <array>
+#include <optional>
+#include <span>
+
+#include "draw/bitmap/canvas/codecs/jpeg.h"
+#include "draw/vector/svg/svg_paint.h"
+#include "kxsdk/pictures.h"
+#include "platform/regular_file.h"
+#include "runtime/memory.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct ImageSize {
+  uint32_t width = 0, height = 0;
+};
+
+constexpr ImageSize kMissingImage{16, 16};
+constexpr ImageSize kUnknownImage{32, 32};
+constexpr size_t kSvgProbeBytes = 2048;
+constexpr size_t kBase64Block = 3072;
+constexpr size_t kBase64Line = 72;
+
+uint32_t bigEndian32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// The width and height of the header chunk lie in bytes 16 to 23.
+std::optional<ImageSize> pngSize(std::string_view bytes) {
+  if (bytes.size() < 24 || !bytes.starts_with("\x89PNG\r\n\x1A\n"sv) || bytes.substr(12, 4) != "IHDR") {
+    return std::nullopt;
+  }
+  return ImageSize{bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+}
+
+std::optional<ImageSize> gifSize(std::string_view bytes) {
+  if (bytes.size() < 10 || !(bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a"))) return std::nullopt;
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  return ImageSize{byte(6) + 256u * byte(7), byte(8) + 256u * byte(9)};
+}
+
+// The digits of `name=` in the start tag, bare or between matching quotes; nothing else may follow them.
+std::optional<uint32_t> svgDimension(std::string_view tag, std::string_view name) {
+  const size_t at = tag.find(name);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view value = tag.substr(at + name.size());
+  const char quote = !value.empty() && (value[0] == '\'' || value[0] == '"') ? value[0] : '\0';
+  if (quote) value.remove_prefix(1);
+  const size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
+  if (digits == 0 || digits > 9) return std::nullopt;
+  if (quote && (digits == value.size() || value[digits] != quote)) return std::nullopt;
+  return static_cast<uint32_t>(*parseInteger(value.substr(0, digits)));
+}
+
+std::optional<ImageSize> svgSize(std::string_view text) {
+  const size_t root = text.find("<svg ");
+  if (root == std::string_view::npos) return std::nullopt;
+  const size_t end = text.find('>', root);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = text.substr(root, end - root);
+  const auto width = svgDimension(tag, "width="), height = svgDimension(tag, "height=");
+  if (!width || !height || *width == 0 || *height == 0) return std::nullopt;
+  return ImageSize{*width, *height};
+}
+
+// PNG, GIF or SVG from the first bytes of an image.
+std::optional<ImageSize> sizeFromHeader(std::string_view header) {
+  if (auto size = pngSize(header)) return size;
+  if (auto size = gifSize(header)) return size;
+  return svgSize(header);
+}
+
+std::string_view readHeader(std::FILE* file, std::span<char> buffer) {
+  const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+  std::rewind(file);
+  return {buffer.data(), got};
+}
+
+// Only regular files that hold a picture are read: a name from a document must not copy any other file.
+OwnedFile openPictureFile(const char* name) {
+  OwnedFile file = openRegularFile(name);
+  if (!file) return nullptr;
+  switch (SniffImageType(file.get(), nullptr, 0)) {
+    case KX_PICTURE_PNG:
+    case KX_PICTURE_JPEG:
+    case KX_PICTURE_GIF:
+    case KX_PICTURE_BMP: return file;
+    default: break;
+  }
+  std::array<char, kSvgProbeBytes> buffer;
+  return svgSize(readHeader(file.get(), buffer)) ? std::move(file) : nullptr;
+}
+
+class Base64Writer {
+ public:
+  explicit Base64Writer(SvgContext& context) : context_(context) {}
+
+  void add(std::span<const uint8_t> bytes) {
+    for (; !bytes.empty(); bytes = bytes.subspan(std::min<size_t>(3, bytes.size()))) {
+      const size_t n = std::min<size_t>(3, bytes.size());
+      const uint32_t group = bytes[0] << 16 | (n > 1 ? bytes[1] << 8 : 0) | (n > 2 ? bytes[2] : 0);
+      for (size_t i = 0; i < 4; ++i) put(i <= n ? kAlphabet[group >> (18 - 6 * i) & 0x3F] : '=');
+    }
+  }
+
+  // Writes what is composed; answers the first failure.
+  Result flush() {
+    if (result_ == E00_OK && !text_.empty()) result_ = SvgWriteText(&context_, text_);
+    text_.clear();
+    return result_;
+  }
+
+ private:
+  static constexpr std::string_view kAlphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+  void put(char c) {
+    if (column_ % kBase64Line == 0) {
+      text_ += '\n';
+      text_.append(static_cast<size_t>(std::max<int16_t>(context_.indentation, 0)), ' ');
+    }
+    text_ += c;
+    ++column_;
+  }
+
+  SvgContext& context_;
+  String text_;
+  size_t column_ = 0;
+  Result result_ = E00_OK;
+};
+
+Result Base64Encode(SvgContext& context, std::FILE* file, std::span<const uint8_t> block) {
+  if (!file && block.empty()) return E00_FATAL_ERROR;
+  Base64Writer writer(context);
+  if (!file) {
+    for (; !block.empty(); block = block.subspan(std::min(kBase64Block, block.size()))) {
+      writer.add(block.first(std::min(kBase64Block, block.size())));
+      KX_TRY(writer.flush());
+    }
+    return E00_OK;
+  }
+  std::array<uint8_t, kBase64Block> buffer;
+  for (size_t got = kBase64Block; got == kBase64Block;) {
+    got = std::fread(buffer.data(), 1, buffer.size(), file);
+    writer.add(std::span(buffer).first(got));
+    KX_TRY(writer.flush());
+  }
+  return std::ferror(file) ? E00_FILE_READ_ERROR : E00_OK;
+}
+
+// The picture's bytes: the host's, or the graph's decoded picture as PNG, or a picture file.
+struct PictureBytes {
+  std::span<const uint8_t> memory;
+  OwnedBlock<> exported;
+  OwnedFile file;
+  std::optional<ImageSize> size;  // when known without the file
+};
+
+PictureBytes findPicture(const SvgContext& context, const PictureFill& picture) {
+  PictureBytes bytes;
+  if (picture.data && picture.size) {
+    bytes.memory = {static_cast<const uint8_t*>(picture.data), picture.size};
+    const std::string_view header(static_cast<const char*>(picture.data),
+                                  std::min<size_t>(picture.size, kSvgProbeBytes));
+    bytes.size = sizeFromHeader(header).value_or(kUnknownImage);
+    return bytes;
+  }
+  uint32_t width = 0, height = 0;
+  if (context.graph && kx_picture_get_dimensions(context.graph, picture.name, &width, &height) == E00_OK) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    if (kx_picture_export_to_mem(context.graph, picture.name, &buffer, &size, KX_PICTURE_EXPORT_PNG) ==
+        E00_OK) {
+      bytes.exported.reset(buffer);
+      bytes.memory = {static_cast<const uint8_t*>(buffer), size};
+      bytes.size = ImageSize{width, height};
+      return bytes;
+    }
+  }
+  bytes.file = openPictureFile(picture.name);
+  return bytes;
+}
+
+}  // namespace
+
+Result GetImageFileSize(const char* name, uint32_t& width, uint32_t& height) {
+  ImageSize size = kMissingImage;
+  Result result = E00_FILE_READ_ERROR;
+  if (OwnedFile file = openRegularFile(name)) {
+    std::array<char, kSvgProbeBytes> buffer;
+    const std::string_view header = readHeader(file.get(), buffer);
+    std::optional<ImageSize> found = pngSize(header);
+    if (!found && GetJpegFileSize(name, &size.width, &size.height) == E00_OK) found = size;
+    if (!found) found = gifSize(header);
+    if (!found) found = svgSize(header);
+    size = found.value_or(kUnknownImage);
+    result = found ? E00_OK : E00_FILE_INVALIDTYPE_ERROR;
+  }
+  width = size.width;
+  height = size.height;
+  return result;
+}
+
+String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFill& picture, Result& written) {
+  const std::string_view name = fieldText(picture.name);
+  if (name.empty()) return {};
+  const String terminatedName(name);
+  PictureBytes bytes = findPicture(context, picture);
+  String id = nextDefinitionId(context, "pattern");
+  SvgLine start;
+  start << "<pattern id='" << id << '\'';
+  ImageSize size{1, 1};
+  // Placements 0 and 1 stretch the picture over the shape; the others tile it at its own size.
+  if (picture.placement == 0 || picture.placement == 1) {
+    start << " width='1' height='1' patternContentUnits='objectBoundingBox'";
+  } else {
+    if (bytes.size) {
+      size = *bytes.size;
+    } else if (bytes.file) {
+      GetImageFileSize(terminatedName.c_str(), size.width, size.height);
+    } else {
+      size = kMissingImage;
+    }
+    start << " patternUnits='userSpaceOnUse' width='";
+    start.integer(size.width) << "' height='";
+    start.integer(size.height) << '\'';
+  }
+  start << ">\n";
+  appendIndented(block, context, start, 1);
+  SvgLine image;
+  image << "<image width='";
+  image.integer(size.width) << "' height='";
+  image.integer(size.height) << "' xlink:href='data: ;base64,";
+  appendIndented(block, context, image, 1);
+  keepFirstFailure(written, SvgWriteText(&context, block));
+  block.clear();
+  if (bytes.file || !bytes.memory.empty()) {
+    const Result encoded = Base64Encode(context, bytes.file.get(), bytes.memory);
+    if (encoded == E00_FILE_WRITE_ERROR) keepFirstFailure(written, encoded);
+  }
+  --context.indentation;
+  block += '\n';
+  appendIndented(block, context, "'/>\n");
+  appendIndented(block, context, "</pattern>\n", -1);
+  return id;
+}
+
+}  // namespace kx

@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <limits>
+
+#include "draw/generic/strict_utf8.h"
+#include "draw/vector/svg/svg_context.h"
+#include "kxsdk/utf8.h"
+#include "runtime/numeric.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr int kIndentPiece = 256;
+constexpr size_t kEscapeFlush = 1000;
+constexpr size_t kUtf16ConversionSize = 768;
+
+Result writeBytes(SvgContext& context, std::string_view bytes) {
+  if (!context.stream) return E00_FILE_WRITE_ERROR;
+  while (!bytes.empty()) {
+    const auto piece =
+        static_cast<int32_t>(std::min<size_t>(bytes.size(), std::numeric_limits<int32_t>::max()));
+    if (IOwrite(context.stream, bytes.data(), piece) != piece) return E00_FILE_WRITE_ERROR;
+    bytes.remove_prefix(piece);
+  }
+  return E00_OK;
+}
+
+void appendIndentation(String& out, const SvgContext& context) {
+  out.append(static_cast<size_t>(std::max<int16_t>(context.indentation, 0)), ' ');
+}
+
+void addToLevel(SvgContext& context, int delta) { context.indentation = wrap16(context.indentation + delta); }
+
+// Writes the text with &, < and > as entities, in pieces of about kEscapeFlush bytes, after `prefix`.
+Result writeEscaped(SvgContext& context, String staged, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': staged += "&amp;"; break;
+      case '<': staged += "&lt;"; break;
+      case '>': staged += "&gt;"; break;
+      default: staged += c;
+    }
+    if (staged.size() > kEscapeFlush) {
+      KX_TRY(writeBytes(context, staged));
+      staged.clear();
+    }
+  }
+  return writeBytes(context, staged);
+}
+
+}  // namespace
+
+String nextDefinitionId(SvgContext& context, std::string_view prefix) {
+  String id(prefix);
+  id += '_';
+  id.append(NumberText(context.definitionCounter).view());
+  context.definitionCounter = wrap32(int64_t{context.definitionCounter} + 1);
+  return id;
+}
+
+String svgSlotText(const SvgContext& context, const void* text, size_t limit, bool* wellFormed) {
+  std::array<char, kUtf16ConversionSize> converted;
+  std::string_view utf8 = textOrEmpty(static_cast<const char*>(text));
+  if (text && takesUtf16(context)) {
+    utf8 = {converted.data(),
+            Utf16ToUtf8(converted.data(), static_cast<const uint16_t*>(text), converted.size(), 1)};
+  }
+  if (wellFormed) *wellFormed = isWellFormedUtf8(utf8);
+  return strictUtf8(utf8, TextReader::xml, limit);
+}
+
+void svgBindGraph(void* context, GraphPtr graph) {
+  if (context) svgContext(context)->graph = graph;
+}
+
+void appendIndented(String& block, SvgContext& context, std::string_view text, int delta) {
+  if (delta < 0) addToLevel(context, delta);
+  appendIndentation(block, context);
+  block.append(text);
+  if (delta > 0) addToLevel(context, delta);
+}
+
+Result SvgWriteIndent(SvgContext* context) {
+  if (!context) return E00_FATAL_ERROR;
+  if (context->indentation < 1) return E00_OK;
+  String spaces;
+  appendIndentation(spaces, *context);
+  for (std::string_view rest = spaces; !rest.empty();
+       rest.remove_prefix(std::min<size_t>(rest.size(), kIndentPiece))) {
+    KX_TRY(writeBytes(*context, rest.substr(0, kIndentPiece)));
+  }
+  return E00_OK;
+}
+
+Result SvgWriteText(SvgContext* context, std::string_view text, int delta) {
+  if (!context) return E00_FATAL_ERROR;
+  addToLevel(*context, delta);
+  return writeBytes(*context, text);
+}
+
+Result SvgWriteIndented(SvgContext* context, std::string_view text, int delta) {
+  if (!context) return E00_FATAL_ERROR;
+  String line;
+  appendIndented(line, *context, text, delta);
+  return writeBytes(*context, line);
+}
+
+Result SvgWriteEscaped(SvgContext* context, std::string_view text, int delta) {
+  if (!context) return E00_FATAL_ERROR;
+  addToLevel(*context, delta);
+  return writeEscaped(*context, String(), text);
+}
+
+Result SvgWriteEscapedIndented(SvgContext* context, std::string_view text, int delta) {
+  if (!context) return E00_FATAL_ERROR;
+  if (delta < 0) addToLevel(*context, delta);
+  String indentation;
+  appendIndentation(indentation, *context);
+  const Result result = writeEscaped(*context, std::move(indentation), text);
+  if (delta > 0) addToLevel(*context, delta);
+  return result;
+}
+
+SvgLine& SvgLine::fixed(double value, int decimals) {
+  return *this << NumberText(value, std::chars_format::fixed, decimals).view();
+}
+
+SvgLine& SvgLine::padded(double value, int width, int decimals) {
+  const NumberText number(value, std::chars_format::fixed, decimals);
+  if (std::ssize(number.view()) < width) text_.append(width - number.view().size(), ' ');
+  return *this << number.view();
+}
+
+SvgLine& SvgLine::integer(int64_t value) { return *this << NumberText(value).view(); }
+
+SvgLine& SvgLine::hexByte(uint8_t byte) {
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  text_ += kDigits[byte >> 4];
+  text_ += kDigits[byte & 0xF];
+  return *this;
+}
+
+SvgLine& SvgLine::color(const double* rgb) {
+  text_ += '#';
+  // Out-of-range channels wrap as their integer part does: 1.2 gives 306, which is 0x32.
+  for (int i = 0; i < 3; ++i) hexByte(static_cast<uint8_t>(saturate<int64_t>(rgb[i] * 255) & 0xFF));
+  return *this;
+}
+
+SvgLine& SvgLine::color(const RGB16& rgb) {
+  text_ += '#';
+  return hexByte(rgb.red >> 8).hexByte(rgb.green >> 8).hexByte(rgb.blue >> 8);
+}
+
+SvgLine& SvgLine::escaped(std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '&': text_ += "&amp;"; break;
+      case '<': text_ += "&lt;"; break;
+      case '>': text_ += "&gt;"; break;
+      case '\'': text_ += "&apos;"; break;
+      case '"': text_ += "&quot;"; break;
+      default: text_ += c;
+    }
+  }
+  return *this;
+}
+
+}  // namespace kx

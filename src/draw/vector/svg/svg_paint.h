@@ -1,0 +1,34 @@
+// The paint attributes of SVG elements, and the definitions that fills refer to.
+#pragma once
+
+#include "draw/vector/svg/svg_context.h"
+
+namespace kx {
+
+// Appends stroke, stroke width, dashes, fill and fill opacity to `out`. A fill that needs a definition has it
+// written to the stream first; E00_FILE_WRITE_ERROR when that fails.
+Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorColor* line,
+                               const VectorFill* fill);
+
+// Appends the font and colour attributes of a text element; the colours hold red, green and blue, or are
+// null.
+void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double fontSize, const double* stroke,
+                            const double* fill);
+
+// The definition writers append their element to `block`, which the caller writes inside "<defs>", and answer
+// its id; an empty id when no definition results.
+String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatch& hatch);
+String SvgWriteTwoColourGradient(SvgContext& context, String& block, const PresetGradient& gradient);
+String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient);
+String SvgWriteGradientRecord(SvgContext& context, String& block, const GradientRecord& gradient);
+// Streams the picture, so it writes `block` out first and leaves it empty.
+String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFill& picture, Result& written);
+
+// The size in pixels of a PNG, JPEG, GIF or SVG file: 0; E00_FILE_READ_ERROR and 16 by 16 when it cannot be
+// read; E00_FILE_INVALIDTYPE_ERROR and 32 by 32 for any other file.
+Result GetImageFileSize(const char* name, uint32_t& width, uint32_t& height);
+
+// The hatch motif's path element, drawn in an 8 by 8 tile.
+std::string_view GetHatchMotif(int motif);
+
+}  // namespace kx

@@ -1,0 +1,165 @@
+#include <cmath>
+
+#include "draw/generic/strict_utf8.h"
+#include "draw/vector/svg/svg_paint.h"
+#include "draw/vector/svg/svg_slots.h"
+#include "kxsdk/utf8.h"
+#include "runtime/numeric.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr std::string_view kDefaultFace = "Arial";
+constexpr size_t kMeasuredLineSize = 1023;
+constexpr double kHalfTurnTolerance = 0.00001;
+
+// The font state's cairo context, made anew should a call have left it in cairo's error state.
+cairo_t* measuringContext(SvgFontState& font) {
+  if (font.cairo && cairo_status(font.cairo.get()) != CAIRO_STATUS_SUCCESS) font.cairo.reset();
+  if (!font.cairo && font.surface) {
+    font.cairo.reset(cairo_create(font.surface.get()));
+    // The new context needs the face again.
+    cairo_select_font_face(font.cairo.get(), font.faceName.data(),
+                           font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  }
+  return font.cairo && cairo_status(font.cairo.get()) == CAIRO_STATUS_SUCCESS ? font.cairo.get() : nullptr;
+}
+
+bool measurableSize(double size) { return std::isfinite(size) && size > 0; }
+
+// The inked width of one line, with U+FFFD for what cairo refuses.
+double inkedWidth(SvgFontState& font, std::string_view line) {
+  cairo_t* cairo = measuringContext(font);
+  if (!cairo || !measurableSize(font.size) || line.empty()) return 0;
+  const String text = strictUtf8(line, TextReader::cairo, kMeasuredLineSize);
+  cairo_text_extents_t extents{};
+  cairo_text_extents(cairo, text.c_str(), &extents);
+  return cairo_status(cairo) == CAIRO_STATUS_SUCCESS ? extents.width : 0;
+}
+
+struct RotationMatrix {
+  double a, b, c, d;
+};
+
+RotationMatrix SvgRotationMatrix(double radians) {
+  if (radians == 0) return {1, 0, 0, 1};
+  if (std::fabs(radians - kPi) < kHalfTurnTolerance) return {-1, 0, 0, -1};
+  return {std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)};
+}
+
+// The start tag in `block`, then the lines, each piece written as soon as it is composed.
+Result writeTextContent(SvgContext& context, const String& block, std::string_view text, double anchorX) {
+  KX_TRY(SvgWriteText(&context, block));
+  if (text.find('\n') == std::string_view::npos) {
+    KX_TRY(SvgWriteEscapedIndented(&context, text));
+    KX_TRY(SvgWriteText(&context, "\n"));
+  } else {
+    std::string_view rest = text;
+    for (bool first = true;; first = false) {
+      const size_t end = std::min(rest.find('\n'), rest.size());
+      SvgLine tspan;
+      tspan << "<tspan x='";
+      tspan.fixed(anchorX, 2) << "' dy='" << (first ? '0' : '1') << "em'>";
+      KX_TRY(SvgWriteIndented(&context, tspan));
+      KX_TRY(SvgWriteEscaped(&context, rest.substr(0, end)));
+      KX_TRY(SvgWriteText(&context, "</tspan>\n"));
+      if (end == rest.size()) break;
+      rest.remove_prefix(end + 1);
+    }
+  }
+  return E00_OK;
+}
+
+}  // namespace
+
+KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const FontInst* look) {
+  SvgContext* context = svgContext(handle);
+  if (!context) return E00_FATAL_ERROR;
+  SvgFontState& font = context->font;
+  const uint16_t style = look ? look->style : 0;
+  font.bold = style & 1;
+  font.italic = style >> 1 & 1;
+  font.underline = style >> 2 & 1;
+  font.strikeThrough = style >> 3 & 1;
+  // A null face, or one that is not UTF-8, is drawn as the default face.
+  bool wellFormed = false;
+  const String face = svgSlotText(*context, faceName, String::npos, &wellFormed);
+  copyText(font.faceName, faceName && wellFormed ? std::string_view(face) : kDefaultFace);
+  font.size = fontSize;
+  font.ascent = font.descent = font.lineHeight = 0;
+  cairo_t* cairo = measuringContext(font);
+  if (!cairo) return E00_OK;
+  const String cairoFace = strictUtf8(font.faceName.data(), TextReader::cairo);
+  cairo_select_font_face(cairo, cairoFace.c_str(),
+                         font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  if (!measurableSize(fontSize)) return E00_OK;
+  cairo_set_font_size(cairo, fontSize);
+  cairo_font_extents_t extents{};
+  cairo_font_extents(cairo, &extents);
+  if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS) return E00_OK;
+  font.ascent = extents.ascent;
+  font.descent = extents.descent;
+  font.lineHeight = extents.height;
+  return E00_OK;
+}
+
+KxResult svg_getFontInfo(void* handle, double, double* ascent, double* descent, double* lineGap) {
+  SvgContext* context = svgContext(handle);
+  if (!context) return E00_FATAL_ERROR;
+  const SvgFontState& font = context->font;
+  if (ascent) *ascent = font.ascent;
+  if (descent) *descent = font.descent;
+  if (lineGap) *lineGap = font.lineHeight - font.ascent - font.descent;
+  return E00_OK;
+}
+
+KxResult svg_getTextSize(void* handle, const void* text, double, double* width) {
+  SvgContext* context = svgContext(handle);
+  if (!context) return E00_FATAL_ERROR;
+  if (!width) return E00_OK;
+  *width = 0;
+  if (!text) return E00_OK;
+  const String cleaned = svgSlotText(*context, text);
+  for (std::string_view rest = cleaned; !rest.empty();) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    *width = std::max(*width, inkedWidth(context->font, rest.substr(0, end)));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return E00_OK;
+}
+
+KxResult svg_drawString(void* handle, const void* text, double x, double y, double, double angle,
+                        const double* strokeColor, const double* fillColor) {
+  SvgContext* context = svgContext(handle);
+  if (!context) return E00_FATAL_ERROR;
+  const String cleaned = svgSlotText(*context, text);
+  const double radians = angle * kPi / 180;
+  const double height = context->font.lineHeight;
+  const double anchorX = x + height * std::sin(radians), anchorY = y + height * std::cos(radians);
+  SvgLine start;
+  start << "<text";
+  if (angle == 0) {
+    start << " x='";
+    start.fixed(anchorX, 2) << "' y='";
+    start.fixed(anchorY, 2) << '\'';
+  } else {
+    const RotationMatrix m = SvgRotationMatrix(radians);
+    start << " transform='matrix(";
+    for (const double entry : {m.a, m.b, m.c, m.d, anchorX}) start.fixed(entry) << ' ';
+    start.fixed(anchorY) << ")'";
+  }
+  SvgTextStyleAttributes(*context, start, context->font.size, strokeColor, fillColor);
+  String block;
+  appendIndented(block, *context, start);
+  appendIndented(block, *context, ">\n", 1);
+  if (const Result failed = writeTextContent(*context, block, cleaned, anchorX)) {
+    --context->indentation;
+    return failed;
+  }
+  return SvgWriteIndented(context, "</text>\n", -1);
+}
+
+}  // namespace kx

@@ -1,0 +1,214 @@
+// Fonts and measures: the metrics come from the primitives, the layout of lines from here.
+#include "draw/vector/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/generic/label_box.h"
+#include "draw/generic/strict_utf8.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/utf8.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+using P = VectorDrawPrimitives;
+
+constexpr int kMostBreakTries = 10;
+constexpr const char* kFallbackFace = "Arial";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A face name that cairo could not take would spoil every later measure: "Arial" stands in for it.
+const char* usableFaceName(const char* name) {
+  const std::string_view given = textOrEmpty(name);
+  return !given.empty() && strictUtf8(given, TextReader::cairo) == given ? name : kFallbackFace;
+}
+
+int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
+
+// Where a line is best cut between `a` and `b`: at the blank nearest the middle, or at `b`.
+size_t middleBreak(std::string_view text, size_t a, size_t b) {
+  while (a < b && isBlank(text[a])) ++a;
+  while (a < b && isBlank(text[b - 1])) --b;
+  const size_t middle = a + (b - a) / 2;
+  const auto wordEnd = [&](size_t blank) {
+    while (blank > a && isBlank(text[blank - 1])) --blank;
+    return blank;
+  };
+  // Outwards from the middle, the right side first; the left only while it stays inside.
+  for (size_t k = 0;; ++k) {
+    const bool right = middle + k < b;
+    const bool left = k > 0 && middle >= a + k;
+    if (!right && !left) return b;
+    if (right && isBlank(text[middle + k])) return wordEnd(middle + k);
+    if (left && isBlank(text[middle - k])) return wordEnd(middle - k);
+  }
+}
+
+bool fits(Point size, int32_t limit) { return std::abs(size.x) <= limit; }
+
+// Lines of one paragraph that is too wide.
+void wrapParagraph(DrawEnv& env, const FontInst* font, std::string_view text, size_t start, size_t end,
+                   int32_t limit, Vector<TextLine>& lines) {
+  size_t p = start;
+  while (p < end) {
+    size_t lo = p, hi = end, candidate = hi;
+    Point loSize{};
+    for (int attempt = 0; attempt < kMostBreakTries; ++attempt) {
+      const Point size = measureRun(env, font, text.substr(p, candidate - p));
+      if (fits(size, limit)) {
+        lo = candidate;
+        loSize = size;
+      } else {
+        hi = candidate;
+      }
+      candidate = middleBreak(text, lo, hi);
+      if (candidate == hi) break;
+    }
+    // Nothing fitted: the first word stands alone, however wide.
+    const size_t length = lo == p ? std::max<size_t>(hi - p, 1) : lo - p;
+    const TextLine line{p, length, lo == p ? measureRun(env, font, text.substr(p, length)) : loSize};
+    if (lines.size() < kMostLabelLines) lines.push_back(line);
+    p = line.offset + line.length;
+    while (p < end && isBlank(text[p])) ++p;
+  }
+}
+
+}  // namespace
+
+Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
+  if (run.empty()) return {};
+  std::array<char, kLongestRun + 1> buffer;
+  copyText(buffer, run);
+  uint16_t width = 0, height = 0;
+  GetStringDimensions(&env, font, buffer.data(), &width, &height);
+  return {width, height};
+}
+
+Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit) {
+  const int32_t limit = saturate<int32_t>(std::abs(int64_t{widthLimit}));
+  Vector<TextLine> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t feed = text.find('\n', start);
+    const size_t end = feed == std::string_view::npos ? text.size() : feed;
+    const Point size = measureRun(env, font, text.substr(start, end - start));
+    if (fits(size, limit)) {
+      if (lines.size() < kMostLabelLines) lines.push_back({start, end - start, size});
+    } else {
+      wrapParagraph(env, font, text, start, end, limit, lines);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevVec_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
+  return withVector(env, [&](VectorDevice& device) {
+    if (!font) return Result{E00_INVALID_NULL_ARG};
+    device.fontSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font->size})));
+    device.fontAngle = GetFontAngle(font);
+    if (device.has<&P::SetFont>()) {
+      FontInst named = *font;
+      named.faceName = const_cast<char*>(usableFaceName(font->faceName));
+      const PrimitiveText face(*env, named.faceName);
+      if (textsAreWide(*env)) named.faceName = static_cast<char*>(const_cast<void*>(face.get()));
+      const bool asGiven = named.faceName == font->faceName;
+      device.call<&P::SetFont>(face.get(), device.fontSize, asGiven ? font : &named);
+    }
+    double ascent = 0, descent = 0, lineGap = 0;
+    // Without the primitive the metrics are 0.
+    device.call<&P::getFontInfo>(device.fontSize, &ascent, &descent, &lineGap);
+    device.fontAscender = roundMetric(ascent);
+    device.fontDescender = roundMetric(descent);
+    device.fontHeight = wrap16(device.fontAscender + device.fontDescender + roundMetric(lineGap));
+    env->textScalePercent = 100;
+    env->currentFancyStyle = font->fancyBox.style;
+    return Result{E00_OK};
+  });
+}
+
+uint16_t DevVec_IsFontScalable(DrawEnv*) { return 1; }
+
+KxResult DevVec_GetStringDimensions(DrawEnv* env, const FontInst*, const char* text, uint16_t* width,
+                                    uint16_t* height) {
+  return withVector(env, [&](VectorDevice& device) {
+    double measured = 0;
+    // Without the primitive the width is 0.
+    if (text) device.call<&P::getTextSize>(PrimitiveText(*env, text).get(), device.fontSize, &measured);
+    if (width) *width = wrap<uint16_t>(roundTo<int32_t>(std::floor(measured + 0.5)));
+    if (height) *height = wrap<uint16_t>(device.fontHeight);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) {
+  return withVector(env, [&](VectorDevice&) {
+    int32_t w = 0, h = 0;
+    const ScopeExit answer([&] {
+      if (width) *width = w;
+      if (height) *height = h;
+    });
+    if (!text) return Result{E00_NO_DATA};
+    SetFont(env, font, 0, 0);
+    const int32_t lineHeight = GetFontMetricHeight(env);
+    const std::string_view whole(text);
+    const Point size = measureRun(*env, font, whole.substr(0, std::min(whole.size(), kLongestRun)));
+    w = size.x;
+    h = lineBased ? std::max(size.y, lineHeight) : size.y;
+    const uint16_t frame = font ? font->fancyBox.style : uint16_t{KX_FRAME_NONE};
+    const int32_t margin = static_cast<int32_t>(h * FancyBoxMarginFactor(frame));
+    const bool stacked = font && font->orientation == KX_TEXT_STACKED;
+    const int64_t limit = saturate<int32_t>(widthLimit);
+    const bool breaks = whole.find('\n') != std::string_view::npos || (wrap && w > limit);
+    if (breaks && !stacked) {
+      const Vector<TextLine> lines =
+          wrapLines(*env, font, whole, saturate<int32_t>(frame ? limit - margin : limit));
+      const int32_t count = static_cast<int32_t>(lines.size());
+      w = 0;
+      for (const TextLine& line : lines) w = std::max(w, line.size.x);
+      const int32_t first = lines.empty() ? 0 : lines.front().size.y;
+      h = lineBased ? count * h : (count - 1) * std::max(lineHeight, h) + first;
+    }
+    if (frame) {
+      w += margin;
+      h += margin;
+    }
+    return Result{E00_OK};
+  });
+}
+
+uint16_t DevVec_GetFontMetricHeight(DrawEnv* env) {
+  const VectorDevice* device = vectorOf(env);
+  return device ? wrap<uint16_t>(device->fontHeight) : 0;
+}
+
+uint16_t DevVec_GetFontMetricAscender(DrawEnv* env) {
+  const VectorDevice* device = vectorOf(env);
+  return device ? wrap<uint16_t>(device->fontAscender) : 0;
+}
+
+uint16_t DevVec_GetFontMetricDescender(DrawEnv* env) {
+  const VectorDevice* device = vectorOf(env);
+  return device ? wrap<uint16_t>(device->fontDescender) : 0;
+}
+
+KxResult DevVec_DrawCharacter(DrawEnv* env, uint16_t, uint16_t, uint8_t) {
+  return withVector(env, [](VectorDevice&) { return Result{E00_OK}; });
+}
+
+KxResult DevVec_DrawExtText(DrawEnv* env, uint16_t, uint16_t, uint16_t, const Rect*, const char*, uint16_t,
+                            const void*) {
+  return withVector(env, [](VectorDevice&) { return Result{E00_OK}; });
+}

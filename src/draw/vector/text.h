@@ -1,0 +1,27 @@
+// The vector device's fonts, measures and line breaking.
+#pragma once
+
+#include <string_view>
+
+#include "draw/vector/device.h"
+#include "runtime/memory.h"
+
+namespace kx {
+
+// The most lines that a label is broken into.
+inline constexpr size_t kMostLabelLines = 64;
+// The longest run of a text that is measured or drawn at once, in bytes.
+inline constexpr size_t kLongestRun = KX_TEXT_SIZE - 1;
+
+struct TextLine {
+  size_t offset = 0, length = 0;  // Bytes of the text.
+  Point size{};                   // Device units.
+};
+
+// The size of a run of the text through the device's GetStringDimensions. Nothing for a length below 1.
+Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run);
+
+// Breaks at line feeds and, to fit `widthLimit`, at blanks; a word wider than the limit stands alone.
+Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit);
+
+}  // namespace kx

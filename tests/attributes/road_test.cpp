@@ -1,0 +1,357 @@
+// The attribute road as a host sees it: sizes, classes, and every code of the common class and the looks
+// through buffers of exactly the size that GetAttrSize gives.
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "graph/graph.h"
+#include "kxsdk/kxsdk.h"
+#include "support/leak_check.h"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// ---- Sizes ----
+
+// The sizes that hosts rely on, as published, with the buffers that handlers really fill.
+std::map<int, int> publishedSizes() {
+  std::map<int, int> sizes;
+  auto put = [&](int size, std::initializer_list<std::pair<int, int>> ranges) {
+    for (auto [first, last] : ranges)
+      for (int code = first; code <= last; ++code) sizes[code] = size;
+  };
+  put(4, {{45, 45},   {115, 115}, {140, 140}, {156, 156}, {193, 195}, {204, 205}, {208, 209},
+          {239, 239}, {247, 247}, {250, 250}, {262, 265}, {277, 280}, {312, 312}, {557, 557},
+          {585, 585}, {601, 601}, {626, 627}, {669, 669}, {671, 671}, {681, 681}, {96, 96},
+          {203, 203}, {252, 252}, {281, 281}, {683, 683}, {754, 754}, {785, 785}});
+  put(6, {{294, 294}, {552, 553}, {561, 561}, {564, 564}, {574, 574}, {588, 588}, {600, 600}, {869, 869}});
+  put(8, {{46, 47},   {52, 52},   {54, 56},   {112, 112}, {199, 200}, {282, 283}, {285, 289},
+          {351, 356}, {366, 372}, {454, 454}, {518, 518}, {521, 521}, {529, 529}, {536, 536},
+          {550, 550}, {556, 556}, {592, 595}, {633, 633}, {655, 656}, {667, 667}, {676, 677},
+          {679, 679}, {686, 686}, {698, 698}, {720, 720}, {745, 749}, {752, 752}, {875, 878},
+          {53, 53},   {253, 253}, {269, 269}, {272, 272}, {365, 365}});
+  put(10, {{37, 38}, {234, 234}, {666, 666}, {565, 565}, {575, 575}});
+  put(12, {{612, 612}, {738, 738}});
+  put(14, {{39, 41}, {658, 658}, {697, 697}, {719, 719}});
+  put(16, {{461, 461},
+           {471, 471},
+           {485, 485},
+           {645, 647},
+           {665, 665},
+           {684, 685},
+           {701, 701},
+           {723, 723},
+           {758, 758}});
+  put(18, {{338, 338}, {340, 341}, {757, 757}, {873, 874}});
+  put(22, {{737, 737}});
+  put(24, {{92, 94}, {302, 304}, {659, 659}, {714, 714}, {736, 736}});
+  put(32, {{628, 630}, {236, 236}});
+  put(36, {{576, 576}, {607, 607}});
+  put(68, {{690, 691}, {742, 742}});
+  put(80, {{350, 350}, {359, 359}});
+  put(88, {{345, 348}});
+  put(136, {{337, 337}});
+  put(144, {{668, 668}});
+  put(168, {{567, 567}, {582, 582}, {812, 812}});
+  put(256, {{255, 255}});
+  put(424, {{649, 651}});
+  put(512, {{613, 623}, {670, 670}, {682, 682}, {699, 700}, {721, 722}});
+  put(742, {{680, 680}});
+  put(3464, {{568, 568}});
+  put(65534, {{452, 453}, {462, 467}, {475, 480}, {483, 483}, {750, 750}, {786, 786}});
+  put(65535, {{532, 532}});
+  return sizes;
+}
+
+TEST(AttrSize, EveryCodeHasItsPublishedSizeAndOthersOneWord) {
+  const std::map<int, int> sizes = publishedSizes();
+  for (int code = -40; code <= 1100; ++code) {
+    const auto found = sizes.find(code);
+    EXPECT_EQ(GetAttrSize(static_cast<int16_t>(code)), found == sizes.end() ? 2 : found->second) << code;
+  }
+  EXPECT_EQ(GetAttrSize(INT16_MIN), 2);
+  EXPECT_EQ(GetAttrSize(INT16_MAX), 2);
+}
+
+// ---- Classes ----
+
+TEST(EngineClasses, CodesAndObjectsFallInTheirRanges) {
+  const std::pair<int, int> codes[] = {
+      {547, 5},  {548, 0}, {612, 0}, {613, 1}, {622, 2}, {868, 1}, {869, 0}, {1000, 0}, {1001, 2},
+      {1002, 0}, {213, 2}, {214, 1}, {255, 1}, {256, 3}, {451, 3}, {452, 4}, {515, 4},  {516, 5},
+      {0, 0},    {-5, 0},  {190, 1}, {191, 2}, {638, 2}, {776, 2}, {794, 2}, {1, 1}};
+  for (auto [code, engineClass] : codes) EXPECT_EQ(AttrCode2EngineClass(code), engineClass) << code;
+  const std::pair<int, int> objects[] = {{336, 1},  {337, 2},  {345, 2},  {346, 1},  {511, 1},  {512, 3},
+                                         {1023, 5}, {1024, 4}, {1280, 1}, {1536, 1}, {1537, 0}, {9999, 0},
+                                         {0, 0},    {1, 0},    {255, 0},  {767, 3},  {768, 5},  {-3, 0}};
+  for (auto [object, engineClass] : objects) EXPECT_EQ(Object2EngineClass(object), engineClass) << object;
+}
+
+// ---- A graph ----
+
+class Road : public testing::Test {
+ protected:
+  LeakCheck leakCheck;
+  GraphHandle handle{AllocGraphPtr()};
+  Graph* graph = handle.get();
+
+  // A buffer of exactly the code's size, so that the sanitiser sees any overrun.
+  struct Buffer {
+    explicit Buffer(int code)
+        : bytes(new uint8_t[GetAttrSize(static_cast<int16_t>(code))]()),
+          size(GetAttrSize(static_cast<int16_t>(code))) {}
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size;
+    std::vector<uint8_t> content() const { return {bytes.get(), bytes.get() + size}; }
+  };
+
+  int16_t set(uint16_t object, int16_t series, int16_t group, int code, const void* value, size_t length) {
+    Buffer buffer(code);
+    EXPECT_LE(length, buffer.size);
+    std::memcpy(buffer.bytes.get(), value, std::min(length, buffer.size));
+    return SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, group, code, buffer.bytes.get());
+  }
+  template <class T>
+  int16_t set(uint16_t object, int code, const T& value, int16_t series = KX_ALL, int16_t group = KX_ALL) {
+    return set(object, series, group, code, &value, sizeof value);
+  }
+  template <class T>
+  T get(uint16_t object, int code, int16_t* answer = nullptr, int16_t series = KX_ALL, int16_t group = KX_ALL,
+        const T& start = T{}) {
+    Buffer buffer(code);
+    EXPECT_EQ(buffer.size, sizeof(T)) << code;
+    std::memcpy(buffer.bytes.get(), &start, std::min(sizeof(T), buffer.size));
+    const int16_t result =
+        GetGraphAttr(graph, KX_LAYER_GRAPH, object, series, group, code, buffer.bytes.get());
+    if (answer) *answer = result;
+    T value{};
+    std::memcpy(&value, buffer.bytes.get(), std::min(sizeof(T), buffer.size));
+    return value;
+  }
+};
+
+// Every code of the common class and of the looks, set and read back through the public road.
+TEST_F(Road, EveryCodeReadsBackWhatWasSet) {
+  struct Case {
+    uint16_t object;
+    int code;
+    std::vector<uint16_t> set;       // words
+    std::vector<uint16_t> expected;  // words read back; empty: as set
+  };
+  const std::vector<Case> cases = {
+      // Graph-wide codes.
+      {KX_OBJ_NONE, KX_ATTR_COLOR_COUNT, {7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_COLOR_BY, {5}, {}},
+      {KX_OBJ_NONE, KX_ATTR_COLOR_RAMP_START, {1, 2, 3}, {}},
+      {KX_OBJ_NONE, KX_ATTR_COLOR_RAMP_END, {4, 5, 6}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_COLUMNS, {3}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_PIE_TOTALS, {4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_GROUPS_REVERSED, {1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_SERIES_REVERSED, {1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_SERIES_IN_COLUMNS_ALT, {1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_FOOTNOTE_BOX, {10, 20, 30, 5}, {}},
+      {KX_OBJ_NONE, KX_ATTR_PLOT_FRAME_BOX, {100, 0xFFCE, 0xFF9C, 80}, {0xFF9C, 80, 100, 0xFFCE}},
+      {KX_OBJ_NONE, KX_ATTR_SUBTITLE_BOX, {11, 21, 31, 6}, {}},
+      {KX_OBJ_NONE, KX_ATTR_TITLE_BOX, {12, 22, 32, 7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_FOOTNOTE_SHOWN, {0}, {}},
+      {KX_OBJ_NONE, KX_ATTR_SUBTITLE_SHOWN, {0}, {}},
+      {KX_OBJ_NONE, KX_ATTR_TITLE_SHOWN, {0}, {}},
+      {KX_OBJ_NONE, KX_ATTR_GROUP_COLOR_OVERRIDE_ALLOWED, {1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_SIZES_IN_POINTS, {1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LAYOUT_BOUNDS, {1, 9, 2, 0xFFFF}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_876, {2, 8, 3, 1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_877, {3, 7, 4, 2}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_878, {4, 6, 5, 3}, {}},
+      {KX_OBJ_NONE, KX_ATTR_TEXT_ANTIALIASING, {1}, {}},
+      // Area codes, on the background's slot.
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_PATTERN_BACKGROUND, {100, 200, 300}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR_INDEX, {17}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_NO_COLOR, {1}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, {1000, 2000, 3000}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_SHADOW, {5, 6, 7, 8, 9}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_PATTERN, {12}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_OPACITY, {128}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_BEVEL, {10, 20, 30, 0, 2, 0}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_SHADOW_FULL, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}},
+      {KX_OBJ_BACKGROUND, KX_ATTR_AREA_BEVEL_STYLE, {4}, {}},
+      // Line codes, on the Y1 axis line's slot.
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_COLOR_INDEX, {33}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_NO_COLOR, {1}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_COLOR, {4000, 5000, 6000}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_DASH, {3}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_WIDTH, {40}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_POINT_WIDTH, {150}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_OPACITY, {77}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_GLOW_COLOR, {1, 2, 3}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_GLOW, {1}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_STORED_871, {5}, {}},
+      {KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_GLOW_SIZE, {9}, {}},
+      // Font codes, on the title.
+      {KX_OBJ_TITLE, KX_ATTR_FONT_ALIGNMENT, {3}, {1}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_CHARSET, {2}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_COLOR_INDEX, {44}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_NO_COLOR, {1}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_COLOR, {7, 8, 9}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_SHADOW, {1, 2, 3, 4, 5}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_FAMILY, {34}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_ORIENTATION, {4}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_ANGLE, {30}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_STORED_580, {8}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_STORED_581, {9}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_SIZE, {500}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_STYLE, {KX_FONT_BOLD | KX_FONT_STRIKE_OUT}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_SIZE_LIMIT, {0xFFF0}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_STORED_600, {1, 2, 3}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_FRAME, {1, 5}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_POINT_SIZE, {1400}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_STORED_606, {6}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_OPACITY, {99}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_FONT_SHADOW_FULL, {9, 8, 7, 6, 5, 4, 3, 2, 1}, {}},
+      // Area and line codes given for a text reach its frame.
+      {KX_OBJ_TITLE, KX_ATTR_AREA_PATTERN, {5}, {}},
+      {KX_OBJ_TITLE, KX_ATTR_LINE_WIDTH, {25}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "object " << c.object << " code " << c.code);
+    Buffer in(c.code);
+    ASSERT_EQ(in.size, c.set.size() * 2);
+    std::memcpy(in.bytes.get(), c.set.data(), in.size);
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, in.bytes.get()), 1);
+    Buffer out(c.code);
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, out.bytes.get()), 1);
+    std::vector<uint16_t> words(out.size / 2);
+    std::memcpy(words.data(), out.bytes.get(), out.size);
+    EXPECT_THAT(words, ElementsAreArray(c.expected.empty() ? c.set : c.expected));
+  }
+}
+
+TEST_F(Road, FaceNamesReadBackCutAtAWholeCharacter) {
+  FontNameInfo face{};
+  std::string name = "Gill Sans";
+  std::memcpy(face.name, name.c_str(), name.size());
+  face.family = 3, face.charSet = 4;
+  EXPECT_EQ(set(KX_OBJ_TITLE, KX_ATTR_FONT_FACE, face), 1);
+  auto back = get<FontNameInfo>(KX_OBJ_TITLE, KX_ATTR_FONT_FACE);
+  EXPECT_STREQ(back.name, "Gill Sans");
+  EXPECT_EQ(back.family, 3);
+  EXPECT_EQ(back.charSet, 4);
+  EXPECT_EQ(graph->look.fonts.titleFont.changed, 1);
+
+  // A name that fills its field, ending in the first byte of a two-byte character.
+  std::memset(face.name, 'x', sizeof face.name);
+  face.name[30] = '\xC3';
+  face.name[31] = '\xA9';
+  EXPECT_EQ(set(KX_OBJ_TITLE, KX_ATTR_STORED_607, face), 1);
+  back = get<FontNameInfo>(KX_OBJ_TITLE, KX_ATTR_STORED_607);
+  EXPECT_EQ(std::string(back.name), std::string(30, 'x'));
+}
+
+TEST_F(Road, AFontWithoutAFaceReadsTheEmptyName) {
+  FontNameInfo start{};
+  std::memset(start.name, '?', sizeof start.name);
+  int16_t answer = 0;
+  const auto face = get<FontNameInfo>(KX_OBJ_Y1_TITLE, KX_ATTR_FONT_FACE, &answer, KX_ALL, KX_ALL, start);
+  EXPECT_EQ(answer, 1);
+  EXPECT_STREQ(face.name, "");
+  EXPECT_STREQ(get<FontNameInfo>(KX_OBJ_Y1_TITLE, KX_ATTR_STORED_607, &answer).name, "");
+}
+
+// A new graph's slots are empty: a set of the slot's kind gives it a look, and only that slot.
+TEST_F(Road, ColoursOfFixedElementsMakeTheirSlots) {
+  int16_t answer = 7;
+  get<RGB16>(KX_OBJ_PLOT_FRAME, KX_ATTR_AREA_COLOR, &answer);
+  EXPECT_EQ(answer, 0);
+  const RGB16 colours[] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+  EXPECT_EQ(set(KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR, colours[0]), 1);
+  EXPECT_EQ(set(KX_OBJ_PLOT_FRAME, KX_ATTR_AREA_COLOR, colours[1]), 1);
+  EXPECT_EQ(set(KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_COLOR, colours[2]), 1);
+  EXPECT_EQ(set(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR, colours[3]), 1);
+  // A font code creates nothing.
+  EXPECT_EQ(set(KX_OBJ_BACKGROUND, KX_ATTR_FONT_SIZE, int16_t{300}), 0);
+
+  auto same = [](RGB16 a, RGB16 b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; };
+  EXPECT_TRUE(same(get<RGB16>(KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR), colours[0]));
+  EXPECT_TRUE(same(get<RGB16>(KX_OBJ_PLOT_FRAME, KX_ATTR_AREA_COLOR), colours[1]));
+  EXPECT_TRUE(same(get<RGB16>(KX_OBJ_Y1_AXIS_LINE, KX_ATTR_LINE_COLOR), colours[2]));
+  EXPECT_TRUE(same(get<RGB16>(KX_OBJ_Y1_MAJOR_GRID, KX_ATTR_LINE_COLOR), colours[3]));
+
+  std::vector<int> areas, lines;
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (graph->look.apAreaSlot[i]) areas.push_back(i);
+    if (graph->look.apLineSlot[i]) lines.push_back(i);
+  }
+  EXPECT_THAT(areas, ElementsAre(1, 3));
+  EXPECT_THAT(lines, ElementsAre(5, 31));
+  EXPECT_EQ(graph->look.areaSlotCount, 4);
+  EXPECT_EQ(graph->look.lineSlotCount, 32);
+}
+
+TEST_F(Road, NothingChangesForWhatNoHandlerKnows) {
+  uint16_t word = 5;
+  EXPECT_EQ(GetGraphAttr(nullptr, 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR_INDEX, &word), 0);
+  EXPECT_EQ(SetGraphAttr(nullptr, 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR_INDEX, &word), 0);
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR_INDEX, nullptr), 0);
+  EXPECT_EQ(GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR_INDEX, nullptr), 0);
+  EXPECT_EQ(SetGraphAttrSI(graph, nullptr, 2000, &word), 0);
+  EXPECT_EQ(SetGraphAttrSL(graph, nullptr, 2000, &word), 0);
+  for (const uint16_t object : {uint16_t{KX_OBJ_BACKGROUND}, uint16_t{10}, uint16_t{9999}, uint16_t{1032}}) {
+    EXPECT_EQ(set(object, 2000, word), 0);
+    EXPECT_EQ(set(object, -7, word), 0);
+    EXPECT_EQ(get<uint16_t>(object, 2000), 0);
+  }
+  // An object without steps, and series and groups that name nothing.
+  EXPECT_EQ(set(1032, KX_ATTR_AREA_COLOR_INDEX, word), 0);
+  EXPECT_EQ(set(KX_OBJ_SERIES_LINE, KX_ATTR_LINE_WIDTH, word, 3), 0);
+  EXPECT_EQ(set(KX_OBJ_GAUGE_BAND, KX_ATTR_AREA_COLOR_INDEX, word, 5), 0);
+  EXPECT_EQ(set(KX_OBJ_GAUGE_BAND_LINE, KX_ATTR_LINE_WIDTH, word, -1), 0);
+  EXPECT_EQ(set(KX_OBJ_ANNOTATION_LINE, KX_ATTR_LINE_WIDTH, word, 4), 0);
+  EXPECT_EQ(set(KX_OBJ_TREND_LABEL, KX_ATTR_FONT_SIZE, word, 0), 0);
+  const SeriesColorValue colour{2, 1, 2, 3};
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_SERIES_COLOR, colour), 0);  // A range error is no success.
+  int16_t answer = 0;
+  get<SeriesColorValue>(KX_OBJ_NONE, KX_ATTR_SERIES_COLOR, &answer, KX_ALL, KX_ALL, colour);
+  EXPECT_EQ(answer, E00_RANGE_ERROR);
+  for (int i = 0; i < kSlotCount; ++i) {
+    EXPECT_FALSE(graph->look.apAreaSlot[i]) << i;
+    EXPECT_FALSE(graph->look.apLineSlot[i]) << i;
+  }
+}
+
+TEST_F(Road, AFontHighlightTakesTheColourOfItsOwnElement) {
+  FontInst font = kFontTemplate;
+  AddHighLight(graph, 1, 0, KX_OBJ_LEGEND_TEXT, nullptr, nullptr, &font);
+  const RGB16 red{65535, 0, 0};
+  EXPECT_EQ(set(KX_OBJ_LEGEND_TEXT, KX_ATTR_FONT_COLOR, red, 1, 0), 1);
+  const RGB16 here = get<RGB16>(KX_OBJ_LEGEND_TEXT, KX_ATTR_FONT_COLOR, nullptr, 1, 0);
+  EXPECT_EQ(here.red, 65535);
+  const RGB16 other = get<RGB16>(KX_OBJ_LEGEND_TEXT, KX_ATTR_FONT_COLOR, nullptr, 2, 0);
+  EXPECT_EQ(other.red, 0);
+  EXPECT_EQ(other.green, 0);
+  EXPECT_EQ(other.blue, 0);
+  EXPECT_EQ(graph->look.fonts.legendFont.color.red, 0);
+}
+
+TEST_F(Road, TurningAnAxisTitleSwapsItsBox) {
+  const Box before = graph->look.titles.y1.box;
+  EXPECT_EQ(before.left, -16283);
+  EXPECT_EQ(set(KX_OBJ_Y1_TITLE, KX_ATTR_FONT_ORIENTATION, uint16_t{2}), 1);
+  const Box after = graph->look.titles.y1.box;
+  EXPECT_EQ(after.left, -16283);
+  EXPECT_EQ(after.top, 15583);
+  EXPECT_EQ(after.right, 14683);
+  EXPECT_EQ(after.bottom, 15383);
+  EXPECT_EQ(graph->look.fonts.y1TitleFont.orientation, KX_TEXT_TURNED_90);
+  EXPECT_EQ(graph->look.fonts.y1TitleFont.angle, 90);
+  // An orientation out of range changes no flags and is no success.
+  EXPECT_EQ(set(KX_OBJ_Y1_TITLE, KX_ATTR_FONT_ORIENTATION, uint16_t{8}), 0);
+  EXPECT_EQ(graph->look.fonts.y1TitleFont.orientation, KX_TEXT_TURNED_90);
+}
+
+}  // namespace
+}  // namespace kx

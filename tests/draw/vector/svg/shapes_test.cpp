@@ -1,0 +1,174 @@
+// Shapes, paths and their paint.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <vector>
+
+#include "draw/vector/svg/svg_fixture.h"
+#include "kxsdk/results.h"
+
+namespace kx::test {
+namespace {
+
+// The one shape of a document.
+SvgElement onlyShape(const std::string& text) {
+  const SvgDocument document(text);
+  EXPECT_TRUE(document.wellFormed()) << document.error();
+  const auto shapes = document.shapes();
+  EXPECT_EQ(shapes.size(), 1U) << text;
+  return shapes.empty() ? SvgElement{} : shapes[0];
+}
+
+TEST(SvgShapes, ARectangleCoversBothEdgesAndTakesItsOwnPaintOnly) {
+  SvgWriter svg;
+  const VectorColor red = rgba(1, 0, 0);
+  const VectorFill blue = solidFill(rgba(0, 0, 1));
+  const std::string text = svg.document([&](SvgWriter& w) {
+    w.rectangle(50, 50, 60, 60, &red, &blue, 5, 1, 1);
+    w.rectangle(10, 20, 30, 25, nullptr, &blue, 7, 2, 3);
+  });
+  const SvgDocument document(text);
+  ASSERT_TRUE(document.wellFormed()) << document.error();
+  const auto shapes = document.shapes({.object = 7, .series = 2, .group = 3});
+  ASSERT_EQ(shapes.size(), 1U);
+  const SvgElement& rect = shapes[0];
+  EXPECT_EQ(rect.name, "rect");
+  EXPECT_EQ(rect["x"], "10.0000");
+  EXPECT_EQ(rect["y"], "20.0000");
+  EXPECT_EQ(rect["width"], "21.0000");
+  EXPECT_EQ(rect["height"], "6.0000");
+  EXPECT_EQ(rect["fill"], "#0000ff");
+  EXPECT_FALSE(rect.has("stroke"));
+  EXPECT_FALSE(rect.has("fill-opacity"));
+  EXPECT_EQ(document.shapes({.object = 5})[0]["stroke"], "#ff0000");
+}
+
+struct PaintCase {
+  const char* name;
+  std::optional<VectorColor> line;
+  std::optional<VectorFill> fill;
+  double width = 1.0;
+  std::vector<double> dashes;
+  int dashOffset = 0;
+  std::map<std::string, std::string> expected;  // an empty value: absent
+};
+
+TEST(SvgShapes, PaintAttributesFollowTheLineAndTheFill) {
+  const std::vector<double> twenty(20, 2.5);
+  const PaintCase cases[] = {
+      {"black fill, no line",
+       std::nullopt,
+       solidFill(rgba(0, 0, 0)),
+       1.0,
+       {},
+       0,
+       {{"fill", ""}, {"stroke", ""}, {"fill-opacity", ""}, {"stroke-width", ""}}},
+      {"transparent fill",
+       std::nullopt,
+       solidFill(rgba(0, 1, 0, 0)),
+       1.0,
+       {},
+       0,
+       {{"fill", "none"}, {"fill-opacity", "0.00"}}},
+      {"half opacity",
+       std::nullopt,
+       solidFill(rgba(0, 1, 0), 0.5),
+       1.0,
+       {},
+       0,
+       {{"fill", "#00ff00"}, {"fill-opacity", "0.50"}}},
+      {"invisible line, wide",
+       rgba(1, 0, 0, 0),
+       std::nullopt,
+       2.0,
+       {},
+       0,
+       {{"stroke", ""}, {"stroke-width", "2.0000"}, {"fill", ""}}},
+      {"twenty dashes",
+       rgba(0, 0, 0),
+       std::nullopt,
+       1.0,
+       twenty,
+       40,
+       {{"stroke", "#000000"},
+        {"stroke-dasharray",
+         "2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,2.5000,"
+         "2.5000,"
+         "2.5000"},
+        {"stroke-dashoffset", "15"}}},
+      {"channels wrap", rgba(1.2, 0.5, 0), std::nullopt, 1.0, {}, 0, {{"stroke", "#327f00"}}},
+  };
+  for (const PaintCase& c : cases) {
+    SvgWriter svg;
+    const std::string text = svg.document([&](SvgWriter& w) {
+      w.slots.pathSetLineWidth(w.context, c.width);
+      w.slots.pathSetDash(w.context, c.dashOffset, static_cast<int32_t>(c.dashes.size()), c.dashes.data());
+      w.slots.Ellipse(w.context, 0, 0, 10, 20, c.line ? &*c.line : nullptr, c.fill ? &*c.fill : nullptr);
+    });
+    const SvgElement shape = onlyShape(text);
+    EXPECT_EQ(shape["rx"], "5.0000") << c.name;
+    EXPECT_EQ(shape["cy"], "10.0000") << c.name;
+    for (const auto& [attribute, value] : c.expected) {
+      if (value.empty()) {
+        EXPECT_FALSE(shape.has(attribute)) << c.name << ": " << attribute;
+      } else {
+        EXPECT_EQ(shape[attribute], value) << c.name << ": " << attribute;
+      }
+    }
+  }
+}
+
+TEST(SvgShapes, APathIsOneElementWhoseSegmentsKeepTheirOrder) {
+  SvgWriter svg;
+  const VectorColor black = rgba(0, 0, 0);
+  const std::string text = svg.document([&](SvgWriter& w) {
+    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathMoveTo(w.context, 0, 0);
+    w.slots.pathLineTo(w.context, 10, 0);
+    w.slots.pathBezierTo(w.context, 5, 5, 1, 2, 3, 4);
+    w.slots.pathArcTo(w.context, 7, 8, 2, 3, 0, 5, 0);
+    w.slots.pathCloseSubpath(w.context);
+    EXPECT_EQ(w.slots.pathFinishAndPaint(w.context, &black, nullptr), 0);
+  });
+  EXPECT_EQ(onlyShape(text)["d"],
+            " M 0.0000,0.0000 L 10.0000,0.0000 C 1.0000,2.0000 3.0000,4.0000 5.0000,5.0000"
+            " A 2.0000,3.0000 0.0000 1 0 7.0000,8.0000 Z");
+}
+
+TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
+  // What the vector device hands over for a line of width 0 (taken as 72) and dash style 8 on 640 by 480.
+  SvgWriter svg;
+  const VectorColor black = rgba(0, 0, 0);
+  const double dashes[] = {10.5249, 10.5249};
+  const std::string text = svg.document([&](SvgWriter& w) {
+    w.slots.pathSetLineWidth(w.context, 1.0525);
+    w.slots.pathSetDash(w.context, 0, 2, dashes);
+    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathMoveTo(w.context, 319.48051948, 239.48541);
+    w.slots.pathLineTo(w.context, 638.96103896, 478.97083);
+    w.slots.pathFinishAndPaint(w.context, &black, nullptr);
+  });
+  const SvgElement line = onlyShape(text);
+  EXPECT_EQ(line["d"], " M 319.4805,239.4854 L 638.9610,478.9708");
+  EXPECT_EQ(line["stroke-width"], "1.0525");
+  EXPECT_EQ(line["stroke-dasharray"], "10.5249,10.5249");
+  EXPECT_FALSE(line.has("stroke-dashoffset"));
+}
+
+TEST(SvgShapes, NumbersIgnoreTheProcessLocale) {
+  const char* before = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = before ? before : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+    GTEST_SKIP() << "no locale with a decimal comma";
+  }
+  SvgWriter svg;
+  const VectorFill fill = solidFill(rgba(0, 0, 1), 0.25);
+  const std::string text = svg.document([&](SvgWriter& w) { w.rectangle(0.5, 1.25, 2, 3, nullptr, &fill); });
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  const SvgElement rect = onlyShape(text);
+  EXPECT_EQ(rect["x"], "0.5000");
+  EXPECT_EQ(rect["fill-opacity"], "0.25");
+}
+
+}  // namespace
+}  // namespace kx::test
