@@ -139,7 +139,10 @@ Result kx::drawFancyFrame(FrameCanvas& canvas, const FrameRequest& request) {
     return pieces.result;
   }
   const bool bevelled = request.style == KX_FRAME_RAISED || request.style == KX_FRAME_SUNKEN;
-  if (bevelled) border.color.colorIndex = KX_COLOR_INDEX_NONE;
+  if (bevelled) {
+    border.color.kind = KX_COLOR_PLAIN;
+    border.color.colorIndex = KX_COLOR_INDEX_NONE;
+  }
   switch (request.outline) {
     case KX_OUTLINE_RECTANGLE: drawRectangleFrame(pieces, cornersOf(request.box), cornersOf(inner)); break;
     case KX_OUTLINE_ROUNDED:
