@@ -33,7 +33,8 @@ KX_API KxResult DevGen_DrawFancyBox(DrawEnv* env, AreaInst* fill, LineInst* bord
  * The bands lie between the outline of the box and that of the box inset by the margin. ---- */
 
 /** The rounded rectangle: 65 points, counter-clockwise from the right edge. */
-KX_API Point* AllocateRoundedRectPolygon(const DrawEnv* env, uint16_t margin, const Rect* box, uint16_t* count);
+KX_API Point* AllocateRoundedRectPolygon(const DrawEnv* env, uint16_t margin, const Rect* box,
+                                         uint16_t* count);
 /** The octagon: 9 points. */
 KX_API Point* AllocateOctagonPolygon(const DrawEnv* env, uint16_t margin, const Rect* box, uint16_t* count);
 /** The upper-left band of the rounded rectangle: 67 points. */

@@ -34,7 +34,8 @@ struct Face {
 std::vector<Face> facesOf(const RecordingDevice& device) {
   std::vector<Face> faces;
   for (const RecordedCall& call : device.calls) {
-    if (call.slot != "drawPolygon" || call.object != KX_OBJ_NONE || call.area.color.colorIndex == 255) continue;
+    if (call.slot != "drawPolygon" || call.object != KX_OBJ_NONE || call.area.color.colorIndex == 255)
+      continue;
     Face face{0, 0, call.area.color.red, call.area.color.opacity};
     for (const Point& p : call.points) face.x += p.x, face.y += p.y;
     face.x /= double(call.points.size());
@@ -76,7 +77,7 @@ TEST_F(AreaEffects, RectangleGetsShadowShapeThenFourShadedFaces) {
   area.shadow = {.offsetX = 100, .offsetY = 100, .opacity = 255};
   DrawRect(device.env(), &area, nullptr, -4000, 4000, 4000, -4000, 7, 1, 2, nullptr, 0);
   ASSERT_EQ(device.slots(), (std::vector<std::string>{"drawRect", "drawRect", "drawPolygon", "drawPolygon",
-                                                       "drawPolygon", "drawPolygon"}));
+                                                      "drawPolygon", "drawPolygon"}));
   EXPECT_EQ(device.calls[0].object, KX_OBJ_NONE);
   EXPECT_EQ(device.calls[1].object, 7);
   EXPECT_EQ(device.calls[1].area.bevel.kind, KX_BEVEL_NONE);
@@ -165,7 +166,8 @@ TEST(BevelPolygons, NearlyCollinearTriplesLoseOnePoint) {
 // Restarting after each removal, as the simple form of the walk does.
 std::vector<Point16> removeByRestarting(std::vector<Point16> p) {
   for (size_t i = 0; p.size() >= 3 && i + 2 < p.size();) {
-    const int64_t area = int64_t{p[i].x} * (p[i + 2].y - p[i + 1].y) + int64_t{p[i + 1].x} * (p[i].y - p[i + 2].y) +
+    const int64_t area = int64_t{p[i].x} * (p[i + 2].y - p[i + 1].y) +
+                         int64_t{p[i + 1].x} * (p[i].y - p[i + 2].y) +
                          int64_t{p[i + 2].x} * (p[i + 1].y - p[i].y);
     if (std::abs(area) >= 150) {
       ++i;
@@ -197,7 +199,8 @@ TEST(BevelPolygons, FastWalksAgreeWithTheirPlainForms) {
         const int64_t dx = points[i].x - points[j].x, dy = points[i].y - points[j].y;
         closest = std::min(closest, dx * dx + dy * dy);
       }
-    EXPECT_EQ(BevelFindMaxDepth(uint16_t(points.size()), points.data()), uint16_t(std::sqrt(double(closest))));
+    EXPECT_EQ(BevelFindMaxDepth(uint16_t(points.size()), points.data()),
+              uint16_t(std::sqrt(double(closest))));
 
     std::vector<fPoint2D> probes(50);
     for (fPoint2D& probe : probes) probe = {coordinate(random) + 0.5, coordinate(random) + 0.25};
@@ -205,7 +208,8 @@ TEST(BevelPolygons, FastWalksAgreeWithTheirPlainForms) {
     for (size_t k = 0; k < probes.size(); ++k) {
       bool in = false;
       for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const fPoint2D a{double(points[i].x), double(points[i].y)}, b{double(points[j].x), double(points[j].y)};
+        const fPoint2D a{double(points[i].x), double(points[i].y)},
+            b{double(points[j].x), double(points[j].y)};
         if ((a.y > probes[k].y) != (b.y > probes[k].y) &&
             probes[k].x < (b.x - a.x) * (probes[k].y - a.y) / (b.y - a.y) + a.x)
           in = !in;

@@ -89,8 +89,8 @@ class FancyFrames : public testing::Test {
   }
 
   KxResult frame(int16_t outline, int16_t style, int16_t object = 7) {
-    return DevGen_DrawFancyBox(device.env(), &font.background, &font.border, &font, &box, {150, 120}, object, 1,
-                               2, outline, style);
+    return DevGen_DrawFancyBox(device.env(), &font.background, &font.border, &font, &box, {150, 120}, object,
+                               1, 2, outline, style);
   }
   std::vector<RecordedCall> polygons() const { return device.callsTo("drawPolygon"); }
 

@@ -36,8 +36,8 @@ struct HalfWidthDevice {
     *w = int32_t(std::strlen(text)) * heightOf(env) / 2;
     return 0;
   }
-  static constexpr DeviceProcs kProcs{.setFont = setFont, .getStringDimensions = dimensions,
-                                      .get2DTextSize = textSize};
+  static constexpr DeviceProcs kProcs{
+      .setFont = setFont, .getStringDimensions = dimensions, .get2DTextSize = textSize};
 
   HalfWidthDevice() : env(DevGen_AllocDevice(&kProcs)) {
     const Rect pixels{0, 0, 640, 480};
@@ -78,8 +78,11 @@ TEST(BestFit, AgreesWithTheStepsAndTheWidestLabelFits) {
     uint16_t width, height;
     int16_t minimum, maximum;
   };
-  const Case cases[] = {{8000, 1000, 0, 16000}, {8000, 3000, 0, 16000}, {3000, 3000, 0, 16000},
-                        {20000, 5000, 800, 2500}, {30, 30, 0, 16000}};
+  const Case cases[] = {{8000, 1000, 0, 16000},
+                        {8000, 3000, 0, 16000},
+                        {3000, 3000, 0, 16000},
+                        {20000, 5000, 800, 2500},
+                        {30, 30, 0, 16000}};
   for (const Case& c : cases) {
     HalfWidthDevice device;
     FontInst font{.size = 240};

@@ -29,7 +29,8 @@ std::vector<Line> wrapped(const std::string& text, int32_t width, uint16_t wrap,
   BreakWrapLines(info, metrics.data(), width, wrap);
   std::vector<Line> lines;
   for (uint32_t i = 0; i < info.lineCount; ++i)
-    lines.push_back({info.lineStarts[i], info.lineLengths[i], info.lineSizes[i].width, info.lineSizes[i].height});
+    lines.push_back(
+        {info.lineStarts[i], info.lineLengths[i], info.lineSizes[i].width, info.lineSizes[i].height});
   FreeWrapInfo(nullptr, &info);
   EXPECT_EQ(info.text, nullptr);
   return lines;

@@ -40,6 +40,7 @@ KxResult DrawSimplePoint16Scale(DrawEnv* env, Point16 point, uint16_t red, uint1
   return drawDot(env, point.x, point.y, red, green, blue);
 }
 
-KxResult DrawSimplePointFScale(DrawEnv* env, double x, double y, uint16_t red, uint16_t green, uint16_t blue) {
+KxResult DrawSimplePointFScale(DrawEnv* env, double x, double y, uint16_t red, uint16_t green,
+                               uint16_t blue) {
   return DrawSimplePoint16Scale(env, {truncate16(x), truncate16(y)}, red, green, blue);
 }

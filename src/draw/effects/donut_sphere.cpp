@@ -55,7 +55,8 @@ KxResult GetDonutBevelArea(AreaInst* layer, const BevelInst* bevel, const Rect* 
     gradient.geometry.linear.to.x = (double(box->top) + box->bottom) / 2;
     gradient.geometry.angle = bevel->lightAngle;
   } else {
-    gradient.geometry.linear = {{double(box->left), double(box->top)}, {double(box->right), double(box->top)}};
+    gradient.geometry.linear = {{double(box->left), double(box->top)},
+                                {double(box->right), double(box->top)}};
   }
   const double ring = kEnd - hole;
   addStop(gradient, kBlack, opacity, 0);
@@ -84,7 +85,8 @@ uint16_t AddSphereBevel(SphereState* state, AreaInst* layer, const Rect* box) {
     if (box) {
       gradient.kind = KX_GRADIENT_BETWEEN_POINTS;
       gradient.units = KX_GRADIENT_VIRTUAL_UNITS;
-      gradient.geometry.linear = {{double(box->left), double(box->top)}, {double(box->left), double(box->bottom)}};
+      gradient.geometry.linear = {{double(box->left), double(box->top)},
+                                  {double(box->left), double(box->bottom)}};
     } else {
       gradient.kind = KX_GRADIENT_AT_ANGLE;
       gradient.units = KX_GRADIENT_BOX_FRACTIONS;
@@ -94,7 +96,8 @@ uint16_t AddSphereBevel(SphereState* state, AreaInst* layer, const Rect* box) {
     // The ball's own colour, fading out towards its rim.
     const double weakness = 1 - strength;
     addStop(gradient, color, opacity, 0);
-    addStop(gradient, color, std::trunc(opacity * (0.25 + 0.25 * weakness)), std::trunc(10000 * (0.4 + 0.2 * weakness)));
+    addStop(gradient, color, std::trunc(opacity * (0.25 + 0.25 * weakness)),
+            std::trunc(10000 * (0.4 + 0.2 * weakness)));
     addStop(gradient, color, 0, kEnd);
     gradient.kind = KX_GRADIENT_RADIAL;
     if (box) {

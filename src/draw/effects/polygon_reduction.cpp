@@ -64,8 +64,8 @@ uint16_t kx::BevelFindMaxDepth(uint16_t count, const Point16* points) {
     if (best == 0) break;
     const double reach = std::sqrt(static_cast<double>(best));
     for (; byX[oldest].x < point.x - reach; ++oldest) window.erase(window.find(byX[oldest]));
-    const auto low = window.lower_bound(Point16{INT16_MIN, static_cast<int16_t>(std::max(
-                                                               -32768.0, std::floor(point.y - reach)))});
+    const auto low = window.lower_bound(
+        Point16{INT16_MIN, static_cast<int16_t>(std::max(-32768.0, std::floor(point.y - reach)))});
     for (auto it = low; it != window.end() && it->y <= point.y + reach; ++it)
       best = std::min(best, squaredDistance(*it, point));
     window.insert(point);

@@ -97,7 +97,8 @@ void drawShapedFrame(Pieces& pieces, const Rect& inner) {
     case KX_FRAME_RAISED:
     case KX_FRAME_SUNKEN: {
       const bool raised = r.style == KX_FRAME_RAISED;
-      const auto upperLeft = rounded ? AllocateUpperLeftRoundedBevelRectPolygon : AllocateUpperLeftOctagonPolygon;
+      const auto upperLeft =
+          rounded ? AllocateUpperLeftRoundedBevelRectPolygon : AllocateUpperLeftOctagonPolygon;
       const auto lowerRight =
           rounded ? AllocateLowerRightRoundedBevelRectPolygon : AllocateLowerRightOctagonPolygon;
       pieces.outline(whole, d, r.box, pieces.fillIn(std::nullopt), &r.border, r.ids);

@@ -19,7 +19,8 @@ class FrameCanvas {
   virtual Result outlinePiece(std::span<const Point> points, const AreaInst* fill, const LineInst* border,
                               const DrawIds& ids) = 0;
   // The whole box, unturned, for a fill whose effect the front-end adds. The answer is not kept.
-  virtual void plainBox(const Rect& box, const AreaInst* fill, const LineInst* border, const DrawIds& ids) = 0;
+  virtual void plainBox(const Rect& box, const AreaInst* fill, const LineInst* border,
+                        const DrawIds& ids) = 0;
 
  protected:
   ~FrameCanvas() = default;

@@ -32,8 +32,8 @@ struct FontListing {
 
   bool listed(const FontNameInfo& entry) const {
     for (const FontNameInfo& other : entries)
-      if (sameFaceName(other.name, entry.name) && other.family == entry.family && other.charSet == entry.charSet &&
-          other.orientation == entry.orientation)
+      if (sameFaceName(other.name, entry.name) && other.family == entry.family &&
+          other.charSet == entry.charSet && other.orientation == entry.orientation)
         return true;
     return false;
   }
@@ -72,7 +72,8 @@ int16_t visitFont(GraphPtr, FontInst* font, void* user, uint16_t) {
   return 0;
 }
 
-Result listFonts(GraphPtr graph, int32_t* count, FontNameInfo** list, uint16_t allowDefault, bool resolved) try {
+Result listFonts(GraphPtr graph, int32_t* count, FontNameInfo** list, uint16_t allowDefault,
+                 bool resolved) try {
   if (!count || !list) return E00_INVALID_NULL_ARG;
   *count = 0;
   *list = nullptr;

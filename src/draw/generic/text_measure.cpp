@@ -21,7 +21,8 @@ using DeviceMeasure = KxResult (*)(DrawEnv*, const FontInst*, const char*, uint3
 
 // The device's answer in virtual units. A text taller than the whole device counts as one line.
 void measureVirtual(DrawEnv* env, DeviceMeasure measure, bool clipWidth, const FontInst* font,
-                    const char* text, uint16_t widthLimit, uint16_t wrapFlag, uint16_t* width, uint16_t* height) {
+                    const char* text, uint16_t widthLimit, uint16_t wrapFlag, uint16_t* width,
+                    uint16_t* height) {
   if (width) *width = 0;
   if (height) *height = 0;
   if (!env) return;

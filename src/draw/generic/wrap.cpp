@@ -54,7 +54,8 @@ struct Breaker {
   void emit(const LineState& line, uint32_t length) {
     if (info.lineCount >= info.maxLines) return;
     const uint32_t n = info.lineCount++;
-    info.lineSizes[n] = {truncate32(line.width + kRoundUp), truncate32(line.ascent + line.descent + kRoundUp)};
+    info.lineSizes[n] = {truncate32(line.width + kRoundUp),
+                         truncate32(line.ascent + line.descent + kRoundUp)};
     if (info.lineStarts) info.lineStarts[n] = line.start;
     if (info.lineLengths) info.lineLengths[n] = length;
   }
@@ -190,7 +191,9 @@ Result kx::InitWrapInfo(void*, WrapInfo* info, uint32_t lineCapacity, uint16_t l
   info->lineCount = lineCount;
   info->maxLines = lineCapacity;
   if (lineCapacity == 0) return E00_OK;
-  const auto allocate = [lineCapacity](size_t each) { return _SDK_AllocPtrClear(lineCapacity * each, nullptr, 0); };
+  const auto allocate = [lineCapacity](size_t each) {
+    return _SDK_AllocPtrClear(lineCapacity * each, nullptr, 0);
+  };
   info->lineSizes = static_cast<WrapLineSize*>(allocate(sizeof(WrapLineSize)));
   bool done = info->lineSizes != nullptr;
   if (done && lineArrays) {
@@ -230,7 +233,8 @@ Result kx::WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, i
   KX_TRY(PrepareWrapText(env, *info, text));
 
   CharMetrics metrics[kWrapMaxCharacters] = {};
-  KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, metrics) : DevBmc_GetCharMetrics(env, font, info, metrics));
+  KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, metrics)
+                : DevBmc_GetCharMetrics(env, font, info, metrics));
   BreakWrapLines(*info, metrics, width, wrap);
   return E00_OK;
 }

@@ -33,12 +33,12 @@ struct WrapInfo {
   uint32_t maxLines;
   uint32_t lineCount;
   WrapLineSize* lineSizes;
-  uint16_t textMode;       // kWrapUtf8Text or kWrapGlyphIndices: what `text` holds.
-  uint32_t* lineLengths;   // Optional.
-  uint32_t* lineStarts;    // Optional.
-  void* text;              // kWrapBlockSize bytes.
-  uint32_t* charClass;     // kWrapMaxCharacters entries.
-  uint32_t* charOrder;     // Display position to character index.
+  uint16_t textMode;      // kWrapUtf8Text or kWrapGlyphIndices: what `text` holds.
+  uint32_t* lineLengths;  // Optional.
+  uint32_t* lineStarts;   // Optional.
+  void* text;             // kWrapBlockSize bytes.
+  uint32_t* charClass;    // kWrapMaxCharacters entries.
+  uint32_t* charOrder;    // Display position to character index.
   uint32_t charCount;
 };
 
@@ -80,8 +80,10 @@ BitmapTextState bitmapTextState(const DrawEnv* env);
 }  // namespace kx
 
 // One record for each character of the wrap record's text, at most kWrapMaxCharacters. Answer 0 or a code.
-KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info, kx::CharMetrics* metrics);
-KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info, kx::CharMetrics* metrics);
+KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info,
+                               kx::CharMetrics* metrics);
+KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info,
+                               kx::CharMetrics* metrics);
 // One glyph index of the face for each character of the text.
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 int32_t flags);

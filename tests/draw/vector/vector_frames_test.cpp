@@ -27,7 +27,8 @@ struct FrameFixture : ::testing::Test {
   size_t pathCount(int16_t outline, int16_t style) {
     recorder.calls.clear();
     const Rect box{100, 100, 300, 160};
-    DevVec_DrawFancyBox(env, &font.background, &font.border, &font, &box, {200, 130}, 9, 1, 2, outline, style);
+    DevVec_DrawFancyBox(env, &font.background, &font.border, &font, &box, {200, 130}, 9, 1, 2, outline,
+                        style);
     return recorder.paths().size();
   }
 
@@ -41,11 +42,15 @@ TEST_F(FrameFixture, EveryOutlineAndStyleGivesItsPieces) {
     int16_t outline, style;
     size_t paths;
   };
-  const Case cases[] = {{KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN, 1}, {KX_OUTLINE_RECTANGLE, KX_FRAME_RAISED, 3},
-                        {KX_OUTLINE_ROUNDED, KX_FRAME_PLAIN, 1},   {KX_OUTLINE_ROUNDED, KX_FRAME_DOUBLE, 2},
-                        {KX_OUTLINE_OCTAGON, KX_FRAME_SUNKEN, 3},  {KX_OUTLINE_OCTAGON, KX_FRAME_NONE, 0},
+  const Case cases[] = {{KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN, 1},
+                        {KX_OUTLINE_RECTANGLE, KX_FRAME_RAISED, 3},
+                        {KX_OUTLINE_ROUNDED, KX_FRAME_PLAIN, 1},
+                        {KX_OUTLINE_ROUNDED, KX_FRAME_DOUBLE, 2},
+                        {KX_OUTLINE_OCTAGON, KX_FRAME_SUNKEN, 3},
+                        {KX_OUTLINE_OCTAGON, KX_FRAME_NONE, 0},
                         {3, KX_FRAME_PLAIN, 0}};
-  for (const Case& c : cases) EXPECT_EQ(pathCount(c.outline, c.style), c.paths) << c.outline << "/" << c.style;
+  for (const Case& c : cases)
+    EXPECT_EQ(pathCount(c.outline, c.style), c.paths) << c.outline << "/" << c.style;
 }
 
 }  // namespace
