@@ -1033,8 +1033,8 @@ enum {
    * face tilt, 4 value, 5 to 7 x, y or z position, 8 data page; line, area, histogram, radar and polar
    * charts always colour by series. */
   KX_ATTR_COLOR_BY = 549,
-  /** {i16 series; u16 red, green, blue}; series (index in the value). Fill colour of a series (of a group
-   * when colouring by group); a set removes an effect fill and a scheme colour. */
+  /** SeriesColorValue {i16 series; u16 red, green, blue}; series (index in the value). Fill colour of a
+   * series (of a group when colouring by group); a set removes an effect fill and a scheme colour. */
   KX_ATTR_SERIES_COLOR = 550,
   /** none; graph, set only. Spreads COLOR_COUNT series colours from COLOR_RAMP_START to one step short of
    * COLOR_RAMP_END. */
@@ -1048,16 +1048,17 @@ enum {
   /** i16; graph. Legend of a single pie with a total row: 3 value and percent columns, 4 values, 5
    * percentages; below 3 a plain legend. */
   KX_ATTR_LEGEND_PIE_TOTALS = 555,
-  /** {i16 series; u16 red, green, blue}; series (index in the value). The same setting as SERIES_COLOR. */
+  /** SeriesColorValue; series (index in the value). The same setting as SERIES_COLOR. */
   KX_ATTR_SERIES_COLOR_ALT = 556,
-  /** {i16 series; u16 value}; series (index in the value; on a set any index outside the data means all).
+  /** SeriesWordValue {i16 series; u16 value}; series (index in the value; on a set any index outside the data
+   * means all).
    * The same setting as SLICE_HIDDEN. */
   KX_ATTR_SLICE_HIDDEN_ALT = 557,
   /** u16; graph. ? Nonzero: the groups are taken in reverse order. */
   KX_ATTR_DATA_GROUPS_REVERSED = 558,
   /** u16; graph. Nonzero: the series are taken in reverse order. */
   KX_ATTR_DATA_SERIES_REVERSED = 559,
-  /** u16; graph. ? The same setting as DATA_SERIES_IN_COLUMNS. */
+  /** u16; graph. The same word as DATA_SERIES_IN_COLUMNS. */
   KX_ATTR_DATA_SERIES_IN_COLUMNS_ALT = 560,
   /** {u16 red, green, blue}; object look (area; a text object's background). Colour behind a fill pattern,
    * each channel 0 to 65535. */
@@ -1070,8 +1071,8 @@ enum {
   /** {u16 red, green, blue}; object look (area; a text object's background). Fill colour, each channel 0
    * to 65535; a set removes an effect fill. */
   KX_ATTR_AREA_COLOR = 564,
-  /** {i16 x, y; u16 red, green, blue}; object look (area; a text object's background). Drop shadow, x to
-   * the right and y downwards in virtual units, off at 0, 0; its opacity is set only through
+  /** ShadowValue {i16 x, y; u16 red, green, blue}; object look (area; a text object's background). Drop
+   * shadow, x to the right and y downwards in virtual units, off at 0, 0; its opacity is set only through
    * AREA_SHADOW_FULL. */
   KX_ATTR_AREA_SHADOW = 565,
   /** i16; object look (area; a text object's background). 0 solid, 1 to 60 a pattern over
@@ -1082,8 +1083,8 @@ enum {
    * fill: kind 3 two-colour gradient, 14 gradient at an angle, 15 gradient with stops, 4 and 6 picture,
    * 13 kept but drawn flat; setting kind 9999 or a null value removes it; a get answers kind 0 for none. */
   KX_ATTR_AREA_EFFECT = 567,
-  /** {u16 word, count; u8 unused[4]; u8 layer[6][576]}; object look (area of a detected element), set
-   * only. Replaces the whole effect block of the fill; word 9999 removes it. */
+  /** EffectBlockValue {u16 word, count; u8 unused[4]; EffectEntry layer[6]}; object look (area of a detected
+   * element), set only. Replaces the whole effect block of the fill; word 9999 removes it. */
   KX_ATTR_AREA_EFFECT_BLOCK = 568,
   /** u16; object look (font). 0 left, 1 centre, 2 right; 3 is stored as 1. */
   KX_ATTR_FONT_ALIGNMENT = 570,
@@ -1098,8 +1099,8 @@ enum {
   /** {u16 red, green, blue}; object look (font). Text colour, each channel 0 to 65535; on objects 8 and
    * 520 the series' fill colour. */
   KX_ATTR_FONT_COLOR = 574,
-  /** {i16 x, y; u16 red, green, blue}; object look (font). Text shadow, x to the right and y downwards in
-   * virtual units, off at 0, 0. */
+  /** ShadowValue {i16 x, y; u16 red, green, blue}; object look (font). Text shadow, x to the right and y
+   * downwards in virtual units, off at 0, 0. */
   KX_ATTR_FONT_SHADOW = 575,
   /** FontNameInfo {char name[32]; u8 family, charset; u16 flags}; object look (font). Face name with
    * FONT_FAMILY and FONT_CHARSET; a get also answers the orientation bits in flags, which a set ignores. */
@@ -1124,10 +1125,10 @@ enum {
   KX_ATTR_FONT_SIZE = 583,
   /** u16; object look (font). Bits: 1 bold, 2 italic, 4 underline, 8 strike-through. */
   KX_ATTR_FONT_STYLE = 584,
-  /** {u16 category, entry}; graph. Chart type as an entry of a category: 0 3D, 1 area, 2 bar, 3 line, 4
-   * pie, 5 specialised, 6 table, 7 text; in categories 1 to 3 entry = 4 x layout (0 absolute, 1 stacked,
-   * 2 side by side) + 2 if split + 1 if dual-axis, and 12 is percent; a get answers 65535 twice when none
-   * matches. */
+  /** PresetValue {u16 category, entry}; graph. Chart type as an entry of a category: 0 3D, 1 area, 2 bar, 3
+   * line, 4 pie, 5 specialised, 6 table, 7 text; in categories 1 to 3 entry = 4 x layout (0 absolute, 1
+   * stacked, 2 side by side) + 2 if split + 1 if dual-axis, and 12 is percent; a get answers 65535 twice when
+   * none matches. */
   KX_ATTR_GRAPH_PRESET = 585,
   /** u16; object look (line; a text object's border). Source of the line colour: 0 its own red, green and
    * blue, 1000 to 1031 a colour scheme entry, 9999 no colour. */

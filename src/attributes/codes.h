@@ -13,6 +13,13 @@
 
 namespace kx {
 
+// The values that hosts lay out by the public header.
+static_assert(sizeof(ShadowValue) == 10 && sizeof(SeriesColorValue) == 8 && sizeof(SeriesWordValue) == 4);
+static_assert(sizeof(PresetValue) == 4 && sizeof(FontFrameValue) == 4 && sizeof(BevelValue) == 12);
+static_assert(sizeof(FontNameInfo) == 36 && sizeof(EffectDescriptor) == 168 &&
+              sizeof(EffectBlockValue) == 3464);
+static_assert(sizeof(DropShadowInst) == 18 && sizeof(RGB16) == 6 && sizeof(Box) == 8);
+
 inline constexpr int16_t kDone = KX_ATTR_DONE;
 inline constexpr int16_t kNotHandled = KX_ATTR_NOT_HANDLED;
 inline constexpr int16_t kRefused = KX_ATTR_REFUSED;

@@ -92,6 +92,16 @@ constexpr LookCode<Inst> word(int16_t code) {
           [](Inst& look, const void* value, const LookCall&) { return setField(look.*member, value); }};
 }
 
+// A line that follows its series' fill keeps its colour index there; null when the series has no fill.
+uint16_t* lineColorIndex(LineInst& line, const LookCall& call) {
+  if (call.itemPath || !call.graph) return &line.color.colorIndex;
+  const Target& t = call.target;
+  if (!IsSeriesColoredLine(call.graph, static_cast<int16_t>(t.object), static_cast<uint16_t>(t.series)))
+    return &line.color.colorIndex;
+  AreaInst* entry = t.series >= 0 ? seriesArea(*call.graph, t.series) : nullptr;
+  return entry ? &entry->color.colorIndex : nullptr;
+}
+
 // ---- Effects ----
 
 bool namesPicture(const EffectEntry& entry) {
@@ -302,8 +312,14 @@ const LookCode<AreaInst> kAreaCodes[] = {
 
 const LookCode<LineInst> kLineCodes[] = {
     {KX_ATTR_LINE_COLOR_INDEX, sizeof(uint16_t),
-     [](LineInst& l, void* v, const LookCall&) { return getField(l.color.colorIndex, v); },
-     [](LineInst& l, const void* v, const LookCall&) { return setField(l.color.colorIndex, v); }},
+     [](LineInst& l, void* v, const LookCall& call) {
+       uint16_t* index = lineColorIndex(l, call);
+       return index ? getField(*index, v) : kNotHandled;
+     },
+     [](LineInst& l, const void* v, const LookCall& call) {
+       uint16_t* index = lineColorIndex(l, call);
+       return index ? setField(*index, v) : kNotHandled;
+     }},
     {KX_ATTR_LINE_NO_COLOR, sizeof(uint16_t),
      [](LineInst& l, void* v, const LookCall&) { return getNoColor(l.color, v); },
      [](LineInst& l, const void* v, const LookCall&) { return setNoColor(l.color, v); }},

@@ -139,3 +139,67 @@ TEST_F(ItemPath, ASeriesItemRecoloursItsSeries) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(ItemPath, AColourForAllGroupsSkipsTheNodeOfOneGroupWhileHighlightsExist) {
+  AreaInst& shadow = areaSlot(*graph, AreaSlot::shadow);
+  drawn(KX_OBJ_DATA_ITEM, 0, 2, &shadow);
+  uint16_t rgb[3] = {11, 12, 13};
+  AddHighLight(graph, 5, 5, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+  // The bare item of all groups finds no fill: the node's look stays.
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_COLOR, rgb), 0);
+  EXPECT_NE(shadow.color.red, 11);
+  FreeAllHighLights(graph);
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_COLOR, rgb), 1);
+  EXPECT_EQ(shadow.color.red, 11);
+}
+
+TEST_F(ItemPath, AnAnswerThatIsNoneOfTheThreeIsNotRetriedForTheWholeGraph) {
+  FontInst& title = graph->look.fonts.titleFont;
+  const SelItem item = drawn(KX_OBJ_TITLE, KX_ALL, KX_ALL, nullptr, nullptr, &title, KX_NODE_TEXT);
+  title.orientation = KX_TEXT_TURNED_90;
+  uint16_t bad = 12;
+  EXPECT_EQ(SetItemAttr(graph, 1, &item, KX_ATTR_FONT_ORIENTATION, &bad), E00_RANGE_ERROR);
+  EXPECT_EQ(SetGraphAttrSI(graph, &item, KX_ATTR_FONT_ORIENTATION, &bad), 0);
+  EXPECT_EQ(title.orientation, KX_TEXT_TURNED_90);
+  uint16_t good = 3;
+  EXPECT_EQ(SetGraphAttrSI(graph, &item, KX_ATTR_FONT_ORIENTATION, &good), 1);
+  EXPECT_EQ(title.orientation, KX_TEXT_TURNED_180);
+  // A read through an item that no handler answers asks the graph as a whole on each layer.
+  uint16_t frame[4] = {};
+  EXPECT_EQ(GetGraphAttrSI(graph, &item, KX_ATTR_PLOT_FRAME_BOX, frame), 1);
+  EXPECT_EQ(static_cast<int16_t>(frame[0]), graph->look.boxPlotFrame.left);
+}
+
+TEST_F(ItemPath, TheClassSlotsTakeTheNodesIds) {
+  // Codes 9 and 560 are one word, whichever class asks.
+  uint16_t on = 1;
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_DATA_SERIES_IN_COLUMNS, &on), 1);
+  uint16_t back = 0;
+  EXPECT_EQ(GetGraphAttr(graph, 1, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_DATA_SERIES_IN_COLUMNS_ALT, &back),
+            1);
+  EXPECT_EQ(back, 1);
+  EXPECT_EQ(graph->dataLook.seriesInColumns, 1);
+  // Engine functions do nothing.
+  EXPECT_EQ(ExecGraphFunc(nullptr, graph, 1, KX_OBJ_PLOT_FRAME, KX_ALL, KX_ALL, 5, nullptr), 0);
+  EXPECT_EQ(ExecGraphFuncSL(nullptr, graph, nullptr, 700, nullptr), 0);
+}
+
+TEST_F(ItemPath, TitleBoxesKeepTheirOffsetFromTheFrame) {
+  const Box box{-100, 200, 300, 100};
+  EXPECT_EQ(SetBounds2D(graph, KX_ATTR_X_TITLE_BOX, &box), 1);
+  EXPECT_EQ(graph->look.titles.x.box.right, 300);
+  EXPECT_EQ(graph->look.titles.x.offsetX, -100 - graph->look.boxPlotFrame.left);
+  EXPECT_EQ(graph->look.titles.x.offsetY, 200 - graph->look.boxPlotFrame.top);
+  const Box legend = graph->look.legend.boxLegend;
+  EXPECT_EQ(SetBounds2D(graph, KX_ATTR_TREND_LABEL_BOX, &box), 0);
+  EXPECT_EQ(SetBounds2D(graph, KX_ATTR_LEGEND_BOX, nullptr), 0);
+  EXPECT_EQ(graph->look.legend.boxLegend.left, legend.left);
+  EXPECT_EQ(SetBounds2D(graph, KX_ATTR_TABLE_BOX, &box), 1);
+  EXPECT_EQ(graph->layout.tableBox.top, 200);
+}
+
+}  // namespace
+}  // namespace kx

@@ -129,6 +129,58 @@ TEST(Binding, FailsCleanlyAndUnbindsTwice) {
   EXPECT_EQ(value, 0);
 }
 
+// A report writes its code and severity into the accessor's first words, and a host may read them there.
+TEST(Binding, AReportLeavesTheAccessorWhole) {
+  Host host{{{1, 2}, {3, 4}}};
+  GraphHandle graph = pulledGraph(KX_TYPE_BARS, host);
+  graph->look.series.records.clear();
+  Bound bound(*graph);
+  ASSERT_EQ(bound.result, E00_OK);
+  DataAccessor& acc = *bound.acc;
+  const auto reported = [&] {
+    uint16_t words[2];
+    std::memcpy(words, &acc, sizeof words);
+    return std::vector<int>{words[0], words[1]};
+  };
+  ASSERT_EQ(selectSeries(acc, VisibleSeries(0)), E00_OK);
+  EXPECT_EQ(selectSeries(acc, VisibleSeries(9)), EAC_INVALIDSERIES);
+  EXPECT_THAT(reported(), ElementsAre(EAC_INVALIDSERIES, 2));
+  EXPECT_EQ(AccClearNode(acc), EAC_NOTIMPLEMENTED);
+  EXPECT_EQ(AccSetCurEntry(acc, 0), EAC_INVALIDENTRY);
+  EXPECT_THAT(reported(), ElementsAre(EAC_INVALIDENTRY, 2));
+  uint16_t shown = 9;
+  ASSERT_EQ(AccSeriesItemAsInt(acc, &shown, 3), E00_OK);  // through the look's records
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(AccGroupsCount(acc), 2);
+  EXPECT_EQ(bound.value(1, 1), 4);
+  char text[KX_TEXT_SIZE];
+  EXPECT_EQ(AccSeriesItemAsString(acc, text, 0, 0), E00_OK);
+}
+
+TEST(Binding, SummaryItemsTellSplitsAndLabelsFromValues) {
+  struct Case {
+    uint16_t dualAxes, format, dataText;
+    uint16_t splits, labelValue;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 0},
+                        {KX_DUAL_Y2, 1, kDataTextName, 3, 1},
+                        {0, 0, kDataTextName, 0, 0},
+                        {0, 1, kDataTextOwnValue, 0, 0}};
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+    graph->look.type.bDualAxes = c.dualAxes;
+    graph->dataLook.wDataFormat = c.format;
+    graph->look.dataLabels.wDataTextShow = c.dataText;
+    Bound bound(*graph);
+    uint16_t splits = 9, labelValue = 9;
+    ASSERT_EQ(AccSummaryItemAsInt(*bound.acc, &splits, 9), E00_OK);
+    ASSERT_EQ(AccSummaryItemAsInt(*bound.acc, &labelValue, 10), E00_OK);
+    EXPECT_EQ(splits, c.splits) << c.dualAxes;
+    EXPECT_EQ(labelValue, c.labelValue) << c.format << " " << c.dataText;
+    EXPECT_EQ(AccSummaryItemAsInt(*bound.acc, &splits, 11), EAC_INVALIDITEM);
+  }
+}
+
 TEST(Counts, NeverGoNegativeNorPastTheSheet) {
   struct Case {
     int16_t hostSeries, hostGroups;
@@ -300,6 +352,30 @@ TEST(ItemReads, MissingValuesReadAsZero) {
   Bound asked(*pulled);
   EXPECT_TRUE(std::isnan(asked.value(0, 0)));
   EXPECT_EQ(asked.value(0, 1), 2);
+}
+
+TEST(ItemReads, AMissingCallbackDeclines) {
+  Host host{{{1, 2}}};
+  GraphHandle graph = pulledGraph(KX_TYPE_BARS, host);
+  GraphDataInfo& info = graph->storage.info;
+  info.getValue = nullptr;
+  info.getLabel = nullptr;
+  info.getString = nullptr;
+  info.selectPage = nullptr;
+  info.nPages = 2;
+  Bound bound(*graph);
+  ASSERT_EQ(AccGroupsCount(*bound.acc), 2);
+  EXPECT_TRUE(std::isnan(bound.value(0, 1)));
+  char text[KX_TEXT_SIZE] = "old";
+  EXPECT_EQ(AccSeriesItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  std::strcpy(text, "old");
+  EXPECT_EQ(AccQDItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  std::strcpy(text, "old");
+  EXPECT_EQ(AccSummaryItemAsString(*bound.acc, text, 0, 0), EAC_NULLITEM);
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(AccSetCurPage(*bound.acc, 1), EAC_INVALIDPAGE);
 }
 
 TEST(ItemReads, PushedAndPulledDataReadAlike) {

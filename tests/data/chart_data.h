@@ -13,6 +13,12 @@ namespace kx::testing {
 
 using GraphHandle = CHandle<Graph, FreeGraphPtr>;
 
+// The type's index and its name, which some rules go by.
+inline void setType(Graph& graph, uint16_t type) {
+  const GraphTypeInfo* info = findGraphType(type);
+  SetGraphType(&graph, type, info ? info->name.data() : nullptr);
+}
+
 // Values by series, each a row of sheet columns (several columns per item for multi-value types).
 using Rows = std::vector<std::vector<double>>;
 
@@ -20,7 +26,7 @@ using Rows = std::vector<std::vector<double>>;
 inline GraphHandle pushedGraph(uint16_t type, const Rows& rows) {
   InitVirtual();
   GraphHandle graph(AllocGraphPtr());
-  graph->look.type.nGraphType = type;
+  setType(*graph, type);
   graph->storage.info.seriesCount = static_cast<int16_t>(rows.size());
   graph->storage.info.groupCount = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
   graph->storage.info.sendFlag = 1;
@@ -56,7 +62,7 @@ struct Host {
 inline GraphHandle pulledGraph(uint16_t type, Host& host) {
   InitVirtual();
   GraphHandle graph(AllocGraphPtr());
-  graph->look.type.nGraphType = type;
+  setType(*graph, type);
   GraphDataInfo& info = graph->storage.info;
   info.seriesCount = static_cast<int16_t>(host.rows.size());
   info.groupCount = static_cast<int16_t>(host.rows.empty() ? 0 : host.rows[0].size());

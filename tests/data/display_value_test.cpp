@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string>
 
 #include "chart_data.h"
 
@@ -15,16 +16,20 @@ TEST(DisplayValue, ShowsStackPositionsAndShares) {
     Rows rows;
     int16_t series;
     double value, percent;
+    uint16_t dataText = 0;
   };
   const Case cases[] = {
       {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1}, {3}, {-4}}, 1, 4, 50},
+      {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1}, {3}, {-4}}, 1, 3, 37.5, kDataTextOwnValue},
       {KX_TYPE_BARS, KX_LAYOUT_STACKED, {{1}, {3}, {-4}}, 2, -4, 0},
       {KX_TYPE_BARS, KX_LAYOUT_ABSOLUTE, {{1}, {3}, {-4}}, 1, 3, 0},
       {KX_TYPE_PIE, KX_LAYOUT_ABSOLUTE, {{-5}, {15}}, 0, 5, 25},
+      {KX_TYPE_LIPSTICK, KX_LAYOUT_ABSOLUTE, {{7}, {3}}, -1, 4, 0},
   };
   for (const Case& c : cases) {
     GraphHandle graph = pushedGraph(c.type, c.rows);
     graph->look.type.nRiserLayout = c.layout;
+    graph->look.dataLabels.wDataTextShow = c.dataText;
     double value = -1, percent = -1;
     EXPECT_EQ(GetGraphQDRDisplayValue(graph.get(), c.series, 0, &percent, &value, 0), E00_OK);
     EXPECT_EQ(value, c.value) << c.type << "/" << c.layout;
@@ -41,6 +46,15 @@ TEST(DisplayValue, LeavesTheSumsOfADrawingInProgress) {
   EXPECT_EQ(value, 6);
   EXPECT_THAT(graph->work.ahGroupTotals[0], ::testing::ElementsAre(42));
   EXPECT_EQ(GetGraphQDRDisplayValue(graph.get(), 5, 0, &percent, &value, 0), EAC_INVALIDSERIES);
+
+  GraphHandle waterfall = pushedGraph(KX_TYPE_WATERFALL, {{1, -2, 3}});
+  waterfall->waterfall.groupSums = {{.magnitude = 9}};
+  const WaterfallGroupSum* drawn = waterfall->waterfall.groupSums.data();
+  EXPECT_EQ(GetGraphQDRDisplayValue(waterfall.get(), 0, 1, &percent, &value, 0), E00_OK);
+  EXPECT_EQ(value, -2);
+  ASSERT_EQ(waterfall->waterfall.groupSums.data(), drawn);
+  EXPECT_EQ(waterfall->waterfall.groupSums.count(), 1);
+  EXPECT_EQ(drawn->magnitude, 9);
 }
 
 struct Levels : ::testing::Test {
@@ -100,7 +114,13 @@ TEST(Entries, CountTheirPages) {
   ASSERT_EQ(AccAddEntry(*bound.acc), E00_OK);
   EXPECT_EQ(AccEntryCount(*bound.acc), 1);
   EXPECT_EQ(AccSetCurEntry(*bound.acc, 0), E00_OK);
+  static std::string source;
+  SetErrorCallBack([](void*, uint16_t code, uint16_t severity, uint32_t, const char* file, uint16_t) {
+    source = std::to_string(code) + " " + std::to_string(severity) + " " + file;
+  });
   EXPECT_EQ(AccSetCurEntry(*bound.acc, 1), EAC_INVALIDENTRY);
+  SetErrorCallBack(nullptr);
+  EXPECT_EQ(source, "1539 2 svm_eacc");
 }
 
 }  // namespace

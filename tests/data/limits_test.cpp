@@ -49,6 +49,61 @@ TEST(Limits, EachFamilyHasItsRule) {
   }
 }
 
+TEST(Limits, PositionRulesFoldXAndY) {
+  struct Case {
+    const char* name;
+    uint16_t type;
+    double reference;
+    Rows rows;
+    Limits x, y1;
+  };
+  const Case cases[] = {
+      {"resource return", KX_TYPE_RESOURCE_RETURN, 85, {{-3, 2, 50, 50}, {4, -5, 50, 50}}, {0, 85}, {-3, 0}},
+      {"resource return, small reference", KX_TYPE_RESOURCE_RETURN, 5, {{-3, 2}, {4, -5}}, {0, 7}, {-3, 0}},
+      {"centroid", KX_TYPE_CENTROID, 0, {{1, 2, 3, 4, 5, 6}, {0, 9, 9, -1, 9, 9}}, {0, 9}, {-1, 9}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(c.type, c.rows);
+    graph->resourceReturn.referenceValue = c.reference;
+    findLimits(*graph);
+    EXPECT_EQ(limitsOf(*graph, kRawX), c.x) << c.name;
+    EXPECT_EQ(limitsOf(*graph, kRawY1), c.y1) << c.name;
+  }
+}
+
+TEST(Limits, LayersOfA3DChartStandOnEachOther) {
+  struct Case {
+    double second;
+    Limits y1;
+  };
+  for (const Case& c : {Case{3, {2, 5}}, Case{-4, {2, 2}}, Case{NAN, {2, 2}}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_3D_BARS, {{2}});
+    graph->look.type.engineClass = KX_ENGINE_3D;
+    graph->storage.info.nPages = 2;
+    const int16_t second = AddPage2Storage(&graph->storage);
+    ASSERT_NE(second, 0);
+    if (!std::isnan(c.second)) AssignReal(second, 5, 3, c.second, 0, 0);
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.second;
+    EXPECT_EQ(limitsOf(*graph, kRawY3), Limits(0, 0));
+  }
+}
+
+TEST(Limits, EmphasisClassesStackApart) {
+  struct Case {
+    std::vector<uint16_t> classes;
+    Limits y1;
+  };
+  // Series of 10, 30 and 5: one stack reaches 45; three stacks reach 30, with the floor 10 - 20 / 10.
+  const Case cases[] = {{{0, 0, 0}, {6.5, 45}}, {{0, 1, 2}, {8, 30}}, {{0, 2, 2}, {7.5, 35}}};
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10}, {30}, {5}});
+    graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
+    graph->dataLook.series.resize(3);
+    for (size_t s = 0; s < 3; ++s) graph->dataLook.series[s].riserType = c.classes[s];
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.classes[1] << c.classes[2];
+  }
+}
+
 TEST(Limits, StackedSumsStayForTheDrawersUntilDestroyed) {
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{10, 20}, {5, -5}});
   graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
@@ -77,14 +132,31 @@ TEST(Limits, WaterfallKeepsAnAmountForEveryGroup) {
 }
 
 TEST(Limits, WaterfallRangeBarsWidenTheRange) {
-  GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{-2}});
-  graph->waterfall.groupTypes[0] = WaterfallGroupType::standalone;
-  for (int page = 1; page <= 4; ++page) ASSERT_NE(AddPage2Storage(&graph->storage), 0);
-  const auto rangePage = [&](int k) { return static_cast<int16_t>(graph->storage.pageIds[k + 1]); };
-  AssignReal(rangePage(1), 5, 3, 1.0, 0, 0);
-  AssignReal(rangePage(3), 5, 3, 0.5, 0, 0);
-  // A falling standalone group hangs its lower bar from its value: -2 - 1 + 0.5.
-  EXPECT_EQ(findLimits(*graph), Limits(-2.5, 0));
+  struct Case {
+    WaterfallGroupType type;
+    double value;
+    std::array<double, 4> ranges;  // objects 0 to 3; NaN: none
+    Limits y1;
+  };
+  constexpr double kNone = NAN;
+  const Case cases[] = {
+      {WaterfallGroupType::continuing, 4, {1, kNone, kNone, kNone}, {0, 5}},
+      {WaterfallGroupType::continuing, -2, {1, kNone, kNone, kNone}, {-2, 1}},
+      {WaterfallGroupType::continuing, 4, {kNone, 1, kNone, kNone}, {-1, 4}},
+      {WaterfallGroupType::continuing, -2, {kNone, 1, kNone, 0.5}, {-2.5, 0}},
+      {WaterfallGroupType::standalone, 3, {2, kNone, 0.5, kNone}, {0, 4.5}},
+      // A falling standalone group hangs its lower bar from its value: -2 - 1 + 0.5.
+      {WaterfallGroupType::standalone, -2, {kNone, 1, kNone, 0.5}, {-2.5, 0}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{c.value}});
+    graph->waterfall.groupTypes[0] = c.type;
+    for (int page = 1; page <= 4; ++page) ASSERT_NE(AddPage2Storage(&graph->storage), 0);
+    for (int k = 0; k < 4; ++k)
+      if (!std::isnan(c.ranges[size_t(k)]))
+        AssignReal(static_cast<int16_t>(graph->storage.pageIds[k + 1]), 5, 3, c.ranges[size_t(k)], 0, 0);
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.value << " " << int(c.type);
+  }
 }
 
 struct RangesHost : Host {
@@ -138,6 +210,30 @@ TEST(Limits, ExtrasWidenTheRange) {
   EXPECT_EQ(findLimits(*graph), Limits(-7, 500));
   double low, high;
   EXPECT_EQ(GetRawLimits(graph.get(), 6, &low, &high), E00_RANGE_ERROR);
+}
+
+TEST(Limits, DataLabelsBeyondTheEndGetHeadroom) {
+  struct Case {
+    uint16_t type, fromMinimum;
+    Rows rows;
+    Limits y1;
+  };
+  const Case cases[] = {
+      {KX_TYPE_BARS, 0, {{0, 100}}, {0, 105}},          {KX_TYPE_BARS, 1, {{20, 100}}, {20, 104}},
+      {KX_TYPE_BARS, 0, {{-100, -20}}, {-105, -20}},    {KX_TYPE_BARS, 1, {{-100, -20}}, {-104, -20}},
+      {KX_TYPE_LINES, 0, {{-50, 100}}, {-52.5, 101}},   {KX_TYPE_H_BARS, 0, {{0, 100}}, {0, 100}},
+      {KX_TYPE_SCATTER, 0, {{0, 100, 1, 2}}, {2, 100}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(c.type, c.rows);
+    graph->dataLook.series.resize(1);
+    graph->dataLook.series[0].bSeriesDataText = 1;
+    graph->look.axisY1.dataLabelPlacement = DataLabelPlacement::beyondEnd;
+    graph->dataLook.dataY1.excludeZero = c.fromMinimum;
+    const Limits y1 = findLimits(*graph);
+    EXPECT_DOUBLE_EQ(y1.first, c.y1.first) << c.type << " " << c.rows[0][0];
+    EXPECT_DOUBLE_EQ(y1.second, c.y1.second) << c.type << " " << c.rows[0][0];
+  }
 }
 
 }  // namespace

@@ -38,6 +38,33 @@ TEST(LookArrays, GrowByRepeatingOrFromNothing) {
   EXPECT_THAT(series.awSeriesSymbol, ::testing::ElementsAre(1, 2, 65, 65, 65));
 }
 
+TEST(LookArrays, DataRecordsCoverTheGroupsWhenLooksGoByGroup) {
+  struct Case {
+    const char* name;
+    uint16_t type, engine;
+    ColorBy colorBy;
+    RiserKindMode riserKinds;
+    int records;
+  };
+  const Case cases[] = {
+      {"2D by series", KX_TYPE_BARS, KX_ENGINE_2D, ColorBy::series, RiserKindMode::byGroup, 2},
+      {"2D by group", KX_TYPE_BARS, KX_ENGINE_2D, ColorBy::group, RiserKindMode::graphType, 5},
+      {"lines go by series", KX_TYPE_LINES, KX_ENGINE_2D, ColorBy::group, RiserKindMode::graphType, 2},
+      {"3D risers by series", KX_TYPE_3D_BARS, KX_ENGINE_3D, ColorBy::series, RiserKindMode::bySeries, 2},
+      {"3D risers by group", KX_TYPE_3D_BARS, KX_ENGINE_3D, ColorBy::series, RiserKindMode::byGroup, 5},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(c.type, {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
+    graph->look.type.engineClass = c.engine;
+    graph->look.colorBy.wColorByMode = c.colorBy;
+    graph->look.view3D.wRiserKindMode = c.riserKinds;
+    graph->dataLook.series.clear();
+    Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK) << c.name;
+    EXPECT_EQ(graph->dataLook.series.count(), c.records) << c.name;
+  }
+}
+
 TEST(LookArrays, BindingSizesThemAndASaveTrims) {
   GraphHandle graph = pushedGraph(KX_TYPE_LINES, {{1}, {2}, {3}});
   Bound bound(*graph);

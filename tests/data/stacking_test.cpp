@@ -43,6 +43,21 @@ TEST(StackCursor, AGroupWithoutATotalStaysAtZero) {
   EXPECT_EQ(StdcCurValueMapped(cursor, 1), 0);
 }
 
+TEST(StackCursor, AMappedSliceReadsTheGroupOfTheCursor) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{2, 7}, {-3, 1}});
+  Bound bound(*graph);
+  ASSERT_EQ(bound.value(0, 0), 2);  // leaves group 0 selected
+  const double values[] = {2, 7, -3, 1};
+  StackCursor cursor;
+  StdcInit_Pie(*bound.acc, cursor, 1, 1, 0, 2, 0, 0, 0, 1, values);
+  ASSERT_EQ(StdcGetTotal(cursor), 8);
+  double position = -1;
+  StdcGetNext_PieMapped(*bound.acc, 0, cursor, &position, 0);
+  EXPECT_DOUBLE_EQ(position, 7.0 / 8);
+  StdcGetNext_PieMapped(*bound.acc, -1, cursor, &position, -4);
+  EXPECT_DOUBLE_EQ(position, 11.0 / 8);
+}
+
 TEST(StackCursor, SumsAndStackedValues) {
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{-5, 1}, {2, -2}, {-1, 4}});
   Bound bound(*graph);

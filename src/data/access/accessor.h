@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <type_traits>
 
 #include "data/indexes.h"
 #include "data/store/cell_reader.h"
@@ -46,6 +48,9 @@ inline constexpr int kSummaryCells = 11;
 
 // All that a binding starts afresh.
 struct AccessorFields {
+  // A report on the accessor writes its code and severity here, in the first two words.
+  uint16_t reportedCode = 0, reportedSeverity = 0;
+
   // The owners of the per-series and per-group arrays. Those are reached through them at every use, since
   // another binding on the same graph may move them.
   Look* look = nullptr;
@@ -86,6 +91,8 @@ struct AccessorFields {
 struct DataAccessor : AccessorFields {
   CellReader reader;
 };
+static_assert(std::is_standard_layout_v<AccessorFields> && offsetof(AccessorFields, reportedCode) == 0 &&
+              offsetof(AccessorFields, reportedSeverity) == sizeof(uint16_t));
 
 inline bool isPulled(const DataAccessor& acc) { return !acc.storage || acc.storage->info.sendFlag < 1; }
 // Answers the code, told to the host's error callback when the data is pulled.

@@ -10,9 +10,10 @@
 namespace kx {
 namespace {
 
-// The per-group arrays of a drawing that may be in progress, kept aside while this call makes its own.
+// The per-group arrays and waterfall group records of a drawing that may be in progress, kept aside while
+// this call makes its own.
 struct SetAside {
-  explicit SetAside(WorkState& work) : work_(work) { swapAll(); }
+  explicit SetAside(Graph& graph) : work_(graph.work), waterfall_(graph.waterfall.groupSums) { swapAll(); }
   ~SetAside() { swapAll(); }
   SetAside(const SetAside&) = delete;
   SetAside& operator=(const SetAside&) = delete;
@@ -25,9 +26,12 @@ struct SetAside {
       std::swap(work_.ahGroupTotals[split], totals_[split]);
       std::swap(work_.ahGroupNegTotals[split], negTotals_[split]);
     }
+    std::swap(waterfall_, waterfallGroups_);
   }
 
   WorkState& work_;
+  VarArray<WaterfallGroupSum>& waterfall_;
+  VarArray<WaterfallGroupSum> waterfallGroups_;
   VarArray<double> sums_[kSplitCount], negSums_[kSplitCount], totals_[kSplitCount], negTotals_[kSplitCount];
 };
 
@@ -75,7 +79,7 @@ KxResult GetGraphQDRDisplayValue(GraphPtr graph, int16_t series, int16_t group, 
     if (value) *value = shown;
     if (percent) *percent = share;
   });
-  const SetAside drawing(graph->work);
+  const SetAside drawing(*graph);
   Owned<DataAccessor> acc = makeOwned<DataAccessor>();
   const ScopeExit unbind([&] {
     DestroyLimits(*graph, *acc);

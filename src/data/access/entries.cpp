@@ -1,7 +1,7 @@
 // An accessor's entries: extra pages of its storage, one current at a time.
 #include "data/access/accessor.h"
+#include "kxsdk/errors.h"
 #include "kxsdk/graph_data.h"
-#include "runtime/errors.h"
 
 namespace kx {
 
@@ -14,7 +14,11 @@ Result AccAddEntry(DataAccessor& acc) {
 int AccEntryCount(const DataAccessor& acc) { return acc.entryCount; }
 
 Result AccSetCurEntry(DataAccessor& acc, int16_t k) {
-  if (k < 0 || k >= acc.entryCount) return reportError(&acc, EAC_INVALIDENTRY, 2);
+  if (k < 0 || k >= acc.entryCount) {
+    // Hosts know this report by its source name.
+    xReportError(&acc, EAC_INVALIDENTRY, KX_SEVERITY_FATAL, 0, "svm_eacc", __LINE__);
+    return EAC_INVALIDENTRY;
+  }
   acc.currentEntry = static_cast<uint16_t>(k);
   return E00_OK;
 }

@@ -4,6 +4,7 @@
 #include "data/access/accessor.h"
 #include "data/host_callbacks.h"
 #include "data/sheet/cell_text.h"
+#include "graph/families/work.h"
 #include "runtime/errors.h"
 
 namespace kx {
@@ -175,8 +176,10 @@ Result AccGroupsItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item)
 }
 
 Result AccSummaryItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item) {
-  if (item != 9 && item != 10) return EAC_INVALIDITEM;
-  if (out) *out = item == 9 ? (acc.split ? 3 : 0) : acc.labelValue;
+  constexpr uint16_t kExtraValueAxes = 9;  // the splits of the value axis, less one
+  constexpr uint16_t kLabelValue = 10;
+  if (item != kExtraValueAxes && item != kLabelValue) return EAC_INVALIDITEM;
+  if (out) *out = item == kExtraValueAxes ? (acc.split ? kSplitCount - 1 : 0) : acc.labelValue;
   return E00_OK;
 }
 

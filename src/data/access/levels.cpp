@@ -13,10 +13,14 @@ namespace {
 // Answers the host's group index of the current group: its label line on the sheet, from the first group.
 uint16_t hostGroupIndex(const DataAccessor& acc) {
   const bool sent = !isPulled(acc);
+  const Cell origin = sent ? kStandardLocation.dataFirst : Cell{0, 0};
   const int line =
-      acc.seriesInColumns ? acc.groupLabel.row - (sent ? 5 : 0) : acc.groupLabel.column - (sent ? 3 : 0);
+      acc.seriesInColumns ? acc.groupLabel.row - origin.row : acc.groupLabel.column - origin.column;
   return static_cast<uint16_t>(line);
 }
+
+// The current level counts only up to here.
+constexpr int kMostCurrentLevel = KX_MAX_GROUP_LEVELS - 1;
 
 uint16_t memberAt(const uint16_t* members, int level) { return members ? members[level - 1] : 0; }
 
@@ -41,7 +45,7 @@ Result AccSetCurDim(DataAccessor& acc, uint16_t level) {
 }
 
 int AccGetCurDimSize(const DataAccessor& acc) {
-  return acc.level >= 1 && acc.level <= 31 ? AccGetDimSize(acc, acc.level) : 0;
+  return acc.level >= 1 && acc.level <= kMostCurrentLevel ? AccGetDimSize(acc, acc.level) : 0;
 }
 
 // In 16 bits, as hosts count.

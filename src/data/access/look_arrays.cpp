@@ -5,6 +5,7 @@
 #include <atomic>
 #include <new>
 
+#include "graph/presets.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -44,21 +45,15 @@ Result trim(VarArray<T>& array, int count) {
 }
 
 bool is3DLook(const Look& look) { return look.type.engineClass == KX_ENGINE_3D; }
-bool colors3DByGroup(const Look& look) {
-  return is3DLook(look) && look.colorBy.wColorByMode == ColorBy::group;
+// A 3D riser that takes the look of the record at its group index needs a record for every group.
+bool risersByGroup3D(const Look& look) {
+  return is3DLook(look) && look.view3D.wRiserKindMode == RiserKindMode::byGroup;
 }
 
 }  // namespace
 
 bool colorsGoByGroup(const Look& look, const DLObj& dataLook, int seriesCount) {
-  const uint16_t type = look.type.nGraphType;
-  if (Is2DLineGraph(type) || Is2DAreaGraph(type) || Is2DHistogram(type) || type == KX_TYPE_RADAR ||
-      type == KX_TYPE_POLAR)
-    return false;
-  const int records = std::min(seriesCount, dataLook.series.count());
-  for (int s = 0; s < records; ++s)
-    if (dataLook.series[static_cast<size_t>(s)].riserType != 0) return false;
-  return look.colorBy.wColorByMode == ColorBy::group;
+  return GetColorByMode(look, dataLook, seriesCount) == static_cast<uint16_t>(ColorBy::group);
 }
 
 // Each new colour is a fresh look with its own random colour, then a copy of an existing one if any.
@@ -100,7 +95,7 @@ Result BindSerDepLook(Look& look, int count) {
 
 Result BindDLObjSerDepLook(const Look& look, DLObj& dataLook, const DataAccessor& acc) {
   int count = acc.absoluteSeries;
-  if (colorsGoByGroup(look, dataLook, count) || colors3DByGroup(look))
+  if (colorsGoByGroup(look, dataLook, count) || risersByGroup3D(look))
     count = std::max(count, int{acc.visibleGroups});
   return grow(dataLook.series, count,
               [&](int, int) { return dataLook.series.empty() ? DataSerDepLook{} : dataLook.series[0]; });
@@ -154,7 +149,7 @@ Result TrimVARARRAYS(Graph& graph) {
   n = std::max<int>(gSaveMinimum, std::min<int>(n, gSaveMaximum));
   KX_TRY(CreateRisers(&graph, wrap<uint16_t>(n)));
   KX_TRY(TrimSerDepLook(look, n));
-  const int records = byGroup || colors3DByGroup(look) ? std::max(series, groups) : n;
+  const int records = byGroup || risersByGroup3D(look) ? std::max(series, groups) : n;
   KX_TRY(TrimDLObjSerDepLook(graph.dataLook, std::min(records, kMostKeptRecords)));
   KX_TRY(TrimBorders(look, n + 1));
   KX_TRY(TrimRiserShapes(look, n));

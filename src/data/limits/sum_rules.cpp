@@ -3,6 +3,7 @@
 #include <array>
 #include <cfloat>
 #include <new>
+#include <span>
 
 #include "data/limits/limits.h"
 
@@ -58,63 +59,81 @@ Result DataLimPercentY(Graph& graph, DataAccessor& acc, bool setLimits) {
   return E00_OK;
 }
 
+namespace {
+
+// What the stacked rule gathers for one split, beside the graph's plain sums.
+struct SplitStack {
+  ClassSums emphasis, otherEmphasis;
+  bool hasNegative = false;
+  int firstSeries = -1;
+  double smallestFirst = DBL_MAX;  // of the first series' values that are not negative
+};
+
+// Adds every visible value to the sums of its split and emphasis class.
+void sumByClass(Graph& graph, DataAccessor& acc, std::span<SplitStack> stacks) {
+  WorkState& work = graph.work;
+  forEachItem(acc, [&](int s, int g) {
+    const auto c = static_cast<size_t>(std::min<int>(seriesAxisOf(acc, acc.series), int(stacks.size()) - 1));
+    SplitStack& stack = stacks[c];
+    double value = 0;
+    const bool read = readValue(acc, 0, value) == E00_OK;
+    if (value < 0) {
+      stack.hasNegative = true;
+    } else {
+      if (stack.firstSeries < 0) stack.firstSeries = s;
+      if (s == stack.firstSeries) stack.smallestFirst = std::min(stack.smallestFirst, value);
+    }
+    if (!read) return;
+    const int emphasisClass = dataRecordOf(acc, acc.series).riserType;
+    GroupArray& positive = emphasisClass == 0   ? work.ahGroupSums[c]
+                           : emphasisClass == 1 ? stack.otherEmphasis.positive
+                                                : stack.emphasis.positive;
+    GroupArray& negative = emphasisClass == 0   ? work.ahGroupNegSums[c]
+                           : emphasisClass == 1 ? stack.otherEmphasis.negative
+                                                : stack.emphasis.negative;
+    (value >= 0 ? positive : negative)[static_cast<size_t>(g)] += value;
+  });
+}
+
+// The tallest and deepest stack of each group bound the split's range.
+void setStackRange(Graph& graph, int split, const SplitStack& stack) {
+  WorkState& work = graph.work;
+  const auto c = static_cast<size_t>(split);
+  AxisDataRecord& limits = rawLimits(graph.dataLook, rawIdOfSplit(split));
+  const size_t groups = work.ahGroupSums[c].size();
+  for (size_t g = 0; g < groups; ++g) {
+    const double top =
+        std::max({work.ahGroupSums[c][g], stack.emphasis.positive[g], stack.otherEmphasis.positive[g]});
+    limits.fRawMax = std::max(limits.fRawMax, top);
+    work.ahGroupTotals[c][g] = top;
+  }
+  const double floor = stack.smallestFirst - (limits.fRawMax - stack.smallestFirst) / 10;
+  for (size_t g = 0; g < groups; ++g) {
+    const double bottom =
+        std::min({work.ahGroupNegSums[c][g], stack.emphasis.negative[g], stack.otherEmphasis.negative[g]});
+    limits.fRawMin = std::min(limits.fRawMin, bottom);
+    if (!stack.hasNegative && floor > bottom && !limits.bLogScale) limits.fRawMin = floor;
+    work.ahGroupNegTotals[c][g] = bottom;
+  }
+}
+
+}  // namespace
+
 // An all-positive stack on a linear axis starts a tenth of its spread below its first series' smallest value.
 Result DataLimStackedY(Graph& graph, DataAccessor& acc, bool setLimits) try {
   KX_TRY(makeAllGroupArrays(graph, acc));
   if (!setLimits) return E00_OK;
-  const int splits = splitCount(acc);
   const auto groups = static_cast<size_t>(acc.visibleGroups);
-  std::array<ClassSums, kSplitCount> emphasis, otherEmphasis;
-  for (int c = 0; c < splits; ++c) {
-    for (ClassSums* sums : {&emphasis[static_cast<size_t>(c)], &otherEmphasis[static_cast<size_t>(c)]}) {
+  std::array<SplitStack, kSplitCount> all;
+  const std::span<SplitStack> stacks(all.data(), static_cast<size_t>(splitCount(acc)));
+  for (SplitStack& stack : stacks)
+    for (ClassSums* sums : {&stack.emphasis, &stack.otherEmphasis}) {
       sums->positive.assign(groups, 0.0);
       sums->negative.assign(groups, 0.0);
     }
-  }
   for (const int id : {kRawY1, kRawY2, kRawY3, kRawY4}) setForSearch(rawLimits(graph.dataLook, id));
-  std::array<bool, kSplitCount> hasNegative{};
-  std::array<int, kSplitCount> firstSeries{-1, -1, -1, -1};
-  std::array<double, kSplitCount> smallestFirst{DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX};
-  WorkState& work = graph.work;
-  forEachItem(acc, [&](int s, int g) {
-    const auto c = static_cast<size_t>(std::min(seriesAxisOf(acc, acc.series), splits - 1));
-    double value = 0;
-    const bool read = readValue(acc, 0, value) == E00_OK;
-    if (value < 0) {
-      hasNegative[c] = true;
-    } else {
-      if (firstSeries[c] < 0) firstSeries[c] = s;
-      if (s == firstSeries[c]) smallestFirst[c] = std::min(smallestFirst[c], value);
-    }
-    if (!read) return;
-    const int emphasisClass = dataRecordOf(acc, acc.series).riserType;
-    const auto gi = static_cast<size_t>(g);
-    GroupArray& positive = emphasisClass == 0   ? work.ahGroupSums[c]
-                           : emphasisClass == 1 ? otherEmphasis[c].positive
-                                                : emphasis[c].positive;
-    GroupArray& negative = emphasisClass == 0   ? work.ahGroupNegSums[c]
-                           : emphasisClass == 1 ? otherEmphasis[c].negative
-                                                : emphasis[c].negative;
-    (value >= 0 ? positive : negative)[gi] += value;
-  });
-  for (int split = 0; split < splits; ++split) {
-    const auto c = static_cast<size_t>(split);
-    AxisDataRecord& limits = rawLimits(graph.dataLook, rawIdOfSplit(split));
-    for (size_t g = 0; g < groups; ++g) {
-      const double top =
-          std::max({work.ahGroupSums[c][g], emphasis[c].positive[g], otherEmphasis[c].positive[g]});
-      limits.fRawMax = std::max(limits.fRawMax, top);
-      work.ahGroupTotals[c][g] = top;
-    }
-    const double floor = smallestFirst[c] - (limits.fRawMax - smallestFirst[c]) / 10;
-    for (size_t g = 0; g < groups; ++g) {
-      const double bottom =
-          std::min({work.ahGroupNegSums[c][g], emphasis[c].negative[g], otherEmphasis[c].negative[g]});
-      limits.fRawMin = std::min(limits.fRawMin, bottom);
-      if (!hasNegative[c] && floor > bottom && !limits.bLogScale) limits.fRawMin = floor;
-      work.ahGroupNegTotals[c][g] = bottom;
-    }
-  }
+  sumByClass(graph, acc, stacks);
+  for (size_t split = 0; split < stacks.size(); ++split) setStackRange(graph, int(split), stacks[split]);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

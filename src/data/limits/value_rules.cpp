@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/limits/limits.h"
+#include "kxsdk/graph_types.h"
 
 namespace kx {
 namespace {
@@ -23,16 +24,12 @@ void forEachAxisValue(const DataAccessor& acc, Visit visit) {
     if (acc.available[k] && values[k].axis != ValueAxis::none) visit(static_cast<int>(k), values[k].axis);
 }
 
-bool anySeriesLabelShown(const DLObj& dataLook) {
-  return std::ranges::any_of(dataLook.series, [](const DataSerDepLook& s) { return s.bSeriesDataText != 0; });
-}
-
 // Room above the risers for their data labels.
 void addHeadroom(Graph& graph) {
   const uint16_t type = graph.look.type.nGraphType;
-  const bool vertical = !typeHasAnyTrait(type, trait::kHorizontal);
+  const bool vertical = GetGraphOrientation(&graph) == KX_VERTICAL;
   const bool family = typeHasAnyTrait(type, trait::kLipstick | trait::kOverlappingBars | trait::kAreaBarLine);
-  if (!vertical || !family || !anySeriesLabelShown(graph.dataLook) ||
+  if (!vertical || !family || !IsAnySeriesDependentDataTextVisible(&graph) ||
       graph.look.axisY1.dataLabelPlacement != DataLabelPlacement::beyondEnd)
     return;
   AxisDataRecord& y1 = graph.dataLook.dataY1;
@@ -129,10 +126,12 @@ Result DataLimCentroid(Graph& graph, DataAccessor& acc) {
   setForSearch(graph.dataLook, {kRawX, kRawY1});
   for (int s = 0; s < acc.visibleSeries; ++s) {
     if (selectItem(acc, VisibleSeries(s), VisibleGroup(0)) != E00_OK) continue;
-    for (int k = 0; k < 6; ++k) {
+    // Three values along X, then three along Y.
+    constexpr int kXValues = 3, kValues = 6;
+    for (int k = 0; k < kValues; ++k) {
       double value = 0;
       if (readValue(acc, k, value) == E00_OK)
-        fold(k < 3 ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
+        fold(k < kXValues ? graph.dataLook.dataX : graph.dataLook.dataY1, value);
     }
   }
   return E00_OK;

@@ -61,66 +61,91 @@ Result makeWaterfallGroups(Graph& graph, DataAccessor& acc) try {
   return E00_MEM_ERROR;
 }
 
-// The limits are set whatever the flag says.
-Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool) try {
-  KX_TRY(makeWaterfallGroups(graph, acc));
-  const VarArray<WaterfallGroupSum>& sums = graph.waterfall.groupSums;
-  Extent extent;
+namespace {
 
+// One group as the two passes see it.
+struct GroupStep {
+  WaterfallGroupType type;
+  double amount;
+  bool falls;
+  bool standalone() const { return type == WaterfallGroupType::standalone; }
+};
+
+GroupStep stepOf(const Graph& graph, const DataAccessor& acc, int g) {
+  const WaterfallGroupSum& sum = graph.waterfall.groupSums[static_cast<size_t>(g)];
+  return {typeOfGroup(graph, toAbsolute(acc, VisibleGroup(g))), sum.magnitude, sum.falls != 0};
+}
+
+// The running totals of the group amounts; a standalone group stands alone.
+void foldRunningTotals(const Graph& graph, const DataAccessor& acc, Extent& extent) {
   double base = 0;
   for (int g = 0; g < acc.visibleGroups; ++g) {
-    const WaterfallGroupType type = typeOfGroup(graph, toAbsolute(acc, VisibleGroup(g)));
-    const double amount = sums[static_cast<size_t>(g)].magnitude;
-    const bool falls = sums[static_cast<size_t>(g)].falls;
-    if (type == WaterfallGroupType::standalone) {
-      falls ? extent.below(-amount) : extent.above(amount);
+    const GroupStep step = stepOf(graph, acc, g);
+    if (step.standalone()) {
+      step.falls ? extent.below(-step.amount) : extent.above(step.amount);
       continue;
     }
-    if (restarts(type, g)) base = 0;
-    if (falls) {
-      extent.below(base - amount);
-      base -= amount;
+    if (restarts(step.type, g)) base = 0;
+    if (step.falls) {
+      extent.below(base - step.amount);
+      base -= step.amount;
     } else {
-      extent.above(base + amount);
-      base += amount;
+      extent.above(base + step.amount);
+      base += step.amount;
     }
   }
+}
 
-  base = 0;
+// The range bars of one item of value v, `running` being the sizes of the group's earlier items.
+void foldRangeBars(DataAccessor& acc, const GroupStep& step, double base, double running, double v,
+                   Extent& extent) {
+  double r[4] = {};
+  const bool has0 = rangeObjectValue(acc, 0, r[0]);
+  const bool has1 = rangeObjectValue(acc, 1, r[1]);
+  rangeObjectValue(acc, 2, r[2]);
+  rangeObjectValue(acc, 3, r[3]);
+  if (has0) {
+    const double top = step.standalone() ? (step.falls ? running : running + v) + r[0] - r[2]
+                       : step.falls      ? base - step.amount + running + std::fabs(v) + r[0] - r[2]
+                                         : running + base + v + r[0] - r[2];
+    extent.above(top);
+    extent.below(top - std::fabs(r[0]));
+  }
+  if (has1) {
+    // A standalone falling group's bar hangs from its own value, as the rising one stands on its base.
+    const double bottom = step.standalone()
+                              ? (step.falls ? running + v : running) - r[1] + r[3]
+                              : (step.falls ? running + base + v : running + base) - r[1] + r[3];
+    extent.below(bottom);
+    extent.above(bottom + std::fabs(r[1]));
+  }
+}
+
+void foldAllRangeBars(const Graph& graph, DataAccessor& acc, Extent& extent) {
+  double base = 0;
   for (int g = 0; g < acc.visibleGroups; ++g) {
-    const WaterfallGroupType type = typeOfGroup(graph, toAbsolute(acc, VisibleGroup(g)));
-    const double amount = sums[static_cast<size_t>(g)].magnitude;
-    const bool falls = sums[static_cast<size_t>(g)].falls;
-    const bool standalone = type == WaterfallGroupType::standalone;
-    if (!standalone && restarts(type, g)) base = 0;
+    const GroupStep step = stepOf(graph, acc, g);
+    if (!step.standalone() && restarts(step.type, g)) base = 0;
     double running = 0;
     for (int s = 0; s < acc.visibleSeries; ++s) {
       double v = 0;
       if (selectItem(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK || readValue(acc, 0, v) != E00_OK)
         continue;
-      double r[4] = {};
-      const bool has0 = rangeObjectValue(acc, 0, r[0]);
-      const bool has1 = rangeObjectValue(acc, 1, r[1]);
-      rangeObjectValue(acc, 2, r[2]);
-      rangeObjectValue(acc, 3, r[3]);
-      if (has0) {
-        const double top = standalone ? (falls ? running : running + v) + r[0] - r[2]
-                           : falls    ? base - amount + running + std::fabs(v) + r[0] - r[2]
-                                      : running + base + v + r[0] - r[2];
-        extent.above(top);
-        extent.below(top - std::fabs(r[0]));
-      }
-      if (has1) {
-        // A standalone falling group's bar hangs from its own value, as the rising one stands on its base.
-        const double bottom = standalone ? (falls ? running + v : running) - r[1] + r[3]
-                                         : (falls ? running + base + v : running + base) - r[1] + r[3];
-        extent.below(bottom);
-        extent.above(bottom + std::fabs(r[1]));
-      }
+      foldRangeBars(acc, step, base, running, v, extent);
       running += std::fabs(v);
     }
-    if (!standalone) base += falls ? -amount : amount;
+    if (!step.standalone()) base += step.falls ? -step.amount : step.amount;
   }
+}
+
+}  // namespace
+
+// The limits are set whatever the flag says.
+Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool) try {
+  KX_TRY(makeWaterfallGroups(graph, acc));
+  Extent extent;
+  foldRunningTotals(graph, acc, extent);
+  foldAllRangeBars(graph, acc, extent);
   graph.dataLook.dataY1.fRawMin = extent.min;
   graph.dataLook.dataY1.fRawMax = extent.max;
   return E00_OK;

@@ -39,6 +39,8 @@ StackCursor* init(DataAccessor& acc, StackCursor& c, Negatives rule, uint16_t cu
     c.valueMin = valueMin;
     c.valueMax = valueMax;
   }
+  // The group stays selected for the series that StdcGetNext_PieMapped reads, also when a matrix is given.
+  static_cast<void>(selectGroup(acc, VisibleGroup(group)));
   for (int s = first; s < c.end; ++s) {
     const double value = adjusted(valueOf(acc, s, group, values), rule);
     c.total += value;

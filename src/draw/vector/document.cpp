@@ -1,4 +1,5 @@
 // A document: the exports that write one, and the drawing between its beginning and its end.
+#include <cstdio>
 #include <cstring>
 
 #include "draw/draw.h"
@@ -69,8 +70,11 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   return endDocument(env, device, stream, answer);
 }
 
+// A disk file remembers a write that fell short even when the buffer it failed in has gone.
 Result closeWritten(OpenStream& stream, Result answer) {
-  keepFirstFailure(answer, stream.close() ? E00_OK : E00_FILE_WRITE_ERROR);
+  IOStream& open = *stream.get();
+  const bool failed = !open.isRamFile && open.file && std::ferror(open.file);
+  keepFirstFailure(answer, stream.close() && !failed ? E00_OK : E00_FILE_WRITE_ERROR);
   return answer;
 }
 

@@ -28,9 +28,12 @@ std::u16string wide(const void* text) {
   return out;
 }
 
-void keepText(PrimitiveCall& call, const void* text) {
-  call.wideText = wide(text);
-  call.text = text ? static_cast<const char*>(text) : "";
+void keepText(void* context, PrimitiveCall& call, const void* text) {
+  if (of(context).wideTexts) {
+    call.wideText = wide(text);
+  } else {
+    call.text = text ? static_cast<const char*>(text) : "";
+  }
 }
 
 VectorDrawPrimitives fullTable() {
@@ -56,8 +59,8 @@ VectorDrawPrimitives fullTable() {
   };
   t.getTextSize = [](void* c, const void* text, double size, double* width) {
     PrimitiveCall& call = record(c, "getTextSize", {size});
-    keepText(call, text);
-    *width = of(c).charWidth * double(call.wideText.size());
+    keepText(c, call, text);
+    *width = of(c).charWidth * double(call.wideText.size() + call.text.size());
     return KxResult{0};
   };
   t.getFontInfo = [](void* c, double size, double* ascent, double* descent, double* gap) {
@@ -70,7 +73,7 @@ VectorDrawPrimitives fullTable() {
   t.drawString = [](void* c, const void* text, double x, double y, double size, double angle,
                     const double* stroke, const double* fill) {
     PrimitiveCall& call = record(c, "drawString", {x, y, size, angle, stroke ? 1.0 : 0.0});
-    keepText(call, text);
+    keepText(c, call, text);
     std::memcpy(&call.color, fill, sizeof call.color);
     return of(c).stringAnswer;
   };
@@ -101,7 +104,7 @@ VectorDrawPrimitives fullTable() {
   };
   t.SetFont = [](void* c, const void* face, double size, const FontInst* font) {
     PrimitiveCall& call = record(c, "SetFont", {size});
-    keepText(call, face);
+    keepText(c, call, face);
     call.font = font;
     return KxResult{0};
   };

@@ -33,6 +33,8 @@ class PrimitiveRecorder {
   // What pathStartNew and drawString answer.
   KxResult startAnswer = 0, stringAnswer = 0;
   double clip[4] = {1, 2, 3, 4};
+  // Whether texts come as UTF-16, as they do while no graph in an 8-bit encoding is bound.
+  bool wideTexts = true;
 
   std::vector<std::string> names() const;
   std::vector<PrimitiveCall> callsTo(const std::string& name) const;

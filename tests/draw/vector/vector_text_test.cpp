@@ -130,6 +130,7 @@ TEST_F(TextFixture, LinesAreCutAtAWholeCharacter) {
   for (const uint32_t encoding : {3u, 0u}) {
     SetGraphEncodingMode(graph, encoding);
     DESetGraphData(env, graph);
+    recorder.wideTexts = encoding == 3;
     recorder.calls.clear();
     DrawLabel(env, &font, &wide, text.c_str(), 1, 0, 0, nullptr, 0);
     const auto lines = strings();
@@ -142,6 +143,7 @@ TEST_F(TextFixture, LinesAreCutAtAWholeCharacter) {
     }
   }
   DESetGraphData(env, nullptr);
+  recorder.wideTexts = true;
   FreeGraphPtr(graph);
 }
 

@@ -1,0 +1,154 @@
+// The vector device driving the SVG writer: documents opened as an export opens them, read back with libxml2.
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/graph.h"
+#include "kxsdk/instances.h"
+#include "kxsdk/io.h"
+#include "kxsdk/results.h"
+#include "kxsdk/svg.h"
+#include "kxsdk/vector_device.h"
+#include "support/leak_check.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+// A new device each time: the writer's counters run on from one document to the next.
+std::string drawDocument(const std::function<void(DrawEnv*)>& draw) {
+  void* context = svg_newContext();
+  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
+  DrawEnv* env = DevVec_AllocDevice(svg, context);
+  DevVec_SetFreeContextCB(env, svg_freeContext);
+  DevVec_SetSize(env, 640, 480);
+  DESetDrawMode(env, KX_MODE_DRAW);
+  RamFile* file = AllocRamFile(0);
+  IOStream stream{};
+  IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE);
+  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, 640, 480, 3), E00_OK);
+  DrawBegin(env);
+  draw(env);
+  DrawEnd(env);
+  EXPECT_EQ(svg->closeDocument(context), E00_OK);
+  const std::string bytes(static_cast<const char*>(GetRamFileBuffer(file)),
+                          IOseek(&stream, 0, KX_SEEK_CURRENT));
+  IOclose(&stream);
+  FreeRamFile(file);
+  DevVec_FreeDevice(env);
+  return bytes;
+}
+
+SvgDocument parsed(const std::string& bytes) {
+  SvgDocument document(bytes);
+  EXPECT_TRUE(document.wellFormed()) << document.error() << "\n" << bytes;
+  EXPECT_EQ(document.root().at("width"), "640");
+  EXPECT_EQ(document.root().at("height"), "480");
+  return document;
+}
+
+AreaInst solid(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity = 255) {
+  AreaInst area{};
+  area.color = {.red = red, .green = green, .blue = blue, .opacity = opacity};
+  return area;
+}
+
+TEST(VectorSvg, ARectangleWithoutALineIsFilledOnly) {
+  const LeakCheck leaks;
+  const std::string bytes = drawDocument([](DrawEnv* env) {
+    const AreaInst white = solid(65535, 65535, 65535);
+    LineInst red{};
+    red.color = {.red = 65535, .opacity = 255};
+    red.width = 50;
+    DrawRectDevice(env, &white, &red, 100, 100, 200, 200, 1, 0, 0, nullptr, 0);
+    const AreaInst blue = solid(0, 0, 65535, 65535);
+    DrawRectDevice(env, &blue, nullptr, 10, 20, 30, 25, 7, 3, 4, nullptr, 0);
+  });
+  const SvgDocument document = parsed(bytes);
+  const auto rects = document.shapes({.object = 7, .series = 3, .group = 4});
+  ASSERT_EQ(rects.size(), 1u) << bytes;
+  const SvgElement& rect = rects[0];
+  EXPECT_EQ(rect.name, "rect");
+  EXPECT_EQ(rect.number("x"), 10);
+  EXPECT_EQ(rect.number("y"), 20);
+  EXPECT_EQ(rect.number("width"), 21);
+  EXPECT_EQ(rect.number("height"), 6);
+  EXPECT_EQ(rect["fill"], "#0000ff");
+  EXPECT_TRUE(!rect.has("stroke") || rect["stroke"] == "none") << rect["stroke"];
+  EXPECT_FALSE(rect.has("fill-opacity"));
+}
+
+TEST(VectorSvg, AZeroWidthDashedLineIsDrawnAsSeventyTwoUnits) {
+  LineInst line{};
+  line.color.opacity = 255;
+  line.dashStyle = 8;
+  const SvgDocument document = parsed(
+      drawDocument([&](DrawEnv* env) { DrawLine(env, &line, 0, 0, 16383, -16383, 1, 0, 0, nullptr, 0); }));
+  const auto paths = document.shapes({.object = 1});
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_THAT(paths[0]["d"], ::testing::HasSubstr("M 319.4805,239.4854 L 638.9610,478.9708"));
+  EXPECT_EQ(paths[0].number("stroke-width"), 1.0525);
+  EXPECT_THAT(paths[0]["stroke-dasharray"], ::testing::HasSubstr("10.5249"));
+  EXPECT_EQ(line.width, 0);
+}
+
+TEST(VectorSvg, HostileLabelsAndFacesInjectNothingAndANullFaceIsArial) {
+  const char face[] = "Evil' onload='x\"><script>alert(1)</script>";
+  const std::string label = std::string("a & b < c \"q\" \x01 ") + "\xC3" + "\xFF" + " end";
+  FontInst font{};
+  font.color.opacity = 255;
+  font.size = 480;
+  font.faceName = const_cast<char*>(face);
+  FontInst plain = font;
+  plain.faceName = nullptr;
+  const Box box{-16000, 16000, 16000, -16000};
+  int32_t width = 0, height = 0;
+  const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
+    DrawLabel(env, &font, &box, label.c_str(), 1, 0, 0, nullptr, 0);
+    DrawLabel(env, &plain, &box, "after", 2, 0, 0, nullptr, 0);
+    Get2DTextSize(env, &plain, "after", 1000, 0, &width, &height);
+  }));
+  for (const SvgElement& element : document.elements()) {
+    EXPECT_NE(element.name, "script");
+    EXPECT_FALSE(element.has("onload")) << element.name;
+  }
+  const auto first = document.texts({.object = 1});
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0]["font-family"], face);
+  EXPECT_THAT(first[0].text, ::testing::HasSubstr("a & b < c \"q\""));
+  const auto after = document.texts({.object = 2});
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0]["font-family"], "Arial");
+  EXPECT_GT(width, 0);
+}
+
+TEST(VectorSvg, EffectFillsReferOnlyToEarlierDefinitions) {
+  EffectBlock twoColour{};
+  twoColour.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+  twoColour.entries[0].settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 2, 0};
+  AreaInst gradient = solid(0, 0, 0);
+  gradient.color.kind = KX_COLOR_EFFECT;
+  gradient.color.effect = &twoColour;
+  AreaInst hatched = solid(0, 0, 0);
+  hatched.pattern = 3;
+  AreaInst sphere = solid(0, 40000, 0);
+  sphere.bevel.kind = KX_BEVEL_SPHERE;
+  sphere.bevel.intensity = 50;
+  const std::string bytes = drawDocument([&](DrawEnv* env) {
+    DrawRectDevice(env, &hatched, nullptr, 0, 0, 50, 50, 1, 0, 0, nullptr, 0);
+    DrawRectDevice(env, &gradient, nullptr, 60, 0, 110, 50, 2, 0, 0, nullptr, 0);
+    const Box box{-4000, 4000, 4000, -4000};
+    DrawEllipse(env, &sphere, nullptr, box.left, box.top, box.right, box.bottom, 3, 0, 0, nullptr, 0);
+  });
+  const SvgDocument document = parsed(bytes);
+  EXPECT_THAT(document.unresolvedReferences(), ::testing::IsEmpty()) << bytes;
+  EXPECT_EQ(bytes.find("url(#)"), std::string::npos);
+  EXPECT_THAT(document.shapes({.object = 1}).at(0)["fill"], ::testing::StartsWith("url(#pattern_"));
+  EXPECT_THAT(document.shapes({.object = 2}).at(0)["fill"], ::testing::StartsWith("url(#"));
+}
+
+}  // namespace
+}  // namespace kx::test
