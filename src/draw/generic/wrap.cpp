@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "kxsdk/utf8.h"
 #include "runtime/numeric.h"
@@ -47,8 +46,10 @@ struct Breaker {
   bool wrapping;
 
   LineState current;
-  std::optional<LineState> candidate;  // Starts after the last break chance.
-  std::optional<LineState> saved;      // The current line at that chance.
+  LineState candidate;  // Starts after the last break chance, while there is one.
+  LineState saved;      // The current line at that chance.
+  bool hasCandidate = false;
+  bool hasSaved = false;
   uint32_t savedLength = 0;
 
   void emit(const LineState& line, uint32_t length) {
@@ -61,8 +62,7 @@ struct Breaker {
   }
   void restartAt(uint32_t position) {
     current = LineState{.start = position};
-    candidate.reset();
-    saved.reset();
+    hasCandidate = hasSaved = false;
   }
 
   void step(uint32_t i) {
@@ -75,29 +75,29 @@ struct Breaker {
         restartAt(i + 1);
       } else {
         if (current.start == i) current.start = i + 1;
-        if (candidate && candidate->start == i) candidate->start = i + 1;
+        if (hasCandidate && candidate.start == i) candidate.start = i + 1;
       }
       return;
     }
     const bool blank = kind & kWrapBlank;
     current.add(metrics[c], blank);
-    if (wrapping && candidate) candidate->add(metrics[c], blank);
+    if (wrapping && hasCandidate) candidate.add(metrics[c], blank);
 
-    if (wrapping && current.width > limit && saved) {
-      emit(*saved, savedLength);
-      current = *candidate;
-      candidate.reset();
-      saved.reset();
+    if (wrapping && current.width > limit && hasSaved) {
+      emit(saved, savedLength);
+      current = candidate;
+      hasCandidate = hasSaved = false;
       if (!mustEnd) return;
     }
     const bool chance = kind & kWrapMustEnd;
     if (mustEnd || (wrapping && current.width >= limit && chance)) {
       emit(current, i - current.start + 1);
       restartAt(i + 1);
-    } else if (wrapping && chance && current.hasWidth() && (!candidate || candidate->hasWidth())) {
+    } else if (wrapping && chance && current.hasWidth() && (!hasCandidate || candidate.hasWidth())) {
       saved = current;
       savedLength = i - current.start + 1;
       candidate = LineState{.start = i + 1};
+      hasCandidate = hasSaved = true;
     }
   }
 };
