@@ -1,6 +1,7 @@
 // The outlines of rounded and octagonal frames and of their two bevel bands, in device units. Arcs come from
 // the fixed-point sine table in steps of 6 degrees, so every outline has a fixed number of points.
 #include <cstdlib>
+#include <span>
 
 #include "kxsdk/fancy_box.h"
 #include "kxsdk/geometry.h"
@@ -89,97 +90,101 @@ Band bandOf(uint16_t margin, const Rect& box, int radiusFactor) {
 
 constexpr int kRoundedRadius = 3;
 
+// One arc of an outline: on the outer or the inner frame, of a corner, from one angle to another.
+struct ArcRun {
+  bool inner;
+  Corner corner;
+  int from, to;
+};
+
+constexpr ArcRun kWholeRounded[] = {{false, Corner::topRight, 0, 90},
+                                    {false, Corner::topLeft, 90, 180},
+                                    {false, Corner::bottomLeft, 180, 270},
+                                    {false, Corner::bottomRight, 270, 360}};
+constexpr ArcRun kUpperLeftRounded[] = {{false, Corner::topRight, kUpperSplit, 90},
+                                        {false, Corner::topLeft, 90, 180},
+                                        {false, Corner::bottomLeft, 180, kLowerSplit},
+                                        {true, Corner::bottomLeft, kLowerSplit, 180},
+                                        {true, Corner::topLeft, 180, 90},
+                                        {true, Corner::topRight, 90, kUpperSplit}};
+constexpr ArcRun kLowerRightRounded[] = {
+    {false, Corner::topRight, kUpperSplit, 0},     {false, Corner::bottomRight, 360, 270},
+    {false, Corner::bottomLeft, 270, kLowerSplit}, {true, Corner::bottomLeft, kLowerSplit, 270},
+    {true, Corner::bottomRight, 270, 360},         {true, Corner::topRight, 0, kUpperSplit}};
+
+Point* roundedOutline(uint16_t margin, const Rect* box, uint16_t* count, std::span<const ArcRun> runs) {
+  Outline outline(80, count, box);
+  if (outline.failed()) return nullptr;
+  const Band band = bandOf(margin, *box, kRoundedRadius);
+  for (const ArcRun& run : runs)
+    outline.arc(run.inner ? band.inner : band.outer, run.corner, run.from, run.to);
+  return outline.finish();
+}
+
+// One point of an octagon: an edge of the outer or inner box in each direction, moved by the cut towards
+// the middle (+1), away from it (-1), or not at all.
+struct CutPoint {
+  bool inner;
+  bool right;
+  int xCut;
+  bool bottom;
+  int yCut;
+};
+
+constexpr CutPoint kWholeOctagon[] = {{false, true, 0, false, 1},  {false, true, 1, false, 0},
+                                      {false, false, 1, false, 0}, {false, false, 0, false, 1},
+                                      {false, false, 0, true, 1},  {false, false, 1, true, 0},
+                                      {false, true, 1, true, 0},   {false, true, 0, true, 1}};
+constexpr CutPoint kUpperLeftOctagon[] = {{false, true, 1, false, 0},  {false, false, 1, false, 0},
+                                          {false, false, 0, false, 1}, {false, false, 0, true, 1},
+                                          {false, false, 1, true, 0},  {true, false, 1, true, 0},
+                                          {true, false, 0, true, 1},   {true, false, 0, false, 1},
+                                          {true, false, 1, false, 0},  {true, true, 1, false, 0}};
+constexpr CutPoint kLowerRightOctagon[] = {{false, true, 1, false, 0}, {false, true, 0, false, 1},
+                                           {false, true, 0, true, 1},  {false, true, 1, true, 0},
+                                           {false, false, 1, true, 0}, {true, false, 1, true, 0},
+                                           {true, true, 1, true, 0},   {true, true, 0, true, 1},
+                                           {true, true, 0, false, 1},  {true, true, 1, false, 0}};
+
+Point* octagonOutline(uint16_t margin, const Rect* box, uint16_t* count, std::span<const CutPoint> points) {
+  Outline outline(wrap<uint16_t>(points.size() + 1), count, box);
+  if (outline.failed()) return nullptr;
+  const Band band = bandOf(margin, *box, 0);
+  for (const CutPoint& p : points) {
+    const Rect& b = p.inner ? band.inner.box : band.outer.box;
+    const int32_t cut = p.inner ? band.innerCut : band.cut;
+    // Inwards is to the left from the right edge and downwards from the top edge.
+    const int32_t x = p.right ? b.right - p.xCut * cut : b.left + p.xCut * cut;
+    const int32_t y = p.bottom ? b.bottom - p.yCut * cut : b.top + p.yCut * cut;
+    outline.add(x, y);
+  }
+  return outline.finish();
+}
+
 }  // namespace
 
 Point* AllocateRoundedRectPolygon(const DrawEnv*, uint16_t margin, const Rect* box, uint16_t* count) {
-  Outline outline(80, count, box);
-  if (outline.failed()) return nullptr;
-  const Frame frame{*box, wrap16(kRoundedRadius * margin)};
-  outline.arc(frame, Corner::topRight, 0, 90);
-  outline.arc(frame, Corner::topLeft, 90, 180);
-  outline.arc(frame, Corner::bottomLeft, 180, 270);
-  outline.arc(frame, Corner::bottomRight, 270, 360);
-  return outline.finish();
+  return roundedOutline(margin, box, count, kWholeRounded);
 }
 
 Point* AllocateUpperLeftRoundedBevelRectPolygon(const DrawEnv*, uint16_t margin, const Rect* box,
                                                 uint16_t* count) {
-  Outline outline(80, count, box);
-  if (outline.failed()) return nullptr;
-  const Band band = bandOf(margin, *box, kRoundedRadius);
-  outline.arc(band.outer, Corner::topRight, kUpperSplit, 90);
-  outline.arc(band.outer, Corner::topLeft, 90, 180);
-  outline.arc(band.outer, Corner::bottomLeft, 180, kLowerSplit);
-  outline.arc(band.inner, Corner::bottomLeft, kLowerSplit, 180);
-  outline.arc(band.inner, Corner::topLeft, 180, 90);
-  outline.arc(band.inner, Corner::topRight, 90, kUpperSplit);
-  return outline.finish();
+  return roundedOutline(margin, box, count, kUpperLeftRounded);
 }
 
 Point* AllocateLowerRightRoundedBevelRectPolygon(const DrawEnv*, uint16_t margin, const Rect* box,
                                                  uint16_t* count) {
-  Outline outline(80, count, box);
-  if (outline.failed()) return nullptr;
-  const Band band = bandOf(margin, *box, kRoundedRadius);
-  outline.arc(band.outer, Corner::topRight, kUpperSplit, 0);
-  outline.arc(band.outer, Corner::bottomRight, 360, 270);
-  outline.arc(band.outer, Corner::bottomLeft, 270, kLowerSplit);
-  outline.arc(band.inner, Corner::bottomLeft, kLowerSplit, 270);
-  outline.arc(band.inner, Corner::bottomRight, 270, 360);
-  outline.arc(band.inner, Corner::topRight, 0, kUpperSplit);
-  return outline.finish();
+  return roundedOutline(margin, box, count, kLowerRightRounded);
 }
 
 Point* AllocateOctagonPolygon(const DrawEnv*, uint16_t margin, const Rect* box, uint16_t* count) {
-  Outline outline(9, count, box);
-  if (outline.failed()) return nullptr;
-  const Rect& b = *box;
-  const int32_t c = wrap16(2 * margin);
-  outline.add(b.right, b.top + c);
-  outline.add(b.right - c, b.top);
-  outline.add(b.left + c, b.top);
-  outline.add(b.left, b.top + c);
-  outline.add(b.left, b.bottom - c);
-  outline.add(b.left + c, b.bottom);
-  outline.add(b.right - c, b.bottom);
-  outline.add(b.right, b.bottom - c);
-  return outline.finish();
+  return octagonOutline(margin, box, count, kWholeOctagon);
 }
 
 Point* AllocateUpperLeftOctagonPolygon(const DrawEnv*, uint16_t margin, const Rect* box, uint16_t* count) {
-  Outline outline(11, count, box);
-  if (outline.failed()) return nullptr;
-  const Band band = bandOf(margin, *box, 0);
-  const Rect &o = band.outer.box, &i = band.inner.box;
-  const int32_t c = band.cut, ic = band.innerCut;
-  outline.add(o.right - c, o.top);
-  outline.add(o.left + c, o.top);
-  outline.add(o.left, o.top + c);
-  outline.add(o.left, o.bottom - c);
-  outline.add(o.left + c, o.bottom);
-  outline.add(i.left + ic, i.bottom);
-  outline.add(i.left, i.bottom - ic);
-  outline.add(i.left, i.top + ic);
-  outline.add(i.left + ic, i.top);
-  outline.add(i.right - ic, i.top);
-  return outline.finish();
+  return octagonOutline(margin, box, count, kUpperLeftOctagon);
 }
 
 Point* AllocateLowerRightOctagonPolygon(const DrawEnv*, uint16_t margin, const Rect* box, uint16_t* count) {
-  Outline outline(11, count, box);
-  if (outline.failed()) return nullptr;
-  const Band band = bandOf(margin, *box, 0);
-  const Rect &o = band.outer.box, &i = band.inner.box;
-  const int32_t c = band.cut, ic = band.innerCut;
-  outline.add(o.right - c, o.top);
-  outline.add(o.right, o.top + c);
-  outline.add(o.right, o.bottom - c);
-  outline.add(o.right - c, o.bottom);
-  outline.add(o.left + c, o.bottom);
-  outline.add(i.left + ic, i.bottom);
-  outline.add(i.right - ic, i.bottom);
-  outline.add(i.right, i.bottom - ic);
-  outline.add(i.right, i.top + ic);
-  outline.add(i.right - ic, i.top);
-  return outline.finish();
+  return octagonOutline(margin, box, count, kLowerRightOctagon);
 }
