@@ -143,6 +143,34 @@ TEST_F(AreaEffects, LastPointCloseToTheFirstIsDroppedAndATriangleRemains) {
   for (const RecordedCall& face : faces) EXPECT_EQ(face.points.size(), 3u);
 }
 
+TEST_F(AreaEffects, ReflexCornerTurnsItsBandInwards) {
+  const std::vector<Point> shape = {{100, 100}, {300, 100}, {300, 200}, {200, 200}, {200, 300}, {100, 300}};
+  std::vector<Point16> polygon;
+  for (const Point& p : shape) {
+    Point16 corner{int16_t(p.x), int16_t(p.y)};
+    dvPoint16(device.env(), &corner);
+    polygon.push_back(corner);
+  }
+  const AreaInst area = bevelledArea(KX_BEVEL_FLAT_FACES, 100);
+  DrawBevelArea(device.env(), &area, nullptr, uint16_t(polygon.size()), polygon.data(), 7, 0, 0);
+  const auto faces = device.callsTo("drawPolygon");
+  ASSERT_EQ(faces.size(), 6u);
+  // Every face's inner corners lie within the L, by at least a unit from its edges.
+  const auto inside = [&](Point p) {
+    const bool inTop = p.x > 100 && p.x < 300 && p.y > 100 && p.y < 200;
+    const bool inLeft = p.x > 100 && p.x < 200 && p.y > 100 && p.y < 300;
+    return inTop || inLeft;
+  };
+  for (const RecordedCall& face : faces) {
+    ASSERT_EQ(face.points.size(), 4u);
+    for (const int k : {2, 3}) {
+      Point p = face.points[k];
+      vdPoint(device.env(), &p);
+      EXPECT_TRUE(inside(p)) << p;
+    }
+  }
+}
+
 TEST(BevelPolygons, NearlyCollinearTriplesLoseOnePoint) {
   struct Case {
     std::vector<Point16> points;
