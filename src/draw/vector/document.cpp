@@ -4,8 +4,10 @@
 
 #include "draw/draw.h"
 #include "draw/vector/device.h"
+#include "draw/vector/svg/svg_graph.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/svg.h"
+#include "runtime/scope.h"
 #include "runtime/streams.h"
 
 namespace kx {
@@ -60,6 +62,12 @@ Result endDocument(DrawEnv& env, VectorDevice& device, IOStream* stream, Result 
 
 // Begins a document on the stream, draws the graph into it and ends it.
 Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream* stream) {
+  // The built-in writer finds the graph's own pictures by name.
+  const bool svg = device.primitives == getSvgVectorDrawPrimitives();
+  if (svg) svgBindGraph(device.context, graph);
+  ScopeExit unbind([&] {
+    if (svg) svgBindGraph(device.context, nullptr);
+  });
   const DocumentSize size = documentSize(env);
   // A table that opens its own documents is not called at all for one that cannot be sized.
   if (!size.valid && device.has<&VectorDrawPrimitives::openDocument>()) return E00_FATAL_ERROR;

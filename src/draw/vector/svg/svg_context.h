@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "draw/vector/svg/svg_graph.h"
 #include "kxsdk/vector_primitives.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
@@ -44,6 +45,10 @@ struct SvgContext {
   fRect clip{};  // the whole document until SetClipRect
   bool clipSet = false;
   GraphPtr graph = nullptr;  // whose pictures image fills may name
+  // Once a write has fallen short, the document writes nothing more and its end answers the failure.
+  bool writeFailed = false;
+  // The path being built, written out in pieces.
+  String pathText;
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }
@@ -59,12 +64,11 @@ inline bool takesUtf16(const SvgContext& context) { return context.encoding == 3
 String svgSlotText(const SvgContext& context, const void* text, size_t limit = String::npos,
                    bool* wellFormed = nullptr);
 
-// Tells the writer the graph whose picture table its image fills look in, or none.
-void svgBindGraph(void* context, GraphPtr graph);
-
 // The output routines: each answers E00_FATAL_ERROR without a context, E00_FILE_WRITE_ERROR without a stream
 // or when the stream takes fewer bytes, else 0.
 Result SvgWriteIndent(SvgContext* context);
+// Adds the text to the path being built, writing it out whenever it has grown long.
+Result appendPathText(SvgContext& context, std::string_view text, bool last = false);
 // Adds delta to the indentation level, then writes the text as it is.
 Result SvgWriteText(SvgContext* context, std::string_view text, int delta = 0);
 // Writes the indentation and the text in one piece; a negative delta applies before, a positive one after.

@@ -57,6 +57,8 @@ KxResult svg_openDocument(void* handle, uint32_t format, IOStream* stream, doubl
   context->format = static_cast<int32_t>(format);
   // Only a null stream with KX_OUTPUT_SVG_ALTERNATE keeps the old one, and closeDocument drops every stream.
   if (stream || format != KX_OUTPUT_SVG_ALTERNATE) context->stream = stream;
+  context->writeFailed = false;
+  context->pathText.clear();
   context->width = truncate32(width);
   context->height = truncate32(height);
   SvgLine root;
@@ -94,6 +96,7 @@ KxResult svg_closeDocument(void* handle) {
   }
   keepFirstFailure(result, SvgWriteIndented(context, "</g>\n", -1));
   keepFirstFailure(result, SvgWriteIndented(context, "</svg>\n", -1));
+  if (context->writeFailed) result = E00_FILE_WRITE_ERROR;
   // The exporter closes the stream next; no later document may write to it.
   context->stream = nullptr;
   return result;

@@ -14,7 +14,8 @@ constexpr int kOpaque = 255;
 constexpr int kRadialDirection = 9;
 constexpr int16_t kRepeatBand = 2, kMirrorBand = 3, kRepeatMirrorBand = 4;
 
-void appendStop(SvgContext& context, String& block, int offsetPercent, const RGB16& color, int opacity) {
+void SvgWriteGradientStop(SvgContext& context, String& block, int offsetPercent, const RGB16& color,
+                          int opacity) {
   SvgLine stop;
   stop << "<stop offset='";
   stop.integer(offsetPercent) << "%' stop-color='";
@@ -29,13 +30,13 @@ void appendStop(SvgContext& context, String& block, int offsetPercent, const RGB
 
 void appendTwoColourStops(SvgContext& context, String& block, const PresetGradient& gradient) {
   if (gradient.band == kMirrorBand || gradient.band == kRepeatMirrorBand) {
-    appendStop(context, block, 6, gradient.from, kOpaque);
-    appendStop(context, block, 48, gradient.to, kOpaque);
-    appendStop(context, block, 52, gradient.to, kOpaque);
-    appendStop(context, block, 94, gradient.from, kOpaque);
+    SvgWriteGradientStop(context, block, 6, gradient.from, kOpaque);
+    SvgWriteGradientStop(context, block, 48, gradient.to, kOpaque);
+    SvgWriteGradientStop(context, block, 52, gradient.to, kOpaque);
+    SvgWriteGradientStop(context, block, 94, gradient.from, kOpaque);
   } else {
-    appendStop(context, block, 6, gradient.from, kOpaque);
-    appendStop(context, block, 94, gradient.to, kOpaque);
+    SvgWriteGradientStop(context, block, 6, gradient.from, kOpaque);
+    SvgWriteGradientStop(context, block, 94, gradient.to, kOpaque);
   }
 }
 
@@ -80,7 +81,8 @@ void appendRecordStops(SvgContext& context, String& block, const GradientRecord&
   // The count comes from the host; the record has room for KX_GRADIENT_MAX_STOPS.
   const int count = std::clamp<int>(gradient.stopCount, 0, KX_GRADIENT_MAX_STOPS);
   for (const GradientStop& stop : std::span(gradient.stops).first(count)) {
-    appendStop(context, block, stop.position * 100 / KX_GRADIENT_END_POSITION, stop.color, stop.opacity);
+    SvgWriteGradientStop(context, block, stop.position * 100 / KX_GRADIENT_END_POSITION, stop.color,
+                         stop.opacity);
   }
 }
 

@@ -13,16 +13,33 @@ namespace {
 constexpr int kIndentPiece = 256;
 constexpr size_t kEscapeFlush = 1000;
 constexpr size_t kUtf16ConversionSize = 768;
+constexpr size_t kPathPiece = 8192;
 
-Result writeBytes(SvgContext& context, std::string_view bytes) {
-  if (!context.stream) return E00_FILE_WRITE_ERROR;
+Result writeStream(SvgContext& context, std::string_view bytes) {
+  if (context.writeFailed || !context.stream) {
+    context.writeFailed = true;
+    return E00_FILE_WRITE_ERROR;
+  }
   while (!bytes.empty()) {
     const auto piece =
         static_cast<int32_t>(std::min<size_t>(bytes.size(), std::numeric_limits<int32_t>::max()));
-    if (IOwrite(context.stream, bytes.data(), piece) != piece) return E00_FILE_WRITE_ERROR;
+    if (IOwrite(context.stream, bytes.data(), piece) != piece) {
+      context.writeFailed = true;
+      return E00_FILE_WRITE_ERROR;
+    }
     bytes.remove_prefix(piece);
   }
   return E00_OK;
+}
+
+// What a path has not yet written goes first.
+Result writeBytes(SvgContext& context, std::string_view bytes) {
+  if (!context.pathText.empty()) {
+    const Result path = writeStream(context, context.pathText);
+    context.pathText.clear();
+    KX_TRY(path);
+  }
+  return writeStream(context, bytes);
 }
 
 void appendIndentation(String& out, const SvgContext& context) {
@@ -71,6 +88,13 @@ String svgSlotText(const SvgContext& context, const void* text, size_t limit, bo
 
 void svgBindGraph(void* context, GraphPtr graph) {
   if (context) svgContext(context)->graph = graph;
+}
+
+Result appendPathText(SvgContext& context, std::string_view text, bool last) {
+  if (context.writeFailed) return E00_FILE_WRITE_ERROR;
+  context.pathText.append(text);
+  if (!last && context.pathText.size() < kPathPiece) return E00_OK;
+  return writeBytes(context, {});
 }
 
 void appendIndented(String& block, SvgContext& context, std::string_view text, int delta) {

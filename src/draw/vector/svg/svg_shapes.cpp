@@ -15,12 +15,12 @@ Result writeShape(SvgContext& context, SvgLine& shape, const VectorColor* line, 
   return SvgWriteIndented(&context, shape);
 }
 
-Result appendSegment(void* handle, auto compose) {
+Result appendSegment(void* handle, auto compose, bool last = false) {
   SvgContext* context = svgContext(handle);
   if (!context) return E00_FATAL_ERROR;
   SvgLine segment;
   compose(segment);
-  return SvgWriteText(context, segment);
+  return appendPathText(*context, segment, last);
 }
 
 }  // namespace
@@ -32,8 +32,10 @@ KxResult svg_pathStartNew(void* handle, const VectorColor* line, const VectorFil
   start << "<path";
   static_cast<void>(WriteSvgPaintAttributes(*context, start, line, fill));
   start << " d='";
-  // A failure shows in the next segment.
-  static_cast<void>(SvgWriteIndented(context, start));
+  String indented;
+  appendIndented(indented, *context, start);
+  // A failure shows in a later segment.
+  static_cast<void>(appendPathText(*context, indented));
   return E00_OK;
 }
 
@@ -82,7 +84,8 @@ KxResult svg_pathCloseSubpath(void* context) {
 }
 
 KxResult svg_pathFinishAndPaint(void* context, const VectorColor*, const VectorFill*) {
-  return appendSegment(context, [](SvgLine& s) { s << "'/>\n"; });
+  return appendSegment(
+      context, [](SvgLine& s) { s << "'/>\n"; }, true);
 }
 
 KxResult svg_Rectangle(void* handle, double left, double top, double right, double bottom,

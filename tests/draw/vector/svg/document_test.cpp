@@ -94,15 +94,18 @@ TEST(SvgDocument, AnOpenedDocumentKeepsOnlyAStreamItWasGiven) {
 TEST(SvgDocument, AShortWriteIsReported) {
   SvgWriter svg;
   const size_t prologue = svg.document([](SvgWriter&) {}).find(" </g>");
-  // Room for the prologue and a few bytes more.
-  std::vector<char> buffer(prologue + 10);
+  // Room for the prologue and a comment, but not for a rectangle.
+  std::vector<char> buffer(prologue + 40);
   RamFile* small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
   IOStream stream{};
   ASSERT_EQ(IOopen(&stream, GetRamFileName(small), 0, KX_IO_WRITE), 0);
   EXPECT_EQ(svg.slots.openDocument(svg.context, KX_OUTPUT_SVG, &stream, 640, 480, 0), 0);
   const VectorFill fill = solidFill(rgba(1, 0, 0));
   EXPECT_EQ(svg.slots.Rectangle(svg.context, 0, 0, 1, 1, nullptr, &fill), E00_FILE_WRITE_ERROR);
+  // After a short write nothing more is written, so the document cannot end as if whole.
+  EXPECT_EQ(svg.slots.RoundRect(svg.context), E00_FILE_WRITE_ERROR);
   EXPECT_EQ(svg.close(), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(IOtell(&stream), prologue);
   IOclose(&stream);
   FreeRamFile(small);
 }

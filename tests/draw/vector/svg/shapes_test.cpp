@@ -1,6 +1,7 @@
 // Shapes, paths and their paint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <vector>
 
@@ -133,6 +134,27 @@ TEST(SvgShapes, APathIsOneElementWhoseSegmentsKeepTheirOrder) {
   EXPECT_EQ(onlyShape(text)["d"],
             " M 0.0000,0.0000 L 10.0000,0.0000 C 1.0000,2.0000 3.0000,4.0000 5.0000,5.0000"
             " A 2.0000,3.0000 0.0000 1 0 7.0000,8.0000 Z");
+}
+
+TEST(SvgShapes, ALongPathStaysOneElement) {
+  SvgWriter svg;
+  const VectorColor black = rgba(0, 0, 0);
+  constexpr int kPoints = 5000;
+  const std::string text = svg.document([&](SvgWriter& w) {
+    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathMoveTo(w.context, 0, 0);
+    for (int i = 1; i < kPoints; ++i) w.slots.pathLineTo(w.context, i % 640, i % 480);
+    w.slots.pathFinishAndPaint(w.context, &black, nullptr);
+    w.slots.Ellipse(w.context, 0, 0, 2, 2, &black, nullptr);
+  });
+  const SvgDocument document(text);
+  ASSERT_TRUE(document.wellFormed()) << document.error();
+  const auto shapes = document.shapes();
+  ASSERT_EQ(shapes.size(), 2U);
+  const std::string d = shapes[0]["d"];
+  EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), kPoints - 1);
+  EXPECT_TRUE(d.ends_with(" L 519.0000,199.0000")) << d.substr(d.size() - 40);
+  EXPECT_EQ(shapes[1].name, "ellipse");
 }
 
 TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
