@@ -5,8 +5,10 @@
 
 #include "draw/cairo/device.h"
 #include "draw/generic/strict_utf8.h"
+#include "draw/generic/wrap.h"
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/fancy_box.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/utf8.h"
@@ -74,6 +76,35 @@ Vector<String> linesOf(std::string_view text) {
 }
 
 bool isUsableText(const char* text) { return IsValidUtf8(text) && isCairoText(text); }
+
+// A wrap record that is released on every way out.
+struct WrapRecord {
+  WrapInfo info{};
+  WrapRecord() = default;
+  WrapRecord(const WrapRecord&) = delete;
+  ~WrapRecord() { FreeWrapInfo(nullptr, &info); }
+};
+
+constexpr uint32_t kWrapLines = 64;
+
+// The lines that the splitter found, each from its first character for its length in characters.
+Vector<String> linesOf(const WrapInfo& info) {
+  Vector<String> lines;
+  const char* text = static_cast<const char*>(info.text);
+  for (uint32_t i = 0; text && info.lineStarts && info.lineLengths && i < info.lineCount; ++i) {
+    const char* start = text;
+    for (uint32_t c = 0; c < info.lineStarts[i] && *start; ++c) start = NextUtf8Char(start);
+    const char* end = start;
+    for (uint32_t c = 0; c < info.lineLengths[i] && *end; ++c) end = NextUtf8Char(end);
+    lines.emplace_back(start, end);
+  }
+  return lines;
+}
+
+int32_t fancyMargin(const FontInst& font, double lineHeight) {
+  const uint16_t style = font.fancyBox.style;
+  return style != KX_FRAME_NONE ? truncate32(lineHeight * FancyBoxMarginFactor(style)) : 0;
+}
 
 // An alignment word that names no position counts as the first.
 uint16_t alignment(uint16_t word) { return word <= KX_TEXT_RIGHT ? word : uint16_t{KX_TEXT_LEFT}; }
@@ -222,32 +253,47 @@ KxResult DevBmc_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
   });
 }
 
-KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t, uint16_t,
-                              uint16_t, int32_t* width, int32_t* height) {
+KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                              uint16_t wrap, uint16_t, int32_t* width, int32_t* height) {
   store(width, 0);
   store(height, 0);
   if (!text) return E00_NO_DATA;
   return measuring(env, [&](CairoDevice& device) {
+    int32_t limit = wrap32(widthLimit);
+    if (limit <= 0) wrap = 0;
     uint16_t lineWidth = 0, lineHeight = 0;
     KX_TRY(selectFont(env, font));
     const Result measured = DevBmc_GetStringDimensions(env, font, text, &lineWidth, &lineHeight);
-    store(height, lineHeight);
-    const uint16_t style = font->fancyBox.style;
-    const int32_t margin = style != KX_FRAME_NONE ? truncate32(lineHeight * FancyBoxMarginFactor(style)) : 0;
+    int32_t wide = 0, tall = lineHeight;
+    const int32_t margin = fancyMargin(*font, lineHeight);
+    const auto answer = [&](Result result) {
+      if (margin != 0) wide += margin, tall += margin;
+      store(width, wide);
+      store(height, tall);
+      return result;
+    };
+    store(height, tall);
     if (!*text) return Result{E00_OK};
     KX_TRY(measured);
-    // Lines break at line feeds; each is as wide as its ink and as tall as the font's line.
-    const Vector<String> lines = linesOf(text);
-    double wide = 0, tall = static_cast<double>(lineHeight);
-    for (const String& line : lines) {
-      const cairo_text_extents_t extents = extentsOf(device.cr(), line);
-      wide = std::max(wide, std::ceil(extents.width));
-      if (lines.size() == 1) tall = std::max(tall, std::ceil(extents.height));
+    if (!ContainsNewLine(text)) {
+      const cairo_text_extents_t extents = extentsOf(device.cr(), text);
+      const int32_t inkWidth = saturate<int32_t>(std::ceil(extents.width));
+      wide = std::max(wide, inkWidth);
+      tall = std::max(tall, saturate<int32_t>(std::ceil(extents.height)));
+      if (!wrap || inkWidth <= limit - margin) return answer(E00_OK);
+      wide = 0;
+      tall = lineHeight;
     }
-    if (lines.size() > 1) tall = static_cast<double>(lineHeight) * static_cast<double>(lines.size());
-    store(width, wide + margin);
-    store(height, tall + margin);
-    return Result{E00_OK};
+    WrapRecord record;
+    if (InitWrapInfo(nullptr, &record.info, kWrapLines, 0) != E00_OK) return Result{E00_MEM_ERROR};
+    const Result wrapped = WrapLabelText(env, text, font, limit - margin, wrap, kWrapUtf8Text, &record.info);
+    if (wrapped == E00_OK) {
+      wide = 0;
+      for (uint32_t i = 0; i < record.info.lineCount; ++i)
+        wide = std::max(wide, record.info.lineSizes[i].width);
+      tall = saturate<int32_t>(int64_t{record.info.lineCount} * lineHeight);
+    }
+    return answer(wrapped);
   });
 }
 
@@ -266,38 +312,82 @@ uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env) {
   return device ? device->descent : uint16_t{E00_FATAL_ERROR};
 }
 
-KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, uint16_t,
-                          int16_t, int16_t, void* extra, uint16_t extraSize) {
+KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                          uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
   if (!text || !*text) return E00_OK;
   if (!isUsableText(text)) return E00_INVALID_PARAMETER;
   return withCairo(env, [&](CairoDevice& device) {
-    if (!font || (!box && extraSize != kPlacementSize)) return Result{E00_INVALID_NULL_ARG};
-    Rect labelBox{};
     const LabelPlacement* placement =
         extra && extraSize == kPlacementSize ? static_cast<const LabelPlacement*>(extra) : nullptr;
+    if (!font || (!box && !placement)) return Result{E00_INVALID_NULL_ARG};
+    Rect labelBox{};
+    uint16_t wrap = 0;
     if (placement) {
       labelBox = placement->box;
+      wrap = placement->wrap;
     } else {
       vSetRect(env, &labelBox, box->left, box->top, box->right, box->bottom);
       vdRect(env, &labelBox);
     }
     KX_TRY(selectFont(env, font));
-    const double angle = GetFontAngle(font) / kDegreesPerRadian;
-    fPoint2D centre{};
-    if (placement) {
+    fPoint2D centre{static_cast<double>((int64_t{labelBox.left} + labelBox.right + 1) / 2),
+                    static_cast<double>((int64_t{labelBox.top} + labelBox.bottom + 1) / 2)};
+    if (placement)
       centre = {static_cast<double>(placement->anchor.x), static_cast<double>(placement->anchor.y)};
-    } else {
-      centre = {static_cast<double>((int64_t{labelBox.left} + labelBox.right + 1) / 2),
-                static_cast<double>((int64_t{labelBox.top} + labelBox.bottom + 1) / 2)};
-    }
+    int32_t textWidth = 0, textHeight = 0;
+    DevBmc_Get2DTextSize(env, font, text, wrap32(int64_t{labelBox.right} - labelBox.left + 1), 0, 1,
+                         &textWidth, &textHeight);
     Rect textBox = labelBox;
-    if (font->fancyBox.style != KX_FRAME_NONE) {
-      const int32_t margin = truncate32(device.lineHeight * FancyBoxMarginFactor(font->fancyBox.style));
+    if (const int32_t margin = fancyMargin(*font, device.lineHeight)) {
       xInsetRect(&textBox, wrap16(margin / 2), wrap16(margin / 2));
+      textWidth -= margin;
     }
-    const Vector<String> lines = linesOf(text);
-    const LineLayout layout{*font, textBox, centre, angle, lines.size()};
+    const int32_t boxWidth = wrap32(int64_t{textBox.right} - textBox.left + 1);
+    Vector<String> lines;
+    if (!ContainsNewLine(text) && textWidth <= boxWidth) {
+      lines.emplace_back(text);
+    } else {
+      WrapRecord record;
+      if (InitWrapInfo(nullptr, &record.info, kWrapLines, 1) != E00_OK) return Result{E00_MEM_ERROR};
+      // A failed split leaves no lines: only the frame is drawn.
+      if (WrapLabelText(env, text, font, boxWidth, wrap, kWrapUtf8Text, &record.info) == E00_OK) {
+        lines = linesOf(record.info);
+      }
+    }
+    if (font->fancyBox.style != KX_FRAME_NONE || font->background.bevel.kind != KX_BEVEL_NONE) {
+      AreaInst fill = font->background;
+      LineInst border = font->border;
+      const Point at{saturate<int32_t>(std::lround(centre.x)), saturate<int32_t>(std::lround(centre.y))};
+      DevGen_DrawFancyBox(env, &fill, &border, font, &labelBox, at, wrap16(std::abs(wrap16(object))), series,
+                          group, wrap16(font->fancyBox.outline), wrap16(font->fancyBox.style));
+      // The frame made its own colours cairo's source.
+      KX_TRY(selectFont(env, font));
+    }
+    const LineLayout layout{*font, textBox, centre, GetFontAngle(font) / kDegreesPerRadian, lines.size()};
     for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, layout, lines[i], i);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) {
+  return measuring(env, [&](CairoDevice& device) {
+    if (!info || !metrics || !info->text) return Result{E00_INVALID_NULL_ARG};
+    if (info->textMode == kWrapGlyphIndices) return Result{E00_NOT_IMPLEMENTED};
+    const char* character = static_cast<const char*>(info->text);
+    for (uint32_t i = 0; i < kWrapMaxCharacters && *character; ++i) {
+      const uint32_t length = std::max<uint32_t>(GetUtf8CharLength(character), 1);
+      const String alone(character, strnlen(character, length));
+      character += alone.size();
+      const cairo_text_extents_t extents = extentsOf(device.cr(), alone);
+      CharMetrics& metric = metrics[i];
+      metric = {};
+      // A combining mark, which has no advance of its own, adds nothing to a line.
+      if (extents.x_advance <= 0) continue;
+      metric.advance = extents.x_advance;
+      metric.leadingBearing = extents.x_bearing;
+      metric.ascent = std::max(-extents.y_bearing, 0.0);
+      metric.descent = std::max(extents.height + extents.y_bearing, 0.0);
+    }
     return Result{E00_OK};
   });
 }
