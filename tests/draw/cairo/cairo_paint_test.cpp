@@ -8,6 +8,10 @@
 #include "kxsdk/effect_block.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
+#include "support/scratch_folder.h"
+
+#include <cstdio>
+#include <fstream>
 
 namespace kx::test {
 namespace {
@@ -166,6 +170,83 @@ TEST(CairoPaint, GradientsPatternsAndDashes) {
       EXPECT_LE(alphaOf(image.at(x + 10, row)), 5u) << "width " << width << ", x " << x + 10;
     }
   }
+}
+
+// Draws a 200 by 20 rectangle with the first effect layer; the image's middle row.
+std::vector<Argb> effectRow(const EffectEntry& layer) {
+  CairoCanvas canvas(200, 20);
+  EffectBlock effect{};
+  effect.entries[0] = layer;
+  AreaInst area = plainArea(65535, 0, 0);
+  area.color.kind = KX_COLOR_EFFECT;
+  area.color.effect = &effect;
+  EXPECT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 0, 0, 199, 19, 1, 0, 0, nullptr, 0), E00_OK);
+  EXPECT_EQ(canvas.status(), CAIRO_STATUS_SUCCESS);
+  const Image image = canvas.image();
+  return {image.pixels.begin() + 10 * 200, image.pixels.begin() + 11 * 200};
+}
+
+EffectEntry angledLayer(int16_t style) {
+  EffectEntry layer{};
+  layer.kind = KX_EFFECT_ANGLED_GRADIENT;
+  layer.settings.angled = {{0, 0, 0}, {65535, 65535, 65535}, 0, 0, 0, {}, style};
+  return layer;
+}
+
+EffectEntry stopLayer(int32_t units) {
+  EffectEntry layer{};
+  layer.kind = KX_EFFECT_STOP_GRADIENT;
+  GradientRecord& record = layer.settings.gradient;
+  record.kind = KX_GRADIENT_BETWEEN_POINTS;
+  record.units = units;
+  record.stopCount = 2;
+  record.stops[0] = {{0, 0, 0}, 255, 0};
+  record.stops[1] = {{65535, 65535, 65535}, 255, KX_GRADIENT_END_POSITION};
+  record.geometry.linear = {{0, 10}, {200, 10}};
+  return layer;
+}
+
+TEST(CairoPaint, EffectsOutsideTheirRangesTakeTheNearestMeaning) {
+  struct Case {
+    EffectEntry odd, meant;
+    const char* what;
+  };
+  const Case cases[] = {
+      {angledLayer(99), angledLayer(1), "a two-colour style outside 1 to 14 runs at its angle"},
+      {angledLayer(-3), angledLayer(14), "so does a negative one"},
+      {stopLayer(7), stopLayer(KX_GRADIENT_DEVICE_UNITS), "unknown units are device units"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Argb> odd = effectRow(c.odd), meant = effectRow(c.meant);
+    EXPECT_EQ(odd, meant) << c.what;
+    EXPECT_LT(redOf(meant[5]), redOf(meant[195])) << c.what;
+  }
+  EffectEntry unknown{};
+  unknown.kind = KX_EFFECT_STORED_WORDS;
+  const std::vector<Argb> plain = effectRow(unknown);
+  EXPECT_EQ(plain[100], argb(255, 0, 0));
+}
+
+TEST(CairoPaint, PicturesStretchOverTheShape) {
+  const ScratchFolder folder;
+  // Two columns: black on the left, white on the right.
+  const Bytes png = encodePng(2, 1, {0, 0, 0, 255, 255, 255}, {.colorType = 2});
+  const std::string path = folder.path("picture.png");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  EffectEntry layer{};
+  layer.kind = KX_EFFECT_PICTURE;
+  std::snprintf(layer.settings.picture.name, sizeof layer.settings.picture.name, "%s", path.c_str());
+  // The picture is filtered as it grows: its two halves are nearly, not quite, pure.
+  const std::vector<Argb> row = effectRow(layer);
+  EXPECT_LT(redOf(row[50]), 8u);
+  EXPECT_GT(redOf(row[150]), 247u);
+  layer.settings.picture.mirror = KX_PICTURE_MIRROR_HORIZONTAL;
+  const std::vector<Argb> mirrored = effectRow(layer);
+  EXPECT_GT(redOf(mirrored[50]), 247u);
+  EXPECT_LT(redOf(mirrored[150]), 8u);
+  std::snprintf(layer.settings.picture.name, sizeof layer.settings.picture.name, "%s",
+                "/no/such/picture.png");
+  EXPECT_EQ(effectRow(layer)[100], argb(255, 0, 0));
 }
 
 PathElement circle(double cx, double cy, double radius) {

@@ -139,6 +139,9 @@ struct Sheet {
       font->hAlign = KX_TEXT_CENTER;
       font->vAlign = KX_TEXT_MIDDLE;
       font->style = i == 0 ? KX_FONT_UNDERLINE : i == 1 ? KX_FONT_BOLD : i == 2 ? KX_FONT_ITALIC : 0;
+      font->fancyBox.style = i == 0 ? KX_FRAME_PLAIN : KX_FRAME_NONE;
+      font->border = plainLine(20);
+      font->background = plainArea(60000, 60000, 40000);
       const Point16 l1 = at(env, 20 + i * 100, 330), l2 = at(env, 110 + i * 100, 460);
       const Box box{l1.x, l1.y, l2.x, l2.y};
       DrawLabel(env, font, &box, "Label", 1, 0, 0, nullptr, 0);
