@@ -348,6 +348,21 @@ TEST(Gradients, SphereHasTwoLayers) {
   EXPECT_EQ(g.stops[1].position, 4000);
   EXPECT_EQ(g.stops[1].opacity, 63);
   EXPECT_EQ(AddSphereBevel(&state, &layer, nullptr), 0);
+
+  // A slice's pie box, in virtual units with its top above its bottom.
+  const Rect pie{0, 100, 199, 0};
+  SphereState sliced{};
+  EXPECT_EQ(AddSphereBevel(&sliced, &layer, &pie), 1);
+  EXPECT_EQ(std::tie(g.kind, g.units),
+            std::make_tuple(KX_GRADIENT_BETWEEN_POINTS, KX_GRADIENT_VIRTUAL_UNITS));
+  EXPECT_EQ(std::tie(g.geometry.linear.from.x, g.geometry.linear.from.y, g.geometry.linear.to.x,
+                     g.geometry.linear.to.y),
+            std::make_tuple(0.0, 100.0, 0.0, 0.0));
+  EXPECT_EQ(AddSphereBevel(&sliced, &layer, &pie), 1);
+  EXPECT_EQ(std::tie(g.kind, g.units), std::make_tuple(KX_GRADIENT_RADIAL, KX_GRADIENT_VIRTUAL_UNITS));
+  EXPECT_EQ(std::tie(g.geometry.radial.radiusX, g.geometry.radial.radiusY), std::make_tuple(100.0, 50.5));
+  EXPECT_EQ(std::tie(g.geometry.radial.center.x, g.geometry.radial.center.y), std::make_tuple(100.0, 50.5));
+
   layer.bevel.kind = KX_BEVEL_DONUT;
   SphereState fresh{};
   EXPECT_EQ(AddSphereBevel(&fresh, &layer, nullptr), 0);
