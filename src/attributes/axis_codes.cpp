@@ -196,19 +196,25 @@ struct LabelFormatCodeCode {
   static constexpr SetCode set = &setImpl;
 };
 
-template <AxisId axis>
-struct LabelFormatCode {
+// A format record of the data record: the scale's labels, or the values shown against the axis.
+template <AxisId axis, AdvFormatStruct AxisDataRecord::*format>
+struct FormatRecordCode {
   static int16_t getImpl(Graph& graph, const Target&, void* value) {
-    formatOut(graph, value, axisData(graph.dataLook, axis)->labelFormat);
+    formatOut(graph, value, axisData(graph.dataLook, axis)->*format);
     return kDone;
   }
   static int16_t setImpl(Graph& graph, const Target&, const void* value) {
-    formatIn(graph, axisData(graph.dataLook, axis)->labelFormat, value);
+    formatIn(graph, axisData(graph.dataLook, axis)->*format, value);
     return kDone;
   }
   static constexpr GetCode get = &getImpl;
   static constexpr SetCode set = &setImpl;
 };
+
+template <AxisId axis>
+using LabelFormatCode = FormatRecordCode<axis, &AxisDataRecord::labelFormat>;
+template <AxisId axis>
+using ValueFormatCode = FormatRecordCode<axis, &AxisDataRecord::fmtDataText>;
 
 // Y3's and Y4's codes are read only. Y1's are the data label's, with rules of their own.
 template <AxisId axis>
@@ -226,20 +232,6 @@ struct ValueFormatCodeCode {
   static constexpr bool kReadOnly = axis == AxisId::y3 || axis == AxisId::y4;
   static constexpr GetCode get = &getImpl;
   static constexpr SetCode set = kReadOnly ? nullptr : &setImpl;
-};
-
-template <AxisId axis>
-struct ValueFormatCode {
-  static int16_t getImpl(Graph& graph, const Target&, void* value) {
-    formatOut(graph, value, axisData(graph.dataLook, axis)->fmtDataText);
-    return kDone;
-  }
-  static int16_t setImpl(Graph& graph, const Target&, const void* value) {
-    formatIn(graph, axisData(graph.dataLook, axis)->fmtDataText, value);
-    return kDone;
-  }
-  static constexpr GetCode get = &getImpl;
-  static constexpr SetCode set = &setImpl;
 };
 
 // An axis title keeps its offset from the plot frame, which is what places it.
