@@ -14,11 +14,6 @@ namespace {
 
 constexpr uint16_t kNoGroup = 0;
 
-uint64_t keyOf(uint16_t layer, ElementId element) {
-  return uint64_t{layer} << 48 | uint64_t{static_cast<uint16_t>(element.object)} << 32 |
-         uint64_t{static_cast<uint16_t>(element.series)} << 16 | static_cast<uint16_t>(element.group);
-}
-
 void releaseOwner(SelItem& item) noexcept {
   if (item.kind == KX_ITEM_MOVABLE) Owned<geode>(std::exchange(item.owner.geometry, nullptr)).reset();
 }
@@ -64,7 +59,7 @@ uint16_t countItems(const SelList& list, Count counts) {
 // ---- The list ----
 
 SelItem* SelList::find(uint16_t layer, ElementId element) const {
-  const auto found = firstOfElement_.find(keyOf(layer, element));
+  const auto found = firstOfElement_.find(keyOf(element, layer));
   return found == firstOfElement_.end() ? nullptr : found->second;
 }
 
@@ -74,7 +69,7 @@ SelItem& SelList::append(const SelItem& item) {
   entry->next = nullptr;
   entry->list = this;
   entry->groupList = nullptr;
-  entry->key = keyOf(item.layer, elementOf(item));
+  entry->key = keyOf(elementOf(item), item.layer);
   const auto [slot, isFirst] = firstOfElement_.try_emplace(entry->key, entry.get());
   Entry* added = entry.release();
   if (!isFirst) {

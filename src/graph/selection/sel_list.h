@@ -74,6 +74,12 @@ constexpr ElementId elementOf(const SelItem& item) {
   return {wrap16(item.objectID), item.seriesID, item.groupID};
 }
 
+// One number for an element on a layer, for hashing.
+constexpr uint64_t keyOf(ElementId element, uint16_t layer = 0) {
+  return uint64_t{layer} << 48 | uint64_t{static_cast<uint16_t>(element.object)} << 32 |
+         uint64_t{static_cast<uint16_t>(element.series)} << 16 | static_cast<uint16_t>(element.group);
+}
+
 // The item that Select_AddItem would add, but in no list and never movable, so that it owns nothing. An
 // annotation node names the annotation of its list's graph, or of `graph` when the list has none. False for
 // a stale reference or an annotation that the graph no longer holds.

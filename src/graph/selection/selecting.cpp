@@ -1,6 +1,7 @@
 // Selecting what a drawing recorded: one node, the nodes inside a rectangle, or a whole layer; and finding
 // the selected elements again after the next drawing.
 #include <new>
+#include <optional>
 
 #include "graph/anode.h"
 #include "graph/detection/det_list.h"
@@ -23,6 +24,30 @@ bool liesWithin(const Rect& inner, const Rect& outer) {
   return inner.left >= outer.left && inner.right <= outer.right && inner.top <= outer.top &&
          inner.bottom >= outer.bottom;
 }
+
+// The newest node of each element, the front layer first: what GetDetNode finds for ids without KX_ALL. A
+// list is rebuilt through it, since searching the layers for every item would be quadratic.
+class DrawnElements {
+ public:
+  // Throws without memory.
+  explicit DrawnElements(const Graph* graph) {
+    for (uint16_t layer = 0; layer < kLayerCount; ++layer) {
+      DetList* nodes = layerList(graph, layer);
+      if (!nodes) continue;
+      for (DetNode& node : *nodes) newest_.try_emplace(keyOf(elementOf(node)), nodes->refTo(node, layer));
+    }
+  }
+
+  bool find(ElementId element, DetNodeRef& ref) const {
+    const auto found = newest_.find(keyOf(element));
+    if (found == newest_.end()) return false;
+    ref = found->second;
+    return true;
+  }
+
+ private:
+  HashMap<uint64_t, DetNodeRef> newest_;
+};
 
 // What the item's kind takes from the node that now shows its element. False when an annotation has gone.
 bool refreshFrom(GraphPtr graph, SelItem& item, const DetNodeRef& ref, const DetNode& node) {
@@ -52,6 +77,24 @@ bool refreshFrom(GraphPtr graph, SelItem& item, const DetNodeRef& ref, const Det
   }
   item.ref = ref;
   return true;
+}
+
+const DetNode* nodeShowing(GraphPtr graph, const SelItem& item, const DrawnElements* drawn, DetNodeRef& ref) {
+  const ElementId element = elementOf(item);
+  const bool exact = element.object != KX_ALL && element.series != KX_ALL && element.group != KX_ALL;
+  const bool found = drawn && exact ? drawn->find(element, ref)
+                                    : GetDetNode(graph, item.objectID, item.seriesID, item.groupID, 0, &ref);
+  return found ? LockDetNodeRef(&ref) : nullptr;
+}
+
+uint16_t rebuild(GraphPtr graph, SelItem& item, const DrawnElements* drawn) {
+  DetNodeRef ref{};
+  const DetNode* node = nodeShowing(graph, item, drawn, ref);
+  if (node && refreshFrom(graph, item, ref, *node)) return 1;
+  // What else shows the series stands in for an element that has gone.
+  if (item.list && Select_IsSeriesRelatedObject(wrap16(item.objectID)))
+    Select_AddSeriesRelatedObjects(graph, item.list, wrap16(item.objectID), item.seriesID, 0);
+  return 0;
 }
 
 }  // namespace
@@ -114,25 +157,23 @@ int16_t SelectAllDetNodes(GraphPtr graph, uint16_t layer, SelList* list) try {
 }
 
 uint16_t Select_RebuildItem(GraphPtr graph, SelItem* item) {
-  if (!graph || !item) return 0;
-  DetNodeRef ref{};
-  const DetNode* node = GetDetNode(graph, item->objectID, item->seriesID, item->groupID, 0, &ref)
-                            ? LockDetNodeRef(&ref)
-                            : nullptr;
-  if (node && refreshFrom(graph, *item, ref, *node)) return 1;
-  if (item->list && Select_IsSeriesRelatedObject(wrap16(item->objectID)))
-    Select_AddSeriesRelatedObjects(graph, item->list, wrap16(item->objectID), item->seriesID, 0);
-  return 0;
+  return graph && item ? rebuild(graph, *item, nullptr) : 0;
 }
 
 uint16_t Select_RebuildList(GraphPtr graph, SelList* list) {
   if (!list || !list->first()) return 0;
   // Items that the rebuilding adds come after the last of those there now, and are not rebuilt.
   const SelItem* last = list->last();
+  std::optional<DrawnElements> drawn;
+  try {
+    drawn.emplace(graph);
+  } catch (const std::bad_alloc&) {
+    // Each item searches the layers itself.
+  }
   size_t removed = 0;
   for (SelItem *item = list->first(), *next = nullptr; item; item = next) {
     next = item == last ? nullptr : item->next;
-    if (!Select_RebuildItem(graph, item)) {
+    if (!graph || !rebuild(graph, *item, drawn ? &*drawn : nullptr)) {
       list->erase(*item);
       ++removed;
     }
