@@ -296,7 +296,8 @@ TEST_F(Selection, SelectingOneNodeTogglesOrReplaces) {
   SelItem* only = SelectDetNode(graph, env(), list, &a, 0);
   ASSERT_NE(only, nullptr);
   EXPECT_THAT(idsOf(list), ElementsAre(Ids{KX_OBJ_DATA_ITEM, 0, 0}));
-  EXPECT_EQ(SelectDetNode(graph, nullptr, list, &a, 0), first());
+  SelItem* again = SelectDetNode(graph, nullptr, list, &a, 0);
+  EXPECT_EQ(again, first());
   EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_ITEMS), 1);
   // Nothing under the pointer clears the selection.
   const DetNodeRef nothing{};
