@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/device.h"
+#include "kxsdk/device_procs.h"
 #include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
@@ -40,6 +41,82 @@ KX_API KxResult DevBmp_SetUseRGBpalette(DrawEnv* device, uint16_t trueColor);
 /** Sets the colours that a palette starts with: a count, then red, green and blue (0 to 255) for each. The
  * table stays the caller's; null is none. */
 KX_API KxResult DevBmp_SetPalette(DrawEnv* device, const uint16_t* palette);
+
+/* ---- The slots of the device's procedures table. Each has the arguments of the DeviceProcs member of its
+ * name, with rectangles in device units where that says so. Outside an export they paint nothing and answer
+ * as if they had. ---- */
+
+KX_API KxResult DevBmp_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
+                                int16_t y2, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                                int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** The box is in virtual units. The corners stay square. */
+KX_API KxResult DevBmp_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                       const Rect* box, uint16_t cornerWidth, uint16_t cornerHeight,
+                                       KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                                   int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                 const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
+                                     KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                      int16_t fillPercent, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                     int16_t fillPercent, KX_DRAW_IDS);
+/** Draws nothing. */
+KX_API KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                               const Point* end, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                   const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS,
+                                   uint16_t unused);
+KX_API KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                    const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS);
+KX_API KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                                 KX_LABEL_IDS);
+KX_API KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst* area,
+                                const LineInst* line, const Box* box, const char* text, KX_DRAW_IDS);
+/** Answers 0. */
+KX_API KxResult DevBmp_DrawCharacter(DrawEnv* env, uint16_t x, uint16_t y, uint8_t character);
+/** Answers 0. */
+KX_API KxResult DevBmp_DrawExtText(DrawEnv* env, uint16_t x, uint16_t y, uint16_t options, const Rect* box,
+                                   const char* text, uint16_t length, const void* advances);
+/** Answers 1 when the font's colour is drawn, else 0. */
+KX_API KxResult DevBmp_SetFontColours(DrawEnv* env, const FontInst* font);
+/** Answers 1 when the area is drawn, else 0; 0xFFFF for another kind of device. */
+KX_API KxResult DevBmp_SetAreaColours(DrawEnv* env, const AreaInst* area);
+/** Answers 1 when the line is drawn, else 0. */
+KX_API KxResult DevBmp_SetLineColours(DrawEnv* env, const LineInst* line);
+KX_API KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
+KX_API uint16_t DevBmp_IsFontScalable(DrawEnv* env);
+KX_API KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text,
+                                           uint16_t* width, uint16_t* height);
+KX_API KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text,
+                                     uint32_t widthLimit, uint16_t wrap, uint16_t lineBased, int32_t* width,
+                                     int32_t* height);
+KX_API uint16_t DevBmp_GetFontMetricHeight(DrawEnv* env);
+KX_API uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env);
+KX_API uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env);
+/** Answers 0. */
+KX_API KxResult DevBmp_GenericFunction(DrawEnv* env, uint16_t code, void* first, void* second, void* third,
+                                       void* fourth);
+/** Copies out the clip in virtual units. Answers E00_INVALID_NULL_ARG outside an export. */
+KX_API KxResult DevBmp_GetClipRect(DrawEnv* env, Rect* clip);
+/** Clips to a rectangle in virtual units, cut to the canvas; null clips to the whole canvas. */
+KX_API KxResult DevBmp_SetClipRect(DrawEnv* env, const Rect* clip);
+
+/* ---- Effect blocks ---- */
+
+/** Answers a new effect block with one empty entry, or null without memory. Release it with
+ * DisposeSFXHandle. */
+KX_API SFXHandle NewSFXHandle(void);
+/** Releases an effect block; null is none. */
+KX_API void DisposeSFXHandle(SFXHandle block);
+/** Does nothing. */
+KX_API void IsolateSFXHandle(SFXHandle block);
 
 /** Moves the box's bottom to its top less the height of the text wrapped to its width, never below -16382.
  * Answers 1. */

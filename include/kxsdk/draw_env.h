@@ -117,5 +117,23 @@ KX_API KxResult DEForceDetNodes(DrawEnv* env, uint16_t force);
 KX_API KxResult DESetUpdateRGN(DrawEnv* env, void* region);
 /** Has no effect. */
 KX_API void DEClearFontSlot(DrawEnv* env);
+/** Answers 0: no device changes its pen. */
+KX_API KxResult DESetPenMode(DrawEnv* env, uint16_t mode);
+/** Stores 0xFFFF and answers 0. */
+KX_API KxResult DEGetPenMode(DrawEnv* env, uint16_t* mode);
+/** Answers 0. */
+KX_API KxResult DESetPortInfo(DrawEnv* env, uint32_t port, uint16_t info);
+/** Stores 0xFFFFFFFF and 0xFFFF and answers 0. */
+KX_API KxResult DEGetPortInfo(DrawEnv* env, uint32_t* port, uint16_t* info);
+/** Answers no region: null. */
+KX_API void* CLIP_CreateRect(DrawEnv* env, const Rect* rect);
+/** Answers 0. */
+KX_API KxResult CLIP_DeleteRgn(void* region);
+/** Answers 0: nothing is clipped. */
+KX_API KxResult CLIP_Push(DrawEnv* env, void* region, uint16_t flags);
+/** Answers 0. */
+KX_API KxResult CLIP_Pop(DrawEnv* env);
+/** Answers 0. */
+KX_API KxResult ResetEditBins(GraphPtr graph);
 
 KX_END_DECLS

@@ -10,6 +10,10 @@ KX_BEGIN_DECLS
 KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                              uint16_t drawAnnotations);
 
+/** Answers 1 when the page's area would leave a mark: it has a colour or an effect and is not wholly
+ * transparent. Else 0. */
+KX_API uint16_t IsGraphBackgroundVisible(GraphPtr graph);
+
 /** As DrawTheGraph, but only rebuilds the detection lists. */
 KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                                uint16_t drawAnnotations);

@@ -51,7 +51,7 @@ class KeyedRecords {
   // Without memory it throws and changes nothing.
   void append(const Record& record) {
     Vector<int>& indexes = index_[keyOf(record)];
-    indexes.reserve(indexes.size() + 1);
+    reserveFor(indexes, 1);
     records_.push_back(record);
     indexes.push_back(count() - 1);
   }

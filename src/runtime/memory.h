@@ -1,6 +1,7 @@
 // Ownership over the tracked allocator. Everything here throws std::bad_alloc when the heap refuses.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -57,6 +58,14 @@ class VarArray : public Vector<T> {
   T* find(ptrdiff_t index) noexcept { return has(index) ? this->data() + index : nullptr; }
   const T* find(ptrdiff_t index) const noexcept { return has(index) ? this->data() + index : nullptr; }
 };
+
+// Makes room for `more` elements, at least doubling the capacity when it must grow, so that the pushes that
+// follow cannot throw and a run of them copies each element a bounded number of times.
+template <class T>
+void reserveFor(Vector<T>& elements, size_t more) {
+  const size_t needed = elements.size() + more;
+  if (needed > elements.capacity()) elements.reserve(std::max(needed, 2 * elements.capacity()));
+}
 
 struct BlockDeleter {
   void operator()(void* block) const noexcept { freeBlock(block); }

@@ -63,6 +63,12 @@ TEST_F(CallbackStorage, RecordReplayAndGiveBack) {
   EXPECT_EQ(callSlot(2.5, 1, 3, text), 1);
   EXPECT_STREQ(text, "v2.5 s1 g3");
   EXPECT_EQ(host.calls, 1);
+  char small[4] = "xxx";  // A replayed text is cut to the buffer that the caller gives.
+  const GraphDataInfo& info = graph->storage.info;
+  EXPECT_EQ(info.formatValue(2.5, small, sizeof small, 60, KX_OBJ_DATA_LABEL, 1, 3, 0, info.userData, nullptr,
+                             nullptr),
+            1);
+  EXPECT_STREQ(small, "v2.");
   EXPECT_EQ(callSlot(2.5, 9, 9, text), -3);
   EXPECT_STREQ(text, "cbwrapper err -3");
 

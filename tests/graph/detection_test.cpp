@@ -69,6 +69,39 @@ TEST_F(Detection, GrowthKeepsOffsetsAndTheExactFitGrows) {
   EXPECT_EQ(MakeDetNodePtr(list, firstOffset + 8), nullptr);  // Not the start of a node.
 }
 
+// A node never straddles a 64 KB boundary: the list skips to the boundary, or needs no gap on one.
+TEST(DetectionGrowth, NodesDoNotCrossA64KBoundary) {
+  struct Case {
+    uint32_t capacity;  // Filled with 128-byte nodes until it has this capacity and at most `free` left.
+    uint32_t free;
+    uint16_t extra;  // Of the node that must grow the list.
+    uint32_t grownCapacity, grownFree;
+  };
+  const Case cases[] = {
+      {65536 - 2048, 2056, 2056 - 128, 65536 + 4096, 4096 - 2056},  // Skips 2048 bytes.
+      {65536, 128, 0, 65536 + 2048, 2048 - 128},                    // Already on the boundary.
+  };
+  for (const Case& c : cases) {
+    LeakCheck leakCheck;
+    DetList* list = AllocDetListHandle();
+    int16_t group = 0;
+    while (list->header().capacity != c.capacity || list->header().free > c.free) {
+      ASSERT_LE(list->header().capacity, c.capacity);
+      list->push(rectNode(8, 0, group++, {0, 10, 10, 0}), {});
+    }
+    const std::vector<std::byte> extra(c.extra, std::byte{1});
+    list->push(rectNode(9, 0, 0, {0, 10, 10, 0}), extra);
+    EXPECT_EQ(list->header().head, 65536u) << c.capacity;
+    EXPECT_EQ(list->header().capacity, c.grownCapacity) << c.capacity;
+    EXPECT_EQ(list->header().free, c.grownFree) << c.capacity;
+    EXPECT_EQ(MakeDetNodePtr(list, 16)->groupID, 0);
+    const DetNode* previous = MakeDetNodePtr(list, MakeDetNodePtr(list, 65536)->next);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->groupID, group - 1);  // The chain runs on across the skipped bytes.
+    FreeDetListHandle(&list);
+  }
+}
+
 TEST_F(Detection, MatchAndScanGoNewestFirst) {
   list->push(rectNode(8, 0, 0, {0, 100, 100, 0}), {});
   list->push(rectNode(9, 1, 1, {50, 150, 150, 50}), {});
@@ -133,9 +166,41 @@ TEST(DetectionInsert, DeclinedNodesAndOversizedExtras) {
   EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, KX_OBJ_NONE, 0, 0, 0, nullptr, nullptr, nullptr, nullptr,
                           square(10)),
             0);
+  // Detecting, but with no list to record into.
+  DESetDrawMode(env, KX_MODE_DETECT);
+  EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, 8, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, square(10)),
+            0);
   DESetDrawMode(env, KX_MODE_DRAW);
   EXPECT_EQ(InsertDetNode(env, KX_NODE_POLYGON, 8, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, square(10)),
             0);
+  DevGen_FreeDevice(env);
+}
+
+// A recorded node keeps the graph's own look, and the first node makes the layer's list.
+TEST(DetectionInsert, RecordsIntoTheCurrentLayerOfItsGraph) {
+  LeakCheck leakCheck;
+  DrawEnv* env = DevGen_AllocDevice(DevGen_GetEmptyProcs());
+  ASSERT_NE(env, nullptr);
+  GraphHandle graph{AllocGraphPtr()};
+  DetList*& slot = graph->editing.detLists[KX_LAYER_GRAPH];
+  DESetDrawMode(env, KX_MODE_DETECT);
+  ASSERT_EQ(DESetDetList(env, &slot), 0);
+  DESetGraphData(env, graph.get());
+  FontInst* title = &graph->look.fonts.titleFont;
+  const FontInst copy = *title;
+  const Rect bounds{0, 10, 10, 0};
+  EXPECT_EQ(
+      InsertDetNode(env, KX_NODE_TEXT, KX_OBJ_TITLE, 0, 0, 0, nullptr, nullptr, nullptr, title, &bounds), 0);
+  EXPECT_EQ(
+      InsertDetNode(env, KX_NODE_TEXT, KX_OBJ_TITLE, 0, 1, 0, nullptr, nullptr, nullptr, &copy, &bounds), 0);
+  ASSERT_NE(slot, nullptr);
+  const DetNode* withOwn = MatchDetNode(slot, KX_OBJ_TITLE, 0, 0, 0);
+  const DetNode* withCopy = MatchDetNode(slot, KX_OBJ_TITLE, 0, 1, 0);
+  ASSERT_TRUE(withOwn && withCopy);
+  EXPECT_EQ(withOwn->font, title);
+  EXPECT_EQ(withCopy->font, nullptr);  // A temporary copy is not recorded.
+  EXPECT_EQ(withOwn->bounds.top, 10);
+  DESetDetList(env, nullptr);
   DevGen_FreeDevice(env);
 }
 

@@ -171,3 +171,103 @@ TEST_F(Highlights, AHighlightedLabelIsDrawnInTheRecordsSize) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// A series whose line items all share one colour gives it to the series line and to its legend marker.
+TEST_F(Highlights, UniformLineItemColoursGoToTheSeries) {
+  graph->storage.info.seriesCount = 2;
+  graph->storage.info.groupCount = 2;
+  ASSERT_GE(InitSendData(graph), 0);
+  ASSERT_EQ(CreateRisers(graph, 2), 0);
+  AreaInst teal = graph->look.fonts.titleFont.background;
+  teal.color.red = 0;
+  teal.color.green = 32768;
+  teal.color.blue = 32768;
+  constexpr int16_t kLineItem = 286;
+  AddHighLight(graph, 0, 0, kLineItem, &teal, nullptr, nullptr);
+  AddHighLight(graph, 0, 1, kLineItem, &teal, nullptr, nullptr);
+  AddHighLight(graph, 1, 0, kLineItem, &teal, nullptr, nullptr);  // Series 1 lacks group 1.
+  AdjustSeriesLineAndLegendHighLights(graph);
+
+  ASSERT_NE(graph->look.series.lines.find(1), nullptr);
+  const LineInst& line0 = **graph->look.series.lines.find(1);
+  EXPECT_EQ(line0.color.green, 32768);
+  EXPECT_EQ(line0.color.blue, 32768);
+  uint16_t index = 0;
+  ASSERT_EQ(HighLightExists(graph, 0, KX_HILITE_SERIES_WIDE, kBar, 0, &index), 1);
+  EXPECT_EQ(graph->dataLook.vaHighLight.find(index)->nMode, KX_HILITE_AREA);
+  EXPECT_EQ(FixupIfAreaWasHilited(graph, kBar, 0, KX_HILITE_SERIES_WIDE, nullptr)->color.green, 32768);
+  EXPECT_EQ(HighLightExists(graph, 1, KX_HILITE_SERIES_WIDE, kBar, 0, &index), 0);
+  if (const LinePtr* line1 = graph->look.series.lines.find(2); line1 && *line1) {
+    EXPECT_NE((*line1)->color.green, 32768);
+  }
+}
+
+TEST_F(Highlights, ClearingByClassAndObject) {
+  const auto add = [&](int16_t object, int16_t series, uint16_t mode) {
+    AddHighLight(graph, series, 0, object, nullptr, nullptr, nullptr);
+    uint16_t index = 0;
+    ASSERT_EQ(HighLightExists(graph, series, 0, object, 0, &index), 1) << object;
+    graph->dataLook.vaHighLight.find(index)->nMode = mode;
+  };
+  add(kBar, 0, KX_HILITE_AREA);
+  add(KX_OBJ_DATA_LABEL, 0, KX_HILITE_MOVED);
+  add(401, 0, KX_HILITE_MOVED);                   // A stack label goes with the data labels.
+  add(402, 1, KX_HILITE_MOVED | KX_HILITE_AREA);  // Keeps its area, loses its move.
+  add(kSeriesLabel, 0, KX_HILITE_MOVED);
+  ClearMovableHighLightsByObjID(graph, KX_OBJ_DATA_LABEL);
+  EXPECT_EQ(GetHighLightCount(graph), 3);
+  int32_t dx = 5, dy = 5;
+  int16_t width = 5;
+  EXPECT_GE(GetHighlightLabelPosition(graph, 402, 1, 0, &dx, &dy, &width), 0);
+  EXPECT_EQ(dx + dy + width, 0);
+  EXPECT_EQ(ClearQdrHighLight(graph), 1);  // The bar.
+  EXPECT_EQ(GetHighLightCount(graph), 2);
+  EXPECT_EQ(ClearQdrHighLight(graph), 0);
+  // A loaded record of an object that cannot be highlighted is dropped after the load.
+  ASSERT_NE(graph->dataLook.vaHighLight.append({.ser = 0, .grp = 0, .obj = 256, .nMode = KX_HILITE_AREA}),
+            nullptr);
+  CheckHighLightObjects(graph);
+  EXPECT_EQ(GetHighLightCount(graph), 2);
+  EXPECT_EQ(HighLightExists(graph, 0, 0, 256, 0, nullptr), 0);
+}
+
+TEST(HighlightFontSizeLimit, CapsOnlyAboveANegativeLimit) {
+  struct Case {
+    int16_t limit, size, capped;
+    uint16_t answer;
+  };
+  const Case cases[] = {
+      {-300, 400, 300, 1}, {-300, 300, 300, 0}, {-300, 200, 200, 0}, {0, 400, 400, 0}, {300, 400, 400, 0}};
+  for (const Case& c : cases) {
+    FontInst font{};
+    font.sizeLimit = c.limit;
+    int16_t size = c.size;
+    EXPECT_EQ(DoFontSizeLimit(&size, &font), c.answer) << c.limit << " " << c.size;
+    EXPECT_EQ(size, c.capped) << c.limit << " " << c.size;
+  }
+}
+
+// Without a record each line gets an equal band; the lines are drawn as no object.
+TEST_F(Highlights, AMetaParagraphDrawsItsLinesUnrecorded) {
+  test::RecordingDevice device;
+  const Box box{0, 100, 100, -100};
+  const char* const lines[] = {"skipped", "one", "", "two"};
+  EXPECT_EQ(DrawHLMetaPara(device.env(), graph, &graph->look.fonts.titleFont, &box, lines, KX_OBJ_DATA_LABEL,
+                           1, 0, 7, 0, 0, 3),
+            0);
+  const auto calls = device.callsTo("drawLabel");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].text, "one");
+  EXPECT_EQ(calls[1].text, "two");
+  for (const auto& call : calls) {
+    EXPECT_EQ(call.object, KX_OBJ_NONE);
+    EXPECT_EQ(call.series, -5);
+    EXPECT_EQ(call.group, 7);
+  }
+}
+
+}  // namespace
+}  // namespace kx

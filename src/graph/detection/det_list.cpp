@@ -149,7 +149,7 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
       grownHeader.free += step;
     }
   }
-  offsets_.reserve(offsets_.size() + 1);
+  reserveFor(offsets_, 1);
   ownLooks_.reserve(ownLooks_.size() + 3);
   if (grownHeader.capacity > bytes_.size()) bytes_.resize(grownHeader.capacity);
 

@@ -220,7 +220,11 @@ KxResult outlineNode(DrawEnv* env, const DetNode& node, const LineInst& pen) {
       if (!polygon) return 0;
       const auto points = pointsOf(*polygon);
       Vector<Point16> small;
-      small.reserve(points.size());
+      try {
+        small.reserve(points.size());
+      } catch (const std::bad_alloc&) {
+        return 0;  // Without room for the device's points nothing is drawn.
+      }
       for (const Point& p : points) small.push_back({static_cast<int16_t>(p.x), static_cast<int16_t>(p.y)});
       DrawPolygon(env, nullptr, &pen, nullptr, static_cast<int16_t>(small.size()), small.data(), kNone, kNone,
                   kNone, nullptr, 0, 0);

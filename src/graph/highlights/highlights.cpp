@@ -400,13 +400,13 @@ void AddSeriesFontHighLight(GraphPtr graph, int16_t series, int16_t objectId) {
   AddHighLight(graph, series, KX_HILITE_SERIES_WIDE, objectId, nullptr, nullptr, &font);
 }
 
-// The area of the last record of one bar's line, or null.
+// The area of the last record of one bar's line, or null, also when that record has none.
 static const AreaInst* GetLineItemHighLightArea(Graph& graph, int16_t series, int16_t group) {
-  const AreaInst* area = nullptr;
+  const HiLiteItem* last = nullptr;
   listOf(graph).forEachOf(series, group, [&](const HiLiteItem& record) {
-    if (record.obj == kSeriesLineItem && !area) area = record.pArea.get();
+    if (record.obj == kSeriesLineItem && !last) last = &record;  // Newest first.
   });
-  return area;
+  return last ? last->pArea.get() : nullptr;
 }
 
 static void AddLegendMarkerHighLight(Graph& graph, int16_t series, const AreaInst& area) {

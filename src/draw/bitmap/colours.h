@@ -1,0 +1,35 @@
+// How the bitmap device turns looks into canvas colours and fills.
+#pragma once
+
+#include "draw/bitmap/device.h"
+#include "draw/generic/visibility.h"
+#include "graph/families/document.h"
+
+namespace kx {
+
+// Whether a shape's fill needs its bounds: for a pattern or an effect.
+bool fillsFromBox(const AreaInst& area);
+
+// The colour of three 16-bit channels on the canvas: exact, else new, else the nearest.
+pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue);
+
+// Installs a dash style in the canvas's thickness.
+void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off);
+
+// The colour to fill a shape with, its effect, hatch or tile installed on the canvas. `box` is the shape's in
+// pixels, or zeros when the area has neither a pattern nor an effect. Answers the failure of an effect that
+// fell back to the area's colour.
+Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const AreaInst& area,
+                    pxColor& color);
+
+Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGradient& gradient);
+Result bmpSetPositionedGradient(BitmapDevice& device, const Rect& box, const AngledGradient& gradient);
+
+// Leaves the picture in device.pictureCanvas when one could be read. E00_INVALID_PARAMETER for no name.
+Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name);
+
+// Installs a hatch anchored at (x0, y0), its set cells in the first colour and its clear cells in the second,
+// or left alone for a negative pattern. E00_INVALID_PARAMETER without a raster canvas or for pattern 0.
+int32_t pxImageSetFillPattern(BitmapDevice& device, int x0, int y0, Rgba set, Rgba clear, int16_t pattern);
+
+}  // namespace kx

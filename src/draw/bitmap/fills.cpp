@@ -1,0 +1,176 @@
+// Filling a shape: by the area's effect, its hatch, or its plain colour.
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/colours.h"
+#include "draw/generic/line_patterns.h"
+#include "graph/graph.h"
+#include "graph/instances.h"
+
+namespace kx {
+namespace {
+
+// Gradients of the angled kind: these styles are radial, the rest from 1 up to here linear.
+constexpr int kFirstRadialStyle = 9, kLastRadialStyle = 13, kLastAngledStyle = 14;
+
+constexpr uint8_t highByte(uint16_t channel) { return wrap<uint8_t>(channel >> 8); }
+
+// Clears the descriptor and readies one for the box, which may reach one pixel past the canvas.
+Result startGradient(BitmapDevice& device, const Rect& box, GradientFill*& gradient) {
+  pxImage* canvas = device.raster();
+  if (!canvas) return E00_INVALID_PARAMETER;
+  pxFillDescFree(canvas->fill);
+  gradient = &canvas->fill.gradient;
+  *gradient = {.xMin = box.left, .xMax = box.right, .yMin = box.top, .yMax = box.bottom};
+  const bool inside = 0 <= box.left && box.left <= box.right && box.right <= canvas->sx && 0 <= box.top &&
+                      box.top <= box.bottom && box.bottom <= canvas->sy;
+  return inside ? E00_OK : E00_RANGE_ERROR;
+}
+
+void finishGradient(BitmapDevice& device) { device.raster()->fill.kind = FillKind::Gradient; }
+
+// A linear gradient along the direction `angle` (degrees) through the centre given in percent.
+void setLinear(GradientFill& gradient, int angle, double centerX, double centerY) {
+  const double xMin = gradient.xMin, xMax = gradient.xMax, yMin = gradient.yMin, yMax = gradient.yMax;
+  const double positionX = xMin + (xMax - xMin) * centerX / 100;
+  const double positionY = yMin + (yMax - yMin) * centerY / 100;
+  if (angle % 180 == 0) {
+    gradient.shape = GradientShape::Vertical;
+    gradient.position = positionY;
+    gradient.reachPlus = yMax - positionY;
+    gradient.reachMinus = yMin - positionY;
+  } else if (angle % 180 == 90) {
+    gradient.shape = GradientShape::Horizontal;
+    gradient.position = positionX;
+    gradient.reachPlus = xMax - positionX;
+    gradient.reachMinus = xMin - positionX;
+  } else {
+    const double radians = angle * std::numbers::pi / 180;
+    gradient.shape = GradientShape::Slanted;
+    gradient.slope = std::tan(radians);
+    gradient.intercept = positionY - gradient.slope * positionX;
+    gradient.scale = std::sin(radians);
+    gradient.reachPlus = gradient.reachMinus = 0;
+    for (const double x : {xMin, xMax}) {
+      for (const double y : {yMin, yMax}) {
+        const double reach = gradient.scale * (y - (gradient.slope * x + gradient.intercept));
+        gradient.reachPlus = std::max(gradient.reachPlus, reach);
+        gradient.reachMinus = std::min(gradient.reachMinus, reach);
+      }
+    }
+  }
+}
+
+void setRadial(GradientFill& gradient, int centerX, int centerY) {
+  gradient.shape = GradientShape::Radial;
+  gradient.centerX = wrap32(int64_t{gradient.xMax - gradient.xMin} * centerX / 100 + gradient.xMin);
+  gradient.centerY = wrap32(int64_t{gradient.yMax - gradient.yMin} * centerY / 100 + gradient.yMin);
+  gradient.radius = std::max({gradient.centerX - gradient.xMin, gradient.xMax - gradient.centerX,
+                              gradient.centerY - gradient.yMin, gradient.yMax - gradient.centerY});
+}
+
+const char* pictureNameOf(const EffectEntry& entry) {
+  return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
+                                                   : entry.settings.picture.name;
+}
+
+// The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint.
+Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const EffectEntry& entry,
+                  std::optional<pxColor>& color) {
+  switch (entry.kind) {
+    case KX_EFFECT_PRESET_GRADIENT:
+      KX_TRY(bmpSetGradientImage(device, box, entry.settings.preset));
+      color = pxFilled;
+      return E00_OK;
+    case KX_EFFECT_ANGLED_GRADIENT:
+      KX_TRY(bmpSetPositionedGradient(device, box, entry.settings.angled));
+      color = pxFilled;
+      return E00_OK;
+    case KX_EFFECT_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE:
+    case KX_EFFECT_LONG_NAME_PICTURE: {
+      const Graph* graph = env.graph ? env.graph : env.boundGraph;
+      KX_TRY(bmpLoadPicture(device, graph ? &graph->pictures : nullptr, pictureNameOf(entry)));
+      if (device.pictureCanvas) {
+        pxImageSetTile(*device.raster(), device.pictureCanvas.get());
+        color = pxTiled;
+      }
+      return E00_OK;
+    }
+    default: return E00_NOT_IMPLEMENTED;
+  }
+}
+
+}  // namespace
+
+Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGradient& preset) {
+  GradientFill* gradient = nullptr;
+  KX_TRY(startGradient(device, box, gradient));
+  PixelRows rows =
+      pxAllocRows(int64_t{box.right} - box.left + 1, int64_t{box.bottom} - box.top + 1, sizeof(Rgba));
+  if (!rows) return E00_MEM_ERROR;
+  pxImageGradientRect(rows, 0, 0, box.right - box.left, box.bottom - box.top, preset.from, preset.to,
+                      preset.direction);
+  gradient->rows = std::move(rows);
+  gradient->shape = GradientShape::Image;
+  finishGradient(device);
+  return E00_OK;
+}
+
+Result bmpSetPositionedGradient(BitmapDevice& device, const Rect& box, const AngledGradient& angled) {
+  const int angle = 360 - (angled.angle + 90) % 360;
+  GradientFill* gradient = nullptr;
+  KX_TRY(startGradient(device, box, gradient));
+  gradient->fromColor = angled.from;
+  gradient->toColor = angled.to;
+  if (angled.style >= kFirstRadialStyle && angled.style <= kLastRadialStyle) {
+    setRadial(*gradient, angled.centerX, angled.centerY);
+  } else if (angled.style >= 1 && angled.style <= kLastAngledStyle) {
+    setLinear(*gradient, angle, angled.centerX, angled.centerY);
+  }
+  finishGradient(device);
+  return E00_OK;
+}
+
+int32_t pxImageSetFillPattern(BitmapDevice& device, int x0, int y0, Rgba set, Rgba clear, int16_t pattern) {
+  pxImage* canvas = device.raster();
+  if (!canvas) return E00_INVALID_PARAMETER;
+  pxFillDescFree(canvas->fill);
+  if (pattern == 0) return E00_INVALID_PARAMETER;
+  HatchFill& hatch = canvas->fill.hatch;
+  hatch.setColor = packColor(withTransparency(set, 0));
+  hatch.clearColor = packColor(withTransparency(clear, pattern < 0 ? kChannelMax : 0));
+  hatch.originX = HatchFill::kSide - x0 % HatchFill::kSide;
+  hatch.originY = HatchFill::kSide - y0 % HatchFill::kSide;
+  GetFillPattern(hatch.bits, wrap16(std::abs(pattern)));
+  canvas->fill.kind = FillKind::Hatch;
+  return E00_OK;
+}
+
+Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const AreaInst& area,
+                    pxColor& color) {
+  Result failure = E00_OK;
+  if (const EffectEntry* entry = effectOf(area.color)) {
+    std::optional<pxColor> effectColor;
+    failure = effectFill(env, device, box, *entry, effectColor);
+    if (failure == E00_OK && effectColor) {
+      color = *effectColor;
+      return E00_OK;
+    }
+  }
+  if (area.pattern != 0) {
+    const Rgba set{highByte(area.color.red), highByte(area.color.green), highByte(area.color.blue), 0};
+    const RGB16 back = area.patternBackground;
+    const Rgba clear{highByte(back.red), highByte(back.green), highByte(back.blue), 0};
+    if (pxImageSetFillPattern(device, box.left, box.top, set, clear, area.pattern) == E00_OK) {
+      color = pxFilled;
+      return E00_OK;
+    }
+  }
+  color = device.areaColor;
+  return failure;
+}
+
+}  // namespace kx

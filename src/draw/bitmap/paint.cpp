@@ -1,0 +1,115 @@
+#include "draw/bitmap/paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/bitmap/canvas/arcs/slices.h"
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/colours.h"
+#include "draw/ids.h"
+#include "kxsdk/bitmap_device.h"
+
+namespace kx {
+namespace {
+
+int roundedPixel(double value) { return static_cast<int>(std::trunc(value + 0.5)); }
+int roundedSize(double radius) { return roundedPixel(2 * radius); }
+
+class OutlineShape final : public ShapeOps {
+ public:
+  OutlineShape(const CanvasSlice& slice, std::span<const pxPoint> points) : slice_(slice), points_(points) {}
+
+  Rect bounds() const override { return pxArcBounds(slice_.ring.outer, slice_.angles); }
+  void fill(pxImage& canvas, pxColor color) const override { pxImageFilledPolygon(canvas, points_, color); }
+  void blend(pxImage& canvas, pxColor color, int opacity) const override {
+    pxImageFilledPolygonBlend(canvas, points_, color, opacity);
+  }
+  void outline(pxImage& canvas, pxColor color) const override { pxImagePolygon(canvas, points_, color); }
+
+ private:
+  CanvasSlice slice_;
+  std::span<const pxPoint> points_;
+};
+
+// Opacity does not reach the anti-aliased rasterisers.
+class SliceAAShape final : public ShapeOps {
+ public:
+  explicit SliceAAShape(const CanvasSlice& slice) : slice_(slice) {}
+
+  Rect bounds() const override { return pxArcBounds(slice_.ring.outer, slice_.angles); }
+  void fill(pxImage& canvas, pxColor color) const override {
+    pxImageFilledSliceAA(canvas, slice_.ring, slice_.angles, color);
+  }
+  void outline(pxImage& canvas, pxColor color) const override {
+    pxImageSliceOutlineAA(canvas, slice_.ring, slice_.angles, color, slice_.angles.isWholeTurn());
+  }
+  bool blends() const override { return false; }
+
+ private:
+  CanvasSlice slice_;
+};
+
+bool hasDrawableLook(const AreaInst* area, const LineInst* line) {
+  if (area && line) return isVisible(area) || isVisible(line);
+  if (area) return isVisible(area);
+  if (line) return isVisible(line);
+  return true;
+}
+
+}  // namespace
+
+Primitive bmpBeginPrimitive(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t object) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return {.answer = E00_FATAL_ERROR};
+  if (isHidden(object) || !hasDrawableLook(area, line)) return {};
+  return {.device = device, .canvas = device->raster()};
+}
+
+void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                const ShapeOps& shape) {
+  BitmapDevice& device = *primitive.device;
+  pxImage& canvas = *primitive.canvas;
+  const bool areaDrawable = DevBmp_SetAreaColours(&env, area) == 1;
+  const bool lineDrawable = DevBmp_SetLineColours(&env, line) == 1;
+  if (areaDrawable) {
+    const uint16_t opacity = area->color.opacity;
+    if (opacity < KX_OPAQUE_ALPHA && shape.blends()) {
+      shape.blend(canvas, device.areaColor, opacity);
+    } else if (!shape.paintsPicture(env, device, *area)) {
+      pxColor color = device.areaColor;
+      bmpFillColor(env, device, fillsFromBox(*area) ? shape.bounds() : Rect{}, *area, color);
+      shape.fill(canvas, color);
+    }
+  }
+  if (lineDrawable) shape.outline(canvas, device.lineColor);
+}
+
+Rect bmpPolygonBounds(std::span<const pxPoint> points) {
+  if (points.empty()) return {};
+  Rect bounds{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const pxPoint& point : points) {
+    bounds = {std::min(bounds.left, point.x), std::min(bounds.top, point.y), std::max(bounds.right, point.x),
+              std::max(bounds.bottom, point.y)};
+  }
+  return bounds;
+}
+
+CanvasSlice canvasSliceOf(const fSliceInfo& slice) {
+  const pxEllipse outer{roundedPixel(slice.outer.centerX), roundedPixel(slice.outer.centerY),
+                        roundedSize(slice.outer.radiusX), roundedSize(slice.outer.radiusY)};
+  return {{outer, roundedSize(slice.inner.radiusX), roundedSize(slice.inner.radiusY)},
+          {slice.startAngle, slice.endAngle}};
+}
+
+void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                    const fSliceInfo& slice, std::span<const pxPoint> points) {
+  paintShape(env, primitive, area, line, OutlineShape(canvasSliceOf(slice), points));
+}
+
+void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                    const fSliceInfo& slice) {
+  paintShape(env, primitive, area, line, SliceAAShape(canvasSliceOf(slice)));
+}
+
+}  // namespace kx

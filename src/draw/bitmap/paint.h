@@ -1,0 +1,61 @@
+// What every drawing slot of the bitmap device does: decide whether to paint, apply the looks, choose the
+// fill, fill, outline.
+#pragma once
+
+#include <span>
+
+#include "draw/bitmap/canvas/arcs/ellipse.h"
+#include "draw/bitmap/device.h"
+#include "kxsdk/slices.h"
+
+namespace kx {
+
+// The device and canvas of a slot that goes on to paint. Without them, `answer` is the slot's.
+struct Primitive {
+  BitmapDevice* device = nullptr;
+  pxImage* canvas = nullptr;
+  Result answer = E00_OK;
+
+  explicit operator bool() const { return canvas != nullptr; }
+};
+
+// Another kind of device answers E00_FATAL_ERROR. A hidden object, looks that would leave no mark, or no
+// canvas to paint on end the slot with 0.
+Primitive bmpBeginPrimitive(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t object);
+
+// A shape as the painter sees it, in canvas pixels.
+class ShapeOps {
+ public:
+  virtual ~ShapeOps() = default;
+  // What a pattern or an effect is laid out in.
+  virtual Rect bounds() const = 0;
+  virtual void fill(pxImage& canvas, pxColor color) const = 0;
+  virtual void outline(pxImage& canvas, pxColor color) const = 0;
+  // A translucent area is mixed in; a shape that cannot mix is filled opaque.
+  virtual bool blends() const { return true; }
+  virtual void blend(pxImage&, pxColor, int) const {}
+  // For an opaque area: true when the shape painted it with a picture of its own.
+  virtual bool paintsPicture(DrawEnv&, BitmapDevice&, const AreaInst&) const { return false; }
+};
+
+// Applies both looks, then fills with a drawable area and outlines with a drawable line.
+void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                const ShapeOps& shape);
+
+// The smallest rectangle round the points; zeros for none.
+Rect bmpPolygonBounds(std::span<const pxPoint> points);
+
+// An ellipse or a slice as the rasterisers take it.
+struct CanvasSlice {
+  pxRing ring;
+  pxAngles angles;
+};
+CanvasSlice canvasSliceOf(const fSliceInfo& slice);
+
+// An ellipse or slice through its outline points, or anti-aliased.
+void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                    const fSliceInfo& slice, std::span<const pxPoint> points);
+void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
+                    const fSliceInfo& slice);
+
+}  // namespace kx

@@ -1,0 +1,278 @@
+// The shape slots: lines, rectangles, ellipses and polygons, and the clip rectangle.
+#include <algorithm>
+#include <cmath>
+
+#include "draw/bitmap/canvas/copy.h"
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/canvas/spans.h"
+#include "draw/bitmap/colours.h"
+#include "draw/bitmap/paint.h"
+#include "draw/generic/scratch_array.h"
+#include "graph/graph.h"
+#include "graph/instances.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/geometry.h"
+#include "runtime/geometry/shapes.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kCapMask = 0xFF;
+
+class RectShape final : public ShapeOps {
+ public:
+  explicit RectShape(const Rect& rect) : rect_(rect) {}
+
+  Rect bounds() const override { return rect_; }
+  void fill(pxImage& canvas, pxColor color) const override {
+    pxImageFilledRectangle(canvas, rect_.left, rect_.top, rect_.right, rect_.bottom, color);
+  }
+  void blend(pxImage& canvas, pxColor color, int opacity) const override {
+    pxImageFilledRectangleBlend(canvas, rect_.left, rect_.top, rect_.right, rect_.bottom, color, opacity);
+  }
+  void outline(pxImage& canvas, pxColor color) const override {
+    pxImageRectangle(canvas, rect_.left, rect_.top, rect_.right, rect_.bottom, color);
+  }
+  // A picture that is not tiled is stretched over the rectangle.
+  bool paintsPicture(DrawEnv& env, BitmapDevice& device, const AreaInst& area) const override {
+    const EffectEntry* entry = effectOf(area.color);
+    if (!entry || !isStretchedPicture(*entry)) return false;
+    const Graph* graph = env.graph ? env.graph : env.boundGraph;
+    bmpLoadPicture(device, graph ? &graph->pictures : nullptr, nameOf(*entry));
+    const pxImage* picture = device.pictureCanvas.get();
+    if (!picture) return false;
+    pxImageCopyResized(*device.raster(), *picture, rect_.left, rect_.top, 0, 0, widthOf(rect_) + 1,
+                       heightOf(rect_) + 1, picture->sx, picture->sy);
+    return true;
+  }
+
+ private:
+  static bool isStretchedPicture(const EffectEntry& entry) {
+    switch (entry.kind) {
+      case KX_EFFECT_PICTURE:
+      case KX_EFFECT_LINKED_PICTURE: return entry.settings.picture.placement != KX_PICTURE_TILED;
+      case KX_EFFECT_LONG_NAME_PICTURE: return entry.settings.longNamePicture.placement != KX_PICTURE_TILED;
+      default: return false;
+    }
+  }
+  static const char* nameOf(const EffectEntry& entry) {
+    return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
+                                                     : entry.settings.picture.name;
+  }
+
+  Rect rect_;
+};
+
+class PolygonShape final : public ShapeOps {
+ public:
+  PolygonShape(std::span<const pxPoint> points, bool antialias) : points_(points), antialias_(antialias) {}
+
+  Rect bounds() const override { return bmpPolygonBounds(points_); }
+  void fill(pxImage& canvas, pxColor color) const override {
+    if (antialias_) {
+      pxImageFilledPolygonAA(canvas, points_, color);
+    } else {
+      pxImageFilledPolygon(canvas, points_, color);
+    }
+  }
+  void blend(pxImage& canvas, pxColor color, int opacity) const override {
+    pxImageFilledPolygonBlend(canvas, points_, color, opacity);
+  }
+  void outline(pxImage& canvas, pxColor color) const override { pxImagePolygon(canvas, points_, color); }
+
+ private:
+  std::span<const pxPoint> points_;
+  bool antialias_;
+};
+
+Rect normalised(const Rect& rect) {
+  return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+          std::max(rect.top, rect.bottom)};
+}
+
+Point devicePoint(const DrawEnv& env, int16_t x, int16_t y) { return env.toDevice()(Point{x, y}); }
+
+// A shadow of the rectangle's own, drawn opaque and before it.
+void drawRectShadow(DrawEnv& env, const Primitive& primitive, const AreaInst& area, const Rect& rect) {
+  const DropShadowInst& shadow = area.shadow;
+  if (!hasShadow(shadow)) return;
+  const int dx = vdScaleWidth(&env, shadow.offsetX), dy = vdScaleHeight(&env, shadow.offsetY);
+  const pxColor color = bmpObtainColor(*primitive.canvas, shadow.red, shadow.green, shadow.blue);
+  pxImageFilledRectangle(*primitive.canvas, rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy,
+                         color);
+}
+
+Result DrawBmpRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect& pixels,
+                   uint16_t object) {
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  const Rect rect = normalised(pixels);
+  if (area) drawRectShadow(*env, primitive, *area, rect);
+  paintShape(*env, primitive, area, line, RectShape(rect));
+  return E00_OK;
+}
+
+// Points in pixels; none for a null list or a count below 1.
+ScratchArray<pxPoint> devicePoints(const DrawEnv& env, int16_t count, const Point16* points) {
+  const Mapping toDevice = env.toDevice();
+  return ScratchArray<pxPoint>(passedSpan(points, count),
+                               [&](Point16 point) { return toDevice(toPoint(point)); });
+}
+
+// A line's ends pushed out by half its width, for square caps.
+void extendEnds(Point& from, Point& to, int width) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double length = dx == 0 && dy == 0 ? 1.0 : std::sqrt(dx * dx + dy * dy);
+  const double factor = width / 2.0 / length;
+  const auto ox = static_cast<int32_t>(std::trunc(factor * dx)),
+             oy = static_cast<int32_t>(std::trunc(factor * dy));
+  from = {from.x - ox, from.y - oy};
+  to = {to.x + ox, to.y + oy};
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmp_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         uint16_t object, int16_t, int16_t, const void*, uint16_t) try {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!line) return E00_INVALID_NULL_ARG;
+  const Primitive primitive = bmpBeginPrimitive(env, nullptr, line, object);
+  if (!primitive) return primitive.answer;
+  Point from = devicePoint(*env, x1, y1), to = devicePoint(*env, x2, y2);
+  const int width = vdScaleHeight(env, wrap16(line->width));
+  if (DevBmp_SetLineColours(env, line) != 1) return E00_OK;
+  pxImage& canvas = *primitive.canvas;
+  const pxColor color = primitive.device->lineColor;
+  if (width > 1) {
+    switch (line->endStyle & kCapMask) {
+      case KX_CAP_ROUND:
+        if (width > 2) {
+          pxImageFilledArc(canvas, from.x, from.y, width, width, 0, kFullTurn, color);
+          pxImageFilledArc(canvas, to.x, to.y, width, width, 0, kFullTurn, color);
+        }
+        break;
+      case KX_CAP_SQUARE: extendEnds(from, to, width); break;
+      default: break;
+    }
+  }
+  pxImageLine(canvas, from.x, from.y, to.x, to.y, color);
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst*,
+                             int16_t count, const Point16* points, uint16_t object, int16_t, int16_t,
+                             const void*, uint16_t) try {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!line) return E00_INVALID_NULL_ARG;
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive || DevBmp_SetLineColours(env, line) != 1) return primitive.answer;
+  const ScratchArray<pxPoint> pixels = devicePoints(*env, count, points);
+  // The dash pattern runs on from one segment to the next.
+  for (size_t i = 1; i < pixels.size(); ++i) {
+    pxImageLine(*primitive.canvas, pixels[i - 1].x, pixels[i - 1].y, pixels[i].x, pixels[i].y,
+                primitive.device->lineColor);
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+// This device draws no arcs, as the other devices have none.
+KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst*, const Rect*, const Point*, const Point*, uint16_t,
+                        int16_t, int16_t, const void*, uint16_t) {
+  return bitmapOf(env) ? E00_OK : E00_FATAL_ERROR;
+}
+
+KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
+                         int16_t right, int16_t bottom, uint16_t object, int16_t, int16_t, const void*,
+                         uint16_t) {
+  return DrawBmpRect(env, area, line, {left, top, right, bottom}, object);
+}
+
+// Its callers give the box in virtual units. The corners stay square.
+KxResult DevBmp_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                uint16_t, uint16_t, uint16_t object, int16_t, int16_t, const void*,
+                                uint16_t) {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!box) return E00_INVALID_NULL_ARG;
+  Rect pixels;
+  vSetRect(env, &pixels, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
+  vdRect(env, &pixels);
+  return DrawBmpRect(env, area, line, pixels, object);
+}
+
+KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                            int16_t top, int16_t right, int16_t bottom, uint16_t object, int16_t, int16_t,
+                            const void*, uint16_t) try {
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  Rect box;
+  vSetRect(env, &box, left, top, right, bottom);
+  SliceInfo slice;
+  if (CalcSliceInfoEllipse(&slice, &box) != E00_OK) return E00_OK;
+  fSliceInfo real;
+  ifSlice(&real, &slice);
+  vdfSlice(env, &real);
+  vdSlice(env, &slice);
+  if (primitive.device->antialias) {
+    bmpFillSliceAA(*env, primitive, area, line, real);
+    return E00_OK;
+  }
+  uint16_t count = 0;
+  const OwnedBlock<fPoint2D> outline(AllocSlicefPoints(env, &real, &count));
+  if (!outline || count < 2) return E00_OK;
+  // The last point stands in for the one before it, which lies too close.
+  outline.get()[count - 2] = outline.get()[count - 1];
+  int16_t kept = wrap16(count - 1);
+  const OwnedBlock<Point> points(SlicefPointsToPoints(env, &real, &kept, outline.get()));
+  if (!points) return E00_OK;
+  bmpFillOutline(*env, primitive, area, line, real,
+                 {points.get(), static_cast<size_t>(std::max<int16_t>(kept, 0))});
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DevBmp_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst*,
+                            int16_t count, const Point16* points, uint16_t object, int16_t, int16_t,
+                            const void*, uint16_t, uint16_t) try {
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  const ScratchArray<pxPoint> pixels = devicePoints(*env, count, points);
+  paintShape(*env, primitive, area, line, PolygonShape(pixels, primitive.device->antialias != 0));
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DevBmp_GetClipRect(DrawEnv* env, Rect* clip) {
+  const BitmapDevice* device = bitmapOf(env);
+  if (!device || !clip) return E00_INVALID_NULL_ARG;
+  if (device->canvasKind != CanvasKind::raster) return E00_OK;
+  const pxImage* canvas = device->raster();
+  if (!canvas) return E00_INVALID_NULL_ARG;
+  *clip = pxImageGetClip(*canvas);
+  dvRect(env, clip);
+  return E00_OK;
+}
+
+KxResult DevBmp_SetClipRect(DrawEnv* env, const Rect* clip) {
+  const BitmapDevice* device = bitmapOf(env);
+  pxImage* canvas = device ? device->raster() : nullptr;
+  if (!canvas) return E00_OK;
+  Rect pixels{0, 0, canvas->sx - 1, canvas->sy - 1};
+  if (clip) {
+    Rect converted = *clip;
+    vdRect(env, &converted);
+    pixels = {std::max(converted.left, 0), std::max(converted.top, 0),
+              std::min(converted.right, pixels.right), std::min(converted.bottom, pixels.bottom)};
+  }
+  pxImageSetClip(*canvas, pixels.left, pixels.top, pixels.right, pixels.bottom);
+  return E00_OK;
+}

@@ -1,0 +1,250 @@
+// The slice slots: a slice's top, its flat sides, the band under its rim and the wall of its hole.
+#include <cmath>
+#include <numbers>
+
+#include "draw/bitmap/canvas/arcs/slices.h"
+#include "draw/bitmap/canvas/fills.h"
+#include "draw/bitmap/canvas/lines.h"
+#include "draw/bitmap/colours.h"
+#include "draw/bitmap/paint.h"
+#include "draw/bitmap/slices.h"
+#include "draw/dispatch.h"
+#include "draw/generic/slice_sides.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+namespace {
+
+int roundedPixel(double value) { return static_cast<int>(std::trunc(value + 0.5)); }
+int roundedSize(double radius) { return roundedPixel(2 * radius); }
+
+// The anti-aliased parts always take their depth up and to the right.
+pxDepth obliqueDepth(int depth) {
+  const double step = depth * std::cos(std::numbers::pi / 4);
+  return {static_cast<int>(std::trunc(step)), static_cast<int>(std::trunc(-step))};
+}
+
+class FaceAAShape final : public ShapeOps {
+ public:
+  explicit FaceAAShape(const pxSliceFace& face) : face_(face) {}
+
+  Rect bounds() const override { return pxSliceFaceBounds(face_); }
+  void fill(pxImage& canvas, pxColor color) const override { pxImageSliceFaceAA(canvas, face_, color); }
+  void outline(pxImage& canvas, pxColor color) const override {
+    pxImageSliceFaceOutline(canvas, face_, color);
+  }
+  bool blends() const override { return false; }
+
+ private:
+  pxSliceFace face_;
+};
+
+class CrustShape final : public ShapeOps {
+ public:
+  CrustShape(const pxSliceCrust& crust, std::span<const pxPoint> outline, bool antialias)
+      : crust_(crust), points_(outline), antialias_(antialias) {}
+
+  Rect bounds() const override { return pxArcBoundsDepth(crust_.ellipse, crust_.angles, crust_.depth); }
+  void fill(pxImage& canvas, pxColor color) const override {
+    if (antialias_) {
+      pxImageSliceCrustAA(canvas, crust_, color);
+    } else {
+      pxImageFilledPolygon(canvas, points_, color);
+    }
+  }
+  void outline(pxImage& canvas, pxColor color) const override {
+    if (antialias_) {
+      pxImageSliceCrustOutline(canvas, crust_, color);
+    } else {
+      pxImagePolygon(canvas, points_, color);
+    }
+  }
+  bool blends() const override { return !antialias_; }
+  void blend(pxImage& canvas, pxColor color, int opacity) const override {
+    pxImageFilledPolygonBlend(canvas, points_, color, opacity);
+  }
+
+ private:
+  pxSliceCrust crust_;
+  std::span<const pxPoint> points_;
+  bool antialias_;
+};
+
+// The slice in pixels, in both forms; false when it cannot be built.
+bool deviceSlice(DrawEnv& env, const SliceArgs& args, SliceInfo& slice, fSliceInfo& real) {
+  if (CalcSliceInfo(&slice, args.box, args.start, args.end, args.fillPercent) != E00_OK) return false;
+  ifSlice(&real, &slice);
+  vdfSlice(&env, &real);
+  vdSlice(&env, &slice);
+  return true;
+}
+
+bool sameDirection(const Point* a, const Point* b) { return a->x == b->x && a->y == b->y; }
+
+// The crust slot tests whether its crust can be seen; the ring slot draws what the crust record leaves.
+Result drawCrustSlot(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                     int16_t rim) try {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!args.box || !args.start || !args.end) return E00_INVALID_NULL_ARG;
+  if (rim == KX_RIM_OUTER && isHiddenCrust(args)) return E00_OK;
+  return bmpDrawCrust(env, area, line, args, rim);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace
+
+bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique, CrustInfo& crust,
+                 fCrustInfo& real) {
+  crust.depthDirection = oblique ? KX_DEPTH_OBLIQUE : KX_DEPTH_DOWN;
+  if (CalcCrustInfo(&crust, rim, args.box, args.start, args.end, args.fillPercent, args.depth) != E00_OK) {
+    return false;
+  }
+  // A wall that cannot be seen has an empty range, which an outline would take the long way round.
+  if (!oblique && crust.endAngle <= crust.startAngle) return false;
+  ifCrust(&real, &crust);
+  vdfCrust(&env, &real);
+  vdCrust(&env, &crust);
+  return true;
+}
+
+pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
+  const pxEllipse ellipse{roundedPixel(real.ellipse.centerX), roundedPixel(real.ellipse.centerY),
+                          roundedSize(real.ellipse.radiusX), roundedSize(real.ellipse.radiusY)};
+  return {ellipse, {crust.startAngle, crust.endAngle}, obliqueDepth(crust.depth), crust.rim != KX_RIM_HOLE};
+}
+
+namespace {
+
+// The crust of a slot that goes on to paint, in pixels.
+struct DeviceCrust {
+  Primitive primitive;
+  CrustInfo crust{};
+  fCrustInfo real{};
+  bool built = false;
+};
+
+DeviceCrust buildCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                       int16_t rim) {
+  DeviceCrust built{.primitive = bmpBeginPrimitive(env, area, line, args.ids.object)};
+  built.built = built.primitive && deviceCrust(*env, args, rim, args.oblique(), built.crust, built.real);
+  return built;
+}
+
+}  // namespace
+
+Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                    int16_t rim) {
+  DeviceCrust built = buildCrust(env, area, line, args, rim);
+  if (!built.built) return built.primitive.answer;
+  uint16_t count = 0;
+  const OwnedBlock<Point> outline(AllocCrustPoints(env, &built.crust, &count));
+  if (!outline || count == 0) return E00_OK;
+  const CrustShape shape(canvasCrustOf(built.crust, built.real), {outline.get(), count},
+                         built.primitive.device->antialias != 0);
+  paintShape(*env, built.primitive, area, line, shape);
+  return E00_OK;
+}
+
+Result bmpDrawCrustSwept(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
+                         int16_t rim) {
+  DeviceCrust built = buildCrust(env, area, line, args, rim);
+  if (!built.built) return built.primitive.answer;
+  DevBmp_SetAreaColours(env, area);
+  DevBmp_SetLineColours(env, line);
+  return pxImageSliceSweptCrustAA(*built.primitive.canvas, canvasCrustOf(built.crust, built.real),
+                                  built.primitive.device->areaColor);
+}
+
+bool isHiddenCrust(const SliceArgs& args) {
+  if (!args.oblique() && isCrustBehindPie(*args.box, *args.start, *args.end)) return true;
+  return sameDirection(args.start, args.end);
+}
+
+Result DevBmp_DrawSliceCrustAA(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                               const SliceArgs& args) {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!args.box || !args.start || !args.end) return E00_INVALID_NULL_ARG;
+  if (isHiddenCrust(args)) return E00_OK;
+  return bmpDrawCrustSwept(env, area, line, args, KX_RIM_OUTER);
+}
+
+Result DevBmp_DrawSliceRingAA(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                              const SliceArgs& args) {
+  return bmpDrawCrustSwept(env, area, line, args, KX_RIM_HOLE);
+}
+
+Result DevBmp_DrawSliceAA(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args) {
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, args.ids.object);
+  if (!primitive) return primitive.answer;
+  SliceInfo slice;
+  fSliceInfo real;
+  if (!deviceSlice(*env, args, slice, real)) return E00_OK;
+  DevBmp_SetAreaColours(env, area);
+  DevBmp_SetLineColours(env, line);
+  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  return pxImageSliceRadiusAA(*primitive.canvas, canvasSlice.ring, canvasSlice.angles.start,
+                              primitive.device->areaColor);
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmp_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                          const Point* start, const Point* end, int16_t fillPercent, uint16_t object, int16_t,
+                          int16_t, const void*, uint16_t) try {
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  if (!box || !start || !end) return E00_INVALID_NULL_ARG;
+  SliceInfo slice;
+  fSliceInfo real;
+  if (!deviceSlice(*env, {box, start, end, 0, fillPercent}, slice, real)) return E00_OK;
+  if (primitive.device->antialias) {
+    bmpFillSliceAA(*env, primitive, area, line, real);
+    return E00_OK;
+  }
+  uint16_t count = 0;
+  const OwnedBlock<Point> outline(AllocSlicePoints(env, &slice, &count));
+  if (outline && count > 0) bmpFillOutline(*env, primitive, area, line, real, {outline.get(), count});
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* rim, int16_t depth, int16_t fillPercent, KX_DRAW_IDS) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!box || !rim) return E00_INVALID_NULL_ARG;
+  const bool oblique = hasObliqueDepth(extra, extraSize);
+  if (!device->antialias) {
+    // The face is a polygon: P0 on the rim, P1 at the hole or the centre, then both moved by the depth.
+    Point16 corners[4];
+    const auto pixels = sliceFaceCorners(*env, *box, *rim, depth, fillPercent, oblique);
+    for (size_t i = 0; i < std::size(corners); ++i) dvfPoint16(env, &corners[i], &pixels[i]);
+    return DevBmp_DrawPolygon(env, area, line, nullptr, std::size(corners), corners, KX_PASS_IDS, 0);
+  }
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  SliceInfo slice;
+  fSliceInfo real;
+  if (!deviceSlice(*env, {box, rim, rim, depth, fillPercent}, slice, real)) return E00_OK;
+  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  const pxSliceFace face{canvasSlice.ring, canvasSlice.angles.start, obliqueDepth(vdScaleHeight(env, depth))};
+  paintShape(*env, primitive, area, line, FaceAAShape(face));
+  return E00_OK;
+}
+
+KxResult DevBmp_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                               const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                               KX_DRAW_IDS) {
+  return drawCrustSlot(env, area, line, {box, start, end, depth, fillPercent, {KX_PASS_IDS}}, KX_RIM_OUTER);
+}
+
+KxResult DevBmp_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                              const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
+                              KX_DRAW_IDS) {
+  return drawCrustSlot(env, area, line, {box, start, end, depth, fillPercent, {KX_PASS_IDS}}, KX_RIM_HOLE);
+}
