@@ -1,6 +1,7 @@
 // Placeholders for functions that are called before they are built, under the folder where each will live.
 // They are weak, so the real definition wins as soon as it exists.
 #include "draw/generic/font_aliases.h"
+#include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -24,43 +25,13 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 }
 
 // ---- draw/generic/, draw/detect/ ----
-KX_PENDING void Get2DTextSizeVirtual(DrawEnv*, const FontInst*, const char*, uint16_t, uint16_t,
-                                     uint16_t* width, uint16_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-}
-KX_PENDING uint16_t IsFontMBCS(const FontInst*) { return 0; }
-KX_PENDING KxResult Get1LabelDimensions(DrawEnv*, const char*, const FontInst*, int16_t* width,
-                                        int16_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING void kx::InitFontFileAliases() {}
-KX_PENDING void kx::FreeFontFileAliases() {}
-KX_PENDING KxResult kx::FindFontFileAlias(FontFileAlias**, const char*, const char*, const char*) {
-  return E00_NO_DATA;
-}
-KX_PENDING KxResult ZR_gloAddFontFileAlias(const char*, const char*, const char*, const char*, const char*,
-                                           const char*, const char*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawBevelArea(DrawEnv*, const AreaInst*, const LineInst*, uint16_t, const Point16*,
-                                  uint16_t, int16_t, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DrawBevelBox(DrawEnv*, const AreaInst*, const LineInst*, int16_t, int16_t, int16_t,
-                                 int16_t, uint16_t, int16_t, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult GetDonutBevelArea(AreaInst*, const BevelInst*, const Rect*, uint16_t, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING uint16_t AddSphereBevel(SphereState*, AreaInst*, const Rect*) { return 0; }
 
 // ---- draw/vector/ ----
 
 // ---- draw/cairo/ ----
+KX_PENDING KxResult DevBmc_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
 KX_PENDING KxResult DevBmc_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING KxResult DevBmc_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
@@ -75,6 +46,13 @@ KX_PENDING KxResult DevBmc_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*)
 KX_PENDING KxResult DevBmc_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- draw/bitmap/ ----
+KX_PENDING kx::BitmapTextState kx::bitmapTextState(const DrawEnv*) { return {}; }
+KX_PENDING KxResult DevBmp_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult DevBmp_GetGlyphIndices(DrawEnv*, const void*, const char*, uint32_t*, int32_t) {
+  return E00_NOT_IMPLEMENTED;
+}
 KX_PENDING KxResult DevBmp_DrawLabel(DrawEnv*, const FontInst*, const Box*, const char*, uint16_t, int16_t,
                                      int16_t, void*, uint16_t) {
   return E00_OK;

@@ -32,6 +32,32 @@ KX_API KxResult GetDonutBevelArea(AreaInst* layer, const BevelInst* bevel, const
  */
 KX_API uint16_t AddSphereBevel(SphereState* state, AreaInst* layer, const Rect* box);
 
+/** Writes stop `index` (below KX_GRADIENT_MAX_STOPS) of a gradient; an opacity above 255 counts as 255. The
+ * stop count stays. Answers 0, E00_RANGE_ERROR for an index of 10 or more, or E00_INVALID_NULL_ARG. */
+KX_API KxResult AddStopToGradient(GradientRecord* gradient, uint16_t index, uint16_t position, uint16_t red,
+                                  uint16_t green, uint16_t blue, uint16_t opacity);
+
+/** Makes the area's effect block, which the caller allocated, hold only this gradient, and the area a
+ * gradient fill. Answers 0, or E00_INVALID_NULL_ARG when the area has no block. */
+KX_API KxResult SetAreaGradient(AreaInst* area, const GradientRecord* gradient);
+
+/** Stores the colour's channels moved towards black (factor -1 to 0) or white (0 to 1); answers `rgb`. */
+KX_API uint16_t* GetAdjustedColorIntensity(uint16_t rgb[3], const ColorInst* source, double factor);
+
+/** Answers the opacity 255 moved towards 0 (factor -1 to 0) or 65535 (0 to 1). */
+KX_API uint16_t GetAdjustedAlphaIntensity(double factor);
+
+/** Draw a dot two device units across in a colour, never detected. The Scale forms take device units, the
+ * others virtual units. Each answers the code of DrawEllipse. */
+KX_API KxResult DrawSimplePoint16(DrawEnv* env, Point16 point, uint16_t red, uint16_t green, uint16_t blue);
+KX_API KxResult DrawSimplePoint(DrawEnv* env, Point point, uint16_t red, uint16_t green, uint16_t blue);
+KX_API KxResult DrawSimplePointF(DrawEnv* env, double x, double y, uint16_t red, uint16_t green,
+                                 uint16_t blue);
+KX_API KxResult DrawSimplePoint16Scale(DrawEnv* env, Point16 point, uint16_t red, uint16_t green,
+                                       uint16_t blue);
+KX_API KxResult DrawSimplePointFScale(DrawEnv* env, double x, double y, uint16_t red, uint16_t green,
+                                      uint16_t blue);
+
 /** Stores the bounds of points in virtual units, and answers `bounds`. */
 KX_API Rect* GetPolygonBoundingBox(Rect* bounds, uint16_t count, const Point16* points);
 

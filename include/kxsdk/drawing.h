@@ -142,6 +142,40 @@ KX_API void Get2DTextSizeVirtual(DrawEnv* env, const FontInst* font, const char*
                                  uint16_t wrap, uint16_t* width, uint16_t* height);
 /** Answers 1 when the font needs a double-byte face, else 0. */
 KX_API uint16_t IsFontMBCS(const FontInst* font);
+/** As Get2DTextSizeVirtual, but only as high as the letters are, and as wide as the text is. */
+KX_API void Get2DTextExactSizeVirtual(DrawEnv* env, const FontInst* font, const char* text,
+                                      uint16_t widthLimit, int16_t wrap, uint16_t* width, uint16_t* height);
+/**
+ * Makes the font the current one and stores the largest width and height of the labels, a null-terminated
+ * list of at least one, in virtual units. A positive `*width` or `*height` on entry caps that answer.
+ * Answers the widest label (the first of equals), or null for a null argument.
+ */
+KX_API const char* GetLabelDimensions(DrawEnv* env, const char* const* labels, const FontInst* font,
+                                      int16_t* width, int16_t* height);
+/** Estimates the size of the labels without measuring: a third of the font's size for each byte. */
+KX_API void FastDimEstimate(const char* const* labels, const FontInst* font, uint16_t* width,
+                            uint16_t* height);
+/** As FastDimEstimate, for one label. */
+KX_API void Fast1DimEstimate(const char* label, const FontInst* font, uint16_t* width, uint16_t* height);
+/**
+ * Gives the font the largest size, between `minimum` and `maximum`, at which the widest label fits the box
+ * of `*width` by `*height` virtual units, and stores that label's size there. When none fits, the font keeps
+ * the smallest size tried. The last argument is not read.
+ */
+KX_API void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
+                             uint16_t* height, int16_t minimum, int16_t maximum, int16_t unused);
+/** As FindLabelBestFit for one label, between 0 and 16000. */
+KX_API void Find1LabelBestFit(DrawEnv* env, const char* label, FontInst* font, uint16_t* width,
+                              uint16_t* height);
+/**
+ * Stores in `box` the stored box of the title, subtitle or footnote, resized round the text: as high as the
+ * text wrapped, and widened or narrowed about its middle. Answers 1, or 0 for any other object.
+ */
+KX_API uint16_t FindBoxForText(DrawEnv* env, GraphPtr graph, int16_t object, const char* text, Box* box);
+/** Answers 0 when the first `length` bytes hold no double-byte characters, 2 when all are, else 1. */
+KX_API int16_t MBCExists(const char* text, int32_t length);
+/** Answers 0. */
+KX_API uint16_t GetSpectrumIndex(const void* unused);
 /** Answers the part of a line height that a frame of a KX_FRAME_ style adds to a label's width and height. */
 KX_API double FancyBoxMarginFactor(uint16_t style);
 

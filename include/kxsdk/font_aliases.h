@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
 
@@ -11,6 +12,24 @@ KX_BEGIN_DECLS
 KX_API KxResult ZR_gloAddFontFileAlias(const char* face, const char* styleByte1, const char* styleByte2,
                                        const char* regularFile, const char* boldFile, const char* italicFile,
                                        const char* boldItalicFile);
+
+/**
+ * Stores in `*file` the file that the aliases give a face in a style (bits 1 bold, 2 italic), nearest
+ * style first; `file` may be null. `allowDefault` lets the alias without a face serve. The file stays valid
+ * until FiniQRVLIB. Answers 0, or E00_NO_DATA when no alias serves or the one that does has no file.
+ */
+KX_API KxResult GetFontFileForStyle(char** file, const char* face, const char* styleByte1,
+                                    const char* styleByte2, int16_t style, int16_t allowDefault);
+
+/**
+ * List the distinct faces of a graph's fonts for which the aliases give a file, or do not. On 0, `*list`
+ * holds `*count` entries and is released with _xFreePtr, or is null with `*count` 0. Fonts without a face,
+ * and the face "bitmap", are left out. Answer 0, E00_INVALID_NULL_ARG, E00_MEM_ERROR or E00_RANGE_ERROR.
+ */
+KX_API KxResult ZR_GetResolvedFontAlias(GraphPtr graph, int32_t* count, FontNameInfo** list,
+                                        uint16_t allowDefault);
+KX_API KxResult ZR_GetUnresolvedFontAlias(GraphPtr graph, int32_t* count, FontNameInfo** list,
+                                          uint16_t allowDefault);
 
 /** Names the font file for faces without an alias: it is the alias that has no face. Null and "" are ignored.
  */

@@ -1,0 +1,82 @@
+// The largest font size at which a set of labels fits a box. Only the widest label is measured, at sizes
+// that step down from an estimate of its length.
+#include <cstring>
+
+#include "draw/env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "runtime/scope.h"
+
+using namespace kx;
+
+namespace {
+
+// The device height below which the search gives up.
+constexpr int32_t kSmallestHeight = 4;
+constexpr int16_t kProbeHeight = 10;
+
+bool turnedUpright(const FontInst& font) {
+  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
+}
+
+struct FitSearch {
+  DrawEnv* env;
+  FontInst& font;
+  const char* label;
+  int16_t minimum, maximum;
+  Point box;     // Device units.
+  Point extent;  // Of the label at the current size, across and up.
+
+  void sizeFor(int32_t height) {
+    const int16_t size = std::max(minimum, dvScaleHeight(env, saturate<int16_t>(height)));
+    font.size = size < maximum ? size : maximum;
+    const GlobalFontInfo& info = env->globalFontInfo;
+    if (info.setsFitMode) font.fitMode = info.plainFit ? 0 : 2;
+  }
+  bool fits() {
+    SetFont(env, &font, 0, 0);
+    uint16_t w = 0, h = 0;
+    GetStringDimensions(env, &font, label, &w, &h);
+    extent = turnedUpright(font) ? Point{h, w} : Point{w, h};
+    return extent.x <= box.x && extent.y <= box.y;
+  }
+};
+
+}  // namespace
+
+void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, uint16_t* width,
+                      uint16_t* height, int16_t minimum, int16_t maximum, int16_t) {
+  if (!env || !labels || !labels[0] || !font || !width || !height) return;
+  font->size = dvScaleHeight(env, kProbeHeight);
+  int16_t noLimit = 0, alsoNoLimit = 0;
+  const char* widest = GetLabelDimensions(env, labels, font, &noLimit, &alsoNoLimit);
+  Point box{*width, *height};
+  vdScalePoint(env, &box);
+  const int32_t length = int32_t(std::strlen(widest));
+  if (length == 0) {
+    *width = *height = 0;
+    return;
+  }
+  // A character is about 0.4 of the font's height.
+  int32_t estimate = turnedUpright(*font) ? std::min(box.x, box.y / length * 5 / 2)
+                                          : std::min(box.y, box.x / length * 5 / 2);
+  estimate = std::max(estimate, kSmallestHeight);
+  const int32_t step = std::max(estimate / 8, 1);
+
+  FitSearch search{env, *font, widest, minimum, maximum, box, {}};
+  search.sizeFor(estimate);
+  while (!search.fits()) {
+    if (estimate - step < kSmallestHeight || font->size < minimum || font->size > maximum) break;
+    estimate -= step;
+    search.sizeFor(estimate);
+  }
+  Point extent = search.extent;
+  dvScalePoint(env, &extent);
+  *width = wrap<uint16_t>(extent.x);
+  *height = wrap<uint16_t>(extent.y);
+}
+
+void Find1LabelBestFit(DrawEnv* env, const char* label, FontInst* font, uint16_t* width, uint16_t* height) {
+  const char* const labels[] = {label, nullptr};
+  if (label) FindLabelBestFit(env, labels, font, width, height, 0, 16000, 0);
+}

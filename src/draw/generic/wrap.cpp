@@ -1,0 +1,240 @@
+// The line breaker: one pass over the characters, keeping the line being built, the text after its last
+// break chance, and the line as it stood at that chance.
+#include "draw/generic/wrap.h"
+
+#include "draw/env.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kxsdk/utf8.h"
+#include "runtime/numeric.h"
+
+using namespace kx;
+
+namespace {
+
+// A line's size is rounded up, but a fraction below this is dropped.
+constexpr double kRoundUp = 0.99999;
+
+struct LineState {
+  double ascent = 0, descent = 0, width = 0, pen = 0, pendingBlank = 0;
+  uint32_t start = 0;
+
+  bool hasWidth() const { return width > 0; }
+  void add(const CharMetrics& m, bool blank) {
+    if (blank) {
+      if (hasWidth())
+        pendingBlank += m.advance;
+      else
+        ++start;  // Blanks that open a line belong to none.
+    } else {
+      if (!hasWidth()) pen += m.leadingBearing;
+      pen += pendingBlank + m.advance;
+      width = pen + m.trailingExtent;
+      pendingBlank = 0;
+    }
+    ascent = std::max(ascent, m.ascent);
+    descent = std::max(descent, m.descent);
+  }
+};
+
+struct Breaker {
+  WrapInfo& info;
+  const CharMetrics* metrics;
+  double limit;
+  bool wrapping;
+
+  LineState current;
+  LineState candidate;  // Starts after the last break chance, while there is one.
+  LineState saved;      // The current line at that chance.
+  bool hasCandidate = false;
+  bool hasSaved = false;
+  uint32_t savedLength = 0;
+
+  void emit(const LineState& line, uint32_t length) {
+    if (info.lineCount >= info.maxLines) return;
+    const uint32_t n = info.lineCount++;
+    info.lineSizes[n] = {truncate32(line.width + kRoundUp),
+                         truncate32(line.ascent + line.descent + kRoundUp)};
+    if (info.lineStarts) info.lineStarts[n] = line.start;
+    if (info.lineLengths) info.lineLengths[n] = length;
+  }
+  void restartAt(uint32_t position) {
+    current = LineState{.start = position};
+    hasCandidate = hasSaved = false;
+  }
+
+  void step(uint32_t i) {
+    const uint32_t c = info.charOrder[i];
+    const uint32_t kind = info.charClass[c];
+    const bool mustEnd = (kind & kWrapMustEnd) == kWrapMustEnd;
+    if (kind & kWrapLineFeed) {
+      if (mustEnd) {
+        emit(current, i - current.start);
+        restartAt(i + 1);
+      } else {
+        if (current.start == i) current.start = i + 1;
+        if (hasCandidate && candidate.start == i) candidate.start = i + 1;
+      }
+      return;
+    }
+    const bool blank = kind & kWrapBlank;
+    current.add(metrics[c], blank);
+    if (wrapping && hasCandidate) candidate.add(metrics[c], blank);
+
+    if (wrapping && current.width > limit && hasSaved) {
+      emit(saved, savedLength);
+      current = candidate;
+      hasCandidate = hasSaved = false;
+      if (!mustEnd) return;
+    }
+    const bool chance = kind & kWrapMustEnd;
+    if (mustEnd || (wrapping && current.width >= limit && chance)) {
+      emit(current, i - current.start + 1);
+      restartAt(i + 1);
+    } else if (wrapping && chance && current.hasWidth() && (!hasCandidate || candidate.hasWidth())) {
+      saved = current;
+      savedLength = i - current.start + 1;
+      candidate = LineState{.start = i + 1};
+      hasCandidate = hasSaved = true;
+    }
+  }
+};
+
+// How far the text goes within the limits, in bytes, and how many characters that is.
+struct TextSpan {
+  size_t bytes;
+  uint32_t characters;
+};
+
+TextSpan spanOf(const char* text) {
+  TextSpan span{0, 0};
+  while (text[span.bytes] && span.characters < kWrapMaxCharacters) {
+    const size_t length = std::max<size_t>(GetUtf8CharLength(text + span.bytes), 1);
+    if (span.bytes + length > kWrapBlockSize - 1) break;
+    span.bytes += length;
+    ++span.characters;
+  }
+  return span;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+void classify(WrapInfo& info, const char* text, TextSpan span) {
+  uint32_t* kinds = info.charClass;
+  const char* p = text;
+  for (uint32_t i = 0; i < span.characters; ++i, p += std::max<size_t>(GetUtf8CharLength(p), 1)) {
+    info.charOrder[i] = i;
+    kinds[i] = 0;
+    if (isBlank(*p)) {
+      kinds[i] = kWrapBlank | kWrapBreakAfter;
+      if (i > 0) kinds[i - 1] |= kWrapBreakAfter;
+    } else if (*p == '\n') {
+      kinds[i] = kWrapLineFeed;
+      // The line ends after its last visible character; with none, or one that ends a line already, after
+      // the line feed itself.
+      uint32_t last = i;
+      while (last > 0 && (kinds[last - 1] & kWrapBlank)) --last;
+      const bool found = last > 0 && (kinds[last - 1] & kWrapMustEnd) != kWrapMustEnd;
+      kinds[found ? last - 1 : i] |= kWrapMustEnd;
+    }
+  }
+  info.charCount = span.characters;
+}
+
+template <class T>
+bool ensureBlock(T*& block) {
+  if (!block) block = static_cast<T*>(_SDK_AllocPtrClear(kWrapBlockSize, nullptr, 0));
+  return block != nullptr;
+}
+
+}  // namespace
+
+Result kx::PrepareWrapText(DrawEnv* env, WrapInfo& info, const char* text) {
+  if (!ensureBlock(info.text) || !ensureBlock(info.charClass) || !ensureBlock(info.charOrder))
+    return E00_MEM_ERROR;
+  const TextSpan span = spanOf(text);
+  classify(info, text, span);
+  char* copy = static_cast<char*>(info.text);
+  std::memcpy(copy, text, span.bytes);
+  copy[span.bytes] = '\0';
+  if (info.textMode == kWrapGlyphIndices) {
+    // The glyph routine reads the text that it then replaces.
+    char utf8[kWrapBlockSize];
+    std::memcpy(utf8, copy, span.bytes + 1);
+    DevBmp_GetGlyphIndices(env, bitmapTextState(env).face, utf8, static_cast<uint32_t*>(info.text), 0);
+  }
+  return E00_OK;
+}
+
+void kx::BreakWrapLines(WrapInfo& info, const CharMetrics* metrics, int32_t width, uint16_t wrap) {
+  Breaker breaker{info, metrics, double(width), wrap != 0 && width != 0};
+  for (uint32_t i = 0; i < info.charCount; ++i) breaker.step(i);
+  if (breaker.current.hasWidth()) breaker.emit(breaker.current, info.charCount - breaker.current.start);
+}
+
+namespace {
+
+template <class T>
+void release(T*& block) {
+  _xFreePtr(block, nullptr, 0);
+  block = nullptr;
+}
+
+}  // namespace
+
+Result kx::InitWrapInfo(void*, WrapInfo* info, uint32_t lineCapacity, uint16_t lineArrays) {
+  if (!info) return E00_INVALID_NULL_ARG;
+  const uint32_t lineCount = info->lineCount;
+  *info = WrapInfo{};
+  info->lineCount = lineCount;
+  info->maxLines = lineCapacity;
+  if (lineCapacity == 0) return E00_OK;
+  const auto allocate = [lineCapacity](size_t each) {
+    return _SDK_AllocPtrClear(lineCapacity * each, nullptr, 0);
+  };
+  info->lineSizes = static_cast<WrapLineSize*>(allocate(sizeof(WrapLineSize)));
+  bool done = info->lineSizes != nullptr;
+  if (done && lineArrays) {
+    info->lineLengths = static_cast<uint32_t*>(allocate(sizeof(uint32_t)));
+    info->lineStarts = static_cast<uint32_t*>(allocate(sizeof(uint32_t)));
+    done = info->lineLengths && info->lineStarts;
+  }
+  if (done) return E00_OK;
+  FreeWrapInfo(nullptr, info);
+  return E00_MEM_ERROR;
+}
+
+void kx::FreeWrapInfo(void*, WrapInfo* info) {
+  if (!info) return;
+  release(info->lineSizes);
+  release(info->lineLengths);
+  release(info->lineStarts);
+  release(info->text);
+  release(info->charClass);
+  release(info->charOrder);
+  info->maxLines = 0;
+  info->charCount = 0;
+}
+
+uint16_t kx::ContainsNewLine(const char* text) { return text && std::strchr(text, '\n') ? 1 : 0; }
+
+Result kx::WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, int32_t width, uint16_t wrap,
+                         int16_t textMode, WrapInfo* info) {
+  if (!env) return E00_INVALID_NULL_ARG;
+  const bool bitmap = env->kind == DeviceKind::bitmap;
+  if ((!bitmap && env->kind != DeviceKind::cairo) || !env->record) return E00_NOT_IMPLEMENTED;
+  if (!text || !font || !info) return E00_INVALID_NULL_ARG;
+  if (textMode != kWrapUtf8Text && textMode != kWrapGlyphIndices) return E00_INVALID_PARAMETER;
+  width = width < 0 ? (width == INT32_MIN ? INT32_MAX : -width) : width;
+  info->textMode = bitmap && bitmapTextState(env).rasterises ? uint16_t(textMode) : uint16_t{kWrapUtf8Text};
+  info->lineCount = 0;
+  KX_TRY(PrepareWrapText(env, *info, text));
+
+  CharMetrics metrics[kWrapMaxCharacters] = {};
+  KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, metrics)
+                : DevBmc_GetCharMetrics(env, font, info, metrics));
+  BreakWrapLines(*info, metrics, width, wrap);
+  return E00_OK;
+}
