@@ -134,7 +134,8 @@ typedef uint16_t (*DevBmpTextCallback)(void* context, const char* family, double
 /** Installs the hook for the device's stacked text; null removes it. */
 KX_API KxResult DevBmp_InitFTCallbacks(DrawEnv* device, DevBmpTextCallback hook, void* context);
 
-/** Copies `source` into `target`, inset by `inset` on every side for the frame styles 2, 4 and 5. Answers 0. */
+/** Copies `source` into `target`, inset by `inset` on every side for the frame styles 2, 4 and 5. Answers 0.
+ */
 KX_API KxResult InsetForFancyRect(DrawEnv* env, const Rect* source, Rect* target, const FancyBoxInfo* frame,
                                   uint16_t inset);
 /** As DevBmp_GetStringDimensions, in virtual units. */
@@ -155,9 +156,10 @@ typedef struct KxTextFont {
  * it there. `size` is in hundredths of a pixel; `color` holds red, green and blue in their high bytes. Size
  * the device first. Answers 0, E00_MEM_ERROR or the code of the label drawing.
  */
-KX_API KxResult kx_drawText_RawRGBA(DrawEnv* device, uint8_t* pixels, int16_t width, int16_t height, int16_t x,
-                                    int16_t y, const KxTextFont* font, uint16_t style, int16_t alignment,
-                                    int16_t smoothing, int16_t size, const uint16_t* color, const char* text);
+KX_API KxResult kx_drawText_RawRGBA(DrawEnv* device, uint8_t* pixels, int16_t width, int16_t height,
+                                    int16_t x, int16_t y, const KxTextFont* font, uint16_t style,
+                                    int16_t alignment, int16_t smoothing, int16_t size, const uint16_t* color,
+                                    const char* text);
 /** Stores the leading, ascent and descent in hundredths of a pixel; each pointer may be null. */
 KX_API KxResult kx_getTextMetrics(DrawEnv* device, const KxTextFont* font, uint16_t unused, int16_t size,
                                   uint16_t* leading, uint16_t* ascent, uint16_t* descent);

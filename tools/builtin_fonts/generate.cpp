@@ -15,7 +15,8 @@ struct Cell {
   int width, height;
 };
 
-constexpr Cell kCells[] = {{"k9x15", 9, 15}, {"k8x16", 8, 16}, {"k7x13", 7, 13}, {"k6x13", 6, 13}, {"k5x8", 5, 8}};
+constexpr Cell kCells[] = {
+    {"k9x15", 9, 15}, {"k8x16", 8, 16}, {"k7x13", 7, 13}, {"k6x13", 6, 13}, {"k5x8", 5, 8}};
 
 // The largest pixel size whose glyphs fit the cell's width and height.
 int fittingSize(FT_Face face, const Cell& cell) {
@@ -33,7 +34,8 @@ bool writeCell(FT_Face face, const Cell& cell, FILE* out) {
   FT_Set_Pixel_Sizes(face, 0, size);
   const int ascender = int(face->size->metrics.ascender >> 6);
   const int descender = int(-face->size->metrics.descender >> 6);
-  const int baseline = std::min(cell.height - 1, cell.height - std::max(0, (cell.height - ascender - descender) / 2) - descender);
+  const int baseline = std::min(
+      cell.height - 1, cell.height - std::max(0, (cell.height - ascender - descender) / 2) - descender);
   std::fprintf(out, "const uint8_t %sData[] = {\n", cell.name);
   std::vector<uint8_t> ink(size_t(cell.width) * cell.height);
   for (int code = 0; code < 256; ++code) {

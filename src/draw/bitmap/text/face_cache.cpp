@@ -36,9 +36,12 @@ const char* startFreeType(TextMachinery& m) {
   if (!m.library && FT_Init_FreeType(&m.library)) return "Failure to initialize font library";
   if (!m.manager && FTC_Manager_New(m.library, 0, 0, 0, requestFace, nullptr, &m.manager))
     return "Failure to initialize font cache_manager";
-  if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache)) return "Failure to initialize font image_cache";
-  if (!m.sbitCache && FTC_SBitCache_New(m.manager, &m.sbitCache)) return "Failure to initialize font sbits_cache";
-  if (!m.cmapCache && FTC_CMapCache_New(m.manager, &m.cmapCache)) return "Failure to initialize font cmap_cache";
+  if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache))
+    return "Failure to initialize font image_cache";
+  if (!m.sbitCache && FTC_SBitCache_New(m.manager, &m.sbitCache))
+    return "Failure to initialize font sbits_cache";
+  if (!m.cmapCache && FTC_CMapCache_New(m.manager, &m.cmapCache))
+    return "Failure to initialize font cmap_cache";
   return nullptr;
 }
 
@@ -76,7 +79,8 @@ const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_
   return nullptr;
 }
 
-void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi, int16_t smoothing) {
+void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
+                      int16_t smoothing) {
   const auto pixels = static_cast<FT_UInt>(std::trunc((points * dpi + 36) / 72)) & 0xFFFF;
   type.face_id = const_cast<void*>(face);
   type.width = pixels;

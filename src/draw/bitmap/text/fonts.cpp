@@ -35,15 +35,17 @@ double textAngleOf(const FontInst& font) {
 
 // What SetFont reads, so that a repeated call can be recognised.
 bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size && last.angle == font.angle &&
-         last.orientation == font.orientation && last.style == font.style && last.family == font.family &&
-         last.charSet == font.charSet && last.frameStyle == font.fancyBox.style && last.vdy == env.vdy &&
-         last.dpi == env.dpi && last.trueTypeMode == GloGetTrueTypeMode();
+  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
+         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
+         last.family == font.family && last.charSet == font.charSet &&
+         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
+         last.trueTypeMode == GloGetTrueTypeMode();
 }
 
 void remember(FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  last = {true,        faceNameOf(font), font.size,          font.angle, font.orientation, font.style,
-          font.family, font.charSet,     font.fancyBox.style, env.vdy,   env.dpi,          GloGetTrueTypeMode()};
+  last = {true,       faceNameOf(font),    font.size,    font.angle,          font.orientation,
+          font.style, font.family,         font.charSet, font.fancyBox.style, env.vdy,
+          env.dpi,    GloGetTrueTypeMode()};
 }
 
 // Tries the face the aliases give; answers 8 only when the face list refuses an entry.
@@ -98,7 +100,8 @@ KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
 
   t.pointSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int{font->size}))) * 72 / deviceDpi(env);
   t.textAngle = textAngleOf(*font);
-  const bool wantsTrueType = GloGetTrueTypeMode() != 0 && std::strcmp(faceNameOf(*font), kBuiltinFaceName) != 0;
+  const bool wantsTrueType =
+      GloGetTrueTypeMode() != 0 && std::strcmp(faceNameOf(*font), kBuiltinFaceName) != 0;
   t.trueTypeActive = 0;
   if (wantsTrueType) KX_TRY(selectFreeType(env, *device, *font));
   if (!t.trueTypeActive) t.builtinFont = builtinFontForSize(font->size);
@@ -226,7 +229,8 @@ KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
   return E00_OK;
 }
 
-void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width, uint16_t* height) {
+void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                         uint16_t* height) {
   uint16_t w = 0, h = 0;
   DevBmp_GetStringDimensions(env, font, text, &w, &h);
   if (width) *width = uint16_t(dvScaleWidth(env, saturate<int16_t>(w)));

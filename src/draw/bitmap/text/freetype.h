@@ -63,16 +63,17 @@ const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_
 uint16_t deviceDpi(const DrawEnv* env);
 
 // The image type for a face at a size in points; smoothing -1 or a non-zero low byte is on.
-void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi, int16_t smoothing);
+void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
+                      int16_t smoothing);
 
 // Converts at most kMaxGlyphs characters of UTF-8 text; answers how many.
 uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
                           int32_t* order, const char* text);
 
 // Whole-pixel metrics of a face at a size; 0 or 2.
-uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style, uint16_t* lineHeight,
-                            uint16_t* ascender, uint16_t* descender, char* familyName, size_t familyCapacity,
-                            uint32_t* styleFlags);
+uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,
+                            uint16_t* lineHeight, uint16_t* ascender, uint16_t* descender, char* familyName,
+                            size_t familyCapacity, uint32_t* styleFlags);
 
 // The family name (127 characters at most) and style flags of a face; 0 or 2.
 uint16_t pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags);
@@ -90,13 +91,15 @@ struct DrawTarget {
 // Draws (or, with a null target, measures) a UTF-8 text or a run of glyphs at a baseline origin. Null, or
 // what failed.
 const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                         double points, double angle, int32_t x, int32_t y, const FontInst* font, const char* text);
-const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                             double points, double angle, int32_t x, int32_t y, const FontInst* font,
-                             const uint32_t* glyphs, uint32_t count, const int32_t* order, const uint32_t* flags);
-const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                                double points, double angle, int32_t x, int32_t y, const FontInst* font,
-                                const char* text);
+                         double points, double angle, int32_t x, int32_t y, const FontInst* font,
+                         const char* text);
+const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                             const void* face, double points, double angle, int32_t x, int32_t y,
+                             const FontInst* font, const uint32_t* glyphs, uint32_t count,
+                             const int32_t* order, const uint32_t* flags);
+const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const char* text);
 
 // The face and size for an image type, or null.
 FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type);

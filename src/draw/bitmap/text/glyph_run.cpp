@@ -167,7 +167,8 @@ void pxRawRGBAFillRect(RawRGBABuffer& buffer, pxColor color, int x1, int y1, int
   x2 = std::min(x2, buffer.width - 1);
   y2 = std::min(y2, buffer.height - 1);
   for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) storePixel(buffer.data + (size_t(y) * buffer.width + x) * 4, unpackColor(color));
+    for (int x = x1; x <= x2; ++x)
+      storePixel(buffer.data + (size_t(y) * buffer.width + x) * 4, unpackColor(color));
 }
 
 const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
@@ -195,7 +196,8 @@ const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, Dra
   if (target.kind == CanvasKind::raster) {
     pxftDrawBitmap(*static_cast<pxImage*>(target.pointer), color, bitmapGlyph->bitmap, column, row, tweens);
   } else {
-    pxRawRGBADrawBitmap(*static_cast<RawRGBABuffer*>(target.pointer), color, bitmapGlyph->bitmap, column, row);
+    pxRawRGBADrawBitmap(*static_cast<RawRGBABuffer*>(target.pointer), color, bitmapGlyph->bitmap, column,
+                        row);
   }
   FT_Done_Glyph(image);
   return nullptr;
@@ -247,10 +249,12 @@ void strokeOnCanvas(pxImage& canvas, int32_t color, int thickness, int x1, int y
   const pxImage* previousBrush = canvas.brush;
   const int previousThickness = canvas.thick;
   Owned<pxImage> brush;
-  if (thickness > 1) brush = pxImageCreate(thickness, thickness, canvas.isTrueColor() ? kTrueColorMode : kPaletteMode);
+  if (thickness > 1)
+    brush = pxImageCreate(thickness, thickness, canvas.isTrueColor() ? kTrueColorMode : kPaletteMode);
   pxImageSetThickness(canvas, 1);
   if (brush) {
-    pxImageFilledRectangle(*brush, 0, 0, thickness - 1, thickness - 1, pxImageMapColor(*brush, canvas, nullptr, color));
+    pxImageFilledRectangle(*brush, 0, 0, thickness - 1, thickness - 1,
+                           pxImageMapColor(*brush, canvas, nullptr, color));
     pxImageSetBrush(canvas, brush.get());
     pxImageLine(canvas, x1, y1, x2, y2, pxBrushed);
     pxImageSetBrush(canvas, previousBrush);
@@ -276,8 +280,8 @@ LineMetrics lineMetrics(FT_Size size) {
   return m;
 }
 
-void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size, const Rotation& r,
-                       int32_t color) {
+void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
+                       const Rotation& r, int32_t color) {
   const LineMetrics m = lineMetrics(size);
   const int D = b.descent / 64;
   const bool level = r.sine == 0 && r.cosine == 1;
@@ -299,8 +303,8 @@ void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds&
   }
 }
 
-void pxftDrawStrikeout(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size, const Rotation& r,
-                       int32_t color) {
+void pxftDrawStrikeout(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
+                       const Rotation& r, int32_t color) {
   const LineMetrics m = lineMetrics(size);
   const int D = b.descent / 64, A = b.ascent / 64;
   const bool level = r.sine == 0 && r.cosine == 1;
@@ -331,8 +335,8 @@ bool drawsRun(DrawTarget target, int32_t color) {
 
 }  // namespace
 
-void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size, double angle,
-                 uint16_t style, int32_t color) {
+void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size,
+                 double angle, uint16_t style, int32_t color) {
   const Rotation r = pxftRotationMatrix(angle);
   if (style & KX_FONT_STRIKE_OUT) pxftDrawStrikeout(target, polygon, bounds, size, r, color);
   if (style & KX_FONT_UNDERLINE) pxftDrawUnderline(target, polygon, bounds, size, r, color);
@@ -340,9 +344,10 @@ void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bo
 
 bool runDraws(DrawTarget target, int32_t color) { return drawsRun(target, color); }
 
-const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                             double points, double angle, int32_t x, int32_t y, const FontInst* font,
-                             const uint32_t* glyphs, uint32_t count, const int32_t* order, const uint32_t* flags) {
+const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                             const void* face, double points, double angle, int32_t x, int32_t y,
+                             const FontInst* font, const uint32_t* glyphs, uint32_t count,
+                             const int32_t* order, const uint32_t* flags) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return "Error initializing FT library";
   const uint16_t style = font ? font->style : 0;
@@ -378,8 +383,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
     FT_Glyph copy = nullptr;
     if (const char* error = pxftTransformGlyph(&copy, glyph, angle, r, pen)) return error;
     FT_Vector moved{0, 0};
-    const char* error = draws ? pxftRenderGlyph(&moved, copy, !(type.flags & FT_LOAD_TARGET_MONO), target, color, x,
-                                                y, 0, 0, tweens)
+    const char* error = draws ? pxftRenderGlyph(&moved, copy, !(type.flags & FT_LOAD_TARGET_MONO), target,
+                                                color, x, y, 0, 0, tweens)
                               : pxftGlyphMetrics(nullptr, &moved, copy);
     if (error) {
       FT_Done_Glyph(copy);
@@ -405,7 +410,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
 }
 
 const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                         double points, double angle, int32_t x, int32_t y, const FontInst* font, const char* text) {
+                         double points, double angle, int32_t x, int32_t y, const FontInst* font,
+                         const char* text) {
   if (polygon) std::fill(polygon, polygon + 8, 0);
   BitmapDevice* device = bitmapOf(env);
   if (!device) return "Error initializing FT library";
@@ -434,14 +440,16 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     glyphs = static_cast<const uint32_t*>(info.text);
     count = std::min(info.charCount, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(m, device->text.faceKey, converted, nullptr, nullptr, static_cast<const char*>(info.text));
+    count = pxftTextToGlyphs(m, device->text.faceKey, converted, nullptr, nullptr,
+                             static_cast<const char*>(info.text));
   }
   const Rotation level;
   for (uint32_t i = 0; i < count; ++i) {
     metrics[i] = {};
     FT_Glyph glyph = nullptr;
     if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
-    const FT_Vector k = i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
+    const FT_Vector k =
+        i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
     GlyphBox box;
     FT_Vector advance;
     if (pxftGlyphMetrics(&box, &advance, glyph)) return 2;

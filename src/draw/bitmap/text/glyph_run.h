@@ -29,8 +29,8 @@ const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, Dra
 void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& bounds, double angle, double sine,
                       double cosine, int32_t x, int32_t y);
 // Strike-out, then underline, as the style asks.
-void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size, double angle,
-                 uint16_t style, int32_t color);
+void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size,
+                 double angle, uint16_t style, int32_t color);
 // False for a palette canvas and a colour outside it: the run is then only measured.
 bool runDraws(DrawTarget target, int32_t color);
 

@@ -72,23 +72,23 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
               font.orientation == KX_TEXT_TURNED_90);
     return E00_OK;
   }
-  const char* failure =
-      stacked ? pxftDrawStackedText(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                                    bytes.c_str())
-              : nullptr;
+  const char* failure = stacked ? pxftDrawStackedText(&env, targetOf(device), nullptr, color, t.faceKey,
+                                                      t.pointSize, 0, x, y, &font, bytes.c_str())
+                                : nullptr;
   if (!stacked) {
     if (info.textMode == kWrapGlyphIndices) {
       uint32_t first = 0, count = 0;
       lineSpan(info, line, first, count);
-      failure = pxftDrawGlyphRun(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x, y,
-                                 &font, static_cast<const uint32_t*>(info.text), count,
-                                 reinterpret_cast<const int32_t*>(info.charOrder) + first, info.charClass + first);
+      failure =
+          pxftDrawGlyphRun(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x, y,
+                           &font, static_cast<const uint32_t*>(info.text), count,
+                           reinterpret_cast<const int32_t*>(info.charOrder) + first, info.charClass + first);
     } else if (info.textMode == kWrapUtf8Text) {
       uint32_t first = 0, count = 0;
       lineSpan(info, line, first, count);
       const std::string own(characters(static_cast<const char*>(info.text), first, count));
-      failure = pxftDrawText(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x, y,
-                             &font, own.c_str());
+      failure = pxftDrawText(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x,
+                             y, &font, own.c_str());
     } else {
       failure = "Wrong elements_type format";
     }
@@ -105,7 +105,7 @@ std::vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, co
   for (int32_t i = 0; i < n; ++i) {
     const int32_t lw = n > 1 ? info.lineSizes[i].width : W;
     Point& p = positions[size_t(i)];
-    p.x = font.hAlign == KX_TEXT_CENTER ? rect.left + (W - lw) / 2
+    p.x = font.hAlign == KX_TEXT_CENTER  ? rect.left + (W - lw) / 2
           : font.hAlign == KX_TEXT_RIGHT ? rect.right - lw
                                          : rect.left;
     p.y = font.vAlign == KX_TEXT_MIDDLE   ? rect.top + (H - t.lineHeight * n) / 2
@@ -134,8 +134,8 @@ struct WrapScope {
 
 }  // namespace
 
-Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& given, const char* text,
-                        const LabelPlacement* placement) {
+Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& given,
+                        const char* text, const LabelPlacement* placement) {
   WrapScope wrap{&env};
   KX_TRY(InitWrapInfo(&env, &wrap.info, 64, 1));
   WrapInfo& info = wrap.info;
@@ -143,7 +143,8 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   const Point anchor = placement ? placement->anchor : centreOf(given);
   const uint16_t wrapWord = placement ? placement->wrap : 0;
   if (!isStacked(font)) {
-    KX_TRY(WrapLabelText(&env, text, &font, std::abs(rect.right - rect.left), wrapWord, kWrapGlyphIndices, &info));
+    KX_TRY(WrapLabelText(&env, text, &font, std::abs(rect.right - rect.left), wrapWord, kWrapGlyphIndices,
+                         &info));
   } else {
     // One line of the whole text, as UTF-8; the record's text block may be shorter than the text.
     const uint32_t characters = CountUtf8Chars(text);
@@ -164,13 +165,14 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   Result code = E00_OK;
   if (font.shadow.offsetX || font.shadow.offsetY) {
     const pxImage* canvas = device.raster();
-    const pxColor shadow = canvas ? bmpObtainColor(*device.raster(), font.shadow.red, font.shadow.green,
-                                                   font.shadow.blue)
-                                  : pxColor(uint32_t(font.shadow.red >> 8) << 16 |
-                                            uint32_t(font.shadow.green >> 8) << 8 | (font.shadow.blue >> 8));
+    const pxColor shadow =
+        canvas ? bmpObtainColor(*device.raster(), font.shadow.red, font.shadow.green, font.shadow.blue)
+               : pxColor(uint32_t(font.shadow.red >> 8) << 16 | uint32_t(font.shadow.green >> 8) << 8 |
+                         (font.shadow.blue >> 8));
     const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
     for (uint32_t i = 0; i < info.lineCount && code == E00_OK; ++i)
-      code = DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + dx, positions[i].y + dy);
+      code =
+          DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + dx, positions[i].y + dy);
     DevBmp_SetFontColours(&env, &font);
     if (code != E00_OK) return code;
   }
@@ -206,13 +208,14 @@ void drawCellsIntoRgba(void* buffer, const void* fontPointer, int x, int y, cons
 
 using namespace kx;
 
-KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text, uint16_t object,
-                          int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                          uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
   if (!text || !*text) return E00_OK;
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!font || !box) return E00_INVALID_NULL_ARG;
-  auto* placement = extra && extraSize == sizeof(LabelPlacement) ? static_cast<LabelPlacement*>(extra) : nullptr;
+  auto* placement =
+      extra && extraSize == sizeof(LabelPlacement) ? static_cast<LabelPlacement*>(extra) : nullptr;
   Rect R;
   uint16_t wrapWord = 0;
   if (placement) {
@@ -237,7 +240,7 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   Rect T;
   const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
   if (w < Rw) {
-    T.left = font->hAlign == KX_TEXT_CENTER ? (R3.left + R3.right - w) / 2
+    T.left = font->hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
              : font->hAlign == KX_TEXT_RIGHT ? R3.right - w
                                              : R3.left;
     T.right = T.left + w;
@@ -266,8 +269,8 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   if (frame) {
     AreaInst fill = font->background;
     LineInst border = font->border;
-    DevGen_DrawFancyBox(env, &fill, &border, font, &R, anchor, uint16_t(std::abs(int16_t(object))), series, group,
-                        int16_t(font->fancyBox.outline), int16_t(frame));
+    DevGen_DrawFancyBox(env, &fill, &border, font, &R, anchor, uint16_t(std::abs(int16_t(object))), series,
+                        group, int16_t(font->fancyBox.outline), int16_t(frame));
   }
   if (!isVisible(font)) return E00_OK;
   DevBmp_SetFontColours(env, font);
@@ -277,15 +280,18 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
 namespace kx {
 namespace {
 
-void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y, const std::string& line,
-                  pxColor color) {
+void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y,
+                  const std::string& line, pxColor color) {
   const BitmapText& t = device.text;
-  if (!t.trueTypeActive) return drawCells(device, builtinFontOf(t.builtinFont), x, y, line.c_str(), color, false);
+  if (!t.trueTypeActive)
+    return drawCells(device, builtinFontOf(t.builtinFont), x, y, line.c_str(), color, false);
   int32_t polygon[8];
   if (isStacked(font)) {
-    pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font, line.c_str());
+    pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
+                        line.c_str());
   } else {
-    pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font, line.c_str());
+    pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
+                 line.c_str());
   }
 }
 
@@ -303,8 +309,8 @@ void measure(DrawEnv& env, const FontInst& font, const std::string& text, int& w
 }
 
 // Greedy lines of whole characters; the first line may give its last word to the second.
-void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r, const char* text,
-                      int maxLines, int& lineCount, pxColor color) {
+void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
+                      const char* text, int maxLines, int& lineCount, pxColor color) {
   const int W = std::abs(r.right - r.left);
   int w = 0, h = 0;
   measure(env, font, text, w, h);
@@ -361,8 +367,9 @@ void DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const
   DevBmp_SetFont(&env, &font, 0, 0);
   int lines = 0;
   if (font.shadow.offsetX || font.shadow.offsetY) {
-    const pxColor shadow =
-        device.raster() ? bmpObtainColor(*device.raster(), font.shadow.red, font.shadow.green, font.shadow.blue) : 0;
+    const pxColor shadow = device.raster() ? bmpObtainColor(*device.raster(), font.shadow.red,
+                                                            font.shadow.green, font.shadow.blue)
+                                           : 0;
     Rect moved = r;
     const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
     moved.left += dx, moved.right += dx, moved.top += dy, moved.bottom += dy;
@@ -396,7 +403,8 @@ uint16_t FitBoxHeightToText(DrawEnv* env, const FontInst* font, const char* text
   return 1;
 }
 
-KxResult InsetForFancyRect(DrawEnv*, const Rect* source, Rect* target, const FancyBoxInfo* frame, uint16_t inset) {
+KxResult InsetForFancyRect(DrawEnv*, const Rect* source, Rect* target, const FancyBoxInfo* frame,
+                           uint16_t inset) {
   if (!source || !target) return E00_INVALID_NULL_ARG;
   *target = *source;
   if (frame && (frame->style == 2 || frame->style == 4 || frame->style == 5))

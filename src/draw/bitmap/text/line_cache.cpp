@@ -46,8 +46,9 @@ Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst&
   auto [first, last] = entries_.equal_range(keyOf(text, font, wholeLines));
   for (auto it = first; it != last; ++it) {
     const TextLineEntry& e = it->second;
-    if (e.text != text || !sameFace(e, font) || ((e.style ^ font.style) & kLowStyles) || e.size != font.size ||
-        e.wholeLines != wholeLines || isStacked(e.orientation) != isStacked(font.orientation) ||
+    if (e.text != text || !sameFace(e, font) || ((e.style ^ font.style) & kLowStyles) ||
+        e.size != font.size || e.wholeLines != wholeLines ||
+        isStacked(e.orientation) != isStacked(font.orientation) ||
         (e.frameStyle != 0) != (font.fancyBox.style != 0))
       continue;
     if (e.widthLimit != widthLimit && !(e.lineCount == 1 && widthLimit >= e.width)) continue;

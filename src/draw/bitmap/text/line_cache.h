@@ -33,8 +33,8 @@ class TextLineCache {
   Result find(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
               int16_t wholeLines, int32_t* width, int32_t* height);
   // Answers 0, E00_INVALID_PARAMETER for a null text, or E00_MEM_ERROR leaving the cache as it was.
-  Result add(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit, int32_t lineCount,
-             int16_t wholeLines, int32_t width, int32_t height);
+  Result add(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
+             int32_t lineCount, int16_t wholeLines, int32_t width, int32_t height);
   size_t size() const { return entries_.size(); }
 
  private:

@@ -17,7 +17,8 @@ struct TemporaryFont {
 };
 
 // The temporary font of a description; false without memory.
-bool describe(DrawEnv* env, TemporaryFont& temporary, const KxTextFont* description, uint16_t style, int16_t size) {
+bool describe(DrawEnv* env, TemporaryFont& temporary, const KxTextFont* description, uint16_t style,
+              int16_t size) {
   FontInst* font = temporary.font;
   if (!font) return false;
   if (description) {
@@ -46,14 +47,14 @@ void defaultDpi(DrawEnv* env) {
 
 using namespace kx;
 
-KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16_t height, int16_t x, int16_t y,
-                             const KxTextFont* description, uint16_t style, int16_t alignment, int16_t smoothing,
-                             int16_t size, const uint16_t* color, const char* text) {
+KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16_t height, int16_t x,
+                             int16_t y, const KxTextFont* description, uint16_t style, int16_t alignment,
+                             int16_t smoothing, int16_t size, const uint16_t* color, const char* text) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!pixels || width <= 0 || height <= 0) return E00_INVALID_NULL_ARG;
-  const pxColor ink = color ? pxColor(uint32_t(color[0] >> 8) << 16 | uint32_t(color[1] >> 8) << 8 | (color[2] >> 8))
-                            : 0;
+  const pxColor ink =
+      color ? pxColor(uint32_t(color[0] >> 8) << 16 | uint32_t(color[1] >> 8) << 8 | (color[2] >> 8)) : 0;
   defaultDpi(env);
   TemporaryFont temporary;
   if (!describe(env, temporary, description, style, size)) return E00_MEM_ERROR;
@@ -77,7 +78,8 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
       DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
       left = alignment == 1 ? x - w / 2 : x - w;
     }
-    if (text && *text) code = bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);
+    if (text && *text)
+      code = bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);
   }
   device->canvasKind = savedKind;
   device->canvas = savedCanvas;
@@ -86,13 +88,14 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
   return code;
 }
 
-KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size, uint16_t* leading,
-                           uint16_t* ascent, uint16_t* descent) {
+KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
+                           uint16_t* leading, uint16_t* ascent, uint16_t* descent) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   defaultDpi(env);
   TemporaryFont temporary;
-  if (!describe(env, temporary, description, description ? description->style : 0, size)) return E00_MEM_ERROR;
+  if (!describe(env, temporary, description, description ? description->style : 0, size))
+    return E00_MEM_ERROR;
   KX_TRY(DevBmp_SetFont(env, temporary.font, 0, 0));
   const BitmapText& t = device->text;
   if (ascent) *ascent = uint16_t(t.ascender * 100);
@@ -101,12 +104,14 @@ KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t
   return E00_OK;
 }
 
-uint16_t kx_getTextWidth(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size, const char* text) {
+uint16_t kx_getTextWidth(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
+                         const char* text) {
   constexpr uint16_t kFailureWidth = 8;
   if (!bitmapOf(env)) return kFailureWidth;
   defaultDpi(env);
   TemporaryFont temporary;
-  if (!describe(env, temporary, description, description ? description->style : 0, size)) return kFailureWidth;
+  if (!describe(env, temporary, description, description ? description->style : 0, size))
+    return kFailureWidth;
   if (DevBmp_SetFont(env, temporary.font, 0, 0) != E00_OK) return kFailureWidth;
   uint16_t width = 0;
   DevBmp_GetStringDimensions(env, temporary.font, text, &width, nullptr);

@@ -13,6 +13,7 @@
 namespace kx {
 namespace {
 
+// A glyph of the stack, copied out of the cache, which may reuse its own at the next lookup.
 struct StackGlyph {
   FT_Glyph glyph;
   int32_t xMin, yMin, xMax, yMax;
@@ -45,9 +46,9 @@ uint16_t pxftStyleFromFace(const BitmapDevice& device, const FontInst* font) {
   return style;
 }
 
-const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
-                                double points, double angle, int32_t x, int32_t y, const FontInst* font,
-                                const char* text) {
+const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const char* text) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return "Error initializing FT library";
   const uint16_t style = font ? font->style : 0;
@@ -71,15 +72,22 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   uint32_t count = kMaxGlyphs;
   if (device->text.textCallback) {
     auto hook = reinterpret_cast<DevBmpTextCallback>(device->text.textCallback);
-    const double pixels = std::abs(vdScaleHeight(env, saturate<int16_t>(std::abs(int{font ? font->size : 0}))));
-    hook(device->text.textCallbackContext, device->text.familyName, pixels, pxftStyleFromFace(*device, font), text,
-         &count, 0.0, glyphs, flags);
+    const double pixels =
+        std::abs(vdScaleHeight(env, saturate<int16_t>(std::abs(int{font ? font->size : 0}))));
+    hook(device->text.textCallbackContext, device->text.familyName, pixels, pxftStyleFromFace(*device, font),
+         text, &count, 0.0, glyphs, flags);
     count = std::min(count, kMaxGlyphs);
   } else {
     count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
   }
 
   std::vector<StackGlyph> stack;
+  struct Release {
+    std::vector<StackGlyph>& glyphs;
+    ~Release() {
+      for (StackGlyph& g : glyphs) FT_Done_Glyph(g.glyph);
+    }
+  } release{stack};
   int32_t widest = 0;
   for (uint32_t i = 0; i < count; ++i) {
     if (flags[i] & kGlyphLineFeed) continue;
@@ -89,7 +97,10 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     if (glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
         FT_Outline_Get_BBox(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, &b))
       return "Error FT_Outline_Get_BBox";
-    stack.push_back({glyph, int32_t(b.xMin >> 6), int32_t(b.yMin >> 6), int32_t(b.xMax >> 6), int32_t(b.yMax >> 6)});
+    FT_Glyph kept = nullptr;
+    if (FT_Glyph_Copy(glyph, &kept)) return "Error FT_Glyph_Copy";
+    stack.push_back(
+        {kept, int32_t(b.xMin >> 6), int32_t(b.yMin >> 6), int32_t(b.xMax >> 6), int32_t(b.yMax >> 6)});
     widest = std::max(widest, stack.back().xMax - stack.back().xMin);
   }
 
@@ -109,7 +120,8 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
       return "WRONG GLYPH FOMAT";
     }
     if (draws) {
-      if (const char* error = pxftRenderGlyph(nullptr, copy, true, target, color, x, y, alignment, widest, tweens)) {
+      if (const char* error =
+              pxftRenderGlyph(nullptr, copy, true, target, color, x, y, alignment, widest, tweens)) {
         FT_Done_Glyph(copy);
         return error;
       }
