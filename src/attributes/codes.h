@@ -134,7 +134,7 @@ constexpr CodeRow wideFieldCode(int16_t code) {
   return {code, sizeof(uint16_t), &WideFieldCode<field>::get, &WideFieldCode<field>::set};
 }
 
-// A code with logic of its own: `Handler` has static get and set (either may be left out with `nullptr`).
+// A code with logic of its own, whose value is a `Value`. A side that the code lacks is `nullptr`.
 template <class Value, GetCode get, SetCode set>
 constexpr CodeRow ownCode(int16_t code) {
   return {code, sizeof(Value), get, set};

@@ -183,7 +183,6 @@ enum class Road : uint8_t {
   levelLabels,    // Nested category labels.
   annotation,     // The graph's annotation whose id is the series.
   annotationBox,  // The same, with the font's frame first.
-  annotationDefaults,
 };
 
 // Set-side rules.
@@ -218,7 +217,7 @@ constexpr Step kItemSteps[] = {areaStep(&dataItemArea), lineStep(&dataItemBorder
   }
 
 // By first id; the ranges do not overlap.
-const ObjectSteps kObjects[] = {
+constexpr ObjectSteps kObjects[] = {
     KX_ONE(KX_OBJ_BACKGROUND, A<1>, L<0>),
     KX_ONE(KX_OBJ_PLOT_FRAME, A<3>, L<21>),
     KX_ONE(KX_OBJ_FOOTNOTE, T<13>),
@@ -428,6 +427,8 @@ constexpr bool sortedById(std::span<const ObjectSteps> rows) {
   return true;
 }
 
+static_assert(sortedById(kObjects));
+
 const ObjectSteps* stepsOf(int object) {
   const auto row = std::upper_bound(std::begin(kObjects), std::end(kObjects), object,
                                     [](int id, const ObjectSteps& r) { return id < r.first; });
@@ -551,7 +552,8 @@ int16_t riserRoad(Call& call) {
     HiLiteItem* record = findHighlight(call.graph, riser, KX_HILITE_AREA);
     if (!record || !record->pArea) return kNotHandled;
   }
-  return runSteps(call, std::span(kItemSteps).first(2)) ?: runStep(call, k3D);
+  static constexpr Step kRiserSteps[] = {kItemSteps[0], kItemSteps[1], k3D};
+  return runSteps(call, kRiserSteps);
 }
 
 Box* titleBoxOf(Graph& graph, Rule rule) {
@@ -586,7 +588,6 @@ int16_t runObject(Call& call) {
     case Road::levelLabels: answer = levelRoad(call); break;
     case Road::annotation:
     case Road::annotationBox: answer = annotationRoad(call, row->road); break;
-    case Road::annotationDefaults: break;
   }
   if (!call.set) return answer;
   if (row->rule == Rule::wallFontSize &&
@@ -606,8 +607,9 @@ int16_t objectAttr(GraphPtr graph, uint16_t object, int16_t series, int16_t grou
   try {
     if (static_cast<int16_t>(object) == KX_OBJ_ANNOTATION_DEFAULTS) {
       AnodeMasterRec& master = graph->anodeMaster;
-      return areaCall(call, &master.defaultArea) ?: lineCall(call, &master.defaultLine)
-                                                  ?: fontCall(call, &master.defaultFont);
+      if (const int16_t answer = areaCall(call, &master.defaultArea)) return answer;
+      if (const int16_t answer = lineCall(call, &master.defaultLine)) return answer;
+      return fontCall(call, &master.defaultFont);
     }
     return runObject(call);
   } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 
+#include "graph/format_copy.h"
 #include "graph/graph.h"
 #include "graph/graph_settings.h"
 #include "kxsdk/graph_data.h"
@@ -195,6 +196,7 @@ uint16_t* GetGraphWashBandTbl(GraphPtr graph) { return graph ? &graph->stored.wa
 void GetScaleBoundaries(GraphPtr graph, double* groupMin, double* groupMax, double* valueMin,
                         double* valueMax, double* seriesMin, double* seriesMax) {
   if (!graph) return;
+  // The cube's x runs along the series, its y along the values and its z along the groups.
   const Look& look = graph->look;
   writeIf(groupMin, look.axisZ.fScaleMin);
   writeIf(groupMax, look.axisZ.fScaleMax);
@@ -223,7 +225,12 @@ void PropagateFirstSeriesInfo(GraphPtr graph) {
   VarArray<DataSerDepLook>& dataSeries = graph->dataLook.series;
   // Each array has a length of its own, and the look records set the number of series.
   for (int series = 1; series < looks.records.count(); ++series) {
-    if (dataSeries.has(series)) dataSeries[series] = dataSeries[0];
+    if (dataSeries.has(series)) {
+      dataSeries[series] = dataSeries[0];
+      // Like every format that enters the graph, the copy has its texts end inside their fields.
+      CopyAdvFormatStruct(graph, &dataSeries[series].fmtDataText, &dataSeries[0].fmtDataText,
+                          FormatCopy::intoGraph, static_cast<int32_t>(graph->document.encodingMode));
+    }
 
     const LookSerDepLook& first = looks.records[0];
     LookSerDepLook& record = looks.records[series];

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
@@ -146,6 +147,34 @@ TEST_F(ObjectMap, TheDefaultAnnotationLook) {
   EXPECT_EQ(graph->anodeMaster.defaultLine.width, 9);
   // An annotation that does not exist has no looks.
   EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_ANNOTATION_RECTANGLE, 3, 0, KX_ATTR_LINE_WIDTH, &width), 0);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(ObjectMap, AnAnnotationIsFoundByTheSeriesId) {
+  Owned<anode> node = makeOwned<anode>();
+  node->nodeType = KX_NODE_LINE;
+  node->id = 3;
+  node->pLine = newLine();
+  anode* line = node.release();
+  graph->anodeMaster.head = graph->anodeMaster.tail = line;
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_LINE, KX_ATTR_LINE_WIDTH, 55, 3), 1);
+  EXPECT_EQ(line->pLine->width, 55);
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_LINE, KX_ATTR_LINE_WIDTH, 66, 4), 0);
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_LINE, KX_ATTR_LINE_WIDTH, 66, -3), 0);
+  // The annotation has no area: an area code reaches nothing of it.
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_LINE, KX_ATTR_AREA_PATTERN, 2, 3), 0);
+  // A text box reaches its font's frame first, then the font.
+  line->pFont = newFont();
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_AREA_PATTERN, 7, 3), 1);
+  EXPECT_EQ(line->pFont->background.pattern, 7);
+  EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_FONT_SIZE, 900, 3), 1);
+  EXPECT_EQ(line->pFont->size, 900);
+  EXPECT_EQ(line->pLine->width, 55);
 }
 
 }  // namespace

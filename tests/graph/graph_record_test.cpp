@@ -225,6 +225,23 @@ TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {
   EXPECT_EQ(lines[31].look, &axisLine);
 }
 
+TEST_F(GraphRecord, AnEmptySlotGetsTheTemplateLookWithoutAColour) {
+  const AreaInst& frame = areaSlot(*graph, AreaSlot::frame);
+  EXPECT_EQ(channels(frame.color), (std::array{0, 65535, 16448}));  // not a random colour
+  EXPECT_EQ(std::tuple(frame.color.colorIndex, frame.color.opacity, frame.color.shadeState),
+            std::tuple(9999, 65535, 65535));
+  EXPECT_EQ(std::tuple(frame.patternBackground.red, frame.patternBackground.blue), std::tuple(65535, 65535));
+  EXPECT_EQ(look.areaSlotCount, 4);
+  EXPECT_EQ(&areaSlot(*graph, AreaSlot::frame), &frame);
+  areaSlot(*graph, AreaSlot::background);
+  EXPECT_EQ(look.areaSlotCount, 4);
+
+  const LineInst& feeler = lineSlot(*graph, LineSlot::feeler);
+  EXPECT_EQ(channels(feeler.color), (std::array{65535, 65535, 65535}));
+  EXPECT_EQ(std::tuple(feeler.color.colorIndex, feeler.width, feeler.glow.size), std::tuple(9999, 1, 15));
+  EXPECT_EQ(look.lineSlotCount, 35);
+}
+
 TEST_F(GraphRecord, AWalkStopsOnRequestExceptAmongTheFontBackgrounds) {
   EXPECT_EQ(record<FontInst>(WalkFonts, graph, 0).size(), 1u);
   EXPECT_EQ(record<AreaInst>(WalkAreas, graph, 97).size(), 98u);
@@ -362,6 +379,47 @@ TEST_F(GraphRecord, ResettingTheLookSparesTheDataLookUnlessAsked) {
   EXPECT_EQ(graph->dataLook.stacksHeader, (Cell{6, 7}));
   EXPECT_EQ(GetGraphDPIResolution(graph), 300);
   EXPECT_NE(graph->anodeMaster.head, nullptr);
+}
+
+TEST_F(GraphRecord, ThePieAndBoxPlotLooksGoBackToTheirDefaults) {
+  PieLook& pie = look.pie;
+  pie.nPieDepth = pie.nRingHole = pie.nFitFontSteps = pie.nLabelSpacing = 77;
+  pie.bPieAspectFit = pie.bGroupTitle = pie.bOthersDetail = pie.bKeepInside = 0;
+  pie.rcTitleMargins = pie.rcPieMargins = {};
+  pie.fOthersThreshold = 5;
+  std::strcpy(pie.szOthersLabel, "Rest");
+  InitPie(graph);
+  InitPie(nullptr);
+  EXPECT_EQ(std::tuple(pie.nPieTilt, pie.nPieDepth, pie.nPieStartAngle, pie.bPieAspectFit, pie.nRingHole),
+            std::tuple(0, 200, 0, 1, 25));
+  EXPECT_EQ(std::tuple(pie.bGroupTitle, pie.bPieClockwise, pie.bOthersDetail), std::tuple(1, 1, 1));
+  EXPECT_THAT(
+      std::vector({pie.nFitFontSteps, pie.wPieReserved2, pie.nWrapFromStep, pie.nLabelReach, pie.bSortSlices,
+                   pie.wPieReserved3, pie.bShrinkPieFirst, pie.nLabelSpacing, pie.bKeepInside}),
+      ElementsAre(8, 0, 0, 5, 0, 1, 1, 3, 1));
+  const MarginRecord& title = pie.rcTitleMargins;
+  EXPECT_THAT(std::vector({title.autofit, title.bottom, title.top, title.left, title.right}),
+              ElementsAre(1, 10, 80, 35, 35));
+  const MarginRecord& margins = pie.rcPieMargins;
+  EXPECT_THAT(std::vector({margins.bottom, margins.top, margins.left, margins.right}),
+              ElementsAre(30, 25, 25, 25));
+  EXPECT_EQ(pie.fOthersThreshold, -1000.0);
+  EXPECT_STREQ(pie.szOthersLabel, "Others Legend");
+
+  BoxPlotLook& boxPlot = look.boxPlot;
+  boxPlot = {.tableNearPercent = 1,
+             .tableFarPercent = 2,
+             .showStatsTable = 0,
+             .summaryHasStatsRows = 0,
+             .hingeStyle = HingeStyle::plainWhiskers,
+             .extraSeriesCount = 3};
+  EXPECT_EQ(InitBoxPlotLook(graph), E00_OK);
+  EXPECT_EQ(std::tuple(boxPlot.tableNearPercent, boxPlot.tableFarPercent, boxPlot.showStatsTable,
+                       boxPlot.summaryHasStatsRows),
+            std::tuple(5, 60, 1, 1));
+  EXPECT_EQ(std::tuple(boxPlot.hingeStyle, boxPlot.extraSeriesCount),
+            std::tuple(HingeStyle::plainWhiskers, 3));
+  EXPECT_EQ(InitBoxPlotLook(nullptr), E00_INVALID_NULL_ARG);
 }
 
 TEST_F(GraphRecord, EachSheetPositionHasItsOwnCell) {

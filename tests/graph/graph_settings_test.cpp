@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "graph/format_copy.h"
 #include "graph/graph.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
@@ -78,6 +79,28 @@ TEST_F(GraphSettings, WordsComeBackAsStored) {
   SetLabelsDistance(nullptr, {});
   EXPECT_EQ(GetLineThickness(nullptr), 0);
   EXPECT_EQ(GetGraphWashBandTbl(nullptr), nullptr);
+}
+
+TEST_F(GraphSettings, ScaleBoundariesFollowTheAxesOfTheCube) {
+  // The cube's x runs along the series, y along the values and z along the groups.
+  Look& look = graph->look;
+  look.axisX = {.fScaleMin = 1, .fScaleMax = 2};
+  look.axisY1 = {.fScaleMin = 3, .fScaleMax = 4};
+  look.axisZ = {.fScaleMin = 5, .fScaleMax = 6};
+  look.axisY2 = {.fScaleMin = 7, .fScaleMax = 8};
+  std::array<double, 6> bounds{};
+  GetScaleBoundaries(graph, &bounds[0], &bounds[1], &bounds[2], &bounds[3], &bounds[4], &bounds[5]);
+  EXPECT_THAT(bounds, testing::ElementsAre(5, 6, 3, 4, 1, 2));
+  GetScaleBoundaries(graph, nullptr, nullptr, nullptr, &bounds[0], nullptr, nullptr);
+  EXPECT_EQ(bounds[0], 4);
+}
+
+TEST_F(GraphSettings, AnUnsetLocaleIsTheSystemsAsForNoGraph) {
+  const uint32_t system = GetGraphLCID(nullptr);
+  EXPECT_EQ(GetGraphLocale(graph), KX_LOCALE_UNSET);
+  EXPECT_EQ(GetGraphLCID(graph), system);
+  SetGraphLocale(graph, 0x0407);
+  EXPECT_EQ(GetGraphLCID(graph), 0x0407u);
 }
 
 TEST_F(GraphSettings, ADataInterfaceIsStoredEvenWhenIncomplete) {
@@ -179,6 +202,44 @@ TEST_F(GraphSettings, TheFirstSeriesLookReachesEverySeriesThatEachArrayHolds) {
   series.records[2].trendLine->width = 1;
   EXPECT_EQ(series.records[1].trendLine->width, 9);
   EXPECT_EQ(first.trendLine->width, 9);
+}
+
+TEST_F(GraphSettings, EveryCopiedFormatHasItsTextsEndInsideTheirFields) {
+  graph->dataLook.series.resize(3);
+  AdvFormatStruct& first = graph->dataLook.series[0].fmtDataText;
+  first.category = KX_FORMAT_CURRENCY;
+  first.divisor = 1000;
+  std::memcpy(first.currencySymbol, "EURO$", 5);  // fills its field
+  std::strcpy(first.prefix, "ca. ");
+  std::memset(first.storedLongText, 'x', sizeof first.storedLongText);
+  graph->look.series.records.resize(3);
+
+  PropagateFirstSeriesInfo(graph);
+
+  for (int s = 1; s < 3; ++s) {
+    const AdvFormatStruct& copy = graph->dataLook.series[s].fmtDataText;
+    EXPECT_EQ(copy.category, KX_FORMAT_CURRENCY);
+    EXPECT_EQ(copy.divisor, 1000);
+    EXPECT_STREQ(copy.currencySymbol, "EURO");
+    EXPECT_STREQ(copy.prefix, "ca. ");
+    EXPECT_EQ(std::string(copy.storedLongText), std::string(255, 'x'));
+  }
+  EXPECT_EQ(std::string_view(first.currencySymbol, 5), "EURO$");
+}
+
+TEST(FormatCopy, AFixedStringKeepsWhatFitsBeforeItsTerminator) {
+  const struct {
+    const char* source;
+    uint32_t size;
+    const char* arrived;
+  } cases[] = {{"abcdefg", 5, "abcd"}, {"ab", 5, "ab"}, {"abcd", 5, "abcd"}, {"abc", 1, ""}};
+  for (const auto& [source, size, arrived] : cases) {
+    char target[8];
+    std::memset(target, '#', sizeof target);
+    CopyFixedString(nullptr, target, size, source, FormatCopy::outOfGraph, 3);
+    EXPECT_STREQ(target, arrived) << source << " " << size;
+    EXPECT_EQ(target[std::max<uint32_t>(size, 5)], '#') << source << " " << size;
+  }
 }
 
 TEST(Effects, PicturesWithNamesThatFillTheFieldKeepTheirStart) {
