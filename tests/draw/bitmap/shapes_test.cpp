@@ -233,16 +233,21 @@ TEST_P(BitmapBevels, ABevelledRedRectangleStaysRed) {
   const Image image = drawn([&](DrawEnv& env) {
     DrawRectDevice(&env, &red, nullptr, 10, 10, 89, 89, KX_OBJ_NONE, 0, 0, nullptr, 0);
   });
+  bool lighter = false, darker = false;
   for (int y = 10; y < 90; ++y) {
     for (int x = 10; x < 90; ++x) {
       const Argb pixel = image.at(x, y);
       const uint32_t r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
       EXPECT_TRUE(r >= g && r >= b && r > 0) << x << ", " << y;
+      lighter |= r == 255 && g > 0;
+      darker |= r < 255 && r > 0;
       if (GetParam() != KX_BEVEL_GRADIENT_FACES) {
         EXPECT_EQ(pixel, argb(255, 0, 0)) << x << ", " << y;
       }
     }
   }
+  EXPECT_EQ(lighter, GetParam() == KX_BEVEL_GRADIENT_FACES);
+  EXPECT_EQ(darker, GetParam() == KX_BEVEL_GRADIENT_FACES);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BitmapBevels,
