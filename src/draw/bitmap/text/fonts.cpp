@@ -78,6 +78,13 @@ Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font) 
 
 const pxFont& currentBuiltin(const BitmapDevice& device) { return builtinFontOf(device.text.builtinFont); }
 
+// A metric of the current font in pixels; 2 for another kind of device.
+template <uint16_t BitmapText::*field>
+uint16_t fontMetric(DrawEnv* env) {
+  const BitmapDevice* device = bitmapOf(env);
+  return device ? device->text.*field : 2;
+}
+
 }  // namespace
 
 BitmapTextState bitmapTextState(const DrawEnv* env) {
@@ -122,18 +129,9 @@ uint16_t DevBmp_IsFontScalable(DrawEnv* env) {
   return device ? device->text.trueTypeActive : 2;
 }
 
-uint16_t DevBmp_GetFontMetricHeight(DrawEnv* env) {
-  const BitmapDevice* device = bitmapOf(env);
-  return device ? device->text.lineHeight : 2;
-}
-uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env) {
-  const BitmapDevice* device = bitmapOf(env);
-  return device ? device->text.ascender : 2;
-}
-uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env) {
-  const BitmapDevice* device = bitmapOf(env);
-  return device ? device->text.descender : 2;
-}
+uint16_t DevBmp_GetFontMetricHeight(DrawEnv* env) { return fontMetric<&BitmapText::lineHeight>(env); }
+uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env) { return fontMetric<&BitmapText::ascender>(env); }
+uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env) { return fontMetric<&BitmapText::descender>(env); }
 
 KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
                                     uint16_t* height) {

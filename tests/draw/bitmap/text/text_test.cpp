@@ -251,6 +251,32 @@ TEST_F(BitmapText, OutsideAnExportLabelsOnlyPlaceThemselves) {
   EXPECT_EQ(placement.box.bottom - placement.box.top, 13);
 }
 
+TEST_F(BitmapText, WrappedLinesCountCharactersNotBytes) {
+  // Six-pixel cells; each two-byte character is drawn as one cell.
+  const FontInst f = font(pixels(13));
+  const Image image = drawn([&](DrawEnv& env) {
+    LabelPlacement placement{.anchor = {0, 0}, .box = {10, 10, 10 + 4 * 6, 200}, .wrap = 1};
+    const Box unused{};
+    EXPECT_EQ(DevBmp_DrawLabel(&env, &f, &unused, "\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa8\xc3\xa8\xc3\xa8", 1, 0,
+                               0, &placement, sizeof placement),
+              0);
+  });
+  const auto inkOfRows = [&](int top) {
+    Image rows{image.width, 13, {}};
+    for (int y = top; y < top + 13; ++y)
+      for (int x = 0; x < image.width; ++x) rows.pixels.push_back(image.at(x, y));
+    rows.pixels[0] = image.at(0, 0);
+    return inkOf(rows);
+  };
+  for (int line = 0; line < 2; ++line) {
+    const Ink ink = inkOfRows(10 + 13 * line);
+    EXPECT_GE(ink.left, 10) << line;
+    EXPECT_GT(ink.right, 10 + 2 * 6) << line;  // Three cells, not two.
+    EXPECT_LT(ink.right, 10 + 3 * 6) << line;
+  }
+  EXPECT_EQ(inkOfRows(10 + 26).count, 0);
+}
+
 TEST_F(BitmapText, AHostCancellationStopsALabel) {
   static bool cancelling = false;
   SetForceCancellationCallBack([](uint32_t, int16_t) -> int32_t { return cancelling; });
