@@ -312,10 +312,13 @@ void measure(DrawEnv& env, const FontInst& font, const std::string& text, int& w
 void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
                       const char* text, int maxLines, int& lineCount, pxColor color) {
   const int W = std::abs(r.right - r.left);
+  // Lines are at least a line of the font apart: measured heights differ from line to line, and stepping by
+  // them alone lets a line with descenders run into the next.
+  const auto step = [&device](int measured) { return std::max<int>(measured, device.text.lineHeight); };
   int w = 0, h = 0;
   measure(env, font, text, w, h);
   if (w <= W) {
-    drawParaLine(env, device, font, alignedX(font, r, w), r.top + h, text, color);
+    drawParaLine(env, device, font, alignedX(font, r, w), r.top + step(h), text, color);
     lineCount = 1;
     return;
   }
@@ -347,7 +350,7 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
       }
       const std::string V = U.substr(0, keep);
       measure(env, font, V, cw, ch);
-      drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * ch, V, color);
+      drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), V, color);
       ++line;
       U.clear();
       starts.clear();
@@ -357,7 +360,7 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
   }
   if (!U.empty() && line <= maxLines) {
     measure(env, font, U, cw, ch);
-    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * ch, U, color);
+    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), U, color);
   }
   lineCount = line;
 }

@@ -277,6 +277,20 @@ TEST_F(BitmapText, WrappedLinesCountCharactersNotBytes) {
   EXPECT_EQ(inkOfRows(10 + 26).count, 0);
 }
 
+TEST_F(BitmapText, AParagraphHasAtMostFourLines) {
+  const FontInst f = font(pixels(13));  // Six by thirteen cells.
+  const Box where = box(20, 20, 80, 300);
+  const std::string text(100, 'x');
+  const Ink ink = inkOf(drawn([&](DrawEnv& env) {
+    DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, text.c_str(), 1, 0, 0, nullptr, 0);
+  }));
+  ASSERT_GT(ink.count, 0);
+  EXPECT_GE(ink.top, 20 + 13);  // The first line is one line below the top.
+  EXPECT_GT(ink.bottom, 20 + 4 * 13);
+  EXPECT_LT(ink.bottom, 20 + 5 * 13);
+  EXPECT_LE(ink.right, 80);
+}
+
 TEST_F(BitmapText, AHostCancellationStopsALabel) {
   static bool cancelling = false;
   SetForceCancellationCallBack([](uint32_t, int16_t) -> int32_t { return cancelling; });
@@ -331,10 +345,35 @@ TEST_F(BitmapText, TheHookSuppliesStackedGlyphs) {
   EXPECT_LT(one.bottom - one.top, (five.bottom - five.top) / 2);
 }
 
-// A sheet of text to look at.
-TEST_F(BitmapText, DrawsASheetOfText) {
+TEST_F(BitmapText, RgbaTextIsSmoothOrPlainAsAsked) {
   useSystemFont();
-  DevBmp_SetUseRGBpalette(device, 1);
+  const KxTextFont arial = textFont();
+  const uint16_t blue[3] = {0, 0, 0xFF00};
+  for (int16_t smoothing : {0, 1}) {
+    constexpr int kWidth = 120, kHeight = 40;
+    std::vector<uint8_t> pixels(kWidth * kHeight * 4, 0xFF);
+    ASSERT_EQ(kx_drawText_RawRGBA(device, pixels.data(), kWidth, kHeight, kWidth, 30, &arial, 0, 2, smoothing,
+                                  1800, blue, "Smooth"),
+              0);
+    int full = 0, partial = 0, right = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      const uint8_t* p = &pixels[i * 4];
+      if (p[0] == 0xFF && p[2] == 0xFF) continue;
+      right = std::max(right, i % kWidth);
+      (p[0] == 0 && p[1] == 0 && p[2] == 0xFF && p[3] == 0 ? full : partial) += 1;
+    }
+    EXPECT_GT(full, 30);
+    EXPECT_EQ(partial == 0, smoothing == 0);
+    EXPECT_GE(right, kWidth - 4);  // Alignment 2 ends the text at x.
+  }
+}
+
+class BitmapTextSheet : public BitmapText, public testing::WithParamInterface<uint16_t> {};
+
+// A sheet of text to look at.
+TEST_P(BitmapTextSheet, DrawsASheetOfText) {
+  useSystemFont();
+  DevBmp_SetUseRGBpalette(device, GetParam());
   const Bytes png = exported([&](DrawEnv& env) {
     const auto put = [&](FontInst f, const char* text, int l, int t, int r, int b) {
       const Box where = box(l, t, r, b);
@@ -379,10 +418,13 @@ TEST_F(BitmapText, DrawsASheetOfText) {
     DevBmp_DrawPara(&env, &wrapped, nullptr, nullptr, &para,
                     "A paragraph of greedy lines, \xc3\xa9t\xc3\xa9 too", 1, 0, 0, nullptr, 0);
   });
-  const std::string path = testing::TempDir() + "bitmap_text_sheet.png";
+  const std::string path =
+      testing::TempDir() + "bitmap_text_sheet_" + (GetParam() ? "rgb" : "palette") + ".png";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
   EXPECT_GT(inkOf(decodeImage(png)).count, 2000);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnPaletteAndTrueColourCanvases, BitmapTextSheet, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace kx::test
