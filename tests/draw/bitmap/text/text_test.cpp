@@ -177,6 +177,26 @@ TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
   EXPECT_GT(descent, 200);
 }
 
+TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
+  const std::string corrupt = testing::TempDir() + "corrupt_font.ttf";
+  std::ofstream(corrupt, std::ios::binary) << "not a font at all";
+  const std::string empty = testing::TempDir() + "empty_font.ttf";
+  std::ofstream{empty};
+  for (const std::string& file : {std::string("/no/such/folder/font.ttf"), std::string("nothing-like-it"),
+                                  corrupt, empty, std::string(";;")}) {
+    InitQRVLIB();
+    GloSetDefaultFontName(file.c_str());
+    const FontInst f = font(pixels(13));
+    EXPECT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0) << file;
+    EXPECT_EQ(DevBmp_IsFontScalable(device), 0) << file;
+    uint16_t w = 0, h = 0;
+    DevBmp_GetStringDimensions(device, &f, "abc", &w, &h);
+    EXPECT_EQ(w, 18) << file;
+    const Box where = box(10, 10, 200, 60);
+    EXPECT_GT(inkOf(label(f, "still drawn", where)).count, 20) << file;
+  }
+}
+
 TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
   useSystemFont();
   DevBmp_SetSize(device, 2000, 2000);
