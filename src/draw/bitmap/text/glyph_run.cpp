@@ -2,12 +2,14 @@
 // underline and strike-out, and the run's bounding polygon.
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/canvas/pixels.h"
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/text/freetype.h"
 #include "draw/bitmap/text/glyph_run.h"
+#include "kxsdk/utf8.h"
 
 #include FT_OUTLINE_H
 #include FT_BBOX_H
@@ -422,6 +424,32 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
   const uint32_t count = pxftTextToGlyphs(m, face, glyphs, flags, order, text);
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
+}
+
+std::string wrapLineText(const WrapInfo& info, uint32_t line) {
+  const uint32_t first = info.lineStarts ? info.lineStarts[line] : 0;
+  const uint32_t count = info.lineLengths ? info.lineLengths[line] : info.charCount;
+  const char* start = static_cast<const char*>(info.text);
+  for (uint32_t i = 0; i < first && *start; ++i) start += GetUtf8CharLength(start);
+  const char* end = start;
+  for (uint32_t i = 0; i < count && *end; ++i) end += GetUtf8CharLength(end);
+  return std::string(start, end);
+}
+
+const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const WrapInfo& info, uint32_t line) {
+  if (info.textMode == kWrapGlyphIndices) {
+    const uint32_t first = info.lineStarts ? info.lineStarts[line] : 0;
+    const uint32_t count = info.lineLengths ? info.lineLengths[line] : info.charCount;
+    return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font,
+                            static_cast<const uint32_t*>(info.text), count,
+                            reinterpret_cast<const int32_t*>(info.charOrder) + first, info.charClass + first);
+  }
+  if (info.textMode == kWrapUtf8Text)
+    return pxftDrawText(env, target, polygon, color, face, points, angle, x, y, font,
+                        wrapLineText(info, line).c_str());
+  return "Wrong elements_type format";
 }
 
 uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {

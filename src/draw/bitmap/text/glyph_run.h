@@ -1,6 +1,7 @@
 // The pieces of the glyph run that the stacked text shares.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include "draw/bitmap/text/freetype.h"
@@ -33,6 +34,13 @@ void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bo
                  double angle, uint16_t style, int32_t color);
 // False for a palette canvas and a colour outside it: the run is then only measured.
 bool runDraws(DrawTarget target, int32_t color);
+
+// The bytes of a line of the wrap record's UTF-8 text; its start and length count characters.
+std::string wrapLineText(const WrapInfo& info, uint32_t line);
+// Draws a line of a wrapped label, whether the record holds glyph indices or UTF-8 text.
+const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const WrapInfo& info, uint32_t line);
 
 // The five metrics of each character of the wrap record's text; 0, 2, 7 or 28.
 uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics);

@@ -10,6 +10,7 @@
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/freetype.h"
+#include "draw/bitmap/text/glyph_run.h"
 #include "draw/cancellation.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/bitmap_device.h"
@@ -25,21 +26,6 @@ namespace {
 bool isStacked(const FontInst& font) { return (font.orientation & KX_TEXT_STACKED) != 0; }
 
 DrawTarget targetOf(const BitmapDevice& device) { return {device.canvasKind, device.canvas}; }
-
-// The bytes of `count` characters from character `first`.
-std::string_view characters(const char* text, uint32_t first, uint32_t count) {
-  const char* p = text;
-  for (uint32_t i = 0; i < first && *p; ++i) p += GetUtf8CharLength(p);
-  const char* end = p;
-  for (uint32_t i = 0; i < count && *end; ++i) end += GetUtf8CharLength(end);
-  return {p, size_t(end - p)};
-}
-
-// The line's start and length in characters, from the wrap record's arrays.
-void lineSpan(const WrapInfo& info, uint32_t line, uint32_t& first, uint32_t& count) {
-  first = info.lineStarts ? info.lineStarts[line] : 0;
-  count = info.lineLengths ? info.lineLengths[line] : info.charCount;
-}
 
 void drawCells(BitmapDevice& device, const pxFont& font, int x, int y, const char* text, pxColor color,
                bool upwards) {
@@ -63,9 +49,7 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   std::string bytes;
   if (!t.trueTypeActive || stacked) {
     if (info.textMode != kWrapUtf8Text) return E00_OK;
-    uint32_t first = 0, count = 0;
-    lineSpan(info, line, first, count);
-    bytes = characters(static_cast<const char*>(info.text), first, count);
+    bytes = wrapLineText(info, line);
   }
   if (!t.trueTypeActive) {
     drawCells(device, builtinFontOf(t.builtinFont), x, y, bytes.c_str(), color,
@@ -74,25 +58,8 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   }
   const char* failure = stacked ? pxftDrawStackedText(&env, targetOf(device), nullptr, color, t.faceKey,
                                                       t.pointSize, 0, x, y, &font, bytes.c_str())
-                                : nullptr;
-  if (!stacked) {
-    if (info.textMode == kWrapGlyphIndices) {
-      uint32_t first = 0, count = 0;
-      lineSpan(info, line, first, count);
-      failure =
-          pxftDrawGlyphRun(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x, y,
-                           &font, static_cast<const uint32_t*>(info.text), count,
-                           reinterpret_cast<const int32_t*>(info.charOrder) + first, info.charClass + first);
-    } else if (info.textMode == kWrapUtf8Text) {
-      uint32_t first = 0, count = 0;
-      lineSpan(info, line, first, count);
-      const std::string own(characters(static_cast<const char*>(info.text), first, count));
-      failure = pxftDrawText(&env, targetOf(device), nullptr, color, t.faceKey, t.pointSize, t.textAngle, x,
-                             y, &font, own.c_str());
-    } else {
-      failure = "Wrong elements_type format";
-    }
-  }
+                                : pxftDrawWrappedLine(&env, targetOf(device), nullptr, color, t.faceKey,
+                                                      t.pointSize, t.textAngle, x, y, &font, info, line);
   return failure ? E00_FATAL_ERROR : E00_OK;
 }
 
