@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,10 +116,10 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   } else {
     // One line of the whole text, as UTF-8; the record's text block may be shorter than the text.
     const uint32_t characters = CountUtf8Chars(text);
-    std::string copy(text);
-    void* block = _SDK_AllocPtr(copy.size() + 1, nullptr, 0);
+    const size_t bytes = std::strlen(text) + 1;
+    void* block = _SDK_AllocPtr(bytes, nullptr, 0);
     if (!block) return E00_MEM_ERROR;
-    std::memcpy(block, copy.c_str(), copy.size() + 1);
+    std::memcpy(block, text, bytes);
     _xFreePtr(info.text, nullptr, 0);
     info.text = block;
     info.textMode = kWrapUtf8Text;
