@@ -31,39 +31,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- draw/cairo/ ----
 
 // ---- draw/bitmap/ ----
-KX_PENDING kx::BitmapTextState kx::bitmapTextState(const DrawEnv*) { return {}; }
-KX_PENDING KxResult DevBmp_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevBmp_GetGlyphIndices(DrawEnv*, const void*, const char*, uint32_t*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevBmp_DrawLabel(DrawEnv*, const FontInst*, const Box*, const char*, uint16_t, int16_t,
-                                     int16_t, void*, uint16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DevBmp_DrawPara(DrawEnv*, const FontInst*, const AreaInst*, const LineInst*, const Box*,
-                                    const char*, uint16_t, int16_t, int16_t, const void*, uint16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DevBmp_SetFont(DrawEnv*, const FontInst*, uint16_t, uint16_t) { return E00_OK; }
-KX_PENDING uint16_t DevBmp_IsFontScalable(DrawEnv*) { return 0; }
-KX_PENDING KxResult DevBmp_GetStringDimensions(DrawEnv*, const FontInst*, const char*, uint16_t* width,
-                                               uint16_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevBmp_Get2DTextSize(DrawEnv*, const FontInst*, const char*, uint32_t, uint16_t, uint16_t,
-                                         int32_t* width, int32_t* height) {
-  if (width) *width = 0;
-  if (height) *height = 0;
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING uint16_t DevBmp_GetFontMetricHeight(DrawEnv*) { return 0; }
-KX_PENDING uint16_t DevBmp_GetFontMetricAscender(DrawEnv*) { return 0; }
-KX_PENDING uint16_t DevBmp_GetFontMetricDescender(DrawEnv*) { return 0; }
-KX_PENDING uint16_t FitBoxHeightToText(DrawEnv*, const FontInst*, const char*, Box*) { return 1; }
 
 // ---- pictures/ ----
 
