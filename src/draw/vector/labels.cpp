@@ -144,8 +144,11 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     }
     if (!isVisible(font)) return Result{E00_OK};
     DevVec_SetFontColours(env, font);
+    // The placement now holds the text's box, which the lines are laid out in.
+    std::optional<LabelPlacement> shown = placement;
+    if (shown) shown->box = geometry.placed;
     const bool stacked = font->orientation == KX_TEXT_STACKED;
-    return emitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : placement);
+    return emitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : shown);
   });
 }
 
