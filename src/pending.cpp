@@ -29,21 +29,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- draw/vector/ ----
 
 // ---- draw/cairo/ ----
-KX_PENDING KxResult DevBmc_GetCharMetrics(DrawEnv*, const FontInst*, kx::WrapInfo*, kx::CharMetrics*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING DrawEnv* DevBmc_AllocDevice() { return nullptr; }
-KX_PENDING KxResult DevBmc_FreeDevice(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetSize(DrawEnv*, int32_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetOutputFormat(DrawEnv*, uint32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_SetBackgroundTransparency(DrawEnv*, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_DrawBegin(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_DrawEnd(DrawEnv*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_ExportToFile(GraphPtr, DrawEnv*, const char*) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING KxResult DevBmc_ExportToMemory(GraphPtr, DrawEnv*, void**, uint32_t*) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DevBmc_FreeMemory(void*) { return E00_NOT_IMPLEMENTED; }
 
 // ---- draw/bitmap/ ----
 KX_PENDING kx::BitmapTextState kx::bitmapTextState(const DrawEnv*) { return {}; }

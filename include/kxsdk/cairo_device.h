@@ -1,30 +1,146 @@
 /** @file
- * The cairo device. Given any other device, a function answers E00_FATAL_ERROR. */
+ * The cairo device, which paints into a 32-bit image with cairo and writes it as PNG, JPEG or BMP.
+ *
+ * Given any other device, a function answers E00_FATAL_ERROR. So does an operation that paints, clips or
+ * tests a point while no drawing is begun, since the device then has no surface; text measuring answers
+ * E00_INVALID_NULL_ARG then, with sizes of 0. Coordinates are virtual units unless device units are named. */
 #pragma once
 
 #include "kxsdk/device.h"
+#include "kxsdk/device_procs.h"
 
 KX_BEGIN_DECLS
 
+/* ---- Life cycle and settings ---- */
+
 /** Answers a new cairo device, or null. */
 KX_API DrawEnv* DevBmc_AllocDevice(void);
-/** Releases the device. */
+/** Releases the device, with a drawing that is still begun. */
 KX_API KxResult DevBmc_FreeDevice(DrawEnv* device);
 /** As kx_SetSize. */
 KX_API KxResult DevBmc_SetSize(DrawEnv* device, int32_t width, int32_t height);
-/** As kx_SetOutputFormat. */
+/** Stores a KX_OUTPUT_ format; an export writes only PNG, JPEG and BMP. */
 KX_API KxResult DevBmc_SetOutputFormat(DrawEnv* device, uint32_t format);
-/** As kx_SetBackgroundTransparency. */
+/** A file export draws the graph's background only for 0 and 1. */
 KX_API KxResult DevBmc_SetBackgroundTransparency(DrawEnv* device, int32_t transparency);
-/** As kx_DrawBegin. */
+/** Makes a transparent surface of the device's size, releasing one that is still there. */
 KX_API KxResult DevBmc_DrawBegin(DrawEnv* device);
-/** As kx_DrawEnd. */
+/** Releases the surface: an export comes between begin and end. */
 KX_API KxResult DevBmc_DrawEnd(DrawEnv* device);
-/** Draws the graph into a file. */
+/** Does nothing and answers 0. */
+KX_API KxResult DevBmc_GenericFunction(DrawEnv* device, uint16_t code, void* first, void* second, void* third,
+                                       void* fourth);
+/** Answers the device's table of procedures. */
+KX_API const DeviceProcs* DevBmc_GetProcs(void);
+
+/* ---- Exports ---- */
+
+/**
+ * Draws the graph onto the begun surface and writes it to a file or a RAM file. The background is drawn for
+ * a transparency of 0 or 1. Answers 0, E00_NOT_IMPLEMENTED for a format other than PNG, JPEG and BMP (no
+ * file is made), E00_FILE_WRITE_ERROR, E00_FATAL_ERROR when cairo stopped painting, or the drawing's failure,
+ * in which case the image is written all the same.
+ */
 KX_API KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
-/** Draws the graph into a new buffer. Release it with DevBmc_FreeMemory. */
+/**
+ * The same into a new buffer, with the background always drawn; the buffer is handed out only on success.
+ * Release it with DevBmc_FreeMemory. E00_INVALID_NULL_ARG when an output is null.
+ */
 KX_API KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
-/** Releases an exported buffer. Answers 0. */
+/** Releases an exported buffer; null is ignored. Answers 0. */
 KX_API KxResult DevBmc_FreeMemory(void* buffer);
+
+/* ---- Shapes and clipping ---- */
+
+/** Answers E00_INVALID_NULL_ARG without a line. */
+KX_API KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
+                                int16_t y2, KX_DRAW_IDS);
+/** In device units. Outlined with butt caps and mitre joins. */
+KX_API KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                                int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** An ellipse that is flat on the device draws nothing. */
+KX_API KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                                   int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                   const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS,
+                                   uint16_t unused);
+/** Only stroked. */
+KX_API KxResult DevBmc_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                    const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS);
+/** Replaces any clip by the rectangle, its last column and row included; null removes the clip. */
+KX_API KxResult DevBmc_SetClipRect(DrawEnv* env, const Rect* clip);
+/** Fills and strokes the current path with the looks that are visible. Answers 0. */
+KX_API KxResult DevBmc_FillAndStroke(DrawEnv* env, const AreaInst* area, const LineInst* line);
+/** A line's width in device pixels, at least 1. */
+KX_API double DevBmc_DeviceLineWidth(DrawEnv* env, uint16_t width);
+/**
+ * Answers 0 when the point, in device units, lies in the fill of the current path (an area given) or on its
+ * stroke (a line given), else EDR_ITEM_NOT_FOUND.
+ */
+KX_API KxResult DevBmc_PointInFillOrStroke(DrawEnv* env, const fPoint2D* point, const AreaInst* area,
+                                           const LineInst* line);
+
+/* ---- Slices ----
+ * The extra data of the face, crust and ring carry the oblique flag in the sign of their first word. A slice
+ * that is flat on the device draws nothing. */
+
+KX_API KxResult DevBmc_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                 const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
+                                     KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                      int16_t fillPercent, KX_DRAW_IDS);
+KX_API KxResult DevBmc_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                     int16_t fillPercent, KX_DRAW_IDS);
+/** The band under the outer rim (`rim` KX_RIM_OUTER) or along the hole (KX_RIM_HOLE); its visible part. */
+KX_API KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const Rect* box, const Point* start, const Point* end, int16_t depth,
+                                     int16_t fillPercent, int16_t rim, KX_DRAW_IDS);
+
+/* ---- Text ----
+ * A null or malformed face name counts as "Arial". Text that is not well-formed UTF-8 of one- to three-byte
+ * characters, or that holds a noncharacter, answers E00_INVALID_PARAMETER. */
+
+/** Answers E00_INVALID_NULL_ARG while no drawing is begun or without a font. */
+KX_API KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
+/** Answers 1. */
+KX_API uint16_t DevBmc_IsFontScalable(DrawEnv* env);
+/** The widest line's ink and one line's height, in device pixels. */
+KX_API KxResult DevBmc_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text,
+                                           uint16_t* width, uint16_t* height);
+/** The size of the text as a label draws it, wrapped at the limit when asked. E00_NO_DATA for null text. */
+KX_API KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text,
+                                     uint32_t widthLimit, uint16_t wrap, uint16_t lineBased, int32_t* width,
+                                     int32_t* height);
+/** The metrics of the font selected last, in device pixels; E00_FATAL_ERROR on another device. */
+KX_API uint16_t DevBmc_GetFontMetricHeight(DrawEnv* env);
+KX_API uint16_t DevBmc_GetFontMetricAscent(DrawEnv* env);
+KX_API uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env);
+/** The box is replaced by that of LabelPlacement extra data. */
+KX_API KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                                 KX_LABEL_IDS);
+
+/* ---- Paint ---- */
+
+/** Makes the area cairo's source: its colour, gradient, fill pattern or picture. E00_NOT_IMPLEMENTED for an
+ * effect that the device does not paint; the colour is the source then. */
+KX_API KxResult DevBmc_SetAreaColours(DrawEnv* env, const AreaInst* area);
+/** Makes the line's colour, width, dashes, caps and joins cairo's. */
+KX_API KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line);
+
+/* ---- Paths, in device units ---- */
+
+KX_API KxResult DevBmc_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
+                                const PathElement* elements, uint16_t object, int16_t series, int16_t group);
+/** Replaces any clip by the path; a count of 0 removes the clip. */
+KX_API KxResult DevBmc_SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements);
+/** Answers 0 when the point lies in the path's fill (an area given) or on its stroke (a line given), else
+ * EDR_ITEM_NOT_FOUND. */
+KX_API KxResult DevBmc_IsPointOnPath(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                     const fPoint2D* point, uint16_t count, const PathElement* elements,
+                                     uint16_t object, int16_t series, int16_t group);
 
 KX_END_DECLS

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
@@ -12,6 +13,7 @@
 #include "kxsdk/finders.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/selection.h"
 #include "runtime/geometry/poly_block.h"
 #include "support/leak_check.h"
 #include "support/recording_device.h"
@@ -117,6 +119,44 @@ TEST(DetectDevice, HitsAgreeWithTheGeometryAndTheLastShapeWins) {
     }
   }
   EXPECT_GT(compared, 1500);
+  DevGen_FreeDevice(env);
+}
+
+TEST(DetectDevice, ManyRectanglesAreFoundByTheirIdsAcrossListBlocks) {
+  Detecting detecting(DevGen_AllocDevice(DevGen_GetEmptyProcs()));
+  DrawEnv* env = detecting.env;
+  // One device unit to each virtual unit, so the rectangles keep their corners.
+  const Rect square{0, 0, 32766, 32766};
+  ASSERT_EQ(DESetDestRect(env, &square), 0);
+  constexpr int kRects = 2000;
+  const auto seriesOf = [](int i) { return static_cast<int16_t>(i / 50); };
+  const auto groupOf = [](int i) { return static_cast<int16_t>(i % 50); };
+  for (int i = 0; i < kRects; ++i) {
+    const int16_t x = static_cast<int16_t>(-16000 + groupOf(i) * 600);
+    const int16_t y = static_cast<int16_t>(16000 - seriesOf(i) * 700);
+    DrawRect(env, &kArea, &kLine, x, y, static_cast<int16_t>(x + 500), static_cast<int16_t>(y - 600), 8,
+             seriesOf(i), groupOf(i), nullptr, 0);
+  }
+  DetList* list = detecting.slot();
+  ASSERT_NE(list, nullptr);
+  EXPECT_GT(list->header().next, 3u * 65536);
+  std::vector<DetNodeRef> refs;
+  for (int i = 0; i < kRects; ++i) {
+    const DetNode* node = MatchDetNode(list, 8, seriesOf(i), groupOf(i), 0);
+    ASSERT_NE(node, nullptr) << i;
+    const int16_t x = static_cast<int16_t>(-16000 + groupOf(i) * 600);
+    EXPECT_EQ(node->bounds.left, x) << i;
+    if (i % 97 == 0) refs.push_back(list->refTo(*node, KX_LAYER_GRAPH));
+  }
+  for (const DetNodeRef& ref : refs) EXPECT_NE(LockDetNodeRef(&ref), nullptr);
+
+  FreeAllDetNodes(detecting.graph);
+  SelList* selection = Select_AllocList();
+  for (const DetNodeRef& ref : refs) {
+    EXPECT_EQ(LockDetNodeRef(&ref), nullptr);
+    EXPECT_EQ(Select_AddItem(detecting.graph, selection, &ref), nullptr);
+  }
+  Select_FreeList(selection);
   DevGen_FreeDevice(env);
 }
 

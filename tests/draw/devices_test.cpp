@@ -2,7 +2,11 @@
 // kind of their own.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "draw/env.h"
+#include "kxsdk/bitmap_device.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
@@ -10,6 +14,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/objects.h"
+#include "support/image_files.h"
 #include "support/leak_check.h"
 
 namespace kx::test {
@@ -96,6 +101,41 @@ TEST(DrawEnvironment, FactorsFollowTheDestination) {
     EXPECT_EQ(device.y, c.toDevice.y);
     EXPECT_EQ(virtualPoint.x, c.toVirtual.x);
     EXPECT_EQ(virtualPoint.y, c.toVirtual.y);
+  }
+}
+
+// Exact integer arithmetic: 16.16 factors truncated toward zero, products rounded half away from zero.
+int64_t roundFixed(int64_t value) { return value >= 0 ? (value + 32768) >> 16 : -((-value + 32768) >> 16); }
+
+Point exactConversion(Point point, const Rect& from, const Rect& to) {
+  const int64_t fx = ((int64_t{to.right} - to.left) << 16) / (int64_t{from.right} - from.left);
+  const int64_t fy = ((int64_t{to.bottom} - to.top) << 16) / (int64_t{from.bottom} - from.top);
+  return {static_cast<int32_t>(roundFixed((point.x - from.left) * fx) + to.left),
+          static_cast<int32_t>(roundFixed((point.y - from.top) * fy) + to.top)};
+}
+
+TEST(DrawEnvironment, ConversionsMatchExactArithmeticOverAGrid) {
+  const EnvPtr env = newEnv();
+  const Rect pixels{0, 0, 639, 479};
+  const Rect square{-16383, 16383, 16383, -16383};
+  ASSERT_EQ(DESetDestRect(env.get(), &pixels), 0);
+  for (int y = -16383; y <= 16383; y += 257) {
+    for (int x = -16383; x <= 16383; x += 263) {
+      Point device{x, y};
+      vdPoint(env.get(), &device);
+      const Point expected = exactConversion({x, y}, square, pixels);
+      ASSERT_EQ(device.x, expected.x) << x << ", " << y;
+      ASSERT_EQ(device.y, expected.y) << x << ", " << y;
+    }
+  }
+  for (int y = 0; y <= 479; y += 3) {
+    for (int x = 0; x <= 639; x += 5) {
+      Point virtualPoint{x, y};
+      dvPoint(env.get(), &virtualPoint);
+      const Point expected = exactConversion({x, y}, pixels, square);
+      ASSERT_EQ(virtualPoint.x, expected.x) << x << ", " << y;
+      ASSERT_EQ(virtualPoint.y, expected.y) << x << ", " << y;
+    }
   }
 }
 
@@ -262,6 +302,106 @@ TEST(OneCallExports, RefuseNullArguments) {
   EXPECT_EQ(ZR_DryRunTheGraph(nullptr, 1, 1, 1, 100, 100), nullptr);
   EXPECT_EQ(ZR_RecalcLegend(nullptr, 100, 100), nullptr);
   EXPECT_EQ(ZR_PlaceDefaultElements(nullptr, 0, 0, 100, 100), E00_INVALID_NULL_ARG);
+  FreeGraphPtr(graph);
+}
+
+using MemoryExport = KxResult (*)(GraphPtr, void**, uint32_t*, uint16_t, uint16_t);
+
+KxResult gifToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportGIFtoMemory(g, b, s, w, h, 0, 0, nullptr);
+}
+KxResult jpegToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportJPEGToMemory(g, b, s, w, h, 0, nullptr);
+}
+KxResult jpegQualityToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportJPEGToMemory_Quality(g, b, s, w, h, 0, nullptr, 75);
+}
+KxResult pngToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportPNGToMemory(g, b, s, w, h, 0, nullptr);
+}
+KxResult png24ToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportPNGToMemory_24(g, b, s, w, h, 0, nullptr);
+}
+KxResult png24AAToMemory(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h) {
+  return ExportPNGToMemory_24_AA(g, b, s, w, h, 0, nullptr, 1);
+}
+
+struct ExportCase {
+  const char* name;
+  MemoryExport run;
+  const char* magic;
+};
+const ExportCase kMemoryExports[] = {
+    {"bmp", ExportBMPToMemory, "BM"},          {"gif", gifToMemory, "GIF8"},
+    {"jpeg", jpegToMemory, "\xFF\xD8\xFF"},    {"jpeg quality", jpegQualityToMemory, "\xFF\xD8\xFF"},
+    {"png", pngToMemory, "\x89PNG"},           {"png 24", png24ToMemory, "\x89PNG"},
+    {"png 24 aa", png24AAToMemory, "\x89PNG"},
+};
+
+TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
+  LeakCheck leakCheck;
+  GraphPtr graph = AllocGraphPtr();
+  // Sizes of 0 or 1 keep the new device's 16 by 16 rectangle, edges included.
+  const std::pair<uint16_t, int> sizes[] = {{40, 40}, {1, 17}, {0, 17}};
+  for (const ExportCase& c : kMemoryExports) {
+    for (const auto& [side, pixels] : sizes) {
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      const KxResult result = c.run(graph, &buffer, &size, side, side);
+      if (result == E00_NOT_IMPLEMENTED) {
+        FreeGraphPtr(graph);
+        GTEST_SKIP() << "no drawing driver in this build";
+      }
+      ASSERT_EQ(result, E00_OK) << c.name << " " << side;
+      ASSERT_NE(buffer, nullptr);
+      const auto* bytes = static_cast<const uint8_t*>(buffer);
+      const test::Bytes file(bytes, bytes + size);
+      EXPECT_EQ(std::memcmp(bytes, c.magic, std::strlen(c.magic)), 0) << c.name;
+      const test::Image image = decodeImage(file);
+      EXPECT_EQ(image.width, pixels) << c.name << " " << side;
+      EXPECT_EQ(image.height, pixels) << c.name << " " << side;
+      EXPECT_EQ(DevBmp_FreeMemory(buffer), E00_OK);
+    }
+  }
+  FreeGraphPtr(graph);
+}
+
+TEST(OneCallExports, SizesTheFactorsCannotHoldAreRefused) {
+  LeakCheck leakCheck;
+  GraphPtr graph = AllocGraphPtr();
+  const std::pair<uint16_t, uint16_t> sizes[] = {{32768, 10}, {10, 40000}};
+  for (const auto& [width, height] : sizes) {
+    for (const ExportCase& c : kMemoryExports) {
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      EXPECT_EQ(c.run(graph, &buffer, &size, width, height), E00_FATAL_ERROR) << c.name;
+      EXPECT_EQ(buffer, nullptr);
+    }
+    EXPECT_EQ(ExportPNG(graph, "never-written.png", width, height, 0, nullptr), E00_FATAL_ERROR);
+    EXPECT_EQ(std::fopen("never-written.png", "rb"), nullptr);
+    EXPECT_EQ(ZR_DryRunTheGraph(graph, 1, 1, 1, width, height), nullptr);
+    EXPECT_EQ(ZR_RecalcLegend(graph, width, height), nullptr);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0, 0, width, height), E00_FATAL_ERROR);
+  }
+  FreeGraphPtr(graph);
+}
+
+TEST(OneCallExports, OffScreenRunsHandOverADetectingDevice) {
+  LeakCheck leakCheck;
+  GraphPtr graph = AllocGraphPtr();
+  DrawEnv* (*const runs[])(GraphPtr) = {
+      [](GraphPtr g) { return ZR_DryRunTheGraph(g, 1, 1, 1, 320, 200); },
+      [](GraphPtr g) { return ZR_RecalcLegend(g, 320, 200); },
+  };
+  for (const auto run : runs) {
+    DrawEnv* device = run(graph);
+    ASSERT_NE(device, nullptr);
+    uint16_t mode = 0;
+    DEGetDrawMode(device, &mode);
+    EXPECT_EQ(mode, KX_MODE_DETECT);
+    EXPECT_TRUE((destOf(device) == Rect{0, 0, 319, 199}));
+    EXPECT_EQ(FreeDrawEnvPtr(device), E00_OK);
+  }
   FreeGraphPtr(graph);
 }
 

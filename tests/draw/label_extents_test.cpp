@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "data/chart_data.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/layout_utilities.h"
+#include "support/recording_device.h"
 
 namespace kx::test {
 namespace {
@@ -109,6 +111,39 @@ TEST(LargestLabels, EmptyDataGivesTheLeastSizes) {
     EXPECT_EQ(height, 40);
   }
   DevGen_FreeDevice(env);
+}
+
+// Level 0 of group g is "g", level 31 is one character longer for each group.
+int16_t levelLabels(uint16_t group, GroupLevelInfo* record, void*, void*) {
+  *record = {};
+  record->levels[0].text[0] = static_cast<char>('0' + group);
+  std::memset(record->levels[31].text, 'w', group + 3u);
+  return 1;
+}
+
+TEST(LargestLabels, LevelLabelsAreMeasuredOnlyForARealLevelWithAFont) {
+  auto graph = testing::pushedGraph(KX_TYPE_BARS, Rows{{1, 2, 3, 4}});
+  graph->storage.info.levelInfo = levelLabels;
+  graph->storage.info.levelCount = 2;
+  RecordingDevice device;
+  device.charWidth = 100;
+  device.lineHeight = 60;
+  const Rect oneToOne{0, 0, 32766, 32766};
+  DESetDestRect(device.env(), &oneToOne);
+  const auto measure = [&](int16_t level) {
+    Bound bound(*graph);
+    int16_t width = 0, height = 0;
+    GetMaxMDLabelVirtualSize(graph.get(), device.env(), bound.acc.get(), &width, &height, 0, 0, level);
+    return std::pair{width, height};
+  };
+  // Without a level font nothing is measured.
+  EXPECT_EQ(measure(31), (std::pair<int16_t, int16_t>{10, 40}));
+  graph->levelAxis.fonts.push_back(newFont());
+  const struct {
+    int16_t level;
+    std::pair<int16_t, int16_t> size;
+  } cases[] = {{0, {100, 60}}, {31, {600, 60}}, {32, {10, 40}}, {-1, {10, 40}}, {INT16_MAX, {10, 40}}};
+  for (const auto& c : cases) EXPECT_EQ(measure(c.level), c.size) << c.level;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "draw/cairo/picture_surface.h"
 
+#include <array>
+
 #include "draw/bitmap/canvas/codecs/bmp.h"
+#include "draw/bitmap/canvas/codecs/io_context.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
 #include "draw/bitmap/canvas/codecs/output.h"
 #include "draw/bitmap/canvas/codecs/picture_type.h"
@@ -23,12 +26,6 @@ pxColor premultiplied(Rgba pixel) {
   return packColor(makeRgba(scale(pixel.red), scale(pixel.green), scale(pixel.blue), opacity));
 }
 
-Rgba overWhite(pxColor surfacePixel) {
-  const auto [red, green, blue, opacity] = unpackColor(surfacePixel);
-  const int white = kChannelMax - opacity;
-  return makeRgba(red + white, green + white, blue + white);
-}
-
 CairoSurface surfaceOf(const pxImage& canvas) {
   CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.sx, canvas.sy));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -39,18 +36,6 @@ CairoSurface surfaceOf(const pxImage& canvas) {
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;
-}
-
-Owned<pxImage> opaqueCanvasOf(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  Owned<pxImage> canvas = pxImageCreate(cairo_image_surface_get_width(surface),
-                                        cairo_image_surface_get_height(surface), kTrueColorMode);
-  if (!canvas || !cairo_image_surface_get_data(surface)) return nullptr;
-  for (int y = 0; y < canvas->sy; ++y) {
-    const pxColor* row = surfaceRow(surface, y);
-    for (int x = 0; x < canvas->sx; ++x) storePixel(canvas->rgbaAt(x, y), overWhite(row[x]));
-  }
-  return canvas;
 }
 
 Result readSurface(PictureType type, PictureSource source, CairoSurface& surface) {
@@ -67,15 +52,56 @@ Result writePng(cairo_surface_t* surface, IOStream* stream) {
   return status == CAIRO_STATUS_SUCCESS ? E00_OK : E00_FILE_WRITE_ERROR;
 }
 
+// A row of the surface over white, as red, green and blue bytes (or blue, green, red).
+template <bool bgr>
+void fillOpaqueRow(const void* surface, int32_t y, uint8_t* target) {
+  auto* image = static_cast<cairo_surface_t*>(const_cast<void*>(surface));
+  const pxColor* row = surfaceRow(image, y);
+  for (int x = 0, width = cairo_image_surface_get_width(image); x < width; ++x) {
+    // The channels are premultiplied: what the opacity leaves is white.
+    const auto [red, green, blue, opacity] = unpackColor(row[x]);
+    const int white = kChannelMax - opacity;
+    const int first = (bgr ? blue : red) + white, last = (bgr ? red : blue) + white;
+    *target++ = wrap<uint8_t>(first);
+    *target++ = wrap<uint8_t>(green + white);
+    *target++ = wrap<uint8_t>(last);
+  }
+}
+
+JpegRowSource rowsOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), false, surface,
+          fillOpaqueRow<false>};
+}
+
 Result writeJpeg(cairo_surface_t* surface, IOStream* stream) {
-  const Owned<pxImage> canvas = opaqueCanvasOf(surface);
-  return canvas && pxImageJPEG(*canvas, stream, kDefaultJpegQuality) == E00_OK ? E00_OK
+  const JpegRowSource rows = rowsOf(surface);
+  if (!cairo_image_surface_get_data(surface)) return E00_FILE_WRITE_ERROR;
+  const Owned<pxIOCtx> context = pxNewStreamCtx(stream);
+  if (!context) return E00_MEM_ERROR;
+  return pxJpegWriteRows(rows, *context, kDefaultJpegQuality, false) == E00_OK ? E00_OK
                                                                                : E00_FILE_WRITE_ERROR;
 }
 
-Result writeBmp(cairo_surface_t* surface, IOStream* stream) {
-  const Owned<pxImage> canvas = opaqueCanvasOf(surface);
-  return canvas && writeTrueColorBmp(*canvas, stream) == E00_OK ? E00_OK : E00_FILE_WRITE_ERROR;
+// 24 bits for each pixel, the bottom row first.
+Result writeBmp(cairo_surface_t* surface, IOStream* stream) try {
+  const JpegRowSource rows = rowsOf(surface);
+  if (!cairo_image_surface_get_data(surface)) return E00_FILE_WRITE_ERROR;
+  const BitmapInfoHeader info = makeInfoHeader(rows.width, rows.height, kDibBitCount);
+  constexpr uint32_t kHeadersSize = BitmapFileHeader::kStoredSize + kInfoHeaderSize;
+  std::array<uint8_t, kHeadersSize> headers{};
+  uint8_t* end = storeLittleEndian(headers.data(), BitmapFileHeader::kSignature,
+                                   kHeadersSize + info.biSizeImage, uint32_t{0}, kHeadersSize);
+  storeInfoHeader(info, end);
+  KX_TRY(writeBytes(stream, headers));
+  Vector<uint8_t> row(dibStride(rows.width, kDibBitCount));
+  for (int32_t y = rows.height - 1; y >= 0; --y) {
+    fillOpaqueRow<true>(surface, y, row.data());
+    KX_TRY(writeBytes(stream, row));
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 }  // namespace

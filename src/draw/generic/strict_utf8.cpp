@@ -86,6 +86,15 @@ bool isWellFormedUtf8(std::string_view text) {
   return true;
 }
 
+bool isCairoUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const auto [c, length] = decode(text);
+    if (c == kNoCharacter || isNoncharacter(c)) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
 String strictUtf8(std::string_view text, TextReader reader, size_t limit) {
   String out;
   appendStrictUtf8(out, text, reader);

@@ -24,6 +24,9 @@ void appendStrictUtf8(String& out, std::string_view text, TextReader reader);
 // Whether every byte of the text belongs to a well-formed character.
 bool isWellFormedUtf8(std::string_view text);
 
+// Whether cairo's text functions take the text: well formed, and without noncharacters.
+bool isCairoUtf8(std::string_view text);
+
 // The same text cut at the last whole character that fits in `limit` bytes, after cleaning.
 String strictUtf8(std::string_view text, TextReader reader, size_t limit = String::npos);
 

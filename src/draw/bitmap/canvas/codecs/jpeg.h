@@ -18,6 +18,17 @@ inline constexpr int32_t kDefaultJpegQuality = -1;
 // Added to libjpeg's message code to make a result.
 inline constexpr Result kJpegErrorBase = 20480;
 
+// Where a JPEG writer takes its rows from: `fill` stores red, green and blue bytes for each pixel of row y.
+struct JpegRowSource {
+  int32_t width = 0, height = 0;
+  bool progressive = false;
+  const void* pixels = nullptr;
+  void (*fill)(const void* pixels, int32_t y, uint8_t* row) = nullptr;
+};
+
+// Compresses the rows, with this library's comment when `signed` is set. Answers as pxImageJPEG.
+Result pxJpegWriteRows(const JpegRowSource& rows, pxIOCtx& context, int32_t quality, bool signedFile);
+
 // An interlaced canvas gives a progressive file; transparency plays no part.
 // These answer 0, E00_MEM_ERROR, E00_FILE_WRITE_ERROR, or a code above kJpegErrorBase.
 Result pxImageJPEG(const pxImage& canvas, IOStream* stream, int32_t quality);

@@ -45,14 +45,14 @@ void JpegSetDestination(jpeg_compress_struct& codec, ContextDestination& destina
   codec.dest = &destination;
 }
 
-void setParameters(jpeg_compress_struct& codec, const pxImage& canvas, int32_t quality) {
-  codec.image_width = canvas.sx;
-  codec.image_height = canvas.sy;
+void setParameters(jpeg_compress_struct& codec, const JpegRowSource& rows, int32_t quality) {
+  codec.image_width = rows.width;
+  codec.image_height = rows.height;
   codec.input_components = kRgbBytes;
   codec.in_color_space = JCS_RGB;
   jpeg_set_defaults(&codec);
   if (quality >= 0) jpeg_set_quality(&codec, quality, TRUE);
-  if (canvas.interlace) jpeg_simple_progression(&codec);
+  if (rows.progressive) jpeg_simple_progression(&codec);
 }
 
 void writeComment(jpeg_compress_struct& codec, int32_t quality) {
@@ -64,11 +64,15 @@ void writeComment(jpeg_compress_struct& codec, int32_t quality) {
 }
 
 // The destination never suspends, so libjpeg takes every row.
-void writeRows(jpeg_compress_struct& codec, const pxImage& canvas, JSAMPROW row) {
-  for (int32_t y = 0; y < canvas.sy; ++y) {
-    copyColorRow(canvas, y, ChannelOrder::Rgb, row);
+void writeRows(jpeg_compress_struct& codec, const JpegRowSource& rows, JSAMPROW row) {
+  for (int32_t y = 0; y < rows.height; ++y) {
+    rows.fill(rows.pixels, y, row);
     jpeg_write_scanlines(&codec, &row, 1);
   }
+}
+
+void fillCanvasRow(const void* canvas, int32_t y, uint8_t* row) {
+  copyColorRow(*static_cast<const pxImage*>(canvas), y, ChannelOrder::Rgb, row);
 }
 
 Result resultOf(int messageCode) {
@@ -81,25 +85,30 @@ Result resultOf(int messageCode) {
 
 }  // namespace
 
-Result pxImageJPEGCtx(const pxImage& canvas, pxIOCtx& context, int32_t quality) try {
-  Vector<JSAMPLE> row(int64_t{canvas.sx} * kRgbBytes);
+Result pxJpegWriteRows(const JpegRowSource& rows, pxIOCtx& context, int32_t quality, bool signedFile) try {
+  Vector<JSAMPLE> row(int64_t{rows.width} * kRgbBytes);
   ContextDestination destination{{}, &context};
   jpeg_compress_struct codec{};
   JpegRecovery recovery(codec);
   const ScopeExit release([&codec] { jpeg_destroy_compress(&codec); });
   const bool written = recovery.run([&] {
     jpeg_create_compress(&codec);
-    setParameters(codec, canvas, quality);
+    setParameters(codec, rows, quality);
     JpegSetDestination(codec, destination);
     jpeg_start_compress(&codec, TRUE);
-    writeComment(codec, quality);
-    writeRows(codec, canvas, row.data());
+    if (signedFile) writeComment(codec, quality);
+    writeRows(codec, rows, row.data());
     jpeg_finish_compress(&codec);
   });
   return written ? Result{E00_OK} : resultOf(recovery.messageCode());
 } catch (const std::bad_alloc&) {
   std::fputs("px-jpeg: error: unable to allocate JPEG row structure: pxCalloc returns NULL\n", stderr);
   return E00_MEM_ERROR;
+}
+
+Result pxImageJPEGCtx(const pxImage& canvas, pxIOCtx& context, int32_t quality) {
+  const JpegRowSource rows{canvas.sx, canvas.sy, canvas.interlace != 0, &canvas, fillCanvasRow};
+  return pxJpegWriteRows(rows, context, quality, true);
 }
 
 Result pxImageJPEG(const pxImage& canvas, IOStream* stream, int32_t quality) {

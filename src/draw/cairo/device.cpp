@@ -1,0 +1,152 @@
+// The cairo device's life cycle, its settings and its table of procedures.
+#include "draw/cairo/device.h"
+
+#include <cmath>
+
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr DeviceProcs kCairoProcs{
+    .drawLine = DevBmc_DrawLine,
+    .drawRect = DevBmc_DrawRect,
+    .drawEllipse = DevBmc_DrawEllipse,
+    .drawSlice = DevBmc_DrawSlice,
+    .drawSliceFace = DevBmc_DrawSliceFace,
+    .drawSliceCrust = DevBmc_DrawSliceCrust,
+    .drawSliceRing = DevBmc_DrawSliceRing,
+    .drawPolygon = DevBmc_DrawPolygon,
+    .drawPolyline = DevBmc_DrawPolyline,
+    .drawLabel = DevBmc_DrawLabel,
+    .setAreaColors = DevBmc_SetAreaColours,
+    .setLineColors = DevBmc_SetLineColours,
+    .setFont = DevBmc_SetFont,
+    .isFontScalable = DevBmc_IsFontScalable,
+    .getStringDimensions = DevBmc_GetStringDimensions,
+    .get2DTextSize = DevBmc_Get2DTextSize,
+    .getFontMetricHeight = DevBmc_GetFontMetricHeight,
+    .getFontMetricAscender = DevBmc_GetFontMetricAscent,
+    .getFontMetricDescender = DevBmc_GetFontMetricDescent,
+    .drawBegin = DevBmc_DrawBegin,
+    .drawEnd = DevBmc_DrawEnd,
+    .genericFunction = DevBmc_GenericFunction,
+    .setClipRect = DevBmc_SetClipRect,
+    .drawPath = DevBmc_DrawPath,
+    .setClipPath = DevBmc_SetClipPath,
+    .isPointOnPath = DevBmc_IsPointOnPath,
+};
+
+int32_t wrappedFloor(double value) { return wrap16(saturate<int64_t>(std::floor(value))); }
+int32_t wrappedCeil(double value) { return wrap16(saturate<int64_t>(std::ceil(value))); }
+
+// Runs `body` on a cairo device, drawing or not.
+template <class Body>
+Result withDevice(DrawEnv* env, Body body) {
+  CairoDevice* device = cairoOf(env);
+  return device ? body(*device) : Result{E00_FATAL_ERROR};
+}
+
+}  // namespace
+
+void DrawnBounds::addPoint(double x, double y) {
+  if (x < left) left = wrappedFloor(x);
+  if (x > right) right = wrappedCeil(x);
+  if (y < top) top = wrappedFloor(y);
+  if (y > bottom) bottom = wrappedCeil(y);
+}
+
+void DrawnBounds::setRect(double l, double t, double r, double b) {
+  left = wrappedFloor(l);
+  top = wrappedFloor(t);
+  right = wrappedCeil(r);
+  bottom = wrappedCeil(b);
+}
+
+void DrawnBounds::addArc(double cx, double cy, double rx, double ry, double start, double end) {
+  if (!std::isfinite(start) || !std::isfinite(end)) return;
+  constexpr double kTurn = 360;
+  if (start > end) end += kTurn * std::ceil((start - end) / kTurn);
+  struct Extreme {
+    double angle, x, y;
+  };
+  const Extreme extremes[] = {{0, cx + rx, cy}, {90, cx, cy - ry}, {180, cx - rx, cy}, {270, cx, cy + ry}};
+  for (const Extreme& extreme : extremes) {
+    const double a = extreme.angle;
+    if ((start < a && a < end) || (start < a + kTurn && a + kTurn < end)) addPoint(extreme.x, extreme.y);
+  }
+}
+
+void CairoDevice::endDrawing() {
+  context = nullptr;
+  surface = nullptr;
+  picture.held = false;
+  picture.surface = nullptr;
+  picture.name.clear();
+}
+
+CairoDevice* cairoOf(const DrawEnv* env) { return recordOf<CairoDevice>(env); }
+
+}  // namespace kx
+
+using namespace kx;
+
+DrawEnv* DevBmc_AllocDevice() try {
+  return newDevice<CairoDevice>(kCairoProcs).release();
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
+
+KxResult DevBmc_FreeDevice(DrawEnv* env) {
+  return withDevice(env, [&](CairoDevice&) { return DevGen_FreeDevice(env), Result{E00_OK}; });
+}
+
+KxResult DevBmc_SetSize(DrawEnv* env, int32_t width, int32_t height) {
+  return withDevice(env, [&](CairoDevice&) { return setDeviceSize(*env, width, height); });
+}
+
+KxResult DevBmc_SetOutputFormat(DrawEnv* env, uint32_t format) {
+  return withDevice(env, [&](CairoDevice& device) {
+    device.outputFormat = format;
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_SetBackgroundTransparency(DrawEnv* env, int32_t transparency) {
+  return withDevice(env, [&](CairoDevice& device) {
+    device.backgroundTransparency = transparency;
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawBegin(DrawEnv* env) {
+  return withDevice(env, [&](CairoDevice& device) {
+    device.endDrawing();
+    const Rect& pixels = env->destRect;
+    device.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.right - pixels.left + 1,
+                                                    pixels.bottom - pixels.top + 1));
+    if (cairo_surface_status(device.surface.get()) != CAIRO_STATUS_SUCCESS) return Result{E00_FATAL_ERROR};
+    device.context.reset(cairo_create(device.surface.get()));
+    if (cairo_status(device.cr()) != CAIRO_STATUS_SUCCESS) {
+      device.endDrawing();
+      return Result{E00_FATAL_ERROR};
+    }
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawEnd(DrawEnv* env) {
+  return withDevice(env, [](CairoDevice& device) {
+    device.endDrawing();
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_GenericFunction(DrawEnv*, uint16_t, void*, void*, void*, void*) { return E00_OK; }
+
+KxResult DevBmc_FreeMemory(void* buffer) {
+  if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+  return E00_OK;
+}
+
+const DeviceProcs* DevBmc_GetProcs() { return &kCairoProcs; }

@@ -1,0 +1,103 @@
+// The cairo device's own record, and what its procedures share.
+#pragma once
+
+#include <cairo.h>
+
+#include <new>
+
+#include "draw/cairo/picture_surface.h"
+#include "draw/env.h"
+#include "kxsdk/cairo_device.h"
+#include "runtime/memory.h"
+
+// The drawing-call identity of a procedure that reads none of it.
+#define KX_IGNORED_IDS uint16_t, int16_t, int16_t, const void*, uint16_t
+
+namespace kx {
+
+using CairoContext = CHandle<cairo_t, cairo_destroy>;
+using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
+
+inline constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The device pixels that the shape being drawn covers, each value wrapped to 16 bits. Gradients and pictures
+// are laid over it.
+struct DrawnBounds {
+  static constexpr int32_t kEmptyLow = 32767, kEmptyHigh = -32768;
+
+  int32_t left = kEmptyLow, top = kEmptyLow, right = kEmptyHigh, bottom = kEmptyHigh;
+
+  void reset() { *this = DrawnBounds{}; }
+  void addPoint(double x, double y);
+  void setRect(double l, double t, double r, double b);
+  // The extreme points of the ellipse that lie strictly within the arc; angles in degrees, counter-clockwise
+  // on the screen. The arc's own ends are the caller's.
+  void addArc(double cx, double cy, double rx, double ry, double start, double end);
+};
+
+struct CairoDevice final : DeviceRecord {
+  static constexpr DeviceKind kKind = DeviceKind::cairo;
+
+  uint32_t outputFormat = KX_OUTPUT_PNG;
+  int32_t backgroundTransparency = 1;
+  // The surface goes after the context that paints on it.
+  CairoSurface surface;
+  CairoContext context;
+  DrawnBounds bounds;
+
+  // The font that SetFont selected last. Pixels, rounded up.
+  uint16_t lineHeight = 0, ascent = 0, descent = 0;
+  double underlineThickness = 0;
+  double underlineOffset = 0;  // Below the baseline.
+  double strikeOutOffset = 0;  // Negative: above the baseline.
+
+  // The picture that the last picture fill decoded, kept until the drawing ends.
+  struct {
+    const void* table = nullptr;
+    String name;
+    CairoSurface surface;
+    Result answer = E00_OK;
+    bool held = false;
+  } picture;
+
+  cairo_t* cr() const { return context.get(); }
+  void endDrawing();
+};
+
+// The environment's cairo device, or null for no environment or one of another kind.
+CairoDevice* cairoOf(const DrawEnv* env);
+
+// Runs `body` on a cairo device that is drawing; E00_FATAL_ERROR for another device or one without a
+// surface, E00_MEM_ERROR when memory runs out.
+template <class Body>
+Result withCairo(DrawEnv* env, Body body) noexcept {
+  CairoDevice* device = cairoOf(env);
+  if (!device || !device->cr()) return E00_FATAL_ERROR;
+  try {
+    return body(*device);
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+}
+
+// A colour block as cairo's source: channels over 65535, opacity over 255.
+void DevBmc_SetSourceColour(cairo_t* cr, const ColorInst* color);
+
+// Fills the current path with the area and strokes it with the line, each when it is visible; drops it when
+// neither is.
+void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, const LineInst* line);
+
+// Builds the path of the elements; with `bound`, the drawn bounds start anew and take in every element.
+void DevBmc_BuildPath(DrawEnv& env, CairoDevice& device, int32_t count, const PathElement* elements,
+                      bool bound);
+
+// Whether the text can go to cairo's text functions: well formed, of one- to three-byte characters, without
+// noncharacters.
+bool isCairoText(const char* text);
+
+// The encoding step of an export: the device's surface as an image of its output format, to a file or a
+// RAM file, or into a new buffer. E00_NOT_IMPLEMENTED for a format other than PNG, JPEG and BMP.
+Result writeSurfaceToFile(const CairoDevice& device, const char* path);
+Result writeSurfaceToNewBuffer(const CairoDevice& device, void** buffer, uint32_t* size);
+
+}  // namespace kx

@@ -1,0 +1,69 @@
+// Drawing a graph onto the begun surface, and writing the surface as an image.
+#include "draw/bitmap/canvas/codecs/output.h"
+#include "draw/cairo/device.h"
+#include "kxsdk/layout.h"
+
+namespace kx {
+namespace {
+
+// What an export draws onto: what earlier drawings left stays, since the paint is transparent.
+void prepareSurface(const CairoDevice& device) {
+  cairo_set_source_rgba(device.cr(), 1, 1, 1, 0);
+  cairo_paint(device.cr());
+}
+
+// A drawing that answered 0 while cairo stopped painting on the way has not been drawn.
+Result drawnAnswer(const CairoDevice& device, Result drawn) {
+  if (drawn == E00_OK && cairo_status(device.cr()) != CAIRO_STATUS_SUCCESS) return E00_FATAL_ERROR;
+  return drawn;
+}
+
+bool drawsBackground(const CairoDevice& device) {
+  return device.backgroundTransparency == 0 || device.backgroundTransparency == 1;
+}
+
+}  // namespace
+
+Result writeSurfaceToFile(const CairoDevice& device, const char* path) {
+  const SurfaceWriter write = surfaceWriterFor(device.outputFormat);
+  if (!write) return E00_NOT_IMPLEMENTED;
+  if (!path) return E00_FILE_WRITE_ERROR;
+  cairo_surface_t* surface = device.surface.get();
+  return writeToFile(path, [&](IOStream* stream) { return write(surface, stream); });
+}
+
+Result writeSurfaceToNewBuffer(const CairoDevice& device, void** buffer, uint32_t* size) {
+  const SurfaceWriter write = surfaceWriterFor(device.outputFormat);
+  if (!write) return E00_NOT_IMPLEMENTED;
+  cairo_surface_t* surface = device.surface.get();
+  return writeToNewBuffer(buffer, size, [&](IOStream* stream) { return write(surface, stream); });
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
+  return withCairo(env, [&](CairoDevice& device) {
+    prepareSurface(device);
+    const Result drawn = DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1);
+    const Result written = writeSurfaceToFile(device, path);
+    if (written == E00_NOT_IMPLEMENTED) return written;
+    if (written != E00_OK) return Result{E00_FILE_WRITE_ERROR};
+    return drawnAnswer(device, drawn);
+  });
+}
+
+KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
+  if (buffer) *buffer = nullptr;
+  if (size) *size = 0;
+  if (!buffer || !size) return E00_INVALID_NULL_ARG;
+  return withCairo(env, [&](CairoDevice& device) {
+    prepareSurface(device);
+    KX_TRY(drawnAnswer(device, DrawTheGraph(env, graph, 1, 1, 1)));
+    const Result written = writeSurfaceToNewBuffer(device, buffer, size);
+    return written == E00_OK || written == E00_NOT_IMPLEMENTED || written == E00_MEM_ERROR
+               ? written
+               : Result{E00_FILE_WRITE_ERROR};
+  });
+}

@@ -1,0 +1,384 @@
+// The source, pen and dashes that shapes take from their area and line looks.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "draw/cairo/device.h"
+#include "draw/generic/angle_gradient.h"
+#include "draw/generic/line_patterns.h"
+#include "draw/generic/visibility.h"
+#include "graph/graph.h"
+#include "kxsdk/effect_block.h"
+#include "kxsdk/geometry.h"
+#include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr double kChannelMax = 65535;
+constexpr double kStopEnd = KX_GRADIENT_END_POSITION;
+
+// The drawn bounds as a box of whole pixels, with their width and height counted inclusively.
+struct BoundsBox {
+  double left, top, right, bottom, width, height;
+};
+
+BoundsBox boxOf(const DrawnBounds& bounds) {
+  const auto real = [](int32_t value) { return static_cast<double>(value); };
+  return {real(bounds.left),
+          real(bounds.top),
+          real(bounds.right),
+          real(bounds.bottom),
+          real(wrap16(bounds.right - bounds.left + 1)),
+          real(wrap16(bounds.bottom - bounds.top + 1))};
+}
+
+fPoint2D onDevice(const DrawEnv& env, int32_t units, fPoint2D point, const BoundsBox& box) {
+  switch (units) {
+    case KX_GRADIENT_BOX_FRACTIONS: return {box.left + box.width * point.x, box.top + box.height * point.y};
+    case KX_GRADIENT_VIRTUAL_UNITS: vdfPoint(&env, &point); return point;
+    default: return point;
+  }
+}
+
+// Units that no gradient defines count as device units.
+int32_t knownUnits(int32_t units) {
+  return units == KX_GRADIENT_BOX_FRACTIONS || units == KX_GRADIENT_VIRTUAL_UNITS ? units
+                                                                                  : KX_GRADIENT_DEVICE_UNITS;
+}
+
+CairoPattern pointGradient(const DrawEnv& env, const GradientRecord& record, const BoundsBox& box) {
+  const int32_t units = knownUnits(record.units);
+  const fPoint2D from = onDevice(env, units, record.geometry.linear.from, box);
+  const fPoint2D to = onDevice(env, units, record.geometry.linear.to, box);
+  return CairoPattern(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
+}
+
+CairoPattern angleGradient(const GradientRecord& record, const BoundsBox& box) {
+  const GradientLine line =
+      angleGradientLine(record.geometry.angle, {box.left, box.top, box.right, box.bottom});
+  return CairoPattern(cairo_pattern_create_linear(line.from.x, line.from.y, line.to.x, line.to.y));
+}
+
+CairoPattern radialGradient(const DrawEnv& env, const GradientRecord& record, const BoundsBox& box) {
+  const auto& radial = record.geometry.radial;
+  const int32_t units = knownUnits(record.units);
+  const fPoint2D center = onDevice(env, units, radial.center, box);
+  const fPoint2D focus = onDevice(env, units, radial.focus, box);
+  double rx = radial.radiusX, ry = radial.radiusY;
+  if (units == KX_GRADIENT_BOX_FRACTIONS) {
+    rx *= box.width;
+    ry *= box.height;
+  } else if (units == KX_GRADIENT_VIRTUAL_UNITS) {
+    rx = vdfScaleWidth(&env, truncate16(rx));
+    ry = vdfScaleHeight(&env, truncate16(ry));
+  }
+  constexpr double kSmallest = 0.001;
+  const double ratio = std::fabs(rx) >= kSmallest && std::fabs(ry) >= kSmallest ? rx / ry : 1;
+  CairoPattern pattern(
+      cairo_pattern_create_radial(focus.x, focus.y * ratio, 0, center.x, center.y * ratio, std::fabs(rx)));
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, 1, ratio);
+  cairo_pattern_set_matrix(pattern.get(), &matrix);
+  return pattern;
+}
+
+// Makes the pattern the source unless cairo refused it, which would stop the context for good.
+bool setSource(cairo_t* cr, const CairoPattern& pattern) {
+  if (!pattern || cairo_pattern_status(pattern.get()) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_set_source(cr, pattern.get());
+  return true;
+}
+
+Result setGradientSource(DrawEnv& env, CairoDevice& device, const GradientRecord& record) {
+  const BoundsBox box = boxOf(device.bounds);
+  CairoPattern pattern;
+  switch (record.kind) {
+    case KX_GRADIENT_BETWEEN_POINTS: pattern = pointGradient(env, record, box); break;
+    case KX_GRADIENT_AT_ANGLE: pattern = angleGradient(record, box); break;
+    case KX_GRADIENT_RADIAL: pattern = radialGradient(env, record, box); break;
+    default: return E00_NOT_IMPLEMENTED;
+  }
+  // The host fills the record; it has room for no more stops.
+  const int count = std::clamp<int>(record.stopCount, 0, KX_GRADIENT_MAX_STOPS);
+  for (int i = 0; i < count; ++i) {
+    const GradientStop& stop = record.stops[i];
+    cairo_pattern_add_color_stop_rgba(
+        pattern.get(), stop.position / kStopEnd, stop.color.red / kChannelMax, stop.color.green / kChannelMax,
+        stop.color.blue / kChannelMax,
+        std::min<double>(stop.opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
+  }
+  setSource(device.cr(), pattern);
+  return E00_OK;
+}
+
+void addStop(GradientRecord& record, const RGB16& color, uint16_t opacity, int16_t position) {
+  record.stops[record.stopCount++] = {color, opacity, position};
+}
+
+void makeRadial(GradientRecord& record, double x, double y) {
+  record.kind = KX_GRADIENT_RADIAL;
+  record.geometry.radial = {{x, y}, {x, y}, 1, 1};
+}
+
+GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opacity) {
+  GradientRecord record{};
+  record.units = KX_GRADIENT_BOX_FRACTIONS;
+  constexpr int kFirstRadial = 9, kLastRadial = 13;
+  if (preset.direction >= kFirstRadial && preset.direction <= kLastRadial) {
+    makeRadial(record, 0.5, 0.5);
+  } else {
+    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's.
+    constexpr std::array<std::array<double, 4>, 8> kEnds{{{1, 1, 0, 0},
+                                                          {0, 1, 0, 0},
+                                                          {0, 1, 1, 0},
+                                                          {1, 1, 0, 1},
+                                                          {0, 0, 1, 0},
+                                                          {1, 0, 0, 1},
+                                                          {1, 0, 1, 1},
+                                                          {0, 0, 1, 1}}};
+    constexpr int kDefault = 7;
+    const int direction = preset.direction >= 1 && preset.direction <= 8 ? preset.direction : kDefault;
+    const auto& ends = kEnds[direction - 1];
+    record.kind = KX_GRADIENT_BETWEEN_POINTS;
+    record.geometry.linear = {{ends[0], ends[1]}, {ends[2], ends[3]}};
+  }
+  if (preset.band == 3 || preset.band == 4) {
+    // There and back: the first stop is opaque whatever the opacity.
+    addStop(record, preset.from, KX_OPAQUE_ALPHA, 0);
+    addStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION / 2);
+    addStop(record, preset.from, opacity, KX_GRADIENT_END_POSITION);
+  } else {
+    addStop(record, preset.from, opacity, 0);
+    addStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION);
+  }
+  return record;
+}
+
+// The distance of (x, y) from the line through the origin at the angle, in degrees.
+double gradientSplitDistance(int32_t angle, double x, double y) {
+  if (angle % kHalfTurn == 0) return std::fabs(x);
+  if (angle % kHalfTurn == 90 || angle % kHalfTurn == -90) return std::fabs(y);
+  const double m = -std::fabs(std::tan((angle % 90) / kDegreesPerRadian));
+  const double p = (m * y + x) / (m * m + 1);
+  return std::hypot(x - p, y - m * p);
+}
+
+GradientRecord twoColourGradientRecord(const AngledGradient& angled, uint16_t opacity) {
+  GradientRecord record{};
+  record.units = KX_GRADIENT_BOX_FRACTIONS;
+  constexpr double kPercent = 100;
+  const double x = angled.centerX / kPercent, y = angled.centerY / kPercent;
+  constexpr int kFirstRadial = 9, kLastRadial = 13;
+  if (angled.style >= kFirstRadial && angled.style <= kLastRadial) {
+    makeRadial(record, x, y);
+    addStop(record, angled.from, opacity, 0);
+    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+    return record;
+  }
+  // Styles outside 1 to 14 have no kind of their own, and run at the angle too.
+  record.kind = KX_GRADIENT_AT_ANGLE;
+  int32_t angle = angled.angle;
+  const double split = gradientSplitDistance(angle, x, 1 - y) / gradientSplitDistance(angle, 1, 1);
+  constexpr double kNear = 0.001;
+  const bool atStart = std::fabs(split) < kNear, atEnd = std::fabs(split - 1) < kNear;
+  const bool turned = angle % 360 >= kHalfTurn;
+  if (atStart || atEnd || !std::isfinite(split)) {
+    if (turned) angle -= kHalfTurn;
+    if (atEnd) angle += kHalfTurn;
+    addStop(record, angled.from, opacity, 0);
+    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+  } else {
+    const int32_t along = saturate<int32_t>(std::trunc(kStopEnd * split));
+    addStop(record, angled.to, opacity, 0);
+    addStop(record, angled.from, opacity, wrap16(turned ? KX_GRADIENT_END_POSITION - along : along));
+    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+  }
+  record.geometry.angle = wrap16(angle);
+  return record;
+}
+
+// A premultiplied ARGB32 pixel.
+uint32_t pixelOf(const ColorInst& color) {
+  const uint32_t alpha = std::min<uint32_t>(color.opacity, KX_OPAQUE_ALPHA);
+  const auto channel = [alpha](uint16_t value) { return (uint32_t{value} >> 8) * alpha / KX_OPAQUE_ALPHA; };
+  return alpha << 24 | channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);
+}
+
+// An 8 by 8 tile that repeats from the device's origin, one cell to a pixel.
+Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground,
+                        const ColorInst& background) {
+  std::array<uint8_t, kFillPatternSide * kFillPatternSide> cells;
+  GetFillPattern(cells, wrap16(std::abs(pattern)));
+  CairoSurface tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFillPatternSide, kFillPatternSide));
+  if (cairo_surface_status(tile.get()) != CAIRO_STATUS_SUCCESS) return E00_MEM_ERROR;
+  cairo_surface_flush(tile.get());
+  const uint32_t on = pixelOf(foreground), off = pixelOf(background);
+  const int stride = cairo_image_surface_get_stride(tile.get());
+  unsigned char* data = cairo_image_surface_get_data(tile.get());
+  for (int y = 0; y < kFillPatternSide; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t{y} * stride);
+    for (int x = 0; x < kFillPatternSide; ++x) row[x] = cells[x * kFillPatternSide + y] ? on : off;
+  }
+  cairo_surface_mark_dirty(tile.get());
+  CairoPattern source(cairo_pattern_create_for_surface(tile.get()));
+  if (cairo_pattern_status(source.get()) != CAIRO_STATUS_SUCCESS) return E00_NOT_IMPLEMENTED;
+  cairo_pattern_set_extend(source.get(), CAIRO_EXTEND_REPEAT);
+  cairo_set_source(cr, source.get());
+  return E00_OK;
+}
+
+// The picture of the name, decoded once for each drawing.
+Result pictureSurface(DrawEnv& env, CairoDevice& device, const char* name, cairo_surface_t*& surface) {
+  const Graph* graph = env.graph ? env.graph : env.boundGraph;
+  const PictureTable* table = graph ? &graph->pictures : nullptr;
+  auto& held = device.picture;
+  if (!held.held || held.table != table || held.name != name) {
+    held.held = false;
+    held.answer = CreatePictureSurface(table, name, held.surface);
+    held.table = table;
+    held.name = name;
+    held.held = true;
+  }
+  surface = held.surface.get();
+  return held.answer;
+}
+
+// A copy of the picture seen through the opacity.
+CairoSurface translucent(cairo_surface_t* picture, int width, int height, int16_t opacity) {
+  CairoSurface copy(cairo_surface_create_similar(picture, CAIRO_CONTENT_COLOR_ALPHA, width, height));
+  CairoContext cr(cairo_create(copy.get()));
+  cairo_set_source_surface(cr.get(), picture, 0, 0);
+  CairoPattern mask(cairo_pattern_create_rgba(0, 0, 0, opacity / double{KX_OPAQUE_ALPHA}));
+  cairo_mask(cr.get(), mask.get());
+  return copy;
+}
+
+Result setPictureSource(DrawEnv& env, CairoDevice& device, const char* name, int16_t placement,
+                        int16_t mirror, int16_t opacity) {
+  cairo_surface_t* picture = nullptr;
+  KX_TRY(pictureSurface(env, device, name, picture));
+  if (!picture) return E00_OK;
+  const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+  CairoSurface faded;
+  if (opacity < KX_OPAQUE_ALPHA) {
+    faded = translucent(picture, w, h, std::max<int16_t>(opacity, 0));
+    if (cairo_surface_status(faded.get()) != CAIRO_STATUS_SUCCESS) return E00_OK;
+    picture = faded.get();
+  }
+  CairoPattern pattern(cairo_pattern_create_for_surface(picture));
+  if (cairo_pattern_status(pattern.get()) != CAIRO_STATUS_SUCCESS) return E00_OK;
+  const BoundsBox box = boxOf(device.bounds);
+  cairo_matrix_t matrix;
+  if (placement == KX_PICTURE_TILED) {
+    // Tiles at the picture's own size, centred across the box and standing on its bottom edge.
+    cairo_matrix_init_translate(&matrix, -std::trunc((box.left + box.right - w) / 2), -box.bottom);
+  } else {
+    // One copy spans the box.
+    const double sx = w / (box.width == 0 ? 1 : box.width), sy = h / (box.height == 0 ? 1 : box.height);
+    cairo_matrix_init_identity(&matrix);
+    cairo_matrix_scale(&matrix, mirror & KX_PICTURE_MIRROR_HORIZONTAL ? -sx : sx,
+                       mirror & KX_PICTURE_MIRROR_VERTICAL ? -sy : sy);
+    const double half = w / (2 * (box.width == 0 ? 1 : box.width));
+    cairo_matrix_translate(&matrix, -half, -half);
+    cairo_matrix_translate(&matrix, -box.right, -box.bottom);
+  }
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_matrix(pattern.get(), &matrix);
+  setSource(device.cr(), pattern);
+  return E00_OK;
+}
+
+Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, const EffectEntry& layer) {
+  const uint16_t opacity = area.color.opacity;
+  const auto& settings = layer.settings;
+  switch (layer.kind) {
+    case KX_EFFECT_PRESET_GRADIENT:
+      setGradientSource(env, device, presetGradientRecord(settings.preset, opacity));
+      return E00_OK;
+    case KX_EFFECT_ANGLED_GRADIENT:
+      setGradientSource(env, device, twoColourGradientRecord(settings.angled, opacity));
+      return E00_OK;
+    case KX_EFFECT_STOP_GRADIENT: setGradientSource(env, device, settings.gradient); return E00_OK;
+    case KX_EFFECT_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE: {
+      const PictureFill& picture = settings.picture;
+      const String name(picture.name, strnlen(picture.name, sizeof picture.name));
+      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, wrap16(opacity));
+      return E00_OK;
+    }
+    case KX_EFFECT_LONG_NAME_PICTURE: {
+      const LongNamePictureFill& picture = settings.longNamePicture;
+      const String name(picture.name, strnlen(picture.name, sizeof picture.name));
+      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, wrap16(opacity));
+      return E00_OK;
+    }
+    default: return E00_NOT_IMPLEMENTED;
+  }
+}
+
+void applyDash(cairo_t* cr, uint16_t style) {
+  DashPattern pattern;
+  if (style != 0) GetLineDashPattern(pattern, wrap16(style));
+  std::array<double, 32> lengths{};
+  const size_t count = std::min(pattern.lengths.size(), lengths.size());
+  double sum = 0;
+  bool negative = false;
+  for (size_t i = 0; i < count; ++i) {
+    lengths[i] = pattern.lengths[i];
+    sum += lengths[i];
+    negative |= lengths[i] < 0;
+  }
+  // Dashes that cairo refuses would stop the context for good.
+  if (count == 0 || sum <= 0 || negative) {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  } else {
+    cairo_set_dash(cr, lengths.data(), static_cast<int>(count), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmc_SetAreaColours(DrawEnv* env, const AreaInst* area) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!isVisible(area)) return Result{E00_OK};
+    DevBmc_SetSourceColour(device.cr(), &area->color);
+    if (area->color.kind != KX_COLOR_PLAIN && area->color.effect) {
+      return applyEffect(*env, device, *area, area->color.effect->entries[0]);
+    }
+    if (area->pattern != 0) {
+      const RGB16& back = area->patternBackground;
+      ColorInst background{};
+      background.red = back.red;
+      background.green = back.green;
+      background.blue = back.blue;
+      background.opacity = area->pattern > 0 ? KX_OPAQUE_ALPHA : 0;
+      setPatternSource(device.cr(), area->pattern, area->color, background);
+    }
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!isVisible(line)) return Result{E00_OK};
+    cairo_t* cr = device.cr();
+    cairo_set_line_width(cr, DevBmc_DeviceLineWidth(env, line->width));
+    const int cap = line->endStyle & 0xFF, join = line->endStyle >> 8;
+    cairo_set_line_cap(cr, cap == KX_CAP_ROUND    ? CAIRO_LINE_CAP_ROUND
+                           : cap == KX_CAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                  : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, join == KX_JOIN_ROUND   ? CAIRO_LINE_JOIN_ROUND
+                            : join == KX_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                                                    : CAIRO_LINE_JOIN_MITER);
+    applyDash(cr, line->dashStyle);
+    DevBmc_SetSourceColour(cr, &line->color);
+    return Result{E00_OK};
+  });
+}

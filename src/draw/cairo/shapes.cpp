@@ -1,0 +1,197 @@
+// Lines, rectangles, ellipses, polygons and the clip rectangle, and the fill and stroke that all shapes
+// share.
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/cairo/device.h"
+#include "draw/generic/visibility.h"
+#include "kxsdk/geometry.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr double kPixelCentre = 0.5;
+
+// A visible line's width in device pixels, or 0 for none.
+double strokeWidth(DrawEnv& env, const LineInst* line) {
+  return isVisible(line) ? DevBmc_DeviceLineWidth(&env, line->width) : 0;
+}
+
+// Odd widths are stroked on pixel centres, so that they cover whole pixels.
+double strokeOffset(double width) {
+  return static_cast<int64_t>(width + kPixelCentre) % 2 == 1 ? kPixelCentre : 0;
+}
+
+Point deviceOf(const DrawEnv& env, int32_t x, int32_t y) {
+  Point point{x, y};
+  vdPoint(&env, &point);
+  return point;
+}
+
+// Through the vertices, on pixel centres.
+void tracePoints(DrawEnv& env, CairoDevice& device, int16_t count, const Point16* points) {
+  device.bounds.reset();
+  cairo_new_path(device.cr());
+  for (int16_t i = 0; points && i < count; ++i) {
+    const Point point = deviceOf(env, points[i].x, points[i].y);
+    const double x = point.x + kPixelCentre, y = point.y + kPixelCentre;
+    device.bounds.addPoint(x, y);
+    cairo_line_to(device.cr(), x, y);
+  }
+}
+
+}  // namespace
+
+void DevBmc_SetSourceColour(cairo_t* cr, const ColorInst* color) {
+  constexpr double kChannelMax = 65535;
+  cairo_set_source_rgba(cr, color->red / kChannelMax, color->green / kChannelMax, color->blue / kChannelMax,
+                        std::min<double>(color->opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
+}
+
+void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, const LineInst* line) {
+  bool painted = false;
+  if (isVisible(area)) {
+    DevBmc_SetAreaColours(&env, area);
+    if (isVisible(line)) {
+      cairo_fill_preserve(device.cr());
+    } else {
+      cairo_fill(device.cr());
+      painted = true;
+    }
+  }
+  if (isVisible(line)) {
+    DevBmc_SetLineColours(&env, line);
+    cairo_stroke(device.cr());
+    painted = true;
+  }
+  if (!painted) cairo_new_path(device.cr());
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmc_FillAndStroke(DrawEnv* env, const AreaInst* area, const LineInst* line) {
+  return withCairo(env, [&](CairoDevice& device) {
+    fillAndStroke(*env, device, area, line);
+    return Result{E00_OK};
+  });
+}
+
+double DevBmc_DeviceLineWidth(DrawEnv* env, uint16_t width) {
+  if (!env) return 1;
+  return std::max<int16_t>(vdScaleHeight(env, wrap16(width)), 1);
+}
+
+KxResult DevBmc_PointInFillOrStroke(DrawEnv* env, const fPoint2D* point, const AreaInst* area,
+                                    const LineInst* line) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!point) return Result{E00_INVALID_NULL_ARG};
+    if (area) {
+      DevBmc_SetAreaColours(env, area);
+      if (cairo_in_fill(device.cr(), point->x, point->y)) return Result{E00_OK};
+    }
+    if (line) {
+      DevBmc_SetLineColours(env, line);
+      if (cairo_in_stroke(device.cr(), point->x, point->y)) return Result{E00_OK};
+    }
+    return Result{EDR_ITEM_NOT_FOUND};
+  });
+}
+
+KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         KX_IGNORED_IDS) {
+  if (!line) return E00_INVALID_NULL_ARG;
+  return withCairo(env, [&](CairoDevice& device) {
+    const Point from = deviceOf(*env, x1, y1), to = deviceOf(*env, x2, y2);
+    device.bounds.reset();
+    device.bounds.addPoint(from.x, from.y);
+    device.bounds.addPoint(to.x, to.y);
+    const double offset = strokeOffset(strokeWidth(*env, line));
+    cairo_new_path(device.cr());
+    cairo_move_to(device.cr(), from.x + offset, from.y + offset);
+    cairo_line_to(device.cr(), to.x + offset, to.y + offset);
+    fillAndStroke(*env, device, nullptr, line);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
+                         int16_t right, int16_t bottom, KX_IGNORED_IDS) {
+  return withCairo(env, [&](CairoDevice& device) {
+    device.bounds.setRect(left, top, right, bottom);
+    const double width = strokeWidth(*env, line);
+    const double offset = strokeOffset(width);
+    const Rect& page = env->destRect;
+    const bool wholePage =
+        width == 0 && left == page.left && top == page.top && right == page.right && bottom == page.bottom;
+    const int grow = wholePage ? 1 : 0;
+    cairo_new_path(device.cr());
+    cairo_rectangle(device.cr(), left + offset, top + offset, right - left + grow, bottom - top + grow);
+    if (!line) {
+      fillAndStroke(*env, device, area, nullptr);
+      return Result{E00_OK};
+    }
+    // Rectangles keep square corners whatever the look asks for.
+    LineInst squared = *line;
+    squared.endStyle = KX_CAP_BUTT | KX_JOIN_MITER << 8;
+    fillAndStroke(*env, device, area, &squared);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
+                            int16_t top, int16_t right, int16_t bottom, KX_IGNORED_IDS) {
+  return withCairo(env, [&](CairoDevice& device) {
+    const double width = vdScaleWidth(env, wrap16(std::abs(left - right + 1)));
+    const double height = vdScaleHeight(env, wrap16(std::abs(top - bottom + 1)));
+    Rect box{left, top, right, bottom};
+    vdRect(env, &box);
+    device.bounds.setRect(box.left, box.top, box.right, box.bottom);
+    cairo_new_path(device.cr());
+    // A radius of 0 would scale the context by 0 or infinity, which cairo never recovers from.
+    if (width <= 0 || height <= 0) return Result{E00_OK};
+    const double cx = (box.left + box.right) / 2.0 + kPixelCentre;
+    const double cy = (box.top + box.bottom) / 2.0 + kPixelCentre;
+    // A circle under a vertical scale, so that the outline keeps one width all round.
+    cairo_scale(device.cr(), 1, height / width);
+    cairo_arc(device.cr(), cx, cy * width / height, width / 2, 0, 2 * kPi);
+    cairo_identity_matrix(device.cr());
+    fillAndStroke(*env, device, area, line);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst*,
+                            int16_t count, const Point16* points, KX_IGNORED_IDS, uint16_t) {
+  return withCairo(env, [&](CairoDevice& device) {
+    tracePoints(*env, device, count, points);
+    cairo_close_path(device.cr());
+    fillAndStroke(*env, device, area, line);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawPolyline(DrawEnv* env, const AreaInst*, const LineInst* line, const FontInst*,
+                             int16_t count, const Point16* points, KX_IGNORED_IDS) {
+  return withCairo(env, [&](CairoDevice& device) {
+    tracePoints(*env, device, count, points);
+    fillAndStroke(*env, device, nullptr, line);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_SetClipRect(DrawEnv* env, const Rect* clip) {
+  return withCairo(env, [&](CairoDevice& device) {
+    cairo_reset_clip(device.cr());
+    if (!clip) return Result{E00_OK};
+    Rect box = *clip;
+    vdRect(env, &box);
+    cairo_new_path(device.cr());
+    cairo_rectangle(device.cr(), box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1);
+    cairo_clip(device.cr());
+    return Result{E00_OK};
+  });
+}

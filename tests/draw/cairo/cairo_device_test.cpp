@@ -1,0 +1,132 @@
+// The cairo device's life cycle, its settings, and what it answers outside a drawing or for another device.
+#include <gtest/gtest.h>
+
+#include "cairo_canvas.h"
+#include "draw/cairo/device.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/vector_device.h"
+#include "support/leak_check.h"
+
+namespace kx::test {
+namespace {
+
+struct SurfaceSize {
+  int width, height;
+};
+
+SurfaceSize surfaceSize(DrawEnv* env) {
+  cairo_surface_t* surface = cairoOf(env)->surface.get();
+  return {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
+}
+
+TEST(CairoDevice, SizesTakeEffectAtTheNextBegin) {
+  const LeakCheck leaks;
+  DrawEnv* env = DevBmc_AllocDevice();
+  ASSERT_NE(env, nullptr);
+  ASSERT_EQ(DevBmc_DrawBegin(env), E00_OK);
+  EXPECT_EQ(surfaceSize(env).width, 17);
+  EXPECT_EQ(surfaceSize(env).height, 17);
+  struct Case {
+    int32_t width, height;
+    KxResult answer;
+    int expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {640, 480, E00_OK, 640, 480},
+      {1, 1, E00_OK, 640, 480},
+      {0, 0, E00_OK, 640, 480},
+      {-1, 10, E00_FATAL_ERROR, 640, 480},
+      {32768, 10, E00_FATAL_ERROR, 640, 480},
+      {32767, 2, E00_OK, 32767, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DevBmc_SetSize(env, c.width, c.height), c.answer) << c.width << " by " << c.height;
+    // A second begin releases the first surface.
+    ASSERT_EQ(DevBmc_DrawBegin(env), E00_OK);
+    EXPECT_EQ(surfaceSize(env).width, c.expectedWidth) << c.width << " by " << c.height;
+    EXPECT_EQ(surfaceSize(env).height, c.expectedHeight) << c.width << " by " << c.height;
+  }
+  EXPECT_EQ(DevBmc_DrawEnd(env), E00_OK);
+  EXPECT_EQ(DevBmc_DrawEnd(env), E00_OK);
+  ASSERT_EQ(DevBmc_DrawBegin(env), E00_OK);
+  // Freed while drawing: surface and context go with it.
+  EXPECT_EQ(DevBmc_FreeDevice(env), E00_OK);
+}
+
+TEST(CairoDevice, AnotherKindOfDeviceIsRefusedAndLeftAlone) {
+  const LeakCheck leaks;
+  DrawEnv* vector = DevVec_AllocDevice(nullptr, nullptr);
+  const Rect clip{0, 0, 10, 10};
+  const AreaInst area = plainArea(0, 0, 0);
+  EXPECT_EQ(DevBmc_FreeDevice(vector), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_SetSize(vector, 10, 10), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_SetOutputFormat(vector, KX_OUTPUT_PNG), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_SetBackgroundTransparency(vector, 0), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_DrawBegin(vector), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_DrawEnd(vector), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_DrawRect(vector, &area, nullptr, 0, 0, 5, 5, 1, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_SetClipRect(vector, &clip), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmc_GetFontMetricHeight(vector), E00_FATAL_ERROR);
+  void* buffer = &buffer;
+  uint32_t size = 5;
+  EXPECT_EQ(DevBmc_ExportToMemory(nullptr, vector, &buffer, &size), E00_FATAL_ERROR);
+  EXPECT_EQ(buffer, nullptr);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(DevVec_FreeDevice(vector), E00_OK);
+  EXPECT_EQ(DevBmc_FreeMemory(nullptr), E00_OK);
+  EXPECT_EQ(DevBmc_GenericFunction(nullptr, 7, nullptr, nullptr, nullptr, nullptr), E00_OK);
+}
+
+TEST(CairoDevice, WithoutADrawingNothingPaintsAndTextMeasuresNothing) {
+  const LeakCheck leaks;
+  DrawEnv* env = DevBmc_AllocDevice();
+  const AreaInst area = plainArea(0, 0, 0);
+  const LineInst line = plainLine(40);
+  const Rect box{-100, 100, 100, -100};
+  const Point from{100, 0}, to{0, 100};
+  const Point16 points[] = {{0, 0}, {100, 0}, {0, 100}};
+  PathElement move{};
+  const fPoint2D point{1, 1};
+  FontInst* font = AllocFontInst();
+  const Box labelBox{-100, 100, 100, -100};
+  void* buffer = &buffer;
+  uint32_t size = 5;
+  const KxResult answers[] = {
+      DevBmc_DrawLine(env, &line, 0, 0, 10, 10, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawRect(env, &area, &line, 0, 0, 5, 5, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawEllipse(env, &area, &line, -100, 100, 100, -100, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawPolygon(env, &area, &line, nullptr, 3, points, 1, 0, 0, nullptr, 0, 0),
+      DevBmc_DrawPolyline(env, &area, &line, nullptr, 3, points, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawSlice(env, &area, &line, &box, &from, &to, 100, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawSliceFace(env, &area, &line, &box, &from, 10, 100, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawSliceCrust(env, &area, &line, &box, &from, &to, 10, 100, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawSliceRing(env, &area, &line, &box, &from, &to, 10, 50, 1, 0, 0, nullptr, 0),
+      DevBmc_DrawLabel(env, font, &labelBox, "text", 1, 0, 0, nullptr, 0),
+      DevBmc_SetAreaColours(env, &area),
+      DevBmc_SetLineColours(env, &line),
+      DevBmc_SetClipRect(env, &box),
+      DevBmc_SetClipPath(env, 1, &move),
+      DevBmc_DrawPath(env, &area, &line, 1, &move, 1, 0, 0),
+      DevBmc_IsPointOnPath(env, &area, &line, &point, 1, &move, 1, 0, 0),
+      DevBmc_FillAndStroke(env, &area, &line),
+      DevBmc_ExportToFile(nullptr, env, "/dev/null"),
+      DevBmc_ExportToMemory(nullptr, env, &buffer, &size),
+  };
+  for (size_t i = 0; i < std::size(answers); ++i) EXPECT_EQ(answers[i], E00_FATAL_ERROR) << "operation " << i;
+
+  uint16_t width = 9, height = 9;
+  EXPECT_EQ(DevBmc_SetFont(env, font, 0, 0), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(DevBmc_GetStringDimensions(env, font, "text", &width, &height), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  int32_t wide = 9, tall = 9;
+  EXPECT_EQ(DevBmc_Get2DTextSize(env, font, "text", 100, 0, 1, &wide, &tall), E00_INVALID_NULL_ARG);
+  EXPECT_EQ(wide, 0);
+  EXPECT_EQ(tall, 0);
+  EXPECT_EQ(DevBmc_ExportToMemory(nullptr, env, nullptr, &size), E00_INVALID_NULL_ARG);
+  FreeFontInst(font);
+  DevBmc_FreeDevice(env);
+}
+
+}  // namespace
+}  // namespace kx::test

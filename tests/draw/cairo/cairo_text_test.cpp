@@ -1,0 +1,137 @@
+// Labels on the cairo device: where their ink lands, and what the measures say.
+#include <gtest/gtest.h>
+
+#include "cairo_canvas.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+
+namespace kx::test {
+namespace {
+
+struct Ink {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+  double centreX() const { return (left + right + 1) / 2.0; }
+  double centreY() const { return (top + bottom + 1) / 2.0; }
+};
+
+Ink inkOf(const Image& image) {
+  Ink ink;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (alphaOf(image.at(x, y)) < 64) continue;
+      ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
+class CairoText : public ::testing::Test {
+ protected:
+  void SetUp() override { font_->size = 2400; }
+  void TearDown() override { FreeFontInst(font_); }
+
+  Ink drawn(const char* text, uint16_t orientation) {
+    CairoCanvas canvas(400, 400);
+    font_->orientation = orientation;
+    EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, text, 1, 0, 0, nullptr, 0), E00_OK);
+    return inkOf(canvas.image());
+  }
+
+  FontInst* font_ = AllocFontInst();
+  const Box box_{-8000, 4000, 8000, -4000};  // 100 to 300 across, 150 to 250 down
+};
+
+TEST_F(CairoText, ACentredLabelIsCentredAndTurnsAboutItsBox) {
+  font_->hAlign = KX_TEXT_CENTER;
+  font_->vAlign = KX_TEXT_MIDDLE;
+  const Ink level = drawn("Sample", KX_TEXT_LEVEL);
+  ASSERT_GT(level.width(), 20);
+  EXPECT_NEAR(level.centreX(), 200, 2);
+  const Ink turned = drawn("Sample", KX_TEXT_TURNED_90);
+  EXPECT_NEAR(turned.width(), level.height(), 2);
+  EXPECT_NEAR(turned.height(), level.width(), 2);
+  // An alignment word that names no position counts as the left.
+  font_->hAlign = 7;
+  font_->orientation = KX_TEXT_LEVEL;
+  const Ink left = drawn("Sample", KX_TEXT_LEVEL);
+  EXPECT_NEAR(left.left, 100, 3);
+}
+
+TEST_F(CairoText, MeasuresTakeTheWidestLineAndOneLineHeight) {
+  CairoCanvas canvas(400, 400);
+  uint16_t width = 0, height = 0;
+  ASSERT_EQ(GetStringDimensions(canvas.env(), font_, "MMMM", &width, &height), E00_OK);
+  const uint16_t lineHeight = GetFontMetricHeight(canvas.env());
+  EXPECT_GT(width, 20);
+  EXPECT_GE(height, lineHeight);
+  uint16_t twoWidth = 0, twoHeight = 0;
+  ASSERT_EQ(GetStringDimensions(canvas.env(), font_, "ii\nMMMM", &twoWidth, &twoHeight), E00_OK);
+  EXPECT_EQ(twoWidth, width);
+  EXPECT_EQ(twoHeight, height);
+  int32_t wide = 0, tall = 0;
+  // Split lines are as wide as their characters' advances, which hold their ink.
+  ASSERT_EQ(Get2DTextSize(canvas.env(), font_, "ii\nMMMM\nii", 0, 0, &wide, &tall), E00_OK);
+  EXPECT_GE(wide, width);
+  EXPECT_LE(wide, width * 1.2);
+  EXPECT_EQ(tall, 3 * height);
+  struct Refused {
+    const char* text;
+    KxResult answer;
+  };
+  for (const Refused r :
+       {Refused{"\xF0\x9F\x98\x80", E00_INVALID_PARAMETER}, Refused{"\xEF\xBF\xBE", E00_INVALID_PARAMETER},
+        Refused{"\x80", E00_INVALID_PARAMETER}}) {
+    EXPECT_EQ(GetStringDimensions(canvas.env(), font_, r.text, &width, &height), r.answer);
+    EXPECT_EQ(Get2DTextSize(canvas.env(), font_, r.text, 0, 0, &wide, &tall), r.answer);
+    EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, r.text, 1, 0, 0, nullptr, 0), r.answer);
+  }
+  EXPECT_EQ(DevBmc_Get2DTextSize(canvas.env(), font_, nullptr, 0, 0, 1, &wide, &tall), E00_NO_DATA);
+  // A size below a pixel is drawn at one.
+  font_->size = 1;
+  EXPECT_EQ(SetFont(canvas.env(), font_, 0, 0), E00_OK);
+  EXPECT_LE(GetFontMetricHeight(canvas.env()), 3);
+  EXPECT_EQ(canvas.status(), CAIRO_STATUS_SUCCESS);
+}
+
+TEST_F(CairoText, WrappingBreaksAfterBlanksAtTheWidth) {
+  CairoCanvas canvas(400, 400);
+  uint16_t wordWidth = 0, height = 0;
+  ASSERT_EQ(GetStringDimensions(canvas.env(), font_, "Wide", &wordWidth, &height), E00_OK);
+  int32_t wide = 0, tall = 0;
+  ASSERT_EQ(Get2DTextSize(canvas.env(), font_, "Wide Wide", wordWidth + 10, 1, &wide, &tall), E00_OK);
+  EXPECT_LE(wide, wordWidth + 2);
+  EXPECT_EQ(tall, 2 * height);
+  ASSERT_EQ(Get2DTextSize(canvas.env(), font_, "Wide Wide", wordWidth + 10, 0, &wide, &tall), E00_OK);
+  EXPECT_GT(wide, 2 * wordWidth);
+  EXPECT_EQ(tall, height);
+
+  // A placement with its wrap flag set breaks at its box; without the flag the line overflows.
+  const auto inkWith = [&](uint16_t wrap) {
+    CairoCanvas drawn(400, 400);
+    LabelPlacement placement{{200, 200}, {100, 100, 100 + wordWidth + 10, 300}, wrap, 0};
+    EXPECT_EQ(DrawLabel(drawn.env(), font_, nullptr, "Wide Wide", 1, 0, 0, &placement, sizeof placement),
+              E00_OK);
+    return inkOf(drawn.image());
+  };
+  const Ink wrapped = inkWith(1), single = inkWith(0);
+  EXPECT_GT(wrapped.height(), single.height() + height / 2);
+  EXPECT_LT(wrapped.width(), single.width() / 2 + 4);
+}
+
+TEST_F(CairoText, UnderlinesRunUnderTheInk) {
+  // Capitals have no descenders: the line lies below all their ink.
+  const Ink plain = drawn("SAMPLE", KX_TEXT_LEVEL);
+  font_->style = KX_FONT_UNDERLINE;
+  const Ink underlined = drawn("SAMPLE", KX_TEXT_LEVEL);
+  EXPECT_GT(underlined.bottom, plain.bottom);
+  EXPECT_NEAR(underlined.width(), plain.width(), 3);
+  font_->style = KX_FONT_STRIKE_OUT;
+  const Ink struck = drawn("SAMPLE", KX_TEXT_LEVEL);
+  EXPECT_EQ(struck.bottom, plain.bottom);
+}
+
+}  // namespace
+}  // namespace kx::test
