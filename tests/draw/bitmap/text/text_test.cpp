@@ -163,7 +163,7 @@ int ownWidth(const char* path, int pixelSize, const char* text) {
 TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
   useSystemFont();
   const char* path = findSystemFontFile(kFontFile);
-  if (!path) GTEST_SKIP() << "no " << kFontFile << " installed";
+  ASSERT_NE(path, nullptr) << kFontFile << " comes with fonts-liberation, which the build installs";
   const KxTextFont arial = textFont();
   for (const char* text : {"AVAVA", "Ty Wo", "kxsdk"}) {
     const int width = kx_getTextWidth(device, &arial, 0, 2400, text);
