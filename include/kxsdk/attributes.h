@@ -2051,5 +2051,7 @@ KX_API LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group);
 KX_API LineInst* GetAugSerLine(GraphPtr graph, uint16_t series);
 /** Answers 1 for the two waterfall types, else 0. */
 KX_API int16_t IsWaterFallChart(GraphPtr graph);
+/** Answers 1 when any split object of the waterfall item has a value, else 0. */
+KX_API int16_t FoundSplitValue(GraphPtr graph, int16_t series, int16_t group);
 
 KX_END_DECLS
