@@ -21,7 +21,7 @@ Answer guarded(Run run) {
 }  // namespace
 
 const CodeRow* findBarCode(int code) {
-  for (const auto table : {barWordCodes(), axisCodes(), dataTextCodes(), seriesCodes()})
+  for (const auto table : {barWordCodes(), axisCodes(), dataTextCodes(), seriesCodes(), blockCodes()})
     if (const CodeRow* row = findCode(table, code)) return row;
   return nullptr;
 }

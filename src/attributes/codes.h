@@ -205,6 +205,7 @@ std::span<const CodeRow> barWordCodes();   // The graph-wide words of the Look a
 std::span<const CodeRow> axisCodes();      // The axis records and the axis data records.
 std::span<const CodeRow> dataTextCodes();  // The data label's number format.
 std::span<const CodeRow> seriesCodes();    // One series, one group or one highlighted item.
+std::span<const CodeRow> blockCodes();     // The table-chart look, the gauge and the graph record's blocks.
 const CodeRow* findBarCode(int code);
 
 // The size of the value of a code of the area, line and font looks or of the common item path; 0 for none.

@@ -729,6 +729,77 @@ TEST_F(Road, EveryWordOfTheBarClassReadsBack) {
   }
 }
 
+// The table-chart, gauge and graph-record words, with the few that convert on the way.
+TEST_F(Road, TableGaugeAndRecordWordsReadBack) {
+  const int words[] = {
+      KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT,
+      KX_ATTR_TABLE_GROUP_HEADER_AUTOFIT,
+      KX_ATTR_TABLE_CELL_AUTOFIT,
+      KX_ATTR_TABLE_COLUMN_SIZING,
+      KX_ATTR_TABLE_ROW_SIZING,
+      KX_ATTR_CATEGORY_LEVEL_FLAGS,
+      KX_ATTR_STACK_CONNECTORS,
+      KX_ATTR_LEGEND_SWATCH_POSITION,
+      KX_ATTR_SERIES_LABELS_ON_CHART,
+      KX_ATTR_AXES_IN_FRONT,
+      KX_ATTR_DATA_LABEL_LEADER_LINES,
+      KX_ATTR_BAR_SEGMENT_VALUE_GIVEN,
+      KX_ATTR_TIME_SERIES_HISTORY_BAND,
+      KX_ATTR_TIME_SERIES_FORECAST_BAND,
+      KX_ATTR_RISERS_AS_MARKERS,
+      KX_ATTR_Y2_DIVIDER_SHOWN,
+      KX_ATTR_Y3_DIVIDER_SHOWN,
+      KX_ATTR_Y4_DIVIDER_SHOWN,
+      KX_ATTR_LEGEND_STATISTIC_LINES,
+      KX_ATTR_MORE_DATA_HINTS,
+      KX_ATTR_GAUGE_LABELS_OUTSIDE,
+      KX_ATTR_GAUGE_MARKER_POINTERS,
+      KX_ATTR_BOX_PLOT_HINGE_STYLE,
+      KX_ATTR_GAUGE_STYLE,
+      KX_ATTR_GAUGE_BEZEL_STYLE,
+      KX_ATTR_GAUGE_BEZEL_WIDTH,
+      KX_ATTR_GAUGE_RING_THICKNESS,
+      KX_ATTR_GAUGE_START_ANGLE,
+      KX_ATTR_GAUGE_STOP_ANGLE,
+      KX_ATTR_GAUGE_NEEDLE_STYLE,
+      KX_ATTR_CATEGORY_INSET,
+      KX_ATTR_SMOOTH_CURVES,
+      KX_ATTR_GRID_BAND_MODE,
+      KX_ATTR_GAUGE_BANDS_AS_FRACTIONS,
+      KX_ATTR_GAUGE_BAND_POSITION,
+  };
+  uint16_t value = 0;
+  for (const int code : words) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    value = static_cast<uint16_t>(value % 5 + 2);
+    EXPECT_EQ(set(KX_OBJ_NONE, code, value), 1);
+    int16_t answer = 0;
+    EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, code, &answer), value);
+    EXPECT_EQ(answer, 1);
+  }
+
+  // The 32-bit fields keep the word sign-extended.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_GAUGE_NEEDLE_STYLE, int16_t{-2}), 1);
+  EXPECT_EQ(static_cast<uint32_t>(graph->gauge.needleStyle), 0xFFFFFFFEu);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_GAUGE_NEEDLE_STYLE), -2);
+
+  // The auto-fonts switch is stored inverted, and a new graph reads 0.
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 0);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS, uint16_t{7}), 1);
+  EXPECT_EQ(graph->tableLook.autoFonts, 0);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 1);
+
+  EXPECT_EQ(get<double>(KX_OBJ_NONE, KX_ATTR_RESOURCE_RETURN_REFERENCE), 85.0);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_RESOURCE_RETURN_REFERENCE, -3.5), 1);
+  EXPECT_EQ(get<double>(KX_OBJ_NONE, KX_ATTR_RESOURCE_RETURN_REFERENCE), 0.0);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_BAR_SEGMENT_VALUE, 12.5), 1);
+  EXPECT_EQ(get<double>(KX_OBJ_NONE, KX_ATTR_BAR_SEGMENT_VALUE), 12.5);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_GAUGE_FRAME, FancyBoxInfo{2, 5}), 1);
+  const auto frame = get<FancyBoxInfo>(KX_OBJ_NONE, KX_ATTR_GAUGE_FRAME);
+  EXPECT_EQ(frame.outline, 2);
+  EXPECT_EQ(frame.style, 5);
+}
+
 // Codes that can only be set or only be read, and the one that is taken without effect.
 TEST_F(Road, OneSidedCodesOfTheBarClass) {
   for (const int code :
