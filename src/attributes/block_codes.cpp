@@ -1,8 +1,16 @@
 // The 2D codes of the table-chart look, the gauge and the blocks of the graph record behind the data look.
+#include <cstddef>
+
 #include "attributes/codes.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
+
+static_assert(sizeof(SplitMarker) == 288 && sizeof(SplitMarkerList) == 16 &&
+              sizeof(LegendExtraItemList) == 16);
+static_assert(sizeof(UserAreaSettings) == 168 && sizeof(LegendExtraItem) == sizeof(ExtraLegendItem) &&
+              offsetof(LegendExtraItem, name) == offsetof(ExtraLegendItem, name));
 
 // The auto-fonts switch travels inverted: 0 means the fonts shrink.
 int16_t getAutoFonts(Graph& graph, const Target&, void* value) {
@@ -19,6 +27,92 @@ int16_t setAutoFonts(Graph& graph, const Target&, const void* value) {
 int16_t setReferenceValue(Graph& graph, const Target&, const void* value) {
   const auto reference = readValue<double>(value);
   graph.resourceReturn.referenceValue = reference < 0 ? 0.0 : reference;
+  return kDone;
+}
+
+// ---- Blocks that hosts hand over whole ----
+//
+// A set builds the new array from the host's records before the old one goes, so that a host may pass back
+// the very array that a get lent it. A failed allocation throws before anything is changed.
+
+template <class Record, size_t TextBytes>
+VarArray<Record> copyRecords(const Record* records, uint16_t count, char (Record::*text)[TextBytes]) {
+  VarArray<Record> copy(records, records + count);
+  for (size_t i = 0; i < count; ++i) {
+    char(&field)[TextBytes] = copy[i].*text;
+    const std::string_view given = fieldText(records[i].*text);
+    std::ranges::fill(field, '\0');
+    copyText(field, given);
+  }
+  return copy;
+}
+
+int16_t getSplitMarkers(Graph& graph, const Target&, void* value) {
+  const SplitMarkers& markers = graph.splitMarkers;
+  writeValue(value, SplitMarkerList{static_cast<uint16_t>(markers.items.size()),
+                                    static_cast<uint16_t>(markers.labelMode),
+                                    const_cast<SplitMarker*>(markers.items.data())});
+  return kDone;
+}
+
+int16_t setSplitMarkers(Graph& graph, const Target&, const void* value) {
+  const auto list = readValue<SplitMarkerList>(value);
+  if (list.count > 0 && !list.markers) return E00_RANGE_ERROR;
+  VarArray<SplitMarker> copy = copyRecords(list.markers, list.count, &SplitMarker::text);
+  graph.splitMarkers.items.swap(copy);
+  graph.splitMarkers.labelMode = static_cast<SplitMarkerLabels>(list.labelMode);
+  return kDone;
+}
+
+int16_t getExtraItems(Graph& graph, const Target&, void* value) {
+  VarArray<ExtraLegendItem>& items = graph.legend.extraItems;
+  writeValue(value, LegendExtraItemList{static_cast<uint16_t>(items.size()),
+                                        reinterpret_cast<LegendExtraItem*>(items.data())});
+  return kDone;
+}
+
+int16_t setExtraItems(Graph& graph, const Target&, const void* value) {
+  const auto list = readValue<LegendExtraItemList>(value);
+  if (list.count > 0 && !list.items) return E00_RANGE_ERROR;
+  VarArray<ExtraLegendItem> copy =
+      copyRecords(reinterpret_cast<const ExtraLegendItem*>(list.items), list.count, &ExtraLegendItem::name);
+  graph.legend.extraItems.swap(copy);
+  return kDone;
+}
+
+// The effect blocks of a user area's looks stay the graph's own: they never travel in the record.
+int16_t getUserArea(Graph& graph, const Target& target, void* value) {
+  if (target.series < 0 || target.series >= kUserAreaCount) return E00_RANGE_ERROR;
+  const UserArea& stored = graph.userAreas[target.series];
+  UserAreaSettings record{stored.x1,           stored.x2,           stored.y1,
+                          stored.y2,           stored.shown,        stored.xAsFractions,
+                          stored.yAsFractions, stored.area.plain(), stored.line.plain()};
+  record.area.color.effect = nullptr;
+  record.line.color.effect = nullptr;
+  writeValue(value, record);
+  return kDone;
+}
+
+template <class Inst>
+void keepOwnEffect(Owning<Inst>& stored, Inst given) {
+  given.color.effect = stored.color.effect;
+  if (!given.color.effect) given.color.kind = 0;
+  stored.plain() = given;
+}
+
+int16_t setUserArea(Graph& graph, const Target& target, const void* value) {
+  if (target.series < 0 || target.series >= kUserAreaCount) return E00_RANGE_ERROR;
+  const auto record = readValue<UserAreaSettings>(value);
+  UserArea& stored = graph.userAreas[target.series];
+  stored.x1 = record.x1;
+  stored.x2 = record.x2;
+  stored.y1 = record.y1;
+  stored.y2 = record.y2;
+  stored.shown = record.shown;
+  stored.xAsFractions = record.xAsFractions;
+  stored.yAsFractions = record.yAsFractions;
+  keepOwnEffect(stored.area, record.area);
+  keepOwnEffect(stored.line, record.line);
   return kDone;
 }
 
@@ -42,12 +136,14 @@ constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showHistory; }>(KX_ATTR_TIME_SERIES_HISTORY_BAND),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showForecast; }>(KX_ATTR_TIME_SERIES_FORECAST_BAND),
     {KX_ATTR_RESOURCE_RETURN_REFERENCE, sizeof(double), FieldCode<[](Graph& g) -> auto& { return g.resourceReturn.referenceValue; }>::get, setReferenceValue},
+    {KX_ATTR_SPLIT_MARKERS, KX_ATTR_SIZE_BLOCK, getSplitMarkers, setSplitMarkers},
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.bSeriesOutline; }>(KX_ATTR_RISERS_AS_MARKERS),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[0]; }>(KX_ATTR_Y2_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[1]; }>(KX_ATTR_Y3_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[2]; }>(KX_ATTR_Y4_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.legend.listStatisticLines; }>(KX_ATTR_LEGEND_STATISTIC_LINES),
     fieldCode<[](Graph& g) -> auto& { return g.plot.moreDataHints; }>(KX_ATTR_MORE_DATA_HINTS),
+    {KX_ATTR_LEGEND_EXTRA_ITEMS, KX_ATTR_SIZE_BLOCK, getExtraItems, setExtraItems},
     fieldCode<[](Graph& g) -> auto& { return g.gauge.labelsOutside; }>(KX_ATTR_GAUGE_LABELS_OUTSIDE),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.markerNeedles; }>(KX_ATTR_GAUGE_MARKER_POINTERS),
     fieldCode<[](Graph& g) -> auto& { return g.look.boxPlot.hingeStyle; }>(KX_ATTR_BOX_PLOT_HINGE_STYLE),
@@ -60,6 +156,7 @@ constexpr CodeRow kBlockCodes[] = {
     wideFieldCode<[](Graph& g) -> auto& { return g.gauge.needleStyle; }>(KX_ATTR_GAUGE_NEEDLE_STYLE),
     fieldCode<[](Graph& g) -> auto& { return g.plot.categoryInset; }>(KX_ATTR_CATEGORY_INSET),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.smoothAll; }>(KX_ATTR_SMOOTH_CURVES),
+    ownCode<UserAreaSettings, getUserArea, setUserArea>(KX_ATTR_USER_AREA),
     fieldCode<[](Graph& g) -> auto& { return g.gridBands.mode; }>(KX_ATTR_GRID_BAND_MODE),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.bandsAsFractions; }>(KX_ATTR_GAUGE_BANDS_AS_FRACTIONS),
     wideFieldCode<[](Graph& g) -> auto& { return g.gauge.bandPosition; }>(KX_ATTR_GAUGE_BAND_POSITION),

@@ -800,6 +800,103 @@ TEST_F(Road, TableGaugeAndRecordWordsReadBack) {
   EXPECT_EQ(frame.style, 5);
 }
 
+// The host's records are copied into a block of the graph's own, which a get lends back.
+TEST_F(Road, MarkerAndLegendBlocksSurviveTheirOwnArrayComingBack) {
+  constexpr uint16_t kCount = 300;
+  std::vector<SplitMarker> markers(kCount);
+  for (uint16_t i = 0; i < kCount; ++i) {
+    markers[i].firstValue = i;
+    markers[i].size = i;
+    std::memset(markers[i].text, 'a', sizeof markers[i].text);  // no terminator in the field
+  }
+  ASSERT_EQ(set(KX_OBJ_NONE, KX_ATTR_SPLIT_MARKERS, SplitMarkerList{kCount, 2, markers.data()}), 1);
+  markers.clear();
+
+  Buffer lent(KX_ATTR_SPLIT_MARKERS);
+  ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_SPLIT_MARKERS,
+                         lent.bytes.get()),
+            1);
+  SplitMarkerList list;
+  std::memcpy(&list, lent.bytes.get(), sizeof list);
+  ASSERT_EQ(list.count, kCount);
+  EXPECT_EQ(list.labelMode, 2);
+  EXPECT_EQ(strnlen(list.markers[0].text, sizeof list.markers[0].text), sizeof list.markers[0].text - 1);
+  list.markers[kCount - 1].firstValue = -7.5;
+  std::memcpy(&list.markers[kCount - 1].text, "\xC3\xA9", 3);
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_SPLIT_MARKERS, &list),
+            1);
+
+  const VarArray<SplitMarker>& stored = graph->splitMarkers.items;
+  ASSERT_EQ(stored.size(), kCount);
+  for (uint16_t i = 0; i + 1 < kCount; ++i) ASSERT_EQ(stored[i].firstValue, i) << i;
+  EXPECT_EQ(stored[kCount - 1].firstValue, -7.5);
+  EXPECT_STREQ(stored[kCount - 1].text, "\xC3\xA9");
+
+  // Null records with a count change nothing; a count of 0 empties the block.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_SPLIT_MARKERS, SplitMarkerList{3, 1, nullptr}), 0);
+  EXPECT_EQ(stored.size(), kCount);
+  EXPECT_EQ(graph->splitMarkers.labelMode, SplitMarkerLabels::inLegend);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_SPLIT_MARKERS, SplitMarkerList{0, 1, nullptr}), 1);
+  EXPECT_TRUE(stored.empty());
+  EXPECT_EQ(graph->splitMarkers.labelMode, SplitMarkerLabels::aboveMarker);
+
+  // The legend's rows, whose name field ends in the middle of a two-byte character.
+  LegendExtraItem rows[2] = {{1, 2, 3, 4, {}}, {5, 6, 7, 8, {}}};
+  std::memset(rows[1].name, 'b', sizeof rows[1].name);
+  std::memcpy(rows[1].name + sizeof rows[1].name - 2, "\xC3\xA9", 2);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_EXTRA_ITEMS, LegendExtraItemList{2, rows}), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_EXTRA_ITEMS, LegendExtraItemList{5, nullptr}), 0);
+  LegendExtraItemList items{};
+  ASSERT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_LEGEND_EXTRA_ITEMS, &items),
+      1);
+  ASSERT_EQ(items.count, 2);
+  EXPECT_NE(items.items, rows);
+  EXPECT_EQ(items.items[1].blue, 8);
+  EXPECT_EQ(std::strlen(items.items[1].name), sizeof rows[1].name - 2);
+  EXPECT_EQ(
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_LEGEND_EXTRA_ITEMS, &items),
+      1);
+  EXPECT_EQ(graph->legend.extraItems.size(), 2u);
+  EXPECT_EQ(graph->legend.extraItems[0].shape, 1);
+}
+
+// A user area's record never carries effect blocks in either direction.
+TEST_F(Road, UserAreasKeepTheirOwnEffects) {
+  UserAreaSettings record{};
+  record.x1 = 1;
+  record.y2 = 4;
+  record.shown = 1;
+  record.area.color.kind = 3;
+  record.area.color.red = 900;
+  record.line.color.kind = 2;
+  record.line.width = 40;
+  std::memset(&record.area.color.effect, 0xA5, sizeof record.area.color.effect);
+  std::memset(&record.line.color.effect, 0x5A, sizeof record.line.color.effect);
+  EXPECT_EQ(set(KX_OBJ_USER_AREA, KX_ATTR_USER_AREA, record, 3), 1);
+
+  int16_t answer = 0;
+  const auto back = get<UserAreaSettings>(KX_OBJ_USER_AREA, KX_ATTR_USER_AREA, &answer, 3);
+  EXPECT_EQ(answer, 1);
+  EXPECT_EQ(back.x1, 1);
+  EXPECT_EQ(back.y2, 4);
+  EXPECT_EQ(back.shown, 1);
+  EXPECT_EQ(back.area.color.red, 900);
+  EXPECT_EQ(back.line.width, 40);
+  EXPECT_EQ(back.area.color.effect, nullptr);
+  EXPECT_EQ(back.line.color.effect, nullptr);
+  EXPECT_EQ(back.area.color.kind, 0);  // the colour has no effect block of its own
+  EXPECT_EQ(back.line.color.kind, 0);
+  EXPECT_EQ(graph->userAreas[2].shown, 0);
+
+  for (const int16_t series : {int16_t{-1}, int16_t{10}}) {
+    record.x1 = 99;
+    EXPECT_EQ(SetBarAttr(graph, series, 0, KX_OBJ_USER_AREA, KX_ATTR_USER_AREA, &record), 10) << series;
+    EXPECT_EQ(GetBarAttr(graph, series, 0, KX_OBJ_USER_AREA, KX_ATTR_USER_AREA, &record), 10) << series;
+  }
+  EXPECT_EQ(graph->userAreas[9].x1, 0);
+}
+
 // Codes that can only be set or only be read, and the one that is taken without effect.
 TEST_F(Road, OneSidedCodesOfTheBarClass) {
   for (const int code :
