@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/chart_records.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/objects.h"
@@ -1901,6 +1902,18 @@ typedef BevelInst BevelValue;
 typedef EffectBlock EffectBlockValue;
 
 KX_BEGIN_DECLS
+
+/* ---- Direct accessors of the quality objects, the gauge and the equalizer ---- */
+
+/** The switch and the text of quality object 1 to 5; another index does nothing. The answer is 0. */
+KX_API int16_t GetQualityObjectInfo(GraphPtr graph, uint16_t index, QualityObjectInfo* value);
+KX_API int16_t SetQualityObjectInfo(GraphPtr graph, uint16_t index, const QualityObjectInfo* value);
+/** The value at which a gauge's needle points. The answer is 0. */
+KX_API int16_t GetGaugeNeedleValue(GraphPtr graph, double* value);
+KX_API int16_t SetGaugeNeedleValue(GraphPtr graph, const double* value);
+/** The value of equalizer slider 0 to 4; another index does nothing. The answer is 0. */
+KX_API int16_t GetEqualizerSliderValue(GraphPtr graph, uint16_t index, double* value);
+KX_API int16_t SetEqualizerSliderValue(GraphPtr graph, uint16_t index, const double* value);
 
 /* ---- The road. A null graph or value answers 0 and changes nothing. ---- */
 

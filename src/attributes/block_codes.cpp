@@ -7,6 +7,7 @@
 namespace kx {
 namespace {
 
+static_assert(sizeof(QualitySettings) == 424 && sizeof(EqualizerLook::storedWords) == 7 * sizeof(uint16_t));
 static_assert(sizeof(SplitMarker) == 288 && sizeof(SplitMarkerList) == 16 &&
               sizeof(LegendExtraItemList) == 16);
 static_assert(sizeof(UserAreaSettings) == 168 && sizeof(LegendExtraItem) == sizeof(ExtraLegendItem) &&
@@ -116,6 +117,137 @@ int16_t setUserArea(Graph& graph, const Target& target, const void* value) {
   return kDone;
 }
 
+// ---- Records with texts ----
+//
+// A text is read no further than the host's field and cut to the stored one at a whole character.
+
+template <size_t To, size_t From>
+void copyField(char (&to)[To], const char (&from)[From]) {
+  std::ranges::fill(to, '\0');
+  copyText(to, fieldText(from));
+}
+
+template <int axis>
+struct QualityCode {
+  static constexpr size_t kInner = 3;  // the zones' labels come first, the two outer bands' after them
+
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    const AxisQuality& q = graph.axisQuality[axis];
+    QualitySettings r{};
+    for (size_t i = 0; i < kInner; ++i) {
+      r.showLabel[i] = q.showLabel[i];
+      copyField(r.labelText[i], q.labelText[i]);
+    }
+    for (size_t i = 0; i < std::size(r.showOuterLabel); ++i) {
+      r.showOuterLabel[i] = q.showLabel[kInner + i];
+      copyField(r.outerLabelText[i], q.labelText[kInner + i]);
+    }
+    r.lowerLimit = q.lowerLimit;
+    r.upperLimit = q.upperLimit;
+    r.lowerOn = q.lowerOn;
+    r.upperOn = q.upperOn;
+    r.lowerExplicit = q.lowerExplicit;
+    r.upperExplicit = q.upperExplicit;
+    r.blendZones = q.blendZones;
+    r.enabled = q.enabled;
+    r.arrowLow = q.arrowLow;
+    r.arrowHigh = q.arrowHigh;
+    r.barWidth = q.barWidth;
+    r.barGap = q.barGap;
+    r.labelPosition = static_cast<uint16_t>(q.labelPosition);
+    r.labelSide = static_cast<uint16_t>(q.labelSide);
+    r.limitsOnly = q.limitsOnly;
+    r.barSide = static_cast<uint16_t>(q.barSide);
+    r.lowerOuterLimit = q.lowerOuterLimit;
+    r.upperOuterLimit = q.upperOuterLimit;
+    r.lowerOuterOn = q.lowerOuterOn;
+    r.upperOuterOn = q.upperOuterOn;
+    r.lowerOuterExplicit = q.lowerOuterExplicit;
+    r.upperOuterExplicit = q.upperOuterExplicit;
+    r.range1 = q.range1;
+    r.range2 = q.range2;
+    r.shadeBands = q.shadeBands;
+    writeValue(value, r);
+    return kDone;
+  }
+
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    const auto r = readValue<QualitySettings>(value);
+    AxisQuality& q = graph.axisQuality[axis];
+    for (size_t i = 0; i < kInner; ++i) {
+      q.showLabel[i] = r.showLabel[i];
+      copyField(q.labelText[i], r.labelText[i]);
+    }
+    for (size_t i = 0; i < std::size(r.showOuterLabel); ++i) {
+      q.showLabel[kInner + i] = r.showOuterLabel[i];
+      copyField(q.labelText[kInner + i], r.outerLabelText[i]);
+    }
+    q.lowerLimit = r.lowerLimit;
+    q.upperLimit = r.upperLimit;
+    q.lowerOn = r.lowerOn;
+    q.upperOn = r.upperOn;
+    q.lowerExplicit = r.lowerExplicit;
+    q.upperExplicit = r.upperExplicit;
+    q.blendZones = r.blendZones;
+    q.enabled = r.enabled;
+    q.arrowLow = r.arrowLow;
+    q.arrowHigh = r.arrowHigh;
+    q.barWidth = r.barWidth;
+    q.barGap = r.barGap;
+    q.labelPosition = static_cast<QualityLabelPosition>(r.labelPosition);
+    q.labelSide = static_cast<QualityLabelSide>(r.labelSide);
+    q.limitsOnly = r.limitsOnly;
+    q.barSide = static_cast<QualityBarSide>(r.barSide);
+    q.lowerOuterLimit = r.lowerOuterLimit;
+    q.upperOuterLimit = r.upperOuterLimit;
+    q.lowerOuterOn = r.lowerOuterOn;
+    q.upperOuterOn = r.upperOuterOn;
+    q.lowerOuterExplicit = r.lowerOuterExplicit;
+    q.upperOuterExplicit = r.upperOuterExplicit;
+    q.range1 = r.range1;
+    q.range2 = r.range2;
+    q.shadeBands = r.shadeBands;
+    return kDone;
+  }
+};
+
+// Only this much of the equalizer record travels: its tail is padding.
+constexpr size_t kEqualizerBytes = offsetof(EqualizerSettings, storedWords) + sizeof(EqualizerSettings::storedWords);
+
+int16_t getEqualizer(Graph& graph, const Target&, void* value) {
+  const EqualizerLook& eq = graph.equalizer;
+  EqualizerSettings r{};
+  for (size_t i = 0; i < std::size(r.sliders); ++i) {
+    const EqualizerSlider& slider = eq.sliders[i];
+    r.sliders[i].shown = slider.shown;
+    copyField(r.sliders[i].label, slider.label);
+    std::ranges::copy(slider.storedReals, r.sliders[i].storedReals);
+    std::ranges::copy(slider.storedWords, r.sliders[i].storedWords);
+  }
+  r.firstWord = eq.storedWords[0];
+  copyField(r.text, eq.text);
+  std::copy(eq.storedWords + 1, eq.storedWords + std::size(eq.storedWords), r.storedWords);
+  std::memcpy(value, &r, kEqualizerBytes);
+  return kDone;
+}
+
+int16_t setEqualizer(Graph& graph, const Target&, const void* value) {
+  EqualizerSettings r{};
+  std::memcpy(&r, value, kEqualizerBytes);
+  EqualizerLook& eq = graph.equalizer;
+  for (size_t i = 0; i < std::size(r.sliders); ++i) {
+    EqualizerSlider& slider = eq.sliders[i];
+    slider.shown = r.sliders[i].shown;
+    copyField(slider.label, r.sliders[i].label);
+    std::ranges::copy(r.sliders[i].storedReals, slider.storedReals);
+    std::ranges::copy(r.sliders[i].storedWords, slider.storedWords);
+  }
+  eq.storedWords[0] = r.firstWord;
+  copyField(eq.text, r.text);
+  std::ranges::copy(r.storedWords, eq.storedWords + 1);
+  return kDone;
+}
+
 // clang-format off
 constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.seriesHeaderFit.autofit; }>(KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT),
@@ -129,12 +261,16 @@ constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.legend.swatchPosition; }>(KX_ATTR_LEGEND_SWATCH_POSITION),
     fieldCode<[](Graph& g) -> auto& { return g.labelOptions.seriesNames; }>(KX_ATTR_SERIES_LABELS_ON_CHART),
     fieldCode<[](Graph& g) -> auto& { return g.plot.axesInFront; }>(KX_ATTR_AXES_IN_FRONT),
+    ownCode<QualitySettings, QualityCode<kQualityY1>::get, QualityCode<kQualityY1>::set>(KX_ATTR_Y1_QUALITY),
+    ownCode<QualitySettings, QualityCode<kQualityY2>::get, QualityCode<kQualityY2>::set>(KX_ATTR_Y2_QUALITY),
+    ownCode<QualitySettings, QualityCode<kQualityX>::get, QualityCode<kQualityX>::set>(KX_ATTR_X_QUALITY),
     fieldCode<[](Graph& g) -> auto& { return g.labelOptions.showLeaders; }>(KX_ATTR_DATA_LABEL_LEADER_LINES),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.segmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.useSegmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.cellFrame; }>(KX_ATTR_GAUGE_FRAME),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showHistory; }>(KX_ATTR_TIME_SERIES_HISTORY_BAND),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showForecast; }>(KX_ATTR_TIME_SERIES_FORECAST_BAND),
+    {KX_ATTR_EQUALIZER_SETTINGS, kEqualizerBytes, getEqualizer, setEqualizer},
     {KX_ATTR_RESOURCE_RETURN_REFERENCE, sizeof(double), FieldCode<[](Graph& g) -> auto& { return g.resourceReturn.referenceValue; }>::get, setReferenceValue},
     {KX_ATTR_SPLIT_MARKERS, KX_ATTR_SIZE_BLOCK, getSplitMarkers, setSplitMarkers},
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.bSeriesOutline; }>(KX_ATTR_RISERS_AS_MARKERS),
@@ -169,3 +305,50 @@ static_assert(isCodeTable(kBlockCodes));
 std::span<const CodeRow> blockCodes() { return kBlockCodes; }
 
 }  // namespace kx
+
+using namespace kx;
+
+// The accessors answer 0 in every case; an index outside the entries, a null graph or value does nothing.
+namespace {
+constexpr int kQualityObjectCount = static_cast<int>(sizeof(QualityInfo::aQualityObject) / sizeof(QualityObject));
+}
+
+int16_t GetQualityObjectInfo(GraphPtr graph, uint16_t index, QualityObjectInfo* value) {
+  if (!graph || !value || index < 1 || index > kQualityObjectCount) return 0;
+  const QualityObject& entry = graph->qualityInfo.aQualityObject[index - 1];
+  value->shown = entry.shown;
+  copyField(value->label, entry.label);
+  return 0;
+}
+
+int16_t SetQualityObjectInfo(GraphPtr graph, uint16_t index, const QualityObjectInfo* value) {
+  if (!graph || !value || index < 1 || index > kQualityObjectCount) return 0;
+  QualityObject& entry = graph->qualityInfo.aQualityObject[index - 1];
+  entry.shown = value->shown;
+  copyField(entry.label, value->label);
+  return 0;
+}
+
+int16_t GetGaugeNeedleValue(GraphPtr graph, double* value) {
+  if (graph && value) *value = graph->gauge.needleValue;
+  return 0;
+}
+
+int16_t SetGaugeNeedleValue(GraphPtr graph, const double* value) {
+  if (graph && value) graph->gauge.needleValue = *value;
+  return 0;
+}
+
+int16_t GetEqualizerSliderValue(GraphPtr graph, uint16_t index, double* value) {
+  const auto slider = static_cast<int16_t>(index);
+  if (graph && value && slider >= 0 && slider < EqualizerLook::kSliderCount)
+    *value = graph->equalizer.sliders[slider].value;
+  return 0;
+}
+
+int16_t SetEqualizerSliderValue(GraphPtr graph, uint16_t index, const double* value) {
+  const auto slider = static_cast<int16_t>(index);
+  if (graph && value && slider >= 0 && slider < EqualizerLook::kSliderCount)
+    graph->equalizer.sliders[slider].value = *value;
+  return 0;
+}

@@ -897,6 +897,104 @@ TEST_F(Road, UserAreasKeepTheirOwnEffects) {
   EXPECT_EQ(graph->userAreas[9].x1, 0);
 }
 
+// Texts are read within the host's field and cut to the stored one at a whole character.
+TEST_F(Road, QualityAndEqualizerTextsStayInsideTheirFields) {
+  QualitySettings quality{};
+  quality.lowerLimit = 2.5;
+  quality.enabled = 1;
+  quality.barSide = 2;
+  quality.range2 = -4;
+  quality.showOuterLabel[1] = 1;
+  std::memset(quality.labelText[0], 'q', sizeof quality.labelText[0]);
+  std::memcpy(quality.labelText[0] + sizeof quality.labelText[0] - 2, "\xC3\xA9", 2);
+  std::strcpy(quality.outerLabelText[1], "outer");
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y2_QUALITY, quality), 1);
+  const AxisQuality& stored = graph->axisQuality[kQualityY2];
+  EXPECT_EQ(std::strlen(stored.labelText[0]), sizeof quality.labelText[0] - 2);
+  EXPECT_EQ(stored.barSide, QualityBarSide::both);
+  EXPECT_EQ(graph->axisQuality[kQualityY1].enabled, 0);
+  const auto back = get<QualitySettings>(KX_OBJ_NONE, KX_ATTR_Y2_QUALITY);
+  EXPECT_EQ(back.lowerLimit, 2.5);
+  EXPECT_EQ(back.enabled, 1);
+  EXPECT_EQ(back.range2, -4);
+  EXPECT_EQ(back.showOuterLabel[1], 1);
+  EXPECT_STREQ(back.outerLabelText[1], "outer");
+  EXPECT_EQ(std::string(back.labelText[0]), std::string(stored.labelText[0]));
+
+  // The equalizer travels in its first 742 bytes only.
+  Buffer equalizer(KX_ATTR_EQUALIZER_SETTINGS);
+  ASSERT_EQ(equalizer.size, 742u);
+  EqualizerSettings settings{};
+  settings.sliders[4].shown = 3;
+  std::memset(settings.sliders[4].label, 'e', sizeof settings.sliders[4].label);
+  settings.sliders[4].storedReals[3] = 8.25;
+  settings.firstWord = 11;
+  std::memset(settings.text, 't', sizeof settings.text);
+  settings.storedWords[5] = 66;
+  std::memcpy(equalizer.bytes.get(), &settings, equalizer.size);
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_EQUALIZER_SETTINGS,
+                         equalizer.bytes.get()),
+            1);
+  EXPECT_EQ(std::strlen(graph->equalizer.sliders[4].label), sizeof settings.sliders[4].label - 1);
+  EXPECT_EQ(std::strlen(graph->equalizer.text), sizeof settings.text - 1);
+  Buffer read(KX_ATTR_EQUALIZER_SETTINGS);
+  EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_EQUALIZER_SETTINGS,
+                         read.bytes.get()),
+            1);
+  EqualizerSettings readBack{};
+  std::memcpy(&readBack, read.bytes.get(), read.size);
+  EXPECT_EQ(readBack.sliders[4].shown, 3);
+  EXPECT_EQ(readBack.sliders[4].storedReals[3], 8.25);
+  EXPECT_EQ(readBack.firstWord, 11);
+  EXPECT_EQ(readBack.storedWords[5], 66);
+  EXPECT_EQ(std::strlen(readBack.text), sizeof readBack.text - 1);
+}
+
+TEST(DirectAccessors, ReachTheirEntriesAndNothingElse) {
+  LeakCheck leakCheck;
+  GraphHandle handle{AllocGraphPtr()};
+  Graph* graph = handle.get();
+
+  QualityObjectInfo info{7, {}};
+  std::memset(info.label, 'x', sizeof info.label);
+  EXPECT_EQ(SetQualityObjectInfo(graph, 5, &info), 0);
+  EXPECT_EQ(graph->qualityInfo.aQualityObject[4].shown, 7);
+  EXPECT_EQ(std::strlen(graph->qualityInfo.aQualityObject[4].label), sizeof info.label - 1);
+  for (const uint16_t bad : {uint16_t{0}, uint16_t{6}}) {
+    info.shown = 9;
+    EXPECT_EQ(SetQualityObjectInfo(graph, bad, &info), 0);
+    EXPECT_EQ(GetQualityObjectInfo(graph, bad, &info), 0);
+    EXPECT_EQ(info.shown, 9);
+  }
+  for (const QualityObject& entry : graph->qualityInfo.aQualityObject)
+    EXPECT_NE(entry.shown, 9);
+  QualityObjectInfo back{};
+  EXPECT_EQ(GetQualityObjectInfo(graph, 5, &back), 0);
+  EXPECT_EQ(back.shown, 7);
+  EXPECT_EQ(std::strlen(back.label), sizeof back.label - 1);
+
+  const double needle = 42.5;
+  double value = 0;
+  EXPECT_EQ(SetGaugeNeedleValue(graph, &needle), 0);
+  EXPECT_EQ(GetGaugeNeedleValue(graph, &value), 0);
+  EXPECT_EQ(value, needle);
+
+  const double slider = 3.75;
+  EXPECT_EQ(SetEqualizerSliderValue(graph, 4, &slider), 0);
+  EXPECT_EQ(graph->equalizer.sliders[4].value, slider);
+  for (const uint16_t bad : {uint16_t{5}, uint16_t{0xFFFF}}) {
+    value = -1;
+    EXPECT_EQ(GetEqualizerSliderValue(graph, bad, &value), 0);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(SetEqualizerSliderValue(graph, bad, &value), 0);
+  }
+  for (const EqualizerSlider& entry : graph->equalizer.sliders) EXPECT_NE(entry.value, -1);
+  EXPECT_EQ(GetEqualizerSliderValue(graph, 4, &value), 0);
+  EXPECT_EQ(value, slider);
+  EXPECT_EQ(GetGaugeNeedleValue(nullptr, &value), 0);
+  EXPECT_EQ(SetQualityObjectInfo(graph, 1, nullptr), 0);
+}
+
 // Codes that can only be set or only be read, and the one that is taken without effect.
 TEST_F(Road, OneSidedCodesOfTheBarClass) {
   for (const int code :
