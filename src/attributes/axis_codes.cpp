@@ -6,6 +6,20 @@
 #include "graph/format_copy.h"
 
 namespace kx {
+
+int32_t encodingOf(const Graph& graph) { return static_cast<int32_t>(graph.document.encodingMode); }
+
+void formatOut(Graph& graph, void* value, const AdvFormatStruct& format) {
+  AdvFormatStruct copy{};
+  CopyAdvFormatStruct(&graph, &copy, &format, FormatCopy::outOfGraph, encodingOf(graph));
+  writeValue(value, copy);
+}
+
+void formatIn(Graph& graph, AdvFormatStruct& format, const void* value) {
+  const auto given = readValue<AdvFormatStruct>(value);
+  CopyAdvFormatStruct(&graph, &format, &given, FormatCopy::intoGraph, encodingOf(graph));
+}
+
 namespace {
 
 inline constexpr size_t kAxes = 8;
@@ -52,19 +66,6 @@ constexpr std::array<CodeRow, kAxes> ownRows(const AxisCodes& codes, std::index_
 template <class Value, template <AxisId> class Code>
 constexpr auto axisOwn(const AxisCodes& codes) {
   return ownRows<Value, Code>(codes, std::make_index_sequence<kAxes>{});
-}
-
-int32_t encodingOf(const Graph& graph) { return static_cast<int32_t>(graph.document.encodingMode); }
-
-void formatOut(Graph& graph, void* value, const AdvFormatStruct& format) {
-  AdvFormatStruct copy{};
-  CopyAdvFormatStruct(&graph, &copy, &format, FormatCopy::outOfGraph, encodingOf(graph));
-  writeValue(value, copy);
-}
-
-void formatIn(Graph& graph, AdvFormatStruct& format, const void* value) {
-  const auto given = readValue<AdvFormatStruct>(value);
-  CopyAdvFormatStruct(&graph, &format, &given, FormatCopy::intoGraph, encodingOf(graph));
 }
 
 // ---- Codes with logic of their own ----

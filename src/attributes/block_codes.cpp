@@ -212,7 +212,8 @@ struct QualityCode {
 };
 
 // Only this much of the equalizer record travels: its tail is padding.
-constexpr size_t kEqualizerBytes = offsetof(EqualizerSettings, storedWords) + sizeof(EqualizerSettings::storedWords);
+constexpr size_t kEqualizerBytes =
+    offsetof(EqualizerSettings, storedWords) + sizeof(EqualizerSettings::storedWords);
 
 int16_t getEqualizer(Graph& graph, const Target&, void* value) {
   const EqualizerLook& eq = graph.equalizer;
@@ -248,6 +249,37 @@ int16_t setEqualizer(Graph& graph, const Target&, const void* value) {
   return kDone;
 }
 
+int16_t getGaugeFormat(Graph& graph, const Target&, void* value) {
+  formatOut(graph, value, graph.gauge.format);
+  return kDone;
+}
+
+int16_t setGaugeFormat(Graph& graph, const Target&, const void* value) {
+  formatIn(graph, graph.gauge.format, value);
+  return kDone;
+}
+
+// The series id of the call names the slider; only five exist.
+EqualizerSlider* sliderOf(Graph& graph, const Target& target) {
+  return target.series >= 0 && target.series < EqualizerLook::kSliderCount
+             ? &graph.equalizer.sliders[target.series]
+             : nullptr;
+}
+
+int16_t getSliderFormat(Graph& graph, const Target& target, void* value) {
+  EqualizerSlider* slider = sliderOf(graph, target);
+  if (!slider) return E00_RANGE_ERROR;
+  formatOut(graph, value, slider->format);
+  return kDone;
+}
+
+int16_t setSliderFormat(Graph& graph, const Target& target, const void* value) {
+  EqualizerSlider* slider = sliderOf(graph, target);
+  if (!slider) return E00_RANGE_ERROR;
+  formatIn(graph, slider->format, value);
+  return kDone;
+}
+
 // clang-format off
 constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.seriesHeaderFit.autofit; }>(KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT),
@@ -268,9 +300,11 @@ constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.segmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.useSegmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.cellFrame; }>(KX_ATTR_GAUGE_FRAME),
+    ownCode<AdvFormatStruct, getGaugeFormat, setGaugeFormat>(KX_ATTR_STORED_670),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showHistory; }>(KX_ATTR_TIME_SERIES_HISTORY_BAND),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showForecast; }>(KX_ATTR_TIME_SERIES_FORECAST_BAND),
     {KX_ATTR_EQUALIZER_SETTINGS, kEqualizerBytes, getEqualizer, setEqualizer},
+    ownCode<AdvFormatStruct, getSliderFormat, setSliderFormat>(KX_ATTR_STORED_682),
     {KX_ATTR_RESOURCE_RETURN_REFERENCE, sizeof(double), FieldCode<[](Graph& g) -> auto& { return g.resourceReturn.referenceValue; }>::get, setReferenceValue},
     {KX_ATTR_SPLIT_MARKERS, KX_ATTR_SIZE_BLOCK, getSplitMarkers, setSplitMarkers},
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.bSeriesOutline; }>(KX_ATTR_RISERS_AS_MARKERS),
@@ -310,7 +344,8 @@ using namespace kx;
 
 // The accessors answer 0 in every case; an index outside the entries, a null graph or value does nothing.
 namespace {
-constexpr int kQualityObjectCount = static_cast<int>(sizeof(QualityInfo::aQualityObject) / sizeof(QualityObject));
+constexpr int kQualityObjectCount =
+    static_cast<int>(sizeof(QualityInfo::aQualityObject) / sizeof(QualityObject));
 }
 
 int16_t GetQualityObjectInfo(GraphPtr graph, uint16_t index, QualityObjectInfo* value) {

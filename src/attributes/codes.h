@@ -195,6 +195,13 @@ constexpr std::array<CodeRow, Count> sortedRows(const std::array<CodeRow, N>& ro
   return sorted;
 }
 
+// ---- Number formats ----
+
+int32_t encodingOf(const Graph& graph);
+// A format leaves and enters the graph field by field, each text cut to its field.
+void formatOut(Graph& graph, void* value, const AdvFormatStruct& format);
+void formatIn(Graph& graph, AdvFormatStruct& format, const void* value);
+
 // ---- The tables of the engine classes ----
 
 std::span<const CodeRow> commonGraphCodes();  // The graph-wide codes of the common class.

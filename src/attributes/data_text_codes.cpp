@@ -42,19 +42,11 @@ std::span<DataSerDepLook> writeRecords(Graph& graph, int16_t series) {
   return record ? std::span<DataSerDepLook>(record, 1) : std::span<DataSerDepLook>();
 }
 
-int32_t encodingOf(const Graph& graph) { return static_cast<int32_t>(graph.document.encodingMode); }
-
 // Copies a format out, and resets its legacy code when a live format stands in for a host's code.
 void formatOut(Graph& graph, void* value, const AdvFormatStruct& format, uint16_t& code) {
-  AdvFormatStruct copy{};
-  CopyAdvFormatStruct(&graph, &copy, &format, FormatCopy::outOfGraph, encodingOf(graph));
-  writeValue(value, copy);
-  if (copy.category != 0 && static_cast<int16_t>(code) >= kFirstHostFormatCode) code = 0;
-}
-
-void formatIn(Graph& graph, AdvFormatStruct& format, const void* value) {
-  const auto given = readValue<AdvFormatStruct>(value);
-  CopyAdvFormatStruct(&graph, &format, &given, FormatCopy::intoGraph, encodingOf(graph));
+  formatOut(graph, value, format);
+  if (readValue<AdvFormatStruct>(value).category != 0 && static_cast<int16_t>(code) >= kFirstHostFormatCode)
+    code = 0;
 }
 
 void setCode(uint16_t& code, AdvFormatStruct& format, const void* value) {

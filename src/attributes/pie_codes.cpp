@@ -14,8 +14,6 @@ constexpr int16_t kDegrees = 360;
 constexpr int16_t kMaxTilt = 89;
 constexpr int16_t kFirstHostFormatCode = KX_FORMAT_CODE_FIRST_HOST;
 
-int32_t encodingOf(const Graph& graph) { return static_cast<int32_t>(graph.document.encodingMode); }
-
 // ---- Words with a rule ----
 
 constexpr auto kNotNegative = [](Graph&, int16_t value) -> int16_t {

@@ -950,6 +950,26 @@ TEST_F(Road, QualityAndEqualizerTextsStayInsideTheirFields) {
   EXPECT_EQ(std::strlen(readBack.text), sizeof readBack.text - 1);
 }
 
+// A slider's format is named by the series id of the call, and only five sliders exist.
+TEST_F(Road, SliderFormatsStayWithinTheFiveSliders) {
+  AdvFormatStruct format{};
+  format.category = 2;
+  format.decimals = 3;
+  EXPECT_EQ(SetBarAttr(graph, 4, 0, KX_OBJ_NONE, KX_ATTR_STORED_682, &format), 1);
+  EXPECT_EQ(graph->equalizer.sliders[4].format.decimals, 3);
+  for (const int16_t series : {int16_t{-1}, int16_t{5}, int16_t{KX_ALL}}) {
+    EXPECT_EQ(SetBarAttr(graph, series, 0, KX_OBJ_NONE, KX_ATTR_STORED_682, &format), 10) << series;
+    EXPECT_EQ(GetBarAttr(graph, series, 0, KX_OBJ_NONE, KX_ATTR_STORED_682, &format), 10) << series;
+  }
+  AdvFormatStruct back{};
+  EXPECT_EQ(GetBarAttr(graph, 4, 0, KX_OBJ_NONE, KX_ATTR_STORED_682, &back), 1);
+  EXPECT_EQ(back.category, 2);
+  EXPECT_EQ(back.decimals, 3);
+  EXPECT_EQ(graph->equalizer.sliders[0].format.decimals, 0);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STORED_670, format), 1);
+  EXPECT_EQ(get<AdvFormatStruct>(KX_OBJ_NONE, KX_ATTR_STORED_670).decimals, 3);
+}
+
 TEST(DirectAccessors, ReachTheirEntriesAndNothingElse) {
   LeakCheck leakCheck;
   GraphHandle handle{AllocGraphPtr()};
@@ -966,8 +986,7 @@ TEST(DirectAccessors, ReachTheirEntriesAndNothingElse) {
     EXPECT_EQ(GetQualityObjectInfo(graph, bad, &info), 0);
     EXPECT_EQ(info.shown, 9);
   }
-  for (const QualityObject& entry : graph->qualityInfo.aQualityObject)
-    EXPECT_NE(entry.shown, 9);
+  for (const QualityObject& entry : graph->qualityInfo.aQualityObject) EXPECT_NE(entry.shown, 9);
   QualityObjectInfo back{};
   EXPECT_EQ(GetQualityObjectInfo(graph, 5, &back), 0);
   EXPECT_EQ(back.shown, 7);
