@@ -122,4 +122,49 @@ KX_API void IsolateSFXHandle(SFXHandle block);
  * Answers 1. */
 KX_API uint16_t FitBoxHeightToText(DrawEnv* env, const FontInst* font, const char* text, Box* box);
 
+/* ---- Text ---- */
+
+/** Answers the glyphs of the current face for a stacked text, in drawing order: `count` holds the room of
+ * both arrays on entry (512) and the number written on return; a glyph whose flag has the value 2 is
+ * skipped. `size` is in device pixels, `style` 1 bold, 2 italic, 4 underline, 8 strike-out. The answer is not
+ * read. */
+typedef uint16_t (*DevBmpTextCallback)(void* context, const char* family, double size, uint16_t style,
+                                       const char* text, uint32_t* count, double unused, uint32_t* glyphs,
+                                       uint32_t* flags);
+/** Installs the hook for the device's stacked text; null removes it. */
+KX_API KxResult DevBmp_InitFTCallbacks(DrawEnv* device, DevBmpTextCallback hook, void* context);
+
+/** Copies `source` into `target`, inset by `inset` on every side for the frame styles 2, 4 and 5. Answers 0.
+ */
+KX_API KxResult InsetForFancyRect(DrawEnv* env, const Rect* source, Rect* target, const FancyBoxInfo* frame,
+                                  uint16_t inset);
+/** As DevBmp_GetStringDimensions, in virtual units. */
+KX_API void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                                uint16_t* height);
+
+/** The font of the RGBA text calls. */
+typedef struct KxTextFont {
+  char faceName[32];
+  uint8_t bold;   /**< The family byte that the font aliases consult. */
+  uint8_t italic; /**< The character-set byte that the font aliases consult. */
+  uint16_t style; /**< 1 bold, 2 italic, 4 underline, 8 strike-out. */
+} KxTextFont;
+
+/**
+ * Draws UTF-8 text into the host's `width` x `height` RGBA pixels (red, green, blue, transparency) with its
+ * baseline origin, or the top of a built-in font's cells, at (x, y); alignment 1 centres it on x and 2 ends
+ * it there. `size` is in hundredths of a pixel; `color` holds red, green and blue in their high bytes. Size
+ * the device first. Answers 0, E00_MEM_ERROR or the code of the label drawing.
+ */
+KX_API KxResult kx_drawText_RawRGBA(DrawEnv* device, uint8_t* pixels, int16_t width, int16_t height,
+                                    int16_t x, int16_t y, const KxTextFont* font, uint16_t style,
+                                    int16_t alignment, int16_t smoothing, int16_t size, const uint16_t* color,
+                                    const char* text);
+/** Stores the leading, ascent and descent in hundredths of a pixel; each pointer may be null. */
+KX_API KxResult kx_getTextMetrics(DrawEnv* device, const KxTextFont* font, uint16_t unused, int16_t size,
+                                  uint16_t* leading, uint16_t* ascent, uint16_t* descent);
+/** Answers the width of the text in pixels, or 8 when the font look cannot be made. */
+KX_API uint16_t kx_getTextWidth(DrawEnv* device, const KxTextFont* font, uint16_t unused, int16_t size,
+                                const char* text);
+
 KX_END_DECLS

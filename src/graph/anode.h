@@ -96,4 +96,8 @@ struct anode {
   Rect auxRect{};
 };
 
+// The graph's annotation with this id, or null. The detection nodes of an annotation carry its id as their
+// series, which is how a hit leads back to it.
+anode* annotationWithId(const Graph& graph, int id);
+
 }  // namespace kx

@@ -171,6 +171,47 @@ TEST_F(AreaEffects, ReflexCornerTurnsItsBandInwards) {
   }
 }
 
+TEST_F(AreaEffects, TriangleFacesFaceAwayFromTheCentroid) {
+  // Device units; the faces follow the sides 0-1 (top), 1-2 (right) and 2-0 (left).
+  const Point16 triangle[] = {{100, 100}, {400, 100}, {250, 350}};
+  const AreaInst area = bevelledArea(KX_BEVEL_FLAT_FACES);
+  ASSERT_EQ(DrawBevelTriangle(device.env(), &area, triangle), 0);
+  const auto faces = device.callsTo("drawPolygon");
+  ASSERT_EQ(faces.size(), 3u);
+  const fPoint2D middle{250, 550.0 / 3};
+  for (int side = 0; side < 3; ++side) {
+    // The face's normal runs from the centroid to the foot of its perpendicular on the side.
+    const Point16 from = triangle[side], to = triangle[(side + 1) % 3];
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double u = ((middle.x - from.x) * dx + (middle.y - from.y) * dy) / (dx * dx + dy * dy);
+    const double nx = from.x + u * dx - middle.x, ny = from.y + u * dy - middle.y;
+    const double facing = 1 - std::acos(-nx / std::hypot(nx, ny)) / std::acos(-1.0);
+    const bool lit = facing >= 0.5;
+    const double opacity = lit ? 255 * facing * 0.5 : (180 - 220 * facing) * 0.5;
+    EXPECT_EQ(faces[side].points.size(), 3u);
+    EXPECT_EQ(faces[side].area.color.red, lit ? kFull : kShade) << side;
+    EXPECT_NEAR(faces[side].area.color.opacity, opacity, 1) << side;
+  }
+}
+
+TEST_F(AreaEffects, FaceTurnedStraightAtTheLightIsFullyLit) {
+  // For these the rounded cosine comes out a little above 1.
+  struct Case {
+    int16_t lightAngle;
+    fPoint2D normal;
+  };
+  for (const Case c : {Case{45, {-6, 6}}, Case{-45, {-6, -6}}, Case{45, {-58, 58}}}) {
+    device.calls.clear();
+    const BevelInst bevel{.lightAngle = c.lightAngle, .intensity = 100, .kind = KX_BEVEL_FLAT_FACES};
+    const Point16 face[] = {{10, 10}, {20, 10}, {20, 20}};
+    ASSERT_EQ(DrawBevelFace(device.env(), &bevel, 3, face, {0, 0}, c.normal), 0);
+    const auto drawn = device.callsTo("drawPolygon");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].area.color.red, kFull) << c.lightAngle;
+    EXPECT_EQ(drawn[0].area.color.opacity, 255) << c.lightAngle;
+  }
+}
+
 TEST(BevelPolygons, NearlyCollinearTriplesLoseOnePoint) {
   struct Case {
     std::vector<Point16> points;
@@ -268,6 +309,24 @@ TEST(Gradients, DonutStopsAndOpaqueLooks) {
   EXPECT_EQ(g.stops[2].color.red, 65535);
   EXPECT_EQ(g.geometry.radial.radiusX, 50);
 
+  // The look's opacity word counts as 255 at most: half the intensity gives half of 255.
+  const BevelInst half{.intensity = 50, .depth = 0, .kind = KX_BEVEL_DONUT};
+  ASSERT_EQ(GetDonutBevelArea(&layer, &half, &box, 100, KX_GRADIENT_RADIAL), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.stops[i].opacity, 127);
+
+  // At an angle: the angle in the first double's bytes, the box's centre in the second and third.
+  const BevelInst angled{.lightAngle = 30, .intensity = 100, .depth = 0, .kind = KX_BEVEL_DONUT};
+  ASSERT_EQ(GetDonutBevelArea(&layer, &angled, &box, 100, KX_GRADIENT_BETWEEN_POINTS), 0);
+  EXPECT_EQ(g.kind, KX_GRADIENT_AT_ANGLE);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&g);
+  int16_t angle = 0;
+  double center[2];
+  std::memcpy(&angle, bytes + 112, sizeof angle);
+  std::memcpy(center, bytes + 120, sizeof center);
+  EXPECT_EQ(angle, 30);
+  EXPECT_EQ(center[0], 49.5);
+  EXPECT_EQ(center[1], 24.5);
+
   const BevelInst sphere{.kind = KX_BEVEL_SPHERE};
   EXPECT_EQ(GetDonutBevelArea(&layer, &sphere, &box, 100, 2), E00_INVALID_PARAMETER);
   EXPECT_EQ(GetDonutBevelArea(&layer, &donut, &box, 100, 1), E00_NOT_IMPLEMENTED);
@@ -289,6 +348,21 @@ TEST(Gradients, SphereHasTwoLayers) {
   EXPECT_EQ(g.stops[1].position, 4000);
   EXPECT_EQ(g.stops[1].opacity, 63);
   EXPECT_EQ(AddSphereBevel(&state, &layer, nullptr), 0);
+
+  // A slice's pie box, in virtual units with its top above its bottom.
+  const Rect pie{0, 100, 199, 0};
+  SphereState sliced{};
+  EXPECT_EQ(AddSphereBevel(&sliced, &layer, &pie), 1);
+  EXPECT_EQ(std::tie(g.kind, g.units),
+            std::make_tuple(KX_GRADIENT_BETWEEN_POINTS, KX_GRADIENT_VIRTUAL_UNITS));
+  EXPECT_EQ(std::tie(g.geometry.linear.from.x, g.geometry.linear.from.y, g.geometry.linear.to.x,
+                     g.geometry.linear.to.y),
+            std::make_tuple(0.0, 100.0, 0.0, 0.0));
+  EXPECT_EQ(AddSphereBevel(&sliced, &layer, &pie), 1);
+  EXPECT_EQ(std::tie(g.kind, g.units), std::make_tuple(KX_GRADIENT_RADIAL, KX_GRADIENT_VIRTUAL_UNITS));
+  EXPECT_EQ(std::tie(g.geometry.radial.radiusX, g.geometry.radial.radiusY), std::make_tuple(100.0, 50.5));
+  EXPECT_EQ(std::tie(g.geometry.radial.center.x, g.geometry.radial.center.y), std::make_tuple(100.0, 50.5));
+
   layer.bevel.kind = KX_BEVEL_DONUT;
   SphereState fresh{};
   EXPECT_EQ(AddSphereBevel(&fresh, &layer, nullptr), 0);

@@ -178,6 +178,22 @@ TEST_F(FancyFrames, SchemeColoursAreResolvedAndIndexesGivenBack) {
   for (const RecordedCall& piece : polygons()) EXPECT_EQ(piece.area.color.colorIndex, KX_COLOR_INDEX_NONE);
 }
 
+TEST_F(FancyFrames, TurnedLabelsTurnTheirFrameAboutTheCentre) {
+  // A quarter turn counter-clockwise on the device, where y runs down: (dx, dy) becomes (dy, -dx).
+  font.orientation = KX_TEXT_TURNED_90;
+  frame(KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN);
+  const auto drawn = polygons();
+  ASSERT_EQ(drawn.size(), 1u);
+  const Point corners[] = {{100, 100}, {200, 100}, {200, 140}, {100, 140}};
+  ASSERT_EQ(drawn[0].points.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    Point shown = drawn[0].points[i];
+    vdPoint(device.env(), &shown);
+    EXPECT_NEAR(shown.x, 150 + (corners[i].y - 120), 1) << i;
+    EXPECT_NEAR(shown.y, 120 - (corners[i].x - 150), 1) << i;
+  }
+}
+
 TEST_F(FancyFrames, BevelledFillGetsAPlainBox) {
   font.background.bevel = {.lightAngle = 0, .intensity = 50, .depth = 50, .kind = KX_BEVEL_FLAT_FACES};
   frame(KX_OUTLINE_ROUNDED, KX_FRAME_DOUBLE);

@@ -138,7 +138,8 @@ TEST(Figures, TextBoxHandsItsBoxOnAsPlacement) {
   EXPECT_EQ(placement.anchor.x, 0);
   EXPECT_EQ(placement.anchor.y, 0);
   EXPECT_EQ(placement.box.right, 320);
-  EXPECT_EQ(placement.box.bottom, 240);
+  // The box was fitted to the height of the one line of text.
+  EXPECT_NEAR(placement.box.bottom, device.lineHeight, 1);
   EXPECT_EQ(placement.wrap, 1);
 }
 

@@ -127,5 +127,23 @@ TEST_F(FontAliases, GraphFontsAreListedOnceByWhetherAFileServesThem) {
   FreeGraphPtr(graph);
 }
 
+TEST_F(FontAliases, FacesThatDifferBeyondTheListedNameAreListedApart) {
+  GraphPtr graph = AllocGraphPtr();
+  const std::string stem(40, 'F');
+  FontInst& title = graph->look.fonts.titleFont;
+  FontInst& subtitle = graph->look.fonts.subtitleFont;
+  setFaceName(title, stem + "1");
+  setFaceName(subtitle, stem + "2");
+  subtitle.family = title.family, subtitle.charSet = title.charSet, subtitle.style = title.style;
+  int32_t count = 0;
+  FontNameInfo* list = nullptr;
+  ASSERT_EQ(ZR_GetUnresolvedFontAlias(graph, &count, &list, 0), 0);
+  int cut = 0;
+  for (int i = 0; i < count; ++i) cut += std::string(list[i].name) == stem.substr(0, 31);
+  EXPECT_EQ(cut, 2);
+  _xFreePtr(list, nullptr, 0);
+  FreeGraphPtr(graph);
+}
+
 }  // namespace
 }  // namespace kx::test

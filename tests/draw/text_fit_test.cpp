@@ -55,19 +55,22 @@ struct Fit {
 
 // The search as written: an estimate from the label's length, then steps of an eighth of it.
 Fit scriptedFit(DrawEnv* env, const char* widest, uint16_t boxWidth, uint16_t boxHeight, int16_t minimum,
-                int16_t maximum) {
+                int16_t maximum, bool upright) {
   Point box{boxWidth, boxHeight};
   vdScalePoint(env, &box);
   const int32_t n = int32_t(std::strlen(widest));
-  int32_t s = std::max(std::min(box.y, box.x / n * 5 / 2), 4);
+  // Text turned upright runs along the box's height.
+  const int32_t along = upright ? box.y : box.x, across = upright ? box.x : box.y;
+  int32_t s = std::max(std::min(across, along / n * 5 / 2), 4);
   const int32_t step = std::max(s / 8, 1);
   for (;;) {
     const int16_t a = std::max(minimum, dvScaleHeight(env, int16_t(s)));
     const int16_t size = a < maximum ? a : maximum;
     const int32_t h = std::abs(vdScaleHeight(env, size));
     const int32_t w = n * h / 2;
-    const bool fits = w <= box.x && h <= box.y;
-    if (fits || s - step < 4 || size < minimum || size > maximum) return {size, w, h};
+    const bool fits = w <= along && h <= across;
+    if (fits || s - step < 4 || size < minimum || size > maximum)
+      return upright ? Fit{size, h, w} : Fit{size, w, h};
     s -= step;
   }
 }
@@ -77,18 +80,24 @@ TEST(BestFit, AgreesWithTheStepsAndTheWidestLabelFits) {
   struct Case {
     uint16_t width, height;
     int16_t minimum, maximum;
+    uint16_t orientation = KX_TEXT_LEVEL;
   };
   const Case cases[] = {{8000, 1000, 0, 16000},
                         {8000, 3000, 0, 16000},
                         {3000, 3000, 0, 16000},
                         {20000, 5000, 800, 2500},
-                        {30, 30, 0, 16000}};
+                        {30, 30, 0, 16000},
+                        {1000, 8000, 0, 16000, KX_TEXT_TURNED_90},
+                        {3000, 8000, 0, 16000, KX_TEXT_TURNED_270},
+                        {3000, 3000, 0, 16000, KX_TEXT_TURNED_90}};
   for (const Case& c : cases) {
     HalfWidthDevice device;
-    FontInst font{.size = 240};
+    FontInst font{.size = 240, .orientation = c.orientation};
+    const bool upright = c.orientation != KX_TEXT_LEVEL;
     uint16_t width = c.width, height = c.height;
     FindLabelBestFit(device.env, labels, &font, &width, &height, c.minimum, c.maximum, 0);
-    const Fit expected = scriptedFit(device.env, "February", c.width, c.height, c.minimum, c.maximum);
+    const Fit expected =
+        scriptedFit(device.env, "February", c.width, c.height, c.minimum, c.maximum, upright);
     EXPECT_EQ(font.size, expected.size) << c.width << "x" << c.height;
     Point extent{expected.width, expected.height};
     dvScalePoint(device.env, &extent);

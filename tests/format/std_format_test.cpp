@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kxsdk/data_info.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_settings.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -69,6 +71,24 @@ TEST(StdFormat, ShowsValuesByCode) {
       {-3, 50, "-3.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatted(c.value, nullptr, c.code, c.lcid), c.text) << c.code;
+}
+
+// A host that sets a locale with a decimal comma changes no digit string.
+TEST(StdFormat, IgnoresTheProcessLocale) {
+  constexpr uint16_t kCodes = 56;
+  const double values[] = {1234.6, -0.000123456, 6.02e23, 45352.545139};
+  std::vector<std::string> before;
+  for (const double value : values)
+    for (uint16_t code = 0; code < kCodes; ++code)
+      for (const uint32_t lcid : {kEnglish, kGerman}) before.push_back(formatted(value, nullptr, code, lcid));
+  const kx::test::CommaLocale comma;
+  ASSERT_TRUE(comma.active());
+  size_t next = 0;
+  for (const double value : values)
+    for (uint16_t code = 0; code < kCodes; ++code)
+      for (const uint32_t lcid : {kEnglish, kGerman})
+        EXPECT_EQ(formatted(value, nullptr, code, lcid), before[next++])
+            << value << " " << code << " " << lcid;
 }
 
 TEST(StdFormat, ShowsFractionsAndDigitGroups) {

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "kxsdk/instances.h"
 
 namespace kx {
+
+// The FreeType objects, the font face list and the text line cache, made on first use.
+struct TextMachinery;
+struct TextMachineryDeleter {
+  void operator()(TextMachinery* machinery) const;
+};
 
 struct BitmapText {
   const void* builtinFont = nullptr;  // Chosen by the last SetFont when TrueType is not in use.
@@ -20,8 +27,8 @@ struct BitmapText {
   uint16_t ascender = 0;
   char familyName[64] = {};
   uint32_t styleFlags = 0;
-  void* textLineCache = nullptr;
-  void* faceList = nullptr;
+  std::unique_ptr<TextMachinery, TextMachineryDeleter> machinery;
+  uint16_t smoothing = 1;  // Of the drawing target: raw RGBA targets draw anti-aliased text unless 0.
   void* textCallbackContext = nullptr;
   void* textCallback = nullptr;
 

@@ -27,21 +27,24 @@ struct FontListing {
   bool resolved;
   uint16_t allowDefault;
   Vector<FontNameInfo> entries;
+  Vector<const char*> faces;  // Whole, for entries whose names are cut; the graph's, valid for the walk.
   size_t room = kFirstRoom;
   Result failure = E00_OK;
 
-  bool listed(const FontNameInfo& entry) const {
-    for (const FontNameInfo& other : entries)
-      if (sameFaceName(other.name, entry.name) && other.family == entry.family &&
-          other.charSet == entry.charSet && other.orientation == entry.orientation)
+  bool listed(const FontNameInfo& entry, const char* face) const {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const FontNameInfo& other = entries[i];
+      if (sameFaceName(faces[i], face) && other.family == entry.family && other.charSet == entry.charSet &&
+          other.orientation == entry.orientation)
         return true;
+    }
     return false;
   }
 
   void visit(const FontInst& font) {
     if (!font.faceName || std::strcmp(font.faceName, kBuiltInFace) == 0) return;
     const FontNameInfo entry = entryOf(font);
-    if (listed(entry)) return;
+    if (listed(entry, font.faceName)) return;
     const char styleByte1[] = {char(entry.family), 0};
     const char styleByte2[] = {char(entry.charSet), 0};
     const bool found = GetFontFileForStyle(nullptr, font.faceName, styleByte1, styleByte2, wrap16(font.style),
@@ -51,8 +54,10 @@ struct FontListing {
       if (room >= kLastRoom) throw RangeFailure();
       room *= 2;
       entries.reserve(room);
+      faces.reserve(room);
     }
     entries.push_back(entry);
+    faces.push_back(font.faceName);
   }
 
   struct RangeFailure {};
@@ -79,6 +84,7 @@ Result listFonts(GraphPtr graph, int32_t* count, FontNameInfo** list, uint16_t a
   *list = nullptr;
   FontListing listing{.resolved = resolved, .allowDefault = allowDefault, .entries = {}};
   listing.entries.reserve(kFirstRoom);
+  listing.faces.reserve(kFirstRoom);
   WalkFonts(graph, visitFont, &listing);
   if (listing.failure != E00_OK || listing.entries.empty()) return listing.failure;
   const size_t size = listing.entries.size() * sizeof(FontNameInfo);

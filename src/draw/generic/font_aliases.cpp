@@ -72,28 +72,33 @@ bool hasFiles(const FontFileAlias& row) {
   return false;
 }
 
+// What each part of a key adds to a row's score when it is the same on both sides, or given on one only.
+// The face outweighs both style bytes together, and the first style byte the second.
 constexpr uint32_t kExactScore = 65535;
+constexpr uint32_t kSameFace = 28672, kFaceOnOneSide = 16384;
+constexpr uint32_t kSameByte1 = 1792, kByte1OnOneSide = 1024;
+constexpr uint32_t kSameByte2 = 112, kByte2OnOneSide = 64;
 
 uint32_t scoreOf(const FontFileAlias& row, const Key& key, bool allowDefault) {
   if (!hasFiles(row)) return 0;
   if (matchesExactly(row, key)) return kExactScore;
   uint32_t score = 0;
   switch (comparedFace(row.faceName.get(), key.face)) {
-    case Part::same: score = 28672; break;
+    case Part::same: score = kSameFace; break;
     case Part::oneSide:
       if (!row.faceName && !allowDefault) return 0;
-      score = 16384;
+      score = kFaceOnOneSide;
       break;
     case Part::different: return 0;
   }
   switch (comparedByte(row.styleByte1.get(), key.styleByte1)) {
-    case Part::same: score += 1792; break;
-    case Part::oneSide: score += 1024; break;
+    case Part::same: score += kSameByte1; break;
+    case Part::oneSide: score += kByte1OnOneSide; break;
     case Part::different: return 0;
   }
   switch (comparedByte(row.styleByte2.get(), key.styleByte2)) {
-    case Part::same: score += 112; break;
-    case Part::oneSide: score += 64; break;
+    case Part::same: score += kSameByte2; break;
+    case Part::oneSide: score += kByte2OnOneSide; break;
     case Part::different: break;
   }
   return score;

@@ -1,5 +1,7 @@
 // How large texts are in virtual units, measured through the device's text procedures.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "draw/env.h"
 #include "graph/graph.h"
@@ -12,6 +14,9 @@
 using namespace kx;
 
 namespace {
+
+// The two double-byte Asian character sets of FontInst::charSet.
+constexpr uint16_t kDoubleByteCharSets[] = {128, 129};
 
 // Measures label lists as one unbroken line.
 constexpr uint16_t kNoWidthLimit = 32767;
@@ -154,7 +159,7 @@ uint16_t IsFontMBCS(const FontInst* font) {
   if (!font) return 0;
   const char* face = font->faceName ? font->faceName : "";
   if (MBCExists(face, int32_t(std::strlen(face))) != 0) return 1;
-  return font->charSet == 128 || font->charSet == 129;
+  return std::ranges::find(kDoubleByteCharSets, font->charSet) != std::end(kDoubleByteCharSets);
 }
 
 uint16_t GetSpectrumIndex(const void*) { return 0; }

@@ -133,7 +133,7 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     int32_t width = 0, height = 0;
     Get2DTextSize(env, font, text, wrap<uint32_t>(widthOf(where.box)), where.wrap, &width, &height);
     const uint16_t frame = font->fancyBox.style;
-    const int32_t margin = frame ? truncate32(device.fontHeight * FancyBoxMarginFactor(frame)) : 0;
+    const int32_t margin = frameMargin(*font, device.fontHeight);
     const LabelGeometry geometry = layOut(*font, where.box, {width - margin, height - margin}, margin);
     reportTextBox(extra, extraSize, geometry.placed);
     if (isHidden(object)) return Result{E00_OK};
@@ -144,8 +144,11 @@ KxResult DevVec_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     }
     if (!isVisible(font)) return Result{E00_OK};
     DevVec_SetFontColours(env, font);
+    // The placement now holds the text's box, which the lines are laid out in.
+    std::optional<LabelPlacement> shown = placement;
+    if (shown) shown->box = geometry.placed;
     const bool stacked = font->orientation == KX_TEXT_STACKED;
-    return emitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : placement);
+    return emitLabelText(*env, device, *font, geometry.placed, text, stacked ? std::nullopt : shown);
   });
 }
 

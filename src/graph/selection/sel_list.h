@@ -20,7 +20,8 @@ struct geode {
   Rect bounds{};            // When the record was made.
 };
 
-// Made by makeOwned, or on the stack.
+// Made by makeOwned, or on the stack. Items are found by (layer, object, series, group) in constant time,
+// and appended at the tail, so that selections of many thousands of elements stay linear.
 struct SelList {
   class Iterator {
    public:
@@ -41,6 +42,7 @@ struct SelList {
   Iterator begin() const { return Iterator(first()); }
   Iterator end() const { return Iterator(nullptr); }
   SelItem* first() const { return first_; }
+  SelItem* last() const { return last_; }
   size_t size() const { return size_; }
 
   // The first item of an element, or null.
@@ -72,8 +74,15 @@ constexpr ElementId elementOf(const SelItem& item) {
   return {wrap16(item.objectID), item.seriesID, item.groupID};
 }
 
-// The item that Select_AddItem would add, but in no list and never movable, so that it owns nothing.
-// False for a stale reference or a deleted annotation.
-bool describeItem(const DetNodeRef& ref, SelItem& item);
+// One number for an element on a layer, for hashing.
+constexpr uint64_t keyOf(ElementId element, uint16_t layer = 0) {
+  return uint64_t{layer} << 48 | uint64_t{static_cast<uint16_t>(element.object)} << 32 |
+         uint64_t{static_cast<uint16_t>(element.series)} << 16 | static_cast<uint16_t>(element.group);
+}
+
+// The item that Select_AddItem would add, but in no list and never movable, so that it owns nothing. An
+// annotation node names the annotation of its list's graph, or of `graph` when the list has none. False for
+// a stale reference or an annotation that the graph no longer holds.
+bool describeItem(const Graph* graph, const DetNodeRef& ref, SelItem& item);
 
 }  // namespace kx

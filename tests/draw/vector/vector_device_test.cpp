@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "draw/vector/device.h"
 #include "kxsdk/device.h"
@@ -217,21 +218,35 @@ KxResult writeSomething(DrawEnv*, void*, uint32_t, IOStream* stream) {
   return 0;
 }
 
-TEST_F(VectorFixture, AFileThatCannotBeWrittenWholeAnswersAWriteError) {
-  GraphPtr graph = AllocGraphPtr();
-  DrawEnv* probe = DevGen_AllocDevice(nullptr);
-  const KxResult drawn = DrawTheGraph(probe, graph, 0, 0, 0);
-  DevGen_FreeDevice(probe);
-  if (drawn == E00_NOT_IMPLEMENTED) {
-    FreeGraphPtr(graph);
-    GTEST_SKIP() << "graphs cannot be drawn yet";
-  }
+KxResult writeAndRefuse(DrawEnv* env, void* context, uint32_t format, IOStream* stream) {
+  writeSomething(env, context, format, stream);
+  return beginAnswer;
+}
+
+TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
+  const LeakCheck leaks;
+  void* context = svg_newContext();
+  DrawEnv* env = DevVec_AllocDevice(getSvgVectorDrawPrimitives(), context);
+  DevVec_SetFreeContextCB(env, svg_freeContext);
+  DevVec_SetSize(env, 640, 480);
+  // A file with room for a few bytes of the prologue: the writer's opening falls short, nothing is drawn,
+  // and the document still ends.
+  std::vector<char> buffer(16);
+  RamFile* small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
+  EXPECT_EQ(DevVec_ExportToFile(nullptr, env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
+  FreeRamFile(small);
+  EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/no/such/folder/x.svg"), E00_FILE_WRITE_ERROR);
+
+  DevVec_FreeDevice(env);
+}
+
+TEST_F(VectorFixture, AHostsBeginCodeStandsThoughTheCloseFails) {
   recorder.table.openDocument = nullptr;
-  DevVec_SetPrimitives(env, writeSomething, nullptr);
+  DevVec_SetPrimitives(env, writeAndRefuse, nullptr);
+  beginAnswer = 5;
   // The bytes wait in the stream's buffer until the close, which the full device refuses.
-  EXPECT_EQ(DevVec_ExportToFile(graph, env, "/dev/full"), E00_FILE_WRITE_ERROR);
-  EXPECT_EQ(DevVec_ExportToFile(graph, env, "/no/such/folder/x.svg"), E00_FILE_WRITE_ERROR);
-  FreeGraphPtr(graph);
+  EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/dev/full"), 5);
+  beginAnswer = 0;
 }
 
 TEST_F(VectorFixture, PlacingTheElementsLeavesTheDrawModeAsItWas) {

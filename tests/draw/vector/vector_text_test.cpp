@@ -123,6 +123,25 @@ TEST_F(TextFixture, AnInvisibleFontDrawsNoTextAndAPlacementGetsTheTextsBox) {
   EXPECT_EQ(placement.box.bottom, 102);
 }
 
+TEST_F(TextFixture, APlacedLabelStandsInTheBoxItWasGivenBack) {
+  // A line of 12 with its ascender of 8 is anchored 4 above the text's box, whatever the alignment.
+  struct Case {
+    uint16_t vAlign;
+    int32_t top;
+  };
+  for (const Case& c : {Case{KX_TEXT_TOP, 90}, Case{KX_TEXT_MIDDLE, 94}, Case{KX_TEXT_BOTTOM, 98}}) {
+    recorder.calls.clear();
+    font.vAlign = c.vAlign;
+    LabelPlacement placement{{100, 100}, {50, 90, 150, 110}, 0, 0};
+    DrawLabel(env, &font, &wide, "abcd", 1, 0, 0, &placement, sizeof placement);
+    EXPECT_EQ(placement.box.top, c.top);
+    const auto lines = strings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].values[0], 50);
+    EXPECT_EQ(lines[0].values[1], c.top - 4) << c.vAlign;
+  }
+}
+
 TEST_F(TextFixture, LinesAreCutAtAWholeCharacter) {
   std::string text;
   while (text.size() < 300) text += "\xC3\xA9";  // é

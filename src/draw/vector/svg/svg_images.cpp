@@ -161,7 +161,8 @@ struct PictureBytes {
   std::optional<ImageSize> size;  // when known without the file
 };
 
-PictureBytes findPicture(const SvgContext& context, const PictureFill& picture) {
+// `name` is the fill's name with its terminator: the field may be full.
+PictureBytes findPicture(const SvgContext& context, const PictureFill& picture, const char* name) {
   PictureBytes bytes;
   if (picture.data && picture.size) {
     bytes.memory = {static_cast<const uint8_t*>(picture.data), picture.size};
@@ -171,18 +172,17 @@ PictureBytes findPicture(const SvgContext& context, const PictureFill& picture) 
     return bytes;
   }
   uint32_t width = 0, height = 0;
-  if (context.graph && kx_picture_get_dimensions(context.graph, picture.name, &width, &height) == E00_OK) {
+  if (context.graph && kx_picture_get_dimensions(context.graph, name, &width, &height) == E00_OK) {
     void* buffer = nullptr;
     uint32_t size = 0;
-    if (kx_picture_export_to_mem(context.graph, picture.name, &buffer, &size, KX_PICTURE_EXPORT_PNG) ==
-        E00_OK) {
+    if (kx_picture_export_to_mem(context.graph, name, &buffer, &size, KX_PICTURE_EXPORT_PNG) == E00_OK) {
       bytes.exported.reset(buffer);
       bytes.memory = {static_cast<const uint8_t*>(buffer), size};
       bytes.size = ImageSize{width, height};
       return bytes;
     }
   }
-  bytes.file = openPictureFile(picture.name);
+  bytes.file = openPictureFile(name);
   return bytes;
 }
 
@@ -210,7 +210,7 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   const std::string_view name = fieldText(picture.name);
   if (name.empty()) return {};
   const String terminatedName(name);
-  PictureBytes bytes = findPicture(context, picture);
+  PictureBytes bytes = findPicture(context, picture, terminatedName.c_str());
   String id = nextDefinitionId(context, "pattern");
   SvgLine start;
   start << "<pattern id='" << id << '\'';

@@ -286,6 +286,24 @@ TEST(SvgPictures, APictureFileIsEmbeddedAsItIsAndTiledAtItsSize) {
   }
 }
 
+TEST(SvgPictures, ANameThatFillsItsWholeFieldEndsWithTheField) {
+  ScratchFolder folder;
+  VectorFill fill = picture("", 4);
+  PictureFill& record = fill.payload.picture;
+  const std::string prefix = folder.path("");
+  ASSERT_LT(prefix.size(), sizeof record.name);
+  const std::string path = prefix + std::string(sizeof record.name - prefix.size(), 'p');
+  folder.write(path.substr(prefix.size()),
+               std::string_view(reinterpret_cast<const char*>(kPng.data()), kPng.size()));
+  // No terminator: the bytes after the field are not part of the name.
+  std::memcpy(record.name, path.data(), sizeof record.name);
+  record.mode = 0x4242;
+  SvgWriter svg;
+  const SvgDocument document(filled(svg, {fill}));
+  ASSERT_TRUE(document.wellFormed()) << document.error();
+  EXPECT_EQ(embedded(document), kPng);
+}
+
 TEST(SvgPictures, HostBytesComeFirstThenTheGraphsPictures) {
   ScratchFolder folder;
   folder.write("chart.png", std::string_view(reinterpret_cast<const char*>(kPng.data()), kPng.size()));

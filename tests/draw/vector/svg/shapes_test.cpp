@@ -7,6 +7,7 @@
 
 #include "draw/vector/svg/svg_fixture.h"
 #include "kxsdk/results.h"
+#include "support/comma_locale.h"
 
 namespace kx::test {
 namespace {
@@ -178,15 +179,14 @@ TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
 }
 
 TEST(SvgShapes, NumbersIgnoreTheProcessLocale) {
-  const char* before = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = before ? before : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma";
+  std::string text;
+  {
+    const CommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "a locale with a decimal comma could not be made";
+    SvgWriter svg;
+    const VectorFill fill = solidFill(rgba(0, 0, 1), 0.25);
+    text = svg.document([&](SvgWriter& w) { w.rectangle(0.5, 1.25, 2, 3, nullptr, &fill); });
   }
-  SvgWriter svg;
-  const VectorFill fill = solidFill(rgba(0, 0, 1), 0.25);
-  const std::string text = svg.document([&](SvgWriter& w) { w.rectangle(0.5, 1.25, 2, 3, nullptr, &fill); });
-  std::setlocale(LC_NUMERIC, saved.c_str());
   const SvgElement rect = onlyShape(text);
   EXPECT_EQ(rect["x"], "0.5000");
   EXPECT_EQ(rect["fill-opacity"], "0.25");

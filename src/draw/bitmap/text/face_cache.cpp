@@ -1,0 +1,176 @@
+// The FreeType library and caches of a bitmap device, the font face list, and the queries on a face.
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "draw/bitmap/text/freetype.h"
+#include "draw/generic/wrap.h"
+#include "kxsdk/font_aliases.h"
+#include "kxsdk/utf8.h"
+
+namespace kx {
+namespace {
+
+// Every cache call is bracketed by these; one caller uses a device at a time, so they do nothing.
+void pxftLock(const Graph*) {}
+void pxftUnlock(const Graph*) {}
+
+struct CacheLock {
+  explicit CacheLock(const DrawEnv* env) : graph(env ? env->graph : nullptr) { pxftLock(graph); }
+  ~CacheLock() { pxftUnlock(graph); }
+  const Graph* graph;
+};
+
+FT_Error requestFace(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face* face) {
+  *face = nullptr;
+  const auto* entry = static_cast<const FaceEntry*>(id);
+  const int32_t first = pxFontLookup(entry->specification.c_str(), library, face);
+  if (first == 0) return 0;
+  const char* fallback = GloGetDefaultFontName();
+  if (fallback && *fallback) return pxFontLookup(fallback, library, face);
+  return first;
+}
+
+// Null, or what failed.
+const char* startFreeType(TextMachinery& m) {
+  if (!m.library && FT_Init_FreeType(&m.library)) return "Failure to initialize font library";
+  if (!m.manager && FTC_Manager_New(m.library, 0, 0, 0, requestFace, nullptr, &m.manager))
+    return "Failure to initialize font cache_manager";
+  if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache))
+    return "Failure to initialize font image_cache";
+  if (!m.sbitCache && FTC_SBitCache_New(m.manager, &m.sbitCache))
+    return "Failure to initialize font sbits_cache";
+  if (!m.cmapCache && FTC_CMapCache_New(m.manager, &m.cmapCache))
+    return "Failure to initialize font cmap_cache";
+  return nullptr;
+}
+
+}  // namespace
+
+TextMachinery::~TextMachinery() {
+  if (manager) FTC_Manager_Done(manager);
+  if (library) FT_Done_FreeType(library);
+}
+
+void TextMachineryDeleter::operator()(TextMachinery* machinery) const { delete machinery; }
+
+TextMachinery& machineryOf(BitmapDevice& device) {
+  if (!device.text.machinery) device.text.machinery.reset(new TextMachinery);
+  return *device.text.machinery;
+}
+
+uint16_t deviceDpi(const DrawEnv* env) { return env && env->dpi ? env->dpi : 96; }
+
+int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
+  if (machinery.library && machinery.cmapCache) return 0;
+  CacheLock lock(env);
+  return startFreeType(machinery) ? 2 : 0;
+}
+
+const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style) try {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device || !specification) return nullptr;
+  TextMachinery& m = machineryOf(*device);
+  for (const auto& entry : m.faces)
+    if (entry->specification == specification && entry->style == style) return entry.get();
+  m.faces.push_back(makeOwned<FaceEntry>(FaceEntry{specification, style}));
+  return m.faces.back().get();
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
+
+void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
+                      int16_t smoothing) {
+  const auto pixels = static_cast<FT_UInt>(std::trunc((points * dpi + 36) / 72)) & 0xFFFF;
+  type.face_id = const_cast<void*>(face);
+  type.width = pixels;
+  type.height = pixels;
+  const bool smooth = smoothing == -1 || (smoothing & 0xFF) != 0;
+  type.flags = FT_LOAD_NO_BITMAP | (smooth ? 0 : FT_LOAD_TARGET_MONO);
+}
+
+FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type) {
+  FTC_ScalerRec scaler{};
+  scaler.face_id = type.face_id;
+  scaler.width = type.width;
+  scaler.height = type.height;
+  scaler.pixel = 1;
+  FT_Size size = nullptr;
+  if (FTC_Manager_LookupSize(machinery.manager, &scaler, &size)) return nullptr;
+  return size;
+}
+
+uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
+                          int32_t* order, const char* text) {
+  uint32_t count = 0;
+  for (const char* p = text; p && *p && count < kMaxGlyphs; ++count) {
+    if (flags) flags[count] = *p == '\n' ? kGlyphLineFeed : 0;
+    if (order) order[count] = int32_t(count);
+    uint32_t code = 0;
+    p += DecodeUtf8Char(p, &code);
+    glyphs[count] = FTC_CMapCache_Lookup(machinery.cmapCache, const_cast<void*>(face), -1, code);
+  }
+  return count;
+}
+
+uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t, uint16_t* lineHeight,
+                            uint16_t* ascender, uint16_t* descender, char* familyName, size_t familyCapacity,
+                            uint32_t* styleFlags) {
+  *lineHeight = *ascender = *descender = 0;
+  if (familyName && familyCapacity) *familyName = 0;
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return 2;
+  TextMachinery& m = machineryOf(*device);
+  if (pxftEnsureCaches(env, m)) return 2;
+  FTC_ImageTypeRec type;
+  pxftSetImageType(type, face, points, deviceDpi(env), -1);
+  CacheLock lock(env);
+  FT_Size size = lookupSize(m, type);
+  if (!size) return 2;
+  // Whole pixels, rounded down, from the full 26.6 values.
+  const int64_t above = size->metrics.ascender >> 6;
+  const int64_t below = (-int64_t{size->metrics.descender}) >> 6;
+  *ascender = saturate<uint16_t>(above);
+  *descender = saturate<uint16_t>(below);
+  *lineHeight = saturate<uint16_t>(above + below);
+  if (familyName && familyCapacity && size->face->family_name) {
+    std::strncpy(familyName, size->face->family_name, familyCapacity - 1);
+    familyName[familyCapacity - 1] = 0;
+  }
+  if (styleFlags) *styleFlags = uint32_t(size->face->style_flags);
+  return 0;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
+                                int32_t flags) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device || !glyphs) return 2;
+  TextMachinery& m = machineryOf(*device);
+  if (pxftEnsureCaches(env, m)) return 2;
+  CacheLock lock(env);
+  FT_Face opened = nullptr;
+  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
+  (void)flags;
+  pxftTextToGlyphs(m, face, glyphs, nullptr, nullptr, text);
+  return 0;
+}
+
+uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return 2;
+  TextMachinery& m = machineryOf(*device);
+  if (pxftEnsureCaches(env, m)) return 2;
+  CacheLock lock(env);
+  FT_Face opened = nullptr;
+  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
+  if (familyName) {
+    std::strncpy(familyName, opened->family_name ? opened->family_name : "", 127);
+    familyName[127] = 0;
+  }
+  if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
+  return 0;
+}

@@ -1,0 +1,236 @@
+// Choosing the device's font (a FreeType face or a built-in one), its metrics, and measuring text.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+
+#include "draw/bitmap/text/builtin_fonts.h"
+#include "draw/bitmap/text/glyph_run.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/font_aliases.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/settings.h"
+#include "kxsdk/utf8.h"
+
+namespace kx {
+namespace {
+
+constexpr const char* kDefaultFace = "Arial";
+constexpr const char* kBuiltinFaceName = "bitmap";
+
+const char* faceNameOf(const FontInst& font) { return font.faceName ? font.faceName : kDefaultFace; }
+
+double textAngleOf(const FontInst& font) {
+  switch (font.orientation) {
+    case KX_TEXT_TURNED_90: return std::numbers::pi / 2;
+    case KX_TEXT_TURNED_180: return std::numbers::pi;
+    case KX_TEXT_TURNED_270: return 4.71238898038469;
+    case KX_TEXT_TURNED_45: return std::numbers::pi / 4;
+    case KX_TEXT_TURNED_315: return -std::numbers::pi / 4;
+    case KX_TEXT_TURNED_BY_ANGLE: return font.angle * std::numbers::pi / 180;
+    default: return 0;
+  }
+}
+
+// What SetFont reads, so that a repeated call can be recognised.
+bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font) {
+  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
+         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
+         last.family == font.family && last.charSet == font.charSet &&
+         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
+         last.trueTypeMode == GloGetTrueTypeMode();
+}
+
+void remember(FontSelection& last, const DrawEnv& env, const FontInst& font) {
+  last = {true,       faceNameOf(font),    font.size,    font.angle,          font.orientation,
+          font.style, font.family,         font.charSet, font.fancyBox.style, env.vdy,
+          env.dpi,    GloGetTrueTypeMode()};
+}
+
+// Tries the face the aliases give; answers 8 only when the face list refuses an entry.
+Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font) {
+  const char family[] = {char(font.family), 0};
+  const char charSet[] = {char(font.charSet), 0};
+  char* file = nullptr;
+  const int16_t style = int16_t(font.style & (KX_FONT_BOLD | KX_FONT_ITALIC));
+  if (GetFontFileForStyle(&file, faceNameOf(font), family, charSet, style, 1) != E00_OK)
+    GetFontFileForStyle(&file, faceNameOf(font), nullptr, nullptr, style, 1);
+  if (!file) return E00_OK;
+  const FaceEntry* face = DevBmp_FindFace(env, file, 0);
+  if (!face) return E00_MEM_ERROR;
+  BitmapText& t = device.text;
+  uint16_t lineHeight, ascender, descender;
+  uint32_t styleFlags = 0;
+  char family64[sizeof t.familyName];
+  if (pxftGetFontMetrics(env, face, t.pointSize, font.style, &lineHeight, &ascender, &descender, family64,
+                         sizeof family64, &styleFlags) != 0)
+    return E00_OK;
+  t.trueTypeActive = 1;
+  t.faceKey = face;
+  t.lineHeight = lineHeight;
+  t.ascender = ascender;
+  t.descender = descender;
+  std::memcpy(t.familyName, family64, sizeof family64);
+  t.styleFlags = styleFlags;
+  return E00_OK;
+}
+
+const pxFont& currentBuiltin(const BitmapDevice& device) { return builtinFontOf(device.text.builtinFont); }
+
+// A metric of the current font in pixels; 2 for another kind of device.
+template <uint16_t BitmapText::*field>
+uint16_t fontMetric(DrawEnv* env) {
+  const BitmapDevice* device = bitmapOf(env);
+  return device ? device->text.*field : 2;
+}
+
+}  // namespace
+
+BitmapTextState bitmapTextState(const DrawEnv* env) {
+  const BitmapDevice* device = bitmapOf(env);
+  if (!device) return {};
+  return {device->text.trueTypeActive != 0, device->text.faceKey};
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!font) return E00_INVALID_NULL_ARG;
+  TextMachinery& m = machineryOf(*device);
+  BitmapText& t = device->text;
+  if (t.lastFont && sameSelection(m.selection, *env, *font)) return E00_OK;
+
+  t.pointSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int{font->size}))) * 72 / deviceDpi(env);
+  t.textAngle = textAngleOf(*font);
+  const bool wantsTrueType =
+      GloGetTrueTypeMode() != 0 && std::strcmp(faceNameOf(*font), kBuiltinFaceName) != 0;
+  t.trueTypeActive = 0;
+  if (wantsTrueType) KX_TRY(selectFreeType(env, *device, *font));
+  if (!t.trueTypeActive) t.builtinFont = builtinFontForSize(font->size);
+  env->textScalePercent = 100;
+  env->currentFancyStyle = font->fancyBox.style;
+  t.lastFont = *font;
+  if (!t.trueTypeActive) t.lineHeight = uint16_t(currentBuiltin(*device).h);
+  try {
+    remember(m.selection, *env, *font);
+  } catch (const std::bad_alloc&) {
+    m.selection.valid = false;
+  }
+  return E00_OK;
+}
+
+uint16_t DevBmp_IsFontScalable(DrawEnv* env) {
+  const BitmapDevice* device = bitmapOf(env);
+  return device ? device->text.trueTypeActive : 2;
+}
+
+uint16_t DevBmp_GetFontMetricHeight(DrawEnv* env) { return fontMetric<&BitmapText::lineHeight>(env); }
+uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env) { return fontMetric<&BitmapText::ascender>(env); }
+uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env) { return fontMetric<&BitmapText::descender>(env); }
+
+KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                                    uint16_t* height) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!device->text.trueTypeActive) {
+    const pxFont& cells = currentBuiltin(*device);
+    if (height) *height = uint16_t(cells.h);
+    if (width) *width = saturate<uint16_t>(int64_t{cells.w} * CountUtf8Chars(text));
+    return E00_OK;
+  }
+  if (width) *width = 0;
+  if (height) *height = 0;
+  WrapInfo info{};
+  KX_TRY(InitWrapInfo(env, &info, 64, 0));
+  const Result code = WrapLabelText(env, text ? text : "", font, 0, 0, kWrapGlyphIndices, &info);
+  if (code == E00_OK) {
+    int32_t w = 0, h = 0;
+    for (uint32_t i = 0; i < info.lineCount; ++i) {
+      w = std::max(w, info.lineSizes[i].width);
+      h = std::max(h, info.lineSizes[i].height);
+    }
+    if (width) *width = saturate<uint16_t>(w);
+    if (height) *height = saturate<uint16_t>(h);
+  }
+  FreeWrapInfo(env, &info);
+  return code;
+}
+
+KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
+                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) {
+  int32_t w32 = 0, h32 = 0;
+  int32_t& outWidth = width ? *width : w32;
+  int32_t& outHeight = height ? *height : h32;
+  outWidth = outHeight = 0;
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!text || !font) return E00_NO_DATA;
+  int32_t limit = wrap ? saturate<int32_t>(int64_t{widthLimit}) : 0;
+  const bool newLine = ContainsNewLine(text) != 0;
+  TextMachinery& m = machineryOf(*device);
+  const int16_t whole = int16_t(lineBased);
+  if (m.lines.find(*env, text, *font, limit, whole, &outWidth, &outHeight) == E00_OK) return E00_OK;
+
+  KX_TRY(SetFont(env, font, 0, 0));
+  uint16_t w16 = 0, h16 = 0;
+  GetStringDimensions(env, font, text, &w16, &h16);
+  const int32_t lh = GetFontMetricHeight(env);
+  int32_t w = w16, h = h16;
+  if (lineBased && h < lh) h = lh;
+  const uint16_t frame = font->fancyBox.style;
+  int32_t margin = 0, lines = 1;
+  Result code = E00_OK;
+  if (!(font->orientation & KX_TEXT_STACKED)) {
+    if (frame) margin = int32_t(std::trunc(h * FancyBoxMarginFactor(frame)));
+    if (!newLine && (!wrap || w <= limit)) {
+      outWidth = w;
+      outHeight = h;
+    } else {
+      WrapInfo info{};
+      if (InitWrapInfo(env, &info, 64, 0) != E00_OK) return E00_MEM_ERROR;
+      code = WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &info);
+      if (code == E00_OK) {
+        int32_t widest = 0;
+        for (uint32_t i = 0; i < info.lineCount; ++i) widest = std::max(widest, info.lineSizes[i].width);
+        lines = int32_t(info.lineCount);
+        outWidth = widest;
+        const int32_t firstHeight = info.lineCount ? info.lineSizes[0].height : 0;
+        outHeight = lineBased ? lines * h : (lines - 1) * std::max(lh, h) + firstHeight;
+      }
+      FreeWrapInfo(env, &info);
+    }
+  } else {
+    outWidth = w;
+    outHeight = h;
+    if (frame) margin = int32_t(std::trunc(lh * FancyBoxMarginFactor(frame)));
+  }
+  if (code == E00_OK && frame) {
+    outWidth += margin;
+    outHeight += margin;
+  }
+  if (code == E00_OK) m.lines.add(*env, text, *font, limit, lines, whole, outWidth, outHeight);
+  return code;
+}
+
+KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device || !info || !metrics) return E00_INVALID_NULL_ARG;
+  if (device->text.trueTypeActive) return pxftCharMetrics(env, *info, metrics);
+  const pxFont& cells = currentBuiltin(*device);
+  const uint32_t count = std::min<uint32_t>(info->charCount, kMaxGlyphs);
+  for (uint32_t i = 0; i < count; ++i) metrics[i] = {double(cells.w), 0, 0, double(cells.h), 0};
+  return E00_OK;
+}
+
+void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
+                         uint16_t* height) {
+  uint16_t w = 0, h = 0;
+  DevBmp_GetStringDimensions(env, font, text, &w, &h);
+  if (width) *width = uint16_t(dvScaleWidth(env, saturate<int16_t>(w)));
+  if (height) *height = uint16_t(dvScaleHeight(env, saturate<int16_t>(h)));
+}

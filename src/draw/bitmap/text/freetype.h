@@ -1,0 +1,107 @@
+// The bitmap device's FreeType objects: the library, its caches, the font face list, and the font lookup that
+// turns a face list entry into an open face.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_CACHE_H
+#include FT_GLYPH_H
+
+#include <cstdint>
+#include <string>
+
+#include "draw/bitmap/device.h"
+#include "draw/bitmap/text/line_cache.h"
+
+namespace kx {
+
+// An entry of the font face list; its address is the FreeType face identifier.
+struct FaceEntry {
+  std::string specification;
+  int32_t style = 0;
+};
+
+// The most characters converted to glyphs by one call.
+inline constexpr uint32_t kMaxGlyphs = 512;
+inline constexpr uint32_t kGlyphLineFeed = 2;
+
+// What the last SetFont read, by value.
+struct FontSelection {
+  bool valid = false;
+  std::string faceName;
+  int16_t size = 0, angle = 0;
+  uint16_t orientation = 0, style = 0, family = 0, charSet = 0, frameStyle = 0;
+  Fixed vdy = 0;
+  uint16_t dpi = 0, trueTypeMode = 0;
+};
+
+struct TextMachinery {
+  FT_Library library = nullptr;
+  FTC_Manager manager = nullptr;
+  FTC_ImageCache imageCache = nullptr;
+  FTC_SBitCache sbitCache = nullptr;
+  FTC_CMapCache cmapCache = nullptr;
+  Vector<Owned<FaceEntry>> faces;  // In order of creation; never shrinks.
+  TextLineCache lines;
+  FontSelection selection;
+  ~TextMachinery();
+};
+
+TextMachinery& machineryOf(BitmapDevice& device);
+
+// Opens the first font file that the specification names ("a.ttf;b.ttc,1") and selects its Unicode map.
+// Answers 0, 1 when no file is found, 64 without memory, 150 without a usable map, or FreeType's code.
+int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* face);
+
+// Makes the FreeType objects on first use; answers 0 or 2.
+int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery);
+
+// The entry for (specification, style), appended when missing; null without memory.
+const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style);
+
+// The DPI as the device reads it: 0 counts as 96.
+uint16_t deviceDpi(const DrawEnv* env);
+
+// The image type for a face at a size in points; smoothing -1 or a non-zero low byte is on.
+void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
+                      int16_t smoothing);
+
+// Converts at most kMaxGlyphs characters of UTF-8 text; answers how many.
+uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
+                          int32_t* order, const char* text);
+
+// Whole-pixel metrics of a face at a size; 0 or 2.
+uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,
+                            uint16_t* lineHeight, uint16_t* ascender, uint16_t* descender, char* familyName,
+                            size_t familyCapacity, uint32_t* styleFlags);
+
+// The family name (127 characters at most) and style flags of a face; 0 or 2.
+uint16_t pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags);
+
+// The drawing target of the device: its canvas, or a host's RGBA pixels.
+struct RawRGBABuffer {
+  uint8_t* data;
+  int32_t width, height;
+};
+struct DrawTarget {
+  CanvasKind kind;
+  void* pointer;
+};
+
+// Draws (or, with a null target, measures) a UTF-8 text or a run of glyphs at a baseline origin. Null, or
+// what failed.
+const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
+                         double points, double angle, int32_t x, int32_t y, const FontInst* font,
+                         const char* text);
+const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                             const void* face, double points, double angle, int32_t x, int32_t y,
+                             const FontInst* font, const uint32_t* glyphs, uint32_t count,
+                             const int32_t* order, const uint32_t* flags);
+const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const char* text);
+
+// The face and size for an image type, or null.
+FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type);
+
+}  // namespace kx

@@ -1,0 +1,48 @@
+// The pieces of the glyph run that the stacked text shares.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "draw/bitmap/text/freetype.h"
+#include "draw/generic/wrap.h"
+
+namespace kx {
+
+// Of one run, in 26.6.
+struct TextBounds {
+  int32_t ascent = 0, descent = 0, left = 0, right = 0;
+};
+
+// Mixes of the text colour with palette entries, in eighths.
+class TweenColors {
+ public:
+  pxColor get(pxImage& canvas, int level, pxColor background, pxColor color);
+
+ private:
+  const pxImage* canvas_ = nullptr;
+  int32_t colorsTotal_ = 0;
+  std::unordered_map<uint64_t, pxColor> mixes_;
+};
+
+const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
+                            int32_t x, int32_t y, uint16_t alignment, int32_t width, TweenColors& tweens);
+void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& bounds, double angle, double sine,
+                      double cosine, int32_t x, int32_t y);
+// Strike-out, then underline, as the style asks.
+void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size,
+                 double angle, uint16_t style, int32_t color);
+// False for a palette canvas and a colour outside it: the run is then only measured.
+bool runDraws(DrawTarget target, int32_t color);
+
+// The bytes of a line of the wrap record's UTF-8 text; its start and length count characters.
+std::string wrapLineText(const WrapInfo& info, uint32_t line);
+// Draws a line of a wrapped label, whether the record holds glyph indices or UTF-8 text.
+const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const WrapInfo& info, uint32_t line);
+
+// The five metrics of each character of the wrap record's text; 0, 2, 7 or 28.
+uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics);
+
+}  // namespace kx

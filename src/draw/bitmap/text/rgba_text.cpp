@@ -1,0 +1,119 @@
+// Text into a host's RGBA pixels, and measuring it, with the fonts of a bitmap device.
+#include <cstring>
+
+#include "draw/bitmap/text/freetype.h"
+#include "draw/bitmap/text/labels.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kTextCallDpi = 72;
+
+struct TemporaryFont {
+  FontInst* font = AllocFontInst();
+  ~TemporaryFont() { FreeFontInst(font); }
+};
+
+// The temporary font of a description; false without memory.
+bool describe(DrawEnv* env, TemporaryFont& temporary, const KxTextFont* description, uint16_t style,
+              int16_t size) {
+  FontInst* font = temporary.font;
+  if (!font) return false;
+  if (description) {
+    char name[sizeof description->faceName + 1] = {};
+    std::memcpy(name, description->faceName, sizeof description->faceName);
+    char* copy = static_cast<char*>(_SDK_AllocPtr(std::strlen(name) + 1, nullptr, 0));
+    if (!copy) return false;
+    std::strcpy(copy, name);
+    _xFreePtr(font->faceName, nullptr, 0);
+    font->faceName = copy;
+    font->family = description->bold;
+    font->charSet = description->italic;
+  }
+  font->style = style;
+  font->size = dvScaleHeight(env, int16_t(size / 100));
+  return true;
+}
+
+// The three calls store 72 where the host left the resolution unset.
+void defaultDpi(DrawEnv* env) {
+  if (env->dpi == 0) env->dpi = kTextCallDpi;
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16_t height, int16_t x,
+                             int16_t y, const KxTextFont* description, uint16_t style, int16_t alignment,
+                             int16_t smoothing, int16_t size, const uint16_t* color, const char* text) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (!pixels || width <= 0 || height <= 0) return E00_INVALID_NULL_ARG;
+  const pxColor ink =
+      color ? pxColor(uint32_t(color[0] >> 8) << 16 | uint32_t(color[1] >> 8) << 8 | (color[2] >> 8)) : 0;
+  defaultDpi(env);
+  TemporaryFont temporary;
+  if (!describe(env, temporary, description, style, size)) return E00_MEM_ERROR;
+
+  // The host's pixels are the drawing target for this call only.
+  RawRGBABuffer buffer{pixels, width, height};
+  const CanvasKind savedKind = device->canvasKind;
+  void* const savedCanvas = device->canvas;
+  const pxColor savedColor = device->fontColor;
+  const uint16_t savedSmoothing = device->text.smoothing;
+  device->canvasKind = CanvasKind::rawRgba;
+  device->canvas = &buffer;
+  device->text.smoothing = smoothing > 0 ? 1 : 0;
+  device->fontColor = ink;
+
+  Result code = DevBmp_SetFont(env, temporary.font, 0, 0);
+  if (code == E00_OK) {
+    int32_t left = x;
+    if (alignment == 1 || alignment == 2) {
+      uint16_t w = 0;
+      DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
+      left = alignment == 1 ? x - w / 2 : x - w;
+    }
+    if (text && *text)
+      code = bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);
+  }
+  device->canvasKind = savedKind;
+  device->canvas = savedCanvas;
+  device->text.smoothing = savedSmoothing;
+  device->fontColor = savedColor;
+  return code;
+}
+
+KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
+                           uint16_t* leading, uint16_t* ascent, uint16_t* descent) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  defaultDpi(env);
+  TemporaryFont temporary;
+  if (!describe(env, temporary, description, description ? description->style : 0, size))
+    return E00_MEM_ERROR;
+  KX_TRY(DevBmp_SetFont(env, temporary.font, 0, 0));
+  const BitmapText& t = device->text;
+  if (ascent) *ascent = uint16_t(t.ascender * 100);
+  if (descent) *descent = uint16_t(t.descender * 100);
+  if (leading) *leading = uint16_t((t.lineHeight - (t.ascender + t.descender)) * 100);
+  return E00_OK;
+}
+
+uint16_t kx_getTextWidth(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
+                         const char* text) {
+  constexpr uint16_t kFailureWidth = 8;
+  if (!bitmapOf(env)) return kFailureWidth;
+  defaultDpi(env);
+  TemporaryFont temporary;
+  if (!describe(env, temporary, description, description ? description->style : 0, size))
+    return kFailureWidth;
+  if (DevBmp_SetFont(env, temporary.font, 0, 0) != E00_OK) return kFailureWidth;
+  uint16_t width = 0;
+  DevBmp_GetStringDimensions(env, temporary.font, text, &width, nullptr);
+  return width;
+}

@@ -1,0 +1,156 @@
+// Stacked text: each character upright, one under the other, aligned within the widest; and the host hook
+// that may supply its glyphs.
+#include <cmath>
+#include <vector>
+
+#include "draw/bitmap/text/glyph_run.h"
+
+#include FT_OUTLINE_H
+#include FT_BBOX_H
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+namespace {
+
+// A glyph of the stack, copied out of the cache, which may reuse its own at the next lookup.
+struct StackGlyph {
+  FT_Glyph glyph;
+  int32_t xMin, yMin, xMax, yMax;
+};
+
+void pxftAccumulateStackBounds(TextBounds& b, const StackGlyph& box, int32_t lineHeight, bool first,
+                               uint16_t alignment, int32_t width) {
+  int32_t o = 0;
+  if (width != 0) {
+    if (alignment == KX_TEXT_CENTER) o = int16_t(((width - box.xMax - box.xMin + 1) / 2) * 64);
+    if (alignment == KX_TEXT_RIGHT) o = int16_t((width - box.xMax - box.xMin + 1) * 64);
+  }
+  if (first || o + b.left >= box.xMin * 64) b.left = box.xMin * 64 + o - 64;
+  if (first || o + b.right <= box.xMax * 64) b.right = box.xMax * 64 + o;
+  if (first) {
+    b.ascent = box.yMax * 64;
+    b.descent = 0;
+  } else {
+    b.descent += lineHeight;
+  }
+}
+
+}  // namespace
+
+uint16_t pxftStyleFromFace(const BitmapDevice& device, const FontInst* font) {
+  uint16_t style = font ? font->style : 0;
+  style &= uint16_t(~(KX_FONT_BOLD | KX_FONT_ITALIC));
+  if (device.text.styleFlags & FT_STYLE_FLAG_ITALIC) style |= KX_FONT_ITALIC;
+  if (device.text.styleFlags & FT_STYLE_FLAG_BOLD) style |= KX_FONT_BOLD;
+  return style;
+}
+
+const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
+                                const void* face, double points, double angle, int32_t x, int32_t y,
+                                const FontInst* font, const char* text) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return "Error initializing FT library";
+  const uint16_t style = font ? font->style : 0;
+  const uint16_t alignment = font && font->hAlign <= KX_TEXT_RIGHT ? font->hAlign : uint16_t{KX_TEXT_LEFT};
+  const bool draws = runDraws(target, color);
+  TextMachinery& m = machineryOf(*device);
+  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
+  int32_t own[8];
+  if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
+
+  FTC_ImageTypeRec type;
+  pxftSetImageType(type, face, points, deviceDpi(env), -1);
+  FT_Size size = lookupSize(m, type);
+  if (!size) return "Error FTC_Manager_Lookup_Size";
+  const double sine = angle ? std::sin(angle) : 0, cosine = angle ? std::cos(angle) : 1;
+  FT_Matrix matrix{FT_Fixed(std::trunc(cosine * 65536)), -FT_Fixed(std::trunc(sine * 65536)),
+                   FT_Fixed(std::trunc(sine * 65536)), FT_Fixed(std::trunc(cosine * 65536))};
+  const int32_t lineHeight = int32_t(size->metrics.ascender - size->metrics.descender);
+
+  uint32_t glyphs[kMaxGlyphs] = {}, flags[kMaxGlyphs] = {};
+  uint32_t count = kMaxGlyphs;
+  if (device->text.textCallback) {
+    auto hook = reinterpret_cast<DevBmpTextCallback>(device->text.textCallback);
+    const double pixels =
+        std::abs(vdScaleHeight(env, saturate<int16_t>(std::abs(int{font ? font->size : 0}))));
+    hook(device->text.textCallbackContext, device->text.familyName, pixels, pxftStyleFromFace(*device, font),
+         text, &count, 0.0, glyphs, flags);
+    count = std::min(count, kMaxGlyphs);
+  } else {
+    count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
+  }
+
+  std::vector<StackGlyph> stack;
+  struct Release {
+    std::vector<StackGlyph>& glyphs;
+    ~Release() {
+      for (StackGlyph& g : glyphs) FT_Done_Glyph(g.glyph);
+    }
+  } release{stack};
+  int32_t widest = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (flags[i] & kGlyphLineFeed) continue;
+    FT_Glyph glyph = nullptr;
+    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
+    FT_BBox b;
+    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+        FT_Outline_Get_BBox(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, &b))
+      return "Error FT_Outline_Get_BBox";
+    FT_Glyph kept = nullptr;
+    if (FT_Glyph_Copy(glyph, &kept)) return "Error FT_Glyph_Copy";
+    stack.push_back(
+        {kept, int32_t(b.xMin >> 6), int32_t(b.yMin >> 6), int32_t(b.xMax >> 6), int32_t(b.yMax >> 6)});
+    widest = std::max(widest, stack.back().xMax - stack.back().xMin);
+  }
+
+  FT_Vector pen{0, 0};
+  bool first = true;
+  TextBounds bounds{};
+  TweenColors tweens;
+  for (const StackGlyph& g : stack) {
+    FT_Glyph copy = nullptr;
+    if (FT_Glyph_Copy(g.glyph, &copy)) return "Error FT_Glyph_Copy";
+    if (FT_Glyph_Transform(copy, angle != 0 ? &matrix : nullptr, &pen)) {
+      FT_Done_Glyph(copy);
+      return "Error FT_Glyph_Transform";
+    }
+    if (copy->format != FT_GLYPH_FORMAT_OUTLINE) {
+      FT_Done_Glyph(copy);
+      return "WRONG GLYPH FOMAT";
+    }
+    if (draws) {
+      if (const char* error =
+              pxftRenderGlyph(nullptr, copy, true, target, color, x, y, alignment, widest, tweens)) {
+        FT_Done_Glyph(copy);
+        return error;
+      }
+    }
+    if (polygon) pxftAccumulateStackBounds(bounds, g, lineHeight, first, alignment, widest);
+    first = false;
+    pen.y -= lineHeight;
+    FT_Done_Glyph(copy);
+  }
+  if (polygon) {
+    if (first) {
+      for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
+    } else {
+      pen.x = bounds.right;
+      pxftFinishBounds(polygon, pen, bounds, angle, sine, cosine, x, y);
+    }
+  }
+  if (!first && draws) finishLines(target, polygon, bounds, size, angle, style, color);
+  return nullptr;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DevBmp_InitFTCallbacks(DrawEnv* env, DevBmpTextCallback hook, void* context) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  device->text.textCallback = hook ? reinterpret_cast<void*>(hook) : nullptr;
+  device->text.textCallbackContext = hook ? context : nullptr;
+  return E00_OK;
+}

@@ -1,0 +1,450 @@
+// Text on the bitmap device: built-in and FreeType fonts, measuring, labels, stacked text and the RGBA calls.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "../bitmap_fixture.h"
+#include "kxsdk/font_aliases.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/library.h"
+#include "kxsdk/settings.h"
+#include "platform/font_files.h"
+
+namespace kx::test {
+namespace {
+
+constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
+
+KxTextFont textFont(const char* name = "Arial") {
+  KxTextFont font{};
+  std::snprintf(font.faceName, sizeof font.faceName, "%s", name);
+  return font;
+}
+
+// The ink's bounds and count in an image, ink being any pixel unlike the corner.
+struct Ink {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1, count = 0;
+  double slope = 0;  // Of a least-squares line through the ink, in canvas rows per column.
+};
+
+Ink inkOf(const Image& image) {
+  Ink ink;
+  const Argb paper = image.at(0, 0);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y) == paper) continue;
+      ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      ++ink.count;
+      sx += x, sy += y, sxx += double(x) * x, sxy += double(x) * y;
+    }
+  if (ink.count > 1) ink.slope = (ink.count * sxy - sx * sy) / (ink.count * sxx - sx * sx);
+  return ink;
+}
+
+class BitmapText : public BitmapDeviceTest {
+ protected:
+  BitmapText() {
+    InitQRVLIB();
+    DevBmp_SetSize(device, 640, 480);
+    DevBmp_SetBackgroundTransparency(device, 0);
+  }
+  ~BitmapText() override {
+    SetForceCancellationCallBack(nullptr);
+    InitQRVLIB();
+  }
+  static void useSystemFont() { GloSetDefaultFontName(kFontFile); }
+
+  FontInst font(int16_t size, uint16_t orientation = 0) const {
+    FontInst f{.color = plainColor(0, 0, 0), .size = size, .orientation = orientation};
+    return f;
+  }
+  // The virtual box of a pixel rectangle.
+  Box box(int left, int top, int right, int bottom) const {
+    const Point16 a = at(left, top), b = at(right, bottom);
+    return {a.x, a.y, b.x, b.y};
+  }
+  Image label(const FontInst& f, const char* text, const Box& where) {
+    return drawn(
+        [&](DrawEnv& env) { EXPECT_EQ(DevBmp_DrawLabel(&env, &f, &where, text, 1, 0, 0, nullptr, 0), 0); });
+  }
+  // The virtual size word of a pixel height.
+  int16_t pixels(int height) const { return dvScaleHeight(device, int16_t(height)); }
+};
+
+TEST_F(BitmapText, WithoutFontsTheBuiltInCellsMeasureAndInkOnlyTheirCells) {
+  const KxTextFont arial = textFont();
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "\xc3\xa9\xc3\xa8\xc3\xa0"), 15);  // Six bytes.
+  EXPECT_EQ(device->dpi, 72);
+
+  constexpr int kWidth = 40, kHeight = 20, kX = 4, kY = 6;
+  std::vector<uint8_t> pixels(kWidth * kHeight * 4, 0xEE);
+  const uint16_t red[3] = {0xFF00, 0, 0};
+  ASSERT_EQ(
+      kx_drawText_RawRGBA(device, pixels.data(), kWidth, kHeight, kX, kY, &arial, 0, 0, 1, 1200, red, "WMW"),
+      0);
+  int inked = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const uint8_t* p = &pixels[(y * kWidth + x) * 4];
+      if (p[0] == 0xEE && p[1] == 0xEE) continue;
+      ++inked;
+      // The font of the call is centred on y.
+      EXPECT_TRUE(x >= kX && x < kX + 15 && y >= kY - 4 && y < kY + 4) << x << "," << y;
+      EXPECT_EQ(p[0], 0xFF);
+    }
+  EXPECT_GT(inked, 10);
+  EXPECT_EQ(record().canvas, nullptr);  // The device's own target is back.
+  // Text that leaves the buffer on every side is clipped to it.
+  EXPECT_EQ(kx_drawText_RawRGBA(device, pixels.data(), kWidth, kHeight, -7, -3, &arial, 0, 0, 1, 1200, red,
+                                "WMWMWMWMWMWMWMW"),
+            0);
+}
+
+TEST_F(BitmapText, SizeWordsChooseTheBuiltInCells) {
+  struct Case {
+    int16_t size;
+    uint16_t width, height;
+  };
+  for (const Case& c : {Case{849, 5, 8},
+                        {850, 6, 13},
+                        {1099, 6, 13},
+                        {1100, 7, 13},
+                        {1399, 7, 13},
+                        {1400, 8, 16},
+                        {1699, 8, 16},
+                        {1700, 9, 15},
+                        {-1700, 9, 15}}) {
+    FontInst f = font(c.size);
+    char name[] = "bitmap";
+    f.faceName = name;
+    useSystemFont();  // Even with a font file, "bitmap" keeps the built-in cells.
+    ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+    EXPECT_EQ(DevBmp_IsFontScalable(device), 0);
+    uint16_t w = 0, h = 0;
+    DevBmp_GetStringDimensions(device, &f, "abc", &w, &h);
+    EXPECT_EQ(w, 3 * c.width) << c.size;
+    EXPECT_EQ(h, c.height) << c.size;
+  }
+}
+
+// The advances and kerning of the file as FreeType itself gives them at a size in pixels.
+int ownWidth(const char* path, int pixelSize, const char* text) {
+  FT_Library library;
+  FT_Face face;
+  EXPECT_EQ(FT_Init_FreeType(&library), 0);
+  EXPECT_EQ(FT_New_Face(library, path, 0, &face), 0);
+  FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize));
+  FT_Pos pen = 0;
+  FT_UInt previous = 0;
+  for (const char* p = text; *p; ++p) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(uint8_t(*p)));
+    if (previous && FT_HAS_KERNING(face)) {
+      FT_Vector k;
+      FT_Get_Kerning(face, previous, glyph, FT_KERNING_DEFAULT, &k);
+      pen += k.x;
+    }
+    FT_Load_Glyph(face, glyph, FT_LOAD_NO_BITMAP);
+    pen += face->glyph->advance.x;
+    previous = glyph;
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return int(pen / 64);
+}
+
+TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
+  useSystemFont();
+  const char* path = findSystemFontFile(kFontFile);
+  ASSERT_NE(path, nullptr) << kFontFile << " comes with fonts-liberation, which the build installs";
+  const KxTextFont arial = textFont();
+  for (const char* text : {"AVAVA", "Ty Wo", "kxsdk"}) {
+    const int width = kx_getTextWidth(device, &arial, 0, 2400, text);
+    EXPECT_NEAR(width, ownWidth(path, 24, text), int(std::strlen(text))) << text;
+  }
+  EXPECT_EQ(DevBmp_IsFontScalable(device), 1);
+  uint16_t leading = 1, ascent = 0, descent = 0;
+  ASSERT_EQ(kx_getTextMetrics(device, &arial, 0, 2400, &leading, &ascent, &descent), 0);
+  EXPECT_EQ(leading, 0);
+  EXPECT_GT(ascent, 1500);
+  EXPECT_GT(descent, 200);
+}
+
+TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
+  const std::string corrupt = testing::TempDir() + "corrupt_font.ttf";
+  std::ofstream(corrupt, std::ios::binary) << "not a font at all";
+  const std::string empty = testing::TempDir() + "empty_font.ttf";
+  std::ofstream{empty};
+  for (const std::string& file : {std::string("/no/such/folder/font.ttf"), std::string("nothing-like-it"),
+                                  corrupt, empty, std::string(";;")}) {
+    InitQRVLIB();
+    GloSetDefaultFontName(file.c_str());
+    const FontInst f = font(pixels(13));
+    EXPECT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0) << file;
+    EXPECT_EQ(DevBmp_IsFontScalable(device), 0) << file;
+    uint16_t w = 0, h = 0;
+    DevBmp_GetStringDimensions(device, &f, "abc", &w, &h);
+    EXPECT_EQ(w, 18) << file;
+    const Box where = box(10, 10, 200, 60);
+    EXPECT_GT(inkOf(label(f, "still drawn", where)).count, 20) << file;
+  }
+}
+
+TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
+  useSystemFont();
+  DevBmp_SetSize(device, 2000, 2000);
+  const FontInst f = font(pixels(900));
+  ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(device), 1);
+  EXPECT_GT(DevBmp_GetFontMetricAscender(device), 600);  // A new device reads its DPI 0 as 96.
+  EXPECT_EQ(DevBmp_GetFontMetricHeight(device),
+            DevBmp_GetFontMetricAscender(device) + DevBmp_GetFontMetricDescender(device));
+}
+
+TEST_F(BitmapText, TheLineCacheAnswersRepeatsAndForgetsAResize) {
+  useSystemFont();
+  const FontInst f = font(pixels(20));
+  int32_t w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  ASSERT_EQ(DevBmp_Get2DTextSize(device, &f, "a label", 0, 0, 1, &w1, &h1), 0);
+  ASSERT_EQ(DevBmp_Get2DTextSize(device, &f, "a label", 0, 0, 1, &w2, &h2), 0);
+  EXPECT_EQ(w1, w2);
+  EXPECT_EQ(h1, h2);
+  EXPECT_EQ(DevBmp_Get2DTextSize(device, &f, nullptr, 0, 0, 1, &w2, &h2), E00_NO_DATA);
+
+  DevBmp_SetSize(device, 320, 240);
+  int32_t resized = 0, resizedHeight = 0;
+  DevBmp_Get2DTextSize(device, &f, "a label", 0, 0, 1, &resized, &resizedHeight);
+  DrawEnv* fresh = DevBmp_AllocDevice();
+  DevBmp_SetSize(fresh, 320, 240);
+  int32_t expected = 0, expectedHeight = 0;
+  DevBmp_Get2DTextSize(fresh, &f, "a label", 0, 0, 1, &expected, &expectedHeight);
+  DevBmp_FreeDevice(fresh);
+  EXPECT_EQ(resized, expected);
+  EXPECT_EQ(resizedHeight, expectedHeight);
+  EXPECT_LT(resized, w1);
+
+  // A frame in the measured font counts, whatever font was set last.
+  FontInst framed = f;
+  framed.fancyBox.style = 1;
+  int32_t fw = 0, fh = 0;
+  DevBmp_Get2DTextSize(device, &framed, "a label", 0, 0, 1, &fw, &fh);
+  EXPECT_GT(fw, resized);
+}
+
+TEST_F(BitmapText, TurnedLabelsTurnTheirInk) {
+  useSystemFont();
+  const Box where = box(200, 150, 440, 330);
+  const Ink level = inkOf(label(font(pixels(24)), "Turned text", where));
+  const Ink upright = inkOf(label(font(pixels(24), KX_TEXT_TURNED_90), "Turned text", where));
+  ASSERT_GT(level.count, 100);
+  EXPECT_GT(level.right - level.left, 2 * (level.bottom - level.top));
+  EXPECT_GT(upright.bottom - upright.top, 2 * (upright.right - upright.left));
+  EXPECT_NEAR(upright.bottom - upright.top, level.right - level.left, 4);
+
+  FontInst sloped = font(pixels(24), KX_TEXT_TURNED_BY_ANGLE);
+  sloped.angle = 30;
+  const Ink rising = inkOf(label(sloped, "MMMMMMMMMMMMMMMM", box(100, 100, 540, 380)));
+  EXPECT_NEAR(std::atan(-rising.slope) * 180 / std::numbers::pi, 30, 3);
+}
+
+TEST_F(BitmapText, StackedTextStandsInAColumn) {
+  useSystemFont();
+  const Ink stacked = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", box(300, 40, 340, 440)));
+  ASSERT_GT(stacked.count, 50);
+  EXPECT_GT(stacked.bottom - stacked.top, 4 * (stacked.right - stacked.left));
+}
+
+TEST_F(BitmapText, OutsideAnExportLabelsOnlyPlaceThemselves) {
+  const FontInst f = font(pixels(13));
+  LabelPlacement placement{.anchor = {100, 100}, .box = {50, 50, 150, 150}, .wrap = 0};
+  EXPECT_EQ(DevBmp_DrawLabel(device, &f, nullptr, "", 1, 0, 0, &placement, sizeof placement), 0);
+  const Box unused{};
+  EXPECT_EQ(DevBmp_DrawLabel(device, &f, &unused, "abcd", 1, 0, 0, &placement, sizeof placement), 0);
+  EXPECT_EQ(placement.box.right - placement.box.left, 4 * 6);  // The 6 x 13 cells.
+  EXPECT_EQ(placement.box.bottom - placement.box.top, 13);
+}
+
+TEST_F(BitmapText, WrappedLinesCountCharactersNotBytes) {
+  // Six-pixel cells; each two-byte character is drawn as one cell.
+  const FontInst f = font(pixels(13));
+  const Image image = drawn([&](DrawEnv& env) {
+    LabelPlacement placement{.anchor = {0, 0}, .box = {10, 10, 10 + 4 * 6, 200}, .wrap = 1};
+    const Box unused{};
+    EXPECT_EQ(DevBmp_DrawLabel(&env, &f, &unused, "\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa8\xc3\xa8\xc3\xa8", 1, 0,
+                               0, &placement, sizeof placement),
+              0);
+  });
+  const auto inkOfRows = [&](int top) {
+    Image rows{image.width, 13, {}};
+    for (int y = top; y < top + 13; ++y)
+      for (int x = 0; x < image.width; ++x) rows.pixels.push_back(image.at(x, y));
+    rows.pixels[0] = image.at(0, 0);
+    return inkOf(rows);
+  };
+  for (int line = 0; line < 2; ++line) {
+    const Ink ink = inkOfRows(10 + 13 * line);
+    EXPECT_GE(ink.left, 10) << line;
+    EXPECT_GT(ink.right, 10 + 2 * 6) << line;  // Three cells, not two.
+    EXPECT_LT(ink.right, 10 + 3 * 6) << line;
+  }
+  EXPECT_EQ(inkOfRows(10 + 26).count, 0);
+}
+
+TEST_F(BitmapText, AParagraphHasAtMostFourLines) {
+  const FontInst f = font(pixels(13));  // Six by thirteen cells.
+  const Box where = box(20, 20, 80, 300);
+  const std::string text(100, 'x');
+  const Ink ink = inkOf(drawn([&](DrawEnv& env) {
+    DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, text.c_str(), 1, 0, 0, nullptr, 0);
+  }));
+  ASSERT_GT(ink.count, 0);
+  EXPECT_GE(ink.top, 20 + 13);  // The first line is one line below the top.
+  EXPECT_GT(ink.bottom, 20 + 4 * 13);
+  EXPECT_LT(ink.bottom, 20 + 5 * 13);
+  EXPECT_LE(ink.right, 80);
+}
+
+TEST_F(BitmapText, AHostCancellationStopsALabel) {
+  static bool cancelling = false;
+  SetForceCancellationCallBack([](uint32_t, int16_t) -> int32_t { return cancelling; });
+  const FontInst f = font(pixels(13));
+  const Box where = box(10, 10, 200, 60);
+  KxResult answer = 0;
+  exported([&](DrawEnv& env) {
+    cancelling = true;
+    answer = DevBmp_DrawLabel(&env, &f, &where, "stop", 1, 0, 0, nullptr, 0);
+    cancelling = false;
+  });
+  EXPECT_EQ(answer, E00_USER_BREAK);
+}
+
+TEST_F(BitmapText, UnderlinesAreThinAndLeaveTheCanvasThickness) {
+  useSystemFont();
+  FontInst f = font(pixels(14));
+  f.style = KX_FONT_UNDERLINE;
+  const Box where = box(10, 10, 300, 60);
+  int thickness = 0;
+  const Image underlined = drawn([&](DrawEnv& env) {
+    bitmapOf(&env)->raster()->thick = 7;
+    DevBmp_DrawLabel(&env, &f, &where, "under", 1, 0, 0, nullptr, 0);
+    thickness = bitmapOf(&env)->raster()->thick;
+  });
+  EXPECT_EQ(thickness, 7);
+  f.style = 0;
+  const Ink plain = inkOf(label(f, "under", where)), lined = inkOf(underlined);
+  EXPECT_GT(lined.count, plain.count);
+  EXPECT_LT(lined.count - plain.count, 3 * (lined.right - lined.left + 1));
+}
+
+TEST_F(BitmapText, TheHookSuppliesStackedGlyphs) {
+  useSystemFont();
+  EXPECT_EQ(DevBmp_InitFTCallbacks(nullptr, nullptr, nullptr), E00_FATAL_ERROR);
+  static int calls = 0;
+  const auto hook = [](void*, const char*, double, uint16_t, const char*, uint32_t* count, double,
+                       uint32_t* glyphs, uint32_t* flags) -> uint16_t {
+    ++calls;
+    *count = 1;
+    glyphs[0] = 36;  // Some glyph of the face.
+    flags[0] = 0;
+    return 0;
+  };
+  ASSERT_EQ(DevBmp_InitFTCallbacks(device, hook, nullptr), 0);
+  const Box where = box(300, 40, 340, 440);
+  const Ink one = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", where));
+  EXPECT_GT(calls, 0);
+  ASSERT_EQ(DevBmp_InitFTCallbacks(device, nullptr, nullptr), 0);
+  const Ink five = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", where));
+  EXPECT_GT(one.count, 0);
+  EXPECT_LT(one.bottom - one.top, (five.bottom - five.top) / 2);
+}
+
+TEST_F(BitmapText, RgbaTextIsSmoothOrPlainAsAsked) {
+  useSystemFont();
+  const KxTextFont arial = textFont();
+  const uint16_t blue[3] = {0, 0, 0xFF00};
+  for (int16_t smoothing : {0, 1}) {
+    constexpr int kWidth = 120, kHeight = 40;
+    std::vector<uint8_t> pixels(kWidth * kHeight * 4, 0xFF);
+    ASSERT_EQ(kx_drawText_RawRGBA(device, pixels.data(), kWidth, kHeight, kWidth, 30, &arial, 0, 2, smoothing,
+                                  1800, blue, "Smooth"),
+              0);
+    int full = 0, partial = 0, right = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      const uint8_t* p = &pixels[i * 4];
+      if (p[0] == 0xFF && p[2] == 0xFF) continue;
+      right = std::max(right, i % kWidth);
+      (p[0] == 0 && p[1] == 0 && p[2] == 0xFF && p[3] == 0 ? full : partial) += 1;
+    }
+    EXPECT_GT(full, 30);
+    EXPECT_EQ(partial == 0, smoothing == 0);
+    EXPECT_GE(right, kWidth - 4);  // Alignment 2 ends the text at x.
+  }
+}
+
+class BitmapTextSheet : public BitmapText, public testing::WithParamInterface<uint16_t> {};
+
+// A sheet of text to look at.
+TEST_P(BitmapTextSheet, DrawsASheetOfText) {
+  useSystemFont();
+  DevBmp_SetUseRGBpalette(device, GetParam());
+  const Bytes png = exported([&](DrawEnv& env) {
+    const auto put = [&](FontInst f, const char* text, int l, int t, int r, int b) {
+      const Box where = box(l, t, r, b);
+      DevBmp_DrawLabel(&env, &f, &where, text, 1, 0, 0, nullptr, 0);
+    };
+    int y = 10;
+    for (int size : {9, 13, 18, 26}) {
+      put(font(pixels(size)), "Sizes \xc3\xa9t\xc3\xa9 AVA", 10, y, 300, y + 40);
+      y += size + 10;
+    }
+    for (int16_t size : {800, 900, 1200, 1500, 1800}) {
+      FontInst f = font(size);
+      char name[] = "bitmap";
+      f.faceName = name;
+      put(f, "Built-in cells", 10, y, 300, y + 20);
+      y += 20;
+    }
+    FontInst styled = font(pixels(16));
+    styled.style = KX_FONT_UNDERLINE;
+    put(styled, "Underlined", 10, y, 300, y + 30);
+    styled.style = KX_FONT_STRIKE_OUT;
+    put(styled, "Struck out", 160, y, 300, y + 30);
+    y += 30;
+    FontInst framed = font(pixels(16));
+    framed.fancyBox = {.outline = 1, .style = 1};
+    framed.border = solidLine(0, 0, 160);
+    framed.background = solidArea(230, 230, 120);
+    put(framed, "Framed", 10, y, 200, y + 40);
+    FontInst wrapped = font(pixels(14));
+    LabelPlacement placement{.anchor = {420, 80}, .box = {340, 40, 500, 160}, .wrap = 1};
+    const Box unused{};
+    DevBmp_DrawLabel(&env, &wrapped, &unused, "A wrapped label breaks into lines at its box", 1, 0, 0,
+                     &placement, sizeof placement);
+    for (uint16_t o : {KX_TEXT_TURNED_90, KX_TEXT_TURNED_45, KX_TEXT_TURNED_315, KX_TEXT_TURNED_180})
+      put(font(pixels(14), o), "Turned", 360, 220, 460, 320);
+    put(font(pixels(16), KX_TEXT_STACKED), "STACK", 560, 40, 600, 300);
+    FontInst shadowed = font(pixels(20));
+    shadowed.shadow = {
+        .offsetX = dvScaleWidth(&env, 2), .offsetY = pixels(-2), .red = 40000, .green = 40000, .blue = 40000};
+    put(shadowed, "Shadow", 360, 360, 600, 400);
+    const Box para = box(10, 400, 200, 470);
+    DevBmp_DrawPara(&env, &wrapped, nullptr, nullptr, &para,
+                    "A paragraph of greedy lines, \xc3\xa9t\xc3\xa9 too", 1, 0, 0, nullptr, 0);
+  });
+  const std::string path =
+      testing::TempDir() + "bitmap_text_sheet_" + (GetParam() ? "rgb" : "palette") + ".png";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+  EXPECT_GT(inkOf(decodeImage(png)).count, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnPaletteAndTrueColourCanvases, BitmapTextSheet, testing::Values(0, 1));
+
+}  // namespace
+}  // namespace kx::test
