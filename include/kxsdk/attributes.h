@@ -1821,6 +1821,75 @@ typedef struct PresetValue {
   uint16_t entry;
 } PresetValue;
 
+/** The value of the range codes, KX_ATTR_X_RANGE and its kin (24 bytes). A set takes the ends in either
+ * order; a get answers the maximum first. */
+typedef struct RangeValue {
+  uint16_t mode; /**< 0 automatic, 1 both ends given, 2 minimum given, 3 maximum given. */
+  uint16_t unused[3];
+  double first, second;
+} RangeValue;
+
+/** The value of the divisions codes, KX_ATTR_X_DIVISIONS and its kin (14 bytes). A negative majorCount is
+ * refused with E00_RANGE_ERROR. */
+typedef struct DivisionsValue {
+  uint16_t logarithmic, majorGiven, minorGiven;
+  int16_t majorStyle, minorStyle; /**< Of the tick and grid records, 1 to 8. */
+  int16_t majorCount, minorCount; /**< Taken when the switch beside them is on. */
+} DivisionsValue;
+
+/** The value of KX_ATTR_CATEGORY_GRID (10 bytes). KX_ATTR_CATEGORY2_GRID and KX_ATTR_Z_GRID move only the
+ * first three words of it. */
+typedef struct CategoryGridValue {
+  int16_t majorStyle, minorStyle, minorCount, superStyle, superInterval;
+} CategoryGridValue;
+
+/** The value of the major step codes, KX_ATTR_Y1_MAJOR_STEP and its kin (16 bytes). */
+typedef struct MajorStepValue {
+  uint16_t on; /**< Nonzero: the automatic scale takes `step` when it suits the range. */
+  uint16_t unused[3];
+  double step; /**< In axis values. */
+} MajorStepValue;
+
+/** The value of KX_ATTR_STOCK_PANE2, KX_ATTR_STOCK_PANE3 and KX_ATTR_STOCK_PANE4 (68 bytes). A name is cut
+ * to 63 bytes at a whole UTF-8 character. */
+typedef struct StockPaneValue {
+  uint16_t shown, style;
+  char name[64];
+} StockPaneValue;
+
+/** The value of KX_ATTR_Y_AXIS_PANES (22 bytes): the bands of Y1 to Y4 in percent from the bottom, and
+ * whether Y2, Y3 and Y4 are in use (a get answers 0 or the bit value 1, 2 or 4). */
+typedef struct AxisPanesValue {
+  struct {
+    int16_t start, end;
+  } pane[4];
+  uint16_t y2, y3, y4;
+} AxisPanesValue;
+
+/** The value of KX_ATTR_SHADOW_OFFSET (8 bytes): the offset of the series' shadows, y upwards. */
+typedef struct ShadowOffsetValue {
+  int16_t x, y;
+  int16_t stored[2];
+} ShadowOffsetValue;
+
+/** The value of KX_ATTR_STORED_684 and KX_ATTR_STORED_685 (16 bytes): a series' stored real. */
+typedef struct SeriesRealValue {
+  int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
+  uint16_t unused[3];
+  double value;
+} SeriesRealValue;
+
+/** The value of KX_ATTR_ERROR_BAR_KIND, KX_ATTR_ERROR_BAR_SIDE and KX_ATTR_ERROR_BAR_AMOUNTS (32 bytes). The
+ * first moves `kind`, the second `side`, the third `plus`, `minus`, `capWidth` and `multiple`. */
+typedef struct ErrorBarValue {
+  int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
+  int16_t axis;   /**< 0 the Y error bar, else the X error bar. */
+  uint16_t kind, side;
+  double plus, minus;
+  uint16_t capWidth, multiple;
+  uint16_t unused[2];
+} ErrorBarValue;
+
 /** The value of KX_ATTR_FONT_FRAME (4 bytes): FancyBoxInfo as one u32, `outline` in the low half. */
 typedef FancyBoxInfo FontFrameValue;
 

@@ -1,25 +1,10 @@
-// The 2D and pie classes' codes: dispatch over their tables, which grow one row per code.
+// The 2D and pie classes' codes: dispatch over their tables.
 #include "attributes/codes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/highlights.h"
 
 namespace kx {
 namespace {
-
-// The 2D class's codes, by code. A row is added for each code as it is built.
-constexpr CodeRow kBarCodes[] = {fieldCode < [](Graph & g) -> auto& {return g.dataLook.seriesInColumns;
-}  // namespace
-> (KX_ATTR_DATA_SERIES_IN_COLUMNS),
-};  // namespace kx
-static_assert(isCodeTable(kBarCodes));
-
-// The pie class's codes, by code.
-constexpr CodeRow kPieCodes[] = {fieldCode < [](Graph & g) -> auto& {return g.look.pie.bTotalIsFirstValue;
-}
-> (KX_ATTR_PIE_TOTAL_IS_FIRST_VALUE),
-}
-;
-static_assert(isCodeTable(kPieCodes));
 
 // The dispatch answers 0 outside the codes that each side knows.
 constexpr int kFirstBarGetCode = 2, kFirstBarSetCode = 1, kLastBarCode = 823;
@@ -35,8 +20,11 @@ Answer guarded(Run run) {
 
 }  // namespace
 
-std::span<const CodeRow> barCodes() { return kBarCodes; }
-std::span<const CodeRow> pieCodes() { return kPieCodes; }
+const CodeRow* findBarCode(int code) {
+  for (const auto table : {barWordCodes(), axisCodes(), dataTextCodes(), seriesCodes()})
+    if (const CodeRow* row = findCode(table, code)) return row;
+  return nullptr;
+}
 
 }  // namespace kx
 
@@ -46,26 +34,29 @@ uint16_t GetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t obj
                     void* value) {
   if (!graph || !value || code < kFirstBarGetCode || code > kLastBarCode) return kNotHandled;
   const Target target{series, static_cast<int16_t>(group), objectId};
-  return static_cast<uint16_t>(getByTable(kBarCodes, *graph, target, code, value));
+  const CodeRow* row = findBarCode(code);
+  return row && row->get ? static_cast<uint16_t>(row->get(*graph, target, value)) : kNotHandled;
 }
 
 uint16_t SetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t objectId, int16_t code,
                     void* value) {
   if (!graph || !value || code < kFirstBarSetCode || code > kLastBarCode) return kNotHandled;
   const Target target{series, static_cast<int16_t>(group), objectId};
-  return guarded<uint16_t>(
-      [&] { return static_cast<uint16_t>(setByTable(kBarCodes, *graph, target, code, value)); });
+  return guarded<uint16_t>([&] {
+    const CodeRow* row = findBarCode(code);
+    return row && row->set ? static_cast<uint16_t>(row->set(*graph, target, value)) : kNotHandled;
+  });
 }
 
 int16_t GetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
-  return getByTable(kPieCodes, *graph, Target{series, group, KX_OBJ_NONE}, code, value);
+  return getByTable(pieCodes(), *graph, Target{series, group, KX_OBJ_NONE}, code, value);
 }
 
 int16_t SetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
   return guarded<int16_t>([&] {
-    return setByTable(kPieCodes, *graph, Target{series, group, KX_OBJ_NONE}, code, value);
+    return setByTable(pieCodes(), *graph, Target{series, group, KX_OBJ_NONE}, code, value);
   });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 #include <type_traits>
@@ -19,6 +20,10 @@ static_assert(sizeof(PresetValue) == 4 && sizeof(FontFrameValue) == 4 && sizeof(
 static_assert(sizeof(FontNameInfo) == 36 && sizeof(EffectDescriptor) == 168 &&
               sizeof(EffectBlockValue) == 3464);
 static_assert(sizeof(DropShadowInst) == 18 && sizeof(RGB16) == 6 && sizeof(Box) == 8);
+static_assert(sizeof(RangeValue) == 24 && sizeof(DivisionsValue) == 14 && sizeof(CategoryGridValue) == 10);
+static_assert(sizeof(MajorStepValue) == 16 && sizeof(StockPaneValue) == 68 && sizeof(AxisPanesValue) == 22 &&
+              sizeof(ShadowOffsetValue) == 8);
+static_assert(sizeof(SeriesRealValue) == 16 && sizeof(ErrorBarValue) == 32);
 
 inline constexpr int16_t kDone = KX_ATTR_DONE;
 inline constexpr int16_t kNotHandled = KX_ATTR_NOT_HANDLED;
@@ -140,11 +145,67 @@ constexpr CodeRow ownCode(int16_t code) {
   return {code, sizeof(Value), get, set};
 }
 
+// A margin record's four margins seen as a box: left, top, right, bottom. `margins` names the record.
+template <auto margins>
+struct MarginBoxCode {
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    const auto& m = margins(graph);
+    writeValue(value, Box{m.left, m.top, m.right, m.bottom});
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    const auto box = readValue<Box>(value);
+    auto& m = margins(graph);
+    m.left = box.left;
+    m.top = box.top;
+    m.right = box.right;
+    m.bottom = box.bottom;
+    return kDone;
+  }
+};
+
+template <auto margins>
+constexpr CodeRow marginBoxCode(int16_t code) {
+  return {code, sizeof(Box), &MarginBoxCode<margins>::get, &MarginBoxCode<margins>::set};
+}
+
+// ---- Tables gathered from lists ----
+
+template <size_t... N>
+constexpr auto joinRows(const std::array<CodeRow, N>&... lists) {
+  std::array<CodeRow, (N + ...)> all{};
+  size_t at = 0;
+  ((std::copy(lists.begin(), lists.end(), all.begin() + at), at += N), ...);
+  return all;
+}
+
+// A row of code 0 stands for a code that an element of a matrix does not have.
+template <size_t N>
+constexpr size_t countRows(const std::array<CodeRow, N>& rows) {
+  return static_cast<size_t>(
+      std::count_if(rows.begin(), rows.end(), [](const CodeRow& r) { return r.code; }));
+}
+
+// The rows of real codes, in code order.
+template <size_t Count, size_t N>
+constexpr std::array<CodeRow, Count> sortedRows(const std::array<CodeRow, N>& rows) {
+  std::array<CodeRow, Count> sorted{};
+  std::copy_if(rows.begin(), rows.end(), sorted.begin(), [](const CodeRow& r) { return r.code; });
+  std::sort(sorted.begin(), sorted.end(), [](const CodeRow& a, const CodeRow& b) { return a.code < b.code; });
+  return sorted;
+}
+
 // ---- The tables of the engine classes ----
 
 std::span<const CodeRow> commonGraphCodes();  // The graph-wide codes of the common class.
-std::span<const CodeRow> barCodes();          // The 2D class.
 std::span<const CodeRow> pieCodes();          // The pie class.
+
+// The 2D class keeps one table for each kind of record; no code is in two of them.
+std::span<const CodeRow> barWordCodes();   // The graph-wide words of the Look and the data look.
+std::span<const CodeRow> axisCodes();      // The axis records and the axis data records.
+std::span<const CodeRow> dataTextCodes();  // The data label's number format.
+std::span<const CodeRow> seriesCodes();    // One series, one group or one highlighted item.
+const CodeRow* findBarCode(int code);
 
 // The size of the value of a code of the area, line and font looks or of the common item path; 0 for none.
 uint16_t instanceCodeSize(int code);

@@ -230,3 +230,506 @@ TEST_F(Codes, AFontReadsWhetherTheItemHasAHighlight) {
 
 }  // namespace
 }  // namespace kx
+
+#include <sys/mman.h>
+
+namespace kx {
+namespace {
+
+TEST_F(Codes, RangesDivisionsAndPlacementsRefuseWhatTheyCannotHold) {
+  // A range set in either order reads the maximum first.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_RANGE, RangeValue{1, {}, 10, 50}), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.fManualMin, 10);
+  EXPECT_EQ(graph->dataLook.dataY1.fManualMax, 50);
+  const auto range = get<RangeValue>(KX_OBJ_NONE, KX_ATTR_Y1_RANGE);
+  EXPECT_EQ(range.mode, 1);
+  EXPECT_EQ(range.first, 50);
+  EXPECT_EQ(range.second, 10);
+
+  // A negative major count changes none of the seven fields; the road shows the range error as 0.
+  const DivisionsValue before = get<DivisionsValue>(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS, DivisionsValue{1, 1, 1, 5, 5, -1, 3}), 0);
+  const DivisionsValue given{1, 1, 1, 5, 5, -1, 3};
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS,
+                       const_cast<DivisionsValue*>(&given)),
+            E00_RANGE_ERROR);
+  const DivisionsValue after = get<DivisionsValue>(KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+
+  // A label placement outside 0 to 4 answers 0 and is not stored.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT, int16_t{3}), 1);
+  for (const int16_t bad : {int16_t{7}, int16_t{-1}}) {
+    EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT, bad), 0);
+    EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_X_DATA_LABEL_PLACEMENT), 3);
+  }
+
+  // Quadrant cuts ignore values out of their bounds and are done.
+  struct Quadrant {
+    int code;
+    int16_t value, stored;
+  };
+  for (const Quadrant q :
+       {Quadrant{KX_ATTR_QUADRANT_COLUMNS, 0, 0}, Quadrant{KX_ATTR_QUADRANT_COLUMNS, 3, 3},
+        Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, 101, 0}, Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, -1, 0},
+        Quadrant{KX_ATTR_QUADRANT_ROW_SPLIT, 100, 100}}) {
+    EXPECT_EQ(set(KX_OBJ_NONE, q.code, q.value), 1);
+    EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, q.code), q.stored) << q.code << " " << q.value;
+  }
+}
+
+TEST_F(Codes, WordsThatKeepOthersInStep) {
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_BAR_OVERLAP, int16_t{-7}), 1);
+  EXPECT_EQ(graph->look.risers.storedHalfOverlap, -3);
+
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{5}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 5);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{0}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 4);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS, uint16_t{1}), 1);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS), 5);
+
+  // A legend box that moves a little keeps the measured layout.
+  Box box = graph->look.legend.boxLegend;
+  graph->legend.laidOut = 1;
+  graph->legend.nLegendLayout = LegendSide::bottom;
+  box.right = static_cast<int16_t>(box.right + 10);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_BOX, box), 1);
+  EXPECT_EQ(graph->legend.laidOut, 1);
+  EXPECT_EQ(graph->legend.nLegendLayout, LegendSide::none);
+  box.right = static_cast<int16_t>(box.right + 20);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_LEGEND_BOX, box), 1);
+  EXPECT_EQ(graph->legend.laidOut, 0);
+
+  // An axis title keeps its offset from the frame.
+  const Box frame = graph->look.boxPlotFrame;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y3_TITLE_BOX, Box{100, 200, 300, 0}), 1);
+  EXPECT_EQ(graph->look.titles.y3.offsetX, 100 - frame.left);
+  EXPECT_EQ(graph->look.titles.y3.offsetY, 200 - frame.top);
+
+  // Bubbles take the marker size, and a fifth of it as their smallest.
+  const int16_t markers = graph->look.risers.nMarkerSize;
+  graph->look.type.nGraphType = KX_TYPE_BUBBLE;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_MARKER_SIZE, int16_t{12}), 1);
+  EXPECT_EQ(graph->look.bubble.maxHalfSize, 12);
+  EXPECT_EQ(graph->look.bubble.minHalfSize, 2);
+  EXPECT_EQ(graph->look.risers.nMarkerSize, markers);
+}
+
+TEST_F(Codes, TheOrientationTurnsTheType) {
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_ORIENTATION), KX_VERTICAL);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_ORIENTATION, uint16_t{KX_HORIZONTAL}), 1);
+  EXPECT_STREQ(GetGraphTypeName(graph), "HBars");
+  EXPECT_EQ(graph->look.type.nGraphType, 25);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_ORIENTATION), KX_HORIZONTAL);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_ORIENTATION, uint16_t{KX_VERTICAL}), 1);
+  EXPECT_STREQ(GetGraphTypeName(graph), "Bars");
+}
+
+TEST_F(Codes, FormatsAreCopiedWithinTheirFields) {
+  // A host's format in read-only memory whose prefix fills its field.
+  const long page = sysconf(_SC_PAGESIZE);
+  void* memory =
+      mmap(nullptr, static_cast<size_t>(page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  auto* format = static_cast<AdvFormatStruct*>(memory);
+  *format = AdvFormatStruct{};
+  format->category = 2;
+  std::memset(format->prefix, 'p', sizeof format->prefix);
+  ASSERT_EQ(mprotect(memory, static_cast<size_t>(page), PROT_READ), 0);
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT, memory),
+            1);
+  munmap(memory, static_cast<size_t>(page));
+  const auto back = get<AdvFormatStruct>(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT);
+  EXPECT_EQ(std::string(back.prefix), std::string(19, 'p'));
+
+  // Y1's label code is read from a live format; X's is read as stored.
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT_CODE, uint16_t{4}), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT_CODE, uint16_t{4}), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.labelFormat.category, 0);
+  AdvFormatStruct percent{};
+  percent.category = KX_FORMAT_PERCENT;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT, percent), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT, percent), 1);
+  AdvFormatStruct copy = percent;
+  uint16_t derived = 4;
+  SetAdvFormat(&derived, &copy);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT_CODE), derived);
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT_CODE), 4);
+
+  // Without formats by series, the data label format is Y2's and Y1's.
+  AdvFormatStruct two{};
+  two.category = 2;
+  two.decimals = 2;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT, two), 1);
+  EXPECT_EQ(graph->dataLook.dataY1.fmtDataText.decimals, 2);
+  EXPECT_EQ(graph->dataLook.dataY2.fmtDataText.decimals, 2);
+}
+
+TEST_F(Codes, StockPaneNamesAreCutAtAWholeCharacter) {
+  StockPaneValue pane{1, 2, {}};
+  std::memset(pane.name, 'a', sizeof pane.name);
+  // A two-byte character across the last byte of the field is dropped whole.
+  pane.name[62] = static_cast<char>(0xC3);
+  pane.name[63] = static_cast<char>(0xA9);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STOCK_PANE3, pane), 1);
+  const auto back = get<StockPaneValue>(KX_OBJ_NONE, KX_ATTR_STOCK_PANE3);
+  EXPECT_EQ(std::string(back.name), std::string(62, 'a'));
+  EXPECT_EQ(back.style, 2);
+}
+
+// The series' own formats address the data look's records, which may be fewer than the Look's.
+TEST_F(Codes, FormatsBySeriesStayInsideBothArrays) {
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  graph->storage.info.seriesCount = 3;
+  graph->storage.info.groupCount = 2;
+  graph->look.dataLabels.wDataTextShow = kDataTextPerSeries;
+  graph->dataLook.series.resize(2);
+  ASSERT_GE(graph->look.series.records.count(), 3);
+
+  EXPECT_EQ(set(KX_OBJ_DATA_ITEM, KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{7}, 1), 1);
+  EXPECT_EQ(graph->dataLook.series.find(1)->nDataTextFormat, 7);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{9}), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.nDataTextFormat, 9);
+  // KX_ALL reads the first series.
+  graph->dataLook.series.find(0)->nDataTextFormat = 5;
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT_CODE), 5);
+
+  struct Bad {
+    int code;
+    int16_t series;
+    int16_t getAnswer, setAnswer;
+  };
+  // Series 2 has a Look record but no data record; 5 has neither. The road shows a set's range error as 0.
+  const Bad cases[] = {
+      {KX_ATTR_DATA_LABEL_FORMAT_CODE, 2, E00_RANGE_ERROR, 0},
+      {KX_ATTR_DATA_LABEL_FORMAT_CODE, 5, E00_RANGE_ERROR, 0},
+      {KX_ATTR_SERIES_FORMAT_CODE, 2, E00_RANGE_ERROR, 1},
+      {KX_ATTR_SERIES_FORMAT_CODE, -2, E00_RANGE_ERROR, 1},
+  };
+  for (const Bad& c : cases) {
+    int16_t answer = 0;
+    get<uint16_t>(KX_OBJ_DATA_ITEM, c.code, uint16_t{}, &answer, c.series);
+    EXPECT_EQ(answer, c.getAnswer) << c.code << " " << c.series;
+    EXPECT_EQ(set(KX_OBJ_DATA_ITEM, c.code, uint16_t{3}, c.series), c.setAnswer) << c.code << " " << c.series;
+  }
+  for (const int code : {KX_ATTR_DATA_LABEL_FORMAT, KX_ATTR_SERIES_FORMAT}) {
+    int16_t answer = 0;
+    get<AdvFormatStruct>(KX_OBJ_DATA_ITEM, code, AdvFormatStruct{}, &answer, 2);
+    EXPECT_EQ(answer, E00_RANGE_ERROR) << code;
+  }
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_NE(record.nDataTextFormat, 3);
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+class PieCodes : public Codes {
+ protected:
+  template <class T>
+  int16_t pieSet(int code, T value, int16_t series = KX_ALL) {
+    EXPECT_EQ(GetAttrSize(static_cast<int16_t>(code)), sizeof value) << code;
+    return SetPieAttr(graph, series, KX_ALL, static_cast<int16_t>(code), &value);
+  }
+  template <class T>
+  T pieGet(int code, T start = T{}, int16_t* answer = nullptr, int16_t series = KX_ALL) {
+    const int16_t result = GetPieAttr(graph, series, KX_ALL, static_cast<int16_t>(code), &start);
+    if (answer) *answer = result;
+    return start;
+  }
+};
+
+TEST_F(PieCodes, EveryWordReadsBackWithItsRule) {
+  struct Case {
+    int code;
+    int16_t value;
+    int16_t answer;  // of the set
+    int16_t read;    // after it
+  };
+  const Case cases[] = {
+      {KX_ATTR_PIE_START_ANGLE, -30, 1, 330},
+      {KX_ATTR_PIE_START_ANGLE, 725, 1, 5},
+      {KX_ATTR_PIE_START_ANGLE, 360, 1, 0},
+      {KX_ATTR_PIE_DEPTH, 25, 1, 25},
+      {KX_ATTR_PIE_DEPTH, -1, 10, 25},
+      {KX_ATTR_PIE_DEPTH, 3276, 1, 3276},
+      {KX_ATTR_PIE_DEPTH, 3277, 10, 3276},
+      {KX_ATTR_PIE_TILT, 90, 10, 0},
+      {KX_ATTR_PIE_TILT, 89, 1, 89},
+      {KX_ATTR_PIE_RING_HOLE, -2, 10, 25},
+      {KX_ATTR_PIES_PER_ROW, 3, 1, 3},
+      {KX_ATTR_PIE_TITLE_AUTOFIT, 0, 1, 0},
+      {KX_ATTR_STORED_197, 7, 1, 7},
+      {KX_ATTR_PIE_TITLE_SHOWN, 0, 1, 0},
+      {KX_ATTR_PIE_TOTAL_SHOWN, 1, 1, 1},
+      {KX_ATTR_PIE_ASPECT_FIT, 0, 1, 0},
+      {KX_ATTR_PIE_CLOCKWISE, 0, 1, 0},
+      {KX_ATTR_PIE_FEELER_WEDGES, 1, 1, 1},
+      {KX_ATTR_PIE_OTHERS_DETAIL, 0, 1, 0},
+      {KX_ATTR_PIE_VALUE_PLACEMENT, 7, 1, 7},
+      {KX_ATTR_PIE_NAME_PLACEMENT, 2, 1, 2},
+      {KX_ATTR_PIE_BREAKOUT_SLICE, 3, 1, 3},
+      {KX_ATTR_PIE_OBLIQUE_DEPTH, 1, 1, 1},
+      {KX_ATTR_STORED_794, 0, 1, 0},
+      {KX_ATTR_PIE_TOTAL_IS_FIRST_VALUE, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pieSet(c.code, c.value), c.answer) << c.code << " " << c.value;
+    EXPECT_EQ(pieGet<int16_t>(c.code), c.read) << c.code << " " << c.value;
+  }
+  // The depth is kept in tenths; the aspect fit and the oblique depth are words of their own.
+  EXPECT_EQ(graph->look.pie.nPieDepth, 32760);
+  EXPECT_EQ(graph->look.pie.bPieAspectFit, 0);
+  EXPECT_EQ(graph->pieExtras.bObliqueDepth, 1);
+  // Through the road a range error shows as 0.
+  int16_t depth = 3277;
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH, &depth), 0);
+  depth = 2000;
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_PIE_DEPTH, &depth), 1);
+  EXPECT_EQ(pieGet<int16_t>(KX_ATTR_PIE_DEPTH), 2000);
+
+  // The quadruples are the margins as a box; the title's defaults read (35, 80, 35, 10).
+  const Box title = pieGet<Box>(KX_ATTR_PIE_TITLE_MARGINS);
+  EXPECT_EQ(title.left, 35);
+  EXPECT_EQ(title.top, 80);
+  EXPECT_EQ(title.right, 35);
+  EXPECT_EQ(title.bottom, 10);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_MARGINS, Box{1, 2, 3, 4}), 1);
+  EXPECT_EQ(graph->look.pie.rcPieMargins.bottom, 4);
+  EXPECT_EQ(pieGet<Box>(KX_ATTR_PIE_MARGINS).right, 3);
+
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_OTHERS_THRESHOLD, 2.5), 1);
+  EXPECT_EQ(pieGet<double>(KX_ATTR_PIE_OTHERS_THRESHOLD), 2.5);
+
+  // A label that fills its field ends inside it.
+  std::array<char, KX_TEXT_SIZE> label;
+  label.fill('o');
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_OTHERS_LABEL, label), 1);
+  const auto back = pieGet<std::array<char, KX_TEXT_SIZE>>(KX_ATTR_PIE_OTHERS_LABEL);
+  EXPECT_EQ(std::string(back.data()), std::string(KX_TEXT_SIZE - 1, 'o'));
+}
+
+TEST_F(PieCodes, SliceWordsStayInsideTheirArray) {
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  graph->dataLook.series.resize(3);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY, 40}), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.slice.stored[2], 40);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY, 0xFFFF}), 10);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.slice.stored[2], 40);
+  int16_t answer = 0;
+  pieGet(KX_ATTR_STORED_193, SeriesWordValue{KX_INDEX_EVERY}, &answer);
+  EXPECT_EQ(answer, 17);
+
+  // The call's own series, and indexes just past the array.
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_FEELER, SeriesWordValue{KX_INDEX_ADDRESSED, 0}, 2), 1);
+  EXPECT_EQ(graph->dataLook.series.find(2)->slice.bFeeler, 0);
+  pieGet(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{3}, &answer);
+  EXPECT_EQ(answer, 10);
+  pieGet(KX_ATTR_SLICE_FEELER, SeriesWordValue{3}, &answer);
+  EXPECT_EQ(answer, 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_FEELER, SeriesWordValue{3, 1}), 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{KX_INDEX_EVERY, 1}), 17);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{1, 1}), 1);
+  EXPECT_EQ(pieGet(KX_ATTR_SLICE_IN_OTHERS, SeriesWordValue{1}).value, 1);
+
+  // Restoring the slices clears their detachment and their hidden word.
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 30}), 1);
+  EXPECT_EQ(pieSet(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{2, 1}), 1);
+  int16_t none = 0;
+  EXPECT_EQ(SetPieAttr(graph, KX_ALL, KX_ALL, KX_ATTR_PIE_RESTORE_SLICES, &none), 1);
+  EXPECT_EQ(GetPieAttr(graph, KX_ALL, KX_ALL, KX_ATTR_PIE_RESTORE_SLICES, &none), 0);
+  EXPECT_EQ(graph->dataLook.series.find(1)->slice.nExplode, 0);
+  EXPECT_EQ(graph->dataLook.series.find(2)->slice.bHideSlice, 0);
+
+  // Without a document's per-group array, the group word cannot be reached.
+  pieGet(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0}, &answer);
+  EXPECT_EQ(answer, 7);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0, 1}), 17);
+}
+
+TEST_F(PieCodes, TheValueFormatDropsAHostCodeForALiveFormat) {
+  AdvFormatStruct live{};
+  live.category = 2;
+  struct Case {
+    uint16_t code, after;
+  };
+  for (const Case c : {Case{62, 0}, Case{12, 12}}) {
+    EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, c.code), 1);
+    EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT, live), 1);
+    EXPECT_EQ(pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE), c.after) << c.code;
+  }
+  EXPECT_EQ(pieGet<AdvFormatStruct>(KX_ATTR_PIE_VALUE_FORMAT).category, 2);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_TOTAL_FORMAT, live), 1);
+  EXPECT_EQ(pieGet<AdvFormatStruct>(KX_ATTR_PIE_TOTAL_FORMAT).category, 2);
+  EXPECT_EQ(pieSet(KX_ATTR_STORED_197, uint16_t{3}), 1);
+  EXPECT_EQ(graph->dataLook.fmtTotal.category, 0);
+
+  // By series: a series without a record reads a range error; the first series stands for all.
+  graph->look.dataLabels.wDataTextShow = kDataTextPerSeries;
+  int16_t answer = 0;
+  pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{}, &answer);
+  EXPECT_EQ(answer, 10);
+  ASSERT_EQ(CreateRisers(graph, 2), 0);
+  graph->storage.info.seriesCount = 2;
+  graph->storage.info.groupCount = 1;
+  graph->dataLook.series.resize(2);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{8}), 1);
+  EXPECT_EQ(pieGet<uint16_t>(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{}, nullptr, 1), 8);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT_CODE, uint16_t{9}, 5), 10);
+  EXPECT_EQ(pieSet(KX_ATTR_PIE_VALUE_FORMAT, live, 5), 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The per-series arrays have counts of their own: each code tests the array that it indexes.
+class SeriesCodes : public Codes {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CreateRisers(graph, 4), 0);
+    graph->storage.info.seriesCount = 4;
+    graph->storage.info.groupCount = 3;
+    // Fewer records in the data look and fewer shapes than the Look has records.
+    graph->dataLook.series.resize(2);
+    graph->look.series.awSeriesShape.resize(3);
+    graph->dataLook.groupHidden.resize(3);
+    ASSERT_EQ(graph->look.series.records.count(), 4);
+  }
+  template <class T>
+  int16_t setAt(int code, T value, int16_t series, int16_t group = KX_ALL) {
+    EXPECT_EQ(GetAttrSize(static_cast<int16_t>(code)), sizeof value) << code;
+    return static_cast<int16_t>(SetBarAttr(graph, series, static_cast<uint16_t>(group), KX_OBJ_DATA_ITEM,
+                                           static_cast<int16_t>(code), &value));
+  }
+  template <class T>
+  int16_t getAt(int code, T& value, int16_t series, int16_t group = KX_ALL) {
+    return static_cast<int16_t>(GetBarAttr(graph, series, static_cast<uint16_t>(group), KX_OBJ_DATA_ITEM,
+                                           static_cast<int16_t>(code), &value));
+  }
+};
+
+TEST_F(SeriesCodes, TheAddressedSeriesNeedsItsRecord) {
+  struct Case {
+    int code;
+    int16_t series;
+    int16_t getAnswer, setAnswer;
+  };
+  const Case cases[] = {
+      {KX_ATTR_SERIES_CURVED, 1, 1, 1},        {KX_ATTR_SERIES_CURVED, 3, 10, 1},
+      {KX_ATTR_SERIES_CURVED, 9, 10, 1},       {KX_ATTR_SERIES_MAXIMUM_LINE, 3, 1, 1},
+      {KX_ATTR_SERIES_STACK_ORDER, 3, 17, 17}, {KX_ATTR_SERIES_STACK_ORDER, 1, 1, 1},
+      {KX_ATTR_SERIES_SHAPE, 2, 1, 1},         {KX_ATTR_SERIES_SHAPE, 3, 10, 1},
+      {KX_ATTR_SERIES_SYMBOL, 3, 1, 1},        {KX_ATTR_SERIES_SYMBOL, 4, 10, 1},
+  };
+  for (const Case& c : cases) {
+    uint16_t value = 77;
+    EXPECT_EQ(getAt(c.code, value, c.series), c.getAnswer) << c.code << " " << c.series;
+    if (c.getAnswer != 1 || c.code == KX_ATTR_SERIES_MAXIMUM_LINE) {
+      EXPECT_EQ(value, 77) << c.code;
+    }
+    EXPECT_EQ(setAt(c.code, uint16_t{2}, c.series), c.setAnswer) << c.code << " " << c.series;
+  }
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+  EXPECT_EQ(graph->dataLook.series.find(1)->smoothLine, 2);
+  EXPECT_EQ(graph->look.series.awSeriesShape.count(), 3);
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_STACK_ORDER, int16_t{3}, 1), 10);
+  // Codes 100 and 104 are one field.
+  uint16_t fit = 0;
+  EXPECT_EQ(setAt(KX_ATTR_TREND_LINEAR, uint16_t{1}, 0), 1);
+  EXPECT_EQ(getAt(KX_ATTR_TREND_LINEAR_ALT, fit, 0), 1);
+  EXPECT_EQ(fit, 1);
+}
+
+TEST_F(SeriesCodes, IndexedFormsStopAtTheirArray) {
+  struct Case {
+    int code;
+    int16_t index;
+    int16_t answer;  // of both sides
+  };
+  const Case cases[] = {
+      {KX_ATTR_SERIES_HIDDEN, 1, 1},
+      {KX_ATTR_SERIES_HIDDEN, 2, 17},
+      {KX_ATTR_SERIES_HIDDEN, KX_INDEX_ADDRESSED, 1},
+      {KX_ATTR_SERIES_Y_ERROR_BARS, 3, 1},
+      {KX_ATTR_SERIES_Y_ERROR_BARS, 4, 17},
+      {KX_ATTR_SERIES_SHAPE_BY_INDEX, 2, 1},
+      {KX_ATTR_SERIES_SHAPE_BY_INDEX, 3, 17},
+      {KX_ATTR_GROUP_HIDDEN, 2, 1},
+      {KX_ATTR_GROUP_HIDDEN, 3, 17},
+      {KX_ATTR_SERIES_HIDDEN_IN_LEGEND, -2, 17},
+  };
+  for (const Case& c : cases) {
+    SeriesWordValue word{c.index, 0};
+    EXPECT_EQ(getAt(c.code, word, 1, 1), c.answer) << c.code << " " << c.index;
+    EXPECT_EQ(setAt(c.code, SeriesWordValue{c.index, 1}, 1, 1), c.answer) << c.code << " " << c.index;
+  }
+  // Every entry, and only those the array has; a read of every entry is out of range.
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_AXIS_BY_INDEX, SeriesWordValue{KX_INDEX_EVERY, 1}, 0), 1);
+  for (const DataSerDepLook& record : graph->dataLook.series) EXPECT_EQ(record.yAxis, 1);
+  SeriesWordValue every{KX_INDEX_EVERY, 0};
+  EXPECT_EQ(getAt(KX_ATTR_SERIES_AXIS_BY_INDEX, every, 0), 17);
+  EXPECT_EQ(graph->dataLook.series.count(), 2);
+
+  // The line mode refuses a negative value before the index.
+  EXPECT_EQ(setAt(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{KX_INDEX_EVERY, 0xFFFF}, 0), 10);
+
+  // The error bars: the axis word picks the bar, and the amounts read entry 0 for every series.
+  EXPECT_EQ(setAt(KX_ATTR_ERROR_BAR_KIND, ErrorBarValue{.series = 2, .axis = 1, .kind = 3}, 0), 1);
+  EXPECT_EQ(graph->look.series.records.find(2)->xErrorBar.kind, ErrorBarKind::standardError);
+  EXPECT_EQ(graph->look.series.records.find(2)->yErrorBar.kind, ErrorBarKind::fixed);
+  EXPECT_EQ(
+      setAt(KX_ATTR_ERROR_BAR_AMOUNTS,
+            ErrorBarValue{.series = KX_INDEX_EVERY, .plus = 2, .minus = 1, .capWidth = 5, .multiple = 2}, 0),
+      1);
+  ErrorBarValue amounts{.series = KX_INDEX_EVERY};
+  EXPECT_EQ(getAt(KX_ATTR_ERROR_BAR_AMOUNTS, amounts, 0), 1);
+  EXPECT_EQ(amounts.plus, 2);
+  EXPECT_EQ(amounts.capWidth, 5);
+  EXPECT_EQ(graph->look.series.records.find(3)->yErrorBar.minus, 1);
+  ErrorBarValue kind{.series = KX_INDEX_EVERY};
+  EXPECT_EQ(getAt(KX_ATTR_ERROR_BAR_KIND, kind, 0), 17);
+
+  SeriesRealValue real{.series = 1, .value = 2.5};
+  EXPECT_EQ(setAt(KX_ATTR_STORED_685, real, 0), 1);
+  SeriesRealValue back{.series = KX_INDEX_ADDRESSED};
+  EXPECT_EQ(getAt(KX_ATTR_STORED_685, back, 1), 1);
+  EXPECT_EQ(back.value, 2.5);
+}
+
+TEST_F(SeriesCodes, GroupFlagsAndTheItemHighlight) {
+  // A group that the data has but the flags array lacks is done with nothing read or written.
+  graph->dataLook.groupHidden.resize(1);
+  SeriesWordValue word{2, 9};
+  EXPECT_EQ(getAt(KX_ATTR_GROUP_HIDDEN_CHECKED, word, 0), 1);
+  EXPECT_EQ(word.value, 9);
+  EXPECT_EQ(setAt(KX_ATTR_GROUP_HIDDEN_CHECKED, SeriesWordValue{2, 1}, 0), 1);
+  EXPECT_EQ(setAt(KX_ATTR_GROUP_HIDDEN_CHECKED, SeriesWordValue{0, 1}, 0), 1);
+  EXPECT_EQ(*graph->dataLook.groupHidden.find(0), 1);
+  EXPECT_EQ(graph->dataLook.groupHidden.count(), 1);
+
+  // An object that cannot carry a highlight leaves nothing to mark, and the set is done.
+  const int16_t code = KX_ATTR_ITEM_HIGHLIGHT;
+  uint16_t on = 1;
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, 256, code, &on), 1);
+  EXPECT_EQ(GetHighLight(graph, 1, 2), 0);
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &on), 1);
+  uint16_t read = 0;
+  EXPECT_EQ(GetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &read), 1);
+  EXPECT_EQ(read, GetHighLight(graph, 1, 2));
+  uint16_t off = 0;
+  EXPECT_EQ(SetBarAttr(graph, 1, 2, KX_OBJ_DATA_ITEM, code, &off), 1);
+  EXPECT_EQ(GetHighLight(graph, 1, 2), 0);
+  // A group outside the data leaves the buffer alone.
+  read = 7;
+  EXPECT_EQ(GetBarAttr(graph, 1, 9, KX_OBJ_DATA_ITEM, code, &read), 1);
+  EXPECT_EQ(read, 7);
+}
+
+}  // namespace
+}  // namespace kx

@@ -20,6 +20,34 @@ using testing::ElementsAreArray;
 // ---- Sizes ----
 
 // The sizes that hosts rely on, as published, with the buffers that handlers really fill.
+
+// The words of a value, as the table of cases gives them.
+template <class T>
+std::vector<uint16_t> wordsOf(const T& value) {
+  std::vector<uint16_t> words(sizeof(T) / 2);
+  std::memcpy(words.data(), &value, sizeof(T));
+  return words;
+}
+
+template <class T>
+std::vector<uint16_t> joinWords(std::initializer_list<uint16_t> head, const T& tail) {
+  std::vector<uint16_t> words(head);
+  const auto rest = wordsOf(tail);
+  words.insert(words.end(), rest.begin(), rest.end());
+  return words;
+}
+
+AdvFormatStruct sampleFormat() {
+  AdvFormatStruct format{};
+  format.category = 2;
+  format.decimals = 3;
+  std::strcpy(format.prefix, "EUR ");
+  format.divisor = 1000;
+  return format;
+}
+
+RangeValue range(uint16_t mode, double first, double second) { return {mode, {}, first, second}; }
+
 std::map<int, int> publishedSizes() {
   std::map<int, int> sizes;
   auto put = [&](int size, std::initializer_list<std::pair<int, int>> ranges) {
@@ -253,6 +281,63 @@ TEST_F(Road, EveryCodeReadsBackWhatWasSet) {
       {KX_OBJ_NONE, KX_ATTR_STORED_877, {3, 7, 4, 2}, {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_878, {4, 6, 5, 3}, {}},
       {KX_OBJ_NONE, KX_ATTR_TEXT_ANTIALIASING, {1}, {}},
+      // Graph-wide codes of the 2D class with more than one word.
+      {KX_OBJ_NONE, KX_ATTR_STORED_46, {1, 2, 3, 4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_47, {5, 6, 7, 8}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_BOX, {100, 200, 300, 50}, {}},
+      {KX_OBJ_NONE, KX_ATTR_X_TITLE_BOX, {1, 2, 3, 4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y1_TITLE_BOX, {2, 3, 4, 5}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_TITLE_BOX, {3, 4, 5, 6}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_TITLE_BOX, {4, 5, 6, 7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_TITLE_BOX, {5, 6, 7, 8}, {}},
+      {KX_OBJ_NONE, KX_ATTR_SHADOW_OFFSET, {10, 0xFFF6, 3, 4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_CATEGORY_GRID, {2, 3, 4, 5, 6}, {}},
+      // The second category axis and Z move the first three words only.
+      {KX_OBJ_NONE, KX_ATTR_CATEGORY2_GRID, {2, 3, 4, 5, 6}, {2, 3, 4, 0, 0}},
+      {KX_OBJ_NONE, KX_ATTR_Z_GRID, {3, 4, 5, 6, 7}, {3, 4, 5, 0, 0}},
+      {KX_OBJ_NONE, KX_ATTR_X_DIVISIONS, {1, 1, 0, 2, 3, 4, 5}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y1_DIVISIONS, {0, 1, 1, 3, 4, 5, 6}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_DIVISIONS, {1, 0, 1, 4, 5, 6, 7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Z_DIVISIONS, {0, 0, 1, 5, 6, 7, 8}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_DIVISIONS, {1, 1, 1, 6, 7, 8, 9}, {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_DIVISIONS, {0, 1, 0, 7, 8, 9, 10}, {}},
+      // The ranges answer the maximum first.
+      {KX_OBJ_NONE, KX_ATTR_X_RANGE, wordsOf(range(1, -5, 7)), wordsOf(range(1, 7, -5))},
+      {KX_OBJ_NONE, KX_ATTR_Y1_RANGE, wordsOf(range(1, 10, 50)), wordsOf(range(1, 50, 10))},
+      {KX_OBJ_NONE, KX_ATTR_Y2_RANGE, wordsOf(range(2, 80, 20)), {}},
+      {KX_OBJ_NONE, KX_ATTR_Z_RANGE, wordsOf(range(3, 1, 2)), wordsOf(range(3, 2, 1))},
+      {KX_OBJ_NONE, KX_ATTR_Y3_RANGE, wordsOf(range(1, 0.5, 0.25)), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_RANGE, wordsOf(range(0, -1, 1)), wordsOf(range(0, 1, -1))},
+      {KX_OBJ_NONE, KX_ATTR_Y1_MAJOR_STEP, wordsOf(MajorStepValue{1, {}, 2.5}), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_MAJOR_STEP, wordsOf(MajorStepValue{1, {}, 5}), {}},
+      {KX_OBJ_NONE, KX_ATTR_X_MAJOR_STEP, wordsOf(MajorStepValue{0, {}, 7}), {}},
+      {KX_OBJ_NONE, KX_ATTR_Z_MAJOR_STEP, wordsOf(MajorStepValue{1, {}, 0.1}), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_MAJOR_STEP, wordsOf(MajorStepValue{1, {}, 3}), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_MAJOR_STEP, wordsOf(MajorStepValue{1, {}, 4}), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y1_BASE_VALUE, wordsOf(1.5), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_BASE_VALUE, wordsOf(-2.5), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_BASE_VALUE, wordsOf(3.25), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_BASE_VALUE, wordsOf(4.0), {}},
+      {KX_OBJ_NONE, KX_ATTR_X_BASE_VALUE, wordsOf(-100.0), {}},
+      {KX_OBJ_NONE, KX_ATTR_X_VALUE_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y1_VALUE_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_VALUE_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_X_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y1_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y2_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Z_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y3_VALUE_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_LABEL_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_Y4_VALUE_FORMAT, wordsOf(sampleFormat()), {}},
+      {KX_OBJ_NONE, KX_ATTR_STOCK_PANE2, wordsOf(StockPaneValue{1, 2, "Volume"}), {}},
+      {KX_OBJ_NONE, KX_ATTR_STOCK_PANE3, wordsOf(StockPaneValue{0, 3, "Open interest"}), {}},
+      {KX_OBJ_NONE, KX_ATTR_STOCK_PANE4, wordsOf(StockPaneValue{1, 4, "Rate"}), {}},
+      {KX_OBJ_NONE,
+       KX_ATTR_Y_AXIS_PANES,
+       {0, 40, 40, 70, 70, 90, 90, 100, 0, 5, 0},
+       {0, 40, 40, 70, 70, 90, 90, 100, 0, 2, 0}},
       // Area codes, on the background's slot.
       {KX_OBJ_BACKGROUND, KX_ATTR_AREA_PATTERN_BACKGROUND, {100, 200, 300}, {}},
       {KX_OBJ_BACKGROUND, KX_ATTR_AREA_COLOR_INDEX, {17}, {}},
@@ -435,6 +520,238 @@ TEST_F(Road, TurningAnAxisTitleSwapsItsBox) {
   // An orientation out of range changes no flags and is no success.
   EXPECT_EQ(set(KX_OBJ_Y1_TITLE, KX_ATTR_FONT_ORIENTATION, uint16_t{8}), 0);
   EXPECT_EQ(graph->look.fonts.y1TitleFont.orientation, KX_TEXT_TURNED_90);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// Every one-word graph-wide code of the 2D class: a value from 1 to 4 is taken by all of them.
+TEST_F(Road, EveryWordOfTheBarClassReadsBack) {
+  const int codes[] = {
+      KX_ATTR_DATA_LABEL_AUTOFIT,
+      KX_ATTR_STORED_3,
+      KX_ATTR_CATEGORY_LABEL_AUTOFIT,
+      KX_ATTR_CATEGORY2_LABEL_AUTOFIT,
+      KX_ATTR_X_LABEL_AUTOFIT,
+      KX_ATTR_Y1_LABEL_AUTOFIT,
+      KX_ATTR_Y2_LABEL_AUTOFIT,
+      KX_ATTR_DATA_SERIES_IN_COLUMNS,
+      KX_ATTR_BAR_OVERLAP,
+      KX_ATTR_GROUP_GAP,
+      KX_ATTR_LEGEND_BY_SERIES,
+      KX_ATTR_TREND_USES_SERIES_COLOR,
+      KX_ATTR_MOVING_AVERAGE_PERIOD,
+      KX_ATTR_TREND_SAMPLE_COUNT,
+      KX_ATTR_DATA_FORMAT,
+      KX_ATTR_DATA_VALUES_IN_ROWS,
+      KX_ATTR_DEPTH_ANGLE,
+      KX_ATTR_DEPTH_PERCENT,
+      KX_ATTR_DEPTH_LOOK,
+      KX_ATTR_X_DESCENDING,
+      KX_ATTR_Y1_DESCENDING,
+      KX_ATTR_Y2_DESCENDING,
+      KX_ATTR_X_EXCLUDE_ZERO,
+      KX_ATTR_Y1_EXCLUDE_ZERO,
+      KX_ATTR_Y2_EXCLUDE_ZERO,
+      KX_ATTR_X_VALUE_FORMAT_CODE,
+      KX_ATTR_Y1_VALUE_FORMAT_CODE,
+      KX_ATTR_Y2_VALUE_FORMAT_CODE,
+      KX_ATTR_DATA_LABEL_FORMAT_CODE,
+      KX_ATTR_X_LABEL_FORMAT_CODE,
+      KX_ATTR_Y1_LABEL_FORMAT_CODE,
+      KX_ATTR_Y2_LABEL_FORMAT_CODE,
+      KX_ATTR_Z_LABEL_FORMAT_CODE,
+      KX_ATTR_CATEGORY_MAJOR_GRID_PLACEMENT,
+      KX_ATTR_CATEGORY_MINOR_GRID_PLACEMENT,
+      KX_ATTR_CATEGORY_LABEL_LAYOUT,
+      KX_ATTR_CATEGORY2_LABEL_LAYOUT,
+      KX_ATTR_CATEGORY_LABEL_SPLIT_AT_WORDS,
+      KX_ATTR_STORED_51,
+      KX_ATTR_X_LOGARITHMIC,
+      KX_ATTR_Y1_LOGARITHMIC,
+      KX_ATTR_Y2_LOGARITHMIC,
+      KX_ATTR_MARKER_SIZE,
+      KX_ATTR_CATEGORY_DATA_LABEL_PLACEMENT,
+      KX_ATTR_CATEGORY2_DATA_LABEL_PLACEMENT,
+      KX_ATTR_X_DATA_LABEL_PLACEMENT,
+      KX_ATTR_Y1_DATA_LABEL_PLACEMENT,
+      KX_ATTR_Y2_DATA_LABEL_PLACEMENT,
+      KX_ATTR_RISERS_FROM_MINIMUM,
+      KX_ATTR_X_END_LABELS,
+      KX_ATTR_Y1_END_LABELS,
+      KX_ATTR_Y2_END_LABELS,
+      KX_ATTR_CATEGORY_LABEL_DROP_START,
+      KX_ATTR_CATEGORY2_LABEL_DROP_START,
+      KX_ATTR_X_LABEL_DROP_START,
+      KX_ATTR_Y1_LABEL_DROP_START,
+      KX_ATTR_Y2_LABEL_DROP_START,
+      KX_ATTR_CATEGORY_LABEL_DROP_END,
+      KX_ATTR_CATEGORY2_LABEL_DROP_END,
+      KX_ATTR_X_LABEL_DROP_END,
+      KX_ATTR_Y1_LABEL_DROP_END,
+      KX_ATTR_Y2_LABEL_DROP_END,
+      KX_ATTR_CATEGORY_LABEL_SKIP,
+      KX_ATTR_CATEGORY2_LABEL_SKIP,
+      KX_ATTR_X_LABEL_SKIP,
+      KX_ATTR_Y1_LABEL_SKIP,
+      KX_ATTR_Y2_LABEL_SKIP,
+      KX_ATTR_MOVING_AVERAGE_CENTERED,
+      KX_ATTR_DATA_LABEL_FLAGS,
+      KX_ATTR_SPLIT_DIVIDER_SHOWN,
+      KX_ATTR_CATEGORY_FLAGS,
+      KX_ATTR_CATEGORY2_FLAGS,
+      KX_ATTR_X_OFF_SCALE_MODE,
+      KX_ATTR_Y1_OFF_SCALE_MODE,
+      KX_ATTR_Y2_OFF_SCALE_MODE,
+      KX_ATTR_QUADRANT_LINES_SHOWN,
+      KX_ATTR_SHADOW_SHOWN,
+      KX_ATTR_X_TITLE_SHOWN,
+      KX_ATTR_Y1_TITLE_SHOWN,
+      KX_ATTR_Y2_TITLE_SHOWN,
+      KX_ATTR_X_FLAGS,
+      KX_ATTR_Y1_FLAGS,
+      KX_ATTR_Y2_FLAGS,
+      KX_ATTR_X_BASE_LINE_SHOWN,
+      KX_ATTR_Y1_BASE_LINE_SHOWN,
+      KX_ATTR_Y2_BASE_LINE_SHOWN,
+      KX_ATTR_CATEGORY_SIDE,
+      KX_ATTR_CATEGORY2_SIDE,
+      KX_ATTR_X_SIDE,
+      KX_ATTR_Y1_SIDE,
+      KX_ATTR_Y2_SIDE,
+      KX_ATTR_STORED_138,
+      KX_ATTR_STORED_141,
+      KX_ATTR_CATEGORY_LABEL_STAGGER,
+      KX_ATTR_CATEGORY2_LABEL_STAGGER,
+      KX_ATTR_X_LABEL_STAGGER,
+      KX_ATTR_Y1_LABEL_STAGGER,
+      KX_ATTR_Y2_LABEL_STAGGER,
+      KX_ATTR_UNIFORM_BORDERS,
+      KX_ATTR_UNIFORM_SHAPES,
+      KX_ATTR_BARS_SEGMENTED,
+      KX_ATTR_BOX_PLOT_TABLE_SHOWN,
+      KX_ATTR_STORED_153,
+      KX_ATTR_BOX_PLOT_TABLE_FAR_EDGE,
+      KX_ATTR_BOX_PLOT_TABLE_NEAR_EDGE,
+      KX_ATTR_BOX_PLOT_TICK_GAP,
+      KX_ATTR_BOX_PLOT_SUMMARY_ROWS,
+      KX_ATTR_STORED_160,
+      KX_ATTR_STORED_161,
+      KX_ATTR_STORED_162,
+      KX_ATTR_STORED_163,
+      KX_ATTR_STOCK_BAR_WIDTH,
+      KX_ATTR_STOCK_LABEL_VALUE,
+      KX_ATTR_STOCK_LINE_VALUE,
+      KX_ATTR_STOCK_TICK_THICKNESS,
+      KX_ATTR_STOCK_TICK_LENGTH,
+      KX_ATTR_STOCK_SHOW_CLOSE,
+      KX_ATTR_STOCK_SHOW_OPEN,
+      KX_ATTR_QUADRANT_COLUMNS,
+      KX_ATTR_QUADRANT_ROWS,
+      KX_ATTR_QUADRANT_COLUMN_SPLIT,
+      KX_ATTR_QUADRANT_ROW_SPLIT,
+      KX_ATTR_QUADRANT_LINES_SHOWN_ALT,
+      KX_ATTR_LEGEND_TITLE_SHOWN,
+      KX_ATTR_Y_ERROR_BARS_SHOWN,
+      KX_ATTR_X_ERROR_BARS_SHOWN,
+      KX_ATTR_Y_SPLIT_POSITION,
+      KX_ATTR_CATEGORY_END_LABELS,
+      KX_ATTR_CATEGORY2_END_LABELS,
+      KX_ATTR_CATEGORY_SPACING,
+      KX_ATTR_Z_LABEL_LAYOUT,
+      KX_ATTR_Z_END_LABELS,
+      KX_ATTR_Z_EXCLUDE_ZERO,
+      KX_ATTR_Z_DESCENDING,
+      KX_ATTR_STOCK_STYLE,
+      KX_ATTR_Y3_DESCENDING,
+      KX_ATTR_Y3_EXCLUDE_ZERO,
+      KX_ATTR_Y3_LABEL_FORMAT_CODE,
+      KX_ATTR_Y3_OFF_SCALE_MODE,
+      KX_ATTR_Y3_TITLE_SHOWN,
+      KX_ATTR_Y3_FLAGS,
+      KX_ATTR_Y3_BASE_LINE_SHOWN,
+      KX_ATTR_Y3_SIDE,
+      KX_ATTR_Y3_LABEL_STAGGER,
+      KX_ATTR_Y3_LOGARITHMIC,
+      KX_ATTR_Y3_DATA_LABEL_PLACEMENT,
+      KX_ATTR_Y3_END_LABELS,
+      KX_ATTR_Y3_LABEL_DROP_START,
+      KX_ATTR_Y3_LABEL_DROP_END,
+      KX_ATTR_Y3_LABEL_SKIP,
+      KX_ATTR_Y4_DESCENDING,
+      KX_ATTR_Y4_EXCLUDE_ZERO,
+      KX_ATTR_Y4_LABEL_FORMAT_CODE,
+      KX_ATTR_Y4_OFF_SCALE_MODE,
+      KX_ATTR_Y4_TITLE_SHOWN,
+      KX_ATTR_Y4_FLAGS,
+      KX_ATTR_Y4_BASE_LINE_SHOWN,
+      KX_ATTR_Y4_SIDE,
+      KX_ATTR_Y4_LABEL_STAGGER,
+      KX_ATTR_Y4_LOGARITHMIC,
+      KX_ATTR_Y4_DATA_LABEL_PLACEMENT,
+      KX_ATTR_Y4_END_LABELS,
+      KX_ATTR_Y4_LABEL_DROP_START,
+      KX_ATTR_Y4_LABEL_DROP_END,
+      KX_ATTR_Y4_LABEL_SKIP,
+      KX_ATTR_POLAR_POLYGON_GRID,
+      KX_ATTR_POLAR_START_ANGLE,
+      KX_ATTR_DATA_SHARED_X,
+      KX_ATTR_Y1_GRID_AT_START,
+      KX_ATTR_Y2_GRID_AT_START,
+      KX_ATTR_Y3_GRID_AT_START,
+      KX_ATTR_Y4_GRID_AT_START,
+      KX_ATTR_Y1_GRID_AT_END,
+      KX_ATTR_Y2_GRID_AT_END,
+      KX_ATTR_Y3_GRID_AT_END,
+      KX_ATTR_Y4_GRID_AT_END,
+      KX_ATTR_Y1_TITLE_AT_TOP,
+      KX_ATTR_Y2_TITLE_AT_TOP,
+      KX_ATTR_Y3_TITLE_AT_TOP,
+      KX_ATTR_Y4_TITLE_AT_TOP,
+      KX_ATTR_X_GRID_AT_START,
+      KX_ATTR_X_GRID_AT_END,
+      KX_ATTR_RADAR_CURVED_LINES,
+      KX_ATTR_POLAR_CLOCKWISE,
+      KX_ATTR_POLAR_LABELS_IN_COLUMN,
+      KX_ATTR_Y1_LABELS_INSIDE,
+  };
+  uint16_t value = 0;
+  for (const int code : codes) {
+    SCOPED_TRACE(testing::Message() << "code " << code);
+    value = static_cast<uint16_t>(value % 4 + 1);
+    EXPECT_EQ(set(KX_OBJ_NONE, code, value), 1);
+    int16_t answer = 0;
+    EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, code, &answer), value);
+    EXPECT_EQ(answer, 1);
+  }
+}
+
+// Codes that can only be set or only be read, and the one that is taken without effect.
+TEST_F(Road, OneSidedCodesOfTheBarClass) {
+  for (const int code :
+       {KX_ATTR_AUTOFIT_ALL, KX_ATTR_STORED_214, KX_ATTR_STORED_215, KX_ATTR_POLAR_GRID_RINGS,
+        KX_ATTR_POLAR_GRID_ANGLE_STEP, KX_ATTR_STORED_218, KX_ATTR_STORED_219, KX_ATTR_STORED_220}) {
+    EXPECT_EQ(set(KX_OBJ_NONE, code, uint16_t{0}), 1) << code;
+    int16_t answer = 7;
+    get<uint16_t>(KX_OBJ_NONE, code, &answer);
+    EXPECT_EQ(answer, 0) << code;
+  }
+  EXPECT_EQ(graph->look.polar.ringCount, 0);
+  EXPECT_EQ(graph->look.axisY4.labelFit.autofit, 0);
+  EXPECT_EQ(graph->look.pie.rcTitleMargins.autofit, 0);
+  EXPECT_EQ(graph->look.legend.storedMargins[0].autofit, 0);
+  graph->look.axisZ.staggerRows = 3;
+  graph->dataLook.dataY3.nDataTextFormat = 12;
+  graph->dataLook.dataY4.nDataTextFormat = 13;
+  const std::pair<int, uint16_t> readOnly[] = {
+      {KX_ATTR_Z_LABEL_STAGGER, 3}, {KX_ATTR_Y3_VALUE_FORMAT_CODE, 12}, {KX_ATTR_Y4_VALUE_FORMAT_CODE, 13}};
+  for (auto [code, stored] : readOnly) {
+    EXPECT_EQ(set(KX_OBJ_NONE, code, uint16_t{9}), 0) << code;
+    EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, code), stored) << code;
+  }
 }
 
 }  // namespace
