@@ -253,7 +253,8 @@ KxResult DevBmp_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* 
 
 KxResult DevBmp_GetClipRect(DrawEnv* env, Rect* clip) {
   const BitmapDevice* device = bitmapOf(env);
-  if (!device || !clip) return E00_INVALID_NULL_ARG;
+  if (!device) return E00_FATAL_ERROR;
+  if (!clip) return E00_INVALID_NULL_ARG;
   if (device->canvasKind != CanvasKind::raster) return E00_OK;
   const pxImage* canvas = device->raster();
   if (!canvas) return E00_INVALID_NULL_ARG;

@@ -22,7 +22,13 @@ void pathArc(CairoDevice& device, const PathArc& arc, bool negative, bool bound)
     device.bounds.addPoint(cx - rx + kPixelCentre, cy - ry + kPixelCentre);
     device.bounds.addPoint(cx + rx + kPixelCentre, cy + ry + kPixelCentre);
   }
-  const double start = arc.startAngle / kDegreesPerRadian, end = arc.endAngle / kDegreesPerRadian;
+  // cairo walks every turn of an arc, so sweeps of many turns keep one to two of them, and angles far from
+  // zero are brought near it, with the same end points.
+  constexpr double kFullTurn = 360;
+  double sweep = arc.endAngle - arc.startAngle;
+  if (std::fabs(sweep) > 2 * kFullTurn) sweep = std::fmod(sweep, kFullTurn) + std::copysign(kFullTurn, sweep);
+  const double startDegrees = std::fmod(arc.startAngle, kFullTurn);
+  const double start = startDegrees / kDegreesPerRadian, end = (startDegrees + sweep) / kDegreesPerRadian;
   if (rx == 0 || ry == 0) {
     // A flat ellipse cannot be scaled to; what is left of the arc is the way to its end.
     cairo_line_to(cr, cx + rx * std::cos(end), cy + ry * std::sin(end));

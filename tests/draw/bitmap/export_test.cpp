@@ -38,6 +38,32 @@ TEST(BitmapDeviceOptions, SettersAnswerFatalForAnyOtherDevice) {
     EXPECT_EQ(DevBmp_SetAntialiasing(env, 1), E00_FATAL_ERROR);
     EXPECT_EQ(DevBmp_SetSize(env, 10, 10), E00_FATAL_ERROR);
     EXPECT_EQ(DevBmp_FreeDevice(env), E00_FATAL_ERROR);
+    // The drawing slots, whatever they are given.
+    const AreaInst red = solidArea(255, 0, 0);
+    const LineInst blue = solidLine(0, 0, 255);
+    const Rect box{0, 0, 100, 100};
+    const Point start{100, 50}, end{50, 100};
+    const Point16 points[] = {{0, 0}, {100, 0}, {50, 100}};
+    Rect clip{};
+    EXPECT_EQ(DevBmp_DrawLine(env, &blue, 0, 0, 10, 10, 0, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawPolyline(env, nullptr, &blue, nullptr, 3, points, 0, 0, 0, nullptr, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawPolygon(env, &red, &blue, nullptr, 3, points, 0, 0, 0, nullptr, 0, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawRect(env, &red, &blue, 0, 0, 10, 10, 0, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawRoundedRect(env, &red, &blue, &box, 5, 5, 0, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawEllipse(env, &red, &blue, 0, 0, 100, 100, 0, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawArc(env, &blue, &box, &start, &end, 0, 0, 0, nullptr, 0), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawSlice(env, &red, &blue, &box, &start, &end, 0, 0, 0, 0, nullptr, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawSliceFace(env, &red, &blue, &box, &start, 100, 0, 0, 0, 0, nullptr, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawSliceCrust(env, &red, &blue, &box, &start, &end, 100, 0, 0, 0, 0, nullptr, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_DrawSliceRing(env, &red, &blue, &box, &start, &end, 100, 0, 0, 0, 0, nullptr, 0),
+              E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_GetClipRect(env, &clip), E00_FATAL_ERROR);
+    EXPECT_EQ(DevBmp_SetClipRect(env, &clip), E00_OK);
   }
   DevGen_FreeDevice(other);
   uint16_t mode = 0;

@@ -1,6 +1,8 @@
 // The shape slots and the colour slots, through the drawing calls of the front-end.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "bitmap_fixture.h"
 #include "kxsdk/objects.h"
 
@@ -65,6 +67,33 @@ TEST_P(BitmapShapes, AnAreaOfFullOpacityHasExactlyItsColour) {
         EXPECT_EQ(pixel, argb(10, 120, 230)) << shape.name;
       }
     }
+  }
+}
+
+// Only an opaque area takes its gradient: a translucent one is mixed in flat, so a new area's opacity of
+// 65535 must count as opaque.
+TEST_P(BitmapShapes, AGradientAreaOfFullOpacityKeepsItsGradient) {
+  EffectBlock effect{.entryCount = 1};
+  effect.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+  effect.entries[0].settings.preset = {.from = {0, 0, 0}, .to = {65535, 65535, 65535}, .direction = 2};
+  AreaInst shaded = solidArea(0, 0, 255, 65535);
+  shaded.color.kind = KX_COLOR_EFFECT;
+  shaded.color.effect = &effect;
+  std::vector<FilledCase> shapes = filledShapes(*this);
+  const Rect box{at(15, 15).x, at(15, 15).y, at(85, 85).x, at(85, 85).y};
+  const Point start = pointAt(15, 50), end = pointAt(85, 50);
+  shapes.push_back({"crust", [=](DrawEnv& env, const AreaInst* area, const LineInst* line) {
+                      DrawSliceCrust(&env, area, line, &box, &start, &end, 3000, 100, KX_OBJ_NONE, 0, 0,
+                                     nullptr, 0);
+                    }});
+  for (const FilledCase& shape : shapes) {
+    const Image image = drawn([&](DrawEnv& env) { shape.draw(env, &shaded, nullptr); });
+    std::set<Argb> opaque;
+    for (const Argb pixel : image.pixels) {
+      if (pixel >> 24 == 255) opaque.insert(pixel);
+    }
+    EXPECT_FALSE(opaque.contains(argb(0, 0, 255))) << shape.name;
+    EXPECT_GT(opaque.size(), 5u) << shape.name;
   }
 }
 

@@ -328,3 +328,23 @@ TEST(CairoPaint, InputThatCairoWouldRefuseLeavesTheContextWorking) {
 
 }  // namespace
 }  // namespace kx::test
+namespace kx::test {
+namespace {
+
+// Arcs of any number of turns finish at once and paint like their single turn.
+TEST(CairoPaint, ArcsOfManyTurnsDrawTheirOutline) {
+  const AreaInst area = plainArea(0, 0, 65535);
+  const double sweeps[][2] = {{0, 360}, {0, 1e12}, {-1e300, 1e300}, {1e15, 1e15 + 360}, {0, -1e12}};
+  for (const auto& sweep : sweeps) {
+    CairoCanvas canvas(100, 100);
+    PathElement arc{};
+    arc.kind = sweep[1] < sweep[0] ? KX_PATH_ARC_REVERSED : KX_PATH_ARC;
+    arc.data.arc = {{50, 50}, 30, 30, sweep[0], sweep[1]};
+    EXPECT_EQ(DrawPathDevice(canvas.env(), &area, nullptr, 1, &arc, 1, 0, 0), E00_OK);
+    EXPECT_EQ(canvas.status(), CAIRO_STATUS_SUCCESS) << sweep[0] << " to " << sweep[1];
+    EXPECT_EQ(canvas.image().at(50, 50), argb(0, 0, 255)) << sweep[0] << " to " << sweep[1];
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
