@@ -127,86 +127,68 @@ void copyField(char (&to)[To], const char (&from)[From]) {
   copyText(to, fieldText(from));
 }
 
+// Each field of an axis's quality object beside its place in the host's record. `move` copies one field
+// in the direction of the call: (stored, record).
+template <class Stored, class Record, class Move>
+void eachQualityField(Stored& q, Record& r, Move move) {
+  constexpr size_t kInner = 3;  // the zones' labels come first, the two outer bands' after them
+  for (size_t i = 0; i < kInner; ++i) {
+    move(q.showLabel[i], r.showLabel[i]);
+    move(q.labelText[i], r.labelText[i]);
+  }
+  for (size_t i = 0; i < std::size(r.showOuterLabel); ++i) {
+    move(q.showLabel[kInner + i], r.showOuterLabel[i]);
+    move(q.labelText[kInner + i], r.outerLabelText[i]);
+  }
+  move(q.lowerLimit, r.lowerLimit);
+  move(q.upperLimit, r.upperLimit);
+  move(q.lowerOn, r.lowerOn);
+  move(q.upperOn, r.upperOn);
+  move(q.lowerExplicit, r.lowerExplicit);
+  move(q.upperExplicit, r.upperExplicit);
+  move(q.blendZones, r.blendZones);
+  move(q.enabled, r.enabled);
+  move(q.arrowLow, r.arrowLow);
+  move(q.arrowHigh, r.arrowHigh);
+  move(q.barWidth, r.barWidth);
+  move(q.barGap, r.barGap);
+  move(q.labelPosition, r.labelPosition);
+  move(q.labelSide, r.labelSide);
+  move(q.limitsOnly, r.limitsOnly);
+  move(q.barSide, r.barSide);
+  move(q.lowerOuterLimit, r.lowerOuterLimit);
+  move(q.upperOuterLimit, r.upperOuterLimit);
+  move(q.lowerOuterOn, r.lowerOuterOn);
+  move(q.upperOuterOn, r.upperOuterOn);
+  move(q.lowerOuterExplicit, r.lowerOuterExplicit);
+  move(q.upperOuterExplicit, r.upperOuterExplicit);
+  move(q.range1, r.range1);
+  move(q.range2, r.range2);
+  move(q.shadeBands, r.shadeBands);
+}
+
+// Copies `from` into `to`: a text within both fields, a word or real as the target's type.
+template <class To, class From>
+void moveField(To& to, const From& from) {
+  if constexpr (std::is_array_v<To>)
+    copyField(to, from);
+  else
+    to = static_cast<To>(from);
+}
+
 template <int axis>
 struct QualityCode {
-  static constexpr size_t kInner = 3;  // the zones' labels come first, the two outer bands' after them
-
   static int16_t get(Graph& graph, const Target&, void* value) {
-    const AxisQuality& q = graph.axisQuality[axis];
-    QualitySettings r{};
-    for (size_t i = 0; i < kInner; ++i) {
-      r.showLabel[i] = q.showLabel[i];
-      copyField(r.labelText[i], q.labelText[i]);
-    }
-    for (size_t i = 0; i < std::size(r.showOuterLabel); ++i) {
-      r.showOuterLabel[i] = q.showLabel[kInner + i];
-      copyField(r.outerLabelText[i], q.labelText[kInner + i]);
-    }
-    r.lowerLimit = q.lowerLimit;
-    r.upperLimit = q.upperLimit;
-    r.lowerOn = q.lowerOn;
-    r.upperOn = q.upperOn;
-    r.lowerExplicit = q.lowerExplicit;
-    r.upperExplicit = q.upperExplicit;
-    r.blendZones = q.blendZones;
-    r.enabled = q.enabled;
-    r.arrowLow = q.arrowLow;
-    r.arrowHigh = q.arrowHigh;
-    r.barWidth = q.barWidth;
-    r.barGap = q.barGap;
-    r.labelPosition = static_cast<uint16_t>(q.labelPosition);
-    r.labelSide = static_cast<uint16_t>(q.labelSide);
-    r.limitsOnly = q.limitsOnly;
-    r.barSide = static_cast<uint16_t>(q.barSide);
-    r.lowerOuterLimit = q.lowerOuterLimit;
-    r.upperOuterLimit = q.upperOuterLimit;
-    r.lowerOuterOn = q.lowerOuterOn;
-    r.upperOuterOn = q.upperOuterOn;
-    r.lowerOuterExplicit = q.lowerOuterExplicit;
-    r.upperOuterExplicit = q.upperOuterExplicit;
-    r.range1 = q.range1;
-    r.range2 = q.range2;
-    r.shadeBands = q.shadeBands;
-    writeValue(value, r);
+    QualitySettings record{};
+    eachQualityField(graph.axisQuality[axis], record,
+                     [](const auto& stored, auto& given) { moveField(given, stored); });
+    writeValue(value, record);
     return kDone;
   }
-
   static int16_t set(Graph& graph, const Target&, const void* value) {
-    const auto r = readValue<QualitySettings>(value);
-    AxisQuality& q = graph.axisQuality[axis];
-    for (size_t i = 0; i < kInner; ++i) {
-      q.showLabel[i] = r.showLabel[i];
-      copyField(q.labelText[i], r.labelText[i]);
-    }
-    for (size_t i = 0; i < std::size(r.showOuterLabel); ++i) {
-      q.showLabel[kInner + i] = r.showOuterLabel[i];
-      copyField(q.labelText[kInner + i], r.outerLabelText[i]);
-    }
-    q.lowerLimit = r.lowerLimit;
-    q.upperLimit = r.upperLimit;
-    q.lowerOn = r.lowerOn;
-    q.upperOn = r.upperOn;
-    q.lowerExplicit = r.lowerExplicit;
-    q.upperExplicit = r.upperExplicit;
-    q.blendZones = r.blendZones;
-    q.enabled = r.enabled;
-    q.arrowLow = r.arrowLow;
-    q.arrowHigh = r.arrowHigh;
-    q.barWidth = r.barWidth;
-    q.barGap = r.barGap;
-    q.labelPosition = static_cast<QualityLabelPosition>(r.labelPosition);
-    q.labelSide = static_cast<QualityLabelSide>(r.labelSide);
-    q.limitsOnly = r.limitsOnly;
-    q.barSide = static_cast<QualityBarSide>(r.barSide);
-    q.lowerOuterLimit = r.lowerOuterLimit;
-    q.upperOuterLimit = r.upperOuterLimit;
-    q.lowerOuterOn = r.lowerOuterOn;
-    q.upperOuterOn = r.upperOuterOn;
-    q.lowerOuterExplicit = r.lowerOuterExplicit;
-    q.upperOuterExplicit = r.upperOuterExplicit;
-    q.range1 = r.range1;
-    q.range2 = r.range2;
-    q.shadeBands = r.shadeBands;
+    const auto record = readValue<QualitySettings>(value);
+    eachQualityField(graph.axisQuality[axis], record,
+                     [](auto& stored, const auto& given) { moveField(stored, given); });
     return kDone;
   }
 };
