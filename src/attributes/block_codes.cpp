@@ -262,6 +262,32 @@ int16_t setSliderFormat(Graph& graph, const Target& target, const void* value) {
   return kDone;
 }
 
+// ---- The four fixed user lines, named by the object of the call ----
+
+// Another object is answered as done, with nothing read or written.
+template <auto field>
+struct UserLineCode {
+  using T = std::remove_reference_t<decltype(field(std::declval<UserLine&>()))>;
+  static UserLine* lineOf(Graph& graph, const Target& target) {
+    const int index = target.object - KX_OBJ_USER_LINE1;
+    return index >= 0 && index < kUserLineCount ? &graph.aUserLine[index] : nullptr;
+  }
+  static int16_t get(Graph& graph, const Target& target, void* value) {
+    if (UserLine* line = lineOf(graph, target)) writeValue(value, field(*line));
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target& target, const void* value) {
+    if (UserLine* line = lineOf(graph, target)) field(*line) = readValue<T>(value);
+    return kDone;
+  }
+};
+
+template <auto field>
+constexpr CodeRow userLineCode(int16_t code) {
+  using C = UserLineCode<field>;
+  return {code, sizeof(typename C::T), &C::get, &C::set};
+}
+
 // clang-format off
 constexpr CodeRow kBlockCodes[] = {
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.seriesHeaderFit.autofit; }>(KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT),
@@ -272,6 +298,9 @@ constexpr CodeRow kBlockCodes[] = {
     ownCode<uint16_t, getAutoFonts, setAutoFonts>(KX_ATTR_TABLE_AUTO_FONTS),
     wideFieldCode<[](Graph& g) -> auto& { return g.levelAxis.flags; }>(KX_ATTR_CATEGORY_LEVEL_FLAGS),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.stackConnectors; }>(KX_ATTR_STACK_CONNECTORS),
+    userLineCode<[](UserLine& l) -> auto& { return l.flags; }>(KX_ATTR_USER_LINE_FLAGS),
+    userLineCode<[](UserLine& l) -> auto& { return l.value; }>(KX_ATTR_USER_LINE_VALUE),
+    userLineCode<[](UserLine& l) -> auto& { return l.axis; }>(KX_ATTR_USER_LINE_AXIS),
     fieldCode<[](Graph& g) -> auto& { return g.legend.swatchPosition; }>(KX_ATTR_LEGEND_SWATCH_POSITION),
     fieldCode<[](Graph& g) -> auto& { return g.labelOptions.seriesNames; }>(KX_ATTR_SERIES_LABELS_ON_CHART),
     fieldCode<[](Graph& g) -> auto& { return g.plot.axesInFront; }>(KX_ATTR_AXES_IN_FRONT),

@@ -49,7 +49,6 @@ constexpr SizeRange kListedSizes[] = {
     {kUnnamed529, kUnnamed529, 8},
     {kUnnamed532, kUnnamed532, KX_ATTR_SIZE_UNKNOWN},
     {kUnnamed536, kUnnamed536, 8},
-    {KX_ATTR_USER_LINE_VALUE, KX_ATTR_USER_LINE_VALUE, 8},
     {KX_ATTR_STORED_655, KX_ATTR_STORED_655, 8},
     {KX_ATTR_STORED_667, KX_ATTR_STORED_667, 8},
     {KX_ATTR_GAUGE_SETTINGS, KX_ATTR_GAUGE_SETTINGS, 144},

@@ -970,6 +970,28 @@ TEST_F(Road, SliderFormatsStayWithinTheFiveSliders) {
   EXPECT_EQ(get<AdvFormatStruct>(KX_OBJ_NONE, KX_ATTR_STORED_670).decimals, 3);
 }
 
+// The object of the call names one of the four fixed user lines; another object is done with nothing moved.
+TEST_F(Road, FixedUserLinesByTheirObjects) {
+  double twelveAndAHalf = 12.5;
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE2, KX_ATTR_USER_LINE_VALUE, &twelveAndAHalf),
+            1);
+  uint16_t axis = 2, flags = 5;
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE4, KX_ATTR_USER_LINE_AXIS, &axis), 1);
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE1, KX_ATTR_USER_LINE_FLAGS, &flags), 1);
+  EXPECT_EQ(graph->aUserLine[1].value, 12.5);
+  EXPECT_EQ(graph->aUserLine[3].axis, UserLineAxis::x);
+  EXPECT_EQ(graph->aUserLine[0].flags, 5);
+  double other = 99;
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE4 + 1, KX_ATTR_USER_LINE_VALUE, &other), 1);
+  EXPECT_EQ(SetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE1 - 1, KX_ATTR_USER_LINE_VALUE, &other), 1);
+  for (const UserLine& line : graph->aUserLine) EXPECT_NE(line.value, other);
+  double value = -1;
+  EXPECT_EQ(GetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE4 + 1, KX_ATTR_USER_LINE_VALUE, &value), 1);
+  EXPECT_EQ(value, -1);
+  EXPECT_EQ(GetBarAttr(graph, KX_ALL, KX_ALL, KX_OBJ_USER_LINE2, KX_ATTR_USER_LINE_VALUE, &value), 1);
+  EXPECT_EQ(value, 12.5);
+}
+
 TEST(DirectAccessors, ReachTheirEntriesAndNothingElse) {
   LeakCheck leakCheck;
   GraphHandle handle{AllocGraphPtr()};
