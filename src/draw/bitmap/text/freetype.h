@@ -49,7 +49,7 @@ struct TextMachinery {
 
 TextMachinery& machineryOf(BitmapDevice& device);
 
-// Opens the first font file that the specification names ("a.ttf;b.ttc,1") and selects its Unicode map.
+// Opens the first font file that a list of alternatives names ("a.ttf;b.ttc,1") and selects its Unicode map.
 // Answers 0, 1 when no file is found, 64 without memory, 150 without a usable map, or FreeType's code.
 int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* face);
 
