@@ -5,6 +5,7 @@
 
 #include "draw/dispatch.h"
 #include "draw/generic/scratch_array.h"
+#include "draw/label_placement.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/figures.h"
@@ -114,9 +115,7 @@ KxResult DrawTBox(DrawEnv* env, GraphPtr, const AreaInst*, const LineInst*, cons
   if (!env) return E00_OK;
   Box box{left, top, right, bottom};
   FitBoxHeightToText(env, font, text, &box);
-  Rect deviceBox = toRect(box);
-  vdRect(env, &deviceBox);
-  LabelPlacement placement{.anchor = {deviceBox.left, deviceBox.top}, .box = deviceBox, .wrap = 1};
+  LabelPlacement placement = labelPlacementFor(env, box, 1);
   DrawLabel(env, font, &box, text, object, series, group, &placement, sizeof placement);
   return E00_OK;
 }
