@@ -5,6 +5,7 @@
 #include "kxsdk/accessor.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/base.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/cairo_device.h"

@@ -1,0 +1,35 @@
+// The labels of a category axis: one for each group or series, or for each stack, stock entry or level.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/scale_labels.h"
+#include "graph/axis_record.h"
+#include "graph/margin_record.h"
+#include "kxsdk/accessor.h"
+#include "kxsdk/instances.h"
+
+namespace kx {
+
+// which 1 lists the series, anything else the groups. Every builder answers a new list, or null.
+ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length, int32_t which,
+                                 uint32_t localeId);
+ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                      uint16_t spacingMode, double length, int32_t which, int16_t start,
+                                      int16_t end, int16_t step, int16_t splitAtWords, int16_t linesPerLabel,
+                                      uint32_t localeId);
+ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
+                             int32_t which, int32_t orientation);
+ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor);
+ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, int32_t which);
+ScaleLabels* BuildContourLabels(GraphPtr graph);
+
+// The step at which the labels of `list` fit `length`. Always answers 0.
+KxResult GetSkip(DrawEnv* env, AxisRecord* axis, uint16_t length, ScaleLabels* list, int32_t orientation,
+                 uint16_t* start, uint16_t* end, uint16_t* skip, int16_t linesPerLabel);
+
+// Measures the series labels of a box plot. Answers 0, or 1 when no list could be built.
+KxResult SizeOrdScaleLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, FontInst* font,
+                            MarginRecord* margins, uint16_t* width, int16_t* height, uint32_t mode);
+
+}  // namespace kx

@@ -1,0 +1,26 @@
+// The labels of a numeric axis, one for each major tick that carries one.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/scale_labels.h"
+#include "graph/axis_record.h"
+#include "kxsdk/accessor.h"
+#include "kxsdk/format.h"
+
+namespace kx {
+
+// One flag for each major tick from the start end to the far end (interior count + 2), 1 for a labelled
+// tick; the caller frees it. Null when memory runs out.
+uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount);
+
+// Labels at regular steps, or at odd steps from the first and last tick offsets. Null when memory runs out.
+ScaleLabels* BuildNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis, double length,
+                                 uint16_t log, uint16_t formatCode, const AdvFormatStruct* format);
+ScaleLabels* BuildOddNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis, double length,
+                                    uint16_t log, uint16_t formatCode, const AdvFormatStruct* format);
+
+// Whether the items of an object are addressed by series or by group: 0, or -1 for any other object.
+int16_t SGCheck(int16_t objectId, uint16_t* bySeries, uint16_t* byGroup);
+
+}  // namespace kx
