@@ -301,17 +301,18 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
     U.append(all.substr(i, length));
     measure(env, font, U, cw, ch);
     if (cw > W && starts.size() > 1) {
-      // Full without its newest character, which starts the next line.
-      U.resize(starts.back());
-      starts.pop_back();
-      size_t keep = U.size();
+      // Full: the newest character, at byte k of U, starts the next line.
+      const size_t k = starts.back();
+      size_t keep = k;
       if (line == 1) {
-        const size_t space = U.rfind(' ');
-        if (space != std::string::npos && space != 0 && space + 1 < U.size()) {
+        // The first line gives its last word to the next when that word fits there with the character that
+        // did not fit; a line that is full at a blank keeps its words.
+        const size_t space = U.rfind(' ', k);
+        if (space != std::string::npos && space != 0 && space != k) {
           int rw = 0, rh = 0;
           measure(env, font, U.substr(space + 1), rw, rh);
           if (rw <= W) {
-            i -= U.size() - (space + 1);
+            i -= k - (space + 1);
             keep = space + 1;
           }
         }
