@@ -6,6 +6,7 @@
 
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/glyph_run.h"
+#include "draw/bitmap/text/wrap_record.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_aliases.h"
@@ -97,7 +98,7 @@ BitmapTextState bitmapTextState(const DrawEnv* env) {
 
 using namespace kx;
 
-KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
+KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!font) return E00_INVALID_NULL_ARG;
@@ -122,6 +123,8 @@ KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     m.selection.valid = false;
   }
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 uint16_t DevBmp_IsFontScalable(DrawEnv* env) {
@@ -134,7 +137,7 @@ uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env) { return fontMetric<&BitmapT
 uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env) { return fontMetric<&BitmapText::descender>(env); }
 
 KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
-                                    uint16_t* height) {
+                                    uint16_t* height) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!device->text.trueTypeActive) {
@@ -145,9 +148,10 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
   }
   if (width) *width = 0;
   if (height) *height = 0;
-  WrapInfo info{};
-  KX_TRY(InitWrapInfo(env, &info, 64, 0));
-  const Result code = WrapLabelText(env, text ? text : "", font, 0, 0, kWrapGlyphIndices, &info);
+  WrapRecord wrap{env};
+  const WrapInfo& info = wrap.info;
+  KX_TRY(InitWrapInfo(env, &wrap.info, 64, 0));
+  const Result code = WrapLabelText(env, text ? text : "", font, 0, 0, kWrapGlyphIndices, &wrap.info);
   if (code == E00_OK) {
     int32_t w = 0, h = 0;
     for (uint32_t i = 0; i < info.lineCount; ++i) {
@@ -157,12 +161,13 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
     if (width) *width = saturate<uint16_t>(w);
     if (height) *height = saturate<uint16_t>(h);
   }
-  FreeWrapInfo(env, &info);
   return code;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
-                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) {
+                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) try {
   int32_t w32 = 0, h32 = 0;
   int32_t& outWidth = width ? *width : w32;
   int32_t& outHeight = height ? *height : h32;
@@ -191,9 +196,11 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       outWidth = w;
       outHeight = h;
     } else {
-      WrapInfo info{};
-      if (InitWrapInfo(env, &info, 64, 0) != E00_OK) return E00_MEM_ERROR;
-      code = WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &info);
+      WrapRecord wrapped{env};
+      const WrapInfo& info = wrapped.info;
+      if (InitWrapInfo(env, &wrapped.info, 64, 0) != E00_OK) return E00_MEM_ERROR;
+      code =
+          WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &wrapped.info);
       if (code == E00_OK) {
         int32_t widest = 0;
         for (uint32_t i = 0; i < info.lineCount; ++i) widest = std::max(widest, info.lineSizes[i].width);
@@ -202,7 +209,6 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
         const int32_t firstHeight = info.lineCount ? info.lineSizes[0].height : 0;
         outHeight = lineBased ? lines * h : (lines - 1) * std::max(lh, h) + firstHeight;
       }
-      FreeWrapInfo(env, &info);
     }
   } else {
     outWidth = w;
@@ -215,9 +221,11 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   }
   if (code == E00_OK) m.lines.add(*env, text, *font, limit, lines, whole, outWidth, outHeight);
   return code;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
-KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) {
+KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !info || !metrics) return E00_INVALID_NULL_ARG;
   if (device->text.trueTypeActive) return pxftCharMetrics(env, *info, metrics);
@@ -225,6 +233,8 @@ KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
   const uint32_t count = std::min<uint32_t>(info->charCount, kMaxGlyphs);
   for (uint32_t i = 0; i < count; ++i) metrics[i] = {double(cells.w), 0, 0, double(cells.h), 0};
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,

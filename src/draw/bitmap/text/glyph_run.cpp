@@ -1,8 +1,6 @@
 // Drawing a run of glyphs with FreeType: kerning, rotation, blending into the canvas or a host's RGBA pixels,
 // underline and strike-out, and the run's bounding polygon.
 #include <cmath>
-#include <map>
-#include <string>
 
 #include "draw/bitmap/canvas/lines.h"
 #include "draw/bitmap/canvas/pixels.h"
@@ -426,14 +424,14 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
                           nullptr);
 }
 
-std::string wrapLineText(const WrapInfo& info, uint32_t line) {
+String wrapLineText(const WrapInfo& info, uint32_t line) {
   const uint32_t first = info.lineStarts ? info.lineStarts[line] : 0;
   const uint32_t count = info.lineLengths ? info.lineLengths[line] : info.charCount;
   const char* start = static_cast<const char*>(info.text);
   for (uint32_t i = 0; i < first && *start; ++i) start += GetUtf8CharLength(start);
   const char* end = start;
   for (uint32_t i = 0; i < count && *end; ++i) end += GetUtf8CharLength(end);
-  return std::string(start, end);
+  return String(start, end);
 }
 
 const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,

@@ -1,11 +1,9 @@
 // The pieces of the glyph run that the stacked text shares.
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include "draw/bitmap/text/freetype.h"
 #include "draw/generic/wrap.h"
+#include "runtime/hash_map.h"
 
 namespace kx {
 
@@ -22,7 +20,7 @@ class TweenColors {
  private:
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
-  std::unordered_map<uint64_t, pxColor> mixes_;
+  HashMap<uint64_t, pxColor> mixes_;
 };
 
 const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
@@ -36,7 +34,7 @@ void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bo
 bool runDraws(DrawTarget target, int32_t color);
 
 // The bytes of a line of the wrap record's UTF-8 text; its start and length count characters.
-std::string wrapLineText(const WrapInfo& info, uint32_t line);
+String wrapLineText(const WrapInfo& info, uint32_t line);
 // Draws a line of a wrapped label, whether the record holds glyph indices or UTF-8 text.
 const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
                                 const void* face, double points, double angle, int32_t x, int32_t y,

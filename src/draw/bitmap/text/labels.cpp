@@ -4,14 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/freetype.h"
 #include "draw/bitmap/text/glyph_run.h"
+#include "draw/bitmap/text/wrap_record.h"
 #include "draw/cancellation.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/bitmap_device.h"
@@ -47,7 +46,7 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   if (checkCancelled(env) != E00_OK) return E00_USER_BREAK;
   const BitmapText& t = device.text;
   const bool stacked = isStacked(font);
-  std::string bytes;
+  String bytes;
   if (!t.trueTypeActive || stacked) {
     if (info.textMode != kWrapUtf8Text) return E00_OK;
     bytes = wrapLineText(info, line);
@@ -64,12 +63,12 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   return failure ? E00_FATAL_ERROR : E00_OK;
 }
 
-std::vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,
-                                    const WrapInfo& info, const Rect& rect, Point anchor) {
+Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,
+                               const WrapInfo& info, const Rect& rect, Point anchor) {
   const BitmapText& t = device.text;
   const int32_t n = int32_t(info.lineCount);
   const int32_t W = std::abs(rect.right - rect.left), H = std::abs(rect.bottom - rect.top);
-  std::vector<Point> positions(size_t(std::max(n, 0)));
+  Vector<Point> positions(size_t(std::max(n, 0)));
   for (int32_t i = 0; i < n; ++i) {
     const int32_t lw = n > 1 ? info.lineSizes[i].width : W;
     Point& p = positions[size_t(i)];
@@ -94,17 +93,11 @@ std::vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, co
 
 Point centreOf(const Rect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
 
-struct WrapScope {
-  DrawEnv* env;
-  WrapInfo info{};
-  ~WrapScope() { FreeWrapInfo(env, &info); }
-};
-
 }  // namespace
 
 Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& given,
                         const char* text, const LabelPlacement* placement) {
-  WrapScope wrap{&env};
+  WrapRecord wrap{&env};
   KX_TRY(InitWrapInfo(&env, &wrap.info, 64, 1));
   WrapInfo& info = wrap.info;
   const Rect rect = placement ? placement->box : given;
@@ -129,7 +122,7 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
     if (info.lineStarts) info.lineStarts[0] = 0;
     if (info.lineLengths) info.lineLengths[0] = characters;
   }
-  const std::vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
+  const Vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
   Result code = E00_OK;
   if (font.shadow.offsetX || font.shadow.offsetY) {
     const pxImage* canvas = device.raster();
@@ -177,7 +170,8 @@ void drawCellsIntoRgba(void* buffer, const void* fontPointer, int x, int y, cons
 using namespace kx;
 
 KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
-                          uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+                          uint16_t object, int16_t series, int16_t group, void* extra,
+                          uint16_t extraSize) try {
   if (!text || !*text) return E00_OK;
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
@@ -243,13 +237,15 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   if (!isVisible(font)) return E00_OK;
   DevBmp_SetFontColours(env, font);
   return bmpDrawLabelText(*env, *device, *font, R3, text, isStacked(*font) ? nullptr : placement);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 namespace kx {
 namespace {
 
-void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y,
-                  const std::string& line, pxColor color) {
+void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y, const String& line,
+                  pxColor color) {
   const BitmapText& t = device.text;
   if (!t.trueTypeActive)
     return drawCells(device, builtinFontOf(t.builtinFont), x, y, line.c_str(), color, false);
@@ -269,7 +265,7 @@ int alignedX(const FontInst& font, const Rect& r, int width) {
   return r.left;
 }
 
-void measure(DrawEnv& env, const FontInst& font, const std::string& text, int& width, int& height) {
+void measure(DrawEnv& env, const FontInst& font, const String& text, int& width, int& height) {
   uint16_t w = 10000, h = 10000;
   GetStringDimensions(&env, &font, text.c_str(), &w, &h);
   width = w;
@@ -292,8 +288,8 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
   }
   const std::string_view all(text);
   size_t i = 0;
-  std::string U;
-  std::vector<size_t> starts;  // Byte offset in U of each character.
+  String U;
+  Vector<size_t> starts;  // Byte offset in U of each character.
   int line = 1, cw = 0, ch = 0;
   while (i < all.size() && line <= maxLines) {
     const size_t length = std::max<size_t>(1, GetUtf8CharLength(text + i));
@@ -308,7 +304,7 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
         // The first line gives its last word to the next when that word fits there with the character that
         // did not fit; a line that is full at a blank keeps its words.
         const size_t space = U.rfind(' ', k);
-        if (space != std::string::npos && space != 0 && space != k) {
+        if (space != String::npos && space != 0 && space != k) {
           int rw = 0, rh = 0;
           measure(env, font, U.substr(space + 1), rw, rh);
           if (rw <= W) {
@@ -317,7 +313,7 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
           }
         }
       }
-      const std::string V = U.substr(0, keep);
+      const String V = U.substr(0, keep);
       measure(env, font, V, cw, ch);
       drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), V, color);
       ++line;
@@ -355,7 +351,7 @@ void DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const
 }  // namespace kx
 
 KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, const LineInst*, const Box* box,
-                         const char* text, uint16_t object, int16_t, int16_t, const void*, uint16_t) {
+                         const char* text, uint16_t object, int16_t, int16_t, const void*, uint16_t) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !font || !box) return E00_OK;
   Rect r;
@@ -364,6 +360,8 @@ KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, co
   vdRect(env, &r);
   DrawBmpPara(*env, *device, *font, r, text);
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 uint16_t FitBoxHeightToText(DrawEnv* env, const FontInst* font, const char* text, Box* box) {

@@ -1,7 +1,6 @@
 // Stacked text: each character upright, one under the other, aligned within the widest; and the host hook
 // that may supply its glyphs.
 #include <cmath>
-#include <vector>
 
 #include "draw/bitmap/text/glyph_run.h"
 
@@ -81,9 +80,9 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
   }
 
-  std::vector<StackGlyph> stack;
+  Vector<StackGlyph> stack;
   struct Release {
-    std::vector<StackGlyph>& glyphs;
+    Vector<StackGlyph>& glyphs;
     ~Release() {
       for (StackGlyph& g : glyphs) FT_Done_Glyph(g.glyph);
     }
