@@ -13,16 +13,6 @@
 #include FT_BBOX_H
 
 namespace kx {
-namespace {
-
-struct GlyphBox {
-  int32_t xMin, yMin, xMax, yMax;
-};
-
-struct Rotation {
-  double sine = 0, cosine = 1;
-  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
-};
 
 Rotation pxftRotationMatrix(double angle) {
   Rotation r;
@@ -36,6 +26,8 @@ Rotation pxftRotationMatrix(double angle) {
   return r;
 }
 
+namespace {
+
 FT_Vector pxftKerning(FT_Face face, FT_UInt left, FT_UInt right, const Rotation& r, bool hinted) {
   FT_Vector k{0, 0};
   if (!FT_HAS_KERNING(face) || !left || !right) return k;
@@ -43,6 +35,8 @@ FT_Vector pxftKerning(FT_Face face, FT_UInt left, FT_UInt right, const Rotation&
   if (k.x != 0 && r.sine != 0) k = {FT_Pos(std::trunc(r.cosine * k.x)), FT_Pos(std::trunc(r.sine * k.x))};
   return k;
 }
+
+}  // namespace
 
 const char* pxftGlyphMetrics(GlyphBox* box, FT_Vector* advance, FT_Glyph glyph) {
   if (box) {
@@ -68,6 +62,8 @@ const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rot
   }
   return nullptr;
 }
+
+namespace {
 
 // Coverage 0 to 1 of a pixel of the bitmap, or -1 for a pixel mode that is not drawn.
 double coverage(const FT_Bitmap& bitmap, int row, int column) {

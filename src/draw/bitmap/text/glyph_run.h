@@ -7,6 +7,22 @@
 
 namespace kx {
 
+// The sine, cosine and FreeType matrix of a text angle in radians; the identity for 0.
+struct Rotation {
+  double sine = 0, cosine = 1;
+  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
+};
+Rotation pxftRotationMatrix(double angle);
+
+// A glyph's outline box, in whole pixels rounded down.
+struct GlyphBox {
+  int32_t xMin, yMin, xMax, yMax;
+};
+// The box and the 26.6 advance of a cached glyph, each when asked for; null, or what failed.
+const char* pxftGlyphMetrics(GlyphBox* box, FT_Vector* advance, FT_Glyph glyph);
+// A copy of the glyph turned by the angle and moved by the pen; null, or what failed.
+const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rotation& r, FT_Vector pen);
+
 // Of one run, in 26.6.
 struct TextBounds {
   int32_t ascent = 0, descent = 0, left = 0, right = 0;
