@@ -276,13 +276,19 @@ void measure(DrawEnv& env, const FontInst& font, const String& text, int& width,
 void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
                       const char* text, int maxLines, int& lineCount, pxColor color) {
   const int W = std::abs(r.right - r.left);
-  // Lines are at least a line of the font apart: measured heights differ from line to line, and stepping by
-  // them alone lets a line with descenders run into the next.
-  const auto step = [&device](int measured) { return std::max<int>(measured, device.text.lineHeight); };
+  int line = 1;
+  const auto put = [&](const String& V) {
+    int cw = 0, ch = 0;
+    measure(env, font, V, cw, ch);
+    // Lines are at least a line of the font apart: measured heights differ from line to line, and stepping
+    // by them alone lets a line with descenders run into the next.
+    const int step = std::max<int>(ch, device.text.lineHeight);
+    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step, V, color);
+  };
   int w = 0, h = 0;
   measure(env, font, text, w, h);
-  if (w <= W) {
-    drawParaLine(env, device, font, alignedX(font, r, w), r.top + step(h), text, color);
+  if (w <= W && !ContainsNewLine(text)) {
+    put(String(text));
     lineCount = 1;
     return;
   }
@@ -290,11 +296,23 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
   size_t i = 0;
   String U;
   Vector<size_t> starts;  // Byte offset in U of each character.
-  int line = 1, cw = 0, ch = 0;
+  const auto endLine = [&](const String& V) {
+    put(V);
+    ++line;
+    U.clear();
+    starts.clear();
+  };
   while (i < all.size() && line <= maxLines) {
+    if (all[i] == '\n') {
+      // A line feed ends its line, as on the other devices, and is not drawn.
+      endLine(U);
+      ++i;
+      continue;
+    }
     const size_t length = std::max<size_t>(1, GetUtf8CharLength(text + i));
     starts.push_back(U.size());
     U.append(all.substr(i, length));
+    int cw = 0, ch = 0;
     measure(env, font, U, cw, ch);
     if (cw > W && starts.size() > 1) {
       // Full: the newest character, at byte k of U, starts the next line.
@@ -313,20 +331,12 @@ void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, 
           }
         }
       }
-      const String V = U.substr(0, keep);
-      measure(env, font, V, cw, ch);
-      drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), V, color);
-      ++line;
-      U.clear();
-      starts.clear();
+      endLine(U.substr(0, keep));
       continue;
     }
     i += length;
   }
-  if (!U.empty() && line <= maxLines) {
-    measure(env, font, U, cw, ch);
-    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), U, color);
-  }
+  if (!U.empty() && line <= maxLines) put(U);
   lineCount = line;
 }
 

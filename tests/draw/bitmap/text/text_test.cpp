@@ -311,26 +311,29 @@ TEST_F(BitmapText, AParagraphHasAtMostFourLines) {
   EXPECT_LE(ink.right, 80);
 }
 
-TEST_F(BitmapText, AParagraphMovesOnlyAWordThatOverflowsItsFirstLine) {
+TEST_F(BitmapText, AParagraphBreaksAtLineFeedsAndMovesOnlyAWordThatOverflowsItsFirstLine) {
   const FontInst f = font(pixels(13));  // Six by thirteen cells; the box holds ten.
   const Box where = box(20, 20, 82, 300);
   struct Case {
     const char* text;
-    int firstLineCells;
+    int cells[2];  // Up to the last ink of the first two lines.
   };
   for (const Case& c :
-       {Case{"aaaa bbbbb cc", 10},    // Full at the blank: "bbbbb" stays.
-        Case{"aaaa bbbbbbb", 4},      // Full inside a word: it moves to the next line.
-        Case{"aaaaaaaaaaaa", 10}}) {  // A word longer than the line breaks where it overflows.
+       {Case{"aaaa bbbbb cc", {10, 3}},  // Full at the blank: "bbbbb" stays.
+        Case{"aaaa bbbbbbb", {4, 7}},    // Full inside a word: it moves to the next line.
+        Case{"aaaaaaaaaaaa", {10, 2}},   // A word longer than the line breaks where it overflows.
+        Case{"ab\ncd", {2, 2}}}) {
     const Image image = drawn([&](DrawEnv& env) {
       DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, c.text, 1, 0, 0, nullptr, 0);
     });
-    Image firstLine{image.width, 13, {}};
-    for (int y = 20 + 13; y < 20 + 26; ++y)
-      for (int x = 0; x < image.width; ++x) firstLine.pixels.push_back(image.at(x, y));
-    const Ink ink = inkOf(firstLine);
-    EXPECT_GT(ink.right, 20 + 6 * (c.firstLineCells - 1)) << c.text;
-    EXPECT_LT(ink.right, 20 + 6 * c.firstLineCells) << c.text;
+    for (int line = 0; line < 2; ++line) {
+      Image rows{image.width, 13, {}};
+      for (int y = 20 + 13 * (line + 1); y < 20 + 13 * (line + 2); ++y)
+        for (int x = 0; x < image.width; ++x) rows.pixels.push_back(image.at(x, y));
+      const Ink ink = inkOf(rows);
+      EXPECT_GT(ink.right, 20 + 6 * (c.cells[line] - 1)) << c.text << " line " << line;
+      EXPECT_LT(ink.right, 20 + 6 * c.cells[line]) << c.text << " line " << line;
+    }
   }
 }
 
