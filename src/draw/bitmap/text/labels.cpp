@@ -29,15 +29,16 @@ DrawTarget targetOf(const BitmapDevice& device) { return {device.canvasKind, dev
 
 void drawCells(BitmapDevice& device, const pxFont& font, int x, int y, const char* text, pxColor color,
                bool upwards) {
-  if (pxImage* canvas = device.raster()) {
-    if (upwards) {
-      pxImageStringUp(*canvas, font, x, y, text, color);
-    } else {
-      pxImageString(*canvas, font, x, y, text, color);
-    }
-  } else if (device.canvasKind == CanvasKind::rawRgba && device.canvas) {
-    drawCellsIntoRgba(device.canvas, &font, x, y, text, color, upwards);
-  }
+  const auto draw = [&](pxImage& canvas) {
+    (upwards ? pxImageStringUp : pxImageString)(canvas, font, x, y, text, color);
+  };
+  if (pxImage* canvas = device.raster()) return draw(*canvas);
+  if (device.canvasKind != CanvasKind::rawRgba || !device.canvas) return;
+  // A host's RGBA pixels have the layout of a true-colour canvas's rows, which clips the cells to them.
+  const auto& pixels = *static_cast<const RawRGBABuffer*>(device.canvas);
+  if (const Owned<pxImage> view =
+          pxImageCreateFromRows(pixels.width, pixels.height, kTrueColorMode, pixels.data))
+    draw(*view);
 }
 
 // Draws one line of a wrapped label; answers 0, 2 for a failure of the font rasteriser, or 11 on a cancel.
@@ -140,29 +141,6 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   for (uint32_t i = 0; i < info.lineCount && code == E00_OK; ++i)
     code = DevBmp_DrawTextLine(env, device, font, info, i, device.fontColor, positions[i].x, positions[i].y);
   return code;
-}
-
-void drawCellsIntoRgba(void* buffer, const void* fontPointer, int x, int y, const char* text, pxColor color,
-                       bool upwards) {
-  auto& target = *static_cast<RawRGBABuffer*>(buffer);
-  const pxFont& font = builtinFontOf(fontPointer);
-  const Rgba ink = unpackColor(color);
-  int64_t along = 0;
-  for (uint32_t length = 0; text && *text; text += length, along += font.w) {
-    length = GetUtf8CharLength(text);
-    const int code = length > 1 ? '?' : uint8_t(*text);
-    const uint8_t* cell = font.data + int64_t(code - font.offset) * font.w * font.h;
-    if (code < font.offset || code - font.offset >= font.nchars) continue;
-    for (int row = 0; row < font.h; ++row) {
-      for (int column = 0; column < font.w; ++column) {
-        if (!cell[row * font.w + column]) continue;
-        const int64_t px = upwards ? x + row : x + along + column;
-        const int64_t py = upwards ? y - along - column : y + row;
-        if (px < 0 || py < 0 || px >= target.width || py >= target.height) continue;
-        storePixel(target.data + (py * target.width + px) * 4, ink);
-      }
-    }
-  }
 }
 
 }  // namespace kx

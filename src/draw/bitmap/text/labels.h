@@ -10,8 +10,4 @@ namespace kx {
 Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& rect,
                         const char* text, const LabelPlacement* placement);
 
-// Built-in cells into a host's RGBA pixels, clipped to them.
-void drawCellsIntoRgba(void* buffer, const void* font, int x, int y, const char* text, pxColor color,
-                       bool upwards);
-
 }  // namespace kx
