@@ -123,7 +123,14 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
       pxftFinishBounds(polygon, pen, bounds, angle, rotation.sine, rotation.cosine, x, y);
     }
   }
-  if (!first && draws) finishLines(target, polygon, bounds, size, angle, style, color);
+  if (!first && draws) {
+    // The stack's descent is the advance from its first character to its last, so that its underline runs
+    // along the lower corners, under the last character, as a line's underline runs under its baseline.
+    TextBounds lastLine = bounds;
+    lastLine.descent = 0;
+    finishLines(target, polygon, bounds, size, angle, style & KX_FONT_STRIKE_OUT, color);
+    finishLines(target, polygon, lastLine, size, angle, style & KX_FONT_UNDERLINE, color);
+  }
   return nullptr;
 }
 

@@ -254,11 +254,20 @@ TEST_F(BitmapText, TurnedLabelsTurnTheirInk) {
   EXPECT_NEAR(std::atan(-rising.slope) * 180 / std::numbers::pi, 30, 3);
 }
 
-TEST_F(BitmapText, StackedTextStandsInAColumn) {
+TEST_F(BitmapText, StackedTextStandsInAColumnUnderlinedBelowItsLastCharacter) {
   useSystemFont();
-  const Ink stacked = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", box(300, 40, 340, 440)));
+  const Box where = box(300, 40, 340, 440);
+  const Ink stacked = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", where));
   ASSERT_GT(stacked.count, 50);
   EXPECT_GT(stacked.bottom - stacked.top, 4 * (stacked.right - stacked.left));
+
+  FontInst underlined = font(pixels(20), KX_TEXT_STACKED);
+  underlined.style = KX_FONT_UNDERLINE;
+  const Ink lined = inkOf(label(underlined, "STACK", where));
+  EXPECT_GT(lined.count, stacked.count);
+  EXPECT_GT(lined.bottom, stacked.bottom);
+  EXPECT_LT(lined.bottom, stacked.bottom + 6);
+  EXPECT_EQ(lined.top, stacked.top);
 }
 
 TEST_F(BitmapText, OutsideAnExportLabelsOnlyPlaceThemselves) {
