@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
@@ -195,6 +196,52 @@ TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
     const Box where = box(10, 10, 200, 60);
     EXPECT_GT(inkOf(label(f, "still drawn", where)).count, 20) << file;
   }
+}
+
+TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
+  const char* system = findSystemFontFile(kFontFile);
+  ASSERT_NE(system, nullptr);
+  const std::string empty = testing::TempDir() + "fonts_empty", full = testing::TempDir() + "fonts_full";
+  std::filesystem::create_directories(empty);
+  std::filesystem::create_directories(full);
+  std::filesystem::copy_file(system, full + "/myfont.ttf", std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    std::string path, extraPath, specification;
+    bool found;
+  };
+  const Case cases[] = {
+      {empty + ";" + full, "", "myfont", true},  // ".ttf" is added, in the second directory.
+      {empty + ";" + full + "/", "", "myfont.ttf", true},
+      {empty + ";" + full, "", "missing;;myfont", true},
+      {empty + ";" + full, "", "myfont.ttf,0", true},   // A face index is not part of the name.
+      {empty + ";" + full, "", "myfont.ttf,7", false},  // The file has no such face.
+      {empty + ";" + full, "", "missing", false},
+      {empty + ";" + full, "", "myfont.ttf.ttf", false},
+      {empty, full, "myfont", true},  // PXFONTPATH is searched after the default path.
+      {empty, "", "myfont", false},
+      {empty, "", full + "/myfont", true},  // A path is tried as it stands, with ".ttf" added.
+      {full, "", empty + "/myfont.ttf", false},
+  };
+  const std::string defaultPath = GloGetDefaultFontPath();
+  for (const Case& c : cases) {
+    InitQRVLIB();
+    GloSetDefaultFontPath(c.path.c_str());
+    if (c.extraPath.empty()) {
+      unsetenv("PXFONTPATH");
+    } else {
+      setenv("PXFONTPATH", c.extraPath.c_str(), 1);
+    }
+    GloSetDefaultFontName(c.specification.c_str());
+    DrawEnv* fresh = DevBmp_AllocDevice();
+    DevBmp_SetSize(fresh, 640, 480);
+    const FontInst f = font(pixels(20));
+    EXPECT_EQ(DevBmp_SetFont(fresh, &f, 0, 0), 0);
+    EXPECT_EQ(DevBmp_IsFontScalable(fresh), c.found ? 1 : 0)
+        << c.path << " | " << c.extraPath << " | " << c.specification;
+    DevBmp_FreeDevice(fresh);
+  }
+  unsetenv("PXFONTPATH");
+  GloSetDefaultFontPath(defaultPath.c_str());
 }
 
 TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
