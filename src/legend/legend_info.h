@@ -39,12 +39,12 @@ struct LegendInfo {
 
   // The pie total legend.
   double total = 0;
-  char totalText[48] = {};
+  char totalText[256] = {};  // Every text of the legend has room for 255 bytes.
   int16_t totalWidth = 0, totalHeight = 0;
-  char percentText[16] = {};
+  char percentText[256] = {};
   int16_t percentWidth = 0, percentHeight = 0;
   AdvFormatStruct percentFormat{};
-  char totalLabel[64] = {};
+  char totalLabel[256] = {};
   int16_t totalLabelWidth = 0, totalLabelHeight = 0;
 
   int16_t chevronsBelow = 0, chevronsAbove = 0;
