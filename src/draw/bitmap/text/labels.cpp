@@ -1,4 +1,4 @@
-// Labels and paragraphs on the bitmap device: their layout in pixels and their lines in either kind of font.
+// Labels on the bitmap device: their layout in pixels and their lines in either kind of font.
 #include "draw/bitmap/text/labels.h"
 
 #include <cmath>
@@ -21,16 +21,12 @@
 #include "kxsdk/utf8.h"
 
 namespace kx {
-namespace {
 
-bool isStacked(const FontInst& font) { return (font.orientation & KX_TEXT_STACKED) != 0; }
-
-DrawTarget targetOf(const BitmapDevice& device) { return {device.canvasKind, device.canvas}; }
-
-void drawCells(BitmapDevice& device, const pxFont& font, int x, int y, const char* text, pxColor color,
+void drawCells(BitmapDevice& device, const void* font, int x, int y, const char* text, pxColor color,
                bool upwards) {
+  const pxFont& cells = builtinFontOf(font);
   const auto draw = [&](pxImage& canvas) {
-    (upwards ? pxImageStringUp : pxImageString)(canvas, font, x, y, text, color);
+    (upwards ? pxImageStringUp : pxImageString)(canvas, cells, x, y, text, color);
   };
   if (pxImage* canvas = device.raster()) return draw(*canvas);
   if (device.canvasKind != CanvasKind::rawRgba || !device.canvas) return;
@@ -40,6 +36,19 @@ void drawCells(BitmapDevice& device, const pxFont& font, int x, int y, const cha
           pxImageCreateFromRows(pixels.width, pixels.height, kTrueColorMode, pixels.data))
     draw(*view);
 }
+
+pxColor shadowColorOf(const BitmapDevice& device, const FontInst& font) {
+  const auto& shadow = font.shadow;
+  if (pxImage* canvas = device.raster())
+    return bmpObtainColor(*canvas, shadow.red, shadow.green, shadow.blue);
+  return pxColor(uint32_t(shadow.red >> 8) << 16 | uint32_t(shadow.green >> 8) << 8 | (shadow.blue >> 8));
+}
+
+Point shadowOffsetOf(DrawEnv& env, const FontInst& font) {
+  return {vdScaleWidth(&env, font.shadow.offsetX), vdScaleHeight(&env, font.shadow.offsetY)};
+}
+
+namespace {
 
 // Draws one line of a wrapped label; answers 0, 2 for a failure of the font rasteriser, or 11 on a cancel.
 Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, const WrapInfo& info,
@@ -53,8 +62,7 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
     bytes = wrapLineText(info, line);
   }
   if (!t.trueTypeActive) {
-    drawCells(device, builtinFontOf(t.builtinFont), x, y, bytes.c_str(), color,
-              font.orientation == KX_TEXT_TURNED_90);
+    drawCells(device, t.builtinFont, x, y, bytes.c_str(), color, font.orientation == KX_TEXT_TURNED_90);
     return E00_OK;
   }
   const char* failure = stacked ? pxftDrawStackedText(&env, targetOf(device), nullptr, color, t.faceKey,
@@ -92,6 +100,38 @@ Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const F
   return positions;
 }
 
+// Where a label's text of w by h pixels goes in its box R with the inner rectangle R3: aligned inside R3 in a
+// direction where it is smaller than R, else over R.
+Rect labelTextBox(const FontInst& font, const Rect& R, const Rect& R3, int32_t w, int32_t h) {
+  Rect T;
+  const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
+  if (w < Rw) {
+    T.left = font.hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
+             : font.hAlign == KX_TEXT_RIGHT ? R3.right - w
+                                            : R3.left;
+    T.right = T.left + w;
+  } else if (font.hAlign == KX_TEXT_CENTER) {
+    T.left = (R.left + R.right - w) / 2;
+    T.right = (R.left + R.right + w) / 2;
+  } else if (font.hAlign == KX_TEXT_RIGHT) {
+    T.left = R.right - w;
+    T.right = R.right;
+  } else {
+    T.left = R.left;
+    T.right = R.left + w;
+  }
+  if (h < Rh) {
+    T.top = font.vAlign == KX_TEXT_MIDDLE   ? (R3.top + R3.bottom - h) / 2
+            : font.vAlign == KX_TEXT_BOTTOM ? R3.bottom - h
+                                            : R3.top;
+    T.bottom = T.top + h;
+  } else {
+    T.top = R.top;
+    T.bottom = R.bottom;
+  }
+  return T;
+}
+
 Point centreOf(const Rect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
 
 }  // namespace
@@ -126,15 +166,11 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   const Vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
   Result code = E00_OK;
   if (font.shadow.offsetX || font.shadow.offsetY) {
-    const pxImage* canvas = device.raster();
-    const pxColor shadow =
-        canvas ? bmpObtainColor(*device.raster(), font.shadow.red, font.shadow.green, font.shadow.blue)
-               : pxColor(uint32_t(font.shadow.red >> 8) << 16 | uint32_t(font.shadow.green >> 8) << 8 |
-                         (font.shadow.blue >> 8));
-    const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
+    const pxColor shadow = shadowColorOf(device, font);
+    const Point offset = shadowOffsetOf(env, font);
     for (uint32_t i = 0; i < info.lineCount && code == E00_OK; ++i)
-      code =
-          DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + dx, positions[i].y + dy);
+      code = DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + offset.x,
+                                 positions[i].y + offset.y);
     DevBmp_SetFontColours(&env, &font);
     if (code != E00_OK) return code;
   }
@@ -177,32 +213,7 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     h -= m;
   }
   const Point anchor = placement ? placement->anchor : centreOf(R);
-  Rect T;
-  const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
-  if (w < Rw) {
-    T.left = font->hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
-             : font->hAlign == KX_TEXT_RIGHT ? R3.right - w
-                                             : R3.left;
-    T.right = T.left + w;
-  } else if (font->hAlign == KX_TEXT_CENTER) {
-    T.left = (R.left + R.right - w) / 2;
-    T.right = (R.left + R.right + w) / 2;
-  } else if (font->hAlign == KX_TEXT_RIGHT) {
-    T.left = R.right - w;
-    T.right = R.right;
-  } else {
-    T.left = R.left;
-    T.right = R.left + w;
-  }
-  if (h < Rh) {
-    T.top = font->vAlign == KX_TEXT_MIDDLE   ? (R3.top + R3.bottom - h) / 2
-            : font->vAlign == KX_TEXT_BOTTOM ? R3.bottom - h
-                                             : R3.top;
-    T.bottom = T.top + h;
-  } else {
-    T.top = R.top;
-    T.bottom = R.bottom;
-  }
+  const Rect T = labelTextBox(*font, R, R3, w, h);
   if (placement) placement->box = T;
   if (int16_t(object) < 0) return E00_OK;
   if (!device->canvas) return E00_OK;  // Measured only: outside an export there is nothing to paint.
@@ -215,139 +226,6 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   if (!isVisible(font)) return E00_OK;
   DevBmp_SetFontColours(env, font);
   return bmpDrawLabelText(*env, *device, *font, R3, text, isStacked(*font) ? nullptr : placement);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
-}
-
-namespace kx {
-namespace {
-
-void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y, const String& line,
-                  pxColor color) {
-  const BitmapText& t = device.text;
-  if (!t.trueTypeActive)
-    return drawCells(device, builtinFontOf(t.builtinFont), x, y, line.c_str(), color, false);
-  int32_t polygon[8];
-  if (isStacked(font)) {
-    pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                        line.c_str());
-  } else {
-    pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                 line.c_str());
-  }
-}
-
-int alignedX(const FontInst& font, const Rect& r, int width) {
-  if (font.hAlign == KX_TEXT_CENTER) return (r.left + r.right) / 2 - width / 2;
-  if (font.hAlign == KX_TEXT_RIGHT) return r.right - width;
-  return r.left;
-}
-
-void measure(DrawEnv& env, const FontInst& font, const String& text, int& width, int& height) {
-  uint16_t w = 10000, h = 10000;
-  GetStringDimensions(&env, &font, text.c_str(), &w, &h);
-  width = w;
-  height = h;
-}
-
-// Greedy lines of whole characters; the first line may give its last word to the second.
-void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
-                      const char* text, int maxLines, int& lineCount, pxColor color) {
-  const int W = std::abs(r.right - r.left);
-  int line = 1;
-  const auto put = [&](const String& V) {
-    int cw = 0, ch = 0;
-    measure(env, font, V, cw, ch);
-    // Lines are at least a line of the font apart: measured heights differ from line to line, and stepping
-    // by them alone lets a line with descenders run into the next.
-    const int step = std::max<int>(ch, device.text.lineHeight);
-    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step, V, color);
-  };
-  int w = 0, h = 0;
-  measure(env, font, text, w, h);
-  if (w <= W && !ContainsNewLine(text)) {
-    put(String(text));
-    lineCount = 1;
-    return;
-  }
-  const std::string_view all(text);
-  size_t i = 0;
-  String U;
-  Vector<size_t> starts;  // Byte offset in U of each character.
-  const auto endLine = [&](const String& V) {
-    put(V);
-    ++line;
-    U.clear();
-    starts.clear();
-  };
-  while (i < all.size() && line <= maxLines) {
-    if (all[i] == '\n') {
-      // A line feed ends its line, as on the other devices, and is not drawn.
-      endLine(U);
-      ++i;
-      continue;
-    }
-    const size_t length = std::max<size_t>(1, GetUtf8CharLength(text + i));
-    starts.push_back(U.size());
-    U.append(all.substr(i, length));
-    int cw = 0, ch = 0;
-    measure(env, font, U, cw, ch);
-    if (cw > W && starts.size() > 1) {
-      // Full: the newest character, at byte k of U, starts the next line.
-      const size_t k = starts.back();
-      size_t keep = k;
-      if (line == 1) {
-        // The first line gives its last word to the next when that word fits there with the character that
-        // did not fit; a line that is full at a blank keeps its words.
-        const size_t space = U.rfind(' ', k);
-        if (space != String::npos && space != 0 && space != k) {
-          int rw = 0, rh = 0;
-          measure(env, font, U.substr(space + 1), rw, rh);
-          if (rw <= W) {
-            i -= k - (space + 1);
-            keep = space + 1;
-          }
-        }
-      }
-      endLine(U.substr(0, keep));
-      continue;
-    }
-    i += length;
-  }
-  if (!U.empty() && line <= maxLines) put(U);
-  lineCount = line;
-}
-
-void DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r, const char* text) {
-  if (!text || !*text) return;
-  DevBmp_SetFont(&env, &font, 0, 0);
-  int lines = 0;
-  if (font.shadow.offsetX || font.shadow.offsetY) {
-    const pxColor shadow = device.raster() ? bmpObtainColor(*device.raster(), font.shadow.red,
-                                                            font.shadow.green, font.shadow.blue)
-                                           : 0;
-    Rect moved = r;
-    const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
-    moved.left += dx, moved.right += dx, moved.top += dy, moved.bottom += dy;
-    DrawBmpParaLines(env, device, font, moved, text, 4, lines, shadow);
-  }
-  DevBmp_SetFontColours(&env, &font);
-  DrawBmpParaLines(env, device, font, r, text, 4, lines, device.fontColor);
-}
-
-}  // namespace
-}  // namespace kx
-
-KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, const LineInst*, const Box* box,
-                         const char* text, uint16_t object, int16_t, int16_t, const void*, uint16_t) try {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device || !font || !box) return E00_OK;
-  Rect r;
-  vSetRect(env, &r, box->left, box->top, box->right, box->bottom);
-  if (int16_t(object) < 0 || !isVisible(font) || !device->canvas) return E00_OK;
-  vdRect(env, &r);
-  DrawBmpPara(*env, *device, *font, r, text);
-  return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
