@@ -1,4 +1,4 @@
-// The pieces of the glyph run that the stacked text shares.
+// The glyph run of the FreeType text and its pieces, which the stacked text shares.
 #pragma once
 
 #include "draw/bitmap/text/freetype.h"
@@ -39,8 +39,16 @@ class TweenColors {
   HashMap<uint64_t, pxColor> mixes_;
 };
 
+// Renders a glyph and blends it into the target with its top left pixel at (x, y) moved by its bearings;
+// a width aligns it within that many pixels. Null, or what failed.
 const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
                             int32_t x, int32_t y, uint16_t alignment, int32_t width, TweenColors& tweens);
+// Fills the host's pixels from (x1, y1) to (x2, y2), both inclusive, clipped to them.
+void pxRawRGBAFillRect(RawRGBABuffer& buffer, pxColor color, int x1, int y1, int x2, int y2);
+
+// Grows the run's bounds by a glyph's box; the first glyph starts them.
+void pxftAccumulateBounds(TextBounds& bounds, const GlyphBox& box, bool first);
+// The corners of the run as drawn: lower left, lower right, upper right, upper left, in canvas pixels.
 void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& bounds, double angle, double sine,
                       double cosine, int32_t x, int32_t y);
 // Strike-out, then underline, as the style asks.
