@@ -34,30 +34,36 @@ double textAngleOf(const FontInst& font) {
   }
 }
 
-// What SetFont reads, so that a repeated call can be recognised.
-bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
-         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
-         last.family == font.family && last.charSet == font.charSet &&
-         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
-         last.trueTypeMode == GloGetTrueTypeMode();
-}
-
-void remember(FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  last = {true,       faceNameOf(font),    font.size,    font.angle,          font.orientation,
-          font.style, font.family,         font.charSet, font.fancyBox.style, env.vdy,
-          env.dpi,    GloGetTrueTypeMode()};
-}
-
-// Tries the face the aliases give; answers 8 only when the face list refuses an entry.
-Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font) {
+// The font file that the aliases give a font look, or null; none when the look asks for a built-in font.
+const char* fontFileOf(const FontInst& font) {
+  if (GloGetTrueTypeMode() == 0 || std::strcmp(faceNameOf(font), kBuiltinFaceName) == 0) return nullptr;
   const char family[] = {char(font.family), 0};
   const char charSet[] = {char(font.charSet), 0};
   char* file = nullptr;
   const int16_t style = int16_t(font.style & (KX_FONT_BOLD | KX_FONT_ITALIC));
   if (GetFontFileForStyle(&file, faceNameOf(font), family, charSet, style, 1) != E00_OK)
     GetFontFileForStyle(&file, faceNameOf(font), nullptr, nullptr, style, 1);
-  if (!file) return E00_OK;
+  return file && *file ? file : nullptr;
+}
+
+// What SetFont reads, so that a repeated call can be recognised: the font's fields, the scale and the
+// resolution, and the file that the aliases, which a host may change at any time, give it.
+bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font, const char* file) {
+  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
+         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
+         last.family == font.family && last.charSet == font.charSet &&
+         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
+         last.trueTypeMode == GloGetTrueTypeMode() && last.file == (file ? file : "");
+}
+
+void remember(FontSelection& last, const DrawEnv& env, const FontInst& font, const char* file) {
+  last = {true,       faceNameOf(font),     font.size,       font.angle,          font.orientation,
+          font.style, font.family,          font.charSet,    font.fancyBox.style, env.vdy,
+          env.dpi,    GloGetTrueTypeMode(), file ? file : ""};
+}
+
+// Tries the face of a font file; answers 8 only when the face list refuses an entry.
+Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font, const char* file) {
   const FaceEntry* face = DevBmp_FindFace(env, file, 0);
   if (!face) return E00_MEM_ERROR;
   BitmapText& t = device.text;
@@ -104,21 +110,20 @@ KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
   if (!font) return E00_INVALID_NULL_ARG;
   TextMachinery& m = machineryOf(*device);
   BitmapText& t = device->text;
-  if (t.lastFont && sameSelection(m.selection, *env, *font)) return E00_OK;
+  const char* file = fontFileOf(*font);
+  if (t.lastFont && sameSelection(m.selection, *env, *font, file)) return E00_OK;
 
   t.pointSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int{font->size}))) * 72 / deviceDpi(env);
   t.textAngle = textAngleOf(*font);
-  const bool wantsTrueType =
-      GloGetTrueTypeMode() != 0 && std::strcmp(faceNameOf(*font), kBuiltinFaceName) != 0;
   t.trueTypeActive = 0;
-  if (wantsTrueType) KX_TRY(selectFreeType(env, *device, *font));
+  if (file) KX_TRY(selectFreeType(env, *device, *font, file));
   if (!t.trueTypeActive) t.builtinFont = builtinFontForSize(font->size);
   env->textScalePercent = 100;
   env->currentFancyStyle = font->fancyBox.style;
   t.lastFont = *font;
   if (!t.trueTypeActive) t.lineHeight = uint16_t(currentBuiltin(*device).h);
   try {
-    remember(m.selection, *env, *font);
+    remember(m.selection, *env, *font, file);
   } catch (const std::bad_alloc&) {
     m.selection.valid = false;
   }

@@ -32,6 +32,7 @@ struct FontSelection {
   uint16_t orientation = 0, style = 0, family = 0, charSet = 0, frameStyle = 0;
   Fixed vdy = 0;
   uint16_t dpi = 0, trueTypeMode = 0;
+  String file;  // That the font aliases gave; empty for none.
 };
 
 struct TextMachinery {

@@ -178,6 +178,16 @@ TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
   EXPECT_GT(descent, 200);
 }
 
+TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
+  const KxTextFont arial = textFont();
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+  useSystemFont();
+  EXPECT_NE(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+  EXPECT_EQ(DevBmp_IsFontScalable(device), 1);
+  InitQRVLIB();  // No font file again.
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+}
+
 TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
   const std::string corrupt = testing::TempDir() + "corrupt_font.ttf";
   std::ofstream(corrupt, std::ios::binary) << "not a font at all";
