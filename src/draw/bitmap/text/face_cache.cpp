@@ -146,7 +146,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
 using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
-                                int32_t flags) try {
+                                uint32_t* flags) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !glyphs) return 2;
   TextMachinery& m = machineryOf(*device);
@@ -154,8 +154,7 @@ KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text
   CacheLock lock(env);
   FT_Face opened = nullptr;
   if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
-  (void)flags;
-  pxftTextToGlyphs(m, face, glyphs, nullptr, nullptr, text);
+  pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
   return 0;
 } catch (const std::bad_alloc&) {
   return 2;

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "../bitmap_fixture.h"
+#include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/library.h"
@@ -176,6 +177,22 @@ TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
   EXPECT_EQ(leading, 0);
   EXPECT_GT(ascent, 1500);
   EXPECT_GT(descent, 200);
+}
+
+TEST_F(BitmapText, GlyphIndicesMarkLineFeedsWhenAsked) {
+  useSystemFont();
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(device), 1);
+  uint32_t glyphs[512] = {}, flags[512] = {7, 7, 7, 7};
+  ASSERT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a\nb", glyphs, flags), 0);
+  EXPECT_NE(glyphs[0], 0u);
+  EXPECT_NE(glyphs[2], 0u);
+  EXPECT_EQ(flags[0], 0u);
+  EXPECT_EQ(flags[1], 2u);
+  EXPECT_EQ(flags[2], 0u);
+  EXPECT_EQ(flags[3], 7u);  // Only the text's characters.
+  EXPECT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a", glyphs, nullptr), 0);
 }
 
 TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
