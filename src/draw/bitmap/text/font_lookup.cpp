@@ -1,6 +1,4 @@
 // From a font file specification to an open FreeType face.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -8,6 +6,7 @@
 
 #include "draw/bitmap/text/freetype.h"
 #include "kxsdk/settings.h"
+#include "platform/files.h"
 #include "platform/font_files.h"
 
 namespace kx {
@@ -27,7 +26,8 @@ std::string_view splitFaceIndex(std::string_view alternative, FT_Long& index) {
   return alternative.substr(0, digits - 1);
 }
 
-bool readable(const String& path) { return ::access(path.c_str(), R_OK) == 0; }
+// A directory of the font's name is no font file, and the search goes on past it.
+bool readable(const String& path) { return isReadableFile(path.c_str()); }
 
 // The candidate as it stands, else with ".ttf" appended unless it ends so already.
 bool tryCandidate(String& candidate) {

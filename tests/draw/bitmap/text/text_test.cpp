@@ -231,6 +231,7 @@ TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
   const std::string empty = testing::TempDir() + "fonts_empty", full = testing::TempDir() + "fonts_full";
   std::filesystem::create_directories(empty);
   std::filesystem::create_directories(full);
+  std::filesystem::create_directories(empty + "/myfont.ttf");  // A directory, not a font.
   std::filesystem::copy_file(system, full + "/myfont.ttf", std::filesystem::copy_options::overwrite_existing);
   struct Case {
     std::string path, extraPath, specification;
