@@ -8,6 +8,7 @@
 #include "kxsdk/settings.h"
 #include "platform/files.h"
 #include "platform/font_files.h"
+#include "platform/process.h"
 
 namespace kx {
 namespace {
@@ -71,7 +72,7 @@ bool findFile(std::string_view name, String& candidate) {
     return tryCandidate(candidate);
   }
   return searchList(GloGetDefaultFontPath(), name, candidate) ||
-         searchList(std::getenv("PXFONTPATH"), name, candidate);
+         searchList(environmentValue("PXFONTPATH"), name, candidate);
 }
 
 bool usableMap(const FT_CharMap map) {
