@@ -425,3 +425,68 @@ TEST(AnnotationDrawing, FreeingAnnotationsTakesTheirNodesAlong) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Items of a selection that outlive the annotation they named.
+TEST(AnnotationRemoval, EveryItemOfARemovedAnnotationForgetsIt) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  const uint16_t box =
+      create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {-3000, 3000, 3000, -3000}, "two/lines");
+  setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, uint16_t{1});
+  const uint16_t keep = create(graph.get(), KX_OBJ_ANNOTATION_RECTANGLE, {5000, 6000, 6000, 5000});
+  BitmapCanvas canvas(200);
+  canvas.png(graph.get(), KX_MODE_DETECT);
+  SelList* list = Select_AllocList();
+  ASSERT_GE(SelectAllDetNodes(graph.get(), KX_LAYER_ANNOTATIONS, list), 3);
+  SelItem* first = nullptr;
+  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    if (item->seriesID == box && !first) first = item;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(FunctionAna(graph.get(), first, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), box), nullptr);
+  for (const SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    if (item->seriesID == box) {
+      EXPECT_EQ(item->owner.annotation, nullptr);
+    }
+  // Reading or removing through the stale items touches nothing.
+  Rect bounds{};
+  EXPECT_EQ(GetItemAttrAna(graph.get(), first, KX_ATTR_ANNOTATION_BOUNDS, &bounds), 0);
+  EXPECT_EQ(FunctionAna(graph.get(), first, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  int16_t selected = 0;
+  EXPECT_EQ(FunctionAna(graph.get(), list, KX_ANA_REMOVE, &selected), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), keep), nullptr);
+  Select_FreeList(list);
+}
+
+TEST(AnnotationRemoval, ATextChartBoxItemStandsForItsLinkedText) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  const uint16_t text = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {0, 100, 100, 0}, "linked");
+  const uint16_t other = create(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, {0, 100, 100, 0});
+  SelItem item{};
+  item.objectID = KX_OBJ_TEXT_CHART_ANNOTATION;
+  item.seriesID = 50;  // The text box id that a new text carries.
+  EXPECT_EQ(FunctionAna(graph.get(), &item, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), text), nullptr);
+  EXPECT_NE(ID2AnodeHdl(graph.get(), other), nullptr);
+}
+
+TEST(AnnotationRemoval, ListAttributesNeedAnnotationItemsAndAnnotationCodes) {
+  const GraphHandle graph{AllocGraphPtr()};
+  SelList* list = Select_AllocList();
+  Rect rect{1, 2, 3, 4};
+  EXPECT_EQ(SetAttrAna(graph.get(), list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 1);
+  EXPECT_EQ(GetAttrAna(graph.get(), list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 0);
+  graph->lastResult = 0;
+  EXPECT_EQ(SetAttrAna(graph.get(), list, KX_ATTR_AREA_COLOR, &rect), 0);
+  EXPECT_EQ(graph->lastResult, EAN_BADATTR);
+  EXPECT_EQ(GetAttrAna(nullptr, list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 0);
+  EXPECT_EQ(GetObjectMobilityAna(graph.get(), KX_OBJ_ANNOTATION_LINE), KX_ATTR_ANNOTATION_BOUNDS);
+  Select_FreeList(list);
+}
+
+}  // namespace
+}  // namespace kx::test
