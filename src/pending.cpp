@@ -42,11 +42,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 
 // ---- axes/ ----
 namespace kx {
-KX_PENDING void SetRawRange(AxisRecord*, const AxisDataRecord*, uint16_t) {}
-KX_PENDING KxResult InitNumAxis(AxisRecord*, AxisDataRecord*, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult InitOrdAxis(AxisRecord*, int16_t, int16_t, int32_t) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING uint16_t* NumAxisLabelList(AxisRecord*, int16_t*) { return nullptr; }
 KX_PENDING ScaleLabels* BuildNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t, uint16_t,
                                             const AdvFormatStruct*) {
