@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "axes/axis_position.h"
 #include "axes/axis_table.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
 #include "runtime/numeric.h"
+
+// Hosts see this record's bytes.
+static_assert(sizeof(DetermineScaleRec) == 48 && offsetof(DetermineScaleRec, scaleMode) == 22 &&
+              offsetof(DetermineScaleRec, interiorTicks) == 24 &&
+              offsetof(DetermineScaleRec, scaleMin) == 32);
 
 namespace kx {
 namespace {
