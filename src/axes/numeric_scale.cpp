@@ -148,6 +148,11 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
     } else {
       const double h = std::fabs(hi / 2);
       lo -= h, hi += h;
+      // Widened past the largest double: as no data.
+      if (!finiteRange({lo, hi})) {
+        const Range none = noDataRange(logScale);
+        lo = none.lo, hi = none.hi;
+      }
     }
   }
 
@@ -176,8 +181,10 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   } else {
     divideManually(*axis, lo, hi, intervals);
   }
-  // Steps that are lost in the magnitude of the limits leave no span; the candidate range still has one.
-  if (!logScale && !(axis->fScaleMax > axis->fScaleMin)) divideManually(*axis, lo, hi, 1);
+  // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
+  // the candidate range itself is finite and has a span.
+  if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
+    divideManually(*axis, lo, hi, 1);
 
   axis->nMinor = data->manualMinor ? data->minorCount : 0;
   if (!stepsGiven) data->nManualDivisions = axis->nMajor;
