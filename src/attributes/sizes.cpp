@@ -16,9 +16,6 @@ constexpr int16_t kUnnamed518 = 518, kUnnamed521 = 521, kUnnamed529 = 529, kUnna
                   kUnnamed536 = 536, kUnnamed738 = 738;
 
 constexpr SizeRange kListedSizes[] = {
-    {KX_ATTR_TABLE_STRIPES, KX_ATTR_TABLE_STRIPES, 10},
-    {KX_ATTR_TABLE_BORDERS, KX_ATTR_TABLE_BORDERS, 32},
-    {KX_ATTR_LEGEND_FRAME, KX_ATTR_LEGEND_FRAME, 4},
     {KX_ATTR_AXIS3D_X_DIVISIONS, KX_ATTR_IGNORED_265, 4},
     {KX_ATTR_STORED_269, KX_ATTR_STORED_269, 8},
     {KX_ATTR_STORED_272, KX_ATTR_STORED_272, 8},
@@ -49,17 +46,7 @@ constexpr SizeRange kListedSizes[] = {
     {kUnnamed529, kUnnamed529, 8},
     {kUnnamed532, kUnnamed532, KX_ATTR_SIZE_UNKNOWN},
     {kUnnamed536, kUnnamed536, 8},
-    {KX_ATTR_STORED_655, KX_ATTR_STORED_655, 8},
-    {KX_ATTR_STORED_667, KX_ATTR_STORED_667, 8},
-    {KX_ATTR_GAUGE_SETTINGS, KX_ATTR_GAUGE_SETTINGS, 144},
-    {KX_ATTR_STORED_676, KX_ATTR_STORED_677, 8},
-    {KX_ATTR_STORED_679, KX_ATTR_STORED_679, 8},
-    {KX_ATTR_STORED_681, KX_ATTR_STORED_681, 4},
     {kUnnamed738, kUnnamed738, 12},
-    {KX_ATTR_TABLE_BOX, KX_ATTR_TABLE_BOX, 8},
-    {KX_ATTR_STORED_754, KX_ATTR_STORED_754, 4},
-    {KX_ATTR_MARKER_SHADOW, KX_ATTR_MARKER_SHADOW, 18},
-    {KX_ATTR_LAYOUT_FONT_SIZES, KX_ATTR_LAYOUT_FONT_SIZES, 16},
 };
 
 constexpr bool isSizeList(std::span<const SizeRange> ranges) {
