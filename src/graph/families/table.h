@@ -38,7 +38,7 @@ struct TableBorder {
 
 // The word of the host's 16-word border record that carries each switch of TCLook::borders.
 inline constexpr uint8_t kBorderRecordWord[kTableRuleCount] = {15, 14, 9, 10, 11, 8, 12, 13,
-                                                               6,  7,  2, 3,  1,  0, 4, 5};
+                                                               6,  7,  2, 3,  1,  0, 4,  5};
 
 // Cells without autofit are sized by their texts; cells with it share the frame, and their fonts shrink.
 struct TCLook {
