@@ -168,17 +168,6 @@ typedef struct LayoutFontSizes {
   uint16_t stored[3];
 } LayoutFontSizes;
 
-/** An effect on risers, the value of KX_ATTR_RISER_GLOW, KX_ATTR_RISER_SUPPRESSION and
- * KX_ATTR_RISER_TRANSPARENCY (18 bytes). */
-typedef struct RiserEffectRequest {
-  uint16_t kind; /**< 1 transparency, 2 suppression, 4 glow. */
-  int16_t series, group;
-  uint16_t percent; /**< Of the effect; for transparency the opacity, 100 opaque. */
-  uint16_t off;     /**< Nonzero takes the effect away. */
-  uint16_t scope;   /**< 0 one riser, 1 a whole series, 2 a whole group, 3 both. */
-  uint16_t red, green, blue;
-} RiserEffectRequest;
-
 /** Asked for each item that has a value; a nonzero answer draws `text` beside it as an alert.
  * `text` arrives as the formatted value and may be replaced. The placements are those of data labels, and
  * `style`, from 0 to 2, picks the font. The three reserved arguments are 0. */

@@ -27,7 +27,7 @@ constexpr SizeRange kListedSizes[] = {
     {KX_ATTR_SERIES_RISER_KIND_3D, KX_ATTR_SERIES_RISER_KIND_3D, 4},
     {KX_ATTR_VIEW3D_STATE, KX_ATTR_VIEW3D_STATE, 136},
     {KX_ATTR_RISER_GLOW, KX_ATTR_RISER_GLOW, 18},
-    {KX_ATTR_RISER_SUPPRESSION, KX_ATTR_RISER_TRANSPARENCY, 18},
+    {KX_ATTR_RISER_TRANSPARENCY, KX_ATTR_RISER_TRANSPARENCY, 18},
     {KX_ATTR_STORED_345, KX_ATTR_STORED_348, 88},
     {KX_ATTR_STORED_350, KX_ATTR_STORED_350, 80},
     {KX_ATTR_STORED_351, KX_ATTR_STORED_356, 8},
@@ -57,7 +57,7 @@ constexpr bool isSizeList(std::span<const SizeRange> ranges) {
 static_assert(isSizeList(kListedSizes));
 
 uint16_t rowSize(int code) {
-  for (const auto table : {commonGraphCodes(), pieCodes()})
+  for (const auto table : {commonGraphCodes(), pieCodes(), graph3DCodes()})
     if (const CodeRow* row = findCode(table, code)) return row->size;
   if (const CodeRow* row = findBarCode(code)) return row->size;
   return instanceCodeSize(code);
