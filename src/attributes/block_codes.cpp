@@ -124,7 +124,8 @@ int16_t setBorders(Graph& graph, const Target&, const void* value) {
 
 int16_t getGaugeSettings(Graph& graph, const Target&, void* value) {
   const GaugeLook& gauge = graph.gauge;
-  GaugeSettings record{};
+  GaugeSettings record;
+  std::memset(&record, 0, sizeof record);  // the host sees the padding too
   record.startAngle = gauge.startAngle;
   record.stopAngle = gauge.stopAngle;
   record.ringThickness = gauge.ringThickness;

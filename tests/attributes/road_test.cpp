@@ -48,6 +48,19 @@ AdvFormatStruct sampleFormat() {
 
 RangeValue range(uint16_t mode, double first, double second) { return {mode, {}, first, second}; }
 
+GaugeSettings gaugeSample() {
+  GaugeSettings settings;
+  std::memset(&settings, 0, sizeof settings);
+  settings.startAngle = -20;
+  settings.stopAngle = 200;
+  settings.ringThickness = 3;
+  settings.style = 5;
+  settings.needleStyle = 101;
+  for (int i = 0; i < 5; ++i) settings.bands[i] = {1, i * 2.0, i * 2.0 + 1.5};
+  settings.bandsAsFractions = 1;
+  return settings;
+}
+
 std::map<int, int> publishedSizes() {
   std::map<int, int> sizes;
   auto put = [&](int size, std::initializer_list<std::pair<int, int>> ranges) {
@@ -341,6 +354,7 @@ TEST_F(Road, EveryCodeReadsBackWhatWasSet) {
       {KX_OBJ_NONE, KX_ATTR_LEGEND_FRAME, {1, 5}, {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_655, {1, 2, 3, 4}, {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_667, {5, 6, 7, 8}, {}},
+      {KX_OBJ_NONE, KX_ATTR_GAUGE_SETTINGS, wordsOf(gaugeSample()), {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_676, {9, 10, 11, 12}, {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_679, {13, 14, 15, 16}, {}},
       {KX_OBJ_NONE, KX_ATTR_STORED_681, {2, 7}, {}},
