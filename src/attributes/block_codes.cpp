@@ -131,8 +131,11 @@ int16_t getGaugeSettings(Graph& graph, const Target&, void* value) {
   record.ringThickness = gauge.ringThickness;
   record.style = static_cast<int16_t>(gauge.style);
   record.needleStyle = static_cast<int16_t>(static_cast<uint32_t>(gauge.needleStyle));
-  for (int i = 0; i < GaugeLook::kBandCount; ++i)
-    record.bands[i] = {gauge.bands[i].shown, gauge.bands[i].lower, gauge.bands[i].upper};
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    record.bands[i].shown = gauge.bands[i].shown;
+    record.bands[i].lower = gauge.bands[i].lower;
+    record.bands[i].upper = gauge.bands[i].upper;
+  }
   record.bandsAsFractions = gauge.bandsAsFractions;
   writeValue(value, record);
   return kDone;

@@ -56,7 +56,11 @@ GaugeSettings gaugeSample() {
   settings.ringThickness = 3;
   settings.style = 5;
   settings.needleStyle = 101;
-  for (int i = 0; i < 5; ++i) settings.bands[i] = {1, i * 2.0, i * 2.0 + 1.5};
+  for (int i = 0; i < 5; ++i) {
+    settings.bands[i].shown = 1;
+    settings.bands[i].lower = i * 2.0;
+    settings.bands[i].upper = i * 2.0 + 1.5;
+  }
   settings.bandsAsFractions = 1;
   return settings;
 }
