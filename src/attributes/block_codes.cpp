@@ -120,45 +120,6 @@ int16_t setBorders(Graph& graph, const Target&, const void* value) {
   return kDone;
 }
 
-// ---- The gauge's layout in one record ----
-
-int16_t getGaugeSettings(Graph& graph, const Target&, void* value) {
-  const GaugeLook& gauge = graph.gauge;
-  GaugeSettings record;
-  std::memset(&record, 0, sizeof record);  // the host sees the padding too
-  record.startAngle = gauge.startAngle;
-  record.stopAngle = gauge.stopAngle;
-  record.ringThickness = gauge.ringThickness;
-  record.style = static_cast<int16_t>(gauge.style);
-  record.needleStyle = static_cast<int16_t>(static_cast<uint32_t>(gauge.needleStyle));
-  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
-    record.bands[i].shown = gauge.bands[i].shown;
-    record.bands[i].lower = gauge.bands[i].lower;
-    record.bands[i].upper = gauge.bands[i].upper;
-  }
-  record.bandsAsFractions = gauge.bandsAsFractions;
-  writeValue(value, record);
-  return kDone;
-}
-
-// The needle style is a 32-bit field that takes the word sign-extended.
-int16_t setGaugeSettings(Graph& graph, const Target&, const void* value) {
-  const auto record = readValue<GaugeSettings>(value);
-  GaugeLook& gauge = graph.gauge;
-  gauge.startAngle = record.startAngle;
-  gauge.stopAngle = record.stopAngle;
-  gauge.ringThickness = record.ringThickness;
-  gauge.style = static_cast<GaugeStyle>(record.style);
-  gauge.needleStyle = static_cast<NeedleStyle>(static_cast<uint32_t>(int32_t{record.needleStyle}));
-  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
-    gauge.bands[i].shown = record.bands[i].shown;
-    gauge.bands[i].lower = record.bands[i].lower;
-    gauge.bands[i].upper = record.bands[i].upper;
-  }
-  gauge.bandsAsFractions = record.bandsAsFractions;
-  return kDone;
-}
-
 // ---- Stored words of the graph record ----
 
 // Two codes name one 8-byte value, kept in four stored words of the time series.
@@ -359,6 +320,37 @@ struct QualityCode {
     return kDone;
   }
 };
+
+// The gauge's layout in one record. The needle style is a 32-bit field: it leaves as its low word and comes
+// back sign-extended.
+template <class Gauge, class Record, class Move>
+void eachGaugeField(Gauge& g, Record& r, Move move) {
+  move(g.startAngle, r.startAngle);
+  move(g.stopAngle, r.stopAngle);
+  move(g.ringThickness, r.ringThickness);
+  move(g.style, r.style);
+  move(g.needleStyle, r.needleStyle);
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    move(g.bands[i].shown, r.bands[i].shown);
+    move(g.bands[i].lower, r.bands[i].lower);
+    move(g.bands[i].upper, r.bands[i].upper);
+  }
+  move(g.bandsAsFractions, r.bandsAsFractions);
+}
+
+int16_t getGaugeSettings(Graph& graph, const Target&, void* value) {
+  GaugeSettings record;
+  std::memset(&record, 0, sizeof record);  // the host sees the padding too
+  eachGaugeField(graph.gauge, record, [](const auto& stored, auto& given) { moveField(given, stored); });
+  writeValue(value, record);
+  return kDone;
+}
+
+int16_t setGaugeSettings(Graph& graph, const Target&, const void* value) {
+  const auto record = readValue<GaugeSettings>(value);
+  eachGaugeField(graph.gauge, record, [](auto& stored, const auto& given) { moveField(stored, given); });
+  return kDone;
+}
 
 // Only this much of the equalizer record travels: its tail is padding.
 constexpr size_t kEqualizerBytes =

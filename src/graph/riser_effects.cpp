@@ -83,7 +83,7 @@ const VisualizeInst* findRiserEffect(const Graph& graph, int16_t series, int16_t
 }
 
 uint16_t suppressionPercent(const Graph& graph, int16_t series, int16_t group) {
-  const VisualizeInst* record = findRiserEffect(graph, series, group, kOneRiser);
+  const VisualizeInst* record = findRiserEffect(graph, series, group, kSeriesAndGroup);
   return record && (record->wEffects & VisualizeInst::kSuppress) ? record->nSuppress : 100;
 }
 

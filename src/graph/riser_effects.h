@@ -13,7 +13,7 @@ enum RiserScope : uint16_t { kOneRiser, kWholeSeries, kWholeGroup, kSeriesAndGro
 // The newest record for the risers and scope, or null. A record for both a series and a group is never found.
 const VisualizeInst* findRiserEffect(const Graph& graph, int16_t series, int16_t group, uint16_t scope);
 
-// The percent that a recorded suppression gives one riser; 100 for none.
+// The percent of the newest suppression recorded for the riser, its series or its group; 100 for none.
 uint16_t suppressionPercent(const Graph& graph, int16_t series, int16_t group);
 
 // Shared by every graph of the process, and by every thread.
