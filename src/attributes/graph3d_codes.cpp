@@ -31,7 +31,7 @@ bool named(const DetNode& node, const RiserEffectRequest& request) {
 }
 
 // The risers of the last drawing that the request names: the newest that it names, and with a whole series or
-// group every riser that shares that one's series or group.
+// group every riser that shares that one's series or group. A glow passes over nodes of every series.
 SelListHandle selectRisers(Graph& graph, const RiserEffectRequest& request) {
   SelListHandle list{Select_AllocList()};
   DetList* nodes = layerList(&graph, KX_LAYER_GRAPH);
@@ -49,23 +49,37 @@ SelListHandle selectRisers(Graph& graph, const RiserEffectRequest& request) {
   };
   if (request.scope == kOneRiser) {
     add(*first);
-  } else {
-    const auto same = request.scope == kWholeSeries ? sameSeries : sameGroup;
-    for (const DetNode& node : *nodes)
-      if (isRiserNode(graph, node) && same(node, *first)) add(node);
+    return list;
   }
+  const bool glow = request.kind == KX_RISER_GLOW;
+  const auto same = request.scope == kWholeSeries ? sameSeries : sameGroup;
+  for (const DetNode& node : *nodes)
+    if (isRiserNode(graph, node) && same(node, *first) &&
+        !(glow && request.scope == kWholeGroup && node.seriesID == KX_ALL))
+      add(node);
   return list;
 }
 
-// Suppresses the data items of the named risers through highlights of their own; nothing is recorded.
-void ApplySuppressRiser(Graph& graph, const RiserEffectRequest& request) {
-  if (request.kind != KX_RISER_SUPPRESSION) return;
+// Puts an effect on the named risers through highlights of their own; nothing is recorded.
+void applyRiserEffect(Graph& graph, const RiserEffectRequest& request) {
   SelListHandle list = selectRisers(graph, request);
   if (!list) return;
   FreeUnusedHiLites(&graph);
   CreateHighLightsFromSelList(&graph, list.get());
-  uint16_t suppressed = 1;
-  SetGraphAttrSL(&graph, list.get(), KX_ATTR_ITEM_SUPPRESSED, &suppressed);
+  auto set = [&](uint16_t code, auto value) { SetGraphAttrSL(&graph, list.get(), code, &value); };
+  switch (request.kind) {
+    case KX_RISER_TRANSPARENCY:
+      set(KX_ATTR_AREA_OPACITY, static_cast<uint16_t>(request.percent * 255 / 100));
+      break;
+    case KX_RISER_SUPPRESSION: set(KX_ATTR_ITEM_SUPPRESSED, uint16_t{1}); break;
+    case KX_RISER_GLOW:
+      set(KX_ATTR_LINE_GLOW_COLOR, RGB16{request.red, request.green, request.blue});
+      set(KX_ATTR_LINE_GLOW_SIZE, uint16_t{8});
+      set(KX_ATTR_LINE_GLOW, uint16_t{1});
+      set(KX_ATTR_STORED_871, uint16_t{2});
+      break;
+    default: break;
+  }
 }
 
 int16_t getIgnoresSuppressed(Graph&, const Target&, void* value) {
@@ -78,26 +92,35 @@ int16_t setIgnoresSuppressed(Graph&, const Target&, const void* value) {
   return kDone;
 }
 
-// The request's kind becomes suppression on both sides.
-int16_t getSuppression(Graph& graph, const Target&, void* value) {
-  auto request = readValue<RiserEffectRequest>(value);
-  request.kind = KX_RISER_SUPPRESSION;
-  GetVisualizeRiser(&graph, &request);
-  writeValue(value, request);
-  return kDone;
+// The request's kind becomes the code's own on both sides.
+template <uint16_t kind>
+struct RiserEffectCode {
+  static int16_t get(Graph& graph, const Target&, void* value) {
+    auto request = readValue<RiserEffectRequest>(value);
+    request.kind = kind;
+    GetVisualizeRiser(&graph, &request);
+    writeValue(value, request);
+    return kDone;
+  }
+  static int16_t set(Graph& graph, const Target&, const void* value) {
+    auto request = readValue<RiserEffectRequest>(value);
+    request.kind = kind;
+    applyRiserEffect(graph, request);
+    return kDone;
+  }
+};
+
+template <uint16_t kind>
+constexpr CodeRow riserEffectCode(int16_t code) {
+  return ownCode<RiserEffectRequest, RiserEffectCode<kind>::get, RiserEffectCode<kind>::set>(code);
 }
 
-int16_t setSuppression(Graph& graph, const Target&, const void* value) {
-  auto request = readValue<RiserEffectRequest>(value);
-  request.kind = KX_RISER_SUPPRESSION;
-  ApplySuppressRiser(graph, request);
-  return kDone;
-}
-
-// The graph-wide 3D codes that have a row so far.
+// The graph-wide 3D codes that have a row so far: the riser effects and the switch of the scatter limits.
 constexpr CodeRow kGraph3DCodes[] = {
+    riserEffectCode<KX_RISER_GLOW>(KX_ATTR_RISER_GLOW),
     ownCode<uint16_t, getIgnoresSuppressed, setIgnoresSuppressed>(KX_ATTR_LIMITS_IGNORE_SUPPRESSED),
-    ownCode<RiserEffectRequest, getSuppression, setSuppression>(KX_ATTR_RISER_SUPPRESSION),
+    riserEffectCode<KX_RISER_SUPPRESSION>(KX_ATTR_RISER_SUPPRESSION),
+    riserEffectCode<KX_RISER_TRANSPARENCY>(KX_ATTR_RISER_TRANSPARENCY),
 };
 static_assert(isCodeTable(kGraph3DCodes));
 

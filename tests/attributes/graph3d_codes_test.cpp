@@ -33,6 +33,8 @@ class RiserCodes : public testing::Test {
     ASSERT_NE(page, 0);
     for (int16_t s = 0; s < 3; ++s)
       for (int16_t g = 0; g < 2; ++g) SetGraphRowColData(graph, s, g, 10.0 * s + g);
+    // Each riser was drawn with its series' fill and line.
+    ASSERT_EQ(CreateRisers(graph, 3), 0);
     DetList* list = makeOwned<DetList>(graph).release();
     graph->editing.detLists[KX_LAYER_GRAPH] = list;
     for (int16_t s = 0; s < 3; ++s)
@@ -43,6 +45,8 @@ class RiserCodes : public testing::Test {
         node.seriesID = s;
         node.groupID = g;
         node.bounds = {0, 10, 10, 0};
+        node.area = graph->look.series.apSeriesArea[s].get();
+        node.line = graph->look.series.lines[s + 1].get();
         list->push(node, {});
       }
   }
@@ -59,12 +63,19 @@ class RiserCodes : public testing::Test {
     return items;
   }
 
-  int16_t setEffect(int16_t series, int16_t group, uint16_t scope) {
-    RiserEffectRequest request{KX_RISER_GLOW, series, group, 50, 0, scope, 0, 0, 0};
-    std::vector<uint8_t> buffer(GetAttrSize(KX_ATTR_RISER_SUPPRESSION));
+  // The kind in the value is not the code's: the code decides.
+  int16_t setEffect(int16_t series, int16_t group, uint16_t scope, int code = KX_ATTR_RISER_SUPPRESSION,
+                    uint16_t percent = 50) {
+    RiserEffectRequest request{KX_RISER_GLOW, series, group, percent, 0, scope, 100, 200, 300};
+    if (code == KX_ATTR_RISER_GLOW) request.kind = KX_RISER_TRANSPARENCY;
+    std::vector<uint8_t> buffer(GetAttrSize(static_cast<int16_t>(code)));
     std::memcpy(buffer.data(), &request, sizeof request);
-    return SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_RISER_SUPPRESSION,
-                        buffer.data());
+    return SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, buffer.data());
+  }
+  std::vector<uint16_t> opacities() const {
+    std::vector<uint16_t> values;
+    for (int s = 0; s < 3; ++s) values.push_back(graph->look.series.apSeriesArea[s]->color.opacity);
+    return values;
   }
 
   LeakCheck leakCheck;
@@ -105,6 +116,37 @@ TEST_F(RiserCodes, ASuppressionReachesTheNamedRisersOfTheLastDrawing) {
   EXPECT_EQ(graph->vtVisualize.count(), 0);
 }
 
+// Each named riser gets a highlight, whose looks take the effect; the series keep theirs.
+TEST_F(RiserCodes, TransparencyAndGlowReachTheLooksOfTheNamedRisers) {
+  auto itemWord = [&](int16_t series, int16_t group, int code) {
+    uint16_t word = 0;
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, series, group, code, &word), 1);
+    return word;
+  };
+  const uint16_t opaque = graph->look.series.apSeriesArea[0]->color.opacity;
+  EXPECT_EQ(setEffect(1, 0, 1, KX_ATTR_RISER_TRANSPARENCY, 50), 1);
+  EXPECT_EQ(setEffect(2, 1, 0, KX_ATTR_RISER_TRANSPARENCY, 100), 1);
+  const std::pair<int, int> items[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+  const uint16_t opacity[] = {opaque, opaque, 127, 127, opaque, 255};
+  for (int i = 0; i < 6; ++i) {
+    auto [s, g] = items[i];
+    EXPECT_EQ(itemWord(static_cast<int16_t>(s), static_cast<int16_t>(g), KX_ATTR_AREA_OPACITY), opacity[i])
+        << s << " " << g;
+  }
+  EXPECT_THAT(opacities(), testing::Each(opaque));
+
+  EXPECT_EQ(setEffect(0, 1, 0, KX_ATTR_RISER_GLOW), 1);
+  EXPECT_EQ(itemWord(0, 1, KX_ATTR_LINE_GLOW), 1);
+  EXPECT_EQ(itemWord(0, 1, KX_ATTR_LINE_GLOW_SIZE), 8);
+  EXPECT_EQ(itemWord(0, 1, KX_ATTR_STORED_871), 2);
+  RGB16 color{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, 1, KX_ATTR_LINE_GLOW_COLOR, &color);
+  EXPECT_EQ(color.red, 100);
+  EXPECT_EQ(color.blue, 300);
+  EXPECT_EQ(itemWord(0, 0, KX_ATTR_LINE_GLOW), 0);
+  EXPECT_EQ(graph->vtVisualize.count(), 0);
+}
+
 TEST_F(RiserCodes, AGetReadsTheRecordedSuppressionAsItsOwnKind) {
   RiserEffectRequest recorded{KX_RISER_SUPPRESSION, 2, 1, 40, 0, 0, 0, 0, 0};
   SetSuppressRiser(graph, &recorded);
@@ -125,6 +167,14 @@ TEST_F(RiserCodes, AGetReadsTheRecordedSuppressionAsItsOwnKind) {
     delete[] value;
     EXPECT_EQ(asked.kind, KX_RISER_SUPPRESSION);
     EXPECT_EQ(asked.percent, c.percent) << c.series << " " << c.group;
+  }  // Each effect code reads its own kind of the same records.
+  const std::tuple<int, uint16_t, uint16_t> codes[] = {
+      {KX_ATTR_RISER_TRANSPARENCY, KX_RISER_TRANSPARENCY, 30}, {KX_ATTR_RISER_GLOW, KX_RISER_GLOW, 100}};
+  for (auto [code, kind, percent] : codes) {
+    RiserEffectRequest asked{KX_RISER_SUPPRESSION, 0, 0, 7, 0, 0, 0, 0, 0};
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, &asked), 1);
+    EXPECT_EQ(asked.kind, kind);
+    EXPECT_EQ(asked.percent, percent) << code;
   }
 }
 
