@@ -3,7 +3,9 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/annotation_tools.h"
 #include "kxsdk/annotations.h"
+#include "kxsdk/arrangement.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
