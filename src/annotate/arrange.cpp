@@ -23,6 +23,7 @@ constexpr Rect kWholePage{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
 constexpr int32_t kSmallestWrittenMove = 50;  // Virtual units on some edge.
 constexpr int32_t kRepaintMargin = 3;         // Pixels around a region to repaint.
 constexpr uint16_t kMovableLabel = 65535;
+constexpr Rect kNoPlace{};
 
 }  // namespace
 
@@ -260,8 +261,12 @@ void MoveSelectedItem(DrawEnv* env, GraphPtr graph, SelItem* item, const Rect* r
 
 void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list) {
   if (!list) return;
-  for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0))
+  for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
+    // An item that has not moved since it was selected has no previous place: left alone, it keeps its own
+    // instead of collapsing to the origin.
+    if (xCompareRects(&item->previousBounds, &kNoPlace)) continue;
     place(env, graph, *item, item->previousBounds, Meaning::endPoints);
+  }
 }
 
 KxResult AlignSelList_Left(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst) {
