@@ -1,0 +1,160 @@
+// What an annotation tool calls: hits, stacking positions, selecting, removing and reshaping annotations.
+#include "tool_fixture.h"
+
+namespace kx::test {
+namespace {
+
+class AnnotationTools : public ToolFixture {
+ protected:
+  int16_t idAt(Point point) {
+    DetNodeRef ref{};
+    if (!FindDetNode(env(), graph, &point, &ref)) return 0;
+    return DetRef2AnodeID(&ref);
+  }
+};
+
+// Three overlapping rectangles over a bar: a hit finds the top one, restacking changes which, and removing
+// them uncovers the bar at once.
+TEST_F(AnnotationTools, HitsFollowTheStackingOrder) {
+  element(KX_OBJ_BAR, 0, 0, {-2000, 2000, 2000, -2000});
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(rectangle({-1000 + 300 * i, 1000, 1000 + 300 * i, -1000}), i + 1);
+  drawAnnotations();
+  EXPECT_EQ(idAt({500, 0}), 3);
+
+  SelectAnode_AddItem(graph, list, 2);
+  EXPECT_EQ(BringForward(graph, list), E00_OK);
+  drawAnnotations();
+  EXPECT_EQ(idAt({500, 0}), 2);
+  EXPECT_EQ(AnodeID2ZLayer(graph, 2), 3);
+  EXPECT_EQ(ZLayer2AnodeID(graph, 3), 2);
+  EXPECT_EQ(ZLayer2AnodeID(graph, 1), 1);
+  EXPECT_EQ(ZLayer2AnodeID(graph, 4), 0);
+  EXPECT_EQ(ZLayer2AnodeID(graph, 0), 0);
+  EXPECT_EQ(AnodeID2ZLayer(graph, 9), 0);
+
+  EXPECT_EQ(Send2Back(graph, list), E00_OK);
+  EXPECT_EQ(AnodeID2ZLayer(graph, 2), 1);
+  EXPECT_EQ(Bring2Front(graph, list), E00_OK);
+  EXPECT_EQ(SendBackward(graph, list), E00_OK);
+  EXPECT_EQ(AnodeID2ZLayer(graph, 2), 2);
+
+  Select_ClearList(list);
+  for (uint16_t id = 1; id <= 3; ++id) SelectAnode_AddItem(graph, list, id);
+  EXPECT_EQ(Remove(graph, list, 0), E00_OK);
+  EXPECT_EQ(annotationCount(), 0);
+  DetNodeRef ref{};
+  Point centre{500, 0};
+  ASSERT_EQ(FindDetNode(env(), graph, &centre, &ref), 1);
+  EXPECT_EQ(ref.layer, KX_LAYER_GRAPH);
+  EXPECT_EQ(DetRef2AnodeID(&ref), -1);
+}
+
+TEST_F(AnnotationTools, FromAnIdToItsNodeAndBack) {
+  const uint16_t boxed = textBox({-4000, 4000, 0, 2000}, "framed");
+  const uint16_t plain = rectangle({1000, 1000, 3000, -1000});
+  DetNodeRef ref{};
+  AnodeID2DetRef(graph, plain, &ref);
+  EXPECT_EQ(graph->lastResult, EAN_NODETNODEFOUND);
+  EXPECT_EQ(ref.list, nullptr);
+
+  annotation(boxed).pFont->fancyBox.style = KX_FRAME_PLAIN;
+  drawAnnotations();
+  for (uint16_t id : {boxed, plain}) {
+    graph->lastResult = 0;
+    AnodeID2DetRef(graph, id, &ref);
+    EXPECT_EQ(graph->lastResult, 0);
+    EXPECT_EQ(ref.layer, KX_LAYER_ANNOTATIONS);
+    EXPECT_EQ(DetRef2AnodeID(&ref), id);
+  }
+
+  // A removed annotation is found no more, even through a reference taken before.
+  AnodeID2DetRef(graph, plain, &ref);
+  SelItem* item = SelectAnode_AddItem(graph, list, plain);
+  EXPECT_EQ(RemoveItem(graph, item), E00_OK);
+  EXPECT_EQ(item->owner.annotation, nullptr);
+  EXPECT_EQ(DetRef2AnodeID(&ref), -1);
+  graph->lastResult = 0;
+  AnodeID2DetRef(graph, plain, &ref);
+  EXPECT_EQ(graph->lastResult, EAN_NODETNODEFOUND);
+
+  element(KX_OBJ_BAR, 0, 0, {0, 100, 100, 0});
+  const DetNodeRef bar = refOf(KX_OBJ_BAR, 0, 0);
+  EXPECT_EQ(DetRef2AnodeID(&bar), -1);
+}
+
+TEST_F(AnnotationTools, SelectingAnnotations) {
+  const uint16_t id = line({0, 0}, {0, 500});
+  SelItem* a = SelectAnode_AddItem(graph, list, id);
+  SelItem* b = SelectAnode_AddItem(graph, list, id);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_ITEMS), 2);
+  EXPECT_EQ(a->layer, KX_LAYER_ANNOTATIONS);
+  EXPECT_EQ(a->objectID, KX_OBJ_ANNOTATION_LINE);
+  EXPECT_EQ(a->seriesID, static_cast<int16_t>(id));
+  EXPECT_EQ(a->groupID, KX_ALL);
+  EXPECT_EQ(a->kind, KX_ITEM_ANNOTATION);
+  EXPECT_EQ(a->handleCount, KX_LINE_HANDLES);
+  EXPECT_EQ(a->ptEnd, (Point{0, 500}));
+  EXPECT_EQ(SelectAnode_AddItem(graph, list, 65535), nullptr);
+  EXPECT_EQ(SelectAnode_AddItem(graph, list, 77), nullptr);
+
+  // Two items of one annotation: it is freed once, and neither keeps its address.
+  EXPECT_EQ(Remove(graph, list, 0), E00_OK);
+  EXPECT_EQ(annotationCount(), 0);
+  EXPECT_EQ(a->owner.annotation, nullptr);
+  EXPECT_EQ(b->owner.annotation, nullptr);
+
+  Select_ClearList(list);
+  EXPECT_EQ(SelectAnode_All(graph, list), -1);
+  rectangle({0, 100, 100, 0});
+  textBox({0, 1000, 1000, 500}, "text");
+  drawAnnotations();
+  EXPECT_GE(SelectAnode_All(graph, list), 2);
+  EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_ANNOTATIONS), 2);
+  EXPECT_EQ(Remove(graph, list, 1), E00_OK);
+  EXPECT_EQ(annotationCount(), 0);
+  EXPECT_EQ(graph->editing.detLists[KX_LAYER_ANNOTATIONS], nullptr);
+}
+
+TEST_F(AnnotationTools, RectanglesAndEndPointsWhileEditing) {
+  const uint16_t upright = line({0, 0}, {0, 500});
+  Rect r{};
+  EXPECT_EQ(GetRectAnodeInfo(graph, upright, &r), E00_OK);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.right, -1);
+  EXPECT_EQ(GetRectAnodeInfo(graph, 99, &r), E00_RANGE_ERROR);
+
+  SelItem* item = SelectAnode_AddItem(graph, list, upright);
+  item->ptStart = {100, 100};
+  item->ptEnd = {900, 100};
+  Rect bounds{};
+  EXPECT_EQ(SetLineItemPoints(item, 0, 0, &bounds), 1);
+  EXPECT_EQ(annotation(upright).ptEnd, (Point{900, 100}));
+  EXPECT_EQ(bounds, annotation(upright).rect);
+  EXPECT_EQ(bounds.right, 900);
+
+  const Rect oval{0, 1000, 1000, 0};
+  const uint16_t ellipse =
+      CreateAnode(graph, KX_OBJ_ANNOTATION_ELLIPSE, &oval, nullptr, nullptr, nullptr, {}, {});
+  SelItem* round = SelectAnode_AddItem(graph, list, ellipse);
+  bounds = {};
+  EXPECT_EQ(SetLineItemPoints(round, 0, 0, &bounds), 0);
+  EXPECT_EQ(bounds, (Rect{}));
+
+  const Rect moved{500, 0, 100, 400};  // In any order.
+  SetRectAnodeInfo(graph, round, &moved);
+  EXPECT_EQ(annotation(ellipse).rect, (Rect{100, 400, 500, 0}));
+  EXPECT_EQ(GetUndoStatus(graph), 1);
+
+  // An item whose annotation is gone changes nothing.
+  FreeAnode(graph, &annotation(ellipse));
+  SetRectAnodeInfo(graph, round, &oval);
+  EXPECT_EQ(DrawAnAnode(env(), graph, ellipse), E00_RANGE_ERROR);
+  EXPECT_EQ(DrawAnAnode(env(), graph, upright), E00_OK);
+  EXPECT_EQ(DrawAllAnodes(env(), graph), E00_OK);
+  EXPECT_EQ(CreatePictureAnode(graph, 0, 0, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kx::test
