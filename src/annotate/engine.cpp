@@ -180,53 +180,53 @@ uint16_t CreateAnode(GraphPtr graph, uint16_t objectId, const Rect* rect, char* 
   return static_cast<uint16_t>(in.objectID);
 }
 
-int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+namespace kx {
+namespace {
+
+int16_t itemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value, bool set) {
   if (!graph) {
     reportError(nullptr, EAN_BADGRAPH, 2);
-    return KX_ATTR_NOT_HANDLED;
+    return kNotHandled;
   }
   anode* node = item ? annotationOf(*graph, *item) : nullptr;
-  return node ? GetAnodeAttr(graph, node, code, value) : kNotHandled;
+  if (!node) return kNotHandled;
+  return set ? SetAnodeAttr(graph, node, code, value) : GetAnodeAttr(graph, node, code, value);
 }
 
-int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+// A read goes through the first annotation item; a write through each, answering the last answer.
+int16_t listAttr(GraphPtr graph, const SelList* list, uint16_t code, void* value, bool set) {
   if (!graph) {
     reportError(nullptr, EAN_BADGRAPH, 2);
-    return KX_ATTR_NOT_HANDLED;
-  }
-  anode* node = item ? annotationOf(*graph, *item) : nullptr;
-  return node ? SetAnodeAttr(graph, node, code, value) : kNotHandled;
-}
-
-int16_t GetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
-  if (!graph) {
-    reportError(nullptr, EAN_BADGRAPH, 2);
-    return KX_ATTR_NOT_HANDLED;
+    return kNotHandled;
   }
   if (!isAnnotationCode(code)) {
     reportError(graph, EAN_BADATTR, 2);
-    return KX_ATTR_NOT_HANDLED;
+    return kNotHandled;
   }
+  int16_t answer = set ? int16_t{KX_ATTR_DONE} : kNotHandled;
   for (const SelItem* item = list ? Select_GetFirstItem(list, 0) : nullptr; item;
-       item = Select_GetNextItem(item, 0))
-    if (item->kind == KX_ITEM_ANNOTATION) return GetItemAttrAna(graph, item, code, value);
-  return KX_ATTR_NOT_HANDLED;
-}
-
-int16_t SetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
-  if (!graph) {
-    reportError(nullptr, EAN_BADGRAPH, 2);
-    return KX_ATTR_NOT_HANDLED;
+       item = Select_GetNextItem(item, 0)) {
+    if (item->kind != KX_ITEM_ANNOTATION) continue;
+    answer = itemAttr(graph, item, code, value, set);
+    if (!set) break;
   }
-  if (!isAnnotationCode(code)) {
-    reportError(graph, EAN_BADATTR, 2);
-    return KX_ATTR_NOT_HANDLED;
-  }
-  int16_t answer = KX_ATTR_DONE;
-  for (const SelItem* item = list ? Select_GetFirstItem(list, 0) : nullptr; item;
-       item = Select_GetNextItem(item, 0))
-    if (item->kind == KX_ITEM_ANNOTATION) answer = SetItemAttrAna(graph, item, code, value);
   return answer;
+}
+
+}  // namespace
+}  // namespace kx
+
+int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+  return itemAttr(graph, item, code, value, false);
+}
+int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+  return itemAttr(graph, item, code, value, true);
+}
+int16_t GetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
+  return listAttr(graph, list, code, value, false);
+}
+int16_t SetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
+  return listAttr(graph, list, code, value, true);
 }
 
 uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return KX_ATTR_ANNOTATION_BOUNDS; }

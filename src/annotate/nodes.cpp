@@ -91,6 +91,25 @@ bool removeNodesOf(DetList& list, int id) noexcept {
   return removed;
 }
 
+// Swaps the annotation with its neighbour on the `ahead` side: towards the head (pNext) or the tail (pPrev).
+// The one at that end (`end`) stays.
+anode* moveOnePlace(Graph& graph, anode* annotation, anode* anode::*ahead, anode* anode::*behind,
+                    anode* AnodeMasterRec::*end) {
+  if (!annotation) return annotation;
+  anode* neighbour = annotation->*ahead;
+  if (!neighbour) return annotation;
+  UnlinkAnode(&graph, annotation);
+  anode* beyond = neighbour->*ahead;
+  annotation->*ahead = beyond;
+  if (beyond)
+    beyond->*behind = annotation;
+  else
+    graph.anodeMaster.*end = annotation;
+  neighbour->*ahead = annotation;
+  annotation->*behind = neighbour;
+  return annotation;
+}
+
 }  // namespace
 
 int16_t AnodeKindToObjectID(int16_t kind) {
@@ -132,35 +151,13 @@ void UnlinkAnode(GraphPtr graph, anode* annotation) {
 }
 
 anode* BringAnodeForward(GraphPtr graph, anode* annotation) {
-  if (!graph || !annotation) return annotation;
-  anode* above = annotation->pNext;
-  if (!above) return annotation;
-  UnlinkAnode(graph, annotation);
-  anode* twoAbove = above->pNext;
-  annotation->pNext = twoAbove;
-  if (twoAbove)
-    twoAbove->pPrev = annotation;
-  else
-    masterOf(graph).head = annotation;
-  above->pNext = annotation;
-  annotation->pPrev = above;
-  return annotation;
+  return graph ? moveOnePlace(*graph, annotation, &anode::pNext, &anode::pPrev, &AnodeMasterRec::head)
+               : annotation;
 }
 
 anode* SendAnodeBackward(GraphPtr graph, anode* annotation) {
-  if (!graph || !annotation) return annotation;
-  anode* below = annotation->pPrev;
-  if (!below) return annotation;
-  UnlinkAnode(graph, annotation);
-  anode* twoBelow = below->pPrev;
-  annotation->pPrev = twoBelow;
-  if (twoBelow)
-    twoBelow->pNext = annotation;
-  else
-    masterOf(graph).tail = annotation;
-  below->pPrev = annotation;
-  annotation->pNext = below;
-  return annotation;
+  return graph ? moveOnePlace(*graph, annotation, &anode::pPrev, &anode::pNext, &AnodeMasterRec::tail)
+               : annotation;
 }
 
 anode* BringAnodeToFront(GraphPtr graph, anode* annotation) {
