@@ -286,3 +286,52 @@ TEST_F(Arrangement, UpdateListAndUndoSettings) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A title turned by a quarter keeps its centre and swaps its width and height in pixels when it moves.
+TEST_F(Arrangement, ATurnedTitleMovesAsItIsDrawn) {
+  graph->look.fonts.y1TitleFont.orientation = KX_TEXT_TURNED_90;
+  element(KX_OBJ_Y1_TITLE, 0, 0, {-12000, 4000, -11000, 0});
+  const DetNodeRef ref = refOf(KX_OBJ_Y1_TITLE, 0, 0);
+  SelItem* item = Select_AddItem(graph, list, &ref);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->kind, KX_ITEM_MOVABLE);
+  Rect target = item->bounds;
+  xOffsetRect(&target, 1000, 0);
+  const int32_t width = target.right - target.left, height = target.top - target.bottom;
+  const int32_t cx = target.left + width / 2, cy = target.top - height / 2;
+  MoveSelectedItem(env(), graph, item, &target);
+  const Box& box = graph->look.titles.y1.box;
+  // On a square page a pixel is as wide as it is high.
+  EXPECT_NEAR(box.right - box.left, height, 70);
+  EXPECT_NEAR(box.top - box.bottom, width, 70);
+  EXPECT_NEAR((box.left + box.right) / 2, cx, 40);
+  EXPECT_NEAR((box.top + box.bottom) / 2, cy, 40);
+}
+
+TEST_F(Arrangement, ATurnedAxisTitleStaysCentredOnANewText) {
+  device.charWidth = 10;
+  device.lineHeight = 12;
+  FontInst& font = graph->look.fonts.y1TitleFont;
+  font.orientation = KX_TEXT_LEVEL;
+  // Without a data page the current title is empty.
+  TitlePlace& place = graph->look.titles.y1;
+  const int32_t offset = place.offsetX;
+  EXPECT_EQ(FixupAxisTitleLocation(env(), graph, KX_OBJ_Y1_TITLE, "abcdefg"), E00_OK);
+  EXPECT_EQ(place.offsetX, offset);  // Level: left alone.
+
+  font.orientation = KX_TEXT_TURNED_270;
+  uint16_t oldWidth = 0, newWidth = 0;
+  Get2DTextSizeVirtual(env(), &font, "", 32000, 0, &oldWidth, nullptr);
+  Get2DTextSizeVirtual(env(), &font, "abcdefg", 32000, 0, &newWidth, nullptr);
+  ASSERT_NE(newWidth, oldWidth);
+  EXPECT_EQ(FixupAxisTitleLocation(env(), graph, KX_OBJ_Y1_TITLE, "abcdefg"), E00_OK);
+  EXPECT_EQ(place.offsetX, offset - (newWidth - oldWidth) / 2);
+  EXPECT_EQ(place.box.left, graph->look.boxPlotFrame.left + place.offsetX);
+  EXPECT_EQ(SizeToPicture(env(), graph, list), E00_OK);
+}
+
+}  // namespace
+}  // namespace kx::test
