@@ -51,15 +51,18 @@ TEST_F(AnnotationTools, HitsFollowTheStackingOrder) {
 
 TEST_F(AnnotationTools, FromAnIdToItsNodeAndBack) {
   const uint16_t boxed = textBox({-4000, 4000, 0, 2000}, "framed");
+  const uint16_t unframed = textBox({-4000, -2000, 0, -4000}, "unframed");
   const uint16_t plain = rectangle({1000, 1000, 3000, -1000});
   DetNodeRef ref{};
   AnodeID2DetRef(graph, plain, &ref);
   EXPECT_EQ(graph->lastResult, EAN_NODETNODEFOUND);
   EXPECT_EQ(ref.list, nullptr);
 
+  // A text box records its placement as extra bytes, or nothing when it is framed: the id is its series.
   annotation(boxed).pFont->fancyBox.style = KX_FRAME_PLAIN;
+  annotation(unframed).pFont->fancyBox.style = KX_FRAME_NONE;
   drawAnnotations();
-  for (uint16_t id : {boxed, plain}) {
+  for (uint16_t id : {boxed, unframed, plain}) {
     graph->lastResult = 0;
     AnodeID2DetRef(graph, id, &ref);
     EXPECT_EQ(graph->lastResult, 0);
