@@ -161,3 +161,75 @@ TEST_F(AnnotationTools, RectanglesAndEndPointsWhileEditing) {
 
 }  // namespace
 }  // namespace kx::test
+
+#include "annotate_fixture.h"
+
+namespace kx::test {
+namespace {
+
+// Every kind that can be made and every text style, framed and unframed, drawn on the bitmap device: the
+// whole selection of the annotation layer removes them all, though composite kinds give several items each.
+TEST(AnnotationToolsOnABitmap, SelectingAllAndRemovingLeavesNothing) {
+  const LeakCheck leaks;
+  const GraphHandle handle{AllocGraphPtr()};
+  GraphPtr graph = handle.get();
+  int at = 0;
+  const auto next = [&at] {
+    const int left = -15000 + (at % 5) * 6000, top = 15000 - (at / 5) * 6000;
+    ++at;
+    return Rect{left, top, left + 5000, top - 5000};
+  };
+  for (uint16_t object : {KX_OBJ_ANNOTATION_RECTANGLE, KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE,
+                          KX_OBJ_ANNOTATION_ELLIPSE, KX_OBJ_ANNOTATION_TEXT})
+    EXPECT_NE(create(graph, object, next(), "one/two"), 0) << object;
+  for (uint16_t object : {KX_OBJ_ANNOTATION_WEDGE, KX_OBJ_ANNOTATION_ARC}) {
+    const Rect r = next();
+    const WedgeInfo wedge{
+        .rect = r, .firstPoint = {r.right, r.bottom + 2500}, .secondPoint = {r.left + 2500, r.top}};
+    EXPECT_NE(create(graph, object, r, "", nullptr, &wedge), 0) << object;
+  }
+  for (uint16_t object : {KX_OBJ_ANNOTATION_ARROW, KX_OBJ_ANNOTATION_LINE}) {
+    const Rect r = next();
+    EXPECT_NE(createLine(graph, object, {r.left, r.bottom}, {r.right, r.top}), 0) << object;
+  }
+  for (uint16_t object :
+       {KX_OBJ_ANNOTATION_POLYGON, KX_OBJ_ANNOTATION_POLYLINE, KX_OBJ_ANNOTATION_FREEHAND}) {
+    const Rect r = next();
+    PolyHandle points = AllocPolyHandle(3);
+    AddPolyPoint(&points, wrap16(r.left), wrap16(r.bottom), 0);
+    AddPolyPoint(&points, wrap16(r.left + 2500), wrap16(r.top), 0);
+    AddPolyPoint(&points, wrap16(r.right), wrap16(r.bottom), 0);
+    EXPECT_NE(create(graph, object, r, "", points), 0) << object;
+    FreePolyHandle(points);
+  }
+  for (uint16_t style :
+       {uint16_t{0}, uint16_t{KX_ATTR_FONT_FRAME}, uint16_t{KX_ATTR_ANNOTATION_AS_BALLOON},
+        uint16_t{KX_ATTR_ANNOTATION_AS_BULLET_LIST}, uint16_t{KX_ATTR_ANNOTATION_AS_DOUBLE_BOX},
+        uint16_t{KX_ATTR_ANNOTATION_AS_3D_BOX}}) {
+    const uint16_t id = create(graph, KX_OBJ_ANNOTATION_TEXT_BOX, next(), "one/two");
+    if (style == KX_ATTR_FONT_FRAME)
+      setAttr(graph, KX_OBJ_ANNOTATION_TEXT_BOX, id, style, FancyBoxInfo{.outline = 1, .style = 1});
+    else if (style)
+      setAttr(graph, KX_OBJ_ANNOTATION_TEXT_BOX, id, style, uint16_t{1});
+  }
+  BitmapCanvas canvas(400);
+  canvas.png(graph, KX_MODE_DRAW_AND_DETECT);
+  for (uint16_t id = 1; id <= 17; ++id) {
+    DetNodeRef ref{};
+    AnodeID2DetRef(graph, id, &ref);
+    EXPECT_EQ(DetRef2AnodeID(&ref), id);
+  }
+
+  SelList* list = Select_AllocList();
+  EXPECT_GE(SelectAnode_All(graph, list), 17);
+  EXPECT_EQ(Remove(graph, list, 0), E00_OK);
+  EXPECT_EQ(NextAnnotation(graph, nullptr), nullptr);
+  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    EXPECT_EQ(item->owner.annotation, nullptr);
+  // Nothing is left to hit, and the list's items may still be read.
+  EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_WITH_FONT), 0);
+  Select_FreeList(list);
+}
+
+}  // namespace
+}  // namespace kx::test
