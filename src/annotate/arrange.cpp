@@ -18,6 +18,31 @@
 namespace kx {
 namespace {
 
+// The titles whose font may be turned by a quarter. Only the axis titles of the first rows keep their centre
+// when their text changes, which is why those have the reader of their text.
+struct TurnedTitle {
+  uint16_t object;
+  OwnedFont TextFonts::*font;
+  TitlePlace TitleLook::*place;
+  int16_t (*text)(GraphPtr, char*);
+};
+
+constexpr TurnedTitle kTurnedTitles[] = {
+    {KX_OBJ_CATEGORY_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
+    {KX_OBJ_CATEGORY2_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
+    {KX_OBJ_X_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
+    {KX_OBJ_Y1_TITLE, &TextFonts::y1TitleFont, &TitleLook::y1, GetGraphY1AxisTitle},
+    {KX_OBJ_Y2_TITLE, &TextFonts::y2TitleFont, &TitleLook::y2, GetGraphY2AxisTitle},
+    {KX_OBJ_Y3_TITLE, &TextFonts::y3TitleFont, &TitleLook::y3, nullptr},
+    {KX_OBJ_Y4_TITLE, &TextFonts::y4TitleFont, &TitleLook::y4, nullptr},
+};
+
+const TurnedTitle* turnedTitleOf(uint16_t object) {
+  for (const TurnedTitle& row : kTurnedTitles)
+    if (row.object == object) return &row;
+  return nullptr;
+}
+
 constexpr int32_t kPageEdge = 16383;
 constexpr Rect kWholePage{-kPageEdge, kPageEdge, kPageEdge, -kPageEdge};
 constexpr int32_t kSmallestWrittenMove = 50;  // Virtual units on some edge.
@@ -225,18 +250,9 @@ void placeItem(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, bool as
 
 void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* rect) {
   if (!env || !graph || !rect) return;
-  TextFonts& fonts = graph->look.fonts;
-  const FontInst* font = nullptr;
-  switch (objectId) {
-    case KX_OBJ_CATEGORY_TITLE:
-    case KX_OBJ_CATEGORY2_TITLE:
-    case KX_OBJ_X_TITLE: font = &fonts.xTitleFont; break;
-    case KX_OBJ_Y1_TITLE: font = &fonts.y1TitleFont; break;
-    case KX_OBJ_Y2_TITLE: font = &fonts.y2TitleFont; break;
-    case KX_OBJ_Y3_TITLE: font = &fonts.y3TitleFont; break;
-    case KX_OBJ_Y4_TITLE: font = &fonts.y4TitleFont; break;
-    default: return;
-  }
+  const TurnedTitle* title = turnedTitleOf(objectId);
+  if (!title) return;
+  const FontInst* font = &(graph->look.fonts.*title->font);
   if (!(font->orientation & (KX_TEXT_TURNED_90 | KX_TEXT_TURNED_270))) return;
   const int32_t width = spanOf(rect->right, rect->left), height = spanOf(rect->top, rect->bottom);
   const int32_t cx = rect->left + width / 2, cy = rect->top - height / 2;
@@ -393,26 +409,13 @@ int16_t EncompassLineThickness(const SelItem* item, Rect* rect) {
 KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, const char* text) {
   if (!graph || !text) return E00_OK;
   Look& look = graph->look;
-  const FontInst* font = nullptr;
-  TitlePlace* place = nullptr;
-  int16_t (*current)(GraphPtr, char*) = nullptr;
-  switch (objectId) {
-    case KX_OBJ_CATEGORY_TITLE:
-    case KX_OBJ_CATEGORY2_TITLE:
-    case KX_OBJ_X_TITLE:
-      font = &look.fonts.xTitleFont, place = &look.titles.x, current = GetGraphGroupsTitle;
-      break;
-    case KX_OBJ_Y1_TITLE:
-      font = &look.fonts.y1TitleFont, place = &look.titles.y1, current = GetGraphY1AxisTitle;
-      break;
-    case KX_OBJ_Y2_TITLE:
-      font = &look.fonts.y2TitleFont, place = &look.titles.y2, current = GetGraphY2AxisTitle;
-      break;
-    default: return E00_OK;
-  }
+  const TurnedTitle* title = turnedTitleOf(static_cast<uint16_t>(objectId));
+  if (!title || !title->text) return E00_OK;
+  const FontInst* font = &(look.fonts.*title->font);
+  TitlePlace* place = &(look.titles.*title->place);
   if (font->orientation != KX_TEXT_TURNED_90 && font->orientation != KX_TEXT_TURNED_270) return E00_OK;
   char old[256] = {};
-  current(graph, old);
+  title->text(graph, old);
   uint16_t oldWidth = 0, newWidth = 0;
   constexpr uint16_t kNoLimit = 32000;
   Get2DTextSizeVirtual(env, font, old, kNoLimit, 0, &oldWidth, nullptr);
