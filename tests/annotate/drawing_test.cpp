@@ -14,6 +14,7 @@
 #include "kxsdk/svg.h"
 #include "kxsdk/vector_device.h"
 #include "support/leak_check.h"
+#include "support/recording_device.h"
 #include "support/svg_document.h"
 
 namespace kx::test {
@@ -335,6 +336,155 @@ TEST(AnnotationDrawing, EveryKindIsFoundByItsOwnIdAndRemovedWithItsWholeSelectio
   EXPECT_EQ(NextAnnotation(graph.get(), nullptr), nullptr);
   for (const Gallery::Entry& entry : gallery.entries)
     EXPECT_EQ(idAt(canvas.env(), graph.get(), entry.probe), -1) << "object " << entry.object;
+  Select_FreeList(list);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// What each kind asks of the device, seen through one that writes its calls down.
+TEST(AnnotationDrawing, EachKindDrawsThroughItsFigureWithItsIdentity) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  constexpr Rect r{-1000, 1000, 1000, -1000};
+  const WedgeInfo wedge{.rect = r, .firstPoint = {1000, 0}, .secondPoint = {0, 1000}};
+  PolyHandle points = AllocPolyHandle(3);
+  for (const int16_t x : {int16_t{0}, int16_t{500}, int16_t{1000}}) AddPolyPoint(&points, x, x, 0);
+  PolyHandle none = AllocPolyHandle(1);
+  struct Case {
+    uint16_t id;
+    std::vector<std::string> slots;
+    bool area;  // Of the first call.
+  };
+  std::vector<Case> cases = {
+      {create(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, r), {"drawEllipse"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_RECTANGLE, r), {"drawRect"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE, r), {"drawRoundedRect"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_WEDGE, r, "", nullptr, &wedge), {"drawSlice"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_ARC, r, "", nullptr, &wedge), {"drawArc"}, false},
+      {create(graph.get(), KX_OBJ_ANNOTATION_POLYGON, r, "", points), {"drawPolygon"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_FREEHAND, r, "", points), {"drawPolyline"}, true},
+      {create(graph.get(), KX_OBJ_ANNOTATION_POLYLINE, r, "", points), {"drawPolyline"}, false},
+      {create(graph.get(), KX_OBJ_ANNOTATION_POLYGON, r, "", none), {}, false},
+      {createLine(graph.get(), KX_OBJ_ANNOTATION_ARROW, {0, 0}, {1000, 0}), {"drawPolygon"}, true},
+      {createLine(graph.get(), KX_OBJ_ANNOTATION_LINE, {0, 0}, {1000, 0}),
+       {"drawLine", "drawPolygon", "drawPolygon"},
+       false},
+  };
+  FreePolyHandle(points);
+  FreePolyHandle(none);
+  setAttr(graph.get(), KX_OBJ_ANNOTATION_LINE, cases.back().id, KX_ATTR_ANNOTATION_LINE_ARROWS, uint16_t{3});
+  // A polygon without points keeps the bounds it had.
+  Rect bounds{1, 2, 3, 4};
+  getAttr(graph.get(), KX_OBJ_ANNOTATION_POLYGON, cases[8].id, KX_ATTR_ANNOTATION_BOUNDS, bounds);
+  EXPECT_EQ(std::vector<int>({bounds.left, bounds.top, bounds.right, bounds.bottom}),
+            std::vector<int>({0, 0, 0, 0}));
+
+  for (const Case& c : cases) {
+    RecordingDevice device;
+    AnodeDrawRec on{device.env(), ID2AnodeHdl(graph.get(), c.id)};
+    EXPECT_EQ(FunctionAna(graph.get(), nullptr, KX_ANA_DRAW_ONE, &on), E00_OK);
+    ASSERT_EQ(device.slots(), c.slots) << "annotation " << c.id;
+    if (c.slots.empty()) continue;
+    const RecordedCall& first = device.calls.front();
+    EXPECT_EQ(first.series, c.id);
+    EXPECT_EQ(first.group, KX_ALL);
+    EXPECT_EQ(first.hasArea, c.area) << first.slot;
+    EXPECT_TRUE(first.hasLine) << first.slot;
+    EXPECT_EQ(first.extra.size(), sizeof(void*));
+    if (first.slot == "drawSlice") {
+      EXPECT_EQ(first.number, 100) << "a wedge has no hole";
+    }
+    // A line's heads are never hit.
+    for (size_t i = 1; i < device.calls.size(); ++i) EXPECT_EQ(device.calls[i].object, KX_OBJ_NONE);
+  }
+  EXPECT_EQ(FunctionAna(graph.get(), nullptr, KX_ANA_DRAW_ONE, nullptr), E00_INVALID_NULL_ARG);
+}
+
+TEST(AnnotationDrawing, FreeingAnnotationsTakesTheirNodesAlong) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  create(graph.get(), KX_OBJ_ANNOTATION_RECTANGLE, {-2000, 2000, 2000, -2000});
+  const uint16_t ellipse = create(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, {-1000, 1000, 1000, -1000});
+  BitmapCanvas canvas(200);
+  canvas.png(graph.get(), KX_MODE_DETECT);
+  EXPECT_EQ(idAt(canvas.env(), graph.get(), {0, 0}), ellipse);
+  FreeAnode(graph.get(), ID2AnodeHdl(graph.get(), ellipse));
+  EXPECT_EQ(idAt(canvas.env(), graph.get(), {0, 0}), 1);
+  FreeAllAnodes(graph.get());
+  EXPECT_EQ(idAt(canvas.env(), graph.get(), {0, 0}), -1);
+  // An annotation of another graph is not this one's to free.
+  const GraphHandle other{AllocGraphPtr()};
+  create(other.get(), KX_OBJ_ANNOTATION_RECTANGLE, {0, 10, 10, 0});
+  FreeAnode(graph.get(), ID2AnodeHdl(other.get(), 1));
+  EXPECT_NE(ID2AnodeHdl(other.get(), 1), nullptr);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Items of a selection that outlive the annotation they named.
+TEST(AnnotationRemoval, EveryItemOfARemovedAnnotationForgetsIt) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  const uint16_t box =
+      create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {-3000, 3000, 3000, -3000}, "two/lines");
+  setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, uint16_t{1});
+  const uint16_t keep = create(graph.get(), KX_OBJ_ANNOTATION_RECTANGLE, {5000, 6000, 6000, 5000});
+  BitmapCanvas canvas(200);
+  canvas.png(graph.get(), KX_MODE_DETECT);
+  SelList* list = Select_AllocList();
+  ASSERT_GE(SelectAllDetNodes(graph.get(), KX_LAYER_ANNOTATIONS, list), 3);
+  SelItem* first = nullptr;
+  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    if (item->seriesID == box && !first) first = item;
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(FunctionAna(graph.get(), first, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), box), nullptr);
+  for (const SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    if (item->seriesID == box) {
+      EXPECT_EQ(item->owner.annotation, nullptr);
+    }
+  // Reading or removing through the stale items touches nothing.
+  Rect bounds{};
+  EXPECT_EQ(GetItemAttrAna(graph.get(), first, KX_ATTR_ANNOTATION_BOUNDS, &bounds), 0);
+  EXPECT_EQ(FunctionAna(graph.get(), first, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  int16_t selected = 0;
+  EXPECT_EQ(FunctionAna(graph.get(), list, KX_ANA_REMOVE, &selected), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), keep), nullptr);
+  Select_FreeList(list);
+}
+
+TEST(AnnotationRemoval, ATextChartBoxItemStandsForItsLinkedText) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  const uint16_t text = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {0, 100, 100, 0}, "linked");
+  const uint16_t other = create(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, {0, 100, 100, 0});
+  SelItem item{};
+  item.objectID = KX_OBJ_TEXT_CHART_ANNOTATION;
+  item.seriesID = 50;  // The text box id that a new text carries.
+  EXPECT_EQ(FunctionAna(graph.get(), &item, KX_ANA_REMOVE_ITEM, nullptr), E00_OK);
+  EXPECT_EQ(ID2AnodeHdl(graph.get(), text), nullptr);
+  EXPECT_NE(ID2AnodeHdl(graph.get(), other), nullptr);
+}
+
+TEST(AnnotationRemoval, ListAttributesNeedAnnotationItemsAndAnnotationCodes) {
+  const GraphHandle graph{AllocGraphPtr()};
+  SelList* list = Select_AllocList();
+  Rect rect{1, 2, 3, 4};
+  EXPECT_EQ(SetAttrAna(graph.get(), list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 1);
+  EXPECT_EQ(GetAttrAna(graph.get(), list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 0);
+  graph->lastResult = 0;
+  EXPECT_EQ(SetAttrAna(graph.get(), list, KX_ATTR_AREA_COLOR, &rect), 0);
+  EXPECT_EQ(graph->lastResult, EAN_BADATTR);
+  EXPECT_EQ(GetAttrAna(nullptr, list, KX_ATTR_ANNOTATION_BOUNDS, &rect), 0);
+  EXPECT_EQ(GetObjectMobilityAna(graph.get(), KX_OBJ_ANNOTATION_LINE), KX_ATTR_ANNOTATION_BOUNDS);
   Select_FreeList(list);
 }
 
