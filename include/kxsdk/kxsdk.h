@@ -3,8 +3,10 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/annotation_tools.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/area_effects.h"
+#include "kxsdk/arrangement.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/base.h"
