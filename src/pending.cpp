@@ -47,20 +47,6 @@ KX_PENDING KxResult InitNumAxis(AxisRecord*, AxisDataRecord*, uint16_t, uint16_t
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING KxResult InitOrdAxis(AxisRecord*, int16_t, int16_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING uint16_t* NumAxisLabelList(AxisRecord*, int16_t*) { return nullptr; }
-KX_PENDING ScaleLabels* BuildNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t, uint16_t,
-                                            const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOddNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t,
-                                               uint16_t, const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING int16_t SGCheck(int16_t, uint16_t*, uint16_t*) { return -1; }
-KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
-                                   ScaleLabels*, int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
                                   int16_t* width, int16_t* height) {
   *width = *height = 0;
@@ -105,6 +91,10 @@ KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, ui
 }
 }  // namespace kx
 KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
+                                   ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
 
