@@ -51,19 +51,6 @@ KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, i
                                   int16_t* width, int16_t* height) {
   *width = *height = 0;
 }
-KX_PENDING KxResult ImageFrameLine(GraphPtr, DrawEnv*, LineInst*, int16_t, int16_t, int16_t, int32_t,
-                                   uint16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawNumGridLine(DrawEnv*, GraphPtr, GridLineRecord*, int16_t, int16_t, int16_t, int16_t,
-                                    int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING const char* GetMinorLogStr(const AxisRecord*) { return ""; }
-KX_PENDING uint16_t IsMinorGridObject(uint16_t) { return 0; }
-KX_PENDING void GetGridTickEnds(const GridLineRecord*, int16_t, int16_t, int16_t low[2], int16_t high[2]) {
-  low[0] = low[1] = high[0] = high[1] = 0;
-}
 KX_PENDING ScaleLabels* BuildOrdScaleLabels(DataAccessor*, uint16_t, double, int32_t, uint32_t) {
   return nullptr;
 }
@@ -90,9 +77,6 @@ KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, ui
   return E00_NOT_IMPLEMENTED;
 }
 }  // namespace kx
-KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
                                    ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
