@@ -99,10 +99,6 @@ KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontIn
                                        int16_t*, uint32_t) {
   return 1;
 }
-KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, QualityObject*,
-                                    uint16_t, int16_t, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 }  // namespace kx
 KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
   return E00_NOT_IMPLEMENTED;
