@@ -47,10 +47,6 @@ KX_PENDING KxResult InitNumAxis(AxisRecord*, AxisDataRecord*, uint16_t, uint16_t
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING KxResult InitOrdAxis(AxisRecord*, int16_t, int16_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
-                                  int16_t* width, int16_t* height) {
-  *width = *height = 0;
-}
 KX_PENDING ScaleLabels* BuildOrdScaleLabels(DataAccessor*, uint16_t, double, int32_t, uint32_t) {
   return nullptr;
 }
@@ -73,10 +69,6 @@ KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontIn
   return 1;
 }
 }  // namespace kx
-KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
-                                   ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- legend/ ----
 
