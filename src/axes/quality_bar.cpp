@@ -69,22 +69,27 @@ class GradientArea {
   AreaInst area_;
 };
 
-// Draws a zone piece without an outline. A detection node keeps the look it is given, so one drawn with a
-// passing gradient is recorded with the zone's own area.
+// Draws a zone piece without an outline. A detection node keeps the look it is given, so a piece drawn with a
+// passing gradient is recorded with the zone's own area, and one without an object is not shown to detection.
 KxResult drawPiece(DrawEnv* env, const AreaInst& zone, const AreaInst* drawn, std::span<const Point16> points,
                    uint16_t objectId) {
   const auto polygon = [&](const AreaInst* area) {
     return DrawPolygon(env, area, nullptr, nullptr, static_cast<int16_t>(points.size()), points.data(),
                        objectId, kAllItems, kAllItems, nullptr, 0, 0);
   };
+  if (!drawn) return polygon(&zone);
   uint16_t mode = 1;
   DEGetDrawMode(env, &mode);
-  if (!drawn || drawn == &zone || objectId == KX_OBJ_NONE || mode == 1) return polygon(drawn ? drawn : &zone);
-  if (mode == 2) return polygon(&zone);
-  DESetDrawMode(env, 2);
-  polygon(&zone);
-  DESetDrawMode(env, 1);
-  const KxResult result = polygon(drawn);
+  const bool detecting = mode == 2 || mode == 3, drawing = mode == 1 || mode == 3;
+  KxResult result = 0;
+  if (detecting && objectId != KX_OBJ_NONE) {
+    DESetDrawMode(env, 2);
+    result = polygon(&zone);
+  }
+  if (drawing) {
+    DESetDrawMode(env, 1);
+    result = polygon(drawn);
+  }
   DESetDrawMode(env, mode);
   return result;
 }
