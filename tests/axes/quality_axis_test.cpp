@@ -1,5 +1,7 @@
 #include "axes/quality_axis.h"
 
+#include "axes/numeric_scale.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,12 +93,25 @@ struct QualityFixture {
   }
 };
 
+// Scales Y1 as a drawer does, from raw data limits.
+void scaleFromData(QualityFixture& f, double rawMin, double rawMax, bool log) {
+  AxisDataRecord& data = f.graph->dataLook.dataY1;
+  data.fRawMin = rawMin;
+  data.fRawMax = rawMax;
+  data.bLogScale = log;
+  SetRawRange(&f.axis, &data, 0);
+  ASSERT_EQ(InitNumAxis(&f.axis, &data, 0, 0, 0), 0);
+}
+
 constexpr Box kVerticalBar{1000, 9000, 2000, 1000};    // 8000 along y from 1000
 constexpr Box kHorizontalBar{1000, 2000, 9000, 1000};  // 8000 along x from 1000
 
 TEST(QualityAxis, ExplicitLimitsCutTheZonesWhereTheyLie) {
   for (const int32_t orientation : {1, 0}) {
-    QualityFixture f(0, 100);
+    QualityFixture f(0, 0);
+    scaleFromData(f, 0, 87, false);
+    ASSERT_EQ(f.axis.fFrom, 0);
+    ASSERT_EQ(f.axis.fTo, 100);
     f.q.lowerOn = f.q.upperOn = f.q.lowerExplicit = f.q.upperExplicit = 1;
     f.q.lowerLimit = 50;
     f.q.upperLimit = 70;
@@ -130,8 +145,10 @@ TEST(QualityAxis, ExplicitLimitsCutTheZonesWhereTheyLie) {
 }
 
 TEST(QualityAxis, AnExplicitLimitOnALogarithmicAxisLiesAtItsLogarithm) {
-  QualityFixture f(0, 3);  // 1 to 1000
-  f.graph->dataLook.dataY1.bLogScale = 1;
+  QualityFixture f(0, 0);
+  scaleFromData(f, 3, 870, true);  // 1 to 1000, in exponents
+  ASSERT_EQ(f.axis.fFrom, 0);
+  ASSERT_EQ(f.axis.fTo, 3);
   f.q.upperOn = f.q.upperExplicit = 1;
   f.q.upperLimit = 100;
   f.q.shadeBands = 1;
