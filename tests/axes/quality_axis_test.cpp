@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graph/graph.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -23,13 +24,6 @@ namespace {
 using test::RecordedCall;
 using test::RecordingDevice;
 using ::testing::ElementsAre;
-
-// A linear scale: the distance of the value from the start, answering 1 before it and 2 beyond the end.
-int16_t linearPosition(double value, double start, double end, double length, int16_t* position) {
-  const double at = (value - start) / (end - start) * length;
-  *position = static_cast<int16_t>(at);
-  return at < 0 ? 1 : at > length ? 2 : 0;
-}
 
 struct Extent {
   int32_t low, high;
@@ -73,7 +67,7 @@ struct QualityFixture {
     axis.fFrom = from;
     axis.fTo = to;
     axis.bDescending = from > to;
-    axis.pfnPos = linearPosition;
+    axis.pfnPos = NumWhereBounds;
     q.enabled = 1;
     q.labelFont.orientation = 0;
     DESetDrawMode(env(), 3);

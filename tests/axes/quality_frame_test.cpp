@@ -6,6 +6,7 @@
 
 #include "axes/quality_axis.h"
 #include "graph/graph.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/objects.h"
 #include "support/recording_device.h"
@@ -16,12 +17,6 @@ namespace {
 using test::RecordedCall;
 using test::RecordingDevice;
 using ::testing::ElementsAre;
-
-int16_t linearPosition(double value, double start, double end, double length, int16_t* position) {
-  const double at = (value - start) / (end - start) * length;
-  *position = static_cast<int16_t>(at);
-  return at < 0 ? 1 : at > length ? 2 : 0;
-}
 
 // Y1 over 0..9000 in a frame 9000 high from y 1000, so that positions read as values, on a device of one
 // pixel for two units (so that even coordinates come back as they went).
@@ -34,7 +29,7 @@ struct FrameFixture {
   FrameFixture() {
     axis.fFrom = 0;
     axis.fTo = 9000;
-    axis.pfnPos = linearPosition;
+    axis.pfnPos = NumWhereBounds;
     graph->look.boxPlotFrame = {2000, 10000, 9000, 1000};
     const Rect virt{0, 12000, 12000, 0};
     DESetVirtRect(device.env(), &virt);

@@ -8,18 +8,13 @@
 
 #include "axes/quality_axis.h"
 #include "graph/graph.h"
+#include "kxsdk/axes.h"
 
 namespace kx {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-int16_t linearPosition(double value, double start, double end, double length, int16_t* position) {
-  const double at = (value - start) / (end - start) * length;
-  *position = static_cast<int16_t>(at);
-  return at < 0 ? 1 : at > length ? 2 : 0;
-}
 
 struct Built {
   std::vector<std::string> texts;
@@ -32,7 +27,7 @@ Built build(Graph& graph, double from, double to, double length) {
   axis.fFrom = from;
   axis.fTo = to;
   axis.bDescending = from > to;
-  axis.pfnPos = linearPosition;
+  axis.pfnPos = NumWhereBounds;
   const AxisRecord before = axis;
   ScaleLabels* list = BuildQualityScaleLabels(&graph, nullptr, &axis, length, 0, 0, nullptr, 1);
   Built built;
