@@ -154,9 +154,6 @@ KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
                                int32_t orientation, int16_t linesPerLabel, DataAccessor* accessor,
                                int16_t unused1, int16_t unused2, int16_t categoryLabels);
 
-/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
-KX_OPAQUE(AxisQuality);
-
 /** The labels of a category axis of `length` virtual units: one for each series (`which` 1) or group, each
  * at its place along the axis by `spacingMode` (0 slot centres, 2 slot starts, else from end to end). */
 KX_API ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length,
@@ -196,6 +193,9 @@ KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, B
 /** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
  * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
 KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
+
+/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
+KX_OPAQUE(AxisQuality);
 
 /**
  * Draws the quality bar of `axis` in the box (left, top, right, bottom, y upwards) with its zones, outline,
