@@ -99,14 +99,24 @@ KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontIn
                                        int16_t*, uint32_t) {
   return 1;
 }
-KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, QualityObject*,
+KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, AxisQuality*,
                                     uint16_t, int16_t, int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
+KX_PENDING ScaleLabels* BuildQualityScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t,
+                                                uint16_t, const AdvFormatStruct*, int32_t) {
+  return nullptr;
+}
+KX_PENDING void Polar2Cartesian(double*, double*) {}
 }  // namespace kx
 KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
   return E00_NOT_IMPLEMENTED;
 }
+KX_PENDING int16_t NumWhereBounds(double, double, double, double, int16_t* position) {
+  *position = 0;
+  return 0;
+}
+KX_PENDING double GetDeviceAspect(DrawEnv*) { return 1.0; }
 
 // ---- legend/ ----
 
@@ -152,6 +162,11 @@ KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING void RecalcLegend(DrawEnv*, GraphPtr) {}
+KX_PENDING uint16_t* PDE_GetGroupLabelPermissions(uint16_t* a, uint16_t* b, uint16_t* c, uint16_t* d,
+                                                  uint16_t* e, uint16_t* f, uint16_t* g) {
+  for (uint16_t* word : {a, b, c, d, e, f, g}) *word = 1;
+  return g;
+}
 KX_PENDING KxResult DrawFancyBox(DrawEnv*, GraphPtr, AreaInst*, LineInst*, const Box*, uint16_t, int16_t,
                                  int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;

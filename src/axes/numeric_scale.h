@@ -19,4 +19,7 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
 // Scales a category axis of n groups; reverse 1 puts the last group at the start.
 KxResult InitOrdAxis(AxisRecord* axis, int16_t spacingMode, int16_t groups, int32_t reverse);
 
+// On entry a radius and an angle in radians, on return x and y.
+void Polar2Cartesian(double* a, double* b);
+
 }  // namespace kx
