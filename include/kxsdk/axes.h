@@ -1,9 +1,10 @@
 /** @file
- * Scales and axes: scaling a range, and drawing parts of an axis on a device. */
+ * Scales and axes: scaling a range, the label lists of an axis, and drawing parts of an axis on a device. */
 #pragma once
 
 #include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
+#include "kxsdk/format.h"
 #include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
@@ -14,13 +15,46 @@ KX_OPAQUE(AxisRecord);
 /** How an axis is scaled: the host's limits and steps, and the limits of the data. */
 KX_OPAQUE(AxisDataRecord);
 
-/** The texts of an axis's labels with their places along it. */
+/** The labels of an axis: their texts, their positions along it and a tag for each. The builders below
+ * answer one with a slot more than the labels it holds; free it with DestroyScaleLabels. */
 KX_OPAQUE(ScaleLabels);
+
+/** A list of n empty slots, or null when memory runs out. */
+KX_API ScaleLabels* CreateScaleLabels(int16_t n);
+
+/** Frees the list with its texts. Null is allowed. */
+KX_API void DestroyScaleLabels(ScaleLabels* list);
+
+/** The labels of a numeric axis of `length` virtual units at its regular steps, formatted by `formatCode`
+ * and `format` (null for none); `log` 1 shows the powers of ten of a logarithmic axis. Reads the axis's label
+ * skip and drops, and sets negative ones to 0. Null when memory runs out. */
+KX_API ScaleLabels* BuildNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                        double length, uint16_t log, uint16_t formatCode,
+                                        const AdvFormatStruct* format);
+
+/** The same for an axis whose ticks lie at odd steps from its ends. */
+KX_API ScaleLabels* BuildOddNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                           double length, uint16_t log, uint16_t formatCode,
+                                           const AdvFormatStruct* format);
+
+/** Draws the labels of `list` along one side of an axis: `side` 0 left or bottom, 1 right or top, of the
+ * label box (virtual units, normally the plot); `orientation` 1 is a vertical axis. `linesPerLabel` is the
+ * number of list entries of one category, `categoryLabels` nonzero for the labels of a category axis.
+ * `edgeLabels` (two words, or null) loses word 0 when the first label is left out and word 1 when the last
+ * is. `accessor`, `unused1` and `unused2` are not read. Answers 0, or the first failure of the drawing. */
+KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font,
+                               AxisRecord* axis, int16_t side, const Box* labelBox, ScaleLabels* list,
+                               int32_t orientation, int16_t linesPerLabel, DataAccessor* accessor,
+                               int16_t unused1, int16_t unused2, int16_t categoryLabels);
 
 /** Draws the axis line or lines of `axis` along the plot box; `orientation` 1 is a vertical axis. Answers
  * the result of the drawing. */
 KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
                                int32_t orientation);
+
+/** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
+ * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
+KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
 
 /** Maps a value between `start` and `end` to a distance from the start along `length`. Answers 0 on the
  * scale, 1 before the start (distance 0) and 2 beyond the end (distance `length`). */

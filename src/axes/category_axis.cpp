@@ -220,11 +220,13 @@ KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcc
   Result r = E00_OK;
   if (!hasFewEnoughLabels(*axis) || !(axis->wFlags & kShowAxisLabels)) return r;
   if (drawsLow(axis->side))
-    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1, 1);
+    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1, accessor,
+                       1, 0, 1);
   if (r == E00_OK && drawsHigh(axis->side)) {
     // The far row is named as the second category axis's labels.
     const ScopedValue<uint16_t> secondAxis(axis->idLabels, KX_OBJ_CATEGORY2_LABEL);
-    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 1, plotBox, list, orientation, 1, 1);
+    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 1, plotBox, list, orientation, 1, accessor,
+                       1, 0, 1);
   }
   return r;
 }

@@ -187,7 +187,8 @@ KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRec
       labelBox.left = std::min(labelBox.left, box.left);
       labelBox.bottom = std::min(labelBox.bottom, box.bottom);
       if (axis->wFlags & kShowAxisLabels)
-        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 0, &labelBox, list, orientation, 1, 0));
+        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 0, &labelBox, list, orientation, 1,
+                            accessor, 0, 0, 0));
     }
     if (highSide && r == E00_OK) {
       Box labelBox = box;
@@ -200,7 +201,8 @@ KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRec
       labelBox.right = std::max(labelBox.right, box.right);
       labelBox.top = std::max(labelBox.top, box.top);
       if (axis->wFlags & kShowAxisLabels)
-        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 1, &labelBox, list, orientation, 1, 0));
+        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 1, &labelBox, list, orientation, 1,
+                            accessor, 0, 0, 0));
     }
 
     // The bars' answers are not the axis's.
