@@ -42,11 +42,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 
 // ---- axes/ ----
 namespace kx {
-KX_PENDING void SetRawRange(AxisRecord*, const AxisDataRecord*, uint16_t) {}
-KX_PENDING KxResult InitNumAxis(AxisRecord*, AxisDataRecord*, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult InitOrdAxis(AxisRecord*, int16_t, int16_t, int32_t) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
                                   int16_t* width, int16_t* height) {
   *width = *height = 0;
@@ -80,15 +75,10 @@ KX_PENDING ScaleLabels* BuildQualityScaleLabels(GraphPtr, DataAccessor*, AxisRec
                                                 uint16_t, const AdvFormatStruct*, int32_t) {
   return nullptr;
 }
-KX_PENDING void Polar2Cartesian(double*, double*) {}
 }  // namespace kx
 KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
                                    ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING int16_t NumWhereBounds(double, double, double, double, int16_t* position) {
-  *position = 0;
-  return 0;
 }
 KX_PENDING double GetDeviceAspect(DrawEnv*) { return 1.0; }
 

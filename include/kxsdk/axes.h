@@ -1,5 +1,6 @@
 /** @file
- * Scales and axes: scaling a range, the label lists of an axis, and drawing parts of an axis on a device. */
+ * Scales and axes: scaling a range, mapping values to distances along an axis, placing categories and
+ * stacks, the label lists of an axis, and drawing parts of an axis on a device. */
 #pragma once
 
 #include "kxsdk/accessor.h"
@@ -11,6 +12,96 @@ KX_BEGIN_DECLS
 
 /** An axis's look and scale inside a graph. */
 KX_OPAQUE(AxisRecord);
+/** A drawer's working copy of one value axis and the category axis beside it. */
+KX_OPAQUE(AxisSpace);
+/** The slot geometry of groups and risers along a category axis. */
+KX_OPAQUE(OrdSpacingRecord);
+
+/** What DetermineScale is given and what it answers. */
+typedef struct DetermineScaleRec {
+  double dataMin;
+  double dataMax;
+  uint16_t logScale;   /**< Nonzero: base 10; the answers are then decade exponents. */
+  uint16_t stepsGiven; /**< Nonzero: stepCount is the number of ticks wanted between the ends. */
+  uint16_t stepCount;
+  uint16_t scaleMode;     /**< 0 automatic, 1 both limits given, 2 minimum given, 3 maximum given. */
+  uint16_t interiorTicks; /**< Answer: ticks strictly between the two ends. */
+  double scaleMin;        /**< Answer. */
+  double scaleMax;        /**< Answer. */
+} DetermineScaleRec;
+#ifdef __cplusplus
+static_assert(sizeof(DetermineScaleRec) == 48, "pinned layout");
+#else
+_Static_assert(sizeof(DetermineScaleRec) == 48, "pinned layout");
+#endif
+
+/** Chooses the scale that an automatic, linear or logarithmic axis gives a data range. Answers 0, or
+ * E2D_NEGLOG or E2D_ZEROLOG for a logarithmic range that reaches 0 or below (the scale is then 1 to 10), or
+ * E00_INVALID_NULL_ARG. */
+KX_API KxResult DetermineScale(DetermineScaleRec* rec);
+
+/** Gives the scale that axis `axis` (0 Y1, 1 Y2, 2 X, 3 auxiliary, 4 Y3, 5 Y4; any other value Y1) would
+ * have from the graph's current limits, as powers of ten on a logarithmic axis. The graph is not changed.
+ * Any out pointer may be null. Answers as DetermineScale. */
+KX_API KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t axis, double* minimum, double* maximum,
+                                   uint16_t* interiorTicks);
+
+/* The value-to-coordinate procedures. Each maps `value` to a distance from the axis start, with `start` at
+ * 0 and `end` at `length`; a coordinate is truncated toward zero and its low 16 bits are kept. Each answers
+ * 0 when the value is placed, 1 when it lies beyond the start and 2 when it lies beyond the end. */
+
+/** Ascending automatic axis. Beyond the end (by more than 1e-10) it answers 2 and leaves the coordinate. */
+KX_API int16_t NumAxisPosAutoAsc(double value, double start, double end, double length, int16_t* position);
+/** Descending automatic axis; never reports. */
+KX_API int16_t NumAxisPosAutoDes(double value, double start, double end, double length, int16_t* position);
+/** Manual axes: off-scale values go to the nearer end and are reported. */
+KX_API int16_t NumAxisPosManAsc(double value, double start, double end, double length, int16_t* position);
+KX_API int16_t NumAxisPosManDes(double value, double start, double end, double length, int16_t* position);
+/** Manual axes that pin off-scale values to the ends without reporting them. */
+KX_API int16_t NumAxisPosManOSAsc(double value, double start, double end, double length, int16_t* position);
+KX_API int16_t NumAxisPosManOSDes(double value, double start, double end, double length, int16_t* position);
+/** Manual axes that place every value, clipped to -32766..32766. */
+KX_API int16_t NumAxisPosManCSAsc(double value, double start, double end, double length, int16_t* position);
+KX_API int16_t NumAxisPosManCSDes(double value, double start, double end, double length, int16_t* position);
+/** Cyclic axes: values wrap around the span; one before the start maps below 0. */
+KX_API int16_t NumAxisPosCyclicAsc(double value, double start, double end, double length, int16_t* position);
+KX_API int16_t NumAxisPosCyclicDes(double value, double start, double end, double length, int16_t* position);
+/** Either direction, no range test; always 0. */
+KX_API int16_t NumWhere(double value, double start, double end, double length, int16_t* position);
+/** Either direction, exact range test without tolerance. */
+KX_API int16_t NumWhereBounds(double value, double start, double end, double length, int16_t* position);
+
+/** Scales a category axis of `groups` groups. Spacing modes 0 and 2 centre the groups in slots, any other
+ * spreads them from end to end; reverse 1 puts the last group at the start. Answers 0, or
+ * E00_INVALID_NULL_ARG. */
+KX_API KxResult InitOrdAxis(AxisRecord* axis, int16_t spacingMode, int16_t groups, int32_t reverse);
+
+/** Fills the slot geometry of bars: `series` series in each of `groups` groups along `length` virtual units,
+ * from the graph's riser layout, gap and overlap. */
+KX_API void SetOrdSpacing(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, OrdSpacingRecord* spacing,
+                          int16_t series, int16_t groups, int16_t length, int32_t reverse);
+/** Fills the geometry of `points` points spread from end to end (counts below 2 count as 2). Answers 1. */
+KX_API int16_t SetAreaOrdSpacing(GraphPtr graph, OrdSpacingRecord* spacing, int16_t series, int16_t points,
+                                 int16_t unused, int16_t length, int32_t reverse);
+/** Fills the geometry of markers side by side, `spread` percent of a series slot apart. */
+KX_API void SetMarkerOrdSpacing(GraphPtr graph, OrdSpacingRecord* spacing, int16_t series, int16_t groups,
+                                int16_t spread, int16_t length, int32_t reverse);
+
+/** The centre of series `series` in group `group` (series -1: of the group). */
+KX_API void NumWhereOrd(const OrdSpacingRecord* spacing, int16_t series, int16_t group, int16_t* position);
+KX_API void NumWhereOrdOverlappingBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
+                                      int16_t* position);
+/** Both edges of a bar; `secondStack` nonzero moves it one bar width on. */
+KX_API void NumWhereOrdBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
+                           int16_t secondStack, double* low, double* high);
+KX_API void NumWhereOrdBarOverlappingBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
+                                         int16_t secondStack, double* low, double* high);
+
+/** Where the riser base line lies along the space's value axis. */
+KX_API void GetBaseLoc(const AxisSpace* space, int16_t* position);
+/** 1 when a line or area chart may spread its groups over the whole category axis, else 0. */
+KX_API int16_t EntireOrdAxisAvailable(GraphPtr graph, DataAccessor* accessor);
+KX_API int16_t CanUseEntireOrdAxis(GraphPtr graph);
 
 /** How an axis is scaled: the host's limits and steps, and the limits of the data. */
 KX_OPAQUE(AxisDataRecord);
@@ -55,10 +146,6 @@ KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, B
 /** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
  * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
 KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
-
-/** Maps a value between `start` and `end` to a distance from the start along `length`. Answers 0 on the
- * scale, 1 before the start (distance 0) and 2 beyond the end (distance `length`). */
-KX_API int16_t NumWhereBounds(double value, double start, double end, double length, int16_t* position);
 
 /** Answers the ratio of the device's vertical scale to its horizontal one, or 1.0. */
 KX_API double GetDeviceAspect(DrawEnv* env);

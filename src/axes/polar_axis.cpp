@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "axes/numeric_scale.h"
+#include "axes/axis_position.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
