@@ -67,20 +67,11 @@ KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontIn
                                        int16_t*, uint32_t) {
   return 1;
 }
-KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, AxisQuality*,
-                                    uint16_t, int16_t, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING ScaleLabels* BuildQualityScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t,
-                                                uint16_t, const AdvFormatStruct*, int32_t) {
-  return nullptr;
-}
 }  // namespace kx
 KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
                                    ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
-KX_PENDING double GetDeviceAspect(DrawEnv*) { return 1.0; }
 
 // ---- legend/ ----
 

@@ -138,6 +138,9 @@ KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
                                int32_t orientation, int16_t linesPerLabel, DataAccessor* accessor,
                                int16_t unused1, int16_t unused2, int16_t categoryLabels);
 
+/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
+KX_OPAQUE(AxisQuality);
+
 /** Draws the axis line or lines of `axis` along the plot box; `orientation` 1 is a vertical axis. Answers
  * the result of the drawing. */
 KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
@@ -146,9 +149,6 @@ KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, B
 /** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
  * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
 KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
-
-/** Answers the ratio of the device's vertical scale to its horizontal one, or 1.0. */
-KX_API double GetDeviceAspect(DrawEnv* env);
 
 /* ---- Drawing whole axes beside a plot box. `orientation` 1 is an axis that runs up the page. ---- */
 
@@ -203,5 +203,24 @@ KX_API KxResult CalcMultiLineLabelInfo(DrawEnv* env, const FontInst* font, const
 KX_API KxResult DrawMultiLineLabel(DrawEnv* env, const FontInst* font, Box* box, const char* text,
                                    uint16_t object, uint16_t series, uint16_t group, int16_t lineLimit,
                                    uint16_t* lines);
+
+/**
+ * Draws the quality bar of `axis` in the box (left, top, right, bottom, y upwards) with its zones, outline,
+ * zone labels and, in limits-only mode, the limit lines across the plot; first the frame bands when the
+ * quality object shades them. `orientation` 1 is a vertical axis; `side` 0 puts the bar on the low side of
+ * the plot, 1 on the high side. `labelObjectId` is handed to DrawQualityFrame. Answers the result of the last
+ * drawing; labels and lines stop at the first failure. A range value off the scale draws only the bands.
+ */
+KX_API KxResult DrawQualityAxis(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation,
+                                uint16_t side, AxisQuality* quality, uint16_t labelObjectId, int16_t left,
+                                int16_t top, int16_t right, int16_t bottom);
+
+/**
+ * Shades the plot of `graph` with the frame bands of the quality object: up to five bands across the plot
+ * between the quality range and its limits, each with its label when shown. Answers the result of the last
+ * label drawn, or 0. `labelObjectId` is not read: the ids follow from the axis.
+ */
+KX_API KxResult DrawQualityFrame(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation,
+                                 uint16_t side, AxisQuality* quality, uint16_t labelObjectId);
 
 KX_END_DECLS

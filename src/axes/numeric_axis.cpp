@@ -8,6 +8,7 @@
 #include "axes/quality_axis.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"

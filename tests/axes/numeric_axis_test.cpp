@@ -127,7 +127,7 @@ TEST_F(NumericAxis, LinearMinorLinesKeepAQuarterStepFromTheTicks) {
   EXPECT_TRUE(linesOf(axis.minor).empty());
 }
 
-TEST_F(NumericAxis, DISABLED_BaseLineStandsAtTheBaseValueOrAtZeroInStacks) {
+TEST_F(NumericAxis, BaseLineStandsAtTheBaseValueOrAtZeroInStacks) {
   scale(-50, 50, 25);
   axis.wFlags = 0;  // Nothing but the base line.
   axis.baseLine = {.show = 1, .style = GridStyle::line, .objectId = 299};
@@ -160,6 +160,7 @@ TEST_F(NumericAxis, DISABLED_BaseLineStandsAtTheBaseValueOrAtZeroInStacks) {
   }
   device.calls.clear();
   testing::setType(*graph, 70);
+  axis.fScaleMin = -50;
   axis.baseValue = 80;  // Beyond the top: the line goes to the end of the axis.
   ASSERT_EQ(draw(), 0);
   EXPECT_EQ(linesOf(axis.baseLine), (std::vector<int>{3000}));
