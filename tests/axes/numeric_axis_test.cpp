@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "axes/numeric_scale.h"
 #include "data/chart_data.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
@@ -62,7 +63,13 @@ class NumericAxis : public ::testing::Test {
 
 TEST_F(NumericAxis, LogarithmicAxisHasMinorLinesAtTheLogarithmsOfItsDigitsInEachDecade) {
   DESetDrawMode(device.env(), KX_MODE_DETECT);
-  scale(0, 3, 1, true);  // 1 to 1000, as a range of 3 to 870 scales.
+  data.bLogScale = 1;
+  data.fRawMin = 3;
+  data.fRawMax = 870;
+  SetRawRange(&axis, &data, 0);
+  ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), 0);
+  ASSERT_EQ(axis.fScaleMin, 0);  // 1 to 1000
+  ASSERT_EQ(axis.fScaleMax, 3);
   axis.wFlags = kShowMajorGrid | kShowMinorGrid;
   ASSERT_EQ(draw(), 0);
   // The frame border is invisible in a new graph, so the grid starts at the range start.
