@@ -23,6 +23,8 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
+KX_PENDING int16_t GetWaterFallRangeObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
+KX_PENDING int16_t GetWaterFallSplitObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
   return EAC_NULLITEM;
 }
@@ -42,10 +44,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 
 // ---- axes/ ----
 namespace kx {
-KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
-                                  int16_t* width, int16_t* height) {
-  *width = *height = 0;
-}
 KX_PENDING ScaleLabels* BuildOrdScaleLabels(DataAccessor*, uint16_t, double, int32_t, uint32_t) {
   return nullptr;
 }
@@ -68,10 +66,6 @@ KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontIn
   return 1;
 }
 }  // namespace kx
-KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
-                                   ScaleLabels*, int32_t, int16_t, DataAccessor*, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- legend/ ----
 

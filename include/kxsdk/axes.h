@@ -105,6 +105,29 @@ KX_API int16_t CanUseEntireOrdAxis(GraphPtr graph);
 
 /** How an axis is scaled: the host's limits and steps, and the limits of the data. */
 KX_OPAQUE(AxisDataRecord);
+/* The location procedures. Each reads value `valueIndex` of item (current series, `group`) and writes the
+ * far end of its riser into location[0] and, for the "both" kinds, its base into location[1], as distances
+ * along the space's value axis. `value` gets the value the item ends at (with flag bit 4 its own extent).
+ * Each answers 1 when the item is present and ends on the scale, else 0. The stacking ones advance the
+ * running sums of the space. */
+KX_API int16_t GetAbsLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                         uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetAbsBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                             uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetAbsLocLipStick(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                                 uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetStackFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                              uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                               uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetStackPerFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                                 uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+KX_API int16_t GetStackPerBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
+                                  uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** `kind` 0 is the riser, 1 and 2 its range-object pairs, 3 to 6 its split objects 0 to 3. */
+KX_API int16_t GetWaterFallStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                        int16_t group, uint16_t valueIndex, int16_t* location, double* value,
+                                        int16_t flags, int16_t kind, GraphPtr graph);
 
 /** The labels of an axis: their texts, their positions along it and a tag for each. The builders below
  * answer one with a slot more than the labels it holds; free it with DestroyScaleLabels. */
