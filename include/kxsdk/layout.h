@@ -6,6 +6,35 @@
 
 KX_BEGIN_DECLS
 
+/** What PlaceDefaultElements lays out. Paired bits (title and subtitle, each axis's title and labels) are
+ * completed by the layout itself. */
+enum {
+  PDE_FRAME = 0x1, /**< The frame follows the depth offsets and the label skip inset. */
+  PDE_TITLE = 0x2,
+  PDE_SUBTITLE = 0x4,
+  PDE_FOOTNOTE = 0x8,
+  PDE_Y1_TITLE = 0x10, /**< Also the Y3 title. */
+  PDE_Y2_TITLE = 0x20, /**< Also the Y4 title. */
+  PDE_X_TITLE = 0x40,
+  PDE_FREE_HIGHLIGHTS = 0x80, /**< Drops every highlight first. */
+  PDE_LEGEND = 0x100,
+  PDE_Y1_LABELS = 0x200,    /**< Also the Y3 labels. */
+  PDE_Y2_LABELS = 0x400,    /**< Also the Y4 labels. */
+  PDE_X_LABELS = 0x800,     /**< Category or numeric X labels, with label fitting. */
+  PDE_RESET_FONTS = 0x1000, /**< The chosen elements' fonts go back to the default point sizes. */
+  PDE_DATA_LABELS = 0x2000,
+  PDE_GROW_FRAME = 0x4000, /**< Frame edges follow the free room outwards too. */
+  PDE_PIE = 0x8000,        /**< The grid of 2D pies. */
+  PDE_RESET_HIGHLIGHTS = 0x10000,
+  PDE_3D_CUBE = 0x20000,
+  PDE_SERIES_SIZES = 0x40000, /**< Marker sizes, line depth and the bar-width cap. */
+  PDE_3D_VIEW = 0x80000,      /**< The default 3D view. */
+  PDE_TABLE_BOX = 0x100000,
+  PDE_PIE_FRAME = 0x200000,   /**< Every frame edge of a 2D pie may move. */
+  PDE_DEPTH_ANGLE = 0x400000, /**< The depth angle follows the device's aspect. */
+  PDE_FIT_TITLE_WIDTH = 0x800000
+};
+
 /** Draws the layers whose switches are not 0, from back to front. Answers 0 or the first failure. */
 KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                              uint16_t drawAnnotations);

@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "axes/axis_position.h"
-#include "graph/axis_identity.h"
-#include "graph/graph.h"
+#include "axes/axis_table.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
 #include "runtime/numeric.h"
@@ -216,10 +215,9 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
 KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, double* maximum,
                             uint16_t* interiorTicks) {
   if (!graph) return E00_INVALID_NULL_ARG;
-  static constexpr AxisId kQueried[] = {AxisId::y1, AxisId::y2, AxisId::x, AxisId::z, AxisId::y3, AxisId::y4};
-  const AxisId id = index >= 0 && index < 6 ? kQueried[index] : AxisId::y1;
-  AxisRecord axis = axisRecord(graph->look, id);
-  AxisDataRecord data = *axisData(graph->dataLook, id);
+  const AxisEntry entry = axisEntry(*graph, index >= 0 && index < 6 ? kNumericAxes[index] : AxisId::y1);
+  AxisRecord axis = *entry.record;
+  AxisDataRecord data = *entry.data;
   SetRawRange(&axis, &data, 0);
   const uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
   const KxResult result =

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "axes/category_placement.h"
 #include "data/access/accessor.h"
@@ -36,10 +37,11 @@ bool readItem(DataAccessor* acc, int16_t group, uint16_t k, double& value) {
   return AccQDItemAsReal(*acc, &value, k) == E00_OK;
 }
 
-// Maps `v` (in axis units) into `out`. An automatic axis leaves a value far beyond its end unwritten, so the
-// end is written first. Answers the procedure's result; nonzero is off the scale.
-int16_t place(const AxisSpace& space, double v, int16_t* out) {
-  *out = space.valueLength;
+// Maps `v` (in axis units) into `out`. An automatic axis leaves a value far beyond its end unwritten, so
+// `preset` (the end, unless a procedure says otherwise) is written first. Answers the procedure's result;
+// nonzero is off the scale.
+int16_t place(const AxisSpace& space, double v, int16_t* out, std::optional<int16_t> preset = {}) {
+  *out = preset.value_or(space.valueLength);
   const AxisRecord* axis = space.valueAxis;
   if (!axis || !axis->pfnPos) return 1;
   return axis->pfnPos(v, axis->fFrom, axis->fTo, space.valueLength, out);
@@ -77,7 +79,7 @@ int16_t placeAbsolute(const AxisSpace& space, bool present, double v, int16_t* l
   int16_t result = 1;
   if (present) {
     const double mapped = onLog ? std::log10(v) : v;
-    result = place(space, mapped, &location[0]);
+    result = place(space, mapped, &location[0], 0);
     if (onLog && lowerEndTest && mapped < lowerEnd(*space.valueAxis)) present = false;
   }
   if (both) GetBaseLoc(&space, &location[1]);

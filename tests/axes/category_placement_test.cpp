@@ -166,6 +166,11 @@ TEST(CategoryPlacement, TheWholeAxisServesLinesAndAreasWithoutBars) {
   line->dataLook.series.resize(2);
   line->dataLook.series[1].riserType = 1;  // drawn as bars
   EXPECT_EQ(CanUseEntireOrdAxis(line.get()), 0);
+  // A binding that fails answers 0, even where the type would allow it.
+  GraphHandle single = pushedGraph(KX_TYPE_LINES, {{1, 2}});
+  EXPECT_EQ(CanUseEntireOrdAxis(single.get()), 1);
+  single->look.type.bDualAxes = KX_DUAL_Y2;
+  EXPECT_EQ(CanUseEntireOrdAxis(single.get()), 0);
   GraphHandle bars = pushedGraph(KX_TYPE_BARS, {{1, 2}});
   EXPECT_EQ(CanUseEntireOrdAxis(bars.get()), 0);
   EXPECT_EQ(CanUseEntireOrdAxis(nullptr), 0);

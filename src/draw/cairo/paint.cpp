@@ -294,6 +294,8 @@ Result setPictureSource(DrawEnv& env, CairoDevice& device, const char* name, int
 
 Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, const EffectEntry& layer) {
   const uint16_t opacity = area.color.opacity;
+  // Every opacity from 255 up is opaque, and the picture's word is signed.
+  const int16_t pictureOpacity = std::min<uint16_t>(opacity, KX_OPAQUE_ALPHA);
   const auto& settings = layer.settings;
   switch (layer.kind) {
     case KX_EFFECT_PRESET_GRADIENT:
@@ -307,13 +309,13 @@ Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, cons
     case KX_EFFECT_LINKED_PICTURE: {
       const PictureFill& picture = settings.picture;
       const String name(picture.name, strnlen(picture.name, sizeof picture.name));
-      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, wrap16(opacity));
+      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, pictureOpacity);
       return E00_OK;
     }
     case KX_EFFECT_LONG_NAME_PICTURE: {
       const LongNamePictureFill& picture = settings.longNamePicture;
       const String name(picture.name, strnlen(picture.name, sizeof picture.name));
-      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, wrap16(opacity));
+      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, pictureOpacity);
       return E00_OK;
     }
     default: return E00_NOT_IMPLEMENTED;

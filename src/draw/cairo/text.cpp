@@ -280,9 +280,8 @@ KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       const int32_t inkWidth = saturate<int32_t>(std::ceil(extents.width));
       wide = std::max(wide, inkWidth);
       tall = std::max(tall, saturate<int32_t>(std::ceil(extents.height)));
+      // Too wide: the split below measures again, and a failed one leaves these measures.
       if (!wrap || inkWidth <= limit - margin) return answer(E00_OK);
-      wide = 0;
-      tall = lineHeight;
     }
     WrapRecord record;
     if (InitWrapInfo(nullptr, &record.info, kWrapLines, 0) != E00_OK) return Result{E00_MEM_ERROR};

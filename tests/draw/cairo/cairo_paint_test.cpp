@@ -46,6 +46,47 @@ TEST(CairoPaint, OpacityBecomesAlpha) {
   }
 }
 
+// The rows that a horizontal line of the given device width paints wholly.
+std::vector<int> solidRows(int deviceWidth) {
+  CairoCanvas canvas(100, 100);
+  int16_t word = 0;
+  while (vdScaleHeight(canvas.env(), word) < deviceWidth) ++word;
+  EXPECT_EQ(vdScaleHeight(canvas.env(), word), deviceWidth);
+  const LineInst line = plainLine(word);
+  EXPECT_EQ(DrawLine(canvas.env(), &line, -8000, 0, 8000, 0, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image image = canvas.image();
+  std::vector<int> rows;
+  for (int y = 0; y < 100; ++y) {
+    if (alphaOf(image.at(50, y)) == 255) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST(CairoPaint, OddWidthsLieOnPixelCentresAndEvenOnesOnEdges) {
+  Point middle{0, 0};
+  {
+    CairoCanvas canvas(100, 100);
+    vdPoint(canvas.env(), &middle);
+  }
+  const int y = middle.y;
+  // Each width covers exactly its own number of rows, sharp at both edges.
+  EXPECT_EQ(solidRows(1), std::vector<int>({y}));
+  EXPECT_EQ(solidRows(2), std::vector<int>({y - 1, y}));
+  EXPECT_EQ(solidRows(3), std::vector<int>({y - 1, y, y + 1}));
+
+  // A polyline is stroked only, whatever area it is given.
+  CairoCanvas canvas(100, 100);
+  const AreaInst area = plainArea(0, 0, 65535);
+  const LineInst line = plainLine(0, 65535);
+  const Point16 corners[] = {{-8000, -8000}, {8000, -8000}, {8000, 8000}};
+  EXPECT_EQ(DrawPolyline(canvas.env(), &area, &line, nullptr, 3, corners, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image image = canvas.image();
+  int blue = 0;
+  for (const Argb pixel : image.pixels) blue += blueOf(pixel) > 0;
+  EXPECT_EQ(blue, 0);
+  EXPECT_GT(paintedCount(image), 0);
+}
+
 TEST(CairoPaint, InvisibleLooksPaintNothing) {
   CairoCanvas canvas(50, 50);
   AreaInst transparent = plainArea(0, 0, 0, 0);
@@ -173,11 +214,11 @@ TEST(CairoPaint, GradientsPatternsAndDashes) {
 }
 
 // Draws a 200 by 20 rectangle with the first effect layer; the image's middle row.
-std::vector<Argb> effectRow(const EffectEntry& layer) {
+std::vector<Argb> effectRow(const EffectEntry& layer, uint16_t opacity = 255) {
   CairoCanvas canvas(200, 20);
   EffectBlock effect{};
   effect.entries[0] = layer;
-  AreaInst area = plainArea(65535, 0, 0);
+  AreaInst area = plainArea(65535, 0, 0, opacity);
   area.color.kind = KX_COLOR_EFFECT;
   area.color.effect = &effect;
   EXPECT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 0, 0, 199, 19, 1, 0, 0, nullptr, 0), E00_OK);
@@ -244,6 +285,9 @@ TEST(CairoPaint, PicturesStretchOverTheShape) {
   const std::vector<Argb> mirrored = effectRow(layer);
   EXPECT_GT(redOf(mirrored[50]), 247u);
   EXPECT_LT(redOf(mirrored[150]), 8u);
+  // Opacities above 255 are opaque too; below it the picture lets the page through.
+  EXPECT_EQ(alphaOf(effectRow(layer, 65535)[50]), 255u);
+  EXPECT_NEAR(alphaOf(effectRow(layer, 128)[50]), 128u, 1);
   std::snprintf(layer.settings.picture.name, sizeof layer.settings.picture.name, "%s",
                 "/no/such/picture.png");
   EXPECT_EQ(effectRow(layer)[100], argb(255, 0, 0));

@@ -202,8 +202,10 @@ TEST(CairoSheet, PlainShapesAgreeWithTheSvgRendering) {
   }
   // To look at them: KX_SHEET_FOLDER=/tmp/sheet ctest ...
   if (const char* keep = std::getenv("KX_SHEET_FOLDER")) {
-    std::filesystem::copy_file(folder.path("svg.png"), std::string(keep) + "/svg.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* name : {"svg.png", "sheet.svg"}) {
+      std::filesystem::copy_file(folder.path(name), std::string(keep) + "/" + name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     void* buffer = nullptr;
     uint32_t size = 0;
     writeSurfaceToNewBuffer(canvas.device(), &buffer, &size);
