@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/chart_data.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/device_procs.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/graph.h"
 #include "support/leak_check.h"
@@ -23,6 +25,10 @@ constexpr Box kPlot{-1000, 3000, 2000, 0};
 class NumericAxis : public ::testing::Test {
  protected:
   NumericAxis() {
+    const Rect pixels{0, 0, 32766, 32766};  // One device unit is one virtual unit.
+    DESetDestRect(device.env(), &pixels);
+    device.charWidth = 100;
+    device.lineHeight = 200;
     axis.major.style = GridStyle::line;
     axis.minor.style = GridStyle::line;
     axis.baseLine.show = 0;
@@ -70,8 +76,23 @@ TEST_F(NumericAxis, LogarithmicAxisHasMinorLinesAtTheLogarithmsOfItsDigitsInEach
   ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), 0);
   ASSERT_EQ(axis.fScaleMin, 0);  // 1 to 1000
   ASSERT_EQ(axis.fScaleMax, 3);
-  axis.wFlags = kShowMajorGrid | kShowMinorGrid;
+  axis.wFlags = kShowMajorGrid | kShowMinorGrid | kShowAxisLabels;
   ASSERT_EQ(draw(), 0);
+  // Four labels, one for each decade's end, at equal distances up the axis.
+  std::vector<std::string> texts;
+  std::vector<int> middles;
+  for (const auto& call : device.callsTo("drawLabel")) {
+    texts.push_back(call.text);
+    LabelPlacement placement;
+    ASSERT_EQ(call.extra.size(), sizeof placement);
+    std::memcpy(&placement, call.extra.data(), sizeof placement);
+    middles.push_back(placement.anchor.y);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"1", "10", "100", "1000"}));
+  ASSERT_EQ(middles.size(), 4u);
+  EXPECT_NE(middles[0], middles[1]);
+  EXPECT_EQ(middles[1] - middles[0], middles[2] - middles[1]);
+  EXPECT_EQ(middles[2] - middles[1], middles[3] - middles[2]);
   // The frame border is invisible in a new graph, so the grid starts at the range start.
   EXPECT_EQ(linesOf(axis.major, true), (std::vector<int>{0, 1000, 2000, 3000}));
   std::vector<int> minors;
@@ -82,12 +103,34 @@ TEST_F(NumericAxis, LogarithmicAxisHasMinorLinesAtTheLogarithmsOfItsDigitsInEach
 
   // Descending, each decade's lines are mirrored.
   device.calls.clear();
+  axis.wFlags = kShowMajorGrid | kShowMinorGrid;
   scale(0, 3, 1, true, true);
   ASSERT_EQ(draw(), 0);
   const std::vector<int> mirrored = linesOf(axis.minor, true);
   ASSERT_EQ(mirrored.size(), 12u);
   EXPECT_EQ(mirrored[0], int(1000 * (1 - std::log10(2))));
   EXPECT_EQ(mirrored[4], 1000 + int(1000 * (1 - std::log10(2))));
+}
+
+TEST_F(NumericAxis, TheMiddleLabelOfADescendingAxisAcrossZeroReadsZero) {
+  scale(-0.3, 0.3, 0.1, false, true);
+  axis.wFlags = kShowAxisLabels;
+  ASSERT_EQ(draw(), 0);
+  std::vector<std::string> texts;
+  for (const auto& call : device.callsTo("drawLabel"))
+    if (!call.detected) texts.push_back(call.text);
+  ASSERT_EQ(texts.size(), 7u);
+  EXPECT_EQ(texts[3], "0");
+}
+
+TEST_F(NumericAxis, LabelsAfterAFailedGridDoNotHideTheFailure) {
+  scale(0, 100, 25);
+  axis.wFlags = kShowMajorGrid | kShowAxisLabels;
+  device.detectAnswer = E00_RANGE_ERROR;  // Lines and labels fail only in the detect table.
+  DESetDrawMode(device.env(), KX_MODE_DETECT);
+  EXPECT_EQ(draw(), E00_RANGE_ERROR);
+  EXPECT_EQ(linesOf(axis.major, true).size(), 1u);
+  EXPECT_FALSE(device.callsTo("drawLabel").empty()) << "the labels are still drawn";
 }
 
 TEST_F(NumericAxis, GridSwitchesAndTheFrameBorderChooseTheMajorLines) {
