@@ -164,6 +164,37 @@ KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
 /** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
 KX_OPAQUE(AxisQuality);
 
+/** The labels of a category axis of `length` virtual units: one for each series (`which` 1) or group, each
+ * at its place along the axis by `spacingMode` (0 slot centres, 2 slot starts, else from end to end). */
+KX_API ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length,
+                                        int32_t which, uint32_t localeId);
+
+/** The labels of every `step`-th series or group from `start`, leaving out the last `end`, each over
+ * `linesPerLabel` entries (split at spaces when `splitAtWords` is 1), at rounded places. An empty list when
+ * the end leaves none. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                             uint16_t spacingMode, double length, int32_t which,
+                                             int16_t start, int16_t end, int16_t step, int16_t splitAtWords,
+                                             int16_t linesPerLabel, uint32_t localeId);
+
+/** The labels of a category axis by its label layout: every label, every n-th from its drops, or the step at
+ * which they fit `length` (stored into the axis). `orientation` 1 is a vertical axis. */
+KX_API ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
+                                    int32_t which, int32_t orientation);
+
+/** One label for each stack of data, from its page's header cell. `spacingMode` and `length` are not read. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor,
+                                                       uint16_t spacingMode, double length);
+
+/** The names of the series or groups, then those of the stock chart's shown extra panes. `spacingMode` and
+ * `length` are not read. */
+KX_API ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                     double length, int32_t which);
+
+/** One label for each contour level, in the graph's value format. Only `graph` is read. */
+KX_API ScaleLabels* BuildContourLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                       double length);
+
 /** Draws the axis line or lines of `axis` along the plot box; `orientation` 1 is a vertical axis. Answers
  * the result of the drawing. */
 KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
