@@ -481,7 +481,7 @@ Result drawLevelBands(const LevelAxis& a, ScaleLabels* list) {
   Result r = E00_OK;
   int gap = vertical ? dvScaleWidth(env, 4) : dvScaleHeight(env, 4);
   Vector<int> spans, nextSpans;          // Of the labels of the level below, in order.
-  Vector<int16_t> centres, nextCentres;  // Of the labels of the level below that span several groups.
+  Vector<int16_t> centres, nextCentres;  // Of the labels of the level below, in order.
   for (int level = 0; level < levelCount; ++level) {
     int p = vertical ? a.end : a.start;
     int count = 0, serial = 0;
@@ -521,10 +521,14 @@ Result drawLevelBands(const LevelAxis& a, ScaleLabels* list) {
         if (separators && level == 1) {
           box.left = wrap16(box.left + slot / 2);
           box.right = wrap16(box.right - slot / 2);
-        } else if (separators && level >= 2 && centreAt + 1 < centres.size()) {
-          box.left = centres[centreAt];
-          box.right = centres[centreAt + 1];
-          centreAt += 2;
+        } else if (separators && level >= 2) {
+          // From the centre of the first child to that of the last; without them the band's own extent.
+          const size_t children = levels.members[level - 1];
+          if (children >= 2 && centreAt + children <= centres.size()) {
+            box.left = centres[centreAt];
+            box.right = centres[centreAt + children - 1];
+          }
+          centreAt += children;
         }
       } else {
         box = {saturate<int16_t>(a.low - gap - width[level]), saturate<int16_t>(p),
@@ -536,17 +540,23 @@ Result drawLevelBands(const LevelAxis& a, ScaleLabels* list) {
       LabelPlacement placement = labelPlacementFor(env, box, 1);
       r = DrawLabel(env, font, &box, textOf(levels, level), wrap16(kLevelLabelObject + level), series,
                     wrap16(serial), &placement, sizeof placement);
-      if (separators && !vertical && level >= 1 && span > 1) {
-        const Size16 text = measured(env, font, textOf(levels, level), box.right - box.left);
-        const int16_t mid = wrap16(box.top - (box.top - box.bottom) / 2);
+      if (separators && !vertical && level >= 1) {
         const int16_t centre = centreOf(box.left, box.right);
-        const int16_t two = dvScaleWidth(env, 2);
-        const int16_t leftEnd = wrap16(centre - text.width / 2 - two),
-                      rightEnd = wrap16(centre + text.width / 2 + two);
-        if (leftEnd > box.left)
-          r = drawPolyline3(env, separatorLine, {box.left, box.top}, {box.left, mid}, {leftEnd, mid});
-        if (rightEnd < box.right)
-          r = drawPolyline3(env, separatorLine, {box.right, box.top}, {box.right, mid}, {rightEnd, mid});
+        if (span > 1) {
+          const Size16 text = measured(env, font, textOf(levels, level), box.right - box.left);
+          const int16_t mid = wrap16(box.top - (box.top - box.bottom) / 2);
+          const int16_t two = dvScaleWidth(env, 2);
+          // The text's edges as the font aligns it in the box.
+          int16_t textLeft = wrap16(centre - text.width / 2);
+          if (font->hAlign == KX_TEXT_LEFT) textLeft = box.left;
+          if (font->hAlign == KX_TEXT_RIGHT) textLeft = wrap16(box.right - text.width);
+          const int16_t leftEnd = wrap16(textLeft - two), rightEnd = wrap16(textLeft + text.width + two);
+          if (leftEnd > box.left)
+            r = drawPolyline3(env, separatorLine, {box.left, box.top}, {box.left, mid}, {leftEnd, mid});
+          if (rightEnd < box.right)
+            r = drawPolyline3(env, separatorLine, {box.right, box.top}, {box.right, mid}, {rightEnd, mid});
+        }
+        // Every label's centre, so that a member of the next level finds its first and last child.
         nextCentres.push_back(centre);
       }
       ++serial;

@@ -192,6 +192,20 @@ TEST_F(LevelAxis, BandsStackOneRowForEachLevel) {
   EXPECT_EQ(quarters[1].group, 1);
   EXPECT_LT(years[0].box.top, quarters[0].box.bottom + 1);
 
+  // With separators a quarter runs from the centre of its first month to that of its last, and a year from
+  // the centre of its first quarter to that of its fourth.
+  device.calls.clear();
+  chart->levelAxis.flags = LevelAxisLook::kBanded | LevelAxisLook::kSeparators;
+  ASSERT_EQ(draw(), 0);
+  const auto q = labels(365), y = labels(366);
+  ASSERT_EQ(q.size(), 12u);
+  ASSERT_EQ(y.size(), 3u);
+  EXPECT_EQ(q[4].box.left, months[12].centre());
+  EXPECT_EQ(q[4].box.right, months[14].centre());
+  EXPECT_EQ(y[1].box.left, q[4].centre());
+  EXPECT_EQ(y[1].box.right, q[7].centre());
+  EXPECT_FALSE(device.callsTo("drawPolyline").empty());
+
   // On the high side alone the bands draw no labels.
   device.calls.clear();
   axis->side = AxisSide::high;
