@@ -116,6 +116,37 @@ int groupCountOf(DataAccessor* acc, uint32_t which) {
   return which == 1 ? AccSeriesCount(*acc) : AccGroupsCount(*acc);
 }
 
+// The k labels of n groups at the first k places; the count word is k + 1.
+void placeBaseLabels(ScaleLabels& list, int k, uint16_t spacingMode, double length, int n) {
+  if (k > 0) {
+    const bool centred = spacingMode == 0;
+    const double pitch = centred || k >= 2 ? length / n : 0.0;
+    const double first = centred ? pitch / 2 : 0.0;
+    for (int i = 0; i < k; ++i) list.positions[i] = roundTo<int16_t>(first + i * pitch);
+  }
+  list.count = wrap16(k + 1);
+}
+
+// The base-level labels from the records of a drawing, as BuildTesmarMDOrdScaleLabelsExact gives them.
+ScaleLabels* baseLabelsOf(const Vector<GroupLevels>& groups, uint16_t spacingMode, double length) {
+  const int n = static_cast<int>(groups.size());
+  if (n < 1 || n >= INT16_MAX) return nullptr;
+  ScaleLabels* list = CreateScaleLabels(wrap16(n + 1));
+  if (!list) return nullptr;
+  int k = 0;
+  for (const GroupLevels& levels : groups) {
+    if (!levels.given) continue;
+    list->texts[k] = AllocCloneStr(textOf(levels, 0));
+    if (!list->texts[k]) {
+      DestroyScaleLabels(list);
+      return nullptr;
+    }
+    ++k;
+  }
+  placeBaseLabels(*list, k, spacingMode, length, n);
+  return list;
+}
+
 }  // namespace
 
 // The base-level labels, one for each group that has a text; null without groups or memory.
@@ -139,13 +170,7 @@ ScaleLabels* BuildTesmarMDOrdScaleLabelsExact(DataAccessor* accessor, uint16_t s
     }
     ++k;
   }
-  if (k > 0) {
-    const bool centred = spacingMode == 0;
-    const double pitch = centred || k >= 2 ? length / n : 0.0;
-    const double first = centred ? pitch / 2 : 0.0;
-    for (int i = 0; i < k; ++i) list->positions[i] = roundTo<int16_t>(first + i * pitch);
-  }
-  list->count = wrap16(k + 1);
+  placeBaseLabels(*list, k, spacingMode, length, n);
   return list;
 }
 
@@ -216,7 +241,7 @@ Box shiftedBox(Box box, int16_t dy) {
 
 // The default layout: base labels beside the axis, each higher member centred under (or beside) the groups it
 // holds, joined to them by separators when the graph asks for them.
-Result drawLevelLabels(const LevelAxis& a, int16_t labelRoom) {
+Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, int16_t labelRoom) {
   DrawEnv* env = a.env;
   Graph& graph = *a.graph;
   AxisRecord& axis = *a.axis;
@@ -260,7 +285,6 @@ Result drawLevelLabels(const LevelAxis& a, int16_t labelRoom) {
     d = room - 400;
   }
 
-  const Vector<GroupLevels> groups = fetchLevels(*a.acc, a.n);
   uint16_t levelWidth[kLevels], levelHeight[kLevels];
   MeasureMDLevelLabels(&graph, env, groups, saturate<uint16_t>(wl), levelWidth, levelHeight, 1);
 
@@ -433,7 +457,7 @@ Result drawLevelLabels(const LevelAxis& a, int16_t labelRoom) {
 }
 
 // The banded layout: a full-width band of one height for each level, the base level next to the axis.
-Result drawLevelBands(const LevelAxis& a, ScaleLabels* list) {
+Result drawLevelBands(const LevelAxis& a, const Vector<GroupLevels>& groups, const ScaleLabels* list) {
   DrawEnv* env = a.env;
   Graph& graph = *a.graph;
   AxisRecord& axis = *a.axis;
@@ -444,7 +468,6 @@ Result drawLevelBands(const LevelAxis& a, ScaleLabels* list) {
   const bool separators = graph.levelAxis.flags & LevelAxisLook::kSeparators;
   const int slot = (a.end - a.start) / a.n;
   const int levelCount = std::min(AccNumDims(*a.acc), kLevels);
-  const Vector<GroupLevels> groups = fetchLevels(*a.acc, a.n);
   const LineInst* separatorLine = &lineSlot(graph, axis.major.lineSlot);
   const auto fontOf = [&](int level) { return levelFontOf(graph, level); };
 
@@ -592,19 +615,19 @@ KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                     orientation};
   // The labels name their level for the moment only.
   const ScopedValue<uint16_t> keepLabelId(axis->idLabels);
-  ScaleLabels* list =
-      BuildTesmarMDOrdScaleLabelsExact(accessor, static_cast<uint16_t>(axis->spacingMode), a.length(), which,
-                                       0, 0, 0, 0, 0, 0, GetGraphLCID(graph));
+  // Each group's record is asked for once in a drawing.
+  const Vector<GroupLevels> groups = fetchLevels(*accessor, a.n);
+  ScaleLabels* list = baseLabelsOf(groups, static_cast<uint16_t>(axis->spacingMode), a.length());
   const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
   Box lines = box;
   Result r = drawGridAndAxisLines(a, list, &lines);
   if (a.n < 1) return r;
   if (graph->levelAxis.flags & LevelAxisLook::kBanded) {
-    const Result labels = drawLevelBands(a, list);
+    const Result labels = drawLevelBands(a, groups, list);
     return r != E00_OK ? r : labels;
   }
   if (axis->labelsOff || !list || list->count <= 1) return r;
-  const Result labels = drawLevelLabels(a, labelRoom);
+  const Result labels = drawLevelLabels(a, groups, labelRoom);
   return r != E00_OK ? r : labels;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -110,6 +110,18 @@ TEST_F(CategoryGrid, MinorLinesSpreadBetweenMajorLinesSkipEveryFourth) {
   EXPECT_EQ(linesOf(axis->minor), (Places{75, 50, 25, 125, 150, 175, 225, 250, 275, 325, 350, 375}));
 }
 
+TEST_F(CategoryGrid, SpreadMinorLinesOfAVerticalAxisEnd) {
+  // Positions fall down a vertical axis: the gap between the first two major lines is taken as a distance.
+  groups(4);
+  axis->wFlags = kShowMajorGrid | kShowMinorGrid;
+  axis->nMinor = 1;
+  axis->minorPlacement = GridPlacement::automatic;
+  ASSERT_EQ(draw({350, 250, 150, 50, -50}, 1, 400), 0);
+  EXPECT_EQ(linesOf(axis->major, true), (Places{350, 250, 150, 50}));
+  // Down from the first (top) major line while above 1; up from it nothing lies below the length.
+  EXPECT_EQ(linesOf(axis->minor, true), (Places{300, 200, 100}));
+}
+
 TEST_F(CategoryGrid, ASingleLabelTakesItsPitchFromTheAxisOnAVerticalAxis) {
   // Four groups on 800 with every fourth labelled: one label, the first category, at the top.
   groups(4);

@@ -26,9 +26,11 @@ struct CalendarHost : testing::Host {
 struct Calendar {
   int16_t monthMembers = 3;  // What the host says of each level.
   int silentGroup = -1;      // Gives no record.
+  int asked = 0;
 
   static int16_t info(uint16_t group, GroupLevelInfo* record, void* user, void*) {
-    const Calendar& host = *static_cast<CalendarHost*>(static_cast<testing::Host*>(user))->calendar;
+    Calendar& host = *static_cast<CalendarHost*>(static_cast<testing::Host*>(user))->calendar;
+    ++host.asked;
     if (group == host.silentGroup) return 0;
     record->count = 3;
     record->levels[0].word = static_cast<uint16_t>(host.monthMembers);
@@ -100,6 +102,7 @@ TEST_F(LevelAxis, HigherMembersStandBetweenTheirFirstAndLastChildren) {
   const uint16_t labelId = axis->idLabels;
   ASSERT_EQ(draw(), 0);
   EXPECT_EQ(axis->idLabels, labelId) << "restored after the level labels";
+  EXPECT_EQ(calendar.asked, kGroups) << "each group's record once";
 
   const auto months = labels(364), quarters = labels(365), years = labels(366);
   ASSERT_EQ(months.size(), 36u);

@@ -218,7 +218,7 @@ TEST_F(NumericAxis, BaseLineStandsAtTheBaseValueOrAtZeroInStacks) {
 
 TEST_F(NumericAxis, TheFirstFailureIsTheAnswerAndACancelEndsTheDrawing) {
   scale(0, 100, 25);
-  axis.wFlags = kShowMajorGrid | kShowMinorGrid | kShowAxisLine;
+  axis.wFlags = kShowMajorGrid | kShowMinorGrid | kShowAxisLine | kShowAxisLabels;
   axis.baseLine = {.show = 1, .style = GridStyle::line, .objectId = 299};
   for (KxResult failure : {KxResult{E00_RANGE_ERROR}, KxResult{E00_USER_BREAK}}) {
     SCOPED_TRACE(failure);
@@ -229,6 +229,8 @@ TEST_F(NumericAxis, TheFirstFailureIsTheAnswerAndACancelEndsTheDrawing) {
     EXPECT_EQ(linesOf(axis.major), (std::vector<int>{0}));
     EXPECT_TRUE(linesOf(axis.minor).empty() && linesOf(axis.baseLine).empty());
     EXPECT_EQ(device.callsTo("drawLine").size(), 2u) << "one line, drawn and detected";
+    // The labels still go out after a failure, but nothing does after a cancel.
+    EXPECT_EQ(device.callsTo("drawLabel").empty(), failure == E00_USER_BREAK);
   }
 }
 
