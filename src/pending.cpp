@@ -89,11 +89,6 @@ KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING void RecalcLegend(DrawEnv*, GraphPtr) {}
-KX_PENDING uint16_t* PDE_GetGroupLabelPermissions(uint16_t* a, uint16_t* b, uint16_t* c, uint16_t* d,
-                                                  uint16_t* e, uint16_t* f, uint16_t* g) {
-  for (uint16_t* word : {a, b, c, d, e, f, g}) *word = 1;
-  return g;
-}
 KX_PENDING KxResult DrawFancyBox(DrawEnv*, GraphPtr, AreaInst*, LineInst*, const Box*, uint16_t, int16_t,
                                  int16_t, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;

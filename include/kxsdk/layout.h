@@ -53,10 +53,4 @@ KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flag
 /** Fits the legend to its entries again. */
 KX_API void RecalcLegend(DrawEnv* env, GraphPtr graph);
 
-/** Copies the seven group-label permissions: turning by 45 and by 90 degrees, staggering, skipping,
- * truncating, wrapping and wrapping beside a vertical axis. Answers the last pointer. */
-KX_API uint16_t* PDE_GetGroupLabelPermissions(uint16_t* rotate45, uint16_t* rotate90, uint16_t* stagger,
-                                              uint16_t* skip, uint16_t* truncate, uint16_t* wrap,
-                                              uint16_t* sideWrap);
-
 KX_END_DECLS

@@ -6,20 +6,14 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_data.h"
-#include "kxsdk/layout.h"
 #include "kxsdk/results.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/label_permissions.h"
 
 namespace {
 
 // The trial lengths stay within what a 256-byte buffer holds with a suffix.
 constexpr int kLongestTrial = 253;
-
-bool truncationAllowed() {
-  uint16_t rotate45, rotate90, stagger, skip, truncate, wrap, sideWrap;
-  PDE_GetGroupLabelPermissions(&rotate45, &rotate90, &stagger, &skip, &truncate, &wrap, &sideWrap);
-  return truncate != 0;
-}
 
 struct Size {
   int32_t width = 0, height = 0;
@@ -38,7 +32,7 @@ KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* fo
                                 uint16_t extraSize) {
   if (!text) return E00_OK;
   const auto draw = [&] { return DrawLabel(env, font, box, text, object, series, group, extra, extraSize); };
-  if (!truncationAllowed() || !env || !font || !box) return draw();
+  if (!kx::groupLabelPermissions().truncate || !env || !font || !box) return draw();
 
   Rect room;
   uint16_t wrap = 1;

@@ -10,6 +10,8 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_data.h"
+#include "kxsdk/settings.h"
+#include "runtime/scope.h"
 #include "support/leak_check.h"
 #include "support/recording_device.h"
 
@@ -56,6 +58,13 @@ TEST_F(TruncatedLabel, ALongLabelKeepsTheLongestStartThatFitsWithTheSuffix) {
   EXPECT_STREQ(text, "abcdefg...") << "the caller's text is cut";
   SetGroupLabelTruncation(graph.get(), 255, "~");
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghi~");
+}
+
+TEST_F(TruncatedLabel, WithoutTheTruncationPermissionTheLabelIsDrawnWhole) {
+  PDE_SetGroupLabelPermissions(1, 1, 1, 1, 0, 1);
+  const ScopeExit allowAgain([] { PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1); });
+  EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghijklmnop");
+  EXPECT_TRUE(device.callsTo("get2DTextSize").empty()) << "not even measured";
 }
 
 TEST_F(TruncatedLabel, AFontWithoutWidthIsNotDrawn) {
