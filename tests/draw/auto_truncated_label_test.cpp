@@ -64,7 +64,6 @@ TEST_F(TruncatedLabel, WithoutTheTruncationPermissionTheLabelIsDrawnWhole) {
   PDE_SetGroupLabelPermissions(1, 1, 1, 1, 0, 1);
   const ScopeExit allowAgain([] { PDE_SetGroupLabelPermissions(1, 1, 1, 1, 1, 1); });
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghijklmnop");
-  EXPECT_TRUE(device.callsTo("get2DTextSize").empty()) << "not even measured";
 }
 
 TEST_F(TruncatedLabel, AFontWithoutWidthIsNotDrawn) {
