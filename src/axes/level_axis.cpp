@@ -457,7 +457,7 @@ Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, in
 }
 
 // The banded layout: a full-width band of one height for each level, the base level next to the axis.
-Result drawLevelBands(const LevelAxis& a, const Vector<GroupLevels>& groups, const ScaleLabels* list) {
+Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups, const ScaleLabels* list) {
   DrawEnv* env = a.env;
   Graph& graph = *a.graph;
   AxisRecord& axis = *a.axis;
@@ -623,7 +623,7 @@ KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
   Result r = drawGridAndAxisLines(a, list, &lines);
   if (a.n < 1) return r;
   if (graph->levelAxis.flags & LevelAxisLook::kBanded) {
-    const Result labels = drawLevelBands(a, groups, list);
+    const Result labels = DrawMDOrdAxisBanded(a, groups, list);
     return r != E00_OK ? r : labels;
   }
   if (axis->labelsOff || !list || list->count <= 1) return r;
