@@ -51,6 +51,7 @@ class RecordingDevice {
   // Text is this wide for each byte and this high for each line, in device units.
   int32_t charWidth = 0;
   int32_t lineHeight = 0;
+  uint16_t scalableFonts = 0;  // What IsFontScalable answers.
 
   static RecordingDevice& of(const DrawEnv* env);
 
