@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "axes/axis_position.h"
-#include "graph/axis_identity.h"
-#include "graph/graph.h"
+#include "axes/axis_table.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
 #include "runtime/numeric.h"
+
+// Hosts see this record's bytes.
+static_assert(sizeof(DetermineScaleRec) == 48 && offsetof(DetermineScaleRec, scaleMode) == 22 &&
+              offsetof(DetermineScaleRec, interiorTicks) == 24 &&
+              offsetof(DetermineScaleRec, scaleMin) == 32);
 
 namespace kx {
 namespace {
@@ -143,6 +148,11 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
     } else {
       const double h = std::fabs(hi / 2);
       lo -= h, hi += h;
+      // Widened past the largest double: as no data.
+      if (!finiteRange({lo, hi})) {
+        const Range none = noDataRange(logScale);
+        lo = none.lo, hi = none.hi;
+      }
     }
   }
 
@@ -171,8 +181,10 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   } else {
     divideManually(*axis, lo, hi, intervals);
   }
-  // Steps that are lost in the magnitude of the limits leave no span; the candidate range still has one.
-  if (!logScale && !(axis->fScaleMax > axis->fScaleMin)) divideManually(*axis, lo, hi, 1);
+  // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
+  // the candidate range itself is finite and has a span.
+  if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
+    divideManually(*axis, lo, hi, 1);
 
   axis->nMinor = data->manualMinor ? data->minorCount : 0;
   if (!stepsGiven) data->nManualDivisions = axis->nMajor;
@@ -216,10 +228,9 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
 KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, double* maximum,
                             uint16_t* interiorTicks) {
   if (!graph) return E00_INVALID_NULL_ARG;
-  static constexpr AxisId kQueried[] = {AxisId::y1, AxisId::y2, AxisId::x, AxisId::z, AxisId::y3, AxisId::y4};
-  const AxisId id = index >= 0 && index < 6 ? kQueried[index] : AxisId::y1;
-  AxisRecord axis = axisRecord(graph->look, id);
-  AxisDataRecord data = *axisData(graph->dataLook, id);
+  const AxisEntry entry = axisEntry(*graph, index >= 0 && index < 6 ? kNumericAxes[index] : AxisId::y1);
+  AxisRecord axis = *entry.record;
+  AxisDataRecord data = *entry.data;
   SetRawRange(&axis, &data, 0);
   const uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
   const KxResult result =

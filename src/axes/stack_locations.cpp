@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "axes/category_placement.h"
 #include "data/access/accessor.h"
@@ -36,10 +37,11 @@ bool readItem(DataAccessor* acc, int16_t group, uint16_t k, double& value) {
   return AccQDItemAsReal(*acc, &value, k) == E00_OK;
 }
 
-// Maps `v` (in axis units) into `out`. An automatic axis leaves a value far beyond its end unwritten, so the
-// end is written first. Answers the procedure's result; nonzero is off the scale.
-int16_t place(const AxisSpace& space, double v, int16_t* out) {
-  *out = space.valueLength;
+// Maps `v` (in axis units) into `out`. An automatic axis leaves a value far beyond its end unwritten, so
+// `preset` (the end, unless a procedure says otherwise) is written first. Answers the procedure's result;
+// nonzero is off the scale.
+int16_t place(const AxisSpace& space, double v, int16_t* out, std::optional<int16_t> preset = {}) {
+  *out = preset.value_or(space.valueLength);
   const AxisRecord* axis = space.valueAxis;
   if (!axis || !axis->pfnPos) return 1;
   return axis->pfnPos(v, axis->fFrom, axis->fTo, space.valueLength, out);
@@ -77,7 +79,7 @@ int16_t placeAbsolute(const AxisSpace& space, bool present, double v, int16_t* l
   int16_t result = 1;
   if (present) {
     const double mapped = onLog ? std::log10(v) : v;
-    result = place(space, mapped, &location[0]);
+    result = place(space, mapped, &location[0], 0);
     if (onLog && lowerEndTest && mapped < lowerEnd(*space.valueAxis)) present = false;
   }
   if (both) GetBaseLoc(&space, &location[1]);
@@ -99,6 +101,28 @@ int16_t placeStack(const AxisSpace& space, bool present, double base, double end
   if (both) place(space, sumOnAxis(space, base), &location[1]);
   const int16_t result = place(space, sumOnAxis(space, end), &location[0]);
   return present && result == 0;
+}
+
+// The stacks of values. The far-end kind is bound only where no value is negative, and keeps a value of 0
+// or less on a logarithmic axis in the sum; the "both" kind stacks negative values on their own sums, drops
+// such values, and may hold an item at the running sum.
+int16_t runningStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_t k, int16_t* location,
+                     double* value, int16_t flags, bool both) {
+  if (!location || !value) return 0;
+  if (unusable(acc, space, group, space ? space->pfSums : nullptr)) return refuse(location, both);
+  double v = 0;
+  bool present = readItem(acc, group, k, v);
+  if (logScale(*space) && !(v > 0)) {
+    present = false;
+    if (both) v = 0;
+  }
+  double* sums = both && v < -kTol ? space->pfNegSums : space->pfSums;
+  if (!sums) return refuse(location, both);
+  const double base = sums[group];
+  const double end = both && (flags & kHoldItem) ? base : v + base;
+  *value = flags & kReportExtent ? end - base : end;
+  sums[group] = end;
+  return placeStack(*space, present, base, end, location, both);
 }
 
 double shareOf(double value, double total) { return total == 0 ? 0 : value / total; }
@@ -229,33 +253,12 @@ int16_t GetAbsLocLipStick(DataAccessor* accessor, AxisSpace* space, int16_t seri
 
 int16_t GetStackFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,
                        int16_t* location, double* value, int16_t flags) {
-  if (!location || !value) return 0;
-  if (unusable(accessor, space, group, space ? space->pfSums : nullptr)) return refuse(location, false);
-  double v = 0;
-  bool present = readItem(accessor, group, k, v);
-  if (logScale(*space) && !(v > 0)) present = false;
-  double& sum = space->pfSums[group];
-  const double base = sum, end = v + base;
-  *value = flags & kReportExtent ? end - base : end;
-  sum = end;
-  return placeStack(*space, present, base, end, location, false);
+  return runningStack(accessor, space, group, k, location, value, flags, false);
 }
 
 int16_t GetStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,
                         int16_t* location, double* value, int16_t flags) {
-  if (!location || !value) return 0;
-  if (unusable(accessor, space, group, space ? space->pfSums : nullptr)) return refuse(location, true);
-  double v = 0;
-  bool present = readItem(accessor, group, k, v);
-  if (logScale(*space) && !(v > 0)) present = false, v = 0;
-  // Negative values grow their own stack downwards.
-  double* sums = v < -kTol ? space->pfNegSums : space->pfSums;
-  if (!sums) return refuse(location, true);
-  const double base = sums[group];
-  const double end = flags & kHoldItem ? base : v + base;
-  *value = flags & kReportExtent ? end - base : end;
-  sums[group] = end;
-  return placeStack(*space, present, base, end, location, true);
+  return runningStack(accessor, space, group, k, location, value, flags, true);
 }
 
 int16_t GetStackPerFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,
