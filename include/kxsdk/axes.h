@@ -154,6 +154,40 @@ KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
                                int32_t orientation, int16_t linesPerLabel, DataAccessor* accessor,
                                int16_t unused1, int16_t unused2, int16_t categoryLabels);
 
+/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
+KX_OPAQUE(AxisQuality);
+
+/** The labels of a category axis of `length` virtual units: one for each series (`which` 1) or group, each
+ * at its place along the axis by `spacingMode` (0 slot centres, 2 slot starts, else from end to end). */
+KX_API ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length,
+                                        int32_t which, uint32_t localeId);
+
+/** The labels of every `step`-th series or group from `start`, leaving out the last `end`, each over
+ * `linesPerLabel` entries (split at spaces when `splitAtWords` is 1), at rounded places. An empty list when
+ * the end leaves none. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                             uint16_t spacingMode, double length, int32_t which,
+                                             int16_t start, int16_t end, int16_t step, int16_t splitAtWords,
+                                             int16_t linesPerLabel, uint32_t localeId);
+
+/** The labels of a category axis by its label layout: every label, every n-th from its drops, or the step at
+ * which they fit `length` (stored into the axis). `orientation` 1 is a vertical axis. */
+KX_API ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
+                                    int32_t which, int32_t orientation);
+
+/** One label for each stack of data, from its page's header cell. `spacingMode` and `length` are not read. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor,
+                                                       uint16_t spacingMode, double length);
+
+/** The names of the series or groups, then those of the stock chart's shown extra panes. `spacingMode` and
+ * `length` are not read. */
+KX_API ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                     double length, int32_t which);
+
+/** One label for each contour level, in the graph's value format. Only `graph` is read. */
+KX_API ScaleLabels* BuildContourLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                       double length);
+
 /** Draws the axis line or lines of `axis` along the plot box; `orientation` 1 is a vertical axis. Answers
  * the result of the drawing. */
 KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
@@ -162,9 +196,6 @@ KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, B
 /** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
  * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
 KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
-
-/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
-KX_OPAQUE(AxisQuality);
 
 /**
  * Draws the quality bar of `axis` in the box (left, top, right, bottom, y upwards) with its zones, outline,

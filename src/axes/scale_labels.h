@@ -20,10 +20,19 @@ struct ScaleLabels {
   // -1 in a new list; a host's formatting callback may set one. The label drawer takes one of 0 or more as
   // the label's colour, 0x00BBGGRR.
   int32_t* tags = nullptr;
+  // Category lists: the group of the first label and the step to the next, as the builder settled them.
+  int16_t firstGroup = 0;
+  int16_t groupStep = 1;
 };
 
 // CreateScaleLabels(n) gives n slots with null texts, positions 0 and tags -1.
 using ::CreateScaleLabels;
 using ::DestroyScaleLabels;
+
+// A list for `entries` labels and the slot after them; null when the count word cannot hold them or memory
+// runs out.
+inline ScaleLabels* CreateScaleLabelsFor(int entries) {
+  return entries >= 0 && entries < INT16_MAX ? CreateScaleLabels(static_cast<int16_t>(entries + 1)) : nullptr;
+}
 
 }  // namespace kx

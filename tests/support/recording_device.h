@@ -26,6 +26,7 @@ struct RecordedCall {
   AreaInst area{};  // Copies without their effect blocks.
   LineInst line{};
   int16_t fontSize = 0;
+  ColorInst fontColor{};  // Without its effect block.
   std::string text;
   std::vector<uint8_t> extra;
   uint16_t number = 0;  // The slot's extra word: fill percent, wrap flag, line-based flag, element count.
