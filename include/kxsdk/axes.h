@@ -98,6 +98,8 @@ KX_API void GetBaseLoc(const AxisSpace* space, int16_t* position);
 KX_API int16_t EntireOrdAxisAvailable(GraphPtr graph, DataAccessor* accessor);
 KX_API int16_t CanUseEntireOrdAxis(GraphPtr graph);
 
+/** How an axis is scaled: the host's limits and steps, and the limits of the data. */
+KX_OPAQUE(AxisDataRecord);
 /* The location procedures. Each reads value `valueIndex` of item (current series, `group`) and writes the
  * far end of its riser into location[0] and, for the "both" kinds, its base into location[1], as distances
  * along the space's value axis. `value` gets the value the item ends at (with flag bit 4 its own extent).
@@ -196,6 +198,60 @@ KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, B
 /** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
  * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
 KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
+
+/* ---- Drawing whole axes beside a plot box. `orientation` 1 is an axis that runs up the page. ---- */
+
+/** Draws a value axis that is scaled already: its grid lines, labels, quality bars, axis lines and base line.
+ * `data` is the scale record of the same axis; `unused` is not read. Answers the first failure, or
+ * E00_MEM_ERROR when the labels cannot be built. */
+KX_API KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                          AxisDataRecord* data, Box* plotBox, int16_t unused, uint32_t orientation);
+
+/** Draws the grid lines and axis lines of a category axis; `which` 1 labels the series, else the groups.
+ * `edgeLabels` (or null) holds two words that are cleared while the first or the last label is not shown.
+ * `labelRoom` serves only nested groups (0 or less: up to the page's edge). */
+KX_API KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                          AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation,
+                          uint32_t which);
+
+/** Draws the labels of a category axis; the arguments are those of DoOrdAxis. */
+KX_API KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                            AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation,
+                            uint32_t which);
+
+/** Draws a category axis of nested groups: a row of labels for each level, with its grid and axis lines. */
+KX_API KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                  Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which);
+
+/** Draws nothing and answers 0. */
+KX_API KxResult DoMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                            Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which);
+
+/** Answers null. */
+KX_API ScaleLabels* BuildMDOrdScaleLabelsExact(DataAccessor* accessor, uint16_t spacingMode, double length,
+                                               uint32_t which);
+
+/** Draws the lines between the bands of a plot that several value axes share: `orientation` 0 gives
+ * horizontal lines. Answers the result of the last line drawn, 0 when none is. */
+KX_API KxResult DoMultiYOrdAxis(DrawEnv* env, GraphPtr graph, Box* plotBox, uint32_t orientation);
+
+/** Draws a polar grid in the box (y upwards): rings, diameters and the angle at each end of them. Answers
+ * the first failure. */
+KX_API KxResult DoPolarAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                            int16_t right, int16_t bottom);
+
+/** Counts the lines that a text takes when it is wrapped at `widthLimit` (virtual units), at most
+ * `lineLimit`, and stores the width it takes. Answers 0. */
+KX_API KxResult CalcMultiLineLabelInfo(DrawEnv* env, const FontInst* font, const char* text,
+                                       int16_t widthLimit, int16_t lineLimit, uint16_t* lines,
+                                       uint16_t* width);
+
+/** Draws a text wrapped to the width of the box in at most `lineLimit` lines, ending in "..." when the lines
+ * run out, and moves the box's bottom down to the lines drawn. Stores the line count; answers the result of
+ * the drawing. */
+KX_API KxResult DrawMultiLineLabel(DrawEnv* env, const FontInst* font, Box* box, const char* text,
+                                   uint16_t object, uint16_t series, uint16_t group, int16_t lineLimit,
+                                   uint16_t* lines);
 
 /**
  * Draws the quality bar of `axis` in the box (left, top, right, bottom, y upwards) with its zones, outline,
