@@ -25,10 +25,7 @@ constexpr Box kPlot{-1000, 3000, 2000, 0};
 class NumericAxis : public ::testing::Test {
  protected:
   NumericAxis() {
-    const Rect pixels{0, 0, 32766, 32766};  // One device unit is one virtual unit.
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 200;
+    device.measureTextInVirtualUnits(100, 200);
     axis.major.style = GridStyle::line;
     axis.minor.style = GridStyle::line;
     axis.baseLine.show = 0;
