@@ -98,13 +98,8 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING int16_t GetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t SetItemAttrAna(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t GetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t SetAnodeAttr(GraphPtr, anode*, uint16_t, void*) { return 0; }
 KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
 KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
-KX_PENDING uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return 0; }
 KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
 KX_PENDING int16_t Select_AddSeriesRelatedObjects(GraphPtr, SelList*, int16_t, int16_t, uint16_t) {
   return {};

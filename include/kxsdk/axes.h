@@ -29,11 +29,6 @@ typedef struct DetermineScaleRec {
   double scaleMin;        /**< Answer. */
   double scaleMax;        /**< Answer. */
 } DetermineScaleRec;
-#ifdef __cplusplus
-static_assert(sizeof(DetermineScaleRec) == 48, "pinned layout");
-#else
-_Static_assert(sizeof(DetermineScaleRec) == 48, "pinned layout");
-#endif
 
 /** Chooses the scale that an automatic, linear or logarithmic axis gives a data range. Answers 0, or
  * E2D_NEGLOG or E2D_ZEROLOG for a logarithmic range that reaches 0 or below (the scale is then 1 to 10), or

@@ -151,10 +151,10 @@ typedef struct KxTextFont {
 } KxTextFont;
 
 /**
- * Draws UTF-8 text into the host's `width` x `height` RGBA pixels (red, green, blue, transparency) with its
- * baseline origin, or the top of a built-in font's cells, at (x, y); alignment 1 centres it on x and 2 ends
- * it there. `size` is in hundredths of a pixel; `color` holds red, green and blue in their high bytes. Size
- * the device first. Answers 0, E00_MEM_ERROR or the code of the label drawing.
+ * Draws UTF-8 text into the host's `width` x `height` RGBA pixels (red, green, blue, transparency), its line
+ * centred on the row y; alignment 0 starts it at x, 1 centres it on x and 2 ends it there. `size` is in
+ * hundredths of a pixel; `color` holds red, green and blue in their high bytes. Size the device first.
+ * Answers 0, E00_MEM_ERROR or the code of the label drawing.
  */
 KX_API KxResult kx_drawText_RawRGBA(DrawEnv* device, uint8_t* pixels, int16_t width, int16_t height,
                                     int16_t x, int16_t y, const KxTextFont* font, uint16_t style,

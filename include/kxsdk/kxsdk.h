@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/annotations.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"

@@ -1,4 +1,5 @@
 // GetAttrSize: a code's rows give its size; the sizes of codes whose rows other classes keep are listed here.
+#include "annotate/attributes.h"
 #include "attributes/codes.h"
 
 namespace kx {
@@ -9,7 +10,7 @@ struct SizeRange {
   uint16_t size;
 };
 
-// Codes of the 3D, annotation and text classes, and those of the 2D and pie classes that have no row yet.
+// Codes of the 3D and text classes, and those of the 2D and pie classes that have no row yet.
 // Codes not listed have one word.
 // Codes that the public header does not name, whose sizes hosts may still ask.
 constexpr int16_t kUnnamed518 = 518, kUnnamed521 = 521, kUnnamed529 = 529, kUnnamed532 = 532,
@@ -36,14 +37,6 @@ constexpr SizeRange kListedSizes[] = {
     {KX_ATTR_STORED_351, KX_ATTR_STORED_356, 8},
     {KX_ATTR_STORED_359, KX_ATTR_STORED_359, 80},
     {KX_ATTR_STORED_365, KX_ATTR_STORED_372, 8},
-    {KX_ATTR_ANNOTATION_WEDGE, KX_ATTR_ANNOTATION_LINE_ARROWS, KX_ATTR_SIZE_BLOCK},
-    {KX_ATTR_ANNOTATION_ARROW_HEAD_LENGTH, KX_ATTR_ANNOTATION_ARROW_HEAD_LENGTH, 8},
-    {KX_ATTR_ANNOTATION_BOUNDS, KX_ATTR_ANNOTATION_BOUNDS, 16},
-    {KX_ATTR_ANNOTATION_AS_BALLOON, KX_ATTR_ANNOTATION_AS_3D_BOX, KX_ATTR_SIZE_BLOCK},
-    {KX_ATTR_ANNOTATION_END_POINTS, KX_ATTR_ANNOTATION_END_POINTS, 16},
-    {KX_ATTR_ANNOTATION_CORNERS_SQUARE, KX_ATTR_ANNOTATION_TEXT_RECT, KX_ATTR_SIZE_BLOCK},
-    {KX_ATTR_ANNOTATION_TEXT, KX_ATTR_ANNOTATION_TEXT, KX_ATTR_SIZE_BLOCK},
-    {KX_ATTR_ANNOTATION_GEOMETRY, KX_ATTR_ANNOTATION_GEOMETRY, 16},
     {kUnnamed518, kUnnamed518, 8},
     {kUnnamed521, kUnnamed521, 8},
     {kUnnamed529, kUnnamed529, 8},
@@ -70,6 +63,7 @@ constexpr bool isSizeList(std::span<const SizeRange> ranges) {
 static_assert(isSizeList(kListedSizes));
 
 uint16_t rowSize(int code) {
+  if (const uint16_t size = annotationCodeSize(code)) return size;
   for (const auto table : {commonGraphCodes(), pieCodes()})
     if (const CodeRow* row = findCode(table, code)) return row->size;
   if (const CodeRow* row = findBarCode(code)) return row->size;

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 #include "axes/axis_position.h"
 #include "axes/axis_table.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
 #include "runtime/numeric.h"
+
+// Hosts see this record's bytes.
+static_assert(sizeof(DetermineScaleRec) == 48 && offsetof(DetermineScaleRec, scaleMode) == 22 &&
+              offsetof(DetermineScaleRec, interiorTicks) == 24 &&
+              offsetof(DetermineScaleRec, scaleMin) == 32);
 
 namespace kx {
 namespace {
@@ -142,6 +148,11 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
     } else {
       const double h = std::fabs(hi / 2);
       lo -= h, hi += h;
+      // Widened past the largest double: as no data.
+      if (!finiteRange({lo, hi})) {
+        const Range none = noDataRange(logScale);
+        lo = none.lo, hi = none.hi;
+      }
     }
   }
 
@@ -170,8 +181,10 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   } else {
     divideManually(*axis, lo, hi, intervals);
   }
-  // Steps that are lost in the magnitude of the limits leave no span; the candidate range still has one.
-  if (!logScale && !(axis->fScaleMax > axis->fScaleMin)) divideManually(*axis, lo, hi, 1);
+  // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
+  // the candidate range itself is finite and has a span.
+  if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
+    divideManually(*axis, lo, hi, 1);
 
   axis->nMinor = data->manualMinor ? data->minorCount : 0;
   if (!stepsGiven) data->nManualDivisions = axis->nMajor;

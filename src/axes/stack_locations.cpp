@@ -103,6 +103,28 @@ int16_t placeStack(const AxisSpace& space, bool present, double base, double end
   return present && result == 0;
 }
 
+// The stacks of values. The far-end kind is bound only where no value is negative, and keeps a value of 0
+// or less on a logarithmic axis in the sum; the "both" kind stacks negative values on their own sums, drops
+// such values, and may hold an item at the running sum.
+int16_t runningStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_t k, int16_t* location,
+                     double* value, int16_t flags, bool both) {
+  if (!location || !value) return 0;
+  if (unusable(acc, space, group, space ? space->pfSums : nullptr)) return refuse(location, both);
+  double v = 0;
+  bool present = readItem(acc, group, k, v);
+  if (logScale(*space) && !(v > 0)) {
+    present = false;
+    if (both) v = 0;
+  }
+  double* sums = both && v < -kTol ? space->pfNegSums : space->pfSums;
+  if (!sums) return refuse(location, both);
+  const double base = sums[group];
+  const double end = both && (flags & kHoldItem) ? base : v + base;
+  *value = flags & kReportExtent ? end - base : end;
+  sums[group] = end;
+  return placeStack(*space, present, base, end, location, both);
+}
+
 double shareOf(double value, double total) { return total == 0 ? 0 : value / total; }
 
 int16_t percentStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_t k, int16_t* location,
@@ -231,33 +253,12 @@ int16_t GetAbsLocLipStick(DataAccessor* accessor, AxisSpace* space, int16_t seri
 
 int16_t GetStackFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,
                        int16_t* location, double* value, int16_t flags) {
-  if (!location || !value) return 0;
-  if (unusable(accessor, space, group, space ? space->pfSums : nullptr)) return refuse(location, false);
-  double v = 0;
-  bool present = readItem(accessor, group, k, v);
-  if (logScale(*space) && !(v > 0)) present = false;
-  double& sum = space->pfSums[group];
-  const double base = sum, end = v + base;
-  *value = flags & kReportExtent ? end - base : end;
-  sum = end;
-  return placeStack(*space, present, base, end, location, false);
+  return runningStack(accessor, space, group, k, location, value, flags, false);
 }
 
 int16_t GetStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,
                         int16_t* location, double* value, int16_t flags) {
-  if (!location || !value) return 0;
-  if (unusable(accessor, space, group, space ? space->pfSums : nullptr)) return refuse(location, true);
-  double v = 0;
-  bool present = readItem(accessor, group, k, v);
-  if (logScale(*space) && !(v > 0)) present = false, v = 0;
-  // Negative values grow their own stack downwards.
-  double* sums = v < -kTol ? space->pfNegSums : space->pfSums;
-  if (!sums) return refuse(location, true);
-  const double base = sums[group];
-  const double end = flags & kHoldItem ? base : v + base;
-  *value = flags & kReportExtent ? end - base : end;
-  sums[group] = end;
-  return placeStack(*space, present, base, end, location, true);
+  return runningStack(accessor, space, group, k, location, value, flags, true);
 }
 
 int16_t GetStackPerFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t, int16_t group, uint16_t k,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "draw/arrow_outline.h"
 #include "draw/dispatch.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/label_placement.h"
@@ -68,29 +69,34 @@ int32_t listLineHeight(DrawEnv* env, const FontInst& font) {
 
 }  // namespace
 
+ArrowOutline kx::arrowOutline(Point16 tail, Point16 tip, const ArrowShape& shape) {
+  const double angle = std::atan2(static_cast<double>(tail.y) - tip.y, static_cast<double>(tail.x) - tip.x);
+  const Vector2 back = direction(angle);
+  const Vector2 right = direction(angle - std::numbers::pi / 2);
+  const Vector2 left = direction(angle + std::numbers::pi / 2);
+  ArrowOutline outline{};
+  outline.tip = tip;
+  outline.base = along(tip, back, shape.headLength);
+  outline.headRight = along(outline.base, right, shape.headHalfWidth);
+  outline.headLeft = along(outline.base, left, shape.headHalfWidth);
+  outline.neck = along(outline.base, back, shape.neckLength);
+  outline.neckRight = along(outline.neck, right, shape.neckHalfWidth);
+  outline.neckLeft = along(outline.neck, left, shape.neckHalfWidth);
+  outline.tailRight = along(tail, right, shape.tailHalfWidth);
+  outline.tailLeft = along(tail, left, shape.tailHalfWidth);
+  outline.notch = along(tail, back, -shape.notchDepth);
+  return outline;
+}
+
 KxResult DrawAnArrow(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t tailX, int16_t tailY,
                      int16_t tipX, int16_t tipY, double headLength, double headHalfWidth, double neckLength,
                      double neckHalfWidth, double notchDepth, double tailHalfWidth, KX_DRAW_IDS) {
   if (!env) return E00_OK;
-  const double angle = std::atan2(static_cast<double>(tailY) - tipY, static_cast<double>(tailX) - tipX);
-  const Vector2 back = direction(angle);
-  const Vector2 right = direction(angle - std::numbers::pi / 2);
-  const Vector2 left = direction(angle + std::numbers::pi / 2);
-  const Point16 tip{tipX, tipY};
-  const Point16 tail{tailX, tailY};
-  const Point16 base = along(tip, back, headLength);
-  const Point16 neck = along(base, back, neckLength);
-  const Point16 outline[] = {
-      tip,
-      along(base, right, headHalfWidth),
-      along(neck, right, neckHalfWidth),
-      along(tail, right, tailHalfWidth),
-      along(tail, back, -notchDepth),
-      along(tail, left, tailHalfWidth),
-      along(neck, left, neckHalfWidth),
-      along(base, left, headHalfWidth),
-      tip,
-  };
+  const ArrowOutline o =
+      arrowOutline({tailX, tailY}, {tipX, tipY},
+                   {headLength, headHalfWidth, neckLength, neckHalfWidth, notchDepth, tailHalfWidth});
+  const Point16 outline[] = {o.tip,      o.headRight, o.neckRight, o.tailRight, o.notch,
+                             o.tailLeft, o.neckLeft,  o.headLeft,  o.tip};
   drawPolygon(env, area, line, outline, KX_PASS_IDS);
   return E00_OK;
 }

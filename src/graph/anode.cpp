@@ -11,4 +11,11 @@ anode* annotationWithId(const Graph& graph, int id) {
   return nullptr;
 }
 
+bool isLiveAnnotation(const Graph& graph, const anode* annotation) {
+  if (!annotation) return false;
+  for (const anode* node = graph.anodeMaster.head; node; node = node->pPrev)
+    if (node == annotation) return true;
+  return false;
+}
+
 }  // namespace kx

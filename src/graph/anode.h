@@ -8,32 +8,75 @@
 
 namespace kx {
 
-constexpr bool isTextKind(int kind) {
-  return kind == KX_NODE_BALLOON || kind == KX_NODE_TEXT || kind == KX_NODE_TEXT_BOX ||
-         kind == KX_NODE_TEXT_CHART || kind == KX_NODE_DOUBLE_TEXT_BOX || kind == KX_NODE_3D_TEXT_BOX;
+// What a kind of annotation is: the object it is drawn and hit as, which part of its record it uses, the
+// looks it owns and what travels with it beyond the record when it is packed.
+enum class AnodeView : int8_t { none, points, text, polygon, wedge, region, group, plain };
+enum class AnodeBlob : uint8_t { none, text, polygon, region };
+enum AnodeLooks : uint8_t {
+  kAnodeArea = 1,
+  kAnodeLine = 2,
+  kAnodeFont = 4,
+  kAnodeSecondLooks = 8,  // pArea2 and pLine2 of the text view.
+  kAnodeShapeLooks = kAnodeArea | kAnodeLine,
+  kAnodeTextLooks = kAnodeArea | kAnodeLine | kAnodeFont | kAnodeSecondLooks,
+};
+
+struct AnodeKind {
+  int16_t objectId;  // KX_OBJ_NONE for a kind that is never drawn.
+  AnodeView view;
+  uint8_t looks;  // AnodeLooks
+  AnodeBlob blob;
+};
+
+inline constexpr int kAnodeKindCount = 24;
+
+// By KX_NODE_.
+inline constexpr AnodeKind kAnodeKinds[kAnodeKindCount] = {
+    {KX_OBJ_ANNOTATION_ARROW, AnodeView::points, kAnodeShapeLooks, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_TEXT_BOX, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},  // balloon
+    {KX_OBJ_ANNOTATION_ELLIPSE, AnodeView::plain, kAnodeShapeLooks, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_FREEHAND, AnodeView::polygon, kAnodeShapeLooks, AnodeBlob::polygon},
+    {KX_OBJ_NONE, AnodeView::group, 0, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_LINE, AnodeView::points, kAnodeLine, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_POLYGON, AnodeView::polygon, kAnodeShapeLooks, AnodeBlob::polygon},
+    {KX_OBJ_ANNOTATION_RECTANGLE, AnodeView::plain, kAnodeShapeLooks, AnodeBlob::none},
+    {KX_OBJ_NONE, AnodeView::region, 0, AnodeBlob::region},
+    {KX_OBJ_ANNOTATION_TEXT, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},
+    {KX_OBJ_ANNOTATION_TEXT_BOX, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},
+    {KX_OBJ_ANNOTATION_BULLET_LIST, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},
+    {KX_OBJ_ANNOTATION_WEDGE, AnodeView::wedge, kAnodeShapeLooks, AnodeBlob::none},
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},  // wedge crust
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},  // wedge face
+    {KX_OBJ_ANNOTATION_DOUBLE_BOX, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},
+    {KX_OBJ_ANNOTATION_3D_BOX, AnodeView::text, kAnodeTextLooks, AnodeBlob::text},
+    {KX_OBJ_ANNOTATION_ARC, AnodeView::wedge, kAnodeShapeLooks, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_POLYLINE, AnodeView::polygon, kAnodeLine, AnodeBlob::polygon},
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},  // rotated label
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},
+    {KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none},
+    {KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE, AnodeView::plain, kAnodeShapeLooks, AnodeBlob::none},
+};
+
+// A kind outside the table is one of nothing.
+constexpr AnodeKind anodeKind(int kind) {
+  return kind >= 0 && kind < kAnodeKindCount ? kAnodeKinds[kind]
+                                             : AnodeKind{KX_OBJ_NONE, AnodeView::none, 0, AnodeBlob::none};
 }
 
+constexpr bool isTextKind(int kind) { return anodeKind(kind).view == AnodeView::text; }
+constexpr bool isLineKind(int kind) { return anodeKind(kind).view == AnodeView::points; }
+constexpr bool isPolygonKind(int kind) { return anodeKind(kind).view == AnodeView::polygon; }
+
 // An annotation has no object id of its own: its kind gives one. KX_OBJ_NONE for a kind without one.
-constexpr int16_t anodeObjectId(int kind) {
-  switch (kind) {
-    case KX_NODE_ARROW: return KX_OBJ_ANNOTATION_ARROW;
-    case KX_NODE_BALLOON:
-    case KX_NODE_TEXT_BOX: return KX_OBJ_ANNOTATION_TEXT_BOX;
-    case KX_NODE_ELLIPSE: return KX_OBJ_ANNOTATION_ELLIPSE;
-    case KX_NODE_FREEHAND: return KX_OBJ_ANNOTATION_FREEHAND;
-    case KX_NODE_LINE: return KX_OBJ_ANNOTATION_LINE;
-    case KX_NODE_POLYGON: return KX_OBJ_ANNOTATION_POLYGON;
-    case KX_NODE_RECTANGLE: return KX_OBJ_ANNOTATION_RECTANGLE;
-    case KX_NODE_TEXT: return KX_OBJ_ANNOTATION_TEXT;
-    case KX_NODE_TEXT_CHART: return KX_OBJ_ANNOTATION_BULLET_LIST;
-    case KX_NODE_WEDGE: return KX_OBJ_ANNOTATION_WEDGE;
-    case KX_NODE_DOUBLE_TEXT_BOX: return KX_OBJ_ANNOTATION_DOUBLE_BOX;
-    case KX_NODE_3D_TEXT_BOX: return KX_OBJ_ANNOTATION_3D_BOX;
-    case KX_NODE_ARC: return KX_OBJ_ANNOTATION_ARC;
-    case KX_NODE_POLYLINE: return KX_OBJ_ANNOTATION_POLYLINE;
-    case KX_NODE_ROUNDED_RECTANGLE: return KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE;
-    default: return KX_OBJ_NONE;
-  }
+constexpr int16_t anodeObjectId(int kind) { return anodeKind(kind).objectId; }
+
+// The kind that an annotation object id creates; -1 for none.
+constexpr int anodeKindOfObject(int objectId) {
+  if (objectId == KX_OBJ_ANNOTATION_TEXT_BOX) return KX_NODE_TEXT_BOX;  // Balloons share it.
+  for (int kind = 0; kind < kAnodeKindCount; ++kind)
+    if (kAnodeKinds[kind].objectId != KX_OBJ_NONE && kAnodeKinds[kind].objectId == objectId) return kind;
+  return -1;
 }
 
 // The tip is at the annotation's end point and the tail at its start.
@@ -99,5 +142,8 @@ struct anode {
 // The graph's annotation with this id, or null. The detection nodes of an annotation carry its id as their
 // series, which is how a hit leads back to it.
 anode* annotationWithId(const Graph& graph, int id);
+
+// Whether the annotation is one of the graph's list.
+bool isLiveAnnotation(const Graph& graph, const anode* annotation);
 
 }  // namespace kx

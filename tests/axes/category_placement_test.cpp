@@ -107,6 +107,21 @@ TEST(CategoryPlacement, ATinyDeviceKeepsBarsOnePixelWide) {
   EXPECT_DOUBLE_EQ(r.barWidth, 1000);
 }
 
+TEST(CategoryPlacement, OverlappingBarsAreCappedAndMakeRoomForAMissingLastBar) {
+  GraphHandle graph = pushedGraph(KX_TYPE_OVERLAPPING_BARS, {{1, NAN}, {2, 3}});
+  testing::Bound bound(*graph);
+  ASSERT_EQ(bound.result, E00_OK);
+  DrawEnv env;
+  env.virtualRect = {0, 1000, 64000, 0};
+  env.destRect = {0, 0, 6400, 10};  // one pixel is 10 virtual units
+  OrdSpacingRecord r;
+  SetOrdSpacing(&env, graph.get(), bound.acc.get(), &r, 2, 2, 12000, 0);
+  EXPECT_DOUBLE_EQ(r.barWidth, 450);  // 45 pixels, below two thirds of the 6000 slot
+  EXPECT_DOUBLE_EQ(r.groupGap, 6000 - 1.5 * 450);
+  EXPECT_DOUBLE_EQ(r.groupPitch, 6000);
+  EXPECT_DOUBLE_EQ(r.startOffset, r.groupGap / 2 + 450 / 4.0);
+}
+
 TEST(CategoryPlacement, AreaAndMarkerPitchesAreRealQuotients) {
   OrdSpacingRecord r;
   EXPECT_EQ(SetAreaOrdSpacing(nullptr, &r, 1, 16000, 0, 30000, 0), 1);

@@ -318,6 +318,38 @@ TEST(InitNumAxis, AutomaticScalesEncloseTheirData) {
   }
 }
 
+// Whatever the limits, scaling ends with a finite axis that has a span and a step.
+TEST(InitNumAxis, AnyLimitsGiveAUsableAxis) {
+  const double dmax = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+  const double limits[] = {0,         1,     -1,     7,    1e-300, -1e-300, tiny,  1e15, 1e17,
+                           1e17 + 16, 1e300, -1e300, dmax, -dmax,  kInf,    -kInf, kNaN};
+  int checked = 0;
+  for (const double lo : limits) {
+    for (const double hi : limits) {
+      for (int variant = 0; variant < 16; ++variant) {
+        const Scaled s = scale(lo, hi, [&](AxisRecord& axis, AxisDataRecord& data) {
+          data.nScaleMode = static_cast<ScaleMode>(variant % 4);
+          data.fManualMin = lo;
+          data.fManualMax = hi;
+          data.bLogScale = variant / 4 % 2;
+          data.bManualDivisions = variant / 8;
+          data.nManualDivisions = 3;
+          axis.fractionalSteps = 1;
+        });
+        SCOPED_TRACE(::testing::Message() << lo << ".." << hi << " variant " << variant);
+        ASSERT_TRUE(s.result == E00_OK || s.result == E2D_NEGLOG || s.result == E2D_ZEROLOG);
+        ASSERT_TRUE(std::isfinite(s.axis.fScaleMin) && std::isfinite(s.axis.fScaleMax));
+        ASSERT_GT(s.axis.fScaleMax, s.axis.fScaleMin);
+        ASSERT_TRUE(std::isfinite(s.axis.fMajorStep) && s.axis.fMajorStep > 0);
+        ASSERT_GE(s.axis.nMajor, 0);
+        ASSERT_NE(s.axis.pfnPos, nullptr);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 17 * 17 * 16);
+}
+
 using testing::pushedGraph;
 
 TEST(GetAxisScaleMinMax, ScalesTheGraphsLimitsWithoutChangingIt) {

@@ -128,6 +128,16 @@ TEST(StackLocations, ALogarithmicStackStartsAtZeroAndMapsItsSums) {
   const Stack::Riser far = stack.at(GetStackFarLoc, 0, 0);
   EXPECT_EQ(far.far, 1000);
   EXPECT_EQ(far.value, 10);
+
+  // Stacks that start at the minimum do so only on a linear axis.
+  stack.space.sumsStartMode = 1;
+  InitSums(stack.bound.acc.get(), stack.spaces);
+  EXPECT_EQ(stack.sums[0], 0);
+  Stack linear({{10}}, 20, 60);
+  linear.space.sumsStartMode = 1;
+  InitSums(linear.bound.acc.get(), linear.spaces);
+  EXPECT_EQ(linear.sums[0], 20);
+  EXPECT_EQ(linear.negSums[0], 20);
 }
 
 TEST(StackLocations, AbsoluteItemsAndTheLogRule) {

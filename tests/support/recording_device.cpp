@@ -81,6 +81,26 @@ KxResult slice(DrawEnv* env, const AreaInst* area, const LineInst* look, const R
   return answer<kDetect>(env);
 }
 
+template <bool kDetect>
+KxResult roundedRect(DrawEnv* env, const AreaInst* area, const LineInst* look, const Rect* box,
+                     uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS) {
+  RecordedCall& call = record<kDetect>(env, "drawRoundedRect");
+  keepLooks(call, area, look);
+  keepIds(call, object, series, group, extra, extraSize);
+  call.points = {{box->left, box->top}, {box->right, box->bottom}, {cornerWidth, cornerHeight}};
+  return answer<kDetect>(env);
+}
+
+template <bool kDetect>
+KxResult arc(DrawEnv* env, const LineInst* look, const Rect* box, const Point* start, const Point* end,
+             KX_DRAW_IDS) {
+  RecordedCall& call = record<kDetect>(env, "drawArc");
+  keepLooks(call, nullptr, look);
+  keepIds(call, object, series, group, extra, extraSize);
+  call.points = {{box->left, box->top}, {box->right, box->bottom}, *start, *end};
+  return answer<kDetect>(env);
+}
+
 template <bool kDetect, bool kClosed>
 KxResult points(DrawEnv* env, const AreaInst* area, const LineInst* look, const FontInst* font, int16_t count,
                 const Point16* list, KX_DRAW_IDS) {
@@ -177,8 +197,10 @@ template <bool kDetect>
 constexpr DeviceProcs kProcs{
     .drawLine = line<kDetect>,
     .drawRect = rect<kDetect>,
+    .drawRoundedRect = roundedRect<kDetect>,
     .drawEllipse = ellipse<kDetect>,
     .drawSlice = slice<kDetect>,
+    .drawArc = arc<kDetect>,
     .drawPolygon = polygon<kDetect>,
     .drawPolyline = points<kDetect, false>,
     .drawLabel = label<kDetect>,

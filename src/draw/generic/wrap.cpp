@@ -163,7 +163,7 @@ Result kx::PrepareWrapText(DrawEnv* env, WrapInfo& info, const char* text) {
     // The glyph routine reads the text that it then replaces.
     char utf8[kWrapBlockSize];
     std::memcpy(utf8, copy, span.bytes + 1);
-    DevBmp_GetGlyphIndices(env, bitmapTextState(env).face, utf8, static_cast<uint32_t*>(info.text), 0);
+    DevBmp_GetGlyphIndices(env, bitmapTextState(env).face, utf8, static_cast<uint32_t*>(info.text), nullptr);
   }
   return E00_OK;
 }

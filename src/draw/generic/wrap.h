@@ -84,6 +84,7 @@ KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo*
                                kx::CharMetrics* metrics);
 KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info,
                                kx::CharMetrics* metrics);
-// One glyph index of the face for each character of the text.
+// One glyph index of the face for each character of the text, and its flag (2 for a line feed) when `flags`
+// is given; at most 512.
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
-                                int32_t flags);
+                                uint32_t* flags);

@@ -222,14 +222,19 @@ NodeLooks liveLooksOf(const DetNodeRef& ref) {
   return node ? liveLooksOf(*ref.list, *node) : NodeLooks{};
 }
 
-NodeLooks liveLooksOf(const DetNode* node) {
-  if (!node) return {};
+const DetList* listHolding(const DetNode* node) noexcept {
+  if (!node) return nullptr;
   LiveLists& live = liveLists();
   const std::lock_guard guard(live.lock);
   for (const DetList* list : live.lists) {
-    if (list->offsetOf(node)) return liveLooksOf(*list, *node);
+    if (list->offsetOf(node)) return list;
   }
-  return {};
+  return nullptr;
+}
+
+NodeLooks liveLooksOf(const DetNode* node) {
+  const DetList* list = listHolding(node);
+  return list ? liveLooksOf(*list, *node) : NodeLooks{};
 }
 
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {

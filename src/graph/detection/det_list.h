@@ -85,6 +85,9 @@ DetectTarget detectTargetOf(DrawEnv* env);
 // Whether a pointer, which may dangle, names a list that exists now.
 bool isLiveList(const DetList* list) noexcept;
 
+// The live list whose chain holds the node, or null.
+const DetList* listHolding(const DetNode* node) noexcept;
+
 // The graph's list for a layer; null when it has none, or there is no such graph or layer.
 DetList* layerList(const Graph* graph, int layer) noexcept;
 

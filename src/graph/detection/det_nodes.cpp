@@ -60,7 +60,16 @@ OwnedPolygon polygonFrom(std::span<const Point> points) {
   OwnedPolygon polygon(static_cast<PolyBlock*>(allocateBlock(size)));
   polygon->usedSize = static_cast<uint32_t>(size);
   std::ranges::copy(points, polygon->points);
-  GetPolyBounds(polygon.get(), &polygon->bounds);
+  // The block comes uncleared: its bounds are those of the points, y upwards, all 0 without any.
+  Rect bounds{};
+  if (!points.empty()) bounds = {points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const Point& p : points) {
+    bounds.left = std::min(bounds.left, p.x);
+    bounds.right = std::max(bounds.right, p.x);
+    bounds.top = std::max(bounds.top, p.y);
+    bounds.bottom = std::min(bounds.bottom, p.y);
+  }
+  polygon->bounds = bounds;
   return polygon;
 }
 

@@ -52,10 +52,10 @@ TextMachinery::~TextMachinery() {
   if (library) FT_Done_FreeType(library);
 }
 
-void TextMachineryDeleter::operator()(TextMachinery* machinery) const { delete machinery; }
+void TextMachineryDeleter::operator()(TextMachinery* machinery) const { ObjectDeleter{}(machinery); }
 
 TextMachinery& machineryOf(BitmapDevice& device) {
-  if (!device.text.machinery) device.text.machinery.reset(new TextMachinery);
+  if (!device.text.machinery) device.text.machinery.reset(makeOwned<TextMachinery>().release());
   return *device.text.machinery;
 }
 
@@ -146,7 +146,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
 using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
-                                int32_t flags) {
+                                uint32_t* flags) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !glyphs) return 2;
   TextMachinery& m = machineryOf(*device);
@@ -154,12 +154,13 @@ KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text
   CacheLock lock(env);
   FT_Face opened = nullptr;
   if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
-  (void)flags;
-  pxftTextToGlyphs(m, face, glyphs, nullptr, nullptr, text);
+  pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
   return 0;
+} catch (const std::bad_alloc&) {
+  return 2;
 }
 
-uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) {
+uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return 2;
   TextMachinery& m = machineryOf(*device);
@@ -173,4 +174,6 @@ uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, 
   }
   if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
   return 0;
+} catch (const std::bad_alloc&) {
+  return 2;
 }

@@ -1,15 +1,14 @@
 // From a font file specification to an open FreeType face.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
 #include <string_view>
 
 #include "draw/bitmap/text/freetype.h"
 #include "kxsdk/settings.h"
+#include "platform/files.h"
 #include "platform/font_files.h"
+#include "platform/process.h"
 
 namespace kx {
 namespace {
@@ -24,23 +23,24 @@ std::string_view splitFaceIndex(std::string_view alternative, FT_Long& index) {
   size_t digits = alternative.size();
   while (digits > 0 && alternative[digits - 1] >= '0' && alternative[digits - 1] <= '9') --digits;
   if (digits == alternative.size() || digits < 2 || alternative[digits - 1] != ',') return alternative;
-  index = std::strtol(std::string(alternative.substr(digits)).c_str(), nullptr, 10);
+  index = std::strtol(String(alternative.substr(digits)).c_str(), nullptr, 10);
   return alternative.substr(0, digits - 1);
 }
 
-bool readable(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
+// A directory of the font's name is no font file, and the search goes on past it.
+bool readable(const String& path) { return isReadableFile(path.c_str()); }
 
 // The candidate as it stands, else with ".ttf" appended unless it ends so already.
-bool tryCandidate(std::string& candidate) {
+bool tryCandidate(String& candidate) {
   if (readable(candidate)) return true;
   if (candidate.ends_with(".ttf")) return false;
   candidate += ".ttf";
   return readable(candidate);
 }
 
-bool tryDirectory(std::string_view directory, std::string_view name, std::string& candidate) {
+bool tryDirectory(std::string_view directory, std::string_view name, String& candidate) {
   if (isSystemFontFolder(directory)) {
-    for (std::string file : {std::string(name), std::string(name) + ".ttf"}) {
+    for (const String& file : {String(name), String(name) + ".ttf"}) {
       if (const char* found = findSystemFontFile(file)) {
         candidate = found;
         return true;
@@ -55,7 +55,7 @@ bool tryDirectory(std::string_view directory, std::string_view name, std::string
   return tryCandidate(candidate);
 }
 
-bool searchList(const char* list, std::string_view name, std::string& candidate) {
+bool searchList(const char* list, std::string_view name, String& candidate) {
   std::string_view rest = list ? list : "";
   while (!rest.empty()) {
     const size_t end = rest.find(';');
@@ -66,13 +66,13 @@ bool searchList(const char* list, std::string_view name, std::string& candidate)
   return false;
 }
 
-bool findFile(std::string_view name, std::string& candidate) {
+bool findFile(std::string_view name, String& candidate) {
   if (name.starts_with('/') || name.starts_with('\\')) {
     candidate.assign(name);
     return tryCandidate(candidate);
   }
   return searchList(GloGetDefaultFontPath(), name, candidate) ||
-         searchList(std::getenv("PXFONTPATH"), name, candidate);
+         searchList(environmentValue("PXFONTPATH"), name, candidate);
 }
 
 bool usableMap(const FT_CharMap map) {
@@ -89,7 +89,7 @@ bool usableMap(const FT_CharMap map) {
 
 int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* face) try {
   *face = nullptr;
-  std::string candidate;
+  String candidate;
   std::string_view rest = specification ? specification : "";
   while (!rest.empty()) {
     const size_t end = rest.find(';');

@@ -6,6 +6,7 @@
 
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/glyph_run.h"
+#include "draw/bitmap/text/wrap_record.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_aliases.h"
@@ -33,30 +34,36 @@ double textAngleOf(const FontInst& font) {
   }
 }
 
-// What SetFont reads, so that a repeated call can be recognised.
-bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
-         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
-         last.family == font.family && last.charSet == font.charSet &&
-         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
-         last.trueTypeMode == GloGetTrueTypeMode();
-}
-
-void remember(FontSelection& last, const DrawEnv& env, const FontInst& font) {
-  last = {true,       faceNameOf(font),    font.size,    font.angle,          font.orientation,
-          font.style, font.family,         font.charSet, font.fancyBox.style, env.vdy,
-          env.dpi,    GloGetTrueTypeMode()};
-}
-
-// Tries the face the aliases give; answers 8 only when the face list refuses an entry.
-Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font) {
+// The font file that the aliases give a font look, or null; none when the look asks for a built-in font.
+const char* fontFileOf(const FontInst& font) {
+  if (GloGetTrueTypeMode() == 0 || std::strcmp(faceNameOf(font), kBuiltinFaceName) == 0) return nullptr;
   const char family[] = {char(font.family), 0};
   const char charSet[] = {char(font.charSet), 0};
   char* file = nullptr;
   const int16_t style = int16_t(font.style & (KX_FONT_BOLD | KX_FONT_ITALIC));
   if (GetFontFileForStyle(&file, faceNameOf(font), family, charSet, style, 1) != E00_OK)
     GetFontFileForStyle(&file, faceNameOf(font), nullptr, nullptr, style, 1);
-  if (!file) return E00_OK;
+  return file && *file ? file : nullptr;
+}
+
+// What SetFont reads, so that a repeated call can be recognised: the font's fields, the scale and the
+// resolution, and the file that the aliases, which a host may change at any time, give it.
+bool sameSelection(const FontSelection& last, const DrawEnv& env, const FontInst& font, const char* file) {
+  return last.valid && last.faceName == faceNameOf(font) && last.size == font.size &&
+         last.angle == font.angle && last.orientation == font.orientation && last.style == font.style &&
+         last.family == font.family && last.charSet == font.charSet &&
+         last.frameStyle == font.fancyBox.style && last.vdy == env.vdy && last.dpi == env.dpi &&
+         last.trueTypeMode == GloGetTrueTypeMode() && last.file == (file ? file : "");
+}
+
+void remember(FontSelection& last, const DrawEnv& env, const FontInst& font, const char* file) {
+  last = {true,       faceNameOf(font),     font.size,       font.angle,          font.orientation,
+          font.style, font.family,          font.charSet,    font.fancyBox.style, env.vdy,
+          env.dpi,    GloGetTrueTypeMode(), file ? file : ""};
+}
+
+// Tries the face of a font file; answers 8 only when the face list refuses an entry.
+Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font, const char* file) {
   const FaceEntry* face = DevBmp_FindFace(env, file, 0);
   if (!face) return E00_MEM_ERROR;
   BitmapText& t = device.text;
@@ -97,31 +104,32 @@ BitmapTextState bitmapTextState(const DrawEnv* env) {
 
 using namespace kx;
 
-KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) {
+KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!font) return E00_INVALID_NULL_ARG;
   TextMachinery& m = machineryOf(*device);
   BitmapText& t = device->text;
-  if (t.lastFont && sameSelection(m.selection, *env, *font)) return E00_OK;
+  const char* file = fontFileOf(*font);
+  if (t.lastFont && sameSelection(m.selection, *env, *font, file)) return E00_OK;
 
   t.pointSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int{font->size}))) * 72 / deviceDpi(env);
   t.textAngle = textAngleOf(*font);
-  const bool wantsTrueType =
-      GloGetTrueTypeMode() != 0 && std::strcmp(faceNameOf(*font), kBuiltinFaceName) != 0;
   t.trueTypeActive = 0;
-  if (wantsTrueType) KX_TRY(selectFreeType(env, *device, *font));
+  if (file) KX_TRY(selectFreeType(env, *device, *font, file));
   if (!t.trueTypeActive) t.builtinFont = builtinFontForSize(font->size);
   env->textScalePercent = 100;
   env->currentFancyStyle = font->fancyBox.style;
   t.lastFont = *font;
   if (!t.trueTypeActive) t.lineHeight = uint16_t(currentBuiltin(*device).h);
   try {
-    remember(m.selection, *env, *font);
+    remember(m.selection, *env, *font, file);
   } catch (const std::bad_alloc&) {
     m.selection.valid = false;
   }
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 uint16_t DevBmp_IsFontScalable(DrawEnv* env) {
@@ -134,7 +142,7 @@ uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env) { return fontMetric<&BitmapT
 uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env) { return fontMetric<&BitmapText::descender>(env); }
 
 KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,
-                                    uint16_t* height) {
+                                    uint16_t* height) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!device->text.trueTypeActive) {
@@ -145,9 +153,10 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
   }
   if (width) *width = 0;
   if (height) *height = 0;
-  WrapInfo info{};
-  KX_TRY(InitWrapInfo(env, &info, 64, 0));
-  const Result code = WrapLabelText(env, text ? text : "", font, 0, 0, kWrapGlyphIndices, &info);
+  WrapRecord wrap{env};
+  const WrapInfo& info = wrap.info;
+  KX_TRY(InitWrapInfo(env, &wrap.info, 64, 0));
+  const Result code = WrapLabelText(env, text ? text : "", font, 0, 0, kWrapGlyphIndices, &wrap.info);
   if (code == E00_OK) {
     int32_t w = 0, h = 0;
     for (uint32_t i = 0; i < info.lineCount; ++i) {
@@ -157,12 +166,13 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
     if (width) *width = saturate<uint16_t>(w);
     if (height) *height = saturate<uint16_t>(h);
   }
-  FreeWrapInfo(env, &info);
   return code;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
-                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) {
+                              uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) try {
   int32_t w32 = 0, h32 = 0;
   int32_t& outWidth = width ? *width : w32;
   int32_t& outHeight = height ? *height : h32;
@@ -191,9 +201,11 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       outWidth = w;
       outHeight = h;
     } else {
-      WrapInfo info{};
-      if (InitWrapInfo(env, &info, 64, 0) != E00_OK) return E00_MEM_ERROR;
-      code = WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &info);
+      WrapRecord wrapped{env};
+      const WrapInfo& info = wrapped.info;
+      if (InitWrapInfo(env, &wrapped.info, 64, 0) != E00_OK) return E00_MEM_ERROR;
+      code =
+          WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &wrapped.info);
       if (code == E00_OK) {
         int32_t widest = 0;
         for (uint32_t i = 0; i < info.lineCount; ++i) widest = std::max(widest, info.lineSizes[i].width);
@@ -202,7 +214,6 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
         const int32_t firstHeight = info.lineCount ? info.lineSizes[0].height : 0;
         outHeight = lineBased ? lines * h : (lines - 1) * std::max(lh, h) + firstHeight;
       }
-      FreeWrapInfo(env, &info);
     }
   } else {
     outWidth = w;
@@ -215,9 +226,11 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   }
   if (code == E00_OK) m.lines.add(*env, text, *font, limit, lines, whole, outWidth, outHeight);
   return code;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
-KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) {
+KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, CharMetrics* metrics) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !info || !metrics) return E00_INVALID_NULL_ARG;
   if (device->text.trueTypeActive) return pxftCharMetrics(env, *info, metrics);
@@ -225,6 +238,8 @@ KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
   const uint32_t count = std::min<uint32_t>(info->charCount, kMaxGlyphs);
   for (uint32_t i = 0; i < count; ++i) metrics[i] = {double(cells.w), 0, 0, double(cells.h), 0};
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* text, uint16_t* width,

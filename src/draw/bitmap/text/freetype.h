@@ -8,7 +8,6 @@
 #include FT_GLYPH_H
 
 #include <cstdint>
-#include <string>
 
 #include "draw/bitmap/device.h"
 #include "draw/bitmap/text/line_cache.h"
@@ -17,7 +16,7 @@ namespace kx {
 
 // An entry of the font face list; its address is the FreeType face identifier.
 struct FaceEntry {
-  std::string specification;
+  String specification;
   int32_t style = 0;
 };
 
@@ -28,11 +27,12 @@ inline constexpr uint32_t kGlyphLineFeed = 2;
 // What the last SetFont read, by value.
 struct FontSelection {
   bool valid = false;
-  std::string faceName;
+  String faceName;
   int16_t size = 0, angle = 0;
   uint16_t orientation = 0, style = 0, family = 0, charSet = 0, frameStyle = 0;
   Fixed vdy = 0;
   uint16_t dpi = 0, trueTypeMode = 0;
+  String file;  // That the font aliases gave; empty for none.
 };
 
 struct TextMachinery {

@@ -1,12 +1,6 @@
-// Drawing a run of glyphs with FreeType: kerning, rotation, blending into the canvas or a host's RGBA pixels,
-// underline and strike-out, and the run's bounding polygon.
+// Drawing a run of glyphs with FreeType: kerning, rotation, and the lines of a wrapped label or a text.
 #include <cmath>
-#include <map>
-#include <string>
 
-#include "draw/bitmap/canvas/lines.h"
-#include "draw/bitmap/canvas/pixels.h"
-#include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/text/freetype.h"
 #include "draw/bitmap/text/glyph_run.h"
 #include "kxsdk/utf8.h"
@@ -15,16 +9,6 @@
 #include FT_BBOX_H
 
 namespace kx {
-namespace {
-
-struct GlyphBox {
-  int32_t xMin, yMin, xMax, yMax;
-};
-
-struct Rotation {
-  double sine = 0, cosine = 1;
-  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
-};
 
 Rotation pxftRotationMatrix(double angle) {
   Rotation r;
@@ -38,6 +22,8 @@ Rotation pxftRotationMatrix(double angle) {
   return r;
 }
 
+namespace {
+
 FT_Vector pxftKerning(FT_Face face, FT_UInt left, FT_UInt right, const Rotation& r, bool hinted) {
   FT_Vector k{0, 0};
   if (!FT_HAS_KERNING(face) || !left || !right) return k;
@@ -45,6 +31,8 @@ FT_Vector pxftKerning(FT_Face face, FT_UInt left, FT_UInt right, const Rotation&
   if (k.x != 0 && r.sine != 0) k = {FT_Pos(std::trunc(r.cosine * k.x)), FT_Pos(std::trunc(r.sine * k.x))};
   return k;
 }
+
+}  // namespace
 
 const char* pxftGlyphMetrics(GlyphBox* box, FT_Vector* advance, FT_Glyph glyph) {
   if (box) {
@@ -71,281 +59,6 @@ const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rot
   return nullptr;
 }
 
-// Coverage 0 to 1 of a pixel of the bitmap, or -1 for a pixel mode that is not drawn.
-double coverage(const FT_Bitmap& bitmap, int row, int column) {
-  const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
-  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column / 8] & (0x80 >> (column % 8))) ? 1 : 0;
-  if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return line[column] / double(bitmap.num_grays - 1);
-  return -1;
-}
-
-int paletteLevel(const FT_Bitmap& bitmap, int row, int column) {
-  const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
-  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column / 8] & (0x80 >> (column % 8))) ? 8 : 0;
-  const int grays = bitmap.num_grays - 1;
-  const int v = line[column];
-  if (v == grays) return 8;
-  if (v == 0) return 0;
-  return (v * 8 + bitmap.num_grays / 2) / grays;
-}
-
-}  // namespace
-
-// Mixed colours of a palette canvas, kept while its palette stays as it is.
-pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor color) {
-  if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_) {
-    mixes_.clear();
-    canvas_ = &canvas;
-  }
-  const uint64_t key = uint64_t(level) << 40 | uint64_t(uint8_t(background)) << 32 | uint32_t(color);
-  if (auto found = mixes_.find(key); found != mixes_.end()) return found->second;
-  pxColor mixed;
-  if (color < 0) {
-    mixed = -color;
-  } else {
-    const Rgba text = canvas.paletteEntry(color), under = canvas.paletteEntry(background);
-    const auto mix = [level](int own, int old) { return (level * own + (8 - level) * old) / 8; };
-    mixed = pxImageColorResolve(canvas, mix(text.red, under.red), mix(text.green, under.green),
-                                mix(text.blue, under.blue));
-  }
-  colorsTotal_ = canvas.colorsTotal;
-  mixes_.emplace(key, mixed);
-  return mixed;
-}
-
-void pxftDrawBitmap(pxImage& canvas, pxColor color, const FT_Bitmap& bitmap, int column, int row,
-                    TweenColors& tweens) {
-  for (int r = 0; r < int(bitmap.rows); ++r) {
-    const int y = row + r;
-    if (y < canvas.cy1 || y > canvas.cy2) continue;
-    for (int c = 0; c < int(bitmap.width); ++c) {
-      const int x = column + c;
-      if (x < canvas.cx1 || x > canvas.cx2) continue;
-      if (canvas.isTrueColor()) {
-        const double cover = coverage(bitmap, r, c);
-        if (cover < 0) return;
-        if (cover >= 1) {
-          canvas.setColorAt(x, y, color);
-        } else if (cover > 0) {
-          pxImageSetAAPixel(canvas, x, y, color, 255 - int(std::trunc(cover * 255)));
-        }
-      } else {
-        const int level = paletteLevel(bitmap, r, c);
-        if (level == 8) {
-          canvas.setColorAt(x, y, color);
-        } else if (level > 0) {
-          canvas.setColorAt(x, y, tweens.get(canvas, level, canvas.colorAt(x, y), color));
-        }
-      }
-    }
-  }
-}
-
-void pxRawRGBADrawBitmap(RawRGBABuffer& buffer, pxColor color, const FT_Bitmap& bitmap, int column, int row) {
-  const Rgba ink = unpackColor(color);
-  for (int r = 0; r < int(bitmap.rows); ++r) {
-    const int y = row + r;
-    if (y < 0 || y >= buffer.height) continue;
-    for (int c = 0; c < int(bitmap.width); ++c) {
-      const int x = column + c;
-      if (x < 0 || x >= buffer.width) continue;
-      const double cover = coverage(bitmap, r, c);
-      if (cover < 0) return;
-      if (cover <= 0) continue;
-      uint8_t* pixel = buffer.data + (size_t(y) * buffer.width + x) * 4;
-      if (cover >= 1) {
-        storePixel(pixel, ink);
-      } else {
-        const int through = int(std::trunc(255 - cover * (255 - ink.transparency)));
-        storePixel(pixel, pxAlphaOver(loadPixel(pixel), withTransparency(ink, uint8_t(through))));
-      }
-    }
-  }
-}
-
-void pxRawRGBAFillRect(RawRGBABuffer& buffer, pxColor color, int x1, int y1, int x2, int y2) {
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, buffer.width - 1);
-  y2 = std::min(y2, buffer.height - 1);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      storePixel(buffer.data + (size_t(y) * buffer.width + x) * 4, unpackColor(color));
-}
-
-const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
-                            int32_t x, int32_t y, uint16_t alignment, int32_t width, TweenColors& tweens) {
-  if ((target.kind != CanvasKind::raster && target.kind != CanvasKind::rawRgba) || !target.pointer)
-    return "invalid parameter";
-  FT_Glyph image = glyph;
-  if (FT_Glyph_To_Bitmap(&image, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO, nullptr, 0))
-    return "Error FT_Glyph_To_Bitmap";
-  if (image->format != FT_GLYPH_FORMAT_BITMAP) {
-    FT_Done_Glyph(image);
-    return "invalid glyph format returned!";
-  }
-  auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(image);
-  if (advance) *advance = {image->advance.x >> 10, image->advance.y >> 10};
-  int offset = 0;
-  if (width) {
-    const int bitmapWidth = int(bitmapGlyph->bitmap.width);
-    if (alignment == KX_TEXT_CENTER) offset = (width - bitmapWidth) / 2;
-    if (alignment == KX_TEXT_RIGHT) offset = width - bitmapWidth;
-    offset -= bitmapGlyph->left + 1;
-  }
-  const int column = x + offset + bitmapGlyph->left + 1;
-  const int row = y - bitmapGlyph->top + 1;
-  if (target.kind == CanvasKind::raster) {
-    pxftDrawBitmap(*static_cast<pxImage*>(target.pointer), color, bitmapGlyph->bitmap, column, row, tweens);
-  } else {
-    pxRawRGBADrawBitmap(*static_cast<RawRGBABuffer*>(target.pointer), color, bitmapGlyph->bitmap, column,
-                        row);
-  }
-  FT_Done_Glyph(image);
-  return nullptr;
-}
-
-namespace {
-
-void pxftAccumulateBounds(TextBounds& bounds, const GlyphBox& box, bool first) {
-  const int32_t top = box.yMax * 64, bottom = -(box.yMin * 64);
-  if (first) {
-    bounds.left = box.xMin * 64;
-    bounds.ascent = top;
-    bounds.descent = bottom;
-  } else {
-    bounds.ascent = std::max(bounds.ascent, top);
-    bounds.descent = std::max(bounds.descent, bottom);
-  }
-}
-
-}  // namespace
-
-void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& b, double angle, double sine,
-                      double cosine, int32_t x, int32_t y) {
-  int64_t c[3][2];
-  if (angle == 0) {
-    c[0][0] = b.left, c[0][1] = -b.descent;
-    c[1][0] = pen.x, c[1][1] = -b.descent;
-    c[2][0] = pen.x, c[2][1] = b.ascent;
-  } else {
-    const double ax = b.left * cosine, ay = b.left * sine;
-    const double d = b.descent != 0 ? b.descent + 64 : 0, e = b.ascent + 64;
-    c[0][0] = int64_t(d * sine + ax), c[0][1] = int64_t(-d * cosine + ay);
-    c[1][0] = int64_t(d * sine + pen.x), c[1][1] = int64_t(-d * cosine + pen.y);
-    c[2][0] = int64_t(-e * sine + pen.x), c[2][1] = int64_t(e * cosine + pen.y);
-  }
-  const auto round = [](int64_t v) { return int32_t(v > 0 ? (v + 32) / 64 : (v - 32) / 64); };
-  for (int i = 0; i < 3; ++i) {
-    polygon[2 * i] = x + round(c[i][0]);
-    polygon[2 * i + 1] = y - round(c[i][1]);
-  }
-  polygon[6] = polygon[4] - polygon[2] + polygon[0];
-  polygon[7] = polygon[5] - polygon[3] + polygon[1];
-}
-
-namespace {
-
-// A line of the text colour across the run, T pixels thick, on a canvas.
-void strokeOnCanvas(pxImage& canvas, int32_t color, int thickness, int x1, int y1, int x2, int y2) {
-  const pxImage* previousBrush = canvas.brush;
-  const int previousThickness = canvas.thick;
-  Owned<pxImage> brush;
-  if (thickness > 1)
-    brush = pxImageCreate(thickness, thickness, canvas.isTrueColor() ? kTrueColorMode : kPaletteMode);
-  pxImageSetThickness(canvas, 1);
-  if (brush) {
-    pxImageFilledRectangle(*brush, 0, 0, thickness - 1, thickness - 1,
-                           pxImageMapColor(*brush, canvas, nullptr, color));
-    pxImageSetBrush(canvas, brush.get());
-    pxImageLine(canvas, x1, y1, x2, y2, pxBrushed);
-    pxImageSetBrush(canvas, previousBrush);
-  } else {
-    pxImageLine(canvas, x1, y1, x2, y2, color);
-  }
-  pxImageSetThickness(canvas, previousThickness);
-}
-
-struct LineMetrics {
-  double t, p;
-  int T, P;
-};
-
-LineMetrics lineMetrics(FT_Size size) {
-  const FT_Face face = size->face;
-  const double scale = face->units_per_EM ? double(size->metrics.y_ppem) / face->units_per_EM : 0;
-  LineMetrics m;
-  m.t = face->underline_thickness * scale;
-  m.T = int(std::trunc(m.t + 0.5));
-  m.p = -face->underline_position * scale;
-  m.P = int(std::trunc(m.p + 0.5));
-  return m;
-}
-
-void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
-                       const Rotation& r, int32_t color) {
-  const LineMetrics m = lineMetrics(size);
-  const int D = b.descent / 64;
-  const bool level = r.sine == 0 && r.cosine == 1;
-  if (target.kind == CanvasKind::rawRgba) {
-    if (!level) return;
-    const int Y = poly[1] - D + m.P + 1;
-    pxRawRGBAFillRect(*static_cast<RawRGBABuffer*>(target.pointer), color, poly[0], Y, poly[2],
-                      Y + std::max(m.T, 1) - 1);
-    return;
-  }
-  pxImage& canvas = *static_cast<pxImage*>(target.pointer);
-  if (level) {
-    const int Y = poly[1] - D + m.P + m.T / 2;
-    strokeOnCanvas(canvas, color, m.T, poly[0], Y, poly[2], Y);
-  } else {
-    const double q = m.p + m.t / 2 - D - (b.descent != 0 ? 1 : 0);
-    const int dx = int(std::trunc(q * r.sine)), dy = int(std::trunc(q * r.cosine));
-    strokeOnCanvas(canvas, color, m.T, poly[0] + dx, poly[1] + dy, poly[2] + dx, poly[3] + dy);
-  }
-}
-
-void pxftDrawStrikeout(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
-                       const Rotation& r, int32_t color) {
-  const LineMetrics m = lineMetrics(size);
-  const int D = b.descent / 64, A = b.ascent / 64;
-  const bool level = r.sine == 0 && r.cosine == 1;
-  if (target.kind == CanvasKind::rawRgba) {
-    if (!level) return;
-    const int Y = poly[1] - D - A / 2 + 1;
-    pxRawRGBAFillRect(*static_cast<RawRGBABuffer*>(target.pointer), color, poly[0], Y, poly[2],
-                      Y + std::max(m.T, 1) - 1);
-    return;
-  }
-  pxImage& canvas = *static_cast<pxImage*>(target.pointer);
-  if (level) {
-    const int Y = int(std::trunc(poly[1] - D - (A - m.t) / 2));
-    strokeOnCanvas(canvas, color, m.T, poly[0], Y, poly[2], Y);
-  } else {
-    const double q = D + (size->metrics.ascender / 64.0) / 2;
-    const int dx = -int(std::trunc(q * r.sine)), dy = -int(std::trunc(q * r.cosine));
-    strokeOnCanvas(canvas, color, m.T, poly[0] + dx, poly[1] + dy, poly[2] + dx, poly[3] + dy);
-  }
-}
-
-bool drawsRun(DrawTarget target, int32_t color) {
-  if (target.kind != CanvasKind::raster) return true;
-  const auto* canvas = static_cast<const pxImage*>(target.pointer);
-  if (!canvas) return false;
-  return canvas->isTrueColor() || (color >= -255 && color <= 255);
-}
-
-}  // namespace
-
-void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bounds, FT_Size size,
-                 double angle, uint16_t style, int32_t color) {
-  const Rotation r = pxftRotationMatrix(angle);
-  if (style & KX_FONT_STRIKE_OUT) pxftDrawStrikeout(target, polygon, bounds, size, r, color);
-  if (style & KX_FONT_UNDERLINE) pxftDrawUnderline(target, polygon, bounds, size, r, color);
-}
-
-bool runDraws(DrawTarget target, int32_t color) { return drawsRun(target, color); }
-
 const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
                              const void* face, double points, double angle, int32_t x, int32_t y,
                              const FontInst* font, const uint32_t* glyphs, uint32_t count,
@@ -353,7 +66,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   BitmapDevice* device = bitmapOf(env);
   if (!device) return "Error initializing FT library";
   const uint16_t style = font ? font->style : 0;
-  const bool draws = drawsRun(target, color);
+  const bool draws = runDraws(target, color);
   TextMachinery& m = machineryOf(*device);
   if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
   int32_t own[8];
@@ -426,14 +139,14 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
                           nullptr);
 }
 
-std::string wrapLineText(const WrapInfo& info, uint32_t line) {
+String wrapLineText(const WrapInfo& info, uint32_t line) {
   const uint32_t first = info.lineStarts ? info.lineStarts[line] : 0;
   const uint32_t count = info.lineLengths ? info.lineLengths[line] : info.charCount;
   const char* start = static_cast<const char*>(info.text);
   for (uint32_t i = 0; i < first && *start; ++i) start += GetUtf8CharLength(start);
   const char* end = start;
   for (uint32_t i = 0; i < count && *end; ++i) end += GetUtf8CharLength(end);
-  return std::string(start, end);
+  return String(start, end);
 }
 
 const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,

@@ -1,13 +1,27 @@
-// The pieces of the glyph run that the stacked text shares.
+// The glyph run of the FreeType text and its pieces, which the stacked text shares.
 #pragma once
-
-#include <string>
-#include <unordered_map>
 
 #include "draw/bitmap/text/freetype.h"
 #include "draw/generic/wrap.h"
+#include "runtime/hash_map.h"
 
 namespace kx {
+
+// The sine, cosine and FreeType matrix of a text angle in radians; the identity for 0.
+struct Rotation {
+  double sine = 0, cosine = 1;
+  FT_Matrix matrix{0x10000, 0, 0, 0x10000};
+};
+Rotation pxftRotationMatrix(double angle);
+
+// A glyph's outline box, in whole pixels rounded down.
+struct GlyphBox {
+  int32_t xMin, yMin, xMax, yMax;
+};
+// The box and the 26.6 advance of a cached glyph, each when asked for; null, or what failed.
+const char* pxftGlyphMetrics(GlyphBox* box, FT_Vector* advance, FT_Glyph glyph);
+// A copy of the glyph turned by the angle and moved by the pen; null, or what failed.
+const char* pxftTransformGlyph(FT_Glyph* copy, FT_Glyph glyph, double angle, Rotation& r, FT_Vector pen);
 
 // Of one run, in 26.6.
 struct TextBounds {
@@ -22,11 +36,19 @@ class TweenColors {
  private:
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
-  std::unordered_map<uint64_t, pxColor> mixes_;
+  HashMap<uint64_t, pxColor> mixes_;
 };
 
+// Renders a glyph and blends it into the target with its top left pixel at (x, y) moved by its bearings;
+// a width aligns it within that many pixels. Null, or what failed.
 const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, DrawTarget target, int32_t color,
                             int32_t x, int32_t y, uint16_t alignment, int32_t width, TweenColors& tweens);
+// Fills the host's pixels from (x1, y1) to (x2, y2), both inclusive, clipped to them.
+void pxRawRGBAFillRect(RawRGBABuffer& buffer, pxColor color, int x1, int y1, int x2, int y2);
+
+// Grows the run's bounds by a glyph's box; the first glyph starts them.
+void pxftAccumulateBounds(TextBounds& bounds, const GlyphBox& box, bool first);
+// The corners of the run as drawn: lower left, lower right, upper right, upper left, in canvas pixels.
 void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& bounds, double angle, double sine,
                       double cosine, int32_t x, int32_t y);
 // Strike-out, then underline, as the style asks.
@@ -36,7 +58,7 @@ void finishLines(DrawTarget target, const int32_t* polygon, const TextBounds& bo
 bool runDraws(DrawTarget target, int32_t color);
 
 // The bytes of a line of the wrap record's UTF-8 text; its start and length count characters.
-std::string wrapLineText(const WrapInfo& info, uint32_t line);
+String wrapLineText(const WrapInfo& info, uint32_t line);
 // Draws a line of a wrapped label, whether the record holds glyph indices or UTF-8 text.
 const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color,
                                 const void* face, double points, double angle, int32_t x, int32_t y,

@@ -1,17 +1,16 @@
-// Labels and paragraphs on the bitmap device: their layout in pixels and their lines in either kind of font.
+// Labels on the bitmap device: their layout in pixels and their lines in either kind of font.
 #include "draw/bitmap/text/labels.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/freetype.h"
 #include "draw/bitmap/text/glyph_run.h"
+#include "draw/bitmap/text/wrap_record.h"
 #include "draw/cancellation.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/bitmap_device.h"
@@ -22,24 +21,34 @@
 #include "kxsdk/utf8.h"
 
 namespace kx {
-namespace {
 
-bool isStacked(const FontInst& font) { return (font.orientation & KX_TEXT_STACKED) != 0; }
-
-DrawTarget targetOf(const BitmapDevice& device) { return {device.canvasKind, device.canvas}; }
-
-void drawCells(BitmapDevice& device, const pxFont& font, int x, int y, const char* text, pxColor color,
+void drawCells(BitmapDevice& device, const void* font, int x, int y, const char* text, pxColor color,
                bool upwards) {
-  if (pxImage* canvas = device.raster()) {
-    if (upwards) {
-      pxImageStringUp(*canvas, font, x, y, text, color);
-    } else {
-      pxImageString(*canvas, font, x, y, text, color);
-    }
-  } else if (device.canvasKind == CanvasKind::rawRgba && device.canvas) {
-    drawCellsIntoRgba(device.canvas, &font, x, y, text, color, upwards);
-  }
+  const pxFont& cells = builtinFontOf(font);
+  const auto draw = [&](pxImage& canvas) {
+    (upwards ? pxImageStringUp : pxImageString)(canvas, cells, x, y, text, color);
+  };
+  if (pxImage* canvas = device.raster()) return draw(*canvas);
+  if (device.canvasKind != CanvasKind::rawRgba || !device.canvas) return;
+  // A host's RGBA pixels have the layout of a true-colour canvas's rows, which clips the cells to them.
+  const auto& pixels = *static_cast<const RawRGBABuffer*>(device.canvas);
+  if (const Owned<pxImage> view =
+          pxImageCreateFromRows(pixels.width, pixels.height, kTrueColorMode, pixels.data))
+    draw(*view);
 }
+
+pxColor shadowColorOf(const BitmapDevice& device, const FontInst& font) {
+  const auto& shadow = font.shadow;
+  if (pxImage* canvas = device.raster())
+    return bmpObtainColor(*canvas, shadow.red, shadow.green, shadow.blue);
+  return pxColor(uint32_t(shadow.red >> 8) << 16 | uint32_t(shadow.green >> 8) << 8 | (shadow.blue >> 8));
+}
+
+Point shadowOffsetOf(DrawEnv& env, const FontInst& font) {
+  return {vdScaleWidth(&env, font.shadow.offsetX), vdScaleHeight(&env, font.shadow.offsetY)};
+}
+
+namespace {
 
 // Draws one line of a wrapped label; answers 0, 2 for a failure of the font rasteriser, or 11 on a cancel.
 Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, const WrapInfo& info,
@@ -47,14 +56,13 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   if (checkCancelled(env) != E00_OK) return E00_USER_BREAK;
   const BitmapText& t = device.text;
   const bool stacked = isStacked(font);
-  std::string bytes;
+  String bytes;
   if (!t.trueTypeActive || stacked) {
     if (info.textMode != kWrapUtf8Text) return E00_OK;
     bytes = wrapLineText(info, line);
   }
   if (!t.trueTypeActive) {
-    drawCells(device, builtinFontOf(t.builtinFont), x, y, bytes.c_str(), color,
-              font.orientation == KX_TEXT_TURNED_90);
+    drawCells(device, t.builtinFont, x, y, bytes.c_str(), color, font.orientation == KX_TEXT_TURNED_90);
     return E00_OK;
   }
   const char* failure = stacked ? pxftDrawStackedText(&env, targetOf(device), nullptr, color, t.faceKey,
@@ -64,12 +72,12 @@ Result DevBmp_DrawTextLine(DrawEnv& env, BitmapDevice& device, const FontInst& f
   return failure ? E00_FATAL_ERROR : E00_OK;
 }
 
-std::vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,
-                                    const WrapInfo& info, const Rect& rect, Point anchor) {
+Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const FontInst& font,
+                               const WrapInfo& info, const Rect& rect, Point anchor) {
   const BitmapText& t = device.text;
   const int32_t n = int32_t(info.lineCount);
   const int32_t W = std::abs(rect.right - rect.left), H = std::abs(rect.bottom - rect.top);
-  std::vector<Point> positions(size_t(std::max(n, 0)));
+  Vector<Point> positions(size_t(std::max(n, 0)));
   for (int32_t i = 0; i < n; ++i) {
     const int32_t lw = n > 1 ? info.lineSizes[i].width : W;
     Point& p = positions[size_t(i)];
@@ -92,19 +100,45 @@ std::vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, co
   return positions;
 }
 
-Point centreOf(const Rect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
+// Where a label's text of w by h pixels goes in its box R with the inner rectangle R3: aligned inside R3 in a
+// direction where it is smaller than R, else over R.
+Rect labelTextBox(const FontInst& font, const Rect& R, const Rect& R3, int32_t w, int32_t h) {
+  Rect T;
+  const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
+  if (w < Rw) {
+    T.left = font.hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
+             : font.hAlign == KX_TEXT_RIGHT ? R3.right - w
+                                            : R3.left;
+    T.right = T.left + w;
+  } else if (font.hAlign == KX_TEXT_CENTER) {
+    T.left = (R.left + R.right - w) / 2;
+    T.right = (R.left + R.right + w) / 2;
+  } else if (font.hAlign == KX_TEXT_RIGHT) {
+    T.left = R.right - w;
+    T.right = R.right;
+  } else {
+    T.left = R.left;
+    T.right = R.left + w;
+  }
+  if (h < Rh) {
+    T.top = font.vAlign == KX_TEXT_MIDDLE   ? (R3.top + R3.bottom - h) / 2
+            : font.vAlign == KX_TEXT_BOTTOM ? R3.bottom - h
+                                            : R3.top;
+    T.bottom = T.top + h;
+  } else {
+    T.top = R.top;
+    T.bottom = R.bottom;
+  }
+  return T;
+}
 
-struct WrapScope {
-  DrawEnv* env;
-  WrapInfo info{};
-  ~WrapScope() { FreeWrapInfo(env, &info); }
-};
+Point centreOf(const Rect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
 
 }  // namespace
 
 Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& given,
                         const char* text, const LabelPlacement* placement) {
-  WrapScope wrap{&env};
+  WrapRecord wrap{&env};
   KX_TRY(InitWrapInfo(&env, &wrap.info, 64, 1));
   WrapInfo& info = wrap.info;
   const Rect rect = placement ? placement->box : given;
@@ -129,18 +163,14 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
     if (info.lineStarts) info.lineStarts[0] = 0;
     if (info.lineLengths) info.lineLengths[0] = characters;
   }
-  const std::vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
+  const Vector<Point> positions = bmpLinePositions(env, device, font, info, rect, anchor);
   Result code = E00_OK;
   if (font.shadow.offsetX || font.shadow.offsetY) {
-    const pxImage* canvas = device.raster();
-    const pxColor shadow =
-        canvas ? bmpObtainColor(*device.raster(), font.shadow.red, font.shadow.green, font.shadow.blue)
-               : pxColor(uint32_t(font.shadow.red >> 8) << 16 | uint32_t(font.shadow.green >> 8) << 8 |
-                         (font.shadow.blue >> 8));
-    const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
+    const pxColor shadow = shadowColorOf(device, font);
+    const Point offset = shadowOffsetOf(env, font);
     for (uint32_t i = 0; i < info.lineCount && code == E00_OK; ++i)
-      code =
-          DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + dx, positions[i].y + dy);
+      code = DevBmp_DrawTextLine(env, device, font, info, i, shadow, positions[i].x + offset.x,
+                                 positions[i].y + offset.y);
     DevBmp_SetFontColours(&env, &font);
     if (code != E00_OK) return code;
   }
@@ -149,35 +179,13 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   return code;
 }
 
-void drawCellsIntoRgba(void* buffer, const void* fontPointer, int x, int y, const char* text, pxColor color,
-                       bool upwards) {
-  auto& target = *static_cast<RawRGBABuffer*>(buffer);
-  const pxFont& font = builtinFontOf(fontPointer);
-  const Rgba ink = unpackColor(color);
-  int64_t along = 0;
-  for (uint32_t length = 0; text && *text; text += length, along += font.w) {
-    length = GetUtf8CharLength(text);
-    const int code = length > 1 ? '?' : uint8_t(*text);
-    const uint8_t* cell = font.data + int64_t(code - font.offset) * font.w * font.h;
-    if (code < font.offset || code - font.offset >= font.nchars) continue;
-    for (int row = 0; row < font.h; ++row) {
-      for (int column = 0; column < font.w; ++column) {
-        if (!cell[row * font.w + column]) continue;
-        const int64_t px = upwards ? x + row : x + along + column;
-        const int64_t py = upwards ? y - along - column : y + row;
-        if (px < 0 || py < 0 || px >= target.width || py >= target.height) continue;
-        storePixel(target.data + (py * target.width + px) * 4, ink);
-      }
-    }
-  }
-}
-
 }  // namespace kx
 
 using namespace kx;
 
 KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
-                          uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+                          uint16_t object, int16_t series, int16_t group, void* extra,
+                          uint16_t extraSize) try {
   if (!text || !*text) return E00_OK;
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
@@ -205,32 +213,7 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     h -= m;
   }
   const Point anchor = placement ? placement->anchor : centreOf(R);
-  Rect T;
-  const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
-  if (w < Rw) {
-    T.left = font->hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
-             : font->hAlign == KX_TEXT_RIGHT ? R3.right - w
-                                             : R3.left;
-    T.right = T.left + w;
-  } else if (font->hAlign == KX_TEXT_CENTER) {
-    T.left = (R.left + R.right - w) / 2;
-    T.right = (R.left + R.right + w) / 2;
-  } else if (font->hAlign == KX_TEXT_RIGHT) {
-    T.left = R.right - w;
-    T.right = R.right;
-  } else {
-    T.left = R.left;
-    T.right = R.left + w;
-  }
-  if (h < Rh) {
-    T.top = font->vAlign == KX_TEXT_MIDDLE   ? (R3.top + R3.bottom - h) / 2
-            : font->vAlign == KX_TEXT_BOTTOM ? R3.bottom - h
-                                             : R3.top;
-    T.bottom = T.top + h;
-  } else {
-    T.top = R.top;
-    T.bottom = R.bottom;
-  }
+  const Rect T = labelTextBox(*font, R, R3, w, h);
   if (placement) placement->box = T;
   if (int16_t(object) < 0) return E00_OK;
   if (!device->canvas) return E00_OK;  // Measured only: outside an export there is nothing to paint.
@@ -243,126 +226,8 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   if (!isVisible(font)) return E00_OK;
   DevBmp_SetFontColours(env, font);
   return bmpDrawLabelText(*env, *device, *font, R3, text, isStacked(*font) ? nullptr : placement);
-}
-
-namespace kx {
-namespace {
-
-void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int x, int y,
-                  const std::string& line, pxColor color) {
-  const BitmapText& t = device.text;
-  if (!t.trueTypeActive)
-    return drawCells(device, builtinFontOf(t.builtinFont), x, y, line.c_str(), color, false);
-  int32_t polygon[8];
-  if (isStacked(font)) {
-    pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                        line.c_str());
-  } else {
-    pxftDrawText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
-                 line.c_str());
-  }
-}
-
-int alignedX(const FontInst& font, const Rect& r, int width) {
-  if (font.hAlign == KX_TEXT_CENTER) return (r.left + r.right) / 2 - width / 2;
-  if (font.hAlign == KX_TEXT_RIGHT) return r.right - width;
-  return r.left;
-}
-
-void measure(DrawEnv& env, const FontInst& font, const std::string& text, int& width, int& height) {
-  uint16_t w = 10000, h = 10000;
-  GetStringDimensions(&env, &font, text.c_str(), &w, &h);
-  width = w;
-  height = h;
-}
-
-// Greedy lines of whole characters; the first line may give its last word to the second.
-void DrawBmpParaLines(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r,
-                      const char* text, int maxLines, int& lineCount, pxColor color) {
-  const int W = std::abs(r.right - r.left);
-  // Lines are at least a line of the font apart: measured heights differ from line to line, and stepping by
-  // them alone lets a line with descenders run into the next.
-  const auto step = [&device](int measured) { return std::max<int>(measured, device.text.lineHeight); };
-  int w = 0, h = 0;
-  measure(env, font, text, w, h);
-  if (w <= W) {
-    drawParaLine(env, device, font, alignedX(font, r, w), r.top + step(h), text, color);
-    lineCount = 1;
-    return;
-  }
-  const std::string_view all(text);
-  size_t i = 0;
-  std::string U;
-  std::vector<size_t> starts;  // Byte offset in U of each character.
-  int line = 1, cw = 0, ch = 0;
-  while (i < all.size() && line <= maxLines) {
-    const size_t length = std::max<size_t>(1, GetUtf8CharLength(text + i));
-    starts.push_back(U.size());
-    U.append(all.substr(i, length));
-    measure(env, font, U, cw, ch);
-    if (cw > W && starts.size() > 1) {
-      // Full without its newest character, which starts the next line.
-      U.resize(starts.back());
-      starts.pop_back();
-      size_t keep = U.size();
-      if (line == 1) {
-        const size_t space = U.rfind(' ');
-        if (space != std::string::npos && space != 0 && space + 1 < U.size()) {
-          int rw = 0, rh = 0;
-          measure(env, font, U.substr(space + 1), rw, rh);
-          if (rw <= W) {
-            i -= U.size() - (space + 1);
-            keep = space + 1;
-          }
-        }
-      }
-      const std::string V = U.substr(0, keep);
-      measure(env, font, V, cw, ch);
-      drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), V, color);
-      ++line;
-      U.clear();
-      starts.clear();
-      continue;
-    }
-    i += length;
-  }
-  if (!U.empty() && line <= maxLines) {
-    measure(env, font, U, cw, ch);
-    drawParaLine(env, device, font, alignedX(font, r, cw), r.top + line * step(ch), U, color);
-  }
-  lineCount = line;
-}
-
-void DrawBmpPara(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& r, const char* text) {
-  if (!text || !*text) return;
-  DevBmp_SetFont(&env, &font, 0, 0);
-  int lines = 0;
-  if (font.shadow.offsetX || font.shadow.offsetY) {
-    const pxColor shadow = device.raster() ? bmpObtainColor(*device.raster(), font.shadow.red,
-                                                            font.shadow.green, font.shadow.blue)
-                                           : 0;
-    Rect moved = r;
-    const int dx = vdScaleWidth(&env, font.shadow.offsetX), dy = vdScaleHeight(&env, font.shadow.offsetY);
-    moved.left += dx, moved.right += dx, moved.top += dy, moved.bottom += dy;
-    DrawBmpParaLines(env, device, font, moved, text, 4, lines, shadow);
-  }
-  DevBmp_SetFontColours(&env, &font);
-  DrawBmpParaLines(env, device, font, r, text, 4, lines, device.fontColor);
-}
-
-}  // namespace
-}  // namespace kx
-
-KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, const LineInst*, const Box* box,
-                         const char* text, uint16_t object, int16_t, int16_t, const void*, uint16_t) {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device || !font || !box) return E00_OK;
-  Rect r;
-  vSetRect(env, &r, box->left, box->top, box->right, box->bottom);
-  if (int16_t(object) < 0 || !isVisible(font) || !device->canvas) return E00_OK;
-  vdRect(env, &r);
-  DrawBmpPara(*env, *device, *font, r, text);
-  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 uint16_t FitBoxHeightToText(DrawEnv* env, const FontInst* font, const char* text, Box* box) {

@@ -3,22 +3,21 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "draw/env.h"
 #include "kxsdk/instances.h"
+#include "runtime/memory.h"
 #include "runtime/result.h"
 
 namespace kx {
 
 struct TextLineEntry {
-  std::string text;
+  String text;
   int32_t widthLimit = 0;
   int32_t lineCount = 0;
   bool hasFace = false;
-  std::string faceName;
+  String faceName;
   int16_t size = 0;
   uint16_t orientation = 0;
   uint16_t style = 0;
@@ -42,7 +41,9 @@ class TextLineCache {
   void forgetOtherScales(const DrawEnv& env);
   static size_t keyOf(const char* text, const FontInst& font, int16_t wholeLines);
 
-  std::unordered_multimap<size_t, TextLineEntry> entries_;
+  std::unordered_multimap<size_t, TextLineEntry, std::hash<size_t>, std::equal_to<size_t>,
+                          TrackedAllocator<std::pair<const size_t, TextLineEntry>>>
+      entries_;
   Fixed vdx_ = 0, vdy_ = 0;
   uint16_t dpi_ = 0;
 };

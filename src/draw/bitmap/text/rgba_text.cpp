@@ -5,6 +5,7 @@
 #include "draw/bitmap/text/labels.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -49,7 +50,7 @@ using namespace kx;
 
 KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16_t height, int16_t x,
                              int16_t y, const KxTextFont* description, uint16_t style, int16_t alignment,
-                             int16_t smoothing, int16_t size, const uint16_t* color, const char* text) {
+                             int16_t smoothing, int16_t size, const uint16_t* color, const char* text) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!pixels || width <= 0 || height <= 0) return E00_INVALID_NULL_ARG;
@@ -61,35 +62,26 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
 
   // The host's pixels are the drawing target for this call only.
   RawRGBABuffer buffer{pixels, width, height};
-  const CanvasKind savedKind = device->canvasKind;
-  void* const savedCanvas = device->canvas;
-  const pxColor savedColor = device->fontColor;
-  const uint16_t savedSmoothing = device->text.smoothing;
-  device->canvasKind = CanvasKind::rawRgba;
-  device->canvas = &buffer;
-  device->text.smoothing = smoothing > 0 ? 1 : 0;
-  device->fontColor = ink;
+  const ScopedValue kind(device->canvasKind, CanvasKind::rawRgba);
+  const ScopedValue target(device->canvas, static_cast<void*>(&buffer));
+  const ScopedValue smooth(device->text.smoothing, uint16_t(smoothing > 0 ? 1 : 0));
+  const ScopedValue textColor(device->fontColor, ink);
 
-  Result code = DevBmp_SetFont(env, temporary.font, 0, 0);
-  if (code == E00_OK) {
-    int32_t left = x;
-    if (alignment == 1 || alignment == 2) {
-      uint16_t w = 0;
-      DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
-      left = alignment == 1 ? x - w / 2 : x - w;
-    }
-    if (text && *text)
-      code = bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);
+  KX_TRY(DevBmp_SetFont(env, temporary.font, 0, 0));
+  int32_t left = x;
+  if (alignment == 1 || alignment == 2) {
+    uint16_t w = 0;
+    DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
+    left = alignment == 1 ? x - w / 2 : x - w;
   }
-  device->canvasKind = savedKind;
-  device->canvas = savedCanvas;
-  device->text.smoothing = savedSmoothing;
-  device->fontColor = savedColor;
-  return code;
+  if (!text || !*text) return E00_OK;
+  return bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
-                           uint16_t* leading, uint16_t* ascent, uint16_t* descent) {
+                           uint16_t* leading, uint16_t* ascent, uint16_t* descent) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   defaultDpi(env);
@@ -102,11 +94,16 @@ KxResult kx_getTextMetrics(DrawEnv* env, const KxTextFont* description, uint16_t
   if (descent) *descent = uint16_t(t.descender * 100);
   if (leading) *leading = uint16_t((t.lineHeight - (t.ascender + t.descender)) * 100);
   return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+namespace {
+constexpr uint16_t kFailureWidth = 8;
 }
 
 uint16_t kx_getTextWidth(DrawEnv* env, const KxTextFont* description, uint16_t, int16_t size,
-                         const char* text) {
-  constexpr uint16_t kFailureWidth = 8;
+                         const char* text) try {
   if (!bitmapOf(env)) return kFailureWidth;
   defaultDpi(env);
   TemporaryFont temporary;
@@ -116,4 +113,6 @@ uint16_t kx_getTextWidth(DrawEnv* env, const KxTextFont* description, uint16_t, 
   uint16_t width = 0;
   DevBmp_GetStringDimensions(env, temporary.font, text, &width, nullptr);
   return width;
+} catch (const std::bad_alloc&) {
+  return kFailureWidth;
 }

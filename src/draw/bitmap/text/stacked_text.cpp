@@ -1,12 +1,8 @@
 // Stacked text: each character upright, one under the other, aligned within the widest; and the host hook
 // that may supply its glyphs.
 #include <cmath>
-#include <vector>
 
 #include "draw/bitmap/text/glyph_run.h"
-
-#include FT_OUTLINE_H
-#include FT_BBOX_H
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
 
@@ -16,10 +12,10 @@ namespace {
 // A glyph of the stack, copied out of the cache, which may reuse its own at the next lookup.
 struct StackGlyph {
   FT_Glyph glyph;
-  int32_t xMin, yMin, xMax, yMax;
+  GlyphBox box;
 };
 
-void pxftAccumulateStackBounds(TextBounds& b, const StackGlyph& box, int32_t lineHeight, bool first,
+void pxftAccumulateStackBounds(TextBounds& b, const GlyphBox& box, int32_t lineHeight, bool first,
                                uint16_t alignment, int32_t width) {
   int32_t o = 0;
   if (width != 0) {
@@ -63,9 +59,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
   FT_Size size = lookupSize(m, type);
   if (!size) return "Error FTC_Manager_Lookup_Size";
-  const double sine = angle ? std::sin(angle) : 0, cosine = angle ? std::cos(angle) : 1;
-  FT_Matrix matrix{FT_Fixed(std::trunc(cosine * 65536)), -FT_Fixed(std::trunc(sine * 65536)),
-                   FT_Fixed(std::trunc(sine * 65536)), FT_Fixed(std::trunc(cosine * 65536))};
+  Rotation rotation = pxftRotationMatrix(angle);
   const int32_t lineHeight = int32_t(size->metrics.ascender - size->metrics.descender);
 
   uint32_t glyphs[kMaxGlyphs] = {}, flags[kMaxGlyphs] = {};
@@ -81,9 +75,9 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
   }
 
-  std::vector<StackGlyph> stack;
+  Vector<StackGlyph> stack;
   struct Release {
-    std::vector<StackGlyph>& glyphs;
+    Vector<StackGlyph>& glyphs;
     ~Release() {
       for (StackGlyph& g : glyphs) FT_Done_Glyph(g.glyph);
     }
@@ -93,15 +87,13 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
     if (flags[i] & kGlyphLineFeed) continue;
     FT_Glyph glyph = nullptr;
     if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
-    FT_BBox b;
-    if (glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
-        FT_Outline_Get_BBox(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, &b))
-      return "Error FT_Outline_Get_BBox";
+    GlyphBox box;
+    if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return error;
+    reserveFor(stack, 1);
     FT_Glyph kept = nullptr;
     if (FT_Glyph_Copy(glyph, &kept)) return "Error FT_Glyph_Copy";
-    stack.push_back(
-        {kept, int32_t(b.xMin >> 6), int32_t(b.yMin >> 6), int32_t(b.xMax >> 6), int32_t(b.yMax >> 6)});
-    widest = std::max(widest, stack.back().xMax - stack.back().xMin);
+    stack.push_back({kept, box});
+    widest = std::max(widest, box.xMax - box.xMin);
   }
 
   FT_Vector pen{0, 0};
@@ -110,15 +102,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   TweenColors tweens;
   for (const StackGlyph& g : stack) {
     FT_Glyph copy = nullptr;
-    if (FT_Glyph_Copy(g.glyph, &copy)) return "Error FT_Glyph_Copy";
-    if (FT_Glyph_Transform(copy, angle != 0 ? &matrix : nullptr, &pen)) {
-      FT_Done_Glyph(copy);
-      return "Error FT_Glyph_Transform";
-    }
-    if (copy->format != FT_GLYPH_FORMAT_OUTLINE) {
-      FT_Done_Glyph(copy);
-      return "WRONG GLYPH FOMAT";
-    }
+    if (const char* error = pxftTransformGlyph(&copy, g.glyph, angle, rotation, pen)) return error;
     if (draws) {
       if (const char* error =
               pxftRenderGlyph(nullptr, copy, true, target, color, x, y, alignment, widest, tweens)) {
@@ -126,7 +110,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
         return error;
       }
     }
-    if (polygon) pxftAccumulateStackBounds(bounds, g, lineHeight, first, alignment, widest);
+    if (polygon) pxftAccumulateStackBounds(bounds, g.box, lineHeight, first, alignment, widest);
     first = false;
     pen.y -= lineHeight;
     FT_Done_Glyph(copy);
@@ -136,10 +120,17 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
       for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
     } else {
       pen.x = bounds.right;
-      pxftFinishBounds(polygon, pen, bounds, angle, sine, cosine, x, y);
+      pxftFinishBounds(polygon, pen, bounds, angle, rotation.sine, rotation.cosine, x, y);
     }
   }
-  if (!first && draws) finishLines(target, polygon, bounds, size, angle, style, color);
+  if (!first && draws) {
+    // The stack's descent is the advance from its first character to its last, so that its underline runs
+    // along the lower corners, under the last character, as a line's underline runs under its baseline.
+    TextBounds lastLine = bounds;
+    lastLine.descent = 0;
+    finishLines(target, polygon, bounds, size, angle, style & KX_FONT_STRIKE_OUT, color);
+    finishLines(target, polygon, lastLine, size, angle, style & KX_FONT_UNDERLINE, color);
+  }
   return nullptr;
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
 #include "../bitmap_fixture.h"
+#include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/library.h"
@@ -177,6 +179,32 @@ TEST_F(BitmapText, ASystemFontMeasuresAsTheFileSays) {
   EXPECT_GT(descent, 200);
 }
 
+TEST_F(BitmapText, GlyphIndicesMarkLineFeedsWhenAsked) {
+  useSystemFont();
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(device), 1);
+  uint32_t glyphs[512] = {}, flags[512] = {7, 7, 7, 7};
+  ASSERT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a\nb", glyphs, flags), 0);
+  EXPECT_NE(glyphs[0], 0u);
+  EXPECT_NE(glyphs[2], 0u);
+  EXPECT_EQ(flags[0], 0u);
+  EXPECT_EQ(flags[1], 2u);
+  EXPECT_EQ(flags[2], 0u);
+  EXPECT_EQ(flags[3], 7u);  // Only the text's characters.
+  EXPECT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a", glyphs, nullptr), 0);
+}
+
+TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
+  const KxTextFont arial = textFont();
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+  useSystemFont();
+  EXPECT_NE(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+  EXPECT_EQ(DevBmp_IsFontScalable(device), 1);
+  InitQRVLIB();  // No font file again.
+  EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
+}
+
 TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
   const std::string corrupt = testing::TempDir() + "corrupt_font.ttf";
   std::ofstream(corrupt, std::ios::binary) << "not a font at all";
@@ -195,6 +223,53 @@ TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
     const Box where = box(10, 10, 200, 60);
     EXPECT_GT(inkOf(label(f, "still drawn", where)).count, 20) << file;
   }
+}
+
+TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
+  const char* system = findSystemFontFile(kFontFile);
+  ASSERT_NE(system, nullptr);
+  const std::string empty = testing::TempDir() + "fonts_empty", full = testing::TempDir() + "fonts_full";
+  std::filesystem::create_directories(empty);
+  std::filesystem::create_directories(full);
+  std::filesystem::create_directories(empty + "/myfont.ttf");  // A directory, not a font.
+  std::filesystem::copy_file(system, full + "/myfont.ttf", std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    std::string path, extraPath, specification;
+    bool found;
+  };
+  const Case cases[] = {
+      {empty + ";" + full, "", "myfont", true},  // ".ttf" is added, in the second directory.
+      {empty + ";" + full + "/", "", "myfont.ttf", true},
+      {empty + ";" + full, "", "missing;;myfont", true},
+      {empty + ";" + full, "", "myfont.ttf,0", true},   // A face index is not part of the name.
+      {empty + ";" + full, "", "myfont.ttf,7", false},  // The file has no such face.
+      {empty + ";" + full, "", "missing", false},
+      {empty + ";" + full, "", "myfont.ttf.ttf", false},
+      {empty, full, "myfont", true},  // PXFONTPATH is searched after the default path.
+      {empty, "", "myfont", false},
+      {empty, "", full + "/myfont", true},  // A path is tried as it stands, with ".ttf" added.
+      {full, "", empty + "/myfont.ttf", false},
+  };
+  const std::string defaultPath = GloGetDefaultFontPath();
+  for (const Case& c : cases) {
+    InitQRVLIB();
+    GloSetDefaultFontPath(c.path.c_str());
+    if (c.extraPath.empty()) {
+      unsetenv("PXFONTPATH");
+    } else {
+      setenv("PXFONTPATH", c.extraPath.c_str(), 1);
+    }
+    GloSetDefaultFontName(c.specification.c_str());
+    DrawEnv* fresh = DevBmp_AllocDevice();
+    DevBmp_SetSize(fresh, 640, 480);
+    const FontInst f = font(pixels(20));
+    EXPECT_EQ(DevBmp_SetFont(fresh, &f, 0, 0), 0);
+    EXPECT_EQ(DevBmp_IsFontScalable(fresh), c.found ? 1 : 0)
+        << c.path << " | " << c.extraPath << " | " << c.specification;
+    DevBmp_FreeDevice(fresh);
+  }
+  unsetenv("PXFONTPATH");
+  GloSetDefaultFontPath(defaultPath.c_str());
 }
 
 TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
@@ -254,11 +329,20 @@ TEST_F(BitmapText, TurnedLabelsTurnTheirInk) {
   EXPECT_NEAR(std::atan(-rising.slope) * 180 / std::numbers::pi, 30, 3);
 }
 
-TEST_F(BitmapText, StackedTextStandsInAColumn) {
+TEST_F(BitmapText, StackedTextStandsInAColumnUnderlinedBelowItsLastCharacter) {
   useSystemFont();
-  const Ink stacked = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", box(300, 40, 340, 440)));
+  const Box where = box(300, 40, 340, 440);
+  const Ink stacked = inkOf(label(font(pixels(20), KX_TEXT_STACKED), "STACK", where));
   ASSERT_GT(stacked.count, 50);
   EXPECT_GT(stacked.bottom - stacked.top, 4 * (stacked.right - stacked.left));
+
+  FontInst underlined = font(pixels(20), KX_TEXT_STACKED);
+  underlined.style = KX_FONT_UNDERLINE;
+  const Ink lined = inkOf(label(underlined, "STACK", where));
+  EXPECT_GT(lined.count, stacked.count);
+  EXPECT_GT(lined.bottom, stacked.bottom);
+  EXPECT_LT(lined.bottom, stacked.bottom + 6);
+  EXPECT_EQ(lined.top, stacked.top);
 }
 
 TEST_F(BitmapText, OutsideAnExportLabelsOnlyPlaceThemselves) {
@@ -309,6 +393,32 @@ TEST_F(BitmapText, AParagraphHasAtMostFourLines) {
   EXPECT_GT(ink.bottom, 20 + 4 * 13);
   EXPECT_LT(ink.bottom, 20 + 5 * 13);
   EXPECT_LE(ink.right, 80);
+}
+
+TEST_F(BitmapText, AParagraphBreaksAtLineFeedsAndMovesOnlyAWordThatOverflowsItsFirstLine) {
+  const FontInst f = font(pixels(13));  // Six by thirteen cells; the box holds ten.
+  const Box where = box(20, 20, 82, 300);
+  struct Case {
+    const char* text;
+    int cells[2];  // Up to the last ink of the first two lines.
+  };
+  for (const Case& c :
+       {Case{"aaaa bbbbb cc", {10, 3}},  // Full at the blank: "bbbbb" stays.
+        Case{"aaaa bbbbbbb", {4, 7}},    // Full inside a word: it moves to the next line.
+        Case{"aaaaaaaaaaaa", {10, 2}},   // A word longer than the line breaks where it overflows.
+        Case{"ab\ncd", {2, 2}}}) {
+    const Image image = drawn([&](DrawEnv& env) {
+      DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, c.text, 1, 0, 0, nullptr, 0);
+    });
+    for (int line = 0; line < 2; ++line) {
+      Image rows{image.width, 13, {}};
+      for (int y = 20 + 13 * (line + 1); y < 20 + 13 * (line + 2); ++y)
+        for (int x = 0; x < image.width; ++x) rows.pixels.push_back(image.at(x, y));
+      const Ink ink = inkOf(rows);
+      EXPECT_GT(ink.right, 20 + 6 * (c.cells[line] - 1)) << c.text << " line " << line;
+      EXPECT_LT(ink.right, 20 + 6 * c.cells[line]) << c.text << " line " << line;
+    }
+  }
 }
 
 TEST_F(BitmapText, AHostCancellationStopsALabel) {

@@ -1,0 +1,232 @@
+// The annotation engine: the commands that create, draw, restack and remove annotations, and the attribute
+// calls of the annotation class.
+#include <algorithm>
+
+#include "annotate/geometry.h"
+#include "annotate/nodes.h"
+#include "graph/detection/det_list.h"
+#include "kxsdk/attributes.h"
+#include "runtime/errors.h"
+
+namespace kx {
+namespace {
+
+constexpr int16_t kRoundedCornerRadius = 1300;
+constexpr int16_t kNotHandled = KX_ATTR_NOT_HANDLED;
+constexpr int kFirstAnnotationCode = 452, kLastAnnotationCode = 515;
+
+SelItem* firstItem(void* list) {
+  return list ? Select_GetFirstItem(static_cast<SelList*>(list), 0) : nullptr;
+}
+
+// The annotation that an item stands for, if it is still one of the graph's.
+anode* annotationOf(Graph& graph, const SelItem& item) {
+  if (item.kind == KX_ITEM_ANNOTATION && isLiveAnnotation(graph, item.owner.annotation))
+    return item.owner.annotation;
+  return nullptr;
+}
+
+// Every selected annotation in list order: the annotation items', then that of a text-chart box's item.
+template <class Visit>
+void forEachSelected(Graph& graph, void* list, Visit&& visit) {
+  for (SelItem* item = firstItem(list); item; item = Select_GetNextItem(item, 0)) {
+    if (anode* node = annotationOf(graph, *item)) visit(node, item);
+    if (item->objectID == KX_OBJ_TEXT_CHART_ANNOTATION)
+      if (anode* linked = GetAnodeFromTextboxID(&graph, item->seriesID)) visit(linked, item);
+  }
+}
+
+// No item of the list keeps the address of a freed annotation.
+void forget(SelList* list, const anode* freed) {
+  for (SelItem* item = list ? Select_GetFirstItem(list, 0) : nullptr; item;
+       item = Select_GetNextItem(item, 0))
+    if (item->kind == KX_ITEM_ANNOTATION && item->owner.annotation == freed) item->owner.annotation = nullptr;
+}
+
+void removeOne(Graph& graph, SelList* list, anode* node, SelItem& item) {
+  forget(list, node);
+  FreeAnode(&graph, node);
+  // A text-chart box's own node goes too, so that no hit finds it before the next drawing.
+  if (item.ref.list) FreeDetNode(&item.ref);
+}
+
+anode* create(Graph& graph, const AnodeCreateRec& in) {
+  switch (in.objectID) {
+    case KX_OBJ_ANNOTATION_ARC: return NewArcAnode(&graph, in.wedge);
+    case KX_OBJ_ANNOTATION_ARROW: return NewArrowAnode(&graph, in.start, in.end);
+    case KX_OBJ_ANNOTATION_ELLIPSE: return NewEllipseAnode(&graph, in.rect);
+    case KX_OBJ_ANNOTATION_FREEHAND: return NewFreehandAnode(&graph, static_cast<const PolyBlock*>(in.data));
+    case KX_OBJ_ANNOTATION_LINE: return NewLineAnode(&graph, in.start, in.end);
+    case KX_OBJ_ANNOTATION_POLYGON: return NewPolygonAnode(&graph, static_cast<const PolyBlock*>(in.data));
+    case KX_OBJ_ANNOTATION_POLYLINE: return NewPolylineAnode(&graph, static_cast<const PolyBlock*>(in.data));
+    case KX_OBJ_ANNOTATION_RECTANGLE: return NewRectAnode(&graph, in.rect, 0);
+    case KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE: return NewRectAnode(&graph, in.rect, kRoundedCornerRadius);
+    case KX_OBJ_ANNOTATION_TEXT: {
+      anode* node = NewTextAnode(&graph, in.rect, static_cast<const char*>(in.data));
+      if (node) node->nodeType = KX_NODE_TEXT;
+      return node;
+    }
+    case KX_OBJ_ANNOTATION_TEXT_BOX: return NewTextAnode(&graph, in.rect, static_cast<const char*>(in.data));
+    case KX_OBJ_ANNOTATION_WEDGE: return NewWedgeAnode(&graph, in.wedge);
+    default: return nullptr;
+  }
+}
+
+KxResult runCommand(Graph& graph, void* list, uint16_t command, void* parameter) {
+  switch (command) {
+    case KX_ANA_BRING_FORWARD:
+      forEachSelected(graph, list, [&](anode* node, SelItem*) { BringAnodeForward(&graph, node); });
+      return E00_OK;
+    case KX_ANA_BRING_TO_FRONT:
+      forEachSelected(graph, list, [&](anode* node, SelItem*) { BringAnodeToFront(&graph, node); });
+      return E00_OK;
+    case KX_ANA_SEND_BACKWARD:
+      forEachSelected(graph, list, [&](anode* node, SelItem*) { SendAnodeBackward(&graph, node); });
+      return E00_OK;
+    case KX_ANA_SEND_TO_BACK:
+      forEachSelected(graph, list, [&](anode* node, SelItem*) { SendAnodeToBack(&graph, node); });
+      return E00_OK;
+    case KX_ANA_CREATE: {
+      auto* in = static_cast<AnodeCreateRec*>(parameter);
+      anode* node = in ? create(graph, *in) : nullptr;
+      if (in) in->annotation = node;
+      if (!node) {
+        reportError(&graph, EAN_MEM_NEWANODE, 1);
+        return E00_MEM_ERROR;
+      }
+      in->objectID = static_cast<int16_t>(node->id);
+      return E00_OK;
+    }
+    case KX_ANA_DRAW_LIST: {
+      const auto* on = static_cast<const AnodeDrawRec*>(parameter);
+      if (!on) return E00_INVALID_NULL_ARG;
+      DrawAnodeList(on->env, &graph);
+      return E00_OK;
+    }
+    case KX_ANA_DRAW_ONE: {
+      const auto* on = static_cast<const AnodeDrawRec*>(parameter);
+      if (!on) return E00_INVALID_NULL_ARG;
+      if (isLiveAnnotation(graph, on->annotation)) DrawAnodeByKind(on->env, &graph, on->annotation);
+      return E00_OK;
+    }
+    case KX_ANA_REMOVE: {
+      const int16_t flag = parameter ? *static_cast<const int16_t*>(parameter) : 0;
+      if (flag < 0) {
+        for (SelItem* item = firstItem(list); item; item = Select_GetNextItem(item, 0))
+          if (item->kind == KX_ITEM_ANNOTATION) item->owner.annotation = nullptr;
+        FreeAllAnodes(&graph);
+        FreeDetListHandle(&graph.editing.detLists[KX_LAYER_ANNOTATIONS]);
+        return E00_OK;
+      }
+      // An annotation that two items name is freed once: the first clears the other's address.
+      forEachSelected(graph, list, [&](anode* node, SelItem* item) {
+        removeOne(graph, static_cast<SelList*>(list), node, *item);
+      });
+      return E00_OK;
+    }
+    case KX_ANA_REMOVE_ITEM: {
+      auto* item = static_cast<SelItem*>(list);
+      if (!item) return E00_OK;
+      if (anode* node = annotationOf(graph, *item)) {
+        removeOne(graph, item->list, node, *item);
+        item->owner.annotation = nullptr;
+      } else if (item->objectID == KX_OBJ_TEXT_CHART_ANNOTATION) {
+        if (anode* linked = GetAnodeFromTextboxID(&graph, item->seriesID))
+          removeOne(graph, item->list, linked, *item);
+      }
+      return E00_OK;
+    }
+    default: reportError(&graph, EAN_BADATTR, 1); return E00_RANGE_ERROR;
+  }
+}
+
+bool isAnnotationCode(uint16_t code) {
+  const int16_t signedCode = static_cast<int16_t>(code);
+  return signedCode >= kFirstAnnotationCode && signedCode <= kLastAnnotationCode;
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult FunctionAna(GraphPtr graph, void* list, uint16_t command, void* parameter) {
+  if (!graph) {
+    reportError(nullptr, EAN_BADGRAPH, 2);
+    return E00_INVALID_NULL_ARG;
+  }
+  // The undo anchor that every command resets records nothing, so there is none to reset.
+  return runCommand(*graph, list, command, parameter);
+}
+
+uint16_t CreateAnode(GraphPtr graph, uint16_t objectId, const Rect* rect, char* text, PolyHandle points,
+                     const WedgeInfo* wedge, Point start, Point end) {
+  if (graph) graph->editing.undoStatus = 0;
+  AnodeCreateRec in{};
+  in.rect = rect;
+  in.objectID = static_cast<int16_t>(objectId);
+  in.start = start;
+  in.end = end;
+  in.wedge = wedge;
+  switch (objectId) {
+    case KX_OBJ_ANNOTATION_TEXT:
+    case KX_OBJ_ANNOTATION_TEXT_BOX: in.data = text; break;
+    case KX_OBJ_ANNOTATION_FREEHAND:
+    case KX_OBJ_ANNOTATION_POLYGON:
+    case KX_OBJ_ANNOTATION_POLYLINE: in.data = points; break;
+    default: break;
+  }
+  if (FunctionAna(graph, nullptr, KX_ANA_CREATE, &in) != E00_OK) return 0;
+  return static_cast<uint16_t>(in.objectID);
+}
+
+namespace kx {
+namespace {
+
+int16_t itemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value, bool set) {
+  if (!graph) {
+    reportError(nullptr, EAN_BADGRAPH, 2);
+    return kNotHandled;
+  }
+  anode* node = item ? annotationOf(*graph, *item) : nullptr;
+  if (!node) return kNotHandled;
+  return set ? SetAnodeAttr(graph, node, code, value) : GetAnodeAttr(graph, node, code, value);
+}
+
+// A read goes through the first annotation item; a write through each, answering the last answer.
+int16_t listAttr(GraphPtr graph, const SelList* list, uint16_t code, void* value, bool set) {
+  if (!graph) {
+    reportError(nullptr, EAN_BADGRAPH, 2);
+    return kNotHandled;
+  }
+  if (!isAnnotationCode(code)) {
+    reportError(graph, EAN_BADATTR, 2);
+    return kNotHandled;
+  }
+  int16_t answer = set ? int16_t{KX_ATTR_DONE} : kNotHandled;
+  for (const SelItem* item = list ? Select_GetFirstItem(list, 0) : nullptr; item;
+       item = Select_GetNextItem(item, 0)) {
+    if (item->kind != KX_ITEM_ANNOTATION) continue;
+    answer = itemAttr(graph, item, code, value, set);
+    if (!set) break;
+  }
+  return answer;
+}
+
+}  // namespace
+}  // namespace kx
+
+int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+  return itemAttr(graph, item, code, value, false);
+}
+int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
+  return itemAttr(graph, item, code, value, true);
+}
+int16_t GetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
+  return listAttr(graph, list, code, value, false);
+}
+int16_t SetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value) {
+  return listAttr(graph, list, code, value, true);
+}
+
+uint16_t GetObjectMobilityAna(GraphPtr, uint16_t) { return KX_ATTR_ANNOTATION_BOUNDS; }
