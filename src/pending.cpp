@@ -43,7 +43,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- pictures/ ----
 
 // ---- axes/ ----
-namespace kx {}  // namespace kx
 
 // ---- legend/ ----
 
