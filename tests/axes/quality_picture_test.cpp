@@ -16,7 +16,6 @@
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
-#include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/objects.h"
 #include "runtime/result.h"
@@ -79,18 +78,17 @@ struct Picture {
         exportBitmapToMemory(graph.get(), device, &buffer, &size, [&](DrawEnv& env, Graph* g, bool) {
           Box plot = kPlot;
           KxResult drawn = DoAxisBodyLine(&env, g, &axis, &plot, 1);
-          // The value axis's grid lines and numbers at its labels.
+          // The value axis's grid lines at its labels, and its numbers.
           ScaleLabels* labels =
               BuildNumScaleLabels(g, nullptr, &axis, kPlot.top - kPlot.bottom, 0, 0, nullptr);
           for (int i = 0; labels && i + 1 < labels->count; ++i) {
             const auto y = static_cast<int16_t>(kPlot.bottom + labels->positions[i]);
             keepFirstFailure(drawn, DrawNumGridLine(&env, g, &axis.major, 0, y, kPlot.left, kPlot.right, 1, 0,
                                                     static_cast<int16_t>(i)));
-            const Box box{kPlot.left - 3000, static_cast<int16_t>(y + 600), kPlot.left - 300,
-                          static_cast<int16_t>(y - 600)};
-            keepFirstFailure(
-                drawn, DrawLabel(&env, axis.pFont, &box, labels->texts[i], axis.idLabels, -4, 0, nullptr, 0));
           }
+          if (labels)
+            keepFirstFailure(drawn, DrawAxisLabels(nullptr, &env, g, axis.pFont, &axis, 0, &plot, labels, 1,
+                                                   1, nullptr, 0, 0, 0));
           DestroyScaleLabels(labels);
           const int16_t left = kPlot.right + kBarGap;
           EXPECT_EQ(DrawQualityAxis(&env, g, &axis, 1, 1, &q, KX_OBJ_Y1_QUALITY_LABEL, left, kPlot.top,
