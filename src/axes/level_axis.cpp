@@ -22,6 +22,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
+#include "runtime/function_ref.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -61,6 +62,14 @@ Vector<GroupLevels> fetchLevels(DataAccessor& acc, int groups) {
     }
   }
   return all;
+}
+
+// The product of the member counts of the levels below `level`: the groups that a member of it holds. It
+// stops at the most groups an axis has.
+int groupsUnder(const GroupLevels& levels, int level) {
+  int product = 1;
+  for (int j = 0; j < level && j < kLevels; ++j) product = std::min(product * levels.members[j], 32767);
+  return product;
 }
 
 const char* textOf(const GroupLevels& levels, int level) {
@@ -116,35 +125,38 @@ int groupCountOf(DataAccessor* acc, uint32_t which) {
   return which == 1 ? AccSeriesCount(*acc) : AccGroupsCount(*acc);
 }
 
-// The k labels of n groups at the first k places; the count word is k + 1.
-void placeBaseLabels(ScaleLabels& list, int k, uint16_t spacingMode, double length, int n) {
-  if (k > 0) {
-    const bool centred = spacingMode == 0;
-    const double pitch = centred || k >= 2 ? length / n : 0.0;
-    const double first = centred ? pitch / 2 : 0.0;
-    for (int i = 0; i < k; ++i) list.positions[i] = roundTo<int16_t>(first + i * pitch);
-  }
-  list.count = wrap16(k + 1);
-}
-
-// The base-level labels from the records of a drawing, as BuildTesmarMDOrdScaleLabelsExact gives them.
-ScaleLabels* baseLabelsOf(const Vector<GroupLevels>& groups, uint16_t spacingMode, double length) {
-  const int n = static_cast<int>(groups.size());
+// One label for each of the n groups that `textOf` gives a text (null for none), at the first places of the
+// list; null without groups or memory.
+ScaleLabels* baseLabels(int n, uint16_t spacingMode, double length,
+                        FunctionRef<const char*(int group)> textOf) {
   if (n < 1 || n >= INT16_MAX) return nullptr;
   ScaleLabels* list = CreateScaleLabels(wrap16(n + 1));
   if (!list) return nullptr;
   int k = 0;
-  for (const GroupLevels& levels : groups) {
-    if (!levels.given) continue;
-    list->texts[k] = AllocCloneStr(textOf(levels, 0));
+  for (int g = 0; g < n; ++g) {
+    const char* text = textOf(g);
+    if (!text) continue;
+    list->texts[k] = AllocCloneStr(text);
     if (!list->texts[k]) {
       DestroyScaleLabels(list);
       return nullptr;
     }
     ++k;
   }
-  placeBaseLabels(*list, k, spacingMode, length, n);
+  if (k > 0) {
+    const bool centred = spacingMode == 0;
+    const double pitch = centred || k >= 2 ? length / n : 0.0;
+    const double first = centred ? pitch / 2 : 0.0;
+    for (int i = 0; i < k; ++i) list->positions[i] = roundTo<int16_t>(first + i * pitch);
+  }
+  list->count = wrap16(k + 1);
   return list;
+}
+
+// The base-level labels from the records of a drawing, as BuildTesmarMDOrdScaleLabelsExact gives them.
+ScaleLabels* baseLabelsOf(const Vector<GroupLevels>& groups, uint16_t spacingMode, double length) {
+  return baseLabels(static_cast<int>(groups.size()), spacingMode, length,
+                    [&](int g) { return groups[g].given ? textOf(groups[g], 0) : nullptr; });
 }
 
 }  // namespace
@@ -154,24 +166,11 @@ ScaleLabels* BuildTesmarMDOrdScaleLabelsExact(DataAccessor* accessor, uint16_t s
                                               uint32_t which, int16_t, int16_t, int16_t, int16_t, int16_t,
                                               int16_t, uint32_t) {
   if (!accessor) return nullptr;
-  const int n = groupCountOf(accessor, which);
-  if (n < 1 || n >= INT16_MAX) return nullptr;
-  ScaleLabels* list = CreateScaleLabels(wrap16(n + 1));
-  if (!list) return nullptr;
-  int k = 0;
   char text[KX_TEXT_SIZE];
-  for (int g = 0; g < n; ++g) {
+  return baseLabels(groupCountOf(accessor, which), spacingMode, length, [&](int g) -> const char* {
     AccSetCurGroups(*accessor, VisibleGroup(g));
-    if (AccTesmarMDBaseGroupsItemAsString(*accessor, text, 0, nullptr) != E00_OK) continue;
-    list->texts[k] = AllocCloneStr(text);
-    if (!list->texts[k]) {
-      DestroyScaleLabels(list);
-      return nullptr;
-    }
-    ++k;
-  }
-  placeBaseLabels(*list, k, spacingMode, length, n);
-  return list;
+    return AccTesmarMDBaseGroupsItemAsString(*accessor, text, 0, nullptr) == E00_OK ? text : nullptr;
+  });
 }
 
 namespace {
@@ -386,10 +385,8 @@ Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, in
       if (!vertical) {
         const int16_t fx = centreOf(firstBox[level - 1].left, firstBox[level - 1].right);
         const int16_t cx = centreOf(box.left, box.right);
-        int span = 1;
-        for (int j = 0; j <= level; ++j) span *= levels.members[j];
-        const int width =
-            std::min<int>(textSize.width, static_cast<int>(std::trunc(slot * 0.97)) * std::min(span, 32767));
+        const int span = groupsUnder(levels, level + 1);
+        const int width = std::min<int>(textSize.width, static_cast<int>(std::trunc(slot * 0.97)) * span);
         labelBox = {fx, wrap16(previousBottom - 15 * level), cx, wrap16(previousBottom - height)};
         {
           const ScopedValue<uint16_t> centred(font->hAlign, KX_TEXT_CENTER);
@@ -471,13 +468,6 @@ Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups
   const LineInst* separatorLine = &lineSlot(graph, axis.major.lineSlot);
   const auto fontOf = [&](int level) { return levelFontOf(graph, level); };
 
-  // The spans of a level's labels, in groups, and the product of the member counts below it.
-  const auto completesAt = [](const GroupLevels& levels, int level) {
-    int product = 1;
-    for (int j = 0; j < level; ++j) product *= levels.members[j];
-    return product;
-  };
-
   std::array<uint16_t, kLevels> width{}, height{};
   if (drawsLow(axis.side)) {
     for (int level = 0; level < levelCount; ++level) {
@@ -488,7 +478,7 @@ Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups
         int span = 1;
         if (level >= 1) {
           ++count;
-          span = completesAt(levels, level);
+          span = groupsUnder(levels, level);
           if (count != span) continue;
           count = 0;
         }

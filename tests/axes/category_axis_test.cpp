@@ -175,12 +175,7 @@ namespace {
 // Whole category axes: labels built from the graph's groups and drawn beside the plot.
 class CategoryAxis : public ::testing::Test {
  protected:
-  CategoryAxis() {
-    const Rect pixels{0, 0, 32766, 32766};  // One device unit is one virtual unit.
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 200;
-  }
+  CategoryAxis() { device.measureTextInVirtualUnits(100, 200); }
 
   void groups(int n) {
     chart = testing::pushedGraph(KX_TYPE_BARS, {std::vector<double>(n, 1.0)});

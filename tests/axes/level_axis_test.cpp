@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "axes/level_axis.h"
 #include "data/chart_data.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
@@ -63,10 +64,7 @@ class LevelAxis : public ::testing::Test {
     bound.emplace(*chart);
     axis = &chart->look.axisOrd;
     axis->major.style = GridStyle::line;
-    const Rect pixels{0, 0, 32766, 32766};  // One device unit is one virtual unit.
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 200;
+    device.measureTextInVirtualUnits(100, 200);
   }
 
   KxResult draw(int32_t orientation = 0) {
@@ -154,6 +152,27 @@ TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
   EXPECT_EQ(months[4].group, 5);
   EXPECT_NEAR(months[4].centre(), -14400 + 400 + 800 * 5, 1);
   EXPECT_EQ(labels(365).size(), 35u);
+}
+
+TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
+  calendar.silentGroup = 1;
+  ScaleLabels* list = BuildTesmarMDOrdScaleLabelsExact(bound->acc.get(), 0, 3600, 0, 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count, kGroups);  // 35 labels and the slot after them.
+  EXPECT_STREQ(list->texts[0], "M1");
+  EXPECT_STREQ(list->texts[1], "M3");
+  EXPECT_EQ(list->positions[0], 50);
+  EXPECT_EQ(list->positions[1], 150);
+  DestroyScaleLabels(list);
+  // Spread from end to end, a single label stands at the start.
+  host.rows = {{1.0}};
+  chart->storage.info.groupCount = 1;
+  testing::Bound one(*chart);
+  list = BuildTesmarMDOrdScaleLabelsExact(one.acc.get(), 1, 3600, 0, 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count, 2);
+  EXPECT_EQ(list->positions[0], 0);
+  DestroyScaleLabels(list);
 }
 
 TEST_F(LevelAxis, TheDepthLookLeavesOutTheLinesButNotTheLabels) {

@@ -15,13 +15,7 @@ namespace {
 
 class MultiLineLabel : public ::testing::Test {
  protected:
-  MultiLineLabel() {
-    // One device unit is one virtual unit.
-    const Rect pixels{0, 0, 32766, 32766};
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 100;
-  }
+  MultiLineLabel() { device.measureTextInVirtualUnits(100, 100); }
 
   // Draws the text in a box 500 wide; answers what reached the device.
   std::string drawn(const std::string& text, int16_t lineLimit, uint16_t* lines, Box* box = nullptr) {

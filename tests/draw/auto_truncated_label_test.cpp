@@ -20,12 +20,7 @@ namespace {
 
 class TruncatedLabel : public ::testing::Test {
  protected:
-  TruncatedLabel() {
-    const Rect pixels{0, 0, 32766, 32766};  // One device unit is one virtual unit.
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 100;
-  }
+  TruncatedLabel() { device.measureTextInVirtualUnits(100, 100); }
 
   // Draws `label` in a one-line box `width` wide; answers the text that reached the device.
   std::string drawn(const std::string& label, int width, KxResult expected = 0) {

@@ -231,6 +231,13 @@ RecordingDevice& RecordingDevice::of(const DrawEnv* env) {
   return *static_cast<RecordingDevice*>(env->callbacks.hostData);
 }
 
+void RecordingDevice::measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight) {
+  const Rect pixels{0, 0, 32766, 32766};
+  DESetDestRect(env_, &pixels);
+  charWidth = byteWidth;
+  lineHeight = textLineHeight;
+}
+
 std::vector<std::string> RecordingDevice::slots() const {
   std::vector<std::string> names;
   for (const RecordedCall& call : calls) names.push_back((call.detected ? "detect:" : "") + call.slot);

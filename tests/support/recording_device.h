@@ -53,6 +53,9 @@ class RecordingDevice {
   int32_t lineHeight = 0;
   uint16_t scalableFonts = 0;  // What IsFontScalable answers.
 
+  // Text of so many units a byte and a line, with one device unit to a virtual unit.
+  void measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight);
+
   static RecordingDevice& of(const DrawEnv* env);
 
  private:
