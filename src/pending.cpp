@@ -65,8 +65,6 @@ KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
-KX_PENDING int16_t GetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t SetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING uint16_t GetObjectMobility3D(GraphPtr, uint16_t) { return 0; }

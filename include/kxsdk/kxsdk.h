@@ -54,6 +54,7 @@
 #include "kxsdk/polygons.h"
 #include "kxsdk/presets.h"
 #include "kxsdk/results.h"
+#include "kxsdk/riser_effects.h"
 #include "kxsdk/selection.h"
 #include "kxsdk/settings.h"
 #include "kxsdk/sheet_positions.h"
