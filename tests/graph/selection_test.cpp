@@ -1,6 +1,7 @@
 // Selection lists built from what a drawing in detect mode recorded.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Ids {
     return out << "{" << ids.object << ", " << ids.series << ", " << ids.group << "}";
   }
 };
+
+std::array<int32_t, 4> sidesOf(const Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 std::vector<Ids> idsOf(const SelList* list) {
   std::vector<Ids> ids;
@@ -371,6 +374,75 @@ TEST_F(Selection, RebuildingFollowsTheNextDrawing) {
   EXPECT_EQ(Select_RebuildItem(graph, first()), 0);
   EXPECT_EQ(Select_RebuildList(graph, list), 2);
   EXPECT_EQ(first(), nullptr);
+}
+
+TEST_F(Selection, AnElementThatWasNotDrawnAgainGivesWayToTheRestOfItsSeries) {
+  for (int16_t g = 0; g < 3; ++g) rect(KX_OBJ_BAR, 0, g, {g * 1024, 1024, g * 1024 + 512, 0});
+  rect(KX_OBJ_BAR, 1, 0, {0, 2048, 512, 1024});
+  const DetNodeRef middle = refOf(KX_OBJ_BAR, 0, 1);
+  ASSERT_NE(Select_AddItem(graph, list, &middle), nullptr);
+
+  redraw(KX_LAYER_GRAPH);
+  rect(KX_OBJ_BAR, 0, 0, {0, 1024, 512, 0});
+  rect(KX_OBJ_BAR, 0, 2, {2048, 1024, 2560, 0});
+  rect(KX_OBJ_BAR, 1, 0, {0, 2048, 512, 1024});
+  EXPECT_EQ(Select_RebuildItem(graph, first()), 0);
+  EXPECT_THAT(idsOf(list), ElementsAre(Ids{KX_OBJ_BAR, 0, 1}, Ids{KX_OBJ_BAR, 0, 2}, Ids{KX_OBJ_BAR, 0, 0}));
+  // The list forgets the bar that has gone, and keeps those that stood in for it.
+  EXPECT_EQ(Select_RebuildList(graph, list), 1);
+  EXPECT_THAT(idsOf(list), ElementsAre(Ids{KX_OBJ_BAR, 0, 2}, Ids{KX_OBJ_BAR, 0, 0}));
+}
+
+// ---- Movable objects ----
+
+TEST_F(Selection, AMovableObjectsItemOwnsItsRecord) {
+  rect(KX_OBJ_TITLE, 0, 0, {-3072, 9216, 3072, 6144});
+  rect(KX_OBJ_LEGEND, 0, 0, {6400, 3200, 9600, -3200});
+  rect(KX_OBJ_DATA_ITEM, 0, 0, {0, 1024, 1024, 0});
+  for (const DetNodeRef& ref : refsOn(KX_LAYER_GRAPH)) ASSERT_NE(Select_AddItem(graph, list, &ref), nullptr);
+  SelItem& data = *first();
+  SelItem& legend = *data.next;
+  SelItem& title = *legend.next;
+  EXPECT_EQ(data.kind, KX_ITEM_ELEMENT);
+  for (SelItem* item : {&legend, &title}) {
+    ASSERT_EQ(item->kind, KX_ITEM_MOVABLE);
+    EXPECT_EQ(item->handleCount, KX_RECT_HANDLES);
+    Rect recorded{};
+    GetRectGeodeInfo(item->owner.geometry, &recorded);
+    EXPECT_EQ(sidesOf(recorded), sidesOf(item->bounds));
+  }
+  EXPECT_NEAR(title.bounds.top, 9216, 1);  // As the device recorded it.
+  struct Info {
+    uint16_t what, count;
+  };
+  for (const Info info : {Info{KX_COUNT_MOVABLE_OBJECTS, 2},
+                          {KX_COUNT_ELEMENTS, 1},
+                          {KX_COUNT_ARRANGEABLE, 2},
+                          {KX_COUNT_TEXT_BOXES, 1}})
+    EXPECT_EQ(Select_GetListInfo(list, info.what), info.count) << info.what;
+
+  // A copy has records of its own: freeing it, or the list, frees each record once.
+  SelList* copy = Select_DuplicateList(list);
+  ASSERT_NE(copy, nullptr);
+  const SelItem& copiedTitle = *Select_GetFirstItem(copy, 0)->next->next;
+  EXPECT_EQ(copiedTitle.kind, KX_ITEM_MOVABLE);
+  EXPECT_NE(copiedTitle.owner.geometry, title.owner.geometry);
+  Select_FreeList(copy);
+
+  // After the next drawing the record is made afresh from where the title is now.
+  redraw(KX_LAYER_GRAPH);
+  rect(KX_OBJ_TITLE, 0, 0, {-3072, 12288, 3072, 9216});
+  rect(KX_OBJ_DATA_ITEM, 0, 0, {0, 1024, 1024, 0});
+  EXPECT_EQ(Select_RebuildList(graph, list), 1);  // The legend.
+  ASSERT_EQ(Select_GetListInfo(list, KX_COUNT_MOVABLE_OBJECTS), 1);
+  const SelItem& moved = *first()->next;
+  ASSERT_EQ(moved.objectID, KX_OBJ_TITLE);
+  EXPECT_NEAR(moved.bounds.top, 12288, 1);
+  Rect recorded{};
+  GetRectGeodeInfo(moved.owner.geometry, &recorded);
+  EXPECT_EQ(sidesOf(recorded), sidesOf(moved.bounds));
+  EXPECT_EQ(Select_RemoveItem(list, &moved), 0);
+  EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_MOVABLE_OBJECTS), 0);
 }
 
 // ---- Annotations ----
