@@ -6,6 +6,7 @@
 #include "data/access/look_arrays.h"
 #include "graph/anode.h"
 #include "graph/highlights/highlights.h"
+#include "kxsdk/annotations.h"
 
 namespace kx {
 namespace {
@@ -490,15 +491,9 @@ int16_t runSteps(Call& call, const Steps& steps) {
   return kNotHandled;
 }
 
-anode* annotationOf(Graph& graph, int id) {
-  for (anode* node = graph.anodeMaster.head; node; node = node->pPrev)
-    if (node->id == id) return node;
-  return nullptr;
-}
-
 int16_t annotationRoad(Call& call, Road road) {
   if (call.target.series < 0) return kNotHandled;
-  anode* node = annotationOf(call.graph, call.target.series);
+  anode* node = ID2AnodeHdl(&call.graph, static_cast<uint16_t>(call.target.series));
   if (!node) return kNotHandled;
   int16_t answer = kNotHandled;
   if (road == Road::annotationBox) {

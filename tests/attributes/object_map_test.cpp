@@ -106,6 +106,17 @@ TEST_F(ObjectMap, IdsOutsideTheirArraysReachNothing) {
   EXPECT_EQ(setWord(KX_OBJ_TREND_LABEL, KX_ATTR_FONT_SIZE, 700, 1), 1);
   EXPECT_EQ(graph->look.series.records.find(1)->font->size, 700);
   EXPECT_EQ(setWord(KX_OBJ_TREND_LABEL, KX_ATTR_FONT_SIZE, 700, 2), 0);
+
+  // A statistic line that follows its series' fill has no colour beyond the series' colours.
+  graph->look.trend.followSeriesColor = 1;
+  const int16_t beyond = static_cast<int16_t>(graph->look.series.apSeriesArea.count());
+  RGB16 rgb{1, 2, 3};
+  for (const int16_t series : {int16_t{KX_ALL}, beyond}) {
+    EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_MEAN_LINE, series, 0, KX_ATTR_LINE_COLOR, &rgb), 0) << series;
+    EXPECT_EQ(GetObjectAttr(graph, KX_OBJ_MEAN_LINE, series, 0, KX_ATTR_LINE_COLOR, &rgb), 0) << series;
+  }
+  EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_MEAN_LINE, 1, 0, KX_ATTR_LINE_COLOR, &rgb), 1);
+  EXPECT_EQ((*graph->look.series.apSeriesArea.find(1))->color.green, 2);
 }
 
 TEST_F(ObjectMap, SetSideRules) {
