@@ -1,7 +1,9 @@
 // Which look an object's codes reach.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "graph/anode.h"
 #include "graph/graph.h"
@@ -186,6 +188,29 @@ TEST_F(ObjectMap, AnAnnotationIsFoundByTheSeriesId) {
   EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_FONT_SIZE, 900, 3), 1);
   EXPECT_EQ(line->pFont->size, 900);
   EXPECT_EQ(line->pLine->width, 55);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A pie-bar's bar takes the colours entry after the slices, by its group.
+TEST_F(ObjectMap, APieBarsBarFollowsTheSlices) {
+  ASSERT_EQ(CreateRisers(graph, 6), 0);
+  ASSERT_GE(graph->look.series.apSeriesArea.count(), 6);
+  graph->look.type.nGraphType = KX_TYPE_PIE_BAR;
+  graph->look.pie.nPieBarSeries = 4;
+  uint16_t pattern = 21;
+  EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_BAR, 0, 1, KX_ATTR_AREA_PATTERN, &pattern), 1);
+  std::vector<int> patterns;
+  for (const AreaPtr& entry : graph->look.series.apSeriesArea) patterns.push_back(entry->pattern);
+  EXPECT_EQ(patterns[5], 21);
+  EXPECT_EQ(std::count(patterns.begin(), patterns.end(), 21), 1);
+  pattern = 0;
+  EXPECT_EQ(GetObjectAttr(graph, KX_OBJ_BAR, 3, 1, KX_ATTR_AREA_PATTERN, &pattern), 1);
+  EXPECT_EQ(pattern, 21);
 }
 
 }  // namespace
