@@ -152,13 +152,6 @@ KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) 
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING void RecalcLegend(DrawEnv*, GraphPtr) {}
-KX_PENDING KxResult DrawFancyBox(DrawEnv*, GraphPtr, AreaInst*, LineInst*, const Box*, uint16_t, int16_t,
-                                 int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const FancyBoxInfo*) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- annotate/ ----
 KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
