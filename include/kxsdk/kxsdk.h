@@ -41,6 +41,7 @@
 #include "kxsdk/instances.h"
 #include "kxsdk/io.h"
 #include "kxsdk/layout.h"
+#include "kxsdk/legend.h"
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/library.h"
 #include "kxsdk/lists.h"

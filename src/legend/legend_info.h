@@ -48,6 +48,9 @@ struct LegendInfo {
   int16_t totalLabelWidth = 0, totalLabelHeight = 0;
 
   int16_t chevronsBelow = 0, chevronsAbove = 0;
+
+  int16_t seriesRows = 0;  // The first entries, each showing a series; only they count in the pie total.
+  bool pieTotal = false;   // A single pie's legend with a Total row.
 };
 
 }  // namespace kx
