@@ -11,6 +11,7 @@
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "kxsdk/legend.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -104,6 +105,7 @@ KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, ui
   return E00_NOT_IMPLEMENTED;
 }
 }  // namespace kx
+KX_PENDING double GetDeviceAspect(const DrawEnv*) { return 1.0; }
 KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
   return E00_NOT_IMPLEMENTED;
 }

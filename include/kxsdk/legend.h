@@ -39,4 +39,7 @@ KX_API KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* a
 KX_API void PDE_SetLegendLabelPermissions(uint16_t truncate, uint16_t wrap, uint16_t shrink);
 KX_API void PDE_GetLegendLabelPermissions(uint16_t* truncate, uint16_t* wrap, uint16_t* shrink);
 
+/** How many device pixels of height one of width is worth. */
+KX_API double GetDeviceAspect(const DrawEnv* env);
+
 KX_END_DECLS

@@ -29,3 +29,41 @@ bool isPieTotalLegend(const Graph& graph);
 bool hostNamesLegendRows(const Graph& graph, const DataAccessor& acc);
 
 }  // namespace kx
+
+namespace kx {
+
+// ---- Measuring and layout ----
+
+KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                           int16_t* cellHeight);
+KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                                   int16_t* cellHeight, int16_t textWidth);
+// Columns and rows go in (0 chooses) and come out; the outer size of the legend comes out.
+KxResult MeasureLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                           int16_t widthLimit, int16_t heightLimit, int16_t* columns, int16_t* rows,
+                           uint32_t* totalWidth, uint32_t* totalHeight);
+
+// Where the cells of a legend lie in its box.
+struct LegendGrid {
+  int16_t rows = 0, columns = 0;
+  int16_t padY = 0, padX = 0;
+  int16_t cellWidth = 0, cellHeight = 0;
+  Point origin{};
+};
+// Answers 1 when the grid fits the box, 0 when it was forced to one row or column, or E00_USER_BREAK.
+KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, Box& box,
+                            LegendGrid& grid);
+KxResult FitLegendGridToStoredLayout(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                                     LegendGrid& grid);
+void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info);
+
+// The legend title, when it is shown and the data have one, in `text`.
+bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]);
+FontInst& legendTitleFont(Graph& graph);
+
+// The process-wide permissions of the fitting steps of placement.
+bool legendMayTruncate();
+bool legendMayWrap();
+bool legendMayShrink();
+
+}  // namespace kx
