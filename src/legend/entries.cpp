@@ -418,6 +418,10 @@ KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
     list = BuildStockLabels(&graph, &acc, graph.look.legend.listsSeries ? 1 : 0);
   else if (IsGraphContour(type))
     list = BuildContourLabels(&graph);
+  else if (AccLegendSeriesCount(acc) + splitMarkerRows(graph) + graph.legend.extraItems.count() +
+               CollectStatisticRows(graph, acc, AccSeriesCount(acc)) ==
+           0)
+    return E00_OK;  // Nothing to list: no legend, and no failure.
   else
     list = BuildLegendLabels(&graph, &acc);
   if (!list) return E00_MEM_ERROR;

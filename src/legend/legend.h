@@ -57,6 +57,13 @@ KxResult FitLegendGridToStoredLayout(DrawEnv* env, Graph& graph, DataAccessor& a
                                      LegendGrid& grid);
 void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info);
 
+// ---- Drawing ----
+
+// Frame, title, entries and the pie's Total row. Answers the first failed title, swatch or text.
+KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info);
+// The chevrons above or below the box that say more entries follow.
+void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info);
+
 // The legend title, when it is shown and the data have one, in `text`.
 bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]);
 FontInst& legendTitleFont(Graph& graph);

@@ -48,8 +48,7 @@ TEST(LegendEntries, NothingToListIsAnEmptyLegendWithoutAList) {
   for (int16_t s = 0; s < 5; ++s) g.setSeriesWord(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, s, 1);
   g.rebind();
   BuiltLegend legend(g);
-  // No text at all: the list cannot be made.
-  EXPECT_EQ(legend.result, E00_MEM_ERROR);
+  EXPECT_EQ(legend.result, E00_OK);
   EXPECT_EQ(legend.info.count, 0);
   EXPECT_EQ(legend.info.entries, nullptr);
   EXPECT_EQ(legend.info.list, nullptr);
