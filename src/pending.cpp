@@ -156,7 +156,6 @@ KX_PENDING KxResult DryRunTheGraph(DrawEnv*, GraphPtr, uint16_t, uint16_t, uint1
 KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
-KX_PENDING void RecalcLegend(DrawEnv*, GraphPtr) {}
 
 // ---- annotate/ ----
 KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
