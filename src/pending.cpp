@@ -24,6 +24,8 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
+KX_PENDING int16_t GetWaterFallRangeObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
+KX_PENDING int16_t GetWaterFallSplitObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
   return EAC_NULLITEM;
 }
@@ -42,73 +44,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- pictures/ ----
 
 // ---- axes/ ----
-namespace kx {
-KX_PENDING void SetRawRange(AxisRecord*, const AxisDataRecord*, uint16_t) {}
-KX_PENDING KxResult InitNumAxis(AxisRecord*, AxisDataRecord*, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult InitOrdAxis(AxisRecord*, int16_t, int16_t, int32_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING uint16_t* NumAxisLabelList(AxisRecord*, int16_t*) { return nullptr; }
-KX_PENDING ScaleLabels* BuildNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t, uint16_t,
-                                            const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOddNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t,
-                                               uint16_t, const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING int16_t SGCheck(int16_t, uint16_t*, uint16_t*) { return -1; }
-KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
-                                   ScaleLabels*, int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
-                                  int16_t* width, int16_t* height) {
-  *width = *height = 0;
-}
-KX_PENDING KxResult ImageFrameLine(GraphPtr, DrawEnv*, LineInst*, int16_t, int16_t, int16_t, int32_t,
-                                   uint16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawNumGridLine(DrawEnv*, GraphPtr, GridLineRecord*, int16_t, int16_t, int16_t, int16_t,
-                                    int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING const char* GetMinorLogStr(const AxisRecord*) { return ""; }
-KX_PENDING uint16_t IsMinorGridObject(uint16_t) { return 0; }
-KX_PENDING void GetGridTickEnds(const GridLineRecord*, int16_t, int16_t, int16_t low[2], int16_t high[2]) {
-  low[0] = low[1] = high[0] = high[1] = 0;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabels(DataAccessor*, uint16_t, double, int32_t, uint32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, double, int32_t,
-                                                 int16_t, int16_t, int16_t, int16_t, int16_t, uint32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdGeneral(DrawEnv*, AxisRecord*, DataAccessor*, double, int32_t, int32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr, DataAccessor*) { return nullptr; }
-KX_PENDING ScaleLabels* BuildStockLabels(GraphPtr, DataAccessor*, int32_t) { return nullptr; }
-KX_PENDING ScaleLabels* BuildContourLabels(GraphPtr) { return nullptr; }
-KX_PENDING KxResult GetSkip(DrawEnv*, AxisRecord*, uint16_t, ScaleLabels*, int32_t, uint16_t*, uint16_t*,
-                            uint16_t*, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontInst*, MarginRecord*, uint16_t*,
-                                       int16_t*, uint32_t) {
-  return 1;
-}
-KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, QualityObject*,
-                                    uint16_t, int16_t, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-}  // namespace kx
-KX_PENDING double GetDeviceAspect(const DrawEnv*) { return 1.0; }
-KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- legend/ ----
 
@@ -134,11 +69,8 @@ KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
 KX_PENDING uint16_t IsStacked3DGraph(GraphPtr) { return 0; }
-KX_PENDING int16_t GetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t SetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
-KX_PENDING uint16_t GetObjectMobility3D(GraphPtr, uint16_t) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
 KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
@@ -158,14 +90,6 @@ KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) 
 }
 
 // ---- annotate/ ----
-KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
-KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
-KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
-KX_PENDING int16_t Select_AddSeriesRelatedObjects(GraphPtr, SelList*, int16_t, int16_t, uint16_t) {
-  return {};
-}
-KX_PENDING uint16_t Select_IsSeriesRelatedObject(int16_t) { return {}; }
-KX_PENDING geode* GetGeodeHdlFromDetNodeRef(GraphPtr, const DetNodeRef*) { return {}; }
 
 // ---- attributes/ ----
 

@@ -2068,6 +2068,13 @@ KX_API uint16_t GetQDRShape(GraphPtr graph, int16_t series, int16_t group);
 KX_API LineInst* GetDataSerLine(GraphPtr graph, int16_t seriesCount, int16_t series);
 /** Answers 1 for the two waterfall types, else 0. */
 KX_API int16_t IsWaterFallChart(GraphPtr graph);
+/** Answers 1 and the value when range object k (0 to 3) of the waterfall item holds a number, else 0 with
+ * `value` untouched. */
+KX_API int16_t GetWaterFallRangeObjectValue(GraphPtr graph, uint16_t series, uint16_t group, double* value,
+                                            uint16_t k);
+/** As GetWaterFallRangeObjectValue, for split object k (0 to 3). */
+KX_API int16_t GetWaterFallSplitObjectValue(GraphPtr graph, uint16_t series, uint16_t group, double* value,
+                                            uint16_t k);
 /** Answers 1 when any split object of the waterfall item has a value, else 0. */
 KX_API int16_t FoundSplitValue(GraphPtr graph, int16_t series, int16_t group);
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/base.h"
 
 KX_BEGIN_DECLS
 
-KX_OPAQUE(ScaleLabels);
 KX_OPAQUE(LegendInfo);
 
 /** The texts of a legend that lists series, with their statistic, user-line and host rows, in a new list
@@ -38,8 +38,5 @@ KX_API KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* a
 /** Which fitting steps placement may take: cutting series labels, wrapping texts, shrinking the font. */
 KX_API void PDE_SetLegendLabelPermissions(uint16_t truncate, uint16_t wrap, uint16_t shrink);
 KX_API void PDE_GetLegendLabelPermissions(uint16_t* truncate, uint16_t* wrap, uint16_t* shrink);
-
-/** How many device pixels of height one of width is worth. */
-KX_API double GetDeviceAspect(const DrawEnv* env);
 
 KX_END_DECLS

@@ -1,22 +1,46 @@
-// Scaling a numeric axis from its raw limits.
+// Scaling a numeric axis from its raw limits, and choosing its steps.
 #pragma once
 
 #include <cstdint>
 
 #include "graph/axis_record.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/base.h"
 
 namespace kx {
 
+// The scale code's tolerance: reals within it of each other are equal. It is absolute.
+inline constexpr double kScaleTolerance = 1e-14;
+
 // Copies the data record's raw limits into the axis record, ready for InitNumAxis.
 void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t stacked);
+// The smaller raw minimum (b's when equal) and the larger raw maximum of two stacks on one axis.
+void SetRawRangeSplit(AxisRecord* axis, const AxisDataRecord* a, const AxisDataRecord* b, uint16_t stacked);
+// Readies a minimum and maximum for a search: both 0 with `zero`, else an empty range.
+void SetBounds(double* minimum, double* maximum, uint16_t zero);
+
+// 0, E00_NO_DATA for min > max, E2D_NEGLOG or E2D_ZEROLOG for a logarithmic range below or at 0.
+KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t unused);
 
 // Scales the axis from the raw limits in its record: stacked for stacked or percent risers, coarse doubles
 // the automatic step, histogram for an axis of bins. Answers a result code; the axis is usable after any.
 KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, uint16_t coarse,
                      uint16_t histogram);
 
-// Scales a category axis of n groups; reverse 1 puts the last group at the start.
-KxResult InitOrdAxis(AxisRecord* axis, int16_t spacingMode, int16_t groups, int32_t reverse);
+// The step procedures write the axis's limits, step, tick count, odd-steps flag and end gaps.
+void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi);
+void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t scaleMode,
+                      int16_t histogram, int16_t useUserStep, double userStep);
+void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t intervals, int16_t scaleMode,
+                            int16_t histogram);
+void ScaleNumAxisExact(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t histogram,
+                       int16_t useUserStep, double userStep);
+// 1 and a multiple of `step` in low..high (the one above the middle first), else 0 with `out` untouched.
+uint16_t PickTickInRange(double low, double high, double step, double* out);
+// 1 when 0 < step < |b - a| <= 30 steps.
+uint16_t IsUserStepUsable(double a, double b, double step);
+
+// InitOrdAxis is exported (kxsdk/axes.h); drawers inside the library call it by this name too.
+using ::InitOrdAxis;
 
 }  // namespace kx

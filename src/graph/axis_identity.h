@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graph/data_look.h"
+#include "graph/families/quality.h"
 #include "graph/look.h"
 
 namespace kx {
@@ -39,6 +40,7 @@ struct AxisIdentity {
   AxisStroke majorGrid, majorTicks;
   AxisStroke minorGrid, minorTicks;
   AxisStroke superGrid;
+  int quality = -1;  // Its entry of the graph's quality axes (QualityAxis), or -1 for none.
 
   constexpr bool isCategory() const { return !data; }
 };

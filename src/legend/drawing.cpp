@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/fancy_box.h"

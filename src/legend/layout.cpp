@@ -2,6 +2,7 @@
 // lies in the legend box.
 #include <algorithm>
 
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"

@@ -1,0 +1,243 @@
+#include "axes/numeric_scale.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+#include "axes/axis_position.h"
+#include "axes/axis_table.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/results.h"
+#include "runtime/numeric.h"
+
+// Hosts see this record's bytes.
+static_assert(sizeof(DetermineScaleRec) == 48 && offsetof(DetermineScaleRec, scaleMode) == 22 &&
+              offsetof(DetermineScaleRec, interiorTicks) == 24 &&
+              offsetof(DetermineScaleRec, scaleMin) == 32);
+
+namespace kx {
+namespace {
+
+constexpr double kTol = kScaleTolerance;
+
+// The largest step count that a label list of 16-bit counts can carry.
+constexpr int kMostSteps = 32000;
+
+bool nearZero(double v) { return std::fabs(v) <= kTol; }
+
+// The range that an axis without data gets.
+struct Range {
+  double lo, hi;
+};
+Range noDataRange(bool logScale) { return logScale ? Range{1, 10} : Range{-5, 5}; }
+
+// Step 1: the candidate range by scale mode.
+Range candidateRange(const AxisRecord& axis, const AxisDataRecord& data, ScaleMode mode) {
+  const double r0 = axis.fScaleMin, r1 = axis.fScaleMax;
+  const bool logScale = data.bLogScale != 0;
+  const bool stretchToZero = !data.excludeZero;
+  switch (mode) {
+    case ScaleMode::manual: return {data.fManualMin, data.fManualMax};
+    case ScaleMode::manualMinimum: {
+      const double lo = data.fManualMin;
+      double hi = r1;
+      // Away from zero on both sides of it, so that the host's minimum stays.
+      if (lo >= hi) hi = lo == 0 ? 5 : lo + 0.1 * std::fabs(lo);
+      return {lo, hi};
+    }
+    case ScaleMode::manualMaximum: {
+      const double hi = data.fManualMax;
+      double lo = r0;
+      if (!logScale && stretchToZero) lo = std::min(lo, 0.0);
+      if (lo >= hi) lo = hi == 0 ? -5 : hi - 0.1 * std::fabs(hi);
+      return {lo, hi};
+    }
+    default: break;
+  }
+  if (!logScale) {
+    if (!stretchToZero) return {r0, r1};
+    return {std::min(r0, 0.0), std::max(r1, 0.0)};
+  }
+  if (!(r1 > 0)) return {1, 10};
+  if (r0 > 0) return {r0, r1};
+  const double e = std::ceil(double{static_cast<float>(std::log10(r1))});
+  return {e == 2 ? 1 : std::pow(10.0, e - 3), r1};
+}
+
+bool finiteRange(Range r) { return std::isfinite(r.lo) && std::isfinite(r.hi) && std::isfinite(r.hi - r.lo); }
+
+// A host's scale mode outside the four counts as automatic.
+ScaleMode scaleModeOf(const AxisDataRecord& data) {
+  return static_cast<uint16_t>(data.nScaleMode) <= 3 ? data.nScaleMode : ScaleMode::automatic;
+}
+
+void divideManually(AxisRecord& axis, double lo, double hi, int intervals) {
+  axis.fScaleMin = lo;
+  axis.fScaleMax = hi;
+  axis.nMajor = saturate<int16_t>(intervals - 1);
+  axis.bOddSteps = 0;
+  axis.fMajorStep = (hi - lo) / intervals;
+  axis.fFirstStep = axis.lastStep = 0;
+}
+
+}  // namespace
+
+void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t) {
+  if (!axis || !data) return;
+  axis->fScaleMin = data->fRawMin;
+  axis->fScaleMax = data->fRawMax;
+}
+
+void SetRawRangeSplit(AxisRecord* axis, const AxisDataRecord* a, const AxisDataRecord* b, uint16_t) {
+  if (!axis || !a || !b) return;
+  axis->fScaleMin = a->fRawMin < b->fRawMin ? a->fRawMin : b->fRawMin;
+  axis->fScaleMax = a->fRawMax > b->fRawMax ? a->fRawMax : b->fRawMax;
+}
+
+void SetBounds(double* minimum, double* maximum, uint16_t zero) {
+  if (!minimum || !maximum) return;
+  *minimum = zero ? 0 : DBL_MAX;
+  *maximum = zero ? 0 : -DBL_MAX;
+}
+
+KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t) {
+  KxResult result = E00_OK;
+  if (minimum > maximum) result = E00_NO_DATA;
+  if (logScale) {
+    if (minimum < -kTol || maximum < -kTol) result = E2D_NEGLOG;
+    if (nearZero(minimum) || nearZero(maximum)) result = E2D_ZEROLOG;
+  }
+  return result;
+}
+
+void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi) {
+  axis->bOddSteps = 0;
+  axis->fMajorStep = 1;
+  const double minimum = std::floor(double{static_cast<float>(std::log10(lo))});
+  // At least one decade, however narrow the range.
+  const double maximum = std::max(std::ceil(double{static_cast<float>(std::log10(hi))}), minimum + 1);
+  axis->fScaleMin = minimum;
+  axis->fScaleMax = maximum;
+  axis->nMajor = truncate16(maximum - minimum - 1);
+}
+
+KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, uint16_t coarse,
+                     uint16_t histogram) {
+  if (!axis || !data) return E00_INVALID_NULL_ARG;
+  const ScaleMode mode = scaleModeOf(*data);
+  const bool logScale = data->bLogScale != 0;
+
+  Range r = candidateRange(*axis, *data, mode);
+  KxResult result = E00_OK;
+  if (!finiteRange(r)) {
+    r = noDataRange(logScale);
+  } else {
+    result = CheckRange(r.lo, r.hi, data->bLogScale, 0);
+    if (result == E00_NO_DATA) {
+      r = noDataRange(logScale);
+      result = E00_OK;
+    } else if (result != E00_OK) {
+      r = {1, 5};
+    }
+  }
+  double lo = r.lo, hi = r.hi;
+  if (std::fabs(lo - hi) <= kTol) {
+    if (nearZero(lo)) {
+      lo = -5, hi = 5;
+    } else {
+      const double h = std::fabs(hi / 2);
+      lo -= h, hi += h;
+      // Widened past the largest double: as no data.
+      if (!finiteRange({lo, hi})) {
+        const Range none = noDataRange(logScale);
+        lo = none.lo, hi = none.hi;
+      }
+    }
+  }
+
+  // A negative count means none was given; a huge one is held where a label list can count it.
+  const bool stepsGiven = data->bManualDivisions && data->nManualDivisions >= 0;
+  const int steps = stepsGiven ? std::min<int>(data->nManualDivisions, kMostSteps) : 0;
+  int intervals = steps + 1;
+  if (stepsGiven && steps == 0 && ((hi > 0 && lo < 0) || (hi < 0 && lo > 0))) intervals = 2;
+
+  const bool exactRange = stacked && (std::fabs(hi - 1) <= kTol || std::fabs(lo + 1) <= kTol) && hi - lo <= 2;
+  // An infinite step would make every tick infinite.
+  const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
+
+  axis->fFirstStep = axis->lastStep = 0;
+  const auto modeWord = static_cast<int16_t>(mode);
+  if (logScale) {
+    ScaleNumAxisLog(axis, lo, hi);
+  } else if (exactRange) {
+    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, axis->userStep);
+  } else if (!stepsGiven && mode != ScaleMode::manual) {
+    ScaleNumAxisAuto(axis, lo, hi, coarse, modeWord, histogram, useUserStep, axis->userStep);
+  } else if (stepsGiven && mode != ScaleMode::manual && !useUserStep) {
+    ScaleNumAxisFixedCount(axis, lo, hi, static_cast<uint16_t>(intervals), modeWord, histogram);
+  } else if (!stepsGiven) {
+    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, axis->userStep);
+  } else {
+    divideManually(*axis, lo, hi, intervals);
+  }
+  // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
+  // the candidate range itself is finite and has a span.
+  if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
+    divideManually(*axis, lo, hi, 1);
+
+  axis->nMinor = data->manualMinor ? data->minorCount : 0;
+  if (!stepsGiven) data->nManualDivisions = axis->nMajor;
+  const double shownMin = logScale ? std::pow(10.0, axis->fScaleMin) : axis->fScaleMin;
+  const double shownMax = logScale ? std::pow(10.0, axis->fScaleMax) : axis->fScaleMax;
+  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMinimum) data->fManualMax = shownMax;
+  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMaximum) data->fManualMin = shownMin;
+  if (!data->manualMinor) data->minorCount = axis->nMinor;
+  if (axis->bDescending) {
+    axis->fFrom = axis->fScaleMax, axis->fTo = axis->fScaleMin;
+  } else {
+    axis->fFrom = axis->fScaleMin, axis->fTo = axis->fScaleMax;
+  }
+  SetAxisPosCallBack(axis, data);
+  return result;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DetermineScale(DetermineScaleRec* rec) {
+  if (!rec) return E00_INVALID_NULL_ARG;
+  AxisDataRecord data{};
+  data.nScaleMode = static_cast<ScaleMode>(rec->scaleMode);
+  data.bLogScale = rec->logScale;
+  data.bManualDivisions = rec->stepsGiven;
+  data.nManualDivisions = saturate<int16_t>(std::min<int>(rec->stepCount, kMostSteps));
+  data.fManualMin = rec->dataMin;
+  data.fManualMax = rec->dataMax;
+  AxisRecord axis{};
+  axis.fScaleMin = rec->dataMin;
+  axis.fScaleMax = rec->dataMax;
+  const KxResult result = InitNumAxis(&axis, &data, 0, 0, 0);
+  rec->scaleMin = axis.fScaleMin;
+  rec->scaleMax = axis.fScaleMax;
+  rec->interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  return result;
+}
+
+KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, double* maximum,
+                            uint16_t* interiorTicks) {
+  if (!graph) return E00_INVALID_NULL_ARG;
+  const AxisEntry entry = axisEntry(*graph, index >= 0 && index < 6 ? kNumericAxes[index] : AxisId::y1);
+  AxisRecord axis = *entry.record;
+  AxisDataRecord data = *entry.data;
+  SetRawRange(&axis, &data, 0);
+  const uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
+  const KxResult result =
+      InitNumAxis(&axis, &data, stacked, IsBipolar(graph), Is2DHistogram(graph->look.type.nGraphType));
+  const bool logScale = data.bLogScale != 0;
+  if (maximum) *maximum = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
+  if (minimum) *minimum = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
+  if (interiorTicks) *interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  return result;
+}

@@ -1,0 +1,19 @@
+// The running sums of stacked charts. The location procedures that read and advance them are exported
+// (kxsdk/axes.h).
+#pragma once
+
+#include "axes/axis_space.h"
+#include "kxsdk/axes.h"
+
+namespace kx {
+
+// Sets every space's running sums to where its stacks start.
+void InitSums(DataAccessor* accessor, AxisSpace* const spaces[4]);
+// Sets a waterfall's running sums from its group types and group amounts.
+void InitWaterFallSums(GraphPtr graph, DataAccessor* accessor, AxisSpace* const spaces[4]);
+// Binds the graph's per-split arrays to the spaces; a null array leaves the space's own.
+void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const totals[4],
+              double* const negTotals[4], double* const sums[4], double* const negSums[4],
+              void* const serQDR[4]);
+
+}  // namespace kx
