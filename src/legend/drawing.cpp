@@ -125,17 +125,32 @@ void drawPieColumns(DrawEnv* env, LegendInfo& info, const Box& textBox, const ch
   }
 }
 
+// The graph's own swatch looks, whose colours a caller changes until this goes.
+struct SwatchLooksForAMoment {
+  AreaInst& area;
+  LineInst& border;
+  const ColorInst areaColor, borderColor;
+
+  explicit SwatchLooksForAMoment(Graph& graph)
+      : area(graph.qualityInfo.arOutline),
+        border(graph.qualityInfo.markerLine),
+        areaColor(area.color),
+        borderColor(border.color) {}
+  ~SwatchLooksForAMoment() {
+    area.color = areaColor;
+    border.color = borderColor;
+  }
+  SwatchLooksForAMoment(const SwatchLooksForAMoment&) = delete;
+  SwatchLooksForAMoment& operator=(const SwatchLooksForAMoment&) = delete;
+};
+
 // A split-marker or host row's swatch: the graph's own swatch looks in the row's colour and without an
 // outline, for the moment of the call, so that its detection node names looks that outlive the drawing.
 KxResult drawColouredSwatch(DrawEnv* env, Graph& graph, uint16_t shape, RGB16 color, const Box& box,
                             const LegendEntry& entry) {
-  AreaInst& area = graph.qualityInfo.arOutline;
-  LineInst& border = graph.qualityInfo.markerLine;
-  const ColorInst areaColor = area.color, borderColor = border.color;
-  const ScopeExit back([&] {
-    area.color = areaColor;
-    border.color = borderColor;
-  });
+  const SwatchLooksForAMoment looks(graph);
+  AreaInst& area = looks.area;
+  LineInst& border = looks.border;
   setRgb(area.color, color);
   border.color.colorIndex = KX_COLOR_INDEX_NONE;
   return DrawMarker(env, &graph, nullptr, shape, &area, &border, &box, entry.object, entry.series,
@@ -261,13 +276,9 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
 void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info) {
   if (!info.chevronsAbove && !info.chevronsBelow) return;
   // The graph's own swatch looks, tinted for the moment of each call, so that the nodes name live looks.
-  AreaInst& area = graph.qualityInfo.arOutline;
-  LineInst& border = graph.qualityInfo.markerLine;
-  const ColorInst areaColor = area.color, borderColor = border.color;
-  const ScopeExit back([&] {
-    area.color = areaColor;
-    border.color = borderColor;
-  });
+  const SwatchLooksForAMoment looks(graph);
+  AreaInst& area = looks.area;
+  LineInst& border = looks.border;
   setRgb(area.color, {0x6600, 0x6600, 0x9900});
   border.color.colorIndex = 0;
   setRgb(border.color, {0xA000, 0xA000, 0xA000});

@@ -107,6 +107,27 @@ Extras measureTitle(DrawEnv* env, Graph& graph, DataAccessor& acc, int width) {
   return extras;
 }
 
+// Room for the swatch beside, behind, above or below the text. A cell measured for a given width also keeps
+// a little height beside a swatch at its side.
+void addSwatchRoom(SwatchPosition p, int sw, int sh, bool forWidth, int& w, int& h) {
+  switch (p) {
+    case SwatchPosition::left:
+    case SwatchPosition::right:
+      w += 8 * sw / 3;
+      if (forWidth) h = int(h / 0.98);
+      break;
+    case SwatchPosition::behind:
+      w = int(w / 0.98);
+      h = int(h / 0.98);
+      break;
+    case SwatchPosition::above:
+    case SwatchPosition::below:
+      w = int(w / 0.98);
+      h = int(h / 0.99) + 5 * sh / 3;
+      break;
+  }
+}
+
 int16_t atLeastOne(int value) { return saturate<int16_t>(std::max(value, 1)); }
 
 }  // namespace
@@ -144,19 +165,7 @@ KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t
       h = std::max<int>(h, info.percentHeight);
     }
   }
-  switch (swatchPositionOf(graph)) {
-    case SwatchPosition::left:
-    case SwatchPosition::right: w += 8 * sw / 3; break;
-    case SwatchPosition::behind:
-      h = int(h / 0.98);
-      w = int(w / 0.98);
-      break;
-    case SwatchPosition::above:
-    case SwatchPosition::below:
-      w = int(w / 0.98);
-      h = int(h / 0.99) + 5 * sh / 3;
-      break;
-  }
+  addSwatchRoom(swatchPositionOf(graph), sw, sh, false, w, h);
   *cellWidth = atLeastOne(std::min<int>(w, frameWidth(graph)));
   *cellHeight = atLeastOne(std::min<int>(h, frameHeight(graph)));
   return E00_OK;
@@ -175,22 +184,7 @@ KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info,
   TextSize cell;
   measureEntries(graph, env, info, std::max(limit, 1), wrapFlag(info), false, cell);
   int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
-  switch (p) {
-    case SwatchPosition::left:
-    case SwatchPosition::right:
-      w += 8 * sw / 3;
-      h = int(h / 0.98);
-      break;
-    case SwatchPosition::behind:
-      w = int(w / 0.98);
-      h = int(h / 0.98);
-      break;
-    case SwatchPosition::above:
-    case SwatchPosition::below:
-      w = int(w / 0.98);
-      h = int(h / 0.99) + 5 * sh / 3;
-      break;
-  }
+  addSwatchRoom(p, sw, sh, true, w, h);
   *cellWidth = atLeastOne(w);
   *cellHeight = atLeastOne(h);
   return E00_OK;

@@ -9,15 +9,8 @@
 namespace kx::test {
 namespace {
 
-// One device unit is one virtual unit; texts are `charWidth` a byte and their lines `lineHeight` high.
 struct LegendPlacement : ::testing::Test {
-  RecordingDevice device;
-  LegendPlacement() {
-    const Rect pixels{0, 0, 32766, 32766};
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 250;
-  }
+  UnitDevice device;
   ~LegendPlacement() override { PDE_SetLegendLabelPermissions(1, 1, 1); }
   static Rows series(int n) { return Rows(size_t(n), std::vector<double>{1.0}); }
 };

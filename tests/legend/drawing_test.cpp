@@ -9,13 +9,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 struct LegendDrawing : ::testing::Test {
-  RecordingDevice device;
-  LegendDrawing() {
-    const Rect pixels{0, 0, 32766, 32766};
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 250;
-  }
+  UnitDevice device;
   // A line chart whose swatches are lines only, so that each entry is its text.
   struct LineChart : LegendGraph {
     explicit LineChart(int series)

@@ -6,15 +6,8 @@
 namespace kx::test {
 namespace {
 
-// One device unit is one virtual unit; every text is 100 units a byte and its lines 250 high.
 struct LegendLayout : ::testing::Test {
-  RecordingDevice device;
-  LegendLayout() {
-    const Rect pixels{0, 0, 32766, 32766};
-    DESetDestRect(device.env(), &pixels);
-    device.charWidth = 100;
-    device.lineHeight = 250;
-  }
+  UnitDevice device;
   static Rows series(int n) { return Rows(size_t(n), std::vector<double>{1.0}); }
 };
 

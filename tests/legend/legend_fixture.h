@@ -9,6 +9,7 @@
 #include "data/chart_data.h"
 #include "kxsdk/kxsdk.h"
 #include "legend/legend.h"
+#include "support/recording_device.h"
 
 namespace kx::test {
 
@@ -37,6 +38,17 @@ struct LegendGraph {
   void setSeriesWord(uint16_t code, int16_t series, uint16_t value) {
     SeriesWordValue word{KX_INDEX_ADDRESSED, value};
     EXPECT_EQ(SetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, series, KX_ALL, code, &word), 1) << code;
+  }
+};
+
+// A recording device on which one device unit is one virtual unit; texts are `charWidth` a byte and their
+// lines `lineHeight` high.
+struct UnitDevice : RecordingDevice {
+  UnitDevice() {
+    const Rect pixels{0, 0, 32766, 32766};
+    DESetDestRect(env(), &pixels);
+    charWidth = 100;
+    lineHeight = 250;
   }
 };
 
