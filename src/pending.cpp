@@ -11,6 +11,7 @@
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "kxsdk/legend.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -53,6 +54,8 @@ KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
 KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
 KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
+KX_PENDING uint16_t GetQDRShape(GraphPtr, int16_t, int16_t) { return 0; }
+KX_PENDING LineInst* GetDataSerLine(GraphPtr, int16_t, int16_t) { return {}; }
 KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
                                uint16_t, int16_t, int16_t, const void*, uint16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -65,6 +68,7 @@ KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
+KX_PENDING uint16_t IsStacked3DGraph(GraphPtr) { return 0; }
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
@@ -82,14 +86,6 @@ KX_PENDING KxResult DryRunTheGraph(DrawEnv*, GraphPtr, uint16_t, uint16_t, uint1
   return E00_NOT_IMPLEMENTED;
 }
 KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING void RecalcLegend(DrawEnv*, GraphPtr) {}
-KX_PENDING KxResult DrawFancyBox(DrawEnv*, GraphPtr, AreaInst*, LineInst*, const Box*, uint16_t, int16_t,
-                                 int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const FancyBoxInfo*) {
   return E00_NOT_IMPLEMENTED;
 }
 

@@ -2062,6 +2062,10 @@ KX_API AreaInst* GetQDRColor(GraphPtr graph, int16_t series, int16_t group);
 KX_API LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group);
 /** The trend and statistic line of a series, in the series' colour while lines follow it; null for none. */
 KX_API LineInst* GetAugSerLine(GraphPtr graph, uint16_t series);
+/** The marker shape of an item: its highlight's, its own or its series'. */
+KX_API uint16_t GetQDRShape(GraphPtr graph, int16_t series, int16_t group);
+/** The data line of a series among `seriesCount`. */
+KX_API LineInst* GetDataSerLine(GraphPtr graph, int16_t seriesCount, int16_t series);
 /** Answers 1 for the two waterfall types, else 0. */
 KX_API int16_t IsWaterFallChart(GraphPtr graph);
 /** Answers 1 and the value when range object k (0 to 3) of the waterfall item holds a number, else 0 with

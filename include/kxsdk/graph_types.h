@@ -253,6 +253,8 @@ KX_API uint16_t IsOverlappingBarsGraph(const Graph* graph);
 KX_API uint16_t IsGraphATextChart(const Graph* graph);
 /** Answers 1 for a graph that matches a 3D preset. */
 KX_API uint16_t IsGraph3D(const Graph* graph);
+/** Answers 1 for a 3D bar chart whose series are stacked, else 0. */
+KX_API uint16_t IsStacked3DGraph(GraphPtr graph);
 /** Answers 1 for a graph that matches a pie preset. */
 KX_API uint16_t IsGraphPie(const Graph* graph);
 

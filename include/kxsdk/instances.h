@@ -248,4 +248,22 @@ KX_API KxResult Scheme_SetEntry(GraphPtr graph, uint16_t index, uint16_t red, ui
  * channels. Answers 0, E00_RANGE_ERROR for any other index, or E00_INVALID_NULL_ARG. */
 KX_API KxResult Scheme_UpdateColorInst(ColorInst* color, const ColorInst* scheme);
 
+/** What DarkenColor keeps of a colour for RestoreDarkenColors (22 bytes). */
+typedef struct DarkenSave {
+  uint16_t red, green, blue;
+  uint16_t shadeState;
+  uint16_t colorIndex;
+  RGB16 gradientFrom, gradientTo; /**< Of an angled gradient that is the colour's first effect. */
+} DarkenSave;
+
+/**
+ * Shades a colour for a moment: moves its channels, and those of an angled gradient that is its first effect,
+ * towards black by `percent` (towards white when negative) after resolving a scheme colour of `graph`, and
+ * marks them computed. Percent 0 and a colour without colour change no channel. `save` keeps the old words.
+ */
+KX_API void DarkenColor(GraphPtr graph, ColorInst* color, int16_t percent, DarkenSave* save);
+
+/** Gives a colour back what DarkenColor kept in `save`. */
+KX_API void RestoreDarkenColors(GraphPtr graph, ColorInst* color, const DarkenSave* save);
+
 KX_END_DECLS

@@ -45,6 +45,7 @@
 #include "kxsdk/io.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/layout_utilities.h"
+#include "kxsdk/legend.h"
 #include "kxsdk/library.h"
 #include "kxsdk/lists.h"
 #include "kxsdk/locales.h"

@@ -20,6 +20,12 @@ void formatIn(Graph& graph, AdvFormatStruct& format, const void* value) {
   CopyAdvFormatStruct(&graph, &format, &given, FormatCopy::intoGraph, encodingOf(graph));
 }
 
+void placeTitle(Graph& graph, TitlePlace& title, const Box& box) {
+  title.box = box;
+  title.offsetX = int32_t{box.left} - graph.look.boxPlotFrame.left;
+  title.offsetY = int32_t{box.top} - graph.look.boxPlotFrame.top;
+}
+
 namespace {
 
 inline constexpr size_t kAxes = 8;
@@ -235,7 +241,6 @@ struct ValueFormatCodeCode {
   static constexpr SetCode set = kReadOnly ? nullptr : &setImpl;
 };
 
-// An axis title keeps its offset from the plot frame, which is what places it.
 template <AxisId axis>
 struct TitleBoxCode {
   static TitlePlace& place(Graph& graph) { return graph.look.titles.*axisIdentity(axis).title.place; }
@@ -244,10 +249,7 @@ struct TitleBoxCode {
     return kDone;
   }
   static int16_t setImpl(Graph& graph, const Target&, const void* value) {
-    TitlePlace& title = place(graph);
-    title.box = readValue<Box>(value);
-    title.offsetX = int32_t{title.box.left} - graph.look.boxPlotFrame.left;
-    title.offsetY = int32_t{title.box.top} - graph.look.boxPlotFrame.top;
+    placeTitle(graph, place(graph), readValue<Box>(value));
     return kDone;
   }
   static constexpr GetCode get = &getImpl;

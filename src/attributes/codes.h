@@ -202,6 +202,9 @@ int32_t encodingOf(const Graph& graph);
 void formatOut(Graph& graph, void* value, const AdvFormatStruct& format);
 void formatIn(Graph& graph, AdvFormatStruct& format, const void* value);
 
+// An axis title keeps its offset from the plot frame, which is what places it.
+void placeTitle(Graph& graph, TitlePlace& title, const Box& box);
+
 // ---- The tables of the engine classes ----
 
 std::span<const CodeRow> commonGraphCodes();  // The graph-wide codes of the common class.

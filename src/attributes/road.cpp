@@ -337,9 +337,7 @@ int16_t SetBounds2D(GraphPtr graph, uint16_t code, const Box* bounds) {
   if (!graph || !bounds) return 0;
   Graph& g = *graph;
   auto title = [&](TitlePlace& place) {
-    place.box = *bounds;
-    place.offsetX = bounds->left - g.look.boxPlotFrame.left;
-    place.offsetY = bounds->top - g.look.boxPlotFrame.top;
+    placeTitle(g, place, *bounds);
     return int16_t{1};
   };
   switch (code) {

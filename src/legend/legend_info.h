@@ -48,6 +48,20 @@ struct LegendInfo {
   int16_t totalLabelWidth = 0, totalLabelHeight = 0;
 
   int16_t chevronsBelow = 0, chevronsAbove = 0;
+
+  int16_t seriesRows = 0;  // The first entries, each showing a series; only they count in the pie total.
+  bool pieTotal = false;   // A single pie's legend with a Total row.
+
+  // The largest entry text at a font size, width and wrap flag, kept for this build of the entries.
+  struct Measured {
+    bool valid = false;
+    int16_t fontSize = 0;
+    int limit = 0;
+    uint16_t wrap = 0;
+    int16_t width = 0, height = 0;
+  };
+  Measured measured[4];
+  unsigned nextMeasured = 0;
 };
 
 }  // namespace kx

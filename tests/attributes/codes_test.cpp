@@ -204,6 +204,30 @@ TEST_F(Codes, LinesThatFollowTheirSeriesKeepTheColourThere) {
   EXPECT_EQ(entry.color.red, 9);
 }
 
+// Which objects draw with their series' look: the lines that follow the series' fill, and the items that
+// take their series' entry unless a highlight gives them their own.
+TEST_F(Codes, SeriesLooksReachOnlyTheirObjects) {
+  ASSERT_EQ(CreateRisers(graph, 2), 0);
+  graph->look.trend.followSeriesColor = 1;
+  for (const int object : {257, 263, 264, 265, 266, 267, 269, 270, 288, 1312, 1313})
+    EXPECT_EQ(IsSeriesColoredLine(graph, static_cast<int16_t>(object), 0), 1) << object;
+  for (const int object : {7, 258, 262, 268, 271, 512, 1024, 1311})
+    EXPECT_EQ(IsSeriesColoredLine(graph, static_cast<int16_t>(object), 0), 0) << object;
+  graph->look.trend.followSeriesColor = 0;
+  EXPECT_EQ(IsSeriesColoredLine(graph, KX_OBJ_TREND_LINEAR, 0), 0);
+
+  for (const int object : {3, 4, 5, 310, 321, 337, 355, 463, 464, 512, 767, 1024, 1279})
+    EXPECT_EQ(IsSeriesLookItem(graph, static_cast<int16_t>(object), 1, 0), 0) << object;
+  for (const int object : {1, 2, 6, 8, 256, 336, 1280})
+    EXPECT_EQ(IsSeriesLookItem(graph, static_cast<int16_t>(object), 1, 0), 1) << object;
+  const auto records = static_cast<uint16_t>(graph->look.series.records.count());
+  EXPECT_EQ(IsSeriesLookItem(graph, KX_OBJ_DATA_ITEM, records, 0), 0);
+  EXPECT_EQ(IsSeriesLookItem(graph, KX_OBJ_DATA_ITEM, static_cast<uint16_t>(KX_ALL), 0), 0);
+  AddHighLight(graph, 1, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+  EXPECT_EQ(IsSeriesLookItem(graph, KX_OBJ_DATA_ITEM, 1, 0), 0);
+  EXPECT_EQ(IsSeriesLookItem(graph, KX_OBJ_DATA_ITEM, 1, 1), 1);
+}
+
 }  // namespace
 }  // namespace kx
 

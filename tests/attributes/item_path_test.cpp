@@ -5,6 +5,7 @@
 
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "graph/selection/sel_list.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
 
@@ -199,6 +200,29 @@ TEST_F(ItemPath, TitleBoxesKeepTheirOffsetFromTheFrame) {
   EXPECT_EQ(graph->look.legend.boxLegend.left, legend.left);
   EXPECT_EQ(SetBounds2D(graph, KX_ATTR_TABLE_BOX, &box), 1);
   EXPECT_EQ(graph->layout.tableBox.top, 200);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A set through a list reaches every item; a read takes the first item alone.
+TEST_F(ItemPath, AListSetsEveryItemAndReadsItsFirst) {
+  AreaInst& frame = areaSlot(*graph, AreaSlot::frame);
+  AreaInst& page = areaSlot(*graph, AreaSlot::background);
+  SelList selection;
+  selection.append(drawn(KX_OBJ_PLOT_FRAME, KX_ALL, KX_ALL, &frame));
+  selection.append(drawn(KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, &page));
+  RGB16 rgb{40, 41, 42};
+  EXPECT_EQ(SetGraphAttrSL(graph, &selection, KX_ATTR_AREA_COLOR, &rgb), 1);
+  EXPECT_EQ(frame.color.red, 40);
+  EXPECT_EQ(page.color.red, 40);
+  page.color.red = 50;
+  RGB16 back{};
+  EXPECT_EQ(GetGraphAttrSL(graph, &selection, KX_ATTR_AREA_COLOR, &back), 1);
+  EXPECT_EQ(back.red, 40);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Which look an object's codes reach.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "graph/anode.h"
 #include "graph/graph.h"
@@ -106,6 +108,17 @@ TEST_F(ObjectMap, IdsOutsideTheirArraysReachNothing) {
   EXPECT_EQ(setWord(KX_OBJ_TREND_LABEL, KX_ATTR_FONT_SIZE, 700, 1), 1);
   EXPECT_EQ(graph->look.series.records.find(1)->font->size, 700);
   EXPECT_EQ(setWord(KX_OBJ_TREND_LABEL, KX_ATTR_FONT_SIZE, 700, 2), 0);
+
+  // A statistic line that follows its series' fill has no colour beyond the series' colours.
+  graph->look.trend.followSeriesColor = 1;
+  const int16_t beyond = static_cast<int16_t>(graph->look.series.apSeriesArea.count());
+  RGB16 rgb{1, 2, 3};
+  for (const int16_t series : {int16_t{KX_ALL}, beyond}) {
+    EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_MEAN_LINE, series, 0, KX_ATTR_LINE_COLOR, &rgb), 0) << series;
+    EXPECT_EQ(GetObjectAttr(graph, KX_OBJ_MEAN_LINE, series, 0, KX_ATTR_LINE_COLOR, &rgb), 0) << series;
+  }
+  EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_MEAN_LINE, 1, 0, KX_ATTR_LINE_COLOR, &rgb), 1);
+  EXPECT_EQ((*graph->look.series.apSeriesArea.find(1))->color.green, 2);
 }
 
 TEST_F(ObjectMap, SetSideRules) {
@@ -175,6 +188,29 @@ TEST_F(ObjectMap, AnAnnotationIsFoundByTheSeriesId) {
   EXPECT_EQ(setWord(KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_FONT_SIZE, 900, 3), 1);
   EXPECT_EQ(line->pFont->size, 900);
   EXPECT_EQ(line->pLine->width, 55);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// A pie-bar's bar takes the colours entry after the slices, by its group.
+TEST_F(ObjectMap, APieBarsBarFollowsTheSlices) {
+  ASSERT_EQ(CreateRisers(graph, 6), 0);
+  ASSERT_GE(graph->look.series.apSeriesArea.count(), 6);
+  graph->look.type.nGraphType = KX_TYPE_PIE_BAR;
+  graph->look.pie.nPieBarSeries = 4;
+  uint16_t pattern = 21;
+  EXPECT_EQ(SetObjectAttr(graph, KX_OBJ_BAR, 0, 1, KX_ATTR_AREA_PATTERN, &pattern), 1);
+  std::vector<int> patterns;
+  for (const AreaPtr& entry : graph->look.series.apSeriesArea) patterns.push_back(entry->pattern);
+  EXPECT_EQ(patterns[5], 21);
+  EXPECT_EQ(std::count(patterns.begin(), patterns.end(), 21), 1);
+  pattern = 0;
+  EXPECT_EQ(GetObjectAttr(graph, KX_OBJ_BAR, 3, 1, KX_ATTR_AREA_PATTERN, &pattern), 1);
+  EXPECT_EQ(pattern, 21);
 }
 
 }  // namespace

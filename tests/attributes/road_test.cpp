@@ -495,6 +495,19 @@ TEST_F(Road, ColoursOfFixedElementsMakeTheirSlots) {
   EXPECT_EQ(graph->look.lineSlotCount, 32);
 }
 
+// An object moves by the bounds code that its engine class gives it; the text class moves nothing.
+TEST_F(Road, ObjectsMoveByTheirClassesBoundsCodes) {
+  const std::pair<int, int> cases[] = {{KX_OBJ_PLOT_FRAME, KX_ATTR_PLOT_FRAME_BOX},
+                                       {KX_OBJ_Y3_TITLE, KX_ATTR_Y3_TITLE_BOX},
+                                       {KX_OBJ_PIE_FEELER, 0},
+                                       {KX_OBJ_AXIS3D_Z_TITLE, KX_ATTR_AXIS3D_Z_TITLE_BOX},
+                                       {KX_OBJ_ANNOTATION_LINE, KX_ATTR_ANNOTATION_BOUNDS},
+                                       {KX_OBJ_TEXT_CHART_BOX, 0},
+                                       {KX_OBJ_BACKGROUND, 0},
+                                       {KX_OBJ_NONE, 0}};
+  for (auto [object, code] : cases) EXPECT_EQ(GetObjectMobility(graph, object), code) << object;
+}
+
 TEST_F(Road, NothingChangesForWhatNoHandlerKnows) {
   uint16_t word = 5;
   EXPECT_EQ(GetGraphAttr(nullptr, 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR_INDEX, &word), 0);

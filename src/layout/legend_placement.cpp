@@ -1,0 +1,222 @@
+// Placing the legend beside the plot frame for the automatic layout, and fitting it again when a host asks.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/font_sizes.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_data.h"
+#include "kxsdk/layout.h"
+#include "kxsdk/settings.h"
+#include "layout/legend_placement.h"
+#include "legend/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr int16_t kEdge = 16000;
+constexpr uint16_t kResetTruncation = 251;
+constexpr int16_t kLeastTruncation = 3;
+
+// A legend measured for one side: the grid and the outer size.
+struct Measure {
+  int16_t columns = 0, rows = 0;
+  uint32_t width = 0, height = 0;
+};
+
+KxResult measureGrid(LayoutState& state, LegendInfo& info, int16_t widthLimit, int16_t heightLimit,
+                     Measure& out) {
+  Graph& graph = *state.graph;
+  KX_TRY(MeasureLegendGrid(state.env, graph, *state.accessor, info, widthLimit, heightLimit,
+                           &graph.look.legend.columns, &graph.legend.rows, &out.width, &out.height));
+  out.columns = graph.look.legend.columns;
+  out.rows = graph.legend.rows;
+  return E00_OK;
+}
+
+// Shrinks the legend font towards the least autofit size by `numerator / denominator`; false when it is
+// already there.
+bool shrinkFont(LayoutState& state, long numerator, long denominator) {
+  FontInst& font = state.graph->look.fonts.legendFont;
+  const uint16_t least = GloGetMinAutofitSize();
+  if (!legendMayShrink() || least >= font.pointSize || denominator <= 0) return false;
+  font.pointSize = saturate<uint16_t>(std::max<long>(least, long(font.pointSize) * numerator / denominator));
+  FontMapPointToVirtual(state.graph, &font, state.env, 0);
+  return true;
+}
+
+// Cuts the series labels to what fits `width` virtual units, and builds the entries again with them.
+KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, int16_t width) {
+  Graph& graph = *state.graph;
+  applySeriesTruncation(state, vdScaleWidth(state.env, width), graph.look.fonts.legendFont);
+  FreeLegendEntries(graph, info);
+  return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
+}
+
+}  // namespace
+
+uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font) {
+  int32_t width = 0, height = 0;
+  Get2DTextSize(env, font, "a", 16000, 0, &width, &height);
+  return width > 0 ? saturate<uint16_t>(length / width) : 255;
+}
+
+void applySeriesTruncation(LayoutState& state, int16_t deviceLength, const FontInst& font) {
+  Graph& graph = *state.graph;
+  char suffix[16] = {};
+  uint16_t length = 0;
+  GetSeriesLabelTruncation(&graph, &length, suffix);
+  // Compared signed: a suffix longer than the room leaves the least length, not a huge one.
+  const int n = std::max<int>(
+      int(CalculateTruncationPoint(state.env, deviceLength, &font)) - int(strlen(suffix)), kLeastTruncation);
+  SetSeriesLabelTruncation(&graph, uint16_t(n), suffix);
+  if (state.accessor) state.accessor->seriesTruncation.length = graph.look.seriesTruncation.length;
+}
+
+KxResult placeLegend(LayoutState& state, int16_t side) {
+  Graph& graph = *state.graph;
+  DataAccessor& acc = *state.accessor;
+  if (legendMayTruncate()) {
+    SetSeriesLabelTruncation(&graph, kResetTruncation, nullptr);
+    acc.seriesTruncation.length = graph.look.seriesTruncation.length;
+  }
+  LegendInfo info;
+  const ScopeExit done([&] {
+    FreeLegendEntries(graph, info);
+    graph.legend.laidOut = 1;
+  });
+  KxResult code = BuildLegendEntries(state.env, graph, acc, info, 1);
+  if (code != E00_OK || info.count < 1) return code;  // Nothing to list leaves the box where it is.
+  if (info.pieTotal) graph.legend.swatchPosition = SwatchPosition::left;
+
+  const Box frame = graph.look.boxPlotFrame;
+  Box& box = graph.look.legend.boxLegend;
+  const bool wrap = legendMayWrap();
+  Measure m;
+  if (side == 0 || side == 1) {
+    graph.look.legend.columns = 1;
+    graph.legend.rows = 0;
+    KX_TRY(measureGrid(state, info, side == 0 ? 8500 : 7500, 20000, m));
+    if (m.rows < info.count && shrinkFont(state, m.rows, info.count + 2))
+      KX_TRY(measureGrid(state, info, 8500, 20000, m));
+    if (m.width > 7500 && shrinkFont(state, 7500, long(m.width)))
+      KX_TRY(measureGrid(state, info, 8500, 20000, m));
+    if (legendMayTruncate() && m.width > 7500) {
+      KX_TRY(truncateAndRebuild(state, info, wrap ? 15000 : 7500));
+      if (info.count < 1) return E00_OK;
+      KX_TRY(measureGrid(state, info, 8500, 20000, m));
+    }
+    const int W = int(m.width), H = int(m.height);
+    if (side == 0) {
+      box.right = saturate<int16_t>(state.outer.right);
+      box.left = saturate<int16_t>(std::max(box.right - W, -int(kEdge)));
+    } else {
+      box.left = saturate<int16_t>(state.outer.left);
+      box.right = saturate<int16_t>(std::min(box.left + W, int(kEdge)));
+    }
+    const int frameHeight = frame.top - frame.bottom;
+    const int top = std::min(frame.top - int(std::floor((frameHeight - H) / 2.0)), int(kEdge));
+    box.top = saturate<int16_t>(top);
+    box.bottom = saturate<int16_t>(std::max(top - H, -int(kEdge)));
+    graph.legend.nLegendLayout = side == 0 ? LegendSide::right : LegendSide::left;
+  } else if (side == 2) {
+    const int16_t outerWidth = saturate<int16_t>(state.outer.right - state.outer.left);
+    const auto fullWidth = [&] {
+      graph.look.legend.columns = info.count;
+      graph.legend.rows = 0;
+      return measureGrid(state, info, outerWidth, 8000, m);
+    };
+    KX_TRY(fullWidth());
+    if ((m.rows > 2 || m.rows * m.columns < info.count) && shrinkFont(state, m.rows, info.count + 2))
+      KX_TRY(fullWidth());
+    if (legendMayTruncate() && (m.rows > 2 || m.rows * m.columns < info.count || m.height > 8200)) {
+      KX_TRY(truncateAndRebuild(state, info, wrap ? 9600 : 4800));
+      if (info.count < 1) return E00_OK;
+      KX_TRY(fullWidth());
+    }
+    const int W = int(m.width), H = int(m.height);
+    const int bottom = state.outer.bottom;
+    const int frameWidth = frame.right - frame.left;
+    const int left = std::max(frame.left + int(std::floor((frameWidth - W) / 2.0)), -int(kEdge));
+    box.bottom = saturate<int16_t>(bottom);
+    box.left = saturate<int16_t>(left);
+    box.top = saturate<int16_t>(std::min(bottom + H, int(kEdge)));
+    box.right = saturate<int16_t>(std::min(left + W, int(kEdge)));
+    graph.legend.nLegendLayout = LegendSide::bottom;
+  }
+  return code;
+}
+
+// The layout state of a placement outside a layout run: the outer layout box is the graph's own.
+LayoutState placementState(DrawEnv* env, Graph& graph, DataAccessor* accessor) {
+  LayoutState state;
+  state.env = env;
+  state.graph = &graph;
+  state.accessor = accessor;
+  const Box& outer = graph.layout.superFrame;
+  state.outer = state.free = state.committed = {outer.left, outer.top, outer.right, outer.bottom};
+  return state;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  LayoutState state = placementState(env, *graph, accessor);
+  return placeLegend(state, side);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
+  if (!env || !graph) return;
+  Graph& g = *graph;
+  DESetGraphData(env, graph);
+  DEClearFontSlot(env);
+  const ScopeExit done([&] { g.legend.laidOut = 1; });
+  const LegendSide placed = g.legend.nLegendLayout;
+  if (placed == LegendSide::right || placed == LegendSide::left || placed == LegendSide::bottom) {
+    const int16_t side = placed == LegendSide::right ? 0 : placed == LegendSide::left ? 1 : 2;
+    PlaceDefaultElements(env, graph, PDE_LEGEND, side);
+    // A recalculated legend's texts lean towards their swatch.
+    const SwatchPosition p = g.legend.swatchPosition;
+    g.look.fonts.legendFont.hAlign = p == SwatchPosition::left    ? KX_TEXT_LEFT
+                                     : p == SwatchPosition::right ? KX_TEXT_RIGHT
+                                                                  : KX_TEXT_CENTER;
+    return;
+  }
+  const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
+  if (AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc.get(), &g.storage) != E00_OK) return;
+  LegendInfo info;
+  const ScopeExit release([&] {
+    FreeLegendEntries(g, info);
+    AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
+  });
+  if (BuildLegendEntries(env, g, *acc, info, 1) != E00_OK || info.count < 1) return;
+  Box& box = g.look.legend.boxLegend;
+  uint32_t w = 0, h = 0;
+  if (MeasureLegendGrid(env, g, *acc, info, saturate<int16_t>(xWidthOfBox(&box) + 500),
+                        saturate<int16_t>(box.top + 16000), &g.look.legend.columns, &g.legend.rows, &w,
+                        &h) != E00_OK)
+    return;
+  const int W = int(std::min<uint32_t>(w, 2 * kEdge)), H = int(std::min<uint32_t>(h, 2 * kEdge));
+  int right = box.left + W;
+  if (right > kEdge) {
+    right = kEdge;
+    box.left = saturate<int16_t>(kEdge - W);
+  }
+  box.right = saturate<int16_t>(right);
+  int bottom = box.top - H;
+  if (bottom < -kEdge) {
+    bottom = -kEdge;
+    box.top = saturate<int16_t>(-kEdge + H);
+  }
+  box.bottom = saturate<int16_t>(bottom);
+} catch (const std::bad_alloc&) {
+}

@@ -1,0 +1,23 @@
+// The legend's place in a layout run, and the cutting of series labels to a width.
+#pragma once
+
+#include <cstdint>
+
+#include "layout/layout_state.h"
+
+namespace kx {
+
+// Sizes the legend for a side of the plot frame (0 right, 1 left, 2 below) within the state's outer
+// rectangle, shrinking its font or cutting its labels as the permissions allow, and moves its box there.
+// Answers 0, E00_MEM_ERROR when the entries cannot be built, or E00_USER_BREAK with the box left alone.
+KxResult placeLegend(LayoutState& state, int16_t side);
+
+// How many characters of the font fit `length` device units, judged by the width of "a"; 255 when that
+// has no width.
+uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font);
+
+// Cuts the graph's series labels, and those the accessor reads, to what fits `deviceLength` with the
+// suffix: at least 3 characters.
+void applySeriesTruncation(LayoutState& state, int16_t deviceLength, const FontInst& font);
+
+}  // namespace kx

@@ -1,0 +1,333 @@
+// The legend drawer: frame, title, one swatch and text per entry, the pie's Total row and the chevrons that
+// say more entries lie beyond the box.
+#include <algorithm>
+#include <cstring>
+
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/device_procs.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/fancy_box.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/markers.h"
+#include "kxsdk/objects.h"
+#include "legend/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/result.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr int16_t kTotalRowGap = 240;    // Below the last entry.
+constexpr int16_t kTotalRuleRise = 140;  // The rule above the Total row.
+
+// Vertical alignment of the entry texts by swatch position.
+constexpr uint16_t kTextAlignment[] = {1, 1, 1, 0, 2};
+
+SwatchPosition positionOf(const Graph& graph) {
+  const auto p = graph.legend.swatchPosition;
+  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
+}
+
+Box boxAt(int x, int y, int left, int top, int right, int bottom) {
+  return {saturate<int16_t>(x + left), saturate<int16_t>(y + top), saturate<int16_t>(x + right),
+          saturate<int16_t>(y + bottom)};
+}
+
+// Where the swatch and the text of a cell lie, from its bottom-left corner.
+struct CellLayout {
+  int swatch[4], text[4];
+  int xOffset;
+};
+
+CellLayout cellLayout(SwatchPosition p, int W, int H, int sw, int sh, int padX) {
+  const int t = int(0.99 * H), b = int(0.01 * H), m = (t + b) / 2;
+  const int l1 = int(0.01 * W), r99 = int(0.99 * W);
+  switch (p) {
+    case SwatchPosition::right:
+      return {{W - sw / 3 - sw, m + sh / 2, W - sw / 3, m - sh / 2},
+              {2 * sw / 3 - sw / 4, t, W - sw / 3 - sw - 2 * sw / 3, b},
+              2 * padX};
+    case SwatchPosition::behind:
+      return {{W / 2 - sw / 2, H / 2 + sh / 2, W / 2 + sw / 2, H / 2 - sh / 2}, {l1, t, r99, b}, padX};
+    case SwatchPosition::above:
+      return {{W / 2 - sw / 2, H - sh / 3, W / 2 + sw / 2, H - sh / 3 - sh},
+              {l1, H - sh / 3 - sh - sh / 3, r99, int(0.04 * H)},
+              padX};
+    case SwatchPosition::below:
+      return {
+          {W / 2 - sw / 2, sh / 3 + sh, W / 2 + sw / 2, sh / 3}, {l1, t, r99, sh / 3 + sh + sh / 3}, padX};
+    case SwatchPosition::left:
+    default:
+      return {{sw / 3, m + sh / 2, sw + sw / 3, m - sh / 2},
+              {sw + sw / 3 + 2 * sw / 3, t, W - 2 * sw / 3 + sw / 4, b},
+              0};
+  }
+}
+
+// The extra data of a legend text: its device rectangle, and whether it wraps.
+LabelPlacement placementOf(DrawEnv* env, const Box& box, uint16_t wrap) {
+  Rect device;
+  xBoxToRect(&device, &box);
+  vdRect(env, &device);
+  return {{device.left, device.top}, device, wrap, 0};
+}
+
+KxResult drawText(DrawEnv* env, FontInst* font, const Box& box, const char* text, uint16_t object,
+                  int16_t series, int16_t group, uint16_t wrap, uint16_t vAlign, uint16_t hAlign) {
+  const ScopedValue keepV(font->vAlign, vAlign);
+  const ScopedValue keepH(font->hAlign, hAlign);
+  LabelPlacement placement = placementOf(env, box, wrap);
+  return DrawLabel(env, font, &box, text ? text : "", object, series, group, &placement, sizeof placement);
+}
+
+// The formatted value and share of a pie's series row.
+struct PieColumns {
+  char value[KX_TEXT_SIZE] = {}, percent[KX_TEXT_SIZE] = {};
+};
+
+PieColumns pieColumnsOf(Graph& graph, DataAccessor& acc, LegendInfo& info, int row) {
+  PieColumns columns;
+  selectAbsoluteSeries(acc, AccLegendSeriesCon2Abs(acc, row));
+  selectGroup(acc, VisibleGroup(0));
+  double value = 0;
+  if (AccQDItemAsReal(acc, &value, 0) != E00_OK) value = 0;
+  const uint32_t lcid = GetGraphLCID(&graph);
+  const double share = info.total > 0 ? value / info.total : 0;
+  StdFormat(share, &info.percentFormat, 12, columns.percent, lcid);
+  AxisDataRecord& y1 = graph.dataLook.dataY1;
+  StdFormat(value, &y1.fmtDataText, y1.nDataTextFormat, columns.value, lcid);
+  return columns;
+}
+
+bool showsValues(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
+}
+bool showsPercents(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
+         info.mode == int16_t(PieTotalMode::percents);
+}
+
+// The value and percent columns, right-aligned in the text box; recorded nowhere.
+void drawPieColumns(DrawEnv* env, LegendInfo& info, const Box& textBox, const char* value,
+                    const char* percent, uint16_t vAlign) {
+  const int sw = info.swatchWidth;
+  if (showsPercents(info))
+    drawText(env, info.font, textBox, percent, KX_OBJ_NONE, KX_ALL, KX_ALL, 0, vAlign, KX_TEXT_RIGHT);
+  if (showsValues(info)) {
+    Box valueBox = textBox;
+    if (showsPercents(info))
+      valueBox.right = saturate<int16_t>(valueBox.right - info.percentWidth - 2 * sw / 3);
+    drawText(env, info.font, valueBox, value, KX_OBJ_NONE, KX_ALL, KX_ALL, 0, vAlign, KX_TEXT_RIGHT);
+  }
+}
+
+// The graph's own swatch looks, whose colours a caller changes until this goes.
+struct SwatchLooksForAMoment {
+  AreaInst& area;
+  LineInst& border;
+  const ColorInst areaColor, borderColor;
+
+  explicit SwatchLooksForAMoment(Graph& graph)
+      : area(graph.qualityInfo.arOutline),
+        border(graph.qualityInfo.markerLine),
+        areaColor(area.color),
+        borderColor(border.color) {}
+  ~SwatchLooksForAMoment() {
+    area.color = areaColor;
+    border.color = borderColor;
+  }
+  SwatchLooksForAMoment(const SwatchLooksForAMoment&) = delete;
+  SwatchLooksForAMoment& operator=(const SwatchLooksForAMoment&) = delete;
+};
+
+// A split-marker or host row's swatch: the graph's own swatch looks in the row's colour and without an
+// outline, for the moment of the call, so that its detection node names looks that outlive the drawing.
+KxResult drawColouredSwatch(DrawEnv* env, Graph& graph, uint16_t shape, RGB16 color, const Box& box,
+                            const LegendEntry& entry) {
+  const SwatchLooksForAMoment looks(graph);
+  AreaInst& area = looks.area;
+  LineInst& border = looks.border;
+  setRgb(area.color, color);
+  border.color.colorIndex = KX_COLOR_INDEX_NONE;
+  return DrawMarker(env, &graph, nullptr, shape, &area, &border, &box, entry.object, entry.series,
+                    entry.group, nullptr, 0);
+}
+
+RGB16 rowColor(const Graph& graph, const LegendEntry& entry) {
+  if (entry.object == KX_OBJ_SPLIT_MARKER) {
+    if (const SplitMarker* marker = graph.splitMarkers.items.find(entry.series))
+      return {marker->red, marker->green, marker->blue};
+  } else if (const ExtraLegendItem* item = graph.legend.extraItems.find(entry.series)) {
+    return {item->red, item->green, item->blue};
+  }
+  return {};
+}
+
+}  // namespace
+
+KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info) {
+  WidenLegendBoxToCell(env, graph, info);
+  Box& box = graph.look.legend.boxLegend;
+  LegendGrid grid;
+  if (!graph.legend.laidOut) {
+    const KxResult fit = FitLegendGridToBox(env, graph, acc, info, box, grid);
+    if (fit == E00_USER_BREAK) return fit;
+    graph.look.legend.columns = grid.columns;
+    graph.legend.rows = grid.rows;
+  } else {
+    KX_TRY(FitLegendGridToStoredLayout(env, graph, acc, info, grid));
+  }
+
+  DrawFancyBox(env, &graph, &areaSlot(graph, AreaSlot::legend), &lineSlot(graph, LineSlot::legend), &box,
+               KX_OBJ_LEGEND, KX_ALL, KX_ALL, graph.legend.frame.outline, graph.legend.frame.style);
+
+  Box inner = box;
+  xInsetBox(&inner, std::min<int16_t>(dvScaleWidth(env, 7), 500),
+            std::min<int16_t>(dvScaleHeight(env, 7), 500));
+
+  KxResult result = E00_OK;
+  char title[KX_TEXT_SIZE];
+  if (legendTitle(graph, acc, title)) {
+    FontInst& font = legendTitleFont(graph);
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, &font, title, saturate<uint16_t>(std::max(xWidthOfBox(&inner), 1)), 0, &w, &h);
+    const int th = h + dvScaleHeight(env, 3);
+    Box titleBox = inner;
+    titleBox.bottom = saturate<int16_t>(inner.top - th);
+    if (inner.bottom <= titleBox.bottom) {
+      LabelPlacement placement = placementOf(env, titleBox, 1);
+      result = DrawLabel(env, &font, &titleBox, title, KX_OBJ_LEGEND_TITLE, KX_ALL, KX_ALL, &placement,
+                         sizeof placement);
+      inner.top = titleBox.bottom;
+    }
+  }
+  if (grid.rows < 1 || grid.columns < 1) return result;
+
+  const SwatchPosition p = positionOf(graph);
+  const int W = grid.cellWidth, H = grid.cellHeight, padX = grid.padX, padY = grid.padY;
+  const int sw = info.swatchWidth, sh = info.swatchHeight;
+  const CellLayout cell = cellLayout(p, W, H, sw, sh, padX);
+  const uint16_t vAlign = kTextAlignment[uint16_t(p)];
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  const bool backwards = (layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT) &&
+                         GetGraphOrientation(&graph) == KX_VERTICAL && grid.columns <= grid.rows;
+  const uint16_t wrap = legendMayWrap() ? 1 : 0;
+  {
+    const ScopedValue flat(graph.look.depth.bDepthLook, int16_t{0});
+    int index = backwards ? info.count - 1 : 0;
+    Box lastText{};
+    for (int r = 0; r < grid.rows && result == E00_OK; ++r) {
+      for (int c = 0; c < grid.columns && result == E00_OK && index >= 0 && index < info.count; ++c) {
+        const int x = inner.left + cell.xOffset + c * (W + 2 * padX);
+        const int y = inner.top - H - padY - r * (H + 2 * padY);
+        const LegendEntry& entry = info.entries[index];
+        const Box swatch = boxAt(x, y, cell.swatch[0], cell.swatch[1], cell.swatch[2], cell.swatch[3]);
+        const Box text = boxAt(x, y, cell.text[0], cell.text[1], cell.text[2], cell.text[3]);
+        if (entry.kind != SwatchKind::area && entry.line) {
+          const int q = xWidthOfBox(&swatch) / 4 + 1;
+          const int middle = (swatch.top + swatch.bottom) / 2;
+          DrawLine(env, entry.line, saturate<int16_t>(swatch.left - q), saturate<int16_t>(middle),
+                   saturate<int16_t>(swatch.right + q), saturate<int16_t>(middle), entry.object,
+                   graph.look.legend.listsSeries ? entry.series : entry.group, KX_ALL, nullptr, 0);
+        }
+        if (entry.kind != SwatchKind::line) {
+          const bool hostRow =
+              entry.object == KX_OBJ_SPLIT_MARKER || entry.object == KX_OBJ_LEGEND_EXTRA_ITEM;
+          uint16_t shape = entry.shape;
+          if (entry.kind == SwatchKind::area && shape == 0 && !hostRow) shape = 1;
+          result = hostRow ? drawColouredSwatch(env, graph, shape, rowColor(graph, entry), swatch, entry)
+                           : DrawMarker(env, &graph, nullptr, shape, entry.area, entry.border, &swatch,
+                                        entry.object, entry.series, entry.group, nullptr, 0);
+          if (result != E00_OK) break;
+        }
+        FontInst* font =
+            FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+        result = drawText(env, font, text, info.labels[index], KX_OBJ_LEGEND_TEXT, entry.series, entry.group,
+                          wrap, vAlign, font->hAlign);
+        if (result != E00_OK) break;
+        if (info.pieTotal && index < info.seriesRows) {
+          const PieColumns columns = pieColumnsOf(graph, acc, info, index);
+          drawPieColumns(env, info, text, columns.value, columns.percent, vAlign);
+        }
+        lastText = text;
+        index += backwards ? -1 : 1;
+      }
+    }
+    if (info.pieTotal && info.count > 0) {
+      Box totalBox = lastText;
+      totalBox.top = saturate<int16_t>(totalBox.top - H - kTotalRowGap);
+      totalBox.bottom = saturate<int16_t>(totalBox.bottom - H - kTotalRowGap);
+      const int16_t rule = saturate<int16_t>(totalBox.top + kTotalRuleRise);
+      if (info.entries[0].border)
+        DrawLine(env, info.entries[0].border, totalBox.left, rule, totalBox.right, rule, KX_OBJ_NONE, KX_ALL,
+                 KX_ALL, nullptr, 0);
+      drawText(env, info.font, totalBox, info.totalLabel, KX_OBJ_NONE, KX_ALL, KX_ALL, 0, vAlign,
+               info.font->hAlign);
+      drawPieColumns(env, info, totalBox, info.totalText, info.percentText, vAlign);
+    }
+  }
+  return result;
+}
+
+void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info) {
+  if (!info.chevronsAbove && !info.chevronsBelow) return;
+  // The graph's own swatch looks, tinted for the moment of each call, so that the nodes name live looks.
+  const SwatchLooksForAMoment looks(graph);
+  AreaInst& area = looks.area;
+  LineInst& border = looks.border;
+  setRgb(area.color, {0x6600, 0x6600, 0x9900});
+  border.color.colorIndex = 0;
+  setRgb(border.color, {0xA000, 0xA000, 0xA000});
+
+  const Box& legend = graph.look.legend.boxLegend;
+  const int sw = info.swatchWidth;
+  const int first = int((6 * sw / 5) / std::max(GetDeviceAspect(env), 1e-6));
+  const int left = legend.left + 8 * sw / 3;
+  const int d = dvScaleHeight(env, 2);
+  const auto draw = [&](bool above) {
+    int s = first;
+    const int centreX = left + dvScaleWidth(env, vdScaleHeight(env, saturate<int16_t>(s))) / 2;
+    int top = above ? legend.top + s / 2 + d : legend.bottom + s / 2;
+    int bottom = above ? legend.top - s / 2 + d : legend.bottom - s / 2;
+    for (int16_t k = 0; k < 3; ++k) {
+      const int width = dvScaleWidth(env, vdScaleHeight(env, saturate<int16_t>(s)));
+      const Box chevron{saturate<int16_t>(centreX - width / 2), saturate<int16_t>(top),
+                        saturate<int16_t>(centreX - width / 2 + width), saturate<int16_t>(bottom)};
+      DrawMarker(env, &graph, nullptr, above ? 8 : 16, &area, &border, &chevron, KX_OBJ_LEGEND_MORE_HINT,
+                 above ? 0 : 1, k, nullptr, 0);
+      const int next = k == 0 ? s * 71 / 100 : s * 7 / 10;
+      if (above) {
+        bottom = top + d;
+        top = bottom + next;
+      } else {
+        top = bottom - d;
+        bottom = top - next;
+      }
+      s = next;
+    }
+  };
+  if (info.chevronsAbove) draw(true);
+  if (info.chevronsBelow) draw(false);
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DoColorLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t flag) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  if (g.legend.suppressed || !(g.look.legend.wLegendFlags & kLegendShown)) return E00_OK;
+  LegendInfo info;
+  const ScopeExit release([&] { FreeLegendEntries(g, info); });
+  KxResult result = BuildLegendEntries(env, g, *accessor, info, wrap16(flag));
+  if (result == E00_OK && info.count > 0) result = DrawLegendEntries(env, g, *accessor, info);
+  DrawLegendMoreArrows(env, g, info);
+  return result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,460 @@
+// The legend as a grid of equal cells: the size of a cell, how many columns and rows fit, and where the grid
+// lies in the legend box.
+#include <algorithm>
+
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/library.h"
+#include "kxsdk/objects.h"
+#include "legend/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr const char* kSampleText = "Wyg TestString Hello XX";  // Its width is the wrap width of the texts.
+constexpr int16_t kMinCellWidth = 1000, kMinCellHeight = 300;
+constexpr int16_t kMaxSwatchHeight = 950;
+constexpr int16_t kEdge = 16000;         // Legend boxes are kept within this of the centre.
+constexpr int16_t kVirtualEdge = 16382;  // And within the virtual square when they are fitted to content.
+
+SwatchPosition swatchPositionOf(const Graph& graph) {
+  const auto p = graph.legend.swatchPosition;
+  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
+}
+
+// The outer layout box: the limit of every cell and grid.
+int16_t frameWidth(const Graph& graph) {
+  return saturate<int16_t>(std::max(1, xWidthOfBox(&graph.layout.superFrame)));
+}
+int16_t frameHeight(const Graph& graph) {
+  return saturate<int16_t>(std::max(1, xHeightOfBox(&graph.layout.superFrame)));
+}
+
+int ceilDiv(int a, int b) { return (a + b - 1) / b; }
+
+struct TextSize {
+  int16_t width = 0, height = 0;
+};
+
+TextSize measure(DrawEnv* env, const FontInst* font, const char* text, int limit, uint16_t wrap) {
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text ? text : "", saturate<uint16_t>(std::max(limit, 1)), wrap, &w, &h);
+  return {saturate<int16_t>(w), saturate<int16_t>(h)};
+}
+
+void setSwatch(DrawEnv* env, LegendInfo& info, int16_t height) {
+  info.swatchHeight = height;
+  info.swatchWidth = truncate16(height * GetDeviceAspect(env));
+}
+
+int16_t fontSwatchHeight(const LegendInfo& info) {
+  return std::min<int16_t>(truncate16(0.8 * info.font->size), kMaxSwatchHeight);
+}
+
+// The largest size of the entry texts at a width, each in its own font. Measured once for each font size,
+// width and wrap flag of one build of the entries.
+KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit, uint16_t wrap,
+                        bool cancellable, TextSize& largest) {
+  for (const LegendInfo::Measured& m : info.measured)
+    if (m.valid && m.fontSize == info.font->size && m.limit == limit && m.wrap == wrap) {
+      if (cancellable && CheckEscKey(env, 0)) return E00_USER_BREAK;
+      largest = {m.width, m.height};
+      return E00_OK;
+    }
+  largest = {};
+  for (int i = 0; i < info.count; ++i) {
+    const LegendEntry& entry = info.entries[i];
+    const FontInst* font =
+        FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+    if (cancellable && CheckEscKey(env, 0)) return E00_USER_BREAK;
+    const TextSize size = measure(env, font, info.labels[i], limit, wrap);
+    largest.width = std::max(largest.width, size.width);
+    largest.height = std::max(largest.height, size.height);
+  }
+  LegendInfo::Measured& slot = info.measured[info.nextMeasured++ % std::size(info.measured)];
+  slot = {true, info.font->size, limit, wrap, largest.width, largest.height};
+  return E00_OK;
+}
+
+uint16_t wrapFlag(const LegendInfo& info) { return !info.pieTotal && legendMayWrap() ? 1 : 0; }
+
+bool showsValues(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
+}
+bool showsPercents(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
+         info.mode == int16_t(PieTotalMode::percents);
+}
+
+// The title and the Total row take height from the grid.
+struct Extras {
+  int16_t titleWidth = 0, titleHeight = 0, totalRowHeight = 0;
+};
+
+Extras measureTitle(DrawEnv* env, Graph& graph, DataAccessor& acc, int width) {
+  Extras extras;
+  char text[KX_TEXT_SIZE];
+  if (!legendTitle(graph, acc, text)) return extras;
+  const TextSize size = measure(env, &legendTitleFont(graph), text, width, 0);
+  extras.titleWidth = size.width;
+  extras.titleHeight = saturate<int16_t>(size.height + dvScaleHeight(env, 3));
+  return extras;
+}
+
+// Room for the swatch beside, behind, above or below the text. A cell measured for a given width also keeps
+// a little height beside a swatch at its side.
+void addSwatchRoom(SwatchPosition p, int sw, int sh, bool forWidth, int& w, int& h) {
+  switch (p) {
+    case SwatchPosition::left:
+    case SwatchPosition::right:
+      w += 8 * sw / 3;
+      if (forWidth) h = int(h / 0.98);
+      break;
+    case SwatchPosition::behind:
+      w = int(w / 0.98);
+      h = int(h / 0.98);
+      break;
+    case SwatchPosition::above:
+    case SwatchPosition::below:
+      w = int(w / 0.98);
+      h = int(h / 0.99) + 5 * sh / 3;
+      break;
+  }
+}
+
+int16_t atLeastOne(int value) { return saturate<int16_t>(std::max(value, 1)); }
+
+}  // namespace
+
+bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]) {
+  text[0] = '\0';
+  return graph.look.legend.showTitle &&
+         AccSummaryItemAsString(acc, text, 3, GetGraphLCID(&graph)) == E00_OK && text[0];
+}
+
+FontInst& legendTitleFont(Graph& graph) { return graph.look.aWallLabel[kSeriesWallTitle].font; }
+
+KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                           int16_t* cellHeight) {
+  const TextSize sample = measure(env, info.font, kSampleText, 32000, 0);
+  uint16_t lineHeight = 0;
+  Get2DTextMetricsVirtual(env, info.font, &lineHeight, nullptr, nullptr);
+  int16_t swatch = fontSwatchHeight(info);
+  swatch = std::min<int16_t>(swatch, truncate16(0.8 * lineHeight));
+  setSwatch(env, info, swatch);
+  const int sw = info.swatchWidth, sh = info.swatchHeight;
+
+  TextSize cell;
+  KX_TRY(measureEntries(graph, env, info, sample.width, wrapFlag(info), true, cell));
+  int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
+  if (info.pieTotal) {
+    w = std::max<int>(w, info.totalLabelWidth);
+    h = std::max<int>(h, info.totalLabelHeight);
+    if (showsValues(info)) {
+      w += info.totalWidth + 2 * sw / 3;
+      h = std::max<int>(h, info.totalHeight);
+    }
+    if (showsPercents(info)) {
+      w += info.percentWidth + 2 * sw / 3;
+      h = std::max<int>(h, info.percentHeight);
+    }
+  }
+  addSwatchRoom(swatchPositionOf(graph), sw, sh, false, w, h);
+  *cellWidth = atLeastOne(std::min<int>(w, frameWidth(graph)));
+  *cellHeight = atLeastOne(std::min<int>(h, frameHeight(graph)));
+  return E00_OK;
+}
+
+KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                                   int16_t* cellHeight, int16_t textWidth) {
+  setSwatch(env, info, fontSwatchHeight(info));
+  const int sw = info.swatchWidth, sh = info.swatchHeight;
+  const SwatchPosition p = swatchPositionOf(graph);
+  int limit = textWidth;
+  if (p == SwatchPosition::left || p == SwatchPosition::right)
+    limit -= 8 * sw / 3;
+  else
+    limit -= int(2 * limit * 0.01);
+  TextSize cell;
+  measureEntries(graph, env, info, std::max(limit, 1), wrapFlag(info), false, cell);
+  int w = std::max(cell.width, kMinCellWidth), h = std::max(cell.height, kMinCellHeight);
+  addSwatchRoom(p, sw, sh, true, w, h);
+  *cellWidth = atLeastOne(w);
+  *cellHeight = atLeastOne(h);
+  return E00_OK;
+}
+
+KxResult MeasureLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                           int16_t widthLimit, int16_t heightLimit, int16_t* columns, int16_t* rows,
+                           uint32_t* totalWidth, uint32_t* totalHeight) {
+  *totalWidth = *totalHeight = 0;
+  if (info.count < 1) return E00_OK;
+  const int frameW = frameWidth(graph);
+  int frameH = frameHeight(graph);
+  const int side = 2 * dvScaleWidth(env, 7), topAndBottom = dvScaleHeight(env, 14);
+  graph.legend.marginX = saturate<int16_t>(side);
+  graph.legend.marginY = saturate<int16_t>(topAndBottom);
+  const int availW = widthLimit - side;
+  int availH = heightLimit - topAndBottom;
+
+  int16_t cellW = 0, cellH = 0;
+  KX_TRY(MeasureLegendCell(graph, env, info, &cellW, &cellH));
+  graph.legend.cellWidth = cellW;
+  graph.legend.cellHeight = cellH;
+
+  const int count = info.count;
+  const int requestedColumns = info.pieTotal ? 1 : *columns;
+  int c = 0;
+  if (requestedColumns < 1)
+    c = std::min(count, std::min(availW, frameW) / cellW);
+  else
+    c = std::min(requestedColumns, count) < frameW / cellW ? std::min(requestedColumns, count)
+                                                           : frameW / cellW;
+  c = std::max(c, 1);
+
+  int totalRowHeight = 0;
+  if (info.pieTotal) {
+    availH -= info.totalLabelHeight;
+    totalRowHeight = info.totalLabelHeight;
+  }
+  const Extras title = measureTitle(env, graph, acc, c * cellW);
+  graph.legend.titleHeight = title.titleHeight;
+  availH -= title.titleHeight;
+  frameH = std::max(frameH - title.titleHeight, 1);
+
+  int r = 0;
+  if (*rows < 1)
+    r = std::min(std::min(availH, frameH) / cellH, ceilDiv(count, c));
+  else
+    r = std::min({int(*rows), ceilDiv(count, c), frameH / cellH});
+  r = std::max(r, 1);
+  if (r * c < count) {
+    r = std::max(std::min(ceilDiv(count, c), frameH / cellH), 1);
+    if (r * c < count && !info.pieTotal) c = std::max(std::min(ceilDiv(count, r), frameW / cellW), 1);
+  }
+  *columns = saturate<int16_t>(c);
+  *rows = saturate<int16_t>(r);
+  *totalWidth = uint32_t(std::max(c * cellW, int(title.titleWidth)) + side + 85 * c + 75);
+  *totalHeight = uint32_t(r * cellH + title.titleHeight + totalRowHeight + topAndBottom +
+                          r * dvScaleHeight(env, 1) / 2 + 50);
+  return E00_OK;
+}
+
+KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, Box& box,
+                            LegendGrid& grid) {
+  grid = {};
+  KxResult fits = 1;
+  const int margin7x = dvScaleWidth(env, 7), margin7y = dvScaleHeight(env, 7);
+  int availW = xWidthOfBox(&box) + 125 - 2 * margin7x;
+  int availH = xHeightOfBox(&box) + 125 - dvScaleHeight(env, 14);
+  int16_t cellW = 0, cellH = 0;
+  KX_TRY(MeasureLegendCell(graph, env, info, &cellW, &cellH));
+  const int count = info.count;
+  int columns = availW / cellW;
+  const int requested = info.columns;
+  if (requested > 0) {
+    int16_t narrowW = 0, narrowH = 0;
+    MeasureLegendCellForWidth(graph, env, info, &narrowW, &narrowH, saturate<int16_t>(availW / requested));
+    const int c2 = std::min(count, availW / narrowW);
+    if (columns <= c2) {
+      cellW = narrowW;
+      cellH = narrowH;
+    }
+  }
+  columns = std::min(count, availW / cellW);
+  if (info.pieTotal) columns = std::min(columns, 1);
+  if (columns < 1) {
+    fits = 0;
+    columns = 1;
+    availW = cellW + 1;
+    const int excess = box.left + cellW + 2 * margin7x - kEdge;
+    if (excess > 0) {
+      box.left = saturate<int16_t>(box.left - excess);
+      box.right = saturate<int16_t>(box.right - excess);
+    }
+  }
+  int totalRowHeight = 0;
+  if (info.pieTotal) {
+    availH -= info.totalLabelHeight;
+    totalRowHeight = info.totalLabelHeight;
+  }
+  const Extras title = measureTitle(env, graph, acc, std::max(columns * cellW, availW - 100));
+  availH -= title.titleHeight;
+  int rows = std::min(availH / cellH, ceilDiv(count, columns));
+  if (rows < 1) {
+    fits = 0;
+    rows = 1;
+    availH = cellH + 1;
+    const int h = cellH + dvScaleHeight(env, 14) + title.titleHeight + totalRowHeight;
+    int bottom = box.top - h;
+    if (bottom < -kEdge) {
+      bottom = -kEdge;
+      box.top = saturate<int16_t>(-kEdge + h);
+    }
+    box.bottom = saturate<int16_t>(bottom);
+  }
+  grid.columns = saturate<int16_t>(columns);
+  grid.rows = saturate<int16_t>(rows);
+  grid.cellWidth = cellW;
+  grid.cellHeight = cellH;
+  grid.padX = saturate<int16_t>((availW - columns * cellW) / (2 * columns));
+  grid.padY = saturate<int16_t>((availH - rows * cellH) / (2 * rows));
+  grid.origin = {box.left + margin7x, box.top - title.titleHeight - margin7y};
+  return fits;
+}
+
+KxResult FitLegendGridToStoredLayout(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                                     LegendGrid& grid) {
+  grid = {};
+  Box& box = graph.look.legend.boxLegend;
+  const LegendState& stored = graph.legend;
+  const bool storedMargins = stored.marginX > 0 && stored.marginY > 0;
+  const int side = storedMargins ? stored.marginX : 2 * dvScaleWidth(env, 7);
+  const int topAndBottom = storedMargins ? stored.marginY : 2 * dvScaleHeight(env, 7);
+  const int availW = xWidthOfBox(&box) - side;
+  int availH = xHeightOfBox(&box) - topAndBottom;
+  const int frameW = frameWidth(graph), frameH = frameHeight(graph);
+
+  int16_t cellW = 0, cellH = 0;
+  KX_TRY(MeasureLegendCell(graph, env, info, &cellW, &cellH));
+  if (stored.cellWidth > 0 && stored.cellHeight > 0) {
+    cellW = stored.cellWidth;
+    cellH = stored.cellHeight;
+  }
+  const int count = info.count;
+  const int storedColumns = std::max<int>(graph.look.legend.columns, 1);
+  int columns =
+      std::min(storedColumns, count) < frameW / cellW ? std::min(storedColumns, count) : frameW / cellW;
+  columns = std::max(columns, 1);
+
+  int totalRowHeight = 0;
+  if (info.pieTotal) {
+    availH -= info.totalLabelHeight;
+    totalRowHeight = info.totalLabelHeight;
+  }
+  Extras title;
+  if (stored.titleHeight > 0)
+    title.titleHeight = stored.titleHeight;
+  else
+    title = measureTitle(env, graph, acc, columns * cellW);
+  availH -= title.titleHeight;
+
+  int rows = std::min(std::max<int>(stored.rows, 1), ceilDiv(count, columns));
+  rows = std::max(std::min(rows, frameH / cellH), 1);
+
+  int height = xHeightOfBox(&box), width = xWidthOfBox(&box);
+  if (availH < rows * cellH) {
+    height = rows * cellH + title.titleHeight + totalRowHeight + topAndBottom;
+    grid.padY = 0;
+  } else {
+    grid.padY = saturate<int16_t>((availH - rows * cellH) / (2 * rows));
+  }
+  if (availW < columns * cellW) {
+    width = std::max<int>(title.titleWidth, columns * cellW) + side;
+    grid.padX = 0;
+  } else {
+    width = std::max<int>(title.titleWidth + side, width);
+    grid.padX = saturate<int16_t>((width - side - columns * cellW) / (2 * columns));
+  }
+  int right = box.left + width, left = box.left;
+  if (right > graph.layout.superFrame.right) {
+    right = graph.layout.superFrame.right;
+    left = right - width;
+  }
+  int top = box.top, bottom = box.top - height;
+  if (bottom < -kEdge) {
+    bottom = -kEdge;
+    top = bottom + height;
+  }
+  box = {saturate<int16_t>(left), saturate<int16_t>(top), saturate<int16_t>(right),
+         saturate<int16_t>(bottom)};
+  grid.columns = saturate<int16_t>(columns);
+  grid.rows = saturate<int16_t>(rows);
+  grid.cellWidth = cellW;
+  grid.cellHeight = cellH;
+  grid.origin = {box.left + side / 2, box.top - title.titleHeight - topAndBottom / 2};
+  return E00_OK;
+}
+
+void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info) {
+  int16_t cellW = 0, cellH = 0;
+  if (MeasureLegendCell(graph, env, info, &cellW, &cellH) != E00_OK) return;
+  const LegendState& stored = graph.legend;
+  const bool storedMargins = stored.marginX > 0 && stored.marginY > 0;
+  const int side = storedMargins ? stored.marginX : 2 * dvScaleWidth(env, 7);
+  Box& box = graph.look.legend.boxLegend;
+  if (xWidthOfBox(&box) < cellW + side) box.right = saturate<int16_t>(box.left + cellW + side);
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, LegendInfo* info) try {
+  if (!env || !graph || !accessor || !info) return E00_OK;
+  Box& box = graph->look.legend.boxLegend;
+  uint32_t w = 0, h = 0;
+  int16_t columns = graph->look.legend.columns, rows = graph->legend.rows;
+  if (MeasureLegendGrid(env, *graph, *accessor, *info, saturate<int16_t>(xWidthOfBox(&box)),
+                        saturate<int16_t>(xHeightOfBox(&box)), &columns, &rows, &w, &h) != E00_OK)
+    return E00_OK;
+  graph->look.legend.columns = columns;
+  graph->legend.rows = rows;
+  const int width = int(std::min<uint32_t>(w, 2 * kVirtualEdge)),
+            height = int(std::min<uint32_t>(h, 2 * kVirtualEdge));
+  int right = box.left + width;
+  if (right > kVirtualEdge) {
+    right = kVirtualEdge;
+    box.left = saturate<int16_t>(std::max(kVirtualEdge - width, -int(kVirtualEdge)));
+  } else {
+    right = std::max(right, -int(kVirtualEdge));
+  }
+  box.right = saturate<int16_t>(right);
+  const int bottom = box.top - height;
+  if (bottom < -kVirtualEdge) {
+    box.bottom = -kVirtualEdge;
+    box.top = saturate<int16_t>(std::min(-kVirtualEdge + height, int(kVirtualEdge)));
+  } else {
+    box.bottom = saturate<int16_t>(bottom);
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int16_t* cellWidth,
+                                    int16_t* cellHeight, int16_t* marginWidth, int16_t* marginHeight,
+                                    Point* origin) try {
+  if (!env || !graph || !box || !cellWidth || !cellHeight || !marginWidth || !marginHeight || !origin)
+    return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
+  KxResult result = AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc.get(), &g.storage);
+  if (result != E00_OK) return result;
+  LegendInfo info;
+  const ScopeExit release([&] {
+    FreeLegendEntries(g, info);
+    AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
+  });
+  result = BuildLegendEntries(env, g, *acc, info, 1);
+  if (result == E00_OK && info.count > 0) {
+    LegendGrid grid;
+    result = FitLegendGridToBox(env, g, *acc, info, *box, grid);
+    if (result != E00_USER_BREAK) {
+      *cellWidth = saturate<int16_t>(grid.cellWidth + 2 * grid.padX);
+      *cellHeight = saturate<int16_t>(grid.cellHeight + 2 * grid.padY);
+      *marginWidth = dvScaleWidth(env, 6);
+      *marginHeight = dvScaleHeight(env, 6);
+      *origin = grid.origin;
+    }
+  }
+  return result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,76 @@
+// The steps of a legend run: building its entries, measuring and fitting its grid, drawing and placing it.
+#pragma once
+
+#include <cstdint>
+
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+#include "kxsdk/legend.h"
+#include "legend/legend_info.h"
+
+namespace kx {
+
+// ---- Entries ----
+
+// Fills `info` (cleared first) with the texts and the swatch of every entry. Answers 0, also with nothing to
+// list, or E00_MEM_ERROR with `info` left empty. Call FreeLegendEntries in any case.
+KxResult BuildLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t flag);
+KxResult BindLegendEntryLooks(Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t count);
+uint16_t LegendSeriesUsesAreaSwatch(const Graph& graph, int16_t series);
+KxResult FreeLegendEntries(Graph& graph, LegendInfo& info);
+
+// Fills the graph's statistic table with the rows the legend lists for its first `seriesCount` series and
+// the shown user lines, and answers their number: none unless the host names them.
+int CollectStatisticRows(Graph& graph, DataAccessor& acc, int seriesCount);
+
+// A single pie whose legend ends with a Total row.
+bool isPieTotalLegend(const Graph& graph);
+// Whether the host's value-label callback names the statistic rows.
+bool hostNamesLegendRows(const Graph& graph, const DataAccessor& acc);
+
+}  // namespace kx
+
+namespace kx {
+
+// ---- Measuring and layout ----
+
+KxResult MeasureLegendCell(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                           int16_t* cellHeight);
+KxResult MeasureLegendCellForWidth(Graph& graph, DrawEnv* env, LegendInfo& info, int16_t* cellWidth,
+                                   int16_t* cellHeight, int16_t textWidth);
+// Columns and rows go in (0 chooses) and come out; the outer size of the legend comes out.
+KxResult MeasureLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                           int16_t widthLimit, int16_t heightLimit, int16_t* columns, int16_t* rows,
+                           uint32_t* totalWidth, uint32_t* totalHeight);
+
+// Where the cells of a legend lie in its box.
+struct LegendGrid {
+  int16_t rows = 0, columns = 0;
+  int16_t padY = 0, padX = 0;
+  int16_t cellWidth = 0, cellHeight = 0;
+  Point origin{};
+};
+// Answers 1 when the grid fits the box, 0 when it was forced to one row or column, or E00_USER_BREAK.
+KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, Box& box,
+                            LegendGrid& grid);
+KxResult FitLegendGridToStoredLayout(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info,
+                                     LegendGrid& grid);
+void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info);
+
+// ---- Drawing ----
+
+// Frame, title, entries and the pie's Total row. Answers the first failed title, swatch or text.
+KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info);
+// The chevrons above or below the box that say more entries follow.
+void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info);
+
+// The legend title, when it is shown and the data have one, in `text`.
+bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]);
+FontInst& legendTitleFont(Graph& graph);
+
+// The process-wide permissions of the fitting steps of placement.
+bool legendMayTruncate();
+bool legendMayWrap();
+bool legendMayShrink();
+
+}  // namespace kx

@@ -1,0 +1,78 @@
+// What a drawn legend puts on the device, and under which ids.
+#include "legend/legend_fixture.h"
+#include "support/recording_device.h"
+
+namespace kx::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct LegendDrawing : ::testing::Test {
+  UnitDevice device;
+  // A line chart whose swatches are lines only, so that each entry is its text.
+  struct LineChart : LegendGraph {
+    explicit LineChart(int series)
+        : LegendGraph(KX_TYPE_LINES, Rows(size_t(series), std::vector<double>{1.0, 2.0})) {
+      for (LookSerDepLook& record : graph->look.series.records) record.nSeriesLineMode = kSeriesLine;
+      graph->look.legend.boxLegend = {8000, 8000, 15000, -8000};
+    }
+  };
+  std::vector<std::pair<std::string, int16_t>> texts() const {
+    std::vector<std::pair<std::string, int16_t>> out;
+    for (const RecordedCall& call : device.callsTo("drawLabel"))
+      if (call.object == KX_OBJ_LEGEND_TEXT) out.emplace_back(call.text, call.series);
+    return out;
+  }
+};
+
+TEST_F(LegendDrawing, ListsTheShownSeriesUnderTheirOwnIds) {
+  LineChart g(5);
+  g.setSeriesWord(KX_ATTR_SERIES_HIDDEN, 1, 1);
+  g.setSeriesWord(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, 3, 1);
+  g.rebind();
+  EXPECT_EQ(DoColorLegend(device.env(), g.graph.get(), &g.acc(), 1), E00_OK);
+  EXPECT_THAT(texts(),
+              ElementsAre(std::pair<std::string, int16_t>{"S0", 0}, std::pair<std::string, int16_t>{"S2", 2},
+                          std::pair<std::string, int16_t>{"S4", 4}));
+  // The frame is recorded as the legend, and the grid is stored as drawn.
+  const auto frames = device.callsTo("drawRect");
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames[0].object, KX_OBJ_LEGEND);
+  EXPECT_GE(g.graph->legend.rows * g.graph->look.legend.columns, 3);
+}
+
+TEST_F(LegendDrawing, NothingIsDrawnWithoutEntriesOrWhenHidden) {
+  LineChart g(5);
+  for (int16_t s = 0; s < 5; ++s) g.setSeriesWord(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, s, 1);
+  g.rebind();
+  EXPECT_EQ(DoColorLegend(device.env(), g.graph.get(), &g.acc(), 1), E00_OK);
+  EXPECT_THAT(device.calls, IsEmpty());
+
+  LineChart shown(2);
+  shown.graph->look.legend.wLegendFlags = 0;
+  EXPECT_EQ(DoColorLegend(device.env(), shown.graph.get(), &shown.acc(), 1), E00_OK);
+  EXPECT_THAT(device.calls, IsEmpty());
+}
+
+TEST_F(LegendDrawing, AStackedUprightLegendInOneColumnRunsBackwards) {
+  // Room for one column, then for three.
+  for (const int16_t width : {1600, 7000}) {
+    device.calls.clear();
+    LineChart g(3);
+    g.graph->look.type.nRiserLayout = KX_LAYOUT_STACKED;
+    g.graph->look.legend.boxLegend.right = int16_t(g.graph->look.legend.boxLegend.left + width);
+    const int16_t columns = width == 1600 ? 1 : 3;
+    ASSERT_EQ(DoColorLegend(device.env(), g.graph.get(), &g.acc(), 1), E00_OK);
+    std::vector<std::string> names;
+    for (const auto& [text, series] : texts()) names.push_back(text);
+    EXPECT_EQ(g.graph->look.legend.columns, columns);
+    if (columns == 1)
+      EXPECT_THAT(names, ElementsAre("S2", "S1", "S0"));
+    else
+      EXPECT_THAT(names, ElementsAre("S0", "S1", "S2"));
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
