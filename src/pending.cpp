@@ -43,67 +43,7 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- pictures/ ----
 
 // ---- axes/ ----
-namespace kx {
-KX_PENDING uint16_t* NumAxisLabelList(AxisRecord*, int16_t*) { return nullptr; }
-KX_PENDING ScaleLabels* BuildNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t, uint16_t,
-                                            const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOddNumScaleLabels(GraphPtr, DataAccessor*, AxisRecord*, double, uint16_t,
-                                               uint16_t, const AdvFormatStruct*) {
-  return nullptr;
-}
-KX_PENDING int16_t SGCheck(int16_t, uint16_t*, uint16_t*) { return -1; }
-KX_PENDING KxResult DrawAxisLabels(uint16_t*, DrawEnv*, GraphPtr, FontInst*, AxisRecord*, int16_t, const Box*,
-                                   ScaleLabels*, int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING void SizeAxisLabelCell(DrawEnv*, const FontInst*, int16_t, int16_t, int16_t, double, int32_t,
-                                  int16_t* width, int16_t* height) {
-  *width = *height = 0;
-}
-KX_PENDING KxResult ImageFrameLine(GraphPtr, DrawEnv*, LineInst*, int16_t, int16_t, int16_t, int32_t,
-                                   uint16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult DrawNumGridLine(DrawEnv*, GraphPtr, GridLineRecord*, int16_t, int16_t, int16_t, int16_t,
-                                    int32_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING const char* GetMinorLogStr(const AxisRecord*) { return ""; }
-KX_PENDING uint16_t IsMinorGridObject(uint16_t) { return 0; }
-KX_PENDING void GetGridTickEnds(const GridLineRecord*, int16_t, int16_t, int16_t low[2], int16_t high[2]) {
-  low[0] = low[1] = high[0] = high[1] = 0;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabels(DataAccessor*, uint16_t, double, int32_t, uint32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, double, int32_t,
-                                                 int16_t, int16_t, int16_t, int16_t, int16_t, uint32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdGeneral(DrawEnv*, AxisRecord*, DataAccessor*, double, int32_t, int32_t) {
-  return nullptr;
-}
-KX_PENDING ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr, DataAccessor*) { return nullptr; }
-KX_PENDING ScaleLabels* BuildStockLabels(GraphPtr, DataAccessor*, int32_t) { return nullptr; }
-KX_PENDING ScaleLabels* BuildContourLabels(GraphPtr) { return nullptr; }
-KX_PENDING KxResult GetSkip(DrawEnv*, AxisRecord*, uint16_t, ScaleLabels*, int32_t, uint16_t*, uint16_t*,
-                            uint16_t*, int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult SizeOrdScaleLabels(DrawEnv*, GraphPtr, DataAccessor*, FontInst*, MarginRecord*, uint16_t*,
-                                       int16_t*, uint32_t) {
-  return 1;
-}
-KX_PENDING KxResult DrawQualityAxis(DrawEnv*, GraphPtr, AxisRecord*, int32_t, uint16_t, QualityObject*,
-                                    uint16_t, int16_t, int16_t, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-}  // namespace kx
-KX_PENDING KxResult DoAxisBodyLine(DrawEnv*, GraphPtr, AxisRecord*, Box*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
+namespace kx {}  // namespace kx
 
 // ---- legend/ ----
 

@@ -1,10 +1,12 @@
 /** @file
  * Scales and axes: scaling a range, mapping values to distances along an axis, placing categories and
- * stacks, and drawing parts of an axis on a device. */
+ * stacks, the label lists of an axis, and drawing parts of an axis on a device. */
 #pragma once
 
 #include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
+#include "kxsdk/format.h"
+#include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
 
@@ -96,6 +98,8 @@ KX_API void GetBaseLoc(const AxisSpace* space, int16_t* position);
 KX_API int16_t EntireOrdAxisAvailable(GraphPtr graph, DataAccessor* accessor);
 KX_API int16_t CanUseEntireOrdAxis(GraphPtr graph);
 
+/** How an axis is scaled: the host's limits and steps, and the limits of the data. */
+KX_OPAQUE(AxisDataRecord);
 /* The location procedures. Each reads value `valueIndex` of item (current series, `group`) and writes the
  * far end of its riser into location[0] and, for the "both" kinds, its base into location[1], as distances
  * along the space's value axis. `value` gets the value the item ends at (with flag bit 4 its own extent).
@@ -120,9 +124,152 @@ KX_API int16_t GetWaterFallStackBothLoc(DataAccessor* accessor, AxisSpace* space
                                         int16_t group, uint16_t valueIndex, int16_t* location, double* value,
                                         int16_t flags, int16_t kind, GraphPtr graph);
 
+/** The labels of an axis: their texts, their positions along it and a tag for each. The builders below
+ * answer one with a slot more than the labels it holds; free it with DestroyScaleLabels. */
+KX_OPAQUE(ScaleLabels);
+
+/** A list of n empty slots, or null when memory runs out. */
+KX_API ScaleLabels* CreateScaleLabels(int16_t n);
+
+/** Frees the list with its texts. Null is allowed. */
+KX_API void DestroyScaleLabels(ScaleLabels* list);
+
+/** The labels of a numeric axis of `length` virtual units at its regular steps, formatted by `formatCode`
+ * and `format` (null for none); `log` 1 shows the powers of ten of a logarithmic axis. Reads the axis's label
+ * skip and drops, and sets negative ones to 0. Null when memory runs out. */
+KX_API ScaleLabels* BuildNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                        double length, uint16_t log, uint16_t formatCode,
+                                        const AdvFormatStruct* format);
+
+/** The same for an axis whose ticks lie at odd steps from its ends. */
+KX_API ScaleLabels* BuildOddNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                           double length, uint16_t log, uint16_t formatCode,
+                                           const AdvFormatStruct* format);
+
+/** Draws the labels of `list` along one side of an axis: `side` 0 left or bottom, 1 right or top, of the
+ * label box (virtual units, normally the plot); `orientation` 1 is a vertical axis. `linesPerLabel` is the
+ * number of list entries of one category, `categoryLabels` nonzero for the labels of a category axis.
+ * `edgeLabels` (two words, or null) loses word 0 when the first label is left out and word 1 when the last
+ * is. `accessor`, `unused1` and `unused2` are not read. Answers 0, or the first failure of the drawing. */
+KX_API KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font,
+                               AxisRecord* axis, int16_t side, const Box* labelBox, ScaleLabels* list,
+                               int32_t orientation, int16_t linesPerLabel, DataAccessor* accessor,
+                               int16_t unused1, int16_t unused2, int16_t categoryLabels);
+
+/** The quality zones of a value axis inside a graph: its bar, limits, labels and frame bands. */
+KX_OPAQUE(AxisQuality);
+
+/** The labels of a category axis of `length` virtual units: one for each series (`which` 1) or group, each
+ * at its place along the axis by `spacingMode` (0 slot centres, 2 slot starts, else from end to end). */
+KX_API ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length,
+                                        int32_t which, uint32_t localeId);
+
+/** The labels of every `step`-th series or group from `start`, leaving out the last `end`, each over
+ * `linesPerLabel` entries (split at spaces when `splitAtWords` is 1), at rounded places. An empty list when
+ * the end leaves none. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                             uint16_t spacingMode, double length, int32_t which,
+                                             int16_t start, int16_t end, int16_t step, int16_t splitAtWords,
+                                             int16_t linesPerLabel, uint32_t localeId);
+
+/** The labels of a category axis by its label layout: every label, every n-th from its drops, or the step at
+ * which they fit `length` (stored into the axis). `orientation` 1 is a vertical axis. */
+KX_API ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
+                                    int32_t which, int32_t orientation);
+
+/** One label for each stack of data, from its page's header cell. `spacingMode` and `length` are not read. */
+KX_API ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor,
+                                                       uint16_t spacingMode, double length);
+
+/** The names of the series or groups, then those of the stock chart's shown extra panes. `spacingMode` and
+ * `length` are not read. */
+KX_API ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                     double length, int32_t which);
+
+/** One label for each contour level, in the graph's value format. Only `graph` is read. */
+KX_API ScaleLabels* BuildContourLabels(GraphPtr graph, DataAccessor* accessor, uint16_t spacingMode,
+                                       double length);
+
 /** Draws the axis line or lines of `axis` along the plot box; `orientation` 1 is a vertical axis. Answers
  * the result of the drawing. */
 KX_API KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
                                int32_t orientation);
+
+/** Sets whether automatic scaling may choose a step below 1 (value 1) or rounds it to a whole number (0), on
+ * Y2 (which 1), X (2), the auxiliary axis (3), Y3 (4), Y4 (5) or Y1 (any other). */
+KX_API void SetAxisFractionalGrids(GraphPtr graph, uint32_t which, uint16_t value);
+
+/* ---- Drawing whole axes beside a plot box. `orientation` 1 is an axis that runs up the page. ---- */
+
+/** Draws a value axis that is scaled already: its grid lines, labels, quality bars, axis lines and base line.
+ * `data` is the scale record of the same axis; `unused` is not read. Answers the first failure, or
+ * E00_MEM_ERROR when the labels cannot be built. */
+KX_API KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                          AxisDataRecord* data, Box* plotBox, int16_t unused, uint32_t orientation);
+
+/** Draws the grid lines and axis lines of a category axis; `which` 1 labels the series, else the groups.
+ * `edgeLabels` (or null) holds two words that are cleared while the first or the last label is not shown.
+ * `labelRoom` serves only nested groups (0 or less: up to the page's edge). */
+KX_API KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                          AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation,
+                          uint32_t which);
+
+/** Draws the labels of a category axis; the arguments are those of DoOrdAxis. */
+KX_API KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                            AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation,
+                            uint32_t which);
+
+/** Draws a category axis of nested groups: a row of labels for each level, with its grid and axis lines. */
+KX_API KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                                  Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which);
+
+/** Draws nothing and answers 0. */
+KX_API KxResult DoMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                            Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which);
+
+/** Answers null. */
+KX_API ScaleLabels* BuildMDOrdScaleLabelsExact(DataAccessor* accessor, uint16_t spacingMode, double length,
+                                               uint32_t which);
+
+/** Draws the lines between the bands of a plot that several value axes share: `orientation` 0 gives
+ * horizontal lines. Answers the result of the last line drawn, 0 when none is. */
+KX_API KxResult DoMultiYOrdAxis(DrawEnv* env, GraphPtr graph, Box* plotBox, uint32_t orientation);
+
+/** Draws a polar grid in the box (y upwards): rings, diameters and the angle at each end of them. Answers
+ * the first failure. */
+KX_API KxResult DoPolarAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                            int16_t right, int16_t bottom);
+
+/** Counts the lines that a text takes when it is wrapped at `widthLimit` (virtual units), at most
+ * `lineLimit`, and stores the width it takes. Answers 0. */
+KX_API KxResult CalcMultiLineLabelInfo(DrawEnv* env, const FontInst* font, const char* text,
+                                       int16_t widthLimit, int16_t lineLimit, uint16_t* lines,
+                                       uint16_t* width);
+
+/** Draws a text wrapped to the width of the box in at most `lineLimit` lines, ending in "..." when the lines
+ * run out, and moves the box's bottom down to the lines drawn. Stores the line count; answers the result of
+ * the drawing. */
+KX_API KxResult DrawMultiLineLabel(DrawEnv* env, const FontInst* font, Box* box, const char* text,
+                                   uint16_t object, uint16_t series, uint16_t group, int16_t lineLimit,
+                                   uint16_t* lines);
+
+/**
+ * Draws the quality bar of `axis` in the box (left, top, right, bottom, y upwards) with its zones, outline,
+ * zone labels and, in limits-only mode, the limit lines across the plot; first the frame bands when the
+ * quality object shades them. `orientation` 1 is a vertical axis; `side` 0 puts the bar on the low side of
+ * the plot, 1 on the high side. `labelObjectId` is handed to DrawQualityFrame. Answers the result of the last
+ * drawing; labels and lines stop at the first failure. A range value off the scale draws only the bands.
+ */
+KX_API KxResult DrawQualityAxis(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation,
+                                uint16_t side, AxisQuality* quality, uint16_t labelObjectId, int16_t left,
+                                int16_t top, int16_t right, int16_t bottom);
+
+/**
+ * Shades the plot of `graph` with the frame bands of the quality object: up to five bands across the plot
+ * between the quality range and its limits, each with its label when shown. Answers the result of the last
+ * label drawn, or 0. `labelObjectId` is not read: the ids follow from the axis.
+ */
+KX_API KxResult DrawQualityFrame(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation,
+                                 uint16_t side, AxisQuality* quality, uint16_t labelObjectId);
 
 KX_END_DECLS

@@ -9,6 +9,7 @@
 #include "kxsdk/axes.h"
 #include "kxsdk/base.h"
 #include "kxsdk/bitmap_device.h"
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/callback_storage.h"
 #include "kxsdk/cells.h"

@@ -86,4 +86,30 @@ KX_API const DefaultPalette* GetDefaultPalette(void);
 /** Does nothing: the palette is constant. */
 KX_API void FreeDefaultPalette(void);
 
+/** What the fitting of category labels may do: turn them by 45 or 90 degrees, stagger them over two rows,
+ * show every n-th, cut them and wrap them over two lines; nonzero allows. All are allowed at first. Also
+ * allows again the wrapping of the labels of a vertical category axis within 7000 virtual units. */
+KX_API void PDE_SetGroupLabelPermissions(uint16_t rotate45, uint16_t rotate90, uint16_t stagger,
+                                         uint16_t skip, uint16_t truncate, uint16_t wrap);
+
+/** As PDE_SetGroupLabelPermissions; `unused` is not read, and a nonzero `fixedOrientation` keeps the
+ * labels turned as the graph has them (0 at first). Answers fixedOrientation. */
+KX_API uint16_t PDE_SetGroupLabelPermissionsEx(uint16_t rotate45, uint16_t rotate90, uint16_t stagger,
+                                               uint16_t skip, uint16_t truncate, uint16_t wrap,
+                                               uint16_t unused, uint16_t fixedOrientation);
+
+/** Copies the six permissions, then the side-wrap permission. Answers `sideWrap`. */
+KX_API uint16_t* PDE_GetGroupLabelPermissions(uint16_t* rotate45, uint16_t* rotate90, uint16_t* stagger,
+                                              uint16_t* skip, uint16_t* truncate, uint16_t* wrap,
+                                              uint16_t* sideWrap);
+
+enum {
+  KX_SETTING_LABEL_FIT_RATIO = 0, /**< A double: the widest label to slot ratio that fits; 0.95 at first. */
+  KX_SETTING_SIDE_WRAP = 1        /**< A uint16_t: the side-wrap permission. */
+};
+
+/** Sets the process setting `which` to what `value` points to; other settings and a null value change
+ * nothing. `unused` is not read. Answers 0. */
+KX_API int16_t ApplySDKGlobalSettings(uint64_t unused, uint16_t which, const void* value);
+
 KX_END_DECLS

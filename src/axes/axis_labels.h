@@ -6,19 +6,30 @@
 #include "axes/scale_labels.h"
 #include "graph/axis_record.h"
 #include "kxsdk/base.h"
+#include "kxsdk/device_procs.h"
 #include "kxsdk/instances.h"
 
 namespace kx {
 
-// edgeLabels (two words, or null) loses word 0 when the first label is dropped and word 1 when the last is.
-// side 0 is left or bottom, 1 right or top; orientation 1 is a vertical axis; linesPerLabel is the number of
-// list entries per category. Answers 0 or the first failure of DrawLabel.
-KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
-                        int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
-                        int16_t linesPerLabel, int16_t categoryLabels);
+using ::DrawAxisLabels;
+
+// DrawAxisLabels without the three arguments that it does not read.
+inline KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font,
+                               AxisRecord* axis, int16_t side, const Box* labelBox, ScaleLabels* list,
+                               int32_t orientation, int16_t linesPerLabel, int16_t categoryLabels) {
+  return ::DrawAxisLabels(edgeLabels, env, graph, font, axis, side, labelBox, list, orientation,
+                          linesPerLabel, nullptr, 0, 0, categoryLabels);
+}
 
 // The width and height limits of one label cell: crossRoom across the axis, slot along it per label.
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height);
+
+// Fills the placement of one label of `width` by `height` device units at `position` (virtual units along
+// the axis) beside the label box `box` (device units).
+void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,
+                    int32_t width, int32_t height, Rect* box, int32_t orientation, int16_t staggerRow,
+                    LabelPlacement* place, uint16_t objectId, int16_t series, int16_t group, int32_t halfGap,
+                    int16_t categoryLabels, const char* text, int16_t insideMode);
 
 }  // namespace kx

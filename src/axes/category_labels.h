@@ -12,17 +12,21 @@
 namespace kx {
 
 // which 1 lists the series, anything else the groups. Every builder answers a new list, or null.
-ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length, int32_t which,
-                                 uint32_t localeId);
-ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
-                                      uint16_t spacingMode, double length, int32_t which, int16_t start,
-                                      int16_t end, int16_t step, int16_t splitAtWords, int16_t linesPerLabel,
-                                      uint32_t localeId);
-ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
-                             int32_t which, int32_t orientation);
-ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor);
-ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, int32_t which);
-ScaleLabels* BuildContourLabels(GraphPtr graph);
+using ::BuildContourLabels;
+using ::BuildOrdGeneral;
+using ::BuildOrdScaleLabels;
+using ::BuildOrdScaleLabelsExact;
+using ::BuildOrdScaleLabelsExactFromStacks;
+using ::BuildStockLabels;
+
+// The builders without the arguments that they do not read.
+inline ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* accessor) {
+  return ::BuildOrdScaleLabelsExactFromStacks(graph, accessor, 0, 0);
+}
+inline ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, int32_t which) {
+  return ::BuildStockLabels(graph, accessor, 0, 0, which);
+}
+inline ScaleLabels* BuildContourLabels(GraphPtr graph) { return ::BuildContourLabels(graph, nullptr, 0, 0); }
 
 // The step at which the labels of `list` fit `length`. Always answers 0.
 KxResult GetSkip(DrawEnv* env, AxisRecord* axis, uint16_t length, ScaleLabels* list, int32_t orientation,

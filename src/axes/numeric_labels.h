@@ -15,10 +15,8 @@ namespace kx {
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount);
 
 // Labels at regular steps, or at odd steps from the first and last tick offsets. Null when memory runs out.
-ScaleLabels* BuildNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis, double length,
-                                 uint16_t log, uint16_t formatCode, const AdvFormatStruct* format);
-ScaleLabels* BuildOddNumScaleLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axis, double length,
-                                    uint16_t log, uint16_t formatCode, const AdvFormatStruct* format);
+using ::BuildNumScaleLabels;
+using ::BuildOddNumScaleLabels;
 
 // Whether the items of an object are addressed by series or by group: 0, or -1 for any other object.
 int16_t SGCheck(int16_t objectId, uint16_t* bySeries, uint16_t* byGroup);

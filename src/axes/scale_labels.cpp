@@ -5,7 +5,8 @@
 
 #include "runtime/memory.h"
 
-namespace kx {
+using kx::allocateBlock;
+using kx::freeBlock;
 
 ScaleLabels* CreateScaleLabels(int16_t n) {
   const size_t slots = std::max<int16_t>(n, 0);
@@ -41,5 +42,3 @@ void DestroyScaleLabels(ScaleLabels* list) {
   freeBlock(list->tickPositions);
   freeBlock(list);
 }
-
-}  // namespace kx

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "kxsdk/axes.h"
+
 namespace kx {
 
 inline constexpr int kScaleLabelStride = 256;  // Bytes of each text in a list's text block.
@@ -15,11 +17,16 @@ struct ScaleLabels {
   int16_t* positions = nullptr;      // Virtual units from the axis start.
   int16_t* tickPositions = nullptr;  // Numeric axes: every major tick, interior count + 2 entries.
   void* reserved[2] = {};
-  int32_t* tags = nullptr;  // -1 in a new list; a host's formatting callback may set one.
+  // -1 in a new list; a host's formatting callback may set one. The label drawer takes one of 0 or more as
+  // the label's colour, 0x00BBGGRR.
+  int32_t* tags = nullptr;
+  // Category lists: the group of the first label and the step to the next, as the builder settled them.
+  int16_t firstGroup = 0;
+  int16_t groupStep = 1;
 };
 
-// A list of n slots (texts null, positions 0, tags -1), or null when memory runs out.
-ScaleLabels* CreateScaleLabels(int16_t n);
-void DestroyScaleLabels(ScaleLabels* list);
+// CreateScaleLabels(n) gives n slots with null texts, positions 0 and tags -1.
+using ::CreateScaleLabels;
+using ::DestroyScaleLabels;
 
 }  // namespace kx

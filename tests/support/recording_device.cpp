@@ -28,7 +28,7 @@ void keepLooks(RecordedCall& call, const AreaInst* area, const LineInst* line,
   call.hasFont = font;
   if (area) call.area = *area, call.area.color.effect = nullptr;
   if (line) call.line = *line, call.line.color.effect = nullptr;
-  if (font) call.fontSize = font->size;
+  if (font) call.fontSize = font->size, call.fontColor = font->color, call.fontColor.effect = nullptr;
 }
 
 void keepIds(RecordedCall& call, uint16_t object, int16_t series, int16_t group, const void* extra,
@@ -226,6 +226,13 @@ RecordingDevice::~RecordingDevice() { DevGen_FreeDevice(env_); }
 
 RecordingDevice& RecordingDevice::of(const DrawEnv* env) {
   return *static_cast<RecordingDevice*>(env->callbacks.hostData);
+}
+
+void RecordingDevice::measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight) {
+  const Rect pixels{0, 0, 32766, 32766};
+  DESetDestRect(env_, &pixels);
+  charWidth = byteWidth;
+  lineHeight = textLineHeight;
 }
 
 std::vector<std::string> RecordingDevice::slots() const {

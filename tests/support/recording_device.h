@@ -26,6 +26,7 @@ struct RecordedCall {
   AreaInst area{};  // Copies without their effect blocks.
   LineInst line{};
   int16_t fontSize = 0;
+  ColorInst fontColor{};  // Without its effect block.
   std::string text;
   std::vector<uint8_t> extra;
   uint16_t number = 0;  // The slot's extra word: fill percent, wrap flag, line-based flag, element count.
@@ -50,6 +51,9 @@ class RecordingDevice {
   // Text is this wide for each byte and this high for each line, in device units.
   int32_t charWidth = 0;
   int32_t lineHeight = 0;
+
+  // Text of so many units a byte and a line, with one device unit to a virtual unit.
+  void measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight);
 
   static RecordingDevice& of(const DrawEnv* env);
 

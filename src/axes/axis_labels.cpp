@@ -1,0 +1,486 @@
+#include "axes/axis_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/label_placement.h"
+#include "graph/graph.h"
+#include "graph/highlights/highlights.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/settings.h"
+#include "runtime/label_permissions.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr int16_t kTickRoom = 300;           // Virtual units that outside ticks take beside the plot.
+constexpr int32_t kBarChartTickRoom = 3;     // Device units, on lipstick and overlapping-bars charts.
+constexpr int16_t kSideWrapWidth = 7000;     // The widest cell of a wrapping vertical category axis.
+constexpr int16_t kLowCrossRoom = 12000;     // Below a horizontal axis.
+constexpr int16_t kTurnedCrossRoom = 14000;  // The same for turned labels that may not wrap.
+constexpr int16_t kLargestFittedSize = 1500;
+constexpr int32_t kInsideGap = 5;  // Device units between inside labels and the axis.
+constexpr uint16_t kMovedMask = 1;
+// The series ids of the labels of the low and the high side; the two never meet.
+constexpr int kLowSideLabelIds = -4;
+constexpr int kHighSideLabelIds = -1998;
+
+int normalisedAngle(const FontInst* font) {
+  const int angle = GetFontAngle(font) % 360;
+  return angle < 0 ? angle + 360 : angle;
+}
+
+bool nearlyHorizontal(int a) { return a < 10 || a > 350 || (a > 170 && a < 190); }
+bool nearlyVertical(int a) { return (a >= 81 && a <= 99) || (a >= 261 && a <= 279); }
+bool rightAngle(int a) { return a == 90 || a == 270; }
+bool steepAngle(int a) { return a == 90 || a == 270 || a == 45 || a == 315; }
+
+bool isBarLikeChart(GraphPtr graph) { return IsLipStickGraph(graph) || IsOverlappingBarsGraph(graph); }
+
+// Wrapping is off for turned labels when the host forbids it.
+bool mayWrap(const FontInst* font) { return groupLabelPermissions().wrap || font->orientation == 0; }
+
+bool outsideTicks(GridStyle style) {
+  return style == GridStyle::extendedLine || style == GridStyle::outerTicks ||
+         style == GridStyle::crossingTicks;
+}
+
+int16_t vdW(DrawEnv* env, int32_t length) { return vdScaleWidth(env, saturate<int16_t>(length)); }
+int16_t vdH(DrawEnv* env, int32_t length) { return vdScaleHeight(env, saturate<int16_t>(length)); }
+
+Rect deviceRect(DrawEnv* env) {
+  Rect d{};
+  DEGetDestRect(env, &d);
+  return d;
+}
+
+// The text box's left and top by the angle, in the band (L, T, R, B) about the anchor.
+Point textCorner(int a, bool vertical, int16_t side, const Rect& band, Point anchor, int32_t w, int32_t h,
+                 int16_t staggerRow, int16_t insideMode, int32_t halfGap, bool lockedCategories) {
+  const int32_t L = band.left, T = band.top, R = band.right, B = band.bottom;
+  const int32_t x = anchor.x, y = anchor.y;
+  const bool low = side == 0;
+  if (a < 10) {
+    if (vertical) {
+      if (!low) return {L + staggerRow * w, y - h / 2};
+      const int32_t top = insideMode == 1 ? y - h : insideMode == 2 ? y : y - h / 2;
+      return {R - (staggerRow + 1) * w, top};
+    }
+    const int32_t left = lockedCategories ? x - halfGap : x - w / 2;
+    return low ? Point{left, T + staggerRow * (h + 1)} : Point{left, B - (staggerRow + 1) * h};
+  }
+  // The corner lies so many half widths and half heights before the anchor's reference (R or L and y on a
+  // vertical axis, x and T or B on a horizontal one); -1 half lies after it. One place for each side of
+  // each direction: vertical low, vertical high, horizontal low, horizontal high.
+  struct Row {
+    int upTo;
+    int halves[4][2];
+  };
+  static constexpr Row kRows[] = {
+      {79, {{2, 2}, {0, 0}, {2, 0}, {0, 2}}},  {100, {{1, 2}, {1, 0}, {2, 1}, {0, 1}}},
+      {169, {{0, 2}, {2, 0}, {2, 2}, {0, 0}}}, {190, {{0, 1}, {2, 1}, {1, 2}, {1, 0}}},
+      {259, {{0, 0}, {2, 2}, {0, 2}, {2, 0}}}, {280, {{1, 0}, {1, 2}, {0, 1}, {2, 2}}},
+      {349, {{2, 0}, {0, 2}, {0, 0}, {2, 2}}}, {359, {{2, 1}, {0, 1}, {-1, 0}, {-1, 2}}},
+  };
+  const Row* row = &kRows[std::size(kRows) - 1];
+  for (const Row& candidate : kRows) {
+    if (a <= candidate.upTo) {
+      row = &candidate;
+      break;
+    }
+  }
+  const int* pick = row->halves[(vertical ? 0 : 2) + (low ? 0 : 1)];
+  const int32_t baseX = vertical ? (low ? R : L) : x;
+  const int32_t baseY = vertical ? y : (low ? T : B);
+  const auto share = [](int halves, int32_t size) {
+    return halves == 2 ? size : halves == 1 ? size / 2 : halves == -1 ? -(size / 2) : 0;
+  };
+  return {baseX - share(pick[0], w), baseY - share(pick[1], h)};
+}
+
+// Where the moved label of a highlight stands, in device units; the anchor moves with its corner.
+void applyMove(DrawEnv* env, GraphPtr graph, const FontInst* font, LabelPlacement& place, uint16_t objectId,
+               int16_t series, int16_t group, const char* text) {
+  Rect device = place.box;
+  dvRect(env, &device);
+  Box unmoved{};
+  xRectToBox(&unmoved, &device);
+  Box moved = unmoved;
+  if (!FixupIfLabelWasMoved(graph, static_cast<int16_t>(objectId), series, group, &moved,
+                            const_cast<FontInst*>(font), env, text)) {
+    return;
+  }
+  const uint16_t code = font->orientation;
+  if (code == KX_TEXT_TURNED_90 || code == KX_TEXT_TURNED_270 || code == KX_TEXT_TURNED_45 ||
+      code == KX_TEXT_TURNED_315) {
+    uint16_t index = 0;
+    if (HighLightExists(graph, series, group, static_cast<int16_t>(objectId), kMovedMask, &index)) {
+      if (const HiLiteItem* item = findHighlight(*graph, {static_cast<int16_t>(objectId), series, group})) {
+        // A turned label keeps its measured size and only moves.
+        moved = unmoved;
+        moved.left = saturate<int16_t>(moved.left + item->nDX);
+        moved.right = saturate<int16_t>(moved.right + item->nDX);
+        moved.top = saturate<int16_t>(moved.top + item->nDY);
+        moved.bottom = saturate<int16_t>(moved.bottom + item->nDY);
+      }
+    }
+  }
+  Rect box{};
+  xBoxToRect(&box, &moved);
+  vdRect(env, &box);
+  place.anchor.x += box.left - place.box.left;
+  place.anchor.y += box.top - place.box.top;
+  place.box = box;
+}
+
+// The font's first colour while one label is drawn.
+class LabelColour {
+ public:
+  LabelColour(FontInst* font, bool red, int32_t colour) : font_(font), saved_(font->color) {
+    if (red) {
+      set(65535, 0, 0);
+    } else if (colour >= 0) {
+      set(static_cast<uint16_t>((colour & 255) * 257), static_cast<uint16_t>(((colour >> 8) & 255) * 257),
+          static_cast<uint16_t>(((colour >> 16) & 255) * 257));
+    }
+  }
+  LabelColour(const LabelColour&) = delete;
+  LabelColour& operator=(const LabelColour&) = delete;
+  ~LabelColour() {
+    if (changed_) font_->color = saved_;
+  }
+
+ private:
+  void set(uint16_t red, uint16_t green, uint16_t blue) {
+    font_->color.colorIndex = 0;
+    font_->color.red = red;
+    font_->color.green = green;
+    font_->color.blue = blue;
+    changed_ = true;
+  }
+
+  FontInst* font_;
+  ColorInst saved_;
+  bool changed_ = false;
+};
+
+struct LabelRoom {
+  int16_t cross = 0;
+  double slot = 0;
+  int32_t halfGap = 0;
+};
+
+struct Sides {
+  bool low, high;
+};
+Sides sidesOf(int16_t side) { return {side == 0 || side == 2, side == 1 || side == 2}; }
+
+// The label box in device units, moved as the depth look and inside labels ask and grown for outside ticks.
+Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRecord& axis, int16_t side,
+               const Box& labelBox, const ScaleLabels& list, bool vertical, const Rect& distances) {
+  Rect r{};
+  vSetRect(env, &r, labelBox.left, labelBox.top, labelBox.right, labelBox.bottom);
+  vdRect(env, &r);
+
+  const DepthLook& depth = graph->look.depth;
+  if (depth.bDepthLook) {
+    const int16_t dx = depth.ptDepthOffset.x, dy = depth.ptDepthOffset.y;
+    const int16_t shifted = vertical ? (dx < 1 ? 0 : 1) : (dy < 1 ? 0 : 1);
+    if (side == shifted) {
+      const int16_t moveX = vdW(env, dx), moveY = vdH(env, dy);
+      r.left += moveX;
+      r.right += moveX;
+      r.top -= moveY;
+      r.bottom -= moveY;
+    }
+  }
+
+  if (axis.labelsInside != InsideLabels::off) {
+    int32_t widest = 0, tallest = 0;
+    SetFont(env, font, 0, 0);
+    for (int i = 0; i + 1 < list.count; ++i) {
+      int32_t w = 0, h = 0;
+      if (list.texts[i]) Get2DTextSize(env, font, list.texts[i], 0, 0, &w, &h);
+      widest = std::max(widest, w);
+      tallest = std::max(tallest, h);
+    }
+    if (vertical) {
+      if (side == 0) r.left += widest + vdW(env, distances.left);
+      if (side == 1) r.right -= widest + vdW(env, distances.right);
+    } else if (side == 0) {
+      r.bottom -= tallest + kInsideGap;
+    } else if (side == 1) {
+      r.bottom += tallest + kInsideGap;
+    }
+  }
+
+  const bool tickRoom = ((axis.wFlags & kShowMajorGrid) && outsideTicks(axis.major.style)) ||
+                        ((axis.wFlags & kShowMinorGrid) && outsideTicks(axis.minor.style));
+  if (tickRoom) {
+    if (isBarLikeChart(graph)) {
+      if (vertical) {
+        r.left -= kBarChartTickRoom;
+      } else {
+        r.bottom += kBarChartTickRoom;
+      }
+    } else {
+      const Sides sides = sidesOf(side);
+      if (vertical) {
+        if (sides.low) r.left -= vdW(env, kTickRoom);
+        if (sides.high) r.right += vdW(env, kTickRoom);
+      } else {
+        if (sides.low) r.bottom += vdH(env, kTickRoom);
+        if (sides.high) r.top -= vdH(env, kTickRoom);
+      }
+    }
+  }
+  return r;
+}
+
+LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t side, const Rect& r, int n,
+                    bool vertical, bool categoryLabels, const Rect& distances) {
+  const Rect d = deviceRect(env);
+  LabelRoom room;
+  int32_t cross = 0;
+  if (vertical) {
+    if (side == 0) {
+      cross = (r.left - d.left) - vdW(env, distances.left);
+      if (categoryLabels && groupLabelPermissions().sideWrap)
+        cross = std::min<int32_t>(vdW(env, kSideWrapWidth), cross);
+    } else {
+      cross = (d.right - r.right) - vdW(env, distances.right);
+    }
+    room.slot = std::abs(r.top - r.bottom) / n;
+  } else {
+    if (side == 0) {
+      cross = vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom);
+    } else {
+      const double aspect = GetDeviceAspect(env);
+      cross = (r.top - d.top) - vdH(env, truncate32(distances.top / aspect));
+    }
+    room.slot = std::abs(r.right - r.left) / n;
+  }
+  room.cross = saturate<int16_t>(cross);
+
+  if (categoryLabels && IsO1LabelSizeLocked(graph)) {
+    const RiserLook& risers = graph->look.risers;
+    const int p = std::min<int>(risers.groupGapPercent - risers.overlapPercent / 2 + 1,
+                                truncate32(std::floor(room.slot + 0.5)));
+    room.halfGap = truncate32(room.slot * (100 - p) / 100 / 2);
+    room.slot = room.slot * (100 - p) / 100;
+  }
+  return room;
+}
+
+// The series and group under which label i is found.
+struct LabelIds {
+  int16_t series, group;
+};
+
+LabelIds labelIds(const ScaleLabels& list, int16_t side, int i, int linesPerLabel, bool categoryLabels) {
+  const int category = i / linesPerLabel;
+  const int group = categoryLabels ? list.firstGroup + std::max<int>(list.groupStep, 1) * category : category;
+  return {saturate<int16_t>((side == 0 ? kLowSideLabelIds : kHighSideLabelIds) - i),
+          saturate<int16_t>(group)};
+}
+
+// On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
+int16_t displayedGroup(GraphPtr graph, int16_t group) {
+  if (!Is2DPareto(GetGraphTypeIndex(graph))) return group;
+  const auto& order = graph->work.pareto.records;
+  return group >= 0 && order.has(group) ? static_cast<int16_t>(order[group].group) : group;
+}
+
+// Whether a label of a lipstick or overlapping-bars chart sticks out of the device at its end of the axis.
+bool sticksOut(DrawEnv* env, const LabelPlacement& place, bool vertical, bool first) {
+  const Rect d = deviceRect(env);
+  if (vertical) return first ? place.box.top < d.top : place.box.bottom > d.bottom;
+  return first ? place.box.left < d.left : place.box.right > d.right;
+}
+
+}  // namespace
+
+void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
+                       int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height) {
+  const double m = vdScaleHeight(env, saturate<int16_t>(GloGetMaxAutofitSize()));
+  const int a = normalisedAngle(font);
+  const bool vertical = orientation == 1;
+  const double cross = crossRoom;
+  const bool staggered = staggerRows >= 2 && a == 0;
+  const double k = staggerCount < 2 ? 1 : staggerCount;
+  double w = 0, h = 0;
+  if (nearlyHorizontal(a)) {
+    if (vertical) {
+      w = cross;
+      h = std::min(m, slot);
+      if (staggered) {
+        w = std::min(w, std::trunc(cross / k));
+        h *= k;
+      }
+    } else {
+      w = std::trunc(slot);
+      h = a == 0 || a == 180 ? cross : std::min(cross, m);
+      if (staggered) {
+        h = std::min(h, std::trunc(cross / k));
+        w *= k;
+      }
+    }
+  } else if (nearlyVertical(a)) {
+    if (vertical) {
+      w = std::trunc(slot);
+      h = rightAngle(a) ? cross : std::min(cross, m);
+    } else {
+      w = cross;
+      h = rightAngle(a) ? std::trunc(slot) : std::min(slot, m);
+    }
+  } else {
+    const double radians = a * kPi / 180;
+    const double s = std::sin(radians), c = std::cos(radians), t = std::tan(radians);
+    if (vertical) {
+      h = std::min(m, std::fabs(std::trunc(slot * c)));
+      w = std::fabs(std::trunc(cross / c)) - std::fabs(std::trunc(t * h));
+    } else {
+      h = std::min(m, std::fabs(std::trunc(slot * s)));
+      w = a == 45 ? std::trunc(cross / s) : std::fabs(std::trunc(cross / s)) - std::fabs(std::trunc(h / t));
+    }
+  }
+  *width = truncate16(w);
+  *height = truncate16(h);
+}
+
+void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontInst* font, int16_t side,
+                    int32_t width, int32_t height, Rect* box, int32_t orientation, int16_t staggerRow,
+                    LabelPlacement* place, uint16_t objectId, int16_t series, int16_t group, int32_t halfGap,
+                    int16_t categoryLabels, const char* text, int16_t insideMode) {
+  int a = normalisedAngle(font);
+  SetFont(env, font, 0, 0);
+  if (!IsFontScalable(env) && a != 0 && a != 90) a = 0;
+
+  const Rect b = *box;
+  const Rect d = deviceRect(env);
+  const Rect distances = GetLabelsDistance(graph);
+  const bool vertical = orientation == 1;
+  const bool low = side == 0;
+  Rect band{};
+  if (vertical) {
+    band = low ? Rect{d.left + 1, b.top, b.left - vdW(env, distances.left), b.bottom}
+               : Rect{b.right + vdW(env, distances.right), b.top, d.right, b.bottom};
+  } else {
+    band = low ? Rect{b.left, b.bottom + vdH(env, distances.bottom), b.right, d.bottom}
+               : Rect{b.left, d.top, b.right, b.top - vdH(env, distances.top)};
+  }
+
+  Point anchor{};
+  if (vertical) {
+    const int32_t y = band.bottom - vdScaleHeight(env, position);
+    anchor = {low ? band.right : band.left, y};
+  } else {
+    const int32_t x = band.left + vdScaleWidth(env, position);
+    anchor = {x, low ? band.top : band.bottom};
+  }
+  const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
+  const Point corner =
+      textCorner(a, vertical, side, band, anchor, width, height, staggerRow, insideMode, halfGap, locked);
+  place->anchor = anchor;
+  place->box = {corner.x, corner.y, corner.x + width, corner.y + height};
+  applyMove(env, graph, font, *place, objectId, series, group, text);
+}
+
+}  // namespace kx
+
+KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
+                        int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
+                        int16_t linesPerLabel, DataAccessor*, int16_t, int16_t, int16_t categoryLabels) {
+  using namespace kx;
+  if (!env || !graph || !font || !axis || !labelBox) return E00_INVALID_NULL_ARG;
+  const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;
+  if (axis->labelsOff || !list || list->count <= 1) return E00_OK;
+
+  const bool vertical = orientation == 1;
+  const int n = list->count - 1;
+  const int lines = std::max<int>(linesPerLabel, 1);
+  const Rect distances = GetLabelsDistance(graph);
+  const Rect r = labelBand(env, graph, font, *axis, side, *labelBox, *list, vertical, distances);
+  LabelRoom room = labelRoom(env, graph, font, side, r, n, vertical, categoryLabels != 0, distances);
+
+  if (GetFontAngle(font) > 0) axis->staggerRows = 0;
+  int16_t w = 0, h = 0;
+  SizeAxisLabelCell(env, font, axis->staggerRows, axis->staggerRows, room.cross, room.slot, orientation, &w,
+                    &h);
+
+  if (axis->labelFit.autofit) {
+    uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, w), 0));
+    uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, h), 0));
+    FindLabelBestFit(env, list->texts, font, &fitWidth, &fitHeight,
+                     static_cast<int16_t>(GloGetMinAutofitSize()),
+                     static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
+    if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
+    w = vdScaleWidth(env, saturate<int16_t>(fitWidth));
+    h = vdScaleHeight(env, saturate<int16_t>(fitHeight));
+  }
+
+  const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
+  if (locked && vertical) {
+    int32_t widest = 0;
+    for (int i = 0; i < n; ++i) {
+      int32_t tw = 0, th = 0;
+      if (list->texts[i]) Get2DTextSize(env, font, list->texts[i], std::max<int16_t>(w, 0), 0, &tw, &th);
+      widest = std::max(widest, tw);
+    }
+    w = saturate<int16_t>(std::min<int32_t>(w, widest + 1));
+  }
+
+  LabelPlacement place = labelPlacement({}, {}, fitMode);
+  KxResult result = E00_OK;
+  int16_t staggerRow = 0;
+  for (int i = 0; i < n && result == E00_OK; ++i) {
+    LabelIds ids = labelIds(*list, side, i, lines, categoryLabels != 0);
+    const char* text = list->texts[i] ? list->texts[i] : "";
+    // "|" asks for red and is not drawn; the list keeps it, for the other side's labels.
+    const bool red = text[0] == '|';
+    if (red) ++text;
+    const LabelColour colour(font, red, list->tags ? list->tags[i] : -1);
+
+    FontInst* labelFont =
+        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font);
+    SetFont(env, labelFont, 0, 0);
+    int32_t tw = 0, th = 0;
+    Get2DTextSize(env, labelFont, text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
+    if ((tw > w || locked) && !steepAngle(normalisedAngle(labelFont)) && !(categoryLabels && vertical))
+      tw = w;
+
+    Rect box = r;
+    PlaceAxisLabel(env, graph, list->positions[i], labelFont, side, tw, th, &box, orientation, staggerRow,
+                   &place, axis->idLabels, ids.series, ids.group, room.halfGap, categoryLabels, text,
+                   static_cast<int16_t>(axis->labelsInside));
+
+    bool visible = true;
+    if (isBarLikeChart(graph) && (i == 0 || i == n - 1) && sticksOut(env, place, vertical, i == 0)) {
+      visible = false;
+      if (edgeLabels) edgeLabels[i == 0 ? 0 : 1] = 0;
+    }
+    if (categoryLabels) ids.group = displayedGroup(graph, ids.group);
+    if (visible) {
+      // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
+      Rect virtualBox = place.box;
+      dvRect(env, &virtualBox);
+      Box textBox{};
+      xRectToBox(&textBox, &virtualBox);
+      result = DrawLabel(
+          env,
+          FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font),
+          &textBox, text, axis->idLabels, ids.series, ids.group, &place, sizeof place);
+    }
+    if (axis->staggerRows > 0) staggerRow = static_cast<int16_t>((staggerRow + 1) % axis->staggerRows);
+  }
+  return result;
+}

@@ -1,0 +1,232 @@
+// A category axis beside its plot: its grid lines and axis lines, and its labels.
+#include "axes/category_axis.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "axes/along_across.h"
+#include "axes/axis_labels.h"
+#include "axes/category_labels.h"
+#include "axes/grid_lines.h"
+#include "axes/numeric_labels.h"
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/format.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+bool drawsLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+bool drawsHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+
+bool stepsThroughLabels(const AxisRecord& axis) {
+  return axis.nLabelLayout == LabelLayout::manualStep || axis.nLabelLayout == LabelLayout::automaticStep;
+}
+
+int categoryCount(DataAccessor* accessor, int32_t which) {
+  if (!accessor) return 0;
+  return which == 1 ? AccSeriesCount(*accessor) : AccGroupsCount(*accessor);
+}
+
+// The first labelled category as the label builder takes it: a drop that leaves no label, or that a step
+// would pass over, counts as none.
+int clampedStartDrop(const AxisRecord& axis, int n) {
+  int start = std::max<int>(axis.nSkipFirst, 0);
+  const int end = std::max<int>(axis.skipLast, 0);
+  const int step = std::max<int>(axis.nLabelStep, 1);
+  if (start + end > n) start = 0;
+  if (step <= start) start = 0;
+  return start;
+}
+
+// The labels of the axis as its label layout asks, with the first category on top of a vertical axis.
+// Null when a list cannot be built.
+ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                            int16_t length, int32_t orientation, int32_t which, bool numeric) {
+  const uint32_t locale = GetGraphLCID(graph);
+  const auto spacing = static_cast<uint16_t>(axis->spacingMode);
+  const auto build = [&](int16_t start, int16_t end, int16_t step) {
+    return BuildOrdScaleLabelsExact(env, graph, accessor, spacing, length, which, start, end, step,
+                                    axis->splitAtWords, 1, locale);
+  };
+  ScaleLabels* list = nullptr;
+  if (numeric) {
+    AxisDataRecord& data = graph->dataLook.dataX;
+    list = BuildNumScaleLabels(graph, accessor, &graph->look.axisX, length, data.bLogScale, data.nLabelFormat,
+                               &data.labelFormat);
+  } else if (axis->nLabelLayout == LabelLayout::manualStep) {
+    list = build(axis->nSkipFirst, axis->skipLast, axis->nLabelStep);
+  } else if (axis->nLabelLayout == LabelLayout::automaticStep) {
+    list = build(0, 0, 0);
+    if (!list) return nullptr;
+    uint16_t start = 0, end = 0, skip = 0;
+    GetSkip(env, axis, static_cast<uint16_t>(length), list, orientation, &start, &end, &skip, 1);
+    axis->nLabelStep = wrap16(skip);
+    axis->nSkipFirst = wrap16(start);
+    DestroyScaleLabels(list);
+    list = build(wrap16(start), wrap16(end), wrap16(skip));
+  } else {
+    list = build(0, 0, 0);
+  }
+  if (!list) return nullptr;
+  axis->nMajor = wrap16(std::max(list->count - 1, 0));
+  if (AlongAcross::of(orientation).vertical && list->positions)
+    for (int i = 0; i < axis->nMajor; ++i) list->positions[i] = wrap16(length - list->positions[i]);
+  return list;
+}
+
+bool hasFewEnoughLabels(const AxisRecord& axis) {
+  return axis.nMajor >= 1 && axis.nMajor <= kMostCategoryLabels;
+}
+
+}  // namespace
+
+KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                        AxisRecord* axis, const ScaleLabels* list, int32_t which, int32_t orientation,
+                        int16_t linesPerLabel, uint16_t low, uint16_t high, int16_t start, int16_t end) {
+  if (!env || !graph || !axis || !list || !list->positions) return E00_OK;
+  const int axisLength = std::abs(end - start);
+  const int n = categoryCount(accessor, which);
+  if (n < 2) return E00_OK;
+  const int lines = std::max<int16_t>(linesPerLabel, 1);
+  const bool stepped = stepsThroughLabels(*axis);
+  const int skip = std::max<int16_t>(axis->nLabelStep, 1);
+  const int s = stepped ? clampedStartDrop(*axis, n) : 0;
+  const int divisor = stepped ? skip : 1;
+  const bool vertical = AlongAcross::of(orientation).vertical;
+  const bool firstShown = !edgeLabels || edgeLabels[0];
+  const bool lastShown = !edgeLabels || edgeLabels[1];
+
+  // The distance of one category, which runs downwards on a vertical axis.
+  double pitch = 0;
+  if (list->count > lines + 1) {
+    pitch = double(list->positions[lines] - list->positions[0]) / divisor;
+  } else {
+    const bool centred = axis->spacingMode != CategorySpacing::edgeToEdge;
+    pitch = centred ? double(axisLength) / n : double(axisLength) / (n - 1);
+    if (vertical) pitch = -pitch;
+  }
+  double pos = list->positions[0];
+  if (stepped && s > 0) pos -= s * pitch;
+  if (pos < 0) pos = list->positions[0];
+
+  Result r = E00_OK;
+  const auto line = [&](GridLineRecord* grid, double at, int index, int group) {
+    const int16_t l = truncate16(at);
+    if (l == 0 || r != E00_OK) return;
+    r = DrawNumGridLine(env, graph, grid, static_cast<int16_t>(axis->side), wrap16(l + start), wrap16(low),
+                        wrap16(high), orientation, wrap16(index), wrap16(group));
+  };
+
+  const bool majors = hasFewEnoughLabels(*axis);
+  const GridPlacement placement = skip < 2 ? axis->majorPlacement : GridPlacement::atCategories;
+  const bool minorsAtCategories = (axis->wFlags & kShowMinorGrid) && axis->nMinor >= 1 &&
+                                  (axis->minorPlacement == GridPlacement::atCategories ||
+                                   axis->minorPlacement == GridPlacement::betweenCategories);
+  const int superEvery = axis->superInterval + 1;
+  int counted = 0, first = 0;
+  double gap = 0;
+  for (int i = 0; i < n && r == E00_OK; ++i, pos += pitch) {
+    if (majors) {
+      double at = pos;
+      bool drawn = true;
+      if (placement == GridPlacement::atCategories) {
+        drawn = skip < 2 || (i + skip - s) % skip == 0;
+      } else if (placement == GridPlacement::betweenCategories) {
+        at = pos + pitch / 2;
+        drawn = i < n - 1;
+      }
+      const int16_t l = truncate16(at);
+      if (drawn && l != 0) {
+        ++counted;
+        if (counted == 1) first = l;
+        if (counted == 2) gap = std::abs(l - first);
+        if ((axis->wFlags & kShowSuperGrid) && axis->superInterval >= 1) {
+          if (counted % superEvery == 0) line(&axis->super, at, i + 1, i);
+        } else if (axis->wFlags & kShowMajorGrid) {
+          const bool hidden = (i == 0 && !firstShown) || (i + skip >= n && !lastShown);
+          if (!hidden) line(&axis->major, at, i + 1, i);
+        }
+      }
+    }
+    if (minorsAtCategories) {
+      if (axis->minorPlacement == GridPlacement::atCategories)
+        line(&axis->minor, pos, i + 1001, i);
+      else if (i < n - 1)
+        line(&axis->minor, pos + pitch / 2, i + 1001, i);
+    }
+  }
+
+  // Minor lines spread evenly between the major lines, from the first one both ways.
+  const int m = axis->nMinor;
+  if ((axis->wFlags & kShowMinorGrid) && m >= 1 && axis->minorPlacement == GridPlacement::automatic &&
+      first && gap > 0 && r == E00_OK) {
+    const auto spread = [&](int k) { return static_cast<int>(std::trunc(gap * k / (m + 1))); };
+    for (int k = 1; r == E00_OK && first - spread(k) > 1; ++k)
+      if (k % (m + 1) != 0) line(&axis->minor, first - spread(k), k + 1001, k);
+    const int far = n * std::abs(static_cast<int>(std::trunc(pitch)));
+    for (int k = 1; r == E00_OK && first + spread(k) < far && first + spread(k) < axisLength; ++k)
+      if (k % (m + 1) != 0) line(&axis->minor, first + spread(k), k + 1001, k);
+  }
+  return r;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                   AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
+  if (!env || !graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
+  if (axis->wFlags == 0) return E00_OK;
+  if (accessor && IsTesmarMDData(*accessor) && GetHighLightCount(graph) == 0)
+    return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
+
+  const AlongAcross map = AlongAcross::of(orientation);
+  const int16_t start = map.alongStart(*plotBox), end = map.alongEnd(*plotBox);
+  ScaleLabels* list = buildOrdLabels(env, graph, accessor, axis, wrap16(end - start), orientation,
+                                     static_cast<int32_t>(which), false);
+  if (!list) return E00_MEM_ERROR;
+  Result r = E00_OK;
+  if (hasFewEnoughLabels(*axis))
+    r = DoOrdGridLines(edgeLabels, env, graph, accessor, axis, list, static_cast<int32_t>(which), orientation,
+                       1, static_cast<uint16_t>(map.acrossLow(*plotBox)),
+                       static_cast<uint16_t>(map.acrossHigh(*plotBox)), start, end);
+  DestroyScaleLabels(list);
+  if (r == E00_OK) r = DoAxisBodyLine(env, graph, axis, plotBox, orientation);
+  return r;
+}
+
+KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                     AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
+  if (!env || !graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
+  if (axis->wFlags == 0) return E00_OK;
+  if (accessor && IsTesmarMDData(*accessor))
+    return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
+
+  const AlongAcross map = AlongAcross::of(orientation);
+  const int16_t start = map.alongStart(*plotBox), end = map.alongEnd(*plotBox);
+  const bool histogram = Is2DHistogram(graph->look.type.nGraphType) != 0;
+  ScaleLabels* list = buildOrdLabels(env, graph, accessor, axis, wrap16(end - start), orientation,
+                                     static_cast<int32_t>(which), histogram);
+  if (!list) return E00_MEM_ERROR;
+  const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
+  Result r = E00_OK;
+  if (!hasFewEnoughLabels(*axis) || !(axis->wFlags & kShowAxisLabels)) return r;
+  if (drawsLow(axis->side))
+    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 0, plotBox, list, orientation, 1, accessor,
+                       1, 0, 1);
+  if (r == E00_OK && drawsHigh(axis->side)) {
+    // The far row is named as the second category axis's labels.
+    const ScopedValue<uint16_t> secondAxis(axis->idLabels, KX_OBJ_CATEGORY2_LABEL);
+    r = DrawAxisLabels(edgeLabels, env, graph, axis->pFont, axis, 1, plotBox, list, orientation, 1, accessor,
+                       1, 0, 1);
+  }
+  return r;
+}

@@ -1,0 +1,23 @@
+// The grid lines of a category axis, which the nested-group axis draws too.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/scale_labels.h"
+#include "graph/axis_record.h"
+#include "kxsdk/accessor.h"
+#include "kxsdk/base.h"
+
+namespace kx {
+
+// The most labels that a category axis shows; with more it draws neither labels nor grid lines.
+inline constexpr int kMostCategoryLabels = 255;
+
+// Lines across the plot at (or between) the categories of `list`, whose positions run from `start`
+// (mirrored on a vertical axis). `low` and `high` are the plot's edges across the axis. Answers the first
+// failure of DrawNumGridLine.
+KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                        AxisRecord* axis, const ScaleLabels* list, int32_t which, int32_t orientation,
+                        int16_t linesPerLabel, uint16_t low, uint16_t high, int16_t start, int16_t end);
+
+}  // namespace kx

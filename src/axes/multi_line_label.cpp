@@ -1,0 +1,132 @@
+// A label wrapped over a few lines inside a width, with "..." when the lines run out.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "graph/graph.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/utf8.h"
+#include "runtime/memory.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+int16_t widthOf(DrawEnv* env, const FontInst* font, const char* text) {
+  int16_t width = 16000, height = 16000;
+  Get1LabelDimensions(env, text, font, &width, &height);
+  return width;
+}
+
+struct Wrapped {
+  String text;  // The lines, each but the last followed by a line feed.
+  int lines = 1;
+  bool cut = false;  // The lines ran out before the text did.
+};
+
+// Walks the text by whole characters, breaking a line before the character that makes it wider than
+// `limit`. On the first line only, the break moves back behind a space when the rest fits by itself.
+// With `stopAtLimit` no line beyond `lineLimit` is started.
+Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int limit, int lineLimit,
+                 bool stopAtLimit) {
+  Wrapped out;
+  String line;
+  const char* at = text;
+  while (*at && out.lines <= lineLimit) {
+    const char* next = NextUtf8Char(at);
+    if (!next || next <= at) break;
+    const size_t before = line.size();
+    line.append(at, next);
+    if (widthOf(env, font, line.c_str()) <= limit || before == 0) {
+      at = next;
+      continue;
+    }
+    // Too wide: the character at `at` starts the next line, unless a space lets a word move down whole.
+    size_t keep = before;
+    if (out.lines == 1) {
+      const size_t space = line.rfind(' ', line.size() - 1);
+      if (space != String::npos && space != 0 && space + 1 < line.size() &&
+          widthOf(env, font, line.c_str() + space + 1) <= limit) {
+        keep = space + 1;
+        at = text + (at - text) - (before - keep);
+      }
+    }
+    line.resize(keep);
+    out.text += line;
+    line.clear();
+    if (stopAtLimit && out.lines == lineLimit) {
+      out.cut = true;
+      ++out.lines;
+      break;
+    }
+    out.text += '\n';
+    ++out.lines;
+  }
+  out.text += line;
+  if (*at && out.lines > lineLimit) out.cut = true;
+  out.lines = std::min(out.lines, lineLimit);
+  return out;
+}
+
+// The last three printable single-byte characters become dots; the first character is left alone.
+void endInEllipsis(String& text) {
+  int dots = 0;
+  for (size_t i = text.size(); i-- > 1 && dots < 3;) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 32 && c <= 127) {
+      text[i] = '.';
+      ++dots;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult CalcMultiLineLabelInfo(DrawEnv* env, const FontInst* font, const char* text, int16_t widthLimit,
+                                int16_t lineLimit, uint16_t* lines, uint16_t* width) try {
+  if (!env || !font || !text) return E00_INVALID_NULL_ARG;
+  const int limit = std::max<int>(lineLimit, 1);
+  const int16_t whole = widthOf(env, font, text);
+  uint16_t count = 1, taken = static_cast<uint16_t>(std::max<int16_t>(whole, 0));
+  if (whole > widthLimit) {
+    count = static_cast<uint16_t>(wrapText(env, font, text, widthLimit, limit, false).lines);
+    taken = static_cast<uint16_t>(widthLimit);
+  }
+  if (lines) *lines = count;
+  if (width) *width = taken;
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DrawMultiLineLabel(DrawEnv* env, const FontInst* font, Box* box, const char* text, uint16_t object,
+                            uint16_t series, uint16_t group, int16_t lineLimit, uint16_t* lines) try {
+  if (!env || !font || !box || !text) return E00_INVALID_NULL_ARG;
+  const int limit = std::max<int>(lineLimit, 1);
+  const int boxWidth = std::abs(box->right - box->left);
+  int16_t width = 16000, height = 16000;
+  Get1LabelDimensions(env, text, font, &width, &height);
+  uint16_t count = 1;
+  KxResult r;
+  if (width > boxWidth) {
+    Wrapped wrapped = wrapText(env, font, text, boxWidth, limit, true);
+    const int16_t advance = truncate16(std::abs(font->size) * 1.6);
+    box->bottom = truncate16(box->bottom - double(advance) * (wrapped.lines - 1));
+    if (wrapped.cut && wrapped.text.size() > 8) endInEllipsis(wrapped.text);
+    count = static_cast<uint16_t>(wrapped.lines);
+    r = DrawPara(env, font, nullptr, nullptr, box, wrapped.text.c_str(), object, wrap16(series),
+                 wrap16(group), nullptr, 0);
+  } else {
+    box->bottom = std::min<int16_t>(box->bottom, truncate16(double(box->top) - height - 30));
+    r = DrawPara(env, font, nullptr, nullptr, box, text, object, wrap16(series), wrap16(group), nullptr, 0);
+  }
+  if (lines) *lines = count;
+  return r;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

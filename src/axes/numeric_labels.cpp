@@ -1,0 +1,288 @@
+#include "axes/numeric_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <span>
+#include <string_view>
+
+#include "graph/graph.h"
+#include "runtime/memory.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+// Below both of these a computed value is rounding residue and is shown as 0.
+constexpr double kZeroResidue = 1e-13;
+constexpr double kZeroStepShare = 1000;
+// An odd scale's end gap this close to 0 stands for one whole step.
+constexpr double kStepTolerance = 1e-14;
+
+// The format codes that a plain format becomes on a scale of this size.
+constexpr uint16_t kPlainCode = 1;
+constexpr uint16_t kPercentScaleCode = 11;
+constexpr uint16_t kBillionsScaleCode = 17;   // 1e9 and more.
+constexpr uint16_t kMillionsScaleCode = 35;   // 1e7 and more.
+constexpr uint16_t kThousandsScaleCode = 23;  // Above 10,000.
+
+struct LabelFlags {
+  uint16_t* flags = nullptr;  // One for each major tick, start end first.
+  int ticks = 0;
+  int count = 0;  // Of set flags.
+
+  bool atStart() const { return flags[0] != 0; }
+  bool atFarEnd() const { return flags[ticks - 1] != 0; }
+};
+
+int majorTicks(const AxisRecord& axis) { return std::max<int>(axis.nMajor, 0) + 2; }
+
+void clampDrops(AxisRecord& axis) {
+  if (axis.nLabelStep < 0) axis.nLabelStep = 0;
+  if (axis.nSkipFirst < 0) axis.nSkipFirst = 0;
+  if (axis.skipLast < 0) axis.skipLast = 0;
+  if (axis.nSkipFirst + axis.skipLast > std::max<int>(axis.nMajor, 0) + 1)
+    axis.nSkipFirst = axis.skipLast = 0;
+}
+
+// Sets an end's flag to what the end-label mode wishes, keeping the count true.
+void settleEnd(uint16_t& flag, bool wanted, int& count) {
+  if ((flag != 0) == wanted) return;
+  flag = wanted ? 1 : 0;
+  count += wanted ? 1 : -1;
+}
+
+void applyEndLabels(const AxisRecord& axis, uint16_t* flags, int ticks, int& count) {
+  bool wantStart = true, wantFar = true;
+  switch (axis.nEndLabels) {
+    case EndLabels::minimumOnly: wantFar = false; break;
+    case EndLabels::maximumOnly: wantStart = false; break;
+    case EndLabels::neither: wantStart = wantFar = false; break;
+    default: return;
+  }
+  // The modes speak of the minimum and the maximum, which a descending axis has at its far end and start.
+  if (axis.bDescending) std::swap(wantStart, wantFar);
+  settleEnd(flags[0], wantStart, count);
+  settleEnd(flags[ticks - 1], wantFar, count);
+}
+
+LabelFlags labelFlags(AxisRecord& axis) {
+  int16_t count = 0;
+  LabelFlags result;
+  result.flags = NumAxisLabelList(&axis, &count);
+  result.ticks = majorTicks(axis);
+  result.count = count;
+  return result;
+}
+
+// 0 stands where a computed value is only rounding residue of the step.
+double snapToZero(double value, double step) {
+  return std::fabs(value) < kZeroResidue && std::fabs(value) < std::fabs(step) / kZeroStepShare ? 0 : value;
+}
+
+// The code a plain format becomes, by the size of the scale.
+uint16_t automaticFormatCode(const Graph& graph, double span) {
+  if (graph.look.type.nRiserLayout == KX_LAYOUT_PERCENT) return kPercentScaleCode;
+  const double size = std::trunc(std::fabs(span));
+  if (size >= 1e9) return kBillionsScaleCode;
+  if (size >= 1e7) return kMillionsScaleCode;
+  if (size > 10000) return kThousandsScaleCode;
+  return kPlainCode;
+}
+
+// What the builders share of one axis's labels.
+class LabelWriter {
+ public:
+  LabelWriter(Graph& graph, const AxisRecord& axis, uint16_t formatCode, const AdvFormatStruct* format,
+              bool negativeMark, bool tagged)
+      : graph_(graph), axis_(axis), code_(formatCode), tagged_(tagged) {
+    if (format) {
+      format_ = *format;
+      hasFormat_ = true;
+      negativeMark_ = negativeMark && fieldText(format_.negativeInRed).size() > 0;
+    }
+  }
+
+  // Writes the text of `value` into slot `slot`, numbered `number` for the host's formatting callback.
+  void write(ScaleLabels& list, int slot, double value, int number) {
+    char text[kScaleLabelStride] = {};
+    FormatLabelValue(&graph_, value, text, sizeof text, code_, code_, hasFormat_ ? &format_ : nullptr,
+                     axis_.idLabels, saturate<int16_t>(number), -3, static_cast<uint32_t>(-3),
+                     &graph_.storage.info, tagged_ ? &list.tags[slot] : nullptr);
+    const std::span<char> target{list.texts[slot], kScaleLabelStride};
+    if (negativeMark_ && value < 0) {
+      // Drawn in red without the mark; the number is cut to a whole character where the mark makes it long.
+      target[0] = '|';
+      copyText(target.subspan(1), text);
+    } else {
+      copyText(target, text);
+    }
+  }
+
+ private:
+  Graph& graph_;
+  const AxisRecord& axis_;
+  uint16_t code_;
+  AdvFormatStruct format_{};
+  bool hasFormat_ = false;
+  bool negativeMark_ = false;
+  bool tagged_;
+};
+
+// A list of labels + 1 slots whose first `texts` slots point into one cleared block.
+ScaleLabels* createBlockList(int labels, int texts) {
+  ScaleLabels* list = CreateScaleLabels(saturate<int16_t>(labels + 1));
+  if (!list) return nullptr;
+  try {
+    const size_t bytes = static_cast<size_t>(std::max(texts, 1)) * kScaleLabelStride;
+    list->textBlock = static_cast<char*>(allocateBlock(bytes));
+    std::fill_n(list->textBlock, bytes, '\0');
+    for (int i = 0; i < std::min(labels, texts); ++i)
+      list->texts[i] = list->textBlock + i * kScaleLabelStride;
+    return list;
+  } catch (const std::bad_alloc&) {
+    DestroyScaleLabels(list);
+    return nullptr;
+  }
+}
+
+int16_t* allocateTicks(int ticks) {
+  return static_cast<int16_t*>(allocateBlock(static_cast<size_t>(ticks) * sizeof(int16_t)));
+}
+
+double shown(double value, uint16_t log) { return log ? std::pow(10.0, value) : value; }
+
+int labelNumber(const AxisRecord& axis, int slot, int count) {
+  return axis.bDescending ? count - slot - 1 : slot;
+}
+
+// The scale as both builders walk it: from `lo` at coordinate 0 towards `hi`, interior ticks from `first` by
+// `step` (negative on a descending axis).
+struct Walk {
+  double lo, hi, first, step;
+  double position(double value, double length) const { return (value - lo) / (hi - lo) * length; }
+};
+
+ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16_t log, uint16_t formatCode,
+                         const AdvFormatStruct* format, bool odd) {
+  if (!graph || !axis) return nullptr;
+  LabelFlags flags = labelFlags(*axis);
+  if (!flags.flags) return nullptr;
+  const ScopeExit freeFlags([&] { freeBlock(flags.flags); });
+  const int c = flags.count;
+  const int ticks = flags.ticks;
+
+  ScaleLabels* list = createBlockList(c, odd ? ticks : c);
+  if (!list) return nullptr;
+  try {
+    const double direction = axis->bDescending ? -1.0 : 1.0;
+    Walk walk;
+    if (odd) {
+      const bool descending = axis->bDescending != 0;
+      walk.lo = descending ? axis->fScaleMax : axis->fScaleMin;
+      walk.hi = descending ? axis->fScaleMin : axis->fScaleMax;
+      walk.step = direction * axis->fMajorStep;
+      const double gap = descending ? axis->lastStep : axis->fFirstStep;
+      walk.first = walk.lo + (std::fabs(gap) < kStepTolerance ? walk.step : direction * gap);
+    } else {
+      walk.lo = axis->fFrom;
+      walk.hi = axis->fTo;
+      walk.step = direction * axis->fMajorStep;
+      walk.first = walk.lo + walk.step;
+      const bool plain = !format || format->category == 0;
+      if (plain && formatCode == kPlainCode) formatCode = automaticFormatCode(*graph, walk.hi - walk.lo);
+    }
+    LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
+
+    int slot = flags.atStart() && (odd || c > 1) ? 1 : 0;
+    for (int i = 1; i <= ticks - 2; ++i) {
+      const double x = odd ? walk.first + (i - 1) * walk.step : walk.lo + i * walk.step;
+      if (!flags.flags[i] || slot >= c) continue;
+      writer.write(*list, slot, snapToZero(shown(x, log), walk.step), labelNumber(*axis, slot, c));
+      list->positions[slot] = truncate16(walk.position(x, length));
+      ++slot;
+    }
+    if (flags.atStart() && c > 0) {
+      writer.write(*list, 0, shown(walk.lo, log), labelNumber(*axis, 0, c));
+      list->positions[0] = 0;
+    }
+    if (flags.atFarEnd() && slot < c) {
+      writer.write(*list, slot, shown(walk.hi, log), labelNumber(*axis, slot, c));
+      list->positions[slot] = truncate16(length);
+    }
+
+    list->tickPositions = allocateTicks(ticks);
+    for (int i = 0; i < ticks; ++i) {
+      double at = 0;
+      if (odd) {
+        at = i == 0 ? 0 : i == ticks - 1 ? length : walk.position(walk.first + (i - 1) * walk.step, length);
+      } else {
+        at = walk.step * i / (walk.hi - walk.lo) * length;
+      }
+      list->tickPositions[i] = truncate16(at);
+    }
+    if (list->tickPositions[ticks - 1] > length) list->tickPositions[ticks - 1] = truncate16(length);
+    return list;
+  } catch (const std::bad_alloc&) {
+    DestroyScaleLabels(list);
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {
+  if (labelCount) *labelCount = 0;
+  if (!axis) return nullptr;
+  clampDrops(*axis);
+  const int ticks = majorTicks(*axis);
+  uint16_t* flags = nullptr;
+  try {
+    flags = static_cast<uint16_t*>(allocateBlock(static_cast<size_t>(ticks) * sizeof(uint16_t)));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  std::fill_n(flags, ticks, uint16_t{0});
+
+  const int every = axis->nLabelStep + 1;
+  const int startDrop = axis->nSkipFirst, endDrop = axis->skipLast;
+  // A scale that ends at 0 counts its skipped labels from 0.
+  const bool zeroAnchor = std::fabs(axis->fScaleMax) < 0.001 && axis->nLabelStep != 0;
+  const bool fromFarEnd = zeroAnchor != (axis->bDescending != 0);
+  int count = (ticks + axis->nLabelStep - startDrop - endDrop) / every;
+  int at = fromFarEnd ? ticks - 1 - endDrop : startDrop;
+  for (int marked = 0; marked < count; ++marked, at += fromFarEnd ? -every : every) {
+    if (at >= 0 && at < ticks) flags[at] = 1;
+  }
+  applyEndLabels(*axis, flags, ticks, count);
+  if (labelCount) *labelCount = saturate<int16_t>(count);
+  return flags;
+}
+
+int16_t SGCheck(int16_t objectId, uint16_t* bySeries, uint16_t* byGroup) {
+  static constexpr int16_t kBySeries[] = {8,   9,   257, 258, 263, 264,  265, 266,
+                                          267, 269, 270, 341, 358, 1312, 1313};
+  static constexpr int16_t kByGroup[] = {272, 339, 340, 357};
+  const auto listed = [objectId](std::span<const int16_t> ids) {
+    return std::find(ids.begin(), ids.end(), objectId) != ids.end();
+  };
+  const bool series = listed(kBySeries);
+  if (!series && !listed(kByGroup)) return -1;
+  if (bySeries) *bySeries = series ? 1 : 0;
+  if (byGroup) *byGroup = series ? 0 : 1;
+  return 0;
+}
+
+}  // namespace kx
+
+ScaleLabels* BuildNumScaleLabels(GraphPtr graph, DataAccessor*, AxisRecord* axis, double length, uint16_t log,
+                                 uint16_t formatCode, const AdvFormatStruct* format) {
+  return kx::buildLabels(graph, axis, length, log, formatCode, format, false);
+}
+
+ScaleLabels* BuildOddNumScaleLabels(GraphPtr graph, DataAccessor*, AxisRecord* axis, double length,
+                                    uint16_t log, uint16_t formatCode, const AdvFormatStruct* format) {
+  return kx::buildLabels(graph, axis, length, log, formatCode, format, true);
+}

@@ -1,0 +1,261 @@
+#include "axes/axis_labels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graph/axis_identity.h"
+#include "graph/graph.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/graph.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/settings.h"
+#include "runtime/memory.h"
+#include "support/leak_check.h"
+#include "support/recording_device.h"
+
+namespace kx {
+namespace {
+
+struct Drawn {
+  std::string text;
+  int16_t series, group;
+  LabelPlacement place;
+  ColorInst color;
+};
+
+// A device of 1000 by 1000 pixels over the virtual square 0..10000: one pixel is ten virtual units, and
+// device y runs down from the virtual top 10000.
+class AxisLabels : public ::testing::Test {
+ protected:
+  AxisLabels() {
+    const Rect virtualRect{0, 10000, 10000, 0};
+    const Rect deviceRect{0, 0, 1000, 1000};
+    DESetVirtRect(device.env(), &virtualRect);
+    DESetDestRect(device.env(), &deviceRect);
+    device.charWidth = 10;
+    device.lineHeight = 20;
+    axis.labelFit.autofit = 0;
+    axis.minor.style = GridStyle::none;  // No outside ticks to make room for.
+    font.size = 200;
+  }
+  ~AxisLabels() override { DestroyScaleLabels(list); }
+
+  void setLabels(std::vector<const char*> texts, std::vector<int16_t> positions) {
+    DestroyScaleLabels(list);
+    list = CreateScaleLabels(static_cast<int16_t>(texts.size() + 1));
+    for (size_t i = 0; i < texts.size(); ++i) {
+      list->texts[i] = static_cast<char*>(allocateBlock(std::strlen(texts[i]) + 1));
+      std::strcpy(list->texts[i], texts[i]);
+      list->positions[i] = positions[i];
+    }
+  }
+
+  KxResult draw(int16_t side, int32_t orientation, int16_t categoryLabels = 0, uint16_t* edges = nullptr) {
+    return DrawAxisLabels(edges, device.env(), graph.get(), &font, &axis, side, &plot, list, orientation, 1,
+                          nullptr, 0, 0, categoryLabels);
+  }
+
+  std::vector<Drawn> drawn() const {
+    std::vector<Drawn> out;
+    for (const auto& call : device.callsTo("drawLabel")) {
+      Drawn d{call.text, call.series, call.group, {}, call.fontColor};
+      EXPECT_EQ(call.extra.size(), sizeof(LabelPlacement));
+      if (call.extra.size() == sizeof(LabelPlacement))
+        std::memcpy(&d.place, call.extra.data(), sizeof d.place);
+      out.push_back(d);
+    }
+    return out;
+  }
+
+  LeakCheck leaks;
+  test::RecordingDevice device;
+  GraphHandle graph{AllocGraphPtr()};
+  AxisRecord axis = [] {
+    AxisRecord a;
+    a.idLabels = 296;
+    return a;
+  }();
+  FontInst font{};
+  Box plot{3000, 8000, 9000, 3000};  // Pixels 300..900 across, 200..700 down.
+  ScaleLabels* list = nullptr;
+};
+
+TEST_F(AxisLabels, VerticalAxisLabelsStandLeftOfThePlotCentredOnTheirValues) {
+  setLabels({"0", "50", "100"}, {0, 2500, 5000});
+  ASSERT_EQ(draw(0, 1), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(labels[i].series, -4 - i);
+    EXPECT_EQ(labels[i].group, i);
+    // Right-aligned 300 virtual units (30 pixels) left of the plot, half a line above and below the value.
+    const int32_t y = 700 - 250 * i;
+    const int32_t width = 10 * static_cast<int32_t>(labels[i].text.size());
+    EXPECT_EQ(labels[i].place.anchor, (Point{270, y}));
+    EXPECT_EQ(labels[i].place.box.right, 270);
+    EXPECT_EQ(labels[i].place.box.left, 270 - width);
+    EXPECT_EQ(labels[i].place.box.top, y - 10);
+    EXPECT_EQ(labels[i].place.box.bottom, y + 10);
+    EXPECT_EQ(labels[i].place.wrap, 0);
+  }
+}
+
+TEST_F(AxisLabels, HighSideLabelsHaveIdentitiesOfTheirOwn) {
+  setLabels({"a", "b"}, {0, 5000});
+  ASSERT_EQ(draw(1, 0), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].series, -1998);
+  EXPECT_EQ(labels[1].series, -1999);
+  // Centred above the plot's top edge, a label distance higher.
+  EXPECT_EQ(labels[1].place.anchor, (Point{800, 170}));
+  EXPECT_EQ(labels[1].place.box.left, 795);
+  EXPECT_EQ(labels[1].place.box.bottom, 170);
+}
+
+TEST_F(AxisLabels, BarMarkIsDrawnRedWithoutItAndStaysInTheList) {
+  font.color.red = 1, font.color.green = 2, font.color.blue = 3, font.color.colorIndex = 5;
+  setLabels({"|-5", "7"}, {0, 5000});
+  list->tags[1] = 0x00FF8000;  // Blue 255, green 128, red 0.
+  ASSERT_EQ(draw(0, 0), 0);
+  ASSERT_EQ(draw(1, 0), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 4u);
+  for (int side = 0; side < 2; ++side) {
+    const Drawn& marked = labels[side * 2];
+    EXPECT_EQ(marked.text, "-5");
+    EXPECT_EQ(marked.color.red, 65535);
+    EXPECT_EQ(marked.color.green, 0);
+    EXPECT_EQ(marked.color.colorIndex, 0);
+    const Drawn& tagged = labels[side * 2 + 1];
+    EXPECT_EQ(tagged.color.red, 0);
+    EXPECT_EQ(tagged.color.green, 128 * 257);
+    EXPECT_EQ(tagged.color.blue, 255 * 257);
+  }
+  EXPECT_STREQ(list->texts[0], "|-5");
+  EXPECT_EQ(font.color.red, 1);
+  EXPECT_EQ(font.color.colorIndex, 5);
+}
+
+TEST_F(AxisLabels, StaggeredLabelsAlternateRowsInCellsOfTwoSlots) {
+  setLabels({"aa", "bb", "cc", "dd"}, {0, 2000, 4000, 6000});
+  axis.staggerRows = 2;
+  ASSERT_EQ(draw(0, 0), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 4u);
+  const int32_t top = 700 + 30;  // The plot's bottom and a label distance.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(labels[i].place.box.top, top + (i % 2) * 21) << i;
+
+  int16_t w = 0, h = 0;
+  SizeAxisLabelCell(device.env(), &font, 0, 0, 400, 150, 0, &w, &h);
+  int16_t staggeredW = 0, staggeredH = 0;
+  SizeAxisLabelCell(device.env(), &font, 2, 2, 400, 150, 0, &staggeredW, &staggeredH);
+  EXPECT_EQ(staggeredW, 2 * w);
+  EXPECT_EQ(staggeredH, h / 2);
+
+  // A turned font switches staggering off for good.
+  font.orientation = KX_TEXT_TURNED_90;
+  draw(0, 0);
+  EXPECT_EQ(axis.staggerRows, 0);
+}
+
+TEST_F(AxisLabels, CellSizesFollowTheTextAngle) {
+  struct Case {
+    uint16_t orientation;
+    int32_t axisOrientation;
+    int16_t width, height;
+  };
+  // Cross room 400 and slot 150 device units; the largest autofit size is 250 pixels high on this device.
+  for (const Case& c : {Case{0, 1, 400, 150}, Case{0, 0, 150, 400}, Case{KX_TEXT_TURNED_90, 1, 150, 400},
+                        Case{KX_TEXT_TURNED_90, 0, 400, 150}, Case{KX_TEXT_TURNED_45, 0, 565, 106}}) {
+    font.orientation = c.orientation;
+    int16_t w = 0, h = 0;
+    SizeAxisLabelCell(device.env(), &font, 0, 0, 400, 150, c.axisOrientation, &w, &h);
+    EXPECT_EQ(w, c.width) << c.orientation << " on " << c.axisOrientation;
+    EXPECT_EQ(h, c.height) << c.orientation << " on " << c.axisOrientation;
+  }
+}
+
+TEST_F(AxisLabels, DeviceWithoutTurnedFontsPlacesSlantedLabelsFlat) {
+  setLabels({"abcd"}, {1000});
+  font.orientation = KX_TEXT_TURNED_45;
+  ASSERT_EQ(draw(0, 0), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].place.anchor, (Point{400, 730}));
+  EXPECT_EQ(labels[0].place.box.left, 400 - 20);
+  EXPECT_EQ(labels[0].place.box.top, 730);
+}
+
+TEST_F(AxisLabels, LipstickChartDropsAnEdgeLabelThatLeavesTheDevice) {
+  graph->look.type.nGraphType = 70;
+  plot.left = 0;  // The first label's centre sits on the device's left edge.
+  setLabels({"first", "mid", "last"}, {0, 3000, 5000});
+  uint16_t edges[2] = {1, 1};
+  ASSERT_EQ(draw(0, 0, 0, edges), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].text, "mid");
+  EXPECT_EQ(edges[0], 0);
+  EXPECT_EQ(edges[1], 1);
+}
+
+TEST_F(AxisLabels, NothingOrTheFirstFailure) {
+  setLabels({}, {});
+  EXPECT_EQ(draw(0, 1), 0);
+  setLabels({"a", "b"}, {0, 100});
+  axis.labelsOff = 1;
+  EXPECT_EQ(draw(0, 1), 0);
+  EXPECT_TRUE(drawn().empty());
+  axis.labelsOff = 0;
+  device.drawAnswer = 11;
+  EXPECT_EQ(draw(0, 1), 11);
+  EXPECT_EQ(drawn().size(), 1u);
+}
+
+TEST_F(AxisLabels, BestFitNeverLeavesTheFontAbove1500) {
+  setLabels({"a", "b"}, {0, 5000});
+  axis.labelFit.autofit = 1;
+  font.size = 2400;
+  const uint16_t largest = GloGetMaxAutofitSize();
+  GloSetMaxAutofitSize(5000);
+  plot = {6000, 9000, 9000, 1000};  // Room for large labels at the left.
+  EXPECT_EQ(draw(0, 1), 0);
+  GloSetMaxAutofitSize(static_cast<int16_t>(largest));
+  EXPECT_LE(font.size, 1500);
+  EXPECT_GT(font.size, 0);
+}
+
+TEST_F(AxisLabels, CategoryLabelsTakeTheGroupsTheBuilderChose) {
+  setLabels({"b", "d", "f"}, {1000, 3000, 5000});
+  list->firstGroup = 1;
+  list->groupStep = 2;
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  auto labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[0].group, 1);
+  EXPECT_EQ(labels[2].group, 5);
+  EXPECT_EQ(labels[0].place.wrap, 1);
+
+  // On a Pareto chart a label names the group shown at its place, while that ordering exists.
+  device.calls.clear();
+  graph->look.type.nGraphType = 67;
+  graph->work.pareto.records.resize(4);
+  graph->work.pareto.records[1].group = 9;
+  graph->work.pareto.records[3].group = 2;
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[0].group, 9);
+  EXPECT_EQ(labels[1].group, 2);
+  EXPECT_EQ(labels[2].group, 5);  // Beyond the ordering: kept.
+  graph->work.pareto.records.clear();
+}
+
+}  // namespace
+}  // namespace kx

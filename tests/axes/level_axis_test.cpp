@@ -1,0 +1,240 @@
+// The category axis of nested groups: three years of four quarters of three months.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "axes/level_axis.h"
+#include "data/chart_data.h"
+#include "graph/graph.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/highlights.h"
+#include "support/recording_device.h"
+
+namespace kx {
+namespace {
+
+constexpr int kGroups = 36;
+
+struct Calendar;
+struct CalendarHost : testing::Host {
+  Calendar* calendar = nullptr;
+};
+
+struct Calendar {
+  int16_t monthMembers = 3;  // What the host says of each level.
+  int silentGroup = -1;      // Gives no record.
+  int asked = 0;
+
+  static int16_t info(uint16_t group, GroupLevelInfo* record, void* user, void*) {
+    Calendar& host = *static_cast<CalendarHost*>(static_cast<testing::Host*>(user))->calendar;
+    ++host.asked;
+    if (group == host.silentGroup) return 0;
+    record->count = 3;
+    record->levels[0].word = static_cast<uint16_t>(host.monthMembers);
+    std::snprintf(record->levels[0].text, KX_TEXT_SIZE, "M%d", group % 3 + 1);
+    record->levels[1].word = 4;
+    std::snprintf(record->levels[1].text, KX_TEXT_SIZE, "Q%d", group / 3 % 4 + 1);
+    record->levels[2].word = 3;
+    std::snprintf(record->levels[2].text, KX_TEXT_SIZE, "Y%d", group / 12 + 1);
+    return 1;
+  }
+};
+
+struct Label {
+  std::string text;
+  uint16_t object;
+  int16_t series, group;
+  Box box;
+  int centre() const { return (box.left + box.right) / 2; }
+  int middle() const { return (box.top + box.bottom) / 2; }
+};
+
+class LevelAxis : public ::testing::Test {
+ protected:
+  LevelAxis() {
+    host.rows = {std::vector<double>(kGroups, 1.0)};
+    host.calendar = &calendar;
+    chart = testing::pulledGraph(KX_TYPE_BARS, host);
+    chart->storage.info.levelCount = 3;
+    chart->storage.info.levelInfo = Calendar::info;
+    bound.emplace(*chart);
+    axis = &chart->look.axisOrd;
+    axis->major.style = GridStyle::line;
+    device.measureTextInVirtualUnits(100, 200);
+  }
+
+  KxResult draw(int32_t orientation = 0) {
+    Box box = plot;
+    const KxResult r =
+        DoTesmarMDOrdAxis(device.env(), chart.get(), bound->acc.get(), axis, &box, 0, orientation, 0);
+    EXPECT_EQ(box.left, plot.left) << "the caller's box is left alone";
+    EXPECT_EQ(box.bottom, plot.bottom);
+    return r;
+  }
+
+  std::vector<Label> labels(uint16_t object) const {
+    std::vector<Label> out;
+    for (const auto& call : device.callsTo("drawLabel")) {
+      if (call.detected || call.object != object) continue;
+      const Box box{int16_t(call.points[0].x), int16_t(call.points[0].y), int16_t(call.points[1].x),
+                    int16_t(call.points[1].y)};
+      out.push_back({call.text, call.object, call.series, call.group, box});
+    }
+    return out;
+  }
+
+  Calendar calendar;
+  CalendarHost host;
+  testing::GraphHandle chart;
+  std::optional<testing::Bound> bound;
+  AxisRecord* axis = nullptr;
+  test::RecordingDevice device;
+  Box plot{-14400, 10000, 14400, -8000};  // 800 for each month.
+};
+
+TEST_F(LevelAxis, HigherMembersStandBetweenTheirFirstAndLastChildren) {
+  const uint16_t labelId = axis->idLabels;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(axis->idLabels, labelId) << "restored after the level labels";
+  EXPECT_EQ(calendar.asked, kGroups) << "each group's record once";
+
+  const auto months = labels(364), quarters = labels(365), years = labels(366);
+  ASSERT_EQ(months.size(), 36u);
+  ASSERT_EQ(quarters.size(), 12u);
+  ASSERT_EQ(years.size(), 3u);
+  for (int g = 0; g < kGroups; ++g) {
+    EXPECT_EQ(months[g].series, -4 - g);
+    EXPECT_EQ(months[g].group, g);
+    // Centred on its slot, below the axis.
+    EXPECT_NEAR(months[g].centre(), -14400 + 400 + 800 * g, 1);
+    EXPECT_LT(months[g].box.top, plot.bottom);
+  }
+  for (int q = 0; q < 12; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_EQ(quarters[q].text, "Q" + std::to_string(q % 4 + 1));
+    EXPECT_EQ(quarters[q].group, q) << "the level's own serial number";
+    EXPECT_NEAR(quarters[q].centre(), (months[3 * q].centre() + months[3 * q + 2].centre()) / 2, 1);
+    EXPECT_LT(quarters[q].box.top, months[3 * q].box.top) << "further from the plot";
+  }
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(years[y].text, "Y" + std::to_string(y + 1));
+    EXPECT_NEAR(years[y].centre(), (quarters[4 * y].centre() + quarters[4 * y + 3].centre()) / 2, 1);
+    EXPECT_LT(years[y].box.top, quarters[4 * y].box.top);
+  }
+  // The grid lines and the axis line come first.
+  EXPECT_FALSE(device.callsTo("drawLine").empty());
+}
+
+TEST_F(LevelAxis, AVerticalAxisPutsTheFirstMonthOnTopAndTheLevelsInColumns) {
+  plot = {-8000, 14400, 10000, -14400};
+  ASSERT_EQ(draw(1), 0);
+  const auto months = labels(364), quarters = labels(365);
+  ASSERT_EQ(months.size(), 36u);
+  ASSERT_EQ(quarters.size(), 12u);
+  EXPECT_GT(months[0].middle(), months[35].middle());
+  EXPECT_NEAR(months[0].middle(), 14400 - 400, 2);
+  EXPECT_LT(months[0].box.right, plot.left);
+  EXPECT_LT(quarters[0].box.right, months[0].box.left) << "a column further out";
+  EXPECT_NEAR(quarters[0].middle(), (months[0].middle() + months[2].middle()) / 2, 2);
+}
+
+TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
+  calendar.silentGroup = 4;
+  calendar.monthMembers = 0;  // Counts as 1: every month closes a quarter.
+  ASSERT_EQ(draw(), 0);
+  const auto months = labels(364);
+  ASSERT_EQ(months.size(), 35u);
+  // Group 5 keeps its own place though group 4 has no label.
+  EXPECT_EQ(months[4].group, 5);
+  EXPECT_NEAR(months[4].centre(), -14400 + 400 + 800 * 5, 1);
+  EXPECT_EQ(labels(365).size(), 35u);
+}
+
+TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
+  calendar.silentGroup = 1;
+  ScaleLabels* list = BuildTesmarMDOrdScaleLabelsExact(bound->acc.get(), 0, 3600, 0, 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count, kGroups);  // 35 labels and the slot after them.
+  EXPECT_STREQ(list->texts[0], "M1");
+  EXPECT_STREQ(list->texts[1], "M3");
+  EXPECT_EQ(list->positions[0], 50);
+  EXPECT_EQ(list->positions[1], 150);
+  DestroyScaleLabels(list);
+  // Spread from end to end, a single label stands at the start.
+  host.rows = {{1.0}};
+  chart->storage.info.groupCount = 1;
+  testing::Bound one(*chart);
+  list = BuildTesmarMDOrdScaleLabelsExact(one.acc.get(), 1, 3600, 0, 0, 0, 0, 0, 0, 0, 0);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count, 2);
+  EXPECT_EQ(list->positions[0], 0);
+  DestroyScaleLabels(list);
+}
+
+TEST_F(LevelAxis, TheDepthLookLeavesOutTheLinesButNotTheLabels) {
+  chart->look.depth.bDepthLook = 1;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_TRUE(device.callsTo("drawLine").empty());
+  EXPECT_EQ(labels(364).size(), 36u);
+}
+
+TEST_F(LevelAxis, ARotatedBaseFontSwitchesStaggeringOff) {
+  axis->staggerRows = 2;
+  chart->look.fonts.fntCategoryLabel.orientation = 8;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(axis->staggerRows, 0);
+}
+
+TEST_F(LevelAxis, CategoryLabelsOfNestedGroupsAreTheLevelAxis) {
+  Box box = plot;
+  ASSERT_EQ(DoOrdLabels(nullptr, device.env(), chart.get(), bound->acc.get(), axis, &box, 0, 0, 0), 0);
+  EXPECT_EQ(labels(364).size(), 36u);
+  axis->wFlags = 0;
+  device.calls.clear();
+  ASSERT_EQ(DoOrdLabels(nullptr, device.env(), chart.get(), bound->acc.get(), axis, &box, 0, 0, 0), 0);
+  EXPECT_TRUE(device.calls.empty()) << "a hidden axis draws nothing";
+}
+
+TEST_F(LevelAxis, BandsStackOneRowForEachLevel) {
+  chart->levelAxis.flags = LevelAxisLook::kBanded;
+  ASSERT_EQ(draw(), 0);
+  const auto months = labels(364), quarters = labels(365), years = labels(366);
+  ASSERT_EQ(months.size(), 36u);
+  ASSERT_EQ(quarters.size(), 12u);
+  ASSERT_EQ(years.size(), 3u);
+  // Full width: a quarter spans its three month slots, a year its twelve.
+  EXPECT_EQ(quarters[1].box.left, months[3].box.left);
+  EXPECT_EQ(quarters[1].box.right, months[5].box.right);
+  EXPECT_EQ(years[2].box.right, months[35].box.right);
+  EXPECT_EQ(quarters[1].series, 3 * 256 + 5) << "first group and last group";
+  EXPECT_EQ(quarters[1].group, 1);
+  EXPECT_LT(years[0].box.top, quarters[0].box.bottom + 1);
+
+  // With separators a quarter runs from the centre of its first month to that of its last, and a year from
+  // the centre of its first quarter to that of its fourth.
+  device.calls.clear();
+  chart->levelAxis.flags = LevelAxisLook::kBanded | LevelAxisLook::kSeparators;
+  ASSERT_EQ(draw(), 0);
+  const auto q = labels(365), y = labels(366);
+  ASSERT_EQ(q.size(), 12u);
+  ASSERT_EQ(y.size(), 3u);
+  EXPECT_EQ(q[4].box.left, months[12].centre());
+  EXPECT_EQ(q[4].box.right, months[14].centre());
+  EXPECT_EQ(y[1].box.left, q[4].centre());
+  EXPECT_EQ(y[1].box.right, q[7].centre());
+  EXPECT_FALSE(device.callsTo("drawPolyline").empty());
+
+  // On the high side alone the bands draw no labels.
+  device.calls.clear();
+  axis->side = AxisSide::high;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_TRUE(device.callsTo("drawLabel").empty());
+  EXPECT_FALSE(device.callsTo("drawLine").empty());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,98 @@
+// Labels wrapped over a few lines, on a device where each byte is 100 units wide.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graph/graph.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/utf8.h"
+#include "support/leak_check.h"
+#include "support/recording_device.h"
+
+namespace kx {
+namespace {
+
+class MultiLineLabel : public ::testing::Test {
+ protected:
+  MultiLineLabel() { device.measureTextInVirtualUnits(100, 100); }
+
+  // Draws the text in a box 500 wide; answers what reached the device.
+  std::string drawn(const std::string& text, int16_t lineLimit, uint16_t* lines, Box* box = nullptr) {
+    device.calls.clear();
+    Box local{0, 1000, 500, 900};
+    Box& b = box ? *box : local;
+    EXPECT_EQ(DrawMultiLineLabel(device.env(), &font, &b, text.c_str(), 7, 1, 2, lineLimit, lines), 0);
+    const auto paras = device.callsTo("drawPara");
+    return paras.empty() ? "(none)" : paras.back().text;
+  }
+
+  LeakCheck leaks;
+  test::RecordingDevice device;
+  FontInst font{.size = -100};
+};
+
+TEST_F(MultiLineLabel, CountsLinesAndWidth) {
+  uint16_t lines = 0, width = 0;
+  // Exactly as wide as the limit: one line.
+  ASSERT_EQ(CalcMultiLineLabelInfo(device.env(), &font, "abcde", 500, 3, &lines, &width), 0);
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(width, 500);
+  ASSERT_EQ(CalcMultiLineLabelInfo(device.env(), &font, "abc", 500, 3, &lines, &width), 0);
+  EXPECT_EQ(width, 300);
+  // Twelve bytes in lines of five: three lines, capped by the limit.
+  ASSERT_EQ(CalcMultiLineLabelInfo(device.env(), &font, "abcdefghijkl", 500, 3, &lines, &width), 0);
+  EXPECT_EQ(lines, 3);
+  EXPECT_EQ(width, 500);
+  ASSERT_EQ(CalcMultiLineLabelInfo(device.env(), &font, "abcdefghijkl", 500, 2, &lines, &width), 0);
+  EXPECT_EQ(lines, 2);
+}
+
+TEST_F(MultiLineLabel, TheFirstLineBreaksAfterAWordLaterLinesAtTheByte) {
+  uint16_t lines = 0;
+  Box box{0, 1000, 500, 900};
+  EXPECT_EQ(drawn("ab cdef ghijklm", 5, &lines, &box), "ab \ncdef \nghijk\nlm");
+  EXPECT_EQ(lines, 4);
+  // Each line after the first lowers the box by 1.6 font sizes.
+  EXPECT_EQ(box.bottom, 900 - 3 * 160);
+  const auto para = device.callsTo("drawPara").back();
+  EXPECT_EQ(para.object, 7);
+  EXPECT_EQ(para.series, 1);
+  EXPECT_EQ(para.group, 2);
+}
+
+TEST_F(MultiLineLabel, LinesThatRunOutEndInDots) {
+  uint16_t lines = 0;
+  EXPECT_EQ(drawn("aaaaabbbbbcccccdddddeeeee", 3, &lines), "aaaaa\nbbbbb\ncc...");
+  EXPECT_EQ(lines, 3);
+}
+
+TEST_F(MultiLineLabel, WrapsByWholeCharactersAndPastTwoHundredFiftyFiveBytes) {
+  uint16_t lines = 0;
+  // Two-byte letters, 200 units each: two to a line, never split.
+  const std::string text = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+  const std::string wrapped = drawn(text, 9, &lines);
+  EXPECT_EQ(wrapped, "\xC3\xA9\xC3\xA9\n\xC3\xA9\xC3\xA9\n\xC3\xA9");
+  EXPECT_TRUE(IsValidUtf8(wrapped.c_str()));
+  EXPECT_EQ(lines, 3);
+
+  // 600 bytes in lines of five: all of them are drawn.
+  const std::string tall(600, 'x');
+  const std::string all = drawn(tall, 200, &lines);
+  EXPECT_EQ(all.size(), 600u + 119u);
+  EXPECT_EQ(lines, 120);
+}
+
+TEST_F(MultiLineLabel, AFittingTextKeepsItsLineAndLowersTheBoxToIt) {
+  uint16_t lines = 0;
+  Box box{0, 1000, 500, 990};
+  EXPECT_EQ(drawn("abc", 3, &lines, &box), "abc");
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(box.bottom, 1000 - 100 - 30);
+  box.bottom = -5000;  // Already lower: kept.
+  drawn("abc", 3, &lines, &box);
+  EXPECT_EQ(box.bottom, -5000);
+}
+
+}  // namespace
+}  // namespace kx
