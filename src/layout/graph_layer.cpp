@@ -282,7 +282,7 @@ Result runPass(DrawEnv* env, Graph& graph, DataAccessor& acc) {
   const int series = AccSeriesCount(acc), allSeries = AccSeriesCountAbs(acc), groups = AccGroupsCount(acc);
   const bool hasData = series > 0 && groups > 0;
   if (groups > kMaxGroups) return E00_RANGE_ERROR;
-  if (!isPulled(acc) && AccEntryCount(acc) == 0) return E00_OK;
+  if (!isPulled(acc) && graph.storage.pageCount == 0) return E00_OK;
   KX_TRY(FindLimits(&graph, &acc));
   const ScopeExit limits([&] { DestroyLimits(graph, acc); });
   KX_TRY(bindLooks(p, series, allSeries, groups));
