@@ -45,7 +45,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- pictures/ ----
 
 // ---- axes/ ----
-namespace kx {}  // namespace kx
 
 // ---- legend/ ----
 
@@ -144,11 +143,8 @@ KX_PENDING uint16_t GetWireFrameBounds(GraphPtr, Rect* bounds) {
 namespace kx {
 KX_PENDING void Reset3DLineCounter() {}
 }  // namespace kx
-KX_PENDING int16_t GetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
-KX_PENDING int16_t SetAttr3D(GraphPtr, const SelItem*, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
-KX_PENDING uint16_t GetObjectMobility3D(GraphPtr, uint16_t) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
 KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
@@ -169,14 +165,6 @@ KX_PENDING KxResult InsetForFancyBox(const DrawEnv*, const Box*, Box*, const Fan
 }
 
 // ---- annotate/ ----
-KX_PENDING uint16_t GetObjectMobilityCommon(GraphPtr, uint16_t) { return 0; }
-KX_PENDING uint16_t GetObjectMobility2D(GraphPtr, uint16_t) { return 0; }
-KX_PENDING int16_t SetBoundsCommon(GraphPtr, uint16_t, const Box*) { return 0; }
-KX_PENDING int16_t Select_AddSeriesRelatedObjects(GraphPtr, SelList*, int16_t, int16_t, uint16_t) {
-  return {};
-}
-KX_PENDING uint16_t Select_IsSeriesRelatedObject(int16_t) { return {}; }
-KX_PENDING geode* GetGeodeHdlFromDetNodeRef(GraphPtr, const DetNodeRef*) { return {}; }
 
 // ---- attributes/ ----
 

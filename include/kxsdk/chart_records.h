@@ -155,6 +155,19 @@ typedef struct TableStripes {
   int16_t headers;           /**< Nonzero stripes the label cells too. */
 } TableStripes;
 
+/** The value of KX_ATTR_TABLE_BORDERS: nonzero draws the rule of that word. */
+typedef struct TableBorders {
+  uint16_t on[16];
+} TableBorders;
+
+/** The value of KX_ATTR_LAYOUT_FONT_SIZES, in hundredths of a point. */
+typedef struct LayoutFontSizes {
+  uint16_t title, subtitle, footnote;
+  uint16_t labels; /**< Legend text, axis labels and series fonts. */
+  uint16_t other;  /**< Axis titles, data labels, alerts and quality labels. */
+  uint16_t stored[3];
+} LayoutFontSizes;
+
 /** Asked for each item that has a value; a nonzero answer draws `text` beside it as an alert.
  * `text` arrives as the formatted value and may be replaced. The placements are those of data labels, and
  * `style`, from 0 to 2, picks the font. The three reserved arguments are 0. */

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/annotation_tools.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/area_effects.h"
+#include "kxsdk/arrangement.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/base.h"
@@ -55,6 +57,7 @@
 #include "kxsdk/polygons.h"
 #include "kxsdk/presets.h"
 #include "kxsdk/results.h"
+#include "kxsdk/riser_effects.h"
 #include "kxsdk/selection.h"
 #include "kxsdk/settings.h"
 #include "kxsdk/sheet_positions.h"

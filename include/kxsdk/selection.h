@@ -145,6 +145,38 @@ KX_API int16_t Select_AddSeriesRelatedObjects(GraphPtr graph, SelList* list, int
 /** Answers 1 for an object that shows a part of a series, else 0. */
 KX_API uint16_t Select_IsSeriesRelatedObject(int16_t objectId);
 
+/** Select_AddRelatedItems' and Select_RemoveRelatedItems' modes: what an element shares with the reference.
+ */
+enum {
+  KX_RELATE_OBJECT = 0,
+  KX_RELATE_SERIES = 1,
+  KX_RELATE_GROUP = 2,
+  KX_RELATE_AREA = 3, /**< The same area look; KX_RELATE_LINE and KX_RELATE_FONT likewise. */
+  KX_RELATE_LINE = 4,
+  KX_RELATE_FONT = 5,
+  KX_RELATE_DATA_ITEM = 6 /**< Parts of the same data item: its bar, marker, slice or riser faces. */
+};
+
+/** Adds the elements of the graph layer, newest first, that relate to the referenced one by the mode, with
+ * the reference's own first when `addSelf` is nonzero. Except for KX_RELATE_OBJECT only elements of the
+ * object `filter` count, unless it is negative. Answers how many related elements were added, counting those
+ * already selected; -1 for a stale reference or when the graph layer has no list. */
+KX_API int16_t Select_AddRelatedItems(GraphPtr graph, SelList* list, const DetNodeRef* ref, uint16_t mode,
+                                      int16_t addSelf, int16_t filter);
+/** Removes the items related to `item` by the mode, then `item` itself, and answers how many there were
+ * besides it. The look modes relate nothing, since items carry no looks. */
+KX_API int16_t Select_RemoveRelatedItems(GraphPtr graph, SelList* list, const SelItem* item, uint16_t mode,
+                                         int16_t filter);
+/** As Select_AddSeriesRelatedObjects, for the elements of a group. */
+KX_API int16_t Select_AddGroupsRelatedObjects(GraphPtr graph, SelList* list, int16_t objectId, int16_t group,
+                                              uint16_t allObjects);
+/** Adds the elements of the graph layer that show a series with the item's area look. Answers 0, or -1 for
+ * a stale reference or when the graph layer has no list. */
+KX_API int16_t Select_AddHeightRelatedObjects(GraphPtr graph, SelList* list, const SelItem* item);
+/** Replaces the items by those of every element of the graph layer that shows a series. Answers 0, or -1 when
+ * that layer has no list. */
+KX_API int16_t Select_SelectAllSeriesRelatedObjects(GraphPtr graph, SelList* list, uint16_t unused);
+
 /** Answers a new geometry record for the referenced object, or null when it cannot be moved. */
 KX_API geode* GetGeodeHdlFromDetNodeRef(GraphPtr graph, const DetNodeRef* ref);
 

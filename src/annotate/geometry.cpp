@@ -94,16 +94,23 @@ void GetAnodeTextRect(const anode* annotation, Rect* rect) {
   }
 }
 
+Point mapPointBetween(const Rect& from, const Rect& to, Point point) {
+  const auto factor = [](int64_t toSpan, int64_t fromSpan) {
+    return fromSpan == 0 ? 1.0 : static_cast<double>(toSpan) / static_cast<double>(fromSpan);
+  };
+  const double sx = factor(int64_t{to.right} - to.left, int64_t{from.right} - from.left);
+  const double sy = factor(int64_t{to.bottom} - to.top, int64_t{from.bottom} - from.top);
+  return {to.left + roundTo<int32_t>(sx * (double(point.x) - from.left)),
+          to.top + roundTo<int32_t>(sy * (double(point.y) - from.top))};
+}
+
 void MapPointToRect(Rect* from, Rect* to, Point* point) {
   if (!from || !to || !point) return;
   for (Rect* rect : {from, to}) {
     if (rect->top == rect->bottom) rect->bottom = rect->top - 1;
     if (rect->left == rect->right) rect->right = rect->left - 1;
   }
-  const double sx = static_cast<double>(to->right - to->left) / (from->right - from->left);
-  const double sy = static_cast<double>(to->bottom - to->top) / (from->bottom - from->top);
-  point->x = to->left + roundTo<int32_t>(sx * (point->x - from->left));
-  point->y = to->top + roundTo<int32_t>(sy * (point->y - from->top));
+  *point = mapPointBetween(*from, *to, *point);
 }
 
 void SetAnodeRect(GraphPtr, anode* annotation, const Rect* rect) {

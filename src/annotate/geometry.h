@@ -17,6 +17,9 @@ void GetAnodeTextRect(const anode* annotation, Rect* rect);
 // Fits the annotation into a new rectangle by its kind.
 void SetAnodeRect(GraphPtr graph, anode* annotation, const Rect* rect);
 
+// Maps a point in proportion from one rectangle to the other; across no width or height the factor is 1.
+Point mapPointBetween(const Rect& from, const Rect& to, Point point);
+
 // Maps a point in proportion from one rectangle to the other. A rectangle of no height or width is first
 // given one unit of it, which is written back.
 void MapPointToRect(Rect* from, Rect* to, Point* point);

@@ -2,6 +2,8 @@
 #include <cstddef>
 
 #include "attributes/codes.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/accessor.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -10,6 +12,8 @@ namespace {
 static_assert(sizeof(QualitySettings) == 424 && sizeof(EqualizerLook::storedWords) == 7 * sizeof(uint16_t));
 static_assert(sizeof(SplitMarker) == 288 && sizeof(SplitMarkerList) == 16 &&
               sizeof(LegendExtraItemList) == 16);
+static_assert(sizeof(TableBorders) == 32 && sizeof(LayoutFontSizes) == 16 && sizeof(GaugeSettings) == 144 &&
+              offsetof(GaugeSettings, bands) == 16 && offsetof(GaugeSettings, bandsAsFractions) == 136);
 static_assert(sizeof(UserAreaSettings) == 168 && sizeof(LegendExtraItem) == sizeof(ExtraLegendItem) &&
               offsetof(LegendExtraItem, name) == offsetof(ExtraLegendItem, name));
 
@@ -28,6 +32,130 @@ int16_t setAutoFonts(Graph& graph, const Target&, const void* value) {
 int16_t setReferenceValue(Graph& graph, const Target&, const void* value) {
   const auto reference = readValue<double>(value);
   graph.resourceReturn.referenceValue = reference < 0 ? 0.0 : reference;
+  return kDone;
+}
+
+// ---- Table-chart stripes and borders ----
+
+// The Look-side records that stand for stripes: those below both the stripe count and the record count.
+template <class Visit>
+void eachStripeRecord(Graph& graph, Visit visit) {
+  VarArray<LookSerDepLook>& records = graph.look.series.records;
+  const int rows = std::min<int>(graph.tableLook.stripeCount, GetSeriesMemoryObjectCount(graph));
+  for (int i = 0; i < rows; ++i) visit(records[i]);
+}
+
+// The headers, the cells and every stripe take one autofit switch.
+int16_t setTableAutofitAll(Graph& graph, const Target&, const void* value) {
+  const auto autofit = readValue<int16_t>(value);
+  TCLook& table = graph.tableLook;
+  table.seriesHeaderFit.autofit = autofit;
+  table.groupHeaderFit.autofit = autofit;
+  table.cellFit.autofit = autofit;
+  eachStripeRecord(graph, [&](LookSerDepLook& record) { record.storedFit.autofit = autofit; });
+  return kDone;
+}
+
+// The word is a stripe's number, and on a set also its switch; without such a stripe a set writes all.
+LookSerDepLook* stripeRecord(Graph& graph, int16_t index) {
+  return isStripe(graph.tableLook, index) && index < GetSeriesMemoryObjectCount(graph)
+             ? &graph.look.series.records[index]
+             : nullptr;
+}
+
+int16_t getStripeAutofit(Graph& graph, const Target&, void* value) {
+  const LookSerDepLook* record = stripeRecord(graph, readValue<int16_t>(value));
+  if (!record) return E00_RANGE_ERROR;
+  writeValue(value, record->storedFit.autofit);
+  return kDone;
+}
+
+int16_t setStripeAutofit(Graph& graph, const Target&, const void* value) {
+  const auto word = readValue<int16_t>(value);
+  if (LookSerDepLook* record = stripeRecord(graph, word))
+    record->storedFit.autofit = word;
+  else
+    eachStripeRecord(graph, [&](LookSerDepLook& each) { each.storedFit.autofit = word; });
+  return kDone;
+}
+
+int16_t getStripes(Graph& graph, const Target&, void* value) {
+  const TCLook& table = graph.tableLook;
+  writeValue(value, TableStripes{static_cast<int16_t>(table.stripeDirection), table.separatorInterval,
+                                 table.stripeWidth, table.stripeCount, table.stripeHeaders});
+  return kDone;
+}
+
+// Stripes along rows or columns take turns among at most so many looks as there are series or groups.
+int16_t setStripes(Graph& graph, const Target&, const void* value) {
+  const auto stripes = readValue<TableStripes>(value);
+  int16_t series = 0, groups = 0;
+  GetSGCount(&graph, 1, &series, &groups);
+  const auto direction = static_cast<StripeDirection>(stripes.direction);
+  const int16_t limit = direction == StripeDirection::alongRows      ? series
+                        : direction == StripeDirection::alongColumns ? groups
+                                                                     : stripes.count;
+  if (stripes.count > limit) return E00_RANGE_ERROR;
+  TCLook& table = graph.tableLook;
+  table.stripeDirection = direction;
+  table.separatorInterval = stripes.separatorInterval;
+  table.stripeWidth = stripes.width;
+  table.stripeCount = stripes.count;
+  table.stripeHeaders = stripes.headers;
+  return kDone;
+}
+
+int16_t getBorders(Graph& graph, const Target&, void* value) {
+  TableBorders record{};
+  for (int i = 0; i < kTableRuleCount; ++i)
+    record.on[kBorderRecordWord[i]] = static_cast<uint16_t>(graph.tableLook.borders[i].on);
+  writeValue(value, record);
+  return kDone;
+}
+
+int16_t setBorders(Graph& graph, const Target&, const void* value) {
+  const auto record = readValue<TableBorders>(value);
+  for (int i = 0; i < kTableRuleCount; ++i)
+    graph.tableLook.borders[i].on = static_cast<int16_t>(record.on[kBorderRecordWord[i]]);
+  return kDone;
+}
+
+// ---- Stored words of the graph record ----
+
+// Two codes name one 8-byte value, kept in four stored words of the time series.
+using StoredBytes = std::array<uint8_t, 8>;
+static_assert(sizeof(StoredBytes) == 4 * sizeof(uint16_t));
+
+int16_t getTimeSeriesBytes(Graph& graph, const Target&, void* value) {
+  std::memcpy(value, &graph.timeSeries.stored[2], sizeof(StoredBytes));
+  return kDone;
+}
+
+int16_t setTimeSeriesBytes(Graph& graph, const Target&, const void* value) {
+  std::memcpy(&graph.timeSeries.stored[2], value, sizeof(StoredBytes));
+  return kDone;
+}
+
+int16_t getLayoutFontSizes(Graph& graph, const Target&, void* value) {
+  const LayoutSettings& layout = graph.layout;
+  writeValue(value, LayoutFontSizes{layout.titlePoints,
+                                    layout.subtitlePoints,
+                                    layout.footnotePoints,
+                                    layout.labelPoints,
+                                    layout.otherPoints,
+                                    {layout.stored[0], layout.stored[1], layout.stored[2]}});
+  return kDone;
+}
+
+int16_t setLayoutFontSizes(Graph& graph, const Target&, const void* value) {
+  const auto sizes = readValue<LayoutFontSizes>(value);
+  LayoutSettings& layout = graph.layout;
+  layout.titlePoints = sizes.title;
+  layout.subtitlePoints = sizes.subtitle;
+  layout.footnotePoints = sizes.footnote;
+  layout.labelPoints = sizes.labels;
+  layout.otherPoints = sizes.other;
+  std::copy(std::begin(sizes.stored), std::end(sizes.stored), layout.stored);
   return kDone;
 }
 
@@ -193,6 +321,37 @@ struct QualityCode {
   }
 };
 
+// The gauge's layout in one record. The needle style is a 32-bit field: it leaves as its low word and comes
+// back sign-extended.
+template <class Gauge, class Record, class Move>
+void eachGaugeField(Gauge& g, Record& r, Move move) {
+  move(g.startAngle, r.startAngle);
+  move(g.stopAngle, r.stopAngle);
+  move(g.ringThickness, r.ringThickness);
+  move(g.style, r.style);
+  move(g.needleStyle, r.needleStyle);
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    move(g.bands[i].shown, r.bands[i].shown);
+    move(g.bands[i].lower, r.bands[i].lower);
+    move(g.bands[i].upper, r.bands[i].upper);
+  }
+  move(g.bandsAsFractions, r.bandsAsFractions);
+}
+
+int16_t getGaugeSettings(Graph& graph, const Target&, void* value) {
+  GaugeSettings record;
+  std::memset(&record, 0, sizeof record);  // the host sees the padding too
+  eachGaugeField(graph.gauge, record, [](const auto& stored, auto& given) { moveField(given, stored); });
+  writeValue(value, record);
+  return kDone;
+}
+
+int16_t setGaugeSettings(Graph& graph, const Target&, const void* value) {
+  const auto record = readValue<GaugeSettings>(value);
+  eachGaugeField(graph.gauge, record, [](auto& stored, const auto& given) { moveField(stored, given); });
+  return kDone;
+}
+
 // Only this much of the equalizer record travels: its tail is padding.
 constexpr size_t kEqualizerBytes =
     offsetof(EqualizerSettings, storedWords) + sizeof(EqualizerSettings::storedWords);
@@ -290,40 +449,68 @@ constexpr CodeRow userLineCode(int16_t code) {
 
 // clang-format off
 constexpr CodeRow kBlockCodes[] = {
+    {KX_ATTR_TABLE_AUTOFIT_ALL, sizeof(int16_t), nullptr, setTableAutofitAll},
+    ownCode<int16_t, getStripeAutofit, setStripeAutofit>(KX_ATTR_STORED_230),
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.seriesHeaderFit.autofit; }>(KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT),
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.groupHeaderFit.autofit; }>(KX_ATTR_TABLE_GROUP_HEADER_AUTOFIT),
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.cellFit.autofit; }>(KX_ATTR_TABLE_CELL_AUTOFIT),
+    ownCode<TableStripes, getStripes, setStripes>(KX_ATTR_TABLE_STRIPES),
+    ownCode<TableBorders, getBorders, setBorders>(KX_ATTR_TABLE_BORDERS),
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.colSizing; }>(KX_ATTR_TABLE_COLUMN_SIZING),
     fieldCode<[](Graph& g) -> auto& { return g.tableLook.rowSizing; }>(KX_ATTR_TABLE_ROW_SIZING),
     ownCode<uint16_t, getAutoFonts, setAutoFonts>(KX_ATTR_TABLE_AUTO_FONTS),
     wideFieldCode<[](Graph& g) -> auto& { return g.levelAxis.flags; }>(KX_ATTR_CATEGORY_LEVEL_FLAGS),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.stackConnectors; }>(KX_ATTR_STACK_CONNECTORS),
+    fieldCode<[](Graph& g) -> auto& { return g.legend.frame; }>(KX_ATTR_LEGEND_FRAME),
     userLineCode<[](UserLine& l) -> auto& { return l.flags; }>(KX_ATTR_USER_LINE_FLAGS),
     userLineCode<[](UserLine& l) -> auto& { return l.value; }>(KX_ATTR_USER_LINE_VALUE),
     userLineCode<[](UserLine& l) -> auto& { return l.axis; }>(KX_ATTR_USER_LINE_AXIS),
     fieldCode<[](Graph& g) -> auto& { return g.legend.swatchPosition; }>(KX_ATTR_LEGEND_SWATCH_POSITION),
     fieldCode<[](Graph& g) -> auto& { return g.labelOptions.seriesNames; }>(KX_ATTR_SERIES_LABELS_ON_CHART),
     fieldCode<[](Graph& g) -> auto& { return g.plot.axesInFront; }>(KX_ATTR_AXES_IN_FRONT),
+    fieldCode<[](Graph& g) -> auto& { return g.legend.nLegendLayout; }>(KX_ATTR_LEGEND_PLACEMENT),
     ownCode<QualitySettings, QualityCode<kQualityY1>::get, QualityCode<kQualityY1>::set>(KX_ATTR_Y1_QUALITY),
     ownCode<QualitySettings, QualityCode<kQualityY2>::get, QualityCode<kQualityY2>::set>(KX_ATTR_Y2_QUALITY),
     ownCode<QualitySettings, QualityCode<kQualityX>::get, QualityCode<kQualityX>::set>(KX_ATTR_X_QUALITY),
     fieldCode<[](Graph& g) -> auto& { return g.labelOptions.showLeaders; }>(KX_ATTR_DATA_LABEL_LEADER_LINES),
+    fieldCode<[](Graph& g) -> auto& { return g.qualityInfo.storedWords[0]; }>(KX_ATTR_STORED_653),
+    fieldCode<[](Graph& g) -> auto& { return g.qualityInfo.storedWords[1]; }>(KX_ATTR_STORED_654),
+    fieldCode<[](Graph& g) -> auto& { return g.qualityInfo.box; }>(KX_ATTR_STORED_655),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.segmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.useSegmentValue; }>(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN),
+    fieldCode<[](Graph& g) -> auto& { return g.gauge.box; }>(KX_ATTR_STORED_667),
+    ownCode<GaugeSettings, getGaugeSettings, setGaugeSettings>(KX_ATTR_GAUGE_SETTINGS),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.cellFrame; }>(KX_ATTR_GAUGE_FRAME),
     ownCode<AdvFormatStruct, getGaugeFormat, setGaugeFormat>(KX_ATTR_STORED_670),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showHistory; }>(KX_ATTR_TIME_SERIES_HISTORY_BAND),
     fieldCode<[](Graph& g) -> auto& { return g.timeSeries.showForecast; }>(KX_ATTR_TIME_SERIES_FORECAST_BAND),
+    fieldCode<[](Graph& g) -> auto& { return g.timeSeries.stored[0]; }>(KX_ATTR_STORED_674),
+    fieldCode<[](Graph& g) -> auto& { return g.timeSeries.stored[1]; }>(KX_ATTR_STORED_675),
+    ownCode<StoredBytes, getTimeSeriesBytes, setTimeSeriesBytes>(KX_ATTR_STORED_676),
+    ownCode<StoredBytes, getTimeSeriesBytes, setTimeSeriesBytes>(KX_ATTR_STORED_677),
+    fieldCode<[](Graph& g) -> auto& { return g.timeSeries.stored[10]; }>(KX_ATTR_STORED_678),
+    fieldCode<[](Graph& g) -> auto& { return g.equalizer.box; }>(KX_ATTR_STORED_679),
     {KX_ATTR_EQUALIZER_SETTINGS, kEqualizerBytes, getEqualizer, setEqualizer},
+    fieldCode<[](Graph& g) -> auto& { return g.equalizer.frame; }>(KX_ATTR_STORED_681),
     ownCode<AdvFormatStruct, getSliderFormat, setSliderFormat>(KX_ATTR_STORED_682),
     {KX_ATTR_RESOURCE_RETURN_REFERENCE, sizeof(double), FieldCode<[](Graph& g) -> auto& { return g.resourceReturn.referenceValue; }>::get, setReferenceValue},
+    fieldCode<[](Graph& g) -> auto& { return g.resourceReturn.stored[0]; }>(KX_ATTR_STORED_687),
+    fieldCode<[](Graph& g) -> auto& { return g.resourceReturn.stored[1]; }>(KX_ATTR_STORED_688),
+    fieldCode<[](Graph& g) -> auto& { return g.resourceReturn.stored[2]; }>(KX_ATTR_STORED_689),
     {KX_ATTR_SPLIT_MARKERS, KX_ATTR_SIZE_BLOCK, getSplitMarkers, setSplitMarkers},
+    fieldCode<[](Graph& g) -> auto& { return g.layout.showTableBox; }>(KX_ATTR_TABLE_BOX_SHOWN),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.tableBox; }>(KX_ATTR_TABLE_BOX),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.bSeriesOutline; }>(KX_ATTR_RISERS_AS_MARKERS),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.tableFrame; }>(KX_ATTR_STORED_754),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.stored[3]; }>(KX_ATTR_STORED_755),
+    fieldCode<[](Graph& g) -> auto& { return g.riserOptions.seriesShadow; }>(KX_ATTR_MARKER_SHADOW),
+    ownCode<LayoutFontSizes, getLayoutFontSizes, setLayoutFontSizes>(KX_ATTR_LAYOUT_FONT_SIZES),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[0]; }>(KX_ATTR_Y2_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[1]; }>(KX_ATTR_Y3_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.plot.showDivider[2]; }>(KX_ATTR_Y4_DIVIDER_SHOWN),
     fieldCode<[](Graph& g) -> auto& { return g.legend.listStatisticLines; }>(KX_ATTR_LEGEND_STATISTIC_LINES),
     fieldCode<[](Graph& g) -> auto& { return g.plot.moreDataHints; }>(KX_ATTR_MORE_DATA_HINTS),
+    fieldCode<[](Graph& g) -> auto& { return g.legend.moreEntriesHints; }>(KX_ATTR_LEGEND_MORE_HINTS),
     {KX_ATTR_LEGEND_EXTRA_ITEMS, KX_ATTR_SIZE_BLOCK, getExtraItems, setExtraItems},
     fieldCode<[](Graph& g) -> auto& { return g.gauge.labelsOutside; }>(KX_ATTR_GAUGE_LABELS_OUTSIDE),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.markerNeedles; }>(KX_ATTR_GAUGE_MARKER_POINTERS),
@@ -337,6 +524,7 @@ constexpr CodeRow kBlockCodes[] = {
     wideFieldCode<[](Graph& g) -> auto& { return g.gauge.needleStyle; }>(KX_ATTR_GAUGE_NEEDLE_STYLE),
     fieldCode<[](Graph& g) -> auto& { return g.plot.categoryInset; }>(KX_ATTR_CATEGORY_INSET),
     fieldCode<[](Graph& g) -> auto& { return g.riserOptions.smoothAll; }>(KX_ATTR_SMOOTH_CURVES),
+    wideFieldCode<[](Graph& g) -> auto& { return g.gauge.storedLong; }>(KX_ATTR_STORED_805),
     ownCode<UserAreaSettings, getUserArea, setUserArea>(KX_ATTR_USER_AREA),
     fieldCode<[](Graph& g) -> auto& { return g.gridBands.mode; }>(KX_ATTR_GRID_BAND_MODE),
     fieldCode<[](Graph& g) -> auto& { return g.gauge.bandsAsFractions; }>(KX_ATTR_GAUGE_BANDS_AS_FRACTIONS),

@@ -206,6 +206,7 @@ void formatIn(Graph& graph, AdvFormatStruct& format, const void* value);
 
 std::span<const CodeRow> commonGraphCodes();  // The graph-wide codes of the common class.
 std::span<const CodeRow> pieCodes();          // The pie class.
+std::span<const CodeRow> graph3DCodes();      // The graph-wide codes of the 3D class.
 
 // The 2D class keeps one table for each kind of record; no code is in two of them.
 std::span<const CodeRow> barWordCodes();   // The graph-wide words of the Look and the data look.

@@ -17,9 +17,6 @@ constexpr int16_t kUnnamed518 = 518, kUnnamed521 = 521, kUnnamed529 = 529, kUnna
                   kUnnamed536 = 536, kUnnamed738 = 738;
 
 constexpr SizeRange kListedSizes[] = {
-    {KX_ATTR_TABLE_STRIPES, KX_ATTR_TABLE_STRIPES, 10},
-    {KX_ATTR_TABLE_BORDERS, KX_ATTR_TABLE_BORDERS, 32},
-    {KX_ATTR_LEGEND_FRAME, KX_ATTR_LEGEND_FRAME, 4},
     {KX_ATTR_AXIS3D_X_DIVISIONS, KX_ATTR_IGNORED_265, 4},
     {KX_ATTR_STORED_269, KX_ATTR_STORED_269, 8},
     {KX_ATTR_STORED_272, KX_ATTR_STORED_272, 8},
@@ -30,8 +27,6 @@ constexpr SizeRange kListedSizes[] = {
     {KX_ATTR_AXIS3D_X_RANGE, KX_ATTR_AXIS3D_Z_RANGE, 24},
     {KX_ATTR_SERIES_RISER_KIND_3D, KX_ATTR_SERIES_RISER_KIND_3D, 4},
     {KX_ATTR_VIEW3D_STATE, KX_ATTR_VIEW3D_STATE, 136},
-    {KX_ATTR_RISER_GLOW, KX_ATTR_RISER_GLOW, 18},
-    {KX_ATTR_RISER_SUPPRESSION, KX_ATTR_RISER_TRANSPARENCY, 18},
     {KX_ATTR_STORED_345, KX_ATTR_STORED_348, 88},
     {KX_ATTR_STORED_350, KX_ATTR_STORED_350, 80},
     {KX_ATTR_STORED_351, KX_ATTR_STORED_356, 8},
@@ -42,17 +37,7 @@ constexpr SizeRange kListedSizes[] = {
     {kUnnamed529, kUnnamed529, 8},
     {kUnnamed532, kUnnamed532, KX_ATTR_SIZE_UNKNOWN},
     {kUnnamed536, kUnnamed536, 8},
-    {KX_ATTR_STORED_655, KX_ATTR_STORED_655, 8},
-    {KX_ATTR_STORED_667, KX_ATTR_STORED_667, 8},
-    {KX_ATTR_GAUGE_SETTINGS, KX_ATTR_GAUGE_SETTINGS, 144},
-    {KX_ATTR_STORED_676, KX_ATTR_STORED_677, 8},
-    {KX_ATTR_STORED_679, KX_ATTR_STORED_679, 8},
-    {KX_ATTR_STORED_681, KX_ATTR_STORED_681, 4},
     {kUnnamed738, kUnnamed738, 12},
-    {KX_ATTR_TABLE_BOX, KX_ATTR_TABLE_BOX, 8},
-    {KX_ATTR_STORED_754, KX_ATTR_STORED_754, 4},
-    {KX_ATTR_MARKER_SHADOW, KX_ATTR_MARKER_SHADOW, 18},
-    {KX_ATTR_LAYOUT_FONT_SIZES, KX_ATTR_LAYOUT_FONT_SIZES, 16},
 };
 
 constexpr bool isSizeList(std::span<const SizeRange> ranges) {
@@ -64,7 +49,7 @@ static_assert(isSizeList(kListedSizes));
 
 uint16_t rowSize(int code) {
   if (const uint16_t size = annotationCodeSize(code)) return size;
-  for (const auto table : {commonGraphCodes(), pieCodes()})
+  for (const auto table : {commonGraphCodes(), pieCodes(), graph3DCodes()})
     if (const CodeRow* row = findCode(table, code)) return row->size;
   if (const CodeRow* row = findBarCode(code)) return row->size;
   return instanceCodeSize(code);

@@ -161,7 +161,7 @@ ScaleLabels* buildExact(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, ui
   if (n < 1) return nullptr;
   const int k = range.count();
   const int entries = k * range.lines;
-  ScaleLabels* list = CreateScaleLabels(saturate<int16_t>(entries + 1));
+  ScaleLabels* list = CreateScaleLabelsFor(entries);
   return built(list, [&](ScaleLabels& out) {
     out.firstGroup = saturate<int16_t>(range.start);
     out.groupStep = saturate<int16_t>(range.step);
@@ -209,7 +209,7 @@ ScaleLabels* plainLabels(DataAccessor* accessor, uint16_t spacingMode, double le
   if (!accessor) return nullptr;
   const int n = itemCount(*accessor, which);
   if (n < 1) return nullptr;
-  return built(CreateScaleLabels(saturate<int16_t>(n + 1)), [&](ScaleLabels& list) {
+  return built(CreateScaleLabelsFor(n), [&](ScaleLabels& list) {
     if (n >= kDrawnLabelLimit && !textsOfUndrawnLists) {
       shareEmptyText(list, n);
     } else {
@@ -365,7 +365,7 @@ ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, uint16_t, 
   const StockPane* panes = graph->look.stock.panes;
   const int extra =
       static_cast<int>(std::count_if(panes, panes + 3, [](const StockPane& p) { return p.shown != 0; }));
-  return built(CreateScaleLabels(saturate<int16_t>(n + extra + 1)), [&](ScaleLabels& list) {
+  return built(CreateScaleLabelsFor(n + extra), [&](ScaleLabels& list) {
     readNames(list, *accessor, which, n, GetGraphLCID(graph));
     int slot = n;
     for (const StockPane& pane : graph->look.stock.panes) {
@@ -383,7 +383,7 @@ ScaleLabels* BuildOrdScaleLabelsExactFromStacks(GraphPtr graph, DataAccessor* ac
   DLGetStacksHeaderPos(graph, &row, &column);
   const uint32_t localeId = GetGraphLCID(graph);
   const Storage& storage = graph->storage;
-  return built(CreateScaleLabels(saturate<int16_t>(n + 1)), [&](ScaleLabels& list) {
+  return built(CreateScaleLabelsFor(n), [&](ScaleLabels& list) {
     char text[KX_TEXT_SIZE];
     for (int i = 0; i < n; ++i) {
       text[0] = '\0';
@@ -408,7 +408,7 @@ ScaleLabels* BuildContourLabels(GraphPtr graph, DataAccessor*, uint16_t, double)
   AxisDataRecord& y1 = *axisData(graph->dataLook, AxisId::y1);
   AdvFormatStruct format = y1.fmtDataText;
   const uint32_t localeId = GetGraphLCID(graph);
-  return built(CreateScaleLabels(saturate<int16_t>(n + 1)), [&](ScaleLabels& list) {
+  return built(CreateScaleLabelsFor(n), [&](ScaleLabels& list) {
     const double lo = contour.levels[0], hi = contour.levels[n];
     for (int i = 0; i < n; ++i) {
       const double value = i == n - 1 ? hi : lo + i * (hi - lo) / (n - 1);

@@ -64,6 +64,14 @@ Vector<GroupLevels> fetchLevels(DataAccessor& acc, int groups) {
   return all;
 }
 
+// The product of the member counts of the levels below `level`: the groups that a member of it holds. It
+// stops at the most groups an axis has.
+int groupsUnder(const GroupLevels& levels, int level) {
+  int product = 1;
+  for (int j = 0; j < level && j < kLevels; ++j) product = std::min(product * levels.members[j], 32767);
+  return product;
+}
+
 const char* textOf(const GroupLevels& levels, int level) {
   return level < static_cast<int>(levels.texts.size()) ? levels.texts[level].c_str() : "";
 }
@@ -377,10 +385,8 @@ Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, in
       if (!vertical) {
         const int16_t fx = centreOf(firstBox[level - 1].left, firstBox[level - 1].right);
         const int16_t cx = centreOf(box.left, box.right);
-        int span = 1;
-        for (int j = 0; j <= level; ++j) span *= levels.members[j];
-        const int width =
-            std::min<int>(textSize.width, static_cast<int>(std::trunc(slot * 0.97)) * std::min(span, 32767));
+        const int span = groupsUnder(levels, level + 1);
+        const int width = std::min<int>(textSize.width, static_cast<int>(std::trunc(slot * 0.97)) * span);
         labelBox = {fx, wrap16(previousBottom - 15 * level), cx, wrap16(previousBottom - height)};
         {
           const ScopedValue<uint16_t> centred(font->hAlign, KX_TEXT_CENTER);
@@ -462,13 +468,6 @@ Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups
   const LineInst* separatorLine = &lineSlot(graph, axis.major.lineSlot);
   const auto fontOf = [&](int level) { return levelFontOf(graph, level); };
 
-  // The spans of a level's labels, in groups, and the product of the member counts below it.
-  const auto completesAt = [](const GroupLevels& levels, int level) {
-    int product = 1;
-    for (int j = 0; j < level; ++j) product *= levels.members[j];
-    return product;
-  };
-
   std::array<uint16_t, kLevels> width{}, height{};
   if (drawsLow(axis.side)) {
     for (int level = 0; level < levelCount; ++level) {
@@ -479,7 +478,7 @@ Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups
         int span = 1;
         if (level >= 1) {
           ++count;
-          span = completesAt(levels, level);
+          span = groupsUnder(levels, level);
           if (count != span) continue;
           count = 0;
         }

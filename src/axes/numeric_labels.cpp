@@ -133,7 +133,7 @@ class LabelWriter {
 
 // A list of labels + 1 slots whose first `texts` slots point into one cleared block.
 ScaleLabels* createBlockList(int labels, int texts) {
-  ScaleLabels* list = CreateScaleLabels(saturate<int16_t>(labels + 1));
+  ScaleLabels* list = CreateScaleLabelsFor(labels);
   if (!list) return nullptr;
   try {
     const size_t bytes = static_cast<size_t>(std::max(texts, 1)) * kScaleLabelStride;

@@ -71,27 +71,24 @@ class GradientArea {
 
 // Draws a zone piece without an outline. A detection node keeps the look it is given, so a piece drawn with a
 // passing gradient is recorded with the zone's own area, and one without an object is not shown to detection.
-KxResult drawPiece(DrawEnv* env, const AreaInst& zone, const AreaInst* drawn, std::span<const Point16> points,
-                   uint16_t objectId) {
+void drawPiece(DrawEnv* env, const AreaInst& zone, const AreaInst* drawn, std::span<const Point16> points,
+               uint16_t objectId) {
   const auto polygon = [&](const AreaInst* area) {
-    return DrawPolygon(env, area, nullptr, nullptr, static_cast<int16_t>(points.size()), points.data(),
-                       objectId, kAllItems, kAllItems, nullptr, 0, 0);
+    DrawPolygon(env, area, nullptr, nullptr, static_cast<int16_t>(points.size()), points.data(), objectId,
+                kAllItems, kAllItems, nullptr, 0, 0);
   };
   if (!drawn) return polygon(&zone);
-  uint16_t mode = 1;
+  uint16_t mode = KX_MODE_DRAW;
   DEGetDrawMode(env, &mode);
-  const bool detecting = mode == 2 || mode == 3, drawing = mode == 1 || mode == 3;
-  KxResult result = 0;
-  if (detecting && objectId != KX_OBJ_NONE) {
-    DESetDrawMode(env, 2);
-    result = polygon(&zone);
+  if ((mode == KX_MODE_DETECT || mode == KX_MODE_DRAW_AND_DETECT) && objectId != KX_OBJ_NONE) {
+    DESetDrawMode(env, KX_MODE_DETECT);
+    polygon(&zone);
   }
-  if (drawing) {
-    DESetDrawMode(env, 1);
-    result = polygon(drawn);
+  if (mode == KX_MODE_DRAW || mode == KX_MODE_DRAW_AND_DETECT) {
+    DESetDrawMode(env, KX_MODE_DRAW);
+    polygon(drawn);
   }
   DESetDrawMode(env, mode);
-  return result;
 }
 
 // The outline Q0-Q9 of a bar. `first` is the end where Q0 stands (the top of a vertical bar, the left of a
@@ -157,8 +154,9 @@ struct BarPass {
   uint16_t zoneId(int16_t n) const { return GetQualityZoneObjectID(&axis, n, 0); }
 };
 
-// Draws the end pieces and the middle of a bar cut at its drawn limits; answers the last drawing's result.
-KxResult drawZones(const BarPass& pass, const BarOutline& bar, const DrawnLimits& limits) {
+// Draws the end pieces and the middle of a bar cut at its drawn limits. The outline that follows gives the
+// bar's result.
+void drawZones(const BarPass& pass, const BarOutline& bar, const DrawnLimits& limits) {
   const bool descending = pass.axis.bDescending != 0;
   // The limit nearer the range-1 end, and the other.
   const bool firstIsUpper = limits.upper && (!descending || !limits.lower);
@@ -177,24 +175,24 @@ KxResult drawZones(const BarPass& pass, const BarOutline& bar, const DrawnLimits
   const AreaInst& middle = pass.zone(kMiddleZone);
 
   if (!pass.q.blendZones) {
-    KxResult result = drawPiece(pass.env, area1, nullptr, piece1, pass.zoneId(zone1));
-    result = drawPiece(pass.env, area2, nullptr, piece2, pass.zoneId(zone2));
-    if (both) result = drawPiece(pass.env, middle, nullptr, bar.between(c1, c2), pass.zoneId(kMiddleZone));
-    return result;
+    drawPiece(pass.env, area1, nullptr, piece1, pass.zoneId(zone1));
+    drawPiece(pass.env, area2, nullptr, piece2, pass.zoneId(zone2));
+    if (both) drawPiece(pass.env, middle, nullptr, bar.between(c1, c2), pass.zoneId(kMiddleZone));
+    return;
   }
   const AreaInst& towards1 = both ? middle : area2;  // what each end piece blends into
   const AreaInst& towards2 = both ? middle : area1;
   const GradientArea blend1(area1, area1, towards1, both ? 2 : 0, pass.orientation);
   const GradientArea blend2(area2, towards2, area2, both ? 3 : 1, pass.orientation);
-  KxResult result = drawPiece(pass.env, area1, blend1.get(), piece1, pass.zoneId(zone1));
-  result = drawPiece(pass.env, area2, blend2.get(), piece2, pass.zoneId(zone2));
-  if (!both) return result;
-  result = drawPiece(pass.env, middle, nullptr, bar.between(c1, c2), pass.zoneId(kMiddleZone));
+  drawPiece(pass.env, area1, blend1.get(), piece1, pass.zoneId(zone1));
+  drawPiece(pass.env, area2, blend2.get(), piece2, pass.zoneId(zone2));
+  if (!both) return;
+  drawPiece(pass.env, middle, nullptr, bar.between(c1, c2), pass.zoneId(kMiddleZone));
   const int32_t split = (c1 + c2) / 2;
   const GradientArea half1(middle, area1, middle, 4, pass.orientation);
   const GradientArea half2(middle, middle, area2, 5, pass.orientation);
-  result = drawPiece(pass.env, middle, half1.get(), bar.between(c1, split), KX_OBJ_NONE);
-  return drawPiece(pass.env, middle, half2.get(), bar.between(split, c2), KX_OBJ_NONE);
+  drawPiece(pass.env, middle, half1.get(), bar.between(c1, split), KX_OBJ_NONE);
+  drawPiece(pass.env, middle, half2.get(), bar.between(split, c2), KX_OBJ_NONE);
 }
 
 using ZoneLabel = KxResult (*)(DrawEnv*, GraphPtr, int32_t, uint16_t, AxisRecord*, AxisQuality*, int16_t,

@@ -29,4 +29,10 @@ struct ScaleLabels {
 using ::CreateScaleLabels;
 using ::DestroyScaleLabels;
 
+// A list for `entries` labels and the slot after them; null when the count word cannot hold them or memory
+// runs out.
+inline ScaleLabels* CreateScaleLabelsFor(int entries) {
+  return entries >= 0 && entries < INT16_MAX ? CreateScaleLabels(static_cast<int16_t>(entries + 1)) : nullptr;
+}
+
 }  // namespace kx

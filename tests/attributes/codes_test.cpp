@@ -421,6 +421,145 @@ TEST_F(Codes, FormatsBySeriesStayInsideBothArrays) {
   EXPECT_EQ(graph->dataLook.series.count(), 2);
 }
 
+// Ten rows, four series of data and three groups.
+class TableCodes : public Codes {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CreateRisers(graph, 10), 0);
+    ASSERT_EQ(graph->look.series.records.count(), 10);
+    graph->storage.info.seriesCount = 4;
+    graph->storage.info.groupCount = 3;
+  }
+  int16_t setStripes(int16_t direction, int16_t count) {
+    TableStripes stripes{direction, 1, 2, count, 0};
+    return static_cast<int16_t>(SetBarAttr(graph, KX_ALL, static_cast<uint16_t>(KX_ALL), KX_OBJ_NONE,
+                                           KX_ATTR_TABLE_STRIPES, &stripes));
+  }
+  std::vector<int16_t> stripeWords() const {
+    std::vector<int16_t> words;
+    for (const LookSerDepLook& record : graph->look.series.records) words.push_back(record.storedFit.autofit);
+    return words;
+  }
+};
+
+TEST_F(TableCodes, StripeCountsStayWithinTheirSeriesOrGroups) {
+  struct Case {
+    int16_t direction, count, answer;
+  };
+  const Case cases[] = {{1, 4, 1}, {1, 5, 10}, {2, 3, 1}, {2, 4, 10}, {3, 40, 1}, {0, 9, 1}};
+  for (const Case& c : cases) {
+    graph->tableLook.stripeCount = 7;
+    EXPECT_EQ(setStripes(c.direction, c.count), c.answer) << c.direction << " " << c.count;
+    EXPECT_EQ(graph->tableLook.stripeCount, c.answer == 1 ? c.count : 7) << c.direction << " " << c.count;
+  }
+  // The road shows the refusal as 0.
+  TableStripes tooMany{1, 0, 1, 5, 0};
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_STRIPES, tooMany), 0);
+  EXPECT_EQ(graph->tableLook.stripeCount, 9);
+}
+
+TEST_F(TableCodes, AutofitReachesTheStripesThatExist) {
+  ASSERT_EQ(setStripes(0, 3), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_AUTOFIT_ALL, int16_t{5}), 1);
+  EXPECT_THAT(stripeWords(), testing::ElementsAre(5, 5, 5, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_CELL_AUTOFIT), 5);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_GROUP_HEADER_AUTOFIT), 5);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_SERIES_HEADER_AUTOFIT), 5);
+  int16_t answer = 0;
+  get<int16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTOFIT_ALL, 0, &answer);
+  EXPECT_EQ(answer, 0);
+
+  // One word is the stripe's number and its switch; a word that names no stripe is written to all.
+  ASSERT_EQ(setStripes(0, 4), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STORED_230, int16_t{2}), 1);
+  EXPECT_THAT(stripeWords(), testing::ElementsAre(5, 5, 2, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_STORED_230, int16_t{1}), 5);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STORED_230, int16_t{9}), 1);
+  EXPECT_THAT(stripeWords(), testing::ElementsAre(9, 9, 9, 9, 1, 1, 1, 1, 1, 1));
+  for (const int16_t word : {-1, 4, 9}) {
+    EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_STORED_230, word, &answer), word);
+    EXPECT_EQ(answer, E00_RANGE_ERROR) << word;
+  }
+  // A stripe beyond the records is none.
+  ASSERT_EQ(setStripes(0, 12), 1);
+  get<int16_t>(KX_OBJ_NONE, KX_ATTR_STORED_230, int16_t{10}, &answer);
+  EXPECT_EQ(answer, E00_RANGE_ERROR);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_AUTOFIT_ALL, int16_t{0}), 1);
+  EXPECT_THAT(stripeWords(), testing::Each(0));
+}
+
+// Each word of the host's record is the rule that the public header names.
+TEST_F(Codes, TableBordersReachTheirRules) {
+  const std::pair<int, TableRule> words[] = {{0, kRuleAboveCorner},
+                                             {1, kRuleAboveGroupLabels},
+                                             {2, kRuleRightOfGroupLabels},
+                                             {3, kRuleRightOfData},
+                                             {4, kRuleBelowData},
+                                             {5, kRuleBelowSeriesLabels},
+                                             {6, kRuleLeftOfSeriesLabels},
+                                             {7, kRuleLeftOfCorner},
+                                             {8, kRuleBelowCorner},
+                                             {9, kRuleBelowGroupLabels},
+                                             {10, kRuleRightOfSeriesLabels},
+                                             {11, kRuleRightOfCorner},
+                                             {12, kRuleBetweenGroupLabels},
+                                             {13, kRuleBetweenSeriesLabels},
+                                             {14, kRuleDataRows},
+                                             {15, kRuleDataColumns}};
+  for (auto [word, rule] : words) {
+    TableBorders record{};
+    record.on[word] = 1;
+    ASSERT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_BORDERS, record), 1);
+    for (int i = 0; i < kTableRuleCount; ++i)
+      EXPECT_EQ(graph->tableLook.borders[i].on, i == rule ? 1 : 0) << word << " " << i;
+    const auto back = get<TableBorders>(KX_OBJ_NONE, KX_ATTR_TABLE_BORDERS);
+    EXPECT_EQ(std::memcmp(&back, &record, sizeof record), 0) << word;
+  }
+  // The words beside the switches are not the host's.
+  EXPECT_EQ(graph->tableLook.borders[kRuleDataColumns].stored, 1);
+  EXPECT_EQ(graph->tableLook.borders[kRuleBelowSeriesLabels].stored, 12);
+}
+
+TEST_F(Codes, TheGaugeRecordMovesItsWordsAndBands) {
+  GaugeSettings settings{};
+  settings.startAngle = -10;
+  settings.stopAngle = 190;
+  settings.ringThickness = 12;
+  settings.style = 6;
+  settings.needleStyle = -2;
+  for (int i = 0; i < 5; ++i) settings.bands[i] = {static_cast<uint16_t>(i % 2), i * 10.0, i * 10.0 + 5};
+  settings.bandsAsFractions = 1;
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_GAUGE_SETTINGS, settings), 1);
+  EXPECT_EQ(graph->gauge.style, GaugeStyle::shadedDial);
+  EXPECT_EQ(static_cast<uint32_t>(graph->gauge.needleStyle), 0xFFFFFFFEu);
+  EXPECT_EQ(graph->gauge.bands[3].upper, 35.0);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_GAUGE_START_ANGLE), -10);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_GAUGE_RING_THICKNESS), 12);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_GAUGE_BANDS_AS_FRACTIONS), 1);
+
+  const auto back = get<GaugeSettings>(KX_OBJ_NONE, KX_ATTR_GAUGE_SETTINGS);
+  EXPECT_EQ(back.startAngle, -10);
+  EXPECT_EQ(back.stopAngle, 190);
+  EXPECT_EQ(back.ringThickness, 12);
+  EXPECT_EQ(back.style, 6);
+  EXPECT_EQ(back.needleStyle, -2);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(back.bands[i].shown, i % 2) << i;
+    EXPECT_EQ(back.bands[i].lower, i * 10.0) << i;
+    EXPECT_EQ(back.bands[i].upper, i * 10.0 + 5) << i;
+  }
+  EXPECT_EQ(back.bandsAsFractions, 1);
+
+  // The two stored codes of the time series name one value.
+  const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  uint8_t value[8];
+  std::memcpy(value, bytes, sizeof value);
+  EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_STORED_677, value), 1);
+  std::memset(value, 0, sizeof value);
+  EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_STORED_676, value), 1);
+  EXPECT_EQ(std::memcmp(value, bytes, sizeof value), 0);
+}
+
 }  // namespace
 }  // namespace kx
 

@@ -48,6 +48,23 @@ AdvFormatStruct sampleFormat() {
 
 RangeValue range(uint16_t mode, double first, double second) { return {mode, {}, first, second}; }
 
+GaugeSettings gaugeSample() {
+  GaugeSettings settings;
+  std::memset(&settings, 0, sizeof settings);
+  settings.startAngle = -20;
+  settings.stopAngle = 200;
+  settings.ringThickness = 3;
+  settings.style = 5;
+  settings.needleStyle = 101;
+  for (int i = 0; i < 5; ++i) {
+    settings.bands[i].shown = 1;
+    settings.bands[i].lower = i * 2.0;
+    settings.bands[i].upper = i * 2.0 + 1.5;
+  }
+  settings.bandsAsFractions = 1;
+  return settings;
+}
+
 std::map<int, int> publishedSizes() {
   std::map<int, int> sizes;
   auto put = [&](int size, std::initializer_list<std::pair<int, int>> ranges) {
@@ -334,6 +351,23 @@ TEST_F(Road, EveryCodeReadsBackWhatWasSet) {
       {KX_OBJ_NONE, KX_ATTR_STOCK_PANE2, wordsOf(StockPaneValue{1, 2, "Volume"}), {}},
       {KX_OBJ_NONE, KX_ATTR_STOCK_PANE3, wordsOf(StockPaneValue{0, 3, "Open interest"}), {}},
       {KX_OBJ_NONE, KX_ATTR_STOCK_PANE4, wordsOf(StockPaneValue{1, 4, "Rate"}), {}},
+      // The table-chart, gauge and graph-record blocks. A new graph has no series, so any stripe count
+      // counts only without a stripe direction.
+      {KX_OBJ_NONE, KX_ATTR_TABLE_STRIPES, {0, 2, 3, 4, 1}, {}},
+      {KX_OBJ_NONE, KX_ATTR_TABLE_BORDERS, {1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_FRAME, {1, 5}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_655, {1, 2, 3, 4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_667, {5, 6, 7, 8}, {}},
+      {KX_OBJ_NONE, KX_ATTR_GAUGE_SETTINGS, wordsOf(gaugeSample()), {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_676, {9, 10, 11, 12}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_679, {13, 14, 15, 16}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_681, {2, 7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_TABLE_BOX, {0xFFF0, 20, 30, 0xFFE0}, {}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_754, {3, 4}, {}},
+      {KX_OBJ_NONE, KX_ATTR_MARKER_SHADOW, {20, 0xFFEC, 1, 2, 3, 4, 5, 6, 7}, {}},
+      {KX_OBJ_NONE, KX_ATTR_LAYOUT_FONT_SIZES, {1400, 1300, 900, 1100, 700, 3, 4, 5}, {}},
+      // Two codes for one value.
+      {KX_OBJ_NONE, KX_ATTR_STORED_677, {17, 18, 19, 20}, {}},
       {KX_OBJ_NONE,
        KX_ATTR_Y_AXIS_PANES,
        {0, 40, 40, 70, 70, 90, 90, 100, 0, 5, 0},
@@ -767,6 +801,19 @@ TEST_F(Road, TableGaugeAndRecordWordsReadBack) {
       KX_ATTR_GRID_BAND_MODE,
       KX_ATTR_GAUGE_BANDS_AS_FRACTIONS,
       KX_ATTR_GAUGE_BAND_POSITION,
+      KX_ATTR_LEGEND_PLACEMENT,
+      KX_ATTR_STORED_653,
+      KX_ATTR_STORED_654,
+      KX_ATTR_STORED_674,
+      KX_ATTR_STORED_675,
+      KX_ATTR_STORED_678,
+      KX_ATTR_STORED_687,
+      KX_ATTR_STORED_688,
+      KX_ATTR_STORED_689,
+      KX_ATTR_TABLE_BOX_SHOWN,
+      KX_ATTR_STORED_755,
+      KX_ATTR_LEGEND_MORE_HINTS,
+      KX_ATTR_STORED_805,
   };
   uint16_t value = 0;
   for (const int code : words) {
@@ -782,6 +829,9 @@ TEST_F(Road, TableGaugeAndRecordWordsReadBack) {
   EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_GAUGE_NEEDLE_STYLE, int16_t{-2}), 1);
   EXPECT_EQ(static_cast<uint32_t>(graph->gauge.needleStyle), 0xFFFFFFFEu);
   EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_GAUGE_NEEDLE_STYLE), -2);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_STORED_805, int16_t{-3}), 1);
+  EXPECT_EQ(graph->gauge.storedLong, 0xFFFFFFFDu);
+  EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_STORED_805), -3);
 
   // The auto-fonts switch is stored inverted, and a new graph reads 0.
   EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 0);

@@ -181,6 +181,45 @@ TEST_F(AxisLabels, CellSizesFollowTheTextAngle) {
   }
 }
 
+TEST_F(AxisLabels, TurnedLabelsStandByTheirAngle) {
+  device.scalableFonts = 1;
+  plot = {4000, 8000, 6000, 3000};  // Pixels 400..600 across, 200..700 down.
+  setLabels({"abcd"}, {1000});      // 40 by 20 pixels, 100 pixels along the axis.
+  // The bands: left of the plot up to x 370 and right of it from 630, with the label at y 600; below the plot
+  // from y 730 and above it down to 170, with the label at x 500.
+  struct Case {
+    int16_t angle;
+    Point corner[4];  // Left and low, left and high (vertical axis), below and above (horizontal axis).
+  };
+  const Case cases[] = {
+      {0, {{330, 590}, {630, 590}, {480, 730}, {480, 150}}},
+      {30, {{330, 580}, {630, 600}, {460, 730}, {500, 150}}},
+      {100, {{350, 580}, {610, 600}, {460, 720}, {500, 160}}},
+      {135, {{370, 580}, {590, 600}, {460, 710}, {500, 170}}},
+      {175, {{370, 590}, {590, 590}, {480, 710}, {480, 170}}},
+      {200, {{370, 600}, {590, 580}, {500, 710}, {460, 170}}},
+      {265, {{350, 600}, {610, 580}, {500, 720}, {460, 150}}},
+      {300, {{330, 600}, {630, 580}, {500, 730}, {460, 150}}},
+      {355, {{330, 590}, {630, 590}, {520, 730}, {520, 150}}},
+  };
+  const Point anchors[4] = {{370, 600}, {630, 600}, {500, 730}, {500, 170}};
+  font.orientation = KX_TEXT_TURNED_BY_ANGLE;
+  for (const Case& c : cases) {
+    font.angle = c.angle;
+    for (int place = 0; place < 4; ++place) {
+      SCOPED_TRACE(testing::Message() << c.angle << " degrees, place " << place);
+      device.calls.clear();
+      ASSERT_EQ(draw(static_cast<int16_t>(place % 2), place < 2 ? 1 : 0), 0);
+      const auto labels = drawn();
+      ASSERT_EQ(labels.size(), 1u);
+      EXPECT_EQ(labels[0].place.anchor, anchors[place]);
+      EXPECT_EQ((Point{labels[0].place.box.left, labels[0].place.box.top}), c.corner[place]);
+      EXPECT_EQ(labels[0].place.box.right - labels[0].place.box.left, 40);
+      EXPECT_EQ(labels[0].place.box.bottom - labels[0].place.box.top, 20);
+    }
+  }
+}
+
 TEST_F(AxisLabels, DeviceWithoutTurnedFontsPlacesSlantedLabelsFlat) {
   setLabels({"abcd"}, {1000});
   font.orientation = KX_TEXT_TURNED_45;

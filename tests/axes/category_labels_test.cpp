@@ -138,6 +138,9 @@ TEST_F(CategoryLabels, EndDropThatLeavesNothingGivesAnEmptyList) {
   makeGraph(4);
   const Labels labels = exact(0, 400, 3, 1, 4);  // Group 3 is the only one after the start, and is dropped.
   EXPECT_EQ(labels.count, 1);
+  // More entries than a count word holds give no list rather than a short one.
+  EXPECT_EQ(BuildOrdScaleLabelsExact(device.env(), graph.get(), acc(), 0, 400, 0, 0, 0, 1, 0, 10000, 0),
+            nullptr);
 }
 
 TEST_F(CategoryLabels, SeveralLinesSplitAtSpacesOrKeepTheTextOnTheFirst) {
@@ -213,6 +216,16 @@ TEST_F(CategoryLabels, LayoutModesChooseTheBuilder) {
   axis.nLabelLayout = LabelLayout::plain;
   axis.spacingMode = CategorySpacing::atSlotStarts;
   EXPECT_EQ(read(BuildOrdGeneral(device.env(), &axis, acc(), 1000, 0, 0)).positions[1], 100);
+
+  // Every tenth of 256 groups: few enough to draw, with their texts.
+  makeGraph(256);
+  device.env()->graph = graph.get();
+  AxisRecord& many = axisRecord(graph->look, AxisId::ord);
+  many.nLabelLayout = LabelLayout::manualStep;
+  many.nLabelStep = 10;
+  const Labels tenth = read(BuildOrdGeneral(device.env(), &many, acc(), 25600, 0, 0));
+  ASSERT_EQ(tenth.texts.size(), 26u);
+  EXPECT_EQ(tenth.texts[25], "g250");
 }
 
 TEST_F(CategoryLabels, UndrawnListsKeepNoTexts) {

@@ -130,6 +130,46 @@ TEST_F(NumericAxis, LabelsAfterAFailedGridDoNotHideTheFailure) {
   EXPECT_FALSE(device.callsTo("drawLabel").empty()) << "the labels are still drawn";
 }
 
+TEST_F(NumericAxis, AQualityBarMovesTheLabelsOutUnlessItOnlyShadesTheFrame) {
+  data.fRawMin = 0;
+  data.fRawMax = 100;
+  SetRawRange(&axis, &data, 0);
+  ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), 0);
+  axis.wFlags = kShowAxisLabels;
+  AxisQuality& quality = graph->axisQuality[kQualityY1];
+  quality.barWidth = 600;
+  quality.barGap = 100;
+  quality.shadeBands = 1;
+  // The right edge of each label box, and whether a zone of the bar or a band of the frame was drawn.
+  const auto drawnNow = [&] {
+    device.calls.clear();
+    EXPECT_EQ(draw(), 0);
+    std::vector<int> rights;
+    for (const auto& call : device.callsTo("drawLabel"))
+      if (!call.detected) rights.push_back(call.points[1].x);
+    bool zones = false;
+    for (const auto& call : device.calls)
+      zones |= !call.detected &&
+               (call.object == KX_OBJ_Y1_QUALITY_ZONE1 || call.object == KX_OBJ_Y1_QUALITY_BAND1);
+    return std::pair{rights, zones};
+  };
+  const auto [plain, noZones] = drawnNow();
+  ASSERT_FALSE(plain.empty());
+  EXPECT_FALSE(noZones);
+
+  quality.enabled = 1;
+  quality.barSide = QualityBarSide::low;
+  const auto [moved, lowZones] = drawnNow();
+  EXPECT_TRUE(lowZones);
+  ASSERT_EQ(moved.size(), plain.size());
+  EXPECT_EQ(moved[0], plain[0] - 700) << "beyond the bar and its gap";
+
+  quality.barSide = QualityBarSide::none;  // Frame bands only: drawn from the low side, labels stay.
+  const auto [kept, bandZones] = drawnNow();
+  EXPECT_TRUE(bandZones);
+  EXPECT_EQ(kept, plain);
+}
+
 TEST_F(NumericAxis, GridSwitchesAndTheFrameBorderChooseTheMajorLines) {
   scale(0, 100, 25);  // Ticks at 0, 750, 1500, 2250 and 3000.
   axis.wFlags = kShowMajorGrid;

@@ -154,6 +154,11 @@ TEST_F(NumericLabels, DropsThatCoverTheWholeAxisAreReset) {
   EXPECT_EQ(axis.skipLast, 0);
   EXPECT_EQ(count, 5);
   freeBlock(flags);
+
+  // More ticks than a list's count word holds give no list rather than a short one.
+  AxisRecord crowded = scaledAxis(0, 32767, 1);
+  EXPECT_EQ(BuildNumScaleLabels(graph.get(), nullptr, &crowded, 1000, 0, 1, nullptr), nullptr);
+  EXPECT_EQ(BuildOddNumScaleLabels(graph.get(), nullptr, &crowded, 1000, 0, 1, nullptr), nullptr);
 }
 
 TEST_F(NumericLabels, RoundingResidueNearZeroReadsZeroOnEveryKindOfAxis) {

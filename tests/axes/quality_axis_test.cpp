@@ -1,5 +1,7 @@
 #include "axes/quality_axis.h"
 
+#include "axes/numeric_scale.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "graph/graph.h"
+#include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -21,13 +24,6 @@ namespace {
 using test::RecordedCall;
 using test::RecordingDevice;
 using ::testing::ElementsAre;
-
-// A linear scale: the distance of the value from the start, answering 1 before it and 2 beyond the end.
-int16_t linearPosition(double value, double start, double end, double length, int16_t* position) {
-  const double at = (value - start) / (end - start) * length;
-  *position = static_cast<int16_t>(at);
-  return at < 0 ? 1 : at > length ? 2 : 0;
-}
 
 struct Extent {
   int32_t low, high;
@@ -71,7 +67,7 @@ struct QualityFixture {
     axis.fFrom = from;
     axis.fTo = to;
     axis.bDescending = from > to;
-    axis.pfnPos = linearPosition;
+    axis.pfnPos = NumWhereBounds;
     q.enabled = 1;
     q.labelFont.orientation = 0;
     DESetDrawMode(env(), 3);
@@ -91,12 +87,25 @@ struct QualityFixture {
   }
 };
 
+// Scales Y1 as a drawer does, from raw data limits.
+void scaleFromData(QualityFixture& f, double rawMin, double rawMax, bool log) {
+  AxisDataRecord& data = f.graph->dataLook.dataY1;
+  data.fRawMin = rawMin;
+  data.fRawMax = rawMax;
+  data.bLogScale = log;
+  SetRawRange(&f.axis, &data, 0);
+  ASSERT_EQ(InitNumAxis(&f.axis, &data, 0, 0, 0), 0);
+}
+
 constexpr Box kVerticalBar{1000, 9000, 2000, 1000};    // 8000 along y from 1000
 constexpr Box kHorizontalBar{1000, 2000, 9000, 1000};  // 8000 along x from 1000
 
 TEST(QualityAxis, ExplicitLimitsCutTheZonesWhereTheyLie) {
   for (const int32_t orientation : {1, 0}) {
-    QualityFixture f(0, 100);
+    QualityFixture f(0, 0);
+    scaleFromData(f, 0, 87, false);
+    ASSERT_EQ(f.axis.fFrom, 0);
+    ASSERT_EQ(f.axis.fTo, 100);
     f.q.lowerOn = f.q.upperOn = f.q.lowerExplicit = f.q.upperExplicit = 1;
     f.q.lowerLimit = 50;
     f.q.upperLimit = 70;
@@ -130,8 +139,10 @@ TEST(QualityAxis, ExplicitLimitsCutTheZonesWhereTheyLie) {
 }
 
 TEST(QualityAxis, AnExplicitLimitOnALogarithmicAxisLiesAtItsLogarithm) {
-  QualityFixture f(0, 3);  // 1 to 1000
-  f.graph->dataLook.dataY1.bLogScale = 1;
+  QualityFixture f(0, 0);
+  scaleFromData(f, 3, 870, true);  // 1 to 1000, in exponents
+  ASSERT_EQ(f.axis.fFrom, 0);
+  ASSERT_EQ(f.axis.fTo, 3);
   f.q.upperOn = f.q.upperExplicit = 1;
   f.q.upperLimit = 100;
   f.q.shadeBands = 1;

@@ -256,4 +256,35 @@ TEST(Limits, AHostCanBindItsOwnAccessor) {
   FreeDataAccessor(acc);  // unbinds too
 }
 
+// A host suppresses a riser by a percent; while the process-wide switch is on, less than 100 leaves it out.
+TEST(Limits, SuppressedRisersLeaveTheScatterRangesWhileTheSwitchIsOn) {
+  struct Case {
+    uint16_t ignore, percent;
+    int16_t series, group;
+    uint16_t scope;
+    Limits y1;
+  };
+  // Series 0 holds 1 and -2, series 1 holds 7 and 4. A record names the riser, its series or its group.
+  const Case cases[] = {
+      {0, 50, 1, 0, 0, {-2, 7}}, {1, 50, 1, 0, 0, {-2, 4}}, {1, 100, 1, 0, 0, {-2, 7}},
+      {1, 99, 0, 1, 0, {1, 7}},  {1, 0, 5, 5, 0, {-2, 7}},  {1, 10, 1, 9, 1, {-2, 1}},
+      {1, 10, 9, 1, 2, {1, 7}},  {1, 10, 1, 0, 3, {-2, 7}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, -2}, {7, 4}});
+    RiserEffectRequest riser{KX_RISER_SUPPRESSION, c.series, c.group, c.percent, 0, c.scope, 0, 0, 0};
+    SetSuppressRiser(graph.get(), &riser);
+    uint16_t ignore = c.ignore;
+    ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL,
+                           KX_ATTR_LIMITS_IGNORE_SUPPRESSED, &ignore),
+              1);
+    EXPECT_EQ(findLimits(*graph), c.y1) << c.ignore << " " << c.percent << " " << c.series << " " << c.scope;
+  }
+  // The switch belongs to the process: leave it off.
+  uint16_t off = 0;
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1}});
+  SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_LIMITS_IGNORE_SUPPRESSED,
+               &off);
+}
+
 }  // namespace

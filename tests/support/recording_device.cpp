@@ -180,6 +180,8 @@ KxResult textSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t
   return 0;
 }
 
+uint16_t fontScalable(DrawEnv* env) { return RecordingDevice::of(env).scalableFonts; }
+
 uint16_t fontHeight(DrawEnv* env) { return wrap<uint16_t>(RecordingDevice::of(env).lineHeight); }
 
 KxResult pointOnPath(DrawEnv* env, const AreaInst*, const LineInst*, const fPoint2D*, uint16_t count,
@@ -206,6 +208,7 @@ constexpr DeviceProcs kProcs{
     .drawLabel = label<kDetect>,
     .drawPara = para<kDetect>,
     .setFont = kDetect ? nullptr : setFont,
+    .isFontScalable = kDetect ? nullptr : fontScalable,
     .getStringDimensions = kDetect ? nullptr : stringDimensions,
     .get2DTextSize = kDetect ? nullptr : textSize,
     .getFontMetricHeight = kDetect ? nullptr : fontHeight,

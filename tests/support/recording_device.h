@@ -51,6 +51,7 @@ class RecordingDevice {
   // Text is this wide for each byte and this high for each line, in device units.
   int32_t charWidth = 0;
   int32_t lineHeight = 0;
+  uint16_t scalableFonts = 0;  // What IsFontScalable answers.
 
   // Text of so many units a byte and a line, with one device unit to a virtual unit.
   void measureTextInVirtualUnits(int32_t byteWidth, int32_t textLineHeight);

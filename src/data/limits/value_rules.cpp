@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/limits/limits.h"
+#include "graph/riser_effects.h"
 #include "kxsdk/graph_types.h"
 
 namespace kx {
@@ -46,6 +47,12 @@ void addHeadroom(Graph& graph) {
   }
 }
 
+// While the process-wide switch is on, a riser that a host suppressed by less than 100 percent is no point.
+bool leftOut(const Graph& graph, const DataAccessor& acc) {
+  return ignoresSuppressedRisers() && suppressionPercent(graph, static_cast<int16_t>(acc.series.value()),
+                                                         static_cast<int16_t>(acc.group.value())) < 100;
+}
+
 }  // namespace
 
 Result DataLimScat(Graph& graph, DataAccessor& acc) {
@@ -53,7 +60,7 @@ Result DataLimScat(Graph& graph, DataAccessor& acc) {
   forEachAxisValue(acc, [&](int k, ValueAxis axis) {
     forEachItem(acc, [&](int, int) {
       double value = 0;
-      if (readValue(acc, k, value) == E00_OK)
+      if (!leftOut(graph, acc) && readValue(acc, k, value) == E00_OK)
         fold(rawLimits(graph.dataLook, rawIdOf(axis, seriesAxisOf(acc, acc.series))), value);
     });
   });
