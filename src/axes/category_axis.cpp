@@ -183,9 +183,9 @@ using namespace kx;
 
 KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                    AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
-  if (!env || !graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
+  if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
-  if (accessor && IsTesmarMDData(*accessor) && GetHighLightCount(graph) == 0)
+  if (IsTesmarMDData(*accessor) && GetHighLightCount(graph) == 0)
     return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
 
   const AlongAcross map = AlongAcross::of(orientation);
@@ -205,9 +205,9 @@ KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcces
 
 KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                      AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
-  if (!env || !graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
+  if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
-  if (accessor && IsTesmarMDData(*accessor))
+  if (IsTesmarMDData(*accessor))
     return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
 
   const AlongAcross map = AlongAcross::of(orientation);

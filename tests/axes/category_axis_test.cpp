@@ -304,6 +304,9 @@ TEST_F(CategoryAxis, AHiddenAxisDrawsNothing) {
   EXPECT_EQ(labels(), 0);
   EXPECT_EQ(lines(), 0);
   EXPECT_TRUE(device.calls.empty());
+  Box box = plot;
+  EXPECT_EQ(DoOrdAxis(nullptr, device.env(), chart.get(), nullptr, axis, &box, 0, 0, 0),
+            E00_INVALID_NULL_ARG);
 }
 
 }  // namespace
