@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+// Before the chart data, whose kx::testing would hide the test framework's namespace from it.
+#include "support/scratch_folder.h"
+
 #include "data/access/look_arrays.h"
 #include "data/chart_data.h"
 #include "data/limits/limits.h"
@@ -25,15 +28,6 @@ struct Device {
   ~Device() { kx_FreeDevice(env); }
 };
 
-test::Bytes fileBytes(const char* path) {
-  test::Bytes bytes;
-  if (FILE* file = std::fopen(path, "rb")) {
-    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(file);
-  }
-  return bytes;
-}
-
 bool found(Graph* graph, uint16_t object) {
   DetNodeRef ref{};
   return GetDetNode(graph, object, -3, -3, 0, &ref) == 1;
@@ -42,6 +36,31 @@ bool found(Graph* graph, uint16_t object) {
 uint32_t usedBytes(Graph* graph, int layer) {
   const DetList* list = graph->editing.detLists[layer];
   return list ? list->header().next : 0;
+}
+
+void hideEverySeries(Graph* graph) {
+  struct {
+    int16_t series;
+    uint16_t value;
+  } hidden{KX_INDEX_EVERY, 1};
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, -3, KX_ATTR_SERIES_HIDDEN, &hidden), 1);
+  int16_t series = 0, groups = 0;
+  GetSGCount(graph, 0, &series, &groups);
+  ASSERT_EQ(series, 0) << "every series is hidden";
+}
+
+TEST(DrawTheGraph, WithEverySeriesHiddenDrawsFrameAndTitlesAndAnswersNoData) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3}, {4, 5, 6}});
+  SetGraphTitle(graph.get(), "Sales");
+  Device device;
+  DryRunTheGraph(device.env, graph.get(), 1, 1, 1);  // gives each series its records
+  hideEverySeries(graph.get());
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_PLOT_FRAME));
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_TITLE));
+  const uint32_t first = usedBytes(graph.get(), KX_LAYER_GRAPH);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), first);
 }
 
 // No drawer runs without data; the frame and the titles are still drawn.
@@ -168,6 +187,20 @@ TEST(PreCalcErrorBars, ReachWidensTheRawLimits) {
   }
 }
 
+// Value 0 of a scatter item is its X value, in either orientation. Two items fill four sheet columns, and
+// the two groups without data read as 0.
+TEST(PreCalcErrorBars, ScatterChartsTakeYFromTheSecondValue) {
+  for (const uint16_t type : {KX_TYPE_SCATTER, KX_TYPE_H_SCATTER}) {
+    GraphHandle graph = pushedGraph(type, {{100, 1, 200, 3}});
+    giveErrorBars(graph.get(), 0, 1, 1);
+    testing::Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK);
+    PreCalcErrorBars(graph.get(), bound.acc.get());
+    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.minY, -1) << type;
+    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.maxY, 4) << type;
+  }
+}
+
 TEST(ConstrainFrameToSuperFrame, PullsEdgesInButNeverTurnsTheFrameInsideOut) {
   struct Case {
     Rect bounds;
@@ -245,9 +278,11 @@ TEST(DrawTheGraph, PaintsThePageTheFrameAndTheTitles) {
   page.color = solidColor({65535, 65535, 52000});
   AreaInst& frame = areaSlot(*graph, AreaSlot::frame);
   frame.color = solidColor({52000, 60000, 65535});
-  const char* path = "driver_page_frame_titles.png";
-  ASSERT_EQ(ExportPNG(graph.get(), path, 400, 300, 0, nullptr), E00_OK);
-  const test::Image image = test::decodeImage(fileBytes(path));
+  const test::ScratchFolder folder;
+  const std::string path = folder.path("page.png");
+  ASSERT_EQ(ExportPNG(graph.get(), path.c_str(), 400, 300, 0, nullptr), E00_OK);
+  const std::string bytes = folder.read("page.png");
+  const test::Image image = test::decodeImage(test::Bytes(bytes.begin(), bytes.end()));
   ASSERT_EQ(image.width, 400);
   // Page colour at the edge, frame colour in the middle.
   EXPECT_EQ(image.at(2, 150), test::argb(255, 255, 52000 >> 8));
