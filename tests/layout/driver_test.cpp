@@ -83,13 +83,14 @@ TEST(DrawTheGraph, RefusesTooManyGroupsAndTypesWithoutADrawer) {
   struct Case {
     int groups;
     KxResult expected;
+    bool titled;
   };
-  for (const Case c : {Case{16001, E00_RANGE_ERROR}, Case{16000, E00_FATAL_ERROR}}) {
-    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {Rows::value_type(size_t(c.groups), 1.0)});
+  // A pie's drawer cannot fail the pass with an ordinary code, so only the count decides.
+  for (const Case c : {Case{16001, E00_RANGE_ERROR, false}, Case{16000, E00_OK, true}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_PIE, {Rows::value_type(size_t(c.groups), 1.0)});
     SetGraphTitle(graph.get(), "T");
-    // The annotation layer runs only after a graph layer that succeeds.
     EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 0, 1), c.expected) << c.groups;
-    EXPECT_FALSE(found(graph.get(), KX_OBJ_TITLE)) << c.groups;
+    EXPECT_EQ(found(graph.get(), KX_OBJ_TITLE), c.titled) << c.groups;
   }
   GraphHandle contour = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
   SetGraphPresetType(contour.get(), 5, 7);
