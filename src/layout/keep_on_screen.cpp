@@ -87,7 +87,7 @@ uint16_t boundsOf2D(Graph* graph, DrawEnv* env, Rect* out) {
       grow(graph, env, bounds, static_cast<uint16_t>(KX_OBJ_CATEGORY_LEVEL_LABEL + k));
   }
 
-  if (look.depth.bDepthLook == 1 && GraphCanDoFake3D(graph)) {
+  if (look.depth.bDepthLook != 0 && GraphCanDoFake3D(graph)) {
     if (look.depth.ptDepthOffset.x == 0) SetIMShear(graph, 0);
     const Box& frame = look.boxPlotFrame;
     bounds.right = std::max<int32_t>(bounds.right, frame.right + look.depth.ptDepthOffset.x);
