@@ -229,6 +229,23 @@ TEST(ConstrainFrameToSuperFrame, PullsEdgesInButNeverTurnsTheFrameInsideOut) {
   }
 }
 
+// Before any label is found, the frame alone is measured; a bottom below -16000 counts 1000 lower.
+TEST(AdjustToKeepChartOnScreen, PullsTheFrameInsideTheSuperFrame) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  graph->look.boxPlotFrame = {-15000, 15000, 15000, -16200};
+  graph->look.fonts.fntCategoryLabel.orientation = KX_TEXT_TURNED_45;
+  graph->look.fonts.fntCategoryLabel.hAlign = KX_TEXT_CENTER;
+  Device device;
+  Rect bounds{};
+  EXPECT_EQ(GetSuperFrameBounds(graph.get(), device.env, &bounds), 0);
+  EXPECT_EQ(bounds.bottom, -16200);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(device.env, graph.get()), 1);
+  EXPECT_EQ(graph->look.boxPlotFrame.bottom, -16200 + 1700);
+  EXPECT_EQ(graph->look.boxPlotFrame.top, 15000);
+  EXPECT_EQ(graph->look.fonts.fntCategoryLabel.hAlign, KX_TEXT_CENTER);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(device.env, graph.get()), 0);
+}
+
 TEST(DrawTimeSeriesBands, NeedTwoGroupsAndAForecastThatRunsForwards) {
   struct Case {
     Rows rows;
