@@ -8,8 +8,13 @@
 
 #include "kxsdk/device.h"
 #include "kxsdk/device_procs.h"
+#include "kxsdk/effect_block.h"
 
 KX_BEGIN_DECLS
+
+/* cairo's own context and pattern, which some operations take or make. */
+struct _cairo;
+struct _cairo_pattern;
 
 /* ---- Life cycle and settings ---- */
 
@@ -49,6 +54,9 @@ KX_API KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* device, const char*
 KX_API KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
 /** Releases an exported buffer; null is ignored. Answers 0. */
 KX_API KxResult DevBmc_FreeMemory(void* buffer);
+/** Writes bytes to an IOStream, in the form of cairo's write callbacks: cairo's success (0) when every byte
+ * went, else its write error (11). */
+KX_API int32_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, uint32_t length);
 
 /* ---- Shapes and clipping ---- */
 
@@ -79,6 +87,9 @@ KX_API double DevBmc_DeviceLineWidth(DrawEnv* env, uint16_t width);
  */
 KX_API KxResult DevBmc_PointInFillOrStroke(DrawEnv* env, const fPoint2D* point, const AreaInst* area,
                                            const LineInst* line);
+/** Makes the colour block cairo's source: channels over 65535, opacity over 255. E00_INVALID_NULL_ARG
+ * without a context or a colour. */
+KX_API KxResult DevBmc_SetSourceColour(struct _cairo* context, const ColorInst* color);
 
 /* ---- Slices ----
  * The extra data of the face, crust and ring carry the oblique flag in the sign of their first word. A slice
@@ -122,6 +133,14 @@ KX_API uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env);
 /** The box is replaced by that of LabelPlacement extra data. */
 KX_API KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
                                  KX_LABEL_IDS);
+/** One record for each character of the wrap record's text, at most 512; E00_NOT_IMPLEMENTED when the record
+ * holds glyph indices. */
+KX_API KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, WrapInfo* info,
+                                      CharMetrics* metrics);
+/** Draws line `line` of a split label in the text box, in the font selected last, turned about `centre` by
+ * the font's angle. */
+KX_API KxResult DevBmc_DrawLabelLine(DrawEnv* env, const FontInst* font, WrapInfo* info, int32_t line,
+                                     const Rect* textBox, const fPoint2D* centre);
 
 /* ---- Paint ---- */
 
@@ -130,11 +149,48 @@ KX_API KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* 
 KX_API KxResult DevBmc_SetAreaColours(DrawEnv* env, const AreaInst* area);
 /** Makes the line's colour, width, dashes, caps and joins cairo's. */
 KX_API KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line);
+/** Makes the gradient cairo's source over the shape being drawn. E00_NOT_IMPLEMENTED for an unknown kind,
+ * which leaves the source. */
+KX_API KxResult DevBmc_SetGradientSource(DrawEnv* env, const GradientRecord* gradient);
+/** A new gradient pattern for the record's geometry over the box, in device pixels; `units` a
+ * KX_GRADIENT_ units constant (the angle gradient always spans the box). Destroy it with cairo. Null without
+ * a record or a box. */
+KX_API struct _cairo_pattern* DevBmc_CreatePointGradient(DrawEnv* env, const GradientRecord* gradient,
+                                                         int32_t units, const Rect* box);
+KX_API struct _cairo_pattern* DevBmc_CreateAngleGradient(DrawEnv* env, const GradientRecord* gradient,
+                                                         int32_t units, const Rect* box);
+KX_API struct _cairo_pattern* DevBmc_CreateRadialGradient(DrawEnv* env, const GradientRecord* gradient,
+                                                          int32_t units, const Rect* box);
+/** Fills `out` with the gradient of a preset or two-colour effect, all stops at the opacity, and answers
+ * it. */
+KX_API GradientRecord* DevBmc_PresetGradientRecord(GradientRecord* out, const PresetGradient* preset,
+                                                   uint16_t opacity);
+KX_API GradientRecord* DevBmc_TwoColourGradientRecord(GradientRecord* out, const AngledGradient* angled,
+                                                      uint16_t opacity);
+/** The distance of (x, y) from the line through the origin at `angle` degrees. */
+KX_API double DevBmc_GradientSplitDistance(int32_t angle, double x, double y);
+/** Makes fill pattern `pattern` cairo's source, an 8 by 8 tile from the device's origin: foreground where the
+ * pattern is set, background elsewhere. E00_MEM_ERROR, or E00_NOT_IMPLEMENTED when cairo refused the tile. */
+KX_API KxResult DevBmc_SetPatternSource(struct _cairo* context, int16_t pattern, const ColorInst* foreground,
+                                        const ColorInst* background);
+/** Releases the pixels of a pattern's tile; cairo calls it when the tile goes. */
+KX_API void DevBmc_FreePatternPixels(void* pixels);
+/** Makes the named picture cairo's source over the shape being drawn: tiled for placement KX_PICTURE_TILED,
+ * else stretched and mirrored by `mirror`; seen through `opacity` below 255. Answers 0 or the picture
+ * loader's failure; a picture that cannot be had leaves the source. */
+KX_API KxResult DevBmc_SetPictureSource(DrawEnv* env, const char* name, int16_t placement, int16_t mirror,
+                                        int16_t opacity);
 
 /* ---- Paths, in device units ---- */
 
 KX_API KxResult DevBmc_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
                                 const PathElement* elements, uint16_t object, int16_t series, int16_t group);
+/** Makes the elements cairo's path; with `bound` not 0 the shape's drawn box starts anew and takes in each.
+ */
+KX_API KxResult DevBmc_BuildPath(DrawEnv* env, int16_t count, const PathElement* elements, uint16_t bound);
+/** Adds an arc (reversed when `negative` is not 0) or a curve to cairo's path. */
+KX_API KxResult DevBmc_PathArc(DrawEnv* env, const PathArc* arc, uint16_t negative, uint16_t bound);
+KX_API KxResult DevBmc_PathCurve(DrawEnv* env, const PathCurve* curve, uint16_t bound);
 /** Replaces any clip by the path; a count of 0 removes the clip. */
 KX_API KxResult DevBmc_SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements);
 /** Answers 0 when the point lies in the path's fill (an area given) or on its stroke (a line given), else

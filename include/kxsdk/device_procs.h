@@ -25,6 +25,17 @@ typedef struct LabelPlacement {
   uint16_t unused;
 } LabelPlacement;
 
+/** The record in which a text is split into lines; the devices' text code fills it. */
+KX_OPAQUE(WrapInfo);
+
+/** What a device measures of one character, in device units (40 bytes). */
+typedef struct CharMetrics {
+  double advance;
+  double leadingBearing; /**< Added before the first visible character of a line. */
+  double trailingExtent; /**< Added after a visible character to give the line's width. */
+  double ascent, descent;
+} CharMetrics;
+
 /**
  * What a kind of device can do. A null slot is skipped. Each slot has the arguments of the function of
  * kxsdk/drawing.h that calls it, where they are described.

@@ -80,16 +80,12 @@ Result withCairo(DrawEnv* env, Body body) noexcept {
   }
 }
 
-// A colour block as cairo's source: channels over 65535, opacity over 255.
-void DevBmc_SetSourceColour(cairo_t* cr, const ColorInst* color);
-
 // Fills the current path with the area and strokes it with the line, each when it is visible; drops it when
 // neither is.
 void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, const LineInst* line);
 
 // Builds the path of the elements; with `bound`, the drawn bounds start anew and take in every element.
-void DevBmc_BuildPath(DrawEnv& env, CairoDevice& device, int32_t count, const PathElement* elements,
-                      bool bound);
+void buildPath(CairoDevice& device, int32_t count, const PathElement* elements, bool bound);
 
 // Whether the text can go to cairo's text functions: well formed, of one- to three-byte characters, without
 // noncharacters.

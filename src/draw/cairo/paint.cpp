@@ -26,14 +26,18 @@ struct BoundsBox {
   double left, top, right, bottom, width, height;
 };
 
-BoundsBox boxOf(const DrawnBounds& bounds) {
+BoundsBox boxOf(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const auto real = [](int32_t value) { return static_cast<double>(value); };
-  return {real(bounds.left),
-          real(bounds.top),
-          real(bounds.right),
-          real(bounds.bottom),
-          real(wrap16(bounds.right - bounds.left + 1)),
-          real(wrap16(bounds.bottom - bounds.top + 1))};
+  return {real(left),
+          real(top),
+          real(right),
+          real(bottom),
+          real(wrap16(right - left + 1)),
+          real(wrap16(bottom - top + 1))};
+}
+
+BoundsBox boxOf(const DrawnBounds& bounds) {
+  return boxOf(bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
 
 fPoint2D onDevice(const DrawEnv& env, int32_t units, fPoint2D point, const BoundsBox& box) {
@@ -58,8 +62,8 @@ CairoPattern pointGradient(const DrawEnv& env, const GradientRecord& record, con
 }
 
 CairoPattern angleGradient(const GradientRecord& record, const BoundsBox& box) {
-  const GradientLine line =
-      angleGradientLine(record.geometry.angle, {box.left, box.top, box.right, box.bottom});
+  const GradientLine line = angleGradientLine(
+      record.geometry.angle, {box.left, box.top, box.right, box.bottom}, box.width, box.height);
   return CairoPattern(cairo_pattern_create_linear(line.from.x, line.from.y, line.to.x, line.to.y));
 }
 
@@ -208,22 +212,31 @@ uint32_t pixelOf(const ColorInst& color) {
   return alpha << 24 | channel(color.red) << 16 | channel(color.green) << 8 | channel(color.blue);
 }
 
-// An 8 by 8 tile that repeats from the device's origin, one cell to a pixel.
+// The key under which a tile keeps its pixels.
+const cairo_user_data_key_t kTilePixels{};
+
+// An 8 by 8 tile that repeats from the device's origin, one cell to a pixel. The tile owns its pixels.
 Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground,
                         const ColorInst& background) {
+  constexpr int kStride = kFillPatternSide * sizeof(uint32_t);
   std::array<uint8_t, kFillPatternSide * kFillPatternSide> cells;
   GetFillPattern(cells, wrap16(std::abs(pattern)));
-  CairoSurface tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kFillPatternSide, kFillPatternSide));
-  if (cairo_surface_status(tile.get()) != CAIRO_STATUS_SUCCESS) return E00_MEM_ERROR;
-  cairo_surface_flush(tile.get());
+  auto* pixels = static_cast<uint32_t*>(_SDK_AllocPtr(kStride * kFillPatternSide, nullptr, 0));
+  if (!pixels) return E00_MEM_ERROR;
   const uint32_t on = pixelOf(foreground), off = pixelOf(background);
-  const int stride = cairo_image_surface_get_stride(tile.get());
-  unsigned char* data = cairo_image_surface_get_data(tile.get());
   for (int y = 0; y < kFillPatternSide; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t{y} * stride);
-    for (int x = 0; x < kFillPatternSide; ++x) row[x] = cells[x * kFillPatternSide + y] ? on : off;
+    for (int x = 0; x < kFillPatternSide; ++x) {
+      pixels[y * kFillPatternSide + x] = cells[x * kFillPatternSide + y] ? on : off;
+    }
   }
-  cairo_surface_mark_dirty(tile.get());
+  CairoSurface tile(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                        CAIRO_FORMAT_ARGB32, kFillPatternSide,
+                                                        kFillPatternSide, kStride));
+  if (cairo_surface_set_user_data(tile.get(), &kTilePixels, pixels, DevBmc_FreePatternPixels) !=
+      CAIRO_STATUS_SUCCESS) {
+    DevBmc_FreePatternPixels(pixels);
+    return E00_NOT_IMPLEMENTED;
+  }
   CairoPattern source(cairo_pattern_create_for_surface(tile.get()));
   if (cairo_pattern_status(source.get()) != CAIRO_STATUS_SUCCESS) return E00_NOT_IMPLEMENTED;
   cairo_pattern_set_extend(source.get(), CAIRO_EXTEND_REPEAT);
@@ -382,5 +395,76 @@ KxResult DevBmc_SetLineColours(DrawEnv* env, const LineInst* line) {
     applyDash(cr, line->dashStyle);
     DevBmc_SetSourceColour(cr, &line->color);
     return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_SetGradientSource(DrawEnv* env, const GradientRecord* gradient) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!gradient) return Result{E00_INVALID_NULL_ARG};
+    return setGradientSource(*env, device, *gradient);
+  });
+}
+
+namespace {
+
+// A gradient over a box of the caller's, with the record's geometry in the given units.
+template <class Make>
+cairo_pattern_t* gradientOver(DrawEnv* env, const GradientRecord* gradient, int32_t units, const Rect* box,
+                              Make make) {
+  if (!env || !gradient || !box) return nullptr;
+  GradientRecord record = *gradient;
+  record.units = units;
+  return make(*env, record, boxOf(box->left, box->top, box->right, box->bottom)).release();
+}
+
+}  // namespace
+
+cairo_pattern_t* DevBmc_CreatePointGradient(DrawEnv* env, const GradientRecord* gradient, int32_t units,
+                                            const Rect* box) {
+  return gradientOver(env, gradient, units, box, pointGradient);
+}
+
+cairo_pattern_t* DevBmc_CreateAngleGradient(DrawEnv* env, const GradientRecord* gradient, int32_t units,
+                                            const Rect* box) {
+  return gradientOver(env, gradient, units, box,
+                      [](const DrawEnv&, const GradientRecord& record, const BoundsBox& over) {
+                        return angleGradient(record, over);
+                      });
+}
+
+cairo_pattern_t* DevBmc_CreateRadialGradient(DrawEnv* env, const GradientRecord* gradient, int32_t units,
+                                             const Rect* box) {
+  return gradientOver(env, gradient, units, box, radialGradient);
+}
+
+GradientRecord* DevBmc_PresetGradientRecord(GradientRecord* out, const PresetGradient* preset,
+                                            uint16_t opacity) {
+  if (out && preset) *out = presetGradientRecord(*preset, opacity);
+  return out;
+}
+
+GradientRecord* DevBmc_TwoColourGradientRecord(GradientRecord* out, const AngledGradient* angled,
+                                               uint16_t opacity) {
+  if (out && angled) *out = twoColourGradientRecord(*angled, opacity);
+  return out;
+}
+
+double DevBmc_GradientSplitDistance(int32_t angle, double x, double y) {
+  return gradientSplitDistance(angle, x, y);
+}
+
+KxResult DevBmc_SetPatternSource(cairo_t* context, int16_t pattern, const ColorInst* foreground,
+                                 const ColorInst* background) {
+  if (!context || !foreground || !background) return E00_INVALID_NULL_ARG;
+  return setPatternSource(context, pattern, *foreground, *background);
+}
+
+void DevBmc_FreePatternPixels(void* pixels) { freeBlock(pixels); }
+
+KxResult DevBmc_SetPictureSource(DrawEnv* env, const char* name, int16_t placement, int16_t mirror,
+                                 int16_t opacity) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!name) return Result{E00_INVALID_NULL_ARG};
+    return setPictureSource(*env, device, name, placement, mirror, opacity);
   });
 }

@@ -53,7 +53,7 @@ void pathCurve(CairoDevice& device, const PathCurve& curve, bool bound) {
 
 }  // namespace
 
-void DevBmc_BuildPath(DrawEnv&, CairoDevice& device, int32_t count, const PathElement* elements, bool bound) {
+void buildPath(CairoDevice& device, int32_t count, const PathElement* elements, bool bound) {
   cairo_t* cr = device.cr();
   if (bound) device.bounds.reset();
   cairo_new_path(cr);
@@ -85,7 +85,7 @@ using namespace kx;
 KxResult DevBmc_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
                          const PathElement* elements, uint16_t, int16_t, int16_t) {
   return withCairo(env, [&](CairoDevice& device) {
-    DevBmc_BuildPath(*env, device, count, elements, true);
+    buildPath(device, count, elements, true);
     fillAndStroke(*env, device, area, line);
     return Result{E00_OK};
   });
@@ -95,7 +95,7 @@ KxResult DevBmc_SetClipPath(DrawEnv* env, uint16_t count, const PathElement* ele
   return withCairo(env, [&](CairoDevice& device) {
     cairo_reset_clip(device.cr());
     if (count == 0) return Result{E00_OK};
-    DevBmc_BuildPath(*env, device, count, elements, false);
+    buildPath(device, count, elements, false);
     cairo_clip(device.cr());
     return Result{E00_OK};
   });
@@ -104,7 +104,30 @@ KxResult DevBmc_SetClipPath(DrawEnv* env, uint16_t count, const PathElement* ele
 KxResult DevBmc_IsPointOnPath(DrawEnv* env, const AreaInst* area, const LineInst* line, const fPoint2D* point,
                               uint16_t count, const PathElement* elements, uint16_t, int16_t, int16_t) {
   return withCairo(env, [&](CairoDevice& device) {
-    DevBmc_BuildPath(*env, device, count, elements, false);
+    buildPath(device, count, elements, false);
     return DevBmc_PointInFillOrStroke(env, point, area, line);
+  });
+}
+
+KxResult DevBmc_BuildPath(DrawEnv* env, int16_t count, const PathElement* elements, uint16_t bound) {
+  return withCairo(env, [&](CairoDevice& device) {
+    buildPath(device, count, elements, bound != 0);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_PathArc(DrawEnv* env, const PathArc* arc, uint16_t negative, uint16_t bound) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!arc) return Result{E00_INVALID_NULL_ARG};
+    pathArc(device, *arc, negative != 0, bound != 0);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_PathCurve(DrawEnv* env, const PathCurve* curve, uint16_t bound) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!curve) return Result{E00_INVALID_NULL_ARG};
+    pathCurve(device, *curve, bound != 0);
+    return Result{E00_OK};
   });
 }

@@ -8,6 +8,7 @@
 #include "draw/bitmap/canvas/codecs/output.h"
 #include "draw/bitmap/canvas/codecs/picture_type.h"
 #include "graph/picture_table.h"
+#include "kxsdk/cairo_device.h"
 #include "kxsdk/pictures.h"
 #include "platform/regular_file.h"
 
@@ -48,7 +49,7 @@ Result readSurface(PictureType type, PictureSource source, CairoSurface& surface
 }
 
 Result writePng(cairo_surface_t* surface, IOStream* stream) {
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, DevBmc_WriteFunc, stream);
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, writeToStream, stream);
   return status == CAIRO_STATUS_SUCCESS ? E00_OK : E00_FILE_WRITE_ERROR;
 }
 
@@ -106,9 +107,8 @@ Result writeBmp(cairo_surface_t* surface, IOStream* stream) try {
 
 }  // namespace
 
-cairo_status_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, unsigned length) {
-  const Result result = writeBytes(static_cast<IOStream*>(stream), {bytes, length});
-  return result == E00_OK ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length) {
+  return static_cast<cairo_status_t>(DevBmc_WriteFunc(stream, bytes, length));
 }
 
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {
@@ -135,3 +135,10 @@ SurfaceWriter surfaceWriterFor(uint32_t format) {
 }
 
 }  // namespace kx
+
+using namespace kx;
+
+int32_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, uint32_t length) {
+  const Result result = writeBytes(static_cast<IOStream*>(stream), {bytes, length});
+  return result == E00_OK ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}

@@ -17,8 +17,8 @@ using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
 // E00_FILE_READ_ERROR.
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
 
-// The write callback for cairo's stream writers; `stream` is an IOStream. Anything short is a write error.
-cairo_status_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, unsigned length);
+// DevBmc_WriteFunc in the form that cairo's stream writers take.
+cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length);
 
 // Each writes an ARGB32 image surface as one file, and answers 0 or E00_FILE_WRITE_ERROR.
 using SurfaceWriter = Result (*)(cairo_surface_t* surface, IOStream* stream);

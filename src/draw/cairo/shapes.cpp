@@ -44,12 +44,6 @@ void tracePoints(DrawEnv& env, CairoDevice& device, int16_t count, const Point16
 
 }  // namespace
 
-void DevBmc_SetSourceColour(cairo_t* cr, const ColorInst* color) {
-  constexpr double kChannelMax = 65535;
-  cairo_set_source_rgba(cr, color->red / kChannelMax, color->green / kChannelMax, color->blue / kChannelMax,
-                        std::min<double>(color->opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
-}
-
 void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, const LineInst* line) {
   bool painted = false;
   if (isVisible(area)) {
@@ -72,6 +66,14 @@ void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, cons
 }  // namespace kx
 
 using namespace kx;
+
+KxResult DevBmc_SetSourceColour(cairo_t* cr, const ColorInst* color) {
+  if (!cr || !color) return E00_INVALID_NULL_ARG;
+  constexpr double kChannelMax = 65535;
+  cairo_set_source_rgba(cr, color->red / kChannelMax, color->green / kChannelMax, color->blue / kChannelMax,
+                        std::min<double>(color->opacity, KX_OPAQUE_ALPHA) / double{KX_OPAQUE_ALPHA});
+  return E00_OK;
+}
 
 KxResult DevBmc_FillAndStroke(DrawEnv* env, const AreaInst* area, const LineInst* line) {
   return withCairo(env, [&](CairoDevice& device) {

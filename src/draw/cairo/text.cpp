@@ -390,3 +390,15 @@ KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
     return Result{E00_OK};
   });
 }
+
+KxResult DevBmc_DrawLabelLine(DrawEnv* env, const FontInst* font, WrapInfo* info, int32_t line,
+                              const Rect* textBox, const fPoint2D* centre) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!font || !info || !textBox || !centre) return Result{E00_INVALID_NULL_ARG};
+    const Vector<String> lines = linesOf(*info);
+    if (line < 0 || static_cast<size_t>(line) >= lines.size()) return Result{E00_OK};
+    const LineLayout layout{*font, *textBox, *centre, GetFontAngle(font) / kDegreesPerRadian, lines.size()};
+    drawLabelLine(device, layout, lines[static_cast<size_t>(line)], static_cast<size_t>(line));
+    return Result{E00_OK};
+  });
+}

@@ -10,7 +10,10 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 }  // namespace
 
 GradientLine angleGradientLine(double angle, const fRect& box) {
-  const double width = box.right - box.left, height = box.bottom - box.top;
+  return angleGradientLine(angle, box, box.right - box.left, box.bottom - box.top);
+}
+
+GradientLine angleGradientLine(double angle, const fRect& box, double width, double height) {
   // The four axis angles are exact; 360 is not one of them.
   if (angle == 0) return {{box.left, box.bottom}, {box.right, box.bottom}};
   if (angle == 90) return {{box.left, box.bottom}, {box.left, box.top}};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "kxsdk/cairo_device.h"
 #include "kxsdk/utf8.h"
 #include "runtime/numeric.h"
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "kxsdk/device_procs.h"
 #include "kxsdk/instances.h"
 #include "runtime/result.h"
 
@@ -42,14 +43,6 @@ struct WrapInfo {
   uint32_t charCount;
 };
 
-// What the device measures of one character, in device units.
-struct CharMetrics {
-  double advance;
-  double leadingBearing;  // Added before the first visible character of a line.
-  double trailingExtent;  // Added after a visible character to give the line's width.
-  double ascent, descent;
-};
-
 // Answers 0, E00_INVALID_NULL_ARG or E00_MEM_ERROR. The context is not read.
 Result InitWrapInfo(void* context, WrapInfo* info, uint32_t lineCapacity, uint16_t lineArrays);
 void FreeWrapInfo(void* context, WrapInfo* info);
@@ -80,10 +73,7 @@ BitmapTextState bitmapTextState(const DrawEnv* env);
 }  // namespace kx
 
 // One record for each character of the wrap record's text, at most kWrapMaxCharacters. Answer 0 or a code.
-KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info,
-                               kx::CharMetrics* metrics);
-KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info,
-                               kx::CharMetrics* metrics);
+KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst* font, kx::WrapInfo* info, CharMetrics* metrics);
 // One glyph index of the face for each character of the text, and its flag (2 for a line feed) when `flags`
 // is given; at most 512.
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
