@@ -12,6 +12,8 @@
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "kxsdk/legend.h"
+#include "layout/detection_boxes.h"
+#include "layout/driver.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -48,6 +50,16 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- legend/ ----
 
 // ---- charts/category/ ----
+// Until a drawer is built, its type draws as one without a drawer.
+KX_PENDING KxResult Area2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Bars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Lines2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
 KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
@@ -62,29 +74,88 @@ KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, L
 }
 
 // ---- charts/pie/, charts/radial/ ----
+KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult MPieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
+KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
 
 // ---- charts/special/, charts/gauge/ ----
+KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Bubble2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                             uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Histogram(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                              uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Scatter2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                              uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult MultiBars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                                uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                                uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult GaugeChart(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
+                               uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Gantt2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult StockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult JapaneseStockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING KxResult DrawTableChart(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
 KX_PENDING uint16_t IsStacked3DGraph(GraphPtr) { return 0; }
+KX_PENDING KxResult Draw3DGraph(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, uint16_t) {
+  return E00_FATAL_ERROR;
+}
+KX_PENDING KxResult Customize3DView(GraphPtr, uint16_t, uint16_t) { return E00_NOT_IMPLEMENTED; }
+KX_PENDING uint16_t GetWireFrameBounds(GraphPtr, Rect* bounds) {
+  *bounds = {};
+  return 0;
+}
+namespace kx {
+KX_PENDING void Reset3DLineCounter() {}
+}  // namespace kx
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING KxResult InitRotation() { return E00_OK; }
 KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
 // ---- layout/ ----
-KX_PENDING KxResult DrawTheGraph(DrawEnv*, GraphPtr, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING uint16_t IsGraphBackgroundVisible(GraphPtr graph) {
-  const AreaInst* page = graph ? kx::findAreaSlot(graph->look, kx::AreaSlot::background) : nullptr;
-  return kx::isVisible(page);
-}
-KX_PENDING KxResult DryRunTheGraph(DrawEnv*, GraphPtr, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
+namespace kx {
+KX_PENDING uint16_t GetObjectDetBox(Graph*, DrawEnv*, Rect*, uint16_t) { return 0; }
+}  // namespace kx
 KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }

@@ -15,6 +15,7 @@
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/callback_storage.h"
 #include "kxsdk/cells.h"
+#include "kxsdk/chart_drawers.h"
 #include "kxsdk/chart_records.h"
 #include "kxsdk/data_info.h"
 #include "kxsdk/debug_log.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/detection.h"
 
 KX_BEGIN_DECLS
 
@@ -46,6 +47,19 @@ KX_API uint16_t IsGraphBackgroundVisible(GraphPtr graph);
 /** As DrawTheGraph, but only rebuilds the detection lists. */
 KX_API KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                                uint16_t drawAnnotations);
+
+/** Puts `list` in the slot of a layer (the remainder of `layer` by 3: a KX_LAYER_ constant) and answers the
+ * list that was there, which the caller then owns. A negative layer changes nothing and answers null. */
+KX_API DetList* SwapDetListHandle(GraphPtr graph, int16_t layer, DetList* list);
+
+/** Measures the graph in a dry run on `env` and pulls whatever reaches beyond its super-frame box back
+ * inside: the frame's edges of a 2D chart, the view of a 3D one. Answers 1 when it changed either, else 0. */
+KX_API uint16_t AdjustToKeepChartOnScreen(DrawEnv* env, GraphPtr graph);
+
+/** Stores in `bounds` the extent, in virtual units, of the frame and of the labels round it as the last
+ * detecting drawing recorded them; of a 3D chart, its cube's. Answers 1 when an axis label or a data label
+ * of a 2D chart counted, else 0. */
+KX_API uint16_t GetSuperFrameBounds(GraphPtr graph, DrawEnv* env, Rect* bounds);
 
 /** Places and sizes the elements that `flags` names to suit the device. Answers a result code. */
 KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);

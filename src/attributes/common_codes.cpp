@@ -296,47 +296,38 @@ int16_t setFrameBox(Graph& graph, const Target&, const void* value) {
   return kDone;
 }
 
-constexpr CodeRow kCommonCodes[] = {fieldCode < [](Graph & g) -> auto& {return g.look.colorBy.nColorLevels;
-}  // namespace
-> (KX_ATTR_COLOR_COUNT), fieldCode < [](Graph& g) -> auto& { return g.look.colorBy.wColorByMode; }
-> (KX_ATTR_COLOR_BY), ownCode<SeriesColorValue, getSeriesColor, setSeriesColor>(KX_ATTR_SERIES_COLOR),
-    {KX_ATTR_COLOR_RAMP_APPLY, sizeof(uint16_t), nullptr, applyColorRamp}, fieldCode < [](Graph& g) -> auto& {
-  return g.look.colorBy.rampStart;
-}
-> (KX_ATTR_COLOR_RAMP_START), fieldCode < [](Graph& g) -> auto& { return g.look.colorBy.rampEnd; }
-> (KX_ATTR_COLOR_RAMP_END), fieldCode < [](Graph& g) -> auto& { return g.look.legend.columns; }
-> (KX_ATTR_LEGEND_COLUMNS), fieldCode < [](Graph& g) -> auto& { return g.look.legend.pieTotalMode; }
-> (KX_ATTR_LEGEND_PIE_TOTALS),
+// clang-format off
+constexpr CodeRow kCommonCodes[] = {
+    fieldCode<[](Graph& g) -> auto& { return g.look.colorBy.nColorLevels; }>(KX_ATTR_COLOR_COUNT),
+    fieldCode<[](Graph& g) -> auto& { return g.look.colorBy.wColorByMode; }>(KX_ATTR_COLOR_BY),
+    ownCode<SeriesColorValue, getSeriesColor, setSeriesColor>(KX_ATTR_SERIES_COLOR),
+    {KX_ATTR_COLOR_RAMP_APPLY, sizeof(uint16_t), nullptr, applyColorRamp},
+    fieldCode<[](Graph& g) -> auto& { return g.look.colorBy.rampStart; }>(KX_ATTR_COLOR_RAMP_START),
+    fieldCode<[](Graph& g) -> auto& { return g.look.colorBy.rampEnd; }>(KX_ATTR_COLOR_RAMP_END),
+    fieldCode<[](Graph& g) -> auto& { return g.look.legend.columns; }>(KX_ATTR_LEGEND_COLUMNS),
+    fieldCode<[](Graph& g) -> auto& { return g.look.legend.pieTotalMode; }>(KX_ATTR_LEGEND_PIE_TOTALS),
     ownCode<SeriesColorValue, getSeriesColor, setSeriesColor>(KX_ATTR_SERIES_COLOR_ALT),
-    ownCode<SeriesWordValue, getSliceHidden, setSliceHidden>(KX_ATTR_SLICE_HIDDEN_ALT), fieldCode < [
-    ](Graph& g) -> auto& {
-  return g.dataLook.groupsReversed;
-}
-> (KX_ATTR_DATA_GROUPS_REVERSED), fieldCode < [](Graph& g) -> auto& { return g.dataLook.seriesReversed; }
-> (KX_ATTR_DATA_SERIES_REVERSED), fieldCode < [](Graph& g) -> auto& { return g.dataLook.seriesInColumns; }
-> (KX_ATTR_DATA_SERIES_IN_COLUMNS_ALT), ownCode<PresetValue, getPreset, setPreset>(KX_ATTR_GRAPH_PRESET),
-    fieldCode < [](Graph& g) -> auto& {
-  return g.look.titles.footnote.box;
-}
-> (KX_ATTR_FOOTNOTE_BOX), ownCode<Box, getFrameBox, setFrameBox>(KX_ATTR_PLOT_FRAME_BOX), fieldCode < [
-](Graph& g) -> auto& {
-  return g.look.titles.subtitle.box;
-}
-> (KX_ATTR_SUBTITLE_BOX), fieldCode < [](Graph& g) -> auto& { return g.look.titles.title.box; }
-> (KX_ATTR_TITLE_BOX), fieldCode < [](Graph& g) -> auto& { return g.look.titles.footnote.show; }
-> (KX_ATTR_FOOTNOTE_SHOWN), fieldCode < [](Graph& g) -> auto& { return g.look.titles.subtitle.show; }
-> (KX_ATTR_SUBTITLE_SHOWN), fieldCode < [](Graph& g) -> auto& { return g.look.titles.title.show; }
-> (KX_ATTR_TITLE_SHOWN), fieldCode < [](Graph& g) -> auto& { return g.riserOptions.groupColorSwitch; }
-> (KX_ATTR_GROUP_COLOR_OVERRIDE_ALLOWED), fieldCode < [](Graph& g) -> auto& {
-  return g.document.sizesInPoints;
-}
-> (KX_ATTR_SIZES_IN_POINTS), fieldCode < [](Graph& g) -> auto& { return g.layout.superFrame; }
-> (KX_ATTR_LAYOUT_BOUNDS), fieldCode < [](Graph& g) -> auto& { return g.layout.storedBoxes[0]; }
-> (KX_ATTR_STORED_876), fieldCode < [](Graph& g) -> auto& { return g.layout.storedBoxes[1]; }
-> (KX_ATTR_STORED_877), fieldCode < [](Graph& g) -> auto& { return g.layout.storedBoxes[2]; }
-> (KX_ATTR_STORED_878), wideFieldCode < [](Graph& g) -> auto& { return g.document.textAntialias; }
-> (KX_ATTR_TEXT_ANTIALIASING),
-};  // namespace kx
+    ownCode<SeriesWordValue, getSliceHidden, setSliceHidden>(KX_ATTR_SLICE_HIDDEN_ALT),
+    fieldCode<[](Graph& g) -> auto& { return g.dataLook.groupsReversed; }>(KX_ATTR_DATA_GROUPS_REVERSED),
+    fieldCode<[](Graph& g) -> auto& { return g.dataLook.seriesReversed; }>(KX_ATTR_DATA_SERIES_REVERSED),
+    fieldCode<[](Graph& g) -> auto& { return g.dataLook.seriesInColumns; }>(KX_ATTR_DATA_SERIES_IN_COLUMNS_ALT),
+    ownCode<PresetValue, getPreset, setPreset>(KX_ATTR_GRAPH_PRESET),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.footnote.box; }>(KX_ATTR_FOOTNOTE_BOX),
+    ownCode<Box, getFrameBox, setFrameBox>(KX_ATTR_PLOT_FRAME_BOX),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.subtitle.box; }>(KX_ATTR_SUBTITLE_BOX),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.title.box; }>(KX_ATTR_TITLE_BOX),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.footnote.show; }>(KX_ATTR_FOOTNOTE_SHOWN),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.subtitle.show; }>(KX_ATTR_SUBTITLE_SHOWN),
+    fieldCode<[](Graph& g) -> auto& { return g.look.titles.title.show; }>(KX_ATTR_TITLE_SHOWN),
+    fieldCode<[](Graph& g) -> auto& { return g.riserOptions.groupColorSwitch; }>(KX_ATTR_GROUP_COLOR_OVERRIDE_ALLOWED),
+    fieldCode<[](Graph& g) -> auto& { return g.document.sizesInPoints; }>(KX_ATTR_SIZES_IN_POINTS),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.superFrame; }>(KX_ATTR_LAYOUT_BOUNDS),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.storedBoxes[0]; }>(KX_ATTR_STORED_876),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.storedBoxes[1]; }>(KX_ATTR_STORED_877),
+    fieldCode<[](Graph& g) -> auto& { return g.layout.storedBoxes[2]; }>(KX_ATTR_STORED_878),
+    wideFieldCode<[](Graph& g) -> auto& { return g.document.textAntialias; }>(KX_ATTR_TEXT_ANTIALIASING),
+};
+// clang-format on
 static_assert(isCodeTable(kCommonCodes));
 
 }  // namespace

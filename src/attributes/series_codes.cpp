@@ -51,11 +51,13 @@ constexpr Missing kBadSeries{.get = E00_SERIESID_ERROR, .set = E00_SERIESID_ERRO
 // Stacked bars know three classes.
 constexpr int16_t kStackClasses = 3;
 
+constexpr auto kStackClass = [](DataSerDepLook & r) -> auto& { return r.stackClass; };
+using StackClassCode = SeriesFieldCode<kStackClass, kBadSeries>;
+
 int16_t setStackClass(Graph& graph, const Target& target, const void* value) {
   const auto stackClass = readValue<int16_t>(value);
   if (stackClass < 0 || stackClass >= kStackClasses) return E00_RANGE_ERROR;
-  return SeriesFieldCode < [](DataSerDepLook & r) -> auto& { return r.stackClass; }
-  , kBadSeries > ::set(graph, target, value);
+  return StackClassCode::set(graph, target, value);
 }
 
 // ---- Indexed codes: the value names its entry ----
@@ -107,13 +109,13 @@ constexpr CodeRow lookIndexed(int16_t code) {
   return indexedCode<SeriesWordValue, kLookRecords, part>(code);
 }
 
+constexpr auto kLineMode = [](LookSerDepLook & r) -> auto& { return r.nSeriesLineMode; };
+using LineModeCode = IndexedCode<SeriesWordValue, kLookRecords, kLineMode>;
+
 // The series line mode is never negative.
 int16_t setLineMode(Graph& graph, const Target& target, const void* value) {
   if (static_cast<int16_t>(readValue<SeriesWordValue>(value).value) < 0) return E00_RANGE_ERROR;
-  return IndexedCode < SeriesWordValue, kLookRecords, [](LookSerDepLook & r) -> auto& {
-    return r.nSeriesLineMode;
-  }
-  > ::set(graph, target, value);
+  return LineModeCode::set(graph, target, value);
 }
 
 // ---- Error bars: the value's axis word picks the Y or the X bar ----
@@ -271,7 +273,7 @@ constexpr CodeRow kSeriesCodes[] = {
     seriesField<[](DataSerDepLook& r) -> auto& { return r.stepLine; }>(KX_ATTR_SERIES_STEP_LINE),
     seriesField<[](DataSerDepLook& r) -> auto& { return r.stepLineBroken; }>(KX_ATTR_SERIES_STEP_LINE_BROKEN),
     seriesField<[](DataSerDepLook& r) -> auto& { return r.stepVerticalFirst; }>(KX_ATTR_SERIES_STEP_VERTICAL_FIRST),
-    {KX_ATTR_SERIES_DISPLAY_MODE, sizeof(SeriesWordValue), IndexedCode<SeriesWordValue, kLookRecords, [](LookSerDepLook& r) -> auto& { return r.nSeriesLineMode; }>::get, setLineMode},
+    {KX_ATTR_SERIES_DISPLAY_MODE, sizeof(SeriesWordValue), LineModeCode::get, setLineMode},
     seriesField<[](DataSerDepLook& r) -> auto& { return r.riserType; }>(KX_ATTR_SERIES_RISER_KIND),
     seriesField<[](DataSerDepLook& r) -> auto& { return r.connectLine; }>(KX_ATTR_SERIES_CONNECTED_LINE),
     seriesField<[](DataSerDepLook& r) -> auto& { return r.smoothLine; }>(KX_ATTR_SERIES_CURVED),
@@ -300,7 +302,7 @@ constexpr CodeRow kSeriesCodes[] = {
     errorBarCode<ErrorBarPart::side>(KX_ATTR_ERROR_BAR_SIDE),
     errorBarCode<ErrorBarPart::amounts>(KX_ATTR_ERROR_BAR_AMOUNTS),
     seriesField<[](DataSerDepLook& r) -> auto& { return r.curveFits; }>(KX_ATTR_TREND_CURVE_FITS),
-    {KX_ATTR_SERIES_STACK_ORDER, sizeof(int16_t), SeriesFieldCode<[](DataSerDepLook& r) -> auto& { return r.stackClass; }, kBadSeries>::get, setStackClass},
+    {KX_ATTR_SERIES_STACK_ORDER, sizeof(int16_t), StackClassCode::get, setStackClass},
     dataIndexed<[](DataSerDepLook& r) -> auto& { return r.markerSize; }>(KX_ATTR_SERIES_MARKER_SIZE),
     indexedCode<SeriesWordValue, kShapes, kWholeEntry>(KX_ATTR_SERIES_SHAPE_BY_INDEX),
     indexedCode<SeriesRealValue, kDataRecords, [](DataSerDepLook& r) -> auto& { return r.storedReals[0]; }>(KX_ATTR_STORED_684),

@@ -162,6 +162,7 @@ TEST_F(VectorFixture, ADocumentIsOpenedWithTheSizeAndTheBoundGraphsEncoding) {
   const LeakCheck leaks;
   GraphPtr graph = AllocGraphPtr();
   SetGraphEncodingMode(graph, 1);
+  recorder.wideTexts = false;  // the drawing's texts come in the graph's 8-bit encoding
   DevVec_SetOutputFormat(env, 7);
   // The export binds its graph before anything reads the encoding.
   const std::string path = testing::TempDir() + "vector_document.out";

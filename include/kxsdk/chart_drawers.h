@@ -1,0 +1,68 @@
+/** @file
+ * The drawers of the chart families. Each draws one graph's chart in the plot rectangle that the graph layer
+ * gives it (virtual units), reading the data through the accessor bound for the graph's type, and answers 0
+ * or the first failure. `upright` is 1 for a type's vertical variant and 0 for its horizontal one. */
+#pragma once
+
+#include "kxsdk/accessor.h"
+
+KX_BEGIN_DECLS
+
+#define KX_PLOT_RECT int16_t left, int16_t top, int16_t right, int16_t bottom
+
+/* ---- Bar, line and area charts ---- */
+KX_API KxResult Area2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+KX_API KxResult Bars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+KX_API KxResult Lines2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+
+/* ---- Pie, polar and radar charts ---- */
+/** One pie, or a funnel. */
+KX_API KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** A grid of pies, one for each group. */
+KX_API KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** A pie with one slice broken out into a bar. */
+KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** In the circle of `plot`. */
+KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
+/** In the circle of `plot`; `filled` 1 draws the radar's areas. */
+KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t filled);
+
+/* ---- Specialised 2D charts ---- */
+KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** The statistics of a box plot as a table. */
+KX_API KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t upright);
+KX_API KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                         uint16_t upright);
+KX_API KxResult Histogram(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                          uint16_t upright);
+KX_API KxResult Scatter2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                          uint16_t upright);
+KX_API KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                            uint16_t upright);
+KX_API KxResult WaterFall2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                            uint16_t upright);
+KX_API KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                           uint16_t upright);
+KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Open, high, low and close. */
+KX_API KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Candlesticks. */
+KX_API KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** A spectral map of cells. */
+KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** In the frame box `frame`. */
+KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
+
+/* ---- True 3D charts ---- */
+/** The two words are 1 as a rule. */
+KX_API KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t first,
+                            uint16_t second);
+/** Applies one of the interactive view actions 0 to 35 by `amount`. */
+KX_API KxResult Customize3DView(GraphPtr graph, uint16_t action, uint16_t amount);
+/** Stores the bounds of the cube's projected wireframe in virtual units and answers 1. */
+KX_API uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds);
+
+#undef KX_PLOT_RECT
+
+KX_END_DECLS

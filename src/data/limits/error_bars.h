@@ -1,0 +1,41 @@
+// How far one item's error bar reaches, shared by the limits that leave room for error bars and by the
+// drawers of the bars.
+#pragma once
+
+#include "data/access/accessor.h"
+
+namespace kx {
+
+// A missing value counts as 0, and every group counts.
+struct SeriesStatistics {
+  int count = 0;
+  double mean = 0;
+  double deviation = 0;
+  bool hasDeviation = false;  // only with two groups or more
+};
+
+// The statistics of the current series' value `k` over all visible groups. Moves the current item.
+SeriesStatistics seriesStatistics(DataAccessor& acc, VisibleSeries series, int k, bool population);
+
+// The settings of one direction of a series' error bars.
+struct ErrorBarSettings {
+  uint16_t kind = 0;
+  double plus = 0;   // the amount, or the upper amount
+  double minus = 0;  // the lower amount of the other kinds
+  int16_t multiple = 1;
+};
+
+struct ErrorBarSpan {
+  double low = 0, high = 0;
+  bool reaches = false;  // false where a kind that needs a deviation has none
+};
+
+// The ends of the error bar of an item of value `v`, lower end first.
+ErrorBarSpan errorBarSpan(const ErrorBarSettings& bar, double v, const SeriesStatistics& stats);
+
+inline bool usesStatistics(uint16_t kind) {
+  return kind == uint16_t(ErrorBarKind::sampleDeviation) || kind == uint16_t(ErrorBarKind::standardError) ||
+         kind == uint16_t(ErrorBarKind::populationDeviation);
+}
+
+}  // namespace kx

@@ -1,0 +1,84 @@
+// How far the error bars reach, so that automatic scales leave room for them.
+#include <limits>
+
+#include "data/limits/error_bars.h"
+#include "layout/driver.h"
+
+namespace kx {
+namespace {
+
+// The series settings of one direction: shown, kind, second word, multiplier, then the two amounts.
+struct Direction {
+  uint16_t shown, kind, secondWord, multiple;
+  uint16_t plus, minus;
+};
+constexpr Direction kY{3, 5, 7, 11, 0, 2};
+constexpr Direction kX{4, 6, 8, 12, 1, 3};
+
+// Lower bars alone reach nothing outside scatter and bubble charts.
+constexpr auto kLowerBarsOnly = static_cast<uint16_t>(ErrorBarSide::minusOnly);
+
+bool hasXValues(uint16_t type) {
+  return type == KX_TYPE_SCATTER || type == KX_TYPE_H_SCATTER || type == KX_TYPE_BUBBLE ||
+         type == KX_TYPE_H_BUBBLE;
+}
+
+ErrorBarSettings readSettings(const DataAccessor& acc, const Direction& d, uint16_t& secondWord) {
+  ErrorBarSettings bar;
+  uint16_t multiple = 1;
+  AccSeriesItemAsInt(acc, &bar.kind, d.kind);
+  AccSeriesItemAsInt(acc, &secondWord, d.secondWord);
+  AccSeriesItemAsInt(acc, &multiple, d.multiple);
+  bar.multiple = static_cast<int16_t>(multiple);
+  AccSeriesItemAsReal64(acc, &bar.plus, d.plus);
+  AccSeriesItemAsReal64(acc, &bar.minus, d.minus);
+  return bar;
+}
+
+// Folds the bars of one series in one direction into the reach.
+void reachOfSeries(DataAccessor& acc, VisibleSeries series, const Direction& d, int k, bool skipLower,
+                   uint16_t& flag, double& low, double& high) {
+  AccSetCurSeries(acc, series);
+  uint16_t shown = 0;
+  AccSeriesItemAsInt(acc, &shown, d.shown);
+  if (!shown) return;
+  uint16_t secondWord = 0;
+  const ErrorBarSettings bar = readSettings(acc, d, secondWord);
+  if (skipLower && secondWord == kLowerBarsOnly) return;
+  SeriesStatistics stats;
+  if (usesStatistics(bar.kind))
+    stats = seriesStatistics(acc, series, k, bar.kind == uint16_t(ErrorBarKind::populationDeviation));
+  for (const VisibleGroup group : upTo<VisibleGroup>(AccGroupsCount(acc))) {
+    double v = 0;
+    AccSetCurNode(acc, series, group);
+    AccQDItemAsReal(acc, &v, static_cast<uint16_t>(k));
+    flag = 1;
+    const ErrorBarSpan span = errorBarSpan(bar, v, stats);
+    if (!span.reaches) continue;
+    low = std::min(low, span.low);
+    high = std::max(high, span.high);
+  }
+}
+
+}  // namespace
+
+Result PreCalcErrorBars(Graph* graph, DataAccessor* acc) {
+  ErrorBarReach& reach = graph->work.errorBarReach;
+  reach.hasY = reach.hasX = 0;
+  const ErrorBarSwitches& on = graph->look.errorBars;
+  if (!on.showY && !on.showX) return E00_OK;
+  constexpr double kHighest = std::numeric_limits<double>::max();
+  reach.maxY = reach.maxX = -kHighest;
+  reach.minY = reach.minX = kHighest;
+  const uint16_t type = graph->look.type.nGraphType;
+  const bool xy = hasXValues(type);
+  // Value 0 is X wherever an item has an X value.
+  const int yValue = xy ? 1 : 0;
+  for (const VisibleSeries series : upTo<VisibleSeries>(AccSeriesCount(*acc))) {
+    if (on.showY) reachOfSeries(*acc, series, kY, yValue, !xy, reach.hasY, reach.minY, reach.maxY);
+    if (on.showX && xy) reachOfSeries(*acc, series, kX, 0, false, reach.hasX, reach.minX, reach.maxX);
+  }
+  return E00_OK;
+}
+
+}  // namespace kx

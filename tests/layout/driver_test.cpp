@@ -1,0 +1,311 @@
+// Drawing a whole graph: the layers, the graph layer's answers, error-bar reach and the frame's limits.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstring>
+
+// Before the chart data, whose kx::testing would hide the test framework's namespace from it.
+#include "support/scratch_folder.h"
+
+#include "data/access/look_arrays.h"
+#include "data/chart_data.h"
+#include "data/limits/limits.h"
+#include "graph/detection/det_list.h"
+#include "kxsdk/kxsdk.h"
+#include "layout/driver.h"
+#include "support/image_files.h"
+
+namespace kx {
+namespace {
+
+using testing::GraphHandle;
+using testing::pushedGraph;
+using testing::Rows;
+
+struct Device {
+  DrawEnv* env = kx_AllocDevice(KX_DEVICE_BITMAP);
+  Device(uint16_t width = 400, uint16_t height = 300) { kx_SetSize(env, width, height); }
+  ~Device() { kx_FreeDevice(env); }
+};
+
+bool found(Graph* graph, uint16_t object) {
+  DetNodeRef ref{};
+  return GetDetNode(graph, object, -3, -3, 0, &ref) == 1;
+}
+
+uint32_t usedBytes(Graph* graph, int layer) {
+  const DetList* list = graph->editing.detLists[layer];
+  return list ? list->header().next : 0;
+}
+
+void hideEverySeries(Graph* graph) {
+  struct {
+    int16_t series;
+    uint16_t value;
+  } hidden{KX_INDEX_EVERY, 1};
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, -3, KX_ATTR_SERIES_HIDDEN, &hidden), 1);
+  int16_t series = 0, groups = 0;
+  GetSGCount(graph, 0, &series, &groups);
+  ASSERT_EQ(series, 0) << "every series is hidden";
+}
+
+TEST(DrawTheGraph, WithEverySeriesHiddenDrawsFrameAndTitlesAndAnswersNoData) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3}, {4, 5, 6}});
+  SetGraphTitle(graph.get(), "Sales");
+  Device device;
+  DryRunTheGraph(device.env, graph.get(), 1, 1, 1);  // gives each series its records
+  hideEverySeries(graph.get());
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_PLOT_FRAME));
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_TITLE));
+  const uint32_t first = usedBytes(graph.get(), KX_LAYER_GRAPH);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), first);
+}
+
+// No drawer runs without data; the frame and the titles are still drawn.
+TEST(DrawTheGraph, WithoutDataDrawsFrameAndTitlesAndAnswersNoData) {
+  GraphHandle graph(AllocGraphPtr());
+  Device device;
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_PLOT_FRAME));
+  const uint32_t first = usedBytes(graph.get(), KX_LAYER_GRAPH);
+  EXPECT_GT(first, 0u);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_NO_DATA);
+  EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), first);
+  uint16_t mode = 0;
+  DEGetDrawMode(device.env, &mode);
+  EXPECT_EQ(mode, KX_MODE_DRAW_AND_DETECT) << "a dry run gives the device its mode back";
+}
+
+TEST(DrawTheGraph, RefusesTooManyGroupsAndTypesWithoutADrawer) {
+  Device device;
+  struct Case {
+    int groups;
+    KxResult expected;
+    bool titled;
+  };
+  // A pie's drawer cannot fail the pass with an ordinary code, so only the count decides.
+  for (const Case c : {Case{16001, E00_RANGE_ERROR, false}, Case{16000, E00_OK, true}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_PIE, {Rows::value_type(size_t(c.groups), 1.0)});
+    SetGraphTitle(graph.get(), "T");
+    EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 0, 1), c.expected) << c.groups;
+    EXPECT_EQ(found(graph.get(), KX_OBJ_TITLE), c.titled) << c.groups;
+  }
+  GraphHandle contour = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+  SetGraphPresetType(contour.get(), 5, 7);
+  SetGraphTitle(contour.get(), "T");
+  EXPECT_EQ(DryRunTheGraph(device.env, contour.get(), 1, 1, 1), E00_FATAL_ERROR);
+  EXPECT_TRUE(found(contour.get(), KX_OBJ_PLOT_FRAME));
+  EXPECT_FALSE(found(contour.get(), KX_OBJ_TITLE)) << "no title after a failing drawer";
+}
+
+// A pie's drawer answers nothing that fails the pass; pies have no axis titles.
+TEST(DrawTheGraph, PiesGetChartTitlesButNoAxisTitles) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  SetGraphTitle(graph.get(), "Share");
+  SetGraphGroupsTitle(graph.get(), "Groups");
+  Device device;
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_TITLE));
+  EXPECT_FALSE(found(graph.get(), KX_OBJ_X_TITLE));
+  EXPECT_TRUE(found(graph.get(), KX_OBJ_BACKGROUND));
+}
+
+TEST(DrawTheGraph, ADeviceGetsTheGraphsResolutionOr96) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{1}});
+  Device device;
+  EXPECT_EQ(DrawTheGraph(device.env, graph.get(), 0, 1, 0), E00_OK);
+  EXPECT_EQ(device.env->dpi, 96);
+  EXPECT_EQ(graph->document.dpi, 0) << "the stored word stays";
+  graph->document.dpi = 300;
+  DrawTheGraph(device.env, graph.get(), 0, 1, 0);
+  EXPECT_EQ(device.env->dpi, 300);
+}
+
+TEST(DrawTheGraph, ADrawOnlyDeviceLeavesTheListsAlone) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  Device device;
+  ASSERT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
+  const uint32_t background = usedBytes(graph.get(), KX_LAYER_BACKGROUND);
+  const uint32_t plot = usedBytes(graph.get(), KX_LAYER_GRAPH);
+  DESetDrawMode(device.env, KX_MODE_DRAW);
+  EXPECT_EQ(DrawTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
+  EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_BACKGROUND), background);
+  EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), plot);
+}
+
+TEST(SwapDetListHandle, TakesTheLayerByItsRemainderAndRefusesNegativeOnes) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  Device device;
+  DryRunTheGraph(device.env, graph.get(), 1, 1, 0);
+  DetList* plot = graph->editing.detLists[KX_LAYER_GRAPH];
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(SwapDetListHandle(graph.get(), -1, nullptr), nullptr);
+  EXPECT_EQ(graph->editing.detLists[KX_LAYER_GRAPH], plot);
+  EXPECT_EQ(SwapDetListHandle(graph.get(), 4, nullptr), plot);
+  EXPECT_EQ(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
+  EXPECT_EQ(SwapDetListHandle(graph.get(), 1, plot), nullptr);
+}
+
+void giveErrorBars(Graph* graph, uint16_t kind, double amount, uint16_t multiple) {
+  uint16_t on = 1;
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, 0, -3, -3, KX_ATTR_Y_ERROR_BARS_SHOWN, &on), 1);
+  ASSERT_EQ(BindSerDepLook(graph->look, 1), E00_OK);
+  LookSerDepLook& series = graph->look.series.records[0];
+  series.showYErrorBars = 1;
+  series.yErrorBar.kind = static_cast<ErrorBarKind>(kind);
+  series.yErrorBar.plus = amount;
+  series.yErrorBar.deviationMultiple = multiple;
+}
+
+TEST(PreCalcErrorBars, ReachWidensTheRawLimits) {
+  struct Case {
+    uint16_t kind;
+    double amount;
+    uint16_t multiple;
+    std::vector<double> values;
+    double low, high;
+  };
+  const Case cases[] = {
+      // Mean 5, population deviation 2: every item reaches 5 +- 3 x 2.
+      {5, 0, 3, {2, 4, 4, 4, 5, 5, 7, 9}, -1, 11},
+      {0, 2, 1, {1, 5, 3}, -1, 7},
+      // Half of a negative value turns the bar over.
+      {1, 50, 1, {-10, -4}, -15, -2},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {c.values});
+    giveErrorBars(graph.get(), c.kind, c.amount, c.multiple);
+    testing::Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK);
+    EXPECT_EQ(PreCalcErrorBars(graph.get(), bound.acc.get()), E00_OK);
+    EXPECT_EQ(graph->work.errorBarReach.hasY, 1);
+    ASSERT_EQ(FindLimits(graph.get(), bound.acc.get()), E00_OK);
+    EXPECT_DOUBLE_EQ(graph->dataLook.dataY1.fRawMin, c.low) << c.kind;
+    EXPECT_DOUBLE_EQ(graph->dataLook.dataY1.fRawMax, c.high) << c.kind;
+    DestroyLimits(*graph, *bound.acc);
+  }
+}
+
+// Value 0 of a scatter item is its X value, in either orientation. Two items fill four sheet columns, and
+// the two groups without data read as 0.
+TEST(PreCalcErrorBars, ScatterChartsTakeYFromTheSecondValue) {
+  for (const uint16_t type : {KX_TYPE_SCATTER, KX_TYPE_H_SCATTER}) {
+    GraphHandle graph = pushedGraph(type, {{100, 1, 200, 3}});
+    giveErrorBars(graph.get(), 0, 1, 1);
+    testing::Bound bound(*graph);
+    ASSERT_EQ(bound.result, E00_OK);
+    PreCalcErrorBars(graph.get(), bound.acc.get());
+    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.minY, -1) << type;
+    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.maxY, 4) << type;
+  }
+}
+
+TEST(ConstrainFrameToSuperFrame, PullsEdgesInButNeverTurnsTheFrameInsideOut) {
+  struct Case {
+    Rect bounds;
+    Box frame;
+    Box expected;
+  };
+  const Rect limits{-15800, 15500, 15900, -15500};
+  const Case cases[] = {
+      {{-15000, 15000, 16400, -15000}, {-10000, 10000, 10000, -10000}, {-10000, 10000, 9500, -10000}},
+      // The bottom measured far below: it may move up only to 3000 short of the top.
+      {{-15000, 15000, 15000, -40000}, {-10000, 10000, 10000, -10000}, {-10000, 10000, 10000, 7000}},
+      // A frame already smaller than that keeps the edge.
+      {{-40000, 15000, 15000, -15000}, {-1000, 10000, 1000, -10000}, {-1000, 10000, 1000, -10000}},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1}});
+    graph->look.boxPlotFrame = c.frame;
+    Rect bounds = c.bounds;
+    EXPECT_EQ(ConstrainFrameToSuperFrame(graph.get(), &bounds, &limits), 1);
+    const Box& f = graph->look.boxPlotFrame;
+    EXPECT_EQ(f.left, c.expected.left);
+    EXPECT_EQ(f.top, c.expected.top);
+    EXPECT_EQ(f.right, c.expected.right);
+    EXPECT_EQ(f.bottom, c.expected.bottom);
+  }
+}
+
+// Before any label is found, the frame alone is measured; a bottom below -16000 counts 1000 lower.
+TEST(AdjustToKeepChartOnScreen, PullsTheFrameInsideTheSuperFrame) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  graph->look.boxPlotFrame = {-15000, 15000, 15000, -16200};
+  graph->look.fonts.fntCategoryLabel.orientation = KX_TEXT_TURNED_45;
+  graph->look.fonts.fntCategoryLabel.hAlign = KX_TEXT_CENTER;
+  Device device;
+  Rect bounds{};
+  EXPECT_EQ(GetSuperFrameBounds(graph.get(), device.env, &bounds), 0);
+  EXPECT_EQ(bounds.bottom, -16200);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(device.env, graph.get()), 1);
+  EXPECT_EQ(graph->look.boxPlotFrame.bottom, -16200 + 1700);
+  EXPECT_EQ(graph->look.boxPlotFrame.top, 15000);
+  EXPECT_EQ(graph->look.fonts.fntCategoryLabel.hAlign, KX_TEXT_CENTER);
+  EXPECT_EQ(AdjustToKeepChartOnScreen(device.env, graph.get()), 0);
+}
+
+TEST(DrawTimeSeriesBands, NeedTwoGroupsAndAForecastThatRunsForwards) {
+  struct Case {
+    Rows rows;
+    int16_t range[4];
+    bool history, forecast;
+  };
+  const Case cases[] = {
+      {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {0, 4, 5, 9}, true, true},
+      {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, {0, 4, 9, 5}, true, false},
+      {{{1}}, {0, 0, 0, 0}, false, false},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_TIME_SERIES, c.rows);
+    graph->timeSeries.showHistory = graph->timeSeries.showForecast = 1;
+    graph->dataLook.timeSeries = {c.range[0], c.range[1], c.range[2], c.range[3]};
+    Device device;
+    DESetDrawMode(device.env, KX_MODE_DETECT);
+    DESetDetList(device.env, &graph->editing.detLists[KX_LAYER_GRAPH]);
+    EXPECT_EQ(DrawTimeSeriesBands(graph.get(), device.env), E00_OK);
+    EXPECT_EQ(found(graph.get(), KX_OBJ_HISTORY_BAND), c.history);
+    EXPECT_EQ(found(graph.get(), KX_OBJ_FORECAST_BAND), c.forecast);
+  }
+}
+
+TEST(PlaceAxisTitleAtAxisTop, FillsEveryFieldOfThePlacement) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1}});
+  Device device;
+  LabelPlacement placement;
+  std::memset(&placement, 0xAB, sizeof placement);
+  const Box area{-10000, 10000, 10000, -10000};
+  graph->look.axisY1.bandEnd = 50;
+  PlaceAxisTitleAtAxisTop(device.env, graph.get(), &graph->look.axisY1, &graph->look.fonts.y1TitleFont,
+                          &placement, &area);
+  EXPECT_EQ(placement.wrap, 0);
+  EXPECT_EQ(placement.unused, 0);
+  Point middle{0, 0};
+  vdPoint(device.env, &middle);
+  EXPECT_EQ(placement.box.top, middle.y) << "half way up the plot";
+}
+
+// Only the page, the frame and the titles: a chart type whose drawer draws nothing that fails the pass.
+TEST(DrawTheGraph, PaintsThePageTheFrameAndTheTitles) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  SetGraphTitle(graph.get(), "Quarterly results");
+  SetGraphSubTitle(graph.get(), "Subtitle under it");
+  SetGraphFootNote(graph.get(), "Footnote");
+  AreaInst& page = areaSlot(*graph, AreaSlot::background);
+  page.color = solidColor({65535, 65535, 52000});
+  AreaInst& frame = areaSlot(*graph, AreaSlot::frame);
+  frame.color = solidColor({52000, 60000, 65535});
+  const test::ScratchFolder folder;
+  const std::string path = folder.path("page.png");
+  ASSERT_EQ(ExportPNG(graph.get(), path.c_str(), 400, 300, 0, nullptr), E00_OK);
+  const std::string bytes = folder.read("page.png");
+  const test::Image image = test::decodeImage(test::Bytes(bytes.begin(), bytes.end()));
+  ASSERT_EQ(image.width, 400);
+  // Page colour at the edge, frame colour in the middle.
+  EXPECT_EQ(image.at(2, 150), test::argb(255, 255, 52000 >> 8));
+  EXPECT_EQ(image.at(200, 150), test::argb(52000 >> 8, 60000 >> 8, 255));
+}
+
+}  // namespace
+}  // namespace kx
