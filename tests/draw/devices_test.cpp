@@ -340,7 +340,9 @@ const ExportCase kMemoryExports[] = {
 };
 
 TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
-  // No leak check: pushing data leaves blocks of the shared store behind.
+  // The first data pushed makes the shared store's own blocks, which live as long as the process.
+  kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  LeakCheck leakCheck;
   // A pie, since no drawer of it can fail the graph layer yet; a graph without data answers E00_NO_DATA.
   kx::testing::GraphHandle handle = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
   GraphPtr graph = handle.get();
@@ -348,12 +350,19 @@ TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
   for (kx::TitlePlace* place :
        {&graph->look.titles.title, &graph->look.titles.subtitle, &graph->look.titles.footnote})
     place->show = 0;
-  const std::pair<uint16_t, int> sizes[] = {{40, 40}};
+  // Sizes of 0 or 1 keep the new device's 16 by 16 rectangle, edges included.
+  const std::pair<uint16_t, int> sizes[] = {{40, 40}, {1, 17}, {0, 17}};
   for (const ExportCase& c : kMemoryExports) {
     for (const auto& [side, pixels] : sizes) {
       void* buffer = nullptr;
       uint32_t size = 0;
       const KxResult result = c.run(graph, &buffer, &size, side, side);
+      // A BMP is at least 32 pixels a side: the writer pads a smaller canvas and says that it did.
+      if (std::strcmp(c.name, "bmp") == 0 && pixels < 32) {
+        EXPECT_EQ(result, E00_RANGE_ERROR) << side;
+        if (buffer) DevBmp_FreeMemory(buffer);
+        continue;
+      }
       ASSERT_EQ(result, E00_OK) << c.name << " " << side;
       ASSERT_NE(buffer, nullptr);
       const auto* bytes = static_cast<const uint8_t*>(buffer);
