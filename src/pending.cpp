@@ -60,7 +60,6 @@ KX_PENDING KxResult Bars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, 
 KX_PENDING KxResult Lines2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
 KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
