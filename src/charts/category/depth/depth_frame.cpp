@@ -81,8 +81,8 @@ bool isHistogram(const Graph& graph) { return Is2DHistogram(graph.look.type.nGra
 // Builds every list that the pass shows. The front pass builds Y1 with the regular steps, Y2 whenever any
 // dual bit or the split is set, and measures the category axis without the inset, which the driver has
 // taken off by then.
-Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes, FramePass pass,
-                       uint32_t localeId, LabelLists& out) {
+Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
+                       FramePass pass, uint32_t localeId, LabelLists& out) {
   const std::array<bool, kValueAxes> present = valueAxesOf(graph);
   for (int a = 0; a < kValueAxes; ++a) {
     bool wanted = present[a];
@@ -237,7 +237,7 @@ Result ImageZeroLine(Graph& graph, DrawEnv* env, const AxisSpace& space, int32_t
 
 // The wall grids of every axis on the faces that belong to its direction, in the order the frame's ids
 // follow. The front pass builds its front plane without the shear and leaves the back wall out.
-Result buildWallGrids(Graph& graph, DrawEnv* env, AxisSpace** axes, int32_t orientation, FramePass pass,
+Result buildWallGrids(Graph& graph, DrawEnv* env, AxisSpace* const* axes, int32_t orientation, FramePass pass,
                       const LabelLists& labels, std::array<FaceRec, kFrameFaces>& faces) {
   const bool vertical = orientation == 1;
   const std::array<bool, kValueAxes> present = valueAxesOf(graph);
@@ -301,8 +301,8 @@ Result drawFrontEdges(Graph& graph, DrawEnv* env) {
 }
 
 // Both passes of the frame: `pass` says which.
-Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes, int32_t orientation,
-                 FramePass pass) {
+Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
+                 int32_t orientation, FramePass pass) {
   const bool back = pass == FramePass::back;
   const uint32_t localeId = GetGraphLCID(&graph);
   AxisSpace& first = *axes[0];
@@ -417,7 +417,7 @@ KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t
   return E00_MEM_ERROR;
 }
 
-KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes,
+KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
                         int32_t orientation) try {
   if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
   return drawFrame(*graph, env, accessor, axes, orientation, FramePass::back);
@@ -425,7 +425,7 @@ KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, Ax
   return E00_MEM_ERROR;
 }
 
-KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes,
+KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
                             int32_t orientation) try {
   if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
   return drawFrame(*graph, env, accessor, axes, orientation, FramePass::front);

@@ -49,16 +49,16 @@ KxResult AddGrid2Side(GraphPtr graph, DrawEnv* env, WallGridRec* grid, ScaleLabe
 KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t face);
 
 // Draws the box behind the risers. `axes` holds the spaces of Y1 to Y4; `orientation` 1 is a vertical chart.
-KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes,
+KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
                         int32_t orientation);
 
 // With axes in front: the grid lines of the front plane and of the faces on the viewer's side, the first
 // value axis's labels and the front edges, after the risers.
-KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace** axes,
+KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
                             int32_t orientation);
 
 // The divider plane between the two bands of a split chart, from the first two spaces.
-KxResult ImageDivLine(GraphPtr graph, DrawEnv* env, AxisSpace** axes, int32_t orientation, AxisRecord* axis,
-                      AreaInst* area);
+KxResult ImageDivLine(GraphPtr graph, DrawEnv* env, AxisSpace* const* axes, int32_t orientation,
+                      AxisRecord* axis, AreaInst* area);
 
 }  // namespace kx

@@ -408,7 +408,7 @@ Result drawDividerPlane(Graph& graph, DrawEnv* env, AreaInst* area, LineInst* fi
 
 }  // namespace
 
-KxResult ImageDivLine(GraphPtr graph, DrawEnv* env, AxisSpace** axes, int32_t orientation, AxisRecord*,
+KxResult ImageDivLine(GraphPtr graph, DrawEnv* env, AxisSpace* const* axes, int32_t orientation, AxisRecord*,
                       AreaInst* area) try {
   if (!graph || !axes || !axes[0] || !axes[1]) return E00_INVALID_NULL_ARG;
   const bool vertical = orientation == 1;

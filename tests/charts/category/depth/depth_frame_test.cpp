@@ -82,7 +82,7 @@ struct DepthFrame : ::testing::Test {
   testing::GraphHandle chart;
   std::optional<testing::Bound> bound;
   AxisSpace space;
-  AxisSpace* axes[4] = {&space, &space, &space, &space};
+  AxisSpace* const axes[4] = {&space, &space, &space, &space};
 };
 
 TEST_F(DepthFrame, BackWallIsTheFrameMovedByTheShearAndTheSidesAreShaded) {
