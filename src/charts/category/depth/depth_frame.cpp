@@ -399,6 +399,14 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
   return r;
 }
 
+Result runFrame(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
+                int32_t orientation, FramePass pass) try {
+  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
+  return drawFrame(*graph, env, accessor, axes, orientation, pass);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
 }  // namespace
 
 KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t face) try {
@@ -423,19 +431,13 @@ KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t
 }
 
 KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
-                        int32_t orientation) try {
-  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
-  return drawFrame(*graph, env, accessor, axes, orientation, FramePass::back);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                        int32_t orientation) {
+  return runFrame(graph, env, accessor, axes, orientation, FramePass::back);
 }
 
 KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
-                            int32_t orientation) try {
-  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
-  return drawFrame(*graph, env, accessor, axes, orientation, FramePass::front);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                            int32_t orientation) {
+  return runFrame(graph, env, accessor, axes, orientation, FramePass::front);
 }
 
 }  // namespace kx

@@ -21,12 +21,7 @@ constexpr Box kFrame{-8000, 8000, 8000, -8000};
 constexpr int16_t kLength = 16000;
 
 constexpr ColorInst plain(uint16_t red, uint16_t green, uint16_t blue) {
-  return {.kind = KX_COLOR_PLAIN,
-          .colorIndex = KX_COLOR_INDEX_DIRECT,
-          .red = red,
-          .green = green,
-          .blue = blue,
-          .opacity = 255};
+  return solidColor({red, green, blue});
 }
 
 // The recording device keeps the points in the virtual units that the drawer gave.
