@@ -397,3 +397,26 @@ TEST_F(DepthFrame, DividerOfSplitBands) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(DepthFrame, CategoryInsetComesOffTheCategoryDirectionOnly) {
+  for (int16_t g = 0; g < 3; ++g) SetGraphGroupsLabel(chart.get(), g, "Group");
+  // The left edge of each first-side category label of a horizontal chart.
+  const auto labelEdges = [&](int16_t inset) {
+    device.calls.clear();
+    chart->plot.categoryInset = inset;
+    EXPECT_EQ(ImageFrameCube(chart.get(), device.env(), bound->acc.get(), axes, 0), 0);
+    std::vector<int32_t> lefts;
+    for (const test::RecordedCall& call : device.callsTo("drawLabel"))
+      if (call.object == KX_OBJ_CATEGORY_LABEL) lefts.push_back(call.points[0].x);
+    return lefts;
+  };
+  const std::vector<int32_t> flat = labelEdges(0);
+  ASSERT_EQ(flat.size(), 3u);
+  EXPECT_EQ(labelEdges(600), flat);
+}
+
+}  // namespace
+}  // namespace kx
