@@ -49,30 +49,14 @@ int clampedStartDrop(const AxisRecord& axis, int n) {
 // Null when a list cannot be built.
 ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                             int16_t length, int32_t orientation, int32_t which, bool numeric) {
-  const uint32_t locale = GetGraphLCID(graph);
-  const auto spacing = static_cast<uint16_t>(axis->spacingMode);
-  const auto build = [&](int16_t start, int16_t end, int16_t step) {
-    return BuildOrdScaleLabelsExact(env, graph, accessor, spacing, length, which, start, end, step,
-                                    axis->splitAtWords, 1, locale);
-  };
   ScaleLabels* list = nullptr;
   if (numeric) {
     AxisDataRecord& data = graph->dataLook.dataX;
     list = BuildNumScaleLabels(graph, accessor, &graph->look.axisX, length, data.bLogScale, data.nLabelFormat,
                                &data.labelFormat);
-  } else if (axis->nLabelLayout == LabelLayout::manualStep) {
-    list = build(axis->nSkipFirst, axis->skipLast, axis->nLabelStep);
-  } else if (axis->nLabelLayout == LabelLayout::automaticStep) {
-    list = build(0, 0, 0);
-    if (!list) return nullptr;
-    uint16_t start = 0, end = 0, skip = 0;
-    GetSkip(env, axis, static_cast<uint16_t>(length), list, orientation, &start, &end, &skip, 1);
-    axis->nLabelStep = wrap16(skip);
-    axis->nSkipFirst = wrap16(start);
-    DestroyScaleLabels(list);
-    list = build(wrap16(start), wrap16(end), wrap16(skip));
   } else {
-    list = build(0, 0, 0);
+    list = buildCategoryAxisLabels(env, graph, accessor, *axis, length, which, orientation,
+                                   OtherLayouts::everyLabel);
   }
   if (!list) return nullptr;
   axis->nMajor = wrap16(std::max(list->count - 1, 0));
