@@ -233,15 +233,36 @@ TEST_F(AxisLabels, DeviceWithoutTurnedFontsPlacesSlantedLabelsFlat) {
 
 TEST_F(AxisLabels, LipstickChartDropsAnEdgeLabelThatLeavesTheDevice) {
   graph->look.type.nGraphType = 70;
-  plot.left = 0;  // The first label's centre sits on the device's left edge.
-  setLabels({"first", "mid", "last"}, {0, 3000, 5000});
-  uint16_t edges[2] = {1, 1};
-  ASSERT_EQ(draw(0, 0, 0, edges), 0);
-  const auto labels = drawn();
-  ASSERT_EQ(labels.size(), 2u);
-  EXPECT_EQ(labels[0].text, "mid");
-  EXPECT_EQ(edges[0], 0);
-  EXPECT_EQ(edges[1], 1);
+  struct Case {
+    int16_t left, right;  // Of the plot; 0 and 10000 are the device's edges.
+    std::vector<const char*> texts;
+    std::vector<int16_t> positions;
+    std::vector<std::string> kept;
+    uint16_t firstShown, lastShown;
+  };
+  const Case cases[] = {
+      // The first label's centre sits on the device's left edge.
+      {0, 9000, {"first", "mid", "last"}, {0, 3000, 5000}, {"mid", "last"}, 0, 1},
+      {1000, 10000, {"first", "mid", "last"}, {0, 3000, 9000}, {"first", "mid"}, 1, 0},
+      // A lone label is the first and the last: it goes at either edge.
+      {1000, 10000, {"only"}, {9000}, {}, 1, 0},
+      {0, 9000, {"only"}, {0}, {}, 0, 1},
+      {1000, 9000, {"only"}, {4000}, {"only"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.size());
+    device.calls.clear();
+    plot.left = c.left;
+    plot.right = c.right;
+    setLabels(c.texts, c.positions);
+    uint16_t edges[2] = {1, 1};
+    ASSERT_EQ(draw(0, 0, 0, edges), 0);
+    std::vector<std::string> kept;
+    for (const Drawn& label : drawn()) kept.push_back(label.text);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(edges[0], c.firstShown);
+    EXPECT_EQ(edges[1], c.lastShown);
+  }
 }
 
 TEST_F(AxisLabels, NothingOrTheFirstFailure) {
