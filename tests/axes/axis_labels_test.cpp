@@ -105,6 +105,129 @@ TEST_F(AxisLabels, VerticalAxisLabelsStandLeftOfThePlotCentredOnTheirValues) {
   }
 }
 
+TEST_F(AxisLabels, TheLabelBandMovesForTheDepthLookInsideLabelsAndOutsideTicks) {
+  struct Case {
+    const char* what;
+    int32_t orientation;
+    int16_t side;
+    int16_t dx, dy;  // Depth offsets, virtual units; none when both are 0.
+    InsideLabels inside;
+    GridStyle major;
+    uint16_t type;
+    Point anchor, corner;  // Device units.
+  };
+  // One label "ab" (20 by 20 pixels) at the axis start; the plot is 300..900 across and 200..700 down.
+  const Case cases[] = {
+      {"plain", 1, 0, 0, 0, InsideLabels::off, GridStyle::line, KX_TYPE_BARS, {270, 700}, {250, 690}},
+      {"depth shifts the high side",
+       1,
+       1,
+       500,
+       300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {980, 670},
+       {980, 660}},
+      {"depth leaves the low side",
+       1,
+       0,
+       500,
+       300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {270, 700},
+       {250, 690}},
+      {"depth down shifts the low side",
+       0,
+       0,
+       500,
+       -300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {350, 760},
+       {340, 760}},
+      {"inside, above the tick",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::aboveTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {320, 700},
+       {300, 680}},
+      {"inside, below the tick",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::belowTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {320, 700},
+       {300, 700}},
+      {"inside a horizontal axis",
+       0,
+       0,
+       0,
+       0,
+       InsideLabels::aboveTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {300, 705},
+       {290, 705}},
+      {"outer ticks, left",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::outerTicks,
+       KX_TYPE_BARS,
+       {240, 700},
+       {220, 690}},
+      {"crossing ticks, top",
+       0,
+       1,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::crossingTicks,
+       KX_TYPE_BARS,
+       {300, 140},
+       {290, 120}},
+      {"lipstick ticks", 1, 0, 0, 0, InsideLabels::off, GridStyle::extendedLine, 70, {267, 700}, {247, 690}},
+      {"lipstick ticks stay below",
+       0,
+       1,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::extendedLine,
+       70,
+       {300, 170},
+       {290, 150}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    device.calls.clear();
+    graph->look.type.nGraphType = c.type;
+    graph->look.depth.bDepthLook = c.dx != 0 || c.dy != 0;
+    graph->look.depth.ptDepthOffset = {c.dx, c.dy};
+    axis.labelsInside = c.inside;
+    axis.major.style = c.major;
+    setLabels({"ab"}, {0});
+    ASSERT_EQ(draw(c.side, c.orientation), 0);
+    const auto labels = drawn();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].place.anchor, c.anchor);
+    EXPECT_EQ((Point{labels[0].place.box.left, labels[0].place.box.top}), c.corner);
+  }
+}
+
 TEST_F(AxisLabels, HighSideLabelsHaveIdentitiesOfTheirOwn) {
   setLabels({"a", "b"}, {0, 5000});
   ASSERT_EQ(draw(1, 0), 0);
