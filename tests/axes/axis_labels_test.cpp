@@ -11,6 +11,7 @@
 #include "kxsdk/axes.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/graph.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/settings.h"
 #include "runtime/memory.h"
@@ -412,6 +413,27 @@ TEST_F(AxisLabels, BestFitNeverLeavesTheFontAbove1500) {
   GloSetMaxAutofitSize(static_cast<int16_t>(largest));
   EXPECT_LE(font.size, 1500);
   EXPECT_GT(font.size, 0);
+}
+
+TEST_F(AxisLabels, LockedCategoryLabelsTakeTheirGroupsShareOfTheSlot) {
+  // Three slots of 200 pixels below the plot; a gap of 20 % leaves 100 - 21 % of each to its label.
+  graph->look.risers.groupGapPercent = 20;
+  graph->look.risers.overlapPercent = 0;
+  LockO1LabelSize(graph.get(), 1);
+  setLabels({"ab", "cd", "ef"}, {1000, 3000, 5000});
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  for (const Drawn& label : labels) {
+    SCOPED_TRACE(label.text);
+    EXPECT_EQ(label.place.box.left, label.place.anchor.x - 79);
+    EXPECT_EQ(label.place.box.right - label.place.box.left, 158);
+  }
+  // Unlocked, each keeps its own width, centred.
+  device.calls.clear();
+  LockO1LabelSize(graph.get(), 0);
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  for (const Drawn& label : drawn()) EXPECT_EQ(label.place.box.left, label.place.anchor.x - 10);
 }
 
 TEST_F(AxisLabels, CategoryLabelsTakeTheGroupsTheBuilderChose) {
