@@ -13,6 +13,7 @@
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
 #include "kxsdk/settings.h"
 #include "runtime/memory.h"
 #include "support/leak_check.h"
@@ -226,6 +227,35 @@ TEST_F(AxisLabels, TheLabelBandMovesForTheDepthLookInsideLabelsAndOutsideTicks) 
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].place.anchor, c.anchor);
     EXPECT_EQ((Point{labels[0].place.box.left, labels[0].place.box.top}), c.corner);
+  }
+}
+
+TEST_F(AxisLabels, AMovedLabelTakesItsOffsetAndATurnedOneKeepsItsSize) {
+  struct Case {
+    uint16_t orientation;
+    uint16_t width;  // Given to the moved label, virtual units; 0 keeps its natural size.
+    Rect box;        // Device units.
+  };
+  // Unmoved, "ab" stands at 250..270 across and 690..710 down (turned: 260..280 and 680..700); the move is
+  // 50 pixels right and 30 down.
+  const Case cases[] = {
+      {0, 0, {300, 720, 320, 740}},
+      {0, 1000, {300, 720, 400, 740}},  // Wrapped to its given width.
+      {KX_TEXT_TURNED_90, 1000, {310, 710, 330, 730}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    device.calls.clear();
+    font.orientation = c.orientation;
+    ASSERT_GE(SetHighlightLabelPosition(graph.get(), 296, -4, 0, 500, -300, c.width), 0);
+    setLabels({"ab"}, {0});
+    ASSERT_EQ(draw(0, 1), 0);
+    const auto labels = drawn();
+    ASSERT_EQ(labels.size(), 1u);
+    const Rect& box = labels[0].place.box;
+    EXPECT_EQ((std::vector{box.left, box.top, box.right, box.bottom}),
+              (std::vector{c.box.left, c.box.top, c.box.right, c.box.bottom}));
+    EXPECT_EQ(labels[0].place.anchor, (Point{320, 730}));
   }
 }
 
