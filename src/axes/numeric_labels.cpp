@@ -77,9 +77,11 @@ LabelFlags labelFlags(AxisRecord& axis) {
   return result;
 }
 
-// 0 stands where a computed value is only rounding residue of the step.
-double snapToZero(double value, double step) {
-  return std::fabs(value) < kZeroResidue && std::fabs(value) < std::fabs(step) / kZeroStepShare ? 0 : value;
+// 0 stands where a computed value is only rounding residue of the step. A logarithmic axis shows powers of
+// ten, which are never residue and never 0.
+double shownAtTick(double x, double step, uint16_t log) {
+  if (log) return std::pow(10.0, x);
+  return std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare ? 0 : x;
 }
 
 // The code a plain format becomes, by the size of the scale.
@@ -200,7 +202,7 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
     for (int i = 1; i <= ticks - 2; ++i) {
       const double x = odd ? walk.first + (i - 1) * walk.step : walk.lo + i * walk.step;
       if (!flags.flags[i] || slot >= c) continue;
-      writer.write(*list, slot, snapToZero(shown(x, log), walk.step), labelNumber(*axis, slot, c));
+      writer.write(*list, slot, shownAtTick(x, walk.step, log), labelNumber(*axis, slot, c));
       list->positions[slot] = truncate16(walk.position(x, length));
       ++slot;
     }
