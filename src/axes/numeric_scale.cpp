@@ -246,7 +246,7 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
   const KxResult result = InitNumAxis(&axis, &data, 0, 0, 0);
   rec->scaleMin = axis.fScaleMin;
   rec->scaleMax = axis.fScaleMax;
-  rec->interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  rec->interiorTicks = saturate<uint16_t>(axis.nMajor);
   return result;
 }
 
@@ -263,6 +263,6 @@ KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, doub
   const bool logScale = data.bLogScale != 0;
   if (maximum) *maximum = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
   if (minimum) *minimum = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
-  if (interiorTicks) *interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  if (interiorTicks) *interiorTicks = saturate<uint16_t>(axis.nMajor);
   return result;
 }
