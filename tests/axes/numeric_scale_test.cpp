@@ -10,6 +10,7 @@
 #include "../data/chart_data.h"
 #include "axes/axis_position.h"
 #include "data/limits/limits.h"
+#include "graph/axis_identity.h"
 #include "kxsdk/axes.h"
 
 namespace kx {
@@ -246,6 +247,20 @@ TEST(InitNumAxis, ALogarithmicScaleSpansAtLeastOneDecade) {
   EXPECT_DOUBLE_EQ(narrow.axis.fScaleMin, 3);
   EXPECT_DOUBLE_EQ(narrow.axis.fScaleMax, 4);
   EXPECT_EQ(narrow.axis.nMajor, 0);
+}
+
+// A new look has Y2 and Y4 descending: their scale starts at the maximum.
+TEST(InitNumAxis, Y2AndY4OfANewLookStartAtTheMaximum) {
+  testing::GraphHandle graph(AllocGraphPtr());
+  for (const AxisId id : {AxisId::y1, AxisId::y2, AxisId::y3, AxisId::y4}) {
+    AxisRecord axis = axisRecord(graph->look, id);
+    AxisDataRecord data{.fRawMin = 0, .fRawMax = 87};
+    SetRawRange(&axis, &data, 0);
+    ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), E00_OK);
+    const bool descending = id == AxisId::y2 || id == AxisId::y4;
+    EXPECT_EQ(axis.fFrom, descending ? 100 : 0) << int(id);
+    EXPECT_EQ(axis.fTo, descending ? 0 : 100) << int(id);
+  }
 }
 
 TEST(InitNumAxis, RefusesNullRecords) {
