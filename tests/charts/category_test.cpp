@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "charts/chart_fixture.h"
+#include "support/recording_device.h"
 
 namespace kx::test {
 namespace {
@@ -58,6 +59,67 @@ TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BarFractionsTest, ::testing::Values(14, 21));
+
+// The calls of one drawing of the graph on a device that records them, 800 by 600 units.
+struct Recorded {
+  RecordingDevice device;
+  explicit Recorded(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+  KxResult result = E00_OK;
+};
+
+double shoelace(const std::vector<Point>& p) {
+  double twice = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    twice += double(a.x) * b.y - double(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+constexpr double kGap = NAN;
+constexpr uint16_t kDataLine = 258, kAreaPolygon = 256;
+
+TEST(LineChart, MissingPointSplitsTheLineInTwo) {
+  Chart chart(28, {{1, 2, kGap, 4, 5}});
+  chart.hideLegend();
+  chart.seriesLine(0, kBlue);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, 2}), 1);  // the line alone
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> lines = drawing.of("drawPolyline", kDataLine);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].points.size(), 2u);
+  EXPECT_EQ(lines[1].points.size(), 2u);
+  EXPECT_LT(lines[0].points[1].x, lines[1].points[0].x);
+  EXPECT_EQ(lines[0].series, 0);
+}
+
+// Five groups on a fixed scale 0..5: each run of present groups is a trapezoid between its two points.
+TEST(AreaChart, MissingPointSplitsTheAreaIntoTrapezoids) {
+  Chart chart(0, {{1, 2, kGap, 4, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 5);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  // Polygons reach the device in virtual units, as the frame was set.
+  const double frameArea = double(kFrame.right - kFrame.left) * (kFrame.top - kFrame.bottom);
+  const std::vector<RecordedCall> polygons = drawing.of("drawPolygon", kAreaPolygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  // A group is a fifth of the frame wide; the values are fifths of its height.
+  EXPECT_NEAR(shoelace(polygons[0].points) / frameArea, 0.2 * (1 + 2) / 2 / 5, 0.002);
+  EXPECT_NEAR(shoelace(polygons[1].points) / frameArea, 0.2 * (4 + 5) / 2 / 5, 0.002);
+}
 
 }  // namespace
 }  // namespace kx::test
