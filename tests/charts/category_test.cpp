@@ -121,5 +121,52 @@ TEST(AreaChart, MissingPointSplitsTheAreaIntoTrapezoids) {
   EXPECT_NEAR(shoelace(polygons[1].points) / frameArea, 0.2 * (4 + 5) / 2 / 5, 0.002);
 }
 
+constexpr uint16_t kBar = 286;
+
+// The bars of a drawing by series, each as its low and high end along the value direction, as a share of
+// the frame's height (0 at its bottom). Rectangles reach the device in its own units, y downwards.
+std::vector<std::pair<double, double>> barEnds(const Recorded& drawing) {
+  std::vector<std::pair<double, double>> ends;
+  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+  if (frames.empty()) return ends;
+  const double top = std::min(frames[0].points[0].y, frames[0].points[1].y);
+  const double bottom = std::max(frames[0].points[0].y, frames[0].points[1].y);
+  for (const RecordedCall& call : drawing.of("drawRect", kBar)) {
+    const double a = (bottom - call.points[0].y) / (bottom - top), b = (bottom - call.points[1].y) / (bottom - top);
+    ends.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  return ends;
+}
+
+// On a fixed scale -5..10 the stack 3, -2, 4 has its negative part below 0 and the rest above.
+TEST(StackedBars, NegativeValuesStackDownwardFromZero) {
+  Chart chart(15, {{3}, {-2}, {4}});
+  chart.hideLegend();
+  chart.valueRange(-5, 10);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 3u);
+  auto share = [](double v) { return (v + 5) / 15; };
+  const double expected[3][2] = {{0, 3}, {-2, 0}, {3, 7}};
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_NEAR(ends[s].first, share(expected[s][0]), 0.004) << "series " << s;
+    EXPECT_NEAR(ends[s].second, share(expected[s][1]), 0.004) << "series " << s;
+  }
+}
+
+TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
+  Chart chart(20, {{1}, {3}});
+  chart.hideLegend();
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_NEAR(ends[0].first, 0, 0.004);
+  EXPECT_NEAR(ends[0].second, 0.25, 0.004);
+  EXPECT_NEAR(ends[1].first, 0.25, 0.004);
+  EXPECT_NEAR(ends[1].second, 1, 0.004);
+}
+
 }  // namespace
 }  // namespace kx::test
