@@ -52,14 +52,7 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- legend/ ----
 
 // ---- charts/category/ ----
-KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 namespace kx {
-KX_PENDING KxResult ImageFrameCube(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult PostImageFrameCube(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, int32_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING Result BuildDepthRiserTable(Graph&, DataAccessor&, Riser, int32_t, bool, AxisSpace&,
                                        DepthRiserTable&) {
   return E00_NOT_IMPLEMENTED;
