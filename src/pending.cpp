@@ -63,15 +63,6 @@ KX_PENDING KxResult Lines2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t,
 KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
-KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
-KX_PENDING uint16_t GetQDRShape(GraphPtr, int16_t, int16_t) { return 0; }
-KX_PENDING LineInst* GetDataSerLine(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
-                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
