@@ -57,7 +57,7 @@ int itemColorSlot(const Graph& graph, int16_t series, int16_t group) {
   return mode == static_cast<uint16_t>(ColorBy::series) ? series : group;
 }
 
-AreaInst* itemFill(Graph& graph, int16_t series, int16_t group) {
+AreaInst* drawnItemFill(Graph& graph, int16_t series, int16_t group) {
   if (AreaInst* fill = GetQDRColor(&graph, series, group)) return fill;
   VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
   if (colors.empty()) return nullptr;
@@ -65,7 +65,7 @@ AreaInst* itemFill(Graph& graph, int16_t series, int16_t group) {
   return entryOrNull(colors, slot < 0 ? 0 : slot % colors.count());
 }
 
-AreaInst* seriesFill(Graph& graph, int series) {
+AreaInst* drawnSeriesFill(Graph& graph, int series) {
   VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
   if (colors.empty()) return nullptr;
   return entryOrNull(colors, series < 0 ? 0 : series % colors.count());

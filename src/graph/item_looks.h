@@ -27,9 +27,9 @@ int itemColorSlot(const Graph& graph, int16_t series, int16_t group);
 
 // The fill that a drawer paints an item with: GetQDRColor's, or where that has none the colour entry at the
 // slot modulo the colours' count (entry 0 for a negative slot). Null only while there is no colour at all.
-AreaInst* itemFill(Graph& graph, int16_t series, int16_t group);
+AreaInst* drawnItemFill(Graph& graph, int16_t series, int16_t group);
 
 // The fill of a whole series (a ribbon, a slab, a trend line): its colour entry by series, or null.
-AreaInst* seriesFill(Graph& graph, int series);
+AreaInst* drawnSeriesFill(Graph& graph, int series);
 
 }  // namespace kx
