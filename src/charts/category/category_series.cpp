@@ -8,6 +8,7 @@
 #include "axes/grid_lines.h"
 #include "axes/numeric_scale.h"
 #include "axes/stack_locations.h"
+#include "charts/category/depth/depth_frame.h"
 #include "charts/category/shared_passes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"

@@ -95,12 +95,6 @@ uint16_t currentRiserKind(const DataAccessor& accessor);
 // (slot mod count, entry 0 for a negative slot), so that a drawer never draws with null.
 AreaInst* itemFill(Graph& graph, int16_t series, int16_t group);
 
-// The depth-effect frame: its back before the risers, its front parts after them when the axes are in front.
-KxResult ImageFrameCube(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                        int32_t orientation);
-KxResult PostImageFrameCube(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                            int32_t orientation);
-
 // The three drawers of the depth look.
 KxResult Bars3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                 int16_t right, int16_t bottom, uint16_t upright);
