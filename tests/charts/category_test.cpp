@@ -303,5 +303,55 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   kx_FreeDevice(detect);
 }
 
+// A stacked chart with series 0 and group 1 hidden shows what one built without them shows, in the same
+// colours; its hit tests give the absolute ids.
+TEST(HiddenData, DrawsAsTheDataWithoutIt) {
+  const Rgb colors[] = {kRed, kGreen, kBlue};
+  const char* series[] = {"Rent", "Food", "Fuel"};
+  const char* groups[] = {"May", "June", "July"};
+  auto label = [&](Chart& chart, std::initializer_list<int> shownSeries, std::initializer_list<int> shownGroups) {
+    int16_t i = 0;
+    for (const int s : shownSeries) {
+      SetGraphSeriesLabel(chart.get(), i, series[s]);
+      chart.color(i++, colors[s]);
+    }
+    i = 0;
+    for (const int g : shownGroups) SetGraphGroupsLabel(chart.get(), i++, groups[g]);
+    chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+    chart.set(KX_ATTR_GROUP_GAP, int16_t{30});
+  };
+  Chart full(15, {{1, 2, 3}, {4, 5, 6}, {2, 3, 1}});
+  label(full, {0, 1, 2}, {0, 1, 2});
+  EXPECT_EQ(full.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+  EXPECT_EQ(full.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{1, 1}), 1);
+  Chart reduced(15, {{4, 6}, {2, 1}});
+  label(reduced, {1, 2}, {0, 2});
+  const Image a = full.png(), b = reduced.png();
+  keep(a, "hidden");
+  keep(b, "reduced");
+  EXPECT_EQ(largestDifference(a, b), 0);
+  EXPECT_GT(pixelsOf(a, kGreen.argb()).count, 0);
+  EXPECT_EQ(pixelsOf(a, kRed.argb()).count, 0);
+
+  DrawEnv* detect = ZR_DryRunTheGraph(full.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  // The rightmost blue is the top of the second shown group's stack: series 2 in group 2.
+  const std::vector<PixelBar> blue = barsOf(a, kBlue.argb(), true);
+  ASSERT_FALSE(blue.empty());
+  Point at{int32_t(blue.back().middle()), 0};
+  while (at.y < a.height && a.at(at.x, at.y) != kBlue.argb()) ++at.y;
+  at.y += 3;
+  dvPoint(detect, &at);
+  DetNodeRef ref{};
+  ASSERT_EQ(FindDetNode(detect, full.get(), &at, &ref), 1);
+  const DetNode* node = LockDetNodeRef(&ref);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->objectID, kBar);
+  EXPECT_EQ(node->seriesID, 2);
+  EXPECT_EQ(node->groupID, 2);
+  UnlockDetNodeRef(&ref);
+  kx_FreeDevice(detect);
+}
+
 }  // namespace
 }  // namespace kx::test
