@@ -344,7 +344,7 @@ Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, 
       v[0] = std::log10(v[0]);
       v[1] = std::log10(v[1]);
     }
-    AreaInst* fill = itemFill(g, first.id(), static_cast<int16_t>(v[0] > v[1] ? kPairAbove : kPairNotAbove));
+    AreaInst* fill = drawnItemFill(g, first.id(), static_cast<int16_t>(v[0] > v[1] ? kPairAbove : kPairNotAbove));
     double lo = 0, hi = 0;
     NumWhereOrdBar(&space->spacing, 0, group.id(), 0, &lo, &hi);
     int16_t at[2] = {};
