@@ -309,7 +309,8 @@ TEST(HiddenData, DrawsAsTheDataWithoutIt) {
   const Rgb colors[] = {kRed, kGreen, kBlue};
   const char* series[] = {"Rent", "Food", "Fuel"};
   const char* groups[] = {"May", "June", "July"};
-  auto label = [&](Chart& chart, std::initializer_list<int> shownSeries, std::initializer_list<int> shownGroups) {
+  auto label = [&](Chart& chart, std::initializer_list<int> shownSeries,
+                   std::initializer_list<int> shownGroups) {
     int16_t i = 0;
     for (const int s : shownSeries) {
       SetGraphSeriesLabel(chart.get(), i, series[s]);

@@ -199,7 +199,7 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
     AreaInst* fill = g.look.pie.bPieBarMode
                          ? drawnItemFill(g, static_cast<int16_t>(abs.id() + g.look.pie.nPieBarSeries),
-                                    static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
+                                         static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
                          : drawnItemFill(g, abs.id(), absGroup.id());
     if (pairSkips(g, acc, series, group)) continue;
     const Box box = orderedBox(space, group.value());
