@@ -187,5 +187,39 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
 }
 
+// A detected bar's rectangle grows by the offsets of its fill's effect layers.
+TEST(PadRect, WidensByTheEffectLayersOffsets) {
+  Chart chart(14, {{10, 20}});
+  EffectDescriptor gradient{};
+  gradient.kind = KX_EFFECT_PRESET_GRADIENT;
+  gradient.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 1, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_EFFECT, gradient, KX_OBJ_DATA_ITEM, 0), 1);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  DetNodeRef ref{};
+  ASSERT_EQ(GetDetNode(chart.get(), kBar, 0, 0, 0, &ref), 1);
+  const DetNode* node = LockDetNodeRef(&ref);
+  ASSERT_TRUE(node && node->area && node->area->color.effect);
+  EffectBlock& block = *node->area->color.effect;
+  const int16_t offsets[][2] = {{-30, 40}, {50, -20}};
+  for (int i = 0; i < 2; ++i) {
+    block.entries[i + 1].storedLayerWords[0] = static_cast<uint16_t>(offsets[i][0]);
+    block.entries[i + 1].storedLayerWords[1] = static_cast<uint16_t>(offsets[i][1]);
+  }
+  UnlockDetNodeRef(&ref);
+  Rect rect{0, 100, 100, 0};
+  EXPECT_EQ(SFX_PadRect(&rect, &ref), E00_OK);
+  EXPECT_EQ(rect.left, -30);
+  EXPECT_EQ(rect.right, 150);
+  EXPECT_EQ(rect.top, 120);
+  EXPECT_EQ(rect.bottom, -40);
+  const DetNodeRef empty{};
+  Rect unchanged{1, 2, 3, 4};
+  EXPECT_EQ(SFX_PadRect(&unchanged, &empty), E00_OK);
+  EXPECT_EQ(unchanged.left, 1);
+  EXPECT_EQ(unchanged.bottom, 4);
+  kx_FreeDevice(detect);
+}
+
 }  // namespace
 }  // namespace kx::test
