@@ -60,11 +60,6 @@ KX_PENDING Result BuildDepthRiserTable(Graph&, DataAccessor&, Riser, int32_t, bo
 }  // namespace kx
 
 // ---- charts/series/ ----
-KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
-KX_PENDING uint16_t GetQDRShape(GraphPtr, int16_t, int16_t) { return 0; }
-KX_PENDING LineInst* GetDataSerLine(GraphPtr, int16_t, int16_t) { return {}; }
 namespace kx {
 KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
   return E00_OK;
@@ -92,11 +87,6 @@ KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint3
                                           int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
                                           uint16_t, uint16_t) {
   return E00_OK;
-}
-KX_PENDING int16_t GetQDRMarkerSize(Graph*, uint16_t, DataAccessor*) { return 0; }
-KX_PENDING void OrderCorners(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2) {
-  if (*x1 > *x2) std::swap(*x1, *x2);
-  if (*y1 < *y2) std::swap(*y1, *y2);
 }
 KX_PENDING KxResult BSplineFromPoints(Graph*, DrawEnv*, uint16_t, Point2D*, LineInst*, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -132,10 +122,6 @@ KX_PENDING_SERIES_LINE(DoLinRExp)
 KX_PENDING_SERIES_LINE(DoLinRLog)
 #undef KX_PENDING_SERIES_LINE
 }  // namespace kx
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
-                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {

@@ -8,7 +8,9 @@
 #include "charts/category/flat_risers.h"
 #include "charts/category/shared_passes.h"
 #include "kxsdk/attributes.h"
+#include "kxsdk/detection.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/effect_block.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -198,9 +200,9 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
     AreaInst* fill = g.look.pie.bPieBarMode
-                         ? itemFill(g, static_cast<int16_t>(abs.id() + g.look.pie.nPieBarSeries),
-                                    static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
-                         : itemFill(g, abs.id(), absGroup.id());
+                         ? drawnItemFill(g, static_cast<int16_t>(abs.id() + g.look.pie.nPieBarSeries),
+                                         static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
+                         : drawnItemFill(g, abs.id(), absGroup.id());
     if (pairSkips(g, acc, series, group)) continue;
     const Box box = orderedBox(space, group.value());
     if (!emptyBox(box)) {
@@ -233,7 +235,7 @@ Result DrawBarSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcce
   if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
   slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
-    AreaInst* fill = itemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
+    AreaInst* fill = drawnItemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
     if (!fill) continue;
     const Box box = orderedBox(space, group.value());
     Rect device{box.left, box.top, box.right, box.bottom};
@@ -267,7 +269,7 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
-    AreaInst* fill = itemFill(g, abs.id(), absGroup.id());
+    AreaInst* fill = drawnItemFill(g, abs.id(), absGroup.id());
     LineInst* border = GetQDRBorder(graph, abs.id(), absGroup.id());
     const int16_t* w = boxWords(space, group.value());
     // Segments run from the riser's base towards its value end, whichever way it grows.
@@ -298,3 +300,28 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
 }
 
 }  // namespace kx
+
+KxResult SFX_PadRect(Rect* rect, const DetNodeRef* ref) {
+  if (!rect || !ref) return E00_OK;
+  const DetNode* node = LockDetNodeRef(ref);
+  if (!node) return E00_OK;
+  // Of each effect layer: 16-bit words 5 and 6, its x and y offsets.
+  int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+  auto widen = [&](const EffectBlock* block) {
+    if (!block) return;
+    for (const EffectEntry& entry : block->entries) {
+      const auto x = static_cast<int16_t>(entry.storedLayerWords[0]);
+      const auto y = static_cast<int16_t>(entry.storedLayerWords[1]);
+      minX = std::min<int32_t>(minX, x), maxX = std::max<int32_t>(maxX, x);
+      minY = std::min<int32_t>(minY, y), maxY = std::max<int32_t>(maxY, y);
+    }
+  };
+  if (node->area) widen(node->area->color.effect);
+  if (node->line) widen(node->line->color.effect);
+  if (node->font) widen(node->font->color.effect);
+  rect->left += minX;
+  rect->right += maxX;
+  rect->top -= minY;
+  rect->bottom -= maxY;
+  return UnlockDetNodeRef(ref);
+}

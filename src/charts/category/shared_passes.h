@@ -9,6 +9,7 @@
 #include "kxsdk/base.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/markers.h"
 
 namespace kx {
 
@@ -38,11 +39,6 @@ KxResult DoSeriesLabelsOnChart(Graph* graph, DrawEnv* env, DataAccessor* accesso
                                int16_t x1, int16_t x2, int16_t y1, int16_t y2, int16_t x3, int16_t x4,
                                int16_t y3, int16_t y4, uint16_t series, uint16_t firstGroup,
                                uint16_t lastGroup);
-
-// Half the marker size of a series; stores the full size in the accessor's marker size word.
-int16_t GetQDRMarkerSize(Graph* graph, uint16_t series, DataAccessor* accessor);
-// Swaps the corners so that (x1, y1) is the left top and (x2, y2) the right bottom, y upwards.
-void OrderCorners(int16_t* x1, int16_t* y1, int16_t* x2, int16_t* y2);
 
 // Curves through a point list that may hold missing points, and the path of one B-spline edge.
 KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,
