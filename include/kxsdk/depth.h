@@ -3,7 +3,9 @@
  * The extrusion vector itself is written by SetIMShear (kxsdk/attributes.h). */
 #pragma once
 
+#include "kxsdk/axes.h"
 #include "kxsdk/base.h"
+#include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
 
@@ -45,5 +47,18 @@ KX_API void ProjectPointArray(Point3D16* points, int32_t count, int32_t centreX,
 KX_API void RotatePointArrayX(Point3D16* points, int32_t count, int16_t degrees);
 KX_API void RotatePointArrayY(Point3D16* points, int32_t count, int16_t degrees);
 KX_API void RotatePointArrayZ(Point3D16* points, int32_t count, int16_t degrees);
+
+/** The grid lines that one axis lays on one face of the depth frame. */
+KX_OPAQUE(WallGridRec);
+
+/** Draws the segments of a wall grid on face `face` (0 back, 1 left, 2 right, 3 top, 4 floor): majors, then
+ * minors. Answers the first failure. */
+KX_API KxResult PostImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t face);
+
+/** Draws the divider plane at the base value of `axis` across the box of `space`, darkened from `area`;
+ * `orientation` 1 is a vertical chart. Answers 0 when the base value lies off the axis, else the result of
+ * the outline. */
+KX_API KxResult ImageDivPlane(GraphPtr graph, DrawEnv* env, int32_t orientation, AreaInst* area,
+                              AxisSpace* space, AxisRecord* axis);
 
 KX_END_DECLS

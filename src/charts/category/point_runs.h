@@ -15,8 +15,8 @@ inline constexpr int16_t kMissingCoord = 32767;
 constexpr bool isMissingPoint(Point2D p) { return p.x == kMissingCoord || p.y == kMissingCoord; }
 
 struct PointRun {
-  uint16_t first = 0;      // Index of the run's first point in the list.
-  uint16_t count = 0;      // Points in the run, at least 1.
+  uint16_t first = 0;        // Index of the run's first point in the list.
+  uint16_t count = 0;        // Points in the run, at least 1.
   bool closedByGap = false;  // A missing point follows it; false for the run that ends the list.
 };
 

@@ -72,6 +72,8 @@ struct RiserProcs {
   RiserProc riser = nullptr;
   RiserEndSeriesProc endSeries = nullptr;
   RiserEndPassProc endPass = nullptr;
+  // The riser procedure takes the number of series drawn so far in place of the series (depth-look bars).
+  bool riserTakesOrdinal = false;
 
   // A record with begin, riser and end series set can be run.
   constexpr bool complete() const { return begin && riser && endSeries; }
@@ -89,6 +91,7 @@ struct RiserCallbacks {
   RiserProcs shadow[kRiserKinds];  // Drop shadows, drawn before the main layer.
   uint16_t kindOrder[kRiserKinds] = {};
   DataTextPosProc dataTextPos = nullptr;
+  uint16_t barKind = 0;  // The riser kind drawn as bars: each of its series keeps a slot in a group.
 };
 
 }  // namespace kx

@@ -31,7 +31,9 @@ inline constexpr double kFullDepth = 1023.9375;
 inline constexpr int32_t kMaxCoordinate = 32766;
 constexpr int16_t addSaturated(int32_t a, int32_t b) {
   const int32_t sum = a + b;
-  return static_cast<int16_t>(sum > kMaxCoordinate ? kMaxCoordinate : sum < -kMaxCoordinate ? -kMaxCoordinate : sum);
+  return static_cast<int16_t>(sum > kMaxCoordinate    ? kMaxCoordinate
+                              : sum < -kMaxCoordinate ? -kMaxCoordinate
+                                                      : sum);
 }
 
 // The shear that SetIMShear last wrote.

@@ -1,0 +1,247 @@
+// The depth frame on a recording device: its faces and their shading, the wall grids, the zero line and the
+// front pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "axes/axis_space.h"
+#include "axes/scale_labels.h"
+#include "charts/category/depth/depth_frame.h"
+#include "data/chart_data.h"
+#include "graph/graph.h"
+#include "kxsdk/kxsdk.h"
+#include "support/recording_device.h"
+
+namespace kx {
+namespace {
+
+constexpr Box kFrame{-8000, 8000, 8000, -8000};
+constexpr int16_t kLength = 16000;
+
+constexpr ColorInst plain(uint16_t red, uint16_t green, uint16_t blue) {
+  return {.kind = KX_COLOR_PLAIN,
+          .colorIndex = KX_COLOR_INDEX_DIRECT,
+          .red = red,
+          .green = green,
+          .blue = blue,
+          .opacity = 255};
+}
+
+// The recording device keeps the points in the virtual units that the drawer gave.
+
+struct DepthFrame : ::testing::Test {
+  explicit DepthFrame(uint16_t type = KX_TYPE_BARS, int seriesCount = 1)
+      : chart(testing::pushedGraph(type, testing::Rows(seriesCount, {10, 20, 40}))) {
+    device.measureTextInVirtualUnits(100, 200);
+    bound.emplace(*chart);
+    Graph& g = *chart;
+    int16_t on = 1;
+    SetGraphAttr(&g, 1, 1, -3, -3, KX_ATTR_DEPTH_LOOK, &on);
+    g.look.boxPlotFrame = kFrame;
+    areaSlot(g, AreaSlot::frame).color = plain(60000, 40000, 20000);
+    areaSlot(g, AreaSlot::frame).shadow.offsetX = 50;
+    lineSlot(g, LineSlot::frame).color = plain(0, 0, 0);
+
+    // Y1 from 0 to 50 by 10 over the frame's height.
+    AxisRecord& y1 = g.look.axisY1;
+    y1.fScaleMin = 0, y1.fScaleMax = 50, y1.fMajorStep = 10, y1.nMajor = 4, y1.fFrom = 0, y1.fTo = 50;
+    y1.major.style = GridStyle::line;
+    lineSlot(g, y1.major.lineSlot).color = plain(52428, 52428, 52428);
+    InitOrdAxis(&g.look.axisOrd, 0, 3, 0);
+    g.look.axisOrd.wFlags = kShowWholeAxis & ~kShowMajorGrid;
+
+    space.plotBox = kFrame;
+    space.valueAxis = &y1;
+    space.valueData = &g.dataLook.dataY1;
+    space.valueLength = kLength;
+    space.ordAxis = &g.look.axisOrd;
+    space.ordLength = kLength;
+  }
+
+  KxResult back() { return ImageFrameCube(chart.get(), device.env(), bound->acc.get(), axes, 1); }
+  KxResult front() { return PostImageFrameCube(chart.get(), device.env(), bound->acc.get(), axes, 1); }
+
+  std::vector<test::RecordedCall> callsOf(const std::string& slot, uint16_t object) const {
+    std::vector<test::RecordedCall> found;
+    for (const test::RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+
+  // The y of each horizontal line of the object drawn on face `face`, in drawing order.
+  std::vector<int32_t> linesOn(uint16_t object, int face) const {
+    std::vector<int32_t> ys;
+    for (const test::RecordedCall& call : callsOf("drawLine", object))
+      if ((-3 - call.series) / 1000 == face) ys.push_back(call.points[0].y);
+    return ys;
+  }
+
+  test::RecordingDevice device;
+  testing::GraphHandle chart;
+  std::optional<testing::Bound> bound;
+  AxisSpace space;
+  AxisSpace* const axes[4] = {&space, &space, &space, &space};
+};
+
+TEST_F(DepthFrame, BackWallIsTheFrameMovedByTheShearAndTheSidesAreShaded) {
+  ASSERT_EQ(back(), 0);
+  const auto polygons = device.callsTo("drawPolygon");
+  ASSERT_EQ(polygons.size(), 3u);  // Back wall, left wall and floor at the default angle of 45 degrees.
+  EXPECT_EQ(polygons[0].object, KX_OBJ_PLOT_FRAME);
+  EXPECT_EQ(polygons[0].series, -4);
+  EXPECT_EQ(polygons[0].points,
+            (std::vector<Point>{{-7276, 8724}, {8724, 8724}, {8724, -7276}, {-7276, -7276}}));
+  EXPECT_EQ(polygons[1].object, KX_OBJ_NONE);  // Left wall.
+  EXPECT_EQ(polygons[1].points,
+            (std::vector<Point>{{-8000, 8000}, {-7276, 8724}, {-7276, -7276}, {-8000, -8000}}));
+  EXPECT_EQ(polygons[2].series, -8);  // Floor.
+  // 100, 80 and 60 percent of the frame's colour, none casting a shadow.
+  const uint16_t reds[] = {60000, 48000, 36000};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(polygons[i].area.color.red, reds[i]);
+    EXPECT_EQ(polygons[i].area.shadow.offsetX, 0);
+  }
+  // The look is the graph's own again.
+  const AreaInst& area = areaSlot(*chart, AreaSlot::frame);
+  EXPECT_EQ(area.color.red, 60000);
+  EXPECT_EQ(area.color.colorIndex, KX_COLOR_INDEX_DIRECT);
+  EXPECT_EQ(area.shadow.offsetX, 50);
+}
+
+TEST_F(DepthFrame, GridLinesLieOnTheBackWallAndRunForwardOnTheLeftWall) {
+  ASSERT_EQ(back(), 0);
+  // Ticks every 3200 units; the frame's border stands at the first, so the others move up by one.
+  const uint16_t grid = chart->look.axisY1.major.objectId;
+  EXPECT_EQ(linesOn(grid, 0), (std::vector<int32_t>{-4075, -875, 2325, 5525}));
+  const auto calls = callsOf("drawLine", grid);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].points[0], (Point{-7276, -4075}));
+  EXPECT_EQ(calls[0].points[1], (Point{8724, -4075}));
+  // On the left wall each line starts at the front edge and meets the back wall.
+  EXPECT_EQ(linesOn(grid, 1), (std::vector<int32_t>{-4799, -1599, 1601, 4801}));
+  for (const test::RecordedCall& call : calls) {
+    if ((-3 - call.series) / 1000 != 1) continue;
+    EXPECT_EQ(call.points[0].x, -8000);
+    const Point from = call.points[0], to = call.points[1];
+    EXPECT_EQ((Point{to.x - from.x, to.y - from.y}), (Point{724, 724}));
+  }
+  EXPECT_TRUE(linesOn(grid, 2).empty());  // The right wall is hidden.
+}
+
+TEST_F(DepthFrame, ZeroLineStandsAtItsValueOnADescendingAxis) {
+  AxisRecord& y1 = chart->look.axisY1;
+  y1.bDescending = 1, y1.fFrom = 50, y1.fTo = 0, y1.baseValue = 10;
+  y1.baseLine.show = 1;
+  lineSlot(*chart, y1.baseLine.lineSlot).color = plain(0, 0, 0);
+  ASSERT_EQ(back(), 0);
+  const auto zero = callsOf("drawPolyline", y1.baseLine.objectId);
+  ASSERT_EQ(zero.size(), 1u);
+  // 10 on an axis from 50 at the bottom to 0 at the top lies four fifths up.
+  EXPECT_EQ(zero[0].points, (std::vector<Point>{{-8000, 4800}, {-7276, 5524}, {8724, 5524}}));
+
+  // Off the axis: no zero line, and no failure.
+  device.calls.clear();
+  y1.baseValue = 60;
+  ASSERT_EQ(back(), 0);
+  EXPECT_TRUE(callsOf("drawPolyline", y1.baseLine.objectId).empty());
+}
+
+TEST_F(DepthFrame, AxesInFrontLeaveTheGridToTheFrontPass) {
+  chart->plot.axesInFront = 1;
+  ASSERT_EQ(back(), 0);
+  const uint16_t grid = chart->look.axisY1.major.objectId;
+  EXPECT_TRUE(callsOf("drawLine", grid).empty());
+  EXPECT_EQ(device.callsTo("drawPolygon").size(), 3u);  // The faces are still filled.
+
+  device.calls.clear();
+  ASSERT_EQ(front(), 0);
+  EXPECT_TRUE(device.callsTo("drawPolygon").empty());
+  // The front plane's lines are those of the back wall without the shear; the right wall is in front.
+  EXPECT_EQ(linesOn(grid, 0), (std::vector<int32_t>{-4799, -1599, 1601, 4801}));
+  EXPECT_EQ(linesOn(grid, 1), (std::vector<int32_t>{}));
+  EXPECT_EQ(linesOn(grid, 2), (std::vector<int32_t>{-4075, -875, 2325, 5525}));
+  const auto edges = callsOf("drawPolyline", KX_OBJ_NONE);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[0].points, (std::vector<Point>{{8000, -8000}, {8000, 8000}, {8724, 8724}}));
+  EXPECT_EQ(edges[1].points, (std::vector<Point>{{8000, 8000}, {-8000, 8000}, {-7276, 8724}}));
+}
+
+struct DepthLineFrame : DepthFrame {
+  DepthLineFrame() : DepthFrame(KX_TYPE_LINES, 6) {}
+};
+
+TEST_F(DepthLineFrame, FrontPassOfALineChartStretchesTheDepthForItsEdgesOnly) {
+  chart->plot.axesInFront = 1;
+  chart->look.axisOrd.major.style = GridStyle::extendedLine;
+  ASSERT_EQ(front(), 0);
+  // Six series at 100 percent: 300 percent, 2172 units each way.
+  const auto edges = callsOf("drawPolyline", KX_OBJ_NONE);
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_EQ(edges[0].points[2], (Point{8000 + 2172, 8000 + 2172}));
+  // The settings and the shear are the graph's own again, so the next drawing starts as this one did.
+  EXPECT_EQ(chart->look.depth.percent, 100);
+  EXPECT_EQ(chart->look.depth.ptDepthOffset.x, 724);
+  EXPECT_EQ(chart->look.depth.ptDepthOffset.y, 724);
+  EXPECT_EQ(chart->look.axisOrd.major.style, GridStyle::extendedLine);
+
+  // A stacked line chart keeps its depth.
+  device.calls.clear();
+  chart->look.type.nRiserLayout = KX_LAYOUT_STACKED;
+  ASSERT_EQ(front(), 0);
+  EXPECT_EQ(callsOf("drawPolyline", KX_OBJ_NONE)[0].points[2], (Point{8724, 8724}));
+}
+
+TEST_F(DepthFrame, FailuresStopTheFacesButNotTheFrontEdges) {
+  chart->plot.axesInFront = 1;
+  device.drawAnswer = E00_USER_BREAK;
+  EXPECT_EQ(back(), E00_USER_BREAK);
+  EXPECT_EQ(device.callsTo("drawPolygon").size(), 1u);
+  EXPECT_EQ(areaSlot(*chart, AreaSlot::frame).color.red, 60000);
+
+  device.calls.clear();
+  EXPECT_EQ(front(), E00_USER_BREAK);
+  EXPECT_EQ(callsOf("drawPolyline", KX_OBJ_NONE).size(), 2u);
+}
+
+// Wall grids whose scale claims more lines than its positions hold, or a spacing that is no distance.
+TEST_F(DepthFrame, WallGridCountsStayWithinThePositionsThatAreThere) {
+  AxisRecord& y1 = chart->look.axisY1;
+  y1.wFlags = kShowWholeAxis;
+  y1.minor.show = 1;
+  y1.minor.style = GridStyle::line;
+  chart->dataLook.dataY1.minorCount = 1;
+  struct Case {
+    const char* name;
+    int16_t listCount, nMajor;
+    EndLabels endLabels;
+    double majorStep;
+    int32_t majors, minors;
+  };
+  const Case cases[] = {
+      {"regular", 7, 4, EndLabels::byStep, 10, 4, 5},
+      {"list longer than the ticks", 40, 4, EndLabels::neither, 10, 5, 5},
+      {"negative tick count", 7, -5, EndLabels::byStep, 10, 1, 1},
+      {"empty list", 0, 4, EndLabels::neither, 10, 0, 0},
+      {"no step", 7, 4, EndLabels::byStep, 0, 4, 0},
+      {"step not a number", 7, 4, EndLabels::byStep, NAN, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    y1.nMajor = c.nMajor, y1.nEndLabels = c.endLabels, y1.fMajorStep = c.majorStep;
+    ScaleLabels* list = CreateScaleLabels(c.listCount);
+    ASSERT_NE(list, nullptr);
+    const int ticks = std::max<int>(c.nMajor, 0) + 2;
+    list->tickPositions = static_cast<int16_t*>(_SDK_AllocPtr(ticks * sizeof(int16_t), nullptr, 0));
+    for (int i = 0; i < ticks; ++i) list->tickPositions[i] = int16_t(i * kLength / (ticks - 1));
+    WallGridRec grid;
+    EXPECT_EQ(AddGrid2Side(chart.get(), device.env(), &grid, list, 0, &space, GridAxisKind::value, 1), 0);
+    EXPECT_EQ(grid.majors ? grid.majorCount : 0, c.majors);
+    EXPECT_EQ(grid.minors ? grid.minorCount : 0, c.minors);
+    DestroyScaleLabels(list);
+  }
+}
+
+}  // namespace
+}  // namespace kx
