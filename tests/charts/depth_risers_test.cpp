@@ -80,6 +80,27 @@ TEST(DepthBars, EachBarIsThreeFacesAtFullFourFifthsAndThreeFifthsOfItsColour) {
   EXPECT_EQ(side.points[2].y - side.points[1].y, shear.y - 60);
 }
 
+// The shear decides which side shows, and far groups are painted first.
+TEST(DepthBars, TheShearChoosesTheSideAndTheOrderOfGroups) {
+  struct Case {
+    int16_t angle;
+    size_t rightSides, otherFaces;  // the left side and the top are one object
+    std::vector<int16_t> groups;    // of the front faces, in painting order
+  };
+  const Case cases[] = {{45, 3, 3, {0, 1, 2}}, {135, 0, 6, {2, 1, 0}}};
+  for (const Case& c : cases) {
+    DepthChart chart(kSideBySideBars, {{10, 20, 40}});
+    EXPECT_EQ(chart.set(KX_ATTR_DEPTH_ANGLE, c.angle), 1);
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<int16_t> fronts;
+    for (const RecordedCall& f : drawing.polygons(kFront, 0)) fronts.push_back(f.group);
+    EXPECT_EQ(fronts, c.groups) << c.angle;
+    EXPECT_EQ(drawing.polygons(kRightSide, 0).size(), c.rightSides) << c.angle;
+    EXPECT_EQ(drawing.polygons(kOtherSide, 0).size(), c.otherFaces) << c.angle;
+  }
+}
+
 TEST(DepthBars, ShadowsOnlyWhenAskedAndInTheShadowLooks) {
   DepthChart chart(kStackedBars, {{10, 20}, {15, 30}});
   EXPECT_EQ(Drawing(chart).count("drawPolygon", kShadow), 0u);
