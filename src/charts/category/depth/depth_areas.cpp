@@ -269,26 +269,26 @@ Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_
   return E00_OK;
 }
 
+// Each group's value point and base point; vertical charts place them along y, horizontal ones along x.
+Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bool vertical) {
+  Point2D* p = depthAreaOutline(space, info.absSeries);
+  const int n = depthGroups(space);
+  if (!p || group < 0 || group >= n) return E00_OK;
+  const int32_t origin = vertical ? space.plotBox.bottom : space.plotBox.left;
+  const auto along = [vertical](Point2D& q) -> int16_t& { return vertical ? q.y : q.x; };
+  along(p[group]) = addSaturated(std::max(info.location[0], info.location[1]), origin);
+  along(p[2 * n - 1 - group]) = addSaturated(std::min(info.location[0], info.location[1]), origin);
+  return E00_OK;
+}
+
 Result DepthAreaRiserVert(Graph*, DrawEnv*, RiserInfo* info, AxisSpace* space, int32_t, int16_t,
                           int16_t group) {
-  Point2D* p = depthAreaOutline(*space, info->absSeries);
-  const int n = depthGroups(*space);
-  if (!p || group < 0 || group >= n) return E00_OK;
-  const int32_t origin = space->plotBox.bottom;
-  p[group].y = addSaturated(std::max(info->location[0], info->location[1]), origin);
-  p[2 * n - 1 - group].y = addSaturated(std::min(info->location[0], info->location[1]), origin);
-  return E00_OK;
+  return depthAreaRiser(*info, *space, group, true);
 }
 
 Result DepthAreaRiserHorz(Graph*, DrawEnv*, RiserInfo* info, AxisSpace* space, int32_t, int16_t,
                           int16_t group) {
-  Point2D* p = depthAreaOutline(*space, info->absSeries);
-  const int n = depthGroups(*space);
-  if (!p || group < 0 || group >= n) return E00_OK;
-  const int32_t origin = space->plotBox.left;
-  p[group].x = addSaturated(std::max(info->location[0], info->location[1]), origin);
-  p[2 * n - 1 - group].x = addSaturated(std::min(info->location[0], info->location[1]), origin);
-  return E00_OK;
+  return depthAreaRiser(*info, *space, group, false);
 }
 
 Result EndDepthAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* accessor, AxisSpace* space,

@@ -18,14 +18,26 @@ constexpr uint16_t kUndetected = 9999;
 
 constexpr size_t roundUp(size_t size) { return (size + 7) / 8 * 8; }
 
-// What a series of riser kind `kind` is painted as in a drawer whose own riser is `own`: its own riser for
-// kind 0 (and for a kind out of range), the family's two others for kinds 1 and 2.
+// What each riser kind of a drawer is, and the order in which the kinds are painted: areas, bars, lines.
+struct DrawerKinds {
+  Riser risers[kRiserKinds];
+  uint16_t order[kRiserKinds];
+};
+constexpr DrawerKinds kDrawerKinds[] = {
+    {{Riser::bar, Riser::line, Riser::area}, {2, 0, 1}},  // bar charts
+    {{Riser::line, Riser::bar, Riser::area}, {2, 1, 0}},  // line charts
+    {{Riser::area, Riser::line, Riser::bar}, {0, 2, 1}},  // area charts
+};
+static_assert(static_cast<int>(Riser::bar) == 0 && static_cast<int>(Riser::line) == 1 &&
+              static_cast<int>(Riser::area) == 2);
+
+// What a series of riser kind `kind` keeps in the corner table in a drawer whose own riser is `own`; a kind
+// out of range is drawn as the chart's own riser.
 uint8_t useOf(Riser own, uint16_t kind) {
-  if (kind > 2) kind = 0;
-  switch (own) {
-    case Riser::bar: return kind == 0 ? DepthCorners::kBar : kind == 2 ? DepthCorners::kArea : 0;
-    case Riser::line: return kind == 1 ? DepthCorners::kBar : kind == 2 ? DepthCorners::kArea : 0;
-    case Riser::area: return kind == 0 ? DepthCorners::kArea : kind == 2 ? DepthCorners::kBar : 0;
+  switch (kDrawerKinds[static_cast<size_t>(own)].risers[kind < kRiserKinds ? kind : 0]) {
+    case Riser::bar: return DepthCorners::kBar;
+    case Riser::area: return DepthCorners::kArea;
+    case Riser::line: return 0;
   }
   return 0;
 }
@@ -119,33 +131,22 @@ Result BuildDepthRiserTable(Graph& graph, DataAccessor& accessor, Riser own, int
   RiserCallbacks& c = table.callbacks;
   c = {};
   c.dataTextPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
-  switch (own) {
-    case Riser::bar:
-      // A negative gap between the groups is stored back as none.
-      graph.look.risers.groupGapPercent = std::max<int16_t>(graph.look.risers.groupGapPercent, 0);
-      c.main[0] = barRecord(orientation);
-      c.shadow[0] = barShadowRecord(orientation);
-      c.main[1] = lineRecord(orientation, true, false);
-      c.main[2] = areaRecord(orientation);
-      c.kindOrder[0] = 2, c.kindOrder[1] = 0, c.kindOrder[2] = 1;
-      c.barKind = 0;
-      break;
-    case Riser::line:
-      c.main[0] = lineRecord(orientation, false, false);
-      c.shadow[0] = lineRecord(orientation, false, true);
-      c.main[1] = barRecord(orientation);
-      c.main[2] = areaRecord(orientation);
-      c.kindOrder[0] = 2, c.kindOrder[1] = 1, c.kindOrder[2] = 0;
-      c.barKind = 1;
-      break;
-    case Riser::area:
-      c.main[0] = areaRecord(orientation);
-      c.main[1] = lineRecord(orientation, false, false);
-      c.main[2] = barRecord(orientation);
-      c.kindOrder[0] = 0, c.kindOrder[1] = 2, c.kindOrder[2] = 1;
-      c.barKind = 2;
-      break;
+  const DrawerKinds& kinds = kDrawerKinds[static_cast<size_t>(own)];
+  for (uint16_t k = 0; k < kRiserKinds; ++k) {
+    c.kindOrder[k] = kinds.order[k];
+    switch (kinds.risers[k]) {
+      case Riser::bar: c.main[k] = barRecord(orientation); break;
+      case Riser::line: c.main[k] = lineRecord(orientation, own == Riser::bar, false); break;
+      case Riser::area: c.main[k] = areaRecord(orientation); break;
+    }
+    if (kinds.risers[k] == Riser::bar) c.barKind = k;
   }
+  // Only the chart's own risers have a shadow layer.
+  if (own == Riser::bar) c.shadow[0] = barShadowRecord(orientation);
+  if (own == Riser::line) c.shadow[0] = lineRecord(orientation, false, true);
+  // A negative gap between the groups of a bar chart is stored back as none.
+  if (own == Riser::bar)
+    graph.look.risers.groupGapPercent = std::max<int16_t>(graph.look.risers.groupGapPercent, 0);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   table.corners.reset();
