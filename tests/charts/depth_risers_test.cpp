@@ -123,6 +123,21 @@ TEST(DepthBars, StacksArePaintedFromTheBottomSegmentUp) {
   EXPECT_EQ(order, (std::vector<int16_t>{0, 1, 2}));
 }
 
+// Past 666 risers in one painting call only the first group's faces can be hit.
+TEST(DepthBars, CrowdedChartsRecordOnlyTheFirstGroup) {
+  const std::vector<std::vector<double>> rows(30, std::vector<double>(30, 5));
+  DepthChart chart(kSideBySideBars, rows);
+  const Drawing drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> fronts = drawing.polygons(kFront);
+  EXPECT_EQ(fronts.size(), 30u);
+  EXPECT_TRUE(std::ranges::all_of(fronts, [](const RecordedCall& c) { return c.group == 0; }));
+  const std::vector<RecordedCall> unrecorded = drawing.polygons(KX_OBJ_NONE);
+  EXPECT_EQ(
+      std::ranges::count_if(unrecorded, [](const RecordedCall& c) { return c.group > 0 && c.group < 30; }),
+      29 * 30 * 3);
+}
+
 TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   DepthChart chart(kLines, {{1, 3, 2, 5, 4}, {2, 2, 2, 2, 2}});
   const Drawing drawing(chart);
