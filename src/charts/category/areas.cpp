@@ -150,7 +150,7 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   const int16_t extra = abs.id();
   const uint16_t object = areaObject(g);
-  AreaInst* fill = itemFill(g, abs.id(), kWholeSeries);
+  AreaInst* fill = drawnItemFill(g, abs.id(), kWholeSeries);
   LineInst* border = GetQDRBorder(graph, abs.id(), kWholeSeries);
   {
     // The polygon's own drawing casts no shadow of its fill.
@@ -189,7 +189,7 @@ Result DrawAreaSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor
                             int32_t, int16_t series, int16_t groups, int16_t) {
   const ScopeExit next([&] { advance(space); });
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
-  const AreaInst* fill = itemFill(*graph, abs.id(), kWholeSeries);
+  const AreaInst* fill = drawnItemFill(*graph, abs.id(), kWholeSeries);
   if (!fill) return E00_OK;
   return forEachAreaPiece(space, groups, [&](std::span<const Point2D> polygon) {
     return DrawPolygonShadow(env, &fill->shadow, static_cast<int16_t>(polygon.size()), polygon.data());

@@ -198,9 +198,9 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
     AreaInst* fill = g.look.pie.bPieBarMode
-                         ? itemFill(g, static_cast<int16_t>(abs.id() + g.look.pie.nPieBarSeries),
-                                    static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
-                         : itemFill(g, abs.id(), absGroup.id());
+                         ? drawnItemFill(g, static_cast<int16_t>(abs.id() + g.look.pie.nPieBarSeries),
+                                         static_cast<int16_t>(group.id() + g.look.pie.nPieBarSeries))
+                         : drawnItemFill(g, abs.id(), absGroup.id());
     if (pairSkips(g, acc, series, group)) continue;
     const Box box = orderedBox(space, group.value());
     if (!emptyBox(box)) {
@@ -233,7 +233,7 @@ Result DrawBarSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcce
   if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
   slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
-    AreaInst* fill = itemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
+    AreaInst* fill = drawnItemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
     if (!fill) continue;
     const Box box = orderedBox(space, group.value());
     Rect device{box.left, box.top, box.right, box.bottom};
@@ -267,7 +267,7 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
-    AreaInst* fill = itemFill(g, abs.id(), absGroup.id());
+    AreaInst* fill = drawnItemFill(g, abs.id(), absGroup.id());
     LineInst* border = GetQDRBorder(graph, abs.id(), absGroup.id());
     const int16_t* w = boxWords(space, group.value());
     // Segments run from the riser's base towards its value end, whichever way it grows.

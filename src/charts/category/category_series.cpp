@@ -8,6 +8,7 @@
 #include "axes/grid_lines.h"
 #include "axes/numeric_scale.h"
 #include "axes/stack_locations.h"
+#include "charts/category/depth/depth_frame.h"
 #include "charts/category/shared_passes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"
@@ -68,7 +69,8 @@ void layOutSpaces(Driver& d, const AxisSpace& tmpl) {
   if (d.vertical()) {
     const int height = plot.top - plot.bottom;
     if (d.split()) {
-      d.dividerPos = clampCoord(plot.bottom + height * valueAxis(d.g, 1).bandStart / 100);
+      // Between the first axis' band and the second's, below it.
+      d.dividerPos = clampCoord(plot.bottom + height * valueAxis(d.g, 0).bandStart / 100);
       d.dividerFrom = plot.left;
       d.dividerTo = plot.right;
       for (int k = 0; k < 4; ++k) {
@@ -390,14 +392,6 @@ uint16_t currentRiserKind(const DataAccessor& accessor) {
 
 uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter) {
   return filter == kEverySeries || filter == currentRiserKind(*accessor) ? 1 : 0;
-}
-
-AreaInst* itemFill(Graph& graph, int16_t series, int16_t group) {
-  if (AreaInst* own = GetQDRColor(&graph, series, group)) return own;
-  VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
-  if (colors.empty()) return nullptr;
-  const int slot = series < 0 ? 0 : series % colors.count();
-  return colors[static_cast<size_t>(slot)].get();
 }
 
 }  // namespace kx

@@ -9,6 +9,7 @@
 #include "charts/category/riser_procs.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
+#include "graph/item_looks.h"
 #include "kxsdk/base.h"
 #include "runtime/result.h"
 
@@ -90,16 +91,6 @@ void SetSpaceDepthSlot(Graph* graph, AxisSpace* space, int index, bool perSlot, 
 uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter);
 // The current series' riser kind.
 uint16_t currentRiserKind(const DataAccessor& accessor);
-
-// The area look that an item is drawn with: its own or its highlight's, else the colour array's entry
-// (slot mod count, entry 0 for a negative slot), so that a drawer never draws with null.
-AreaInst* itemFill(Graph& graph, int16_t series, int16_t group);
-
-// The depth-effect frame: its back before the risers, its front parts after them when the axes are in front.
-KxResult ImageFrameCube(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                        int32_t orientation);
-KxResult PostImageFrameCube(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                            int32_t orientation);
 
 // The three drawers of the depth look.
 KxResult Bars3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,

@@ -203,7 +203,7 @@ Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLo
     const Box box{clampCoord(at.x + marker.left), clampCoord(at.y + marker.top),
                   clampCoord(at.x + marker.right), clampCoord(at.y + marker.bottom)};
     if (drawsMarkers(looks.mode) && present) {
-      AreaInst* fill = itemFill(*g, abs.id(), a.id());
+      AreaInst* fill = drawnItemFill(*g, abs.id(), a.id());
       const uint16_t shape = GetQDRShape(g, abs.id(), a.id());
       if (!shadowLayer) {
         // The main layer never draws a marker's own drop shadow.
@@ -303,7 +303,7 @@ Result EndLineShadowSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor
   DataAccessor& acc = *accessor;
   const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
   const LineSeriesLooks looks = looksOf(g, acc, info, abs);
-  AreaInst* color = itemFill(*g, abs.id(), kWholeSeries);
+  AreaInst* color = drawnItemFill(*g, abs.id(), kWholeSeries);
   const int count = info->area.line.itemCount;
   info->area.line.itemCount = 0;
   info->area.line.runStart = 0;

@@ -90,7 +90,9 @@ Result drawSeries(const PassSetup& p, RiserInfo& info, const RiserProcs& procs, 
 
 enum class PassKind { unstacked, stacked };
 
-Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind) {
+// `main` is false for the shadow layer, which leaves the lipstick pair bars to the main layer.
+Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
+                 bool main = true) {
   if (!procs.complete()) return E00_OK;
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
@@ -107,7 +109,8 @@ Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, P
   for (int s = 0; s < visible; ++s) {
     int eff = s;
     if (paired && IsOverlappingBarsGraph(&g) && s < 2) eff = 1 - s;
-    if (paired && IsLipStickGraph(&g) && eff == 1) KX_TRY(DrawLipStickPairBars(p.env, p.g, p.acc, p.axes[0]));
+    if (paired && main && IsLipStickGraph(&g) && eff == 1)
+      KX_TRY(DrawLipStickPairBars(p.env, p.g, p.acc, p.axes[0]));
     AccSetCurSeries(acc, VisibleSeries(eff));
     const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(eff));
     info.absSeries = abs.id();
@@ -264,13 +267,13 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
   if (mixed && !(depth && g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE)) {
     if (g.look.shadow.bDropShadow && DEIsDrawing(env))
       for (const uint16_t kind : callbacks.kindOrder)
-        if (r == E00_OK) r = runRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked);
+        if (r == E00_OK) r = runRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
     for (const uint16_t kind : callbacks.kindOrder)
       if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
   } else if (mixed) {
     r = drawRisersBySeriesKind(p, callbacks);
   } else {
-    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked);
+    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
     if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
   }
   const bool vertical = orientation == 1;
@@ -344,7 +347,8 @@ Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, 
       v[0] = std::log10(v[0]);
       v[1] = std::log10(v[1]);
     }
-    AreaInst* fill = itemFill(g, first.id(), static_cast<int16_t>(v[0] > v[1] ? kPairAbove : kPairNotAbove));
+    AreaInst* fill =
+        drawnItemFill(g, first.id(), static_cast<int16_t>(v[0] > v[1] ? kPairAbove : kPairNotAbove));
     double lo = 0, hi = 0;
     NumWhereOrdBar(&space->spacing, 0, group.id(), 0, &lo, &hi);
     int16_t at[2] = {};

@@ -6,7 +6,6 @@
 
 #include "axes/axis_space.h"
 #include "charts/category/riser_procs.h"
-#include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
@@ -40,10 +39,6 @@ KxResult DoSeriesLabelsOnChart(Graph* graph, DrawEnv* env, DataAccessor* accesso
                                int16_t x1, int16_t x2, int16_t y1, int16_t y2, int16_t x3, int16_t x4,
                                int16_t y3, int16_t y4, uint16_t series, uint16_t firstGroup,
                                uint16_t lastGroup);
-
-// The marker size of a series and the corner order of a box (kxsdk/accessor.h, kxsdk/markers.h).
-using ::GetQDRMarkerSize;
-using ::OrderCorners;
 
 // Curves through a point list that may hold missing points, and the path of one B-spline edge.
 KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,

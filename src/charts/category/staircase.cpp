@@ -1,7 +1,5 @@
 #include "charts/category/staircase.h"
 
-#include <cstdlib>
-
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -16,7 +14,8 @@ size_t buildStaircase(std::span<const Point2D> run, bool categoriesAlongX, Point
     const int16_t a16 = saturate<int16_t>(a), v16 = saturate<int16_t>(v);
     return categoriesAlongX ? Point2D{a16, v16} : Point2D{v16, a16};
   };
-  const int32_t h = std::abs(along(run[1]) - along(run[0])) / 2;
+  // Signed, so that a tread holds its point whichever way the groups advance.
+  const int32_t h = (along(run[1]) - along(run[0])) / 2;
   size_t j = 0;
   for (size_t i = 1; i < k; ++i) {
     out[j] = make(along(run[i - 1]) - h, across(run[i - 1]));

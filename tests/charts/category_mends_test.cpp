@@ -1,0 +1,191 @@
+// Category charts at their edges: empty data, odd segment sizes, paired graphs, insets and split axes.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+
+#include "charts/category/staircase.h"
+#include "charts/chart_fixture.h"
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+#include "support/recording_device.h"
+
+inline bool operator==(Point16 a, Point16 b) { return a.x == b.x && a.y == b.y; }
+
+namespace kx::test {
+namespace {
+
+constexpr uint16_t kBar = 286, kDataLine = 258, kDataMarker = 259;
+
+struct Recorded {
+  RecordingDevice device;
+  explicit Recorded(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+  KxResult result = E00_OK;
+};
+
+using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t);
+
+// Called without a visible series or group, a drawer draws nothing and answers 0.
+TEST(CategoryDrawers, DrawNothingWithoutVisibleSeriesOrGroups) {
+  const Drawer drawers[] = {Bars2D, Lines2D, Area2D};
+  for (const bool hideSeries : {true, false}) {
+    for (const Drawer draw : drawers) {
+      Chart chart(14, {{1, 2, 3}, {4, 5, 6}});
+      kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // binds the group flags
+      for (int16_t i = 0; i < 3; ++i)
+        chart.set(hideSeries ? KX_ATTR_SERIES_HIDDEN : KX_ATTR_GROUP_HIDDEN, SeriesWordValue{i, 1});
+      Graph& g = *chart.get();
+      DataAccessor acc{};
+      AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+      ASSERT_EQ(hideSeries ? AccSeriesCount(acc) : AccGroupsCount(acc), 0);
+      RecordingDevice device;
+      EXPECT_EQ(draw(device.env(), &g, &acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom, 1),
+                E00_OK);
+      EXPECT_TRUE(device.calls.empty());
+      AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+    }
+  }
+}
+
+// Bars of 10 and 20 on a fixed scale 0..50 cut into pieces of a given size; a size that is no length
+// leaves each bar whole.
+struct Segments {
+  double unit;
+  size_t first, second;
+};
+
+class SegmentedBars : public ::testing::TestWithParam<Segments> {};
+
+TEST_P(SegmentedBars, CutEachBarIntoPiecesOfTheUnit) {
+  Chart chart(14, {{10, 20}});
+  chart.hideLegend();
+  chart.valueRange(0, 50);
+  chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE, GetParam().unit);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  size_t pieces[2] = {};
+  for (const RecordedCall& call : drawing.of("drawRect", kBar))
+    if (call.group >= 0 && call.group < 2) ++pieces[call.group];
+  EXPECT_EQ(pieces[0], GetParam().first);
+  EXPECT_EQ(pieces[1], GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,
+                         ::testing::Values(Segments{5, 2, 4}, Segments{4, 3, 5}, Segments{-5, 2, 4},
+                                           Segments{std::numeric_limits<double>::quiet_NaN(), 1, 1},
+                                           Segments{std::numeric_limits<double>::infinity(), 1, 1},
+                                           Segments{1e-9, 1, 1}));
+
+// A line series of a bar chart casts no second line in the shadow layer.
+TEST(BarChart, LineSeriesIsDrawnOnceWithShadows) {
+  Chart chart(14, {{1, 2, 3}, {2, 3, 4}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, 1);
+  chart.seriesLine(1, kBlue);
+  chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> lines = drawing.of("drawPolyline", kDataLine);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].series, 1);
+  EXPECT_EQ(lines[0].points.size(), 3u);
+  EXPECT_EQ(drawing.of("drawRect", kBar).size(), 3u) << "series 0's bars";
+}
+
+// Lipstick and overlapping-bars graphs have no depth look, and with one series no pair bar: their series
+// stay flat lines.
+struct Paired {
+  uint16_t entry;
+  int16_t series;
+  int16_t depth;
+};
+
+class PairedGraphs : public ::testing::TestWithParam<Paired> {};
+
+TEST_P(PairedGraphs, DrawFlatBars) {
+  const Paired p = GetParam();
+  std::vector<std::vector<double>> rows{{3, 1, 4}, {1, 5, 2}};
+  rows.resize(static_cast<size_t>(p.series));
+  Chart chart(14, rows);
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, p.entry), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  chart.set(KX_ATTR_DEPTH_LOOK, p.depth);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawPolyline", kDataLine).size(), size_t(p.series));
+  int pairBars = 0;
+  for (const RecordedCall& call : drawing.of("drawRect", kBar)) pairBars += call.series == -1 ? 1 : 0;
+  EXPECT_EQ(pairBars, p.entry == KX_ENTRY_LIPSTICK && p.series == 2 ? 3 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PairedGraphs,
+                         ::testing::Values(Paired{KX_ENTRY_LIPSTICK, 2, 0}, Paired{KX_ENTRY_LIPSTICK, 2, 1},
+                                           Paired{KX_ENTRY_LIPSTICK, 1, 0},
+                                           Paired{KX_ENTRY_OVERLAPPING_BARS, 2, 1},
+                                           Paired{KX_ENTRY_OVERLAPPING_BARS, 1, 0}));
+
+// The category inset narrows the category direction only: horizontal bars keep their lengths.
+TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
+  std::vector<std::vector<RecordedCall>> bars;
+  for (const int16_t inset : {int16_t{0}, int16_t{2000}}) {
+    Chart chart(21, {{10, 20, 40}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_CATEGORY_INSET, inset);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    bars.push_back(drawing.of("drawRect", kBar));
+  }
+  ASSERT_EQ(bars[0].size(), 3u);
+  ASSERT_EQ(bars[1].size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(bars[1][i].points[0].x, bars[0][i].points[0].x);
+    EXPECT_EQ(bars[1][i].points[1].x, bars[0][i].points[1].x);
+    EXPECT_NE(bars[1][i].points[0].y, bars[0][i].points[0].y);
+  }
+}
+
+// A split chart without dual axes plots a series given the third axis on the second.
+TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
+  Chart chart(101, {{1, 2, 3}, {3, 2, 1}, {2, 2, 2}});
+  chart.hideLegend();
+  ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS_BY_INDEX, SeriesWordValue{2, 2}), 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  int third = 0;
+  for (const RecordedCall& call : drawing.of("drawRect", kBar)) third += call.series == 2 ? 1 : 0;
+  EXPECT_EQ(third, 3);
+}
+
+// Steps: treads along the category direction, each from half a group before its point; a run of one point
+// has no step width.
+TEST(Staircase, TreadsRunAlongTheCategories) {
+  const Point2D run[] = {{0, 10}, {100, 20}, {200, 5}};
+  Point2D out[staircaseCapacity(3)];
+  ASSERT_EQ(buildStaircase(run, true, out), 6u);
+  EXPECT_THAT(std::vector<Point2D>(out, out + 6),
+              ::testing::ElementsAre(Point2D{-50, 10}, Point2D{50, 10}, Point2D{50, 20}, Point2D{150, 20},
+                                     Point2D{150, 5}, Point2D{250, 5}));
+  // Horizontal charts: the groups advance along y, downwards from the first on top.
+  const Point2D across[] = {{10, 200}, {20, 100}, {5, 0}};
+  ASSERT_EQ(buildStaircase(across, false, out), 6u);
+  EXPECT_THAT(std::vector<Point2D>(out, out + 6),
+              ::testing::ElementsAre(Point2D{10, 250}, Point2D{10, 150}, Point2D{20, 150}, Point2D{20, 50},
+                                     Point2D{5, 50}, Point2D{5, -50}));
+  EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
+}
+
+}  // namespace
+}  // namespace kx::test
