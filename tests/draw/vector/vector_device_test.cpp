@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "data/chart_data.h"
 #include "draw/vector/device.h"
+#include "graph/graph.h"
 #include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -165,7 +167,7 @@ TEST_F(VectorFixture, ADocumentIsOpenedWithTheSizeAndTheBoundGraphsEncoding) {
   recorder.wideTexts = false;  // the drawing's texts come in the graph's 8-bit encoding
   DevVec_SetOutputFormat(env, 7);
   // The export binds its graph before anything reads the encoding.
-  const std::string path = testing::TempDir() + "vector_document.out";
+  const std::string path = ::testing::TempDir() + "vector_document.out";
   DevVec_ExportToFile(graph, env, path.c_str());
   DevVec_ExportToMemory(nullptr, env, nullptr, nullptr);
   const auto opened = recorder.callsTo("openDocument");
@@ -248,6 +250,48 @@ TEST_F(VectorFixture, AHostsBeginCodeStandsThoughTheCloseFails) {
   // The bytes wait in the stream's buffer until the close, which the full device refuses.
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/dev/full"), 5);
   beginAnswer = 0;
+}
+
+// A pie, whose drawing succeeds, on a page that shows.
+kx::testing::GraphHandle shownPie() {
+  kx::testing::GraphHandle graph = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  areaSlot(*graph, AreaSlot::background).color = solidColor({65535, 65535, 52000});
+  return graph;
+}
+
+bool drewGroupOf(const PrimitiveRecorder& recorder, uint16_t object) {
+  for (const PrimitiveCall& call : recorder.callsTo("BeginObjectGroup"))
+    if (call.values[0] == object) return true;
+  return false;
+}
+
+// Exports paint the page for the transparency words 0 and 1, a drawing into the host's own document only for
+// 0. A drawing draws only, and begins no document.
+TEST_F(VectorFixture, ExportsPaintThePageUnlessItIsHiddenAndADrawingOnlyWhenItIsOpaque) {
+  kx::testing::GraphHandle graph = shownPie();
+  struct Case {
+    uint16_t transparency;
+    bool exported, drawn;
+  };
+  for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, false}}) {
+    DevVec_SetBackgroundTransparency(env, c.transparency);
+    recorder.calls.clear();
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(DevVec_ExportToMemory(graph.get(), env, &buffer, &size), E00_OK);
+    DevVec_FreeMemory(buffer);
+    EXPECT_EQ(drewGroupOf(recorder, KX_OBJ_BACKGROUND), c.exported) << c.transparency;
+    EXPECT_TRUE(drewGroupOf(recorder, KX_OBJ_PLOT_FRAME));
+
+    DESetDrawMode(env, KX_MODE_DETECT);
+    recorder.calls.clear();
+    ASSERT_EQ(DevVec_Draw(env, graph.get()), E00_OK);
+    EXPECT_EQ(drewGroupOf(recorder, KX_OBJ_BACKGROUND), c.drawn) << c.transparency;
+    EXPECT_TRUE(recorder.callsTo("openDocument").empty());
+    uint16_t mode = 0;
+    DEGetDrawMode(env, &mode);
+    EXPECT_EQ(mode, KX_MODE_DRAW);
+  }
 }
 
 TEST_F(VectorFixture, PlacingTheElementsLeavesTheDrawModeAsItWas) {
