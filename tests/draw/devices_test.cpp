@@ -487,6 +487,41 @@ TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
   }
 }
 
+TEST(DeviceInterface, APassedBufferIsWrittenThroughItsAddress) {
+  kx::testing::GraphHandle graph = titledPie();
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+  kx_SetSize(device, 40, 30);
+  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  std::vector<uint8_t> room(1 << 16);
+  void* buffer = room.data();
+  uint32_t size = static_cast<uint32_t>(room.size());
+  ASSERT_EQ(kx_ExportToPassedMemory(graph.get(), device, &buffer, &size), E00_OK);
+  EXPECT_EQ(buffer, room.data());
+  ASSERT_LT(size, room.size());
+  const Image image = decodeImage(Bytes(room.begin(), room.begin() + size));
+  EXPECT_EQ(image.width, 40);
+  EXPECT_EQ(image.height, 30);
+  EXPECT_EQ(kx_ExportToPassedMemory(graph.get(), device, nullptr, &size), E00_INVALID_NULL_ARG);
+  kx_FreeDevice(device);
+}
+
+TEST(DeviceInterface, AnExportWithoutAGraphAnswersNullArgumentOnEveryKind) {
+  const ScratchFolder folder;
+  for (const FileExport& c : kFileExports) {
+    DrawEnv* device = kx_AllocDevice(c.kind);
+    kx_SetSize(device, 40, 40);
+    kx_SetOutputFormat(device, c.format);
+    kx_DrawBegin(device);
+    EXPECT_EQ(kx_ExportToFile(nullptr, device, folder.path("chart").c_str()), E00_INVALID_NULL_ARG) << c.name;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(nullptr, device, &buffer, &size), E00_INVALID_NULL_ARG) << c.name;
+    EXPECT_EQ(buffer, nullptr);
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+  }
+}
+
 // A regular file that stops growing half way: the writes or the close fail, and the export says so. The
 // limit is the process's own, so a child process bears it.
 TEST(DeviceInterface, AFileCutShortOnTheDiskIsNotAnsweredAsWritten) {
