@@ -226,8 +226,24 @@ KxResult writeAndRefuse(DrawEnv* env, void* context, uint32_t format, IOStream* 
   return beginAnswer;
 }
 
+// A pie, whose drawing succeeds, on a page that shows.
+kx::testing::GraphHandle shownPie() {
+  kx::testing::GraphHandle graph = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  areaSlot(*graph, AreaSlot::background).color = solidColor({65535, 65535, 52000});
+  return graph;
+}
+
+bool drewGroupOf(const PrimitiveRecorder& recorder, uint16_t object) {
+  for (const PrimitiveCall& call : recorder.callsTo("BeginObjectGroup"))
+    if (call.values[0] == object) return true;
+  return false;
+}
+
 TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
+  // Before the check: the first data pushed makes the shared store's own blocks, which live on.
+  shownPie();
   const LeakCheck leaks;
+  kx::testing::GraphHandle graph = shownPie();
   void* context = svg_newContext();
   DrawEnv* env = DevVec_AllocDevice(getSvgVectorDrawPrimitives(), context);
   DevVec_SetFreeContextCB(env, svg_freeContext);
@@ -237,6 +253,19 @@ TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
   std::vector<char> buffer(16);
   RamFile* small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
+  FreeRamFile(small);
+  // Room for the prologue but not for the page's rectangle: a write during the drawing fails, and the drawing
+  // itself still succeeds.
+  void* whole = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(DevVec_ExportToMemory(graph.get(), env, &whole, &size), E00_OK);
+  const std::string document(static_cast<const char*>(whole), size);
+  DevVec_FreeMemory(whole);
+  const size_t page = document.find("<rect");
+  ASSERT_NE(page, std::string::npos);
+  buffer.assign(page + 8, 0);
+  small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
+  EXPECT_EQ(DevVec_ExportToFile(graph.get(), env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
   FreeRamFile(small);
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/no/such/folder/x.svg"), E00_FILE_WRITE_ERROR);
 
@@ -250,19 +279,6 @@ TEST_F(VectorFixture, AHostsBeginCodeStandsThoughTheCloseFails) {
   // The bytes wait in the stream's buffer until the close, which the full device refuses.
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/dev/full"), 5);
   beginAnswer = 0;
-}
-
-// A pie, whose drawing succeeds, on a page that shows.
-kx::testing::GraphHandle shownPie() {
-  kx::testing::GraphHandle graph = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
-  areaSlot(*graph, AreaSlot::background).color = solidColor({65535, 65535, 52000});
-  return graph;
-}
-
-bool drewGroupOf(const PrimitiveRecorder& recorder, uint16_t object) {
-  for (const PrimitiveCall& call : recorder.callsTo("BeginObjectGroup"))
-    if (call.values[0] == object) return true;
-  return false;
 }
 
 // Exports paint the page for the transparency words 0 and 1, a drawing into the host's own document only for
