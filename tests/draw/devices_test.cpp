@@ -443,17 +443,23 @@ const FileExport kFileExports[] = {
     {"cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP},     {"svg", KX_DEVICE_SVG, KX_OUTPUT_SVG},
 };
 
-// The host's order of calls; the cairo device draws on the surface that the beginning makes.
-KxResult exportThrough(const FileExport& c, GraphPtr graph, const char* path, uint16_t side) {
+// Runs `run` on a device of the kind in the host's order of calls; the cairo device draws on the surface that
+// the beginning makes.
+template <class Run>
+KxResult onDevice(const FileExport& c, uint16_t side, Run run) {
   DrawEnv* device = kx_AllocDevice(c.kind);
   if (!device) return E00_MEM_ERROR;
   kx_SetSize(device, side, side);
   kx_SetOutputFormat(device, c.format);
   kx_DrawBegin(device);
-  const KxResult result = kx_ExportToFile(graph, device, path);
+  const KxResult result = run(device);
   kx_DrawEnd(device);
   kx_FreeDevice(device);
   return result;
+}
+
+KxResult exportThrough(const FileExport& c, GraphPtr graph, const char* path, uint16_t side) {
+  return onDevice(c, side, [&](DrawEnv* device) { return kx_ExportToFile(graph, device, path); });
 }
 
 TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
@@ -508,17 +514,14 @@ TEST(DeviceInterface, APassedBufferIsWrittenThroughItsAddress) {
 TEST(DeviceInterface, AnExportWithoutAGraphAnswersNullArgumentOnEveryKind) {
   const ScratchFolder folder;
   for (const FileExport& c : kFileExports) {
-    DrawEnv* device = kx_AllocDevice(c.kind);
-    kx_SetSize(device, 40, 40);
-    kx_SetOutputFormat(device, c.format);
-    kx_DrawBegin(device);
-    EXPECT_EQ(kx_ExportToFile(nullptr, device, folder.path("chart").c_str()), E00_INVALID_NULL_ARG) << c.name;
+    EXPECT_EQ(exportThrough(c, nullptr, folder.path("chart").c_str(), 40), E00_INVALID_NULL_ARG) << c.name;
     void* buffer = nullptr;
     uint32_t size = 0;
-    EXPECT_EQ(kx_ExportToMemory(nullptr, device, &buffer, &size), E00_INVALID_NULL_ARG) << c.name;
+    EXPECT_EQ(
+        onDevice(c, 40, [&](DrawEnv* device) { return kx_ExportToMemory(nullptr, device, &buffer, &size); }),
+        E00_INVALID_NULL_ARG)
+        << c.name;
     EXPECT_EQ(buffer, nullptr);
-    kx_DrawEnd(device);
-    kx_FreeDevice(device);
   }
 }
 
