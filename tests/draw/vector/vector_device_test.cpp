@@ -1,6 +1,7 @@
 // The vector device through a table of primitives that records its calls: life cycle, documents, shapes.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -384,6 +385,26 @@ TEST_F(VectorFixture, ABoxWithoutALineHasNoOutlineAfterOneWithIt) {
   recorder.calls.clear();
   DevVec_DrawRect(env, &blue, nullptr, 0, 0, 5, 5, 0x8000, 0, 0, nullptr, 0);
   EXPECT_THAT(recorder.names(), ElementsAre("BeginObjectGroup"));
+}
+
+// The device paints a look's own channels: resolving a scheme index is the drawer's. A shadow of opacity 0 is
+// drawn, and shows nothing.
+TEST_F(VectorFixture, ASchemeIndexKeepsTheChannelsAndAClearShadowShowsNothing) {
+  AreaInst blue = area(0, 0, 65535);
+  blue.color.colorIndex = KX_COLOR_INDEX_SCHEME + 5;
+  struct Case {
+    uint16_t opacity;
+    size_t rectangles;
+  };
+  for (const Case c : {Case{0, 1}, Case{255, 2}}) {
+    blue.shadow = {.offsetX = 500, .offsetY = 500, .opacity = c.opacity};
+    recorder.calls.clear();
+    EXPECT_EQ(DrawRect(env, &blue, nullptr, -1000, 1000, 1000, -1000, 6, 7, 8, nullptr, 0), E00_OK);
+    const auto rects = recorder.callsTo("Rectangle");
+    ASSERT_EQ(rects.size(), c.rectangles) << c.opacity;
+    const VectorColor& fill = rects.back().fill.payload.solid;
+    EXPECT_EQ((std::array{fill.red, fill.green, fill.blue, fill.alpha}), (std::array{0.0, 0.0, 1.0, 1.0}));
+  }
 }
 
 TEST_F(VectorFixture, ARoundedRectangleConvertsItsVirtualBox) {
