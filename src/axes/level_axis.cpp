@@ -109,13 +109,13 @@ int16_t lineHeightOf(DrawEnv* env, const FontInst* font) {
 
 int16_t centreOf(int16_t a, int16_t b) { return wrap16((a + b) / 2); }
 
-// Where group g stands along the axis, from its start, by the builder's rule over all groups.
-double groupPosition(CategorySpacing spacing, double length, int n, int g) {
-  if (spacing == CategorySpacing::centered) {
-    const double pitch = length / n;
-    return pitch / 2 + g * pitch;
-  }
-  return (n >= 2 ? length / n : 0.0) * g;
+// Where group g stands along the axis, from its start, by the builder's rule over all groups: rounded half
+// away from zero, and mirrored on a vertical axis so that the first group is on top.
+int16_t groupPosition(CategorySpacing spacing, bool vertical, int16_t length, int n, int g) {
+  const double pitch = spacing == CategorySpacing::centered || n >= 2 ? double(length) / n : 0.0;
+  const double first = spacing == CategorySpacing::centered ? pitch / 2 : 0.0;
+  const int16_t position = roundTo<int16_t>(first + g * pitch);
+  return vertical ? wrap16(length - position) : position;
 }
 
 bool drawsLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
@@ -320,9 +320,7 @@ Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, in
     const GroupLevels& levels = groups[g];
     if (!levels.given) continue;
     axis.idLabels = kLevelLabelObject;
-    const int c = truncate16(a.map.vertical ? length - groupPosition(axis.spacingMode, length, a.n, g)
-                                            : groupPosition(axis.spacingMode, length, a.n, g)) +
-                  a.start;
+    const int c = groupPosition(axis.spacingMode, vertical, length, a.n, g) + a.start;
     Box lowBox, highBox;
     if (!vertical) {
       const int16_t left = wrap16(c - wl / 2 - 1), right = wrap16(c + wl / 2 + 1);

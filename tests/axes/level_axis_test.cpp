@@ -1,6 +1,7 @@
 // The category axis of nested groups: three years of four quarters of three months.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -140,6 +141,26 @@ TEST_F(LevelAxis, AVerticalAxisPutsTheFirstMonthOnTopAndTheLevelsInColumns) {
   EXPECT_LT(months[0].box.right, plot.left);
   EXPECT_LT(quarters[0].box.right, months[0].box.left) << "a column further out";
   EXPECT_NEAR(quarters[0].middle(), (months[0].middle() + months[2].middle()) / 2, 2);
+}
+
+TEST_F(LevelAxis, BaseLabelsStandAtTheBuildersRoundedPositions) {
+  // 28,810 units for 36 months: each slot is 800.28 wide, and every third centre has a fraction above one
+  // half, which rounds up.
+  plot = {-14400, 10000, 14410, -8000};
+  ASSERT_EQ(draw(), 0);
+  const auto across = labels(364);
+  ASSERT_EQ(across.size(), 36u);
+  for (int g = 0; g < kGroups; ++g)
+    EXPECT_EQ(across[g].centre(), -14400 + std::lround((g + 0.5) * 28810 / 36)) << g;
+
+  // Up a vertical axis the first month is on top: length less its position.
+  device.calls.clear();
+  plot = {-8000, 14410, 10000, -14400};
+  ASSERT_EQ(draw(1), 0);
+  const auto up = labels(364);
+  ASSERT_EQ(up.size(), 36u);
+  for (int g = 0; g < kGroups; ++g)
+    EXPECT_EQ(up[g].middle(), -14400 + 28810 - std::lround((g + 0.5) * 28810 / 36)) << g;
 }
 
 TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
