@@ -1,18 +1,27 @@
 // The category axis of nested groups: three years of four quarters of three months.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "axes/level_axis.h"
 #include "data/chart_data.h"
+#include "draw/bitmap/export.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
+#include "support/image_files.h"
 #include "support/recording_device.h"
 
 namespace kx {
@@ -255,6 +264,72 @@ TEST_F(LevelAxis, BandsStackOneRowForEachLevel) {
   ASSERT_EQ(draw(), 0);
   EXPECT_TRUE(device.callsTo("drawLabel").empty());
   EXPECT_FALSE(device.callsTo("drawLine").empty());
+}
+
+// The runs of consecutive indexes at which `inked` holds, as (first, last) pairs; a run ends at a gap wider
+// than `gap`.
+std::vector<std::pair<int, int>> runsOf(int count, int gap, const std::function<bool(int)>& inked) {
+  std::vector<std::pair<int, int>> runs;
+  for (int i = 0; i < count; ++i) {
+    if (!inked(i)) continue;
+    if (!runs.empty() && i - runs.back().second <= gap + 1)
+      runs.back().second = i;
+    else
+      runs.push_back({i, i});
+  }
+  return runs;
+}
+
+TEST_F(LevelAxis, OnTheBitmapDeviceEachLevelIsARowOfItsOwnBelowThePlot) {
+  constexpr int kWidth = 600, kHeight = 300;
+  DrawEnv* bitmap = DevBmp_AllocDevice();
+  DevBmp_SetSize(bitmap, kWidth, kHeight);
+  DevBmp_SetUseRGBpalette(bitmap, 1);
+  DevBmp_SetOutputFormat(bitmap, KX_OUTPUT_PNG);
+  DESetDrawMode(bitmap, KX_MODE_DRAW);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(
+      exportBitmapToMemory(chart.get(), bitmap, &buffer, &size,
+                           [&](DrawEnv& env, Graph* g, bool) {
+                             Box box = plot;
+                             return Result{DoTesmarMDOrdAxis(&env, g, bound->acc.get(), axis, &box, 0, 0, 0)};
+                           }),
+      0);
+  const test::Bytes bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+  DevBmp_FreeMemory(buffer);
+  // To look at it: KX_SHEET_FOLDER=/tmp/sheet ctest ...
+  if (const char* keep = std::getenv("KX_SHEET_FOLDER"))
+    std::ofstream(std::string(keep) + "/nested_groups.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const test::Image image = test::decodeImage(bytes);
+  Point plotBottom{0, plot.bottom};
+  vdPoint(bitmap, &plotBottom);
+  DevBmp_FreeDevice(bitmap);
+
+  const auto dark = [&](int x, int y) { return (image.at(x, y) & 0xFF) < 128; };
+  std::vector<int> inkedRows;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (dark(x, y)) {
+        inkedRows.push_back(y);
+        break;
+      }
+  ASSERT_GE(inkedRows.size(), 9u);
+  EXPECT_GT(inkedRows.front(), plotBottom.y) << "all of it below the plot";
+  // The words along three rows of pixels from `top` down: runs of ink parted by more than 4 pixels.
+  const auto wordsFrom = [&](int top) {
+    return runsOf(kWidth, 4, [&](int x) { return dark(x, top) || dark(x, top + 1) || dark(x, top + 2); })
+        .size();
+  };
+  // The months next to the axis; below a blank line the quarters, and at the bottom the years, whose
+  // rows may touch the quarters' as the level boxes overlap.
+  const auto blank =
+      std::adjacent_find(inkedRows.begin(), inkedRows.end(), [](int a, int b) { return b > a + 1; });
+  ASSERT_NE(blank, inkedRows.end());
+  EXPECT_EQ(wordsFrom(inkedRows.front()), 36u);
+  EXPECT_EQ(wordsFrom(*(blank + 1)), 12u);
+  EXPECT_EQ(wordsFrom(inkedRows.back() - 2), 3u);
 }
 
 }  // namespace
