@@ -28,6 +28,7 @@ namespace kx {
 namespace {
 
 constexpr int kGroups = 36;
+using Points = std::vector<Point>;
 
 struct Calendar;
 struct CalendarHost : testing::Host {
@@ -137,6 +138,42 @@ TEST_F(LevelAxis, HigherMembersStandBetweenTheirFirstAndLastChildren) {
   }
   // The grid lines and the axis line come first.
   EXPECT_FALSE(device.callsTo("drawLine").empty());
+}
+
+TEST_F(LevelAxis, SeparatorsRunFromTheFirstAndLastChildToTheLabelsSides) {
+  chart->levelAxis.flags = LevelAxisLook::kSeparators;
+  ASSERT_EQ(draw(), 0);
+  const auto months = labels(364), quarters = labels(365), years = labels(366);
+  ASSERT_EQ(quarters.size(), 12u);
+  ASSERT_EQ(years.size(), 3u);
+  std::vector<Points> lines;
+  for (const auto& call : device.callsTo("drawPolyline"))
+    if (!call.detected) lines.push_back(call.points);
+  ASSERT_EQ(lines.size(), 2u * (12 + 3)) << "two for each higher label";
+  const int two = dvScaleWidth(device.env(), 2), three = dvScaleWidth(device.env(), 3);
+  // Down from the centre of a child to the label's middle, then across to just short of the label.
+  const auto expectPair = [&](const Label& label, const Label& first, const Label& last, int previousBottom) {
+    SCOPED_TRACE(label.text);
+    const auto from = [&](int x) {
+      return std::find_if(lines.begin(), lines.end(), [&](const Points& p) { return p[0].x == x; });
+    };
+    const auto left = from(first.centre()), right = from(last.centre());
+    ASSERT_NE(left, lines.end());
+    ASSERT_NE(right, lines.end());
+    const int mid = (*left)[1].y;
+    EXPECT_LT(mid, previousBottom);
+    EXPECT_GT(mid, label.box.bottom - 100);
+    EXPECT_EQ((*left)[1].x, first.centre());
+    EXPECT_EQ((*left)[2], (Point{label.box.left - two, mid}));
+    EXPECT_EQ((*right)[1], (Point{last.centre(), mid}));
+    EXPECT_EQ((*right)[2], (Point{label.box.right + three, mid}));
+    lines.erase(left < right ? right : left);
+    lines.erase(left < right ? left : right);
+  };
+  for (int q = 0; q < 12; ++q)
+    expectPair(quarters[q], months[3 * q], months[3 * q + 2], months[3 * q].box.bottom);
+  for (int y = 0; y < 3; ++y)
+    expectPair(years[y], quarters[4 * y], quarters[4 * y + 3], quarters[4 * y].box.bottom);
 }
 
 TEST_F(LevelAxis, AVerticalAxisPutsTheFirstMonthOnTopAndTheLevelsInColumns) {
