@@ -523,6 +523,145 @@ Result drawLevelLabels(const LevelAxis& a, const Vector<GroupLevels>& groups, in
   return walk.r;
 }
 
+// The widest and tallest label of each level of the bands.
+struct BandSizes {
+  std::array<uint16_t, kLevels> width{}, height{};
+};
+
+struct BandPass {
+  const LevelAxis& a;
+  int slot;  // Along the axis, for one group.
+  int levelCount;
+  bool separators;
+  const LineInst* separatorLine;
+};
+
+FontInst* bandFontOf(const BandPass& pass, int level, int g) {
+  Graph& graph = *pass.a.graph;
+  return FixupIfLabelWasHilited(&graph, wrap16(kLevelLabelObject + level), wrap16(-4 - g), wrap16(g),
+                                levelFontOf(graph, level));
+}
+
+// Measures each label that the bands draw on the low side, in the band's length along a horizontal axis.
+BandSizes measureBands(const BandPass& pass, const Vector<GroupLevels>& groups) {
+  BandSizes sizes;
+  if (!drawsLow(pass.a.axis->side)) return sizes;
+  for (int level = 0; level < pass.levelCount; ++level) {
+    int count = 0;  // Groups since the level's last label.
+    for (int g = 0; g < pass.a.n; ++g) {
+      const GroupLevels& levels = groups[g];
+      if (!levels.given) continue;
+      int span = 1;
+      if (level >= 1) {
+        span = groupsUnder(levels, level);
+        if (++count != span) continue;
+        count = 0;
+      }
+      const Size16 size = measured(pass.a.env, bandFontOf(pass, level, g), textOf(levels, level),
+                                   pass.a.map.vertical ? 5000 : span * pass.slot);
+      sizes.width[level] = std::max(sizes.width[level], size.width);
+      sizes.height[level] = std::max(sizes.height[level], size.height);
+    }
+  }
+  return sizes;
+}
+
+// What the labels of a level leave for the level above: the span of each in groups, in order, and the centre
+// of each.
+struct BandRow {
+  Vector<int> spans;
+  Vector<int16_t> centres;
+};
+
+// The two lines from the top corners of a band down to its middle and in to the text, where room remains.
+void drawBandSeparators(const BandPass& pass, const FontInst* font, const char* text, const Box& box,
+                        Result& r) {
+  DrawEnv* env = pass.a.env;
+  const Size16 size = measured(env, font, text, box.right - box.left);
+  const int16_t mid = wrap16(box.top - (box.top - box.bottom) / 2);
+  const int16_t two = dvScaleWidth(env, 2);
+  // The text's edges as the font aligns it in the box.
+  int16_t textLeft = wrap16(centreOf(box.left, box.right) - size.width / 2);
+  if (font->hAlign == KX_TEXT_LEFT) textLeft = box.left;
+  if (font->hAlign == KX_TEXT_RIGHT) textLeft = wrap16(box.right - size.width);
+  const int16_t leftEnd = wrap16(textLeft - two), rightEnd = wrap16(textLeft + size.width + two);
+  if (leftEnd > box.left)
+    r = drawPolyline3(env, pass.separatorLine, {box.left, box.top}, {box.left, mid}, {leftEnd, mid});
+  if (rightEnd < box.right)
+    r = drawPolyline3(env, pass.separatorLine, {box.right, box.top}, {box.right, mid}, {rightEnd, mid});
+}
+
+// Draws the labels of one level in its band, `gap` from the axis, over the row of the level below.
+BandRow drawBandLevel(const BandPass& pass, const Vector<GroupLevels>& groups, const BandSizes& sizes,
+                      int level, int gap, const BandRow& below, Result& r) {
+  const LevelAxis& a = pass.a;
+  const bool vertical = a.map.vertical;
+  BandRow row;
+  int p = vertical ? a.end : a.start;
+  int count = 0, serial = 0;
+  size_t spanAt = 0, centreAt = 0;
+  for (int g = 0; g < a.n; ++g) {
+    const GroupLevels& levels = groups[g];
+    if (!levels.given) continue;
+    int span = 1;
+    if (level >= 1) {
+      ++count;
+      if (level == 1) {
+        span = levels.members[0];
+      } else {
+        // The spans of the next labels of the level below that this member holds.
+        span = 0;
+        for (int j = 0; j < levels.members[level - 1]; ++j)
+          span += spanAt + j < below.spans.size() ? below.spans[spanAt + j] : 1;
+      }
+      if (count < span) continue;
+      if (level >= 2) spanAt += levels.members[level - 1];
+    }
+    count = 0;
+    row.spans.push_back(span);
+    const int firstGroup = g + 1 - span;
+    if (a.axis->side == AxisSide::high) continue;
+
+    FontInst* font = bandFontOf(pass, level, g);
+    const char* text = textOf(levels, level);
+    Box box;
+    if (!vertical) {
+      box = {saturate<int16_t>(p), saturate<int16_t>(a.low - gap), saturate<int16_t>(p + span * pass.slot),
+             saturate<int16_t>(a.low - gap - sizes.height[level])};
+      font->vAlign = 0;
+      p += span * pass.slot;
+      if (pass.separators && level == 1) {
+        box.left = wrap16(box.left + pass.slot / 2);
+        box.right = wrap16(box.right - pass.slot / 2);
+      } else if (pass.separators && level >= 2) {
+        // From the centre of the first child to that of the last; without them the band's own extent.
+        const size_t children = levels.members[level - 1];
+        if (children >= 2 && centreAt + children <= below.centres.size()) {
+          box.left = below.centres[centreAt];
+          box.right = below.centres[centreAt + children - 1];
+        }
+        centreAt += children;
+      }
+    } else {
+      box = {saturate<int16_t>(a.low - gap - sizes.width[level]), saturate<int16_t>(p),
+             saturate<int16_t>(a.low - gap), saturate<int16_t>(p - span * pass.slot)};
+      font->vAlign = 1;
+      p -= span * pass.slot;
+    }
+    const int16_t series = firstGroup < 256 && g < 256 ? wrap16(firstGroup * 256 + g) : wrap16(g);
+    LabelPlacement placement = labelPlacementFor(a.env, box, 1);
+    r = DrawLabel(a.env, font, &box, text, wrap16(kLevelLabelObject + level), series, wrap16(serial),
+                  &placement, sizeof placement);
+    if (pass.separators && !vertical && level >= 1) {
+      if (span > 1) drawBandSeparators(pass, font, text, box, r);
+      // Every label's centre, so that a member of the next level finds its first and last child.
+      row.centres.push_back(centreOf(box.left, box.right));
+    }
+    ++serial;
+  }
+  return row;
+}
+
 // The banded layout: a full-width band of one height for each level, the base level next to the axis.
 Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups, const ScaleLabels* list) {
   DrawEnv* env = a.env;
@@ -531,122 +670,17 @@ Result DrawMDOrdAxisBanded(const LevelAxis& a, const Vector<GroupLevels>& groups
   if (axis.labelsOff || !list || list->count <= 1) return E00_OK;
   axis.staggerRows = 0;
   axis.labelFit.autofit = 0;
-  const bool vertical = a.map.vertical;
-  const bool separators = graph.levelAxis.flags & LevelAxisLook::kSeparators;
-  const int slot = (a.end - a.start) / a.n;
-  const int levelCount = std::min(AccNumDims(*a.acc), kLevels);
-  const LineInst* separatorLine = &lineSlot(graph, axis.major.lineSlot);
-  const auto fontOf = [&](int level) { return levelFontOf(graph, level); };
-
-  std::array<uint16_t, kLevels> width{}, height{};
-  if (drawsLow(axis.side)) {
-    for (int level = 0; level < levelCount; ++level) {
-      int count = 0;
-      for (int g = 0; g < a.n; ++g) {
-        const GroupLevels& levels = groups[g];
-        if (!levels.given) continue;
-        int span = 1;
-        if (level >= 1) {
-          ++count;
-          span = groupsUnder(levels, level);
-          if (count != span) continue;
-          count = 0;
-        }
-        FontInst* font = FixupIfLabelWasHilited(&graph, wrap16(kLevelLabelObject + level), wrap16(-4 - g),
-                                                wrap16(g), fontOf(level));
-        const Size16 size = measured(env, font, textOf(levels, level), vertical ? 5000 : span * slot);
-        width[level] = std::max(width[level], size.width);
-        height[level] = std::max(height[level], size.height);
-      }
-    }
-  }
-
+  const BandPass pass{a, (a.end - a.start) / a.n, std::min(AccNumDims(*a.acc), kLevels),
+                      (graph.levelAxis.flags & LevelAxisLook::kSeparators) != 0,
+                      &lineSlot(graph, axis.major.lineSlot)};
+  const BandSizes sizes = measureBands(pass, groups);
   Result r = E00_OK;
-  int gap = vertical ? dvScaleWidth(env, 4) : dvScaleHeight(env, 4);
-  Vector<int> spans, nextSpans;          // Of the labels of the level below, in order.
-  Vector<int16_t> centres, nextCentres;  // Of the labels of the level below, in order.
-  for (int level = 0; level < levelCount; ++level) {
-    int p = vertical ? a.end : a.start;
-    int count = 0, serial = 0;
-    size_t spanAt = 0, centreAt = 0;
-    nextSpans.clear();
-    nextCentres.clear();
-    for (int g = 0; g < a.n; ++g) {
-      const GroupLevels& levels = groups[g];
-      if (!levels.given) continue;
-      int span = 1;
-      if (level >= 1) {
-        ++count;
-        if (level == 1) {
-          span = levels.members[0];
-        } else {
-          // The spans of the next labels of the level below that this member holds.
-          span = 0;
-          for (int j = 0; j < levels.members[level - 1]; ++j)
-            span += spanAt + j < spans.size() ? spans[spanAt + j] : 1;
-        }
-        if (count < span) continue;
-        if (level >= 2) spanAt += levels.members[level - 1];
-      }
-      count = 0;
-      nextSpans.push_back(span);
-      const int firstGroup = g + 1 - span;
-      if (axis.side == AxisSide::high) continue;
-
-      FontInst* font = FixupIfLabelWasHilited(&graph, wrap16(kLevelLabelObject + level), wrap16(-4 - g),
-                                              wrap16(g), fontOf(level));
-      Box box;
-      if (!vertical) {
-        box = {saturate<int16_t>(p), saturate<int16_t>(a.low - gap), saturate<int16_t>(p + span * slot),
-               saturate<int16_t>(a.low - gap - height[level])};
-        font->vAlign = 0;
-        p += span * slot;
-        if (separators && level == 1) {
-          box.left = wrap16(box.left + slot / 2);
-          box.right = wrap16(box.right - slot / 2);
-        } else if (separators && level >= 2) {
-          // From the centre of the first child to that of the last; without them the band's own extent.
-          const size_t children = levels.members[level - 1];
-          if (children >= 2 && centreAt + children <= centres.size()) {
-            box.left = centres[centreAt];
-            box.right = centres[centreAt + children - 1];
-          }
-          centreAt += children;
-        }
-      } else {
-        box = {saturate<int16_t>(a.low - gap - width[level]), saturate<int16_t>(p),
-               saturate<int16_t>(a.low - gap), saturate<int16_t>(p - span * slot)};
-        font->vAlign = 1;
-        p -= span * slot;
-      }
-      const int16_t series = firstGroup < 256 && g < 256 ? wrap16(firstGroup * 256 + g) : wrap16(g);
-      LabelPlacement placement = labelPlacementFor(env, box, 1);
-      r = DrawLabel(env, font, &box, textOf(levels, level), wrap16(kLevelLabelObject + level), series,
-                    wrap16(serial), &placement, sizeof placement);
-      if (separators && !vertical && level >= 1) {
-        const int16_t centre = centreOf(box.left, box.right);
-        if (span > 1) {
-          const Size16 text = measured(env, font, textOf(levels, level), box.right - box.left);
-          const int16_t mid = wrap16(box.top - (box.top - box.bottom) / 2);
-          const int16_t two = dvScaleWidth(env, 2);
-          // The text's edges as the font aligns it in the box.
-          int16_t textLeft = wrap16(centre - text.width / 2);
-          if (font->hAlign == KX_TEXT_LEFT) textLeft = box.left;
-          if (font->hAlign == KX_TEXT_RIGHT) textLeft = wrap16(box.right - text.width);
-          const int16_t leftEnd = wrap16(textLeft - two), rightEnd = wrap16(textLeft + text.width + two);
-          if (leftEnd > box.left)
-            r = drawPolyline3(env, separatorLine, {box.left, box.top}, {box.left, mid}, {leftEnd, mid});
-          if (rightEnd < box.right)
-            r = drawPolyline3(env, separatorLine, {box.right, box.top}, {box.right, mid}, {rightEnd, mid});
-        }
-        // Every label's centre, so that a member of the next level finds its first and last child.
-        nextCentres.push_back(centre);
-      }
-      ++serial;
-    }
-    std::swap(spans, nextSpans);
-    std::swap(centres, nextCentres);
-    gap += vertical ? width[level] : height[level] + (separators ? dvScaleHeight(env, 2) : 0);
+  int gap = a.map.vertical ? dvScaleWidth(env, 4) : dvScaleHeight(env, 4);
+  BandRow below;
+  for (int level = 0; level < pass.levelCount; ++level) {
+    below = drawBandLevel(pass, groups, sizes, level, gap, below, r);
+    gap += a.map.vertical ? sizes.width[level]
+                          : sizes.height[level] + (pass.separators ? dvScaleHeight(env, 2) : 0);
   }
   return r;
 }
