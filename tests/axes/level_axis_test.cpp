@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -38,12 +39,22 @@ struct CalendarHost : testing::Host {
 struct Calendar {
   int16_t monthMembers = 3;  // What the host says of each level.
   int silentGroup = -1;      // Gives no record.
+  bool overfull = false;
   int asked = 0;
 
   static int16_t info(uint16_t group, GroupLevelInfo* record, void* user, void*) {
     Calendar& host = *static_cast<CalendarHost*>(static_cast<testing::Host*>(user))->calendar;
     ++host.asked;
     if (group == host.silentGroup) return 0;
+    if (host.overfull) {
+      // More levels than a record holds, each one member of the next, and texts that fill their bytes.
+      record->count = 200;
+      for (GroupLevelLabel& level : record->levels) {
+        level.word = 1;
+        std::memset(level.text, 'x', sizeof level.text);
+      }
+      return 1;
+    }
     record->count = 3;
     record->levels[0].word = static_cast<uint16_t>(host.monthMembers);
     std::snprintf(record->levels[0].text, KX_TEXT_SIZE, "M%d", group % 3 + 1);
@@ -219,6 +230,21 @@ TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
   EXPECT_EQ(months[4].group, 5);
   EXPECT_NEAR(months[4].centre(), -14400 + 400 + 800 * 5, 1);
   EXPECT_EQ(labels(365).size(), 35u);
+}
+
+TEST_F(LevelAxis, AHostsRecordIsReadWithinItsThirtyTwoLevelsAndItsTexts) {
+  calendar.overfull = true;
+  chart->storage.info.levelCount = 200;
+  for (const uint16_t flags : {0, int{LevelAxisLook::kBanded}}) {
+    SCOPED_TRACE(flags);
+    device.calls.clear();
+    chart->levelAxis.flags = flags;
+    ASSERT_EQ(draw(), 0);
+    // Every group closes a member of each of the 32 levels.
+    EXPECT_EQ(labels(364 + 31).size(), 36u);
+    EXPECT_TRUE(labels(364 + 32).empty());
+    for (const Label& label : labels(364)) EXPECT_LE(label.text.size(), 255u);
+  }
 }
 
 TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
