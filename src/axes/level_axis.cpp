@@ -290,10 +290,10 @@ LevelLayout layoutOf(const LevelAxis& a, const Vector<GroupLevels>& groups, int1
   int& wl = layout.wl;
   int& d = layout.d;
   if (a.map.vertical) {
-    wl = static_cast<int>(std::trunc(std::min((room - kGapFromAxis) * 0.94, double(widest))));
-    d = static_cast<int>(std::trunc(layout.slot * 0.74));
+    wl = truncate32(std::min((room - kGapFromAxis) * 0.94, double(widest)));
+    d = truncate32(layout.slot * 0.74);
   } else {
-    wl = static_cast<int>(std::trunc(layout.slot * 0.985));
+    wl = truncate32(layout.slot * 0.985);
     d = room - kGapFromAxis;
   }
   MeasureMDLevelLabels(&graph, env, groups, saturate<uint16_t>(wl), layout.levelWidth, layout.levelHeight, 1);
@@ -381,7 +381,7 @@ Box drawBaseLabel(const LevelPass& pass, const GroupLevels& levels, int g, Level
   if (a.map.vertical)
     walk.extent = wrap16(a.low - wl - kGapFromAxis);
   else
-    walk.extent = layout.twoRows ? wrap16(baseOuter - static_cast<int>(d * 1.2)) : lowBox.bottom;
+    walk.extent = layout.twoRows ? wrap16(baseOuter - truncate32(d * 1.2)) : lowBox.bottom;
   baseFont->vAlign = 1;
   ++walk.running[0];
   Box box = lowBox;
@@ -404,7 +404,7 @@ HigherLabel belowRow(const LevelPass& pass, const LevelWalk& walk, int level, co
   HigherLabel label;
   const int16_t fx = centreOf(walk.firstBox[level - 1].left, walk.firstBox[level - 1].right);
   const int16_t cx = centreOf(current.left, current.right);
-  const int width = std::min<int>(textWidth, static_cast<int>(std::trunc(pass.layout.slot * 0.97)) * span);
+  const int width = std::min<int>(textWidth, truncate32(pass.layout.slot * 0.97) * span);
   label.box = {fx, wrap16(current.bottom - 15 * level), cx, wrap16(current.bottom - height)};
   {
     const ScopedValue<uint16_t> centred(font->hAlign, KX_TEXT_CENTER);
