@@ -597,7 +597,6 @@ BandRow drawBandLevel(const BandPass& pass, const Vector<GroupLevels>& groups, c
   const LevelAxis& a = pass.a;
   const bool vertical = a.map.vertical;
   BandRow row;
-  int p = vertical ? a.end : a.start;
   int count = 0, serial = 0;
   size_t spanAt = 0, centreAt = 0;
   for (int g = 0; g < a.n; ++g) {
@@ -624,12 +623,13 @@ BandRow drawBandLevel(const BandPass& pass, const Vector<GroupLevels>& groups, c
 
     FontInst* font = bandFontOf(pass, level, g);
     const char* text = textOf(levels, level);
+    // From the slot of the first group it holds, counting the groups that the host says nothing of.
+    const int p = vertical ? a.end - firstGroup * pass.slot : a.start + firstGroup * pass.slot;
     Box box;
     if (!vertical) {
       box = {saturate<int16_t>(p), saturate<int16_t>(a.low - gap), saturate<int16_t>(p + span * pass.slot),
              saturate<int16_t>(a.low - gap - sizes.height[level])};
       font->vAlign = 0;
-      p += span * pass.slot;
       if (pass.separators && level == 1) {
         box.left = wrap16(box.left + pass.slot / 2);
         box.right = wrap16(box.right - pass.slot / 2);
@@ -646,7 +646,6 @@ BandRow drawBandLevel(const BandPass& pass, const Vector<GroupLevels>& groups, c
       box = {saturate<int16_t>(a.low - gap - sizes.width[level]), saturate<int16_t>(p),
              saturate<int16_t>(a.low - gap), saturate<int16_t>(p - span * pass.slot)};
       font->vAlign = 1;
-      p -= span * pass.slot;
     }
     const int16_t series = firstGroup < 256 && g < 256 ? wrap16(firstGroup * 256 + g) : wrap16(g);
     LabelPlacement placement = labelPlacementFor(a.env, box, 1);

@@ -247,6 +247,28 @@ TEST_F(LevelAxis, AHostsRecordIsReadWithinItsThirtyTwoLevelsAndItsTexts) {
   }
 }
 
+TEST_F(LevelAxis, ABandKeepsItsGroupsSlotsWhenAnEarlierGroupHasNoRecord) {
+  calendar.silentGroup = 4;
+  chart->levelAxis.flags = LevelAxisLook::kBanded;
+  for (const int32_t orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    device.calls.clear();
+    if (orientation == 1) plot = {-8000, 14400, 10000, -14400};
+    ASSERT_EQ(draw(orientation), 0);
+    const auto months = labels(364);
+    ASSERT_EQ(months.size(), 35u);
+    // Group 5 is drawn fifth, in its own slot of 800, as are the groups after it.
+    for (const size_t i : {size_t{3}, size_t{4}, size_t{34}}) {
+      const int group = i < 4 ? int(i) : int(i) + 1;
+      if (orientation == 0) {
+        EXPECT_EQ(months[i].box.left, -14400 + 800 * group) << i;
+      } else {
+        EXPECT_EQ(months[i].box.top, 14400 - 800 * group) << i;
+      }
+    }
+  }
+}
+
 TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
   calendar.silentGroup = 1;
   ScaleLabels* list = BuildTesmarMDOrdScaleLabelsExact(bound->acc.get(), 0, 3600, 0, 0, 0, 0, 0, 0, 0, 0);
