@@ -38,7 +38,8 @@ struct CalendarHost : testing::Host {
 
 struct Calendar {
   int16_t monthMembers = 3;  // What the host says of each level.
-  int silentGroup = -1;      // Gives no record.
+  uint16_t levelCount = 3;
+  int silentGroup = -1;  // Gives no record.
   bool overfull = false;
   int asked = 0;
 
@@ -55,7 +56,7 @@ struct Calendar {
       }
       return 1;
     }
-    record->count = 3;
+    record->count = host.levelCount;
     record->levels[0].word = static_cast<uint16_t>(host.monthMembers);
     std::snprintf(record->levels[0].text, KX_TEXT_SIZE, "M%d", group % 3 + 1);
     record->levels[1].word = 4;
@@ -288,6 +289,14 @@ TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
   EXPECT_EQ(list->count, 2);
   EXPECT_EQ(list->positions[0], 0);
   DestroyScaleLabels(list);
+}
+
+TEST_F(LevelAxis, ARecordOfOneLevelDrawsOnlyTheBaseLabels) {
+  calendar.levelCount = 1;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(labels(364).size(), 36u);
+  EXPECT_TRUE(labels(365).empty());
+  EXPECT_TRUE(labels(366).empty());
 }
 
 TEST_F(LevelAxis, TheDepthLookLeavesOutTheLinesButNotTheLabels) {
