@@ -712,6 +712,9 @@ KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
   const Vector<GroupLevels> groups = fetchLevels(*accessor, a.n);
   ScaleLabels* list = baseLabelsOf(groups, static_cast<uint16_t>(axis->spacingMode), a.length());
   const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
+  // The grid lines stand where the labels do: the first group on top of a vertical axis.
+  if (list && map.vertical)
+    for (int i = 0; i + 1 < list->count; ++i) list->positions[i] = wrap16(a.length() - list->positions[i]);
   Box lines = box;
   Result r = drawGridAndAxisLines(a, list, &lines);
   if (a.n < 1) return r;

@@ -221,6 +221,24 @@ TEST_F(LevelAxis, BaseLabelsStandAtTheBuildersRoundedPositions) {
     EXPECT_EQ(up[g].middle(), -14400 + 28810 - std::lround((g + 0.5) * 28810 / 36)) << g;
 }
 
+TEST_F(LevelAxis, GridLinesMeetTheBaseLabelsOnAVerticalAxis) {
+  plot = {-8000, 14400, 10000, -14400};
+  for (const CategorySpacing spacing : {CategorySpacing::centered, CategorySpacing::atSlotStarts}) {
+    SCOPED_TRACE(static_cast<int>(spacing));
+    device.calls.clear();
+    axis->spacingMode = spacing;
+    ASSERT_EQ(draw(1), 0);
+    std::vector<int> across;  // The heights of the lines across the plot.
+    for (const auto& call : device.callsTo("drawLine"))
+      if (!call.detected && call.points[0].y == call.points[1].y && call.points[0].x != call.points[1].x)
+        across.push_back(call.points[0].y);
+    const auto months = labels(364);
+    ASSERT_EQ(months.size(), 36u);
+    for (const Label& month : months)
+      EXPECT_NE(std::find(across.begin(), across.end(), month.middle()), across.end()) << month.group;
+  }
+}
+
 TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
   calendar.silentGroup = 4;
   calendar.monthMembers = 0;  // Counts as 1: every month closes a quarter.
