@@ -187,6 +187,29 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
 }
 
+// Area spacing suits an area chart whose every series is an area, hidden ones included.
+TEST(UseAreaSpacing, OnlyForPureAreaCharts) {
+  struct Case {
+    int16_t variant;
+    int16_t lineSeries;  // given riser kind 1, or -1
+    bool hideIt;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {0, -1, false, 1}, {7, -1, false, 1}, {0, 1, false, 0}, {0, 1, true, 0}, {14, -1, false, 0}};
+  for (const Case& c : cases) {
+    Chart chart(c.variant, {{1, 2, 3}, {2, 3, 4}});
+    if (c.lineSeries >= 0) chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, c.lineSeries);
+    kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));
+    if (c.hideIt) chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{c.lineSeries, 1});
+    Graph& g = *chart.get();
+    DataAccessor acc{};
+    AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+    EXPECT_EQ(UseAreaSpacing(&acc), c.expected) << c.variant << " " << c.lineSeries << " " << c.hideIt;
+    AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+  }
+}
+
 // A detected bar's rectangle grows by the offsets of its fill's effect layers.
 TEST(PadRect, WidensByTheEffectLayersOffsets) {
   Chart chart(14, {{10, 20}});
