@@ -1,6 +1,7 @@
 // The riser passes of the category charts: which records run in which order, the record passes that walk
 // series and groups, the lipstick pair bars, and the shared passes after the risers.
 #include <cmath>
+#include <span>
 
 #include "axes/category_placement.h"
 #include "axes/stack_locations.h"
