@@ -17,22 +17,6 @@ namespace {
 
 constexpr uint16_t kBar = 286, kDataLine = 258, kDataMarker = 259;
 
-struct Recorded {
-  RecordingDevice device;
-  explicit Recorded(Chart& chart) {
-    const Rect pixels{0, 0, kWidth, kHeight};
-    DESetDestRect(device.env(), &pixels);
-    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
-  }
-  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
-  }
-  KxResult result = E00_OK;
-};
-
 using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t);
 
 // Called without a visible series or group, a drawer draws nothing and answers 0.
