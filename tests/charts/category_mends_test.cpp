@@ -153,6 +153,39 @@ TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   EXPECT_EQ(third, 3);
 }
 
+// Far beyond a manual range, a riser drawn where its value falls stops at the edge of the coordinates
+// instead of wrapping round to the other side; a line point there is no missing point.
+TEST(OffScale, RisersSaturateInsteadOfWrapping) {
+  for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+    // A frame above the middle, where 16 bits would wrap the far end round.
+    Chart bars(14, {{5, 1e6, -1e6}});
+    bars.set(KX_ATTR_PLOT_FRAME_BOX, Box{-12000, 9000, 12000, 2000});
+    bars.hideLegend();
+    bars.valueRange(0, 10);
+    bars.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+    const Recorded drawing(bars);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> rects = drawing.of("drawRect", kBar);
+    ASSERT_EQ(rects.size(), 3u);
+    // Device rows run downwards: the high bar reaches above the base, the low one below it.
+    const int32_t base = std::max(rects[0].points[0].y, rects[0].points[1].y);
+    EXPECT_LT(std::min(rects[1].points[0].y, rects[1].points[1].y), base - 300) << mode;
+    EXPECT_GT(std::max(rects[2].points[0].y, rects[2].points[1].y), base) << mode;
+
+    // A frame whose bottom would put the far point on the missing mark.
+    Chart line(28, {{5, 1e6, 5}});
+    line.set(KX_ATTR_PLOT_FRAME_BOX, Box{-12000, 9000, 12000, 1});
+    line.hideLegend();
+    line.seriesLine(0, kBlue);
+    line.valueRange(0, 10);
+    line.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+    const Recorded lines(line);
+    const std::vector<RecordedCall> polylines = lines.of("drawPolyline", kDataLine);
+    ASSERT_EQ(polylines.size(), 1u) << mode;
+    EXPECT_EQ(polylines[0].points.size(), 3u);
+  }
+}
+
 // Steps: treads along the category direction, each from half a group before its point; a run of one point
 // has no step width.
 TEST(Staircase, TreadsRunAlongTheCategories) {
