@@ -186,6 +186,20 @@ TEST(OffScale, RisersSaturateInsteadOfWrapping) {
   }
 }
 
+// The divider of a split chart runs across the plot where the first axis' band meets the second's.
+TEST(SplitAxes, DividerStandsBetweenTheBands) {
+  Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
+  ASSERT_EQ(dividers.size(), 1u);
+  // Lines reach the device in virtual units, y upwards.
+  EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
+  EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
+}
+
 // Steps: treads along the category direction, each from half a group before its point; a run of one point
 // has no step width.
 TEST(Staircase, TreadsRunAlongTheCategories) {
