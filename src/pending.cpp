@@ -52,12 +52,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- legend/ ----
 
 // ---- charts/category/ ----
-namespace kx {
-KX_PENDING Result BuildDepthRiserTable(Graph&, DataAccessor&, Riser, int32_t, bool, AxisSpace&,
-                                       DepthRiserTable&) {
-  return E00_NOT_IMPLEMENTED;
-}
-}  // namespace kx
 
 // ---- charts/series/ ----
 namespace kx {

@@ -216,18 +216,28 @@ TEST_F(Markers, ExtrudedOutlinesPaintFarFacesFirst) {
             E00_OK);
   EXPECT_TRUE(device.calls.empty());  // one point has no edge
 
+  // Each face's first corner: the faces away from the shear come first.
+  struct Case {
+    Point16 shear;
+    std::vector<Point> firsts;
+  };
+  const Case cases[] = {{{10, 10}, {{0, 0}, {100, 0}, {0, 100}, {100, 100}}},     // left, bottom, top, right
+                        {{-10, -10}, {{100, 100}, {0, 100}, {100, 0}, {0, 0}}}};  // right, top, bottom, left
   const uint16_t red = area.color.red;
-  EXPECT_EQ(ExtrudeMarker(graph, device.env(), &area, &line, nullptr, 5, square, kObject, 0, 0, nullptr, 0, 1,
-                          1, 0),
-            E00_OK);
-  const auto faces = device.callsTo("drawPolygon");
-  ASSERT_EQ(faces.size(), 4u);
-  // Each face's first corner: left, bottom, top, right.
-  const std::vector<Point> firsts{{0, 0}, {100, 0}, {0, 100}, {100, 100}};
-  for (size_t i = 0; i < faces.size(); ++i) {
-    EXPECT_EQ(faces[i].points[0], firsts[i]) << i;
-    EXPECT_EQ(faces[i].object, KX_OBJ_NONE);
-    EXPECT_LT(faces[i].area.color.red, red);
+  for (const Case& c : cases) {
+    graph->look.depth.ptDepthOffset = c.shear;
+    device.calls.clear();
+    EXPECT_EQ(ExtrudeMarker(graph, device.env(), &area, &line, nullptr, 5, square, kObject, 0, 0, nullptr, 0,
+                            1, 1, 0),
+              E00_OK);
+    const auto faces = device.callsTo("drawPolygon");
+    ASSERT_EQ(faces.size(), 4u);
+    for (size_t i = 0; i < faces.size(); ++i) {
+      EXPECT_EQ(faces[i].points[0], c.firsts[i]) << i;
+      EXPECT_EQ(faces[i].points[2].x - faces[i].points[1].x, c.shear.x) << i;
+      EXPECT_EQ(faces[i].object, KX_OBJ_NONE);
+      EXPECT_LT(faces[i].area.color.red, red);
+    }
   }
   EXPECT_EQ(area.color.red, red);
 

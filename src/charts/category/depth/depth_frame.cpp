@@ -324,6 +324,13 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     if (ord.major.style == GridStyle::extendedLine) ord.major.style = GridStyle::line;
   }
 
+  // The shear goes back to the graph's own depth on every way out of the front pass, so that the next
+  // drawing and layout start from it; the front edges are drawn with the stretched one first.
+  const ScopeExit ownShear([&] {
+    if (back) return;
+    depth.percent = percent.saved();
+    SetIMShear(&graph, 0);
+  });
   KX_TRY(SetIMShear(&graph, 0));
   // A flat frame keeps the depth of the risers out of the box for the whole back pass.
   std::optional<ScopedValue<Point16>> flatFrame;
@@ -386,12 +393,18 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     return r;
   }
 
-  // The front edges follow the stretched depth, and are drawn whatever came before; then the shear goes back
-  // to the graph's own depth, so that the next drawing and layout start from it.
+  // The front edges follow the stretched depth, and are drawn whatever came before.
   depth.percent = percent.saved();
   keepFirstFailure(r, drawFrontEdges(graph, env));
-  SetIMShear(&graph, 0);
   return r;
+}
+
+Result runFrame(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
+                int32_t orientation, FramePass pass) try {
+  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
+  return drawFrame(*graph, env, accessor, axes, orientation, pass);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 }  // namespace
@@ -418,19 +431,13 @@ KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t
 }
 
 KxResult ImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
-                        int32_t orientation) try {
-  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
-  return drawFrame(*graph, env, accessor, axes, orientation, FramePass::back);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                        int32_t orientation) {
+  return runFrame(graph, env, accessor, axes, orientation, FramePass::back);
 }
 
 KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
-                            int32_t orientation) try {
-  if (!graph || !axes || !axes[0]) return E00_INVALID_NULL_ARG;
-  return drawFrame(*graph, env, accessor, axes, orientation, FramePass::front);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                            int32_t orientation) {
+  return runFrame(graph, env, accessor, axes, orientation, FramePass::front);
 }
 
 }  // namespace kx

@@ -172,8 +172,11 @@ struct Positions {
   int32_t entries = 0;
 };
 
-Positions positionsOf(const ScaleLabels& labels, const AxisRecord& axis, GridAxisKind kind) {
-  if (kind == GridAxisKind::value) return {labels.tickPositions, std::max<int32_t>(axis.nMajor, 0) + 2};
+// A histogram's category axis is numeric: its record, not the grid's kind, says which positions it has.
+bool isNumeric(const AxisRecord& axis) { return axis.isCategory == 0; }
+
+Positions positionsOf(const ScaleLabels& labels, const AxisRecord& axis) {
+  if (isNumeric(axis)) return {labels.tickPositions, std::max<int32_t>(axis.nMajor, 0) + 2};
   return {labels.positions, std::max<int32_t>(labels.count, 0)};
 }
 
@@ -184,14 +187,14 @@ struct MajorRange {
 };
 
 MajorRange majorRange(const Graph& graph, const AxisRecord& axis, const ScaleLabels& labels,
-                      GridAxisKind kind, int32_t entries) {
+                      int32_t entries) {
   const int32_t n = labels.count;
   const int32_t extra = axis.nEndLabels == EndLabels::minimumOnly || axis.nEndLabels == EndLabels::maximumOnly
                             ? 1
                         : axis.nEndLabels == EndLabels::neither ? 2
                                                                 : 0;
   MajorRange r;
-  if (kind == GridAxisKind::value && isVisible(findLineSlot(graph.look, LineSlot::frame))) {
+  if (isNumeric(axis) && isVisible(findLineSlot(graph.look, LineSlot::frame))) {
     r.first = 1, r.shift = 1;
     r.last = axis.nLabelStep >= 1 ? axis.nMajor + 1 : n - 2 + extra;
   } else {
@@ -264,16 +267,15 @@ int32_t SetMajorLines2Side(const AxisRecord& axis, const Positions& positions, M
 
 // Lines every m units within each interval, none within a quarter step of its ends; the interval before
 // the first position is laid out from that position backwards.
-int32_t SetMinorLines2Side(const AxisRecord& axis, const AxisDataRecord* data, GridAxisKind kind,
-                           const ScaleLabels& labels, const Positions& positions, int16_t axisLength,
-                           SegmentWriter& writer) {
-  const int32_t minorCount = kind == GridAxisKind::value && data ? data->minorCount : axis.nMinor;
+int32_t SetMinorLines2Side(const AxisRecord& axis, const AxisDataRecord* data, const ScaleLabels& labels,
+                           const Positions& positions, int16_t axisLength, SegmentWriter& writer) {
+  const int32_t minorCount = data ? data->minorCount : axis.nMinor;
   double m = axis.fMajorStep / (minorCount + 1) / (axis.fScaleMax - axis.fScaleMin) * axisLength;
   if (axis.nLabelStep > 1) m *= axis.nLabelStep;
   // A spacing that is no distance would never end the walk.
   if (!std::isfinite(m) || m < 1) return 0;
   const int32_t intervals =
-      std::min(kind == GridAxisKind::value ? labels.count - 1 : int32_t{axis.nMajor}, positions.entries);
+      std::min(isNumeric(axis) ? labels.count - 1 : int32_t{axis.nMajor}, positions.entries);
   const double quarter = m / 4;
   for (int32_t i = -1; i < intervals; ++i) {
     if (i == -1) {
@@ -307,8 +309,8 @@ int32_t SetMinorLogLines2Side(const AxisRecord& axis, int16_t axisLength, Segmen
 Result AddMajors2Side(const Graph& graph, WallGridRec& grid, const ScaleLabels& labels, int32_t face,
                       const AxisSpace& space, GridAxisKind kind, int32_t linesHorizontal) {
   AxisRecord* axis = axisOf(space, kind);
-  const Positions positions = positionsOf(labels, *axis, kind);
-  const MajorRange range = majorRange(graph, *axis, labels, kind, positions.entries);
+  const Positions positions = positionsOf(labels, *axis);
+  const MajorRange range = majorRange(graph, *axis, labels, positions.entries);
   grid.majorCount = range.last - range.first;
   grid.axis = axis;
 
@@ -331,7 +333,7 @@ Result AddMinors2Side(const Graph& graph, WallGridRec& grid, const ScaleLabels& 
   AxisRecord* axis = axisOf(space, kind);
   const AxisDataRecord* data = kind == GridAxisKind::value ? space.valueData : space.ordData;
   const bool logarithmic = data && data->bLogScale;
-  const int32_t minorCount = kind == GridAxisKind::value && data ? data->minorCount : axis->nMinor;
+  const int32_t minorCount = data ? data->minorCount : axis->nMinor;
   const int32_t intervals = std::max<int32_t>(axis->nMajor, 0) + 1;
   int64_t count = int64_t{intervals} * (logarithmic ? 10 : minorCount);
   if (!logarithmic && axis->fScaleMax - (axis->fScaleMin + axis->nMajor * axis->fMajorStep) < 1e-14)
@@ -344,8 +346,8 @@ Result AddMinors2Side(const Graph& graph, WallGridRec& grid, const ScaleLabels& 
   if (!(axis->wFlags & kShowMinorGrid) || axis->minor.show == 0 || style == GridStyle::none) return E00_OK;
   if (face == 0 && axis->side == AxisSide::low && !lineStyle) return E00_OK;
   if (!logarithmic && minorCount <= 0) return E00_OK;
-  if (kind == GridAxisKind::category && labels.count < 3) return E00_OK;
-  const Positions positions = positionsOf(labels, *axis, kind);
+  if (!isNumeric(*axis) && labels.count < 3) return E00_OK;
+  const Positions positions = positionsOf(labels, *axis);
   if (!logarithmic && !positions.at) return E00_OK;
 
   int32_t capacity = 0;
@@ -354,7 +356,7 @@ Result AddMinors2Side(const Graph& graph, WallGridRec& grid, const ScaleLabels& 
       writerFor(graph, grid.minors.get(), capacity, space, kind, face, linesHorizontal, style, true);
   const int16_t length = axisLengthOf(space, kind);
   grid.minorCount = logarithmic ? SetMinorLogLines2Side(*axis, length, writer)
-                                : SetMinorLines2Side(*axis, data, kind, labels, positions, length, writer);
+                                : SetMinorLines2Side(*axis, data, labels, positions, length, writer);
   return E00_OK;
 }
 

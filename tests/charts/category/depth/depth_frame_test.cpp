@@ -21,12 +21,7 @@ constexpr Box kFrame{-8000, 8000, 8000, -8000};
 constexpr int16_t kLength = 16000;
 
 constexpr ColorInst plain(uint16_t red, uint16_t green, uint16_t blue) {
-  return {.kind = KX_COLOR_PLAIN,
-          .colorIndex = KX_COLOR_INDEX_DIRECT,
-          .red = red,
-          .green = green,
-          .blue = blue,
-          .opacity = 255};
+  return solidColor({red, green, blue});
 }
 
 // The recording device keeps the points in the virtual units that the drawer gave.
@@ -240,6 +235,225 @@ TEST_F(DepthFrame, WallGridCountsStayWithinThePositionsThatAreThere) {
     EXPECT_EQ(grid.majors ? grid.majorCount : 0, c.majors);
     EXPECT_EQ(grid.minors ? grid.minorCount : 0, c.minors);
     DestroyScaleLabels(list);
+  }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The segments of a grid block as (x, y) pairs.
+std::vector<Point> segmentPoints(const OwnedBlock<Point3D16>& block, int32_t count) {
+  std::vector<Point> out;
+  for (int32_t i = 0; block && i < 2 * count; ++i) out.push_back({block.get()[i].x, block.get()[i].y});
+  return out;
+}
+
+struct WallGrid : DepthFrame {
+  // One major line at 3200 on a face, its ticks in the given style.
+  std::vector<Point> majorsOn(int32_t face, GridStyle style, AxisSide side = AxisSide::both) {
+    AxisRecord& y1 = chart->look.axisY1;
+    y1.major.style = style;
+    y1.side = side;
+    y1.nMajor = 0;  // Ticks at 0 and 16000, and no frame border to skip the first.
+    lineSlot(*chart, LineSlot::frame).color.opacity = 0;
+    ScaleLabels* list = CreateScaleLabels(2);
+    list->tickPositions = static_cast<int16_t*>(_SDK_AllocPtr(2 * sizeof(int16_t), nullptr, 0));
+    list->tickPositions[0] = 3200, list->tickPositions[1] = 16000;  // A list of two has one line.
+    WallGridRec grid;
+    EXPECT_EQ(AddGrid2Side(chart.get(), device.env(), &grid, list, face, &space, GridAxisKind::value, 1), 0);
+    DestroyScaleLabels(list);
+    return segmentPoints(grid.majors, grid.majorCount);
+  }
+};
+
+TEST_F(WallGrid, StylesShapeTheLinesOfEachFace) {
+  // Lines at y = B + 3200 = -4800 in front and -4076 at the back; the shear is (724, 724).
+  struct Case {
+    const char* name;
+    int32_t face;
+    GridStyle style;
+    AxisSide side;
+    std::vector<Point> points;
+  };
+  const Case cases[] = {
+      {"back line", 0, GridStyle::line, AxisSide::low, {{-7276, -4076}, {8724, -4076}}},
+      {"back extended past the depth edge",
+       0,
+       GridStyle::extendedLine,
+       AxisSide::low,
+       {{-7276, -4076}, {9024, -4076}}},
+      {"back inner tick", 0, GridStyle::innerTicks, AxisSide::high, {{8424, -4076}, {8724, -4076}}},
+      {"back outer tick", 0, GridStyle::outerTicks, AxisSide::high, {{9024, -4076}, {8724, -4076}}},
+      {"back crossing tick", 0, GridStyle::crossingTicks, AxisSide::both, {{8424, -4076}, {9024, -4076}}},
+      {"back ticks only on the labelled side", 0, GridStyle::innerTicks, AxisSide::low, {}},
+      {"left line", 1, GridStyle::line, AxisSide::low, {{-8000, -4800}, {-7276, -4076}}},
+      // Half the full depth at 45 degrees, whatever the depth percent.
+      {"left inner tick", 1, GridStyle::innerTicks, AxisSide::low, {{-8000, -4800}, {-7638, -4438}}},
+      {"left outer tick", 1, GridStyle::outerTicks, AxisSide::low, {{-8300, -4800}, {-8000, -4800}}},
+      {"left extended: the line and a tick out to the left",
+       1,
+       GridStyle::extendedLine,
+       AxisSide::low,
+       {{-8000, -4800}, {-7276, -4076}, {-8300, -4800}, {-8000, -4800}}},
+      {"left crossing",
+       1,
+       GridStyle::crossingTicks,
+       AxisSide::low,
+       {{-8000, -4800}, {-7638, -4438}, {-8300, -4800}, {-8000, -4800}}},
+      {"right line", 2, GridStyle::line, AxisSide::low, {{8724, -4076}, {8000, -4800}}},
+      {"right wall has no ticks for low labels", 2, GridStyle::innerTicks, AxisSide::low, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chart->look.depth.percent = 10;  // Depth ticks keep their length; the shear is set below.
+    chart->look.depth.ptDepthOffset = {724, 724};
+    EXPECT_EQ(majorsOn(c.face, c.style, c.side), c.points);
+  }
+}
+
+TEST_F(WallGrid, LogarithmicMinorLinesStandAtTheDigitsOfEachDecade) {
+  AxisRecord& y1 = chart->look.axisY1;
+  chart->dataLook.dataY1.bLogScale = 1;
+  y1.wFlags = kShowWholeAxis;
+  y1.minor.show = 1, y1.minor.style = GridStyle::line;
+  y1.nMajor = 1, y1.fScaleMin = 0, y1.fScaleMax = 2;  // Two decades of 8000 units each.
+  ScaleLabels* list = CreateScaleLabels(4);
+  for (bool descending : {false, true}) {
+    SCOPED_TRACE(descending);
+    y1.bDescending = descending;
+    WallGridRec grid;
+    ASSERT_EQ(AddGrid2Side(chart.get(), device.env(), &grid, list, 1, &space, GridAxisKind::value, 1), 0);
+    ASSERT_EQ(grid.minorCount, 16);
+    std::vector<int32_t> places;
+    for (const Point& p : segmentPoints(grid.minors, grid.minorCount)) places.push_back(p.y + 8000);
+    // log10 of 2 to 9 of each decade, every other point being the back end of its line.
+    EXPECT_EQ(places[0], descending ? 5591 : 2408);
+    EXPECT_EQ(places[2 * 7], descending ? 366 : 7633);
+    EXPECT_EQ(places[2 * 8], descending ? 8000 + 5591 : 8000 + 2408);
+  }
+  DestroyScaleLabels(list);
+}
+
+TEST_F(DepthFrame, HorizontalChartsLayValueLinesOnTheFloorWithTheirOwnIds) {
+  space.ordAxis = &chart->look.axisOrd;
+  ASSERT_EQ(ImageFrameCube(chart.get(), device.env(), bound->acc.get(), axes, 0), 0);
+  const uint16_t grid = chart->look.axisY1.major.objectId;
+  std::vector<int16_t> floorSeries, floorGroups;
+  for (const test::RecordedCall& call : callsOf("drawLine", grid)) {
+    if (call.series > -4003 || call.series <= -5000) continue;
+    floorSeries.push_back(call.series);
+    floorGroups.push_back(call.group);
+    // Vertical lines from the front of the floor to its back.
+    EXPECT_EQ(call.points[0].y, -8000);
+    EXPECT_EQ(call.points[1].y, -7276);
+    EXPECT_EQ(call.points[1].x - call.points[0].x, 724);
+  }
+  EXPECT_EQ(floorSeries, (std::vector<int16_t>{-4003, -4004, -4005, -4006}));
+  EXPECT_EQ(floorGroups, (std::vector<int16_t>{-3, -4, -5, -6}));
+}
+
+TEST_F(DepthFrame, DividerOfSplitBands) {
+  AxisSpace lower = space;
+  lower.plotBox.top = 0;
+  space.plotBox.bottom = 0;
+  AxisSpace* const split[4] = {&lower, &space, &space, &space};
+  AreaInst& area = areaSlot(*chart, AreaSlot::frame);
+  area.shadow.offsetX = 0;
+  lineSlot(*chart, chart->look.splitLine.lineSlot).color = plain(0, 0, 0);
+  chart->look.axisY2.bDescending = 0;
+  ASSERT_EQ(ImageDivLine(chart.get(), device.env(), split, 1, nullptr, &area), 0);
+  const auto fill = device.callsTo("drawPolygon");
+  ASSERT_EQ(fill.size(), 1u);
+  EXPECT_EQ(fill[0].area.color.red, 36000);  // 40 percent darker,
+  EXPECT_EQ(area.color.red, 60000);          // and given back.
+  const auto outline = callsOf("drawPolyline", KX_OBJ_SPLIT_DIVIDER);
+  ASSERT_EQ(outline.size(), 1u);
+  EXPECT_EQ(outline[0].points,
+            (std::vector<Point>{{-8000, 0}, {-7276, 724}, {8724, 724}, {8000, 0}, {-8000, 0}}));
+
+  // Under a descending Y2 the divider is an open line of three corners.
+  device.calls.clear();
+  chart->look.axisY2.bDescending = 1;
+  ASSERT_EQ(ImageDivLine(chart.get(), device.env(), split, 1, nullptr, &area), 0);
+  EXPECT_TRUE(device.callsTo("drawPolygon").empty());
+  ASSERT_EQ(callsOf("drawPolyline", KX_OBJ_SPLIT_DIVIDER).size(), 1u);
+  EXPECT_EQ(callsOf("drawPolyline", KX_OBJ_SPLIT_DIVIDER)[0].points.size(), 3u);
+
+  // The plane at a base value: none off the axis.
+  device.calls.clear();
+  AxisRecord& y1 = chart->look.axisY1;
+  y1.baseValue = 25;
+  EXPECT_EQ(ImageDivPlane(chart.get(), device.env(), 1, &area, &space, &y1), 0);
+  ASSERT_EQ(callsOf("drawPolyline", KX_OBJ_SPLIT_DIVIDER).size(), 1u);
+  EXPECT_EQ(callsOf("drawPolyline", KX_OBJ_SPLIT_DIVIDER)[0].points[0], (Point{-8000, 4000}));
+  device.calls.clear();
+  y1.baseValue = 70;
+  EXPECT_EQ(ImageDivPlane(chart.get(), device.env(), 1, &area, &space, &y1), 0);
+  EXPECT_TRUE(device.calls.empty());
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(DepthFrame, CategoryInsetComesOffTheCategoryDirectionOnly) {
+  for (int16_t g = 0; g < 3; ++g) SetGraphGroupsLabel(chart.get(), g, "Group");
+  // The left edge of each first-side category label of a horizontal chart.
+  const auto labelEdges = [&](int16_t inset) {
+    device.calls.clear();
+    chart->plot.categoryInset = inset;
+    EXPECT_EQ(ImageFrameCube(chart.get(), device.env(), bound->acc.get(), axes, 0), 0);
+    std::vector<int32_t> lefts;
+    for (const test::RecordedCall& call : device.callsTo("drawLabel"))
+      if (call.object == KX_OBJ_CATEGORY_LABEL) lefts.push_back(call.points[0].x);
+    return lefts;
+  };
+  const std::vector<int32_t> flat = labelEdges(0);
+  ASSERT_EQ(flat.size(), 3u);
+  EXPECT_EQ(labelEdges(600), flat);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(DepthFrame, TheShearChoosesTheFacesAndEachFurtherFaceIsDarker) {
+  struct Case {
+    int16_t angle;
+    uint16_t flatFrame;
+    std::vector<int16_t> faces;  // By series id, -4 less the face index.
+  };
+  const Case cases[] = {
+      {45, 0, {-4, -5, -8}},  {135, 0, {-4, -6, -8}},   {225, 0, {-4, -6, -7}},
+      {315, 0, {-4, -5, -7}}, {0, 0, {-4, -5, -7, -8}},  // Top and floor lie flat, and both count.
+      {45, 1, {-4, -7, -8}},  // A flat frame: the walls vanish, top and floor collapse onto the edges.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    device.calls.clear();
+    SetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DEPTH_ANGLE, const_cast<int16_t*>(&c.angle));
+    IgnoreFrameDepth(chart.get(), c.flatFrame);
+    const Point16 shear = chart->look.depth.ptDepthOffset;
+    ASSERT_EQ(back(), 0);
+    std::vector<int16_t> faces;
+    const auto polygons = device.callsTo("drawPolygon");
+    for (size_t i = 0; i < polygons.size(); ++i) {
+      faces.push_back(polygons[i].series);
+      EXPECT_EQ(polygons[i].area.color.red, 60000 - 12000 * int(i));
+    }
+    EXPECT_EQ(faces, c.faces);
+    if (c.flatFrame) {
+      EXPECT_EQ(polygons[0].points,
+                (std::vector<Point>{{-8000, 8000}, {8000, 8000}, {8000, -8000}, {-8000, -8000}}));
+    }
+    EXPECT_EQ(chart->look.depth.ptDepthOffset.x, shear.x);  // The risers keep the shear.
   }
 }
 
