@@ -60,23 +60,6 @@ TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BarFractionsTest, ::testing::Values(14, 21));
 
-// The calls of one drawing of the graph on a device that records them, 800 by 600 units.
-struct Recorded {
-  RecordingDevice device;
-  explicit Recorded(Chart& chart) {
-    const Rect pixels{0, 0, kWidth, kHeight};
-    DESetDestRect(device.env(), &pixels);
-    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
-  }
-  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
-  }
-  KxResult result = E00_OK;
-};
-
 double shoelace(const std::vector<Point>& p) {
   double twice = 0;
   for (size_t i = 0; i < p.size(); ++i) {

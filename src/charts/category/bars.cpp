@@ -8,7 +8,9 @@
 #include "charts/category/flat_risers.h"
 #include "charts/category/shared_passes.h"
 #include "kxsdk/attributes.h"
+#include "kxsdk/detection.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/effect_block.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -298,3 +300,28 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
 }
 
 }  // namespace kx
+
+KxResult SFX_PadRect(Rect* rect, const DetNodeRef* ref) {
+  if (!rect || !ref) return E00_OK;
+  const DetNode* node = LockDetNodeRef(ref);
+  if (!node) return E00_OK;
+  // Of each effect layer: 16-bit words 5 and 6, its x and y offsets.
+  int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+  auto widen = [&](const EffectBlock* block) {
+    if (!block) return;
+    for (const EffectEntry& entry : block->entries) {
+      const auto x = static_cast<int16_t>(entry.storedLayerWords[0]);
+      const auto y = static_cast<int16_t>(entry.storedLayerWords[1]);
+      minX = std::min<int32_t>(minX, x), maxX = std::max<int32_t>(maxX, x);
+      minY = std::min<int32_t>(minY, y), maxY = std::max<int32_t>(maxY, y);
+    }
+  };
+  if (node->area) widen(node->area->color.effect);
+  if (node->line) widen(node->line->color.effect);
+  if (node->font) widen(node->font->color.effect);
+  rect->left += minX;
+  rect->right += maxX;
+  rect->top -= minY;
+  rect->bottom -= maxY;
+  return UnlockDetNodeRef(ref);
+}

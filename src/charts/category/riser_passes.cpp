@@ -1,6 +1,7 @@
 // The riser passes of the category charts: which records run in which order, the record passes that walk
 // series and groups, the lipstick pair bars, and the shared passes after the risers.
 #include <cmath>
+#include <span>
 
 #include "axes/category_placement.h"
 #include "axes/stack_locations.h"
@@ -137,7 +138,7 @@ Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, P
 }
 
 // Depth look, absolute layout, mixed kinds: series keep their order, each drawn by its kind's record.
-Result drawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callbacks) {
+Result DrawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callbacks) {
   DataAccessor& acc = *p.acc;
   const int visible = AccSeriesCount(acc);
   const RiserProcs* lastProcs = nullptr;
@@ -171,7 +172,7 @@ Result drawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callback
 bool shadowLayerRuns(const Graph& g) { return !hasDepthLook(g) || g.look.shadow.bDropShadow != 0; }
 
 // The stacked counterpart of the series-line and trend passes.
-Result doStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
+Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
   const int groups = AccGroupsCount(acc);
@@ -271,7 +272,7 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
     for (const uint16_t kind : callbacks.kindOrder)
       if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
   } else if (mixed) {
-    r = drawRisersBySeriesKind(p, callbacks);
+    r = DrawRisersBySeriesKind(p, callbacks);
   } else {
     if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
     if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
@@ -315,7 +316,7 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
   const uint32_t o = static_cast<uint32_t>(orientation);
   if (r == E00_OK) r = DoUserLines(graph, env, accessor, axes, o);
   InitSums(accessor, axes);
-  if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = doStackedSeriesLines(p, position);
+  if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = DoStackedSeriesLines(p, position);
   InitSums(accessor, axes);
   if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.dataTextPos, axes, 1);
   return r;
