@@ -420,3 +420,42 @@ TEST_F(DepthFrame, CategoryInsetComesOffTheCategoryDirectionOnly) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(DepthFrame, TheShearChoosesTheFacesAndEachFurtherFaceIsDarker) {
+  struct Case {
+    int16_t angle;
+    uint16_t flatFrame;
+    std::vector<int16_t> faces;  // By series id, -4 less the face index.
+  };
+  const Case cases[] = {
+      {45, 0, {-4, -5, -8}},  {135, 0, {-4, -6, -8}},   {225, 0, {-4, -6, -7}},
+      {315, 0, {-4, -5, -7}}, {0, 0, {-4, -5, -7, -8}},  // Top and floor lie flat, and both count.
+      {45, 1, {-4, -7, -8}},  // A flat frame: the walls vanish, top and floor collapse onto the edges.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    device.calls.clear();
+    SetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DEPTH_ANGLE, const_cast<int16_t*>(&c.angle));
+    IgnoreFrameDepth(chart.get(), c.flatFrame);
+    const Point16 shear = chart->look.depth.ptDepthOffset;
+    ASSERT_EQ(back(), 0);
+    std::vector<int16_t> faces;
+    const auto polygons = device.callsTo("drawPolygon");
+    for (size_t i = 0; i < polygons.size(); ++i) {
+      faces.push_back(polygons[i].series);
+      EXPECT_EQ(polygons[i].area.color.red, 60000 - 12000 * int(i));
+    }
+    EXPECT_EQ(faces, c.faces);
+    if (c.flatFrame) {
+      EXPECT_EQ(polygons[0].points,
+                (std::vector<Point>{{-8000, 8000}, {8000, 8000}, {8000, -8000}, {-8000, -8000}}));
+    }
+    EXPECT_EQ(chart->look.depth.ptDepthOffset.x, shear.x);  // The risers keep the shear.
+  }
+}
+
+}  // namespace
+}  // namespace kx
