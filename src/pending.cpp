@@ -6,7 +6,6 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
-#include "charts/category/depth_risers.h"
 #include "charts/category/shared_passes.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
