@@ -283,6 +283,16 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   EXPECT_EQ(hit(svg.shapes({.object = kBar, .series = 2, .group = 3})[0], false), kBar);
   EXPECT_EQ(hit(legendTexts[0], true), KX_OBJ_LEGEND_TEXT);
   EXPECT_EQ(hit(y1Labels[1], true), KX_OBJ_Y1_LABEL);
+  // Each group's label is centred on its group, in virtual units.
+  for (int16_t g = 0; g < 4; ++g) {
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_CATEGORY_LABEL, -3, g, 0, &ref), 1) << g;
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    const double middle = (node->bounds.left + node->bounds.right) / 2.0;
+    EXPECT_NEAR(middle, kFrame.left + (kFrame.right - kFrame.left) * (g + 0.5) / 4, 60) << g;
+    UnlockDetNodeRef(&ref);
+  }
   kx_FreeDevice(detect);
 }
 
