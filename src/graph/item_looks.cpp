@@ -93,8 +93,8 @@ AreaInst* GetQDRColor(GraphPtr graph, int16_t series, int16_t group) {
 
 LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group) {
   if (!graph) return nullptr;
-  if (const HiLiteItem* record = findItemOverride(*graph, series, group, KX_HILITE_LINE, borderObject))
-    return record->pLine.get();
+  const HiLiteItem* record = findItemOverride(*graph, series, group, KX_HILITE_LINE, borderObject);
+  if (record && record->pLine) return record->pLine.get();
   VarArray<LookSerDepLook>& records = graph->look.series.records;
   if (graph->look.risers.oneBorder && !records.empty()) return &records[0].border;
   const int k = itemColorBy(*graph) == static_cast<uint16_t>(ColorBy::group) ? group : series;

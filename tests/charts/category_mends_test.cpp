@@ -17,22 +17,6 @@ namespace {
 
 constexpr uint16_t kBar = 286, kDataLine = 258, kDataMarker = 259;
 
-struct Recorded {
-  RecordingDevice device;
-  explicit Recorded(Chart& chart) {
-    const Rect pixels{0, 0, kWidth, kHeight};
-    DESetDestRect(device.env(), &pixels);
-    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
-  }
-  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
-  }
-  KxResult result = E00_OK;
-};
-
 using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t);
 
 // Called without a visible series or group, a drawer draws nothing and answers 0.
@@ -169,6 +153,53 @@ TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   EXPECT_EQ(third, 3);
 }
 
+// Far beyond a manual range, a riser drawn where its value falls stops at the edge of the coordinates
+// instead of wrapping round to the other side; a line point there is no missing point.
+TEST(OffScale, RisersSaturateInsteadOfWrapping) {
+  for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+    // A frame above the middle, where 16 bits would wrap the far end round.
+    Chart bars(14, {{5, 1e6, -1e6}});
+    bars.set(KX_ATTR_PLOT_FRAME_BOX, Box{-12000, 9000, 12000, 2000});
+    bars.hideLegend();
+    bars.valueRange(0, 10);
+    bars.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+    const Recorded drawing(bars);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> rects = drawing.of("drawRect", kBar);
+    ASSERT_EQ(rects.size(), 3u);
+    // Device rows run downwards: the high bar reaches above the base, the low one below it.
+    const int32_t base = std::max(rects[0].points[0].y, rects[0].points[1].y);
+    EXPECT_LT(std::min(rects[1].points[0].y, rects[1].points[1].y), base - 300) << mode;
+    EXPECT_GT(std::max(rects[2].points[0].y, rects[2].points[1].y), base) << mode;
+
+    // A frame whose bottom would put the far point on the missing mark.
+    Chart line(28, {{5, 1e6, 5}});
+    line.set(KX_ATTR_PLOT_FRAME_BOX, Box{-12000, 9000, 12000, 1});
+    line.hideLegend();
+    line.seriesLine(0, kBlue);
+    line.valueRange(0, 10);
+    line.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+    const Recorded lines(line);
+    const std::vector<RecordedCall> polylines = lines.of("drawPolyline", kDataLine);
+    ASSERT_EQ(polylines.size(), 1u) << mode;
+    EXPECT_EQ(polylines[0].points.size(), 3u);
+  }
+}
+
+// The divider of a split chart runs across the plot where the first axis' band meets the second's.
+TEST(SplitAxes, DividerStandsBetweenTheBands) {
+  Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
+  ASSERT_EQ(dividers.size(), 1u);
+  // Lines reach the device in virtual units, y upwards.
+  EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
+  EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
+}
+
 // Steps: treads along the category direction, each from half a group before its point; a run of one point
 // has no step width.
 TEST(Staircase, TreadsRunAlongTheCategories) {
@@ -185,6 +216,29 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
               ::testing::ElementsAre(Point2D{10, 250}, Point2D{10, 150}, Point2D{20, 150}, Point2D{20, 50},
                                      Point2D{5, 50}, Point2D{5, -50}));
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
+}
+
+// Area spacing suits an area chart whose every series is an area, hidden ones included.
+TEST(UseAreaSpacing, OnlyForPureAreaCharts) {
+  struct Case {
+    int16_t variant;
+    int16_t lineSeries;  // given riser kind 1, or -1
+    bool hideIt;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {0, -1, false, 1}, {7, -1, false, 1}, {0, 1, false, 0}, {0, 1, true, 0}, {14, -1, false, 0}};
+  for (const Case& c : cases) {
+    Chart chart(c.variant, {{1, 2, 3}, {2, 3, 4}});
+    if (c.lineSeries >= 0) chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, c.lineSeries);
+    kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));
+    if (c.hideIt) chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{c.lineSeries, 1});
+    Graph& g = *chart.get();
+    DataAccessor acc{};
+    AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+    EXPECT_EQ(UseAreaSpacing(&acc), c.expected) << c.variant << " " << c.lineSeries << " " << c.hideIt;
+    AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+  }
 }
 
 // A detected bar's rectangle grows by the offsets of its fill's effect layers.

@@ -60,23 +60,6 @@ TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BarFractionsTest, ::testing::Values(14, 21));
 
-// The calls of one drawing of the graph on a device that records them, 800 by 600 units.
-struct Recorded {
-  RecordingDevice device;
-  explicit Recorded(Chart& chart) {
-    const Rect pixels{0, 0, kWidth, kHeight};
-    DESetDestRect(device.env(), &pixels);
-    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
-  }
-  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
-  }
-  KxResult result = E00_OK;
-};
-
 double shoelace(const std::vector<Point>& p) {
   double twice = 0;
   for (size_t i = 0; i < p.size(); ++i) {
@@ -300,6 +283,16 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   EXPECT_EQ(hit(svg.shapes({.object = kBar, .series = 2, .group = 3})[0], false), kBar);
   EXPECT_EQ(hit(legendTexts[0], true), KX_OBJ_LEGEND_TEXT);
   EXPECT_EQ(hit(y1Labels[1], true), KX_OBJ_Y1_LABEL);
+  // Each group's label is centred on its group, in virtual units.
+  for (int16_t g = 0; g < 4; ++g) {
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_CATEGORY_LABEL, -3, g, 0, &ref), 1) << g;
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    const double middle = (node->bounds.left + node->bounds.right) / 2.0;
+    EXPECT_NEAR(middle, kFrame.left + (kFrame.right - kFrame.left) * (g + 0.5) / 4, 60) << g;
+    UnlockDetNodeRef(&ref);
+  }
   kx_FreeDevice(detect);
 }
 

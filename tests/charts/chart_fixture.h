@@ -11,6 +11,7 @@
 
 #include "kxsdk/kxsdk.h"
 #include "support/image_files.h"
+#include "support/recording_device.h"
 #include "support/scratch_folder.h"
 
 namespace kx::test {
@@ -88,6 +89,23 @@ class Chart {
 
  private:
   GraphPtr graph_;
+};
+
+// The calls of one drawing of the graph on a device that records them, 800 by 600 units.
+struct Recorded {
+  RecordingDevice device;
+  explicit Recorded(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+  KxResult result = E00_OK;
 };
 
 // The pixels of one colour: their bounding box in pixels.

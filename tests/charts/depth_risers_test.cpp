@@ -123,6 +123,21 @@ TEST(DepthBars, StacksArePaintedFromTheBottomSegmentUp) {
   EXPECT_EQ(order, (std::vector<int16_t>{0, 1, 2}));
 }
 
+TEST(DepthBars, MissingAndFlatBarsPaintNothing) {
+  for (const int16_t variant : {kSideBySideBars, int16_t{21}}) {
+    DepthChart chart(variant, {{10, kGap, 0, 5}});
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<int16_t> groups;
+    for (const RecordedCall& f : drawing.polygons(kFront, 0)) groups.push_back(f.group);
+    std::ranges::sort(groups);
+    // A horizontal bar of zero length keeps its face.
+    const std::vector<int16_t> painted =
+        variant == kSideBySideBars ? std::vector<int16_t>{0, 3} : std::vector<int16_t>{0, 2, 3};
+    EXPECT_EQ(groups, painted) << variant;
+  }
+}
+
 // Past 666 risers in one painting call only the first group's faces can be hit.
 TEST(DepthBars, CrowdedChartsRecordOnlyTheFirstGroup) {
   const std::vector<std::vector<double>> rows(30, std::vector<double>(30, 5));
@@ -198,6 +213,17 @@ TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
     EXPECT_EQ(drawing.polygons(kArea, top).size(), 4u) << hideTop;
     EXPECT_EQ(drawing.polygons(kArea, 0).size(), 2u) << hideTop;
   }
+}
+
+// One group shrinks a slab to its end: the end that faces the viewer and a front of two points.
+TEST(DepthAreas, OneGroupIsAnEndAndAnEdge) {
+  DepthChart chart(kStackedAreas, {{3}});
+  const Drawing drawing(chart);
+  EXPECT_EQ(drawing.result, E00_SINGLE_GROUP);
+  const std::vector<RecordedCall> faces = drawing.polygons(kArea, 0);
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].points.size(), 4u);
+  EXPECT_EQ(faces[1].points.size(), 2u);
 }
 
 }  // namespace

@@ -252,6 +252,22 @@ TEST_F(Markers, ExtrudedOutlinesPaintFarFacesFirst) {
   }
 }
 
+TEST_F(Markers, SymbolFontsAreFittedOnlyWhenTheMarginsAskForIt) {
+  FontInst font = *graph->look.series.records[0].font;
+  font.hAlign = font.vAlign = KX_TEXT_LEFT;
+  const int16_t size = font.size;
+  const MarginRecord off{0, 10, 10, 10, 10};
+  EXPECT_EQ(SizeSymbolFont(device.env(), graph, &font, &off, 2000), E00_OK);
+  EXPECT_EQ(font.size, size);
+  EXPECT_EQ(font.hAlign, KX_TEXT_LEFT);
+
+  const MarginRecord on{1, 10, 10, 10, 10};
+  EXPECT_EQ(SizeSymbolFont(device.env(), graph, &font, &on, 2000), E00_OK);
+  EXPECT_NE(font.size, size);
+  EXPECT_EQ(font.hAlign, KX_TEXT_CENTER);
+  EXPECT_EQ(font.vAlign, KX_TEXT_MIDDLE);
+}
+
 TEST(MarkerCorners, OrderCornersGivesLeftTopAndRightBottom) {
   int16_t x1 = 10, y1 = -5, x2 = -10, y2 = 5;
   OrderCorners(&x1, &y1, &x2, &y2);

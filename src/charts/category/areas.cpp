@@ -31,11 +31,9 @@ enum AreaWord {
 
 Point2D* pointsOf(AxisSpace* space) { return static_cast<Point2D*>(space->pSerQDR); }
 
-Result beginAreas(Graph& g, AxisSpace* space, int32_t orientation, int16_t n, bool shadow) {
-  const Point16 offset = shadow ? g.look.shadow.ptShadowOffset : Point16{};
+// The part of both begin procedures after the origin: category positions and the base edge.
+Result InitAreaPolygon(AxisSpace* space, int32_t orientation, int16_t n) {
   int16_t* w = space->riserWork;
-  w[kOriginX] = clampCoord(space->plotBox.left + offset.x);
-  w[kOriginY] = clampCoord(space->plotBox.bottom + offset.y);
   int16_t base = 0;
   GetBaseLoc(space, &base);
   const uint16_t mode = space->spacing.areaMode;
@@ -61,6 +59,13 @@ Result beginAreas(Graph& g, AxisSpace* space, int32_t orientation, int16_t n, bo
   w[kFlipStart] = stacked ? static_cast<int16_t>(2 * n - 1) : int16_t{0};
   w[kStepSum] = stacked ? int16_t{0} : int16_t{2};
   return E00_OK;
+}
+
+Result beginAreas(Graph& g, AxisSpace* space, int32_t orientation, int16_t n, bool shadow) {
+  const Point16 offset = shadow ? g.look.shadow.ptShadowOffset : Point16{};
+  space->riserWork[kOriginX] = clampCoord(space->plotBox.left + offset.x);
+  space->riserWork[kOriginY] = clampCoord(space->plotBox.bottom + offset.y);
+  return InitAreaPolygon(space, orientation, n);
 }
 
 int16_t& valueCoord(Point2D& p, int32_t orientation) { return orientation == 1 ? p.y : p.x; }

@@ -133,6 +133,13 @@ KxResult Lines2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int1
   return drawFlat(env, g, acc, left, top, right, bottom, upright, Riser::line);
 }
 
+int16_t UseAreaSpacing(DataAccessor* accessor) {
+  if (!accessor || (accessor->type != KX_TYPE_AREA && accessor->type != KX_TYPE_H_AREA)) return 0;
+  for (const AbsoluteSeries s : upTo<AbsoluteSeries>(AccSeriesCountAbs(*accessor)))
+    if (dataRecordOf(*accessor, s).riserType != 0) return 0;
+  return 1;
+}
+
 KxResult Area2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
   if (hasDepthLook(*g)) return Area3D(env, g, acc, left, top, right, bottom, upright);

@@ -1,6 +1,7 @@
 // The riser passes of the category charts: which records run in which order, the record passes that walk
 // series and groups, the lipstick pair bars, and the shared passes after the risers.
 #include <cmath>
+#include <span>
 
 #include "axes/category_placement.h"
 #include "axes/stack_locations.h"
@@ -88,11 +89,14 @@ Result drawSeries(const PassSetup& p, RiserInfo& info, const RiserProcs& procs, 
                          static_cast<int16_t>(groups), ordinal);
 }
 
+// The record pass of both layouts. The stacked one starts fresh sums, so that each riser kind forms its own
+// stacks, and has no overlapping-bars exchange, pair bars, riser-kind reset or per-series depth slot; its
+// series ordinal is the series index.
 enum class PassKind { unstacked, stacked };
 
 // `main` is false for the shadow layer, which leaves the lipstick pair bars to the main layer.
-Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
-                 bool main = true) {
+Result DrawRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
+                       bool main = true) {
   if (!procs.complete()) return E00_OK;
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
@@ -137,7 +141,7 @@ Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, P
 }
 
 // Depth look, absolute layout, mixed kinds: series keep their order, each drawn by its kind's record.
-Result drawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callbacks) {
+Result DrawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callbacks) {
   DataAccessor& acc = *p.acc;
   const int visible = AccSeriesCount(acc);
   const RiserProcs* lastProcs = nullptr;
@@ -171,7 +175,7 @@ Result drawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callback
 bool shadowLayerRuns(const Graph& g) { return !hasDepthLook(g) || g.look.shadow.bDropShadow != 0; }
 
 // The stacked counterpart of the series-line and trend passes.
-Result doStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
+Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
   const int groups = AccGroupsCount(acc);
@@ -267,14 +271,15 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
   if (mixed && !(depth && g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE)) {
     if (g.look.shadow.bDropShadow && DEIsDrawing(env))
       for (const uint16_t kind : callbacks.kindOrder)
-        if (r == E00_OK) r = runRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
+        if (r == E00_OK) r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
     for (const uint16_t kind : callbacks.kindOrder)
-      if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
+      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
   } else if (mixed) {
-    r = drawRisersBySeriesKind(p, callbacks);
+    r = DrawRisersBySeriesKind(p, callbacks);
   } else {
-    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
-    if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
+    if (shadowLayerRuns(g))
+      r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
+    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
   }
   const bool vertical = orientation == 1;
   const uint32_t o = static_cast<uint32_t>(orientation);
@@ -298,8 +303,8 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
   Result r = E00_OK;
   if (!occurs[1] && !occurs[2]) {
     for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], absCount, false, absCount);
-    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::stacked);
-    if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::stacked);
+    if (shadowLayerRuns(g)) r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::stacked);
+    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::stacked);
   } else {
     const int present = int{occurs[0]} + int{occurs[1]} + int{occurs[2]};
     int index = 0;
@@ -307,15 +312,15 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
       if (r != E00_OK || kind >= kRiserKinds) break;
       for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], index, true, present);
       if (g.look.shadow.bDropShadow && !hasDepthLook(g))
-        r = runRecord(p, callbacks.shadow[kind], kind, PassKind::stacked);
-      if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::stacked);
+        r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::stacked);
+      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::stacked);
       if (occurs[kind]) ++index;
     }
   }
   const uint32_t o = static_cast<uint32_t>(orientation);
   if (r == E00_OK) r = DoUserLines(graph, env, accessor, axes, o);
   InitSums(accessor, axes);
-  if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = doStackedSeriesLines(p, position);
+  if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = DoStackedSeriesLines(p, position);
   InitSums(accessor, axes);
   if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.dataTextPos, axes, 1);
   return r;

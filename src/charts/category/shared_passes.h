@@ -68,5 +68,16 @@ KxResult DoLinRNaturalLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, It
 KxResult DoLinRNPoly(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
 KxResult DoLinRExp(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
 KxResult DoLinRLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+// The curve fits, by their bits of the series' curve-fit word.
+KxResult QuadraticRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                          uint32_t);
+KxResult ModifiedHyperbolic(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                            uint32_t);
+KxResult Rational(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult LogQuadraticRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                             uint32_t);
+KxResult Hyperbolic(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult ModifiedExponential(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                             uint32_t);
 
 }  // namespace kx

@@ -241,43 +241,27 @@ struct CornerOrder {
 
 }  // namespace
 
-Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_t orientation,
-                          uint16_t absSeriesCount, int16_t groups) {
-  // The category positions and the base line of every area series' outline.
-  int16_t base = 0;
-  GetBaseLoc(space, &base);
-  const int n = groups;
-  const int32_t originX = space->plotBox.left, originY = space->plotBox.bottom;
-  for (int s = 0; s < absSeriesCount; ++s) {
-    Point2D* p = depthAreaOutline(*space, s);
-    if (!p) continue;
-    for (int g = 0; g < n; ++g) {
-      int16_t c = 0;
-      NumWhereOrd(&space->spacing, 0, static_cast<int16_t>(g), &c);
-      Point2D& value = p[g];
-      Point2D& under = p[2 * n - 1 - g];
-      if (orientation == 1) {
-        value.x = under.x = addSaturated(c, originX);
-        under.y = addSaturated(base, originY);
-      } else {
-        value.y = under.y = addSaturated(c, originY);
-        under.x = addSaturated(base, originX);
-      }
-    }
-  }
+// The riser procedures write the whole outline, so the begin procedure only keeps the groups count.
+Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_t, uint16_t, int16_t groups) {
   space->riserWork[kDepthGroupsWord] = groups;
   return E00_OK;
 }
 
-// Each group's value point and base point; vertical charts place them along y, horizontal ones along x.
+// Each group's value point and base point, at the group's place along the categories of the series' own
+// space: vertical charts place the values along y, horizontal ones along x.
 Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bool vertical) {
   Point2D* p = depthAreaOutline(space, info.absSeries);
   const int n = depthGroups(space);
   if (!p || group < 0 || group >= n) return E00_OK;
-  const int32_t origin = vertical ? space.plotBox.bottom : space.plotBox.left;
-  const auto along = [vertical](Point2D& q) -> int16_t& { return vertical ? q.y : q.x; };
-  along(p[group]) = addSaturated(std::max(info.location[0], info.location[1]), origin);
-  along(p[2 * n - 1 - group]) = addSaturated(std::min(info.location[0], info.location[1]), origin);
+  int16_t place = 0;
+  NumWhereOrd(&space.spacing, 0, group, &place);
+  const int32_t valueOrigin = vertical ? space.plotBox.bottom : space.plotBox.left;
+  const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
+  const int16_t across = addSaturated(place, categoryOrigin);
+  const int16_t high = addSaturated(std::max(info.location[0], info.location[1]), valueOrigin);
+  const int16_t low = addSaturated(std::min(info.location[0], info.location[1]), valueOrigin);
+  p[group] = vertical ? Point2D{across, high} : Point2D{high, across};
+  p[2 * n - 1 - group] = vertical ? Point2D{across, low} : Point2D{low, across};
   return E00_OK;
 }
 
