@@ -105,15 +105,129 @@ TEST_F(PlaceDefaultElementsTest, TitleLegendAndFrameShareThePageAtEverySizeAndSi
   }
 }
 
-TEST_F(PlaceDefaultElementsTest, WritesThePicture) {
-  const char* folder = std::getenv("KX_LAYOUT_PICTURES");
-  if (!folder) GTEST_SKIP();
-  for (const uint16_t side : {0, 1, 2}) {
-    BarGraph bars;
-    ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, side, 800, 600), E00_OK);
-    const std::string path = std::string(folder) + "/bars" + std::to_string(side) + ".png";
-    ExportPNG_24_AA(bars.g, path.c_str(), 800, 600, 0, nullptr, 1);
+TEST_F(PlaceDefaultElementsTest, LabelDecimalsFollowTheStepOfEachLayout) {
+  BarGraph bars(1, 5);
+  for (int k = 0; k < 5; ++k) SetGraphRowColData(bars.g, 0, int16_t(k), 0.2 * (k + 1));
+  SetAxisFractionalGrids(bars.g, 0, 1);
+  struct Step {
+    uint16_t on;
+    double step;
+  };
+  struct Case {
+    double step;
+    uint16_t format;
+  };
+  for (const Case c : {Case{0.25, 0x8201}, Case{0.5, 0x8101}, Case{0.125, 0x8301}, Case{0.2, 0x8101}}) {
+    Step step{1, c.step};
+    ASSERT_EQ(SetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_Y1_MAJOR_STEP, &step), 1);
+    ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, PDE_Y1_LABELS, 0, 800, 600), E00_OK);
+    uint16_t format = 0;
+    GetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_Y1_LABEL_FORMAT_CODE, &format);
+    EXPECT_EQ(format, c.format) << c.step;
   }
+}
+
+TEST_F(PlaceDefaultElementsTest, SeriesSizesAndThePieGrid) {
+  struct Case {
+    int series, groups;
+    int16_t marker;
+  };
+  for (const Case c : {Case{10, 20, 400}, Case{20, 20, 300}, Case{1, 1, 1097}}) {
+    BarGraph bars(c.series, c.groups);
+    ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, PDE_SERIES_SIZES, 0, 800, 600), E00_OK);
+    int16_t marker = 0;
+    GetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_MARKER_SIZE, &marker);
+    EXPECT_EQ(marker, c.marker) << c.series << " x " << c.groups;
+  }
+  struct Pies {
+    int groups;
+    int16_t perRow;
+  };
+  for (const Pies c : {Pies{5, 3}, Pies{1, 1}, Pies{4, 2}, Pies{30, 4}}) {
+    BarGraph pies(2, c.groups);
+    SetGraphType(pies.g, KX_TYPE_MULTI_PIE, nullptr);
+    ASSERT_EQ(ZR_PlaceDefaultElements(pies.g, PDE_PIE, 0, 800, 600), E00_OK);
+    int16_t perRow = 0;
+    GetGraphAttr(pies.g, 1, 1, -3, -3, KX_ATTR_PIES_PER_ROW, &perRow);
+    EXPECT_EQ(perRow, c.perRow) << c.groups;
+  }
+}
+
+// A graph without data of each family, laid out on a tiny and on a large device.
+TEST_F(PlaceDefaultElementsTest, GraphsWithoutDataLayOutAtAnySize) {
+  LeakCheck leaks;
+  for (const uint16_t type : {KX_TYPE_BARS, KX_TYPE_LINES, KX_TYPE_AREA, KX_TYPE_H_BARS, KX_TYPE_PIE,
+                              KX_TYPE_MULTI_PIE, KX_TYPE_GAUGE, KX_TYPE_SCATTER, KX_TYPE_RADAR}) {
+    for (const auto& [w, h] : {std::pair<uint16_t, uint16_t>{17, 17}, {4000, 3000}}) {
+      GraphPtr g = AllocGraphPtr();
+      SetGraphType(g, type, nullptr);
+      EXPECT_EQ(ZR_PlaceDefaultElements(g, 0xFFFFFF, 2, w, h), E00_OK) << type << " at " << w;
+      const Box frame = box(g, KX_ATTR_PLOT_FRAME_BOX);
+      if (type != KX_TYPE_RADAR) {
+        EXPECT_GE(frame.top - frame.bottom, 3000) << type;
+        EXPECT_GE(frame.right - frame.left, 3000) << type;
+      }
+      FreeGraphPtr(g);
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, ThreadsLayOutTheirOwnGraphsAlike) {
+  const auto layOut = [] {
+    BarGraph bars;
+    ZR_PlaceDefaultElements(bars.g, kEverything, 0, 640, 480);
+    return std::vector<Box>{box(bars.g, KX_ATTR_TITLE_BOX), box(bars.g, KX_ATTR_LEGEND_BOX),
+                            box(bars.g, KX_ATTR_PLOT_FRAME_BOX)};
+  };
+  const std::vector<Box> alone = layOut();
+  std::vector<Box> first, second;
+  std::thread a([&] { first = layOut(); });
+  std::thread b([&] { second = layOut(); });
+  a.join();
+  b.join();
+  for (const auto* boxes : {&first, &second}) {
+    ASSERT_EQ(boxes->size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ((*boxes)[i].left, alone[i].left) << i;
+      EXPECT_EQ((*boxes)[i].top, alone[i].top) << i;
+      EXPECT_EQ((*boxes)[i].right, alone[i].right) << i;
+      EXPECT_EQ((*boxes)[i].bottom, alone[i].bottom) << i;
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {
+  BarGraph bars;
+  EXPECT_EQ(EnablePlaceDefaultElements(0), 1);
+  const Box frame = box(bars.g, KX_ATTR_PLOT_FRAME_BOX), legend = box(bars.g, KX_ATTR_LEGEND_BOX);
+  EXPECT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, 0, 800, 600), E00_OK);
+  EXPECT_EQ(EnablePlaceDefaultElements(1), 0);
+  const Box after = box(bars.g, KX_ATTR_PLOT_FRAME_BOX), legendAfter = box(bars.g, KX_ATTR_LEGEND_BOX);
+  EXPECT_EQ(after.left, frame.left);
+  EXPECT_EQ(after.bottom, frame.bottom);
+  EXPECT_EQ(legendAfter.left, legend.left);
+  EXPECT_EQ(legendAfter.top, legend.top);
+  // Switched on again, the same call moves them.
+  ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, 0, 800, 600), E00_OK);
+  EXPECT_NE(box(bars.g, KX_ATTR_LEGEND_BOX).left, legend.left);
+}
+
+TEST(LayoutSettings, TheFourDFlagAndTheGroupColourOverride) {
+  EXPECT_EQ(Toggle4DFlag(), 1);
+  EXPECT_EQ(Toggle4DFlag(), 0);
+  GraphPtr g = AllocGraphPtr();
+  SetGraphType(g, KX_TYPE_BARS, nullptr);
+  EXPECT_EQ(SetGraphGroupsColorOverride(g, 1), 0);  // the switch is off
+  uint16_t on = 1;
+  SetGraphAttr(g, 1, 1, -3, -3, 602, &on);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 1), 1);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 2), 0);
+  EXPECT_EQ(SetGraphGroupsColorOverride(g, 1), 1);
+  SetGraphType(g, KX_TYPE_LINES, nullptr);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 1), 0);
+  EXPECT_EQ(SetPDE_ExternalFlag(g, 7), g);
+  EXPECT_EQ(GetPDE_ExternalFlag(g), 7);
+  FreeGraphPtr(g);
 }
 
 }  // namespace
