@@ -9,6 +9,7 @@
 #include "axes/axis_table.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
+#include "graph/frame_inset.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -383,16 +384,7 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
 }
 
 Box frameInsetBox(const Graph& graph) {
-  Box box = graph.look.boxPlotFrame;
-  const Rect& in = graph.plot.frameInset;
-  const int32_t e = graph.plot.categoryInset;
-  if (GetGraphOrientation(&graph) == 1)
-    box = {saturate<int16_t>(box.left + in.left + e), saturate<int16_t>(box.top - in.top),
-           saturate<int16_t>(box.right - in.right - e), saturate<int16_t>(box.bottom + in.bottom)};
-  else
-    box = {saturate<int16_t>(box.left + in.bottom), saturate<int16_t>(box.top - in.right),
-           saturate<int16_t>(box.right - in.top), saturate<int16_t>(box.bottom + in.left)};
-  return box;
+  return insetFrame(graph, graph.look.boxPlotFrame, graph.plot.categoryInset);
 }
 
 }  // namespace kx
