@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "axes/level_axis.h"
 #include "data/access/accessor.h"
@@ -76,10 +77,24 @@ struct Fitting {
     return {w, h};
   }
 
+  // The last measure of all group labels, kept while its limit, the font's size and the cut are the same.
+  struct Measured {
+    uint32_t limit = 0;
+    bool wrap = false;
+    int16_t size = 0;
+    uint16_t truncation = 0;
+    Size32 most;
+  };
+  std::optional<Measured> lastMeasured;
+
   // The widest and tallest group label on the device, in pixels.
-  Size32 measureGroupLabelsDevice(int32_t widthLimit, bool given, bool wrap) const {
+  Size32 measureGroupLabelsDevice(int32_t widthLimit, bool given, bool wrap) {
     const uint32_t limit =
         given ? uint32_t(std::max(0, widthLimit)) : uint32_t(std::max<int>(0, run.vdW(15000)));
+    const uint16_t truncation = run.accessor->groupTruncation.length;
+    if (lastMeasured && lastMeasured->limit == limit && lastMeasured->wrap == wrap &&
+        lastMeasured->size == font.size && lastMeasured->truncation == truncation)
+      return lastMeasured->most;
     SetFont(run.env, &font, 0, 0);
     Size32 most{1, 1};
     size_t longest = 0;
@@ -96,6 +111,7 @@ struct Fitting {
       most.width = std::max(most.width, w);
       most.height = std::max(most.height, h);
     }
+    lastMeasured = Measured{limit, wrap, font.size, truncation, most};
     return most;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/access/accessor.h"
+#include "data/access/look_arrays.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "layout/layout_phases.h"
@@ -102,6 +104,22 @@ void claimAxisSide(LayoutRun& run, AxisSide labels, uint32_t pair, AxisSide near
   }
 }
 
+// A Pareto chart with a second axis has its cumulative series too, after the others: the legend lists it.
+Result countCumulativeSeries(LayoutRun& run) {
+  Graph& graph = *run.graph;
+  if (!Is2DPareto(run.g.type) || graph.look.type.bDualAxes == 0) return E00_OK;
+  DataAccessor& acc = *run.accessor;
+  const int16_t cumulative = acc.absoluteSeries;
+  KX_TRY(BindSerDepLook(graph.look, cumulative + 1));
+  ++acc.absoluteSeries;
+  KX_TRY(BindDLObjSerDepLook(graph.look, graph.dataLook, acc));
+  if (!acc.seriesMap.empty()) acc.seriesMap.push_back(uint16_t(cumulative));
+  if (!acc.legendMap.empty()) acc.legendMap.push_back(uint16_t(cumulative));
+  ++acc.visibleSeries;
+  ++acc.legendCount;
+  return E00_OK;
+}
+
 }  // namespace
 
 void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
@@ -139,6 +157,7 @@ Result layOutLegend(LayoutRun& run) {
   if (!legendLaidOut(run) || !legendShown(graph)) return E00_OK;
   const int16_t side = sideOf(run, run.requestedLegendSide);
   run.legendSide = side;
+  KX_TRY(countCumulativeSeries(run));
   if (placeLegend(run, side) == E00_USER_BREAK) return E00_USER_BREAK;
   if (Is2DHistogram(run.g.type)) {
     if (run.has(PDE_GROW_FRAME)) commitEdge(run, Side::right);
