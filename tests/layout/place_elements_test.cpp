@@ -105,6 +105,22 @@ TEST_F(PlaceDefaultElementsTest, TitleLegendAndFrameShareThePageAtEverySizeAndSi
   }
 }
 
+TEST_F(PlaceDefaultElementsTest, OtherFamiliesShareThePageToo) {
+  for (const uint16_t type :
+       {KX_TYPE_H_BARS, KX_TYPE_LINES, KX_TYPE_H_AREA, KX_TYPE_SCATTER, KX_TYPE_BUBBLE, KX_TYPE_STOCK}) {
+    for (const uint16_t side : {0, 1, 2}) {
+      BarGraph chart;
+      SetGraphType(chart.g, type, nullptr);
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.g, kEverything, side, 640, 480), E00_OK) << type;
+      const Box title = box(chart.g, KX_ATTR_TITLE_BOX), legend = box(chart.g, KX_ATTR_LEGEND_BOX),
+                frame = box(chart.g, KX_ATTR_PLOT_FRAME_BOX);
+      EXPECT_TRUE(onPage(frame)) << type << " " << side;
+      EXPECT_FALSE(overlap(title, frame)) << type << " " << side;
+      EXPECT_FALSE(overlap(legend, frame)) << type << " " << side;
+    }
+  }
+}
+
 TEST_F(PlaceDefaultElementsTest, LabelDecimalsFollowTheStepOfEachLayout) {
   BarGraph bars(1, 5);
   for (int k = 0; k < 5; ++k) SetGraphRowColData(bars.g, 0, int16_t(k), 0.2 * (k + 1));
