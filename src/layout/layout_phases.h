@@ -37,7 +37,6 @@ struct LayoutRun : LayoutState {
   bool leftTaken = false, rightTaken = false;
   int16_t requestedLegendSide = 0;  // as the host asked: 3 keeps the side the legend stands on
 
-  Graph& graph_() const { return *graph; }
   Box& frame() const { return graph->look.boxPlotFrame; }
   int16_t vdW(int32_t v) const;
   int16_t vdH(int32_t v) const;

@@ -202,13 +202,12 @@ void roomForY1(LayoutRun& run) {
   }
 }
 
-void roomForOtherAxis(LayoutRun& run, AxisId id, uint32_t flag, bool middle, double paretoTop) {
+void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) {
   Graph& g = *run.graph;
   AxisRecord& axis = axisRecord(g.look, id);
   AxisDataRecord& data = *axisData(g.dataLook, id);
   const AxisIdentity& identity = axisIdentity(id);
   scaleAxis(run, axis, data, id);
-  (void)flag;
   const double top = paretoTop != 0 ? paretoTop : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
   const FontInst& font = g.look.fonts.*identity.labelFont;
@@ -306,13 +305,11 @@ void makeRoomForValueLabels(LayoutRun& run) {
   if (!flat(run) || run.g.polar) return;
   const Look& look = g.look;
   if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) && (look.type.bDualAxes != 0 || run.g.stock))
-    roomForOtherAxis(run, AxisId::y2, PDE_Y2_LABELS, look.type.nRiserLayout == KX_LAYOUT_PERCENT,
+    roomForOtherAxis(run, AxisId::y2, look.type.nRiserLayout == KX_LAYOUT_PERCENT,
                      paretoWithDual(run) ? 1.0 : 0.0);
   if (!run.g.stock) return;
-  if (run.has(PDE_Y1_LABELS) && labelsShown(look.axisY3))
-    roomForOtherAxis(run, AxisId::y3, PDE_Y1_LABELS, false, 0);
-  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4))
-    roomForOtherAxis(run, AxisId::y4, PDE_Y2_LABELS, false, 0);
+  if (run.has(PDE_Y1_LABELS) && labelsShown(look.axisY3)) roomForOtherAxis(run, AxisId::y3, false, 0);
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4)) roomForOtherAxis(run, AxisId::y4, false, 0);
 }
 
 // Builds the X axis's scale labels and measures them: answers how many there are, with the widest and

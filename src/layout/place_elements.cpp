@@ -270,8 +270,6 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
   return {w, h};
 }
 
-uint16_t layoutEnabled() { return layoutSwitch; }
-
 }  // namespace kx
 
 using namespace kx;
