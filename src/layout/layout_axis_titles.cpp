@@ -210,8 +210,10 @@ struct Titles {
   }
   bool splitAxes() const { return (look.type.bDualAxes && look.type.bipolar) || run.g.stock; }
 
-  void offsetY1(TextSize t) {
+  void offsetY1() {
     if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    // Measured again as the title now stands.
+    const TextSize t = measure(kY1);
     TitlePlace& p = place(kY1);
     const Box& f = run.frame();
     const LayoutEdges& s = run.afterTitles;
@@ -398,8 +400,7 @@ void makeRoomForAxisTitles(LayoutRun& run) {
 void placeAxisTitleOffsets(LayoutRun& run) {
   Titles t(run);
   if (!run.g.pie2D) {
-    // The Y1 title was measured as its room was taken; measure it again as it now stands.
-    t.offsetY1(t.measure(kY1));
+    t.offsetY1();
     t.offsetY2(kY2);
     t.offsetY3();
     t.offsetY2(kY4);

@@ -80,5 +80,23 @@ TEST_F(LayoutPhases, ALegendAtTheBottomStandsOverTheFootnote) {
   }
 }
 
+TEST_F(LayoutPhases, LabelDistancesGrowWithTheLabelFontToAPoint) {
+  struct Case {
+    uint16_t points;
+    int32_t pixels;
+  };
+  for (const Case c : {Case{1200, 6}, Case{2400, 8}, Case{600, 4}, Case{300, 3}}) {
+    LegendGraph g(KX_TYPE_BARS, series(1));
+    Graph& graph = *g.graph;
+    graph.layout.labelPoints = c.points;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_Y1_LABELS | PDE_RESET_FONTS, 0), E00_OK);
+    EXPECT_EQ(graph.look.fonts.y1LabelFont.pointSize, c.points);
+    const Rect d = GetLabelsDistance(&graph);
+    EXPECT_EQ(d.left, c.pixels) << c.points;
+    EXPECT_EQ(d.right, c.pixels) << c.points;
+    EXPECT_EQ(d.top, 300) << c.points;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
