@@ -136,10 +136,14 @@ struct Fitting {
     return applyTruncation(run, TruncatedLabels::groups, saturate<int16_t>(deviceLength), f);
   }
 
-  // The length that turned labels may have, cut to it when cutting is allowed.
+  // The length that turned labels may have, cut to it when cutting is allowed; wrapped labels that are cut
+  // may have two lines of it.
   int32_t turnedLength() {
     int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
-    if (allowed.truncate) truncate(allowed.wrap ? 2 * len : len, font);
+    if (allowed.truncate) {
+      if (allowed.wrap) len *= 2;
+      truncate(len, font);
+    }
     return len;
   }
 
