@@ -68,5 +68,22 @@ TEST_F(CategoryFitting, AFixedOrientationKeepsTheLabelsAsTheyAre) {
   EXPECT_EQ(graph.look.axisOrd.staggerRows, 0);
 }
 
+TEST_F(CategoryFitting, BesideAHorizontalChartOnlyCrowdedLabelsAreSkipped) {
+  // Labels 3500 high, in slots of about 2400: more than 12 groups are skipped.
+  device.lineHeight = 3500;
+  for (const int groups : {13, 12}) {
+    LegendGraph g(KX_TYPE_H_BARS, Rows(1, std::vector<double>(size_t(groups), 1.0)));
+    label(g, groups);
+    Graph& graph = *g.graph;
+    graph.look.titles.x.show = 0;  // else its turned text takes room first
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_X_LABELS, 0), E00_OK);
+    const AxisRecord& axis = graph.look.axisOrd;
+    EXPECT_EQ(axis.nLabelLayout, groups > 12 ? LabelLayout::manualStep : LabelLayout::plain) << groups;
+    EXPECT_EQ(axis.nLabelStep, groups > 12 ? 2 : 0) << groups;
+    // The labels' width and a margin stand left of the frame.
+    EXPECT_EQ(graph.look.boxPlotFrame.left, graph.layout.superFrame.left + 1100 + 400) << groups;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
