@@ -15,6 +15,7 @@
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
+#include "layout/layout_phases.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -49,13 +50,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- axes/ ----
 
 // ---- legend/ ----
-namespace kx {
-KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint32_t, int16_t, int16_t,
-                                          int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
-                                          uint16_t, uint16_t) {
-  return E00_OK;
-}
-}  // namespace kx
 
 // ---- charts/category/ ----
 
@@ -136,6 +130,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
+                                        uint32_t) {
+  return 0;
+}
 
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
@@ -195,6 +193,10 @@ KX_PENDING uint16_t GetWireFrameBounds(GraphPtr, Rect* bounds) {
   *bounds = {};
   return 0;
 }
+KX_PENDING uint16_t GetWireFrameLabelInfo(GraphPtr, Point* seriesEnd, Point* common, Point* groupEnd) {
+  *seriesEnd = *common = *groupEnd = {};
+  return 1;
+}
 namespace kx {
 KX_PENDING void Reset3DLineCounter() {}
 }  // namespace kx
@@ -205,11 +207,8 @@ KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
 // ---- layout/ ----
 namespace kx {
-KX_PENDING uint16_t GetObjectDetBox(Graph*, DrawEnv*, Rect*, uint16_t) { return 0; }
+KX_PENDING uint16_t Adjust3DCube(Graph*, DrawEnv*, DataAccessor*, Rect*) { return 0; }
 }  // namespace kx
-KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- annotate/ ----
 
