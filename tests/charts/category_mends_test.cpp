@@ -200,6 +200,30 @@ TEST(SplitAxes, DividerStandsBetweenTheBands) {
   EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
 }
 
+// A side-by-side line chart keeps a slot for each of its bar series, so no bar runs into the next group.
+TEST(LineChart, SideBySideBarSeriesStayInTheirGroup) {
+  Chart chart(28, {{3, 5, 2}, {4, 2, 5}, {1, 2, 3}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_LINE, KX_ENTRY_SIDE_BY_SIDE), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  chart.hideLegend();
+  for (const int16_t s : {int16_t{0}, int16_t{1}})
+    chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, s);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+  ASSERT_FALSE(frames.empty());
+  const double left = std::min(frames[0].points[0].x, frames[0].points[1].x);
+  const double width = std::abs(frames[0].points[1].x - frames[0].points[0].x);
+  const std::vector<RecordedCall> bars = drawing.of("drawRect", kBar);
+  ASSERT_EQ(bars.size(), 6u);
+  for (const RecordedCall& bar : bars) {
+    const double a = std::min(bar.points[0].x, bar.points[1].x),
+                 b = std::max(bar.points[0].x, bar.points[1].x);
+    EXPECT_GE(a, left + width * bar.group / 3 - 1) << bar.series << "/" << bar.group;
+    EXPECT_LE(b, left + width * (bar.group + 1) / 3 + 1) << bar.series << "/" << bar.group;
+  }
+}
+
 // Steps: treads along the category direction, each from half a group before its point; a run of one point
 // has no step width.
 TEST(Staircase, TreadsRunAlongTheCategories) {
