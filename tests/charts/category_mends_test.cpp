@@ -41,6 +41,17 @@ TEST(CategoryDrawers, DrawNothingWithoutVisibleSeriesOrGroups) {
   }
 }
 
+// An area chart of one group is drawn, and says so.
+TEST(AreaChart, OneGroupAnswersSingleGroup) {
+  for (const int16_t variant : {int16_t{0}, int16_t{7}}) {
+    Chart chart(variant, {{3}, {4}});
+    chart.hideLegend();
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_SINGLE_GROUP);
+    EXPECT_EQ(drawing.of("drawPolygon", 256).size(), 2u);
+  }
+}
+
 // Bars of 10 and 20 on a fixed scale 0..50 cut into pieces of a given size; a size that is no length
 // leaves each bar whole.
 struct Segments {
@@ -119,6 +130,35 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PairedGraphs,
                                            Paired{KX_ENTRY_LIPSTICK, 1, 0},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 2, 1},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 1, 0}));
+
+// Segmented bars of an overlapping-bars graph take their slots as whole bars do.
+TEST(PairedGraphs, SegmentedOverlappingBarsHaveTheirSlots) {
+  Chart chart(14, {{10, 20}, {20, 40}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, KX_ENTRY_OVERLAPPING_BARS), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  chart.hideLegend();
+  chart.valueRange(0, 50);
+  for (const int16_t s : {int16_t{0}, int16_t{1}})
+    chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, s);
+  const Recorded whole(chart);
+  chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 5.0);
+  const Recorded segmented(chart);
+  EXPECT_EQ(segmented.result, E00_OK);
+  const std::vector<RecordedCall> bars = whole.of("drawRect", kBar);
+  ASSERT_EQ(bars.size(), 4u);
+  for (const RecordedCall& bar : bars) {
+    size_t pieces = 0;
+    for (const RecordedCall& piece : segmented.of("drawRect", kBar)) {
+      if (piece.series != bar.series || piece.group != bar.group) continue;
+      ++pieces;
+      EXPECT_EQ(std::min(piece.points[0].x, piece.points[1].x), std::min(bar.points[0].x, bar.points[1].x));
+      EXPECT_EQ(std::max(piece.points[0].x, piece.points[1].x), std::max(bar.points[0].x, bar.points[1].x));
+    }
+    EXPECT_GE(pieces, 2u) << bar.series << "/" << bar.group;
+  }
+}
 
 // The category inset narrows the category direction only: horizontal bars keep their lengths.
 TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
