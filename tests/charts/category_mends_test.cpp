@@ -41,6 +41,15 @@ TEST(CategoryDrawers, DrawNothingWithoutVisibleSeriesOrGroups) {
   }
 }
 
+TEST(CategoryDrawers, RefuseNullArguments) {
+  Chart chart(14, {{1, 2}});
+  RecordingDevice device;
+  for (const Drawer draw : {Bars2D, Lines2D, Area2D}) {
+    EXPECT_EQ(draw(nullptr, chart.get(), nullptr, 0, 100, 100, 0, 1), E00_INVALID_NULL_ARG);
+    EXPECT_EQ(draw(device.env(), nullptr, nullptr, 0, 100, 100, 0, 1), E00_INVALID_NULL_ARG);
+  }
+}
+
 // An area chart of one group is drawn, and says so.
 TEST(AreaChart, OneGroupAnswersSingleGroup) {
   for (const int16_t variant : {int16_t{0}, int16_t{7}}) {
