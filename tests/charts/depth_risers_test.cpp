@@ -31,25 +31,16 @@ struct DepthChart : Chart {
 };
 
 // The drawing calls of one drawing, 800 by 600 device units.
-struct Drawing {
-  RecordingDevice device;
-  KxResult result;
+struct Drawing : Recorded {
+  using Recorded::Recorded;
 
-  explicit Drawing(Chart& chart) {
-    const Rect pixels{0, 0, kWidth, kHeight};
-    DESetDestRect(device.env(), &pixels);
-    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
-  }
+  // The polygons of an object, of one series or of all.
   std::vector<RecordedCall> polygons(uint16_t object, int16_t series = -99) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& c : device.callsTo("drawPolygon"))
-      if (c.object == object && (series == -99 || c.series == series)) found.push_back(c);
+    std::vector<RecordedCall> found = of("drawPolygon", object);
+    if (series != -99) std::erase_if(found, [&](const RecordedCall& c) { return c.series != series; });
     return found;
   }
-  size_t count(const std::string& slot, uint16_t object) const {
-    return static_cast<size_t>(std::ranges::count_if(
-        device.callsTo(slot), [&](const RecordedCall& c) { return c.object == object; }));
-  }
+  size_t count(const std::string& slot, uint16_t object) const { return of(slot, object).size(); }
 };
 
 TEST(DepthBars, EachBarIsThreeFacesAtFullFourFifthsAndThreeFifthsOfItsColour) {

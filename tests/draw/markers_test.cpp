@@ -90,6 +90,59 @@ TEST_F(Markers, EveryShapeMakesTheCallsOfItsKind) {
   }
 }
 
+// Vertices worked out by hand from the fractions of the box: cx + a hw, cy + b hh.
+TEST_F(Markers, OutlinesStandWhereTheirFractionsPutThem) {
+  struct Case {
+    uint16_t shape;
+    Box box;
+    std::vector<Point> vertices;  // without the closing one
+  };
+  const Box square{0, 1200, 1200, 0};
+  const Case cases[] = {
+      {8, square, {{0, 0}, {600, 1200}, {1200, 0}}},
+      {3,
+       square,
+       {{400, 1200},
+        {800, 1200},
+        {800, 800},
+        {1200, 800},
+        {1200, 400},
+        {800, 400},
+        {800, 0},
+        {400, 0},
+        {400, 400},
+        {0, 400},
+        {0, 800},
+        {400, 800}}},
+      {25, square, {{1200, 600}, {900, 0}, {300, 0}, {0, 600}, {300, 1200}, {900, 1200}}},
+      // A lying bar in a tall box is as thick as a quarter of the half width on either side.
+      {35, {0, 2400, 400, 0}, {{0, 1250}, {400, 1250}, {400, 1150}, {0, 1150}}},
+      {37,
+       {0, 200, 200, 0},
+       {{5, 131},
+        {83, 131},
+        {100, 200},
+        {117, 131},
+        {195, 131},
+        {127, 91},
+        {159, 19},
+        {100, 72},
+        {41, 19},
+        {73, 91}}},
+  };
+  for (const Case& c : cases) {
+    draw(c.shape, c.box);
+    const auto polygons = device.callsTo("drawPolygon");
+    ASSERT_EQ(polygons.size(), 1u) << c.shape;
+    const std::vector<Point>& drawn = polygons[0].points;
+    ASSERT_EQ(drawn.size(), c.vertices.size() + 1) << c.shape;
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+      EXPECT_NEAR(drawn[i].x, c.vertices[i].x, 1) << c.shape << " vertex " << i;
+      EXPECT_NEAR(drawn[i].y, c.vertices[i].y, 1) << c.shape << " vertex " << i;
+    }
+  }
+}
+
 TEST_F(Markers, PolygonsAreClosedAndStayInTheirBox) {
   for (uint16_t shape = 0; shape <= 57; ++shape) {
     if (shape == 5 || shape == 52 || shape >= 55) continue;  // the device diamond, the notch and the icons

@@ -81,6 +81,16 @@ TEST_F(ItemLooks, EachGetterTestsTheHighlightsObject) {
   EXPECT_EQ(GetQDRShape(graph, 1, 2), kDefaultSeriesShape);
 }
 
+TEST_F(ItemLooks, UniformBordersAndShapesComeFromTheFirstSeries) {
+  graph->look.series.awSeriesShape[0] = 12;
+  set(KX_ATTR_UNIFORM_BORDERS, 1);
+  set(KX_ATTR_UNIFORM_SHAPES, 1);
+  for (const int16_t s : {0, 2, 40}) {
+    EXPECT_EQ(GetQDRBorder(graph, s, 1), &graph->look.series.records[0].border) << s;
+    EXPECT_EQ(GetQDRShape(graph, s, 1), 12) << s;
+  }
+}
+
 TEST_F(ItemLooks, TheCursorFindsTheNextRecordAndAScanTheFirst) {
   HiLiteItem& first = highlight(kBar, 1, 2, KX_HILITE_AREA);
   highlight(KX_OBJ_DATA_LABEL, 0, 0, 0);

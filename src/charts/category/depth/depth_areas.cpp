@@ -38,19 +38,11 @@ struct Slab {
   int16_t series;    // absolute
 };
 
-struct Geometry {
-  Point16 front, back;
+// The edges of a slab of n groups.
+struct Geometry : DepthEdges {
   int n;
 
-  Geometry(const AxisSpace& s, int groups)
-      : front{addSaturated(s.depthOffsetX, kDepthInset), addSaturated(s.depthOffsetY, kDepthInset)},
-        back{addSaturated(int32_t{s.depthOffsetX} + s.depthStepX, -kDepthInset),
-             addSaturated(int32_t{s.depthOffsetY} + s.depthStepY, -kDepthInset)},
-        n(groups) {}
-
-  static Point2D moved(Point2D p, Point16 by) { return {addSaturated(p.x, by.x), addSaturated(p.y, by.y)}; }
-  Point2D atFront(Point2D p) const { return moved(p, front); }
-  Point2D atBack(Point2D p) const { return moved(p, back); }
+  Geometry(const AxisSpace& s, int groups) : DepthEdges(s), n(groups) {}
   // The side face between two outline points, back edge first.
   std::array<Point2D, 4> side(Point2D a, Point2D b) const {
     return {atBack(a), atBack(b), atFront(b), atFront(a)};

@@ -23,20 +23,6 @@ constexpr uint16_t kRibbonObject = 258, kShadowObject = 287;
 constexpr int16_t kWholeSeries = -3;  // 65533
 constexpr int16_t kUndersideDarken = 30;
 
-// Where a point of the ribbon's front and back edge lies in the series' depth slot.
-struct DepthSlot {
-  Point16 front, back;
-
-  explicit DepthSlot(const AxisSpace& s)
-      : front{addSaturated(s.depthOffsetX, kDepthInset), addSaturated(s.depthOffsetY, kDepthInset)},
-        back{addSaturated(int32_t{s.depthOffsetX} + s.depthStepX, -kDepthInset),
-             addSaturated(int32_t{s.depthOffsetY} + s.depthStepY, -kDepthInset)} {}
-
-  static Point2D moved(Point2D p, Point16 by) { return {addSaturated(p.x, by.x), addSaturated(p.y, by.y)}; }
-  Point2D atFront(Point2D p) const { return moved(p, front); }
-  Point2D atBack(Point2D p) const { return moved(p, back); }
-};
-
 struct RibbonLooks {
   AreaInst* fill;
   LineInst* border;
@@ -50,7 +36,7 @@ RibbonLooks looksOf(Graph& g, int absSeries, bool shadow) {
 
 // The faces of one run of present points: segment i joins point i to point i + 1. `firstId` numbers the
 // run's first segment among the series' segments.
-Result paintRun(Graph& g, DrawEnv* env, const DepthSlot& slot, RibbonLooks looks,
+Result paintRun(Graph& g, DrawEnv* env, const DepthEdges& slot, RibbonLooks looks,
                 std::span<const Point2D> run, uint16_t object, int16_t absSeries, int firstId) {
   for (size_t i = 0; i + 1 < run.size(); ++i) {
     const std::array<Point2D, 4> face{slot.atBack(run[i]), slot.atBack(run[i + 1]), slot.atFront(run[i + 1]),
@@ -76,7 +62,7 @@ Result paintRibbon(Graph& g, DrawEnv* env, const AxisSpace& space, std::span<con
   if (!looks.fill) return E00_OK;
   const ScopedValue noShadowX(looks.fill->shadow.offsetX, int16_t{0});
   const ScopedValue noShadowY(looks.fill->shadow.offsetY, int16_t{0});
-  const DepthSlot slot(space);
+  const DepthEdges slot(space);
   Vector<Point2D> stairs;
   return forEachPointRun(points, [&](PointRun run) -> Result {
     const std::span<const Point2D> present = points.subspan(run.first, run.count);
@@ -121,7 +107,7 @@ Result DrawCurvedRibbon(Graph* graph, DrawEnv* env, const AxisSpace& space, cons
   AreaInst* fill = drawnSeriesFill(g, absSeries);
   if (!fill) return E00_OK;
   LineInst* border = GetQDRBorder(graph, static_cast<int16_t>(absSeries), kWholeSeries);
-  const DepthSlot slot(space);
+  const DepthEdges slot(space);
   const std::span<const Point2D> all(points, static_cast<size_t>(count));
   Vector<Point2D> edge;
   Vector<PathElement> path;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "charts/category/depth/projection.h"
 #include "charts/category/depth_risers.h"
 #include "charts/category/flat_risers.h"
 #include "charts/category/positions.h"
@@ -119,6 +120,16 @@ Point2D* depthAreaOutline(const AxisSpace& space, int absSeries) {
   return table->uses[absSeries] == DepthCorners::kArea ? reinterpret_cast<Point2D*>(table->blocks[absSeries])
                                                        : nullptr;
 }
+
+DepthEdges::DepthEdges(const AxisSpace& s)
+    : front{addSaturated(s.depthOffsetX, kDepthInset), addSaturated(s.depthOffsetY, kDepthInset)},
+      back{addSaturated(int32_t{s.depthOffsetX} + s.depthStepX, -kDepthInset),
+           addSaturated(int32_t{s.depthOffsetY} + s.depthStepY, -kDepthInset)} {}
+
+Point2D DepthEdges::atFront(Point2D p) const {
+  return {addSaturated(p.x, front.x), addSaturated(p.y, front.y)};
+}
+Point2D DepthEdges::atBack(Point2D p) const { return {addSaturated(p.x, back.x), addSaturated(p.y, back.y)}; }
 
 uint16_t depthObject(const Graph& graph, uint16_t object) {
   return graph.work.bNoItemDetect ? kUndetected : object;

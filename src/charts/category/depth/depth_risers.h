@@ -33,6 +33,15 @@ inline int16_t depthGroups(const AxisSpace& space) { return space.riserWork[kDep
 // A slab or ribbon keeps this far from the front and the back of its depth slot, in virtual units.
 inline constexpr int32_t kDepthInset = 30;
 
+// Where a point of a ribbon's or a slab's front and back edge lies in the space's depth slot.
+struct DepthEdges {
+  Point16 front, back;
+
+  explicit DepthEdges(const AxisSpace& s);
+  Point2D atFront(Point2D p) const;
+  Point2D atBack(Point2D p) const;
+};
+
 // The object id of a painted item while the graph has too many items to record.
 uint16_t depthObject(const Graph& graph, uint16_t object);
 
