@@ -6,7 +6,6 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
-#include "charts/category/depth_risers.h"
 #include "charts/category/shared_passes.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -50,6 +49,13 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- axes/ ----
 
 // ---- legend/ ----
+namespace kx {
+KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint32_t, int16_t, int16_t,
+                                          int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
+                                          uint16_t, uint16_t) {
+  return E00_OK;
+}
+}  // namespace kx
 
 // ---- charts/category/ ----
 
@@ -77,11 +83,6 @@ KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisReco
   return E00_OK;
 }
 KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
-KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint32_t, int16_t, int16_t,
-                                          int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
-                                          uint16_t, uint16_t) {
-  return E00_OK;
-}
 KX_PENDING KxResult BSplineFromPoints(Graph*, DrawEnv*, uint16_t, Point2D*, LineInst*, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }

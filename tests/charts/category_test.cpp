@@ -166,6 +166,24 @@ TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   EXPECT_NEAR(ends[1].second, 1, 0.004);
 }
 
+// In a stacked area a missing value keeps the level of the series below: no gap, one polygon each.
+TEST(AreaChart, StackedMissingValueKeepsTheLevel) {
+  Chart chart(1, {{1, 2, 3}, {1, kGap, 1}});
+  chart.hideLegend();
+  chart.valueRange(0, 5);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> polygons = drawing.of("drawPolygon", kAreaPolygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  ASSERT_EQ(polygons[1].points.size(), 6u);
+  // The top edge of series 1 passes group 1 at series 0's value.
+  int32_t topAtMiddle = INT32_MIN;
+  const int32_t middleX = polygons[0].points[1].x;
+  for (const Point& p : polygons[1].points)
+    if (p.x == middleX) topAtMiddle = std::max(topAtMiddle, p.y);
+  EXPECT_EQ(topAtMiddle, polygons[0].points[1].y);
+}
+
 // Spread from edge to edge, the last of 16,000 groups stands on the frame's right edge.
 TEST(AreaChart, EdgeToEdgeSpacingReachesTheFrameEnd) {
   std::vector<double> values(16000);
@@ -283,6 +301,16 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   EXPECT_EQ(hit(svg.shapes({.object = kBar, .series = 2, .group = 3})[0], false), kBar);
   EXPECT_EQ(hit(legendTexts[0], true), KX_OBJ_LEGEND_TEXT);
   EXPECT_EQ(hit(y1Labels[1], true), KX_OBJ_Y1_LABEL);
+  // Each group's label is centred on its group, in virtual units.
+  for (int16_t g = 0; g < 4; ++g) {
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_CATEGORY_LABEL, -3, g, 0, &ref), 1) << g;
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    const double middle = (node->bounds.left + node->bounds.right) / 2.0;
+    EXPECT_NEAR(middle, kFrame.left + (kFrame.right - kFrame.left) * (g + 0.5) / 4, 60) << g;
+    UnlockDetNodeRef(&ref);
+  }
   kx_FreeDevice(detect);
 }
 

@@ -89,11 +89,14 @@ Result drawSeries(const PassSetup& p, RiserInfo& info, const RiserProcs& procs, 
                          static_cast<int16_t>(groups), ordinal);
 }
 
+// The record pass of both layouts. The stacked one starts fresh sums, so that each riser kind forms its own
+// stacks, and has no overlapping-bars exchange, pair bars, riser-kind reset or per-series depth slot; its
+// series ordinal is the series index.
 enum class PassKind { unstacked, stacked };
 
 // `main` is false for the shadow layer, which leaves the lipstick pair bars to the main layer.
-Result runRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
-                 bool main = true) {
+Result DrawRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
+                       bool main = true) {
   if (!procs.complete()) return E00_OK;
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
@@ -268,14 +271,15 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
   if (mixed && !(depth && g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE)) {
     if (g.look.shadow.bDropShadow && DEIsDrawing(env))
       for (const uint16_t kind : callbacks.kindOrder)
-        if (r == E00_OK) r = runRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
+        if (r == E00_OK) r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
     for (const uint16_t kind : callbacks.kindOrder)
-      if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
+      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
   } else if (mixed) {
     r = DrawRisersBySeriesKind(p, callbacks);
   } else {
-    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
-    if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
+    if (shadowLayerRuns(g))
+      r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
+    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
   }
   const bool vertical = orientation == 1;
   const uint32_t o = static_cast<uint32_t>(orientation);
@@ -299,8 +303,8 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
   Result r = E00_OK;
   if (!occurs[1] && !occurs[2]) {
     for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], absCount, false, absCount);
-    if (shadowLayerRuns(g)) r = runRecord(p, callbacks.shadow[0], kEverySeries, PassKind::stacked);
-    if (r == E00_OK) r = runRecord(p, callbacks.main[0], kEverySeries, PassKind::stacked);
+    if (shadowLayerRuns(g)) r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::stacked);
+    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::stacked);
   } else {
     const int present = int{occurs[0]} + int{occurs[1]} + int{occurs[2]};
     int index = 0;
@@ -308,8 +312,8 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
       if (r != E00_OK || kind >= kRiserKinds) break;
       for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], index, true, present);
       if (g.look.shadow.bDropShadow && !hasDepthLook(g))
-        r = runRecord(p, callbacks.shadow[kind], kind, PassKind::stacked);
-      if (r == E00_OK) r = runRecord(p, callbacks.main[kind], kind, PassKind::stacked);
+        r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::stacked);
+      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::stacked);
       if (occurs[kind]) ++index;
     }
   }
