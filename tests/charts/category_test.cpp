@@ -153,6 +153,25 @@ TEST(StackedBars, NegativeValuesStackDownwardFromZero) {
   }
 }
 
+// Bars and an area series of one stacked chart form stacks of their own.
+TEST(StackedBars, AreaSeriesStackApart) {
+  Chart chart(15, {{1, 1}, {2, 2}, {5, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 10);
+  chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{2}, KX_OBJ_DATA_ITEM, 2);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 4u);
+  EXPECT_NEAR(ends[2].second, 0.3, 0.004) << "series 1 stacks on series 0";
+  const std::vector<RecordedCall> areas = drawing.of("drawPolygon", 256);
+  ASSERT_EQ(areas.size(), 1u);
+  int32_t top = INT32_MIN;
+  for (const Point& p : areas[0].points) top = std::max(top, p.y);
+  EXPECT_EQ(top, kFrame.bottom + (kFrame.top - kFrame.bottom) / 2)
+      << "the area starts from 0, not on the bars";
+}
+
 TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   Chart chart(20, {{1}, {3}});
   chart.hideLegend();
