@@ -300,11 +300,25 @@ int16_t displayedGroup(GraphPtr graph, int16_t group) {
   return group >= 0 && order.has(group) ? static_cast<int16_t>(order[group].group) : group;
 }
 
-// Whether a label of a lipstick or overlapping-bars chart sticks out of the device at its end of the axis.
+// Whether a label of a lipstick or overlapping-bars chart sticks out of the device at the start of the axis
+// (first) or at its end.
 bool sticksOut(DrawEnv* env, const LabelPlacement& place, bool vertical, bool first) {
   const Rect d = deviceRect(env);
   if (vertical) return first ? place.box.top < d.top : place.box.bottom > d.bottom;
   return first ? place.box.left < d.left : place.box.right > d.right;
+}
+
+// Drops the first or last label of such a chart when it sticks out, and says so in the edge words. A lone
+// label is both.
+bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, int i, int n,
+                    uint16_t* edgeLabels) {
+  bool kept = true;
+  for (const bool first : {true, false}) {
+    if (i != (first ? 0 : n - 1) || !sticksOut(env, place, vertical, first)) continue;
+    kept = false;
+    if (edgeLabels) edgeLabels[first ? 0 : 1] = 0;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -463,11 +477,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                    &place, axis->idLabels, ids.series, ids.group, room.halfGap, categoryLabels, text,
                    static_cast<int16_t>(axis->labelsInside));
 
-    bool visible = true;
-    if (isBarLikeChart(graph) && (i == 0 || i == n - 1) && sticksOut(env, place, vertical, i == 0)) {
-      visible = false;
-      if (edgeLabels) edgeLabels[i == 0 ? 0 : 1] = 0;
-    }
+    const bool visible = !isBarLikeChart(graph) || keepsEdgeLabel(env, place, vertical, i, n, edgeLabels);
     if (categoryLabels) ids.group = displayedGroup(graph, ids.group);
     if (visible) {
       // The devices place the label by `place`; they refuse a label without a box, so it gets its own.

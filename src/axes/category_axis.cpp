@@ -49,30 +49,14 @@ int clampedStartDrop(const AxisRecord& axis, int n) {
 // Null when a list cannot be built.
 ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                             int16_t length, int32_t orientation, int32_t which, bool numeric) {
-  const uint32_t locale = GetGraphLCID(graph);
-  const auto spacing = static_cast<uint16_t>(axis->spacingMode);
-  const auto build = [&](int16_t start, int16_t end, int16_t step) {
-    return BuildOrdScaleLabelsExact(env, graph, accessor, spacing, length, which, start, end, step,
-                                    axis->splitAtWords, 1, locale);
-  };
   ScaleLabels* list = nullptr;
   if (numeric) {
     AxisDataRecord& data = graph->dataLook.dataX;
     list = BuildNumScaleLabels(graph, accessor, &graph->look.axisX, length, data.bLogScale, data.nLabelFormat,
                                &data.labelFormat);
-  } else if (axis->nLabelLayout == LabelLayout::manualStep) {
-    list = build(axis->nSkipFirst, axis->skipLast, axis->nLabelStep);
-  } else if (axis->nLabelLayout == LabelLayout::automaticStep) {
-    list = build(0, 0, 0);
-    if (!list) return nullptr;
-    uint16_t start = 0, end = 0, skip = 0;
-    GetSkip(env, axis, static_cast<uint16_t>(length), list, orientation, &start, &end, &skip, 1);
-    axis->nLabelStep = wrap16(skip);
-    axis->nSkipFirst = wrap16(start);
-    DestroyScaleLabels(list);
-    list = build(wrap16(start), wrap16(end), wrap16(skip));
   } else {
-    list = build(0, 0, 0);
+    list = buildCategoryAxisLabels(env, graph, accessor, *axis, length, which, orientation,
+                                   OtherLayouts::everyLabel);
   }
   if (!list) return nullptr;
   axis->nMajor = wrap16(std::max(list->count - 1, 0));
@@ -83,6 +67,47 @@ ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 
 bool hasFewEnoughLabels(const AxisRecord& axis) {
   return axis.nMajor >= 1 && axis.nMajor <= kMostCategoryLabels;
+}
+
+// The grid lines of one category axis: each goes across the plot at a place along the axis, and the first
+// failure stops the rest.
+struct OrdGridPass {
+  DrawEnv* env;
+  GraphPtr graph;
+  AxisRecord& axis;
+  int32_t orientation;
+  int16_t low, high, start;
+  Result r = E00_OK;
+
+  // A line at `at` (truncated; 0 means none) from the axis start.
+  void line(GridLineRecord* grid, double at, int index, int group) {
+    const int16_t l = truncate16(at);
+    if (l == 0 || r != E00_OK) return;
+    r = DrawNumGridLine(env, graph, grid, static_cast<int16_t>(axis.side), wrap16(l + start), low, high,
+                        orientation, wrap16(index), wrap16(group));
+  }
+};
+
+// The distance of one category, which runs downwards on a vertical axis. A lone label has no neighbour to
+// measure by, so the axis gives it.
+double categoryPitch(const AxisRecord& axis, const ScaleLabels& list, int lines, int divisor, int n,
+                     int axisLength, bool vertical) {
+  if (list.count > lines + 1) return double(list.positions[lines] - list.positions[0]) / divisor;
+  const bool centred = axis.spacingMode != CategorySpacing::edgeToEdge;
+  const double pitch = centred ? double(axisLength) / n : double(axisLength) / (n - 1);
+  return vertical ? -pitch : pitch;
+}
+
+// Minor lines spread evenly between the major lines, from the first one both ways; every (m + 1)-th falls on
+// a major line and is left out.
+void drawSpreadMinorLines(OrdGridPass& pass, int first, double gap, int n, double pitch, int axisLength) {
+  const int m = pass.axis.nMinor;
+  const auto spread = [&](int k) { return static_cast<int>(std::trunc(gap * k / (m + 1))); };
+  for (int k = 1; pass.r == E00_OK && first - spread(k) > 1; ++k)
+    if (k % (m + 1) != 0) pass.line(&pass.axis.minor, first - spread(k), k + 1001, k);
+  const int far = n * std::abs(static_cast<int>(std::trunc(pitch)));
+  for (int k = 1; pass.r == E00_OK && first + spread(k) < far && first + spread(k) < axisLength; ++k)
+    if (k % (m + 1) != 0) pass.line(&pass.axis.minor, first + spread(k), k + 1001, k);
 }
 
 }  // namespace
@@ -98,32 +123,16 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
   const bool stepped = stepsThroughLabels(*axis);
   const int skip = std::max<int16_t>(axis->nLabelStep, 1);
   const int s = stepped ? clampedStartDrop(*axis, n) : 0;
-  const int divisor = stepped ? skip : 1;
-  const bool vertical = AlongAcross::of(orientation).vertical;
   const bool firstShown = !edgeLabels || edgeLabels[0];
   const bool lastShown = !edgeLabels || edgeLabels[1];
 
-  // The distance of one category, which runs downwards on a vertical axis.
-  double pitch = 0;
-  if (list->count > lines + 1) {
-    pitch = double(list->positions[lines] - list->positions[0]) / divisor;
-  } else {
-    const bool centred = axis->spacingMode != CategorySpacing::edgeToEdge;
-    pitch = centred ? double(axisLength) / n : double(axisLength) / (n - 1);
-    if (vertical) pitch = -pitch;
-  }
+  const double pitch = categoryPitch(*axis, *list, lines, stepped ? skip : 1, n, axisLength,
+                                     AlongAcross::of(orientation).vertical);
   double pos = list->positions[0];
   if (stepped && s > 0) pos -= s * pitch;
   if (pos < 0) pos = list->positions[0];
 
-  Result r = E00_OK;
-  const auto line = [&](GridLineRecord* grid, double at, int index, int group) {
-    const int16_t l = truncate16(at);
-    if (l == 0 || r != E00_OK) return;
-    r = DrawNumGridLine(env, graph, grid, static_cast<int16_t>(axis->side), wrap16(l + start), wrap16(low),
-                        wrap16(high), orientation, wrap16(index), wrap16(group));
-  };
-
+  OrdGridPass pass{env, graph, *axis, orientation, wrap16(low), wrap16(high), start};
   const bool majors = hasFewEnoughLabels(*axis);
   const GridPlacement placement = skip < 2 ? axis->majorPlacement : GridPlacement::atCategories;
   const bool minorsAtCategories = (axis->wFlags & kShowMinorGrid) && axis->nMinor >= 1 &&
@@ -132,7 +141,7 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
   const int superEvery = axis->superInterval + 1;
   int counted = 0, first = 0;
   double gap = 0;
-  for (int i = 0; i < n && r == E00_OK; ++i, pos += pitch) {
+  for (int i = 0; i < n && pass.r == E00_OK; ++i, pos += pitch) {
     if (majors) {
       double at = pos;
       bool drawn = true;
@@ -148,33 +157,25 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
         if (counted == 1) first = l;
         if (counted == 2) gap = std::abs(l - first);
         if ((axis->wFlags & kShowSuperGrid) && axis->superInterval >= 1) {
-          if (counted % superEvery == 0) line(&axis->super, at, i + 1, i);
+          if (counted % superEvery == 0) pass.line(&axis->super, at, i + 1, i);
         } else if (axis->wFlags & kShowMajorGrid) {
           const bool hidden = (i == 0 && !firstShown) || (i + skip >= n && !lastShown);
-          if (!hidden) line(&axis->major, at, i + 1, i);
+          if (!hidden) pass.line(&axis->major, at, i + 1, i);
         }
       }
     }
     if (minorsAtCategories) {
       if (axis->minorPlacement == GridPlacement::atCategories)
-        line(&axis->minor, pos, i + 1001, i);
+        pass.line(&axis->minor, pos, i + 1001, i);
       else if (i < n - 1)
-        line(&axis->minor, pos + pitch / 2, i + 1001, i);
+        pass.line(&axis->minor, pos + pitch / 2, i + 1001, i);
     }
   }
 
-  // Minor lines spread evenly between the major lines, from the first one both ways.
-  const int m = axis->nMinor;
-  if ((axis->wFlags & kShowMinorGrid) && m >= 1 && axis->minorPlacement == GridPlacement::automatic &&
-      first && gap > 0 && r == E00_OK) {
-    const auto spread = [&](int k) { return static_cast<int>(std::trunc(gap * k / (m + 1))); };
-    for (int k = 1; r == E00_OK && first - spread(k) > 1; ++k)
-      if (k % (m + 1) != 0) line(&axis->minor, first - spread(k), k + 1001, k);
-    const int far = n * std::abs(static_cast<int>(std::trunc(pitch)));
-    for (int k = 1; r == E00_OK && first + spread(k) < far && first + spread(k) < axisLength; ++k)
-      if (k % (m + 1) != 0) line(&axis->minor, first + spread(k), k + 1001, k);
-  }
-  return r;
+  if ((axis->wFlags & kShowMinorGrid) && axis->nMinor >= 1 &&
+      axis->minorPlacement == GridPlacement::automatic && first && gap > 0 && pass.r == E00_OK)
+    drawSpreadMinorLines(pass, first, gap, n, pitch, axisLength);
+  return pass.r;
 }
 
 }  // namespace kx

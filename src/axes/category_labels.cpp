@@ -308,6 +308,37 @@ KxResult SizeOrdScaleLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
   return E00_OK;
 }
 
+ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,
+                                     double length, int32_t which, int32_t orientation, OtherLayouts others) {
+  if (!accessor) return nullptr;
+  const uint32_t localeId = GetGraphLCID(graph);
+  const uint16_t spacing = static_cast<uint16_t>(axis.spacingMode);
+  const int n = itemCount(*accessor, which);
+  const auto exact = [&](int start, int end, int step, bool textsOfUndrawnLists) {
+    return buildExact(env, graph, accessor, spacing, length, which, exactRange(n, start, end, step, 1),
+                      axis.splitAtWords, localeId, textsOfUndrawnLists);
+  };
+  switch (axis.nLabelLayout) {
+    case LabelLayout::everyLabel: return exact(0, 0, 0, false);
+    case LabelLayout::manualStep: return exact(axis.nSkipFirst, axis.skipLast, axis.nLabelStep, false);
+    case LabelLayout::automaticStep: {
+      // Every label is measured, so this first list keeps its texts.
+      ScaleLabels* all = exact(0, 0, 0, true);
+      if (!all) return nullptr;
+      uint16_t start = 0, end = 0, skip = 1;
+      GetSkip(env, &axis, saturate<uint16_t>(std::max(truncate32(length), 0)), all, orientation, &start, &end,
+              &skip, 1);
+      DestroyScaleLabels(all);
+      axis.nLabelStep = saturate<int16_t>(skip);
+      axis.nSkipFirst = saturate<int16_t>(start);
+      return exact(start, end, skip, false);
+    }
+    default:
+      return others == OtherLayouts::plain ? plainLabels(accessor, spacing, length, which, localeId, false)
+                                           : exact(0, 0, 0, false);
+  }
+}
+
 }  // namespace kx
 
 ScaleLabels* BuildOrdScaleLabels(DataAccessor* accessor, uint16_t spacingMode, double length, int32_t which,
@@ -329,32 +360,9 @@ ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor
 ScaleLabels* BuildOrdGeneral(DrawEnv* env, AxisRecord* axis, DataAccessor* accessor, double length,
                              int32_t which, int32_t orientation) {
   using namespace kx;
-  if (!axis || !accessor) return nullptr;
-  GraphPtr graph = drawnGraph(env);
-  const uint32_t localeId = GetGraphLCID(graph);
-  const uint16_t spacing = static_cast<uint16_t>(axis->spacingMode);
-  const int n = itemCount(*accessor, which);
-  const auto exact = [&](int start, int end, int step, bool textsOfUndrawnLists) {
-    return buildExact(env, graph, accessor, spacing, length, which, exactRange(n, start, end, step, 1),
-                      axis->splitAtWords, localeId, textsOfUndrawnLists);
-  };
-  switch (axis->nLabelLayout) {
-    case LabelLayout::everyLabel: return exact(0, 0, 0, false);
-    case LabelLayout::manualStep: return exact(axis->nSkipFirst, axis->skipLast, axis->nLabelStep, false);
-    case LabelLayout::automaticStep: {
-      // Every label is measured, so this first list keeps its texts.
-      ScaleLabels* all = exact(0, 0, 0, true);
-      if (!all) return nullptr;
-      uint16_t start = 0, end = 0, skip = 1;
-      GetSkip(env, axis, truncate16(length) < 0 ? 0 : static_cast<uint16_t>(truncate16(length)), all,
-              orientation, &start, &end, &skip, 1);
-      DestroyScaleLabels(all);
-      axis->nLabelStep = saturate<int16_t>(skip);
-      axis->nSkipFirst = saturate<int16_t>(start);
-      return exact(start, end, skip, false);
-    }
-    default: return plainLabels(accessor, spacing, length, which, localeId, false);
-  }
+  if (!axis) return nullptr;
+  return buildCategoryAxisLabels(env, drawnGraph(env), accessor, *axis, length, which, orientation,
+                                 OtherLayouts::plain);
 }
 
 ScaleLabels* BuildStockLabels(GraphPtr graph, DataAccessor* accessor, uint16_t, double, int32_t which) {

@@ -32,6 +32,14 @@ inline ScaleLabels* BuildContourLabels(GraphPtr graph) { return ::BuildContourLa
 KxResult GetSkip(DrawEnv* env, AxisRecord* axis, uint16_t length, ScaleLabels* list, int32_t orientation,
                  uint16_t* start, uint16_t* end, uint16_t* skip, int16_t linesPerLabel);
 
+// What a category axis makes of a label layout other than 1 to 3.
+enum class OtherLayouts { plain, everyLabel };
+
+// The labels of a category axis as its label layout asks; an automatic skip and its start are stored in the
+// record. A list of 256 labels or more, which no axis draws, holds empty texts.
+ScaleLabels* buildCategoryAxisLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord& axis,
+                                     double length, int32_t which, int32_t orientation, OtherLayouts others);
+
 // Measures the series labels of a box plot. Answers 0, or 1 when no list could be built.
 KxResult SizeOrdScaleLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, FontInst* font,
                             MarginRecord* margins, uint16_t* width, int16_t* height, uint32_t mode);

@@ -100,6 +100,198 @@ ScaleLabels* buildLabels(GraphPtr graph, DataAccessor* accessor, AxisRecord* axi
                                 &data.labelFormat);
 }
 
+// One drawing of a value axis beside its plot box: what every step reads.
+struct NumAxisPass {
+  DataAccessor* accessor;
+  DrawEnv* env;
+  GraphPtr graph;
+  AxisRecord* axis;
+  AxisDataRecord* data;
+  const Box& box;
+  int32_t orientation;
+  bool vertical;
+  int16_t from, to;  // Along the axis.
+  int16_t e0, e1;    // The plot's low and high edges across it.
+  int16_t length;
+  int16_t side;
+
+  static NumAxisPass of(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                        AxisDataRecord* data, const Box& box, int32_t orientation) {
+    const AlongAcross map = AlongAcross::of(orientation);
+    const int16_t from = map.alongStart(box), to = map.alongEnd(box);
+    return {.accessor = accessor,
+            .env = env,
+            .graph = graph,
+            .axis = axis,
+            .data = data,
+            .box = box,
+            .orientation = orientation,
+            .vertical = map.vertical,
+            .from = from,
+            .to = to,
+            .e0 = map.acrossLow(box),
+            .e1 = map.acrossHigh(box),
+            .length = wrap16(to - from),
+            .side = static_cast<int16_t>(axis->side)};
+  }
+  bool lowSide() const { return axis->side == AxisSide::low || axis->side == AxisSide::both; }
+  bool highSide() const { return axis->side == AxisSide::high || axis->side == AxisSide::both; }
+};
+
+// Ticks `t` are offsets from the axis start; n is the count of interior ticks.
+Result drawMajorGrid(const NumAxisPass& pass, const int16_t* t, int n) {
+  AxisRecord& axis = *pass.axis;
+  // A visible frame border stands where the first grid line would.
+  const int first = isVisible(findLineSlot(pass.graph->look, LineSlot::frame)) ? 1 : (axis.gridAtMin ? 0 : 1);
+  const int last = axis.gridAtMax ? n + 1 : n;
+  Result r = E00_OK;
+  for (int i = first; i <= last && r == E00_OK; ++i)
+    r = DrawNumGridLine(pass.env, pass.graph, &axis.major, pass.side, wrap16(pass.from + t[i]), pass.e0,
+                        pass.e1, pass.orientation, wrap16(i), wrap16(i));
+  return r;
+}
+
+Result drawMinorGrid(const NumAxisPass& pass, const int16_t* t, int n) {
+  AxisRecord& axis = *pass.axis;
+  const int first = axis.gridAtMin ? 0 : 1;
+  const int last = axis.gridAtMax ? n : n - 1;
+  const int minorCount = std::max<int16_t>(pass.data->minorCount, 0);
+  const double span = axis.fScaleMax - axis.fScaleMin;
+  const double minorLength = axis.fMajorStep / (minorCount + 1) / span * pass.length;
+  Result r = E00_OK;
+  for (int i = first; i <= last && r == E00_OK; ++i) {
+    const Interval interval{wrap16(pass.from + t[i]), wrap16(pass.from + t[i + 1]), pass.e0, pass.e1};
+    if (pass.data->bLogScale) {
+      r = DrawLogMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation);
+    } else if (std::isfinite(minorLength) && minorLength > 0 && pass.from <= interval.start &&
+               interval.end <= pass.to) {
+      r = DrawLinearMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation, minorLength, i == 0,
+                              static_cast<uint16_t>(i));
+    }
+  }
+  return r;
+}
+
+// The quality bar beside the axis, when its object is in use, and how far it pushes the labels out.
+struct QualityBar {
+  AxisQuality* quality = nullptr;
+  uint16_t labelObject = 0;
+  double aspect = 1;
+  int16_t width = 0, gap = 0;
+  // How far the labels of a horizontal axis move out past the bar, below it and above it.
+  int16_t lowShift = 0, highShift = 0;
+
+  static QualityBar of(const NumAxisPass& pass) {
+    const AxisQualityRef ref = qualityBarOf(*pass.graph, *pass.axis);
+    QualityBar bar;
+    bar.aspect = GetDeviceAspect(pass.env);
+    if (!ref.quality || !ref.quality->enabled) return bar;
+    bar.quality = ref.quality;
+    bar.labelObject = ref.labelObject;
+    bar.width = ref.quality->barWidth;
+    bar.gap = ref.quality->barGap;
+    bar.lowShift = truncate16(bar.width / bar.aspect + bar.gap / bar.aspect);
+    // X's object truncates the two quotients apart.
+    bar.highShift = ref.labelObject == KX_OBJ_X_QUALITY_LABEL
+                        ? wrap16(truncate16(bar.width / bar.aspect) + truncate16(bar.gap / bar.aspect))
+                        : bar.lowShift;
+    return bar;
+  }
+  bool onLowSide() const { return quality && barOnLowSide(*quality); }
+  bool onHighSide() const { return quality && barOnHighSide(*quality); }
+};
+
+// The labels of one side, in a box moved outwards past the quality bar on that side.
+Result drawSideLabels(const NumAxisPass& pass, const QualityBar& bar, ScaleLabels* list, int16_t side) {
+  Box labelBox = pass.box;
+  if (side == 0) {
+    if (bar.onLowSide()) {
+      if (pass.vertical)
+        labelBox.left = wrap16(labelBox.left - bar.width - bar.gap);
+      else
+        labelBox.bottom = wrap16(labelBox.bottom - bar.lowShift);
+    }
+    labelBox.left = std::min(labelBox.left, pass.box.left);
+    labelBox.bottom = std::min(labelBox.bottom, pass.box.bottom);
+  } else {
+    if (bar.onHighSide()) {
+      if (pass.vertical)
+        labelBox.right = wrap16(labelBox.right + bar.width + bar.gap);
+      else
+        labelBox.top = wrap16(labelBox.top + bar.highShift);
+    }
+    labelBox.right = std::max(labelBox.right, pass.box.right);
+    labelBox.top = std::max(labelBox.top, pass.box.top);
+  }
+  if (!(pass.axis->wFlags & kShowAxisLabels)) return E00_OK;
+  return DrawAxisLabels(nullptr, pass.env, pass.graph, pass.axis->pFont, pass.axis, side, &labelBox, list,
+                        pass.orientation, 1, pass.accessor, 0, 0, 0);
+}
+
+// The bars' answers are not the axis's. Frame bands alone are drawn from the low side.
+void drawQualityBars(const NumAxisPass& pass, const QualityBar& bar) {
+  if (!bar.quality) return;
+  const Box& box = pass.box;
+  const int vertical = pass.vertical ? 1 : 0;
+  if (bar.onLowSide() || bar.quality->barSide == QualityBarSide::none) {
+    if (pass.vertical) {
+      DrawQualityAxis(pass.env, pass.graph, pass.axis, vertical, 0, bar.quality, bar.labelObject,
+                      wrap16(pass.e0 - bar.width - bar.gap), box.top, wrap16(pass.e0 - bar.gap), box.bottom);
+    } else {
+      const int16_t bottom = wrap16(box.bottom - bar.lowShift);
+      DrawQualityAxis(pass.env, pass.graph, pass.axis, vertical, 0, bar.quality, bar.labelObject, box.left,
+                      truncate16(bottom + bar.width / bar.aspect), box.right, bottom);
+    }
+  }
+  if (bar.onHighSide()) {
+    if (pass.vertical) {
+      DrawQualityAxis(pass.env, pass.graph, pass.axis, vertical, 1, bar.quality, bar.labelObject,
+                      wrap16(pass.e1 + bar.gap), box.top, wrap16(pass.e1 + bar.gap + bar.width), box.bottom);
+    } else {
+      const int16_t top = wrap16(box.top + bar.highShift);
+      DrawQualityAxis(pass.env, pass.graph, pass.axis, vertical, 1, bar.quality, bar.labelObject, box.left,
+                      top, box.right, truncate16(top - bar.width / bar.aspect));
+    }
+  }
+}
+
+// Grid lines, labels and quality bars, all from one label list.
+Result drawScaledParts(const NumAxisPass& pass) {
+  AxisRecord& axis = *pass.axis;
+  const AxisQuality& limits = limitsQualityOf(*pass.graph, axis);
+  const bool normalScale = !(limits.enabled && limits.limitsOnly);
+  ScaleLabels* list =
+      buildLabels(pass.graph, pass.accessor, &axis, *pass.data, pass.length, normalScale, pass.orientation);
+  if (!list) return E00_MEM_ERROR;
+  const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
+  const int16_t* t = list->tickPositions;
+  const int n = std::max<int16_t>(axis.nMajor, 0);
+
+  // The first failure is the answer; after a cancel nothing more is drawn.
+  Result r = E00_OK;
+  const auto cancelled = [&r] { return r == E00_USER_BREAK; };
+  if ((axis.wFlags & kShowMajorGrid) && normalScale && t) r = drawMajorGrid(pass, t, n);
+  if ((axis.wFlags & kShowMinorGrid) && r == E00_OK && normalScale && t) r = drawMinorGrid(pass, t, n);
+
+  const QualityBar bar = QualityBar::of(pass);
+  if (pass.lowSide() && !cancelled()) keepFirstFailure(r, drawSideLabels(pass, bar, list, 0));
+  if (pass.highSide() && r == E00_OK) r = drawSideLabels(pass, bar, list, 1);
+  if (!cancelled()) drawQualityBars(pass, bar);
+  return r;
+}
+
+// In stacks the base line stands at 0. A forced one stands at the nearer end when its value is off the scale.
+Result drawBaseLine(const NumAxisPass& pass, bool forced) {
+  const AxisRecord& axis = *pass.axis;
+  const uint16_t layout = pass.graph->look.type.nRiserLayout;
+  const double value = layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT ? 0.0 : axis.baseValue;
+  int16_t p = 0;
+  const int16_t where = NumWhereBounds(value, axis.fFrom, axis.fTo, pass.length, &p);
+  if (where != 0 && !forced) return E00_OK;
+  return DrawNumGridLine(pass.env, pass.graph, &pass.axis->baseLine, pass.side, wrap16(pass.from + p),
+                         pass.e0, pass.e1, pass.orientation, 0, 0);
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -108,16 +300,8 @@ using namespace kx;
 KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                    AxisDataRecord* data, Box* plotBox, int16_t, uint32_t orientationWord) {
   if (!env || !graph || !axis || !data || !plotBox) return E00_INVALID_NULL_ARG;
-  const int32_t orientation = static_cast<int32_t>(orientationWord);
-  const AlongAcross map = AlongAcross::of(orientation);
-  const bool vertical = map.vertical;
-  const Box& box = *plotBox;
-  const int16_t from = map.alongStart(box), to = map.alongEnd(box);
-  const int16_t e0 = map.acrossLow(box), e1 = map.acrossHigh(box);
-  const int16_t length = wrap16(to - from);
-  const int16_t side = static_cast<int16_t>(axis->side);
-  const bool lowSide = axis->side == AxisSide::low || axis->side == AxisSide::both;
-  const bool highSide = axis->side == AxisSide::high || axis->side == AxisSide::both;
+  const NumAxisPass pass =
+      NumAxisPass::of(accessor, env, graph, axis, data, *plotBox, static_cast<int32_t>(orientationWord));
 
   // Lipstick and overlapping bars below 0 always show where their risers start.
   const bool forcedBaseLine = axis->idAxisLine == KX_OBJ_Y1_AXIS_LINE &&
@@ -125,122 +309,9 @@ KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRec
                               axis->fScaleMin < 0;
 
   Result r = E00_OK;
-  // The first failure is the answer; after a cancel nothing more is drawn.
-  const auto keep = [&r](Result next) {
-    if (r == E00_OK) r = next;
-  };
-  const auto cancelled = [&r] { return r == E00_USER_BREAK; };
-
-  if (axis->wFlags != 0) {
-    const AxisQuality& limits = limitsQualityOf(*graph, *axis);
-    const bool normalScale = !(limits.enabled && limits.limitsOnly);
-    ScaleLabels* list = buildLabels(graph, accessor, axis, *data, length, normalScale, orientation);
-    if (!list) return E00_MEM_ERROR;
-    const ScopeExit destroyList([list] { DestroyScaleLabels(list); });
-    const int16_t* t = list->tickPositions;
-    const int16_t n = std::max<int16_t>(axis->nMajor, 0);
-
-    if ((axis->wFlags & kShowMajorGrid) && normalScale && t) {
-      // A visible frame border stands where the first grid line would.
-      const int first = isVisible(findLineSlot(graph->look, LineSlot::frame)) ? 1 : (axis->gridAtMin ? 0 : 1);
-      const int last = axis->gridAtMax ? n + 1 : n;
-      for (int i = first; i <= last && r == E00_OK; ++i)
-        r = DrawNumGridLine(env, graph, &axis->major, side, wrap16(from + t[i]), e0, e1, orientation,
-                            wrap16(i), wrap16(i));
-    }
-
-    if ((axis->wFlags & kShowMinorGrid) && r == E00_OK && normalScale && t) {
-      const int first = axis->gridAtMin ? 0 : 1;
-      const int last = axis->gridAtMax ? n : n - 1;
-      const int minorCount = std::max<int16_t>(data->minorCount, 0);
-      const double span = axis->fScaleMax - axis->fScaleMin;
-      const double minorLength = axis->fMajorStep / (minorCount + 1) / span * length;
-      for (int i = first; i <= last && r == E00_OK; ++i) {
-        const Interval interval{wrap16(from + t[i]), wrap16(from + t[i + 1]), e0, e1};
-        if (data->bLogScale) {
-          r = DrawLogMinorGrid(env, graph, axis, interval, orientation);
-        } else if (std::isfinite(minorLength) && minorLength > 0 && from <= interval.start &&
-                   interval.end <= to) {
-          r = DrawLinearMinorGrid(env, graph, axis, interval, orientation, minorLength, i == 0,
-                                  static_cast<uint16_t>(i));
-        }
-      }
-    }
-
-    const AxisQualityRef bar = qualityBarOf(*graph, *axis);
-    const AxisQuality* q = bar.quality && bar.quality->enabled ? bar.quality : nullptr;
-    const double aspect = GetDeviceAspect(env);
-    const int16_t barWidth = q ? q->barWidth : 0, barGap = q ? q->barGap : 0;
-    // How far a horizontal axis's labels move out past the bar.
-    const int16_t lowShift = truncate16(barWidth / aspect + barGap / aspect);
-    const int16_t highShift = bar.labelObject == KX_OBJ_X_QUALITY_LABEL
-                                  ? wrap16(truncate16(barWidth / aspect) + truncate16(barGap / aspect))
-                                  : lowShift;
-
-    if (lowSide && !cancelled()) {
-      Box labelBox = box;
-      if (q && barOnLowSide(*q)) {
-        if (vertical)
-          labelBox.left = wrap16(labelBox.left - barWidth - barGap);
-        else
-          labelBox.bottom = wrap16(labelBox.bottom - lowShift);
-      }
-      labelBox.left = std::min(labelBox.left, box.left);
-      labelBox.bottom = std::min(labelBox.bottom, box.bottom);
-      if (axis->wFlags & kShowAxisLabels)
-        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 0, &labelBox, list, orientation, 1,
-                            accessor, 0, 0, 0));
-    }
-    if (highSide && r == E00_OK) {
-      Box labelBox = box;
-      if (q && barOnHighSide(*q)) {
-        if (vertical)
-          labelBox.right = wrap16(labelBox.right + barWidth + barGap);
-        else
-          labelBox.top = wrap16(labelBox.top + highShift);
-      }
-      labelBox.right = std::max(labelBox.right, box.right);
-      labelBox.top = std::max(labelBox.top, box.top);
-      if (axis->wFlags & kShowAxisLabels)
-        keep(DrawAxisLabels(nullptr, env, graph, axis->pFont, axis, 1, &labelBox, list, orientation, 1,
-                            accessor, 0, 0, 0));
-    }
-
-    // The bars' answers are not the axis's.
-    if (q && !cancelled()) {
-      AxisQuality* quality = bar.quality;
-      if (barOnLowSide(*q) || q->barSide == QualityBarSide::none) {
-        if (vertical) {
-          DrawQualityAxis(env, graph, axis, 1, 0, quality, bar.labelObject, wrap16(e0 - barWidth - barGap),
-                          box.top, wrap16(e0 - barGap), box.bottom);
-        } else {
-          const int16_t b = wrap16(box.bottom - lowShift);
-          DrawQualityAxis(env, graph, axis, 0, 0, quality, bar.labelObject, box.left,
-                          truncate16(b + barWidth / aspect), box.right, b);
-        }
-      }
-      if (barOnHighSide(*q)) {
-        if (vertical) {
-          DrawQualityAxis(env, graph, axis, 1, 1, quality, bar.labelObject, wrap16(e1 + barGap), box.top,
-                          wrap16(e1 + barGap + barWidth), box.bottom);
-        } else {
-          const int16_t top = wrap16(box.top + highShift);
-          DrawQualityAxis(env, graph, axis, 0, 1, quality, bar.labelObject, box.left, top, box.right,
-                          truncate16(top - barWidth / aspect));
-        }
-      }
-    }
-  }
-
+  if (axis->wFlags != 0) r = drawScaledParts(pass);
   // The axis lines go over the grid and the labels; the base line over everything.
-  if (r == E00_OK) r = DoAxisBodyLine(env, graph, axis, plotBox, orientation);
-  if (r == E00_OK && (axis->baseLine.show || forcedBaseLine)) {
-    const uint16_t layout = graph->look.type.nRiserLayout;
-    const double value = layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT ? 0.0 : axis->baseValue;
-    int16_t p = 0;
-    const int16_t where = NumWhereBounds(value, axis->fFrom, axis->fTo, length, &p);
-    if (where == 0 || forcedBaseLine)
-      r = DrawNumGridLine(env, graph, &axis->baseLine, side, wrap16(from + p), e0, e1, orientation, 0, 0);
-  }
+  if (r == E00_OK) r = DoAxisBodyLine(env, graph, axis, plotBox, pass.orientation);
+  if (r == E00_OK && (axis->baseLine.show || forcedBaseLine)) r = drawBaseLine(pass, forcedBaseLine);
   return r;
 }

@@ -77,9 +77,11 @@ LabelFlags labelFlags(AxisRecord& axis) {
   return result;
 }
 
-// 0 stands where a computed value is only rounding residue of the step.
-double snapToZero(double value, double step) {
-  return std::fabs(value) < kZeroResidue && std::fabs(value) < std::fabs(step) / kZeroStepShare ? 0 : value;
+// 0 stands where a computed value is only rounding residue of the step. A logarithmic axis shows powers of
+// ten, which are never residue and never 0.
+double shownAtTick(double x, double step, uint16_t log) {
+  if (log) return std::pow(10.0, x);
+  return std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare ? 0 : x;
 }
 
 // The code a plain format becomes, by the size of the scale.
@@ -162,8 +164,61 @@ int labelNumber(const AxisRecord& axis, int slot, int count) {
 // `step` (negative on a descending axis).
 struct Walk {
   double lo, hi, first, step;
+  bool odd;
+
   double position(double value, double length) const { return (value - lo) / (hi - lo) * length; }
+  // Interior tick i, 1 to the interior count.
+  double interior(int i) const { return odd ? first + (i - 1) * step : lo + i * step; }
 };
+
+// A regular scale runs from the start value to the end value. An odd one runs between its limits, its first
+// interior tick an end gap away from the start, or a whole step where that gap is 0.
+Walk walkOf(const AxisRecord& axis, bool odd) {
+  const bool descending = axis.bDescending != 0;
+  const double step = (descending ? -1.0 : 1.0) * axis.fMajorStep;
+  if (!odd) return {axis.fFrom, axis.fTo, axis.fFrom + step, step, false};
+  const double lo = descending ? axis.fScaleMax : axis.fScaleMin;
+  const double gap = descending ? axis.lastStep : axis.fFirstStep;
+  const double first = lo + (std::fabs(gap) < kStepTolerance ? step : (descending ? -gap : gap));
+  return {lo, descending ? axis.fScaleMin : axis.fScaleMax, first, step, true};
+}
+
+// The labelled interior ticks in order, then the start end in slot 0 and the far end after the interiors.
+void writeLabels(ScaleLabels& list, const LabelFlags& flags, const Walk& walk, const AxisRecord& axis,
+                 LabelWriter& writer, double length, uint16_t log) {
+  const int c = flags.count;
+  int slot = flags.atStart() && (walk.odd || c > 1) ? 1 : 0;
+  for (int i = 1; i <= flags.ticks - 2; ++i) {
+    if (!flags.flags[i] || slot >= c) continue;
+    const double x = walk.interior(i);
+    writer.write(list, slot, shownAtTick(x, walk.step, log), labelNumber(axis, slot, c));
+    list.positions[slot] = truncate16(walk.position(x, length));
+    ++slot;
+  }
+  if (flags.atStart() && c > 0) {
+    writer.write(list, 0, shown(walk.lo, log), labelNumber(axis, 0, c));
+    list.positions[0] = 0;
+  }
+  if (flags.atFarEnd() && slot < c) {
+    writer.write(list, slot, shown(walk.hi, log), labelNumber(axis, slot, c));
+    list.positions[slot] = truncate16(length);
+  }
+}
+
+// Every major tick from 0 to the length; a regular scale's last one never beyond it.
+void fillTickPositions(ScaleLabels& list, const Walk& walk, int ticks, double length) {
+  list.tickPositions = allocateTicks(ticks);
+  for (int i = 0; i < ticks; ++i) {
+    double at = 0;
+    if (walk.odd) {
+      at = i == 0 ? 0 : i == ticks - 1 ? length : walk.position(walk.interior(i), length);
+    } else {
+      at = walk.step * i / (walk.hi - walk.lo) * length;
+    }
+    list.tickPositions[i] = truncate16(at);
+  }
+  if (list.tickPositions[ticks - 1] > length) list.tickPositions[ticks - 1] = truncate16(length);
+}
 
 ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16_t log, uint16_t formatCode,
                          const AdvFormatStruct* format, bool odd) {
@@ -171,59 +226,18 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
   LabelFlags flags = labelFlags(*axis);
   if (!flags.flags) return nullptr;
   const ScopeExit freeFlags([&] { freeBlock(flags.flags); });
-  const int c = flags.count;
-  const int ticks = flags.ticks;
 
-  ScaleLabels* list = createBlockList(c, odd ? ticks : c);
+  ScaleLabels* list = createBlockList(flags.count, odd ? flags.ticks : flags.count);
   if (!list) return nullptr;
   try {
-    const double direction = axis->bDescending ? -1.0 : 1.0;
-    Walk walk;
-    if (odd) {
-      const bool descending = axis->bDescending != 0;
-      walk.lo = descending ? axis->fScaleMax : axis->fScaleMin;
-      walk.hi = descending ? axis->fScaleMin : axis->fScaleMax;
-      walk.step = direction * axis->fMajorStep;
-      const double gap = descending ? axis->lastStep : axis->fFirstStep;
-      walk.first = walk.lo + (std::fabs(gap) < kStepTolerance ? walk.step : direction * gap);
-    } else {
-      walk.lo = axis->fFrom;
-      walk.hi = axis->fTo;
-      walk.step = direction * axis->fMajorStep;
-      walk.first = walk.lo + walk.step;
-      const bool plain = !format || format->category == 0;
-      if (plain && formatCode == kPlainCode) formatCode = automaticFormatCode(*graph, walk.hi - walk.lo);
-    }
+    const Walk walk = walkOf(*axis, odd);
+    // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
+    const bool plain = !format || format->category == 0;
+    if (!odd && plain && formatCode == kPlainCode)
+      formatCode = automaticFormatCode(*graph, walk.hi - walk.lo);
     LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
-
-    int slot = flags.atStart() && (odd || c > 1) ? 1 : 0;
-    for (int i = 1; i <= ticks - 2; ++i) {
-      const double x = odd ? walk.first + (i - 1) * walk.step : walk.lo + i * walk.step;
-      if (!flags.flags[i] || slot >= c) continue;
-      writer.write(*list, slot, snapToZero(shown(x, log), walk.step), labelNumber(*axis, slot, c));
-      list->positions[slot] = truncate16(walk.position(x, length));
-      ++slot;
-    }
-    if (flags.atStart() && c > 0) {
-      writer.write(*list, 0, shown(walk.lo, log), labelNumber(*axis, 0, c));
-      list->positions[0] = 0;
-    }
-    if (flags.atFarEnd() && slot < c) {
-      writer.write(*list, slot, shown(walk.hi, log), labelNumber(*axis, slot, c));
-      list->positions[slot] = truncate16(length);
-    }
-
-    list->tickPositions = allocateTicks(ticks);
-    for (int i = 0; i < ticks; ++i) {
-      double at = 0;
-      if (odd) {
-        at = i == 0 ? 0 : i == ticks - 1 ? length : walk.position(walk.first + (i - 1) * walk.step, length);
-      } else {
-        at = walk.step * i / (walk.hi - walk.lo) * length;
-      }
-      list->tickPositions[i] = truncate16(at);
-    }
-    if (list->tickPositions[ticks - 1] > length) list->tickPositions[ticks - 1] = truncate16(length);
+    writeLabels(*list, flags, walk, *axis, writer, length, log);
+    fillTickPositions(*list, walk, flags.ticks, length);
     return list;
   } catch (const std::bad_alloc&) {
     DestroyScaleLabels(list);

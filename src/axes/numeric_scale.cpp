@@ -81,6 +81,67 @@ void divideManually(AxisRecord& axis, double lo, double hi, int intervals) {
   axis.fFirstStep = axis.lastStep = 0;
 }
 
+// The raw limits that the scale mode reads are finite: a host's or a document's NaN or infinity is no data.
+bool rawLimitsFinite(const AxisRecord& axis, ScaleMode mode) {
+  const bool readsMinimum = mode == ScaleMode::automatic || mode == ScaleMode::manualMaximum;
+  const bool readsMaximum = mode == ScaleMode::automatic || mode == ScaleMode::manualMinimum;
+  return (!readsMinimum || std::isfinite(axis.fScaleMin)) && (!readsMaximum || std::isfinite(axis.fScaleMax));
+}
+
+struct StartingRange {
+  Range range;
+  KxResult result;  // 0, or the logarithmic range's code, which still comes with a usable range.
+};
+
+// Steps 1 and 2: the candidate range, checked. No data, or limits that are not finite, give the range of an
+// axis without data; a logarithmic range at or below zero gives one decade.
+StartingRange startingRange(const AxisRecord& axis, const AxisDataRecord& data, ScaleMode mode) {
+  const bool logScale = data.bLogScale != 0;
+  const Range r = candidateRange(axis, data, mode);
+  if (!rawLimitsFinite(axis, mode) || !finiteRange(r)) return {noDataRange(logScale), E00_OK};
+  const KxResult result = CheckRange(r.lo, r.hi, data.bLogScale, 0);
+  if (result == E00_NO_DATA) return {noDataRange(logScale), E00_OK};
+  if (result != E00_OK) return {{1, 5}, result};
+  return {r, E00_OK};
+}
+
+// Step 3: equal limits grow by half their value each way, or to -5..5 at zero.
+Range widenEqualLimits(Range r, bool logScale) {
+  if (std::fabs(r.lo - r.hi) > kTol) return r;
+  if (nearZero(r.lo)) return {-5, 5};
+  const double h = std::fabs(r.hi / 2);
+  const Range widened{r.lo - h, r.hi + h};
+  // Widened past the largest double: as no data.
+  return finiteRange(widened) ? widened : noDataRange(logScale);
+}
+
+struct StepCount {
+  bool given;
+  int intervals;
+};
+
+// Step 4: a negative count means none was given; a huge one is held where a label list can count it. No
+// interior tick on a range across zero still makes two intervals, meeting at zero.
+StepCount stepCountOf(const AxisDataRecord& data, Range r) {
+  const bool given = data.bManualDivisions && data.nManualDivisions >= 0;
+  const int steps = given ? std::min<int>(data.nManualDivisions, kMostSteps) : 0;
+  const bool acrossZero = (r.hi > 0 && r.lo < 0) || (r.hi < 0 && r.lo > 0);
+  return {given, given && steps == 0 && acrossZero ? 2 : steps + 1};
+}
+
+// Steps 7 to 10: the minor count, and what the host left open goes back into the data record (as powers of
+// ten on a logarithmic axis).
+void writeBack(AxisRecord& axis, AxisDataRecord& data, ScaleMode mode, bool stepsGiven) {
+  axis.nMinor = data.manualMinor ? data.minorCount : 0;
+  if (!stepsGiven) data.nManualDivisions = axis.nMajor;
+  const bool logScale = data.bLogScale != 0;
+  const double shownMin = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
+  const double shownMax = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
+  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMinimum) data.fManualMax = shownMax;
+  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMaximum) data.fManualMin = shownMin;
+  if (!data.manualMinor) data.minorCount = axis.nMinor;
+}
+
 }  // namespace
 
 void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t) {
@@ -128,78 +189,42 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   const ScaleMode mode = scaleModeOf(*data);
   const bool logScale = data->bLogScale != 0;
 
-  Range r = candidateRange(*axis, *data, mode);
-  KxResult result = E00_OK;
-  if (!finiteRange(r)) {
-    r = noDataRange(logScale);
-  } else {
-    result = CheckRange(r.lo, r.hi, data->bLogScale, 0);
-    if (result == E00_NO_DATA) {
-      r = noDataRange(logScale);
-      result = E00_OK;
-    } else if (result != E00_OK) {
-      r = {1, 5};
-    }
-  }
-  double lo = r.lo, hi = r.hi;
-  if (std::fabs(lo - hi) <= kTol) {
-    if (nearZero(lo)) {
-      lo = -5, hi = 5;
-    } else {
-      const double h = std::fabs(hi / 2);
-      lo -= h, hi += h;
-      // Widened past the largest double: as no data.
-      if (!finiteRange({lo, hi})) {
-        const Range none = noDataRange(logScale);
-        lo = none.lo, hi = none.hi;
-      }
-    }
-  }
-
-  // A negative count means none was given; a huge one is held where a label list can count it.
-  const bool stepsGiven = data->bManualDivisions && data->nManualDivisions >= 0;
-  const int steps = stepsGiven ? std::min<int>(data->nManualDivisions, kMostSteps) : 0;
-  int intervals = steps + 1;
-  if (stepsGiven && steps == 0 && ((hi > 0 && lo < 0) || (hi < 0 && lo > 0))) intervals = 2;
-
-  const bool exactRange = stacked && (std::fabs(hi - 1) <= kTol || std::fabs(lo + 1) <= kTol) && hi - lo <= 2;
+  const StartingRange start = startingRange(*axis, *data, mode);
+  const Range r = widenEqualLimits(start.range, logScale);
+  const StepCount steps = stepCountOf(*data, r);
+  const bool exactRange =
+      stacked && (std::fabs(r.hi - 1) <= kTol || std::fabs(r.lo + 1) <= kTol) && r.hi - r.lo <= 2;
   // An infinite step would make every tick infinite.
   const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
 
   axis->fFirstStep = axis->lastStep = 0;
   const auto modeWord = static_cast<int16_t>(mode);
   if (logScale) {
-    ScaleNumAxisLog(axis, lo, hi);
+    ScaleNumAxisLog(axis, r.lo, r.hi);
   } else if (exactRange) {
-    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, axis->userStep);
-  } else if (!stepsGiven && mode != ScaleMode::manual) {
-    ScaleNumAxisAuto(axis, lo, hi, coarse, modeWord, histogram, useUserStep, axis->userStep);
-  } else if (stepsGiven && mode != ScaleMode::manual && !useUserStep) {
-    ScaleNumAxisFixedCount(axis, lo, hi, static_cast<uint16_t>(intervals), modeWord, histogram);
-  } else if (!stepsGiven) {
-    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, axis->userStep);
+    ScaleNumAxisExact(axis, r.lo, r.hi, coarse, histogram, useUserStep, axis->userStep);
+  } else if (!steps.given && mode != ScaleMode::manual) {
+    ScaleNumAxisAuto(axis, r.lo, r.hi, coarse, modeWord, histogram, useUserStep, axis->userStep);
+  } else if (steps.given && mode != ScaleMode::manual && !useUserStep) {
+    ScaleNumAxisFixedCount(axis, r.lo, r.hi, static_cast<uint16_t>(steps.intervals), modeWord, histogram);
+  } else if (!steps.given) {
+    ScaleNumAxisExact(axis, r.lo, r.hi, coarse, histogram, useUserStep, axis->userStep);
   } else {
-    divideManually(*axis, lo, hi, intervals);
+    divideManually(*axis, r.lo, r.hi, steps.intervals);
   }
   // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
   // the candidate range itself is finite and has a span.
   if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
-    divideManually(*axis, lo, hi, 1);
+    divideManually(*axis, r.lo, r.hi, 1);
 
-  axis->nMinor = data->manualMinor ? data->minorCount : 0;
-  if (!stepsGiven) data->nManualDivisions = axis->nMajor;
-  const double shownMin = logScale ? std::pow(10.0, axis->fScaleMin) : axis->fScaleMin;
-  const double shownMax = logScale ? std::pow(10.0, axis->fScaleMax) : axis->fScaleMax;
-  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMinimum) data->fManualMax = shownMax;
-  if (mode == ScaleMode::automatic || mode == ScaleMode::manualMaximum) data->fManualMin = shownMin;
-  if (!data->manualMinor) data->minorCount = axis->nMinor;
+  writeBack(*axis, *data, mode, steps.given);
   if (axis->bDescending) {
     axis->fFrom = axis->fScaleMax, axis->fTo = axis->fScaleMin;
   } else {
     axis->fFrom = axis->fScaleMin, axis->fTo = axis->fScaleMax;
   }
   SetAxisPosCallBack(axis, data);
-  return result;
+  return start.result;
 }
 
 }  // namespace kx
@@ -221,7 +246,7 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
   const KxResult result = InitNumAxis(&axis, &data, 0, 0, 0);
   rec->scaleMin = axis.fScaleMin;
   rec->scaleMax = axis.fScaleMax;
-  rec->interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  rec->interiorTicks = saturate<uint16_t>(axis.nMajor);
   return result;
 }
 
@@ -238,6 +263,6 @@ KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, doub
   const bool logScale = data.bLogScale != 0;
   if (maximum) *maximum = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
   if (minimum) *minimum = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
-  if (interiorTicks) *interiorTicks = static_cast<uint16_t>(axis.nMajor);
+  if (interiorTicks) *interiorTicks = saturate<uint16_t>(axis.nMajor);
   return result;
 }

@@ -9,6 +9,7 @@
 #include "data/access/accessor.h"
 #include "graph/graph.h"
 #include "kxsdk/attributes.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -148,34 +149,81 @@ int16_t percentStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_
   return present && place(*space, end, &location[0]) == 0;
 }
 
+// One waterfall item, whose range and split objects are read from its graph.
+struct WaterfallItem {
+  Graph* graph;
+  uint16_t series, group;
+
+  bool rangeObject(uint16_t k, double& out) const {
+    out = 0;
+    return graph && GetWaterFallRangeObjectValue(graph, series, group, &out, k) == 1;
+  }
+  bool splitObject(uint16_t k, double& out) const {
+    out = 0;
+    return graph && GetWaterFallSplitObjectValue(graph, series, group, &out, k) == 1;
+  }
+};
+
+// The upper pair (range objects 0 and 2) reaches from the riser's end, the lower pair (1 and 3) from its
+// base. Whether it lies on the scale is judged on its inner end, location[1].
+int16_t placeRangePair(const AxisSpace& space, const WaterfallItem& item, bool upper, double base, double end,
+                       int16_t* location) {
+  double outer = 0, inner = 0;
+  const bool present = item.rangeObject(upper ? 0 : 1, outer);
+  item.rangeObject(upper ? 2 : 3, inner);
+  const double from = upper ? end : base;
+  const double outwards = upper ? 1 : -1;
+  place(space, from + outwards * (std::fabs(outer) - std::fabs(inner)), &location[0]);
+  return present && place(space, from - outwards * std::fabs(inner), &location[1]) == 0;
+}
+
+// Split objects cut the riser into segments from its top down, split 0 uppermost; the walk stops once the
+// level falls below the base.
+int16_t placeSplit(const AxisSpace& space, const WaterfallItem& item, int last, double base, double end,
+                   int16_t* location) {
+  bool present = false;
+  double level = end, top = end;
+  for (int j = 0; j <= last && level >= base; ++j) {
+    double split = 0;
+    present = item.splitObject(static_cast<uint16_t>(j), split);
+    if (present) {
+      top = level;
+      level -= std::fabs(split);
+    }
+  }
+  place(space, top, &location[1]);
+  return present && place(space, level, &location[0]) == 0;
+}
+
 }  // namespace
+
+// Every space up to the accessor's highest split index (3 for a split chart, else 0) that is there.
+template <class Visit>
+void forEachSpace(DataAccessor& accessor, AxisSpace* const spaces[4], Visit visit) {
+  uint16_t last = 0;
+  AccSummaryItemAsInt(accessor, &last, 9);
+  for (int i = 0; i <= std::min<int>(last, 3); ++i)
+    if (spaces[i]) visit(i, *spaces[i]);
+}
 
 void InitSums(DataAccessor* accessor, AxisSpace* const spaces[4]) {
   if (!accessor || !spaces) return;
-  uint16_t last = 0;
-  AccSummaryItemAsInt(*accessor, &last, 9);
   const int groups = AccGroupsCount(*accessor);
-  for (int i = 0; i <= std::min<int>(last, 3); ++i) {
-    AxisSpace* space = spaces[i];
-    if (!space) continue;
+  forEachSpace(*accessor, spaces, [&](int, AxisSpace& space) {
     // A logarithmic axis stacks from 0 like a linear one; its sums are mapped by their exponents.
     double start = 0;
-    if (space->sumsStartMode == 1 && space->valueAxis && !logScale(*space))
-      start = space->valueAxis->fScaleMin;
-    if (space->pfSums) std::fill_n(space->pfSums, groups, start);
-    if (space->pfNegSums) std::fill_n(space->pfNegSums, groups, start);
-  }
+    if (space.sumsStartMode == 1 && space.valueAxis && !logScale(space)) start = space.valueAxis->fScaleMin;
+    if (space.pfSums) std::fill_n(space.pfSums, groups, start);
+    if (space.pfNegSums) std::fill_n(space.pfNegSums, groups, start);
+  });
 }
 
 void InitWaterFallSums(GraphPtr graph, DataAccessor* accessor, AxisSpace* const spaces[4]) {
   if (!graph || !accessor || !spaces) return;
-  uint16_t last = 0;
-  AccSummaryItemAsInt(*accessor, &last, 9);
   const int groups = AccGroupsCount(*accessor);
   const VarArray<WaterfallGroupSum>& amounts = graph->waterfall.groupSums;
-  for (int i = 0; i <= std::min<int>(last, 3); ++i) {
-    AxisSpace* space = spaces[i];
-    if (!space || !space->pfSums) continue;
+  forEachSpace(*accessor, spaces, [&](int, AxisSpace& space) {
+    if (!space.pfSums) return;
     double total = 0;
     for (int g = 0; g < groups; ++g) {
       const int absolute = toAbsolute(*accessor, VisibleGroup(g)).value();
@@ -185,40 +233,40 @@ void InitWaterFallSums(GraphPtr graph, DataAccessor* accessor, AxisSpace* const 
       const WaterfallGroupSum amount =
           static_cast<size_t>(g) < amounts.size() ? amounts[static_cast<size_t>(g)] : WaterfallGroupSum{};
       if (type == WaterfallGroupType::standalone) {
-        space->pfSums[g] = amount.falls ? -amount.magnitude : 0;
+        space.pfSums[g] = amount.falls ? -amount.magnitude : 0;
         continue;
       }
       if (type == WaterfallGroupType::restart || type == WaterfallGroupType::restartAlias ||
           (g == 0 && type == WaterfallGroupType::continuing))
         total = 0;
-      space->pfSums[g] = total;
+      space.pfSums[g] = total;
       // A group with a negative value falls from the running total.
       if (amount.falls) {
-        space->pfSums[g] -= amount.magnitude;
+        space.pfSums[g] -= amount.magnitude;
         total -= amount.magnitude;
       } else {
         total += amount.magnitude;
       }
     }
-    if (space->pfNegSums) std::fill_n(space->pfNegSums, groups, 0.0);
-  }
+    if (space.pfNegSums) std::fill_n(space.pfNegSums, groups, 0.0);
+  });
 }
 
 void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const totals[4],
               double* const negTotals[4], double* const sums[4], double* const negSums[4],
               void* const serQDR[4]) {
   if (!accessor || !spaces) return;
-  uint16_t last = 0;
-  AccSummaryItemAsInt(*accessor, &last, 9);
-  for (int i = 0; i <= std::min<int>(last, 3); ++i) {
-    AxisSpace* space = spaces[i];
-    if (!space) continue;
-    if (totals && totals[i]) space->pfTotals = totals[i];
-    if (negTotals && negTotals[i]) space->pfNegTotals = negTotals[i];
-    if (sums && sums[i]) space->pfSums = sums[i];
-    if (negSums && negSums[i]) space->pfNegSums = negSums[i];
-    if (serQDR && serQDR[i]) space->pSerQDR = serQDR[i];
-  }
+  // A null handle leaves the space's own.
+  const auto bind = [](auto*& field, auto* const handles[4], int i) {
+    if (handles && handles[i]) field = handles[i];
+  };
+  forEachSpace(*accessor, spaces, [&](int i, AxisSpace& space) {
+    bind(space.pfTotals, totals, i);
+    bind(space.pfNegTotals, negTotals, i);
+    bind(space.pfSums, sums, i);
+    bind(space.pfNegSums, negSums, i);
+    bind(space.pSerQDR, serQDR, i);
+  });
 }
 
 }  // namespace kx
@@ -292,34 +340,9 @@ int16_t GetWaterFallStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16
   const auto part = static_cast<WaterfallPart>(kind);
   if (part == WaterfallPart::riser || kind < 0 || kind > static_cast<int16_t>(WaterfallPart::lastSplit))
     return endResult == 0;
-
-  const auto s = static_cast<uint16_t>(series), g = static_cast<uint16_t>(group);
-  const auto range = [&](uint16_t object, double& out) {
-    out = 0;
-    return graph && GetWaterFallRangeObjectValue(graph, s, g, &out, object) == 1;
-  };
-  bool present = false;
-  if (part == WaterfallPart::upperRange || part == WaterfallPart::lowerRange) {
-    const bool upper = part == WaterfallPart::upperRange;
-    double r = 0, inner = 0;
-    present = range(upper ? 0 : 1, r);
-    range(upper ? 2 : 3, inner);
-    const double from = upper ? end : base;
-    const double sign = upper ? 1 : -1;
-    place(*space, from + sign * (std::fabs(r) - std::fabs(inner)), &location[0]);
-    return present && place(*space, from - sign * std::fabs(inner), &location[1]) == 0;
-  }
-  // Split objects cut the riser into segments from its top down, split 0 uppermost.
-  const int last = kind - static_cast<int16_t>(WaterfallPart::firstSplit);
-  double level = end, top = end;
-  for (int j = 0; j <= last && level >= base; ++j) {
-    double split = 0;
-    present = graph && GetWaterFallSplitObjectValue(graph, s, g, &split, static_cast<uint16_t>(j)) == 1;
-    if (present) {
-      top = level;
-      level -= std::fabs(split);
-    }
-  }
-  place(*space, top, &location[1]);
-  return present && place(*space, level, &location[0]) == 0;
+  const WaterfallItem item{graph, wrap<uint16_t>(series), wrap<uint16_t>(group)};
+  if (part == WaterfallPart::upperRange || part == WaterfallPart::lowerRange)
+    return placeRangePair(*space, item, part == WaterfallPart::upperRange, base, end, location);
+  return placeSplit(*space, item, kind - static_cast<int16_t>(WaterfallPart::firstSplit), base, end,
+                    location);
 }

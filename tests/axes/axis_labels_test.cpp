@@ -11,7 +11,9 @@
 #include "kxsdk/axes.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/graph.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
 #include "kxsdk/settings.h"
 #include "runtime/memory.h"
 #include "support/leak_check.h"
@@ -102,6 +104,158 @@ TEST_F(AxisLabels, VerticalAxisLabelsStandLeftOfThePlotCentredOnTheirValues) {
     EXPECT_EQ(labels[i].place.box.top, y - 10);
     EXPECT_EQ(labels[i].place.box.bottom, y + 10);
     EXPECT_EQ(labels[i].place.wrap, 0);
+  }
+}
+
+TEST_F(AxisLabels, TheLabelBandMovesForTheDepthLookInsideLabelsAndOutsideTicks) {
+  struct Case {
+    const char* what;
+    int32_t orientation;
+    int16_t side;
+    int16_t dx, dy;  // Depth offsets, virtual units; none when both are 0.
+    InsideLabels inside;
+    GridStyle major;
+    uint16_t type;
+    Point anchor, corner;  // Device units.
+  };
+  // One label "ab" (20 by 20 pixels) at the axis start; the plot is 300..900 across and 200..700 down.
+  const Case cases[] = {
+      {"plain", 1, 0, 0, 0, InsideLabels::off, GridStyle::line, KX_TYPE_BARS, {270, 700}, {250, 690}},
+      {"depth shifts the high side",
+       1,
+       1,
+       500,
+       300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {980, 670},
+       {980, 660}},
+      {"depth leaves the low side",
+       1,
+       0,
+       500,
+       300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {270, 700},
+       {250, 690}},
+      {"depth down shifts the low side",
+       0,
+       0,
+       500,
+       -300,
+       InsideLabels::off,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {350, 760},
+       {340, 760}},
+      {"inside, above the tick",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::aboveTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {320, 700},
+       {300, 680}},
+      {"inside, below the tick",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::belowTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {320, 700},
+       {300, 700}},
+      {"inside a horizontal axis",
+       0,
+       0,
+       0,
+       0,
+       InsideLabels::aboveTick,
+       GridStyle::line,
+       KX_TYPE_BARS,
+       {300, 705},
+       {290, 705}},
+      {"outer ticks, left",
+       1,
+       0,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::outerTicks,
+       KX_TYPE_BARS,
+       {240, 700},
+       {220, 690}},
+      {"crossing ticks, top",
+       0,
+       1,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::crossingTicks,
+       KX_TYPE_BARS,
+       {300, 140},
+       {290, 120}},
+      {"lipstick ticks", 1, 0, 0, 0, InsideLabels::off, GridStyle::extendedLine, 70, {267, 700}, {247, 690}},
+      {"lipstick ticks stay below",
+       0,
+       1,
+       0,
+       0,
+       InsideLabels::off,
+       GridStyle::extendedLine,
+       70,
+       {300, 170},
+       {290, 150}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    device.calls.clear();
+    graph->look.type.nGraphType = c.type;
+    graph->look.depth.bDepthLook = c.dx != 0 || c.dy != 0;
+    graph->look.depth.ptDepthOffset = {c.dx, c.dy};
+    axis.labelsInside = c.inside;
+    axis.major.style = c.major;
+    setLabels({"ab"}, {0});
+    ASSERT_EQ(draw(c.side, c.orientation), 0);
+    const auto labels = drawn();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].place.anchor, c.anchor);
+    EXPECT_EQ((Point{labels[0].place.box.left, labels[0].place.box.top}), c.corner);
+  }
+}
+
+TEST_F(AxisLabels, AMovedLabelTakesItsOffsetAndATurnedOneKeepsItsSize) {
+  struct Case {
+    uint16_t orientation;
+    uint16_t width;  // Given to the moved label, virtual units; 0 keeps its natural size.
+    Rect box;        // Device units.
+  };
+  // Unmoved, "ab" stands at 250..270 across and 690..710 down (turned: 260..280 and 680..700); the move is
+  // 50 pixels right and 30 down.
+  const Case cases[] = {
+      {0, 0, {300, 720, 320, 740}},
+      {0, 1000, {300, 720, 400, 740}},  // Wrapped to its given width.
+      {KX_TEXT_TURNED_90, 1000, {310, 710, 330, 730}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    device.calls.clear();
+    font.orientation = c.orientation;
+    ASSERT_GE(SetHighlightLabelPosition(graph.get(), 296, -4, 0, 500, -300, c.width), 0);
+    setLabels({"ab"}, {0});
+    ASSERT_EQ(draw(0, 1), 0);
+    const auto labels = drawn();
+    ASSERT_EQ(labels.size(), 1u);
+    const Rect& box = labels[0].place.box;
+    EXPECT_EQ((std::vector{box.left, box.top, box.right, box.bottom}),
+              (std::vector{c.box.left, c.box.top, c.box.right, c.box.bottom}));
+    EXPECT_EQ(labels[0].place.anchor, (Point{320, 730}));
   }
 }
 
@@ -233,15 +387,36 @@ TEST_F(AxisLabels, DeviceWithoutTurnedFontsPlacesSlantedLabelsFlat) {
 
 TEST_F(AxisLabels, LipstickChartDropsAnEdgeLabelThatLeavesTheDevice) {
   graph->look.type.nGraphType = 70;
-  plot.left = 0;  // The first label's centre sits on the device's left edge.
-  setLabels({"first", "mid", "last"}, {0, 3000, 5000});
-  uint16_t edges[2] = {1, 1};
-  ASSERT_EQ(draw(0, 0, 0, edges), 0);
-  const auto labels = drawn();
-  ASSERT_EQ(labels.size(), 2u);
-  EXPECT_EQ(labels[0].text, "mid");
-  EXPECT_EQ(edges[0], 0);
-  EXPECT_EQ(edges[1], 1);
+  struct Case {
+    int16_t left, right;  // Of the plot; 0 and 10000 are the device's edges.
+    std::vector<const char*> texts;
+    std::vector<int16_t> positions;
+    std::vector<std::string> kept;
+    uint16_t firstShown, lastShown;
+  };
+  const Case cases[] = {
+      // The first label's centre sits on the device's left edge.
+      {0, 9000, {"first", "mid", "last"}, {0, 3000, 5000}, {"mid", "last"}, 0, 1},
+      {1000, 10000, {"first", "mid", "last"}, {0, 3000, 9000}, {"first", "mid"}, 1, 0},
+      // A lone label is the first and the last: it goes at either edge.
+      {1000, 10000, {"only"}, {9000}, {}, 1, 0},
+      {0, 9000, {"only"}, {0}, {}, 0, 1},
+      {1000, 9000, {"only"}, {4000}, {"only"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kept.size());
+    device.calls.clear();
+    plot.left = c.left;
+    plot.right = c.right;
+    setLabels(c.texts, c.positions);
+    uint16_t edges[2] = {1, 1};
+    ASSERT_EQ(draw(0, 0, 0, edges), 0);
+    std::vector<std::string> kept;
+    for (const Drawn& label : drawn()) kept.push_back(label.text);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(edges[0], c.firstShown);
+    EXPECT_EQ(edges[1], c.lastShown);
+  }
 }
 
 TEST_F(AxisLabels, NothingOrTheFirstFailure) {
@@ -268,6 +443,27 @@ TEST_F(AxisLabels, BestFitNeverLeavesTheFontAbove1500) {
   GloSetMaxAutofitSize(static_cast<int16_t>(largest));
   EXPECT_LE(font.size, 1500);
   EXPECT_GT(font.size, 0);
+}
+
+TEST_F(AxisLabels, LockedCategoryLabelsTakeTheirGroupsShareOfTheSlot) {
+  // Three slots of 200 pixels below the plot; a gap of 20 % leaves 100 - 21 % of each to its label.
+  graph->look.risers.groupGapPercent = 20;
+  graph->look.risers.overlapPercent = 0;
+  LockO1LabelSize(graph.get(), 1);
+  setLabels({"ab", "cd", "ef"}, {1000, 3000, 5000});
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  for (const Drawn& label : labels) {
+    SCOPED_TRACE(label.text);
+    EXPECT_EQ(label.place.box.left, label.place.anchor.x - 79);
+    EXPECT_EQ(label.place.box.right - label.place.box.left, 158);
+  }
+  // Unlocked, each keeps its own width, centred.
+  device.calls.clear();
+  LockO1LabelSize(graph.get(), 0);
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  for (const Drawn& label : drawn()) EXPECT_EQ(label.place.box.left, label.place.anchor.x - 10);
 }
 
 TEST_F(AxisLabels, CategoryLabelsTakeTheGroupsTheBuilderChose) {

@@ -298,6 +298,29 @@ TEST_F(CategoryAxis, AnAutomaticSkipIsStoredBeforeTheLabelsAreDrawn) {
   EXPECT_EQ(drawn, size_t((40 + axis->nLabelStep - 1) / axis->nLabelStep));
 }
 
+TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {
+  groups(4);
+  testing::setType(*chart, KX_TYPE_HISTOGRAM);
+  AxisRecord& x = chart->look.axisX;
+  x.fScaleMin = 0, x.fScaleMax = 100, x.fMajorStep = 25, x.nMajor = 3;
+  x.fFrom = 0, x.fTo = 100;
+  ASSERT_EQ(labels(), 0);
+  auto drawn = drawnLabels();
+  ASSERT_EQ(drawn.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(drawn[i].text, std::to_string(25 * i));
+    EXPECT_NEAR(drawn[i].anchor.x, -8000 + 4000 * i, 2);
+  }
+  EXPECT_EQ(axis->nMajor, 5);
+  // Upright, the scale runs down from the top as the categories do.
+  device.calls.clear();
+  ASSERT_EQ(labels(1), 0);
+  drawn = drawnLabels();
+  ASSERT_EQ(drawn.size(), 5u);
+  EXPECT_NEAR(drawn[0].anchor.y, 8000, 2);
+  EXPECT_NEAR(drawn[4].anchor.y, -8000, 2);
+}
+
 TEST_F(CategoryAxis, AHiddenAxisDrawsNothing) {
   groups(4);
   axis->wFlags = 0;

@@ -1,23 +1,35 @@
 // The category axis of nested groups: three years of four quarters of three months.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "axes/level_axis.h"
 #include "data/chart_data.h"
+#include "draw/bitmap/export.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/bitmap_device.h"
+#include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
+#include "support/image_files.h"
 #include "support/recording_device.h"
 
 namespace kx {
 namespace {
 
 constexpr int kGroups = 36;
+using Points = std::vector<Point>;
 
 struct Calendar;
 struct CalendarHost : testing::Host {
@@ -26,14 +38,25 @@ struct CalendarHost : testing::Host {
 
 struct Calendar {
   int16_t monthMembers = 3;  // What the host says of each level.
-  int silentGroup = -1;      // Gives no record.
+  uint16_t levelCount = 3;
+  int silentGroup = -1;  // Gives no record.
+  bool overfull = false;
   int asked = 0;
 
   static int16_t info(uint16_t group, GroupLevelInfo* record, void* user, void*) {
     Calendar& host = *static_cast<CalendarHost*>(static_cast<testing::Host*>(user))->calendar;
     ++host.asked;
     if (group == host.silentGroup) return 0;
-    record->count = 3;
+    if (host.overfull) {
+      // More levels than a record holds, each one member of the next, and texts that fill their bytes.
+      record->count = 200;
+      for (GroupLevelLabel& level : record->levels) {
+        level.word = 1;
+        std::memset(level.text, 'x', sizeof level.text);
+      }
+      return 1;
+    }
+    record->count = host.levelCount;
     record->levels[0].word = static_cast<uint16_t>(host.monthMembers);
     std::snprintf(record->levels[0].text, KX_TEXT_SIZE, "M%d", group % 3 + 1);
     record->levels[1].word = 4;
@@ -129,6 +152,42 @@ TEST_F(LevelAxis, HigherMembersStandBetweenTheirFirstAndLastChildren) {
   EXPECT_FALSE(device.callsTo("drawLine").empty());
 }
 
+TEST_F(LevelAxis, SeparatorsRunFromTheFirstAndLastChildToTheLabelsSides) {
+  chart->levelAxis.flags = LevelAxisLook::kSeparators;
+  ASSERT_EQ(draw(), 0);
+  const auto months = labels(364), quarters = labels(365), years = labels(366);
+  ASSERT_EQ(quarters.size(), 12u);
+  ASSERT_EQ(years.size(), 3u);
+  std::vector<Points> lines;
+  for (const auto& call : device.callsTo("drawPolyline"))
+    if (!call.detected) lines.push_back(call.points);
+  ASSERT_EQ(lines.size(), 2u * (12 + 3)) << "two for each higher label";
+  const int two = dvScaleWidth(device.env(), 2), three = dvScaleWidth(device.env(), 3);
+  // Down from the centre of a child to the label's middle, then across to just short of the label.
+  const auto expectPair = [&](const Label& label, const Label& first, const Label& last, int previousBottom) {
+    SCOPED_TRACE(label.text);
+    const auto from = [&](int x) {
+      return std::find_if(lines.begin(), lines.end(), [&](const Points& p) { return p[0].x == x; });
+    };
+    const auto left = from(first.centre()), right = from(last.centre());
+    ASSERT_NE(left, lines.end());
+    ASSERT_NE(right, lines.end());
+    const int mid = (*left)[1].y;
+    EXPECT_LT(mid, previousBottom);
+    EXPECT_GT(mid, label.box.bottom - 100);
+    EXPECT_EQ((*left)[1].x, first.centre());
+    EXPECT_EQ((*left)[2], (Point{label.box.left - two, mid}));
+    EXPECT_EQ((*right)[1], (Point{last.centre(), mid}));
+    EXPECT_EQ((*right)[2], (Point{label.box.right + three, mid}));
+    lines.erase(left < right ? right : left);
+    lines.erase(left < right ? left : right);
+  };
+  for (int q = 0; q < 12; ++q)
+    expectPair(quarters[q], months[3 * q], months[3 * q + 2], months[3 * q].box.bottom);
+  for (int y = 0; y < 3; ++y)
+    expectPair(years[y], quarters[4 * y], quarters[4 * y + 3], quarters[4 * y].box.bottom);
+}
+
 TEST_F(LevelAxis, AVerticalAxisPutsTheFirstMonthOnTopAndTheLevelsInColumns) {
   plot = {-8000, 14400, 10000, -14400};
   ASSERT_EQ(draw(1), 0);
@@ -142,6 +201,44 @@ TEST_F(LevelAxis, AVerticalAxisPutsTheFirstMonthOnTopAndTheLevelsInColumns) {
   EXPECT_NEAR(quarters[0].middle(), (months[0].middle() + months[2].middle()) / 2, 2);
 }
 
+TEST_F(LevelAxis, BaseLabelsStandAtTheBuildersRoundedPositions) {
+  // 28,810 units for 36 months: each slot is 800.28 wide, and every third centre has a fraction above one
+  // half, which rounds up.
+  plot = {-14400, 10000, 14410, -8000};
+  ASSERT_EQ(draw(), 0);
+  const auto across = labels(364);
+  ASSERT_EQ(across.size(), 36u);
+  for (int g = 0; g < kGroups; ++g)
+    EXPECT_EQ(across[g].centre(), -14400 + std::lround((g + 0.5) * 28810 / 36)) << g;
+
+  // Up a vertical axis the first month is on top: length less its position.
+  device.calls.clear();
+  plot = {-8000, 14410, 10000, -14400};
+  ASSERT_EQ(draw(1), 0);
+  const auto up = labels(364);
+  ASSERT_EQ(up.size(), 36u);
+  for (int g = 0; g < kGroups; ++g)
+    EXPECT_EQ(up[g].middle(), -14400 + 28810 - std::lround((g + 0.5) * 28810 / 36)) << g;
+}
+
+TEST_F(LevelAxis, GridLinesMeetTheBaseLabelsOnAVerticalAxis) {
+  plot = {-8000, 14400, 10000, -14400};
+  for (const CategorySpacing spacing : {CategorySpacing::centered, CategorySpacing::atSlotStarts}) {
+    SCOPED_TRACE(static_cast<int>(spacing));
+    device.calls.clear();
+    axis->spacingMode = spacing;
+    ASSERT_EQ(draw(1), 0);
+    std::vector<int> across;  // The heights of the lines across the plot.
+    for (const auto& call : device.callsTo("drawLine"))
+      if (!call.detected && call.points[0].y == call.points[1].y && call.points[0].x != call.points[1].x)
+        across.push_back(call.points[0].y);
+    const auto months = labels(364);
+    ASSERT_EQ(months.size(), 36u);
+    for (const Label& month : months)
+      EXPECT_NE(std::find(across.begin(), across.end(), month.middle()), across.end()) << month.group;
+  }
+}
+
 TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
   calendar.silentGroup = 4;
   calendar.monthMembers = 0;  // Counts as 1: every month closes a quarter.
@@ -152,6 +249,43 @@ TEST_F(LevelAxis, GroupsWithoutARecordAndMemberCountsOfZero) {
   EXPECT_EQ(months[4].group, 5);
   EXPECT_NEAR(months[4].centre(), -14400 + 400 + 800 * 5, 1);
   EXPECT_EQ(labels(365).size(), 35u);
+}
+
+TEST_F(LevelAxis, AHostsRecordIsReadWithinItsThirtyTwoLevelsAndItsTexts) {
+  calendar.overfull = true;
+  chart->storage.info.levelCount = 200;
+  for (const uint16_t flags : {0, int{LevelAxisLook::kBanded}}) {
+    SCOPED_TRACE(flags);
+    device.calls.clear();
+    chart->levelAxis.flags = flags;
+    ASSERT_EQ(draw(), 0);
+    // Every group closes a member of each of the 32 levels.
+    EXPECT_EQ(labels(364 + 31).size(), 36u);
+    EXPECT_TRUE(labels(364 + 32).empty());
+    for (const Label& label : labels(364)) EXPECT_LE(label.text.size(), 255u);
+  }
+}
+
+TEST_F(LevelAxis, ABandKeepsItsGroupsSlotsWhenAnEarlierGroupHasNoRecord) {
+  calendar.silentGroup = 4;
+  chart->levelAxis.flags = LevelAxisLook::kBanded;
+  for (const int32_t orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    device.calls.clear();
+    if (orientation == 1) plot = {-8000, 14400, 10000, -14400};
+    ASSERT_EQ(draw(orientation), 0);
+    const auto months = labels(364);
+    ASSERT_EQ(months.size(), 35u);
+    // Group 5 is drawn fifth, in its own slot of 800, as are the groups after it.
+    for (const size_t i : {size_t{3}, size_t{4}, size_t{34}}) {
+      const int group = i < 4 ? int(i) : int(i) + 1;
+      if (orientation == 0) {
+        EXPECT_EQ(months[i].box.left, -14400 + 800 * group) << i;
+      } else {
+        EXPECT_EQ(months[i].box.top, 14400 - 800 * group) << i;
+      }
+    }
+  }
 }
 
 TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
@@ -173,6 +307,14 @@ TEST_F(LevelAxis, BaseLabelsListTheGroupsWithATextAtTheFirstPlaces) {
   EXPECT_EQ(list->count, 2);
   EXPECT_EQ(list->positions[0], 0);
   DestroyScaleLabels(list);
+}
+
+TEST_F(LevelAxis, ARecordOfOneLevelDrawsOnlyTheBaseLabels) {
+  calendar.levelCount = 1;
+  ASSERT_EQ(draw(), 0);
+  EXPECT_EQ(labels(364).size(), 36u);
+  EXPECT_TRUE(labels(365).empty());
+  EXPECT_TRUE(labels(366).empty());
 }
 
 TEST_F(LevelAxis, TheDepthLookLeavesOutTheLinesButNotTheLabels) {
@@ -234,6 +376,72 @@ TEST_F(LevelAxis, BandsStackOneRowForEachLevel) {
   ASSERT_EQ(draw(), 0);
   EXPECT_TRUE(device.callsTo("drawLabel").empty());
   EXPECT_FALSE(device.callsTo("drawLine").empty());
+}
+
+// The runs of consecutive indexes at which `inked` holds, as (first, last) pairs; a run ends at a gap wider
+// than `gap`.
+std::vector<std::pair<int, int>> runsOf(int count, int gap, const std::function<bool(int)>& inked) {
+  std::vector<std::pair<int, int>> runs;
+  for (int i = 0; i < count; ++i) {
+    if (!inked(i)) continue;
+    if (!runs.empty() && i - runs.back().second <= gap + 1)
+      runs.back().second = i;
+    else
+      runs.push_back({i, i});
+  }
+  return runs;
+}
+
+TEST_F(LevelAxis, OnTheBitmapDeviceEachLevelIsARowOfItsOwnBelowThePlot) {
+  constexpr int kWidth = 600, kHeight = 300;
+  DrawEnv* bitmap = DevBmp_AllocDevice();
+  DevBmp_SetSize(bitmap, kWidth, kHeight);
+  DevBmp_SetUseRGBpalette(bitmap, 1);
+  DevBmp_SetOutputFormat(bitmap, KX_OUTPUT_PNG);
+  DESetDrawMode(bitmap, KX_MODE_DRAW);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(
+      exportBitmapToMemory(chart.get(), bitmap, &buffer, &size,
+                           [&](DrawEnv& env, Graph* g, bool) {
+                             Box box = plot;
+                             return Result{DoTesmarMDOrdAxis(&env, g, bound->acc.get(), axis, &box, 0, 0, 0)};
+                           }),
+      0);
+  const test::Bytes bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+  DevBmp_FreeMemory(buffer);
+  // To look at it: KX_SHEET_FOLDER=/tmp/sheet ctest ...
+  if (const char* keep = std::getenv("KX_SHEET_FOLDER"))
+    std::ofstream(std::string(keep) + "/nested_groups.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const test::Image image = test::decodeImage(bytes);
+  Point plotBottom{0, plot.bottom};
+  vdPoint(bitmap, &plotBottom);
+  DevBmp_FreeDevice(bitmap);
+
+  const auto dark = [&](int x, int y) { return (image.at(x, y) & 0xFF) < 128; };
+  std::vector<int> inkedRows;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (dark(x, y)) {
+        inkedRows.push_back(y);
+        break;
+      }
+  ASSERT_GE(inkedRows.size(), 9u);
+  EXPECT_GT(inkedRows.front(), plotBottom.y) << "all of it below the plot";
+  // The words along three rows of pixels from `top` down: runs of ink parted by more than 4 pixels.
+  const auto wordsFrom = [&](int top) {
+    return runsOf(kWidth, 4, [&](int x) { return dark(x, top) || dark(x, top + 1) || dark(x, top + 2); })
+        .size();
+  };
+  // The months next to the axis; below a blank line the quarters, and at the bottom the years, whose
+  // rows may touch the quarters' as the level boxes overlap.
+  const auto blank =
+      std::adjacent_find(inkedRows.begin(), inkedRows.end(), [](int a, int b) { return b > a + 1; });
+  ASSERT_NE(blank, inkedRows.end());
+  EXPECT_EQ(wordsFrom(inkedRows.front()), 36u);
+  EXPECT_EQ(wordsFrom(*(blank + 1)), 12u);
+  EXPECT_EQ(wordsFrom(inkedRows.back() - 2), 3u);
 }
 
 }  // namespace

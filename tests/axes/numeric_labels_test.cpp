@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -234,6 +236,23 @@ int16_t longFormat(double, char* text, uint16_t size, uint16_t, uint16_t, int16_
   while (euros.size() + 3 < size) euros += "\xE2\x82\xAC";  // 85 euro signs, 255 bytes.
   std::snprintf(text, size, "%s", euros.c_str());
   return 1;
+}
+
+// Powers of ten below the residue bound are values, not residue: the host is asked about each of them.
+TEST_F(NumericLabels, SmallPowersOfTenAreNotTakenForZero) {
+  graph->storage.info.formatValue = recordingFormat;
+  for (bool odd : {false, true}) {
+    SCOPED_TRACE(odd ? "odd steps" : "regular steps");
+    hostCalls.clear();
+    AxisRecord axis = scaledAxis(-15, -12, 1);
+    axis.bOddSteps = odd ? 1 : 0;
+    build(axis, 900, odd, 1, 60);
+    std::vector<double> asked;
+    for (const HostCall& call : hostCalls) asked.push_back(call.value);
+    std::sort(asked.begin(), asked.end());
+    ASSERT_EQ(asked.size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(asked[k] / std::pow(10.0, k - 15), 1, 1e-9) << k;
+  }
 }
 
 TEST_F(NumericLabels, NegativeValuesCarryTheMarkWhenTheFormatColoursThem) {

@@ -10,6 +10,7 @@
 #include "../data/chart_data.h"
 #include "axes/axis_position.h"
 #include "data/limits/limits.h"
+#include "graph/axis_identity.h"
 #include "kxsdk/axes.h"
 
 namespace kx {
@@ -66,6 +67,8 @@ TEST(DetermineScale, ChoosesRoundLimitsAndAnswersExponentsOnALogAxis) {
       {1, kInf, 0, 0, E00_OK, -6, 6, 5},
       {-1e308, 1e308, 0, 1, E00_OK, -5, 5, 9},  // a span that overflows
       {kNaN, kNaN, 1, 0, E00_OK, 0, 1, 0},
+      {kNaN, 870, 1, 0, E00_OK, 0, 1, 0},  // a limit that is not a number is no data on a log axis too
+      {-kInf, 870, 1, 0, E00_OK, 0, 1, 0},
       {9, 2, 0, 1, E00_OK, -5, 5, 9},  // reversed manual limits count as no data
       {9, 2, 1, 1, E00_OK, 0, 1, 0},   // and on a logarithmic axis too
   };
@@ -144,6 +147,7 @@ TEST(InitNumAxis, GivenLimitsAndStepCounts) {
       {"maximum -10 below data -5", -5, 30, ScaleMode::manualMaximum, 0, -10, 0, 0, 1, -11, -10, 1, 0},
       {"maximum 10 below data 20", 20, 30, ScaleMode::manualMaximum, 0, 10, 0, 0, 1, 9, 10, 1, 0},
       {"0..100 in 4", 0, 1, ScaleMode::manual, 0, 100, 1, 3, 0, 0, 100, 25, 3},
+      {"given limits over NaN data", kNaN, kNaN, ScaleMode::manual, 0, 100, 1, 3, 0, 0, 100, 25, 3},
       {"-10..30, count 0", 0, 1, ScaleMode::manual, -10, 30, 1, 0, 0, -10, 30, 20, 1},
       {"10..30, count 0", 0, 1, ScaleMode::manual, 10, 30, 1, 0, 0, 10, 30, 20, 0},
       {"5 intervals on 0..87", 0, 87, ScaleMode::automatic, 0, 0, 1, 4, 0, 0, 100, 20, 4},
@@ -243,6 +247,20 @@ TEST(InitNumAxis, ALogarithmicScaleSpansAtLeastOneDecade) {
   EXPECT_DOUBLE_EQ(narrow.axis.fScaleMin, 3);
   EXPECT_DOUBLE_EQ(narrow.axis.fScaleMax, 4);
   EXPECT_EQ(narrow.axis.nMajor, 0);
+}
+
+// A new look has Y2 and Y4 descending: their scale starts at the maximum.
+TEST(InitNumAxis, Y2AndY4OfANewLookStartAtTheMaximum) {
+  testing::GraphHandle graph(AllocGraphPtr());
+  for (const AxisId id : {AxisId::y1, AxisId::y2, AxisId::y3, AxisId::y4}) {
+    AxisRecord axis = axisRecord(graph->look, id);
+    AxisDataRecord data{.fRawMin = 0, .fRawMax = 87};
+    SetRawRange(&axis, &data, 0);
+    ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), E00_OK);
+    const bool descending = id == AxisId::y2 || id == AxisId::y4;
+    EXPECT_EQ(axis.fFrom, descending ? 100 : 0) << int(id);
+    EXPECT_EQ(axis.fTo, descending ? 0 : 100) << int(id);
+  }
 }
 
 TEST(InitNumAxis, RefusesNullRecords) {
