@@ -9,8 +9,12 @@
 static const double kPageWidth = GALLERY_WIDTH * 2540.0 / 96.0;
 static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;
 
-/* Every element placed, fonts reset, the frame free to grow, marker sizes set and the title centred. */
-static const uint32_t kLayoutFlags = 0x847F7F;
+/* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width. The
+ * house style sets the marker sizes itself. */
+static const uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
+                                     PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
+                                     PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
+                                     PDE_FIT_TITLE_WIDTH;
 
 int gallery_start(void) {
   KxResult started = InitQRVLIB();

@@ -52,6 +52,8 @@ void house_style(GraphPtr graph, int seriesCount) {
 }
 
 void house_style_lines(GraphPtr graph, int seriesCount) {
+  int16_t markerSize = 320;
+  set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_MARKER_SIZE, &markerSize);
   for (int s = 0; s < seriesCount; ++s)
     set_line(graph, KX_OBJ_SERIES_LINE, (int16_t)s, kHousePalette[s % HOUSE_PALETTE_SIZE], 3 * ONE_PIXEL);
 }

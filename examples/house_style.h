@@ -13,7 +13,7 @@ extern const uint16_t kHousePalette[HOUSE_PALETTE_SIZE][3];
  * pixel, switches label autofit off and hides the titles that the chart does not use. */
 void house_style(GraphPtr graph, int seriesCount);
 
-/* Gives each series of a line chart its palette colour and a line of three pixels. */
+/* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
 void house_style_lines(GraphPtr graph, int seriesCount);
 
 /* Shows or hides one of the titles round the chart (a KX_ATTR_..._SHOWN code). */
