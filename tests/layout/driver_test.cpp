@@ -135,6 +135,61 @@ TEST(DrawTheGraph, ADrawOnlyDeviceLeavesTheListsAlone) {
   EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), plot);
 }
 
+// A drawing that leaves the graph layer out empties that layer's list only on a detecting device, and only
+// when the stored reset word asks for it.
+TEST(DrawTheGraph, WithoutTheGraphLayerEmptiesItsListOnlyWhenAsked) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  Device device;
+  ASSERT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
+  ASSERT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr) << "no reset word";
+  graph->equalizer.storedWords[0] = 1;
+  DESetDrawMode(device.env, KX_MODE_DRAW);
+  EXPECT_EQ(DrawTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr) << "a draw-only device";
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_EQ(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
+  EXPECT_EQ(device.env->detListSlot, &graph->editing.detLists[KX_LAYER_GRAPH]);
+}
+
+// Gradients turn with a chart that has changed orientation since the switch was set.
+TEST(DrawTheGraph, TellsTheDeviceWhenTheChartHasTurned) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}});
+  Device device;
+  SetGradientOrientationFlag(graph.get(), 1);
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 0);
+  SetGraphType(graph.get(), KX_TYPE_H_BARS, "HBars");
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 1);
+  SetGradientOrientationFlag(graph.get(), 0);
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 0);
+}
+
+TEST(IsGraphBackgroundVisible, AnswersWhetherThePageLeavesAMark) {
+  struct Case {
+    uint16_t colorIndex, opacity, kind;
+    uint16_t visible;
+  };
+  const Case cases[] = {
+      {5, 255, KX_COLOR_PLAIN, 1},
+      {5, 0, KX_COLOR_PLAIN, 0},
+      {KX_COLOR_INDEX_NONE, 255, KX_COLOR_PLAIN, 0},
+      {KX_COLOR_INDEX_NONE, 255, KX_COLOR_EFFECT, 1},
+  };
+  GraphHandle graph(AllocGraphPtr());
+  EXPECT_EQ(IsGraphBackgroundVisible(graph.get()), 0) << "a page without a look";
+  for (const Case& c : cases) {
+    AreaInst& page = areaSlot(*graph, AreaSlot::background);
+    page.color.colorIndex = c.colorIndex;
+    page.color.opacity = c.opacity;
+    page.color.kind = c.kind;
+    EXPECT_EQ(IsGraphBackgroundVisible(graph.get()), c.visible) << c.colorIndex << " " << c.opacity;
+  }
+}
+
 TEST(SwapDetListHandle, TakesTheLayerByItsRemainderAndRefusesNegativeOnes) {
   GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
   Device device;
