@@ -172,8 +172,12 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
     }
   }
 
+  // Spread minor lines closer than one unit would fall on each other, and a count near 32767 would draw
+  // hundreds of millions of them: then there are none.
+  const double minorSpacing = gap / (double(axis->nMinor) + 1);
   if ((axis->wFlags & kShowMinorGrid) && axis->nMinor >= 1 &&
-      axis->minorPlacement == GridPlacement::automatic && first && gap > 0 && pass.r == E00_OK)
+      axis->minorPlacement == GridPlacement::automatic && first && std::isfinite(minorSpacing) &&
+      minorSpacing >= 1 && pass.r == E00_OK)
     drawSpreadMinorLines(pass, first, gap, n, pitch, axisLength);
   return pass.r;
 }

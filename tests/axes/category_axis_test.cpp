@@ -110,6 +110,27 @@ TEST_F(CategoryGrid, MinorLinesSpreadBetweenMajorLinesSkipEveryFourth) {
   EXPECT_EQ(linesOf(axis->minor), (Places{75, 50, 25, 125, 150, 175, 225, 250, 275, 325, 350, 375}));
 }
 
+TEST_F(CategoryGrid, SpreadMinorLinesCloserThanOneUnitAreLeftOut) {
+  groups(4);
+  axis->wFlags = kShowMajorGrid | kShowMinorGrid;
+  axis->minorPlacement = GridPlacement::automatic;
+  struct Case {
+    int16_t count;
+    size_t minors;
+  };
+  // Major lines 100 apart. 99 minor lines a unit apart: 98 below the first major line (above 1), and 297
+  // above it below 400 but for those at 200 and 300. One more brings them closer than a unit.
+  const Case cases[] = {{3, 12}, {99, 98 + 297}, {100, 0}, {32767, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    device.calls.clear();
+    axis->nMinor = c.count;
+    ASSERT_EQ(draw({100, 200, 300, 400, 500}, 0, 400), 0);
+    EXPECT_EQ(linesOf(axis->major), (Places{100, 200, 300, 400}));
+    EXPECT_EQ(linesOf(axis->minor).size(), c.minors);
+  }
+}
+
 TEST_F(CategoryGrid, SpreadMinorLinesOfAVerticalAxisEnd) {
   // Positions fall down a vertical axis: the gap between the first two major lines is taken as a distance.
   groups(4);
