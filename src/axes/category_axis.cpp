@@ -10,6 +10,7 @@
 #include "axes/grid_lines.h"
 #include "axes/numeric_labels.h"
 #include "data/access/accessor.h"
+#include "draw/text_sizes.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/format.h"
@@ -212,6 +213,9 @@ KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcc
                      AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
+  // The automatic skip measures every label, and the labels are measured again as they are drawn, on each
+  // side: a text measured the same way twice is measured once.
+  const TextSizeScope sizes(env);
   if (IsTesmarMDData(*accessor))
     return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
 

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "axes/category_axis.h"
 #include "data/chart_data.h"
+#include "draw/text_sizes.h"
 #include "graph/graph.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
@@ -317,6 +319,48 @@ TEST_F(CategoryAxis, AnAutomaticSkipIsStoredBeforeTheLabelsAreDrawn) {
   EXPECT_GT(axis->nLabelStep, 1);
   const size_t drawn = drawnLabels().size();
   EXPECT_EQ(drawn, size_t((40 + axis->nLabelStep - 1) / axis->nLabelStep));
+}
+
+TEST_F(CategoryAxis, TextsMeasuredTheSameWayAreMeasuredOnceAndDrawnAlike) {
+  groups(12);
+  for (int g = 0; g < 12; ++g)
+    SetGraphGroupsLabel(chart.get(), int16_t(g), std::string(size_t(2 + g % 5), char('a' + g)).c_str());
+  set(KX_ATTR_CATEGORY_LABEL_LAYOUT, 3);
+  axis->side = AxisSide::both;
+  const auto run = [&](bool reuse) {
+    device.calls.clear();
+    axis->pFont->size = 300;
+    // A store that keeps nothing, put in place first, leaves every measurement to the device.
+    std::optional<TextSizeScope> afresh;
+    if (!reuse) afresh.emplace(device.env(), 0);
+    EXPECT_EQ(labels(), 0);
+    return device.calls;
+  };
+  const std::vector<test::RecordedCall> measuredAfresh = run(false), reused = run(true);
+  const auto measurements = [](const std::vector<test::RecordedCall>& calls) {
+    return std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.slot == "get2DTextSize"; });
+  };
+  // What reaches the device, but for measuring and choosing fonts, is the same call for call.
+  const auto drawn = [](const std::vector<test::RecordedCall>& calls) {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+      if (c.slot == "get2DTextSize" || c.slot == "setFont") continue;
+      std::ostringstream line;
+      line << c.slot << c.detected << ' ' << c.object << ' ' << c.series << ' ' << c.group << ' ' << c.text
+           << ' ' << c.fontSize << ' ' << c.number;
+      for (const Point& p : c.points) line << ' ' << p;
+      for (uint8_t b : c.extra) line << ' ' << int(b);
+      out.push_back(line.str());
+    }
+    return out;
+  };
+  const auto labelsDrawn = std::count_if(reused.begin(), reused.end(),
+                                         [](auto& c) { return c.slot == "drawLabel" && !c.detected; });
+  ASSERT_EQ(labelsDrawn, 2 * (12 + axis->nLabelStep - 1) / axis->nLabelStep);
+  EXPECT_EQ(drawn(reused), drawn(measuredAfresh));
+  // The far side's labels at least are not measured again.
+  EXPECT_LE(measurements(reused) + labelsDrawn / 2, measurements(measuredAfresh))
+      << measurements(reused) << " of " << measurements(measuredAfresh);
 }
 
 TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {
