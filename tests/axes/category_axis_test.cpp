@@ -361,6 +361,17 @@ TEST_F(CategoryAxis, TextsMeasuredTheSameWayAreMeasuredOnceAndDrawnAlike) {
   // The far side's labels at least are not measured again.
   EXPECT_LE(measurements(reused) + labelsDrawn / 2, measurements(measuredAfresh))
       << measurements(reused) << " of " << measurements(measuredAfresh);
+
+  // In one drawing the grid's automatic skip has measured every label as the labels' skip does.
+  const TextSizeScope drawing(device.env());
+  device.calls.clear();
+  axis->pFont->size = 300;
+  ASSERT_EQ(lines(), 0);
+  const auto skipMeasurements = measurements(device.calls);
+  EXPECT_EQ(skipMeasurements, 12);
+  const std::vector<test::RecordedCall> afterGrid = run(true);
+  EXPECT_EQ(measurements(afterGrid), measurements(reused) - skipMeasurements);
+  EXPECT_EQ(drawn(afterGrid), drawn(reused));
 }
 
 TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {
