@@ -15,6 +15,7 @@
 #include "draw/text_sizes.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
+#include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "support/image_files.h"
 
@@ -342,6 +343,33 @@ TEST(PlaceAxisTitleAtAxisTop, FillsEveryFieldOfThePlacement) {
   Point middle{0, 0};
   vdPoint(device.env, &middle);
   EXPECT_EQ(placement.box.top, middle.y) << "half way up the plot";
+}
+
+// A Y1 title level above its axis takes its line from the top of a plot that has no other value axis; where
+// other value axes share the plot, the plot keeps its top and the axis tops are only lent while it draws.
+TEST(DrawTheGraph, AY1TitleAboveItsAxisTakesRoomFromThePlotOfOneAxisOnly) {
+  for (const uint16_t dual : {0, int{KX_DUAL_Y2}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3}, {4, 5, 6}});
+    SetGraphY1AxisTitle(graph.get(), "Units");
+    graph->look.type.bDualAxes = dual;
+    graph->look.axisY1.titleAtTop = 1;
+    FontInst& font = graph->look.fonts.y1TitleFont;
+    font.orientation = KX_TEXT_TURNED_90;
+    Device device;
+    ASSERT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK) << dual;
+    const int16_t line = GetTitleLineHeight(device.env, &font);
+    ASSERT_GT(line, 400);
+    const Box& frame = graph->look.boxPlotFrame;
+    Rect axis{};
+    ASSERT_EQ(GetObjectDetBox(graph.get(), device.env, &axis, KX_OBJ_Y1_AXIS_LINE), 1) << dual;
+    const int expectedTop = dual ? frame.top : frame.top - line;
+    EXPECT_NEAR(axis.top, expectedTop, 100) << dual;
+    Rect title{};
+    ASSERT_EQ(GetObjectDetBox(graph.get(), device.env, &title, KX_OBJ_Y1_TITLE), 1) << dual;
+    EXPECT_NEAR(title.top, frame.top, 100) << "level with the top as it was";
+    EXPECT_EQ(font.orientation, KX_TEXT_TURNED_90);
+    EXPECT_EQ(graph->look.axisY1.bandEnd, 100);
+  }
 }
 
 // Only the page, the frame and the titles: a chart type whose drawer draws nothing that fails the pass.
