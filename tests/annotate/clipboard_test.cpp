@@ -60,6 +60,38 @@ TEST_F(Clipboard, OneRectangle) {
   _xFreePtr(buffer, nullptr, 0);
 }
 
+// The part of each kind lies where another process that reads the buffer looks for it.
+TEST_F(Clipboard, EachKindsPartAtItsOffsets) {
+  const uint16_t pointed = arrow({-8000, 0}, {8000, 0});
+  const uint16_t headed = line({100, 200}, {300, 400});
+  const uint16_t box = textBox({0, 1000, 1000, 0}, "note");
+  void* buffer = packIds({pointed, headed, box});
+  ASSERT_NE(buffer, nullptr);
+  const std::byte* a = recordOf(buffer, 0);
+  EXPECT_EQ(at<Point>(a, 96), (Point{-8000, 0}));
+  EXPECT_EQ(at<Point>(a, 104), (Point{8000, 0}));
+  EXPECT_EQ(at<double>(a, 112), 500.0);
+  const int16_t arrowWords[] = {500, 0, 100, 0, 100};  // Head half width to shaft half width at the tail.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(at<int16_t>(a, 120 + 2 * i), arrowWords[i]) << "offset " << 120 + 2 * i;
+  const std::byte* l = recordOf(buffer, 1);
+  EXPECT_EQ(at<Point>(l, 104), (Point{300, 400}));
+  EXPECT_EQ(at<int16_t>(l, 118), 30);  // The size of its heads.
+  const std::byte* t = recordOf(buffer, 2);
+  EXPECT_NE(at<uint64_t>(t, 96), 0u);   // It has a text,
+  EXPECT_NE(at<uint64_t>(t, 120), 0u);  // and a second look pair.
+  EXPECT_NE(at<uint64_t>(t, 128), 0u);
+  const struct {
+    size_t offset;
+    int16_t value;
+  } textWords[] = {{104, 60}, {110, 60}, {112, 65}, {114, 65}, {116, 50},
+                   {136, 0},  {138, 24}, {140, 60}, {142, 1},  {144, 150}};
+  for (const auto& word : textWords)
+    EXPECT_EQ(at<int16_t>(t, word.offset), word.value) << "offset " << word.offset;
+  EXPECT_EQ(at<int16_t>(t, 534), 2);
+  _xFreePtr(buffer, nullptr, 0);
+}
+
 TEST_F(Clipboard, APolygonCarriesItsPoints) {
   PolyHandle points = AllocPolyHandle(5);
   const Point corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1500}, {0, 1000}};
