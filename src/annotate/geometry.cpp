@@ -100,8 +100,11 @@ Point mapPointBetween(const Rect& from, const Rect& to, Point point) {
   };
   const double sx = factor(int64_t{to.right} - to.left, int64_t{from.right} - from.left);
   const double sy = factor(int64_t{to.bottom} - to.top, int64_t{from.bottom} - from.top);
-  return {to.left + roundTo<int32_t>(sx * (double(point.x) - from.left)),
-          to.top + roundTo<int32_t>(sy * (double(point.y) - from.top))};
+  // Far corners stop at the ends of the coordinates' range.
+  const auto onto = [](int32_t start, double scale, double offset) {
+    return saturate<int32_t>(int64_t{start} + roundTo<int64_t>(scale * offset));
+  };
+  return {onto(to.left, sx, double(point.x) - from.left), onto(to.top, sy, double(point.y) - from.top)};
 }
 
 void MapPointToRect(Rect* from, Rect* to, Point* point) {

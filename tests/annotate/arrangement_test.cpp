@@ -234,6 +234,11 @@ TEST_F(Arrangement, ScalingARectangle) {
   r = {60, 90, 70, 80};
   ScaleRect(&flat, &to, &r);
   EXPECT_EQ(r, (Rect{10, 180, 20, 160}));
+  // A corner that maps past the coordinates' range stops at their ends.
+  const Rect shifted{4000, -4000, 4200, -4200};
+  r = {0, 0, INT32_MAX, INT32_MIN};
+  ScaleRect(&from, &shifted, &r);
+  EXPECT_EQ(r, (Rect{4000, -4200, INT32_MAX, INT32_MIN}));
 }
 
 TEST_F(Arrangement, GrowingByTheLineOfTheNode) {
