@@ -44,8 +44,12 @@ void CalcLineAnodeBounds(anode* annotation) {
   Rect rect{s.x, s.y, e.x, e.y};
   if (rect.top < rect.bottom) std::swap(rect.top, rect.bottom);
   if (rect.left > rect.right) std::swap(rect.left, rect.right);
-  const int32_t half = annotation->line.boundsWidth / 2;
-  annotation->rect = {rect.left - half, rect.top + half, rect.right + half, rect.bottom - half};
+  const int64_t half = annotation->line.boundsWidth / 2;
+  const auto edge = [](int64_t value) {
+    return saturate<int32_t>(value);
+  };  // Far ones stop at the range's ends.
+  annotation->rect = {edge(rect.left - half), edge(rect.top + half), edge(rect.right + half),
+                      edge(rect.bottom - half)};
 }
 
 void CalcPolyAnodeBounds(anode* annotation) {

@@ -92,6 +92,18 @@ TEST_F(Clipboard, EachKindsPartAtItsOffsets) {
   _xFreePtr(buffer, nullptr, 0);
 }
 
+// A buffer may bring any bounds width with a line at the ends of the range; its bounds stop there.
+TEST_F(Clipboard, ALineAtTheEndsOfTheRange) {
+  const uint16_t id = line({INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN});
+  void* buffer = packIds({id});
+  ASSERT_NE(buffer, nullptr);
+  const int16_t width = INT16_MAX;
+  std::memcpy(recordOf(buffer, 0) + 112, &width, sizeof width);
+  ASSERT_EQ(UnpackAndSelectAnodes(env(), graph, list, buffer, KX_PASTE_IN_PLACE), 1);
+  _xFreePtr(buffer, nullptr, 0);
+  EXPECT_EQ(graph->anodeMaster.head->rect, (Rect{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}));
+}
+
 TEST_F(Clipboard, APolygonCarriesItsPoints) {
   PolyHandle points = AllocPolyHandle(5);
   const Point corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1500}, {0, 1000}};
