@@ -335,7 +335,7 @@ void selectAndPlace(DrawEnv* env, GraphPtr graph, SelList* list, const Vector<ui
   list->clear();
   for (uint16_t id : ids)
     if (SelItem* item = SelectAnode_AddItem(graph, list, id)) Select_CalcHandlesItem(env, item);
-  int32_t dx = 0, dy = 0;
+  int64_t dx = 0, dy = 0;
   if (env && placement == KX_PASTE_OFFSET) {
     constexpr int16_t kPasteStep = 20;  // Pixels right and down.
     dx = dvScaleWidth(env, kPasteStep);
@@ -345,8 +345,9 @@ void selectAndPlace(DrawEnv* env, GraphPtr graph, SelList* list, const Vector<ui
     DEGetDestRect(env, &page);
     dvRect(env, &page);
     Select_GetListBounds(list, &bounds);
-    dx = (page.left + page.right) / 2 - (bounds.left + bounds.right) / 2;
-    dy = (page.top + page.bottom) / 2 - (bounds.top + bounds.bottom) / 2;
+    const auto middle = [](int32_t a, int32_t b) { return (int64_t{a} + b) / 2; };
+    dx = middle(page.left, page.right) - middle(bounds.left, bounds.right);
+    dy = middle(page.top, page.bottom) - middle(bounds.top, bounds.bottom);
   }
   for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
     Rect target = item->bounds;

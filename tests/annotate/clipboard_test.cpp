@@ -104,6 +104,22 @@ TEST_F(Clipboard, ALineAtTheEndsOfTheRange) {
   EXPECT_EQ(graph->anodeMaster.head->rect, (Rect{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}));
 }
 
+// Centring takes the middle of bounds at the end of the range exactly, and offsets by its low 16 bits.
+TEST_F(Clipboard, CentringBoundsAtTheEndOfTheRange) {
+  const Rect far{INT32_MAX - 100, 10, INT32_MAX, 0};
+  void* buffer = packIds({rectangle(far)});
+  ASSERT_EQ(UnpackAndSelectAnodes(env(), graph, list, buffer, KX_PASTE_CENTERED), 1);
+  _xFreePtr(buffer, nullptr, 0);
+  Rect page{0, 0, 639, 479};
+  dvRect(env(), &page);
+  const int64_t dx = (int64_t{page.left} + page.right) / 2 - (int64_t{far.left} + far.right) / 2;
+  const int64_t dy = (int64_t{page.top} + page.bottom) / 2 - (int64_t{far.top} + far.bottom) / 2;
+  Rect expected = far;
+  xOffsetRect(&expected, static_cast<int16_t>(dx), static_cast<int16_t>(dy));
+  vCheckRect(env(), &expected);
+  EXPECT_EQ(graph->anodeMaster.head->rect, expected);
+}
+
 TEST_F(Clipboard, APolygonCarriesItsPoints) {
   PolyHandle points = AllocPolyHandle(5);
   const Point corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1500}, {0, 1000}};
