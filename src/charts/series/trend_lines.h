@@ -1,0 +1,57 @@
+// The regression and basis-fit trend lines of a series, as the trend pass and the stacked series pass call
+// them.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/axis_space.h"
+#include "charts/series/trend_models.h"
+#include "data/access/accessor.h"
+#include "draw/env.h"
+#include "graph/graph.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+// Where an item lies, in axis values: x its X value (its category position on a category chart), y its
+// value. Answers nonzero when the item exists.
+using ItemValueProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
+                                  double* x, double* y);
+
+// The pairs of one series, read once.
+struct SeriesPairs {
+  Vector<double> x, y;
+};
+void readSeriesPairs(DataAccessor* accessor, AxisSpace* space, ItemValueProc value, uint16_t series,
+                     SeriesPairs& pairs);
+
+// Fits, samples and labels one trend model of a series. A series without a fit draws nothing and answers 0.
+Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+                     uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation);
+
+// The drawers, one for each model.
+#define KX_TREND_DRAWER(name)                                                                     \
+  KxResult name(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries, \
+                ItemValueProc value, AxisSpace* space, uint32_t orientation)
+KX_TREND_DRAWER(LinearRegress);
+KX_TREND_DRAWER(QuadraticRegress);
+KX_TREND_DRAWER(LogQuadraticRegress);
+KX_TREND_DRAWER(Hyperbolic);
+KX_TREND_DRAWER(ModifiedHyperbolic);
+KX_TREND_DRAWER(ModifiedExponential);
+KX_TREND_DRAWER(Rational);
+KX_TREND_DRAWER(DoLinRExp);
+KX_TREND_DRAWER(DoLinRLog);
+KX_TREND_DRAWER(DoLinRNaturalLog);
+KX_TREND_DRAWER(DoLinRNPoly);
+// The fits of the regression lines: each leaves its coefficients, then r, in the graph's trend fit record.
+KX_TREND_DRAWER(CalcLinRLine);
+KX_TREND_DRAWER(CalcQuadraticLine);
+KX_TREND_DRAWER(CalcLogQuadraticLine);
+KX_TREND_DRAWER(CalcHyperbolic);
+KX_TREND_DRAWER(CalcModifiedHyperbolic);
+KX_TREND_DRAWER(CalcModifiedExponential);
+KX_TREND_DRAWER(CalcRational);
+#undef KX_TREND_DRAWER
+
+}  // namespace kx
