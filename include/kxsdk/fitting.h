@@ -52,8 +52,8 @@ typedef int16_t (*KxItemPosProc)(DataAccessor* accessor, AxisSpace* space, uint1
  * `direction` is 1 for a vertical chart, 0 for a horizontal one; `slot` is the riser slot that `position`
  * gets for a series drawn as the chart's own riser. Answers the last drawing result, or E00_MEM_ERROR.
  */
-KX_API KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
-                      KxItemPosProc position, AxisSpace* space, uint32_t direction, int16_t steps,
-                      uint16_t slot);
+KX_API KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+                      uint16_t absSeries, KxItemPosProc position, AxisSpace* space, uint32_t direction,
+                      int16_t steps, uint16_t slot);
 
 KX_END_DECLS

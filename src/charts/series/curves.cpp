@@ -80,8 +80,8 @@ void SplinePointsToApexBPoint(uint16_t index, int16_t count, const Point2D* poin
   const int to = n >= 12 ? std::min(n - 1, i + kApexReach) : n - 1;
   int32_t sx = 0, sy = 0;
   for (int k = from; k <= to; ++k) {
-    const double weight = GetApexCoefficient(static_cast<uint16_t>(n), static_cast<uint16_t>(k),
-                                             static_cast<uint16_t>(i));
+    const double weight =
+        GetApexCoefficient(static_cast<uint16_t>(n), static_cast<uint16_t>(k), static_cast<uint16_t>(i));
     sx += static_cast<int32_t>(weight * points[k].x);
     sy += static_cast<int32_t>(weight * points[k].y);
   }
@@ -100,7 +100,8 @@ KxResult GenerateBSplinePathFromPoints(uint16_t count, Point2D* points, PathElem
     const Point2D apex{saturate<int16_t>(ax), saturate<int16_t>(ay)};
     path[i].kind = KX_PATH_CURVE_TO;
     path[i].data.curve = {bezierControl(previous, apex, kNearWeight, kFarWeight),
-                          bezierControl(previous, apex, kFarWeight, kNearWeight), {points[i].x, points[i].y}};
+                          bezierControl(previous, apex, kFarWeight, kNearWeight),
+                          {points[i].x, points[i].y}};
     previous = apex;
   }
   return E00_OK;
@@ -159,8 +160,7 @@ KxResult BSpline(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t ser
   const auto count = static_cast<uint16_t>(std::min<size_t>(placed.size(), UINT16_MAX));
   Vector<PathElement> path(count, PathElement{});
   GenerateBSplinePathFromPoints(count, placed.data(), path.data(), 0);
-  const uint16_t id = trendObjectId(*graph, objectId ? static_cast<uint16_t>(objectId)
-                                                     : kBSplineObject);
+  const uint16_t id = trendObjectId(*graph, objectId ? static_cast<uint16_t>(objectId) : kBSplineObject);
   return DrawPath(env, nullptr, look, count, path.data(), id, static_cast<int16_t>(absSeries), -3);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -201,7 +201,8 @@ Result diagonalise(double** a, int m, int n, double* w, double* rv1, double** v,
 Matrix1::Matrix1(int rows, int cols)
     : cells_(static_cast<size_t>(rows) * (static_cast<size_t>(cols) + 1) + 1, 0.0),
       rows_(static_cast<size_t>(rows) + 1, nullptr) {
-  for (int i = 1; i <= rows; ++i) rows_[static_cast<size_t>(i)] = &cells_[static_cast<size_t>(i - 1) * (cols + 1)];
+  for (int i = 1; i <= rows; ++i)
+    rows_[static_cast<size_t>(i)] = &cells_[static_cast<size_t>(i - 1) * (cols + 1)];
 }
 
 double hypotenuse(double a, double b) {
@@ -277,8 +278,8 @@ double totalSumOfSquares(std::span<const double> y) {
 
 }  // namespace kx
 
-KxResult svdfit(double* x, double* y, double* sig, uint16_t ndata, double* a, uint16_t ma, double** u, double** v,
-                double* w, double* chisq, KxBasisProc basis) try {
+KxResult svdfit(double* x, double* y, double* sig, uint16_t ndata, double* a, uint16_t ma, double** u,
+                double** v, double* w, double* chisq, KxBasisProc basis) try {
   using namespace kx;
   if (!x || !y || !sig || !a || !u || !v || !w || !chisq || !basis) return E00_INVALID_NULL_ARG;
   Vector1 b(ndata), values(ma);

@@ -12,13 +12,13 @@
 namespace kx {
 
 // Result codes of the fitting routines, beside the library's own 8 and 10.
-inline constexpr Result kFitPivotTwice = 10;       // Gauss-Jordan: a column was chosen as pivot twice
-inline constexpr Result kFitZeroPivot = 11;        // Gauss-Jordan: the pivot is exactly 0
-inline constexpr Result kFitRepeatedParam = 12;    // a parameter is listed twice
-inline constexpr Result kFitBadParamList = 13;     // the completed list is not 1..ma
-inline constexpr Result kFitTooFewRows = 14;       // fewer points than coefficients
-inline constexpr Result kFitNoConvergence = 15;    // a singular value did not converge in 30 sweeps
-inline constexpr Result kFitEqualAbscissae = 16;   // splint: the bracketing abscissae are equal
+inline constexpr Result kFitPivotTwice = 10;      // Gauss-Jordan: a column was chosen as pivot twice
+inline constexpr Result kFitZeroPivot = 11;       // Gauss-Jordan: the pivot is exactly 0
+inline constexpr Result kFitRepeatedParam = 12;   // a parameter is listed twice
+inline constexpr Result kFitBadParamList = 13;    // the completed list is not 1..ma
+inline constexpr Result kFitTooFewRows = 14;      // fewer points than coefficients
+inline constexpr Result kFitNoConvergence = 15;   // a singular value did not converge in 30 sweeps
+inline constexpr Result kFitEqualAbscissae = 16;  // splint: the bracketing abscissae are equal
 
 // A vector indexed 1..n, in one tracked block.
 class Vector1 {

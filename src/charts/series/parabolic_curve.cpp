@@ -51,7 +51,9 @@ struct WindowPoint {
 void windowPiece(const WindowPoint (&w)[4], int steps, uint32_t direction, Vector<Point2D>& out) {
   double piece[kMaxSteps][2];
   if (w[0].present && w[3].present) {
-    const double p[4][2] = {{w[0].at[0], w[0].at[1]}, {w[1].at[0], w[1].at[1]}, {w[2].at[0], w[2].at[1]},
+    const double p[4][2] = {{w[0].at[0], w[0].at[1]},
+                            {w[1].at[0], w[1].at[1]},
+                            {w[2].at[0], w[2].at[1]},
                             {w[3].at[0], w[3].at[1]}};
     BlendParabolaSegment(p, static_cast<uint16_t>(steps), piece, direction);
   } else {
@@ -121,7 +123,8 @@ uint16_t IsPointInBox(const Box* box, int16_t x, int16_t y) {
 }  // namespace kx
 
 KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
-               KxItemPosProc position, AxisSpace* space, uint32_t direction, int16_t steps, uint16_t slot) try {
+               KxItemPosProc position, AxisSpace* space, uint32_t direction, int16_t steps,
+               uint16_t slot) try {
   using namespace kx;
   if (!graph || !env || !accessor || !position || !space) return E00_INVALID_NULL_ARG;
   if (steps < 2 || steps > kMaxSteps) steps = kMaxSteps;
@@ -145,7 +148,8 @@ KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t ser
     if (w[0].present || w[3].present) {
       windowPiece(w, steps, direction, points);
     } else {
-      for (int k = 1; k <= 2; ++k) points.push_back({static_cast<int16_t>(w[k].at[0]), static_cast<int16_t>(w[k].at[1])});
+      for (int k = 1; k <= 2; ++k)
+        points.push_back({static_cast<int16_t>(w[k].at[0]), static_cast<int16_t>(w[k].at[1])});
     }
   }
   return drawInsideRuns(env, graph->look.boxPlotFrame, GetAugSerLine(graph, absSeries), points,

@@ -29,7 +29,8 @@ void appendNumber(String& out, double value, const LabelFormat& format) {
 }
 
 // " + a2x^1 + a3x^2 ..." after the constant: the terms of a polynomial of ascending powers.
-void appendPolynomial(String& out, std::span<const double> terms, std::string_view x, const LabelFormat& format) {
+void appendPolynomial(String& out, std::span<const double> terms, std::string_view x,
+                      const LabelFormat& format) {
   if (terms.empty()) return;
   appendNumber(out, terms[0], format);
   for (size_t j = 1; j < terms.size(); ++j) {
@@ -66,7 +67,9 @@ void appendFormula(String& out, const TrendModelRow& row, std::string_view y, st
   }
 }
 
-std::string_view axisName(const AxisRecord* axis) { return axis ? fieldText(axis->name) : std::string_view(); }
+std::string_view axisName(const AxisRecord* axis) {
+  return axis ? fieldText(axis->name) : std::string_view();
+}
 
 }  // namespace
 
@@ -84,7 +87,8 @@ void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
   copyText(text, out);
 }
 
-void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries, const char* text) {
+void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
+                       const char* text) {
   int16_t width = kMeasureLimit, height = kMeasureLimit;
   if (env->exactTextMeasuring) {
     Get1LabelDimensions(env, text, font, &width, &height);

@@ -6,8 +6,8 @@
 
 #include "axes/axis_space.h"
 #include "charts/series/trend_models.h"
-#include "graph/graph.h"
 #include "draw/env.h"
+#include "graph/graph.h"
 #include "runtime/result.h"
 
 namespace kx {
@@ -29,7 +29,8 @@ void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
 
 // Sizes the series' trend-label box to the text and, while all its edges are 0, places it below the labels
 // of the series before it, from the plot frame's top left.
-void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries, const char* text);
+void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
+                       const char* text);
 
 // Draws the label of a trend of the model; `visibleSeries` is the id of a basis-fit trend's label.
 Result drawTrendLabel(Graph& graph, DrawEnv* env, const TrendModelRow& row, uint16_t absSeries,

@@ -158,7 +158,12 @@ Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor*
   KX_TRY(fitModel(row, *graph, absSeries, pairs, outcome));
   if (!outcome.fitted) return E00_OK;
 
-  const TrendTarget target{graph, env, space, orientation, GetAugSerLine(graph, absSeries), row.objectId,
+  const TrendTarget target{graph,
+                           env,
+                           space,
+                           orientation,
+                           GetAugSerLine(graph, absSeries),
+                           row.objectId,
                            static_cast<int16_t>(absSeries)};
   const TrendFit& fit = outcome.fit;
   auto curve = [&row, &fit](double x, double& y) {
@@ -184,17 +189,17 @@ Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor*
   return E00_MEM_ERROR;
 }
 
-#define KX_TREND_ARGS                                                                                   \
-  Graph *graph, DrawEnv *env, DataAccessor *accessor, int16_t series, uint16_t absSeries, ItemValueProc value, \
-      AxisSpace *space, uint32_t orientation
-#define KX_DRAW_MODEL(name, model)                                                              \
-  KxResult name(KX_TREND_ARGS) {                                                                \
+#define KX_TREND_ARGS                                                                     \
+  Graph *graph, DrawEnv *env, DataAccessor *accessor, int16_t series, uint16_t absSeries, \
+      ItemValueProc value, AxisSpace *space, uint32_t orientation
+#define KX_DRAW_MODEL(name, model)                                                                 \
+  KxResult name(KX_TREND_ARGS) {                                                                   \
     return drawTrendLine(TrendModel::model, graph, env, accessor, series, absSeries, value, space, \
-                         orientation);                                                          \
+                         orientation);                                                             \
   }
-#define KX_FIT_MODEL(name, model)                                                            \
-  KxResult name(KX_TREND_ARGS) {                                                             \
-    (void)orientation;                                                                       \
+#define KX_FIT_MODEL(name, model)                                                             \
+  KxResult name(KX_TREND_ARGS) {                                                              \
+    (void)orientation;                                                                        \
     return fitOnly(TrendModel::model, graph, env, accessor, series, absSeries, value, space); \
   }
 

@@ -30,7 +30,7 @@ Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor*
                      uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation);
 
 // The drawers, one for each model.
-#define KX_TREND_DRAWER(name)                                                                     \
+#define KX_TREND_DRAWER(name)                                                                           \
   KxResult name(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries, \
                 ItemValueProc value, AxisSpace* space, uint32_t orientation)
 KX_TREND_DRAWER(LinearRegress);

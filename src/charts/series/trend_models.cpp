@@ -18,8 +18,8 @@ using A = TrendAdmit;
 using L = TrendLabelRule;
 
 constexpr TrendModelRow kTrendModels[kTrendModelCount] = {
-    {M::linear, B::x, V::y, 1, A::every, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true, L::anySamplePassed,
-     true, true, false, "%Y = %a%X + %b"},
+    {M::linear, B::x, V::y, 1, A::every, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
+     L::anySamplePassed, true, true, false, "%Y = %a%X + %b"},
     {M::quadratic, B::x, V::y, 2, A::every, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
      L::anySamplePassed, false, false, false, "%Y = %a%X^2 + %b%X + %c"},
     {M::logQuadratic, B::x, V::lnY, 2, A::positive, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
@@ -34,8 +34,8 @@ constexpr TrendModelRow kTrendModels[kTrendModelCount] = {
      TrendR::correlation, true, L::anySamplePassed, false, false, false, "%Y = %X // (%a + %b%X)"},
     {M::exponential, B::x, V::lnY, 1, A::positive, 0, KX_OBJ_TREND_EXPONENTIAL, TrendR::residuals, false,
      L::always, true, false, true, "%Y = %A * %B^%X"},
-    {M::power, B::lnX, V::lnY, 1, A::positive, kSkipNonPositiveX, KX_OBJ_TREND_POWER, TrendR::residuals, false,
-     L::anySamplePassed, true, false, true, "%Y = %A * %X^%b"},
+    {M::power, B::lnX, V::lnY, 1, A::positive, kSkipNonPositiveX, KX_OBJ_TREND_POWER, TrendR::residuals,
+     false, L::anySamplePassed, true, false, true, "%Y = %A * %X^%b"},
     {M::naturalLog, B::lnX, V::y, 1, A::every, kSkipNonPositiveX, KX_OBJ_TREND_LOGARITHMIC,
      TrendR::correlation, true, L::anySamplePassed, true, false, true, "%Y = %a * ln(%X) + %b"},
     {M::polynomial, B::x, V::y, 0, A::every, 0, KX_OBJ_TREND_POLYNOMIAL, TrendR::correlation, false,

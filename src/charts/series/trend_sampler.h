@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "axes/axis_space.h"
-#include "graph/graph.h"
 #include "draw/env.h"
+#include "graph/graph.h"
 #include "kxsdk/instances.h"
 #include "runtime/function_ref.h"
 #include "runtime/result.h"
