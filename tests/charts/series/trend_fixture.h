@@ -82,11 +82,7 @@ class TrendSpace {
   // The points of every recorded polyline, in virtual units.
   std::vector<std::vector<Point>> polylines() const {
     std::vector<std::vector<Point>> runs;
-    for (const RecordedCall& call : device.callsTo("drawPolyline")) {
-      std::vector<Point> run = call.points;
-      for (Point& p : run) dvPoint(device.env(), &p);
-      runs.push_back(run);
-    }
+    for (const RecordedCall& call : device.callsTo("drawPolyline")) runs.push_back(call.points);
     return runs;
   }
   std::vector<std::string> labels() const {
