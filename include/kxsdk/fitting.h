@@ -8,10 +8,10 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/axes.h"
 
 KX_BEGIN_DECLS
 
-KX_OPAQUE(AxisSpace);
 
 /** Stores the `count` basis functions of a fit, evaluated at x, into values[1..count]. */
 typedef void (*KxBasisProc)(double x, double* values, uint16_t count);

@@ -148,12 +148,9 @@ void readSeriesPairs(DataAccessor* accessor, AxisSpace* space, ItemValueProc val
   }
 }
 
-Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
-                     uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation) try {
-  KX_TRY(checkTrendArguments(graph, env, accessor, absSeries, value, space));
+Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t series, uint16_t absSeries,
+                          AxisSpace* space, uint32_t orientation, const SeriesPairs& pairs) try {
   const TrendModelRow& row = trendModelRow(model);
-  SeriesPairs pairs;
-  readSeriesPairs(accessor, space, value, static_cast<uint16_t>(series), pairs);
   TrendOutcome outcome;
   KX_TRY(fitModel(row, *graph, absSeries, pairs, outcome));
   if (!outcome.fitted) return E00_OK;
@@ -185,6 +182,16 @@ Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor*
                                   fit.r};
   buildTrendLabel(*graph, row, *space, absSeries, content, text);
   return drawTrendLabel(*graph, env, row, absSeries, series, text);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+                     uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation) try {
+  KX_TRY(checkTrendArguments(graph, env, accessor, absSeries, value, space));
+  SeriesPairs pairs;
+  readSeriesPairs(accessor, space, value, static_cast<uint16_t>(series), pairs);
+  return drawTrendFromPairs(model, graph, env, series, absSeries, space, orientation, pairs);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -25,7 +25,11 @@ struct SeriesPairs {
 void readSeriesPairs(DataAccessor* accessor, AxisSpace* space, ItemValueProc value, uint16_t series,
                      SeriesPairs& pairs);
 
-// Fits, samples and labels one trend model of a series. A series without a fit draws nothing and answers 0.
+// Fits, samples and labels one trend model of a series from its pairs, so that a pass that draws several
+// lines of a series reads it once. A series without a fit draws nothing and answers 0.
+Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t series, uint16_t absSeries,
+                          AxisSpace* space, uint32_t orientation, const SeriesPairs& pairs);
+// The same, reading the pairs first.
 Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
                      uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation);
 

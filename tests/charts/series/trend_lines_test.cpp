@@ -127,7 +127,7 @@ TEST(TrendLines, AnswerTheirFailures) {
 
 // "y = 0.60x + 2.20 r = 0.77" and a line through 4 at the third group, whichever way the axes run.
 TEST(TrendLines, LabelAndPlaceTheLinearFitOnEveryAxisDirection) {
-  for (const int variant : {0, 1, 2}) {  // plain, descending value axis, horizontal chart
+  for (const int variant : {0, 1, 2, 3}) {  // plain, descending value axis, horizontal, reversed X axis
     TrendSpace chart(atGroups({2, 4, 5, 4, 5}), 1, 5, 0, 10);
     chart.set(KX_ATTR_TREND_LINEAR, uint16_t{1});
     chart.set(KX_ATTR_TREND_SHOW_CORRELATION, uint16_t{1});
@@ -135,6 +135,7 @@ TEST(TrendLines, LabelAndPlaceTheLinearFitOnEveryAxisDirection) {
     chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
     chart.graph->look.trend.sampleCount = 5;  // samples at the groups
     if (variant == 1) TrendSpace::descend(chart.valueAxis);
+    if (variant == 3) TrendSpace::descend(chart.xAxis);
     ASSERT_EQ(chart.draw(LinearRegress, variant == 2 ? 0 : 1), E00_OK);
     EXPECT_THAT(chart.labels(), ElementsAre("y = 0.60x + 2.20 r = 0.77")) << variant;
     const auto runs = chart.polylines();
@@ -144,6 +145,12 @@ TEST(TrendLines, LabelAndPlaceTheLinearFitOnEveryAxisDirection) {
     const Point expected = variant == 2 ? Point{value, along} : Point{along, value};
     EXPECT_NEAR(runs[0][2].x, expected.x, 1) << variant;
     EXPECT_NEAR(runs[0][2].y, expected.y, 1) << variant;
+    EXPECT_NEAR(runs[0][1].x,
+                variant == 3   ? 7500
+                : variant == 2 ? 3400
+                               : 2500,
+                1)
+        << variant;  // x = 2, y = 3.4
     EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].object, KX_OBJ_TREND_LINEAR);
     EXPECT_EQ(chart.device.callsTo("drawLabel")[0].object, KX_OBJ_TREND_LABEL);
   }
