@@ -6,6 +6,7 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
+#include "charts/category/shared_passes.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
@@ -14,6 +15,7 @@
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
+#include "layout/layout_phases.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -50,28 +52,71 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- legend/ ----
 
 // ---- charts/category/ ----
-// Until a drawer is built, its type draws as one without a drawer.
-KX_PENDING KxResult Area2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Bars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Lines2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
-KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
-KX_PENDING uint16_t GetQDRShape(GraphPtr, int16_t, int16_t) { return 0; }
-KX_PENDING LineInst* GetDataSerLine(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
-                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
+namespace kx {
+KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t,
+                                int16_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
+                                 uint16_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
+                                AxisDataRecord*) {
+  return E00_OK;
+}
+KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
+KX_PENDING KxResult BSplineFromPoints(Graph*, DrawEnv*, uint16_t, Point2D*, LineInst*, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
+KX_PENDING KxResult GenerateBSplinePathFromPoints(uint16_t, Point2D*, PathElement*, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
+                                   AxisSpace*, uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult Connected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc, AxisSpace*,
+                              uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult MovAvg(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                           uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+#define KX_PENDING_SERIES_LINE(name)                                                                      \
+  KX_PENDING KxResult name(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, \
+                           uint32_t) {                                                                    \
+    return E00_NOT_IMPLEMENTED;                                                                           \
+  }
+KX_PENDING_SERIES_LINE(MeanLine)
+KX_PENDING_SERIES_LINE(StandardDeviation)
+KX_PENDING_SERIES_LINE(MinLine)
+KX_PENDING_SERIES_LINE(MaxLine)
+KX_PENDING_SERIES_LINE(LinearRegress)
+KX_PENDING_SERIES_LINE(DoLinRNaturalLog)
+KX_PENDING_SERIES_LINE(DoLinRNPoly)
+KX_PENDING_SERIES_LINE(DoLinRExp)
+KX_PENDING_SERIES_LINE(DoLinRLog)
+KX_PENDING_SERIES_LINE(QuadraticRegress)
+KX_PENDING_SERIES_LINE(ModifiedHyperbolic)
+KX_PENDING_SERIES_LINE(Rational)
+KX_PENDING_SERIES_LINE(LogQuadraticRegress)
+KX_PENDING_SERIES_LINE(Hyperbolic)
+KX_PENDING_SERIES_LINE(ModifiedExponential)
+#undef KX_PENDING_SERIES_LINE
+}  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
@@ -85,6 +130,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
+                                        uint32_t) {
+  return 0;
+}
 
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
@@ -144,6 +193,10 @@ KX_PENDING uint16_t GetWireFrameBounds(GraphPtr, Rect* bounds) {
   *bounds = {};
   return 0;
 }
+KX_PENDING uint16_t GetWireFrameLabelInfo(GraphPtr, Point* seriesEnd, Point* common, Point* groupEnd) {
+  *seriesEnd = *common = *groupEnd = {};
+  return 1;
+}
 namespace kx {
 KX_PENDING void Reset3DLineCounter() {}
 }  // namespace kx
@@ -154,11 +207,8 @@ KX_PENDING KxResult FreeRotation() { return E00_OK; }
 
 // ---- layout/ ----
 namespace kx {
-KX_PENDING uint16_t GetObjectDetBox(Graph*, DrawEnv*, Rect*, uint16_t) { return 0; }
+KX_PENDING uint16_t Adjust3DCube(Graph*, DrawEnv*, DataAccessor*, Rect*) { return 0; }
 }  // namespace kx
-KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- annotate/ ----
 

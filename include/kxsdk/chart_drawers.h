@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/axes.h"
 
 KX_BEGIN_DECLS
 
@@ -14,6 +15,9 @@ KX_BEGIN_DECLS
 KX_API KxResult Area2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Bars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Lines2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** 1 when the accessor is bound for "Area" or "HArea" and every series, hidden ones too, is drawn as an
+ * area, so that the groups may spread from end to end of the category axis; else 0. */
+KX_API int16_t UseAreaSpacing(DataAccessor* accessor);
 
 /* ---- Pie, polar and radar charts ---- */
 /** One pie, or a funnel. */
@@ -26,6 +30,10 @@ KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */
 KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t filled);
+/** Builds a radar chart's category labels round its circle and fits the plot to the room they need. Answers
+ * 0, or E00_MEM_ERROR. */
+KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                    AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t unused);
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
@@ -62,6 +70,9 @@ KX_API KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 KX_API KxResult Customize3DView(GraphPtr graph, uint16_t action, uint16_t amount);
 /** Stores the bounds of the cube's projected wireframe in virtual units and answers 1. */
 KX_API uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds);
+/** Projects the wireframe and stores three corners of its base in virtual units: the far end of the series
+ * direction, the corner the directions share, and the far end of the group direction. Answers 1. */
+KX_API uint16_t GetWireFrameLabelInfo(GraphPtr graph, Point* seriesEnd, Point* common, Point* groupEnd);
 
 #undef KX_PLOT_RECT
 
