@@ -12,7 +12,6 @@
 
 KX_BEGIN_DECLS
 
-
 /** Stores the `count` basis functions of a fit, evaluated at x, into values[1..count]. */
 typedef void (*KxBasisProc)(double x, double* values, uint16_t count);
 
