@@ -41,6 +41,48 @@ KX_API KxResult spline(double* x, double* y, uint16_t n, double yp1, double ypn,
  */
 KX_API KxResult splint(double* xa, double* ya, double* y2a, uint16_t n, double x, double* y);
 
+/** Where an item of a chart lies in axis values: x its X value (its category position on a category chart),
+ * y its value. Answers nonzero when the item exists. */
+typedef int16_t (*KxItemValueProc)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
+                                   double* x, double* y);
+
+/** The arguments of a trend line of one series: `series` is the visible series that `value` is asked for
+ * (and that a basis-fit label carries), `absSeries` the series whose settings and looks apply; `orientation`
+ * is 1 for a vertical chart and 0 for a horizontal one. */
+#define KX_TREND_ARGS                                                                       \
+  GraphPtr graph, DrawEnv *env, DataAccessor *accessor, int16_t series, uint16_t absSeries, \
+      KxItemValueProc value, AxisSpace *space, uint32_t orientation
+
+/**
+ * The basis-fit trend lines y = A e^(b x), y = A x^b, y = a ln x + c and the polynomial of the series' order,
+ * sampled across the X axis with the series' trend line look and labelled with their formula and r as the
+ * series asks. A polynomial's order is raised to 1 and lowered to the points less 1 and stored; at most
+ * order 30 is fitted. Answer 0 also when there is nothing to draw (fewer than two points, or a value of 0 or
+ * less for the first two); E00_RANGE_ERROR for a series without looks; E00_MEM_ERROR; 14 or 15 from the fit;
+ * or the first failed drawing call.
+ */
+KX_API KxResult DoLinRExp(KX_TREND_ARGS);
+KX_API KxResult DoLinRLog(KX_TREND_ARGS);
+KX_API KxResult DoLinRNaturalLog(KX_TREND_ARGS);
+KX_API KxResult DoLinRNPoly(KX_TREND_ARGS);
+
+/**
+ * The fits of the regression lines: a x + b; a x^2 + b x + c; ln y = a x^2 + b x + c; a + b / x;
+ * 1 / (a + b x); exp(a + b / x); x / (a + b x). Each leaves the coefficients in that order, then r (0 unless
+ * the series shows r), in the graph's trend fit record, and draws nothing. A series with fewer than two
+ * usable values leaves the record as it was. Answer 0; E00_RANGE_ERROR; E00_MEM_ERROR; 14 when there are
+ * fewer values than coefficients; 15.
+ */
+KX_API KxResult CalcLinRLine(KX_TREND_ARGS);
+KX_API KxResult CalcQuadraticLine(KX_TREND_ARGS);
+KX_API KxResult CalcLogQuadraticLine(KX_TREND_ARGS);
+KX_API KxResult CalcHyperbolic(KX_TREND_ARGS);
+KX_API KxResult CalcModifiedHyperbolic(KX_TREND_ARGS);
+KX_API KxResult CalcModifiedExponential(KX_TREND_ARGS);
+KX_API KxResult CalcRational(KX_TREND_ARGS);
+
+#undef KX_TREND_ARGS
+
 /** Where an item of a chart lies, in virtual units; answers nonzero when it exists and lies on the scale. */
 typedef int16_t (*KxItemPosProc)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
                                  int16_t* x, int16_t* y);

@@ -267,6 +267,19 @@ double correlationCoefficient(std::span<const double> x, std::span<const double>
   return std::isnan(r) ? 1.0 : std::clamp(r, -1.0, 1.0);
 }
 
+double chiSquare(const double* x, const double* y, const double* sig, int ndata, const double* a, int ma,
+                 KxBasisProc basis, double* values) {
+  double sum = 0;
+  for (int i = 1; i <= ndata; ++i) {
+    basis(x[i], values, static_cast<uint16_t>(ma));
+    double fit = 0;
+    for (int j = 1; j <= ma; ++j) fit += a[j] * values[j];
+    const double r = (y[i] - fit) / sig[i];
+    sum += r * r;
+  }
+  return sum;
+}
+
 double totalSumOfSquares(std::span<const double> y) {
   double sum = 0;
   for (const double v : y) sum += v;
@@ -296,15 +309,7 @@ KxResult svdfit(double* x, double* y, double* sig, uint16_t ndata, double* a, ui
   for (int j = 1; j <= ma; ++j)
     if (w[j] < thresh) w[j] = 0;
   svdBackSubstitute(u, w, v, ndata, ma, b.data(), a);
-  double sum = 0;
-  for (int i = 1; i <= ndata; ++i) {
-    basis(x[i], values.data(), ma);
-    double fit = 0;
-    for (int j = 1; j <= ma; ++j) fit += a[j] * values[j];
-    const double r = (y[i] - fit) / sig[i];
-    sum += r * r;
-  }
-  *chisq = sum;
+  *chisq = chiSquare(x, y, sig, ndata, a, ma, basis, values.data());
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

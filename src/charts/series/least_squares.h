@@ -56,6 +56,9 @@ double hypotenuse(double a, double b);
 // Pearson's r of the pairs, clamped to -1..1; 1 when either coordinate has no spread (all its values within
 // 1e-14 of their largest magnitude of each other).
 double correlationCoefficient(std::span<const double> x, std::span<const double> y);
+// The weighted sum of squared residuals of the fit a over the points; `values` holds ma + 1 doubles.
+double chiSquare(const double* x, const double* y, const double* sig, int ndata, const double* a, int ma,
+                 KxBasisProc basis, double* values);
 // The sum of squared deviations from the mean.
 double totalSumOfSquares(std::span<const double> y);
 // True when the values lie within 1e-14 of their largest magnitude of their mean.

@@ -99,15 +99,7 @@ Result linearFitNormal(const double* x, const double* y, const double* sig, int 
     for (int k = 1; k < j; ++k) covar[k][j] = covar[j][k];
   KX_TRY(gaussJordan(covar, mfit, beta.rows(), 1));
   for (int j = 1; j <= mfit; ++j) a[list[j]] = beta[j][1];
-  double sum = 0;
-  for (int i = 1; i <= ndata; ++i) {
-    basis(x[i], values.data(), static_cast<uint16_t>(ma));
-    double fit = 0;
-    for (int j = 1; j <= ma; ++j) fit += a[j] * values[j];
-    const double r = (y[i] - fit) / sig[i];
-    sum += r * r;
-  }
-  *chisq = sum;
+  *chisq = chiSquare(x, y, sig, ndata, a, ma, basis, values.data());
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -122,6 +122,8 @@ bool labelAllowed(TrendLabelRule rule, const SampleTally& tally) {
   return true;
 }
 
+}  // namespace
+
 Result fitOnly(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
                uint16_t absSeries, ItemValueProc value, AxisSpace* space) try {
   KX_TRY(checkTrendArguments(graph, env, accessor, absSeries, value, space));
@@ -132,8 +134,6 @@ Result fitOnly(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* acces
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
-
-}  // namespace
 
 void readSeriesPairs(DataAccessor* accessor, AxisSpace* space, ItemValueProc value, uint16_t series,
                      SeriesPairs& pairs) {
@@ -196,18 +196,18 @@ Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor*
   return E00_MEM_ERROR;
 }
 
-#define KX_TREND_ARGS                                                                     \
+#define KX_DRAWER_ARGS                                                                    \
   Graph *graph, DrawEnv *env, DataAccessor *accessor, int16_t series, uint16_t absSeries, \
       ItemValueProc value, AxisSpace *space, uint32_t orientation
-#define KX_DRAW_MODEL(name, model)                                                                 \
-  KxResult name(KX_TREND_ARGS) {                                                                   \
-    return drawTrendLine(TrendModel::model, graph, env, accessor, series, absSeries, value, space, \
-                         orientation);                                                             \
+#define KX_DRAW_MODEL(name, model)                                                                      \
+  KxResult name(KX_DRAWER_ARGS) {                                                                       \
+    return ::kx::drawTrendLine(::kx::TrendModel::model, graph, env, accessor, series, absSeries, value, \
+                               space, orientation);                                                     \
   }
-#define KX_FIT_MODEL(name, model)                                                             \
-  KxResult name(KX_TREND_ARGS) {                                                              \
-    (void)orientation;                                                                        \
-    return fitOnly(TrendModel::model, graph, env, accessor, series, absSeries, value, space); \
+#define KX_FIT_MODEL(name, model)                                                                         \
+  KxResult name(KX_DRAWER_ARGS) {                                                                         \
+    (void)orientation;                                                                                    \
+    return ::kx::fitOnly(::kx::TrendModel::model, graph, env, accessor, series, absSeries, value, space); \
   }
 
 KX_DRAW_MODEL(LinearRegress, linear)
@@ -217,6 +217,11 @@ KX_DRAW_MODEL(Hyperbolic, hyperbolic)
 KX_DRAW_MODEL(ModifiedHyperbolic, modifiedHyperbolic)
 KX_DRAW_MODEL(ModifiedExponential, modifiedExponential)
 KX_DRAW_MODEL(Rational, rational)
+
+}  // namespace kx
+
+using kx::ItemValueProc;
+
 KX_DRAW_MODEL(DoLinRExp, exponential)
 KX_DRAW_MODEL(DoLinRLog, power)
 KX_DRAW_MODEL(DoLinRNaturalLog, naturalLog)
@@ -232,6 +237,4 @@ KX_FIT_MODEL(CalcRational, rational)
 
 #undef KX_FIT_MODEL
 #undef KX_DRAW_MODEL
-#undef KX_TREND_ARGS
-
-}  // namespace kx
+#undef KX_DRAWER_ARGS

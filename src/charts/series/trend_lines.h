@@ -9,14 +9,14 @@
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "graph/graph.h"
+#include "kxsdk/fitting.h"
 #include "runtime/result.h"
 
 namespace kx {
 
 // Where an item lies, in axis values: x its X value (its category position on a category chart), y its
 // value. Answers nonzero when the item exists.
-using ItemValueProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
-                                  double* x, double* y);
+using ItemValueProc = KxItemValueProc;
 
 // The pairs of one series, read once.
 struct SeriesPairs {
@@ -33,7 +33,11 @@ Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t 
 Result drawTrendLine(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
                      uint16_t absSeries, ItemValueProc value, AxisSpace* space, uint32_t orientation);
 
-// The drawers, one for each model.
+// Fits a model and leaves the fit record, drawing nothing.
+Result fitOnly(TrendModel model, Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+               uint16_t absSeries, ItemValueProc value, AxisSpace* space);
+
+// The regression drawers; the basis-fit drawers and the fits are exported.
 #define KX_TREND_DRAWER(name)                                                                           \
   KxResult name(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries, \
                 ItemValueProc value, AxisSpace* space, uint32_t orientation)
@@ -44,18 +48,6 @@ KX_TREND_DRAWER(Hyperbolic);
 KX_TREND_DRAWER(ModifiedHyperbolic);
 KX_TREND_DRAWER(ModifiedExponential);
 KX_TREND_DRAWER(Rational);
-KX_TREND_DRAWER(DoLinRExp);
-KX_TREND_DRAWER(DoLinRLog);
-KX_TREND_DRAWER(DoLinRNaturalLog);
-KX_TREND_DRAWER(DoLinRNPoly);
-// The fits of the regression lines: each leaves its coefficients, then r, in the graph's trend fit record.
-KX_TREND_DRAWER(CalcLinRLine);
-KX_TREND_DRAWER(CalcQuadraticLine);
-KX_TREND_DRAWER(CalcLogQuadraticLine);
-KX_TREND_DRAWER(CalcHyperbolic);
-KX_TREND_DRAWER(CalcModifiedHyperbolic);
-KX_TREND_DRAWER(CalcModifiedExponential);
-KX_TREND_DRAWER(CalcRational);
 #undef KX_TREND_DRAWER
 
 }  // namespace kx
