@@ -2,6 +2,8 @@
 #include "legend/legend_fixture.h"
 #include "support/recording_device.h"
 
+#include <cstring>
+
 namespace kx::test {
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(LegendDrawing, AStackedUprightLegendInOneColumnRunsBackwards) {
       EXPECT_THAT(names, ElementsAre("S2", "S1", "S0"));
     else
       EXPECT_THAT(names, ElementsAre("S0", "S1", "S2"));
+  }
+}
+
+// A legend that no layout placed is fitted into its box by the first drawing, which grows the box and
+// keeps the grid; a second drawing of the unchanged graph must show the same picture.
+TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
+  for (const uint16_t depth : {0, 1}) {
+    LegendGraph g(KX_TYPE_LINES, {{1, 3, 2}, {2, 1, 3}, {3, 2, 1}});
+    ASSERT_EQ(SetGraphAttr(g.graph.get(), 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DEPTH_LOOK,
+                           const_cast<uint16_t*>(&depth)),
+              1);
+    std::vector<std::string> images;
+    for (int run = 0; run < 2; ++run) {
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      ASSERT_EQ(ExportPNGToMemory_24_AA(g.graph.get(), &buffer, &size, 400, 300, 0, nullptr, 1), E00_OK);
+      images.emplace_back(static_cast<const char*>(buffer), size);
+      DevBmp_FreeMemory(buffer);
+    }
+    EXPECT_TRUE(images[0] == images[1]) << "depth look " << depth;
   }
 }
 
