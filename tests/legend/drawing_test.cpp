@@ -79,8 +79,12 @@ TEST_F(LegendDrawing, AStackedUprightLegendInOneColumnRunsBackwards) {
 // A legend that no layout placed is fitted into its box by the first drawing, which grows the box and
 // keeps the grid; a second drawing of the unchanged graph must show the same picture.
 TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
-  for (const uint16_t depth : {0, 1}) {
+  // A long name wraps in a cell measured for the columns asked for, which the first drawing changes.
+  const std::pair<uint16_t, const char*> cases[] = {
+      {0, "B"}, {1, "B"}, {0, "Average monthly rainfall in the north"}};
+  for (const auto& [depth, name] : cases) {
     LegendGraph g(KX_TYPE_LINES, {{1, 3, 2}, {2, 1, 3}, {3, 2, 1}});
+    SetGraphSeriesLabel(g.graph.get(), 1, name);
     ASSERT_EQ(SetGraphAttr(g.graph.get(), 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DEPTH_LOOK,
                            const_cast<uint16_t*>(&depth)),
               1);
@@ -92,7 +96,7 @@ TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
       images.emplace_back(static_cast<const char*>(buffer), size);
       DevBmp_FreeMemory(buffer);
     }
-    EXPECT_TRUE(images[0] == images[1]) << "depth look " << depth;
+    EXPECT_TRUE(images[0] == images[1]) << depth << " " << name;
   }
 }
 
