@@ -76,6 +76,46 @@ TEST_F(LegendDrawing, AStackedUprightLegendInOneColumnRunsBackwards) {
   }
 }
 
+// A host's row and the chevrons are drawn in their own colours, the row without an outline; the graph's
+// swatch looks that lend them their form come back as they were.
+TEST_F(LegendDrawing, HostRowsAndChevronsTakeTheirOwnColours) {
+  LegendGraph g(KX_TYPE_BARS, {{1, 2}});
+  Graph& graph = *g.graph;
+  graph.look.legend.boxLegend = {8000, 8000, 15000, -8000};
+  ExtraLegendItem item;
+  item.shape = 1;
+  item.red = 0xFF00;
+  item.green = 0x1100;
+  item.blue = 0x2200;
+  std::strcpy(item.name, "host row");
+  graph.legend.extraItems.push_back(item);
+  graph.legend.moreEntriesHints = kMoreEntriesAbove;
+  const ColorInst area = graph.qualityInfo.arOutline.color, border = graph.qualityInfo.markerLine.color;
+  ASSERT_EQ(DoColorLegend(device.env(), g.graph.get(), &g.acc(), 1), E00_OK);
+  int hostRows = 0, chevrons = 0;
+  for (const RecordedCall& call : device.calls) {
+    if (!call.hasArea) continue;
+    if (call.object == KX_OBJ_LEGEND_EXTRA_ITEM) {
+      ++hostRows;
+      EXPECT_EQ(call.area.color.red, 0xFF00);
+      EXPECT_EQ(call.area.color.green, 0x1100);
+      EXPECT_EQ(call.area.color.blue, 0x2200);
+      if (call.hasLine) {
+        EXPECT_EQ(call.line.color.colorIndex, KX_COLOR_INDEX_NONE);
+      }
+    } else if (call.object == KX_OBJ_LEGEND_MORE_HINT) {
+      ++chevrons;
+      EXPECT_EQ(call.area.color.red, 0x6600);
+      EXPECT_EQ(call.area.color.blue, 0x9900);
+    }
+  }
+  EXPECT_GE(hostRows, 1);
+  EXPECT_GE(chevrons, 3);
+  EXPECT_EQ(graph.qualityInfo.arOutline.color.red, area.red);
+  EXPECT_EQ(graph.qualityInfo.arOutline.color.colorIndex, area.colorIndex);
+  EXPECT_EQ(graph.qualityInfo.markerLine.color.colorIndex, border.colorIndex);
+}
+
 // A legend that no layout placed is fitted into its box by the first drawing, which grows the box and
 // keeps the grid; a second drawing of the unchanged graph must show the same picture.
 TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
