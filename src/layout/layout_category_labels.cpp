@@ -163,10 +163,15 @@ struct Fitting {
     if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
   }
 
-  void vertical() {
+  // Every fitting starts from plain labels on one row, whatever an earlier layout chose.
+  void plainRow() {
     axis.nLabelLayout = LabelLayout::plain;
     axis.nLabelStep = 0;
     axis.staggerRows = 0;
+  }
+
+  void vertical() {
+    plainRow();
     const Box inset = frameInsetBox(g);
     const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
     const bool low = onLow(axis.side), high = onHigh(axis.side), shown = labelsShown(axis);
@@ -337,6 +342,7 @@ struct Fitting {
   }
 
   void verticalLevels() {
+    plainRow();
     const Box inset = frameInsetBox(g);
     const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
     LayoutEdges& w = run.free;

@@ -68,6 +68,30 @@ TEST_F(CategoryFitting, AFixedOrientationKeepsTheLabelsAsTheyAre) {
   EXPECT_EQ(graph.look.axisOrd.staggerRows, 0);
 }
 
+// Two levels of labels: the group's number over its half of the year.
+int16_t twoLevels(uint16_t group, GroupLevelInfo* record, void*, void*) {
+  *record = {};
+  snprintf(record->levels[0].text, sizeof record->levels[0].text, "G%u", unsigned(group));
+  snprintf(record->levels[1].text, sizeof record->levels[1].text, "%s", group < 2 ? "H1" : "H2");
+  return 1;
+}
+
+TEST_F(CategoryFitting, NestedLabelsStartFromOnePlainRow) {
+  LegendGraph g(KX_TYPE_BARS, Rows(1, std::vector<double>(4, 1.0)));
+  Graph& graph = *g.graph;
+  graph.storage.info.levelInfo = twoLevels;
+  graph.storage.info.levelCount = 2;
+  // What an earlier layout of single-level labels may have left.
+  AxisRecord& axis = graph.look.axisOrd;
+  axis.nLabelLayout = LabelLayout::manualStep;
+  axis.nLabelStep = 5;
+  axis.staggerRows = 2;
+  ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_X_LABELS, 0), E00_OK);
+  EXPECT_EQ(axis.nLabelLayout, LabelLayout::plain);
+  EXPECT_EQ(axis.nLabelStep, 0);
+  EXPECT_EQ(axis.staggerRows, 0);
+}
+
 TEST_F(CategoryFitting, BesideAHorizontalChartOnlyCrowdedLabelsAreSkipped) {
   // Labels 3500 high, in slots of about 2400: more than 12 groups are skipped.
   device.lineHeight = 3500;
