@@ -47,6 +47,58 @@ TEST_F(LayoutPhases, ALowSuperFrameLeavesTheOuterRectangleToTheMargins) {
   EXPECT_EQ(graph.layout.superFrame.top, 12000);
 }
 
+TEST_F(LayoutPhases, TheDeviceMeasuresAtTheGraphsResolutionOr96) {
+  for (const uint16_t dpi : {uint16_t{0}, uint16_t{150}}) {
+    LegendGraph g(KX_TYPE_BARS, series(1));
+    Graph& graph = *g.graph;
+    graph.document.dpi = dpi;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_TITLE, 0), E00_OK);
+    EXPECT_EQ(device.env()->dpi, dpi == 0 ? 96 : dpi);
+    EXPECT_EQ(graph.document.dpi, dpi);
+  }
+}
+
+TEST_F(LayoutPhases, ABindingThatFailsIsTheAnswer) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, Rows(16001, std::vector<double>{1.0}));
+  const Box frame = graph->look.boxPlotFrame;
+  EXPECT_EQ(PlaceDefaultElements(device.env(), graph.get(), PDE_TITLE | PDE_Y1_LABELS, 0), E00_RANGE_ERROR);
+  EXPECT_EQ(graph->look.boxPlotFrame.left, frame.left);
+  EXPECT_EQ(graph->look.boxPlotFrame.top, frame.top);
+}
+
+TEST_F(LayoutPhases, AHistogramKeepsItsFractionalLimits) {
+  LegendGraph g(KX_TYPE_HISTOGRAM, Rows{{0.1, 0.5, 0.9}});
+  Graph& graph = *g.graph;
+  ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_Y1_LABELS | PDE_X_LABELS, 0), E00_OK);
+  EXPECT_DOUBLE_EQ(graph.dataLook.dataY1.fRawMin, 0.1);
+  EXPECT_DOUBLE_EQ(graph.dataLook.dataY1.fRawMax, 0.9);
+  // The X axis spans the values, not the whole numbers they would round to.
+  EXPECT_LT(graph.look.axisX.fScaleMin, 0.1 + 1e-9);
+  EXPECT_GT(graph.look.axisX.fScaleMax, 0.9 - 1e-9);
+  EXPECT_LE(graph.look.axisX.fScaleMax, 1.0 + 1e-9);
+}
+
+TEST_F(LayoutPhases, DataLabelsOfSideBySideHorizontalBarsGoBeyondBarsThinnerThanTheText) {
+  // Labels 250 high; a frame about 30000 high over 2 groups, gap 30: about 10500 of bars a group.
+  struct Case {
+    int series;
+    DataLabelPlacement placement;
+  };
+  for (const Case c : {Case{4, DataLabelPlacement::insideEnd}, Case{100, DataLabelPlacement::beyondEnd}}) {
+    LegendGraph g(KX_TYPE_H_BARS, series(c.series));
+    Graph& graph = *g.graph;
+    graph.look.type.nRiserLayout = KX_LAYOUT_SIDE_BY_SIDE;
+    graph.look.risers.groupGapPercent = 30;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_DATA_LABELS, 0), E00_OK);
+    const int32_t frameHeight = int32_t{graph.look.boxPlotFrame.top} - graph.look.boxPlotFrame.bottom;
+    const int32_t bar = frameHeight / 2 * 70 / 100 / c.series;
+    ASSERT_EQ(int32_t(1.5 * bar) < 250, c.placement == DataLabelPlacement::beyondEnd) << bar;
+    for (const AxisRecord* axis :
+         {&graph.look.axisY1, &graph.look.axisY2, &graph.look.axisY3, &graph.look.axisY4})
+      EXPECT_EQ(axis->dataLabelPlacement, c.placement) << c.series;
+  }
+}
+
 TEST_F(LayoutPhases, TheFrameIsNeverSmallerThanTheLeast) {
   LegendGraph g(KX_TYPE_BARS, series(1));
   Graph& graph = *g.graph;
