@@ -99,6 +99,44 @@ TEST_F(LayoutPhases, DataLabelsOfSideBySideHorizontalBarsGoBeyondBarsThinnerThan
   }
 }
 
+TEST(SetAxisLabelDecimals, TheStepGivesTheDecimalsInPlaceOfTheLastOnes) {
+  struct Case {
+    double step;
+    uint16_t before, after;
+  };
+  const Case cases[] = {
+      {0.25, 0x0001, 0x8201}, {0.1234, 0x0001, 0x8301}, {5, 0x0001, 0x8001},
+      {0.5, 0x8201, 0x8101},  {0.25, 0x8F01, 0x8201},   {0.25, 60, 60},  // a host's format is left alone
+  };
+  for (const Case& c : cases) {
+    AxisRecord axis;
+    AxisDataRecord data;
+    axis.fMajorStep = c.step;
+    data.nLabelFormat = c.before;
+    data.labelFormat.category = 1;
+    SetAxisLabelDecimals(&axis, &data);
+    EXPECT_EQ(data.nLabelFormat, c.after) << c.step << " over " << c.before;
+    if (c.before < 60) {
+      EXPECT_EQ(data.labelFormat.decimals, uint32_t((c.after >> 8) & 0xF)) << c.step;
+    }
+  }
+}
+
+TEST(GetFrameInsetBox, TheInsetsTurnWithTheChart) {
+  for (const uint16_t type : {KX_TYPE_BARS, KX_TYPE_H_BARS}) {
+    GraphHandle graph = pushedGraph(type, Rows{{1.0, 2.0}});
+    graph->look.boxPlotFrame = {-10000, 10000, 10000, -10000};
+    graph->plot.frameInset = {100, 200, 300, 400};
+    Box inset{};
+    GetFrameInsetBox(graph.get(), &inset);
+    const bool upright = type == KX_TYPE_BARS;
+    EXPECT_EQ(inset.left, upright ? -9900 : -9600) << type;
+    EXPECT_EQ(inset.top, upright ? 9800 : 9700) << type;
+    EXPECT_EQ(inset.right, upright ? 9700 : 9800) << type;
+    EXPECT_EQ(inset.bottom, upright ? -9600 : -9900) << type;
+  }
+}
+
 TEST_F(LayoutPhases, TheFrameIsNeverSmallerThanTheLeast) {
   LegendGraph g(KX_TYPE_BARS, series(1));
   Graph& graph = *g.graph;
