@@ -62,6 +62,9 @@ KX_API KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 KX_API KxResult Customize3DView(GraphPtr graph, uint16_t action, uint16_t amount);
 /** Stores the bounds of the cube's projected wireframe in virtual units and answers 1. */
 KX_API uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds);
+/** Projects the wireframe and stores three corners of its base in virtual units: the far end of the series
+ * direction, the corner the directions share, and the far end of the group direction. Answers 1. */
+KX_API uint16_t GetWireFrameLabelInfo(GraphPtr graph, Point* seriesEnd, Point* common, Point* groupEnd);
 
 #undef KX_PLOT_RECT
 

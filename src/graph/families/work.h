@@ -49,6 +49,13 @@ struct FixedMatrix {
   int32_t rows[4][3];
 };
 
+// The outline of a 3D cube that stands in for the chart while its view changes.
+struct WireframeState {
+  static constexpr int kPoints = 17;
+  Point3D points[kPoints]{};  // in the cube, from the graph's cube and walls
+  Point16 shown[kPoints]{};   // where they were drawn last, while bWireframeShown is set
+};
+
 struct WorkState {
   // By split, then by visible group; from FindLimits to DestroyLimits. The drawers keep their running sums
   // in the first two, and the totals are the ends of each stack.
@@ -68,6 +75,7 @@ struct WorkState {
   Owned<AutoFitRecord> pAutoFit;
   const FixedMatrix* pFixedMatrix = nullptr;  // borrowed from the scene that is being drawn
   VarArray<Point3D> pScatterCentres;          // of the markers of the last 3D scatter drawing
+  WireframeState wireframe;
 };
 
 }  // namespace kx

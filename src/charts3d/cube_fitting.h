@@ -1,0 +1,21 @@
+// Fitting a laid-out 3D cube, with the labels that stand beside it, into the room that the layout keeps.
+#pragma once
+
+#include "data/access/accessor.h"
+#include "draw/env.h"
+#include "graph/graph.h"
+
+namespace kx {
+
+// Moves and, when that is not enough, shrinks the view until the labelled cube lies in `target`. Answers 1
+// when the view changed.
+uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* target);
+
+// How far the widest group (series) label reaches beyond the cube's edge, and the tallest label's height,
+// within a width limit that `*width` gives when `useLimit` is set.
+void Measure3DGroupLabels(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_t* width, int16_t* height,
+                          uint16_t useLimit, uint16_t flags);
+void Measure3DSeriesLabels(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_t* width, int16_t* height,
+                           uint16_t useLimit, uint16_t flags);
+
+}  // namespace kx
