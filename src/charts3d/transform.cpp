@@ -140,6 +140,10 @@ uint32_t Get3DDistanceDivisor(const Graph& graph) {
   return divisor;
 }
 
+int Compare3DDistanceKeys(const RiserOrderEntry& a, const RiserOrderEntry& b) {
+  return a.key < b.key ? 1 : a.key > b.key ? -1 : 0;
+}
+
 bool shadesByFacing(const Graph& graph) {
   int16_t series = 0, groups = 0;
   GetSGCount(const_cast<Graph*>(&graph), 0, &series, &groups);

@@ -30,6 +30,15 @@ double Get3DEyeDistance(const Graph& graph, Point3D& point);
 // Divides every squared distance of the scene into 16 bits.
 uint32_t Get3DDistanceDivisor(const Graph& graph);
 
+// A riser or scatter point in the painting order: its indexes, then its depth key.
+struct RiserOrderEntry {
+  uint16_t series;
+  uint16_t group;
+  uint32_t key;  // the squared eye distance over the scene's divisor
+};
+// Farthest first: 1 when a's key is smaller, -1 when larger.
+int Compare3DDistanceKeys(const RiserOrderEntry& a, const RiserOrderEntry& b);
+
 // Whether the triangle of view points faces the eye, by the sign of its normal against the eye ray.
 // `magnitude` gives, in place of 1, how squarely it does so (0..256).
 int32_t Get3DFaceVisibility(const Graph& graph, std::span<const Point3D> faceVertices, bool inverted,
