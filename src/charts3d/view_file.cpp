@@ -62,6 +62,17 @@ class WordReader {
   std::array<char, kLongestWord> word_{};
 };
 
+// The number that the word starts with, 0 when it starts with none; false for a number that is not finite,
+// or too large to be one.
+bool leadingReal(std::string_view word, double& value) {
+  if (word.starts_with('+') && !word.starts_with("+-")) word.remove_prefix(1);
+  value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error == std::errc::result_out_of_range) return false;
+  if (error != std::errc()) value = 0;
+  return std::isfinite(value);
+}
+
 int32_t leadingInteger(std::string_view word) { return saturate<int32_t>(parseInteger(word).value_or(0)); }
 
 }  // namespace
@@ -97,8 +108,7 @@ uint16_t LoadMatrixFile(const char* fileName, GraphPtr graph) {
   for (auto& row : state.matrix)
     for (double& value : row) {
       if (!reader.next(word)) return 0;
-      value = parseDouble(word).value_or(0.0);
-      if (!std::isfinite(value)) return 0;
+      if (!leadingReal(word, value)) return 0;
     }
   int32_t integers[kIntegerValues];
   for (int32_t& value : integers) {
