@@ -77,7 +77,8 @@ TEST(ViewFile, WritesTwentyThreeLinesAndReadsThemBack) {
   GraphHandle loaded(AllocGraphPtr());
   ASSERT_EQ(LoadMatrixFile(path.c_str(), loaded.get()), 1);
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(loaded->look.view3D.mView[i][j], graph->look.view3D.mView[i][j], 1e-6);
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(loaded->look.view3D.mView[i][j], graph->look.view3D.mView[i][j], 1e-6);
   View3DState a, b;
   SaveMatrix(graph.get(), &a);
   SaveMatrix(loaded.get(), &b);
