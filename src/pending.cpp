@@ -6,6 +6,7 @@
 #include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
+#include "charts/category/shared_passes.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -49,30 +50,80 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- axes/ ----
 
 // ---- legend/ ----
+namespace kx {
+KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint32_t, int16_t, int16_t,
+                                          int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
+                                          uint16_t, uint16_t) {
+  return E00_OK;
+}
+}  // namespace kx
 
 // ---- charts/category/ ----
-// Until a drawer is built, its type draws as one without a drawer.
-KX_PENDING KxResult Area2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Bars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Lines2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING int16_t SetIMShear(GraphPtr, int16_t) { return 0; }
 
 // ---- charts/series/ ----
-KX_PENDING AreaInst* GetQDRColor(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetQDRBorder(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING LineInst* GetAugSerLine(GraphPtr, uint16_t) { return {}; }
-KX_PENDING uint16_t GetQDRShape(GraphPtr, int16_t, int16_t) { return 0; }
-KX_PENDING LineInst* GetDataSerLine(GraphPtr, int16_t, int16_t) { return {}; }
-KX_PENDING KxResult DrawMarker(DrawEnv*, GraphPtr, void*, uint16_t, AreaInst*, LineInst*, const Box*,
-                               uint16_t, int16_t, int16_t, const void*, uint16_t) {
+namespace kx {
+KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t,
+                                int16_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
+                                 uint16_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
+                                AxisDataRecord*) {
+  return E00_OK;
+}
+KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
+KX_PENDING KxResult BSplineFromPoints(Graph*, DrawEnv*, uint16_t, Point2D*, LineInst*, int16_t, int16_t) {
   return E00_NOT_IMPLEMENTED;
 }
+KX_PENDING KxResult GenerateBSplinePathFromPoints(uint16_t, Point2D*, PathElement*, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
+                                   AxisSpace*, uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult Connected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc, AxisSpace*,
+                              uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+KX_PENDING KxResult MovAvg(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                           uint32_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
+#define KX_PENDING_SERIES_LINE(name)                                                                      \
+  KX_PENDING KxResult name(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, \
+                           uint32_t) {                                                                    \
+    return E00_NOT_IMPLEMENTED;                                                                           \
+  }
+KX_PENDING_SERIES_LINE(MeanLine)
+KX_PENDING_SERIES_LINE(StandardDeviation)
+KX_PENDING_SERIES_LINE(MinLine)
+KX_PENDING_SERIES_LINE(MaxLine)
+KX_PENDING_SERIES_LINE(LinearRegress)
+KX_PENDING_SERIES_LINE(DoLinRNaturalLog)
+KX_PENDING_SERIES_LINE(DoLinRNPoly)
+KX_PENDING_SERIES_LINE(DoLinRExp)
+KX_PENDING_SERIES_LINE(DoLinRLog)
+KX_PENDING_SERIES_LINE(QuadraticRegress)
+KX_PENDING_SERIES_LINE(ModifiedHyperbolic)
+KX_PENDING_SERIES_LINE(Rational)
+KX_PENDING_SERIES_LINE(LogQuadraticRegress)
+KX_PENDING_SERIES_LINE(Hyperbolic)
+KX_PENDING_SERIES_LINE(ModifiedExponential)
+#undef KX_PENDING_SERIES_LINE
+}  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {

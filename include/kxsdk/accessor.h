@@ -48,6 +48,11 @@ KX_API KxResult FindLimits(GraphPtr graph, DataAccessor* accessor);
  * Answers 0. */
 KX_API KxResult GetSGCount(GraphPtr graph, uint16_t mode, int16_t* series, int16_t* groups);
 
+/** Answers half the full marker size of a series and leaves the full size in the accessor's marker size word,
+ * where the position callbacks read it. A series whose own size is 0 takes the graph's for good; one beyond
+ * the series records is drawn at the graph's size. The accessor may be null. */
+KX_API int16_t GetQDRMarkerSize(GraphPtr graph, uint16_t series, DataAccessor* accessor);
+
 /** Spreads the series over the Y1 and Y2 axes when they all use one. Answers 0, E00_SINGLE_SERIES for fewer
  * than two series, or E00_INVALID_NULL_ARG. */
 KX_API KxResult CheckDualYStatus(GraphPtr graph);

@@ -14,6 +14,9 @@ KX_BEGIN_DECLS
 KX_API KxResult Area2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Bars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Lines2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** 1 when the accessor is bound for "Area" or "HArea" and every series, hidden ones too, is drawn as an
+ * area, so that the groups may spread from end to end of the category axis; else 0. */
+KX_API int16_t UseAreaSpacing(DataAccessor* accessor);
 
 /* ---- Pie, polar and radar charts ---- */
 /** One pie, or a funnel. */

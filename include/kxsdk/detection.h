@@ -97,6 +97,10 @@ KX_API void FreeDetNode(const DetNodeRef* ref);
 /** Answers the node's object id; 0 for null. */
 KX_API uint16_t GetDetNodeObjectID(const DetNode* node);
 
+/** Widens `rect` (virtual units) by the offsets of the effect layers of the looks that the node was drawn
+ * with. Answers the result of unlocking the reference, or 0 with `rect` unchanged when it yields no node. */
+KX_API KxResult SFX_PadRect(Rect* rect, const DetNodeRef* ref);
+
 /** Answers the node, or null for an empty or stale reference. */
 KX_API DetNode* LockDetNodeRef(const DetNodeRef* ref);
 

@@ -19,6 +19,7 @@
 #include "kxsdk/chart_records.h"
 #include "kxsdk/data_info.h"
 #include "kxsdk/debug_log.h"
+#include "kxsdk/depth.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/device.h"

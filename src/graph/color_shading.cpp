@@ -1,4 +1,5 @@
 // Shading a colour for one face of an extruded shape or one band of a frame, and putting it back.
+#include <algorithm>
 #include <cstdlib>
 
 #include "graph/graph.h"
@@ -19,8 +20,9 @@ AngledGradient* shadedGradient(ColorInst& color) {
   return &block->entries[0].settings.angled;
 }
 
+// Beyond 100 percent every channel would stop at black or white anyway.
 RGB16 shaded(RGB16 rgb, int16_t percent) {
-  const double f = std::abs(percent) / 100.0;
+  const double f = std::min(std::abs(percent), 100) / 100.0;
   const auto channel = [&](uint16_t v) {
     const double target = percent > 0 ? 0.0 : double(kFullChannel);
     return saturate<uint16_t>(v + (target - v) * f);

@@ -4,6 +4,7 @@
 
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
+#include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/detect_device.h"
@@ -313,6 +314,7 @@ Result DrawGraphLayer(DrawEnv* env, Graph* graph) {
   KX_TRY(
       AccBindPath(graph->look.type.nGraphType, &graph->look, &graph->dataLook, acc.get(), &graph->storage));
   const ScopeExit unbind([&] { AccUnBindPath(&graph->look, &graph->dataLook, acc.get(), &graph->storage); });
+  const ItemLookScope itemLooks(*graph);
   return runPass(env, *graph, *acc);
 }
 

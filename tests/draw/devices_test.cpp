@@ -2,8 +2,16 @@
 // kind of their own.
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+
+// Before the chart data, whose kx::testing would hide the test framework's namespace from it.
+#include "support/scratch_folder.h"
 
 #include "data/chart_data.h"
 #include "draw/env.h"
@@ -413,6 +421,131 @@ TEST(OneCallExports, OffScreenRunsHandOverADetectingDevice) {
     EXPECT_EQ(FreeDrawEnvPtr(device), E00_OK);
   }
   FreeGraphPtr(graph);
+}
+
+// ---- Files that the disk refuses ----
+
+// A pie, whose drawing succeeds: what fails below is the file alone.
+kx::testing::GraphHandle titledPie() {
+  kx::testing::GraphHandle graph = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  SetGraphTitle(graph.get(), "Shares");
+  return graph;
+}
+
+struct FileExport {
+  const char* name;
+  uint32_t kind, format;
+};
+const FileExport kFileExports[] = {
+    {"bitmap png", KX_DEVICE_BITMAP, KX_OUTPUT_PNG},   {"bitmap gif", KX_DEVICE_BITMAP, KX_OUTPUT_GIF},
+    {"bitmap jpeg", KX_DEVICE_BITMAP, KX_OUTPUT_JPEG}, {"bitmap bmp", KX_DEVICE_BITMAP, KX_OUTPUT_BMP},
+    {"cairo png", KX_DEVICE_CAIRO, KX_OUTPUT_PNG},     {"cairo jpeg", KX_DEVICE_CAIRO, KX_OUTPUT_JPEG},
+    {"cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP},     {"svg", KX_DEVICE_SVG, KX_OUTPUT_SVG},
+};
+
+// Runs `run` on a device of the kind in the host's order of calls; the cairo device draws on the surface that
+// the beginning makes.
+template <class Run>
+KxResult onDevice(const FileExport& c, uint16_t side, Run run) {
+  DrawEnv* device = kx_AllocDevice(c.kind);
+  if (!device) return E00_MEM_ERROR;
+  kx_SetSize(device, side, side);
+  kx_SetOutputFormat(device, c.format);
+  kx_DrawBegin(device);
+  const KxResult result = run(device);
+  kx_DrawEnd(device);
+  kx_FreeDevice(device);
+  return result;
+}
+
+KxResult exportThrough(const FileExport& c, GraphPtr graph, const char* path, uint16_t side) {
+  return onDevice(c, side, [&](DrawEnv* device) { return kx_ExportToFile(graph, device, path); });
+}
+
+TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
+  kx::testing::GraphHandle graph = titledPie();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart");
+  // A small document waits in the stream's buffer until the close, which the full device refuses; a large
+  // one already fails on the way.
+  for (const FileExport& c : kFileExports) {
+    for (const uint16_t side : {40, 1200}) {
+      ASSERT_EQ(exportThrough(c, graph.get(), path.c_str(), side), E00_OK) << c.name << " " << side;
+      EXPECT_GT(std::filesystem::file_size(path), 0u);
+      EXPECT_EQ(exportThrough(c, graph.get(), "/dev/full", side), E00_FILE_WRITE_ERROR)
+          << c.name << " " << side;
+    }
+  }
+  using FileCall = KxResult (*)(GraphPtr, const char*);
+  const std::pair<const char*, FileCall> oneCalls[] = {
+      {"bmp", [](GraphPtr g, const char* p) { return ExportBMP(g, p, 64, 64); }},
+      {"gif", [](GraphPtr g, const char* p) { return ExportGIF(g, p, 64, 64, 0, 0, nullptr); }},
+      {"jpeg", [](GraphPtr g, const char* p) { return ExportJPEG(g, p, 64, 64, 0, nullptr); }},
+      {"jpeg quality",
+       [](GraphPtr g, const char* p) { return ExportJPEG_Quality(g, p, 64, 64, 0, nullptr, 75); }},
+      {"png", [](GraphPtr g, const char* p) { return ExportPNG(g, p, 64, 64, 0, nullptr); }},
+      {"png 24", [](GraphPtr g, const char* p) { return ExportPNG_24(g, p, 64, 64, 0, nullptr); }},
+      {"png 24 aa", [](GraphPtr g, const char* p) { return ExportPNG_24_AA(g, p, 64, 64, 0, nullptr, 1); }},
+  };
+  for (const auto& [name, run] : oneCalls) {
+    ASSERT_EQ(run(graph.get(), path.c_str()), E00_OK) << name;
+    EXPECT_EQ(run(graph.get(), "/dev/full"), E00_FILE_WRITE_ERROR) << name;
+  }
+}
+
+TEST(DeviceInterface, APassedBufferIsWrittenThroughItsAddress) {
+  kx::testing::GraphHandle graph = titledPie();
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+  kx_SetSize(device, 40, 30);
+  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  std::vector<uint8_t> room(1 << 16);
+  void* buffer = room.data();
+  uint32_t size = static_cast<uint32_t>(room.size());
+  ASSERT_EQ(kx_ExportToPassedMemory(graph.get(), device, &buffer, &size), E00_OK);
+  EXPECT_EQ(buffer, room.data());
+  ASSERT_LT(size, room.size());
+  const Image image = decodeImage(Bytes(room.begin(), room.begin() + size));
+  EXPECT_EQ(image.width, 40);
+  EXPECT_EQ(image.height, 30);
+  EXPECT_EQ(kx_ExportToPassedMemory(graph.get(), device, nullptr, &size), E00_INVALID_NULL_ARG);
+  kx_FreeDevice(device);
+}
+
+TEST(DeviceInterface, AnExportWithoutAGraphAnswersNullArgumentOnEveryKind) {
+  const ScratchFolder folder;
+  for (const FileExport& c : kFileExports) {
+    EXPECT_EQ(exportThrough(c, nullptr, folder.path("chart").c_str(), 40), E00_INVALID_NULL_ARG) << c.name;
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(
+        onDevice(c, 40, [&](DrawEnv* device) { return kx_ExportToMemory(nullptr, device, &buffer, &size); }),
+        E00_INVALID_NULL_ARG)
+        << c.name;
+    EXPECT_EQ(buffer, nullptr);
+  }
+}
+
+// A regular file that stops growing half way: the writes or the close fail, and the export says so. The
+// limit is the process's own, so a child process bears it.
+TEST(DeviceInterface, AFileCutShortOnTheDiskIsNotAnsweredAsWritten) {
+  kx::testing::GraphHandle graph = titledPie();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart");
+  for (const FileExport& c : kFileExports) {
+    for (const uint16_t side : {200, 1200}) {
+      ASSERT_EQ(exportThrough(c, graph.get(), path.c_str(), side), E00_OK) << c.name;
+      const auto whole = std::filesystem::file_size(path);
+      const rlim_t limit = whole / 2;
+      const auto cutShort = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &size);
+        _exit(exportThrough(c, graph.get(), path.c_str(), side));
+      };
+      EXPECT_EXIT(cutShort(), ::testing::ExitedWithCode(E00_FILE_WRITE_ERROR), "") << c.name << " " << side;
+      EXPECT_EQ(std::filesystem::file_size(path), limit) << c.name << " the file on the disk is cut short";
+    }
+  }
 }
 
 }  // namespace

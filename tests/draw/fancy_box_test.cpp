@@ -8,6 +8,7 @@
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "support/recording_device.h"
 
@@ -144,6 +145,27 @@ TEST_F(FancyBoxTest, ANarrowRectangleCollapsesItsInnerRectangle) {
   const auto band = device.callsTo("drawPolygon")[0];
   EXPECT_EQ(band.points[0], (Point{0, 494}));
   EXPECT_EQ(band.points[4], (Point{0, -494}));
+}
+
+// The inner margins are scaled by the box's width, which may be 0.
+TEST_F(FancyBoxTest, ABoxWithoutWidthGetsEveryFrameWithoutInnerMargins) {
+  for (const int16_t outline : {KX_OUTLINE_ROUNDED, KX_OUTLINE_OCTAGON})
+    for (const int16_t style : {KX_FRAME_DOUBLE, KX_FRAME_RAISED, KX_FRAME_SUNKEN})
+      EXPECT_EQ(draw({0, 500, 0, -500}, outline, style), E00_OK) << outline << " " << style;
+  EXPECT_FALSE(drawn().empty());
+  using Band = Point* (*)(const DrawEnv*, uint16_t, const Rect*, uint16_t*);
+  const std::pair<Band, uint16_t> bands[] = {{AllocateUpperLeftRoundedBevelRectPolygon, 67},
+                                             {AllocateLowerRightRoundedBevelRectPolygon, 67},
+                                             {AllocateUpperLeftOctagonPolygon, 11},
+                                             {AllocateLowerRightOctagonPolygon, 11}};
+  const Rect thin{0, 0, 0, 500};
+  for (const auto& [band, points] : bands) {
+    uint16_t count = 0;
+    Point* outline = band(device.env(), 20, &thin, &count);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(count, points);
+    _xFreePtr(outline, nullptr, 0);
+  }
 }
 
 TEST_F(FancyBoxTest, BevelSettingsSetTheBandsOfStylesSevenAndEight) {

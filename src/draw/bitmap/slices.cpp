@@ -102,7 +102,7 @@ bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique,
     return false;
   }
   // A wall that cannot be seen has an empty range, which an outline would take the long way round.
-  if (!oblique && crust.endAngle <= crust.startAngle) return false;
+  if (isCrustRangeEmpty(crust)) return false;
   ifCrust(&real, &crust);
   vdfCrust(&env, &real);
   vdCrust(&env, &crust);

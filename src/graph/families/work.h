@@ -56,6 +56,12 @@ struct WireframeState {
   Point16 shown[kPoints]{};   // where they were drawn last, while bWireframeShown is set
 };
 
+// What the looks of the items are chosen by, worked out once while a drawing lasts (ItemLookScope).
+struct ItemLookMemo {
+  uint16_t drawings = 0;  // open scopes; none: the getters work the mode out on each call
+  uint16_t colorBy = 1;   // GetColorByMode over every series, hidden ones too
+};
+
 struct WorkState {
   // By split, then by visible group; from FindLimits to DestroyLimits. The drawers keep their running sums
   // in the first two, and the totals are the ends of each stack.
@@ -70,6 +76,7 @@ struct WorkState {
   ErrorBarReach errorBarReach;
   VarArray<double> trendFit;  // the coefficients of the last regression, then r
   ParetoWork pareto;
+  ItemLookMemo itemLooks;
 
   std::shared_ptr<CubeRecord> pCube;  // never shared, but this pointer can free a type that is unknown here
   Owned<AutoFitRecord> pAutoFit;

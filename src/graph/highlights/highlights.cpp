@@ -124,6 +124,13 @@ HiLiteItem* findHighlightInForce(Graph& graph, ElementId element, uint16_t mask)
   return record && holdsSlots(*record, mask) ? record : nullptr;
 }
 
+HiLiteItem* findItemOverride(Graph& graph, int16_t series, int16_t group, uint16_t bit,
+                             bool (*objectTest)(int16_t object)) {
+  return recordAt(graph, lookUp(graph, series, group, [&](const HiLiteItem& record) {
+                    return (record.nMode & bit) && objectTest(record.obj);
+                  }));
+}
+
 HiLiteItem* addHighlight(Graph& graph, ElementId element, const AreaInst* area, const LineInst* line,
                          const FontInst* font) noexcept try {
   if (!IsObjectHiLiteable(element.object)) return nullptr;

@@ -19,6 +19,11 @@ HiLiteItem* findHighlightInForce(Graph& graph, ElementId element, uint16_t mask)
 HiLiteItem* addHighlight(Graph& graph, ElementId element, const AreaInst* area = nullptr,
                          const LineInst* line = nullptr, const FontInst* font = nullptr) noexcept;
 
+// The record of the series and group whose mode holds `bit` and whose object passes `objectTest`: the one at
+// the cursor when it matches, else the lowest that does. The look-ups of an item's fill, border and shape.
+HiLiteItem* findItemOverride(Graph& graph, int16_t series, int16_t group, uint16_t bit,
+                             bool (*objectTest)(int16_t object));
+
 // Whether the object is a label that shows a data value.
 bool IsDataTextObject(int objectId);
 

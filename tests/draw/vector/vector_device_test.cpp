@@ -1,11 +1,14 @@
 // The vector device through a table of primitives that records its calls: life cycle, documents, shapes.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "data/chart_data.h"
 #include "draw/vector/device.h"
+#include "graph/graph.h"
 #include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -165,7 +168,7 @@ TEST_F(VectorFixture, ADocumentIsOpenedWithTheSizeAndTheBoundGraphsEncoding) {
   recorder.wideTexts = false;  // the drawing's texts come in the graph's 8-bit encoding
   DevVec_SetOutputFormat(env, 7);
   // The export binds its graph before anything reads the encoding.
-  const std::string path = testing::TempDir() + "vector_document.out";
+  const std::string path = ::testing::TempDir() + "vector_document.out";
   DevVec_ExportToFile(graph, env, path.c_str());
   DevVec_ExportToMemory(nullptr, env, nullptr, nullptr);
   const auto opened = recorder.callsTo("openDocument");
@@ -224,8 +227,24 @@ KxResult writeAndRefuse(DrawEnv* env, void* context, uint32_t format, IOStream* 
   return beginAnswer;
 }
 
+// A pie, whose drawing succeeds, on a page that shows.
+kx::testing::GraphHandle shownPie() {
+  kx::testing::GraphHandle graph = kx::testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  areaSlot(*graph, AreaSlot::background).color = solidColor({65535, 65535, 52000});
+  return graph;
+}
+
+bool drewGroupOf(const PrimitiveRecorder& recorder, uint16_t object) {
+  for (const PrimitiveCall& call : recorder.callsTo("BeginObjectGroup"))
+    if (call.values[0] == object) return true;
+  return false;
+}
+
 TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
+  // Before the check: the first data pushed makes the shared store's own blocks, which live on.
+  shownPie();
   const LeakCheck leaks;
+  kx::testing::GraphHandle graph = shownPie();
   void* context = svg_newContext();
   DrawEnv* env = DevVec_AllocDevice(getSvgVectorDrawPrimitives(), context);
   DevVec_SetFreeContextCB(env, svg_freeContext);
@@ -235,6 +254,19 @@ TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
   std::vector<char> buffer(16);
   RamFile* small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
+  FreeRamFile(small);
+  // Room for the prologue but not for the page's rectangle: a write during the drawing fails, and the drawing
+  // itself still succeeds.
+  void* whole = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(DevVec_ExportToMemory(graph.get(), env, &whole, &size), E00_OK);
+  const std::string document(static_cast<const char*>(whole), size);
+  DevVec_FreeMemory(whole);
+  const size_t page = document.find("<rect");
+  ASSERT_NE(page, std::string::npos);
+  buffer.assign(page + 8, 0);
+  small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
+  EXPECT_EQ(DevVec_ExportToFile(graph.get(), env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
   FreeRamFile(small);
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/no/such/folder/x.svg"), E00_FILE_WRITE_ERROR);
 
@@ -248,6 +280,35 @@ TEST_F(VectorFixture, AHostsBeginCodeStandsThoughTheCloseFails) {
   // The bytes wait in the stream's buffer until the close, which the full device refuses.
   EXPECT_EQ(DevVec_ExportToFile(nullptr, env, "/dev/full"), 5);
   beginAnswer = 0;
+}
+
+// Exports paint the page for the transparency words 0 and 1, a drawing into the host's own document only for
+// 0. A drawing draws only, and begins no document.
+TEST_F(VectorFixture, ExportsPaintThePageUnlessItIsHiddenAndADrawingOnlyWhenItIsOpaque) {
+  kx::testing::GraphHandle graph = shownPie();
+  struct Case {
+    uint16_t transparency;
+    bool exported, drawn;
+  };
+  for (const Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, false}}) {
+    DevVec_SetBackgroundTransparency(env, c.transparency);
+    recorder.calls.clear();
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(DevVec_ExportToMemory(graph.get(), env, &buffer, &size), E00_OK);
+    DevVec_FreeMemory(buffer);
+    EXPECT_EQ(drewGroupOf(recorder, KX_OBJ_BACKGROUND), c.exported) << c.transparency;
+    EXPECT_TRUE(drewGroupOf(recorder, KX_OBJ_PLOT_FRAME));
+
+    DESetDrawMode(env, KX_MODE_DETECT);
+    recorder.calls.clear();
+    ASSERT_EQ(DevVec_Draw(env, graph.get()), E00_OK);
+    EXPECT_EQ(drewGroupOf(recorder, KX_OBJ_BACKGROUND), c.drawn) << c.transparency;
+    EXPECT_TRUE(recorder.callsTo("openDocument").empty());
+    uint16_t mode = 0;
+    DEGetDrawMode(env, &mode);
+    EXPECT_EQ(mode, KX_MODE_DRAW);
+  }
 }
 
 TEST_F(VectorFixture, PlacingTheElementsLeavesTheDrawModeAsItWas) {
@@ -324,6 +385,26 @@ TEST_F(VectorFixture, ABoxWithoutALineHasNoOutlineAfterOneWithIt) {
   recorder.calls.clear();
   DevVec_DrawRect(env, &blue, nullptr, 0, 0, 5, 5, 0x8000, 0, 0, nullptr, 0);
   EXPECT_THAT(recorder.names(), ElementsAre("BeginObjectGroup"));
+}
+
+// The device paints a look's own channels: resolving a scheme index is the drawer's. A shadow of opacity 0 is
+// drawn, and shows nothing.
+TEST_F(VectorFixture, ASchemeIndexKeepsTheChannelsAndAClearShadowShowsNothing) {
+  AreaInst blue = area(0, 0, 65535);
+  blue.color.colorIndex = KX_COLOR_INDEX_SCHEME + 5;
+  struct Case {
+    uint16_t opacity;
+    size_t rectangles;
+  };
+  for (const Case c : {Case{0, 1}, Case{255, 2}}) {
+    blue.shadow = {.offsetX = 500, .offsetY = 500, .opacity = c.opacity};
+    recorder.calls.clear();
+    EXPECT_EQ(DrawRect(env, &blue, nullptr, -1000, 1000, 1000, -1000, 6, 7, 8, nullptr, 0), E00_OK);
+    const auto rects = recorder.callsTo("Rectangle");
+    ASSERT_EQ(rects.size(), c.rectangles) << c.opacity;
+    const VectorColor& fill = rects.back().fill.payload.solid;
+    EXPECT_EQ((std::array{fill.red, fill.green, fill.blue, fill.alpha}), (std::array{0.0, 0.0, 1.0, 1.0}));
+  }
 }
 
 TEST_F(VectorFixture, ARoundedRectangleConvertsItsVirtualBox) {

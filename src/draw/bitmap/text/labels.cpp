@@ -12,6 +12,7 @@
 #include "draw/bitmap/text/glyph_run.h"
 #include "draw/bitmap/text/wrap_record.h"
 #include "draw/cancellation.h"
+#include "draw/generic/label_box.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -100,38 +101,6 @@ Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const F
   return positions;
 }
 
-// Where a label's text of w by h pixels goes in its box R with the inner rectangle R3: aligned inside R3 in a
-// direction where it is smaller than R, else over R.
-Rect labelTextBox(const FontInst& font, const Rect& R, const Rect& R3, int32_t w, int32_t h) {
-  Rect T;
-  const int32_t Rw = R.right - R.left, Rh = R.bottom - R.top;
-  if (w < Rw) {
-    T.left = font.hAlign == KX_TEXT_CENTER  ? (R3.left + R3.right - w) / 2
-             : font.hAlign == KX_TEXT_RIGHT ? R3.right - w
-                                            : R3.left;
-    T.right = T.left + w;
-  } else if (font.hAlign == KX_TEXT_CENTER) {
-    T.left = (R.left + R.right - w) / 2;
-    T.right = (R.left + R.right + w) / 2;
-  } else if (font.hAlign == KX_TEXT_RIGHT) {
-    T.left = R.right - w;
-    T.right = R.right;
-  } else {
-    T.left = R.left;
-    T.right = R.left + w;
-  }
-  if (h < Rh) {
-    T.top = font.vAlign == KX_TEXT_MIDDLE   ? (R3.top + R3.bottom - h) / 2
-            : font.vAlign == KX_TEXT_BOTTOM ? R3.bottom - h
-                                            : R3.top;
-    T.bottom = T.top + h;
-  } else {
-    T.top = R.top;
-    T.bottom = R.bottom;
-  }
-  return T;
-}
-
 Point centreOf(const Rect& r) { return {r.left + (r.right - r.left) / 2, r.top + (r.bottom - r.top) / 2}; }
 
 }  // namespace
@@ -204,16 +173,10 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   KX_TRY(DevBmp_SetFont(env, font, 0, 0));
   int32_t w = 0, h = 0;
   Get2DTextSize(env, font, text, uint32_t(std::abs(R.right - R.left)), wrapWord, &w, &h);
-  Rect R3 = R;
+  // R3 is the box within the frame's margin, T the text's place in it.
+  const auto [R3, T] = layOutLabel(*font, R, {w, h}, device->text.lineHeight);
   const uint16_t frame = font->fancyBox.style;
-  if (frame) {
-    const int m = int(std::trunc(device->text.lineHeight * FancyBoxMarginFactor(frame)));
-    xInsetRect(&R3, int16_t(m / 2), int16_t(m / 2));
-    w -= m;
-    h -= m;
-  }
   const Point anchor = placement ? placement->anchor : centreOf(R);
-  const Rect T = labelTextBox(*font, R, R3, w, h);
   if (placement) placement->box = T;
   if (int16_t(object) < 0) return E00_OK;
   if (!device->canvas) return E00_OK;  // Measured only: outside an export there is nothing to paint.

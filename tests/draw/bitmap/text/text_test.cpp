@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -353,6 +354,35 @@ TEST_F(BitmapText, OutsideAnExportLabelsOnlyPlaceThemselves) {
   EXPECT_EQ(DevBmp_DrawLabel(device, &f, &unused, "abcd", 1, 0, 0, &placement, sizeof placement), 0);
   EXPECT_EQ(placement.box.right - placement.box.left, 4 * 6);  // The 6 x 13 cells.
   EXPECT_EQ(placement.box.bottom - placement.box.top, 13);
+}
+
+// A text of 24 by 13 pixels in the box (50, 50, 150, 150), and one of 180 by 13 that is wider than it.
+TEST_F(BitmapText, AlignmentPlacesTheTextInItsBoxOrCentresItOverABoxTooNarrow) {
+  struct Case {
+    uint16_t hAlign, vAlign;
+    const char* text;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {KX_TEXT_LEFT, KX_TEXT_TOP, "abcd", {50, 50, 74, 63}},
+      {KX_TEXT_CENTER, KX_TEXT_MIDDLE, "abcd", {88, 93, 112, 106}},
+      {KX_TEXT_RIGHT, KX_TEXT_BOTTOM, "abcd", {126, 137, 150, 150}},
+      {KX_TEXT_LEFT, KX_TEXT_TOP, "abcdefghijklmnopqrstuvwxyz0123", {50, 50, 230, 63}},
+      {KX_TEXT_CENTER, KX_TEXT_TOP, "abcdefghijklmnopqrstuvwxyz0123", {10, 50, 190, 63}},
+      {KX_TEXT_RIGHT, KX_TEXT_TOP, "abcdefghijklmnopqrstuvwxyz0123", {-30, 50, 150, 63}},
+  };
+  const Box unused{};
+  for (const Case& c : cases) {
+    FontInst f = font(pixels(13));
+    f.hAlign = c.hAlign;
+    f.vAlign = c.vAlign;
+    LabelPlacement placement{.anchor = {100, 100}, .box = {50, 50, 150, 150}, .wrap = 0};
+    ASSERT_EQ(DevBmp_DrawLabel(device, &f, &unused, c.text, 1, 0, 0, &placement, sizeof placement), 0);
+    const Rect& got = placement.box;
+    EXPECT_EQ((std::array{got.left, got.top, got.right, got.bottom}),
+              (std::array{c.expected.left, c.expected.top, c.expected.right, c.expected.bottom}))
+        << c.hAlign << " " << c.vAlign << " " << c.text;
+  }
 }
 
 TEST_F(BitmapText, WrappedLinesCountCharactersNotBytes) {

@@ -1,0 +1,397 @@
+// The category-series driver: axis spaces for split and dual axes, ordinal spacing, the value axes and the
+// frame, then the riser passes, the category labels and the colour legend.
+#include "charts/category/category_series.h"
+
+#include <array>
+
+#include "axes/category_placement.h"
+#include "axes/grid_lines.h"
+#include "axes/numeric_scale.h"
+#include "axes/stack_locations.h"
+#include "charts/category/depth/depth_frame.h"
+#include "charts/category/shared_passes.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/legend.h"
+#include "runtime/memory.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kDividerObject = 261;
+// A vertical chart longer than this along its value axis keeps the finer automatic step.
+constexpr int16_t kCoarseStepLength = 10000;
+
+struct ValueAxis {
+  AxisRecord Look::*axis;
+  AxisDataRecord DLObj::*data;
+};
+constexpr ValueAxis kValueAxes[4] = {{&Look::axisY1, &DLObj::dataY1},
+                                     {&Look::axisY2, &DLObj::dataY2},
+                                     {&Look::axisY3, &DLObj::dataY3},
+                                     {&Look::axisY4, &DLObj::dataY4}};
+constexpr uint16_t kDualBits[4] = {0, KX_DUAL_Y2, KX_DUAL_Y3, KX_DUAL_Y4};
+
+AxisRecord& valueAxis(Graph& g, int k) { return g.look.*kValueAxes[k].axis; }
+AxisDataRecord& valueData(Graph& g, int k) { return g.dataLook.*kValueAxes[k].data; }
+
+// One drawing's working state.
+struct Driver {
+  DrawEnv* env;
+  Graph& g;
+  DataAccessor* acc;
+  const RiserCallbacks& callbacks;
+  int32_t orientation;
+  std::array<AxisSpace, 4> spaces;
+  AxisSpace* axes[4];
+  int16_t dividerPos = 0, dividerFrom = 0, dividerTo = 0;
+  Result initNum = E00_OK;  // The first nonzero result of InitNumAxis.
+
+  bool vertical() const { return orientation == 1; }
+  uint16_t horizontalFlag() const { return vertical() ? 0 : 1; }
+  uint16_t dual() const { return g.look.type.bDualAxes; }
+  bool split() const { return g.look.type.bipolar != 0; }
+  bool depth() const { return hasDepthLook(g); }
+  bool inFront() const { return g.plot.axesInFront != 0; }
+  int16_t inset() const { return g.plot.categoryInset; }
+
+  void keepInitNum(Result r) {
+    if (initNum == E00_OK) initNum = r;
+  }
+};
+
+void layOutSpaces(Driver& d, const AxisSpace& tmpl) {
+  const Box& plot = tmpl.plotBox;
+  for (AxisSpace& s : d.spaces) s = tmpl;
+  if (d.vertical()) {
+    const int height = plot.top - plot.bottom;
+    if (d.split()) {
+      // Between the first axis' band and the second's, below it.
+      d.dividerPos = clampCoord(plot.bottom + height * valueAxis(d.g, 0).bandStart / 100);
+      d.dividerFrom = plot.left;
+      d.dividerTo = plot.right;
+      for (int k = 0; k < 4; ++k) {
+        d.spaces[k].plotBox.bottom = clampCoord(plot.bottom + height * valueAxis(d.g, k).bandStart / 100);
+        d.spaces[k].plotBox.top = clampCoord(plot.bottom + height * valueAxis(d.g, k).bandEnd / 100);
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      AxisSpace& s = d.spaces[k];
+      s.ordLength = clampCoord(plot.right - plot.left);
+      s.valueLength = clampCoord(s.plotBox.top - s.plotBox.bottom);
+      BindDTXTPlace(&valueAxis(d.g, k), &d.g.look.axisOrd, &s);
+    }
+  } else {
+    if (d.split()) {
+      d.dividerPos = clampCoord(plot.left + (plot.right - plot.left) * d.g.plot.horizontalSplitPercent / 100);
+      d.dividerFrom = plot.bottom;
+      d.dividerTo = plot.top;
+      d.spaces[0].plotBox.left = d.dividerPos;
+      for (int k = 1; k < 4; ++k) d.spaces[k].plotBox.right = d.dividerPos;
+    }
+    for (int k = 0; k < 4; ++k) {
+      AxisSpace& s = d.spaces[k];
+      s.ordLength = clampCoord(plot.top - plot.bottom);
+      s.valueLength = clampCoord(s.plotBox.right - s.plotBox.left);
+      BindDTXTPlace(&d.g.look.axisOrd, &valueAxis(d.g, k == 0 ? 0 : 1), &s);
+    }
+  }
+}
+
+// The number of visible series drawn side by side in a group's slots.
+int16_t slotCount(Driver& d) {
+  const int visible = AccSeriesCount(*d.acc);
+  const bool sideBySideDepth = d.depth() && d.g.look.type.nRiserLayout == KX_LAYOUT_SIDE_BY_SIDE;
+  int otherKinds = 0, bars = 0;
+  for (const VisibleSeries s : upTo<VisibleSeries>(visible)) {
+    const DataSerDepLook& record = dataRecordOf(*d.acc, toAbsolute(*d.acc, s));
+    const uint16_t kind = sideBySideDepth ? 0 : record.riserType;
+    if (kind != 0) ++otherKinds;
+    if (kind == d.callbacks.barKind) ++bars;
+  }
+  int slots = visible - otherKinds;
+  if (slots < 1) slots = 1;
+  return static_cast<int16_t>(std::max(slots, bars));
+}
+
+void setSpacing(Driver& d) {
+  const int groups = AccGroupsCount(*d.acc);
+  const int16_t length = clampCoord(d.spaces[0].ordLength - 2 * d.inset());
+  OrdSpacingRecord* spacing = &d.spaces[0].spacing;
+  if (d.g.look.axisOrd.spacingMode == CategorySpacing::edgeToEdge && EntireOrdAxisAvailable(&d.g, d.acc))
+    SetAreaOrdSpacing(&d.g, spacing, static_cast<int16_t>(AccSeriesCount(*d.acc)),
+                      static_cast<int16_t>(std::max(groups, 2)), 0, length, d.horizontalFlag());
+  else
+    SetOrdSpacing(d.env, &d.g, d.acc, spacing, slotCount(d), static_cast<int16_t>(groups), length,
+                  d.horizontalFlag());
+  for (int k = 1; k < 4; ++k) d.spaces[k].spacing = d.spaces[0].spacing;
+}
+
+Result drawDivider(Driver& d, bool frontRepeat) {
+  if (!d.split() || !d.g.look.splitLine.show || d.depth() || d.dual() > 1) return E00_OK;
+  if (!frontRepeat && d.inFront()) return E00_OK;
+  LineInst& look = lineSlot(d.g, d.g.look.splitLine.lineSlot);
+  return ImageFrameLine(&d.g, d.env, &look, d.dividerPos, d.dividerFrom, d.dividerTo, d.vertical() ? 1 : 0,
+                        kDividerObject, 0, 0);
+}
+
+uint16_t autoCoarse(const Driver& d) {
+  return d.vertical() && d.spaces[0].valueLength > kCoarseStepLength ? 0 : 1;
+}
+
+void bindLocations(Driver& d, int count) {
+  for (int k = 0; k < count; ++k) BindSpaceToLoc(&d.g, &d.spaces[k]);
+}
+
+// Steps 7 and 13: the value axes and the frame. `front` is the repeat after the risers.
+Result setUpAxes(Driver& d, bool front) {
+  Graph& g = d.g;
+  const uint16_t stacked = isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0;
+  const bool dual = d.dual() != 0, split = d.split();
+  const uint16_t vflag = d.vertical() ? 1 : 0;
+  const int groups = AccGroupsCount(*d.acc);
+  auto initOrd = [&] {
+    return InitOrdAxis(&g.look.axisOrd, static_cast<int16_t>(d.spaces[0].spacing.areaMode),
+                       static_cast<int16_t>(groups), d.horizontalFlag());
+  };
+  auto init = [&](AxisRecord* axis, AxisDataRecord* data, uint16_t coarse) {
+    d.keepInitNum(InitNumAxis(axis, data, stacked, coarse, 0));
+  };
+  // The value axes drawn, each in the box of a space.
+  struct Drawn {
+    AxisRecord* axis;
+    AxisDataRecord* data;
+    int space;
+  };
+  Drawn drawn[4] = {};
+  int drawnCount = 0;
+  auto draw = [&](int k, int space) { drawn[drawnCount++] = {&valueAxis(g, k), &valueData(g, k), space}; };
+
+  if (dual && split) {
+    for (int k = 1; k < 4; ++k) {
+      d.spaces[k].valueAxis = &valueAxis(g, k);
+      d.spaces[k].valueData = &valueData(g, k);
+    }
+    for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g, k), &valueData(g, k), stacked);
+    bindLocations(d, 4);
+    KX_TRY(initOrd());
+    for (int k = 0; k < 4; ++k) init(&valueAxis(g, k), &valueData(g, k), 1);
+    draw(0, 0);
+    for (int k = 1; k < 4; ++k)
+      if (d.dual() & kDualBits[k]) draw(k, k);
+  } else if (dual) {
+    // The third and fourth axes' series are plotted on the second.
+    for (int k = 1; k < 4; ++k) {
+      d.spaces[k].valueAxis = &valueAxis(g, 1);
+      d.spaces[k].valueData = &valueData(g, 1);
+      d.spaces[k].dualStack = g.look.type.nRiserLayout == KX_LAYOUT_STACKED ? 1 : 0;
+    }
+    for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g, k), &valueData(g, k), stacked);
+    bindLocations(d, 4);
+    KX_TRY(initOrd());
+    const uint16_t coarse = front ? 0 : autoCoarse(d);
+    for (int k = 0; k < 4; ++k) init(&valueAxis(g, k), &valueData(g, k), k < 2 ? coarse : 0);
+    draw(0, 0);
+    for (int k = 1; k < 4; ++k)
+      if (d.dual() & kDualBits[k]) draw(k, 0);
+  } else if (split) {
+    // Spaces 2 and 3 are copies of space 1, for series whose axis word is 2 or 3.
+    for (int k = 1; k < 4; ++k) d.spaces[k].valueAxis = &valueAxis(g, 1);
+    SetRawRangeSplit(&valueAxis(g, 0), &valueData(g, 0), &valueData(g, 1), stacked);
+    SetRawRangeSplit(&valueAxis(g, 1), &valueData(g, 0), &valueData(g, 1), stacked);
+    KX_TRY(initOrd());
+    init(&valueAxis(g, 0), &valueData(g, 0), 1);
+    init(&valueAxis(g, 1), &valueData(g, 1), 1);
+    bindLocations(d, 4);
+    draw(0, 0);
+    draw(1, 1);
+  } else {
+    SetRawRange(&valueAxis(g, 0), &valueData(g, 0), stacked);
+    bindLocations(d, 4);
+    KX_TRY(initOrd());
+    init(&valueAxis(g, 0), &valueData(g, 0), front ? 0 : autoCoarse(d));
+    if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT) {
+      // A percent chart shows at most -100 % to 100 %.
+      AxisRecord& a = valueAxis(g, 0);
+      a.fScaleMin = std::clamp(a.fScaleMin, -1.0, 1.0);
+      a.fScaleMax = std::clamp(a.fScaleMax, -1.0, 1.0);
+      a.fFrom = std::clamp(a.fFrom, -1.0, 1.0);
+      a.fTo = std::clamp(a.fTo, -1.0, 1.0);
+    }
+    draw(0, 0);
+  }
+
+  if (!front)
+    KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
+                       &valueAxis(g, 0), &valueData(g, 0)));
+  if (d.depth())
+    return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
+                 : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
+  if (!front && d.inFront()) return E00_OK;
+  for (int i = 0; i < drawnCount; ++i)
+    KX_TRY(DoNumAxis(d.acc, d.env, &g, drawn[i].axis, drawn[i].data, &d.spaces[drawn[i].space].plotBox, 0,
+                     vflag));
+  return E00_OK;
+}
+
+void shiftForDepth(Driver& d, int sign) {
+  const Point16 shear = d.g.look.depth.ptDepthOffset;
+  for (AxisSpace& s : d.spaces) {
+    s.plotBox.left = clampCoord(s.plotBox.left - sign * shear.x);
+    s.plotBox.right = clampCoord(s.plotBox.right - sign * shear.x);
+    s.plotBox.bottom = clampCoord(s.plotBox.bottom - sign * shear.y);
+    s.plotBox.top = clampCoord(s.plotBox.top - sign * shear.y);
+  }
+}
+
+// The ordinal inset comes off both ends of the category direction only.
+void takeInset(Driver& d) {
+  const int16_t inset = d.inset();
+  for (AxisSpace& s : d.spaces) {
+    if (d.vertical()) {
+      s.plotBox.left = clampCoord(s.plotBox.left + inset);
+      s.plotBox.right = clampCoord(s.plotBox.right - inset);
+    } else {
+      s.plotBox.bottom = clampCoord(s.plotBox.bottom + inset);
+      s.plotBox.top = clampCoord(s.plotBox.top - inset);
+    }
+    s.ordLength = clampCoord(s.ordLength - 2 * inset);
+  }
+}
+
+}  // namespace
+
+uint16_t IsNegStacked(Graph* graph) {
+  if (!isStackedLayout(graph->look.type.nRiserLayout)) return 0;
+  const AxisDataRecord& data = graph->look.type.bDualAxes ? graph->dataLook.dataY2 : graph->dataLook.dataY1;
+  return graph->dataLook.dataY1.fRawMin < -kScaleTolerance || data.fRawMin < -kScaleTolerance ? 1 : 0;
+}
+
+void BindSpaceToLoc(Graph* graph, AxisSpace* space) {
+  const bool both = hasDepthLook(*graph);
+  switch (space->riserLayout) {
+    case KX_LAYOUT_STACKED:
+      space->farLoc = IsNegStacked(graph) || both ? GetStackBothLoc : GetStackFarLoc;
+      space->bothLoc = GetStackBothLoc;
+      break;
+    case KX_LAYOUT_PERCENT:
+      space->farLoc = IsNegStacked(graph) || both ? GetStackPerBothLoc : GetStackPerFarLoc;
+      space->bothLoc = GetStackPerBothLoc;
+      break;
+    default: space->farLoc = both ? GetAbsBothLoc : GetAbsLoc; space->bothLoc = GetAbsBothLoc;
+  }
+}
+
+AxisSpace templateSpace(Graph& graph, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  AxisSpace s;
+  s.sumsStartMode = graph.look.risers.bRisersFromMin;
+  s.riserLayout = graph.look.type.nRiserLayout;
+  s.plotBox = {left, top, right, bottom};
+  s.valueAxis = &graph.look.axisY1;
+  s.valueData = &graph.dataLook.dataY1;
+  s.ordAxis = &graph.look.axisOrd;
+  return s;
+}
+
+SerQDRBlocks::SerQDRBlocks(Graph& graph, DataAccessor& accessor) : graph_(graph) {
+  uint16_t splits = 0;
+  AccSummaryItemAsInt(accessor, &splits, 9);
+  const int groups = AccGroupsCount(accessor);
+  const size_t bytes = 2 * static_cast<size_t>(paddedGroups(groups)) + 8 * static_cast<size_t>(groups);
+  for (auto& block : graph_.work.ahSerQDR) block.reset();
+  for (int i = 0; i <= splits && i < kSplitCount; ++i) {
+    void* block = _SDK_AllocPtrClear(bytes, nullptr, 0);
+    if (!block) return;
+    graph_.work.ahSerQDR[i].reset(block);
+  }
+  ok_ = true;
+}
+
+SerQDRBlocks::~SerQDRBlocks() {
+  for (auto& block : graph_.work.ahSerQDR) block.reset();
+}
+
+Result RunCategoryDrawer(DrawEnv* env, Graph* graph, DataAccessor* accessor, const AxisSpace& tmpl,
+                         const RiserCallbacks& callbacks, int32_t orientation) {
+  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
+  const SerQDRBlocks blocks(*graph, *accessor);
+  if (!blocks.ok()) return E00_MEM_ERROR;
+  return DrawCategorySeries(env, graph, tmpl, accessor, callbacks, orientation);
+}
+
+Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, DataAccessor* accessor,
+                          const RiserCallbacks& callbacks, int32_t orientation) {
+  Graph& g = *graph;
+  if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT) g.dataLook.dataY1.bLogScale = 0;
+  Driver d{env, g, accessor, callbacks, orientation, {}, {}};
+  for (int k = 0; k < 4; ++k) d.axes[k] = &d.spaces[k];
+  layOutSpaces(d, tmpl);
+  setSpacing(d);
+  KX_TRY(drawDivider(d, false));
+  KX_TRY(setUpAxes(d, false));
+
+  const bool ownFrameless = IsLipStickGraph(graph) || IsOverlappingBarsGraph(graph);
+  if (!d.depth() && !d.inFront() && !ownFrameless)
+    KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
+                     d.horizontalFlag(), 0));
+
+  double* totals[4];
+  double* negTotals[4];
+  double* sums[4];
+  double* negSums[4];
+  void* serQDR[4];
+  for (int k = 0; k < 4; ++k) {
+    totals[k] = g.work.ahGroupTotals[k].empty() ? nullptr : g.work.ahGroupTotals[k].data();
+    negTotals[k] = g.work.ahGroupNegTotals[k].empty() ? nullptr : g.work.ahGroupNegTotals[k].data();
+    sums[k] = g.work.ahGroupSums[k].empty() ? nullptr : g.work.ahGroupSums[k].data();
+    negSums[k] = g.work.ahGroupNegSums[k].empty() ? nullptr : g.work.ahGroupNegSums[k].data();
+    serQDR[k] = g.work.ahSerQDR[k].get();
+  }
+  LockSums(accessor, d.axes, totals, negTotals, sums, negSums, serQDR);
+
+  const bool shifted = d.depth() && g.plot.ignoreFrameDepth;
+  if (shifted) shiftForDepth(d, 1);
+  takeInset(d);
+
+  Result result = isStackedLayout(g.look.type.nRiserLayout)
+                      ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
+                      : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);
+
+  if (shifted) shiftForDepth(d, -1);
+  SetClipRect(env, nullptr);
+
+  if (d.inFront()) {
+    KX_TRY(drawDivider(d, true));
+    KX_TRY(setUpAxes(d, true));
+    if (!d.depth())
+      KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
+                       d.horizontalFlag(), 0));
+  }
+  // One pair of edge flags: the labels clear them and the grid pass after reads them.
+  uint16_t edgeFlags[2] = {1, 1};
+  if (result == E00_OK)
+    result = DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
+                         d.horizontalFlag(), 0);
+  if (ownFrameless) {
+    DoOrdAxis(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
+              d.horizontalFlag(), 0);
+  }
+  if (result == E00_OK) result = DoColorLegend(env, graph, accessor, 1);
+  // A failure of the passes is the answer; else the first failure of the scaling.
+  return result != E00_OK ? result : d.initNum;
+}
+
+uint16_t currentRiserKind(const DataAccessor& accessor) {
+  uint16_t kind = 0;
+  AccSeriesItemAsInt(accessor, &kind, 2);
+  return kind;
+}
+
+uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter) {
+  return filter == kEverySeries || filter == currentRiserKind(*accessor) ? 1 : 0;
+}
+
+}  // namespace kx

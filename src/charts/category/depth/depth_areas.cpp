@@ -1,0 +1,298 @@
+// Areas with the depth look: each area series is a slab whose front face is its polygon, moved a little
+// forward, joined along its value edge, base edge and two ends to a copy at the back of its depth slot.
+#include <algorithm>
+#include <array>
+#include <new>
+#include <span>
+
+#include "charts/category/category_series.h"
+#include "charts/category/depth/depth_risers.h"
+#include "charts/category/depth/projection.h"
+#include "charts/category/shared_passes.h"
+#include "data/access/accessor.h"
+#include "graph/item_looks.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/instances.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kAreaObject = 256;
+constexpr int16_t kWholeSeries = -3;  // 65533
+constexpr int16_t kSideDarken = 33;
+constexpr int64_t kFarCorner = 16383;
+
+// Whether a series of this riser kind is painted as an area in the graph's type.
+bool paintedAsArea(const Graph& g, uint16_t kind) {
+  const uint16_t type = g.look.type.nGraphType;
+  if (type == KX_TYPE_AREA || type == KX_TYPE_H_AREA) return kind == 0;
+  return kind == 2;
+}
+
+struct Slab {
+  Point2D* outline;  // 2n points: the value points, then the base points in reverse
+  int16_t series;    // absolute
+};
+
+// The edges of a slab of n groups.
+struct Geometry : DepthEdges {
+  int n;
+
+  Geometry(const AxisSpace& s, int groups) : DepthEdges(s), n(groups) {}
+  // The side face between two outline points, back edge first.
+  std::array<Point2D, 4> side(Point2D a, Point2D b) const {
+    return {atBack(a), atBack(b), atFront(b), atFront(a)};
+  }
+};
+
+// The looks of a slab, its fill without its drop shadow for the time of the painting.
+class SlabLooks {
+ public:
+  SlabLooks(Graph& g, int16_t series)
+      : g_(g), fill_(drawnSeriesFill(g, series)), border_(GetQDRBorder(&g, series, kWholeSeries)) {
+    if (!fill_) return;
+    saved_ = {fill_->shadow.offsetX, fill_->shadow.offsetY};
+    fill_->shadow.offsetX = fill_->shadow.offsetY = 0;
+  }
+  ~SlabLooks() {
+    if (!fill_) return;
+    if (darkened_) RestoreDarkenColors(&g_, &fill_->color, &save_);
+    fill_->shadow.offsetX = saved_.x;
+    fill_->shadow.offsetY = saved_.y;
+  }
+  SlabLooks(const SlabLooks&) = delete;
+  SlabLooks& operator=(const SlabLooks&) = delete;
+
+  explicit operator bool() const { return fill_ != nullptr; }
+  void darken(bool on) {
+    if (on == darkened_) return;
+    if (on)
+      DarkenColor(&g_, &fill_->color, kSideDarken, &save_);
+    else
+      RestoreDarkenColors(&g_, &fill_->color, &save_);
+    darkened_ = on;
+  }
+  AreaInst* fill() const { return fill_; }
+  LineInst* border() const { return border_; }
+
+ private:
+  Graph& g_;
+  AreaInst* fill_;
+  LineInst* border_;
+  Point16 saved_{};
+  DarkenSave save_{};
+  bool darkened_ = false;
+};
+
+struct PaintCall {
+  Graph& g;
+  DrawEnv* env;
+  DataAccessor* acc;
+  const AxisSpace& space;
+  int32_t orientation;
+  bool endPass;
+
+  uint16_t object() const { return depthObject(g, kAreaObject); }
+
+  Result polygon(const SlabLooks& looks, std::span<const Point2D> points, int16_t series) const {
+    return DrawPolygon(env, looks.fill(), looks.border(), nullptr, static_cast<int16_t>(points.size()),
+                       points.data(), object(), series, kWholeSeries, &series, sizeof series, 1);
+  }
+  Result faceIfSeen(const SlabLooks& looks, const std::array<Point2D, 4>& face, int16_t series) const {
+    return FaceVisible(face.data()) ? polygon(looks, face, series) : Result{E00_OK};
+  }
+};
+
+// The side faces of one slab. `first` and `last` say where it stands in the list of painted slabs.
+Result paintSides(const PaintCall& c, const Geometry& geo, const Slab& slab, bool first, bool last) {
+  SlabLooks looks(c.g, slab.series);
+  if (!looks) return E00_OK;
+  looks.darken(true);
+  const Point2D* p = slab.outline;
+  const int n = geo.n;
+  const Point16 shear = depthShear(c.g);
+  // A slab of its own depth row shows every side that faces the viewer.
+  const bool narrow = c.space.depthStepX != shear.x;
+  const bool sideBySidePass = c.endPass && !isStackedLayout(c.g.look.type.nRiserLayout);
+  for (int gr = 0; gr + 1 < n; ++gr) {
+    if (!(narrow || (shear.y < 0 && first))) break;
+    KX_TRY(c.faceIfSeen(looks, geo.side(p[n + gr], p[n + gr + 1]), slab.series));
+  }
+  for (int gr = 0; gr < n; ++gr) {
+    const bool shown = narrow || (shear.x >= 0 && (gr == n - 1 || last)) ||
+                       (shear.x < 0 && gr < n - 1 && last) || sideBySidePass;
+    if (shown) KX_TRY(c.faceIfSeen(looks, geo.side(p[gr], p[gr + 1]), slab.series));
+  }
+  return E00_OK;
+}
+
+void labelSeries(const PaintCall& c, const Point2D* p, int n, int16_t series) {
+  DoSeriesLabelsOnChart(&c.g, c.env, c.acc, static_cast<uint32_t>(c.orientation), p[0].x, p[n].x, p[0].y,
+                        p[2 * n - 1].y, p[0].x, p[n].x, p[n - 1].y, p[n].y, static_cast<uint16_t>(series), 0,
+                        static_cast<uint16_t>(n - 1));
+}
+
+// The left end and the front face, the outline moved forward in place.
+Result paintFront(const PaintCall& c, const Geometry& geo, const Slab& slab) {
+  SlabLooks looks(c.g, slab.series);
+  if (!looks) return E00_OK;
+  Point2D* p = slab.outline;
+  const int n = geo.n;
+  looks.darken(true);
+  const std::array<Point2D, 4> leftEnd{geo.atBack(p[0]), geo.atFront(p[0]), geo.atFront(p[2 * n - 1]),
+                                       geo.atBack(p[2 * n - 1])};
+  KX_TRY(c.faceIfSeen(looks, leftEnd, slab.series));
+  looks.darken(false);
+  for (int i = 0; i < 2 * n; ++i) p[i] = geo.atFront(p[i]);
+  KX_TRY(c.polygon(looks, std::span<const Point2D>(p, static_cast<size_t>(2 * n)), slab.series));
+  labelSeries(c, p, n, slab.series);
+  return E00_OK;
+}
+
+Result paintStraight(const PaintCall& c, std::span<const Slab> slabs) {
+  const Geometry geo(c.space, depthGroups(c.space));
+  if (geo.n < 1) return E00_OK;
+  const bool reverse = depthShear(c.g).y < 0;
+  const size_t k = slabs.size();
+  for (size_t i = 0; i < k; ++i) {
+    const size_t at = reverse ? k - 1 - i : i;
+    KX_TRY(paintSides(c, geo, slabs[at], at == 0, at == k - 1));
+  }
+  for (const Slab& slab : slabs) KX_TRY(paintFront(c, geo, slab));
+  return E00_OK;
+}
+
+Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
+  const int n = depthGroups(c.space);
+  if (n < 1 || slabs.empty()) return E00_OK;
+  const Geometry geo(c.space, n);
+  const bool reverse = depthShear(c.g).y < 0;
+  const size_t k = slabs.size();
+  const uint16_t object = c.object();
+  for (size_t i = 0; i < k; ++i) {
+    const Slab& slab = slabs[reverse ? k - 1 - i : i];
+    SlabLooks looks(c.g, slab.series);
+    if (!looks) continue;
+    looks.darken(true);
+    const Point2D* p = slab.outline;
+    if (i == 0)
+      KX_TRY(DrawCurvedRibbon(&c.g, c.env, c.space, p + n, object, static_cast<uint16_t>(slab.series),
+                              static_cast<int16_t>(n)));
+    if (i == k - 1)
+      KX_TRY(DrawCurvedRibbon(&c.g, c.env, c.space, p, object, static_cast<uint16_t>(slab.series),
+                              static_cast<int16_t>(n)));
+    const std::array<Point2D, 4> leftEnd{geo.atBack(p[0]), geo.atFront(p[0]), geo.atFront(p[2 * n - 1]),
+                                         geo.atBack(p[2 * n - 1])};
+    const std::array<Point2D, 4> rightEnd{geo.atFront(p[n - 1]), geo.atBack(p[n - 1]), geo.atBack(p[n]),
+                                          geo.atFront(p[n])};
+    KX_TRY(c.faceIfSeen(looks, leftEnd, slab.series));
+    KX_TRY(c.faceIfSeen(looks, rightEnd, slab.series));
+  }
+  Vector<Point2D> points(static_cast<size_t>(2 * n));
+  Vector<PathElement> path(static_cast<size_t>(2 * n + 1));
+  // The curved fronts keep the look as it is, drop shadow and all.
+  for (const Slab& slab : slabs) {
+    AreaInst* fill = drawnSeriesFill(c.g, slab.series);
+    if (!fill) continue;
+    for (int i = 0; i < 2 * n; ++i) points[static_cast<size_t>(i)] = geo.atFront(slab.outline[i]);
+    std::fill(path.begin(), path.end(), PathElement{});
+    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data(), path.data(), 0));
+    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data() + n, path.data() + n, 1));
+    path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
+    KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kWholeSeries),
+                    static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kWholeSeries));
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+Result paint(const PaintCall& c, std::span<const Slab> slabs) {
+  return c.g.riserOptions.smoothAll ? paintCurved(c, slabs) : paintStraight(c, slabs);
+}
+
+// The stacked slabs are painted from the one nearest the corner that the shear points away from.
+struct CornerOrder {
+  int64_t cx, cy;
+
+  explicit CornerOrder(Point16 shear)
+      : cx(shear.x >= 0 ? -kFarCorner : kFarCorner), cy(shear.y >= 0 ? -kFarCorner : kFarCorner) {}
+
+  int64_t distance(const Slab& s) const {
+    const int64_t x = s.outline[0].x - cx, y = s.outline[0].y - cy;
+    return x * x + y * y;
+  }
+  bool operator()(const Slab& a, const Slab& b) const {
+    return a.series != b.series && distance(a) < distance(b);
+  }
+};
+
+}  // namespace
+
+// The riser procedures write the whole outline, so the begin procedure only keeps the groups count.
+Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_t, uint16_t, int16_t groups) {
+  space->riserWork[kDepthGroupsWord] = groups;
+  return E00_OK;
+}
+
+// Each group's value point and base point, at the group's place along the categories of the series' own
+// space: vertical charts place the values along y, horizontal ones along x.
+Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bool vertical) {
+  Point2D* p = depthAreaOutline(space, info.absSeries);
+  const int n = depthGroups(space);
+  if (!p || group < 0 || group >= n) return E00_OK;
+  int16_t place = 0;
+  NumWhereOrd(&space.spacing, 0, group, &place);
+  const int32_t valueOrigin = vertical ? space.plotBox.bottom : space.plotBox.left;
+  const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
+  const int16_t across = addSaturated(place, categoryOrigin);
+  const int16_t high = addSaturated(std::max(info.location[0], info.location[1]), valueOrigin);
+  const int16_t low = addSaturated(std::min(info.location[0], info.location[1]), valueOrigin);
+  p[group] = vertical ? Point2D{across, high} : Point2D{high, across};
+  p[2 * n - 1 - group] = vertical ? Point2D{across, low} : Point2D{low, across};
+  return E00_OK;
+}
+
+Result DepthAreaRiserVert(Graph*, DrawEnv*, RiserInfo* info, AxisSpace* space, int32_t, int16_t,
+                          int16_t group) {
+  return depthAreaRiser(*info, *space, group, true);
+}
+
+Result DepthAreaRiserHorz(Graph*, DrawEnv*, RiserInfo* info, AxisSpace* space, int32_t, int16_t,
+                          int16_t group) {
+  return depthAreaRiser(*info, *space, group, false);
+}
+
+Result EndDepthAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* accessor, AxisSpace* space,
+                          int32_t orientation, int16_t series, int16_t, int16_t) {
+  if (isStackedLayout(graph->look.type.nRiserLayout)) return E00_OK;
+  const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
+  Point2D* outline = depthAreaOutline(*space, abs.value());
+  if (!outline) return E00_OK;
+  const Slab slab{outline, abs.id()};
+  return paint({*graph, env, accessor, *space, orientation, false}, std::span<const Slab>(&slab, 1));
+}
+
+Result EndDepthAreaPass(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* accessor, AxisSpace* space,
+                        int32_t orientation, int16_t seriesCount, int16_t, int16_t) try {
+  Graph& g = *graph;
+  if (g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE) return E00_OK;
+  // Only the shown series that are painted as areas: a hidden one has no outline of this drawing.
+  Vector<Slab> slabs;
+  for (const VisibleSeries s : upTo<VisibleSeries>(seriesCount)) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, s);
+    Point2D* outline = depthAreaOutline(*space, abs.value());
+    if (outline && paintedAsArea(g, dataRecordOf(*accessor, abs).riserType))
+      slabs.push_back({outline, abs.id()});
+  }
+  if (isStackedLayout(g.look.type.nRiserLayout)) std::ranges::stable_sort(slabs, CornerOrder(depthShear(g)));
+  return paint({g, env, accessor, *space, orientation, true}, slabs);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace kx

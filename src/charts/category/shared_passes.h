@@ -1,0 +1,83 @@
+// The passes of the series lines, trend lines, markers, data labels, error bars, user lines and user areas
+// that run over a category chart after its risers, as the category drawers call them.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/axis_space.h"
+#include "charts/category/riser_procs.h"
+#include "kxsdk/base.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/instances.h"
+#include "kxsdk/markers.h"
+
+namespace kx {
+
+// Where an item lies, in virtual units; answers nonzero when it exists and lies on the scale.
+using ItemPosProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
+                                int16_t* x, int16_t* y);
+// Where an item lies, in axis values.
+using ItemValueProc = int16_t (*)(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,
+                                  double* x, double* y);
+
+KxResult DoSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
+                       AxisSpace* const axes[4], uint32_t orientation);
+KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
+                     AxisSpace* const axes[4], uint32_t orientation, int16_t chartKind);
+KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,
+                     AxisSpace* const axes[4], uint32_t orientation);
+KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
+                     uint32_t orientation);
+KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
+                      AxisSpace* const axes[4], uint16_t labelSlot);
+KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t orientation, AxisRecord* xAxis,
+                     AxisRecord* valueAxis, AxisDataRecord* valueData);
+void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space);
+
+// The series' name beside its first or last group's box, when the graph asks for it.
+KxResult DoSeriesLabelsOnChart(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint32_t orientation,
+                               int16_t x1, int16_t x2, int16_t y1, int16_t y2, int16_t x3, int16_t x4,
+                               int16_t y3, int16_t y4, uint16_t series, uint16_t firstGroup,
+                               uint16_t lastGroup);
+
+// Curves through a point list that may hold missing points, and the path of one B-spline edge.
+KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,
+                           int16_t objectId, int16_t seriesId);
+KxResult GenerateBSplinePathFromPoints(uint16_t count, Point2D* points, PathElement* path, uint16_t more);
+
+// The per-series lines of the stacked layouts.
+using SeriesLineProc = KxResult (*)(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+                                    uint16_t absSeries, ItemValueProc value, AxisSpace* space,
+                                    uint32_t orientation);
+KxResult StackConnected(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series,
+                        uint16_t absSeries, ItemPosProc position, AxisSpace* space, uint32_t orientation,
+                        uint16_t slot);
+KxResult Connected(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
+                   ItemPosProc position, AxisSpace* space, uint32_t orientation, uint16_t slot);
+KxResult MovAvg(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
+                ItemValueProc value, AxisSpace* space, uint32_t orientation, uint16_t period);
+KxResult MeanLine(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult StandardDeviation(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                           uint32_t);
+KxResult MinLine(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult MaxLine(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult LinearRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                       uint32_t);
+KxResult DoLinRNaturalLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                          uint32_t);
+KxResult DoLinRNPoly(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult DoLinRExp(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult DoLinRLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+// The curve fits, by their bits of the series' curve-fit word.
+KxResult QuadraticRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                          uint32_t);
+KxResult ModifiedHyperbolic(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                            uint32_t);
+KxResult Rational(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult LogQuadraticRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                             uint32_t);
+KxResult Hyperbolic(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
+KxResult ModifiedExponential(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
+                             uint32_t);
+
+}  // namespace kx

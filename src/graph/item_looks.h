@@ -1,0 +1,35 @@
+// The looks that a data item or a whole series is drawn with: its own highlight's, the graph-wide first
+// entry's, or its entry of the bound arrays. The getters themselves are in kxsdk/attributes.h.
+#pragma once
+
+#include "graph/graph.h"
+
+namespace kx {
+
+// Works out for the time of one drawing what the getters would work out for each item: the colour-by mode
+// over all series. Scopes nest; the outermost one computes.
+class [[nodiscard]] ItemLookScope {
+ public:
+  explicit ItemLookScope(Graph& graph) noexcept;
+  ~ItemLookScope();
+  ItemLookScope(const ItemLookScope&) = delete;
+  ItemLookScope& operator=(const ItemLookScope&) = delete;
+
+ private:
+  Graph& graph_;
+};
+
+// The colour-by mode that the getters use (GetColorByMode over every series, hidden ones too).
+uint16_t itemColorBy(const Graph& graph);
+
+// The entry of the colour array that GetQDRColor reads for an item, which may lie outside the array.
+int itemColorSlot(const Graph& graph, int16_t series, int16_t group);
+
+// The fill that a drawer paints an item with: GetQDRColor's, or where that has none the colour entry at the
+// slot modulo the colours' count (entry 0 for a negative slot). Null only while there is no colour at all.
+AreaInst* drawnItemFill(Graph& graph, int16_t series, int16_t group);
+
+// The fill of a whole series (a ribbon, a slab, a trend line): its colour entry by series, or null.
+AreaInst* drawnSeriesFill(Graph& graph, int series);
+
+}  // namespace kx

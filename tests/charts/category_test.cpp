@@ -1,0 +1,351 @@
+// Bar, line and area charts, drawn through the public calls and measured in the exported pixels.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "charts/chart_fixture.h"
+#include "support/recording_device.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+const auto* const library = ::testing::AddGlobalTestEnvironment(new Library);
+
+constexpr Rgb kFrameFill{65535, 65535, 0};
+
+// Writes the image where KX_CHART_PICTURES names a folder, for a person to look at.
+void keep(const Image& image, const char* name) {
+  const char* folder = std::getenv("KX_CHART_PICTURES");
+  if (!folder) return;
+  Bytes samples;
+  for (const Argb p : image.pixels) {
+    samples.push_back(static_cast<uint8_t>(p >> 16));
+    samples.push_back(static_cast<uint8_t>(p >> 8));
+    samples.push_back(static_cast<uint8_t>(p));
+  }
+  const Bytes png = encodePng(image.width, image.height, samples, {.colorType = 2});
+  if (FILE* f = std::fopen((std::string(folder) + "/" + name + ".png").c_str(), "wb")) {
+    std::fwrite(png.data(), 1, png.size(), f);
+    std::fclose(f);
+  }
+}
+
+// Bars of 10, 20 and 40 on a fixed scale 0..50, each as long as its share of the frame; horizontal charts
+// put the first group on top.
+class BarFractionsTest : public ::testing::TestWithParam<int16_t> {};
+
+TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
+  const bool vertical = GetParam() == 14;
+  Chart chart(GetParam(), {{10, 20, 40}});
+  chart.set(KX_ATTR_AREA_COLOR, kFrameFill, KX_OBJ_PLOT_FRAME);
+  chart.valueRange(0, 50);
+  chart.hideLegend();
+  chart.set(KX_ATTR_GROUP_GAP, int16_t{30});
+  chart.color(0, kRed);
+  SetGraphTitle(chart.get(), "Sales");
+  const Image image = chart.png();
+  keep(image, vertical ? "bars" : "hbars");
+  const PixelBox frame = pixelsOf(image, kFrameFill.argb());
+  const int frameLength = vertical ? frame.height() : frame.width();
+  const std::vector<PixelBar> bars = barsOf(image, kRed.argb(), vertical);
+  ASSERT_EQ(bars.size(), 3u);
+  const double shares[] = {0.2, 0.4, 0.8};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(bars[i].length, shares[i] * frameLength, 1.0) << "bar " << i;
+  bool dark = false;
+  for (int y = 0; y < frame.top && !dark; ++y)
+    for (int x = 0; x < image.width && !dark; ++x) dark = (image.at(x, y) & 0xffffff) < 0x404040;
+  EXPECT_TRUE(dark) << "the title band above the frame holds the title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, BarFractionsTest, ::testing::Values(14, 21));
+
+double shoelace(const std::vector<Point>& p) {
+  double twice = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    twice += double(a.x) * b.y - double(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+constexpr double kGap = NAN;
+constexpr uint16_t kDataLine = 258, kDataMarker = 259, kAreaPolygon = 256;
+
+TEST(LineChart, MissingPointSplitsTheLineInTwo) {
+  Chart chart(28, {{1, 2, kGap, 4, 5}});
+  chart.hideLegend();
+  chart.seriesLine(0, kBlue);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, 2}), 1);  // the line alone
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> lines = drawing.of("drawPolyline", kDataLine);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].points.size(), 2u);
+  EXPECT_EQ(lines[1].points.size(), 2u);
+  EXPECT_LT(lines[0].points[1].x, lines[1].points[0].x);
+  EXPECT_EQ(lines[0].series, 0);
+}
+
+TEST(LineChart, EveryPresentPointHasAMarker) {
+  Chart chart(28, {{1, 2, kGap, 4, 5}});
+  chart.hideLegend();
+  chart.seriesLine(0, kBlue);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawPolyline", kDataLine).size(), 2u);
+  std::vector<int16_t> groups;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (call.object == kDataMarker && (groups.empty() || groups.back() != call.group))
+      groups.push_back(call.group);
+  EXPECT_EQ(groups, (std::vector<int16_t>{0, 1, 3, 4}));
+}
+
+// Five groups on a fixed scale 0..5: each run of present groups is a trapezoid between its two points.
+TEST(AreaChart, MissingPointSplitsTheAreaIntoTrapezoids) {
+  Chart chart(0, {{1, 2, kGap, 4, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 5);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  // Polygons reach the device in virtual units, as the frame was set.
+  const double frameArea = double(kFrame.right - kFrame.left) * (kFrame.top - kFrame.bottom);
+  const std::vector<RecordedCall> polygons = drawing.of("drawPolygon", kAreaPolygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  // A group is a fifth of the frame wide; the values are fifths of its height.
+  EXPECT_NEAR(shoelace(polygons[0].points) / frameArea, 0.2 * (1 + 2) / 2 / 5, 0.002);
+  EXPECT_NEAR(shoelace(polygons[1].points) / frameArea, 0.2 * (4 + 5) / 2 / 5, 0.002);
+}
+
+constexpr uint16_t kBar = 286;
+
+// The bars of a drawing by series, each as its low and high end along the value direction, as a share of
+// the frame's height (0 at its bottom). Rectangles reach the device in its own units, y downwards.
+std::vector<std::pair<double, double>> barEnds(const Recorded& drawing) {
+  std::vector<std::pair<double, double>> ends;
+  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+  if (frames.empty()) return ends;
+  const double top = std::min(frames[0].points[0].y, frames[0].points[1].y);
+  const double bottom = std::max(frames[0].points[0].y, frames[0].points[1].y);
+  for (const RecordedCall& call : drawing.of("drawRect", kBar)) {
+    const double a = (bottom - call.points[0].y) / (bottom - top),
+                 b = (bottom - call.points[1].y) / (bottom - top);
+    ends.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  return ends;
+}
+
+// On a fixed scale -5..10 the stack 3, -2, 4 has its negative part below 0 and the rest above.
+TEST(StackedBars, NegativeValuesStackDownwardFromZero) {
+  Chart chart(15, {{3}, {-2}, {4}});
+  chart.hideLegend();
+  chart.valueRange(-5, 10);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 3u);
+  auto share = [](double v) { return (v + 5) / 15; };
+  const double expected[3][2] = {{0, 3}, {-2, 0}, {3, 7}};
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_NEAR(ends[s].first, share(expected[s][0]), 0.004) << "series " << s;
+    EXPECT_NEAR(ends[s].second, share(expected[s][1]), 0.004) << "series " << s;
+  }
+}
+
+TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
+  Chart chart(20, {{1}, {3}});
+  chart.hideLegend();
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_NEAR(ends[0].first, 0, 0.004);
+  EXPECT_NEAR(ends[0].second, 0.25, 0.004);
+  EXPECT_NEAR(ends[1].first, 0.25, 0.004);
+  EXPECT_NEAR(ends[1].second, 1, 0.004);
+}
+
+// Spread from edge to edge, the last of 16,000 groups stands on the frame's right edge.
+TEST(AreaChart, EdgeToEdgeSpacingReachesTheFrameEnd) {
+  std::vector<double> values(16000);
+  for (size_t i = 0; i < values.size(); ++i) values[i] = double(i % 7 + 1);
+  Chart chart(0, {values});
+  chart.hideLegend();
+  chart.set(KX_ATTR_CATEGORY_SPACING, int16_t{1});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  // So many items are drawn without detection nodes.
+  const std::vector<RecordedCall> polygons = drawing.of("drawPolygon", KX_OBJ_NONE);
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].points.size(), 32000u);
+  int left = INT32_MAX, right = INT32_MIN;
+  for (const Point& p : polygons[0].points) left = std::min(left, p.x), right = std::max(right, p.x);
+  EXPECT_EQ(left, kFrame.left);
+  EXPECT_NEAR(right, kFrame.right, 2);
+}
+
+// Every device exports a new graph that has data and nothing else.
+TEST(NewGraph, ExportsOnEveryDevice) {
+  for (const bool lipstick : {false, true}) {  // the new graph's own bars, and a lipstick graph of one series
+    SCOPED_TRACE(lipstick);
+    GraphPtr graph = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.seriesCount = lipstick ? 1 : 2;
+    info.groupCount = 3;
+    info.sendFlag = 1;
+    info.nPages = 1;
+    SetGraphDataInfo(graph, &info);
+    for (int16_t s = 0; s < info.seriesCount; ++s)
+      for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph, s, g, 1 + s + g);
+    if (lipstick) {
+      EXPECT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK), 1);
+    }
+    ScratchFile png;
+    EXPECT_EQ(ExportPNG_24_AA(graph, png.path(), 400, 300, 0, nullptr, 1), E00_OK);
+    EXPECT_GT(decodeImage(png.contents()).width, 0);
+    for (const uint32_t kind : {uint32_t{KX_DEVICE_CAIRO}, uint32_t{KX_DEVICE_SVG}}) {
+      DrawEnv* device = kx_AllocDevice(kind);
+      kx_SetSize(device, 400, 300);
+      kx_SetOutputFormat(device, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+      ScratchFile file;
+      if (kind == KX_DEVICE_CAIRO) {
+        EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+      }
+      EXPECT_EQ(kx_ExportToFile(graph, device, file.path()), E00_OK) << "device " << kind;
+      if (kind == KX_DEVICE_CAIRO) {
+        EXPECT_EQ(kx_DrawEnd(device), E00_OK);
+      }
+      EXPECT_FALSE(file.contents().empty());
+      kx_FreeDevice(device);
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
+// Three series in four groups with a gap of 20 %: each bar is a fifteenth of the frame wide, and the middle
+// bar of a group and the group's label stand at the middle of the group's quarter.
+TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
+  Chart chart(14, {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}});
+  chart.set(KX_ATTR_GROUP_GAP, int16_t{20});
+  chart.set(KX_ATTR_AREA_COLOR, kFrameFill, KX_OBJ_PLOT_FRAME);
+  const char* names[] = {"North", "East", "South", "West"};
+  for (int16_t g = 0; g < 4; ++g) SetGraphGroupsLabel(chart.get(), g, names[g]);
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  kx_SetSize(device, kWidth, kHeight);
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
+  const SvgDocument svg(std::string_view(static_cast<const char*>(buffer), size));
+  if (FILE* f = std::fopen("/tmp/catpics/bars.svg", "wb")) {
+    std::fwrite(buffer, 1, size, f);
+    std::fclose(f);
+  }
+  kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const std::vector<SvgElement> frames = svg.shapes({.object = KX_OBJ_PLOT_FRAME});
+  ASSERT_FALSE(frames.empty());
+  const double frameLeft = frames[0].number("x"), frameWidth = frames[0].number("width");
+  ASSERT_GT(frameWidth, 0);
+  for (int16_t g = 0; g < 4; ++g) {
+    for (int16_t s = 0; s < 3; ++s) {
+      const std::vector<SvgElement> bars = svg.shapes({.object = kBar, .series = s, .group = g});
+      ASSERT_EQ(bars.size(), 1u) << s << "/" << g;
+      EXPECT_NEAR(bars[0].number("width"), frameWidth / 15, 1.0) << s << "/" << g;
+      if (s == 1) {
+        EXPECT_NEAR(bars[0].number("x") + bars[0].number("width") / 2, frameLeft + frameWidth * (g + 0.5) / 4,
+                    1.0);
+      }
+    }
+  }
+  // Hit tests after a dry run of the same size find a bar, a legend text and a Y1 label.
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  auto hit = [&](const SvgElement& e, bool text) {
+    const double em = e.number("font-size");  // a new legend's text is tiny
+    Point at = text ? Point{int32_t(e.number("x") + em / 4), int32_t(e.number("y") - em / 3)}
+                    : Point{int32_t(e.number("x") + e.number("width") / 2),
+                            int32_t(e.number("y") + e.number("height") / 2)};
+    dvPoint(detect, &at);  // the SVG's pixels, as virtual units
+    DetNodeRef ref{};
+    if (FindDetNode(detect, chart.get(), &at, &ref) != 1) return -1;
+    const int object = GetDetNodeObjectID(LockDetNodeRef(&ref));
+    UnlockDetNodeRef(&ref);
+    return object;
+  };
+  const std::vector<SvgElement> legendTexts = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+  const std::vector<SvgElement> y1Labels = svg.texts({.object = KX_OBJ_Y1_LABEL});
+  ASSERT_FALSE(legendTexts.empty());
+  ASSERT_FALSE(y1Labels.empty());
+  EXPECT_EQ(hit(svg.shapes({.object = kBar, .series = 2, .group = 3})[0], false), kBar);
+  EXPECT_EQ(hit(legendTexts[0], true), KX_OBJ_LEGEND_TEXT);
+  EXPECT_EQ(hit(y1Labels[1], true), KX_OBJ_Y1_LABEL);
+  // Each group's label is centred on its group, in virtual units.
+  for (int16_t g = 0; g < 4; ++g) {
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_CATEGORY_LABEL, -3, g, 0, &ref), 1) << g;
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    const double middle = (node->bounds.left + node->bounds.right) / 2.0;
+    EXPECT_NEAR(middle, kFrame.left + (kFrame.right - kFrame.left) * (g + 0.5) / 4, 60) << g;
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(detect);
+}
+
+// A stacked chart with series 0 and group 1 hidden shows what one built without them shows, in the same
+// colours; its hit tests give the absolute ids.
+TEST(HiddenData, DrawsAsTheDataWithoutIt) {
+  const Rgb colors[] = {kRed, kGreen, kBlue};
+  const char* series[] = {"Rent", "Food", "Fuel"};
+  const char* groups[] = {"May", "June", "July"};
+  auto label = [&](Chart& chart, std::initializer_list<int> shownSeries,
+                   std::initializer_list<int> shownGroups) {
+    int16_t i = 0;
+    for (const int s : shownSeries) {
+      SetGraphSeriesLabel(chart.get(), i, series[s]);
+      chart.color(i++, colors[s]);
+    }
+    i = 0;
+    for (const int g : shownGroups) SetGraphGroupsLabel(chart.get(), i++, groups[g]);
+    chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+    chart.set(KX_ATTR_GROUP_GAP, int16_t{30});
+  };
+  Chart full(15, {{1, 2, 3}, {4, 5, 6}, {2, 3, 1}});
+  label(full, {0, 1, 2}, {0, 1, 2});
+  EXPECT_EQ(full.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+  EXPECT_EQ(full.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{1, 1}), 1);
+  Chart reduced(15, {{4, 6}, {2, 1}});
+  label(reduced, {1, 2}, {0, 2});
+  const Image a = full.png(), b = reduced.png();
+  keep(a, "hidden");
+  keep(b, "reduced");
+  EXPECT_EQ(largestDifference(a, b), 0);
+  EXPECT_GT(pixelsOf(a, kGreen.argb()).count, 0);
+  EXPECT_EQ(pixelsOf(a, kRed.argb()).count, 0);
+
+  DrawEnv* detect = ZR_DryRunTheGraph(full.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  // The rightmost blue is the top of the second shown group's stack: series 2 in group 2.
+  const std::vector<PixelBar> blue = barsOf(a, kBlue.argb(), true);
+  ASSERT_FALSE(blue.empty());
+  Point at{int32_t(blue.back().middle()), 0};
+  while (at.y < a.height && a.at(at.x, at.y) != kBlue.argb()) ++at.y;
+  at.y += 3;
+  dvPoint(detect, &at);
+  DetNodeRef ref{};
+  ASSERT_EQ(FindDetNode(detect, full.get(), &at, &ref), 1);
+  const DetNode* node = LockDetNodeRef(&ref);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->objectID, kBar);
+  EXPECT_EQ(node->seriesID, 2);
+  EXPECT_EQ(node->groupID, 2);
+  UnlockDetNodeRef(&ref);
+  kx_FreeDevice(detect);
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,164 @@
+// Charts built the way a host builds them: public calls only, a frame set by hand, and the pixels of the
+// exported image.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
+#include "support/recording_device.h"
+#include "support/scratch_folder.h"
+
+namespace kx::test {
+
+inline constexpr uint16_t kWidth = 800, kHeight = 600;
+// The plot frame in virtual units, y upwards.
+inline constexpr Box kFrame{-12000, 9000, 12000, -9000};
+
+struct Rgb {
+  uint16_t red, green, blue;
+  Argb argb() const { return test::argb(red >> 8, green >> 8, blue >> 8); }
+};
+inline constexpr Rgb kRed{65535, 0, 0}, kGreen{0, 65535, 0}, kBlue{0, 0, 65535};
+
+// Starts the library once for the program.
+class Library : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+class Chart {
+ public:
+  // `rows` by series; NaN leaves a cell empty.
+  Chart(int16_t variant, const std::vector<std::vector<double>>& rows) : graph_(AllocGraphPtr()) {
+    SetGraphDocSize(graph_, 21167, 15875);
+    GraphDataInfo info{};
+    info.seriesCount = static_cast<int16_t>(rows.size());
+    info.groupCount = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
+    info.sendFlag = 1;
+    info.nPages = 1;
+    SetGraphDataInfo(graph_, &info);
+    for (size_t s = 0; s < rows.size(); ++s)
+      for (size_t g = 0; g < rows[s].size(); ++g)
+        if (!std::isnan(rows[s][g])) SetGraphRowColData(graph_, int16_t(s), int16_t(g), rows[s][g]);
+    CreateRisers(graph_, static_cast<uint16_t>(rows.size()));
+    EXPECT_EQ(ChangeGraphType(graph_, variant), 1);
+    set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  }
+  ~Chart() { FreeGraphPtr(graph_); }
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
+  GraphPtr get() const { return graph_; }
+
+  template <class T>
+  int16_t set(uint16_t code, const T& value, uint16_t object = 1, int16_t series = -3, int16_t group = -3) {
+    return SetGraphAttr(graph_, 1, object, series, group, code, const_cast<T*>(&value));
+  }
+  void color(int16_t series, Rgb c) {
+    EXPECT_EQ(set(KX_ATTR_SERIES_COLOR, SeriesColorValue{series, c.red, c.green, c.blue}), 1);
+  }
+  void hideLegend() { EXPECT_EQ(set(KX_ATTR_LEGEND_FLAGS, uint16_t{0}), 1); }
+  void valueRange(double low, double high) {
+    RangeValue range{};
+    range.mode = 1;
+    range.first = low;
+    range.second = high;
+    EXPECT_EQ(set(KX_ATTR_Y1_RANGE, range), 1);
+  }
+  // The series' line colour and width, which a new line lacks.
+  void seriesLine(int16_t series, Rgb c, uint16_t width = 60) {
+    set(KX_ATTR_LINE_COLOR, c, KX_OBJ_SERIES_LINE, series);
+    set(KX_ATTR_LINE_WIDTH, width, KX_OBJ_SERIES_LINE, series);
+  }
+
+  Image png(KxResult expected = E00_OK) {
+    ScratchFile file;
+    EXPECT_EQ(ExportPNG_24_AA(graph_, file.path(), kWidth, kHeight, 0, nullptr, 0), expected);
+    return decodeImage(file.contents());
+  }
+
+ private:
+  GraphPtr graph_;
+};
+
+// The calls of one drawing of the graph on a device that records them, 800 by 600 units.
+struct Recorded {
+  RecordingDevice device;
+  explicit Recorded(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+  KxResult result = E00_OK;
+};
+
+// The pixels of one colour: their bounding box in pixels.
+struct PixelBox {
+  int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
+  int count = 0;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+inline PixelBox pixelsOf(const Image& image, Argb color, int fromX = 0, int toX = INT32_MAX) {
+  PixelBox b;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = std::max(fromX, 0); x < std::min(toX, image.width); ++x)
+      if (image.at(x, y) == color) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+        ++b.count;
+      }
+  return b;
+}
+
+// The bars of one colour, in the order of the category direction (left to right in vertical charts, top to
+// bottom in horizontal ones): for each, its extent across (its width) and along the value direction at its
+// middle (its length), in pixels.
+struct PixelBar {
+  int from = 0, to = 0;  // across, inclusive
+  int length = 0;
+  int width() const { return to - from + 1; }
+  double middle() const { return (from + to) / 2.0; }
+};
+
+inline std::vector<PixelBar> barsOf(const Image& image, Argb color, bool vertical) {
+  const int across = vertical ? image.width : image.height;
+  const int along = vertical ? image.height : image.width;
+  auto is = [&](int a, int v) { return vertical ? image.at(a, v) == color : image.at(v, a) == color; };
+  std::vector<PixelBar> bars;
+  int start = -1;
+  for (int a = 0; a <= across; ++a) {
+    bool any = false;
+    for (int v = 0; a < across && v < along && !any; ++v) any = is(a, v);
+    if (any && start < 0) start = a;
+    if (!any && start >= 0) {
+      PixelBar bar{start, a - 1, 0};
+      const int mid = (start + a - 1) / 2;
+      for (int v = 0; v < along; ++v) bar.length += is(mid, v) ? 1 : 0;
+      bars.push_back(bar);
+      start = -1;
+    }
+  }
+  return bars;
+}
+
+}  // namespace kx::test
