@@ -21,32 +21,18 @@ using test::handProjection;
 using test::presetGraph;
 using testing::setType;
 
-// The scene's fixed matrix, rebuilt on demand, for as long as the test runs.
-struct Scene {
-  Graph& graph;
-  FixedMatrix fixed{};
-  explicit Scene(Graph& g) : graph(g) {
-    rebuild();
-    graph.work.pFixedMatrix = &fixed;
+// The cube's corners, walls included, projected.
+Rect projectCube(test::InScene& scene) {
+  const View3D& v = scene.graph.look.view3D;
+  Rect box{32767, -32768, -32768, 32767};
+  for (int i = 0; i < 8; ++i) {
+    const Point16 s = scene.project({i & 1 ? v.szCube.x - v.szWall.x : -v.szWall.x,
+                                     i & 2 ? v.szCube.y - v.szWall.y : -v.szWall.y, i & 4 ? v.szCube.z : 0});
+    box = {std::min<int32_t>(box.left, s.x), std::max<int32_t>(box.top, s.y),
+           std::max<int32_t>(box.right, s.x), std::min<int32_t>(box.bottom, s.y)};
   }
-  ~Scene() { graph.work.pFixedMatrix = nullptr; }
-  void rebuild() { Build3DFixedMatrix(graph, graph.look.view3D.mView, fixed); }
-  // Projects the cube's corners, walls included.
-  Rect projectCube() {
-    const View3D& v = graph.look.view3D;
-    Rect box{32767, -32768, -32768, 32767};
-    for (int i = 0; i < 8; ++i) {
-      Point3D p{i & 1 ? v.szCube.x - v.szWall.x : -v.szWall.x, i & 2 ? v.szCube.y - v.szWall.y : -v.szWall.y,
-                i & 4 ? v.szCube.z : 0};
-      Transform3DPoint(graph, p);
-      Point16 s{};
-      Project3DPoint(graph, p, s);
-      box = {std::min<int32_t>(box.left, s.x), std::max<int32_t>(box.top, s.y),
-             std::max<int32_t>(box.right, s.x), std::min<int32_t>(box.bottom, s.y)};
-    }
-    return box;
-  }
-};
+  return box;
+}
 
 TEST(AutoFit, TheDrawingPassFillsThePageLessItsMargin) {
   test::RecordingDevice device;
@@ -54,14 +40,14 @@ TEST(AutoFit, TheDrawingPassFillsThePageLessItsMargin) {
     auto graph = presetGraph(preset);
     graph->look.view3D.bAutoFit3D = 1;
     ASSERT_EQ(AllocAutoFit(graph->work.pAutoFit), E00_OK);
-    Scene scene(*graph);
+    test::InScene scene(*graph);
     const Point16 origin = ResetAutoFitBounds(*graph);
     EXPECT_TRUE(IsAutoFitMeasuring(*graph));
-    scene.projectCube();
+    projectCube(scene);
     ComputeAutoFit(*device.env(), *graph, origin);
     graph->work.pAutoFit->measuring = 0;
     scene.rebuild();
-    const Rect box = scene.projectCube();
+    const Rect box = projectCube(scene);
     const double page = 2 * 16383, slack = page / 100;
     EXPECT_NEAR(box.left, -16283, slack) << preset;
     EXPECT_NEAR(box.right, 16283, slack) << preset;
@@ -114,7 +100,7 @@ TEST(ValueLine, RunsAlongTheLeftAndTheBackWallAtItsHeight) {
     graph->look.axisY1.fScaleMin = 0;
     graph->look.axisY1.fScaleMax = c.log ? 4 : 100;
     graph->dataLook.dataY1.bLogScale = c.log;
-    Scene scene(*graph);
+    test::InScene scene(*graph);
     LineInst line = thinLine(kBlack);
     EXPECT_EQ(Draw3DValueLine(*device.env(), *graph, c.value, KX_OBJ_USER_LINE2, line), E00_OK);
     const auto lines = device.callsTo("drawLine");

@@ -14,6 +14,7 @@ namespace {
 
 using test::GraphHandle;
 using test::handProjection;
+using test::InScene;
 using test::presetGraph;
 using test::Screen;
 
@@ -29,23 +30,6 @@ TEST(DegreeSine, WholeDegreesAreExactAndOthersComeFromTheRuntime) {
   EXPECT_EQ(SinDegrees(30.5), std::sin(30.5 * 0.017453292519943295));
   EXPECT_EQ(CosDegrees(1e300), std::cos(1e300 * 0.017453292519943295));
 }
-
-// A scene's fixed matrix, for as long as the test runs.
-struct InScene {
-  FixedMatrix fixed{};
-  Graph& graph;
-  explicit InScene(Graph& g) : graph(g) {
-    Build3DFixedMatrix(graph, graph.look.view3D.mView, fixed);
-    graph.work.pFixedMatrix = &fixed;
-  }
-  ~InScene() { graph.work.pFixedMatrix = nullptr; }
-  Point16 project(Point3D p) {
-    Transform3DPoint(graph, p);
-    Point16 s{};
-    Project3DPoint(graph, p, s);
-    return s;
-  }
-};
 
 TEST(Transform, PresetViewPutsEveryCornerWhereTheArithmeticDoes) {
   auto graph = presetGraph(0);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "charts3d/transform.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 
@@ -37,5 +38,25 @@ inline Screen handProjection(const Graph& graph, double x, double y, double z) {
   const double f = v.ptEye.z / (v.ptEye.z - view[2]);
   return {(view[0] - v.ptEye.x) * f + v.ptScreenOffset.x, (view[1] - v.ptEye.y) * f + v.ptScreenOffset.y};
 }
+
+// A scene's fixed matrix in force for as long as the test runs, rebuilt on demand (after a fit).
+struct InScene {
+  Graph& graph;
+  FixedMatrix fixed{};
+  explicit InScene(Graph& g) : graph(g) {
+    rebuild();
+    graph.work.pFixedMatrix = &fixed;
+  }
+  InScene(const InScene&) = delete;
+  InScene& operator=(const InScene&) = delete;
+  ~InScene() { graph.work.pFixedMatrix = nullptr; }
+  void rebuild() { Build3DFixedMatrix(graph, graph.look.view3D.mView, fixed); }
+  Point16 project(Point3D p) {
+    Transform3DPoint(graph, p);
+    Point16 s{};
+    Project3DPoint(graph, p, s);
+    return s;
+  }
+};
 
 }  // namespace kx::test
