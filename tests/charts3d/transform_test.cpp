@@ -37,6 +37,9 @@ TEST(Transform, PresetViewPutsEveryCornerWhereTheArithmeticDoes) {
   const Screen floorCorner = handProjection(*graph, 7500, 0, 0);
   EXPECT_NEAR(floorCorner.x, 792, 5);
   EXPECT_NEAR(floorCorner.y, -11279, 5);
+  const Point16 drawn = scene.project({7500, 0, 0});
+  EXPECT_NEAR(drawn.x, 792, 5);
+  EXPECT_NEAR(drawn.y, -11279, 5);
   for (const Point3D p : {Point3D{7500, 0, 0}, Point3D{0, 0, 0}, Point3D{7500, 4700, 7400},
                           Point3D{-500, -724, 8000}, Point3D{3000, 2000, 1000}}) {
     const Point16 s = scene.project(p);
