@@ -2,7 +2,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench packages format check-format clean
+.PHONY: build test bench gallery packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -15,6 +15,11 @@ bench: packages
 	cmake --preset release -DKX_BUILD_BENCH=ON
 	cmake --build --preset release --target kxsdk_bench
 	build/release/bench/kxsdk_bench
+
+gallery: packages
+	cmake --preset release -DKX_BUILD_EXAMPLES=ON
+	cmake --build --preset release --target kxsdk_examples
+	scripts/gallery.sh build/release/examples build/gallery
 
 packages:
 	@scripts/install-packages.sh

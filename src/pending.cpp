@@ -50,13 +50,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- axes/ ----
 
 // ---- legend/ ----
-namespace kx {
-KX_PENDING KxResult DoSeriesLabelsOnChart(Graph*, DrawEnv*, DataAccessor*, uint32_t, int16_t, int16_t,
-                                          int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
-                                          uint16_t, uint16_t) {
-  return E00_OK;
-}
-}  // namespace kx
 
 // ---- charts/category/ ----
 
@@ -137,6 +130,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
+                                        uint32_t) {
+  return 0;
+}
 
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
@@ -213,12 +210,6 @@ KX_PENDING Result Draw3DUserLines(DrawEnv&, Graph&) { return E00_OK; }
 }  // namespace kx
 
 // ---- layout/ ----
-namespace kx {
-KX_PENDING uint16_t GetObjectDetBox(Graph*, DrawEnv*, Rect*, uint16_t) { return 0; }
-}  // namespace kx
-KX_PENDING KxResult PlaceDefaultElements(DrawEnv*, GraphPtr, uint32_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 
 // ---- annotate/ ----
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kxsdk/accessor.h"
+#include "kxsdk/axes.h"
 
 KX_BEGIN_DECLS
 
@@ -29,6 +30,10 @@ KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */
 KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t filled);
+/** Builds a radar chart's category labels round its circle and fits the plot to the room they need. Answers
+ * 0, or E00_MEM_ERROR. */
+KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                    AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t unused);
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);

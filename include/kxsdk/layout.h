@@ -64,6 +64,25 @@ KX_API uint16_t GetSuperFrameBounds(GraphPtr graph, DrawEnv* env, Rect* bounds);
 /** Places and sizes the elements that `flags` names to suit the device. Answers a result code. */
 KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);
 
+/** Switches the automatic layout on (nonzero) or off for the process; it is on at first. Answers the previous
+ * value. */
+KX_API uint16_t EnablePlaceDefaultElements(uint16_t on);
+
+/** A word kept for the host and saved with the graph; the layout does not read it. */
+KX_API uint16_t GetPDE_ExternalFlag(GraphPtr graph);
+/** Answers the graph. */
+KX_API GraphPtr SetPDE_ExternalFlag(GraphPtr graph, uint16_t value);
+
+/** Answers 1 when `on` is 1, the graph's group-colour switch is set and it is a 2D bar or a 3D chart; else 0.
+ */
+KX_API uint16_t GroupsColorOverrideApplies(GraphPtr graph, uint16_t on);
+/** Stores what GroupsColorOverrideApplies answers as the graph's group-colour override, and answers it.
+ * Nothing else reads the override. */
+KX_API uint16_t SetGraphGroupsColorOverride(GraphPtr graph, uint16_t on);
+
+/** Turns a process flag that nothing reads over, and answers its new value (1, then 0). */
+KX_API uint16_t Toggle4DFlag(void);
+
 /** Fits the legend to its entries again. */
 KX_API void RecalcLegend(DrawEnv* env, GraphPtr graph);
 

@@ -35,6 +35,18 @@ KX_API KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* ac
  * E00_USER_BREAK. */
 KX_API KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side);
 
+/**
+ * Names a series beside its data, as drawers call it for each series (with the boxes of its first and last
+ * items) or for each item (with its box twice). `series` is absolute, the groups are visible ones. With
+ * `direction` 1 categories run across: the name goes left of the first item and right of the last;
+ * otherwise above the first and below the last. The graph's series-name flags say which ends are named;
+ * a side-by-side chart names none. Answers what the last label's drawing answered, 0 when none was drawn.
+ */
+KX_API KxResult DoSeriesLabelsOnChart(GraphPtr graph, DrawEnv* env, DataAccessor* accessor,
+                                      uint32_t direction, int16_t s1, int16_t s2, int16_t s3, int16_t s4,
+                                      int16_t e1, int16_t e2, int16_t e3, int16_t e4, uint16_t series,
+                                      uint16_t firstGroup, uint16_t lastGroup);
+
 /** Which fitting steps placement may take: cutting series labels, wrapping texts, shrinking the font. */
 KX_API void PDE_SetLegendLabelPermissions(uint16_t truncate, uint16_t wrap, uint16_t shrink);
 KX_API void PDE_GetLegendLabelPermissions(uint16_t* truncate, uint16_t* wrap, uint16_t* shrink);

@@ -10,6 +10,7 @@
 #include "axes/grid_lines.h"
 #include "axes/numeric_labels.h"
 #include "data/access/accessor.h"
+#include "draw/text_sizes.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/format.h"
@@ -172,8 +173,12 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
     }
   }
 
+  // Spread minor lines closer than one unit would fall on each other, and a count near 32767 would draw
+  // hundreds of millions of them: then there are none.
+  const double minorSpacing = gap / (double(axis->nMinor) + 1);
   if ((axis->wFlags & kShowMinorGrid) && axis->nMinor >= 1 &&
-      axis->minorPlacement == GridPlacement::automatic && first && gap > 0 && pass.r == E00_OK)
+      axis->minorPlacement == GridPlacement::automatic && first && std::isfinite(minorSpacing) &&
+      minorSpacing >= 1 && pass.r == E00_OK)
     drawSpreadMinorLines(pass, first, gap, n, pitch, axisLength);
   return pass.r;
 }
@@ -208,6 +213,9 @@ KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcc
                      AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
+  // The automatic skip measures every label, and the labels are measured again as they are drawn, on each
+  // side: a text measured the same way twice is measured once.
+  const TextSizeScope sizes(env);
   if (IsTesmarMDData(*accessor))
     return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
 

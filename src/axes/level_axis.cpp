@@ -734,3 +734,25 @@ KxResult DoMDOrdAxis(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, Box*, int16
 }
 
 ScaleLabels* BuildMDOrdScaleLabelsExact(DataAccessor*, uint16_t, double, uint32_t) { return nullptr; }
+
+namespace kx {
+
+void MeasureMDLevelWidths(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_t* width, int16_t* height,
+                          int16_t useGiven) {
+  const Vector<GroupLevels> groups = fetchLevels(*acc, AccGroupsCount(*acc));
+  int levels = 0;
+  for (const GroupLevels& g : groups) levels = std::max<int>(levels, g.levelCount);
+  uint16_t widths[kLevels], heights[kLevels];
+  MeasureMDLevelLabels(graph, env, groups, saturate<uint16_t>(*width), widths, heights, useGiven);
+  const int16_t widest = graph->levelAxis.maxLabelWidth;
+  const int32_t gap = dvScaleWidth(env, 6);
+  int32_t w = 0, h = 0;
+  for (int l = 0; l < levels; ++l) {
+    w += std::max<int32_t>(100, std::min<int32_t>(widest, widths[l]) + gap);
+    h += std::max<int32_t>(300, heights[l]);
+  }
+  *width = saturate<int16_t>(w);
+  *height = saturate<int16_t>(h);
+}
+
+}  // namespace kx

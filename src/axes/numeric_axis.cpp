@@ -158,13 +158,15 @@ Result drawMinorGrid(const NumAxisPass& pass, const int16_t* t, int n) {
   const int minorCount = std::max<int16_t>(pass.data->minorCount, 0);
   const double span = axis.fScaleMax - axis.fScaleMin;
   const double minorLength = axis.fMajorStep / (minorCount + 1) / span * pass.length;
+  // Minor lines closer than one unit would fall on each other: a count near 32767 would draw hundreds of
+  // millions of them at the same places. Then the axis has none.
+  const bool spaced = std::isfinite(minorLength) && minorLength >= 1;
   Result r = E00_OK;
   for (int i = first; i <= last && r == E00_OK; ++i) {
     const Interval interval{wrap16(pass.from + t[i]), wrap16(pass.from + t[i + 1]), pass.e0, pass.e1};
     if (pass.data->bLogScale) {
       r = DrawLogMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation);
-    } else if (std::isfinite(minorLength) && minorLength > 0 && pass.from <= interval.start &&
-               interval.end <= pass.to) {
+    } else if (spaced && pass.from <= interval.start && interval.end <= pass.to) {
       r = DrawLinearMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation, minorLength, i == 0,
                               static_cast<uint16_t>(i));
     }

@@ -3,6 +3,7 @@
 
 #include "axes/along_across.h"
 #include "axes/quality_axis.h"
+#include "graph/frame_inset.h"
 #include "graph/graph.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -24,12 +25,7 @@ Box plotOf(DrawEnv* env, const Graph& graph) {
   Box r = graph.look.boxPlotFrame;
   const DepthLook& depth = graph.look.depth;
   if (!depth.bDepthLook) {
-    const Rect& inset = graph.plot.frameInset;  // a horizontal chart reads it as bottom, right, top, left
-    const bool upright = GetGraphOrientation(&graph) == 1;
-    r.left = wrap16(r.left + wrap16(upright ? inset.left : inset.bottom));
-    r.top = wrap16(r.top - wrap16(upright ? inset.top : inset.right));
-    r.right = wrap16(r.right - wrap16(upright ? inset.right : inset.top));
-    r.bottom = wrap16(r.bottom + wrap16(upright ? inset.bottom : inset.left));
+    r = insetFrame(graph, r);
   } else {
     r.left = wrap16(r.left + depth.ptDepthOffset.x);
     r.right = wrap16(r.right + depth.ptDepthOffset.x);

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "axes/numeric_scale.h"
-#include "kxsdk/callback_storage.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -31,17 +30,6 @@ constexpr uint16_t kNoWidthLimit = 32000;
 // Of the group and series labels, the first so many are always measured, later ones only when longer.
 constexpr int kAlwaysMeasured = 26;
 
-// The text of an axis value as its labels show it, or the longest of the host's replayed labels.
-void valueLabelText(Graph& graph, double value, AxisDataRecord& data, uint16_t object, char* out) {
-  out[0] = '\0';
-  if (graph.host.callbackMode == CallbackStorageMode::replay) {
-    FindLongestCachedLabel(&graph, out, object);
-    return;
-  }
-  FormatLabelValue(&graph, value, out, KX_TEXT_SIZE, data.nLabelFormat, data.nLabelFormat, &data.labelFormat,
-                   object, KX_ALL, KX_ALL, 0, &graph.storage.info, nullptr);
-}
-
 struct Extent {
   int32_t width = 0, height = 0;
 };
@@ -54,7 +42,7 @@ Extent axisEndLabels(Graph& graph, DrawEnv& env, const AxisRecord& axis, AxisDat
   for (double limit : {axis.fScaleMax, axis.fScaleMin}) {
     if (data.bLogScale) limit = std::pow(10.0, limit);
     char text[KX_TEXT_SIZE];
-    valueLabelText(graph, limit, data, object, text);
+    FormatAxisValueLabel(&graph, nullptr, limit, &data.labelFormat, data.nLabelFormat, text, object, 0);
     uint16_t w = 0, h = 0;
     Get2DTextSizeVirtual(&env, &font, text, kNoWidthLimit, 0, &w, &h);
     e.width = std::max<int32_t>(e.width, w);

@@ -26,6 +26,8 @@ struct Looks {
 
 inline constexpr DeviceProcs kNoProcs{};
 
+class TextSizeStore;
+
 struct DrawEnv : Viewport {
   // Whether calls reach the draw table and the detect table.
   bool draws() const { return drawMode == KX_MODE_DRAW || drawMode == KX_MODE_DRAW_AND_DETECT; }
@@ -57,7 +59,8 @@ struct DrawEnv : Viewport {
   int16_t textScalePercent = 0;     // Line spacing; set by a device's setFont.
   uint16_t currentFancyStyle = 0;   // Of the current font; set by a device's setFont.
 
-  const Rect* scopedClip = nullptr;  // Of the innermost ClipScope.
+  const Rect* scopedClip = nullptr;    // Of the innermost ClipScope.
+  TextSizeStore* textSizes = nullptr;  // Of the innermost TextSizeScope: Get2DTextSize answers from it.
 
   // Only kept for the host.
   Rect frameRect{};

@@ -1,5 +1,6 @@
 // Questions to the draw table, which are asked in every draw mode.
 #include "draw/env.h"
+#include "draw/text_sizes.h"
 #include "kxsdk/drawing.h"
 
 using namespace kx;
@@ -65,8 +66,23 @@ uint16_t GetStringHeight(DrawEnv* env, const FontInst* font, const char* text) {
 
 KxResult Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
                        uint16_t wrap, int32_t* width, int32_t* height) {
-  return askSize<&DeviceProcs::get2DTextSize>(env, width, height, font, text, widthLimit, wrap,
-                                              kHeightOfLines);
+  TextSizeStore* store = env && font && text ? env->textSizes : nullptr;
+  if (store) {
+    if (const TextSizeStore::Answer* known = store->find(*font, text, widthLimit, wrap)) {
+      // The font stays current, as the measurement would have left it.
+      SetFont(env, font, 0, 0);
+      if (width) *width = known->width;
+      if (height) *height = known->height;
+      return known->result;
+    }
+  }
+  TextSizeStore::Answer answer;
+  answer.result = askSize<&DeviceProcs::get2DTextSize>(env, &answer.width, &answer.height, font, text,
+                                                       widthLimit, wrap, kHeightOfLines);
+  if (store) store->keep(*font, text, widthLimit, wrap, answer);
+  if (width) *width = answer.width;
+  if (height) *height = answer.height;
+  return answer.result;
 }
 
 KxResult Get2DTextExactSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,

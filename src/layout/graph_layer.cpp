@@ -4,6 +4,7 @@
 
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
+#include "graph/frame_inset.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
@@ -168,19 +169,9 @@ Result drawFrame(GraphPass& p) {
                   0);
 }
 
-// The insets are stored for the upright variant; a horizontal chart turns them a quarter.
 void insetPlot(GraphPass& p) {
   if (p.depthLook() || is2DPieType(p.type)) return;
-  const Rect& in = p.graph.plot.frameInset;
-  const auto i0 = static_cast<int16_t>(in.left), i1 = static_cast<int16_t>(in.top);
-  const auto i2 = static_cast<int16_t>(in.right), i3 = static_cast<int16_t>(in.bottom);
-  Box& r = p.rect;
-  if (p.orientation == 1)
-    r = {static_cast<int16_t>(r.left + i0), static_cast<int16_t>(r.top - i1),
-         static_cast<int16_t>(r.right - i2), static_cast<int16_t>(r.bottom + i3)};
-  else
-    r = {static_cast<int16_t>(r.left + i3), static_cast<int16_t>(r.top - i2),
-         static_cast<int16_t>(r.right - i1), static_cast<int16_t>(r.bottom + i0)};
+  p.rect = insetFrame(p.graph, p.rect);
 }
 
 // A Y title that stands level above its axis takes the room from the plot's top, or, where other value axes

@@ -1,6 +1,7 @@
 // One drawing of a graph: the device is readied, then the background, graph and annotation layers run.
 #include <new>
 
+#include "draw/text_sizes.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
@@ -52,6 +53,8 @@ bool resetsGraphList(const Graph& graph) {
 
 Result drawLayers(DrawEnv* env, Graph& graph, bool drawGraph, bool drawBackground, bool drawAnnotations) {
   prepareDevice(env, graph);
+  // A text that the drawing measures again the same way, as the axes and the layout do, is measured once.
+  const TextSizeScope textSizes(env);
   Result result = E00_OK;
   if (drawBackground) result = DrawBackgroundLayer(env, &graph);
   if (drawGraph && result == E00_OK) result = DrawGraphLayer(env, &graph);

@@ -52,7 +52,8 @@ bool shrinkFont(LayoutState& state, long numerator, long denominator) {
 // Cuts the series labels to what fits `width` virtual units, and builds the entries again with them.
 KxResult truncateAndRebuild(LayoutState& state, LegendInfo& info, int16_t width) {
   Graph& graph = *state.graph;
-  applySeriesTruncation(state, vdScaleWidth(state.env, width), graph.look.fonts.legendFont);
+  applyTruncation(state, TruncatedLabels::series, vdScaleWidth(state.env, width),
+                  graph.look.fonts.legendFont);
   FreeLegendEntries(graph, info);
   return BuildLegendEntries(state.env, graph, *state.accessor, info, 1);
 }
@@ -65,16 +66,32 @@ uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* 
   return width > 0 ? saturate<uint16_t>(length / width) : 255;
 }
 
-void applySeriesTruncation(LayoutState& state, int16_t deviceLength, const FontInst& font) {
+void setTruncationLength(LayoutState& state, TruncatedLabels which, uint16_t length) {
+  Graph& graph = *state.graph;
+  const bool groups = which == TruncatedLabels::groups;
+  char suffix[16] = {};
+  uint16_t old = 0;
+  (groups ? GetGroupLabelTruncation : GetSeriesLabelTruncation)(&graph, &old, suffix);
+  (groups ? SetGroupLabelTruncation : SetSeriesLabelTruncation)(&graph, length, suffix);
+  if (!state.accessor) return;
+  if (groups)
+    state.accessor->groupTruncation.length = graph.look.groupTruncation.length;
+  else
+    state.accessor->seriesTruncation.length = graph.look.seriesTruncation.length;
+}
+
+uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t deviceLength,
+                         const FontInst& font) {
   Graph& graph = *state.graph;
   char suffix[16] = {};
   uint16_t length = 0;
-  GetSeriesLabelTruncation(&graph, &length, suffix);
+  (which == TruncatedLabels::groups ? GetGroupLabelTruncation : GetSeriesLabelTruncation)(&graph, &length,
+                                                                                          suffix);
   // Compared signed: a suffix longer than the room leaves the least length, not a huge one.
   const int n = std::max<int>(
       int(CalculateTruncationPoint(state.env, deviceLength, &font)) - int(strlen(suffix)), kLeastTruncation);
-  SetSeriesLabelTruncation(&graph, uint16_t(n), suffix);
-  if (state.accessor) state.accessor->seriesTruncation.length = graph.look.seriesTruncation.length;
+  setTruncationLength(state, which, uint16_t(n));
+  return uint16_t(n);
 }
 
 KxResult placeLegend(LayoutState& state, int16_t side) {

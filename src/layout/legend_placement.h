@@ -16,8 +16,13 @@ KxResult placeLegend(LayoutState& state, int16_t side);
 // has no width.
 uint16_t CalculateTruncationPoint(DrawEnv* env, int16_t length, const FontInst* font);
 
-// Cuts the graph's series labels, and those the accessor reads, to what fits `deviceLength` with the
-// suffix: at least 3 characters.
-void applySeriesTruncation(LayoutState& state, int16_t deviceLength, const FontInst& font);
+enum class TruncatedLabels { series, groups };
+
+// Cuts the graph's series or group labels, and those the accessor reads, to what fits `deviceLength` with
+// the suffix: at least 3 characters. Answers the length set.
+uint16_t applyTruncation(LayoutState& state, TruncatedLabels which, int16_t deviceLength,
+                         const FontInst& font);
+// Sets the length of the labels, for the graph and for the accessor.
+void setTruncationLength(LayoutState& state, TruncatedLabels which, uint16_t length);
 
 }  // namespace kx

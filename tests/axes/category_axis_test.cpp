@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "axes/category_axis.h"
 #include "data/chart_data.h"
+#include "draw/text_sizes.h"
 #include "graph/graph.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
@@ -108,6 +110,27 @@ TEST_F(CategoryGrid, MinorLinesSpreadBetweenMajorLinesSkipEveryFourth) {
   EXPECT_EQ(linesOf(axis->major), (Places{100, 200, 300, 400}));
   // Down from the first major line to above 1, then up while below 4 pitches and the length.
   EXPECT_EQ(linesOf(axis->minor), (Places{75, 50, 25, 125, 150, 175, 225, 250, 275, 325, 350, 375}));
+}
+
+TEST_F(CategoryGrid, SpreadMinorLinesCloserThanOneUnitAreLeftOut) {
+  groups(4);
+  axis->wFlags = kShowMajorGrid | kShowMinorGrid;
+  axis->minorPlacement = GridPlacement::automatic;
+  struct Case {
+    int16_t count;
+    size_t minors;
+  };
+  // Major lines 100 apart. 99 minor lines a unit apart: 98 below the first major line (above 1), and 297
+  // above it below 400 but for those at 200 and 300. One more brings them closer than a unit.
+  const Case cases[] = {{3, 12}, {99, 98 + 297}, {100, 0}, {32767, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    device.calls.clear();
+    axis->nMinor = c.count;
+    ASSERT_EQ(draw({100, 200, 300, 400, 500}, 0, 400), 0);
+    EXPECT_EQ(linesOf(axis->major), (Places{100, 200, 300, 400}));
+    EXPECT_EQ(linesOf(axis->minor).size(), c.minors);
+  }
 }
 
 TEST_F(CategoryGrid, SpreadMinorLinesOfAVerticalAxisEnd) {
@@ -296,6 +319,59 @@ TEST_F(CategoryAxis, AnAutomaticSkipIsStoredBeforeTheLabelsAreDrawn) {
   EXPECT_GT(axis->nLabelStep, 1);
   const size_t drawn = drawnLabels().size();
   EXPECT_EQ(drawn, size_t((40 + axis->nLabelStep - 1) / axis->nLabelStep));
+}
+
+TEST_F(CategoryAxis, TextsMeasuredTheSameWayAreMeasuredOnceAndDrawnAlike) {
+  groups(12);
+  for (int g = 0; g < 12; ++g)
+    SetGraphGroupsLabel(chart.get(), int16_t(g), std::string(size_t(2 + g % 5), char('a' + g)).c_str());
+  set(KX_ATTR_CATEGORY_LABEL_LAYOUT, 3);
+  axis->side = AxisSide::both;
+  const auto run = [&](bool reuse) {
+    device.calls.clear();
+    axis->pFont->size = 300;
+    // A store that keeps nothing, put in place first, leaves every measurement to the device.
+    std::optional<TextSizeScope> afresh;
+    if (!reuse) afresh.emplace(device.env(), 0);
+    EXPECT_EQ(labels(), 0);
+    return device.calls;
+  };
+  const std::vector<test::RecordedCall> measuredAfresh = run(false), reused = run(true);
+  const auto measurements = [](const std::vector<test::RecordedCall>& calls) {
+    return std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.slot == "get2DTextSize"; });
+  };
+  // What reaches the device, but for measuring and choosing fonts, is the same call for call.
+  const auto drawn = [](const std::vector<test::RecordedCall>& calls) {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+      if (c.slot == "get2DTextSize" || c.slot == "setFont") continue;
+      std::ostringstream line;
+      line << c.slot << c.detected << ' ' << c.object << ' ' << c.series << ' ' << c.group << ' ' << c.text
+           << ' ' << c.fontSize << ' ' << c.number;
+      for (const Point& p : c.points) line << ' ' << p;
+      for (uint8_t b : c.extra) line << ' ' << int(b);
+      out.push_back(line.str());
+    }
+    return out;
+  };
+  const auto labelsDrawn = std::count_if(reused.begin(), reused.end(),
+                                         [](auto& c) { return c.slot == "drawLabel" && !c.detected; });
+  ASSERT_EQ(labelsDrawn, 2 * (12 + axis->nLabelStep - 1) / axis->nLabelStep);
+  EXPECT_EQ(drawn(reused), drawn(measuredAfresh));
+  // The far side's labels at least are not measured again.
+  EXPECT_LE(measurements(reused) + labelsDrawn / 2, measurements(measuredAfresh))
+      << measurements(reused) << " of " << measurements(measuredAfresh);
+
+  // In one drawing the grid's automatic skip has measured every label as the labels' skip does.
+  const TextSizeScope drawing(device.env());
+  device.calls.clear();
+  axis->pFont->size = 300;
+  ASSERT_EQ(lines(), 0);
+  const auto skipMeasurements = measurements(device.calls);
+  EXPECT_EQ(skipMeasurements, 12);
+  const std::vector<test::RecordedCall> afterGrid = run(true);
+  EXPECT_EQ(measurements(afterGrid), measurements(reused) - skipMeasurements);
+  EXPECT_EQ(drawn(afterGrid), drawn(reused));
 }
 
 TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {

@@ -1,17 +1,25 @@
 // An axis drawn on the bitmap device: its grid, its line and its labels land where the scale puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "axes/axis_labels.h"
 #include "axes/grid_lines.h"
 #include "axes/numeric_labels.h"
+#include "data/chart_data.h"
 #include "draw/bitmap/export.h"
+#include "draw/cairo/device.h"
+#include "draw/text_sizes.h"
 #include "graph/axis_identity.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/bitmap_device.h"
+#include "kxsdk/cairo_device.h"
+#include "kxsdk/device.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph.h"
@@ -128,6 +136,52 @@ TEST(DrawnAxis, GridLinesAxisLineAndLabelsStandAtTheTicks) {
         if (y + dy >= 0 && y + dy < kHeight) inked += dark(at(x, y + dy));
     EXPECT_GT(inked, 0) << "label " << drawing.labels[i];
   }
+}
+
+// Category labels on both sides, every few of them, best fitted and wrapped, on a device that measures real
+// faces: the picture does not change when texts measured the same way are not measured again.
+TEST(DrawnAxis, ReusedTextSizesDrawTheSamePicture) {
+  const auto picture = [](bool reuse) {
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_CAIRO);
+    kx_SetSize(device, 480, 320);
+    DESetDrawMode(device, KX_MODE_DRAW);
+    kx_DrawBegin(device);
+    testing::GraphHandle chart =
+        testing::pushedGraph(KX_TYPE_BARS, {{3, 5, 2, 6, 4, 1, 5, 3, 2, 6, 4, 3, 5, 2}});
+    for (int g = 0; g < 14; ++g) {
+      const std::string name =
+          g % 3 == 0 ? "Region " + std::to_string(g) + " north and south" : "Q" + std::to_string(g);
+      SetGraphGroupsLabel(chart.get(), int16_t(g), name.c_str());
+    }
+    testing::Bound bound(*chart);
+    AxisRecord& axis = chart->look.axisOrd;
+    axis.nLabelLayout = LabelLayout::automaticStep;
+    axis.side = AxisSide::both;
+    axis.pFont->size = 500;
+    Box plot{-12000, 9000, 12000, -9000};
+    {
+      // A store put in place first, which keeps nothing, leaves every measurement to the device.
+      std::optional<TextSizeScope> afresh;
+      if (!reuse) afresh.emplace(device, 0);
+      EXPECT_EQ(DoOrdLabels(nullptr, device, chart.get(), bound.acc.get(), &axis, &plot, 0, 0, 0), 0);
+    }
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(writeSurfaceToNewBuffer(*cairoOf(device), &buffer, &size), 0);
+    Bytes png(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    DevBmc_FreeMemory(buffer);
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    if (const char* keep = std::getenv("KX_KEEP_LABELS_PNG"); keep && reuse)
+      std::ofstream(keep, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    return decodeImage(png);
+  };
+  const Image afresh = picture(false), reused = picture(true);
+  ASSERT_EQ(afresh.width, 480);
+  EXPECT_GT(std::count_if(afresh.pixels.begin(), afresh.pixels.end(), [](Argb p) { return p >> 24 != 0; }),
+            100)
+      << "labels are drawn";
+  EXPECT_TRUE(afresh.pixels == reused.pixels);
 }
 
 }  // namespace

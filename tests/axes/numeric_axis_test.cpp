@@ -214,6 +214,28 @@ TEST_F(NumericAxis, LinearMinorLinesKeepAQuarterStepFromTheTicks) {
   EXPECT_TRUE(linesOf(axis.minor).empty());
 }
 
+TEST_F(NumericAxis, MinorLinesCloserThanOneUnitAreLeftOutAndTheMajorLinesStay) {
+  axis.wFlags = kShowMajorGrid | kShowMinorGrid;
+  scale(0, 100, 25);  // Four intervals of 750.
+  ASSERT_EQ(draw(), 0);
+  const std::vector<int> majors = linesOf(axis.major);
+  ASSERT_FALSE(majors.empty());
+  struct Case {
+    int16_t count;
+    size_t minors;
+  };
+  // 749 minor lines a unit apart fit each interval; one more brings them closer than a unit.
+  const Case cases[] = {{3, 12}, {749, 4 * 749}, {750, 0}, {32767, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    device.calls.clear();
+    data.minorCount = c.count;
+    ASSERT_EQ(draw(), 0);
+    EXPECT_EQ(linesOf(axis.minor).size(), c.minors);
+    EXPECT_EQ(linesOf(axis.major), majors);
+  }
+}
+
 TEST_F(NumericAxis, BaseLineStandsAtTheBaseValueOrAtZeroInStacks) {
   scale(-50, 50, 25);
   axis.wFlags = 0;  // Nothing but the base line.

@@ -41,6 +41,26 @@ TEST(CategoryDrawers, DrawNothingWithoutVisibleSeriesOrGroups) {
   }
 }
 
+TEST(CategoryDrawers, RefuseNullArguments) {
+  Chart chart(14, {{1, 2}});
+  RecordingDevice device;
+  for (const Drawer draw : {Bars2D, Lines2D, Area2D}) {
+    EXPECT_EQ(draw(nullptr, chart.get(), nullptr, 0, 100, 100, 0, 1), E00_INVALID_NULL_ARG);
+    EXPECT_EQ(draw(device.env(), nullptr, nullptr, 0, 100, 100, 0, 1), E00_INVALID_NULL_ARG);
+  }
+}
+
+// An area chart of one group is drawn, and says so.
+TEST(AreaChart, OneGroupAnswersSingleGroup) {
+  for (const int16_t variant : {int16_t{0}, int16_t{7}}) {
+    Chart chart(variant, {{3}, {4}});
+    chart.hideLegend();
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_SINGLE_GROUP);
+    EXPECT_EQ(drawing.of("drawPolygon", 256).size(), 2u);
+  }
+}
+
 // Bars of 10 and 20 on a fixed scale 0..50 cut into pieces of a given size; a size that is no length
 // leaves each bar whole.
 struct Segments {
@@ -120,6 +140,35 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PairedGraphs,
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 2, 1},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 1, 0}));
 
+// Segmented bars of an overlapping-bars graph take their slots as whole bars do.
+TEST(PairedGraphs, SegmentedOverlappingBarsHaveTheirSlots) {
+  Chart chart(14, {{10, 20}, {20, 40}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, KX_ENTRY_OVERLAPPING_BARS), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  chart.hideLegend();
+  chart.valueRange(0, 50);
+  for (const int16_t s : {int16_t{0}, int16_t{1}})
+    chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, s);
+  const Recorded whole(chart);
+  chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+  chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 5.0);
+  const Recorded segmented(chart);
+  EXPECT_EQ(segmented.result, E00_OK);
+  const std::vector<RecordedCall> bars = whole.of("drawRect", kBar);
+  ASSERT_EQ(bars.size(), 4u);
+  for (const RecordedCall& bar : bars) {
+    size_t pieces = 0;
+    for (const RecordedCall& piece : segmented.of("drawRect", kBar)) {
+      if (piece.series != bar.series || piece.group != bar.group) continue;
+      ++pieces;
+      EXPECT_EQ(std::min(piece.points[0].x, piece.points[1].x), std::min(bar.points[0].x, bar.points[1].x));
+      EXPECT_EQ(std::max(piece.points[0].x, piece.points[1].x), std::max(bar.points[0].x, bar.points[1].x));
+    }
+    EXPECT_GE(pieces, 2u) << bar.series << "/" << bar.group;
+  }
+}
+
 // The category inset narrows the category direction only: horizontal bars keep their lengths.
 TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
   std::vector<std::vector<RecordedCall>> bars;
@@ -198,6 +247,30 @@ TEST(SplitAxes, DividerStandsBetweenTheBands) {
   // Lines reach the device in virtual units, y upwards.
   EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
   EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
+}
+
+// A side-by-side line chart keeps a slot for each of its bar series, so no bar runs into the next group.
+TEST(LineChart, SideBySideBarSeriesStayInTheirGroup) {
+  Chart chart(28, {{3, 5, 2}, {4, 2, 5}, {1, 2, 3}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_LINE, KX_ENTRY_SIDE_BY_SIDE), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  chart.hideLegend();
+  for (const int16_t s : {int16_t{0}, int16_t{1}})
+    chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, s);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+  ASSERT_FALSE(frames.empty());
+  const double left = std::min(frames[0].points[0].x, frames[0].points[1].x);
+  const double width = std::abs(frames[0].points[1].x - frames[0].points[0].x);
+  const std::vector<RecordedCall> bars = drawing.of("drawRect", kBar);
+  ASSERT_EQ(bars.size(), 6u);
+  for (const RecordedCall& bar : bars) {
+    const double a = std::min(bar.points[0].x, bar.points[1].x),
+                 b = std::max(bar.points[0].x, bar.points[1].x);
+    EXPECT_GE(a, left + width * bar.group / 3 - 1) << bar.series << "/" << bar.group;
+    EXPECT_LE(b, left + width * (bar.group + 1) / 3 + 1) << bar.series << "/" << bar.group;
+  }
 }
 
 // Steps: treads along the category direction, each from half a group before its point; a run of one point

@@ -153,6 +153,25 @@ TEST(StackedBars, NegativeValuesStackDownwardFromZero) {
   }
 }
 
+// Bars and an area series of one stacked chart form stacks of their own.
+TEST(StackedBars, AreaSeriesStackApart) {
+  Chart chart(15, {{1, 1}, {2, 2}, {5, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 10);
+  chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{2}, KX_OBJ_DATA_ITEM, 2);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto ends = barEnds(drawing);
+  ASSERT_EQ(ends.size(), 4u);
+  EXPECT_NEAR(ends[2].second, 0.3, 0.004) << "series 1 stacks on series 0";
+  const std::vector<RecordedCall> areas = drawing.of("drawPolygon", 256);
+  ASSERT_EQ(areas.size(), 1u);
+  int32_t top = INT32_MIN;
+  for (const Point& p : areas[0].points) top = std::max(top, p.y);
+  EXPECT_EQ(top, kFrame.bottom + (kFrame.top - kFrame.bottom) / 2)
+      << "the area starts from 0, not on the bars";
+}
+
 TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   Chart chart(20, {{1}, {3}});
   chart.hideLegend();
@@ -164,6 +183,24 @@ TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   EXPECT_NEAR(ends[0].second, 0.25, 0.004);
   EXPECT_NEAR(ends[1].first, 0.25, 0.004);
   EXPECT_NEAR(ends[1].second, 1, 0.004);
+}
+
+// In a stacked area a missing value keeps the level of the series below: no gap, one polygon each.
+TEST(AreaChart, StackedMissingValueKeepsTheLevel) {
+  Chart chart(1, {{1, 2, 3}, {1, kGap, 1}});
+  chart.hideLegend();
+  chart.valueRange(0, 5);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> polygons = drawing.of("drawPolygon", kAreaPolygon);
+  ASSERT_EQ(polygons.size(), 2u);
+  ASSERT_EQ(polygons[1].points.size(), 6u);
+  // The top edge of series 1 passes group 1 at series 0's value.
+  int32_t topAtMiddle = INT32_MIN;
+  const int32_t middleX = polygons[0].points[1].x;
+  for (const Point& p : polygons[1].points)
+    if (p.x == middleX) topAtMiddle = std::max(topAtMiddle, p.y);
+  EXPECT_EQ(topAtMiddle, polygons[0].points[1].y);
 }
 
 // Spread from edge to edge, the last of 16,000 groups stands on the frame's right edge.

@@ -152,6 +152,12 @@ TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   EXPECT_EQ(drawing.polygons(kRibbon, 1).size(), 4u);
   EXPECT_EQ(drawing.count("drawPolyline", kRibbon), 0u);
   EXPECT_EQ(drawing.count("drawPolygon", kMarker) + drawing.count("drawRect", kMarker), 0u);
+  // In the absolute layout each ribbon takes its own row of the depth, series 0 at the back, short of the
+  // row's front and back by 30 units each.
+  const Point16 shear = chart.get()->look.depth.ptDepthOffset;
+  const RecordedCall back = drawing.polygons(kRibbon, 0).at(0), front = drawing.polygons(kRibbon, 1).at(0);
+  EXPECT_EQ(back.points[0].x - back.points[3].x, shear.x / 2 - 60);
+  EXPECT_EQ(back.points[3].x - front.points[3].x, shear.x / 2);
   // With the back up and to the right, a level or falling ribbon shows its upper side in the series'
   // colour, and one that rises more steeply than the shear shows its underside, 30 % darker.
   for (const RecordedCall& f : drawing.polygons(kRibbon, 1)) EXPECT_EQ(f.area.color.green, 65535);

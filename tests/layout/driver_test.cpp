@@ -1,8 +1,10 @@
 // Drawing a whole graph: the layers, the graph layer's answers, error-bar reach and the frame's limits.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "support/scratch_folder.h"
@@ -10,6 +12,7 @@
 #include "data/access/look_arrays.h"
 #include "data/chart_data.h"
 #include "data/limits/limits.h"
+#include "draw/text_sizes.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
 #include "layout/driver.h"
@@ -305,6 +308,39 @@ TEST(DrawTheGraph, PaintsThePageTheFrameAndTheTitles) {
   // Page colour at the edge, frame colour in the middle.
   EXPECT_EQ(image.at(2, 150), test::argb(255, 255, 52000 >> 8));
   EXPECT_EQ(image.at(200, 150), test::argb(52000 >> 8, 60000 >> 8, 255));
+}
+
+// A drawing measures each text once for each way it is measured; the picture is that of a drawing that
+// measures every text afresh.
+TEST(DrawTheGraph, TextsMeasuredOnceDrawTheSamePicture) {
+  const auto picture = [](bool reuse) {
+    GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}, {2, 2, 1}});
+    SetGraphTitle(graph.get(), "Quarterly results by region and by product line");
+    SetGraphSubTitle(graph.get(), "Subtitle under it");
+    SetGraphFootNote(graph.get(), "Footnote");
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_CAIRO);
+    kx_SetSize(device, 400, 300);
+    kx_DrawBegin(device);
+    // A store put in place first, which keeps nothing, leaves every measurement to the device.
+    std::optional<TextSizeScope> afresh;
+    if (!reuse) afresh.emplace(device, 0);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(DevBmc_ExportToMemory(graph.get(), device, &buffer, &size), E00_OK);
+    const test::Bytes png(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    DevBmc_FreeMemory(buffer);
+    afresh.reset();
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    return test::decodeImage(png);
+  };
+  const test::Image afresh = picture(false), reused = picture(true);
+  ASSERT_EQ(afresh.width, 400);
+  const auto inked = std::count_if(afresh.pixels.begin(), afresh.pixels.end(), [](test::Argb p) {
+    return (p >> 24) != 0 && ((p >> 16) & 255) < 100 && ((p >> 8) & 255) < 100 && (p & 255) < 100;
+  });
+  EXPECT_GT(inked, 100) << "the titles are drawn";
+  EXPECT_TRUE(afresh.pixels == reused.pixels);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Flat areas: one polygon a series, its value edge through the groups and its base edge back, split into
 // pieces where values are missing.
+#include <new>
+
 #include "axes/category_placement.h"
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
@@ -103,7 +105,7 @@ void advance(AxisSpace* space) {
 // Calls draw(points) for the whole polygon, or for each run of groups with values: its value points and
 // the base points of the same groups in reverse. A run closed by a gap needs two groups.
 template <class Draw>
-Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) {
+Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) try {
   Point2D* p = pointsOf(space);
   const std::span<const Point2D> values(p, static_cast<size_t>(n));
   if (allPointsPresent(values)) return draw(std::span<const Point2D>(p, static_cast<size_t>(2 * n)));
@@ -115,6 +117,8 @@ Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) {
     piece.insert(piece.end(), p + 2 * n - e, p + 2 * n - e + run.count);
     return draw(std::span<const Point2D>(piece));
   });
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 uint16_t areaObject(const Graph& g) { return g.work.bNoItemDetect ? kUndetected : kAreaObject; }
@@ -166,7 +170,12 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
     }
     const bool complete = allPointsPresent({p, static_cast<size_t>(n)});
     if (complete && g.riserOptions.smoothAll) {
-      Vector<PathElement> path(static_cast<size_t>(2 * n + 1));
+      Vector<PathElement> path;
+      try {
+        path.resize(static_cast<size_t>(2 * n + 1));
+      } catch (const std::bad_alloc&) {
+        return E00_MEM_ERROR;
+      }
       KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), p, path.data(), 0));
       KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), p + n, path.data() + n, 1));
       path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;

@@ -80,12 +80,14 @@ RiserCallbacks flatCallbacks(Graph& g, Riser own, int32_t orientation) {
 
 Result drawFlat(DrawEnv* env, Graph* g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright, Riser own) {
+  if (!env || !g || !acc) return E00_INVALID_NULL_ARG;
   const AxisSpace tmpl = templateSpace(*g, left, top, right, bottom);
   return RunCategoryDrawer(env, g, acc, tmpl, flatCallbacks(*g, own, upright), upright);
 }
 
 Result drawDepth(DrawEnv* env, Graph* g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                  int16_t bottom, uint16_t upright, Riser own) {
+  if (!env || !g || !acc) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
   AxisSpace tmpl = templateSpace(*g, left, top, right, bottom);
   tmpl.visibleSeries = static_cast<uint16_t>(AccSeriesCount(*acc));
@@ -121,12 +123,14 @@ using namespace kx;
 
 KxResult Bars2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
+  if (!g) return E00_INVALID_NULL_ARG;
   if (hasDepthLook(*g)) return Bars3D(env, g, acc, left, top, right, bottom, upright);
   return drawFlat(env, g, acc, left, top, right, bottom, upright, Riser::bar);
 }
 
 KxResult Lines2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                  int16_t bottom, uint16_t upright) {
+  if (!g) return E00_INVALID_NULL_ARG;
   // Lipstick and overlapping-bars graphs have no depth look.
   if (hasDepthLook(*g) && !IsLipStickGraph(g) && !IsOverlappingBarsGraph(g))
     return Lines3D(env, g, acc, left, top, right, bottom, upright);
@@ -142,6 +146,7 @@ int16_t UseAreaSpacing(DataAccessor* accessor) {
 
 KxResult Area2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
+  if (!g) return E00_INVALID_NULL_ARG;
   if (hasDepthLook(*g)) return Area3D(env, g, acc, left, top, right, bottom, upright);
   return singleGroup(acc, drawFlat(env, g, acc, left, top, right, bottom, upright, Riser::area));
 }

@@ -3,6 +3,7 @@
 // staircase with its markers and series labels.
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "axes/category_placement.h"
 #include "charts/category/category_series.h"
@@ -313,7 +314,12 @@ Result EndLineShadowSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor
     LineInst& line = *looks.line;
     const ScopedValue red(line.color.red, color->shadow.red), green(line.color.green, color->shadow.green),
         blue(line.color.blue, color->shadow.blue), opacity(line.color.opacity, color->shadow.opacity);
-    Vector<Point2D> moved(pointsOf(space), pointsOf(space) + count);
+    Vector<Point2D> moved;
+    try {
+      moved.assign(pointsOf(space), pointsOf(space) + count);
+    } catch (const std::bad_alloc&) {
+      return E00_MEM_ERROR;
+    }
     for (Point2D& q : moved)
       if (!isMissingPoint(q))
         q = {clampCoord(q.x + color->shadow.offsetX), clampCoord(q.y - color->shadow.offsetY)};
@@ -342,10 +348,14 @@ Result DrawPolylineOrSteps(DrawEnv* env, const LineInst* line, std::span<const P
     return DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(run.size()), run.data(), object,
                         series, group, extra, extraSize);
   if (run.size() < 2) return E00_OK;
-  Vector<Point2D> stairs(staircaseCapacity(run.size()));
-  const size_t count = buildStaircase(run, categoriesAlongX, stairs.data());
-  return DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(count), stairs.data(), object, series,
-                      group, extra, extraSize);
+  try {
+    Vector<Point2D> stairs(staircaseCapacity(run.size()));
+    const size_t count = buildStaircase(run, categoriesAlongX, stairs.data());
+    return DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(count), stairs.data(), object,
+                        series, group, extra, extraSize);
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
 }
 
 }  // namespace kx

@@ -9,6 +9,7 @@
 #include "kxsdk/base.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
 
 namespace kx {
@@ -33,12 +34,6 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
 KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t orientation, AxisRecord* xAxis,
                      AxisRecord* valueAxis, AxisDataRecord* valueData);
 void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space);
-
-// The series' name beside its first or last group's box, when the graph asks for it.
-KxResult DoSeriesLabelsOnChart(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint32_t orientation,
-                               int16_t x1, int16_t x2, int16_t y1, int16_t y2, int16_t x3, int16_t x4,
-                               int16_t y3, int16_t y4, uint16_t series, uint16_t firstGroup,
-                               uint16_t lastGroup);
 
 // Curves through a point list that may hold missing points, and the path of one B-spline edge.
 KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,

@@ -1,0 +1,105 @@
+#include "gallery.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "house_style.h"
+
+/* The image's size at 96 pixels an inch, in hundredths of a millimetre. */
+static const double kPageWidth = GALLERY_WIDTH * 2540.0 / 96.0;
+static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;
+
+/* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width. The
+ * house style sets the marker sizes itself. */
+static const uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
+                                     PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
+                                     PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
+                                     PDE_FIT_TITLE_WIDTH;
+
+int gallery_start(void) {
+  KxResult started = InitQRVLIB();
+  if (started != 0) {
+    fprintf(stderr, "the library did not start: %d\n", (int)started);
+    return 1;
+  }
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  return 0;
+}
+
+static int fill(GraphPtr graph, const GallerySheet* sheet) {
+  GraphDataInfo info;
+  memset(&info, 0, sizeof info);
+  info.seriesCount = (int16_t)sheet->seriesCount;
+  info.groupCount = (int16_t)sheet->groupCount;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int s = 0; s < sheet->seriesCount; ++s) {
+    if (SetGraphSeriesLabel(graph, (int16_t)s, sheet->seriesLabels[s]) != 1) return 0;
+    for (int g = 0; g < sheet->groupCount; ++g)
+      if (SetGraphRowColData(graph, (int16_t)s, (int16_t)g, sheet->values[s][g]) != 1) return 0;
+  }
+  for (int g = 0; g < sheet->groupCount; ++g)
+    if (SetGraphGroupsLabel(graph, (int16_t)g, sheet->groupLabels[g]) != 1) return 0;
+  return SetGraphTitle(graph, sheet->title) == 1;
+}
+
+GraphPtr gallery_graph(const GallerySheet* sheet, int16_t variant) {
+  GraphPtr graph = AllocGraphPtr();
+  if (!graph) {
+    fprintf(stderr, "no graph\n");
+    return NULL;
+  }
+  SetGraphDocSize(graph, kPageWidth, kPageHeight);
+  if (!fill(graph, sheet) || CreateRisers(graph, (uint16_t)sheet->seriesCount) != 0 ||
+      ChangeGraphType(graph, variant) != 1) {
+    fprintf(stderr, "the graph of \"%s\" could not be built\n", sheet->title);
+    FreeGraphPtr(graph);
+    return NULL;
+  }
+  house_style(graph, sheet->seriesCount);
+  return graph;
+}
+
+static int report(const char* what, const char* path, KxResult result) {
+  if (result == 0) return 0;
+  fprintf(stderr, "%s of %s failed: %d\n", what, path, (int)result);
+  return 1;
+}
+
+static int export_with(GraphPtr graph, uint32_t kind, const char* path) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return report("allocating a device", path, E00_MEM_ERROR);
+  KxResult result = kx_SetSize(device, GALLERY_WIDTH, GALLERY_HEIGHT);
+  if (result == 0) result = kx_SetOutputFormat(device, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+  if (result == 0) result = kx_DrawBegin(device);
+  if (result == 0) {
+    result = kx_ExportToFile(graph, device, path);
+    KxResult ended = kx_DrawEnd(device);
+    if (result == 0) result = ended;
+  }
+  kx_FreeDevice(device);
+  return report("the export", path, result);
+}
+
+int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
+  const char* folder = argc > 1 ? argv[1] : ".";
+  char path[4096];
+  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  if (report("the layout", name, placed)) return 1;
+
+  int failed = 0;
+  snprintf(path, sizeof path, "%s/%s.png", folder, name);
+  failed |=
+      report("the export", path, ExportPNG_24_AA(graph, path, GALLERY_WIDTH, GALLERY_HEIGHT, 0, NULL, 1));
+  snprintf(path, sizeof path, "%s/%s.cairo.png", folder, name);
+  failed |= export_with(graph, KX_DEVICE_CAIRO, path);
+  snprintf(path, sizeof path, "%s/%s.svg", folder, name);
+  failed |= export_with(graph, KX_DEVICE_SVG, path);
+  return failed;
+}
+
+int gallery_finish(GraphPtr graph, int status) {
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return status;
+}

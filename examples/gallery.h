@@ -1,0 +1,33 @@
+/* What the gallery's programs share: a graph built from a small table, and the three files of each chart. */
+#ifndef KX_EXAMPLES_GALLERY_H
+#define KX_EXAMPLES_GALLERY_H
+
+#include <kxsdk/kxsdk.h>
+
+enum { GALLERY_WIDTH = 800, GALLERY_HEIGHT = 600, GALLERY_MAX_GROUPS = 32 };
+
+/* A table of values: one row for each series, one column for each group. */
+typedef struct GallerySheet {
+  const char* title;
+  int seriesCount, groupCount;
+  const char* const* seriesLabels;
+  const char* const* groupLabels;
+  const double (*values)[GALLERY_MAX_GROUPS];
+} GallerySheet;
+
+/* Starts the library and sets the default face. Answers 0, or 1 after printing why. */
+int gallery_start(void);
+
+/* A new graph of the variant (a KX_VARIANT_ constant) holding the sheet, in the house style; or null after
+ * printing why. */
+GraphPtr gallery_graph(const GallerySheet* sheet, int16_t variant);
+
+/* Lays the graph out at the gallery's size and writes NAME.png (bitmap device), NAME.cairo.png (cairo) and
+ * NAME.svg into the folder of argv[1] (else the current one). Answers 0, or 1 after printing which export
+ * failed. */
+int gallery_write(GraphPtr graph, const char* name, int argc, char** argv);
+
+/* Frees the graph and stops the library; passes `status` on. */
+int gallery_finish(GraphPtr graph, int status);
+
+#endif

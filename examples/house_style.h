@@ -1,0 +1,22 @@
+/* The look that every chart of the gallery shares, set through public calls only. A new graph's defaults
+ * are plain on purpose; a host sets its own look once, like this. */
+#ifndef KX_EXAMPLES_HOUSE_STYLE_H
+#define KX_EXAMPLES_HOUSE_STYLE_H
+
+#include <kxsdk/kxsdk.h>
+
+/* The palette's colours, channels from 0 to 65535. */
+enum { HOUSE_PALETTE_SIZE = 8 };
+extern const uint16_t kHousePalette[HOUSE_PALETTE_SIZE][3];
+
+/* Sets the series colours, the gap between groups, light grid lines, dark axis lines and lines of one
+ * pixel, switches label autofit off and hides the titles that the chart does not use. */
+void house_style(GraphPtr graph, int seriesCount);
+
+/* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
+void house_style_lines(GraphPtr graph, int seriesCount);
+
+/* Shows or hides one of the titles round the chart (a KX_ATTR_..._SHOWN code). */
+void house_show(GraphPtr graph, uint16_t code, int shown);
+
+#endif

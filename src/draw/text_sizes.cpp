@@ -1,0 +1,72 @@
+#include "draw/text_sizes.h"
+
+#include <cstring>
+#include <new>
+#include <string_view>
+
+namespace kx {
+namespace {
+
+void append(String& key, const void* bytes, size_t size) {
+  key.append(static_cast<const char*>(bytes), size);
+}
+
+void appendText(String& key, const char* text) {
+  const std::string_view view = text ? std::string_view(text) : std::string_view();
+  const uint32_t size = static_cast<uint32_t>(view.size());
+  append(key, &size, sizeof size);
+  key.append(view);
+}
+
+}  // namespace
+
+String TextSizeStore::keyOf(const FontInst& font, const char* text, uint32_t widthLimit, uint16_t wrap) {
+  // The colours and the bookkeeping words do not change a size. The faces count by their names; the
+  // pointers stay in the bytes, which can only make two equal fonts differ.
+  FontInst shape;
+  std::memcpy(&shape, &font, sizeof shape);
+  shape.color = ColorInst{};
+  shape.fitMode = 0;
+  shape.changed = 0;
+  String key;
+  append(key, &shape, sizeof shape);
+  appendText(key, font.faceName);
+  appendText(key, font.secondFace.name);
+  append(key, &widthLimit, sizeof widthLimit);
+  append(key, &wrap, sizeof wrap);
+  appendText(key, text);
+  return key;
+}
+
+const TextSizeStore::Answer* TextSizeStore::find(const FontInst& font, const char* text, uint32_t widthLimit,
+                                                 uint16_t wrap) const {
+  if (answers_.empty()) return nullptr;
+  try {
+    const auto found = answers_.find(keyOf(font, text, widthLimit, wrap));
+    return found == answers_.end() ? nullptr : &found->second;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void TextSizeStore::keep(const FontInst& font, const char* text, uint32_t widthLimit, uint16_t wrap,
+                         const Answer& answer) {
+  if (answers_.size() >= capacity_) return;
+  try {
+    answers_.insert_or_assign(keyOf(font, text, widthLimit, wrap), answer);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+TextSizeScope::TextSizeScope(DrawEnv* env, size_t capacity) : env_(env), store_(capacity) {
+  if (env_ && !env_->textSizes) {
+    env_->textSizes = &store_;
+    installed_ = true;
+  }
+}
+
+TextSizeScope::~TextSizeScope() {
+  if (installed_) env_->textSizes = nullptr;
+}
+
+}  // namespace kx

@@ -1,0 +1,427 @@
+// Room for the axis titles before the labels are measured, and, once the frame is final, each 2D title's
+// offset from the frame's top-left corner. A title beside a vertical axis is turned and takes its text
+// height across; one over or under a horizontal axis takes its height up or down. 3D titles get boxes
+// next to the projected cube instead.
+#include <algorithm>
+#include <cstdlib>
+
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/finders.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/layout.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/selection.h"
+#include "layout/detection_boxes.h"
+#include "layout/layout_phases.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr int32_t kPageEdge = 16383;
+
+// One axis title: where it lies, its font, its text and the text that stands in for a missing one.
+struct TitleRow {
+  TitlePlace TitleLook::*place;
+  OwnedFont TextFonts::*font;
+  uint16_t item;
+  const char* sample;
+  AxisRecord Look::*axis;
+};
+
+constexpr TitleRow kY1{&TitleLook::y1, &TextFonts::y1TitleFont, 6, "Y1 Title y", &Look::axisY1};
+constexpr TitleRow kY2{&TitleLook::y2, &TextFonts::y2TitleFont, 7, "Y2 Title y", &Look::axisY2};
+constexpr TitleRow kY3{&TitleLook::y3, &TextFonts::y3TitleFont, 11, "Y3 Title y", &Look::axisY3};
+constexpr TitleRow kY4{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Title y", &Look::axisY4};
+constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Title", &Look::axisY4};
+constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, 5, "X1 Title j", &Look::axisOrd};
+constexpr uint16_t kSeriesAxisTitleItem = 3;
+
+bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+
+struct Titles {
+  LayoutRun& run;
+  Look& look;
+  double aspect;
+  int32_t mh, mw;
+
+  explicit Titles(LayoutRun& r)
+      : run(r), look(r.graph->look), aspect(GetDeviceAspect(r.env)), mh(r.marginHeight), mw(r.marginWidth) {}
+
+  TitlePlace& place(const TitleRow& row) const { return look.titles.*row.place; }
+  FontInst& font(const TitleRow& row) const { return look.fonts.*row.font; }
+  AxisSide side(const TitleRow& row) const { return (look.*row.axis).side; }
+  bool shown(const TitleRow& row) const { return place(row).show != 0; }
+  int32_t frameWidth() const { return int32_t{run.frame().right} - run.frame().left; }
+  int32_t frameHeight() const { return int32_t{run.frame().top} - run.frame().bottom; }
+
+  TextSize measure(const TitleRow& row, int32_t limit = 32000, bool wrap = false) const {
+    char text[KX_TEXT_SIZE];
+    const char* shownText = run.summaryText(row.item, text) ? text : row.sample;
+    return measureText(run, font(row), shownText, limit, wrap);
+  }
+  // Turns a title beside a vertical axis to face its axis, and measures it; with labels on both sides the
+  // left-hand turn counts.
+  TextSize measureTurned(const TitleRow& row) const {
+    TextSize t;
+    if (onHigh(side(row))) {
+      font(row).orientation = KX_TEXT_TURNED_270;
+      t = measure(row);
+    }
+    if (onLow(side(row))) {
+      font(row).orientation = KX_TEXT_TURNED_90;
+      t = measure(row);
+    }
+    return t;
+  }
+  int32_t across(int32_t h) const { return int16_t(wrap16(int32_t(mw + h * aspect))); }
+
+  // Takes only what a title needs beyond the room already taken on its side.
+  void takeExtra(Side s, int32_t need, int32_t& room) {
+    const int32_t extra = std::max(0, need - room);
+    room += extra;
+    takeRoom(run, s, extra, false);
+  }
+
+  bool dualOrBipolar() const { return look.type.bDualAxes != 0 || look.type.bipolar != 0; }
+
+  void roomForY1() {
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    TitlePlace& p = place(kY1);
+    if (run.g.vertical) {
+      const TextSize t = measureTurned(kY1);
+      if (onHigh(side(kY1)) && !run.rightTaken) {
+        const int32_t d = across(t.height);
+        run.titleRoom.right = d;
+        takeRoom(run, Side::right, d, false);
+        run.rightTaken = true;
+      }
+      if (onLow(side(kY1)) && !run.leftTaken) {
+        run.titleRoom.left += run.dvW(run.vdH(t.height)) + 5 * mw / 2;
+        takeRoom(run, Side::left, run.titleRoom.left, false);
+        run.leftTaken = true;
+      }
+      if (onHigh(side(kY1)))
+        p.offsetX = wrap16(int32_t(frameWidth() - t.width / 2 - t.height / 2 + t.height * aspect + 2 * mw));
+      if (onLow(side(kY1))) p.offsetX = -run.dvW((run.vdW(t.width) + run.vdH(t.height)) / 2) - 3 * mw / 2;
+    } else {
+      font(kY1).orientation = 0;
+      const TextSize t = measure(kY1);
+      if (onHigh(side(kY1))) {
+        run.titleRoom.top = t.height + mh;
+        takeRoom(run, Side::top, t.height + mh, false);
+        p.offsetY = t.height + mh;
+      }
+      if (onLow(side(kY1))) {
+        run.titleRoom.bottom = t.height;
+        takeRoom(run, Side::bottom, t.height, false);
+        p.offsetY = -2 * mh - frameHeight();
+      }
+    }
+  }
+
+  bool secondAxisTitle(const TitleRow& row) const {
+    return run.has(PDE_Y2_TITLE) && shown(row) && !run.g.polar && (dualOrBipolar() || run.g.stock);
+  }
+
+  void roomForY2(const TitleRow& row) {
+    if (!secondAxisTitle(row)) return;
+    TitlePlace& p = place(row);
+    if (run.g.vertical) {
+      const TextSize t = measureTurned(row);
+      if (onHigh(side(row))) {
+        takeExtra(Side::right, run.dvW(run.vdH(t.height)) + 3 * mw / 2, run.titleRoom.right);
+        run.rightTaken = true;
+      }
+      if (onLow(side(row))) {
+        takeExtra(Side::left, across(t.height), run.titleRoom.left);
+        run.leftTaken = true;
+      }
+      if (onHigh(side(row)))
+        p.offsetX = frameWidth() - run.dvW((run.vdW(t.width) - run.vdH(t.height)) / 2) + 3 * mw / 2;
+      if (onLow(side(row))) p.offsetX = -t.width / 2 - t.height / 2 - mw;
+    } else {
+      font(row).orientation = 0;
+      const TextSize t = measure(row);
+      if (onHigh(side(row))) {
+        takeExtra(Side::top, t.height + mh, run.titleRoom.top);
+        p.offsetY = t.height + mh;
+      }
+      if (onLow(side(row))) {
+        takeExtra(Side::bottom, t.height, run.titleRoom.bottom);
+        p.offsetY = -frameHeight();
+      }
+    }
+  }
+
+  // The Y3 title, and the Y4 title's second pass, add only what exceeds the room on their side.
+  TextSize roomBesideFirst(const TitleRow& row, bool takes) {
+    const TextSize t = measureTurned(row);
+    const int32_t need = across(t.height);
+    if (onHigh(side(row))) {
+      takeExtra(Side::right, need, run.titleRoom.right);
+      if (takes) run.rightTaken = true;
+    }
+    if (onLow(side(row))) {
+      takeExtra(Side::left, need, run.titleRoom.left);
+      if (takes) run.leftTaken = true;
+    }
+    return t;
+  }
+
+  void roomForX() {
+    if (!run.has(PDE_X_TITLE)) return;
+    TitlePlace& p = place(kX);
+    FontInst& f = font(kX);
+    if (run.g.vertical) {
+      f.orientation = 0;
+      const TextSize t = measure(kX);
+      if (p.show) {
+        int32_t room = mh + t.height;
+        if (run.g.gauge) room += mh / 2;
+        if (run.legendSide == 2 && run.has(PDE_LEGEND)) room += mh;
+        takeRoom(run, Side::bottom, room);
+      }
+      p.offsetY = -(3 * mh / 2) - frameHeight();
+      run.xTitleWidth = t.width;
+      run.xTitleHeight = t.height;
+    } else {
+      f.orientation = KX_TEXT_TURNED_90;
+      SetFont(run.env, &f, 0, 0);
+      const TextSize t = measure(kX);
+      if (p.show) takeRoom(run, Side::left, wrap16(int32_t(t.height * aspect + mw)));
+      run.xTitleWidth = t.width;
+      run.xTitleHeight = run.dvW(run.vdH(t.height));
+      p.offsetX = -mw - t.width / 2 - run.xTitleHeight / 2;
+    }
+  }
+
+  // ---- Offsets, once the frame is final ----
+
+  int32_t splitCentre(const AxisRecord& axis, int32_t h) const {
+    const Box& f = run.frame();
+    const int32_t fh = frameHeight();
+    const int32_t y = f.bottom + axis.bandStart * fh / 100 + (axis.bandEnd - axis.bandStart) * fh / 200;
+    return -(f.top - y) + h / 2;
+  }
+  bool splitAxes() const { return (look.type.bDualAxes && look.type.bipolar) || run.g.stock; }
+
+  void offsetY1() {
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    // Measured again as the title now stands.
+    const TextSize t = measure(kY1);
+    TitlePlace& p = place(kY1);
+    const Box& f = run.frame();
+    const LayoutEdges& s = run.afterTitles;
+    const int32_t fw = frameWidth(), fh = frameHeight();
+    if (!run.g.vertical) {
+      if (onHigh(side(kY1))) p.offsetY += s.top - f.top;
+      if (onLow(side(kY1))) p.offsetY = -fh + (s.bottom - f.bottom);
+      p.offsetX = look.type.bipolar ? fw / 2 + (fw / 2 - t.width) / 2 : (fw - t.width) / 2;
+      return;
+    }
+    p.offsetY = look.type.bipolar || run.g.polar ? -(fh / 2 - t.height) / 2 : -(fh - t.height) / 2;
+    if (splitAxes()) p.offsetY = splitCentre(look.axisY1, t.height);
+    if (run.g.polar) {
+      const Box c = PerfectCircle(run.env, f);
+      const int32_t ch = int32_t{c.top} - c.bottom;
+      p.offsetY = -(ch / 2 - t.height) / 2 - (fh - ch) / 2;
+    }
+    p.offsetX += s.left - f.left;
+  }
+
+  void offsetY2(const TitleRow& row) {
+    if (!run.has(PDE_Y2_TITLE) || !shown(row) || run.g.polar) return;
+    TitlePlace& p = place(row);
+    const TextSize t = measure(row);
+    const Box& f = run.frame();
+    const LayoutEdges& s = run.afterTitles;
+    const int32_t fw = frameWidth(), fh = frameHeight();
+    if (!run.g.vertical) {
+      if (onHigh(side(row))) p.offsetY += s.top - f.top;
+      if (onLow(side(row))) p.offsetY += (s.top - f.top) - (s.bottom - f.bottom);
+      p.offsetX = look.type.bipolar ? (fw / 2 - t.width) / 2 : (fw - t.width) / 2;
+      return;
+    }
+    p.offsetY = look.type.bipolar ? -fh / 2 - (fh / 2 - t.height) / 2 : -(fh - t.height) / 2;
+    if (splitAxes()) p.offsetY = splitCentre(look.*row.axis, t.height);
+    p.offsetX += s.left - f.left;
+    if (onHigh(side(row)) && look.depth.bDepthLook && GraphCanDoFake3D(run.graph)) {
+      p.offsetY += look.depth.ptDepthOffset.y;
+      p.offsetX += look.depth.ptDepthOffset.x;
+    }
+  }
+
+  void offsetY3() {
+    if (!run.has(PDE_Y1_TITLE) || !shown(kY3) || run.g.polar) return;
+    TitlePlace& p = place(kY3);
+    const Box& f = run.frame();
+    const LayoutEdges& s = run.afterTitles;
+    const int32_t w = run.y3TitleWidth, h = run.y3TitleHeight;
+    const int32_t fw = frameWidth(), fh = frameHeight();
+    p.offsetY = look.type.bipolar ? -(fh / 2 - h) / 2 : -(fh - h) / 2;
+    if (splitAxes()) p.offsetY = splitCentre(look.axisY3, h);
+    if (onHigh(side(kY3)))
+      p.offsetX = wrap16(int32_t(fw + (s.right - f.right) - w / 2 - h / 2 + h * aspect + mw));
+    if (onLow(side(kY3))) p.offsetX = (s.left - f.left) - w / 2 - h / 2 - mw - 100;
+  }
+
+  void offsetX() {
+    TitlePlace& p = place(kX);
+    if (!run.has(PDE_X_TITLE) || !p.show) return;
+    if (!run.g.vertical) {
+      p.offsetY = -(frameHeight() - run.xTitleHeight) / 2;
+      p.offsetX += run.afterTitles.left - run.frame().left;
+    } else {
+      p.offsetX = (frameWidth() - run.xTitleWidth) / 2;
+    }
+  }
+
+  void moveBox(const TitleRow& row) {
+    TitlePlace& p = place(row);
+    p.box.left = saturate<int16_t>(int64_t{run.frame().left} + p.offsetX);
+    p.box.top = saturate<int16_t>(int64_t{run.frame().top} + p.offsetY);
+  }
+
+  // ---- 3D titles ----
+
+  Rect boundsOf(uint16_t first, uint16_t second, int32_t topShift, int32_t leftShift, int32_t rightShift) {
+    Rect box{};
+    if (GetObjectDetBox(run.graph, run.env, &box, first) || GetObjectDetBox(run.graph, run.env, &box, second))
+      return box;
+    GetWireFrameBounds(run.graph, &box);
+    box.top += topShift;
+    box.left += leftShift;
+    box.right += rightShift;
+    return box;
+  }
+
+  // A box under the cube: its bottom stands the font's size and a margin below the bounds, kept above the
+  // free rectangle's bottom.
+  void boxBelow(Box& box, const Rect& bounds, const FontInst& labelFont, int32_t h) {
+    const int32_t y = bounds.bottom - mh - std::abs(int32_t{labelFont.size}) - h;
+    const int32_t pixel = run.dvH(1);
+    box.bottom = saturate<int16_t>(y - pixel < run.free.bottom + 1 ? run.free.bottom + 1 : y - pixel);
+    box.top = saturate<int16_t>(int32_t{box.bottom} + h);
+  }
+
+  void titles3D() {
+    View3D& view = look.view3D;
+    const auto wall = [&](int k) -> FontInst& { return look.aWallLabel[k].font; };
+    char text[KX_TEXT_SIZE];
+    const auto textOf = [&](uint16_t item, const char* sample) {
+      return run.summaryText(item, text) ? text : sample;
+    };
+    if (run.has(PDE_Y1_TITLE) && shown(kY1)) {
+      const char* y1 = textOf(kY1.item, kY1.sample);
+      const auto valueBox = [&](Box& box, FontInst& f, const Rect& b, bool right) {
+        f.orientation = 0;
+        const TextSize t = measureText(run, f, y1, 4500, true);
+        const int32_t pixel = run.dvW(1);
+        if (right) {
+          box.right = saturate<int16_t>(b.right - mw);
+          box.left = saturate<int16_t>(box.right - t.width - pixel);
+        } else {
+          box.left = saturate<int16_t>(b.left + mw);
+          box.right = saturate<int16_t>(box.left + t.width + pixel);
+        }
+        box.top = saturate<int16_t>(std::min<int32_t>(kPageEdge, b.top + 2 * mw + t.height));
+        box.bottom = saturate<int16_t>(box.top - t.height - 1);
+      };
+      valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle),
+               boundsOf(KX_OBJ_AXIS3D_Y_RIGHT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_RIGHT_LABEL, -5000, 0, 3000), true);
+      valueBox(view.aTitleBox3D[2], wall(kLeftValueWallTitle),
+               boundsOf(KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK, KX_OBJ_AXIS3D_Y_LEFT_LABEL, -5000, -3000, 0), false);
+    }
+    if (!run.has(PDE_X_TITLE)) return;
+    FontInst& groupTitle = wall(kGroupWallTitle);
+    FontInst& seriesTitle = wall(kSeriesWallTitle);
+    Box& groupBox = view.aTitleBox3D[0];
+    Box& seriesBox = view.aTitleBox3D[1];
+    const Rect groupBounds = boundsOf(KX_OBJ_AXIS3D_Z_LABEL_LOOK, KX_OBJ_AXIS3D_Z_LABEL, 0, 0, 0);
+    const bool scatter = Is3DScatterGraph(run.g.type) != 0;
+    groupTitle.orientation = 0;
+    seriesTitle.orientation = 0;
+    // A 3D scatter chart names its series direction with the X title and its group direction with the
+    // series-axis title.
+    const char* first = textOf(kX.item, kX.sample);
+    const TextSize a = measureText(run, scatter ? seriesTitle : groupTitle, first, 8000, true);
+    if (!scatter) {
+      groupBox.right = saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
+      groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
+      boxBelow(groupBox, groupBounds, wall(kGroupWallLabels), a.height);
+    } else {
+      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, groupBounds.left - a.width / 2));
+      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + a.width);
+      boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
+    }
+    const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
+    const char* second = textOf(kSeriesAxisTitleItem, "X1 Title j");
+    const TextSize b = measureText(run, scatter ? groupTitle : seriesTitle, second, 8000, true);
+    if (!scatter) {
+      seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
+      seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);
+      boxBelow(seriesBox, seriesBounds, wall(kSeriesWallLabels), b.height);
+    } else {
+      groupBox.right =
+          saturate<int16_t>(std::min<int32_t>(run.free.right, seriesBounds.right + mw + b.width / 2));
+      groupBox.left = saturate<int16_t>(groupBox.right - mw - b.width);
+      boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
+    }
+  }
+};
+
+}  // namespace
+
+void makeRoomForAxisTitles(LayoutRun& run) {
+  Titles t(run);
+  if (run.g.threeD) {
+    t.titles3D();
+    return;
+  }
+  if (run.g.pie2D) return;
+  t.roomForY1();
+  t.roomForY2(kY2);
+  t.roomForY2(kY4);
+  if (run.has(PDE_Y1_TITLE) && t.shown(kY3) && !run.g.polar && run.g.vertical) {
+    const TextSize y3 = t.roomBesideFirst(kY3, true);
+    run.y3TitleWidth = y3.width;
+    run.y3TitleHeight = y3.height;
+  }
+  if (run.has(PDE_Y2_TITLE) && t.shown(kY4Again) && !run.g.polar && t.dualOrBipolar())
+    t.roomBesideFirst(kY4Again, false);
+  t.roomForX();
+}
+
+void placeAxisTitleOffsets(LayoutRun& run) {
+  Titles t(run);
+  if (!run.g.pie2D) {
+    t.offsetY1();
+    t.offsetY2(kY2);
+    t.offsetY3();
+    t.offsetY2(kY4);
+    t.offsetX();
+  }
+  for (const TitleRow* row : {&kY1, &kY2, &kY3, &kY4, &kX}) t.moveBox(*row);
+}
+
+uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
+  if (!graph || !box) return 0;
+  DetNodeRef ref{};
+  if (!GetDetNode(graph, object, -3, -3, 0, &ref)) return 0;
+  SelList* list = Select_AllocList();
+  if (!list) return 1;
+  Rect united{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
+  Select_AddRelatedItems(graph, list, &ref, KX_RELATE_OBJECT, 1, -1);
+  for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))
+    xSumOfRects(&united, &united, &item->bounds);
+  Select_FreeList(list);
+  *box = united;
+  return 1;
+}
+
+}  // namespace kx

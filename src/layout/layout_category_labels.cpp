@@ -1,0 +1,504 @@
+// How the category labels of a 2D chart are shown and how much room they take. Across a vertical chart the
+// labels are tried plain, staggered over two rows, turned by 45 and by 90 degrees, as far as the process's
+// permissions allow, and otherwise skipped, cut or given more room. Nested labels shrink and are cut;
+// beside a horizontal chart only skipping is decided; polar and radar charts keep a ring round the circle.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "axes/level_axis.h"
+#include "data/access/accessor.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/font_sizes.h"
+#include "kxsdk/graph_data.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/layout.h"
+#include "kxsdk/layout_utilities.h"
+#include "layout/layout_phases.h"
+#include "layout/legend_placement.h"
+#include "runtime/label_permissions.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr int32_t kLabelEdge = 16483;
+// A radar chart's labels are measured as one of this length would be.
+constexpr const char* kRadarSample = "Environmental Liney";
+constexpr int32_t kRadarLabelWidth = 5400;
+// Labels sampled before only longer ones are measured.
+constexpr int kAllMeasured = 26;
+
+bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
+bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+
+struct Size32 {
+  int32_t width = 0, height = 0;
+};
+
+struct Fitting {
+  LayoutRun& run;
+  Graph& g;
+  AxisRecord& axis;
+  FontInst& font;
+  GroupLabelPermissions allowed = groupLabelPermissions();
+  double fitRatio = labelFitRatio();
+  int32_t N;
+  int32_t mh, mw;
+
+  explicit Fitting(LayoutRun& r)
+      : run(r),
+        g(*r.graph),
+        axis(r.graph->look.axisOrd),
+        font(r.graph->look.fonts.fntCategoryLabel),
+        N(std::max(1, r.g.groups)),
+        mh(r.marginHeight),
+        mw(r.marginWidth) {}
+
+  Box& frame() const { return run.frame(); }
+  bool fixed() const { return allowed.fixedOrientation; }
+  bool turnedAs(uint16_t a, uint16_t b) const { return font.orientation == a || font.orientation == b; }
+  // A fixed orientation rules out every trial but the one of that orientation.
+  bool ruledOut(uint16_t a, uint16_t b) const { return fixed() && !turnedAs(a, b); }
+
+  Size32 maxOrdLabel(int32_t width, bool given, bool wrap) const {
+    int16_t w = saturate<int16_t>(width), h = 0;
+    GetMaxOrdLabelVirtualSize(&g, run.env, &font, run.accessor, &w, &h, given ? 1 : 0, wrap ? 1 : 0);
+    return {w, h};
+  }
+  Size32 maxLevelLabel(int32_t width, bool given, bool wrap) const {
+    int16_t w = saturate<int16_t>(width), h = 0;
+    GetMaxMDLabelVirtualSize(&g, run.env, run.accessor, &w, &h, given ? 1 : 0, wrap ? 1 : 0, 0);
+    return {w, h};
+  }
+
+  // The last measure of all group labels, kept while its limit, the font's size and the cut are the same.
+  struct Measured {
+    uint32_t limit = 0;
+    bool wrap = false;
+    int16_t size = 0;
+    uint16_t truncation = 0;
+    Size32 most;
+  };
+  std::optional<Measured> lastMeasured;
+
+  // The widest and tallest group label on the device, in pixels.
+  Size32 measureGroupLabelsDevice(int32_t widthLimit, bool given, bool wrap) {
+    const uint32_t limit =
+        given ? uint32_t(std::max(0, widthLimit)) : uint32_t(std::max<int>(0, run.vdW(15000)));
+    const uint16_t truncation = run.accessor->groupTruncation.length;
+    if (lastMeasured && lastMeasured->limit == limit && lastMeasured->wrap == wrap &&
+        lastMeasured->size == font.size && lastMeasured->truncation == truncation)
+      return lastMeasured->most;
+    SetFont(run.env, &font, 0, 0);
+    Size32 most{1, 1};
+    size_t longest = 0;
+    char text[KX_TEXT_SIZE];
+    for (int group = 0; group < run.g.groups; ++group) {
+      text[0] = '\0';
+      AccSetCurGroups(*run.accessor, VisibleGroup(group));
+      if (AccGroupsItemAsString(*run.accessor, text, 0, run.g.lcid) != E00_OK) continue;
+      const size_t length = strlen(text);
+      if (group >= kAllMeasured && length <= longest) continue;
+      longest = std::max(longest, length);
+      int32_t w = 0, h = 0;
+      Get2DTextSize(run.env, &font, text, limit, wrap ? 1 : 0, &w, &h);
+      most.width = std::max(most.width, w);
+      most.height = std::max(most.height, h);
+    }
+    lastMeasured = Measured{limit, wrap, font.size, truncation, most};
+    return most;
+  }
+
+  void growBottom(int32_t x) {
+    run.free.bottom += x;
+    frame().bottom = wrap16(frame().bottom + x);
+  }
+  void growTop(int32_t x) {
+    run.free.top -= x;
+    frame().top = wrap16(frame().top - x);
+  }
+  void level() {
+    font.orientation = 0;
+    font.angle = 0;
+  }
+  void turn(uint16_t orientation) {
+    if (fixed()) return;
+    font.orientation = orientation;
+    font.hAlign = KX_TEXT_RIGHT;
+  }
+  uint16_t truncate(int32_t deviceLength, const FontInst& f) {
+    return applyTruncation(run, TruncatedLabels::groups, saturate<int16_t>(deviceLength), f);
+  }
+
+  // The length that turned labels may have, cut to it when cutting is allowed; wrapped labels that are cut
+  // may have two lines of it.
+  int32_t turnedLength() {
+    int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
+    if (allowed.truncate) {
+      if (allowed.wrap) len *= 2;
+      truncate(len, font);
+    }
+    return len;
+  }
+
+  // The first label, turned by 45 degrees, may reach past the super-frame's left edge: the frame moves in.
+  void firstLabelOverhang() {
+    char text[KX_TEXT_SIZE] = {};
+    AccSetCurGroups(*run.accessor, VisibleGroup(0));
+    AccGroupsItemAsString(*run.accessor, text, 0, run.g.lcid);
+    const TextSize t = measureText(run, font, text, allowed.wrap ? 12000 : 14000, true);
+    const int32_t fw = int32_t(t.width * 0.72);
+    const int32_t superLeft = g.layout.superFrame.left;
+    if (frame().left - fw >= superLeft) return;
+    const int32_t d = std::abs(std::abs(superLeft - frame().left) - fw);
+    frame().left = wrap16(frame().left + d);
+    run.free.left += d;
+    run.committed.left = run.free.left;
+    if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+  }
+
+  void vertical() {
+    axis.nLabelLayout = LabelLayout::plain;
+    axis.nLabelStep = 0;
+    axis.staggerRows = 0;
+    const Box inset = frameInsetBox(g);
+    const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+    const bool low = onLow(axis.side), high = onHigh(axis.side), shown = labelsShown(axis);
+    LayoutEdges& w = run.free;
+    if (low && shown) {
+      w.bottom = std::max(w.bottom, -15500);
+      commitEdge(run, Side::bottom);
+    }
+    if (high && shown) {
+      w.top = std::min(w.top, 13500);
+      commitEdge(run, Side::top);
+    }
+    if (!shown) return;
+    bool fits = true;
+    if (!fixed()) level();
+    const int32_t avail = frame().bottom - w.bottom;
+    const int32_t most = allowed.wrap ? 12000 : 15500;
+    const int32_t room = frame().top - 8000 - w.bottom;
+    const int32_t hlim = room >= 0 && room <= most ? room : most;
+
+    // Plain.
+    const Size32 plain = maxOrdLabel(slot, true, true);
+    const double r1 = double(plain.width) / slot;
+    if (!(ruledOut(0, KX_TEXT_TURNED_180) || r1 > fitRatio || hlim <= plain.height)) {
+      if (!fixed()) level();
+      if (avail < plain.height) {
+        if (low) growBottom(plain.height - avail);
+        if (high) growTop((plain.height - avail) - 2 * mh);
+      }
+      return;
+    }
+
+    // Staggered over two rows.
+    char last[KX_TEXT_SIZE] = {};
+    AccSetCurGroups(*run.accessor, VisibleGroup(N - 1));
+    AccGroupsItemAsString(*run.accessor, last, 0, run.g.lcid);
+    const bool overRight = kLabelEdge - slot / 2 < frame().right;
+    int32_t over = overRight ? std::abs(kLabelEdge - slot / 2 - frame().right) : 0;
+    const auto pair = [&] { return std::max<int32_t>(1, (slot - over / N) * 2); };
+    int32_t w2 = pair();
+    const TextSize lastSize = measureText(run, font, last, w2, false);
+    if (lastSize.width < w2) {
+      over = std::max<int32_t>(0, over - (w2 - lastSize.width) / 2);
+      w2 = pair();
+    }
+    const Size32 staggered = maxOrdLabel(w2, true, false);
+    const double r2 = double(staggered.width) / pair();
+    const int32_t h2s = 2 * staggered.height + 100;
+    if (!(ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || hlim <= h2s)) {
+      axis.staggerRows = 2;
+      if (avail < h2s) {
+        if (low) growBottom(h2s - avail);
+        if (high) growTop(h2s - avail);
+      }
+      if (overRight) {
+        frame().right = wrap16(frame().right - over);
+        w.right -= over;
+        if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
+      }
+      return;
+    }
+
+    // Turned by 45 degrees.
+    const int32_t deviceHeight = std::abs(run.env->destRect.bottom - run.env->destRect.top);
+    int32_t len = turnedLength();
+    Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
+    const int32_t w45 = run.dvW(int32_t(p.height * 1.415));
+    int32_t h45 = 20100;
+    if (p.width * 0.72 <= deviceHeight)
+      h45 = allowed.wrap ? run.dvH(int32_t((p.width + p.height) * 0.7)) : run.dvH(int32_t(p.width * 0.72));
+    else
+      fits = false;
+    const double r3 = double(w45) / slot;
+    if (!(ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 || r3 > 1.0 || h45 > 20999)) {
+      turn(KX_TEXT_TURNED_45);
+      if (avail < h45) growBottom(h45 - avail);
+      firstLabelOverhang();
+      return;
+    }
+
+    // Turned by 90 degrees.
+    len = turnedLength();
+    p = measureGroupLabelsDevice(len, true, allowed.wrap);
+    const int32_t w90 = run.dvW(p.height);
+    int32_t h90 = run.dvH(p.width) + 300;
+    if (h90 > 20000) {
+      h90 = 20000;
+      fits = false;
+    }
+    const double r4 = double(w90) / slot;
+    if (!(ruledOut(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270) || !allowed.rotate90 || r4 > 0.99 || hlim <= h90)) {
+      turn(KX_TEXT_TURNED_90);
+      if (avail < h90) growBottom(h90 - avail);
+      return;
+    }
+
+    // Nothing fits: skip, cut or take more room.
+    const auto growTo = [&](int32_t h) {
+      if (avail < h) growBottom(h - avail);
+    };
+    if (ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 ||
+        (r4 <= r3 && allowed.rotate90)) {
+      if ((!fixed() || turnedAs(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270)) && allowed.rotate90) {
+        turn(KX_TEXT_TURNED_90);
+        if (allowed.skip) {
+          axis.nLabelLayout = LabelLayout::manualStep;
+          axis.nLabelStep = saturate<int16_t>(std::ceil(r4));
+        }
+        growTo(h90);
+      } else if (!allowed.skip) {
+        if (!allowed.truncate) {
+          growTo(std::min(maxOrdLabel(slot, true, true).height, 20000));
+        } else {
+          const Size32 s = maxOrdLabel(0, false, false);
+          truncate(run.vdW(slot), font);
+          growTo(s.height);
+        }
+        level();
+      } else {
+        axis.nLabelLayout = LabelLayout::manualStep;
+        axis.nLabelStep = saturate<int16_t>(std::ceil(r1));
+        if (font.orientation == 0 || !fits) {
+          const Size32 s = maxOrdLabel(slot * std::max<int32_t>(1, axis.nLabelStep), true, true);
+          growTo(s.height);
+          if (run.has(PDE_FRAME | PDE_GROW_FRAME)) {
+            const int32_t side = s.width / 3;
+            frame().left = wrap16(frame().left + side);
+            frame().right = wrap16(frame().right - side);
+            run.committed.left = w.left + side;
+            run.committed.right = w.right - side;
+            w.left = run.committed.left;
+            w.right = run.committed.right;
+            if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += side;
+          }
+        } else {
+          growTo(h90);
+        }
+      }
+      return;
+    }
+    turn(KX_TEXT_TURNED_45);
+    if (allowed.skip) {
+      axis.nLabelLayout = LabelLayout::manualStep;
+      axis.nLabelStep = r3 <= 6.0 || N < 36 ? saturate<int16_t>(std::ceil(r3))
+                                            : saturate<int16_t>(std::max(r3, double((N + 5) / 6)));
+    }
+    growTo(h45);
+    firstLabelOverhang();
+  }
+
+  void setLevelSizes(uint16_t size) {
+    auto& fonts = g.levelAxis.fonts;
+    if (fonts.empty() || !fonts[0]) return;
+    fonts[0]->pointSize = size;
+    FontMapPointToVirtual(&g, fonts[0].get(), run.env, 0);
+    int32_t s = size;
+    for (size_t l = 1; l < fonts.size(); ++l) {
+      if (!fonts[l]) continue;
+      if (g.levelAxis.flags & LevelAxisLook::kFontPerLevel) s = s * 120 / 100;
+      fonts[l]->pointSize = saturate<uint16_t>(s);
+      FontMapPointToVirtual(&g, fonts[l].get(), run.env, 0);
+    }
+  }
+
+  FontInst& baseLevelFont() const {
+    auto& fonts = g.levelAxis.fonts;
+    return !fonts.empty() && fonts[0] ? *fonts[0] : font;
+  }
+
+  void verticalLevels() {
+    const Box inset = frameInsetBox(g);
+    const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+    LayoutEdges& w = run.free;
+    if (onLow(axis.side)) {
+      w.bottom = std::max(w.bottom, -15500);
+      commitEdge(run, Side::bottom);
+    }
+    if (onHigh(axis.side)) {
+      w.top = std::min(w.top, 13500);
+      commitEdge(run, Side::top);
+    }
+    BindMDLabelFonts(g);
+    FontInst& f0 = baseLevelFont();
+    g.levelAxis.maxLabelWidth = 15000;
+    Size32 s = maxLevelLabel(int32_t(slot * 0.985), true, true);
+    double r = double(s.width) / slot;
+    if (r > 1) {
+      r += r / 11;
+      setLevelSizes(saturate<uint16_t>(std::max(600.0, std::trunc(f0.pointSize / r))));
+      s = maxLevelLabel(slot, true, true);
+      r = double(s.width) / slot;
+      if (r > 1 && allowed.truncate) {
+        int32_t n = truncate(run.vdW(slot * 29 / 30), f0);
+        s = maxLevelLabel(slot, true, true);
+        for (int again = 0; again < 2 && int32_t(slot * 0.985) < s.width && n > 3; ++again) {
+          --n;
+          setTruncationLength(run, TruncatedLabels::groups, uint16_t(n));
+          if (again == 0) s = maxLevelLabel(slot, true, true);
+        }
+      }
+    }
+    if (r > 1) s = maxLevelLabel(slot, true, true);
+    int32_t total = s.height * 11 / 10;
+    const auto& fonts = g.levelAxis.fonts;
+    const bool perLevel = (g.levelAxis.flags & LevelAxisLook::kFontPerLevel) != 0;
+    const int levels = AccNumDims(*run.accessor);
+    for (int l = 1; l < levels; ++l) {
+      const bool own = perLevel && size_t(l) < fonts.size() && fonts[l];
+      total += std::abs(int32_t{own ? fonts[l]->size : font.size}) * 11 / 10;
+    }
+    const int32_t room = frame().bottom - w.bottom;
+    if (room < total) growBottom(total - room);
+  }
+
+  void horizontal() {
+    axis.nLabelLayout = LabelLayout::plain;
+    const Box inset = frameInsetBox(g);
+    const int32_t across = int32_t{inset.top} - inset.bottom;
+    const bool narrow = IsLipStickGraph(&g) || IsOverlappingBarsGraph(&g);
+    const int32_t slotH = std::max(narrow ? 1 : 100, across / N);
+    axis.staggerRows = 0;
+    const bool scatter = Is2DScatterGraph(run.g.type) || Is2DBubbleGraph(run.g.type);
+    const bool levels = hasLevels();
+    int32_t w = 0, h = 0;
+    if (scatter) {
+      uint16_t lh = 0;
+      Get2DTextMetricsVirtual(run.env, &font, &lh, nullptr, nullptr);
+      h = lh;
+    } else if (!levels) {
+      const Size32 s = allowed.sideWrap ? maxOrdLabel(7000, true, true) : maxOrdLabel(0, false, false);
+      w = s.width;
+      h = s.height;
+    }
+    if (!levels && 4 * slotH / 3 < h && N > 12) {
+      axis.nLabelLayout = LabelLayout::manualStep;
+      axis.nLabelStep = saturate<int16_t>(std::max(2, h / slotH));
+    }
+    uint16_t p = 0;
+    if (levels && !scatter) {
+      w = 7500;
+      g.levelAxis.maxLabelWidth = 7500;
+      int16_t sw = 7500, sh = 0;
+      MeasureMDLevelWidths(&g, run.env, run.accessor, &sw, &sh, 1);
+      const Size32 s = maxLevelLabel(w, true, true);
+      const double rH = double(s.height) / slotH, rW = sw / 15000.0;
+      for (FontPtr& level : g.levelAxis.fonts)
+        if (level) {
+          level->orientation = 0;
+          level->angle = 0;
+        }
+      p = baseLevelFont().pointSize;
+      const auto shrunk = [&](double ratio) {
+        return saturate<uint16_t>(std::max(500.0, std::trunc(p / ratio)));
+      };
+      if (rW <= 1 && rH > 1) setLevelSizes(shrunk(rH));
+      if (rW > 1) {
+        setLevelSizes(rH <= 1 || rH <= rW ? shrunk(rW) : shrunk(rH));
+        g.levelAxis.maxLabelWidth = 7500;
+      }
+      w = 7500;
+    }
+    if (!labelsShown(axis)) return;
+    if (onLow(axis.side)) {
+      if (levels && !scatter) {
+        int16_t lw = saturate<int16_t>(w), lh = 0;
+        MeasureMDLevelWidths(&g, run.env, run.accessor, &lw, &lh, 1);
+        if (lw > 15000) {
+          setLevelSizes(saturate<uint16_t>(std::max<int32_t>(500, int32_t{p} * 15000 / lw)));
+          MeasureMDLevelWidths(&g, run.env, run.accessor, &lw, &lh, 1);
+        }
+        w = lw;
+      }
+      frame().left = saturate<int16_t>(run.free.left + w + mw);
+      run.committed.left = run.free.left;
+    }
+    if (onHigh(axis.side)) {
+      frame().right = saturate<int16_t>(run.free.right - w - mw);
+      run.committed.right = run.free.right;
+    }
+  }
+
+  bool hasLevels() const {
+    const GraphDataInfo& host = hostOf(*run.accessor);
+    return (host.levelInfo || host.levelInfoByCount) && AccNumDims(*run.accessor) >= 2;
+  }
+
+  void round() {
+    run.committed = run.free;
+    int32_t inH = 0, inW = 0;
+    if (!run.g.radar) {
+      g.look.axisX.nLabelLayout = LabelLayout::plain;
+      g.look.axisX.staggerRows = 0;
+      inH = run.y1SampleHeight;
+      inW = run.y1SampleWidth;
+    } else {
+      int32_t sample = std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, 32000, false).width);
+      const Size32 s = maxOrdLabel(sample, true, true);
+      inH = s.height;
+      inW = s.width;
+    }
+    // A polar chart's ring never lets the frame grow; a radar chart's follows the flags.
+    const bool mayGrow = run.g.radar;
+    takeRoom(run, Side::top, inH, mayGrow);
+    takeRoom(run, Side::bottom, inH, mayGrow);
+    takeRoom(run, Side::left, inW, mayGrow);
+    takeRoom(run, Side::right, inW, mayGrow);
+    const Box c = PerfectCircle(run.env, frame());
+    g.look.titles.x.offsetY = -2 * mh - std::abs(frame().top - c.bottom) - inH - 400;
+    if (run.g.radar) CheckOrdAxisAngular(run.env, &g, run.accessor, &g.look.axisOrd, &g.look.axisY1, 0);
+  }
+};
+
+}  // namespace
+
+void fitCategoryLabels(LayoutRun& run) {
+  if (!run.has(PDE_X_LABELS) || run.g.threeD || run.g.pie2D) return;
+  Fitting f(run);
+  if (run.g.polar) {
+    f.round();
+    return;
+  }
+  if (run.g.gauge) return;
+  if (!run.g.vertical) {
+    f.horizontal();
+    return;
+  }
+  const uint16_t type = run.g.type;
+  if (Is2DScatterGraph(type) || Is2DBubbleGraph(type) || Is2DHistogram(type)) return;
+  if (f.hasLevels())
+    f.verticalLevels();
+  else
+    f.vertical();
+}
+
+}  // namespace kx

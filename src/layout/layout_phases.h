@@ -1,0 +1,96 @@
+// The phases of one automatic layout run, each over the run's state. PlaceDefaultElements calls them in
+// order; each checks its own flags and the graph's family.
+#pragma once
+
+#include <cstdint>
+
+#include "charts3d/cube_fitting.h"
+#include "draw/env.h"
+#include "kxsdk/accessor.h"
+#include "kxsdk/format.h"
+#include "layout/layout_state.h"
+
+namespace kx {
+
+// What every phase asks of the graph, read once for the run.
+struct LayoutGraph {
+  uint16_t type = 0;
+  bool vertical = true;  // orientation 1: categories run across
+  bool threeD = false;   // the 3D engine class
+  bool pie2D = false;
+  bool polar = false;  // polar, radar and the radar areas
+  bool radar = false;
+  bool gauge = false;
+  bool stock = false;
+  int series = 0, groups = 0;  // of the bound data; a dual-axis Pareto counts its cumulative series
+  uint32_t lcid = 0;
+};
+
+// What one run carries beyond the free rectangle.
+struct LayoutRun : LayoutState {
+  LayoutGraph g;
+  // The largest Y1 sample label, kept for the ring of a polar chart.
+  int32_t y1SampleWidth = 0, y1SampleHeight = 0;
+  // The X title as measured for its room, kept for its offset.
+  int32_t xTitleWidth = 0, xTitleHeight = 0;
+  // The Y3 title as measured for its room.
+  int32_t y3TitleWidth = 0, y3TitleHeight = 0;
+  bool leftTaken = false, rightTaken = false;
+  int16_t requestedLegendSide = 0;  // as the host asked: 3 keeps the side the legend stands on
+
+  Box& frame() const { return graph->look.boxPlotFrame; }
+  int16_t vdW(int32_t v) const;
+  int16_t vdH(int32_t v) const;
+  int16_t dvW(int32_t v) const;
+  int16_t dvH(int32_t v) const;
+  // Fetches a summary text; false when there is none.
+  bool summaryText(uint16_t item, char* text) const;
+};
+
+// Texts measured in virtual units within a width limit, wrapping when `wrap`.
+struct TextSize {
+  int32_t width = 0, height = 0;
+};
+TextSize measureText(const LayoutRun& run, const FontInst& font, const char* text, int32_t widthLimit,
+                     bool wrap);
+
+// The plot frame less its insets, as the drawers fill it.
+Box frameInsetBox(const Graph& graph);
+
+// Titles, footnote and legend.
+void resolveLegendSide(LayoutRun& run, int16_t legendSide);
+void layOutTitles(LayoutRun& run);
+Result layOutLegend(LayoutRun& run);
+void centreLegend(LayoutRun& run);
+void centreTitles(LayoutRun& run);
+
+// Pies, gauges and the table box.
+void layOutPieGrid(LayoutRun& run);
+void layOutGauges(LayoutRun& run);
+void layOutTableBox(LayoutRun& run);
+
+// Depth look, 3D view and series elements.
+void setSeriesSizes(LayoutRun& run);
+void setDefault3DView(LayoutRun& run);
+void layOutDepth(LayoutRun& run);
+void fit3DCube(LayoutRun& run);
+void set3DLabelSkips(LayoutRun& run);
+void placeDataText(LayoutRun& run);
+void capBarWidth(LayoutRun& run);
+
+// Axis titles.
+void makeRoomForAxisTitles(LayoutRun& run);
+void placeAxisTitleOffsets(LayoutRun& run);
+
+// Value axes.
+void setLabelDistances(LayoutRun& run);
+void setLabelDecimals(LayoutRun& run);
+void clearSideLegend(LayoutRun& run);
+void makeRoomForValueLabels(LayoutRun& run);
+Result makeRoomForNumericXLabels(LayoutRun& run);
+void setTurnedLabelGap(LayoutRun& run);
+
+// Category axes.
+void fitCategoryLabels(LayoutRun& run);
+
+}  // namespace kx

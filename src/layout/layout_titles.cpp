@@ -1,0 +1,233 @@
+// The chart title and subtitle take their room from the top of the free rectangle, the footnote from the
+// bottom, and the legend from the side it stands on.
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/access/accessor.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/layout.h"
+#include "layout/layout_phases.h"
+#include "layout/legend_placement.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr int32_t kEdge = 16000;
+// Half the width of the box of an empty title that is fitted to its text.
+constexpr int32_t kEmptyTitleHalf = 14000;
+constexpr int32_t kTitleWidthLimit = 28000;
+
+enum SummaryItem : uint16_t { kTitleText = 0, kSubtitleText = 1, kFootnoteText = 2 };
+
+enum LegendSideCode : int16_t { kRight = 0, kLeft = 1, kBottom = 2, kKeepSide = 3 };
+
+constexpr uint32_t kY1Pair = PDE_Y1_LABELS | PDE_Y1_TITLE;
+constexpr uint32_t kY2Pair = PDE_Y2_LABELS | PDE_Y2_TITLE;
+constexpr uint32_t kXPair = PDE_X_LABELS | PDE_X_TITLE;
+
+bool legendShown(const Graph& graph) { return (graph.look.legend.wLegendFlags & kLegendShown) != 0; }
+
+// The legend of a 2D chart or of a 3D scatter chart is laid out.
+bool legendLaidOut(const LayoutRun& run) {
+  return run.has(PDE_LEGEND) && (!run.g.threeD || Is3DScatterGraph(run.g.type));
+}
+
+int32_t height(const Box& b) { return int32_t{b.top} - b.bottom; }
+int32_t width(const Box& b) { return int32_t{b.right} - b.left; }
+
+// Side 3 keeps the side on which the legend box stands now, against the frame.
+int16_t sideOf(const LayoutRun& run, int16_t requested) {
+  if (requested != kKeepSide) return requested;
+  const Box& frame = run.frame();
+  const Box& legend = run.graph->look.legend.boxLegend;
+  const int32_t cx = (int32_t{frame.left} + frame.right) / 2;
+  const int32_t cy = (int32_t{frame.top} + frame.bottom) / 2;
+  if (legend.right < cx) return kLeft;
+  if (legend.top < (cy + frame.bottom) / 2) return kBottom;
+  return kRight;
+}
+
+void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, uint16_t item, int pixels, int factor) {
+  const bool fit = run.has(PDE_FIT_TITLE_WIDTH);
+  Box& box = place.box;
+  if (!fit) {
+    box.left = saturate<int16_t>(run.free.left);
+    box.right = saturate<int16_t>(run.free.right);
+  } else {
+    font.hAlign = KX_TEXT_CENTER;
+  }
+  char text[KX_TEXT_SIZE];
+  const bool hasText = run.summaryText(item, text);
+  box.top = saturate<int16_t>(run.free.top);
+  const int32_t mid = (run.free.left + run.free.right) / 2;
+  if (!hasText) {
+    if (fit) {
+      box.left = saturate<int16_t>(mid - kEmptyTitleHalf);
+      box.right = saturate<int16_t>(mid + kEmptyTitleHalf + 1);
+    }
+    box.bottom = saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{font.size}));
+  } else {
+    const TextSize t = measureText(run, font, text, kTitleWidthLimit, true);
+    if (fit) {
+      const int32_t gap = run.dvW(pixels);
+      box.left = saturate<int16_t>(mid - t.width / 2 - gap);
+      box.right = saturate<int16_t>(mid + t.width / 2 + gap);
+    }
+    box.bottom = saturate<int16_t>(int32_t{box.top} - t.height);
+  }
+  if (place.show) run.free.top = std::min(run.free.top, box.bottom - factor * run.marginHeight / 2);
+  commitEdge(run, Side::top);
+}
+
+void placeFootnote(LayoutRun& run) {
+  TitlePlace& place = run.graph->look.titles.footnote;
+  Box& box = place.box;
+  box.bottom = saturate<int16_t>(run.free.bottom);
+  char text[KX_TEXT_SIZE];
+  run.summaryText(kFootnoteText, text);  // read, though its text does not size the box
+  box.left = saturate<int16_t>(run.free.left);
+  box.right = saturate<int16_t>(run.free.right);
+  box.top =
+      saturate<int16_t>(int32_t{box.bottom} + std::abs(int32_t{run.graph->look.fonts.footnoteFont.size}));
+  if (place.show) run.free.bottom = std::max(run.free.bottom, box.top + 3 * run.marginHeight / 2);
+  commitEdge(run, Side::bottom);
+}
+
+// A side legend beside a value axis whose labels stand on that side asks for that axis's room too.
+void claimAxisSide(LayoutRun& run, AxisSide labels, uint32_t pair, AxisSide near, Side far) {
+  if (labels == near || labels == AxisSide::both) run.flags |= pair;
+  if (labels == AxisSide::both) {
+    run.resetEdge[size_t(far)] = true;
+    run.flags |= kY1Pair | kY2Pair;
+  }
+}
+
+// A Pareto chart with a second axis has its cumulative series too, after the others: the legend lists it.
+Result countCumulativeSeries(LayoutRun& run) {
+  Graph& graph = *run.graph;
+  if (!Is2DPareto(run.g.type) || graph.look.type.bDualAxes == 0) return E00_OK;
+  DataAccessor& acc = *run.accessor;
+  const int16_t cumulative = acc.absoluteSeries;
+  KX_TRY(BindSerDepLook(graph.look, cumulative + 1));
+  ++acc.absoluteSeries;
+  KX_TRY(BindDLObjSerDepLook(graph.look, graph.dataLook, acc));
+  if (!acc.seriesMap.empty()) acc.seriesMap.push_back(uint16_t(cumulative));
+  if (!acc.legendMap.empty()) acc.legendMap.push_back(uint16_t(cumulative));
+  ++acc.visibleSeries;
+  ++acc.legendCount;
+  return E00_OK;
+}
+
+}  // namespace
+
+void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
+  run.requestedLegendSide = legendSide;
+  if (!legendLaidOut(run)) return;
+  const int16_t side = sideOf(run, legendSide);
+  run.legendSide = side;
+  const Look& look = run.graph->look;
+  const auto mark = [&](Side s) { run.resetEdge[size_t(s)] = true; };
+  if (side == kLeft || side == kRight) {
+    const bool left = side == kLeft;
+    mark(left ? Side::left : Side::right);
+    if (run.g.vertical) {
+      const AxisSide near = left ? AxisSide::low : AxisSide::high;
+      const Side far = left ? Side::right : Side::left;
+      claimAxisSide(run, look.axisY1.side, kY1Pair, near, far);
+      claimAxisSide(run, look.axisY2.side, kY2Pair, near, far);
+    }
+  } else if (side == kBottom) {
+    run.flags |= (run.g.vertical ? kXPair : kY1Pair) | PDE_FOOTNOTE;
+    mark(Side::bottom);
+  }
+}
+
+void layOutTitles(LayoutRun& run) {
+  Look& look = run.graph->look;
+  if (run.has(PDE_TITLE)) placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleText, 3, 5);
+  if (run.has(PDE_SUBTITLE))
+    placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleText, 2, 7);
+  if (run.has(PDE_FOOTNOTE)) placeFootnote(run);
+}
+
+Result layOutLegend(LayoutRun& run) {
+  Graph& graph = *run.graph;
+  if (!legendLaidOut(run) || !legendShown(graph)) return E00_OK;
+  const int16_t side = sideOf(run, run.requestedLegendSide);
+  run.legendSide = side;
+  KX_TRY(countCumulativeSeries(run));
+  if (placeLegend(run, side) == E00_USER_BREAK) return E00_USER_BREAK;
+  if (Is2DHistogram(run.g.type)) {
+    if (run.has(PDE_GROW_FRAME)) commitEdge(run, Side::right);
+    return E00_OK;
+  }
+  Box& legend = graph.look.legend.boxLegend;
+  const int32_t mh = run.marginHeight, mw = run.marginWidth;
+  LayoutEdges& w = run.free;
+  if (side == kRight) {
+    w.right = std::min(w.right, legend.left - (run.g.polar ? mw : 3 * mw / 2));
+    if (!run.g.vertical) w.right -= mw;
+    commitEdge(run, Side::right);
+  } else if (side == kLeft) {
+    w.left = std::max(w.left, legend.right + mw);
+    commitEdge(run, Side::left);
+  } else if (side == kBottom) {
+    const int32_t lh = height(legend);
+    w.bottom += lh;
+    legend.top = saturate<int16_t>(w.bottom);
+    legend.bottom = saturate<int16_t>(int32_t{legend.top} - lh);
+    const bool xTitle = graph.look.titles.x.show != 0;
+    w.bottom = std::max(w.bottom, legend.top + (xTitle ? 2 : 3) * mh);
+    commitEdge(run, Side::bottom);
+  }
+  return E00_OK;
+}
+
+void centreLegend(LayoutRun& run) {
+  if (!run.has(PDE_LEGEND) || run.g.threeD) return;
+  const Box& frame = run.frame();
+  Box& legend = run.graph->look.legend.boxLegend;
+  if (run.legendSide == kRight || run.legendSide == kLeft) {
+    const int32_t lh = height(legend);
+    legend.top = saturate<int16_t>(std::min(kEdge, frame.top - (height(frame) - lh) / 2));
+    legend.bottom = saturate<int16_t>(std::max(-kEdge, legend.top - lh));
+  } else if (run.legendSide == kBottom) {
+    const int32_t lw = width(legend);
+    legend.left = saturate<int16_t>(std::max(-kEdge, frame.left + (width(frame) - lw) / 2));
+    legend.right = saturate<int16_t>(std::min(kEdge, legend.left + lw));
+  }
+}
+
+void centreTitles(LayoutRun& run) {
+  if (!run.has(PDE_FIT_TITLE_WIDTH)) return;
+  TitleLook& titles = run.graph->look.titles;
+  const Box& frame = run.frame();
+  const Box& super = run.graph->layout.superFrame;
+  struct Centred {
+    TitlePlace* place;
+    bool on;
+    int32_t x = 0, r = 0;
+    bool fits = false;
+  };
+  Centred t{&titles.title, run.has(PDE_TITLE) && titles.title.show != 0};
+  Centred s{&titles.subtitle, run.has(PDE_SUBTITLE) && titles.subtitle.show != 0};
+  const auto centre = [&](Centred& c, int32_t extra) {
+    if (!c.on) return;
+    const int32_t w = width(c.place->box);
+    c.x = frame.left + width(frame) / 2 - w / 2 + run.dvW(1);
+    c.r = c.x + extra + w;
+    c.fits = super.left < c.x && c.r < super.right;
+  };
+  centre(t, 2);
+  centre(s, 0);
+  if (!((t.fits && s.fits) || (t.fits && !s.on) || (s.fits && !t.on))) return;
+  for (Centred* c : {&t, &s}) {
+    if (!c->on) continue;
+    c->place->box.left = saturate<int16_t>(c->x);
+    c->place->box.right = saturate<int16_t>(c->r);
+  }
+}
+
+}  // namespace kx

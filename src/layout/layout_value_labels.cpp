@@ -1,0 +1,387 @@
+// Room for the labels of the value axes. Each axis is scaled now as its drawer will scale it, sample labels
+// at its ends and middle are measured as they will be printed, and their size, with the label distance and
+// a margin, is taken from the side where they will stand. Charts with a numeric X axis build its labels
+// to see how many there are and whether they fit unturned.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "axes/axis_table.h"
+#include "axes/numeric_scale.h"
+#include "axes/scale_labels.h"
+#include "graph/frame_inset.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/layout.h"
+#include "kxsdk/objects.h"
+#include "layout/layout_phases.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr int32_t kPageEdge = 16383;
+// Host formats start here; their labels are not counted for decimals.
+constexpr int16_t kFirstHostFormat = 60;
+constexpr uint16_t kDecimalsFormatBit = 0x8000;
+constexpr uint16_t kDecimalsMask = 0x0F00;
+constexpr int kMostDecimals = 3;
+constexpr double kNumericXLength = 20000;
+
+bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
+bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+bool stackedLayout(const Graph& g) {
+  return g.look.type.nRiserLayout == KX_LAYOUT_STACKED || g.look.type.nRiserLayout == KX_LAYOUT_PERCENT;
+}
+bool paretoWithDual(const LayoutRun& run) {
+  return Is2DPareto(run.g.type) && run.graph->look.type.bDualAxes != 0;
+}
+bool numericX(uint16_t type) {
+  return Is2DScatterGraph(type) || Is2DBubbleGraph(type) || Is2DHistogram(type);
+}
+bool flat(const LayoutRun& run) { return !run.g.threeD && !run.g.pie2D; }
+
+double shown(const AxisDataRecord& data, double scaleValue) {
+  return data.bLogScale ? std::pow(10.0, scaleValue) : scaleValue;
+}
+
+// How each value axis is scaled by its drawer.
+struct Scaling {
+  uint16_t stacked = 0, coarse = 0;
+};
+
+Scaling scalingOf(const LayoutRun& run, AxisId id) {
+  const Graph& g = *run.graph;
+  switch (id) {
+    case AxisId::y1:
+      return {uint16_t(stackedLayout(g)),
+              uint16_t(g.look.type.bDualAxes != 0 || (run.g.polar && g.look.polar.bRadialLabelColumn != 0))};
+    case AxisId::y2: return {uint16_t(stackedLayout(g)), uint16_t(g.look.type.bDualAxes != 0)};
+    case AxisId::x: return {0, 0};
+    default: return {0, 1};
+  }
+}
+
+// Scales the axis from its raw limits as its drawer will. A histogram's value axis counts bins, and its X
+// axis spans the values.
+void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id) {
+  Graph& g = *run.graph;
+  const bool histogram = Is2DHistogram(run.g.type) != 0;
+  const double rawMin = data.fRawMin, rawMax = data.fRawMax;
+  if (histogram && id == AxisId::y1) {
+    data.fRawMin = 0;
+    data.fRawMax = 2.0 * run.g.series * run.g.groups;
+  }
+  if (histogram && id == AxisId::x) {
+    data.fRawMin = g.dataLook.dataY1.fRawMin;
+    data.fRawMax = g.dataLook.dataY1.fRawMax;
+  }
+  const Scaling s = scalingOf(run, id);
+  SetRawRange(&axis, &data, s.stacked);
+  InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
+  if (histogram && id == AxisId::y1) {
+    data.fRawMin = rawMin;
+    data.fRawMax = rawMax;
+  }
+}
+
+// The number of decimals that shows the step, at most three.
+int decimalsOf(double step) {
+  double x = std::fabs(step);
+  int n = 0;
+  while (n < kMostDecimals && std::fabs(x - std::round(x)) > 1e-9 * std::max(1.0, x)) {
+    x *= 10;
+    ++n;
+  }
+  return n;
+}
+
+struct Sample {
+  int32_t width = 0, height = 0;
+};
+
+Sample measureSamples(LayoutRun& run, AxisDataRecord& data, const FontInst& font, uint16_t object,
+                      std::initializer_list<double> values) {
+  Sample s;
+  for (const double value : values) {
+    char text[KX_TEXT_SIZE] = {};
+    FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, data.nLabelFormat, text, object,
+                         run.g.lcid);
+    const TextSize t = measureText(run, font, text, 32000, false);
+    s.width = std::max(s.width, t.width);
+    s.height = std::max(s.height, t.height);
+  }
+  return s;
+}
+
+int32_t distance(const Rect& d, Side side) {
+  switch (side) {
+    case Side::left: return d.left;
+    case Side::top: return d.top;
+    case Side::right: return d.right;
+    default: return d.bottom;
+  }
+}
+
+// A further axis on a side adds only what its labels need beyond those already there.
+void takeExtra(LayoutRun& run, Side side, int32_t need) {
+  int32_t& room = run.labelRoom[side];
+  const int32_t extra = std::max(0, need - room);
+  room += extra;
+  takeRoom(run, side, extra);
+}
+
+void roomBeside(LayoutRun& run, const AxisRecord& axis, Sample s) {
+  const Rect d = GetLabelsDistance(run.graph);
+  const int32_t mh = run.marginHeight, mw = run.marginWidth;
+  if (!run.g.vertical) {
+    if (onHigh(axis.side)) takeExtra(run, Side::top, mh + distance(d, Side::top) + s.height);
+    if (onLow(axis.side)) takeExtra(run, Side::bottom, mh + distance(d, Side::bottom) + s.height);
+  } else {
+    if (onHigh(axis.side)) takeExtra(run, Side::right, mw + distance(d, Side::right) + s.width);
+    if (onLow(axis.side)) takeExtra(run, Side::left, mw + distance(d, Side::left) + s.width);
+  }
+}
+
+void roomForY1(LayoutRun& run) {
+  Graph& g = *run.graph;
+  AxisRecord& axis = g.look.axisY1;
+  AxisDataRecord& data = g.dataLook.dataY1;
+  if (!run.has(PDE_Y1_LABELS) || !labelsShown(axis) || !flat(run) || run.g.gauge) return;
+  scaleAxis(run, axis, data, AxisId::y1);
+  const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
+  const double bottom = shown(data, axis.fScaleMin);
+  const double middle = shown(data, (axis.fScaleMin + axis.fScaleMax) / 2.0);
+  Sample s = measureSamples(run, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, {top, bottom, middle});
+  const uint16_t o = g.look.fonts.y1LabelFont.orientation;
+  if (o == KX_TEXT_TURNED_270 || o == KX_TEXT_TURNED_90 || (!run.g.vertical && o == KX_TEXT_TURNED_45))
+    s = {run.dvW(run.vdH(s.height)), run.dvH(run.vdW(s.width))};
+  if (axis.labelsInside != InsideLabels::off) s.width = 0;
+  run.y1SampleWidth = s.width;
+  run.y1SampleHeight = s.height;
+  const Rect d = GetLabelsDistance(run.graph);
+  const int32_t mh = run.marginHeight, mw = run.marginWidth;
+  LayoutEdges& w = run.free;
+  Box& frame = run.frame();
+  if (!run.g.vertical) {
+    if (onHigh(axis.side)) {
+      run.labelRoom.top = mh + d.top + s.height;
+      takeRoom(run, Side::top, run.labelRoom.top);
+    }
+    if (onLow(axis.side)) {
+      run.labelRoom.bottom = mh + d.bottom + s.height;
+      takeRoom(run, Side::bottom, run.labelRoom.bottom);
+    }
+    const int16_t legendSide = run.legendSide;
+    if (legendSide == 1 || legendSide == 2 || g.look.legend.wLegendFlags == 0) {
+      const int32_t reach = kPageEdge - mw - s.width;
+      if (reach < frame.right) w.right -= frame.right - reach;
+    } else {
+      w.right -= s.width / 5;
+    }
+    commitEdge(run, Side::right, false);
+    return;
+  }
+  // The top label stands half above the axis's end.
+  if (w.top < s.height / 2 + frame.top) w.top = 2 * w.top - (s.height / 2 + frame.top);
+  if (w.top < run.committed.top || run.has(PDE_GROW_FRAME)) {
+    const int32_t moved = w.top - run.committed.top;
+    frame.top = wrap16(frame.top + moved);
+    g.look.titles.x.offsetY -= moved;
+    run.committed.top = w.top;
+  }
+  if (onHigh(axis.side)) {
+    run.labelRoom.right = mw + d.right + s.width;
+    takeRoom(run, Side::right, run.labelRoom.right);
+  }
+  if (onLow(axis.side)) {
+    run.labelRoom.left = s.width + d.left;
+    takeRoom(run, Side::left, run.labelRoom.left);
+  }
+}
+
+void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) {
+  Graph& g = *run.graph;
+  AxisRecord& axis = axisRecord(g.look, id);
+  AxisDataRecord& data = *axisData(g.dataLook, id);
+  const AxisIdentity& identity = axisIdentity(id);
+  scaleAxis(run, axis, data, id);
+  const double top = paretoTop != 0 ? paretoTop : shown(data, axis.fScaleMax);
+  const double bottom = shown(data, axis.fScaleMin);
+  const FontInst& font = g.look.fonts.*identity.labelFont;
+  const Sample s = middle
+                       ? measureSamples(run, data, font, identity.labelObject,
+                                        {top, bottom, shown(data, (axis.fScaleMin + axis.fScaleMax) / 2.0)})
+                       : measureSamples(run, data, font, identity.labelObject, {top, bottom});
+  roomBeside(run, axis, s);
+}
+
+}  // namespace
+
+void setLabelDistances(LayoutRun& run) {
+  Graph& g = *run.graph;
+  const bool points = g.document.sizesInPoints != 0;
+  Rect d = GetLabelsDistance(&g);
+  if (run.has(PDE_Y1_LABELS)) {
+    const int32_t size = g.look.fonts.y1LabelFont.pointSize;
+    const int32_t k = std::clamp(size / 100 / 3, 1, 6);
+    int32_t v = run.dvW(k + 2);
+    if (points) v = std::max(v, size / 4);
+    d.left = d.right = v;
+  }
+  if (run.has(PDE_X_LABELS)) {
+    const int32_t size = g.look.fonts.fntCategoryLabel.pointSize;
+    const int32_t k = std::clamp(size / 100 / 4, 1, 6);
+    int32_t v = run.g.vertical ? run.dvH(k + 2) : run.dvW(k + 2);
+    if (points) v = std::max(v, size / 4);
+    if (run.g.vertical)
+      d.top = d.bottom = v;
+    else
+      d.left = d.right = v;
+  }
+  SetLabelsDistance(&g, d);
+}
+
+void setTurnedLabelGap(LayoutRun& run) {
+  Graph& g = *run.graph;
+  if (!run.has(PDE_X_LABELS) || !run.g.vertical ||
+      g.look.fonts.fntCategoryLabel.orientation != KX_TEXT_TURNED_45)
+    return;
+  Rect d = GetLabelsDistance(&g);
+  d.bottom = run.dvW(2);
+  SetLabelsDistance(&g, d);
+}
+
+void setLabelDecimals(LayoutRun& run) {
+  Graph& g = *run.graph;
+  const auto set = [&](uint32_t flag, AxisId id) {
+    if (!run.has(flag)) return;
+    AxisDataRecord& data = *axisData(g.dataLook, id);
+    if (int16_t(data.nLabelFormat) >= kFirstHostFormat) return;
+    // The step of a copy scaled as the labels' room will scale the axis; the graph's axis is left alone.
+    AxisRecord axis = axisRecord(g.look, id);
+    AxisDataRecord copy = data;
+    scaleAxis(run, axis, copy, id);
+    const int n = decimalsOf(axis.fMajorStep);
+    if (data.labelFormat.category == 1) data.labelFormat.decimals = uint32_t(n);
+    data.nLabelFormat = uint16_t((data.nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
+  };
+  set(PDE_Y1_LABELS, AxisId::y1);
+  set(PDE_X_LABELS, AxisId::x);
+  set(PDE_Y2_LABELS, AxisId::y2);
+}
+
+void clearSideLegend(LayoutRun& run) {
+  if (!flat(run)) return;
+  Graph& g = *run.graph;
+  const bool shownLegend = (g.look.legend.wLegendFlags & kLegendShown) != 0;
+  const Box& legend = g.look.legend.boxLegend;
+  const Box& frame = run.frame();
+  LayoutEdges& w = run.free;
+  if (run.has(PDE_Y1_LABELS)) {
+    if (!run.g.vertical) {
+      commitEdge(run, Side::bottom);
+    } else if (w.left > run.committed.left || run.has(PDE_GROW_FRAME)) {
+      if (shownLegend && legend.right < frame.left) w.left = std::max(w.left, legend.right + run.marginWidth);
+      commitEdge(run, Side::left);
+    }
+  }
+  if (run.has(PDE_Y2_LABELS)) {
+    if (!run.g.vertical) {
+      commitEdge(run, Side::top);
+    } else if (w.right < run.committed.right || run.has(PDE_GROW_FRAME)) {
+      if (shownLegend && frame.right < legend.left)
+        w.right = std::min(w.right, legend.left - run.marginWidth);
+      commitEdge(run, Side::right);
+    }
+  }
+}
+
+void makeRoomForValueLabels(LayoutRun& run) {
+  Graph& g = *run.graph;
+  roomForY1(run);
+  if (!flat(run) || run.g.polar) return;
+  const Look& look = g.look;
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) && (look.type.bDualAxes != 0 || run.g.stock))
+    roomForOtherAxis(run, AxisId::y2, look.type.nRiserLayout == KX_LAYOUT_PERCENT,
+                     paretoWithDual(run) ? 1.0 : 0.0);
+  if (!run.g.stock) return;
+  if (run.has(PDE_Y1_LABELS) && labelsShown(look.axisY3)) roomForOtherAxis(run, AxisId::y3, false, 0);
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4)) roomForOtherAxis(run, AxisId::y4, false, 0);
+}
+
+// Builds the X axis's scale labels and measures them: answers how many there are, with the widest and
+// tallest; -1 when the list cannot be built.
+int16_t MeasureNumAxisLabels(LayoutRun& run, int32_t& width, int32_t& height) {
+  Graph& g = *run.graph;
+  AxisRecord& axis = g.look.axisX;
+  AxisDataRecord& data = g.dataLook.dataX;
+  const uint16_t log = data.bLogScale ? 1 : 0;
+  ScaleLabels* list = axis.bOddSteps ? BuildOddNumScaleLabels(&g, run.accessor, &axis, kNumericXLength, log,
+                                                              data.nLabelFormat, &data.labelFormat)
+                                     : BuildNumScaleLabels(&g, run.accessor, &axis, kNumericXLength, log,
+                                                           data.nLabelFormat, &data.labelFormat);
+  if (!list) return -1;
+  const int32_t limit = axis.side == AxisSide::both ? 10000 : 15000;
+  width = 1000;
+  height = 300;
+  const int labels = std::max(0, list->count - 1);
+  for (int i = 0; i < labels; ++i) {
+    if (!list->texts[i]) continue;
+    const TextSize t = measureText(run, g.look.fonts.xLabelFont, list->texts[i], limit, true);
+    width = std::max(width, t.width);
+    height = std::max(height, t.height);
+  }
+  DestroyScaleLabels(list);
+  return int16_t(labels);
+}
+
+Result makeRoomForNumericXLabels(LayoutRun& run) {
+  Graph& g = *run.graph;
+  if (!run.has(PDE_X_LABELS) || !run.g.vertical || run.g.threeD || !numericX(run.g.type)) return E00_OK;
+  AxisRecord& axis = g.look.axisX;
+  axis.nLabelLayout = LabelLayout::plain;
+  axis.nLabelStep = 0;
+  axis.staggerRows = 0;
+  LayoutEdges& w = run.free;
+  if (labelsShown(g.look.axisOrd)) w.bottom = std::max(w.bottom, -15500);
+  commitEdge(run, Side::bottom);
+  if (onHigh(axis.side)) commitEdge(run, Side::top);
+  scaleAxis(run, axis, g.dataLook.dataX, AxisId::x);
+  int32_t lw = 0, lh = 0;
+  const int16_t n = MeasureNumAxisLabels(run, lw, lh);
+  if (n < 0) return E00_MEM_ERROR;
+  const int32_t count = std::max<int32_t>(n, 1);
+  takeRoom(run, Side::right, lw / 2);
+  const Box r = frameInsetBox(g);
+  const int32_t pitch = std::max<int32_t>(32, (int32_t{r.right} - r.left + lw / 2) / count);
+  const double ratio = double(lw) / pitch;
+  FontInst& font = g.look.fonts.xLabelFont;
+  const int32_t mh = run.marginHeight;
+  if (ratio <= 1.01) {
+    if (font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315)
+      lh = int32_t((lw + lh) * 0.7) + mh;
+    else if (font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270)
+      lh = lw + mh;
+    takeRoom(run, Side::bottom, mh + lh, false);
+  } else {
+    font.orientation = KX_TEXT_TURNED_270;
+    const int32_t need = run.dvH(run.vdW(lw)) + run.dvH(2);
+    const int32_t d = std::abs(w.bottom - run.frame().bottom) - need;
+    if (d < 0) {
+      w.bottom -= d;
+      Box& frame = run.frame();
+      frame.bottom = wrap16(frame.bottom + w.bottom - run.committed.bottom);
+      run.committed.bottom = w.bottom;
+    }
+  }
+  return E00_OK;
+}
+
+Box frameInsetBox(const Graph& graph) {
+  return insetFrame(graph, graph.look.boxPlotFrame, graph.plot.categoryInset);
+}
+
+}  // namespace kx

@@ -1,0 +1,250 @@
+// The automatic layout, through what a host calls: the device-level entry, the graph's boxes and words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kxsdk/kxsdk.h"
+#include "support/leak_check.h"
+
+namespace kx::test {
+namespace {
+
+// Places every element, resets the fonts, lets the frame grow, sizes the markers and centres the title.
+constexpr uint32_t kEverything = 0x847F7F;
+
+int16_t set(GraphPtr g, uint16_t object, uint16_t code, uint16_t value) {
+  return SetGraphAttr(g, 1, object, -3, -3, code, &value);
+}
+
+Box box(GraphPtr g, uint16_t code) {
+  Box b{};
+  GetGraphAttr(g, 1, 1, -3, -3, code, &b);
+  return b;
+}
+
+bool overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+bool onPage(const Box& b) {
+  return b.left >= -16383 && b.right <= 16383 && b.bottom >= -16383 && b.top <= 16383 && b.left < b.right &&
+         b.bottom < b.top;
+}
+
+struct Library : ::testing::Test {
+  Library() {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  ~Library() override { FiniQRVLIB(); }
+};
+
+// A clustered bar chart of short labels, as the host's recipe builds it.
+struct BarGraph {
+  GraphPtr g = AllocGraphPtr();
+
+  explicit BarGraph(int series = 3, int groups = 4, int16_t variant = 14) {
+    SetGraphDocSize(g, 21167, 15875);
+    GraphDataInfo info{};
+    info.seriesCount = int16_t(series);
+    info.groupCount = int16_t(groups);
+    info.sendFlag = 1;
+    SetGraphDataInfo(g, &info);
+    for (int s = 0; s < series; ++s) {
+      SetGraphSeriesLabel(g, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
+      for (int k = 0; k < groups; ++k) SetGraphRowColData(g, int16_t(s), int16_t(k), 10.0 * (s + 1) + 3 * k);
+    }
+    for (int k = 0; k < groups; ++k)
+      SetGraphGroupsLabel(g, int16_t(k), ("Q" + std::to_string(k + 1)).c_str());
+    SetGraphTitle(g, "Sales by quarter");
+    CreateRisers(g, uint16_t(series));
+    ChangeGraphType(g, variant);
+    set(g, 1, 11, 30);
+    set(g, 1, 1, 0);
+    for (const uint16_t hidden : {597, 596, 124, 125}) set(g, 1, hidden, 0);
+  }
+  ~BarGraph() { FreeGraphPtr(g); }
+};
+
+using PlaceDefaultElementsTest = Library;
+
+TEST_F(PlaceDefaultElementsTest, TitleLegendAndFrameShareThePageAtEverySizeAndSide) {
+  struct Size {
+    uint16_t width, height;
+  };
+  for (const Size size : {Size{400, 300}, Size{1600, 1200}}) {
+    for (const uint16_t side : {0, 1, 2, 3}) {
+      BarGraph bars;
+      ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, side, size.width, size.height), E00_OK);
+      const Box title = box(bars.g, 595), legend = box(bars.g, 52), frame = box(bars.g, 593);
+      const std::string where = std::to_string(size.width) + " side " + std::to_string(side);
+      EXPECT_TRUE(onPage(title)) << where;
+      EXPECT_TRUE(onPage(legend)) << where;
+      EXPECT_TRUE(onPage(frame)) << where;
+      EXPECT_FALSE(overlap(title, legend)) << where;
+      EXPECT_FALSE(overlap(title, frame)) << where;
+      EXPECT_FALSE(overlap(legend, frame)) << where;
+      // The legend stands on the side asked for; 3 keeps the default look's, below.
+      if (side == 0) {
+        EXPECT_GE(legend.left, frame.right) << where;
+      } else if (side == 1) {
+        EXPECT_LE(legend.right, frame.left) << where;
+      } else {
+        EXPECT_LE(legend.top, frame.bottom) << where;
+      }
+      ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, side, size.width, size.height), E00_OK);
+      const Box again = box(bars.g, 593);
+      EXPECT_EQ(again.left, frame.left) << where;
+      EXPECT_EQ(again.top, frame.top) << where;
+      EXPECT_EQ(again.right, frame.right) << where;
+      EXPECT_EQ(again.bottom, frame.bottom) << where;
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, OtherFamiliesShareThePageToo) {
+  for (const uint16_t type :
+       {KX_TYPE_H_BARS, KX_TYPE_LINES, KX_TYPE_H_AREA, KX_TYPE_SCATTER, KX_TYPE_BUBBLE, KX_TYPE_STOCK}) {
+    for (const uint16_t side : {0, 1, 2}) {
+      BarGraph chart;
+      SetGraphType(chart.g, type, nullptr);
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.g, kEverything, side, 640, 480), E00_OK) << type;
+      const Box title = box(chart.g, KX_ATTR_TITLE_BOX), legend = box(chart.g, KX_ATTR_LEGEND_BOX),
+                frame = box(chart.g, KX_ATTR_PLOT_FRAME_BOX);
+      EXPECT_TRUE(onPage(frame)) << type << " " << side;
+      EXPECT_FALSE(overlap(title, frame)) << type << " " << side;
+      EXPECT_FALSE(overlap(legend, frame)) << type << " " << side;
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, LabelDecimalsFollowTheStepOfEachLayout) {
+  BarGraph bars(1, 5);
+  for (int k = 0; k < 5; ++k) SetGraphRowColData(bars.g, 0, int16_t(k), 0.2 * (k + 1));
+  SetAxisFractionalGrids(bars.g, 0, 1);
+  struct Step {
+    uint16_t on;
+    double step;
+  };
+  struct Case {
+    double step;
+    uint16_t format;
+  };
+  for (const Case c : {Case{0.25, 0x8201}, Case{0.5, 0x8101}, Case{0.125, 0x8301}, Case{0.2, 0x8101}}) {
+    Step step{1, c.step};
+    ASSERT_EQ(SetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_Y1_MAJOR_STEP, &step), 1);
+    ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, PDE_Y1_LABELS, 0, 800, 600), E00_OK);
+    uint16_t format = 0;
+    GetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_Y1_LABEL_FORMAT_CODE, &format);
+    EXPECT_EQ(format, c.format) << c.step;
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, SeriesSizesAndThePieGrid) {
+  struct Case {
+    int series, groups;
+    int16_t marker;
+  };
+  for (const Case c : {Case{10, 20, 400}, Case{20, 20, 300}, Case{1, 1, 1097}}) {
+    BarGraph bars(c.series, c.groups);
+    ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, PDE_SERIES_SIZES, 0, 800, 600), E00_OK);
+    int16_t marker = 0;
+    GetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_MARKER_SIZE, &marker);
+    EXPECT_EQ(marker, c.marker) << c.series << " x " << c.groups;
+  }
+  struct Pies {
+    int groups;
+    int16_t perRow;
+  };
+  for (const Pies c : {Pies{5, 3}, Pies{1, 1}, Pies{4, 2}, Pies{30, 4}}) {
+    BarGraph pies(2, c.groups);
+    SetGraphType(pies.g, KX_TYPE_MULTI_PIE, nullptr);
+    ASSERT_EQ(ZR_PlaceDefaultElements(pies.g, PDE_PIE, 0, 800, 600), E00_OK);
+    int16_t perRow = 0;
+    GetGraphAttr(pies.g, 1, 1, -3, -3, KX_ATTR_PIES_PER_ROW, &perRow);
+    EXPECT_EQ(perRow, c.perRow) << c.groups;
+  }
+}
+
+// A graph without data of each family, laid out on a tiny and on a large device.
+TEST_F(PlaceDefaultElementsTest, GraphsWithoutDataLayOutAtAnySize) {
+  LeakCheck leaks;
+  for (const uint16_t type : {KX_TYPE_BARS, KX_TYPE_LINES, KX_TYPE_AREA, KX_TYPE_H_BARS, KX_TYPE_PIE,
+                              KX_TYPE_MULTI_PIE, KX_TYPE_GAUGE, KX_TYPE_SCATTER, KX_TYPE_RADAR}) {
+    for (const auto& [w, h] : {std::pair<uint16_t, uint16_t>{17, 17}, {4000, 3000}}) {
+      GraphPtr g = AllocGraphPtr();
+      SetGraphType(g, type, nullptr);
+      EXPECT_EQ(ZR_PlaceDefaultElements(g, 0xFFFFFF, 2, w, h), E00_OK) << type << " at " << w;
+      const Box frame = box(g, KX_ATTR_PLOT_FRAME_BOX);
+      if (type != KX_TYPE_RADAR) {
+        EXPECT_GE(frame.top - frame.bottom, 3000) << type;
+        EXPECT_GE(frame.right - frame.left, 3000) << type;
+      }
+      FreeGraphPtr(g);
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, ThreadsLayOutTheirOwnGraphsAlike) {
+  const auto layOut = [] {
+    BarGraph bars;
+    ZR_PlaceDefaultElements(bars.g, kEverything, 0, 640, 480);
+    return std::vector<Box>{box(bars.g, KX_ATTR_TITLE_BOX), box(bars.g, KX_ATTR_LEGEND_BOX),
+                            box(bars.g, KX_ATTR_PLOT_FRAME_BOX)};
+  };
+  const std::vector<Box> alone = layOut();
+  std::vector<Box> first, second;
+  std::thread a([&] { first = layOut(); });
+  std::thread b([&] { second = layOut(); });
+  a.join();
+  b.join();
+  for (const auto* boxes : {&first, &second}) {
+    ASSERT_EQ(boxes->size(), alone.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ((*boxes)[i].left, alone[i].left) << i;
+      EXPECT_EQ((*boxes)[i].top, alone[i].top) << i;
+      EXPECT_EQ((*boxes)[i].right, alone[i].right) << i;
+      EXPECT_EQ((*boxes)[i].bottom, alone[i].bottom) << i;
+    }
+  }
+}
+
+TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {
+  BarGraph bars;
+  EXPECT_EQ(EnablePlaceDefaultElements(0), 1);
+  const Box frame = box(bars.g, KX_ATTR_PLOT_FRAME_BOX), legend = box(bars.g, KX_ATTR_LEGEND_BOX);
+  EXPECT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, 0, 800, 600), E00_OK);
+  EXPECT_EQ(EnablePlaceDefaultElements(1), 0);
+  const Box after = box(bars.g, KX_ATTR_PLOT_FRAME_BOX), legendAfter = box(bars.g, KX_ATTR_LEGEND_BOX);
+  EXPECT_EQ(after.left, frame.left);
+  EXPECT_EQ(after.bottom, frame.bottom);
+  EXPECT_EQ(legendAfter.left, legend.left);
+  EXPECT_EQ(legendAfter.top, legend.top);
+  // Switched on again, the same call moves them.
+  ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, 0, 800, 600), E00_OK);
+  EXPECT_NE(box(bars.g, KX_ATTR_LEGEND_BOX).left, legend.left);
+}
+
+TEST(LayoutSettings, TheFourDFlagAndTheGroupColourOverride) {
+  EXPECT_EQ(Toggle4DFlag(), 1);
+  EXPECT_EQ(Toggle4DFlag(), 0);
+  GraphPtr g = AllocGraphPtr();
+  SetGraphType(g, KX_TYPE_BARS, nullptr);
+  EXPECT_EQ(SetGraphGroupsColorOverride(g, 1), 0);  // the switch is off
+  uint16_t on = 1;
+  SetGraphAttr(g, 1, 1, -3, -3, 602, &on);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 1), 1);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 2), 0);
+  EXPECT_EQ(SetGraphGroupsColorOverride(g, 1), 1);
+  SetGraphType(g, KX_TYPE_LINES, nullptr);
+  EXPECT_EQ(GroupsColorOverrideApplies(g, 1), 0);
+  EXPECT_EQ(SetPDE_ExternalFlag(g, 7), g);
+  EXPECT_EQ(GetPDE_ExternalFlag(g), 7);
+  FreeGraphPtr(g);
+}
+
+}  // namespace
+}  // namespace kx::test
