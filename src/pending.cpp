@@ -172,7 +172,7 @@ KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void
 namespace kx {
 // Until the frame, the solids and the risers are built, a scene has nothing to set up or paint, and a wall
 // cannot be built.
-KX_PENDING Result Setup3DCube(Graph&, DataAccessor&, const NumericAxes3D&) { return E00_OK; }
+KX_PENDING Result Setup3DCube(Graph&, DataAccessor&, const NumericAxes3D&) { return E00_NOT_IMPLEMENTED; }
 KX_PENDING Object3D* Build3DObject(Graph&, uint16_t, Point3D, Point3D, int16_t, int16_t, uint16_t) {
   return nullptr;
 }
