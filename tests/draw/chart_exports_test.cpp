@@ -404,5 +404,43 @@ TEST_F(ChartExports, ADeviceExportsASecondGraphAfterTheFirstIsFreed) {
   }
 }
 
+// Dark pixels in the box, in pixels with y downwards.
+int inkIn(const Image& image, int left, int top, int right, int bottom) {
+  int dark = 0;
+  for (int y = std::max(top, 0); y <= std::min(bottom, image.height - 1); ++y)
+    for (int x = std::max(left, 0); x <= std::min(right, image.width - 1); ++x)
+      dark += (image.at(x, y) & 0xff) < 0x80 && (image.at(x, y) >> 8 & 0xff) < 0x80 ? 1 : 0;
+  return dark;
+}
+
+// Markers of size 0 and axis titles whose face is empty leave the cairo context drawing: every text, down
+// to the one drawn last (the SVG's document order), has its ink.
+TEST_F(ChartExports, OnCairoTheLastElementShowsAfterEmptyMarkersAndFaces) {
+  Chart chart(28, {{1, 3, 2, 4}});
+  chart.seriesLine(0, kRed);
+  SetGraphGroupsTitle(chart.get(), "Quarter");
+  SetGraphY1AxisTitle(chart.get(), "Units");
+  SetGraphTitle(chart.get(), "Output");
+  const FontNameInfo noFace{};
+  for (const uint16_t object : {uint16_t{KX_OBJ_X_TITLE}, uint16_t{KX_OBJ_Y1_TITLE}})
+    EXPECT_EQ(chart.set(KX_ATTR_FONT_FACE, noFace, object), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x847F7F, 0, kWidth, kHeight), E00_OK);
+  // The layout sizes the markers; then every series takes the graph's size, 0.
+  EXPECT_EQ(chart.set(KX_ATTR_MARKER_SIZE, int16_t{0}), 1);
+  const int16_t allSeries[2] = {-11, 0};
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, allSeries), 1);
+  const SvgDocument svg(text(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const std::vector<SvgElement> texts = svg.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().object, KX_OBJ_TITLE);
+  const Image cairo = decodeImage(exported(chart.get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG}));
+  ASSERT_EQ(cairo.width, kWidth);
+  for (const SvgElement& t : {svg.texts({.object = KX_OBJ_X_TITLE}).at(0), texts.back()}) {
+    const int x = int(t.number("x")), y = int(t.number("y")), em = int(t.number("font-size"));
+    EXPECT_GT(inkIn(cairo, x, y - em, x + 3 * em, y + em / 2), 10) << "object " << t.object;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
