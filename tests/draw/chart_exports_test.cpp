@@ -442,5 +442,30 @@ TEST_F(ChartExports, OnCairoTheLastElementShowsAfterEmptyMarkersAndFaces) {
   }
 }
 
+// A cairo export draws on the surface that kx_DrawBegin makes and kx_DrawEnd ends: one pair for each image.
+TEST_F(ChartExports, ACairoImageNeedsItsOwnBeginAndEnd) {
+  const auto chart = bars();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart.png");
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_CAIRO);
+  kx_SetSize(device, kWidth, kHeight);
+  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  EXPECT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_FATAL_ERROR) << "before a beginning";
+  EXPECT_FALSE(std::filesystem::exists(path));
+  for (int image = 0; image < 2; ++image) {
+    ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+    ASSERT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_OK) << image;
+    ASSERT_EQ(kx_DrawEnd(device), E00_OK);
+    std::ifstream in(path, std::ios::binary);
+    expectOneTwoFour(decodeImage(Bytes(std::istreambuf_iterator<char>(in), {})), "cairo");
+  }
+  EXPECT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_FATAL_ERROR) << "after the end";
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(chart->get(), device, &buffer, &size), E00_FATAL_ERROR);
+  EXPECT_EQ(buffer, nullptr);
+  kx_FreeDevice(device);
+}
+
 }  // namespace
 }  // namespace kx::test
