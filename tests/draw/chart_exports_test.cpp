@@ -133,6 +133,9 @@ TEST_F(ChartExports, BarsOfOneTwoAndFourStandOneToTwoToFourOnEveryDevice) {
     const std::vector<SvgElement> found = svg.shapes({.object = KX_OBJ_BAR, .series = s, .group = 0});
     ASSERT_EQ(found.size(), 1u) << "series " << s;
     EXPECT_NEAR(found[0].number("height"), kValues[s] / 5 * frameHeight, 1.0) << "series " << s;
+    // A new graph's opacity of 65535 is opaque.
+    for (const char* opacity : {"opacity", "fill-opacity"})
+      EXPECT_FALSE(found[0].has(opacity) && found[0].number(opacity) < 1) << found[0][opacity];
   }
 }
 
