@@ -81,11 +81,15 @@ static int export_with(GraphPtr graph, uint32_t kind, const char* path) {
   return report("the export", path, result);
 }
 
+int gallery_lay_out(GraphPtr graph) {
+  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  return report("the layout", "the graph", placed);
+}
+
 int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
   const char* folder = argc > 1 ? argv[1] : ".";
   char path[4096];
-  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
-  if (report("the layout", name, placed)) return 1;
+  if (gallery_lay_out(graph)) return 1;
 
   int failed = 0;
   snprintf(path, sizeof path, "%s/%s.png", folder, name);

@@ -22,6 +22,9 @@ int gallery_start(void);
  * printing why. */
 GraphPtr gallery_graph(const GallerySheet* sheet, int16_t variant);
 
+/* Lays the graph's elements out at the gallery's size. Answers 0, or 1 after printing why. */
+int gallery_lay_out(GraphPtr graph);
+
 /* Lays the graph out at the gallery's size and writes NAME.png (bitmap device), NAME.cairo.png (cairo) and
  * NAME.svg into the folder of argv[1] (else the current one). Answers 0, or 1 after printing which export
  * failed. */

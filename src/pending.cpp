@@ -77,12 +77,6 @@ KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisReco
   return E00_OK;
 }
 KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
-KX_PENDING KxResult BSplineFromPoints(Graph*, DrawEnv*, uint16_t, Point2D*, LineInst*, int16_t, int16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult GenerateBSplinePathFromPoints(uint16_t, Point2D*, PathElement*, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
 KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
                                    AxisSpace*, uint32_t, uint16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -104,17 +98,6 @@ KX_PENDING_SERIES_LINE(MeanLine)
 KX_PENDING_SERIES_LINE(StandardDeviation)
 KX_PENDING_SERIES_LINE(MinLine)
 KX_PENDING_SERIES_LINE(MaxLine)
-KX_PENDING_SERIES_LINE(LinearRegress)
-KX_PENDING_SERIES_LINE(DoLinRNaturalLog)
-KX_PENDING_SERIES_LINE(DoLinRNPoly)
-KX_PENDING_SERIES_LINE(DoLinRExp)
-KX_PENDING_SERIES_LINE(DoLinRLog)
-KX_PENDING_SERIES_LINE(QuadraticRegress)
-KX_PENDING_SERIES_LINE(ModifiedHyperbolic)
-KX_PENDING_SERIES_LINE(Rational)
-KX_PENDING_SERIES_LINE(LogQuadraticRegress)
-KX_PENDING_SERIES_LINE(Hyperbolic)
-KX_PENDING_SERIES_LINE(ModifiedExponential)
 #undef KX_PENDING_SERIES_LINE
 }  // namespace kx
 

@@ -32,6 +32,7 @@
 #include "kxsdk/fancy_box.h"
 #include "kxsdk/figures.h"
 #include "kxsdk/finders.h"
+#include "kxsdk/fitting.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"

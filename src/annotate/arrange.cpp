@@ -165,7 +165,8 @@ KxResult arrange(DrawEnv* env, GraphPtr graph, SelList* list, bool fromSecond, M
   return result;
 }
 
-Rect offset(Rect rect, int32_t dx, int32_t dy) {
+// Offsets are 16-bit: the low bits of the exact difference, which is taken in 64 bits.
+Rect offset(Rect rect, int64_t dx, int64_t dy) {
   xOffsetRect(&rect, wrap16(dx), wrap16(dy));
   return rect;
 }
@@ -183,32 +184,38 @@ KxResult alignEdges(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirs
   if (!toFirst)
     for (const SelItem& item : *list) target = pick(target, edge(alignedRectOf(graph, item)));
   return arrange(env, graph, list, false, Meaning::endPoints, [&](const SelItem&, Rect own) {
-    const int32_t by = target - edge(own);
+    const int64_t by = int64_t{target} - edge(own);
     return horizontal ? offset(own, by, 0) : offset(own, 0, by);
   });
 }
 
 int32_t centreOf(int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); }
-int32_t spanOf(int32_t a, int32_t b) { return static_cast<int32_t>(std::abs(int64_t{a} - b)); }
+int64_t spanOf(int32_t a, int32_t b) { return std::abs(int64_t{a} - b); }
+// A coordinate computed in 64 bits; far ones stop at the ends of the range, which the page rule refuses.
+int32_t coordinate(int64_t value) { return saturate<int32_t>(value); }
 
 // The item's rectangle centred on the point along the axes asked for.
 Rect centredOn(Rect own, Point centre, bool horizontal, bool vertical) {
-  const int32_t w = spanOf(own.right, own.left), h = spanOf(own.top, own.bottom);
+  const int64_t w = spanOf(own.right, own.left), h = spanOf(own.top, own.bottom);
   if (horizontal) {
-    own.left = centre.x - w / 2;
-    own.right = own.left + w;
+    own.left = coordinate(centre.x - w / 2);
+    own.right = coordinate(own.left + w);
   }
   if (vertical) {
-    own.bottom = centre.y - h / 2;
-    own.top = own.bottom + h;
+    own.bottom = coordinate(centre.y - h / 2);
+    own.top = coordinate(own.bottom + h);
   }
   return own;
 }
 
 // The smaller of two moves; the first on a tie.
-int32_t nearer(int32_t a, int32_t b) { return std::abs(int64_t{b}) < std::abs(int64_t{a}) ? b : a; }
-int32_t abutX(const Rect& r, const Rect& b) { return nearer(r.left - b.right, r.right - b.left); }
-int32_t abutY(const Rect& r, const Rect& b) { return nearer(r.top - b.bottom, r.bottom - b.top); }
+int64_t nearer(int64_t a, int64_t b) { return std::abs(b) < std::abs(a) ? b : a; }
+int64_t abutX(const Rect& r, const Rect& b) {
+  return nearer(int64_t{r.left} - b.right, int64_t{r.right} - b.left);
+}
+int64_t abutY(const Rect& r, const Rect& b) {
+  return nearer(int64_t{r.top} - b.bottom, int64_t{r.bottom} - b.top);
+}
 
 // The first item's bounds, for the rules that work about it.
 const Rect* referenceOf(const SelList* list) {
@@ -254,12 +261,13 @@ void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* 
   if (!title) return;
   const FontInst* font = &(graph->look.fonts.*title->font);
   if (!(font->orientation & (KX_TEXT_TURNED_90 | KX_TEXT_TURNED_270))) return;
-  const int32_t width = spanOf(rect->right, rect->left), height = spanOf(rect->top, rect->bottom);
-  const int32_t cx = rect->left + width / 2, cy = rect->top - height / 2;
+  const int64_t width = spanOf(rect->right, rect->left), height = spanOf(rect->top, rect->bottom);
+  const int64_t cx = rect->left + width / 2, cy = rect->top - height / 2;
   // The width in pixels becomes the height, and the height the width.
   const int32_t newHeight = dvScaleHeight(env, vdScaleWidth(env, wrap16(width)));
   const int32_t newWidth = dvScaleWidth(env, vdScaleHeight(env, wrap16(height)));
-  *rect = {cx - newWidth / 2, cy + newHeight / 2, cx + newWidth / 2, cy - newHeight / 2};
+  *rect = {coordinate(cx - newWidth / 2), coordinate(cy + newHeight / 2), coordinate(cx + newWidth / 2),
+           coordinate(cy - newHeight / 2)};
 }
 
 }  // namespace kx
@@ -326,14 +334,14 @@ KxResult CenterOnPage(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t hori
 KxResult MakeSameSize(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t width, uint16_t height) {
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     const int16_t w = wrap16(spanOf(r.right, r.left)), h = wrap16(spanOf(r.top, r.bottom));
-    const int32_t cx = centreOf(own.left, own.right), cy = centreOf(own.top, own.bottom);
+    const int64_t cx = centreOf(own.left, own.right), cy = centreOf(own.top, own.bottom);
     if (width) {
-      own.left = cx - w / 2;
-      own.right = own.left + w;
+      own.left = coordinate(cx - w / 2);
+      own.right = coordinate(int64_t{own.left} + w);
     }
     if (height) {
-      own.bottom = cy - h / 2;
-      own.top = own.bottom + h;
+      own.bottom = coordinate(cy - h / 2);
+      own.top = coordinate(int64_t{own.bottom} + h);
     }
     return own;
   });
@@ -371,10 +379,11 @@ KxResult JoinVert(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchWid
 KxResult JoinToFirst(DrawEnv* env, GraphPtr graph, SelList* list) {
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     // The smallest of the four gaps, in this order; the earlier on a tie.
-    const int32_t gaps[] = {r.top - own.bottom, r.bottom - own.top, r.left - own.right, r.right - own.left};
+    const int64_t gaps[] = {int64_t{r.top} - own.bottom, int64_t{r.bottom} - own.top,
+                            int64_t{r.left} - own.right, int64_t{r.right} - own.left};
     int best = 0;
     for (int i = 1; i < 4; ++i)
-      if (std::abs(int64_t{gaps[i]}) < std::abs(int64_t{gaps[best]})) best = i;
+      if (std::abs(gaps[i]) < std::abs(gaps[best])) best = i;
     if (best < 2) {
       own = offset(own, 0, gaps[best]);
       own.left = r.left;

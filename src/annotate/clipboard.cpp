@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <span>
+#include <type_traits>
 
 #include "annotate/geometry.h"
 #include "annotate/moving.h"
@@ -124,59 +125,110 @@ const void* blobOf(const anode& annotation) {
   }
 }
 
-void writeImage(const anode& a, std::byte* image) {
-  put(image, kNodeType, a.nodeType);
+// A field of the annotation that its image holds by value, at its offset; `inner` reaches into a part.
+template <auto outer, auto inner = nullptr>
+struct Member {
+  static auto& of(anode& a) {
+    if constexpr (std::is_same_v<decltype(inner), std::nullptr_t>)
+      return a.*outer;
+    else
+      return (a.*outer).*inner;
+  }
+};
+
+struct ImageField {
+  size_t offset;
+  void (*write)(anode& from, std::byte* image, size_t offset);
+  void (*read)(const std::byte* image, size_t offset, anode& to);
+};
+
+template <auto outer, auto inner = nullptr>
+constexpr ImageField field(size_t offset) {
+  using M = Member<outer, inner>;
+  return {offset, [](anode& a, std::byte* image, size_t at) { put(image, at, M::of(a)); },
+          [](const std::byte* image, size_t at, anode& a) {
+            auto& value = M::of(a);
+            value = get<std::remove_reference_t<decltype(value)>>(image, at);
+          }};
+}
+
+// What every kind's image holds by value; the kind comes first, since it chooses the rest.
+constexpr ImageField kCommonFields[] = {
+    field<&anode::nodeType>(kNodeType),         field<&anode::auxWord>(kAuxWord), field<&anode::rect>(kRect),
+    field<&anode::cornerRadius>(kCornerRadius), field<&anode::auxRect>(kAuxRect),
+};
+constexpr ImageField kArrowFields[] = {
+    field<&anode::ptStart>(kStart),
+    field<&anode::ptEnd>(kEnd),
+    field<&anode::arrow, &AnodeArrow::headLength>(kHeadLength),
+    field<&anode::arrow, &AnodeArrow::headHalfWidth>(kHeadHalfWidth),
+    field<&anode::arrow, &AnodeArrow::headOffset>(kHeadOffset),
+    field<&anode::arrow, &AnodeArrow::shaftHalfWidthHead>(kShaftHalfWidthHead),
+    field<&anode::arrow, &AnodeArrow::tailNotch>(kTailNotch),
+    field<&anode::arrow, &AnodeArrow::shaftHalfWidthTail>(kShaftHalfWidthTail),
+};
+constexpr ImageField kLineFields[] = {
+    field<&anode::ptStart>(kStart),
+    field<&anode::ptEnd>(kEnd),
+    field<&anode::line, &AnodeLine::boundsWidth>(kBoundsWidth),
+    field<&anode::line, &AnodeLine::arrowAtStart>(kArrowAtStart),
+    field<&anode::line, &AnodeLine::arrowAtEnd>(kArrowAtEnd),
+    field<&anode::line, &AnodeLine::arrowHeadSize>(kArrowHeadSize),
+};
+constexpr ImageField kTextFields[] = {
+    field<&anode::text, &AnodeText::margins>(kMargins),
+    field<&anode::text, &AnodeText::balloonWidthPct>(kBalloonWidthPct),
+    field<&anode::text, &AnodeText::balloonHeightPct>(kBalloonHeightPct),
+    field<&anode::text, &AnodeText::textboxID>(kTextboxId),
+    field<&anode::text, &AnodeText::bulletParam>(kBulletParam),
+    field<&anode::text, &AnodeText::bulletSize>(kBulletSize),
+    field<&anode::text, &AnodeText::bulletGap>(kBulletGap),
+    field<&anode::text, &AnodeText::bulletShape>(kBulletShape),
+    field<&anode::text, &AnodeText::frameDepth>(kFrameDepth),
+};
+constexpr ImageField kPolygonFields[] = {field<&anode::polygon, &AnodePolygon::closed>(kClosed)};
+constexpr ImageField kGroupFields[] = {field<&anode::groupValue>(kGroupValue)};
+constexpr ImageField kWedgeFields[] = {field<&anode::wedge>(kPart)};
+
+// The fields of the kind's own part.
+std::span<const ImageField> partFields(int16_t kind) {
+  switch (anodeKind(kind).view) {
+    case AnodeView::points:
+      if (kind == KX_NODE_ARROW) return kArrowFields;
+      return kLineFields;
+    case AnodeView::text: return kTextFields;
+    case AnodeView::polygon: return kPolygonFields;
+    case AnodeView::group: return kGroupFields;
+    case AnodeView::wedge: return kWedgeFields;
+    default: return {};  // A region's block is not in the buffer.
+  }
+}
+
+// The parts that an image names by the packing process's pointers, which tell only whether each is there.
+void writePointers(const anode& a, std::byte* image) {
   putPointer(image, kPrev, a.pPrev);
   putPointer(image, kNext, a.pNext);
-  put(image, kAuxWord, a.auxWord);
-  put(image, kRect, a.rect);
   putPointer(image, kArea, a.pArea.get());
   putPointer(image, kLine, a.pLine.get());
   putPointer(image, kFont, a.pFont.get());
-  put(image, kCornerRadius, a.cornerRadius);
-  put(image, kId, a.id);
-  put(image, kAuxRect, a.auxRect);
   switch (anodeKind(a.nodeType).view) {
-    case AnodeView::points:
-      put(image, kStart, a.ptStart);
-      put(image, kEnd, a.ptEnd);
-      if (a.nodeType == KX_NODE_ARROW) {
-        put(image, kHeadLength, a.arrow.headLength);
-        put(image, kHeadHalfWidth, a.arrow.headHalfWidth);
-        put(image, kHeadOffset, a.arrow.headOffset);
-        put(image, kShaftHalfWidthHead, a.arrow.shaftHalfWidthHead);
-        put(image, kTailNotch, a.arrow.tailNotch);
-        put(image, kShaftHalfWidthTail, a.arrow.shaftHalfWidthTail);
-      } else {
-        put(image, kBoundsWidth, a.line.boundsWidth);
-        put(image, kArrowAtStart, a.line.arrowAtStart);
-        put(image, kArrowAtEnd, a.line.arrowAtEnd);
-        put(image, kArrowHeadSize, a.line.arrowHeadSize);
-      }
-      break;
     case AnodeView::text:
       putPointer(image, kText, a.text.hText.get());
-      put(image, kMargins, a.text.margins);
-      put(image, kBalloonWidthPct, a.text.balloonWidthPct);
-      put(image, kBalloonHeightPct, a.text.balloonHeightPct);
-      put(image, kTextboxId, a.text.textboxID);
       putPointer(image, kArea2, a.text.pArea2.get());
       putPointer(image, kLine2, a.text.pLine2.get());
-      put(image, kBulletParam, a.text.bulletParam);
-      put(image, kBulletSize, a.text.bulletSize);
-      put(image, kBulletGap, a.text.bulletGap);
-      put(image, kBulletShape, a.text.bulletShape);
-      put(image, kFrameDepth, a.text.frameDepth);
       break;
-    case AnodeView::polygon:
-      put(image, kClosed, a.polygon.closed);
-      putPointer(image, kPoints, a.polygon.hPoly.get());
-      break;
-    case AnodeView::group: put(image, kGroupValue, a.groupValue); break;
+    case AnodeView::polygon: putPointer(image, kPoints, a.polygon.hPoly.get()); break;
     case AnodeView::region: putPointer(image, kRegion, a.hRegion.get()); break;
-    case AnodeView::wedge: put(image, kPart, a.wedge); break;
     default: break;
   }
+}
+
+void writeImage(const anode& a, std::byte* image) {
+  auto& from = const_cast<anode&>(a);  // The fields are only read.
+  for (const ImageField& f : kCommonFields) f.write(from, image, f.offset);
+  put(image, kId, a.id);
+  for (const ImageField& f : partFields(a.nodeType)) f.write(from, image, f.offset);
+  writePointers(a, image);
 }
 
 // The first two bytes of an effect fill's block.
@@ -283,7 +335,7 @@ void selectAndPlace(DrawEnv* env, GraphPtr graph, SelList* list, const Vector<ui
   list->clear();
   for (uint16_t id : ids)
     if (SelItem* item = SelectAnode_AddItem(graph, list, id)) Select_CalcHandlesItem(env, item);
-  int32_t dx = 0, dy = 0;
+  int64_t dx = 0, dy = 0;
   if (env && placement == KX_PASTE_OFFSET) {
     constexpr int16_t kPasteStep = 20;  // Pixels right and down.
     dx = dvScaleWidth(env, kPasteStep);
@@ -293,8 +345,9 @@ void selectAndPlace(DrawEnv* env, GraphPtr graph, SelList* list, const Vector<ui
     DEGetDestRect(env, &page);
     dvRect(env, &page);
     Select_GetListBounds(list, &bounds);
-    dx = (page.left + page.right) / 2 - (bounds.left + bounds.right) / 2;
-    dy = (page.top + page.bottom) / 2 - (bounds.top + bounds.bottom) / 2;
+    const auto middle = [](int32_t a, int32_t b) { return (int64_t{a} + b) / 2; };
+    dx = middle(page.left, page.right) - middle(bounds.left, bounds.right);
+    dy = middle(page.top, page.bottom) - middle(bounds.top, bounds.bottom);
   }
   for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
     Rect target = item->bounds;
@@ -366,46 +419,12 @@ Owned<anode> UnpackOneAnode(GraphPtr graph, const std::byte* record, std::span<c
   if (!made) return nullptr;
   anode& a = *made;
   const std::byte* image = record + kImage;
-  a.nodeType = get<int16_t>(image, kNodeType);
-  a.auxWord = get<int16_t>(image, kAuxWord);
-  a.rect = get<Rect>(image, kRect);
-  a.cornerRadius = get<int16_t>(image, kCornerRadius);
-  a.auxRect = get<Rect>(image, kAuxRect);
+  for (const ImageField& f : kCommonFields) f.read(image, f.offset, a);
+  for (const ImageField& f : partFields(a.nodeType)) f.read(image, f.offset, a);
   if (present(image, kArea)) a.pArea = areaFromImage(record + kAreaImage);
   if (present(image, kLine)) a.pLine = lineFromImage(record + kLineImage);
   if (present(image, kFont)) a.pFont = fontFromImage(record + kFontImage, graph->anodeMaster.defaultFont);
-  switch (anodeKind(a.nodeType).view) {
-    case AnodeView::points:
-      a.ptStart = get<Point>(image, kStart);
-      a.ptEnd = get<Point>(image, kEnd);
-      if (a.nodeType == KX_NODE_ARROW) {
-        a.arrow = {get<double>(image, kHeadLength),  get<int16_t>(image, kHeadHalfWidth),
-                   get<int16_t>(image, kHeadOffset), get<int16_t>(image, kShaftHalfWidthHead),
-                   get<int16_t>(image, kTailNotch),  get<int16_t>(image, kShaftHalfWidthTail)};
-      } else {
-        a.line = {get<int16_t>(image, kBoundsWidth), get<int16_t>(image, kArrowAtStart),
-                  get<int16_t>(image, kArrowAtEnd), get<int16_t>(image, kArrowHeadSize)};
-      }
-      break;
-    case AnodeView::text: {
-      AnodeText& t = a.text;
-      t.margins = get<Box>(image, kMargins);
-      t.balloonWidthPct = get<int16_t>(image, kBalloonWidthPct);
-      t.balloonHeightPct = get<int16_t>(image, kBalloonHeightPct);
-      t.textboxID = get<int16_t>(image, kTextboxId);
-      t.bulletParam = get<int16_t>(image, kBulletParam);
-      t.bulletSize = get<int16_t>(image, kBulletSize);
-      t.bulletGap = get<int16_t>(image, kBulletGap);
-      t.bulletShape = get<int16_t>(image, kBulletShape);
-      t.frameDepth = get<int16_t>(image, kFrameDepth);
-      giveSecondLooks(*graph, a);
-      break;
-    }
-    case AnodeView::polygon: a.polygon.closed = get<int16_t>(image, kClosed); break;
-    case AnodeView::group: a.groupValue = get<uint16_t>(image, kGroupValue); break;
-    case AnodeView::wedge: a.wedge = get<WedgeInfo>(image, kPart); break;
-    default: break;  // A region's block is not in the buffer.
-  }
+  giveSecondLooks(*graph, a);
   switch (get<int16_t>(record, kBlobKind)) {
     case kPolygonBlob: a.polygon.hPoly = polygonFromBlob(blob); break;
     case kTextBlob: a.text.hText = textFromBlob(blob); break;

@@ -72,70 +72,81 @@ anode* create(Graph& graph, const AnodeCreateRec& in) {
   }
 }
 
-KxResult runCommand(Graph& graph, void* list, uint16_t command, void* parameter) {
+// The z-order move of a restacking command; null for any other command.
+using Restack = anode* (*)(GraphPtr, anode*);
+Restack restackOf(uint16_t command) {
   switch (command) {
-    case KX_ANA_BRING_FORWARD:
-      forEachSelected(graph, list, [&](anode* node, SelItem*) { BringAnodeForward(&graph, node); });
-      return E00_OK;
-    case KX_ANA_BRING_TO_FRONT:
-      forEachSelected(graph, list, [&](anode* node, SelItem*) { BringAnodeToFront(&graph, node); });
-      return E00_OK;
-    case KX_ANA_SEND_BACKWARD:
-      forEachSelected(graph, list, [&](anode* node, SelItem*) { SendAnodeBackward(&graph, node); });
-      return E00_OK;
-    case KX_ANA_SEND_TO_BACK:
-      forEachSelected(graph, list, [&](anode* node, SelItem*) { SendAnodeToBack(&graph, node); });
-      return E00_OK;
-    case KX_ANA_CREATE: {
-      auto* in = static_cast<AnodeCreateRec*>(parameter);
-      anode* node = in ? create(graph, *in) : nullptr;
-      if (in) in->annotation = node;
-      if (!node) {
-        reportError(&graph, EAN_MEM_NEWANODE, 1);
-        return E00_MEM_ERROR;
-      }
-      in->objectID = static_cast<int16_t>(node->id);
-      return E00_OK;
-    }
-    case KX_ANA_DRAW_LIST: {
-      const auto* on = static_cast<const AnodeDrawRec*>(parameter);
-      if (!on) return E00_INVALID_NULL_ARG;
-      DrawAnodeList(on->env, &graph);
-      return E00_OK;
-    }
-    case KX_ANA_DRAW_ONE: {
-      const auto* on = static_cast<const AnodeDrawRec*>(parameter);
-      if (!on) return E00_INVALID_NULL_ARG;
-      if (isLiveAnnotation(graph, on->annotation)) DrawAnodeByKind(on->env, &graph, on->annotation);
-      return E00_OK;
-    }
+    case KX_ANA_BRING_FORWARD: return BringAnodeForward;
+    case KX_ANA_BRING_TO_FRONT: return BringAnodeToFront;
+    case KX_ANA_SEND_BACKWARD: return SendAnodeBackward;
+    case KX_ANA_SEND_TO_BACK: return SendAnodeToBack;
+    default: return nullptr;
+  }
+}
+
+KxResult createCommand(Graph& graph, AnodeCreateRec* in) {
+  anode* node = in ? create(graph, *in) : nullptr;
+  if (in) in->annotation = node;
+  if (!node) {
+    reportError(&graph, EAN_MEM_NEWANODE, 1);
+    return E00_MEM_ERROR;
+  }
+  in->objectID = static_cast<int16_t>(node->id);
+  return E00_OK;
+}
+
+KxResult drawCommand(Graph& graph, uint16_t command, const AnodeDrawRec* on) {
+  if (!on) return E00_INVALID_NULL_ARG;
+  if (command == KX_ANA_DRAW_LIST)
+    DrawAnodeList(on->env, &graph);
+  else if (isLiveAnnotation(graph, on->annotation))
+    DrawAnodeByKind(on->env, &graph, on->annotation);
+  return E00_OK;
+}
+
+void removeAll(Graph& graph, void* list) {
+  for (SelItem* item = firstItem(list); item; item = Select_GetNextItem(item, 0))
+    if (item->kind == KX_ITEM_ANNOTATION) item->owner.annotation = nullptr;
+  FreeAllAnodes(&graph);
+  FreeDetListHandle(&graph.editing.detLists[KX_LAYER_ANNOTATIONS]);
+}
+
+void removeSelected(Graph& graph, void* list) {
+  // An annotation that two items name is freed once: the first clears the other's address.
+  forEachSelected(graph, list, [&](anode* node, SelItem* item) {
+    removeOne(graph, static_cast<SelList*>(list), node, *item);
+  });
+}
+
+void removeItem(Graph& graph, SelItem* item) {
+  if (!item) return;
+  if (anode* node = annotationOf(graph, *item)) {
+    removeOne(graph, item->list, node, *item);
+    item->owner.annotation = nullptr;
+  } else if (item->objectID == KX_OBJ_TEXT_CHART_ANNOTATION) {
+    if (anode* linked = GetAnodeFromTextboxID(&graph, item->seriesID))
+      removeOne(graph, item->list, linked, *item);
+  }
+}
+
+KxResult runCommand(Graph& graph, void* list, uint16_t command, void* parameter) {
+  if (const Restack restack = restackOf(command)) {
+    forEachSelected(graph, list, [&](anode* node, SelItem*) { restack(&graph, node); });
+    return E00_OK;
+  }
+  switch (command) {
+    case KX_ANA_CREATE: return createCommand(graph, static_cast<AnodeCreateRec*>(parameter));
+    case KX_ANA_DRAW_LIST:
+    case KX_ANA_DRAW_ONE: return drawCommand(graph, command, static_cast<const AnodeDrawRec*>(parameter));
     case KX_ANA_REMOVE: {
       const int16_t flag = parameter ? *static_cast<const int16_t*>(parameter) : 0;
-      if (flag < 0) {
-        for (SelItem* item = firstItem(list); item; item = Select_GetNextItem(item, 0))
-          if (item->kind == KX_ITEM_ANNOTATION) item->owner.annotation = nullptr;
-        FreeAllAnodes(&graph);
-        FreeDetListHandle(&graph.editing.detLists[KX_LAYER_ANNOTATIONS]);
-        return E00_OK;
-      }
-      // An annotation that two items name is freed once: the first clears the other's address.
-      forEachSelected(graph, list, [&](anode* node, SelItem* item) {
-        removeOne(graph, static_cast<SelList*>(list), node, *item);
-      });
+      if (flag < 0)
+        removeAll(graph, list);
+      else
+        removeSelected(graph, list);
       return E00_OK;
     }
-    case KX_ANA_REMOVE_ITEM: {
-      auto* item = static_cast<SelItem*>(list);
-      if (!item) return E00_OK;
-      if (anode* node = annotationOf(graph, *item)) {
-        removeOne(graph, item->list, node, *item);
-        item->owner.annotation = nullptr;
-      } else if (item->objectID == KX_OBJ_TEXT_CHART_ANNOTATION) {
-        if (anode* linked = GetAnodeFromTextboxID(&graph, item->seriesID))
-          removeOne(graph, item->list, linked, *item);
-      }
-      return E00_OK;
-    }
+    case KX_ANA_REMOVE_ITEM: removeItem(graph, static_cast<SelItem*>(list)); return E00_OK;
     default: reportError(&graph, EAN_BADATTR, 1); return E00_RANGE_ERROR;
   }
 }

@@ -44,8 +44,12 @@ void CalcLineAnodeBounds(anode* annotation) {
   Rect rect{s.x, s.y, e.x, e.y};
   if (rect.top < rect.bottom) std::swap(rect.top, rect.bottom);
   if (rect.left > rect.right) std::swap(rect.left, rect.right);
-  const int32_t half = annotation->line.boundsWidth / 2;
-  annotation->rect = {rect.left - half, rect.top + half, rect.right + half, rect.bottom - half};
+  const int64_t half = annotation->line.boundsWidth / 2;
+  const auto edge = [](int64_t value) {
+    return saturate<int32_t>(value);
+  };  // Far ones stop at the range's ends.
+  annotation->rect = {edge(rect.left - half), edge(rect.top + half), edge(rect.right + half),
+                      edge(rect.bottom - half)};
 }
 
 void CalcPolyAnodeBounds(anode* annotation) {
@@ -68,28 +72,33 @@ void GetAnodeTextRect(const anode* annotation, Rect* rect) {
   const Rect r = annotation->rect;
   const AnodeText& text = annotation->text;
   const Box m = text.margins;
+  // Edges are found in 64 bits; far ones stop at the ends of the coordinates' range.
+  const auto inset = [rect](int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    *rect = {saturate<int32_t>(left), saturate<int32_t>(top), saturate<int32_t>(right),
+             saturate<int32_t>(bottom)};
+  };
+  const int64_t depth = text.frameDepth;
   switch (annotation->nodeType) {
     case KX_NODE_BALLOON: {
-      const int32_t width = std::abs(r.right - r.left), height = std::abs(r.top - r.bottom);
-      const int32_t bodyBottom = r.top - roundTo<int32_t>(height * text.balloonHeightPct / 100.0);
-      const int32_t bodyRight = r.left + roundTo<int32_t>(width * text.balloonWidthPct / 100.0);
-      *rect = {r.left + m.left, r.top - m.top, bodyRight - m.right, bodyBottom + m.bottom};
+      const int64_t width = std::abs(int64_t{r.right} - r.left), height = std::abs(int64_t{r.top} - r.bottom);
+      const int64_t bodyBottom = r.top - roundTo<int64_t>(double(height) * text.balloonHeightPct / 100.0);
+      const int64_t bodyRight = r.left + roundTo<int64_t>(double(width) * text.balloonWidthPct / 100.0);
+      inset(int64_t{r.left} + m.left, int64_t{r.top} - m.top, bodyRight - m.right, bodyBottom + m.bottom);
       return;
     }
     case KX_NODE_TEXT_BOX:
     case KX_NODE_TEXT_CHART:
-    case KX_NODE_DOUBLE_TEXT_BOX:
-    case KX_NODE_3D_TEXT_BOX: {
-      *rect = {r.left + m.left, r.top - m.top, r.right - m.right, r.bottom + m.bottom};
-      const int32_t depth = text.frameDepth;
-      if (annotation->nodeType == KX_NODE_DOUBLE_TEXT_BOX) {
-        *rect = {rect->left + depth, rect->top - depth, rect->right - depth, rect->bottom + depth};
-      } else if (annotation->nodeType == KX_NODE_3D_TEXT_BOX) {
-        rect->right -= depth;
-        rect->bottom += depth;
-      }
+      inset(int64_t{r.left} + m.left, int64_t{r.top} - m.top, int64_t{r.right} - m.right,
+            int64_t{r.bottom} + m.bottom);
       return;
-    }
+    case KX_NODE_DOUBLE_TEXT_BOX:
+      inset(int64_t{r.left} + m.left + depth, int64_t{r.top} - m.top - depth,
+            int64_t{r.right} - m.right - depth, int64_t{r.bottom} + m.bottom + depth);
+      return;
+    case KX_NODE_3D_TEXT_BOX:
+      inset(int64_t{r.left} + m.left, int64_t{r.top} - m.top, int64_t{r.right} - m.right - depth,
+            int64_t{r.bottom} + m.bottom + depth);
+      return;
     default: *rect = r;
   }
 }
@@ -100,8 +109,11 @@ Point mapPointBetween(const Rect& from, const Rect& to, Point point) {
   };
   const double sx = factor(int64_t{to.right} - to.left, int64_t{from.right} - from.left);
   const double sy = factor(int64_t{to.bottom} - to.top, int64_t{from.bottom} - from.top);
-  return {to.left + roundTo<int32_t>(sx * (double(point.x) - from.left)),
-          to.top + roundTo<int32_t>(sy * (double(point.y) - from.top))};
+  // Far corners stop at the ends of the coordinates' range.
+  const auto onto = [](int32_t start, double scale, double offset) {
+    return saturate<int32_t>(int64_t{start} + roundTo<int64_t>(scale * offset));
+  };
+  return {onto(to.left, sx, double(point.x) - from.left), onto(to.top, sy, double(point.y) - from.top)};
 }
 
 void MapPointToRect(Rect* from, Rect* to, Point* point) {

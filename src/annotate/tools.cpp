@@ -144,7 +144,8 @@ void SetRectAnodeInfo(GraphPtr graph, SelItem* item, const Rect* rect) {
 
 int16_t SetLineItemPoints(SelItem* item, int16_t, int16_t, Rect* rect) {
   anode* annotation = item && item->kind == KX_ITEM_ANNOTATION ? item->owner.annotation : nullptr;
-  if (!annotation || !isLineKind(annotation->nodeType)) return 0;
+  // Without the graph, the item's annotation may have been freed through another list.
+  if (!annotationExists(annotation) || !isLineKind(annotation->nodeType)) return 0;
   annotation->ptStart = item->ptStart;
   annotation->ptEnd = item->ptEnd;
   if (annotation->nodeType == KX_NODE_ARROW)

@@ -114,6 +114,13 @@ struct AnodePolygon {
 
 // Made by makeOwned. Once it is linked into a graph's list, the graph frees it.
 struct anode {
+  // Each annotation is known from its making to its freeing, so that a call given an address without its
+  // graph can tell whether it still names one. Throws without memory.
+  anode();
+  ~anode();
+  anode(const anode&) = delete;
+  anode& operator=(const anode&) = delete;
+
   int16_t nodeType = KX_NODE_ARROW;
   anode* pPrev = nullptr;  // Towards the tail: below this one.
   anode* pNext = nullptr;
@@ -145,5 +152,8 @@ anode* annotationWithId(const Graph& graph, int id);
 
 // Whether the annotation is one of the graph's list.
 bool isLiveAnnotation(const Graph& graph, const anode* annotation);
+
+// Whether the address names an annotation that has been made and not yet freed, in any graph.
+bool annotationExists(const anode* annotation) noexcept;
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 
 #include "data/limits/error_bars.h"
 #include "layout/driver.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -29,7 +30,7 @@ ErrorBarSettings readSettings(const DataAccessor& acc, const Direction& d, uint1
   AccSeriesItemAsInt(acc, &bar.kind, d.kind);
   AccSeriesItemAsInt(acc, &secondWord, d.secondWord);
   AccSeriesItemAsInt(acc, &multiple, d.multiple);
-  bar.multiple = static_cast<int16_t>(multiple);
+  bar.multiple = wrap16(multiple);  // the accessor hands the signed word over unsigned
   AccSeriesItemAsReal64(acc, &bar.plus, d.plus);
   AccSeriesItemAsReal64(acc, &bar.minus, d.minus);
   return bar;

@@ -17,6 +17,7 @@
 #include "kxsdk/objects.h"
 #include "layout/chart_dispatch.h"
 #include "layout/driver.h"
+#include "runtime/numeric.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -187,11 +188,11 @@ void makeRoomForTopTitles(GraphPass& p) {
     p.savedAxisTop[k] = axis.bandEnd;
     p.axisTopReduced[k] = true;
     if (k == 0 && (p.dualAxes() & kAnyDualAxis) == 0) {
-      p.rect.top = static_cast<int16_t>(p.rect.top - h);
+      p.rect.top = saturate<int16_t>(p.rect.top - h);
       continue;
     }
     const int height = p.rect.top - p.rect.bottom;
-    if (height != 0) axis.bandEnd = static_cast<int16_t>(std::max(0, axis.bandEnd - h * 100 / height));
+    if (height != 0) axis.bandEnd = saturate<int16_t>(std::max(0, axis.bandEnd - h * 100 / height));
   }
 }
 
@@ -324,8 +325,8 @@ Result CalcSeriesLabelsMaximumDimensions(DrawEnv* env, Graph* graph, DataAccesso
     widest = std::max(widest, width);
     tallest = std::max(tallest, height);
   }
-  labels.maxNameWidth = static_cast<int16_t>(std::min<uint16_t>(widest, INT16_MAX));
-  labels.maxNameHeight = static_cast<int16_t>(std::min<uint16_t>(tallest, INT16_MAX));
+  labels.maxNameWidth = saturate<int16_t>(widest);
+  labels.maxNameHeight = saturate<int16_t>(tallest);
   return E00_OK;
 }
 

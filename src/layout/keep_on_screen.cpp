@@ -12,6 +12,7 @@
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -102,9 +103,9 @@ uint16_t boundsOf2D(Graph* graph, DrawEnv* env, Rect* out) {
 int16_t pulledIn(int edge, int opposite, int by) {
   const int direction = opposite >= edge ? 1 : -1;
   const int moved = edge + direction * by;
-  if (direction * (moved - opposite) < 0) return static_cast<int16_t>(moved);
+  if (direction * (moved - opposite) < 0) return saturate<int16_t>(moved);
   const int stop = opposite - direction * kMinimumFrameSide;
-  return static_cast<int16_t>(direction * (stop - edge) > 0 ? stop : edge);
+  return saturate<int16_t>(direction * (stop - edge) > 0 ? stop : edge);
 }
 
 // The label fonts whose alignment follows their turn while the chart is measured.

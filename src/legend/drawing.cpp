@@ -174,10 +174,17 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   Box& box = graph.look.legend.boxLegend;
   LegendGrid grid;
   if (!graph.legend.laidOut) {
-    const KxResult fit = FitLegendGridToBox(env, graph, acc, info, box, grid);
-    if (fit == E00_USER_BREAK) return fit;
-    graph.look.legend.columns = grid.columns;
-    graph.legend.rows = grid.rows;
+    // The columns stored here are what the next drawing asks for, and a cell is measured for the columns
+    // asked for: fit again until the two agree, so that drawing the graph again shows the same legend.
+    constexpr int kFits = 3;
+    for (int fits = 0; fits < kFits; ++fits) {
+      const KxResult fit = FitLegendGridToBox(env, graph, acc, info, box, grid);
+      if (fit == E00_USER_BREAK) return fit;
+      const bool settled = grid.columns == info.columns;
+      info.columns = graph.look.legend.columns = grid.columns;
+      graph.legend.rows = grid.rows;
+      if (settled) break;
+    }
   } else {
     KX_TRY(FitLegendGridToStoredLayout(env, graph, acc, info, grid));
   }

@@ -251,8 +251,10 @@ KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
   grid = {};
   KxResult fits = 1;
   const int margin7x = dvScaleWidth(env, 7), margin7y = dvScaleHeight(env, 7);
-  int availW = xWidthOfBox(&box) + 125 - 2 * margin7x;
-  int availH = xHeightOfBox(&box) + 125 - dvScaleHeight(env, 14);
+  const auto roomAcross = [&] { return xWidthOfBox(&box) + 125 - 2 * margin7x; };
+  const auto roomDown = [&] { return xHeightOfBox(&box) + 125 - dvScaleHeight(env, 14); };
+  int availW = roomAcross();
+  int availH = roomDown();
   int16_t cellW = 0, cellH = 0;
   KX_TRY(MeasureLegendCell(graph, env, info, &cellW, &cellH));
   const int count = info.count;
@@ -290,7 +292,6 @@ KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
   if (rows < 1) {
     fits = 0;
     rows = 1;
-    availH = cellH + 1;
     const int h = cellH + dvScaleHeight(env, 14) + title.titleHeight + totalRowHeight;
     int bottom = box.top - h;
     if (bottom < -kEdge) {
@@ -298,6 +299,8 @@ KxResult FitLegendGridToBox(DrawEnv* env, Graph& graph, DataAccessor& acc, Legen
       box.top = saturate<int16_t>(-kEdge + h);
     }
     box.bottom = saturate<int16_t>(bottom);
+    // The row is spaced as the grown box spaces it, so that drawing again gives the same grid.
+    availH = roomDown() - totalRowHeight - title.titleHeight;
   }
   grid.columns = saturate<int16_t>(columns);
   grid.rows = saturate<int16_t>(rows);

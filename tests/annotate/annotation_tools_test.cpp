@@ -157,6 +157,16 @@ TEST_F(AnnotationTools, RectanglesAndEndPointsWhileEditing) {
   EXPECT_EQ(DrawAnAnode(env(), graph, upright), E00_OK);
   EXPECT_EQ(DrawAllAnodes(env(), graph), E00_OK);
   EXPECT_EQ(CreatePictureAnode(graph, 0, 0, nullptr), 0);
+
+  // A line freed through another list leaves this one's item naming it: the points go nowhere.
+  SelList* elsewhere = Select_AllocList();
+  SelectAnode_AddItem(graph, elsewhere, upright);
+  EXPECT_EQ(Remove(graph, elsewhere, 0), E00_OK);
+  ASSERT_EQ(ID2AnodeHdl(graph, upright), nullptr);
+  bounds = {};
+  EXPECT_EQ(SetLineItemPoints(item, 0, 0, &bounds), 0);
+  EXPECT_EQ(bounds, (Rect{}));
+  Select_FreeList(elsewhere);
 }
 
 }  // namespace

@@ -146,6 +146,46 @@ TEST_F(Arrangement, AnItemThatWouldLeaveThePageStays) {
   Select_FreeList(empty);
 }
 
+// A host may give an annotation any 32-bit bounds. Offsets are the low 16 bits of the exact difference, and
+// a rectangle that reaches past the page is refused, however far it reaches.
+TEST_F(Arrangement, FarBoundsWorkInExactDifferences) {
+  using Operation = KxResult (*)(DrawEnv*, GraphPtr, SelList*);
+  struct Case {
+    const char* name;
+    Operation run;
+    Rect reference, item, expected;
+    KxResult result;
+  };
+  constexpr Rect kWide{INT32_MIN, 10, INT32_MAX, 0}, kTall{0, INT32_MAX, 10, INT32_MIN}, kSmall{0, 10, 10, 0};
+  const Case cases[] = {
+      {"join across",
+       [](DrawEnv* e, GraphPtr g, SelList* l) { return JoinHoriz(e, g, l, 0); },
+       kWide,
+       kSmall,
+       {-1, 10, 9, 0},
+       E00_OK},
+      {"join down",
+       [](DrawEnv* e, GraphPtr g, SelList* l) { return JoinVert(e, g, l, 0); },
+       kTall,
+       kSmall,
+       {0, 9, 10, -1},
+       E00_OK},
+      {"join to the first", JoinToFirst, kWide, kSmall, kSmall, E00_RANGE_ERROR},
+      {"centre on the page", [](DrawEnv* e, GraphPtr g, SelList* l) { return CenterOnPage(e, g, l, 1, 0); },
+       kSmall, kWide, kWide, E00_RANGE_ERROR},
+      {"centre on the first",
+       [](DrawEnv* e, GraphPtr g, SelList* l) { return AlignSelList_Center(e, g, l, 1, 0); }, kSmall, kWide,
+       kWide, E00_RANGE_ERROR},
+  };
+  for (const Case& c : cases) {
+    Select_ClearList(list);
+    FreeAllAnodes(graph);
+    selectRectangles({c.reference, c.item});
+    EXPECT_EQ(c.run(env(), graph, list), c.result) << c.name;
+    EXPECT_EQ(rectOf(second()), c.expected) << c.name;
+  }
+}
+
 TEST_F(Arrangement, CentringOnThePage) {
   selectRectangles({{1000, 3000, 3000, 1000}, {5000, 8000, 9000, 6000}});
   EXPECT_EQ(CenterOnPage(env(), graph, list, 1, 1), E00_OK);
@@ -234,6 +274,11 @@ TEST_F(Arrangement, ScalingARectangle) {
   r = {60, 90, 70, 80};
   ScaleRect(&flat, &to, &r);
   EXPECT_EQ(r, (Rect{10, 180, 20, 160}));
+  // A corner that maps past the coordinates' range stops at their ends.
+  const Rect shifted{4000, -4000, 4200, -4200};
+  r = {0, 0, INT32_MAX, INT32_MIN};
+  ScaleRect(&from, &shifted, &r);
+  EXPECT_EQ(r, (Rect{4000, -4200, INT32_MAX, INT32_MIN}));
 }
 
 TEST_F(Arrangement, GrowingByTheLineOfTheNode) {

@@ -127,6 +127,14 @@ TEST(AnnotationAttributes, TextStylesBoundsAndEndPoints) {
   getAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT, balloon, KX_ATTR_ANNOTATION_TEXT_RECT, text);
   EXPECT_EQ(edges(text), edges(kBox)) << "a plain text has no margins";
 
+  // Margins that would carry an edge past the coordinates' range stop it at the range's end.
+  const uint16_t box = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, kBox, "c");
+  EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_ANNOTATION_BOUNDS,
+                    Rect{INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX}),
+            1);
+  getAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_ANNOTATION_TEXT_RECT, text);
+  EXPECT_EQ(edges(text), std::vector<int>({INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX}));
+
   const uint16_t ellipse = create(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, kBox);
   EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_ELLIPSE, ellipse, KX_ATTR_ANNOTATION_GEOMETRY,
                     Rect{500, 0, 100, 400}),

@@ -60,6 +60,66 @@ TEST_F(Clipboard, OneRectangle) {
   _xFreePtr(buffer, nullptr, 0);
 }
 
+// The part of each kind lies where another process that reads the buffer looks for it.
+TEST_F(Clipboard, EachKindsPartAtItsOffsets) {
+  const uint16_t pointed = arrow({-8000, 0}, {8000, 0});
+  const uint16_t headed = line({100, 200}, {300, 400});
+  const uint16_t box = textBox({0, 1000, 1000, 0}, "note");
+  void* buffer = packIds({pointed, headed, box});
+  ASSERT_NE(buffer, nullptr);
+  const std::byte* a = recordOf(buffer, 0);
+  EXPECT_EQ(at<Point>(a, 96), (Point{-8000, 0}));
+  EXPECT_EQ(at<Point>(a, 104), (Point{8000, 0}));
+  EXPECT_EQ(at<double>(a, 112), 500.0);
+  const int16_t arrowWords[] = {500, 0, 100, 0, 100};  // Head half width to shaft half width at the tail.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(at<int16_t>(a, 120 + 2 * i), arrowWords[i]) << "offset " << 120 + 2 * i;
+  const std::byte* l = recordOf(buffer, 1);
+  EXPECT_EQ(at<Point>(l, 104), (Point{300, 400}));
+  EXPECT_EQ(at<int16_t>(l, 118), 30);  // The size of its heads.
+  const std::byte* t = recordOf(buffer, 2);
+  EXPECT_NE(at<uint64_t>(t, 96), 0u);   // It has a text,
+  EXPECT_NE(at<uint64_t>(t, 120), 0u);  // and a second look pair.
+  EXPECT_NE(at<uint64_t>(t, 128), 0u);
+  const struct {
+    size_t offset;
+    int16_t value;
+  } textWords[] = {{104, 60}, {110, 60}, {112, 65}, {114, 65}, {116, 50},
+                   {136, 0},  {138, 24}, {140, 60}, {142, 1},  {144, 150}};
+  for (const auto& word : textWords)
+    EXPECT_EQ(at<int16_t>(t, word.offset), word.value) << "offset " << word.offset;
+  EXPECT_EQ(at<int16_t>(t, 534), 2);
+  _xFreePtr(buffer, nullptr, 0);
+}
+
+// A buffer may bring any bounds width with a line at the ends of the range; its bounds stop there.
+TEST_F(Clipboard, ALineAtTheEndsOfTheRange) {
+  const uint16_t id = line({INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN});
+  void* buffer = packIds({id});
+  ASSERT_NE(buffer, nullptr);
+  const int16_t width = INT16_MAX;
+  std::memcpy(recordOf(buffer, 0) + 112, &width, sizeof width);
+  ASSERT_EQ(UnpackAndSelectAnodes(env(), graph, list, buffer, KX_PASTE_IN_PLACE), 1);
+  _xFreePtr(buffer, nullptr, 0);
+  EXPECT_EQ(graph->anodeMaster.head->rect, (Rect{INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN}));
+}
+
+// Centring takes the middle of bounds at the end of the range exactly, and offsets by its low 16 bits.
+TEST_F(Clipboard, CentringBoundsAtTheEndOfTheRange) {
+  const Rect far{INT32_MAX - 100, 10, INT32_MAX, 0};
+  void* buffer = packIds({rectangle(far)});
+  ASSERT_EQ(UnpackAndSelectAnodes(env(), graph, list, buffer, KX_PASTE_CENTERED), 1);
+  _xFreePtr(buffer, nullptr, 0);
+  Rect page{0, 0, 639, 479};
+  dvRect(env(), &page);
+  const int64_t dx = (int64_t{page.left} + page.right) / 2 - (int64_t{far.left} + far.right) / 2;
+  const int64_t dy = (int64_t{page.top} + page.bottom) / 2 - (int64_t{far.top} + far.bottom) / 2;
+  Rect expected = far;
+  xOffsetRect(&expected, static_cast<int16_t>(dx), static_cast<int16_t>(dy));
+  vCheckRect(env(), &expected);
+  EXPECT_EQ(graph->anodeMaster.head->rect, expected);
+}
+
 TEST_F(Clipboard, APolygonCarriesItsPoints) {
   PolyHandle points = AllocPolyHandle(5);
   const Point corners[] = {{0, 0}, {1000, 0}, {1000, 1000}, {500, 1500}, {0, 1000}};

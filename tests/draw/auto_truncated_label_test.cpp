@@ -51,6 +51,8 @@ TEST_F(TruncatedLabel, ALongLabelKeepsTheLongestStartThatFitsWithTheSuffix) {
   // Ten bytes fit: seven letters and "...".
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefg...");
   EXPECT_STREQ(text, "abcdefg...") << "the caller's text is cut";
+  // Less room than the suffix needs: nothing of the label is kept, but it is still cut.
+  EXPECT_EQ(drawn("abcdefghijklmnop", 200), "...");
   SetGroupLabelTruncation(graph.get(), 255, "~");
   EXPECT_EQ(drawn("abcdefghijklmnop", 1000), "abcdefghi~");
 }

@@ -15,6 +15,7 @@
 #include "draw/text_sizes.h"
 #include "graph/detection/det_list.h"
 #include "kxsdk/kxsdk.h"
+#include "layout/detection_boxes.h"
 #include "layout/driver.h"
 #include "support/image_files.h"
 
@@ -136,6 +137,61 @@ TEST(DrawTheGraph, ADrawOnlyDeviceLeavesTheListsAlone) {
   EXPECT_EQ(DrawTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
   EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_BACKGROUND), background);
   EXPECT_EQ(usedBytes(graph.get(), KX_LAYER_GRAPH), plot);
+}
+
+// A drawing that leaves the graph layer out empties that layer's list only on a detecting device, and only
+// when the stored reset word asks for it.
+TEST(DrawTheGraph, WithoutTheGraphLayerEmptiesItsListOnlyWhenAsked) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1}});
+  Device device;
+  ASSERT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK);
+  ASSERT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr) << "no reset word";
+  graph->equalizer.storedWords[0] = 1;
+  DESetDrawMode(device.env, KX_MODE_DRAW);
+  EXPECT_EQ(DrawTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr) << "a draw-only device";
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
+  EXPECT_EQ(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
+  EXPECT_EQ(device.env->detListSlot, &graph->editing.detLists[KX_LAYER_GRAPH]);
+}
+
+// Gradients turn with a chart that has changed orientation since the switch was set.
+TEST(DrawTheGraph, TellsTheDeviceWhenTheChartHasTurned) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}});
+  Device device;
+  SetGradientOrientationFlag(graph.get(), 1);
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 0);
+  SetGraphType(graph.get(), KX_TYPE_H_BARS, "HBars");
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 1);
+  SetGradientOrientationFlag(graph.get(), 0);
+  DrawTheGraph(device.env, graph.get(), 0, 0, 0);
+  EXPECT_EQ(device.env->orientationSwap, 0);
+}
+
+TEST(IsGraphBackgroundVisible, AnswersWhetherThePageLeavesAMark) {
+  struct Case {
+    uint16_t colorIndex, opacity, kind;
+    uint16_t visible;
+  };
+  const Case cases[] = {
+      {5, 255, KX_COLOR_PLAIN, 1},
+      {5, 0, KX_COLOR_PLAIN, 0},
+      {KX_COLOR_INDEX_NONE, 255, KX_COLOR_PLAIN, 0},
+      {KX_COLOR_INDEX_NONE, 255, KX_COLOR_EFFECT, 1},
+  };
+  GraphHandle graph(AllocGraphPtr());
+  EXPECT_EQ(IsGraphBackgroundVisible(graph.get()), 0) << "a page without a look";
+  for (const Case& c : cases) {
+    AreaInst& page = areaSlot(*graph, AreaSlot::background);
+    page.color.colorIndex = c.colorIndex;
+    page.color.opacity = c.opacity;
+    page.color.kind = c.kind;
+    EXPECT_EQ(IsGraphBackgroundVisible(graph.get()), c.visible) << c.colorIndex << " " << c.opacity;
+  }
 }
 
 TEST(SwapDetListHandle, TakesTheLayerByItsRemainderAndRefusesNegativeOnes) {
@@ -287,6 +343,33 @@ TEST(PlaceAxisTitleAtAxisTop, FillsEveryFieldOfThePlacement) {
   Point middle{0, 0};
   vdPoint(device.env, &middle);
   EXPECT_EQ(placement.box.top, middle.y) << "half way up the plot";
+}
+
+// A Y1 title level above its axis takes its line from the top of a plot that has no other value axis; where
+// other value axes share the plot, the plot keeps its top and the axis tops are only lent while it draws.
+TEST(DrawTheGraph, AY1TitleAboveItsAxisTakesRoomFromThePlotOfOneAxisOnly) {
+  for (const uint16_t dual : {0, int{KX_DUAL_Y2}}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3}, {4, 5, 6}});
+    SetGraphY1AxisTitle(graph.get(), "Units");
+    graph->look.type.bDualAxes = dual;
+    graph->look.axisY1.titleAtTop = 1;
+    FontInst& font = graph->look.fonts.y1TitleFont;
+    font.orientation = KX_TEXT_TURNED_90;
+    Device device;
+    ASSERT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_OK) << dual;
+    const int16_t line = GetTitleLineHeight(device.env, &font);
+    ASSERT_GT(line, 400);
+    const Box& frame = graph->look.boxPlotFrame;
+    Rect axis{};
+    ASSERT_EQ(GetObjectDetBox(graph.get(), device.env, &axis, KX_OBJ_Y1_AXIS_LINE), 1) << dual;
+    const int expectedTop = dual ? frame.top : frame.top - line;
+    EXPECT_NEAR(axis.top, expectedTop, 100) << dual;
+    Rect title{};
+    ASSERT_EQ(GetObjectDetBox(graph.get(), device.env, &title, KX_OBJ_Y1_TITLE), 1) << dual;
+    EXPECT_NEAR(title.top, frame.top, 100) << "level with the top as it was";
+    EXPECT_EQ(font.orientation, KX_TEXT_TURNED_90);
+    EXPECT_EQ(graph->look.axisY1.bandEnd, 100);
+  }
 }
 
 // Only the page, the frame and the titles: a chart type whose drawer draws nothing that fails the pass.

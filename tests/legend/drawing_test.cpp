@@ -2,6 +2,8 @@
 #include "legend/legend_fixture.h"
 #include "support/recording_device.h"
 
+#include <cstring>
+
 namespace kx::test {
 namespace {
 
@@ -71,6 +73,70 @@ TEST_F(LegendDrawing, AStackedUprightLegendInOneColumnRunsBackwards) {
       EXPECT_THAT(names, ElementsAre("S2", "S1", "S0"));
     else
       EXPECT_THAT(names, ElementsAre("S0", "S1", "S2"));
+  }
+}
+
+// A host's row and the chevrons are drawn in their own colours, the row without an outline; the graph's
+// swatch looks that lend them their form come back as they were.
+TEST_F(LegendDrawing, HostRowsAndChevronsTakeTheirOwnColours) {
+  LegendGraph g(KX_TYPE_BARS, {{1, 2}});
+  Graph& graph = *g.graph;
+  graph.look.legend.boxLegend = {8000, 8000, 15000, -8000};
+  ExtraLegendItem item;
+  item.shape = 1;
+  item.red = 0xFF00;
+  item.green = 0x1100;
+  item.blue = 0x2200;
+  std::strcpy(item.name, "host row");
+  graph.legend.extraItems.push_back(item);
+  graph.legend.moreEntriesHints = kMoreEntriesAbove;
+  const ColorInst area = graph.qualityInfo.arOutline.color, border = graph.qualityInfo.markerLine.color;
+  ASSERT_EQ(DoColorLegend(device.env(), g.graph.get(), &g.acc(), 1), E00_OK);
+  int hostRows = 0, chevrons = 0;
+  for (const RecordedCall& call : device.calls) {
+    if (!call.hasArea) continue;
+    if (call.object == KX_OBJ_LEGEND_EXTRA_ITEM) {
+      ++hostRows;
+      EXPECT_EQ(call.area.color.red, 0xFF00);
+      EXPECT_EQ(call.area.color.green, 0x1100);
+      EXPECT_EQ(call.area.color.blue, 0x2200);
+      if (call.hasLine) {
+        EXPECT_EQ(call.line.color.colorIndex, KX_COLOR_INDEX_NONE);
+      }
+    } else if (call.object == KX_OBJ_LEGEND_MORE_HINT) {
+      ++chevrons;
+      EXPECT_EQ(call.area.color.red, 0x6600);
+      EXPECT_EQ(call.area.color.blue, 0x9900);
+    }
+  }
+  EXPECT_GE(hostRows, 1);
+  EXPECT_GE(chevrons, 3);
+  EXPECT_EQ(graph.qualityInfo.arOutline.color.red, area.red);
+  EXPECT_EQ(graph.qualityInfo.arOutline.color.colorIndex, area.colorIndex);
+  EXPECT_EQ(graph.qualityInfo.markerLine.color.colorIndex, border.colorIndex);
+}
+
+// A legend that no layout placed is fitted into its box by the first drawing, which grows the box and
+// keeps the grid; a second drawing of the unchanged graph must show the same picture.
+TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
+  // A long name wraps in a cell measured for the columns asked for, which the first drawing changes.
+  const std::pair<uint16_t, const char*> cases[] = {
+      {0, "B"}, {1, "B"}, {0, "Average monthly rainfall in the north"}};
+  for (const auto& [depth, name] : cases) {
+    LegendGraph g(KX_TYPE_LINES, {{1, 3, 2}, {2, 1, 3}, {3, 2, 1}});
+    SetGraphSeriesLabel(g.graph.get(), 1, name);
+    ASSERT_EQ(SetGraphAttr(g.graph.get(), 1, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DEPTH_LOOK,
+                           const_cast<uint16_t*>(&depth)),
+              1);
+    std::vector<std::string> images;
+    for (int run = 0; run < 2; ++run) {
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      ASSERT_EQ(ExportPNGToMemory_24_AA(g.graph.get(), &buffer, &size, 400, 300, 0, nullptr, 1), E00_OK);
+      images.emplace_back(static_cast<const char*>(buffer), size);
+      DevBmp_FreeMemory(buffer);
+    }
+    EXPECT_TRUE(images[0] == images[1]) << depth << " " << name;
   }
 }
 

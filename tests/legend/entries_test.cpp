@@ -171,5 +171,30 @@ TEST(LegendEntries, AreaSwatchesFollowTheRiserKind) {
   }
 }
 
+// A stock legend by group has a row for each group, past the series: each is a swatch of its own colour.
+TEST(LegendEntries, RowsPastTheSeriesTakeAColourEach) {
+  LegendGraph g(KX_TYPE_STOCK,
+                {{4, 5, 6, 5, 4, 5}, {2, 3, 4, 3, 2, 3}, {3, 4, 5, 4, 3, 4}, {3, 4, 5, 4, 3, 4}});
+  Graph& graph = *g.graph;
+  graph.look.legend.listsSeries = 0;
+  graph.look.series.apSeriesArea.clear();
+  g.rebind();
+  BuiltLegend legend(g);
+  ASSERT_EQ(legend.result, E00_OK);
+  ASSERT_EQ(legend.info.count, 6);
+  const int n = AccLegendSeriesCount(g.acc());
+  ASSERT_LT(n, 6);
+  ASSERT_GE(graph.look.series.apSeriesArea.count(), 6);
+  for (int i = n; i < 6; ++i) {
+    const LegendEntry& entry = legend.info.entries[i];
+    EXPECT_EQ(entry.kind, SwatchKind::area) << i;
+    EXPECT_EQ(entry.object, KX_OBJ_DATA_ITEM) << i;
+    EXPECT_EQ(entry.series, KX_ALL) << i;
+    EXPECT_EQ(entry.group, i);
+    EXPECT_EQ(entry.area, graph.look.series.apSeriesArea[i].get()) << i;
+    EXPECT_NE(entry.border, nullptr) << i;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

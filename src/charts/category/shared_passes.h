@@ -7,6 +7,7 @@
 #include "axes/axis_space.h"
 #include "charts/category/riser_procs.h"
 #include "kxsdk/base.h"
+#include "kxsdk/fitting.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/legend.h"
@@ -58,11 +59,6 @@ KxResult MinLine(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValuePr
 KxResult MaxLine(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
 KxResult LinearRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
                        uint32_t);
-KxResult DoLinRNaturalLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
-                          uint32_t);
-KxResult DoLinRNPoly(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
-KxResult DoLinRExp(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
-KxResult DoLinRLog(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, uint32_t);
 // The curve fits, by their bits of the series' curve-fit word.
 KxResult QuadraticRegress(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
                           uint32_t);

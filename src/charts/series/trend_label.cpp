@@ -1,0 +1,131 @@
+// Trend-line labels.
+#include "charts/series/trend_label.h"
+
+#include <cmath>
+
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
+#include "runtime/memory.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr double kE = 2.718281828459045;
+constexpr int16_t kMeasureLimit = 32000;
+
+struct LabelFormat {
+  AdvFormatStruct* record;
+  uint16_t code;
+  uint32_t lcid;
+};
+
+void appendNumber(String& out, double value, const LabelFormat& format) {
+  char buffer[kTrendLabelBytes] = {};
+  StdFormat(value, format.record, format.code, buffer, format.lcid);
+  out += buffer;
+}
+
+// " + a2x^1 + a3x^2 ..." after the constant: the terms of a polynomial of ascending powers.
+void appendPolynomial(String& out, std::span<const double> terms, std::string_view x,
+                      const LabelFormat& format) {
+  if (terms.empty()) return;
+  appendNumber(out, terms[0], format);
+  for (size_t j = 1; j < terms.size(); ++j) {
+    out += " + ";
+    appendNumber(out, terms[j], format);
+    out += x;
+    out += '^';
+    appendNumber(out, static_cast<double>(j), {nullptr, 1, format.lcid});
+  }
+}
+
+double coefficient(std::span<const double> values, size_t index) {
+  return index < values.size() ? values[index] : 0.0;
+}
+
+void appendFormula(String& out, const TrendModelRow& row, std::string_view y, std::string_view x,
+                   std::span<const double> c, const LabelFormat& format) {
+  for (const char* p = row.formula; *p; ++p) {
+    if (*p != '%' || !p[1]) {
+      out += *p;
+      continue;
+    }
+    switch (*++p) {
+      case 'Y': out += y; break;
+      case 'X': out += x; break;
+      case 'a': appendNumber(out, coefficient(c, 0), format); break;
+      case 'b': appendNumber(out, coefficient(c, 1), format); break;
+      case 'c': appendNumber(out, coefficient(c, 2), format); break;
+      case 'A': appendNumber(out, std::pow(kE, coefficient(c, 0)), format); break;
+      case 'B': appendNumber(out, std::pow(kE, coefficient(c, 1)), format); break;
+      case 'P': appendPolynomial(out, c, x, format); break;
+      default: out += *p; break;
+    }
+  }
+}
+
+std::string_view axisName(const AxisRecord* axis) {
+  return axis ? fieldText(axis->name) : std::string_view();
+}
+
+}  // namespace
+
+void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
+                     const TrendLabelContent& content, char (&text)[kTrendLabelBytes]) {
+  DataSerDepLook& record = graph.dataLook.series[absSeries];
+  const LabelFormat format{&record.fmtDataText, record.nDataTextFormat, GetGraphLCID(&graph)};
+  String out;
+  if (content.formula)
+    appendFormula(out, row, axisName(space.valueAxis), axisName(space.ordAxis), content.coefficients, format);
+  if (content.correlation) {
+    out += " r = ";
+    appendNumber(out, content.r, format);
+  }
+  copyText(text, out);
+}
+
+void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
+                       const char* text) {
+  int16_t width = kMeasureLimit, height = kMeasureLimit;
+  if (env->exactTextMeasuring) {
+    Get1LabelDimensions(env, text, font, &width, &height);
+  } else {
+    uint16_t w = 0, h = 0;
+    Fast1DimEstimate(text, font, &w, &h);
+    width = static_cast<int16_t>(std::min<uint16_t>(w, kMeasureLimit));
+    height = static_cast<int16_t>(std::min<uint16_t>(h, kMeasureLimit));
+  }
+  Box& box = graph->dataLook.series[absSeries].trendLabelBox;
+  if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) {
+    box.left = graph->look.boxPlotFrame.left;
+    box.top = saturate<int16_t>(graph->look.boxPlotFrame.top - int32_t{absSeries} * height);
+  }
+  box.right = saturate<int16_t>(int32_t{box.left} + width);
+  box.bottom = saturate<int16_t>(int32_t{box.top} - height);
+}
+
+Result drawTrendLabel(Graph& graph, DrawEnv* env, const TrendModelRow& row, uint16_t absSeries,
+                      int16_t visibleSeries, const char* text) {
+  const int16_t seriesId = row.basisFit ? visibleSeries : static_cast<int16_t>(absSeries);
+  FontInst* own = graph.look.series.records[absSeries].font.get();
+  FontInst* font = FixupIfLabelWasHilited(&graph, KX_OBJ_TREND_LABEL, seriesId, -3, own);
+  InitTrendLabelBox(&graph, env, font, absSeries, text);
+  Box box = graph.dataLook.series[absSeries].trendLabelBox;
+  if (row.movedLabel) FixupIfLabelWasMoved(&graph, KX_OBJ_TREND_LABEL, seriesId, -3, &box, own, env, text);
+  if (!row.labelDetected)
+    return DrawLabel(env, font, &box, text, KX_OBJ_TREND_LABEL, seriesId, -3, nullptr, 0);
+  // The label's place in device units goes with it, for hit tests.
+  LabelPlacement placement{};
+  xBoxToRect(&placement.box, &box);
+  vdRect(env, &placement.box);
+  const Rect& r = placement.box;
+  placement.anchor.x = static_cast<int32_t>(r.left + (static_cast<double>(r.right) - r.left) / 2);
+  placement.anchor.y = static_cast<int32_t>(r.top + (static_cast<double>(r.bottom) - r.top) / 2);
+  placement.wrap = 1;
+  return DrawLabel(env, font, &box, text, KX_OBJ_TREND_LABEL, seriesId, -3, &placement, sizeof placement);
+}
+
+}  // namespace kx

@@ -1,0 +1,31 @@
+// Trend lines as a host gets them: a stacked line chart, its attributes set through the attribute layer.
+#include <gmock/gmock.h>
+
+#include "charts/chart_fixture.h"
+#include "support/recording_device.h"
+
+namespace kx::test {
+namespace {
+
+constexpr int16_t kStackedLines = 29, kHorizontalStackedLines = 36;
+
+TEST(TrendChart, LabelsTheLinearFitOfAStackedLineChart) {
+  for (const int16_t variant : {kStackedLines, kHorizontalStackedLines}) {
+    Chart chart(variant, {{2, 4, 5, 4, 5}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    for (const uint16_t code :
+         {KX_ATTR_TREND_LINEAR, KX_ATTR_TREND_SHOW_CORRELATION, KX_ATTR_TREND_SHOW_FORMULA})
+      EXPECT_EQ(chart.set(code, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4}, KX_OBJ_DATA_ITEM, 0), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const auto labels = drawing.of("drawLabel", KX_OBJ_TREND_LABEL);
+    ASSERT_THAT(labels, ::testing::SizeIs(1)) << variant;
+    EXPECT_EQ(labels[0].text, "y = 0.60x + 2.20 r = 0.77");
+    EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_TREND_LINEAR), ::testing::Not(::testing::IsEmpty()));
+  }
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,361 @@
+// The regression and basis-fit trend lines: their fits against arithmetic, their labels, and the curves
+// they place.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "charts/series/least_squares.h"
+#include "charts/series/trend_fixture.h"
+
+namespace kx::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+// The fit record after a fit: coefficients, then r.
+std::vector<double> fitRecord(TrendSpace& chart, TrendSpace::Drawer fit) {
+  chart.record().showCorrelation = 1;
+  EXPECT_EQ(chart.draw(fit), E00_OK);
+  return {chart.graph->work.trendFit.begin(), chart.graph->work.trendFit.end()};
+}
+
+TEST(TrendFits, AgreeWithArithmeticToEightDigits) {
+  struct Case {
+    const char* name;
+    TrendSpace::Drawer fit;
+    std::vector<Pair> pairs;
+    std::vector<double> record;  // coefficients in the record's order, then r
+  };
+  auto from = [](double first, const std::vector<double>& values) { return atGroups(values, first); };
+  std::vector<Pair> hyperbolic, modifiedHyperbolic, rational, modifiedExponential, logQuadratic, quadratic;
+  for (int x = 1; x <= 6; ++x) {
+    hyperbolic.push_back({double(x), 3 + 2.0 / x});
+    modifiedHyperbolic.push_back({double(x), 1 / (1 + 0.5 * x)});
+    rational.push_back({double(x), x / (2.0 + 3 * x)});
+    modifiedExponential.push_back({double(x), std::exp(1 + 2.0 / x)});
+    logQuadratic.push_back({double(x), std::exp(0.1 * x * x - x + 2)});
+    quadratic.push_back({2000.0 + x, (x - 3.0) * (x - 3.0) + 3});  // (x - 2003)^2 + 3
+  }
+  const Case cases[] = {
+      {"linear", CalcLinRLine, from(1, {2, 4, 5, 4, 5}), {0.6, 2.2, 0.7745966692414834}},
+      {"years", CalcLinRLine, from(2000, {10, 13, 16, 19, 22, 25, 28, 31, 34, 37, 40}), {3, -5990, 1}},
+      {"plus 2000", CalcLinRLine, from(2001, {2, 4, 5, 4, 5}), {0.6, -1197.8, 0.7745966692414834}},
+      {"Anscombe",
+       CalcLinRLine,
+       {{10, 8.04},
+        {8, 6.95},
+        {13, 7.58},
+        {9, 8.81},
+        {11, 8.33},
+        {14, 9.96},
+        {6, 7.24},
+        {4, 4.26},
+        {12, 10.84},
+        {7, 4.82},
+        {5, 5.68}},
+       {0.500090909090909, 3.00009090909091, 0.81642051634484}},
+      {"falling tiny", CalcLinRLine, from(1, {4e-8, 3e-8, 2e-8, 1e-8}), {-1e-8, 5e-8, -1}},
+      {"quadratic on years", CalcQuadraticLine, quadratic, {1, -4006, 4012012, NAN}},
+      {"hyperbolic", CalcHyperbolic, hyperbolic, {3, 2, NAN}},
+      {"modified hyperbolic", CalcModifiedHyperbolic, modifiedHyperbolic, {1, 0.5, 1}},
+      {"rational", CalcRational, rational, {2, 3, NAN}},
+      {"modified exponential", CalcModifiedExponential, modifiedExponential, {1, 2, NAN}},
+      {"log-quadratic", CalcLogQuadraticLine, logQuadratic, {0.1, -1, 2, NAN}},
+  };
+  for (const Case& c : cases) {
+    TrendSpace chart(c.pairs, 0, 10, 0, 10);
+    const std::vector<double> got = fitRecord(chart, c.fit);
+    ASSERT_THAT(got, SizeIs(c.record.size())) << c.name;
+    for (size_t k = 0; k + 1 < got.size(); ++k)
+      EXPECT_NEAR(got[k], c.record[k], 1e-8 * std::max(1.0, std::fabs(c.record[k]))) << c.name << " " << k;
+    if (!std::isnan(c.record.back())) {
+      EXPECT_NEAR(got.back(), c.record.back(), 1e-8) << c.name;
+    }
+    EXPECT_GE(got.back(), -1) << c.name;
+    EXPECT_LE(got.back(), 1) << c.name;
+  }
+}
+
+TEST(TrendFits, RecordRZeroWhenItIsNotAskedFor) {
+  TrendSpace chart(atGroups({2, 4, 5, 4, 5}), 0, 10, 0, 10);
+  ASSERT_EQ(chart.draw(CalcLinRLine), E00_OK);
+  EXPECT_THAT(chart.graph->work.trendFit, SizeIs(3));
+  EXPECT_EQ(chart.graph->work.trendFit[2], 0.0);
+}
+
+// A series with too few pairs, or with a value that a logarithm cannot take, has no fit: nothing is drawn,
+// the answer is 0, and another series' fit record stays.
+TEST(TrendLines, DrawNothingWithoutAFit) {
+  struct Case {
+    const char* name;
+    TrendSpace::Drawer drawer;
+    std::vector<double> values;
+  };
+  const Case cases[] = {
+      {"one pair", LinearRegress, {3}},
+      {"log-quadratic of 0", LogQuadraticRegress, {1, 2, 0, 4}},
+      {"modified exponential of -1", ModifiedExponential, {1, 2, -1, 4}},
+      {"exponential of 0", DoLinRExp, {1, 2, 0, 8}},
+      {"power of -2", DoLinRLog, {1, -2, 4, 8}},
+      {"hyperbolic of zeros", Hyperbolic, {0, 0, 0}},
+      {"polynomial of one pair", DoLinRNPoly, {5}},
+  };
+  for (const Case& c : cases) {
+    TrendSpace chart(atGroups(c.values), 0, 10, -10, 10);
+    chart.graph->work.trendFit.assign({7, 7, 7});
+    chart.record().showFormula = chart.record().showCorrelation = 1;
+    EXPECT_EQ(chart.draw(c.drawer), E00_OK) << c.name;
+    EXPECT_THAT(chart.device.calls, IsEmpty()) << c.name;
+    EXPECT_THAT(chart.graph->work.trendFit, ElementsAre(7, 7, 7)) << c.name;
+  }
+}
+
+TEST(TrendLines, AnswerTheirFailures) {
+  TrendSpace two(atGroups({1, 3}), 0, 10, 0, 10);
+  EXPECT_EQ(two.draw(QuadraticRegress), kFitTooFewRows);
+  EXPECT_THAT(two.device.calls, IsEmpty());
+  EXPECT_EQ(two.draw(LinearRegress, 1, 0, 5), E00_RANGE_ERROR);
+
+  TrendSpace cancelled(atGroups({1, 2, 3}), 0, 10, 0, 10);
+  cancelled.device.drawAnswer = E00_USER_BREAK;
+  cancelled.record().showFormula = 1;
+  EXPECT_EQ(cancelled.draw(LinearRegress), E00_USER_BREAK);
+  EXPECT_THAT(cancelled.labels(), IsEmpty());  // no label after a failed run
+}
+
+// "y = 0.60x + 2.20 r = 0.77" and a line through 4 at the third group, whichever way the axes run.
+TEST(TrendLines, LabelAndPlaceTheLinearFitOnEveryAxisDirection) {
+  for (const int variant : {0, 1, 2, 3}) {  // plain, descending value axis, horizontal, reversed X axis
+    TrendSpace chart(atGroups({2, 4, 5, 4, 5}), 1, 5, 0, 10);
+    chart.set(KX_ATTR_TREND_LINEAR, uint16_t{1});
+    chart.set(KX_ATTR_TREND_SHOW_CORRELATION, uint16_t{1});
+    chart.set(KX_ATTR_TREND_SHOW_FORMULA, uint16_t{1});
+    chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
+    chart.graph->look.trend.sampleCount = 5;  // samples at the groups
+    if (variant == 1) TrendSpace::descend(chart.valueAxis);
+    if (variant == 3) TrendSpace::descend(chart.xAxis);
+    ASSERT_EQ(chart.draw(LinearRegress, variant == 2 ? 0 : 1), E00_OK);
+    EXPECT_THAT(chart.labels(), ElementsAre("y = 0.60x + 2.20 r = 0.77")) << variant;
+    const auto runs = chart.polylines();
+    ASSERT_THAT(runs, SizeIs(1));
+    ASSERT_THAT(runs[0], SizeIs(5));
+    const int along = 5000, value = variant == 1 ? 6000 : 4000;  // x = 3 of 1..5; 4 of 0..10
+    const Point expected = variant == 2 ? Point{value, along} : Point{along, value};
+    EXPECT_NEAR(runs[0][2].x, expected.x, 1) << variant;
+    EXPECT_NEAR(runs[0][2].y, expected.y, 1) << variant;
+    EXPECT_NEAR(runs[0][1].x,
+                variant == 3   ? 7500
+                : variant == 2 ? 3400
+                               : 2500,
+                1)
+        << variant;  // x = 2, y = 3.4
+    EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].object, KX_OBJ_TREND_LINEAR);
+    EXPECT_EQ(chart.device.callsTo("drawLabel")[0].object, KX_OBJ_TREND_LABEL);
+  }
+}
+
+TEST(TrendLabels, ReadAsTheirModelsSay) {
+  struct Case {
+    TrendSpace::Drawer drawer;
+    std::vector<double> values;
+    uint16_t formula, correlation;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DoLinRExp, {1, 2, 4, 8}, 1, 1, "y = 0.50 * 2.00^x r = 1.00"},
+      {DoLinRExp, {1, 1, 100, 1, 1}, 0, 1, " r = 0.00"},  // fits worse than the mean
+      {LinearRegress, {2, 4, 5, 4, 5}, 0, 1, " r = 0.77"},
+      {QuadraticRegress, {2, 5, 10, 17}, 1, 0, "y = 1.00x^2 + 0.00x + 1.00"},
+      {Hyperbolic, {5, 4, 11.0 / 3, 3.5}, 1, 0, "y = 3.00 + 2.00 // x"},
+      {DoLinRNPoly, {3, 7, 13, 21}, 1, 0, "y = 1.00 + 1.00x^1 + 1.00x^2"},
+      {DoLinRLog, {1, 4, 9, 16}, 1, 0, "y = 1.00 * x^2.00"},
+  };
+  for (const Case& c : cases) {
+    TrendSpace chart(atGroups(c.values), 1, 4, 0, 20);
+    chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
+    chart.record().polynomialOrder = 2;
+    chart.record().showFormula = c.formula;
+    chart.record().showCorrelation = c.correlation;
+    ASSERT_EQ(chart.draw(c.drawer), E00_OK) << c.text;
+    EXPECT_THAT(chart.labels(), ElementsAre(c.text));
+  }
+  TrendSpace quiet(atGroups({2, 4, 5}), 1, 4, 0, 20);
+  ASSERT_EQ(quiet.draw(LinearRegress), E00_OK);
+  EXPECT_THAT(quiet.labels(), IsEmpty());
+}
+
+TEST(TrendLabels, AreCutAt255BytesOnACharacterBoundary) {
+  std::vector<double> values;
+  for (int i = 1; i <= 40; ++i) values.push_back(std::sin(i) * 1000);
+  TrendSpace chart(atGroups(values), 1, 40, -5000, 5000);
+  std::snprintf(chart.xAxis.name, sizeof chart.xAxis.name, "\xC3\xA9\xC3\xA9");  // two e-acutes
+  chart.record().polynomialOrder = 30;
+  chart.record().showFormula = 1;
+  ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
+  ASSERT_THAT(chart.labels(), SizeIs(1));
+  const std::string text = chart.labels()[0];
+  EXPECT_GT(text.size(), 240u);
+  EXPECT_LE(text.size(), 255u);
+  // Every e-acute is whole: a lead byte is always followed by its one continuation byte.
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0xC0) {
+      ASSERT_LT(i + 1, text.size());
+      EXPECT_EQ(static_cast<unsigned char>(text[++i]) & 0xC0, 0x80);
+    } else {
+      EXPECT_LT(byte, 0x80);
+    }
+  }
+}
+
+TEST(TrendLabels, StackDownFromTheFrameAndCarryTheirSeries) {
+  TrendSpace chart(atGroups({1, 2, 4, 8}), 1, 4, 0, 20, 3);
+  for (int s = 0; s < 3; ++s) chart.record(s).showCorrelation = 1;
+  // Series 2 is the second visible one; its basis-fit label says so, its line keeps the absolute series.
+  ASSERT_EQ(chart.draw(DoLinRExp, 1, 1, 2), E00_OK);
+  ASSERT_EQ(chart.draw(LinearRegress, 1, 0, 0), E00_OK);
+  const auto labels = chart.device.callsTo("drawLabel");
+  ASSERT_THAT(labels, SizeIs(2));
+  EXPECT_EQ(labels[0].series, 1);
+  EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].series, 2);
+  EXPECT_EQ(labels[1].series, 0);
+  const Box second = chart.record(2).trendLabelBox, first = chart.record(0).trendLabelBox;
+  EXPECT_EQ(first.left, 0);
+  EXPECT_EQ(first.top, kPlotLength);
+  EXPECT_EQ(second.left, 0);
+  EXPECT_EQ(second.top, kPlotLength - 2 * (first.top - first.bottom));
+  EXPECT_EQ(labels[1].extra.size(), sizeof(LabelPlacement));  // the linear label's detection record
+  EXPECT_TRUE(labels[0].extra.empty());
+}
+
+TEST(PolynomialTrend, MeetsEveryPointOfAQuarticAndKeepsItsOrderInBounds) {
+  std::vector<double> values;
+  for (int x = 1; x <= 20; ++x) values.push_back(std::pow(x, 4));
+  TrendSpace chart(atGroups(values), 1, 20, -50000, 200000);
+  chart.record().polynomialOrder = 4;
+  chart.graph->look.trend.sampleCount = 20;
+  ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
+  const auto runs = chart.polylines();
+  ASSERT_THAT(runs, SizeIs(1));
+  ASSERT_THAT(runs[0], SizeIs(20));
+  for (int i = 0; i < 20; ++i) {
+    const double expected = (values[i] + 50000) / 250000 * kPlotLength;
+    EXPECT_NEAR(runs[0][i].y, expected, 1.5) << i;  // truncated to whole units
+  }
+  EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].object, KX_OBJ_TREND_POLYNOMIAL);
+
+  struct Order {
+    int16_t given;
+    size_t points;
+    int16_t stored;
+  };
+  for (const Order o :
+       {Order{3, 3, 2}, Order{0, 4, 1}, Order{-5, 4, 1}, Order{32767, 50, 49}, Order{32767, 5, 4}}) {
+    std::vector<double> few(o.points);
+    for (size_t i = 0; i < few.size(); ++i) few[i] = std::cos(double(i));
+    TrendSpace small(atGroups(few), 1, double(o.points), -2, 2);
+    small.record().polynomialOrder = o.given;
+    EXPECT_EQ(small.draw(DoLinRNPoly), E00_OK) << o.given;
+    EXPECT_EQ(small.record().polynomialOrder, o.stored) << o.given;
+    EXPECT_THAT(small.polylines(), ::testing::Not(IsEmpty())) << o.given;
+  }
+}
+
+TEST(TrendSampling, CutsRunsAtOffScaleSamplesAndSkipsInvalidOnes) {
+  // y = (x - 3)^2 over 0..6 on a value axis -1..4: off scale at both ends, on it in the middle.
+  TrendSpace parabola(atGroups({4, 1, 0, 1, 4}), 0, 6, -1, 4);
+  parabola.graph->look.trend.sampleCount = 61;
+  ASSERT_EQ(parabola.draw(QuadraticRegress), E00_OK);
+  EXPECT_THAT(parabola.polylines(), SizeIs(1));
+  TrendSpace::setAxis(parabola.valueAxis, 1, 9);
+  parabola.device.calls.clear();
+  ASSERT_EQ(parabola.draw(QuadraticRegress), E00_OK);
+  EXPECT_THAT(parabola.polylines(), SizeIs(2));  // the dip below 1 leaves a gap
+
+  // On a logarithmic value axis the samples at or below 0 are left out and the run goes on across them.
+  TrendSpace logValues(atGroups({3.5, 0.5, -0.5, 0.5, 3.5}), 1, 5, -2, 1);
+  logValues.valueData.bLogScale = 1;
+  logValues.record().polynomialOrder = 2;
+  logValues.graph->look.trend.sampleCount = 5;
+  ASSERT_EQ(logValues.draw(DoLinRNPoly), E00_OK);
+  const auto runs = logValues.polylines();
+  ASSERT_THAT(runs, SizeIs(1));
+  EXPECT_THAT(runs[0], SizeIs(4));
+  EXPECT_EQ(runs[0][1].x, 2500);
+  EXPECT_EQ(runs[0][2].x, 7500);
+}
+
+TEST(TrendSampling, RepairsTheSampleCountAndEndsExactlyAtTheAxisEnds) {
+  struct Case {
+    int16_t count, stored;
+    size_t points;
+  };
+  for (const Case c : {Case{0, 100, 100}, Case{-3, 100, 100}, Case{1, 1, 2}, Case{7, 7, 7}}) {
+    TrendSpace chart(atGroups({1, 2, 3}), 0, 2, 0, 200);  // a logarithmic X axis from 1 to 100
+    chart.space.ordData = &chart.valueData;
+    AxisDataRecord linear;
+    chart.space.valueData = &linear;
+    chart.valueData.bLogScale = 1;
+    chart.graph->look.trend.sampleCount = c.count;
+    ASSERT_EQ(chart.draw(LinearRegress), E00_OK);
+    EXPECT_EQ(chart.graph->look.trend.sampleCount, c.stored);
+    const auto runs = chart.polylines();
+    ASSERT_THAT(runs, SizeIs(1)) << c.count;
+    ASSERT_THAT(runs[0], SizeIs(c.points)) << c.count;
+    EXPECT_EQ(runs[0].front().x, 0);
+    EXPECT_EQ(runs[0].back().x, kPlotLength);
+    if (c.points == 7) {  // evenly spaced from 1 to 100, placed at their logarithms
+      const double x = 1 + 99.0 / 6;
+      EXPECT_NEAR(runs[0][1].x, std::log10(x) / 2 * kPlotLength, 1);
+    }
+  }
+}
+
+TEST(TrendSampling, LeavesOutSamplesOutsideTheModelsDomain) {
+  // On an X axis from -10 to 10 the power line starts at the first sample with x > 0, the exponential at -10.
+  TrendSpace chart(atGroups({1, 4, 9, 16}), -10, 10, -1000, 1000);
+  chart.graph->look.trend.sampleCount = 21;
+  ASSERT_EQ(chart.draw(DoLinRLog), E00_OK);
+  ASSERT_EQ(chart.draw(DoLinRExp), E00_OK);
+  const auto runs = chart.polylines();
+  ASSERT_THAT(runs, SizeIs(2));
+  EXPECT_EQ(runs[0].front().x, 5500);  // x = 1
+  EXPECT_EQ(runs[1].front().x, 0);
+  EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].object, KX_OBJ_TREND_POWER);
+  EXPECT_EQ(chart.device.callsTo("drawPolyline")[1].object, KX_OBJ_TREND_EXPONENTIAL);
+
+  // Nowhere above 0: neither the power line nor its label.
+  TrendSpace negative(atGroups({1, 4, 9, 16}), -10, -1, -1000, 1000);
+  negative.record().showCorrelation = 1;
+  ASSERT_EQ(negative.draw(DoLinRLog), E00_OK);
+  EXPECT_THAT(negative.device.calls, IsEmpty());
+}
+
+TEST(TrendLines, LeaveNoDetectionNodeForTheirLinesWhileItemsAreNotRecorded) {
+  TrendSpace chart(atGroups({2, 4, 5}), 1, 3, 0, 10);
+  chart.graph->work.bNoItemDetect = 1;
+  chart.record().showFormula = 1;
+  ASSERT_EQ(chart.draw(DoLinRNaturalLog), E00_OK);
+  EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].object, KX_OBJ_NONE);
+  EXPECT_EQ(chart.device.callsTo("drawLabel")[0].object, KX_OBJ_TREND_LABEL);
+}
+
+TEST(TrendLines, FitManyGroupsAtAHighOrder) {
+  std::vector<double> values;
+  for (int i = 0; i < 16000; ++i) values.push_back(std::sin(i / 500.0) * 100);
+  TrendSpace chart(atGroups(values), 1, 16000, -200, 200);
+  chart.record().polynomialOrder = 30;
+  ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
+  const auto runs = chart.polylines();
+  ASSERT_THAT(runs, SizeIs(1));
+  // sin over 32 radians: an order-30 fit follows it to well within a unit of the value axis.
+  for (const Point& p : runs[0]) {
+    const double x = 1 + double(p.x) / kPlotLength * 15999;
+    EXPECT_NEAR(p.y, (std::sin((x - 1) / 500.0) * 100 + 200) / 400 * kPlotLength, 60) << x;
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
