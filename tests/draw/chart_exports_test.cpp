@@ -55,6 +55,7 @@ struct Export {
   uint32_t kind, format;
   int transparency = 0;
   uint16_t width = kWidth, height = kHeight;
+  int trueColor = -1;  // the device's own canvas unless 0 or 1
 };
 
 // One export on a new device, in the host's order of calls: the cairo device draws on the surface that
@@ -65,6 +66,9 @@ KxResult exportChart(GraphPtr graph, const Export& e, const std::string& path, B
   kx_SetSize(device, e.width, e.height);
   kx_SetOutputFormat(device, e.format);
   kx_SetBackgroundTransparency(device, e.transparency);
+  if (e.trueColor >= 0) {
+    EXPECT_EQ(kx_SetUseRGBpalette(device, uint16_t(e.trueColor)), E00_OK);
+  }
   if (e.kind == KX_DEVICE_CAIRO) {
     EXPECT_EQ(kx_DrawBegin(device), E00_OK);
   }
@@ -238,7 +242,8 @@ TEST_F(ChartExports, FileAndMemoryExportsAreTheSameBytes) {
 TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
   const auto chart = bars();
   // A true-colour PNG with an alpha channel is clear outside the chart, and keeps the bars.
-  const Image clear = decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 3}));
+  const Image clear =
+      decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 3, kWidth, kHeight, 1}));
   ASSERT_EQ(clear.width, kWidth);
   EXPECT_EQ(clear.at(0, 0) >> 24, 0u);
   EXPECT_EQ(clear.at(kWidth - 1, kHeight - 1) >> 24, 0u);
@@ -247,7 +252,8 @@ TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
   const auto greyPage = bars();
   greyPage->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0}, KX_OBJ_BACKGROUND);
   EXPECT_EQ(greyPage->set(KX_ATTR_AREA_OPACITY, uint16_t{128}, KX_OBJ_BACKGROUND), 1);
-  const Image grey = decodeImage(exported(greyPage->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 0}));
+  const Image grey =
+      decodeImage(exported(greyPage->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 0, kWidth, kHeight, 1}));
   EXPECT_EQ(grey.at(0, 0), argb(127, 127, 127));
   // The vector device and a cairo file leave the page out for 2, not for 1.
   greyPage->set(KX_ATTR_AREA_OPACITY, uint16_t{255}, KX_OBJ_BACKGROUND);
