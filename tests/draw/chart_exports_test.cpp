@@ -273,26 +273,31 @@ TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
   }
 }
 
-TEST_F(ChartExports, APassedBufferThatIsTooShortIsAWriteError) {
+TEST_F(ChartExports, APassedBufferThatIsTooShortIsAWriteErrorInEveryFormat) {
   const auto chart = bars();
-  const Bytes whole = exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG});
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
-  kx_SetSize(device, kWidth, kHeight);
-  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
-  kx_SetBackgroundTransparency(device, 0);
-  for (const size_t room : {whole.size() / 2, whole.size() - 1, whole.size(), whole.size() + 1}) {
-    Bytes buffer(room);
-    void* address = buffer.data();
-    uint32_t size = static_cast<uint32_t>(room);
-    EXPECT_EQ(kx_ExportToPassedMemory(chart->get(), device, &address, &size),
-              room < whole.size() ? E00_FILE_WRITE_ERROR : E00_OK)
-        << room;
-    EXPECT_LE(size, room);
-    if (room == whole.size()) {
-      EXPECT_TRUE(buffer == whole);
+  for (const uint32_t format :
+       {KX_OUTPUT_PNG, KX_OUTPUT_GIF, KX_OUTPUT_JPEG, KX_OUTPUT_BMP, KX_OUTPUT_RAW_RGBA}) {
+    SCOPED_TRACE(format);
+    const Bytes whole = exported(chart->get(), {KX_DEVICE_BITMAP, format});
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, format);
+    kx_SetBackgroundTransparency(device, 0);
+    for (const size_t room : {whole.size() / 2, whole.size() - 1, whole.size(), whole.size() + 1}) {
+      Bytes buffer(room);
+      void* address = buffer.data();
+      uint32_t size = static_cast<uint32_t>(room);
+      EXPECT_EQ(kx_ExportToPassedMemory(chart->get(), device, &address, &size),
+                room < whole.size() ? E00_FILE_WRITE_ERROR : E00_OK)
+          << room;
+      EXPECT_LE(size, room);
+      if (room >= whole.size()) {
+        EXPECT_EQ(size, whole.size());
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), buffer.begin()));
+      }
     }
+    kx_FreeDevice(device);
   }
-  kx_FreeDevice(device);
 }
 
 // Answers 0 to the check before the drawing and stops at the next, which a label of the chart makes.
