@@ -7,6 +7,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
+#include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
@@ -15,7 +16,6 @@
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
-#include "layout/layout_phases.h"
 
 #define KX_PENDING __attribute__((weak))
 
@@ -167,31 +167,32 @@ KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
-KX_PENDING uint16_t IsStacked3DGraph(GraphPtr) { return 0; }
-KX_PENDING KxResult Draw3DGraph(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Customize3DView(GraphPtr, uint16_t, uint16_t) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING uint16_t GetWireFrameBounds(GraphPtr, Rect* bounds) {
-  *bounds = {};
-  return 0;
-}
-KX_PENDING uint16_t GetWireFrameLabelInfo(GraphPtr, Point* seriesEnd, Point* common, Point* groupEnd) {
-  *seriesEnd = *common = *groupEnd = {};
-  return 1;
-}
-namespace kx {
-KX_PENDING void Reset3DLineCounter() {}
-}  // namespace kx
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
-KX_PENDING KxResult InitRotation() { return E00_OK; }
-KX_PENDING KxResult FreeRotation() { return E00_OK; }
+namespace kx {
+// Until the frame, the solids and the risers are built, a scene has nothing to set up or paint, and a wall
+// cannot be built.
+KX_PENDING Result Setup3DCube(Graph&, DataAccessor&, const NumericAxes3D&) { return E00_OK; }
+KX_PENDING Object3D* Build3DObject(Graph&, uint16_t, Point3D, Point3D, int16_t, int16_t, uint16_t) {
+  return nullptr;
+}
+KX_PENDING Result Free3DObject(Object3D* object) { return object ? E00_OK : 795; }
+KX_PENDING Result Draw3DObject(DrawEnv&, Graph&, DataAccessor&, Object3D* object, double) {
+  Free3DObject(object);
+  return E00_OK;
+}
+KX_PENDING int32_t Get3DFaceVisibility(Graph&, Object3D*, uint16_t) { return 0; }
+KX_PENDING Result Draw3DWallLabels(DrawEnv&, Graph&, DataAccessor&, uint16_t, const NumericAxes3D&) {
+  return E00_OK;
+}
+KX_PENDING Result Draw3DWallTitles(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
+KX_PENDING Result Draw3DRiserMatrix(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
+KX_PENDING Result Draw3DScatter(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
+KX_PENDING Result Draw3DScatterLegend(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
+KX_PENDING Result Draw3DUserLines(DrawEnv&, Graph&) { return E00_OK; }
+}  // namespace kx
 
 // ---- layout/ ----
-namespace kx {
-KX_PENDING uint16_t Adjust3DCube(Graph*, DrawEnv*, DataAccessor*, Rect*) { return 0; }
-}  // namespace kx
 
 // ---- annotate/ ----
 

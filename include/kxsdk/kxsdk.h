@@ -71,4 +71,5 @@
 #include "kxsdk/vector_device.h"
 #include "kxsdk/vector_primitives.h"
 #include "kxsdk/version.h"
+#include "kxsdk/view3d.h"
 #include "kxsdk/walkers.h"

@@ -2,6 +2,7 @@
  * Drawing a whole graph, and laying out its elements. */
 #pragma once
 
+#include "kxsdk/axes.h"
 #include "kxsdk/base.h"
 #include "kxsdk/detection.h"
 
@@ -82,6 +83,22 @@ KX_API uint16_t SetGraphGroupsColorOverride(GraphPtr graph, uint16_t on);
 
 /** Turns a process flag that nothing reads over, and answers its new value (1, then 0). */
 KX_API uint16_t Toggle4DFlag(void);
+
+/** Gives an axis's labels as many decimals (at most 3) as its major step needs, unless its label format is a
+ * host's (60 and above): replaces bits 8 to 11 of the format word and sets bit 15. */
+KX_API void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data);
+
+/** The plot frame less its insets, as the drawers fill it. */
+KX_API void GetFrameInsetBox(GraphPtr graph, Box* out);
+
+/** The widest and tallest group label on the device, in pixels (each at least 1), measured in the category
+ * label font within *width when useGiven is non-zero, else the device width of 15000 virtual units. */
+KX_API void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, uint16_t* width,
+                                     int16_t* height, int16_t useGiven, uint16_t wrap);
+
+/** Gives the first level of nested labels the point size `size`, and every further level with a font the
+ * same, or 1.2 times the level before when each level has its own font. */
+KX_API void SetMDLevelFontSizes(DrawEnv* env, GraphPtr graph, uint16_t size);
 
 /** Fits the legend to its entries again. */
 KX_API void RecalcLegend(DrawEnv* env, GraphPtr graph);

@@ -14,6 +14,8 @@
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/graph_data.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
@@ -40,6 +42,45 @@ bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::bo
 struct Size32 {
   int32_t width = 0, height = 0;
 };
+
+// The widest and tallest of the first `groups` group labels on the device, in pixels, each at least 1. Past
+// the first labels only those longer than the longest so far are measured.
+Size32 measureGroupLabels(DrawEnv* env, DataAccessor& acc, const FontInst& font, uint32_t limit, bool wrap,
+                          int groups, uint32_t lcid) {
+  SetFont(env, &font, 0, 0);
+  Size32 most{1, 1};
+  size_t longest = 0;
+  char text[KX_TEXT_SIZE];
+  for (int group = 0; group < groups; ++group) {
+    text[0] = '\0';
+    AccSetCurGroups(acc, VisibleGroup(group));
+    if (AccGroupsItemAsString(acc, text, 0, lcid) != E00_OK) continue;
+    const size_t length = strlen(text);
+    if (group >= kAllMeasured && length <= longest) continue;
+    longest = std::max(longest, length);
+    int32_t w = 0, h = 0;
+    Get2DTextSize(env, &font, text, limit, wrap ? 1 : 0, &w, &h);
+    most.width = std::max(most.width, w);
+    most.height = std::max(most.height, h);
+  }
+  return most;
+}
+
+// Level 0 of the nested labels gets `size`; each further level with a font the same, or 1.2 times the level
+// before when every level has its own font.
+void setLevelFontSizes(Graph& g, DrawEnv* env, uint16_t size) {
+  auto& fonts = g.levelAxis.fonts;
+  if (fonts.empty() || !fonts[0]) return;
+  fonts[0]->pointSize = size;
+  FontMapPointToVirtual(&g, fonts[0].get(), env, 0);
+  int32_t s = size;
+  for (size_t l = 1; l < fonts.size(); ++l) {
+    if (!fonts[l]) continue;
+    if (g.levelAxis.flags & LevelAxisLook::kFontPerLevel) s = s * 120 / 100;
+    fonts[l]->pointSize = saturate<uint16_t>(s);
+    FontMapPointToVirtual(&g, fonts[l].get(), env, 0);
+  }
+}
 
 struct Fitting {
   LayoutRun& run;
@@ -95,22 +136,8 @@ struct Fitting {
     if (lastMeasured && lastMeasured->limit == limit && lastMeasured->wrap == wrap &&
         lastMeasured->size == font.size && lastMeasured->truncation == truncation)
       return lastMeasured->most;
-    SetFont(run.env, &font, 0, 0);
-    Size32 most{1, 1};
-    size_t longest = 0;
-    char text[KX_TEXT_SIZE];
-    for (int group = 0; group < run.g.groups; ++group) {
-      text[0] = '\0';
-      AccSetCurGroups(*run.accessor, VisibleGroup(group));
-      if (AccGroupsItemAsString(*run.accessor, text, 0, run.g.lcid) != E00_OK) continue;
-      const size_t length = strlen(text);
-      if (group >= kAllMeasured && length <= longest) continue;
-      longest = std::max(longest, length);
-      int32_t w = 0, h = 0;
-      Get2DTextSize(run.env, &font, text, limit, wrap ? 1 : 0, &w, &h);
-      most.width = std::max(most.width, w);
-      most.height = std::max(most.height, h);
-    }
+    const Size32 most =
+        measureGroupLabels(run.env, *run.accessor, font, limit, wrap, run.g.groups, run.g.lcid);
     lastMeasured = Measured{limit, wrap, font.size, truncation, most};
     return most;
   }
@@ -163,10 +190,15 @@ struct Fitting {
     if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
   }
 
-  void vertical() {
+  // Every fitting starts from plain labels on one row, whatever an earlier layout chose.
+  void plainRow() {
     axis.nLabelLayout = LabelLayout::plain;
     axis.nLabelStep = 0;
     axis.staggerRows = 0;
+  }
+
+  void vertical() {
+    plainRow();
     const Box inset = frameInsetBox(g);
     const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
     const bool low = onLow(axis.side), high = onHigh(axis.side), shown = labelsShown(axis);
@@ -317,19 +349,7 @@ struct Fitting {
     firstLabelOverhang();
   }
 
-  void setLevelSizes(uint16_t size) {
-    auto& fonts = g.levelAxis.fonts;
-    if (fonts.empty() || !fonts[0]) return;
-    fonts[0]->pointSize = size;
-    FontMapPointToVirtual(&g, fonts[0].get(), run.env, 0);
-    int32_t s = size;
-    for (size_t l = 1; l < fonts.size(); ++l) {
-      if (!fonts[l]) continue;
-      if (g.levelAxis.flags & LevelAxisLook::kFontPerLevel) s = s * 120 / 100;
-      fonts[l]->pointSize = saturate<uint16_t>(s);
-      FontMapPointToVirtual(&g, fonts[l].get(), run.env, 0);
-    }
-  }
+  void setLevelSizes(uint16_t size) { setLevelFontSizes(g, run.env, size); }
 
   FontInst& baseLevelFont() const {
     auto& fonts = g.levelAxis.fonts;
@@ -337,6 +357,7 @@ struct Fitting {
   }
 
   void verticalLevels() {
+    plainRow();
     const Box inset = frameInsetBox(g);
     const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
     LayoutEdges& w = run.free;
@@ -502,3 +523,19 @@ void fitCategoryLabels(LayoutRun& run) {
 }
 
 }  // namespace kx
+
+using namespace kx;
+
+void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, uint16_t* width,
+                              int16_t* height, int16_t useGiven, uint16_t wrap) {
+  if (!graph || !env || !acc || !width || !height) return;
+  const uint32_t limit = useGiven ? *width : uint32_t(std::max<int>(0, vdScaleWidth(env, 15000)));
+  const Size32 most = measureGroupLabels(env, *acc, graph->look.fonts.fntCategoryLabel, limit, wrap != 0,
+                                         AccGroupsCount(*acc), GetGraphLCID(graph));
+  *width = saturate<uint16_t>(most.width);
+  *height = saturate<int16_t>(most.height);
+}
+
+void SetMDLevelFontSizes(DrawEnv* env, GraphPtr graph, uint16_t size) {
+  if (graph) setLevelFontSizes(*graph, env, size);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "charts3d/cube_fitting.h"
 #include "draw/env.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/format.h"
@@ -55,14 +56,6 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
 
 // The plot frame less its insets, as the drawers fill it.
 Box frameInsetBox(const Graph& graph);
-
-// Writes the text of an axis value as the axis will show it, or the longest cached label of the object
-// when the host's labels are replayed. `out` holds KX_TEXT_SIZE bytes.
-void FormatAxisValueLabel(Graph* graph, DataAccessor* acc, double value, AdvFormatStruct* format,
-                          uint16_t formatCode, char* out, uint16_t object, uint32_t lcid);
-
-// Fits the 3D cube and the labels beside it into `target`. Answers 1 when the view changed.
-uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* target);
 
 // Titles, footnote and legend.
 void resolveLegendSide(LayoutRun& run, int16_t legendSide);

@@ -34,8 +34,8 @@ void commitEdge(LayoutState& state, Side side, bool mayGrow) {
   if (inside || (mayGrow && state.has(PDE_GROW_FRAME))) {
     int16_t& edge = frameEdge(state.graph->look.boxPlotFrame, side);
     edge = wrap16(int64_t{edge} + now - last);
+    last = now;
   }
-  last = now;
 }
 
 void takeRoom(LayoutState& state, Side side, int32_t room, bool mayGrow) {

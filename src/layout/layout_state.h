@@ -48,8 +48,9 @@ struct LayoutState {
 };
 
 // Hands a moved free edge to the plot frame: when it now lies inside the committed one, or the frame may grow
-// (PDE_GROW_FRAME, unless `mayGrow` is false), the frame's edge moves by the difference. The committed edge
-// follows the free one either way.
+// (PDE_GROW_FRAME, unless `mayGrow` is false), the frame's edge moves by the difference and the committed
+// edge follows the free one. A free edge that moved outwards otherwise leaves both where they are, so room
+// given back and taken again moves the frame only by what is taken beyond the committed edge.
 void commitEdge(LayoutState& state, Side side, bool mayGrow = true);
 
 // Takes `room` from a side of the free rectangle and commits that edge.

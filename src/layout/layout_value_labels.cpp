@@ -264,9 +264,7 @@ void setLabelDecimals(LayoutRun& run) {
     AxisRecord axis = axisRecord(g.look, id);
     AxisDataRecord copy = data;
     scaleAxis(run, axis, copy, id);
-    const int n = decimalsOf(axis.fMajorStep);
-    if (data.labelFormat.category == 1) data.labelFormat.decimals = uint32_t(n);
-    data.nLabelFormat = uint16_t((data.nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
+    SetAxisLabelDecimals(&axis, &data);
   };
   set(PDE_Y1_LABELS, AxisId::y1);
   set(PDE_X_LABELS, AxisId::x);
@@ -385,3 +383,16 @@ Box frameInsetBox(const Graph& graph) {
 }
 
 }  // namespace kx
+
+using namespace kx;
+
+void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data) {
+  if (!axis || !data || int16_t(data->nLabelFormat) >= kFirstHostFormat) return;
+  const int n = decimalsOf(axis->fMajorStep);
+  if (data->labelFormat.category == 1) data->labelFormat.decimals = uint32_t(n);
+  data->nLabelFormat = uint16_t((data->nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
+}
+
+void GetFrameInsetBox(GraphPtr graph, Box* out) {
+  if (graph && out) *out = frameInsetBox(*graph);
+}

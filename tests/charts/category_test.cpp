@@ -384,5 +384,31 @@ TEST(HiddenData, DrawsAsTheDataWithoutIt) {
   kx_FreeDevice(detect);
 }
 
+// Expanding a selection from one drawn bar of three series in four groups: its series' bars, then its
+// group's bars, each with the bar itself.
+TEST(CategoryCharts, ARealBarSelectsItsSeriesOrItsGroup) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}});
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  DetNodeRef bar{};
+  ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_BAR, 1, 2, 0, &bar), 1);
+  struct Case {
+    uint16_t mode;
+    uint16_t items;
+  };
+  for (const Case c : {Case{KX_RELATE_SERIES, 4}, Case{KX_RELATE_GROUP, 3}}) {
+    SelList* list = Select_AllocList();
+    ASSERT_NE(list, nullptr);
+    Select_AddRelatedItems(chart.get(), list, &bar, c.mode, 1, KX_OBJ_BAR);
+    EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_ITEMS), c.items) << c.mode;
+    for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0)) {
+      EXPECT_EQ(item->objectID, KX_OBJ_BAR);
+      EXPECT_TRUE(c.mode == KX_RELATE_SERIES ? item->seriesID == 1 : item->groupID == 2);
+    }
+    Select_FreeList(list);
+  }
+  kx_FreeDevice(detect);
+}
+
 }  // namespace
 }  // namespace kx::test

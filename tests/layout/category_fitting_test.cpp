@@ -1,4 +1,5 @@
 // How the automatic layout fits category labels across a chart, as far as the process's permissions allow.
+#include "data/access/look_arrays.h"
 #include "kxsdk/library.h"
 #include "legend/legend_fixture.h"
 
@@ -66,6 +67,62 @@ TEST_F(CategoryFitting, AFixedOrientationKeepsTheLabelsAsTheyAre) {
   ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_X_LABELS, 0), E00_OK);
   EXPECT_EQ(graph.look.fonts.fntCategoryLabel.orientation, KX_TEXT_TURNED_90);
   EXPECT_EQ(graph.look.axisOrd.staggerRows, 0);
+}
+
+// Two levels of labels: the group's number over its half of the year.
+int16_t twoLevels(uint16_t group, GroupLevelInfo* record, void*, void*) {
+  *record = {};
+  snprintf(record->levels[0].text, sizeof record->levels[0].text, "G%u", unsigned(group));
+  snprintf(record->levels[1].text, sizeof record->levels[1].text, "%s", group < 2 ? "H1" : "H2");
+  return 1;
+}
+
+TEST_F(CategoryFitting, NestedLabelsStartFromOnePlainRow) {
+  LegendGraph g(KX_TYPE_BARS, Rows(1, std::vector<double>(4, 1.0)));
+  Graph& graph = *g.graph;
+  graph.storage.info.levelInfo = twoLevels;
+  graph.storage.info.levelCount = 2;
+  // What an earlier layout of single-level labels may have left.
+  AxisRecord& axis = graph.look.axisOrd;
+  axis.nLabelLayout = LabelLayout::manualStep;
+  axis.nLabelStep = 5;
+  axis.staggerRows = 2;
+  ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_X_LABELS, 0), E00_OK);
+  EXPECT_EQ(axis.nLabelLayout, LabelLayout::plain);
+  EXPECT_EQ(axis.nLabelStep, 0);
+  EXPECT_EQ(axis.staggerRows, 0);
+}
+
+TEST_F(CategoryFitting, GroupLabelsAreMeasuredOnTheDevice) {
+  LegendGraph g(KX_TYPE_BARS, Rows(1, std::vector<double>(30, 1.0)));
+  label(g, 30);
+  SetGraphGroupsLabel(g.graph.get(), 29, "A much longer group name");  // past the 26th, but longer
+  uint16_t width = 32000;
+  int16_t height = 0;
+  MeasureGroupLabelsDevice(g.graph.get(), device.env(), &g.acc(), &width, &height, 1, 0);
+  EXPECT_EQ(width, 2400);
+  EXPECT_EQ(height, 250);
+  // Without labels the answer is still at least one pixel.
+  LegendGraph none(KX_TYPE_BARS, Rows{});
+  MeasureGroupLabelsDevice(none.graph.get(), device.env(), &none.acc(), &width, &height, 0, 0);
+  EXPECT_EQ(width, 1);
+  EXPECT_EQ(height, 1);
+}
+
+TEST_F(CategoryFitting, NestedLabelFontsGrowLevelByLevelWhenEachHasItsOwn) {
+  LegendGraph g(KX_TYPE_BARS, Rows(1, std::vector<double>(4, 1.0)));
+  Graph& graph = *g.graph;
+  graph.storage.info.levelCount = 3;
+  ASSERT_EQ(BindMDLabelFonts(graph), E00_OK);
+  for (const uint32_t flags : {0u, LevelAxisLook::kFontPerLevel}) {
+    graph.levelAxis.flags = flags;
+    SetMDLevelFontSizes(device.env(), &graph, 1000);
+    const auto& fonts = graph.levelAxis.fonts;
+    ASSERT_GE(fonts.size(), 3u);
+    EXPECT_EQ(fonts[0]->pointSize, 1000);
+    EXPECT_EQ(fonts[1]->pointSize, flags ? 1200 : 1000);
+    EXPECT_EQ(fonts[2]->pointSize, flags ? 1440 : 1000);
+  }
 }
 
 TEST_F(CategoryFitting, BesideAHorizontalChartOnlyCrowdedLabelsAreSkipped) {

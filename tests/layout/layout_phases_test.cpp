@@ -47,6 +47,96 @@ TEST_F(LayoutPhases, ALowSuperFrameLeavesTheOuterRectangleToTheMargins) {
   EXPECT_EQ(graph.layout.superFrame.top, 12000);
 }
 
+TEST_F(LayoutPhases, TheDeviceMeasuresAtTheGraphsResolutionOr96) {
+  for (const uint16_t dpi : {uint16_t{0}, uint16_t{150}}) {
+    LegendGraph g(KX_TYPE_BARS, series(1));
+    Graph& graph = *g.graph;
+    graph.document.dpi = dpi;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_TITLE, 0), E00_OK);
+    EXPECT_EQ(device.env()->dpi, dpi == 0 ? 96 : dpi);
+    EXPECT_EQ(graph.document.dpi, dpi);
+  }
+}
+
+TEST_F(LayoutPhases, ABindingThatFailsIsTheAnswer) {
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, Rows(16001, std::vector<double>{1.0}));
+  const Box frame = graph->look.boxPlotFrame;
+  EXPECT_EQ(PlaceDefaultElements(device.env(), graph.get(), PDE_TITLE | PDE_Y1_LABELS, 0), E00_RANGE_ERROR);
+  EXPECT_EQ(graph->look.boxPlotFrame.left, frame.left);
+  EXPECT_EQ(graph->look.boxPlotFrame.top, frame.top);
+}
+
+TEST_F(LayoutPhases, AHistogramKeepsItsFractionalLimits) {
+  LegendGraph g(KX_TYPE_HISTOGRAM, Rows{{0.1, 0.5, 0.9}});
+  Graph& graph = *g.graph;
+  ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_Y1_LABELS | PDE_X_LABELS, 0), E00_OK);
+  EXPECT_DOUBLE_EQ(graph.dataLook.dataY1.fRawMin, 0.1);
+  EXPECT_DOUBLE_EQ(graph.dataLook.dataY1.fRawMax, 0.9);
+  // The X axis spans the values, not the whole numbers they would round to.
+  EXPECT_LT(graph.look.axisX.fScaleMin, 0.1 + 1e-9);
+  EXPECT_GT(graph.look.axisX.fScaleMax, 0.9 - 1e-9);
+  EXPECT_LE(graph.look.axisX.fScaleMax, 1.0 + 1e-9);
+}
+
+TEST_F(LayoutPhases, DataLabelsOfSideBySideHorizontalBarsGoBeyondBarsThinnerThanTheText) {
+  // Labels 250 high; a frame about 30000 high over 2 groups, gap 30: about 10500 of bars a group.
+  struct Case {
+    int series;
+    DataLabelPlacement placement;
+  };
+  for (const Case c : {Case{4, DataLabelPlacement::insideEnd}, Case{100, DataLabelPlacement::beyondEnd}}) {
+    LegendGraph g(KX_TYPE_H_BARS, series(c.series));
+    Graph& graph = *g.graph;
+    graph.look.type.nRiserLayout = KX_LAYOUT_SIDE_BY_SIDE;
+    graph.look.risers.groupGapPercent = 30;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_DATA_LABELS, 0), E00_OK);
+    const int32_t frameHeight = int32_t{graph.look.boxPlotFrame.top} - graph.look.boxPlotFrame.bottom;
+    const int32_t bar = frameHeight / 2 * 70 / 100 / c.series;
+    ASSERT_EQ(int32_t(1.5 * bar) < 250, c.placement == DataLabelPlacement::beyondEnd) << bar;
+    for (const AxisRecord* axis :
+         {&graph.look.axisY1, &graph.look.axisY2, &graph.look.axisY3, &graph.look.axisY4})
+      EXPECT_EQ(axis->dataLabelPlacement, c.placement) << c.series;
+  }
+}
+
+TEST(SetAxisLabelDecimals, TheStepGivesTheDecimalsInPlaceOfTheLastOnes) {
+  struct Case {
+    double step;
+    uint16_t before, after;
+  };
+  const Case cases[] = {
+      {0.25, 0x0001, 0x8201}, {0.1234, 0x0001, 0x8301}, {5, 0x0001, 0x8001},
+      {0.5, 0x8201, 0x8101},  {0.25, 0x8F01, 0x8201},   {0.25, 60, 60},  // a host's format is left alone
+  };
+  for (const Case& c : cases) {
+    AxisRecord axis;
+    AxisDataRecord data;
+    axis.fMajorStep = c.step;
+    data.nLabelFormat = c.before;
+    data.labelFormat.category = 1;
+    SetAxisLabelDecimals(&axis, &data);
+    EXPECT_EQ(data.nLabelFormat, c.after) << c.step << " over " << c.before;
+    if (c.before < 60) {
+      EXPECT_EQ(data.labelFormat.decimals, uint32_t((c.after >> 8) & 0xF)) << c.step;
+    }
+  }
+}
+
+TEST(GetFrameInsetBox, TheInsetsTurnWithTheChart) {
+  for (const uint16_t type : {KX_TYPE_BARS, KX_TYPE_H_BARS}) {
+    GraphHandle graph = pushedGraph(type, Rows{{1.0, 2.0}});
+    graph->look.boxPlotFrame = {-10000, 10000, 10000, -10000};
+    graph->plot.frameInset = {100, 200, 300, 400};
+    Box inset{};
+    GetFrameInsetBox(graph.get(), &inset);
+    const bool upright = type == KX_TYPE_BARS;
+    EXPECT_EQ(inset.left, upright ? -9900 : -9600) << type;
+    EXPECT_EQ(inset.top, upright ? 9800 : 9700) << type;
+    EXPECT_EQ(inset.right, upright ? 9700 : 9800) << type;
+    EXPECT_EQ(inset.bottom, upright ? -9600 : -9900) << type;
+  }
+}
+
 TEST_F(LayoutPhases, TheFrameIsNeverSmallerThanTheLeast) {
   LegendGraph g(KX_TYPE_BARS, series(1));
   Graph& graph = *g.graph;

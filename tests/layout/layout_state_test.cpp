@@ -36,19 +36,21 @@ TEST_F(LayoutEdgeCommit, RoomTakenMovesTheFrameByTheDifference) {
 }
 
 TEST_F(LayoutEdgeCommit, TheFrameGrowsOnlyWhenAllowed) {
-  // Room given back moves the committed edge, not the frame.
+  // Room given back moves neither the frame nor the committed edge; taken again, only what goes beyond
+  // the committed edge moves the frame.
   takeRoom(state, Side::top, -500);
   EXPECT_EQ(frame().top, 10000);
-  EXPECT_EQ(state.committed.top, 12500);
+  EXPECT_EQ(state.committed.top, 12000);
   takeRoom(state, Side::top, 800);
-  EXPECT_EQ(frame().top, 9200);
+  EXPECT_EQ(frame().top, 9700);
+  EXPECT_EQ(state.committed.top, 11700);
 
   state.flags = PDE_GROW_FRAME;
   takeRoom(state, Side::right, -400);
   EXPECT_EQ(frame().right, 10400);
   takeRoom(state, Side::left, -400, false);
   EXPECT_EQ(frame().left, -10000);
-  EXPECT_EQ(state.committed.left, -12400);
+  EXPECT_EQ(state.committed.left, -12000);
 }
 
 }  // namespace

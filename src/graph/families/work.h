@@ -49,6 +49,13 @@ struct FixedMatrix {
   int32_t rows[4][3];
 };
 
+// The outline of a 3D cube that stands in for the chart while its view changes.
+struct WireframeState {
+  static constexpr int kPoints = 17;
+  Point3D points[kPoints]{};  // in the cube, from the graph's cube and walls
+  Point16 shown[kPoints]{};   // where they were drawn last, while bWireframeShown is set
+};
+
 // What the looks of the items are chosen by, worked out once while a drawing lasts (ItemLookScope).
 struct ItemLookMemo {
   uint16_t drawings = 0;  // open scopes; none: the getters work the mode out on each call
@@ -75,6 +82,7 @@ struct WorkState {
   Owned<AutoFitRecord> pAutoFit;
   const FixedMatrix* pFixedMatrix = nullptr;  // borrowed from the scene that is being drawn
   VarArray<Point3D> pScatterCentres;          // of the markers of the last 3D scatter drawing
+  WireframeState wireframe;
 };
 
 }  // namespace kx

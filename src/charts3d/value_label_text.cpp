@@ -1,9 +1,8 @@
 // The text of a value on an axis, as its labels will show it: the host's replayed labels, or the value
 // formatted by the axis's format.
-#include "graph/graph.h"
+#include "charts3d/cube_fitting.h"
 #include "kxsdk/callback_storage.h"
 #include "kxsdk/format.h"
-#include "layout/layout_phases.h"
 
 namespace kx {
 

@@ -1,0 +1,235 @@
+// Fitting the laid-out 3D cube and the labels beside it into the layout's room: the labels' reach is
+// estimated, then the view is moved sideways and, when moving is not enough, shrunk step by step.
+#include "charts3d/cube_fitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "axes/numeric_scale.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/objects.h"
+
+namespace kx {
+namespace {
+
+// The view actions and their amounts: a move of 8 virtual units per unit, a shrink by 1 / (1 + 0.008 a).
+constexpr uint16_t kMoveLeft = 24, kMoveRight = 27, kShrink = 33;
+constexpr uint16_t kMoveAmount = 10, kRecentreAmount = 1, kShrinkAmount = 2;
+constexpr int kMoveSteps = 50, kShrinkPasses = 500;
+// A recentring stops when a move leaves the outline where it was, and at the latest after so many.
+constexpr int kRecentreMoves = 4096;
+constexpr int32_t kSmallestOutline = 5000;
+
+constexpr int16_t kDefaultLabelExtent = 12000;
+constexpr int32_t kLabelPad = 200;
+constexpr uint16_t kNoWidthLimit = 32000;
+// Of the group and series labels, the first so many are always measured, later ones only when longer.
+constexpr int kAlwaysMeasured = 26;
+
+struct Extent {
+  int32_t width = 0, height = 0;
+};
+
+// The wider and the taller of the labels of an axis's two ends. The limits of a logarithmic axis are
+// exponents: the labels show their powers of ten.
+Extent axisEndLabels(Graph& graph, DrawEnv& env, const AxisRecord& axis, AxisDataRecord& data,
+                     uint16_t object, const FontInst& font) {
+  Extent e;
+  for (double limit : {axis.fScaleMax, axis.fScaleMin}) {
+    if (data.bLogScale) limit = std::pow(10.0, limit);
+    char text[KX_TEXT_SIZE];
+    FormatAxisValueLabel(&graph, nullptr, limit, &data.labelFormat, data.nLabelFormat, text, object, 0);
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(&env, &font, text, kNoWidthLimit, 0, &w, &h);
+    e.width = std::max<int32_t>(e.width, w);
+    e.height = std::max<int32_t>(e.height, h);
+  }
+  return e;
+}
+
+// Group labels run along z, series labels along x; the measuring is the same.
+struct LabelRun {
+  bool groups;
+  int count(const DataAccessor& acc) const { return groups ? AccGroupsCount(acc) : AccSeriesCount(acc); }
+  const FontInst& font(const Graph& graph) const {
+    return graph.look.aWallLabel[groups ? kGroupWallLabels : kSeriesWallLabels].font;
+  }
+  // The base corner at this direction's far end.
+  Point farEnd(Graph& graph) const {
+    Point seriesEnd{}, common{}, groupEnd{};
+    GetWireFrameLabelInfo(&graph, &seriesEnd, &common, &groupEnd);
+    return groups ? groupEnd : seriesEnd;
+  }
+  Point commonCorner(Graph& graph) const {
+    Point seriesEnd{}, common{}, groupEnd{};
+    GetWireFrameLabelInfo(&graph, &seriesEnd, &common, &groupEnd);
+    return common;
+  }
+  void select(DataAccessor& acc, int i) const {
+    if (groups)
+      AccSetCurGroups(acc, VisibleGroup(i));
+    else
+      AccSetCurSeries(acc, VisibleSeries(i));
+  }
+  void selectOther(DataAccessor& acc) const {
+    if (groups)
+      AccSetCurSeries(acc, VisibleSeries(0));
+    else
+      AccSetCurGroups(acc, VisibleGroup(0));
+  }
+  void text(DataAccessor& acc, char* out, uint32_t lcid) const {
+    if (groups)
+      AccGroupsItemAsString(acc, out, 0, lcid);
+    else
+      AccSeriesItemAsString(acc, out, 0, lcid);
+  }
+  // How many pitches of cube lie between the label and the cube's far edge.
+  int pitchesBeyond(int i, int n) const { return groups ? n - i - 1 : i; }
+};
+
+void measureLabels(const LabelRun& run, Graph& graph, DrawEnv& env, DataAccessor& acc, int16_t* width,
+                   int16_t* height, uint16_t useLimit, uint16_t flags) {
+  const uint16_t limit = useLimit ? static_cast<uint16_t>(std::max<int16_t>(*width, 0)) : kNoWidthLimit;
+  *width = *height = 0;
+  const int n = run.count(acc);
+  const int32_t pitch = std::abs(run.farEnd(graph).x - run.commonCorner(graph).x) / std::max(n, 1);
+  const uint32_t lcid = GetGraphLCID(&graph);
+  const FontInst& font = run.font(graph);
+  run.selectOther(acc);
+  int32_t widest = 0, tallest = 0;
+  size_t longest = 0;
+  for (int i = 0; i < n; ++i) {
+    run.select(acc, i);
+    char text[KX_TEXT_SIZE] = {};
+    run.text(acc, text, lcid);
+    const size_t length = std::strlen(text);
+    if (i >= kAlwaysMeasured && length <= longest) continue;
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(&env, &font, text, limit, flags, &w, &h);
+    widest = std::max<int32_t>(widest, w - run.pitchesBeyond(i, n) * pitch);
+    tallest = std::max<int32_t>(tallest, h);
+    longest = std::max(longest, length);
+  }
+  *width = static_cast<int16_t>(std::clamp<int32_t>(widest, 0, INT16_MAX));
+  *height = static_cast<int16_t>(std::clamp<int32_t>(tallest, 0, INT16_MAX));
+}
+
+struct Margins {
+  int32_t left, right;
+};
+
+// The wireframe's outline widened by the labels on either side.
+Rect labelledOutline(Graph& graph, Margins m) {
+  Rect b{};
+  GetWireFrameBounds(&graph, &b);
+  b.left -= m.left;
+  b.right += m.right;
+  return b;
+}
+
+// Repeats a move until an edge of the labelled outline has gone `distance`.
+void moveBy(Graph& graph, Margins m, uint16_t action, int32_t distance, int32_t Rect::*edge) {
+  const int32_t start = labelledOutline(graph, m).*edge;
+  for (int step = 0; step < kMoveSteps; ++step) {
+    Customize3DView(&graph, action, kMoveAmount);
+    if (std::abs(labelledOutline(graph, m).*edge - start) >= distance) return;
+  }
+}
+
+// Moves by small steps while `needed` holds, and stops when a move changes nothing.
+template <class Needed>
+void recentre(Graph& graph, Margins m, uint16_t action, Needed needed) {
+  Rect b = labelledOutline(graph, m);
+  for (int moves = 0; moves < kRecentreMoves && needed(b); ++moves) {
+    Customize3DView(&graph, action, kRecentreAmount);
+    const Rect after = labelledOutline(graph, m);
+    if (after.left == b.left && after.right == b.right) return;
+    b = after;
+  }
+}
+
+void shrinkToFit(Graph& graph, Margins m, const Rect& t) {
+  const Rect b0 = labelledOutline(graph, m);
+  const int32_t sl = t.left - b0.left, sr = b0.right - t.right;
+  for (int pass = 0; pass < kShrinkPasses; ++pass) {
+    Customize3DView(&graph, kShrink, kShrinkAmount);
+    recentre(graph, m, kMoveRight, [&](const Rect& b) { return b.right < t.right && b.left < t.left; });
+    recentre(graph, m, kMoveLeft, [&](const Rect& b) { return b.right > t.right && b.left > t.left; });
+    const Rect b = labelledOutline(graph, m);
+    const bool large = b.right - b.left > kSmallestOutline && b.top - b.bottom > kSmallestOutline;
+    if (!large || !(b.right > b0.right - sr || b.left < b0.left + sl)) return;
+  }
+}
+
+Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
+  Look& look = graph.look;
+  DLObj& data = graph.dataLook;
+  SetRawRange(&look.axisY1, &data.dataY1, 0);
+  InitNumAxis(&look.axisY1, &data.dataY1, 0, 1, 0);
+  const Extent values = axisEndLabels(graph, env, look.axisY1, data.dataY1, KX_OBJ_Y1_LABEL,
+                                      look.aWallLabel[kLeftValueWallLabels].font);
+  const int32_t vw = values.width + kLabelPad;
+  int16_t gw = kDefaultLabelExtent, gh = kDefaultLabelExtent, sw = kDefaultLabelExtent,
+          sh = kDefaultLabelExtent;
+  if (!Is3DScatterGraph(look.type.nGraphType)) {
+    Measure3DGroupLabels(&graph, &env, &acc, &gw, &gh, 1, 1);
+    Measure3DSeriesLabels(&graph, &env, &acc, &sw, &sh, 1, 1);
+  } else {
+    const Extent x = axisEndLabels(graph, env, look.axisX, data.dataX, KX_OBJ_AXIS3D_X_LABEL,
+                                   look.aWallLabel[kSeriesWallLabels].font);
+    const Extent z = axisEndLabels(graph, env, look.axisZ, data.dataZ, KX_OBJ_AXIS3D_Z_LABEL,
+                                   look.aWallLabel[kGroupWallLabels].font);
+    sw = static_cast<int16_t>(std::min<int32_t>(x.width + kLabelPad, INT16_MAX));
+    gw = static_cast<int16_t>(std::min<int32_t>(z.width + kLabelPad, INT16_MAX));
+  }
+  return {std::max<int32_t>(sw - kLabelPad, vw + kLabelPad),
+          std::max<int32_t>(gw - kLabelPad, vw + kLabelPad)};
+}
+
+}  // namespace
+
+void Measure3DGroupLabels(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_t* width, int16_t* height,
+                          uint16_t useLimit, uint16_t flags) {
+  measureLabels(LabelRun{true}, *graph, *env, *acc, width, height, useLimit, flags);
+}
+
+void Measure3DSeriesLabels(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_t* width, int16_t* height,
+                           uint16_t useLimit, uint16_t flags) {
+  measureLabels(LabelRun{false}, *graph, *env, *acc, width, height, useLimit, flags);
+}
+
+uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* target) {
+  if (!graph || !env || !acc || !target) return 0;
+  // The outline must follow the view: a wireframe left on the screen would answer its old corners.
+  graph->look.view3D.bWireframeShown = 0;
+  const Margins m = labelMargins(*graph, *env, *acc);
+  const Rect& t = *target;
+  bool acted = false, shrink = false;
+  if (const Rect b = labelledOutline(*graph, m); b.left < t.left) {
+    const int32_t dl = t.left - b.left, dr = t.right - b.right;
+    shrink |= dl > dr;
+    if (const int32_t d = std::min(dl, dr); d > 0) {
+      moveBy(*graph, m, kMoveRight, d, &Rect::left);
+      acted = true;
+    }
+  }
+  if (const Rect b = labelledOutline(*graph, m); b.right > t.right) {
+    const int32_t dr = b.right - t.right, dl = b.left - t.left;
+    shrink |= dr > dl;
+    if (const int32_t d = std::min(dr, dl); d > 0) {
+      moveBy(*graph, m, kMoveLeft, d, &Rect::right);
+      acted = true;
+    }
+  }
+  if (shrink) {
+    shrinkToFit(*graph, m, t);
+    acted = true;
+  }
+  return acted ? 1 : 0;
+}
+
+}  // namespace kx

@@ -1,0 +1,16 @@
+// The 3D line counter. It belongs to the drawing in progress, so each thread keeps its own.
+#include "charts3d/line_counter.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kFirstLineNumber = 1000;
+thread_local uint16_t tLineCounter = kFirstLineNumber;
+
+}  // namespace
+
+void Reset3DLineCounter() { tLineCounter = kFirstLineNumber; }
+
+uint16_t Next3DLineNumber() { return ++tLineCounter; }
+
+}  // namespace kx

@@ -1,0 +1,198 @@
+// One 3D drawing: the auto-fit's two passes or one, and the scene that each pass paints, back walls
+// first, then the risers, then the walls that stand between them and the eye.
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "charts3d/auto_fit.h"
+#include "charts3d/scene_stages.h"
+#include "charts3d/transform.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/legend.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/view3d.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+// Walls belong to no series and no group.
+constexpr int16_t kNoItem = -1;
+
+// Where a wall stands in the painting order.
+enum class WallState { beforeRisers, hidden, afterRisers };
+
+// A wall of this scene, freed on every way out unless it was drawn.
+struct Wall {
+  Object3D* object = nullptr;
+  WallState state = WallState::hidden;
+
+  Wall() = default;
+  Wall(const Wall&) = delete;
+  Wall& operator=(const Wall&) = delete;
+  ~Wall() {
+    if (object) Free3DObject(object);
+  }
+
+  Result draw(DrawEnv& env, Graph& graph, DataAccessor& acc, WallState when) {
+    if (state != when || !object) return E00_OK;
+    Object3D* drawn = std::exchange(object, nullptr);
+    return Draw3DObject(env, graph, acc, drawn, -1.0);
+  }
+};
+
+struct WallPlan {
+  uint16_t objectId;
+  Point3D CubeRecord::*slab;
+  Wall3D sw;
+  BoxFace inner;
+};
+
+// The floor, the left wall and the back wall, in the order they are built.
+constexpr WallPlan kWalls[] = {{KX_OBJ_WALL3D_FLOOR, &CubeRecord::floorSlab, kFloor, kFaceTop},
+                               {KX_OBJ_WALL3D_LEFT, &CubeRecord::leftWallSlab, kLeftWall, kFaceRight},
+                               {KX_OBJ_WALL3D_BACK, &CubeRecord::backWallSlab, kBackWall, kFaceNear}};
+
+Point3D wallOrigin(const View3D& view, uint16_t objectId) {
+  switch (objectId) {
+    case KX_OBJ_WALL3D_FLOOR: return {-view.szWall.x, -view.szWall.y, 0};
+    case KX_OBJ_WALL3D_LEFT: return {-view.szWall.x, 0, 0};
+    default: return {0, 0, view.szCube.z - view.szWall.z};
+  }
+}
+
+// Drawn before the risers while the eye is inside the wall's inner face, after them otherwise.
+WallState Get3DWallState(Graph& graph, Object3D* wall, BoxFace inner, Wall3D sw) {
+  if (graph.look.view3D.bShowWall[sw] == 0) return WallState::hidden;
+  return Get3DFaceVisibility(graph, wall, inner) < 1 ? WallState::afterRisers : WallState::beforeRisers;
+}
+
+NumericAxes3D numericAxesOf(uint16_t type) {
+  switch (type) {
+    case KX_TYPE_3D_SCATTER:
+    case KX_TYPE_3D_XYZ_SURFACE: return {.x = true, .z = true};
+    case KX_TYPE_3D_XY_COLUMN_LINE: return {.x = true};
+    case KX_TYPE_3D_XY_ROW_LINE: return {.z = true};
+    default: return {};
+  }
+}
+
+// The front, top and right faces of the whole cube are the visible ones.
+Result testStandardView(Graph& graph) {
+  const View3D& view = graph.look.view3D;
+  Object3D* box = Build3DObject(graph, kBoxShape, {-view.szWall.x, -view.szWall.y, 0}, view.szCube, kNoItem,
+                                kNoItem, KX_OBJ_WALL3D_FLOOR);
+  if (!box) return E00_MEM_ERROR;
+  const ScopeExit freeBox([&] { Free3DObject(box); });
+  graph.look.view3D.bStandardView = Get3DFaceVisibility(graph, box, kFaceNear) > 0 &&
+                                    Get3DFaceVisibility(graph, box, kFaceRight) > 0 &&
+                                    Get3DFaceVisibility(graph, box, kFaceTop) > 0;
+  return E00_OK;
+}
+
+void releaseLabels(CubeRecord& cube) {
+  for (ScaleLabels*& list : cube.scaleLabels) {
+    DestroyScaleLabels(list);
+    list = nullptr;
+  }
+}
+
+Result drawLabelSides(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
+                      const bool (&sides)[2]) {
+  for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
+    if (sides[side]) KX_TRY(Draw3DWallLabels(env, graph, acc, side, numeric));
+  return E00_OK;
+}
+
+Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+  View3D& view = graph.look.view3D;
+  const uint16_t type = graph.look.type.nGraphType;
+  const NumericAxes3D numeric = numericAxesOf(type);
+  CubeRecord& cube = *graph.work.pCube;
+  for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
+  Wall walls[3];
+  const ScopeExit cleanUp([&] { releaseLabels(cube); });
+
+  FixedMatrix fixed{};
+  Build3DFixedMatrix(graph, view.mView, fixed);
+  const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
+
+  KX_TRY(Setup3DCube(graph, acc, numeric));
+  KX_TRY(testStandardView(graph));
+  for (int w = 0; w < 3; ++w) {
+    const WallPlan& plan = kWalls[w];
+    walls[w].object = Build3DObject(graph, kBoxShape, wallOrigin(view, plan.objectId), cube.*plan.slab,
+                                    kNoItem, kNoItem, plan.objectId);
+    if (!walls[w].object) return E00_MEM_ERROR;
+    walls[w].state = Get3DWallState(graph, walls[w].object, plan.inner, plan.sw);
+  }
+  Wall& floor = walls[0];
+  // A label side whose floor face is turned away is drawn first, behind everything.
+  const bool early[2] = {Get3DFaceVisibility(graph, floor.object, kFaceNear) < 1,
+                         Get3DFaceVisibility(graph, floor.object, kFaceRight) < 1};
+  const bool late[2] = {!early[0], !early[1]};
+  KX_TRY(drawLabelSides(env, graph, acc, numeric, early));
+
+  if (Is3DUpdateNeeded(graph, 0xF00)) {
+    for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
+    KX_TRY(BindColors(graph, graph.look.colorBy.nColorLevels));
+    KX_TRY(IsScatterGraph(&graph) ? Draw3DScatter(env, graph, acc) : Draw3DRiserMatrix(env, graph, acc));
+    for (int w = 2; w >= 0; --w) KX_TRY(walls[w].draw(env, graph, acc, WallState::afterRisers));
+  }
+  KX_TRY(drawLabelSides(env, graph, acc, numeric, late));
+
+  const bool measuring = IsAutoFitMeasuring(graph);
+  if (IsScatterGraph(&graph) && !measuring) KX_TRY(Draw3DScatterLegend(env, graph, acc));
+  Result answer = E00_OK;
+  if (IsStacked3DGraph(&graph) && !measuring) answer = DoColorLegend(&env, &graph, &acc, 1);
+  Draw3DUserLines(env, graph);
+  return answer;
+}
+
+Result drawWithAutoFit(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+  AutoFitRecord& fit = *graph.work.pAutoFit;
+  if (!fit.fitted) {
+    const Point16 origin = ResetAutoFitBounds(graph);
+    const Result measured = Draw3DScene(env, graph, acc);
+    if (measured != E00_OK) {
+      fit.measuring = 0;
+      return measured;
+    }
+    ComputeAutoFit(env, graph, origin);
+  }
+  fit.measuring = 0;
+  KX_TRY(Draw3DScene(env, graph, acc));
+  fit.fitted = 0;
+  return E00_OK;
+}
+
+bool hasItems(const DataAccessor& acc) { return AccSeriesCount(acc) > 0 && AccGroupsCount(acc) > 0; }
+
+}  // namespace
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t first,
+                     uint16_t second) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  // A scene without a series or a group has no cell to size.
+  if (!hasItems(*accessor)) return E00_OK;
+  WorkState& work = graph->work;
+  if (!work.pCube) work.pCube = std::allocate_shared<CubeRecord>(TrackedAllocator<CubeRecord>{});
+  if (!work.pAutoFit) KX_TRY(AllocAutoFit(work.pAutoFit));
+  graph->look.view3D.wObjectPass3D = 0;
+  if (graph->look.view3D.bAutoFit3D) {
+    KX_TRY(drawWithAutoFit(*env, *graph, *accessor));
+  } else {
+    if (first) KX_TRY(Draw3DScene(*env, *graph, *accessor));
+    if (second) Draw3DWallTitles(*env, *graph, *accessor);
+  }
+  SetUpdate(graph, 0);
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

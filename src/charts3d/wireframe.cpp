@@ -1,0 +1,149 @@
+// The wireframe: the light outline of the cube that stands in for the chart while its view changes, the
+// cheap measure of where the cube lands that the layout asks, and the corners that every view change is
+// checked at. Its points live in each graph, so graphs on other threads never meet here.
+#include "charts3d/wireframe.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "charts3d/transform.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/objects.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr std::pair<uint8_t, uint8_t> kEdges[] = {{0, 1},   {0, 2},   {0, 3},   {7, 3},   {1, 7},   {1, 8},
+                                                  {3, 9},   {9, 2},   {2, 8},   {10, 11}, {11, 12}, {12, 13},
+                                                  {13, 10}, {10, 14}, {11, 15}, {13, 16}, {14, 15}, {16, 14},
+                                                  {9, 16},  {15, 8},  {12, 7}};
+
+// The base corners that label anchors stand at: the series end, the common corner and the group end.
+constexpr int kSeriesEnd = 6, kCommonCorner = 7, kGroupEnd = 4;
+
+// Label anchors stand a tenth beyond the plot volume; this is the double that 1.1 - 1.0 gives.
+constexpr double kBeyond = 1.1, kBeyondDepth = 0.10000000000000009;
+
+void buildPoints(const View3D& view, Point3D (&p)[WireframeState::kPoints]) {
+  const int32_t ix = view.szCube.x - view.szWall.x, iy = view.szCube.y - view.szWall.y;
+  const int32_t iz = view.szCube.z - view.szWall.z;
+  const int32_t tx = view.szWall.x, ty = view.szWall.y, tz = view.szWall.z;
+  const int32_t back = wrap32(int64_t{iz} + tz);
+  const Point3D points[WireframeState::kPoints] = {{0, 0, iz},
+                                                   {ix, 0, iz},
+                                                   {0, iy, iz},
+                                                   {0, 0, 0},
+                                                   {truncate32(ix * kBeyond), 0, iz},
+                                                   {0, truncate32(iy * kBeyond), iz},
+                                                   {0, 0, truncate32(-iz * kBeyondDepth)},
+                                                   {ix, 0, 0},
+                                                   {ix, iy, iz},
+                                                   {0, iy, 0},
+                                                   {-tx, -ty, back},
+                                                   {ix, -ty, back},
+                                                   {ix, -ty, 0},
+                                                   {-tx, -ty, 0},
+                                                   {-tx, iy, back},
+                                                   {ix, iy, back},
+                                                   {-tx, iy, 0}};
+  std::copy(std::begin(points), std::end(points), p);
+}
+
+Point16 project(Graph& graph, Point3D point) {
+  Transform3DPointExact(graph, point);
+  Point16 screen{};
+  Project3DPoint(graph, point, screen);
+  return screen;
+}
+
+WireframeScreen projectAll(Graph& graph) {
+  WireframeScreen screen{};
+  for (int i = 0; i < WireframeState::kPoints; ++i)
+    screen[i] = project(graph, graph.work.wireframe.points[i]);
+  return screen;
+}
+
+Point toPoint(Point16 p) { return {p.x, p.y}; }
+
+}  // namespace
+
+WireframeScreen projectedWireframe(Graph& graph) {
+  if (graph.look.view3D.bWireframeShown) {
+    WireframeScreen shown{};
+    std::copy(std::begin(graph.work.wireframe.shown), std::end(graph.work.wireframe.shown), shown.begin());
+    return shown;
+  }
+  InitWireframe(&graph);
+  return projectAll(graph);
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+void InitWireframe(GraphPtr graph) {
+  if (graph) buildPoints(graph->look.view3D, graph->work.wireframe.points);
+}
+
+uint16_t CheckWireframe(GraphPtr graph) {
+  if (!graph) return 0;
+  InitWireframe(graph);
+  for (Point3D point : graph->work.wireframe.points)
+    if (!Check3DPointRange(*graph, point)) return 0;
+  return 1;
+}
+
+uint16_t ClearWireframe(GraphPtr graph) {
+  if (graph) graph->look.view3D.bWireframeShown = 0;
+  return 0;
+}
+
+KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep) {
+  if (!env || !graph) return E00_OK;
+  View3D& view = graph->look.view3D;
+  WireframeState& wireframe = graph->work.wireframe;
+  if (keep == 0) view.bWireframeShown = 0;
+  LineInst line = thinLine(kBlack);
+  line.width = static_cast<uint16_t>(dvScaleWidth(env, 1));
+  DESetPenMode(env, 1);
+  if (!view.bWireframeShown) InitWireframe(graph);
+  WireframeScreen before{};
+  std::copy(std::begin(wireframe.shown), std::end(wireframe.shown), before.begin());
+  const WireframeScreen after = projectAll(*graph);
+  const auto edge = [&](const WireframeScreen& p, int a, int b) {
+    DrawLine(env, &line, p[a].x, p[a].y, p[b].x, p[b].y, KX_OBJ_NONE, KX_ALL, KX_ALL, nullptr, 0);
+  };
+  for (const auto& [a, b] : kEdges) {
+    if (view.bWireframeShown) edge(before, a, b);
+    edge(after, a, b);
+  }
+  std::copy(after.begin(), after.end(), wireframe.shown);
+  view.bWireframeShown = 1;
+  return DESetPenMode(env, 0);
+}
+
+uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds) {
+  if (!graph || !bounds) return 0;
+  Rect box{16383, -16383, -16383, 16383};
+  for (const Point16 p : projectedWireframe(*graph)) {
+    if (p.x > box.right) box.right = p.x;
+    if (p.x < box.left) box.left = p.x;
+    if (p.y > box.top) box.top = p.y;
+    if (p.y < box.bottom) box.bottom = p.y;
+  }
+  *bounds = box;
+  return 1;
+}
+
+uint16_t GetWireFrameLabelInfo(GraphPtr graph, Point* seriesEnd, Point* common, Point* groupEnd) {
+  if (!graph || !seriesEnd || !common || !groupEnd) return 0;
+  const WireframeScreen p = projectedWireframe(*graph);
+  *seriesEnd = toPoint(p[kSeriesEnd]);
+  *common = toPoint(p[kCommonCorner]);
+  *groupEnd = toPoint(p[kGroupEnd]);
+  return 1;
+}

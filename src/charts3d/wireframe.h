@@ -1,0 +1,17 @@
+// The wireframe of a 3D cube: 17 points and 21 edges.
+#pragma once
+
+#include <array>
+
+#include "graph/graph.h"
+#include "kxsdk/view3d.h"
+
+namespace kx {
+
+using WireframeScreen = std::array<Point16, WireframeState::kPoints>;
+
+// Where the 17 points land with the graph's view: those on the screen while the wireframe is shown, else
+// a fresh projection that leaves the shown points alone.
+WireframeScreen projectedWireframe(Graph& graph);
+
+}  // namespace kx

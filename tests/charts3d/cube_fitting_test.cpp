@@ -1,0 +1,105 @@
+// Fitting a laid-out cube and its labels into the layout's room.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+// Before the chart data, whose kx::testing would hide the test framework's namespace from it.
+#include "charts3d/cube_fitting.h"
+#include "charts3d/view3d_fixture.h"
+#include "support/recording_device.h"
+
+#include "data/chart_data.h"
+
+namespace kx {
+namespace {
+
+// Text is 100 units a byte and 300 high.
+struct Fitting {
+  test::RecordingDevice device;
+  testing::GraphHandle graph;
+
+  explicit Fitting(int groups) : graph(chart(groups)) {
+    device.measureTextInVirtualUnits(100, 300);
+    View3DState state;
+    GetViewAngle3D(&state, 0);
+    RestoreMatrix(graph.get(), &state);
+  }
+  static testing::GraphHandle chart(int groups) {
+    testing::Rows rows(3, std::vector<double>(groups, 0));
+    for (int s = 0; s < 3; ++s)
+      for (int g = 0; g < groups; ++g) rows[s][g] = 10 + s * g;
+    auto graph = testing::pushedGraph(KX_TYPE_3D_BARS, rows);
+    for (int g = 0; g < groups; ++g)
+      SetGraphGroupsLabel(graph.get(), int16_t(g), g == 1 ? "Second group" : "Grp");
+    for (int s = 0; s < 3; ++s) SetGraphSeriesLabel(graph.get(), int16_t(s), "Series");
+    return graph;
+  }
+  Rect outline() {
+    Rect b{};
+    GetWireFrameBounds(graph.get(), &b);
+    return b;
+  }
+  uint16_t adjust(Rect target) {
+    testing::Bound b(*graph);
+    return Adjust3DCube(graph.get(), device.env(), b.acc.get(), &target);
+  }
+};
+
+bool sameMatrix(const Graph& a, const double (&m)[4][3]) {
+  return std::memcmp(a.look.view3D.mView, m, sizeof m) == 0;
+}
+
+TEST(CubeFitting, AFittingCubeIsLeftAlone) {
+  Fitting f(4);
+  const Point16 offset = f.graph->look.view3D.ptScreenOffset;
+  EXPECT_EQ(f.adjust({-30000, 30000, 30000, -30000}), 0);
+  EXPECT_EQ(f.graph->look.view3D.ptScreenOffset.x, offset.x);
+}
+
+TEST(CubeFitting, AnOverflowOnOneSideMovesTheViewWithoutShrinking) {
+  Fitting f(4);
+  double before[4][3];
+  std::memcpy(before, f.graph->look.view3D.mView, sizeof before);
+  const Rect b = f.outline();
+  EXPECT_EQ(f.adjust({b.left + 2000, 16383, 30000, -16383}), 1);
+  EXPECT_TRUE(sameMatrix(*f.graph, before));
+  const int32_t moved = f.outline().left - b.left;
+  EXPECT_GE(moved, 2000);
+  EXPECT_EQ(moved % 80, 0) << "moves of 8 units by 10";
+  EXPECT_LE(moved, 50 * 80);
+}
+
+TEST(CubeFitting, AnOverflowOnBothSidesShrinksTheView) {
+  for (const uint16_t shown : {0, 1}) {
+    Fitting f(4);
+    const Rect b = f.outline();
+    if (shown) {
+      // A wireframe left on the screen must not freeze the outline that the fitting measures.
+      DrawWireframe(f.device.env(), f.graph.get(), 0);
+      ASSERT_EQ(f.graph->look.view3D.bWireframeShown, 1);
+    }
+    const Rect target{b.left + 3000, 16383, b.right - 3000, -16383};
+    EXPECT_EQ(f.adjust(target), 1);
+    const Rect after = f.outline();
+    EXPECT_LT(after.right - after.left, b.right - b.left - 6000);
+    EXPECT_GE(after.left, target.left - 200) << shown;
+    EXPECT_LE(after.right, target.right + 200) << shown;
+  }
+}
+
+TEST(CubeFitting, GroupLabelsReachBeyondTheCubeByTheirWidthLessTheirPlace) {
+  Fitting f(4);
+  testing::Bound bound(*f.graph);
+  Point seriesEnd{}, common{}, groupEnd{};
+  GetWireFrameLabelInfo(f.graph.get(), &seriesEnd, &common, &groupEnd);
+  const int32_t pitch = std::abs(groupEnd.x - common.x) / 4;
+  int16_t width = 12000, height = 0;
+  Measure3DGroupLabels(f.graph.get(), f.device.env(), bound.acc.get(), &width, &height, 1, 1);
+  // "Second group" is 1200 wide and two pitches from the far end; "Grp" is 300.
+  EXPECT_EQ(width, std::max({1200 - 2 * pitch, 300, 0}));
+  EXPECT_EQ(height, 300);
+}
+
+}  // namespace
+}  // namespace kx
