@@ -437,10 +437,17 @@ struct FileExport {
   uint32_t kind, format;
 };
 const FileExport kFileExports[] = {
-    {"bitmap png", KX_DEVICE_BITMAP, KX_OUTPUT_PNG},   {"bitmap gif", KX_DEVICE_BITMAP, KX_OUTPUT_GIF},
-    {"bitmap jpeg", KX_DEVICE_BITMAP, KX_OUTPUT_JPEG}, {"bitmap bmp", KX_DEVICE_BITMAP, KX_OUTPUT_BMP},
-    {"cairo png", KX_DEVICE_CAIRO, KX_OUTPUT_PNG},     {"cairo jpeg", KX_DEVICE_CAIRO, KX_OUTPUT_JPEG},
-    {"cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP},     {"svg", KX_DEVICE_SVG, KX_OUTPUT_SVG},
+    {"bitmap png", KX_DEVICE_BITMAP, KX_OUTPUT_PNG},
+    {"bitmap gif", KX_DEVICE_BITMAP, KX_OUTPUT_GIF},
+    {"bitmap jpeg", KX_DEVICE_BITMAP, KX_OUTPUT_JPEG},
+    {"bitmap bmp", KX_DEVICE_BITMAP, KX_OUTPUT_BMP},
+    {"cairo png", KX_DEVICE_CAIRO, KX_OUTPUT_PNG},
+    {"cairo jpeg", KX_DEVICE_CAIRO, KX_OUTPUT_JPEG},
+    {"cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP},
+    {"svg", KX_DEVICE_SVG, KX_OUTPUT_SVG},
+    {"bitmap raw", KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA},
+    {"bitmap bmp 9", KX_DEVICE_BITMAP, KX_OUTPUT_BMP_ALTERNATE},
+    {"svg 6", KX_DEVICE_SVG, KX_OUTPUT_SVG_ALTERNATE},
 };
 
 // Runs `run` on a device of the kind in the host's order of calls; the cairo device draws on the surface that

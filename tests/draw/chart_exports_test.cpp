@@ -1,0 +1,485 @@
+// A bar chart exported through the public device interface by the bitmap, cairo and SVG devices, and read
+// back by independent decoders and renderers.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "draw/vector/recording_primitives.h"
+#include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
+#include "support/leak_check.h"
+#include "support/scratch_folder.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+constexpr Rgb kFrameFill{65535, 65535, 0};
+const Rgb kBarColors[] = {kRed, kGreen, kBlue};
+constexpr double kValues[] = {1, 2, 4};
+
+class ChartExports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+// Three series of one group, 1, 2 and 4, in pure red, green and blue on a yellow frame, on a scale 0..5.
+// The colours keep the default opacity.
+void styleBars(Chart& chart) {
+  chart.set(KX_ATTR_AREA_COLOR, kFrameFill, KX_OBJ_PLOT_FRAME);
+  chart.valueRange(0, 5);
+  chart.hideLegend();
+  chart.set(KX_ATTR_GROUP_GAP, int16_t{30});  // the frame shows beside the bars
+  for (int16_t s = 0; s < 3; ++s) chart.color(s, kBarColors[s]);
+  SetGraphTitle(chart.get(), "Output");
+}
+
+std::unique_ptr<Chart> bars() {
+  auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{1}, {2}, {4}});
+  styleBars(*chart);
+  return chart;
+}
+
+struct Export {
+  uint32_t kind, format;
+  int transparency = 0;
+  uint16_t width = kWidth, height = kHeight;
+  int trueColor = -1;  // the device's own canvas unless 0 or 1
+};
+
+// One export on a new device, in the host's order of calls: the cairo device draws on the surface that
+// kx_DrawBegin makes. An empty `path` exports to memory.
+KxResult exportChart(GraphPtr graph, const Export& e, const std::string& path, Bytes& bytes) {
+  DrawEnv* device = kx_AllocDevice(e.kind);
+  if (!device) return E00_MEM_ERROR;
+  kx_SetSize(device, e.width, e.height);
+  kx_SetOutputFormat(device, e.format);
+  kx_SetBackgroundTransparency(device, e.transparency);
+  if (e.trueColor >= 0) {
+    EXPECT_EQ(kx_SetUseRGBpalette(device, uint16_t(e.trueColor)), E00_OK);
+  }
+  if (e.kind == KX_DEVICE_CAIRO) {
+    EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+  }
+  KxResult result = E00_OK;
+  if (path.empty()) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    result = kx_ExportToMemory(graph, device, &buffer, &size);
+    if (buffer) {
+      bytes.assign(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+      kx_FreeMemory(device, buffer);
+    }
+  } else {
+    result = kx_ExportToFile(graph, device, path.c_str());
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (e.kind == KX_DEVICE_CAIRO) {
+    EXPECT_EQ(kx_DrawEnd(device), E00_OK);
+  }
+  kx_FreeDevice(device);
+  return result;
+}
+
+Bytes exported(GraphPtr graph, const Export& e) {
+  Bytes bytes;
+  EXPECT_EQ(exportChart(graph, e, "", bytes), E00_OK) << "device " << e.kind << " format " << e.format;
+  return bytes;
+}
+
+std::string text(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Renders an SVG document with an independent renderer at its own size.
+Image rendered(const Bytes& svg) {
+  const ScratchFolder folder;
+  const std::string in = folder.path("chart.svg"), out = folder.path("chart.png");
+  std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(svg.data()), svg.size());
+  const std::string command = "rsvg-convert -o '" + out + "' '" + in + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream png(out, std::ios::binary);
+  return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
+}
+
+void expectOneTwoFour(const Image& image, const char* device) {
+  SCOPED_TRACE(device);
+  const PixelBox frame = pixelsOf(image, kFrameFill.argb());
+  ASSERT_GT(frame.count, 0);
+  for (int s = 0; s < 3; ++s) {
+    const std::vector<PixelBar> found = barsOf(image, kBarColors[s].argb(), true);
+    ASSERT_EQ(found.size(), 1u) << "series " << s;
+    EXPECT_NEAR(found[0].length, kValues[s] / 5 * frame.height(), 1.0) << "series " << s;
+  }
+}
+
+TEST_F(ChartExports, BarsOfOneTwoAndFourStandOneToTwoToFourOnEveryDevice) {
+  const auto chart = bars();
+  expectOneTwoFour(decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), "bitmap");
+  expectOneTwoFour(decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})), "cairo");
+  // In the SVG each bar is the shape of its object, series and group.
+  const SvgDocument svg(text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const std::vector<SvgElement> frames = svg.shapes({.object = KX_OBJ_PLOT_FRAME});
+  ASSERT_FALSE(frames.empty());
+  const double frameHeight = frames[0].number("height");
+  for (int16_t s = 0; s < 3; ++s) {
+    const std::vector<SvgElement> found = svg.shapes({.object = KX_OBJ_BAR, .series = s, .group = 0});
+    ASSERT_EQ(found.size(), 1u) << "series " << s;
+    EXPECT_NEAR(found[0].number("height"), kValues[s] / 5 * frameHeight, 1.0) << "series " << s;
+    // A new graph's opacity of 65535 is opaque.
+    for (const char* opacity : {"opacity", "fill-opacity"})
+      EXPECT_FALSE(found[0].has(opacity) && found[0].number(opacity) < 1) << found[0][opacity];
+  }
+}
+
+// The renderer's picture of the SVG and the cairo PNG agree in size and in the middle of every bar.
+TEST_F(ChartExports, TheRenderedSvgMatchesTheCairoPicture) {
+  const auto chart = bars();
+  const Image cairo = decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG}));
+  const Image svg = rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}));
+  ASSERT_EQ(svg.width, cairo.width);
+  ASSERT_EQ(svg.height, cairo.height);
+  for (int s = 0; s < 3; ++s) {
+    const std::vector<PixelBar> found = barsOf(cairo, kBarColors[s].argb(), true);
+    ASSERT_EQ(found.size(), 1u) << "series " << s;
+    const PixelBox box = pixelsOf(cairo, kBarColors[s].argb(), found[0].from, found[0].to + 1);
+    const int x = int(found[0].middle()), y = (box.top + box.bottom) / 2;
+    const Argb a = cairo.at(x, y), b = svg.at(x, y);
+    for (const int shift : {0, 8, 16, 24})
+      EXPECT_NEAR(int(a >> shift & 0xff), int(b >> shift & 0xff), 1)
+          << "series " << s << " at " << x << "," << y;
+  }
+}
+
+// Labels with markup characters, quotes, control bytes and a character of four bytes.
+TEST_F(ChartExports, AnSvgOfHostileLabelsIsAcceptedByAValidatingParser) {
+  const auto chart = bars();
+  chart->set(KX_ATTR_LEGEND_FLAGS, uint16_t{1});
+  const char* labels[] = {"R&D <b>", "\"quoted\" 'single'", "bell\x07tab\x01\x1f end"};
+  for (int16_t s = 0; s < 3; ++s) EXPECT_EQ(SetGraphSeriesLabel(chart->get(), s, labels[s]), 1);
+  EXPECT_EQ(SetGraphGroupsLabel(chart->get(), 0, "smile \xF0\x9F\x98\x80 & <more>"), 1);
+  SetGraphTitle(chart->get(), "A < B & \"C\" \x02");
+  const Bytes bytes = exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+  const ScratchFolder folder;
+  const std::string path = folder.path("labels.svg");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::string command = "xmllint --noout --nonet '" + path + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << text(bytes);
+  const SvgDocument svg(text(bytes));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const std::vector<SvgElement> legend = svg.texts({.object = KX_OBJ_LEGEND_TEXT});
+  ASSERT_EQ(legend.size(), 3u);
+  EXPECT_EQ(legend[0].text, "R&D <b>");
+}
+
+// The raw export: rows of red, green, blue and a transparency, 0 opaque to 255 invisible.
+Image fromRaw(const Bytes& raw, int width, int height) {
+  EXPECT_EQ(raw.size(), size_t(width) * height * 4);
+  return makeImage(width, height, [&](int x, int y) {
+    const uint8_t* p = raw.data() + (size_t(y) * width + x) * 4;
+    return argb(p[0], p[1], p[2], 255 - p[3]);
+  });
+}
+
+TEST_F(ChartExports, APaletteChartReadsTheSameInEveryBitmapFormat) {
+  const auto chart = bars();
+  const auto paletteExport = [&](uint32_t format) {
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, format);
+    kx_SetBackgroundTransparency(device, 0);
+    EXPECT_EQ(kx_SetUseRGBpalette(device, 0), E00_OK);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(chart->get(), device, &buffer, &size), E00_OK) << format;
+    const Bytes bytes(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+    kx_FreeMemory(device, buffer);
+    kx_FreeDevice(device);
+    return bytes;
+  };
+  const Image png = decodeImage(paletteExport(KX_OUTPUT_PNG));
+  ASSERT_EQ(png.width, kWidth);
+  expectOneTwoFour(png, "palette png");
+  EXPECT_EQ(largestDifference(decodeImage(paletteExport(KX_OUTPUT_GIF)), png), 0) << "gif";
+  EXPECT_EQ(largestDifference(decodeImage(paletteExport(KX_OUTPUT_BMP)), png), 0) << "bmp";
+  EXPECT_EQ(largestDifference(fromRaw(paletteExport(KX_OUTPUT_RAW_RGBA), kWidth, kHeight), png), 0) << "raw";
+}
+
+// With an opaque background and a new device for each export, a file and a memory export are one document.
+TEST_F(ChartExports, FileAndMemoryExportsAreTheSameBytes) {
+  const auto chart = bars();
+  const ScratchFolder folder;
+  const Export exports[] = {
+      {KX_DEVICE_BITMAP, KX_OUTPUT_PNG},      {KX_DEVICE_BITMAP, KX_OUTPUT_GIF},
+      {KX_DEVICE_BITMAP, KX_OUTPUT_JPEG},     {KX_DEVICE_BITMAP, KX_OUTPUT_BMP},
+      {KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA}, {KX_DEVICE_CAIRO, KX_OUTPUT_PNG},
+      {KX_DEVICE_CAIRO, KX_OUTPUT_JPEG},      {KX_DEVICE_CAIRO, KX_OUTPUT_BMP},
+      {KX_DEVICE_SVG, KX_OUTPUT_SVG},
+  };
+  for (const Export& e : exports) {
+    SCOPED_TRACE(testing::Message() << "device " << e.kind << " format " << e.format);
+    Bytes file, memory;
+    ASSERT_EQ(exportChart(chart->get(), e, folder.path("chart"), file), E00_OK);
+    ASSERT_EQ(exportChart(chart->get(), e, "", memory), E00_OK);
+    EXPECT_GT(file.size(), 1000u);
+    EXPECT_TRUE(file == memory);
+  }
+  EXPECT_TRUE(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG_ALTERNATE}) ==
+              exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}));
+}
+
+TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
+  const auto chart = bars();
+  // A true-colour PNG with an alpha channel is clear outside the chart, and keeps the bars.
+  const Image clear =
+      decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 3, kWidth, kHeight, 1}));
+  ASSERT_EQ(clear.width, kWidth);
+  EXPECT_EQ(clear.at(0, 0) >> 24, 0u);
+  EXPECT_EQ(clear.at(kWidth - 1, kHeight - 1) >> 24, 0u);
+  expectOneTwoFour(clear, "clear page");
+  // A black page of opacity 128 lies over white.
+  const auto greyPage = bars();
+  greyPage->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0}, KX_OBJ_BACKGROUND);
+  EXPECT_EQ(greyPage->set(KX_ATTR_AREA_OPACITY, uint16_t{128}, KX_OBJ_BACKGROUND), 1);
+  const Image grey =
+      decodeImage(exported(greyPage->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, 0, kWidth, kHeight, 1}));
+  EXPECT_EQ(grey.at(0, 0), argb(127, 127, 127));
+  // The vector device and a cairo file leave the page out for 2, not for 1.
+  greyPage->set(KX_ATTR_AREA_OPACITY, uint16_t{255}, KX_OBJ_BACKGROUND);
+  const ScratchFolder folder;
+  for (const int transparency : {1, 2}) {
+    SCOPED_TRACE(transparency);
+    const SvgDocument svg(text(exported(greyPage->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, transparency})));
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    EXPECT_EQ(svg.shapes({.object = KX_OBJ_BACKGROUND}).empty(), transparency == 2);
+    Bytes file;
+    ASSERT_EQ(exportChart(greyPage->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG, transparency},
+                          folder.path("c.png"), file),
+              E00_OK);
+    const Image cairo = decodeImage(file);
+    ASSERT_EQ(cairo.width, kWidth);
+    EXPECT_EQ(cairo.at(0, 0), transparency == 2 ? Argb{0} : argb(0, 0, 0)) << std::hex << cairo.at(0, 0);
+  }
+}
+
+TEST_F(ChartExports, APassedBufferThatIsTooShortIsAWriteErrorInEveryFormat) {
+  const auto chart = bars();
+  for (const uint32_t format :
+       {KX_OUTPUT_PNG, KX_OUTPUT_GIF, KX_OUTPUT_JPEG, KX_OUTPUT_BMP, KX_OUTPUT_RAW_RGBA}) {
+    SCOPED_TRACE(format);
+    const Bytes whole = exported(chart->get(), {KX_DEVICE_BITMAP, format});
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, format);
+    kx_SetBackgroundTransparency(device, 0);
+    for (const size_t room : {whole.size() / 2, whole.size() - 1, whole.size(), whole.size() + 1}) {
+      Bytes buffer(room);
+      void* address = buffer.data();
+      uint32_t size = static_cast<uint32_t>(room);
+      EXPECT_EQ(kx_ExportToPassedMemory(chart->get(), device, &address, &size),
+                room < whole.size() ? E00_FILE_WRITE_ERROR : E00_OK)
+          << room;
+      EXPECT_LE(size, room);
+      if (room >= whole.size()) {
+        EXPECT_EQ(size, whole.size());
+        EXPECT_TRUE(std::equal(whole.begin(), whole.end(), buffer.begin()));
+      }
+    }
+    kx_FreeDevice(device);
+  }
+}
+
+// Answers 0 to the check before the drawing and stops at the next, which a label of the chart makes.
+int cancelChecks = 0;
+int32_t cancelSoon(uint32_t, int16_t) { return ++cancelChecks > 1; }
+int32_t neverCancel(uint32_t, int16_t) { return 0; }
+
+TEST_F(ChartExports, AHostCancellationEndsABitmapExportWithoutLeaking) {
+  const auto chart = bars();
+  // The shared blocks of a first drawing, and of a first cancelled one.
+  exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG});
+  Bytes ignored;
+  SetForceCancellationCallBack(cancelSoon);
+  exportChart(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG}, "", ignored);
+  SetForceCancellationCallBack(nullptr);
+  {
+    const LeakCheck leaks;
+    SetForceCancellationCallBack(cancelSoon);
+    Bytes bytes;
+    const ScratchFolder folder;
+    for (const bool toFile : {false, true}) {
+      cancelChecks = 0;
+      EXPECT_EQ(exportChart(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG},
+                            toFile ? folder.path("c.png") : "", bytes),
+                E00_USER_BREAK);
+      EXPECT_GT(cancelChecks, 1) << "the labels were asked";
+    }
+    EXPECT_TRUE(bytes.empty());
+    SetForceCancellationCallBack(nullptr);
+  }
+}
+
+// Laid out through the SVG device, the export on that device is the one that a new device makes.
+TEST_F(ChartExports, AnSvgExportAfterPlacingTheElementsOnTheSameDeviceHoldsTheWholeChart) {
+  const auto chart = bars();
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  ASSERT_EQ(DevVec_PlaceDefaultElements(device, chart->get(), 0x847F7F, 0, kWidth, kHeight), E00_OK);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(kx_ExportToMemory(chart->get(), device, &buffer, &size), E00_OK);
+  const Bytes after(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+  kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  const SvgDocument svg(text(after));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 3; ++s) EXPECT_EQ(svg.shapes({.object = KX_OBJ_BAR, .series = s}).size(), 1u) << s;
+  EXPECT_FALSE(svg.texts({.object = KX_OBJ_TITLE}).empty());
+  EXPECT_FALSE(svg.texts({.object = KX_OBJ_Y1_LABEL}).empty());
+  EXPECT_EQ(text(after), text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+}
+
+KxResult documentAnswersZero(DrawEnv*, void*, uint32_t, IOStream*) { return 0; }
+
+std::vector<std::string> callsOf(const PrimitiveRecorder& recorder) {
+  std::vector<std::string> calls;
+  for (const PrimitiveCall& call : recorder.calls) {
+    std::string line = call.name + " " + call.text;
+    for (const double v : call.values) line += " " + std::to_string(v);
+    calls.push_back(line);
+  }
+  return calls;
+}
+
+TEST_F(ChartExports, AHostTableGetsTheSameCallsFromTwoExportsAndLearnsOfAFailedDrawing) {
+  const auto chart = bars();
+  PrimitiveRecorder recorder;
+  DrawEnv* device = DevVec_AllocDevice(&recorder.table, &recorder);
+  DevVec_SetSize(device, kWidth, kHeight);
+  DevVec_SetOutputFormat(device, KX_OUTPUT_HOST_VECTOR);
+  DevVec_SetPrimitives(device, documentAnswersZero, documentAnswersZero);
+  std::vector<std::string> first;
+  for (int round = 0; round < 2; ++round) {
+    recorder.calls.clear();
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(DevVec_ExportToMemory(chart->get(), device, &buffer, &size), E00_OK) << round;
+    if (buffer) DevVec_FreeMemory(buffer);
+    ASSERT_FALSE(recorder.callsTo("drawString").empty());
+    if (round == 0) first = callsOf(recorder);
+  }
+  EXPECT_EQ(callsOf(recorder), first);
+  // A text that the host refuses fails the drawing; the end of the document answering 0 does not hide it.
+  recorder.stringAnswer = E00_FATAL_ERROR;
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(DevVec_ExportToMemory(chart->get(), device, &buffer, &size), E00_FATAL_ERROR);
+  if (buffer) DevVec_FreeMemory(buffer);
+  DevVec_FreeDevice(device);
+}
+
+// A device outlives the graph it drew; with a cancellation callback set, the next export reads only the
+// graph that it is given.
+TEST_F(ChartExports, ADeviceExportsASecondGraphAfterTheFirstIsFreed) {
+  const ScratchFolder folder;
+  for (const uint32_t kind : {uint32_t{KX_DEVICE_BITMAP}, uint32_t{KX_DEVICE_SVG}}) {
+    SCOPED_TRACE(kind);
+    DrawEnv* device = kx_AllocDevice(kind);
+    kx_SetSize(device, kWidth / 2, kHeight / 2);
+    kx_SetOutputFormat(device, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+    kx_SetBackgroundTransparency(device, 0);
+    auto first = bars();
+    ASSERT_EQ(kx_ExportToFile(first->get(), device, folder.path("first").c_str()), E00_OK);
+    first.reset();
+    SetForceCancellationCallBack(neverCancel);
+    const auto second = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{3, 1}, {2, 2}, {1, 4}});
+    styleBars(*second);
+    kx_SetSize(device, kWidth, kHeight);
+    const std::string path = folder.path("second");
+    EXPECT_EQ(kx_ExportToFile(second->get(), device, path.c_str()), E00_OK);
+    SetForceCancellationCallBack(nullptr);
+    kx_FreeDevice(device);
+    // Resized in between, the device writes what a new one of the new size writes.
+    std::ifstream in(path, std::ios::binary);
+    const Bytes written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(written == exported(second->get(), {kind, kind == KX_DEVICE_SVG ? uint32_t{KX_OUTPUT_SVG}
+                                                                                : uint32_t{KX_OUTPUT_PNG}}));
+  }
+}
+
+// Dark pixels in the box, in pixels with y downwards.
+int inkIn(const Image& image, int left, int top, int right, int bottom) {
+  int dark = 0;
+  for (int y = std::max(top, 0); y <= std::min(bottom, image.height - 1); ++y)
+    for (int x = std::max(left, 0); x <= std::min(right, image.width - 1); ++x)
+      dark += (image.at(x, y) & 0xff) < 0x80 && (image.at(x, y) >> 8 & 0xff) < 0x80 ? 1 : 0;
+  return dark;
+}
+
+// Markers of size 0 and axis titles whose face is empty leave the cairo context drawing: every text, down
+// to the one drawn last (the SVG's document order), has its ink.
+TEST_F(ChartExports, OnCairoTheLastElementShowsAfterEmptyMarkersAndFaces) {
+  Chart chart(28, {{1, 3, 2, 4}});
+  chart.seriesLine(0, kRed);
+  SetGraphGroupsTitle(chart.get(), "Quarter");
+  SetGraphY1AxisTitle(chart.get(), "Units");
+  SetGraphTitle(chart.get(), "Output");
+  const FontNameInfo noFace{};
+  for (const uint16_t object : {uint16_t{KX_OBJ_X_TITLE}, uint16_t{KX_OBJ_Y1_TITLE}})
+    EXPECT_EQ(chart.set(KX_ATTR_FONT_FACE, noFace, object), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x847F7F, 0, kWidth, kHeight), E00_OK);
+  // The layout sizes the markers; then every series takes the graph's size, 0.
+  EXPECT_EQ(chart.set(KX_ATTR_MARKER_SIZE, int16_t{0}), 1);
+  const int16_t allSeries[2] = {-11, 0};
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, allSeries), 1);
+  const SvgDocument svg(text(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const std::vector<SvgElement> texts = svg.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().object, KX_OBJ_TITLE);
+  const Image cairo = decodeImage(exported(chart.get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG}));
+  ASSERT_EQ(cairo.width, kWidth);
+  for (const SvgElement& t : {svg.texts({.object = KX_OBJ_X_TITLE}).at(0), texts.back()}) {
+    const int x = int(t.number("x")), y = int(t.number("y")), em = int(t.number("font-size"));
+    EXPECT_GT(inkIn(cairo, x, y - em, x + 3 * em, y + em / 2), 10) << "object " << t.object;
+  }
+}
+
+// A cairo export draws on the surface that kx_DrawBegin makes and kx_DrawEnd ends: one pair for each image.
+TEST_F(ChartExports, ACairoImageNeedsItsOwnBeginAndEnd) {
+  const auto chart = bars();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart.png");
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_CAIRO);
+  kx_SetSize(device, kWidth, kHeight);
+  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  EXPECT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_FATAL_ERROR) << "before a beginning";
+  EXPECT_FALSE(std::filesystem::exists(path));
+  for (int image = 0; image < 2; ++image) {
+    ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+    ASSERT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_OK) << image;
+    ASSERT_EQ(kx_DrawEnd(device), E00_OK);
+    std::ifstream in(path, std::ios::binary);
+    expectOneTwoFour(decodeImage(Bytes(std::istreambuf_iterator<char>(in), {})), "cairo");
+  }
+  EXPECT_EQ(kx_ExportToFile(chart->get(), device, path.c_str()), E00_FATAL_ERROR) << "after the end";
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(chart->get(), device, &buffer, &size), E00_FATAL_ERROR);
+  EXPECT_EQ(buffer, nullptr);
+  kx_FreeDevice(device);
+}
+
+}  // namespace
+}  // namespace kx::test
