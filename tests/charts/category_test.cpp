@@ -276,10 +276,6 @@ TEST(BarChart, SideBySideBarsShareTheirGroupsSlot) {
   uint32_t size = 0;
   ASSERT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
   const SvgDocument svg(std::string_view(static_cast<const char*>(buffer), size));
-  if (FILE* f = std::fopen("/tmp/catpics/bars.svg", "wb")) {
-    std::fwrite(buffer, 1, size, f);
-    std::fclose(f);
-  }
   kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
   ASSERT_TRUE(svg.wellFormed()) << svg.error();
