@@ -5,6 +5,16 @@
 
 #include "house_style.h"
 
+static const char* const kRegions[] = {"North", "Central", "South"};
+static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+static const double kRevenue[][GALLERY_MAX_GROUPS] = {
+    {42.5, 48.1, 51.7, 58.3},
+    {35.2, 33.9, 39.4, 44.0},
+    {21.8, 26.4, 30.1, 36.9},
+};
+const GallerySheet kRevenueByRegion = {
+    "Revenue by region (million EUR)", 3, 4, kRegions, kQuarters, kRevenue};
+
 /* The image's size at 96 pixels an inch, in hundredths of a millimetre. */
 static const double kPageWidth = GALLERY_WIDTH * 2540.0 / 96.0;
 static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;

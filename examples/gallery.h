@@ -15,6 +15,9 @@ typedef struct GallerySheet {
   const double (*values)[GALLERY_MAX_GROUPS];
 } GallerySheet;
 
+/* Revenue of three regions over four quarters, which several examples chart. */
+extern const GallerySheet kRevenueByRegion;
+
 /* Starts the library and sets the default face. Answers 0, or 1 after printing why. */
 int gallery_start(void);
 

@@ -1,14 +1,6 @@
 /* Annotations on a bar chart: a note in a box, and an arrow from it to the bar that it speaks of. */
 #include "../gallery.h"
 
-static const char* const kRegions[] = {"North", "Central", "South"};
-static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
-static const double kRevenue[][GALLERY_MAX_GROUPS] = {
-    {42.5, 48.1, 51.7, 58.3},
-    {35.2, 33.9, 39.4, 44.0},
-    {21.8, 26.4, 30.1, 36.9},
-};
-
 /* An annotation's looks are addressed by its object, with its id as the series. */
 static void set(GraphPtr graph, uint16_t object, uint16_t id, uint16_t code, void* value) {
   SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, object, (int16_t)id, -3, code, value);
@@ -54,8 +46,7 @@ static int annotate(GraphPtr graph) {
 
 int main(int argc, char** argv) {
   if (gallery_start()) return 1;
-  const GallerySheet sheet = {"Revenue by region (million EUR)", 3, 4, kRegions, kQuarters, kRevenue};
-  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  GraphPtr graph = gallery_graph(&kRevenueByRegion, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
   if (!graph) return gallery_finish(NULL, 1);
   if (gallery_lay_out(graph) || !annotate(graph)) return gallery_finish(graph, 1);
   return gallery_finish(graph, gallery_write(graph, "annotations", argc, argv));
