@@ -35,6 +35,9 @@ void house_show(GraphPtr graph, uint16_t code, int shown) {
 void house_style(GraphPtr graph, int seriesCount) {
   static const uint16_t kGrid[3] = {0xDCDC, 0xDCDC, 0xDCDC};
   static const uint16_t kAxis[3] = {0x4040, 0x4040, 0x4040};
+  /* A new graph paints no page: only the bitmap device's canvas starts white. */
+  uint16_t white[3] = {0xFFFF, 0xFFFF, 0xFFFF};
+  set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_AREA_COLOR, white);
   for (int s = 0; s < seriesCount; ++s) {
     const uint16_t* rgb = kHousePalette[s % HOUSE_PALETTE_SIZE];
     uint16_t color[4] = {(uint16_t)s, rgb[0], rgb[1], rgb[2]};

@@ -9,8 +9,8 @@
 enum { HOUSE_PALETTE_SIZE = 8 };
 extern const uint16_t kHousePalette[HOUSE_PALETTE_SIZE][3];
 
-/* Sets the series colours, the gap between groups, light grid lines, dark axis lines and lines of one
- * pixel, switches label autofit off and hides the titles that the chart does not use. */
+/* Paints the page white, sets the series colours, the gap between groups, light grid lines, dark axis lines
+ * and lines of one pixel, switches label autofit off and hides the titles that the chart does not use. */
 void house_style(GraphPtr graph, int seriesCount);
 
 /* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
