@@ -1,0 +1,648 @@
+// The rows of the record table, group by group, in tag order.
+#include <algorithm>
+
+#include "document/record_table.h"
+#include "graph/font_master.h"
+#include "runtime/text.h"
+
+namespace kx::doc {
+
+namespace {
+
+using W = Wire;
+
+template <auto field>
+constexpr Field g(Wire wire) {
+  return at<Graph, field>(wire);
+}
+
+// ---- Fields with a rule ----
+
+// A type index outside the type table is stored as unknown, which an unknown type name also gives.
+constexpr IntAccess kTypeIndex{[](const void* graph, Context&) -> int32_t {
+                                 return static_cast<const Graph*>(graph)->look.type.nGraphType;
+                               },
+                               [](void* graph, int32_t value, Context&) {
+                                 static_cast<Graph*>(graph)->look.type.nGraphType =
+                                     value >= 0 && value < KX_TYPE_COUNT ? static_cast<uint16_t>(value)
+                                                                         : 65535;
+                               }};
+
+template <uint16_t Look::*count>
+constexpr IntAccess kSlotCountOf{
+    [](const void* graph, Context&) -> int32_t { return static_cast<const Graph*>(graph)->look.*count; },
+    [](void* graph, int32_t value, Context&) {
+      static_cast<Graph*>(graph)->look.*count = static_cast<uint16_t>(std::clamp(value, 0, kSlotCount));
+    }};
+
+// Record 1069: texts are bytes from here on. The writer always says so.
+constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1; },
+                                 [](void*, int32_t value, Context& context) {
+                                   if (context.format) context.format->textAsBytes = value == 1;
+                                 }};
+
+// ---- Graph-wide settings ----
+
+constexpr Field k1000[] = {g < [](Graph & x) -> auto& {return x.lastResult;
+}  // namespace
+> (W::i16)
+};  // namespace kx::doc
+constexpr Field k1001[] = {g < [](Graph & x) -> auto& {return x.lastSeverity;
+}
+> (W::i16)
+}
+;
+constexpr Field k1003[] = {g < [](Graph & x) -> auto& {return x.stored.wordTriples;
+}
+> (W::i16)
+}
+;
+constexpr Field k1011[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedReal;
+}
+> (W::f64)
+}
+;
+constexpr Field k1012[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedWords[0];
+}
+> (W::i16)
+}
+;
+constexpr Field k1013[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedWords[1];
+}
+> (W::i16)
+}
+;
+constexpr Field k1015[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.wUpdateMask3D;
+}
+> (W::i16)
+}
+;
+constexpr Field k1038[] = {g < [](Graph & x) -> auto& {return x.editing.nRiserDetLimit;
+}
+> (W::i16)
+}
+;
+constexpr Field k1045[] = {g < [](Graph & x) -> auto& {return x.document.width;
+}
+> (W::f64)
+}
+;
+constexpr Field k1046[] = {g < [](Graph & x) -> auto& {return x.document.height;
+}
+> (W::f64)
+}
+;
+constexpr Field k1047[] = {g < [](Graph & x) -> auto& {return x.document.dpi;
+}
+> (W::i16)
+}
+;
+constexpr Field k1048[] = {g < [](Graph & x) -> auto& {return x.document.resolutionUnit;
+}
+> (W::i16)
+}
+;
+constexpr Field k1049[] = {g < [](Graph & x) -> auto& {return x.levelAxis.flags;
+}
+> (W::i32)
+}
+;
+constexpr Field k1051[] = {g < [](Graph & x) -> auto& {return x.riserOptions.groupColorSwitch;
+}
+> (W::i16)
+}
+;
+constexpr Field k1052[] = {g < [](Graph & x) -> auto& {return x.levelAxis.roomForY1Title;
+}
+> (W::i16)
+}
+;
+constexpr Field k1053[] = {g < [](Graph & x) -> auto& {return x.riserOptions.stackConnectors;
+}
+> (W::i16)
+}
+;
+constexpr Field k1054[] = {g < [](Graph & x) -> auto& {return x.plot.horizontalSplitPercent;
+}
+> (W::i16)
+}
+;
+constexpr Field k1055[] = {g < [](Graph & x) -> auto& {return x.document.sizesInPoints;
+}
+> (W::i16)
+}
+;
+constexpr Field k1056[] = {g < [](Graph & x) -> auto& {return x.legend.swatchPosition;
+}
+> (W::i16)
+}
+;
+constexpr Field k1057[] = {g < [](Graph & x) -> auto& {return x.legend.rows;
+}
+> (W::i16)
+}
+;
+constexpr Field k1058[] = {g < [](Graph & x) -> auto& {return x.labelOptions.seriesNames;
+}
+> (W::i16)
+}
+;
+constexpr Field k1059[] = {g < [](Graph & x) -> auto& {return x.plot.axesInFront;
+}
+> (W::i16)
+}
+;
+constexpr Field k1060[] = {g < [](Graph & x) -> auto& {return x.legend.laidOut;
+}
+> (W::i16)
+}
+;
+constexpr Field k1061[] = {g < [](Graph & x) -> auto& {return x.legend.nLegendLayout;
+}
+> (W::i16)
+}
+;
+constexpr Field k1065[] = {g < [](Graph & x) -> auto& {return x.labelOptions.showLeaders;
+}
+> (W::i16)
+}
+;
+constexpr Field k1068[] = {g < [](Graph & x) -> auto& {return x.plot.axisLinesInFront;
+}
+> (W::i16)
+}
+;
+constexpr Field k1069[] = {accessed(W::i16, kTextAsBytes)};
+
+// ---- The Look ----
+
+constexpr Field k2000[] = {g < [](Graph & x) -> auto& {return x.look.type.engineClass;
+}
+> (W::i16)
+}
+;
+constexpr Field k2001[] = {accessed(W::i16, kTypeIndex)};
+constexpr Field k2002[] = {fullText < Graph, [](Graph& x) -> auto& {return x.look.type.name;
+}
+> ()
+}
+;
+constexpr Field k2003[] = {g < [](Graph & x) -> auto& {return x.look.type.nRiserLayout;
+}
+> (W::i16)
+}
+;
+constexpr Field k2004[] = {g < [](Graph & x) -> auto& {return x.look.type.bDualAxes;
+}
+> (W::i16)
+}
+;
+constexpr Field k2005[] = {g < [](Graph & x) -> auto& {return x.look.type.bipolar;
+}
+> (W::i16)
+}
+;
+constexpr Field k2006[] = {accessed(W::i16, kSlotCountOf<&Look::areaSlotCount>)};
+constexpr Field k2010[] = {accessed(W::i16, kSlotCountOf<&Look::lineSlotCount>)};
+constexpr Field k2237[] = {g < [](Graph & x) -> auto& {return x.document.bevelDepth;
+}
+> (W::f64), g < [](Graph& x) -> auto& { return x.document.bevelAngle; }
+> (W::f64)
+}
+;
+constexpr Field k2239[] = {g < [](Graph & x) -> auto& {return x.riserOptions.lineThickness;
+}
+> (W::i16)
+}
+;
+constexpr Field k2240[] = {g < [](Graph & x) -> auto& {return x.plot.labelDistances;
+}
+> (W::i32)
+}
+;
+constexpr Field k2245[] = {g < [](Graph & x) -> auto& {return x.plot.frameInset;
+}
+> (W::i32)
+}
+;
+constexpr Field k2246[] = {g < [](Graph & x) -> auto& {return x.plot.lockCategoryLabelSize;
+}
+> (W::i16)
+}
+;
+
+// A fourth label distance below 301, the default included, becomes 450.
+void raiseFourthDistance(void* graph, Context&) {
+  int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
+  if (fourth < 301) fourth = 450;
+}
+
+// ---- Colour, area, line and shadow ----
+
+template <auto field>
+constexpr Field colour(Wire wire) {
+  return at<ColorInst, field>(wire);
+}
+template <auto field>
+constexpr Field area(Wire wire) {
+  return at<AreaInst, field>(wire);
+}
+template <auto field>
+constexpr Field line(Wire wire) {
+  return at<LineInst, field>(wire);
+}
+template <auto field>
+constexpr Field shadow(Wire wire) {
+  return at<DropShadowInst, field>(wire);
+}
+
+constexpr Field kColourFields[] = {colour < [](ColorInst & c) -> auto& {return c.kind;
+}
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.shadeState; }
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.colorIndex; }
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.red; }
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.green; }
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.blue; }
+> (W::i16), colour < [](ColorInst& c) -> auto& { return c.opacity; }
+> (W::i16),
+}
+;
+constexpr auto k9001 = pick<kColourFields, Run{0, 5}>();
+constexpr auto k9018 = pick<kColourFields, Run{0, 6}>();
+constexpr auto k9020 = pick<kColourFields, Run{6, 6}>();
+
+constexpr Field k9003[] = {line < [](LineInst & l) -> auto& {return l.width;
+}
+> (W::i16), line < [](LineInst& l) -> auto& { return l.dashStyle; }
+> (W::i16), line < [](LineInst& l) -> auto& { return l.pointWidth; }
+> (W::i16), line < [](LineInst& l) -> auto& { return l.endStyle; }
+> (W::i16)
+}
+;
+constexpr Field k9019[] = {line < [](LineInst & l) -> auto& {return l.glow;
+}
+> (W::i16)
+}
+;
+constexpr Field k9004[] = {area < [](AreaInst & a) -> auto& {return a.pattern;
+}
+> (W::i16), area < [](AreaInst& a) -> auto& { return a.patternBackground; }
+> (W::i16)
+}
+;
+// The kind travels as a word and is sign-extended into its 32 bits.
+constexpr Field k9051[] = {area < [](AreaInst & a) -> auto& {return a.bevel.lightAngle;
+}
+> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.intensity; }
+> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.depth; }
+> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.kind; }
+> (W::i16)
+}
+;
+constexpr Field kShadowFields[] = {shadow < [](DropShadowInst & s) -> auto& {return s;
+}
+> (W::i16)
+}
+;
+constexpr Field k9002[] = {shadow < [](DropShadowInst & s) -> auto& {return s.offsetX;
+}
+> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.offsetY; }
+> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.red; }
+> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.green; }
+> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.blue; }
+> (W::i16)
+}
+;
+
+void opaque(void* colour, Context&) { static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA; }
+void clearBevel(void* area, Context&) { static_cast<AreaInst*>(area)->bevel = {}; }
+void oldShadow(void* place, Context&) {
+  auto& s = *static_cast<DropShadowInst*>(place);
+  s.effectWord = s.opacity = s.storedPercent = 0;
+  s.effectSize = 500;
+}
+
+// ---- Fonts: the ten font records are selections of one list ----
+
+FontNameInfo faceKey(const char* name, uint16_t family, uint16_t charSet) {
+  FontNameInfo info{};
+  copyText(info.name, textOrEmpty(name));
+  info.family = static_cast<uint8_t>(family);
+  info.charSet = static_cast<uint8_t>(charSet);
+  return info;
+}
+
+int32_t faceIndex(const Context& context, const FontNameInfo& key) {
+  return context.fontMaster ? static_cast<int16_t>(GetIndexFromFontInfo(context.fontMaster, &key)) : -1;
+}
+
+constexpr IntAccess kPrimaryFace{
+    [](const void* place, Context& context) -> int32_t {
+      const auto& font = *static_cast<const FontInst*>(place);
+      return faceIndex(context, faceKey(font.faceName, font.family, font.charSet));
+    },
+    [](void*, int32_t value, Context& context) { context.primaryFaceIndex = static_cast<int16_t>(value); }};
+constexpr IntAccess kSecondFace{[](const void* place, Context& context) -> int32_t {
+                                  const auto& face = static_cast<const FontInst*>(place)->secondFace;
+                                  return faceIndex(context, faceKey(face.name, face.family, face.charSet));
+                                },
+                                [](void* place, int32_t value, Context&) {
+                                  static_cast<FontInst*>(place)->secondFace.family =
+                                      static_cast<uint16_t>(value);
+                                }};
+constexpr TextAccess kPrimaryName{
+    [](const void* place) -> std::string_view {
+      return storedFaceName(*static_cast<const FontInst*>(place));
+    },
+    [](void* place, std::string_view name) { setFaceName(*static_cast<FontInst*>(place), name); }};
+constexpr TextAccess kSecondName{
+    [](const void* place) -> std::string_view {
+      return textOrEmpty(static_cast<const FontInst*>(place)->secondFace.name);
+    },
+    [](void* place, std::string_view name) { setSecondFaceName(*static_cast<FontInst*>(place), name); }};
+
+template <auto field>
+constexpr Field font(Wire wire) {
+  return at<FontInst, field>(wire);
+}
+
+// M1, A1 to A12, B1 to B4, the fancy box, C1, C2, M2, both faces inline, S1 to S3.
+constexpr Field kFontFields[] = {accessed(W::i16, kPrimaryFace),
+                                 font < [](FontInst& f) -> auto& {return f.fitMode;
+}
+> (W::i16), font < [](FontInst& f) -> auto& { return f.size; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.angle; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.hAlign; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.vAlign; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.storedA6; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.sizeLimit; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.style; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.changed; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.orientation; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.family; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.charSet; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.stored580; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.stored600; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.fancyBox; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.pointSize; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.stored606; }
+> (W::i16), accessed(W::i16, kSecondFace), accessedText(32, kPrimaryName),
+    accessedText(32, kSecondName), font < [](FontInst& f) -> auto& {
+  return f.secondFace.family;
+}
+> (W::i16), font < [](FontInst& f) -> auto& { return f.secondFace.charSet; }
+> (W::i16), font < [](FontInst& f) -> auto& { return f.secondFace.flags; }
+> (W::i16),
+}
+;
+constexpr uint8_t kM1 = 0, kA1 = 1, kA4 = 4, kA5 = 5, kA6 = 6, kA8 = 8, kA11 = 11, kA12 = 12, kB1 = 13,
+                  kBox = 15, kC1 = 16, kC2 = 17, kM2 = 18, kFaces = 19, kS3 = 23;
+
+constexpr auto k9005 = pick<kFontFields, Run{kM1, kA12}>();
+constexpr auto k9013 = pick<kFontFields, Run{kM1, kB1 + 1}>();
+constexpr auto k9014 = pick<kFontFields, Run{kM1, kBox}>();
+constexpr auto k9015 = pick<kFontFields, Run{kM1, kC1}>();
+constexpr auto k9016 = pick<kFontFields, Run{kM1, kC2}>();
+constexpr auto k9017 = pick<kFontFields, Run{kM1, kM2}>();
+constexpr auto k9021 = pick<kFontFields, Run{kM1, kM1}, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12},
+                            Run{kB1, kBox}, Run{kM2, kM2}>();
+constexpr auto k9024 = pick<kFontFields, Run{kM1, kM1}, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12},
+                            Run{kB1, kBox}, Run{kM2, kM2}, Run{kA4, kA5}>();
+constexpr auto k9025 = pick<kFontFields, Run{kA1, kC2}, Run{kFaces, kS3}>();
+constexpr auto k9026 = pick<kFontFields, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12}, Run{kB1, kBox},
+                            Run{kA4, kA5}, Run{kFaces, kS3}>();
+
+// While a document is read, A11 holds the primary face's master index; the fix-up after the load resolves it.
+void primaryFromMaster(void* place, Context& context) {
+  static_cast<FontInst*>(place)->family = static_cast<uint16_t>(context.primaryFaceIndex);
+}
+void bothFromMaster(void* place, Context& context) {
+  primaryFromMaster(place, context);
+  releaseFaceNames(*static_cast<FontInst*>(place));
+}
+
+// ---- Numeric axes: the nine axis records are selections of one list ----
+
+// 6000 and 6049 carry a display mode where later records carry the show flags.
+constexpr IntAccess kDisplayMode{
+    [](const void* axis, Context&) -> int32_t {
+      return static_cast<const AxisRecord*>(axis)->wFlags == kShowWholeAxis ? 1 : 0;
+    },
+    [](void* axis, int32_t mode, Context&) {
+      constexpr uint32_t kFlags[] = {kShowAxisLabels, kShowWholeAxis, kShowWholeAxis & ~kShowAxisLabels};
+      if (mode >= 0 && mode < 3) static_cast<AxisRecord*>(axis)->wFlags = kFlags[mode];
+    }};
+
+template <auto field>
+constexpr Field axis(Wire wire) {
+  return at<AxisRecord, field>(wire);
+}
+
+constexpr Field kAxisFields[] = {accessed(W::i16, kDisplayMode),
+                                 axis < [](AxisRecord& a) -> auto& {return a.wFlags;
+}
+> (W::i32), axis < [](AxisRecord& a) -> auto& { return a.bOddSteps; }
+> (W::i16),  // W1
+    axis < [](AxisRecord& a) -> auto& {
+  return a.nMajor;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.majorPlacement; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nMinor; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.minorPlacement; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.superInterval; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.fMajorStep; }
+> (W::f64),  // R1
+    axis < [](AxisRecord& a) -> auto& {
+  return a.fFirstStep;
+}
+> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.lastStep; }
+> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.nAxisLineSlot; }
+> (W::i16),  // W7
+    axis < [](AxisRecord& a) -> auto& {
+  return a.side;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.bDescending; }
+> (W::i16),  // 13
+    axis < [](AxisRecord& a) -> auto& {
+  return a.fScaleMin;
+}
+> (W::f64),  // R4
+    axis < [](AxisRecord& a) -> auto& {
+  return a.fScaleMax;
+}
+> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.idLabels; }
+> (W::i16),  // W9
+    axis < [](AxisRecord& a) -> auto& {
+  return a.idAxisLine;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.staggerRows; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.fFrom; }
+> (W::f64),  // R6
+    axis < [](AxisRecord& a) -> auto& {
+  return a.fTo;
+}
+> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.dataLabelPlacement; }
+> (W::i16),  // W12
+    axis < [](AxisRecord& a) -> auto& {
+  return a.nEndLabels;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nLabelStep; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nSkipFirst; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.skipLast; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.name; }
+> (W::text),  // 26
+    axis < [](AxisRecord& a) -> auto& {
+  return a.labelsOff;
+}
+> (W::i16),  // W17
+    axis < [](AxisRecord& a) -> auto& {
+  return a.isCategory;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nLabelLayout; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.spacingMode; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.splitAtWords; }
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.storedOption; }
+> (W::i16),  // W22, 32
+    axis < [](AxisRecord& a) -> auto& {
+  return a.userStep;
+}
+> (W::f64),  // R8
+    axis < [](AxisRecord& a) -> auto& {
+  return a.useUserStep;
+}
+> (W::i16),  // W23, 34
+    axis < [](AxisRecord& a) -> auto& {
+  return a.bandStart;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.bandEnd; }
+> (W::i16),  // 36
+    axis < [](AxisRecord& a) -> auto& {
+  return a.baseValue;
+}
+> (W::f64),  // R9, 37
+    axis < [](AxisRecord& a) -> auto& {
+  return a.gridAtMin;
+}
+> (W::i16),  // W24
+    axis < [](AxisRecord& a) -> auto& {
+  return a.gridAtMax;
+}
+> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.titleAtTop; }
+> (W::i16),  // W26, 40
+    axis < [](AxisRecord& a) -> auto& {
+  return a.fractionalSteps;
+}
+> (W::i16),  // 41
+}
+;
+constexpr uint8_t kMode = 0, kFlags = 1, kW1 = 2, kW8 = 12, kDescending = 13, kR4 = 14, kW22 = 32, kW23 = 34,
+                  kPane = 36, kR9 = 37, kW24 = 38, kW26 = 40, kFractional = 41;
+
+constexpr auto k6000 = pick<kAxisFields, Run{kMode, kMode}, Run{kW1, kW22}>();
+constexpr auto k6049 = pick<kAxisFields, Run{kMode, kMode}, Run{kW1, kW23}>();
+constexpr auto k6060 = pick<kAxisFields, Run{kFlags, kW23}>();
+constexpr auto k6065 = pick<kAxisFields, Run{kFlags, kPane}>();
+constexpr auto k6085 = pick<kAxisFields, Run{kFlags, kR9}>();
+constexpr auto k6086 = pick<kAxisFields, Run{kFlags, kW26}>();
+constexpr auto k6087 = pick<kAxisFields, Run{kFlags, kFractional}>();
+constexpr auto k6081 = pick<kAxisFields, Run{kFlags, kW8}, Run{kR4, kW23}>();
+constexpr auto k6088 = pick<kAxisFields, Run{kFlags, kW8}, Run{kR4, kW23}, Run{kW24, kW26}>();
+static_assert(std::size(kAxisFields) == kFractional + 1 && kAxisFields[kDescending].wire == W::i16);
+
+void fractionalGrids(void* axis, Context&) { static_cast<AxisRecord*>(axis)->fractionalSteps = 1; }
+// The first records knew only the first six axes.
+bool firstSixAxes(int16_t subject) { return subject >= 2061 && subject <= 2066; }
+
+constexpr MaskGroup kLook = MaskGroup::look;
+
+// clang-format off
+constexpr RecordRow kRows[] = {
+    {1000, Family::graph, k1000},
+    {1001, Family::graph, k1001},
+    {1003, Family::graph, k1003},
+    {1011, Family::graph, k1011},
+    {1012, Family::graph, k1012},
+    {1013, Family::graph, k1013, kFilterColours},
+    {1015, Family::graph, k1015},
+    {1038, Family::graph, k1038},
+    {1045, Family::graph, k1045},
+    {1046, Family::graph, k1046},
+    {1047, Family::graph, k1047},
+    {1048, Family::graph, k1048},
+    {1049, Family::graph, k1049},
+    {1051, Family::graph, k1051, kFilterLayout},
+    {1052, Family::graph, k1052},
+    {1053, Family::graph, k1053, 0, false, kLook, nullptr, nullptr, nullptr, 2},
+    {1054, Family::graph, k1054, 0, false, kLook, nullptr, nullptr, nullptr, 2},
+    {1055, Family::graph, k1055},
+    {1056, Family::graph, k1056, kFilterLayout},
+    {1057, Family::graph, k1057},
+    {1058, Family::graph, k1058},
+    {1059, Family::graph, k1059},
+    {1060, Family::graph, k1060},
+    {1061, Family::graph, k1061, kFilterLayout},
+    {1065, Family::graph, k1065},
+    {1068, Family::graph, k1068},
+    {1069, Family::graph, k1069, 0, true},
+    {2000, Family::graph, k2000},
+    {2001, Family::graph, k2001},
+    {2002, Family::graph, k2002},
+    {2003, Family::graph, k2003},
+    {2004, Family::graph, k2004},
+    {2005, Family::graph, k2005},
+    {2006, Family::graph, k2006},
+    {2010, Family::graph, k2010},
+    {2237, Family::graph, k2237, kFilterLayout},
+    {2239, Family::graph, k2239},
+    {2240, Family::graph, k2240, kFilterLayout, false, kLook, &raiseFourthDistance},
+    {2245, Family::graph, k2245, kFilterLayout},
+    {2246, Family::graph, k2246, kFilterLayout},
+    {6000, Family::axis, k6000, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
+    {6049, Family::axis, k6049, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
+    {6060, Family::axis, k6060, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
+    {6065, Family::axis, k6065, 0, false, kLook, &fractionalGrids},
+    {6081, Family::axis, k6081, kFilterLayout},
+    {6085, Family::axis, k6085, 0, false, kLook, &fractionalGrids},
+    {6086, Family::axis, k6086, 0, false, kLook, &fractionalGrids},
+    {6087, Family::axis, k6087},
+    {6088, Family::axis, k6088, kFilterLayout},
+    {9001, Family::colour, k9001, kFilterColours, false, kLook, &opaque},
+    {9002, Family::shadow, k9002, 0, false, kLook, &oldShadow},
+    {9003, Family::line, k9003, kFilterLines},
+    {9004, Family::area, k9004, kFilterColours, false, kLook, &clearBevel},
+    {9005, Family::font, k9005, 0, false, kLook, &primaryFromMaster},
+    {9013, Family::font, k9013, 0, false, kLook, &primaryFromMaster},
+    {9014, Family::font, k9014, 0, false, kLook, &primaryFromMaster},
+    {9015, Family::font, k9015, 0, false, kLook, &primaryFromMaster},
+    {9016, Family::font, k9016, 0, false, kLook, &primaryFromMaster},
+    {9017, Family::font, k9017, 0, false, kLook, &bothFromMaster},
+    {9018, Family::colour, k9018, kFilterColours},
+    {9019, Family::line, k9019, kFilterColours},
+    {9020, Family::colour, k9020, kFilterColours},
+    {9021, Family::font, k9021, 0, false, kLook, &primaryFromMaster},
+    {9023, Family::shadow, kShadowFields, kFilterColours},
+    {9024, Family::font, k9024, kFilterFonts, false, kLook, &primaryFromMaster},
+    {9025, Family::font, k9025},
+    {9026, Family::font, k9026, kFilterFonts},
+    {9051, Family::area, k9051, 0, true},
+};
+// clang-format on
+
+constexpr bool inTagOrder() {
+  return std::adjacent_find(std::begin(kRows), std::end(kRows), [](const RecordRow& a, const RecordRow& b) {
+           return a.tag >= b.tag;
+         }) == std::end(kRows);
+}
+static_assert(inTagOrder());
+
+}  // namespace
+
+std::span<const RecordRow> recordRows() { return kRows; }
+
+const RecordRow* findRecord(int16_t tag) {
+  const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), tag,
+                                    [](const RecordRow& r, int16_t t) { return r.tag < t; });
+  return row != std::end(kRows) && row->tag == tag ? &*row : nullptr;
+}
+
+}  // namespace kx::doc

@@ -1,0 +1,189 @@
+#include "document/record_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kxsdk/utf8.h"
+#include "runtime/text.h"
+
+namespace kx::doc {
+
+namespace {
+
+template <class T>
+T swapped(T value) {
+  if constexpr (sizeof(T) == 2) return std::bit_cast<T>(__builtin_bswap16(std::bit_cast<uint16_t>(value)));
+  if constexpr (sizeof(T) == 4) return std::bit_cast<T>(__builtin_bswap32(std::bit_cast<uint32_t>(value)));
+  if constexpr (sizeof(T) == 8) return std::bit_cast<T>(__builtin_bswap64(std::bit_cast<uint64_t>(value)));
+}
+
+// UTF-16 units up to the first NUL, as UTF-8 terminated inside `target`.
+void storeWide(std::span<char> target, std::span<uint16_t> units, bool swap) {
+  Vector<uint16_t> terminated(units.begin(), units.end());
+  terminated.push_back(0);
+  Utf16ToUtf8(target.data(), terminated.data(), static_cast<uint32_t>(target.size()), swap ? 0 : 1);
+}
+
+}  // namespace
+
+Result RecordReader::read(void* target, int32_t count) {
+  if (count < 0) return E00_FILE_INVALIDTYPE_ERROR;
+  return IOread(stream_, target, count) == count ? E00_OK : E00_FILE_READ_ERROR;
+}
+
+Result RecordReader::next(int16_t& tag, int32_t& size) {
+  if (format_.markers) {
+    int32_t marker = 0;
+    KX_TRY(i32(marker));
+    if (static_cast<uint32_t>(marker) != kRecordMarker) return E00_FILE_INVALIDTYPE_ERROR;
+  }
+  KX_TRY(i16(tag));
+  if (tag == kWideSizeTag) {
+    KX_TRY(i32(size));
+  } else {
+    int16_t narrow = 0;
+    KX_TRY(i16(narrow));
+    size = narrow;
+  }
+  payloadStart_ = IOtell(stream_);
+  payloadSize_ = size;
+  return E00_OK;
+}
+
+int32_t RecordReader::left() const {
+  const uint32_t at = IOtell(stream_);
+  if (payloadSize_ <= 0 || at == KX_IO_FAILED || at < payloadStart_) return 0;
+  return std::max<int32_t>(0, payloadSize_ - static_cast<int32_t>(at - payloadStart_));
+}
+
+Result RecordReader::finishRecord() {
+  if (payloadSize_ < 0) return E00_FILE_INVALIDTYPE_ERROR;
+  const uint32_t end = payloadStart_ + static_cast<uint32_t>(payloadSize_);
+  const uint32_t at = IOtell(stream_);
+  if (at == KX_IO_FAILED) return E00_FILE_SEEK_ERROR;
+  if (at >= end) return E00_OK;
+  return IOseek(stream_, static_cast<int32_t>(end), KX_SEEK_START) == end ? E00_OK : E00_FILE_SEEK_ERROR;
+}
+
+Result RecordReader::i16(int16_t& value) {
+  KX_TRY(read(&value, sizeof value));
+  if (format_.swap) value = swapped(value);
+  return E00_OK;
+}
+
+Result RecordReader::i32(int32_t& value) {
+  KX_TRY(read(&value, sizeof value));
+  if (format_.swap) value = swapped(value);
+  return E00_OK;
+}
+
+Result RecordReader::f64(double& value) {
+  KX_TRY(read(&value, sizeof value));
+  if (format_.swap) value = swapped(value);
+  return E00_OK;
+}
+
+Result RecordReader::bytes(std::span<uint8_t> target) {
+  return read(target.data(), static_cast<int32_t>(target.size()));
+}
+
+Result RecordReader::skip(int32_t count) {
+  if (count < 0) return E00_FILE_INVALIDTYPE_ERROR;
+  if (count == 0) return E00_OK;
+  return IOseek(stream_, count, KX_SEEK_CURRENT) == KX_IO_FAILED ? E00_FILE_SEEK_ERROR : E00_OK;
+}
+
+Result RecordReader::text(std::span<char> target, uint16_t chars, bool fillsField) {
+  if (target.empty()) return skip(format_.wideTexts() ? 2 * chars : chars);
+  if (format_.wideTexts()) {
+    Vector<uint16_t> units(chars);
+    KX_TRY(read(units.data(), 2 * chars));
+    storeWide(target, units, format_.swap);
+    return E00_OK;
+  }
+  Vector<char> field(chars);
+  KX_TRY(read(field.data(), chars));
+  const std::string_view stored = fieldText(field);
+  if (fillsField && stored.size() >= target.size()) {
+    std::memcpy(target.data(), stored.data(), target.size());
+  } else {
+    copyText(target, stored);
+  }
+  return E00_OK;
+}
+
+Result RecordReader::sizedText(String& target, int32_t count) {
+  if (count < 0) return E00_FILE_INVALIDTYPE_ERROR;
+  if (format_.wideTexts()) {
+    Vector<uint16_t> units(static_cast<size_t>(count) / 2);
+    KX_TRY(read(units.data(), count / 2 * 2));
+    KX_TRY(skip(count % 2));
+    // A unit never needs more than three bytes.
+    Vector<char> converted(units.size() * 3 + 1);
+    storeWide(converted, units, format_.swap);
+    target.assign(converted.data());
+    return E00_OK;
+  }
+  Vector<char> field(static_cast<size_t>(count));
+  KX_TRY(read(field.data(), count));
+  target.assign(cutAtCharacter(fieldText(field), field.size()));
+  return E00_OK;
+}
+
+Result RecordWriter::fail(Result code) {
+  keepFirstFailure(failure_, code);
+  return failure_;
+}
+
+void RecordWriter::put(const void* source, size_t count) {
+  if (failure_) return;
+  const auto* bytes = static_cast<const uint8_t*>(source);
+  payload_.insert(payload_.end(), bytes, bytes + count);
+}
+
+void RecordWriter::zeros(size_t count) {
+  if (!failure_) payload_.resize(payload_.size() + count, 0);
+}
+
+void RecordWriter::begin(int16_t tag) {
+  tag_ = tag;
+  payload_.clear();
+}
+
+Result RecordWriter::end() {
+  if (failure_) return failure_;
+  if (payload_.size() > static_cast<size_t>(kMaxPayload)) return fail(E00_RANGE_ERROR);
+  uint8_t head[8];
+  size_t headSize = 0;
+  const auto add = [&](const void* value, size_t count) {
+    std::memcpy(head + headSize, value, count);
+    headSize += count;
+  };
+  if (markers_) add(&kRecordMarker, sizeof kRecordMarker);
+  const auto size = static_cast<uint16_t>(payload_.size());
+  add(&tag_, sizeof tag_);
+  add(&size, sizeof size);
+  if (IOwrite(stream_, head, static_cast<int32_t>(headSize)) != static_cast<int32_t>(headSize) ||
+      IOwrite(stream_, payload_.data(), size) != size)
+    return fail(E00_FILE_WRITE_ERROR);
+  payload_.clear();
+  return E00_OK;
+}
+
+Result RecordWriter::empty(int16_t tag) {
+  begin(tag);
+  return end();
+}
+
+void RecordWriter::text(std::string_view text, uint16_t chars, bool fillsField) {
+  const std::string_view kept = cutAtCharacter(text, fillsField ? chars : std::max(chars, uint16_t{1}) - 1);
+  put(kept.data(), kept.size());
+  zeros(chars - kept.size());
+}
+
+void RecordWriter::sizedText(std::string_view text) {
+  put(text.data(), text.size());
+  zeros(1);
+}
+
+}  // namespace kx::doc

@@ -1,0 +1,204 @@
+// The subject table: which instance of the graph a keyed record names, for the loader and the writer alike.
+#include <algorithm>
+#include <iterator>
+
+#include "document/record_table.h"
+
+namespace kx::doc {
+
+namespace {
+
+// A look held in the graph itself, whatever the index.
+template <auto look>
+void* fixed(Graph& graph, int16_t, bool) {
+  return &look(graph);
+}
+
+// Element `index` of a fixed array of looks; the row's index rule has checked the index.
+template <auto look>
+void* element(Graph& graph, int16_t index, bool) {
+  return &look(graph, index);
+}
+
+template <class Inst>
+Inst& made(Cloned<Owning<Inst>>& pointer) {
+  if (!pointer) pointer = cloneLook(kBlankLook<Inst>);
+  return *pointer;
+}
+
+// Element `index` of a growing array of owned looks, grown and made with `create`.
+template <auto array>
+void* grown(Graph& graph, int16_t index, bool create) {
+  auto& looks = array(graph);
+  if (!create) return looks.has(index) && looks[index] ? &*looks[index] : nullptr;
+  if (!looks.has(index)) looks.resize(static_cast<size_t>(index) + 1);
+  return &made(looks[index]);
+}
+
+template <auto array>
+int countOf(const Graph& graph) {
+  return static_cast<int>(std::size(array(const_cast<Graph&>(graph))));
+}
+
+void* areaSlotAt(Graph& graph, int16_t index, bool create) {
+  const auto slot = static_cast<AreaSlot>(index);
+  return create ? &areaSlot(graph, slot) : findAreaSlot(graph.look, slot);
+}
+void* lineSlotAt(Graph& graph, int16_t index, bool create) {
+  const auto slot = static_cast<LineSlot>(index);
+  return create ? &lineSlot(graph, slot) : findLineSlot(graph.look, slot);
+}
+int areaSlotsSaved(const Graph& graph) { return graph.look.areaSlotCount; }
+int lineSlotsSaved(const Graph& graph) { return graph.look.lineSlotCount; }
+int none(const Graph&) { return 0; }
+
+template <int n>
+void* lookFont(Graph& graph, int16_t, bool) {
+  return &(graph.look.fonts.*kNumberedTextFonts[n]);
+}
+
+template <size_t... n>
+constexpr std::array<SubjectRow, sizeof...(n)> lookFonts(std::index_sequence<n...>) {
+  return {
+      SubjectRow{2015 + n, Family::font, Index::single, 0, &lookFont<n>, nullptr, 12016 + n, 12116 + n}...};
+}
+
+constexpr auto kLookFonts = lookFonts(std::make_index_sequence<std::size(kNumberedTextFonts)>{});
+
+// clang-format off
+constexpr SubjectRow kOtherSubjects[] = {
+    // Areas.
+    {1017, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultArea; }>},
+    {2007, Family::area, Index::range, kSlotCount, &areaSlotAt, &areaSlotsSaved},
+    {2132, Family::area, Index::grow, 0, &grown<[](Graph& g) -> auto& { return g.look.series.apSeriesArea; }>,
+     &countOf<[](Graph& g) -> auto& { return g.look.series.apSeriesArea; }>},
+    {12134, Family::area, Index::range, 4, &element<[](Graph& g, int i) -> auto& { return g.extraLooks[i].area; }>,
+     &countOf<[](Graph& g) -> auto& { return g.extraLooks; }>},
+    {12137, Family::area, Index::range, 4, &element<[](Graph& g, int i) -> auto& { return g.extraLooks[i].area; }>, &none},
+    {12172, Family::area, Index::range, GaugeLook::kBandCount,
+     &element<[](Graph& g, int i) -> auto& { return g.gauge.bands[i].area; }>,
+     &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
+    {14331, Family::area, Index::range, kUserAreaCount, &element<[](Graph& g, int i) -> auto& { return g.userAreas[i].area; }>,
+     &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    // Lines.
+    {1018, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultLine; }>},
+    {2011, Family::line, Index::range, kSlotCount, &lineSlotAt, &lineSlotsSaved},
+    {2133, Family::line, Index::grow, 0, &grown<[](Graph& g) -> auto& { return g.look.series.lines; }>,
+     &countOf<[](Graph& g) -> auto& { return g.look.series.lines; }>},
+    {12134, Family::line, Index::range, 4, &element<[](Graph& g, int i) -> auto& { return g.extraLooks[i].line; }>,
+     &countOf<[](Graph& g) -> auto& { return g.extraLooks; }>},
+    {12136, Family::line, Index::range, 4, &element<[](Graph& g, int i) -> auto& { return g.extraLooks[i].line; }>, &none},
+    {12158, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.labelOptions.leaderLine; }>},
+    {12278, Family::line, Index::range, GaugeLook::kBandCount,
+     &element<[](Graph& g, int i) -> auto& { return g.gauge.bands[i].line; }>,
+     &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
+    {14332, Family::line, Index::range, kUserAreaCount, &element<[](Graph& g, int i) -> auto& { return g.userAreas[i].line; }>,
+     &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    // Fonts, with the subjects of their box area and box line.
+    {1019, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultFont; }>, nullptr, 12015, 12115},
+    {2107, Family::font, Index::range, 8, &element<[](Graph& g, int i) -> auto& { return g.look.aWallLabel[i].font; }>,
+     &countOf<[](Graph& g) -> auto& { return g.look.aWallLabel; }>, 12029, 12129},
+    {2225, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y3LabelFont; }>, nullptr, 2229, 2233},
+    {2226, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y4LabelFont; }>, nullptr, 2230, 2234},
+    {3160, Family::font, Index::range, 3, &element<[](Graph& g, int i) -> auto& { return g.alerts.fonts[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.alerts.fonts; }>, 3162, 3161},
+    {4033, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y3TitleFont; }>, nullptr, 2227, 2231},
+    {4043, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y4TitleFont; }>, nullptr, 2228, 2232},
+    {12157, Family::font, Index::lastOther, kQualityAxisCount,
+     &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].labelFont; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>, 3052, 3051},
+    // Axis records, in the order of AxisId.
+    {2061, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY1; }>},
+    {2062, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY2; }>},
+    {2063, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisX; }>},
+    {2064, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisOrd; }>},
+    {2065, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisOrd2; }>},
+    {2066, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisZ; }>},
+    {4035, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY3; }>},
+    {4045, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY4; }>},
+    // Shadows that belong to no area or font.
+    {2236, Family::shadow, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.riserOptions.seriesShadow; }>},
+};
+// clang-format on
+
+template <size_t A, size_t B>
+constexpr auto join(const std::array<SubjectRow, A>& a, const SubjectRow (&b)[B]) {
+  std::array<SubjectRow, A + B> all{};
+  std::copy(a.begin(), a.end(), all.begin());
+  std::copy(std::begin(b), std::end(b), all.begin() + A);
+  return all;
+}
+
+constexpr auto kSubjects = join(kLookFonts, kOtherSubjects);
+
+bool accepts(const SubjectRow& row, int16_t index) {
+  switch (row.index) {
+    case Index::single: return true;
+    case Index::range: return index >= 0 && index < row.limit;
+    case Index::lastOther:
+    case Index::grow: return index >= 0;
+  }
+  return false;
+}
+
+int16_t effectiveIndex(const SubjectRow& row, int16_t index) {
+  if (row.index == Index::single) return 0;
+  if (row.index == Index::lastOther) return std::min<int16_t>(index, row.limit - 1);
+  return index;
+}
+
+// The instance of a row of `family`'s own subjects, or of a font's box area or box line.
+void* locateInstance(Graph& graph, Family family, int16_t subject, int16_t index, bool create) {
+  if (const SubjectRow* row = findSubject(subject, family)) {
+    return accepts(*row, index) ? row->locate(graph, effectiveIndex(*row, index), create) : nullptr;
+  }
+  const SubjectRow* font = findBoxOwner(subject, family);
+  if (!font || !accepts(*font, index)) return nullptr;
+  auto* inst = static_cast<FontInst*>(font->locate(graph, effectiveIndex(*font, index), create));
+  if (!inst) return nullptr;
+  return family == Family::area ? static_cast<void*>(&inst->background) : static_cast<void*>(&inst->border);
+}
+
+}  // namespace
+
+std::span<const SubjectRow> subjectRows() { return kSubjects; }
+
+const SubjectRow* findSubject(int16_t subject, Family family) {
+  const auto row = std::find_if(kSubjects.begin(), kSubjects.end(), [&](const SubjectRow& r) {
+    return r.subject == subject && r.family == family;
+  });
+  return row != kSubjects.end() ? &*row : nullptr;
+}
+
+const SubjectRow* findBoxOwner(int16_t subject, Family family) {
+  if (family != Family::area && family != Family::line) return nullptr;
+  const auto row = std::find_if(kSubjects.begin(), kSubjects.end(), [&](const SubjectRow& r) {
+    return r.family == Family::font && (family == Family::area ? r.boxArea : r.boxLine) == subject;
+  });
+  return row != kSubjects.end() ? &*row : nullptr;
+}
+
+void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create) {
+  switch (family) {
+    case Family::colour:
+      if (auto* font = static_cast<FontInst*>(locateInstance(graph, Family::font, subject, index, create)))
+        return &font->color;
+      if (auto* line = static_cast<LineInst*>(locateInstance(graph, Family::line, subject, index, create)))
+        return &line->color;
+      if (auto* area = static_cast<AreaInst*>(locateInstance(graph, Family::area, subject, index, create)))
+        return &area->color;
+      if (subject == 12150 && index >= 0 && index < KX_COLOR_SCHEME_SIZE) return &graph.aColorScheme[index];
+      return nullptr;
+    case Family::shadow:
+      if (void* shadow = locateInstance(graph, Family::shadow, subject, index, create)) return shadow;
+      if (auto* font = static_cast<FontInst*>(locateInstance(graph, Family::font, subject, index, create)))
+        return &font->shadow;
+      if (auto* area = static_cast<AreaInst*>(locateInstance(graph, Family::area, subject, index, create)))
+        return &area->shadow;
+      return nullptr;
+    case Family::graph: return &graph;
+    default: return locateInstance(graph, family, subject, index, create);
+  }
+}
+
+}  // namespace kx::doc
