@@ -145,27 +145,28 @@ void RecordWriter::zeros(size_t count) {
   if (!failure_) payload_.resize(payload_.size() + count, 0);
 }
 
+size_t RecordWriter::headSize() const { return (markers_ ? sizeof kRecordMarker : 0) + 2 * sizeof(int16_t); }
+
 void RecordWriter::begin(int16_t tag) {
   tag_ = tag;
-  payload_.clear();
+  payload_.assign(headSize(), 0);
 }
 
 Result RecordWriter::end() {
   if (failure_) return failure_;
-  if (payload_.size() > static_cast<size_t>(kMaxPayload)) return fail(E00_RANGE_ERROR);
-  uint8_t head[8];
-  size_t headSize = 0;
-  const auto add = [&](const void* value, size_t count) {
-    std::memcpy(head + headSize, value, count);
-    headSize += count;
-  };
-  if (markers_) add(&kRecordMarker, sizeof kRecordMarker);
-  const auto size = static_cast<uint16_t>(payload_.size());
-  add(&tag_, sizeof tag_);
-  add(&size, sizeof size);
-  if (IOwrite(stream_, head, static_cast<int32_t>(headSize)) != static_cast<int32_t>(headSize) ||
-      IOwrite(stream_, payload_.data(), size) != size)
-    return fail(E00_FILE_WRITE_ERROR);
+  const size_t size = payload_.size() - headSize();
+  if (size > static_cast<size_t>(kMaxPayload)) return fail(E00_RANGE_ERROR);
+  uint8_t* head = payload_.data();
+  if (markers_) {
+    std::memcpy(head, &kRecordMarker, sizeof kRecordMarker);
+    head += sizeof kRecordMarker;
+  }
+  const auto narrowSize = static_cast<uint16_t>(size);
+  std::memcpy(head, &tag_, sizeof tag_);
+  std::memcpy(head + sizeof tag_, &narrowSize, sizeof narrowSize);
+  // One write for the whole record, so that a RAM file that cannot hold it keeps no part of it.
+  const auto total = static_cast<int32_t>(payload_.size());
+  if (IOwrite(stream_, payload_.data(), total) != total) return fail(E00_FILE_WRITE_ERROR);
   payload_.clear();
   return E00_OK;
 }

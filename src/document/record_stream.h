@@ -95,11 +95,12 @@ class RecordWriter {
  private:
   void put(const void* source, size_t count);
   Result fail(Result code);
+  size_t headSize() const;
 
   IOStream* stream_;
   bool markers_;
   int16_t tag_ = 0;
-  Vector<uint8_t> payload_;
+  Vector<uint8_t> payload_;  // The record's head, then its payload.
   Result failure_ = E00_OK;
 };
 

@@ -1,0 +1,397 @@
+#include "document/record_table.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "graph/axis_identity.h"
+#include "kxsdk/kxsdk.h"
+#include "runtime/byte_order.h"
+#include "support/leak_check.h"
+
+namespace kx::doc {
+namespace {
+
+using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+using Bytes = std::vector<uint8_t>;
+
+// Payloads laid out by hand, in either byte order.
+struct Payload {
+  bool bigEndian = false;
+  Bytes bytes;
+
+  Payload& word(int v) {
+    const auto u = static_cast<uint16_t>(v);
+    return raw(bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)});
+  }
+  Payload& dword(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    if (bigEndian) return word(u >> 16).word(u & 0xFFFF);
+    return word(u & 0xFFFF).word(u >> 16);
+  }
+  Payload& real(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    if (bigEndian) return dword(static_cast<int32_t>(u >> 32)).dword(static_cast<int32_t>(u));
+    return dword(static_cast<int32_t>(u)).dword(static_cast<int32_t>(u >> 32));
+  }
+  Payload& raw(const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return *this;
+  }
+  Payload& text(std::string_view text, size_t chars) {
+    Bytes field(chars);
+    std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
+    return raw(field);
+  }
+};
+
+// A record as the framing has it: tag, size, payload.
+Bytes record(int16_t tag, const Payload& payload) {
+  Payload head{payload.bigEndian};
+  head.word(tag).word(static_cast<int>(payload.bytes.size()));
+  return head.raw(payload.bytes).bytes;
+}
+
+class RecordTable : public testing::Test {
+ protected:
+  // Reads every record of the file into the graph as a record loop would.
+  Result load(Graph& graph, RamFile* file, DocumentFormat format = {}) {
+    IOStream stream;
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ), 0);
+    RecordReader reader(&stream, format);
+    Context context{.graph = graph, .format = &reader.format()};
+    Result answer = E00_OK;
+    int16_t tag = 0;
+    int32_t size = 0;
+    while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
+      answer = readRecord(reader, context, tag);
+      keepFirstFailure(answer, reader.finishRecord());
+    }
+    IOclose(&stream);
+    return answer;
+  }
+
+  Result loadBytes(Graph& graph, const Bytes& bytes, DocumentFormat format = {}) {
+    HeldRamFile file(AllocRamFile(1));
+    IOStream stream;
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+    IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+    IOclose(&stream);
+    return load(graph, file.get(), format);
+  }
+
+  // The (tag, subject) keys of the records in a file that this library wrote.
+  static std::vector<std::pair<int, int>> keys(RamFile* file) {
+    std::vector<std::pair<int, int>> found;
+    const auto* at = static_cast<const uint8_t*>(GetRamFileBuffer(file));
+    const uint32_t size = RFseek(file, 0, KX_SEEK_END);
+    for (uint32_t offset = 0; offset + 4 <= size;) {
+      int16_t tag, subject = 0;
+      uint16_t length;
+      std::memcpy(&tag, at + offset, 2);
+      std::memcpy(&length, at + offset + 2, 2);
+      if (length >= 4) std::memcpy(&subject, at + offset + 6, 2);
+      found.emplace_back(tag, subject);
+      offset += 4 + length;
+    }
+    return found;
+  }
+
+  LeakCheck leaks;
+};
+
+TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
+  const GraphHandle source(AllocGraphPtr());
+  Graph& from = *source;
+  from.look.type.nGraphType = 9;
+  std::memcpy(from.look.type.name, "ABCDEFGHIJKLMNOP", KX_TYPE_NAME_LENGTH);
+  from.plot.labelDistances = {10, 20, 30, 700};
+  from.document.width = 12345.5;
+  from.stored.wordTriples[255][2] = 77;
+  AreaInst& slot = areaSlot(from, static_cast<AreaSlot>(3));
+  slot.color = solidColor({1, 2, 3}, 90);
+  slot.color.shadeState = 65534;
+  slot.pattern = -7;
+  slot.bevel = {.lightAngle = 10, .intensity = 20, .depth = 30, .kind = KX_BEVEL_SPHERE};
+  slot.shadow.offsetX = -4;
+  slot.shadow.storedPercent = 9;
+  from.look.areaSlotCount = 4;
+  FontInst& legend = from.look.fonts.legendFont;
+  setFaceName(legend, "Courier New");
+  setSecondFaceName(legend, "Symbol");
+  legend.family = legend.charSet = legend.secondFace.family = legend.secondFace.charSet = 0;
+  legend.size = -333;
+  legend.orientation = KX_TEXT_TURNED_90;
+  legend.fancyBox = {KX_OUTLINE_ROUNDED, KX_FRAME_DOUBLE};
+  legend.background.color.red = 4242;
+  legend.border.width = 17;
+  AxisRecord& y3 = from.look.axisY3;
+  y3.wFlags = kShowAxisLine | kShowMinorGrid;
+  y3.userStep = 2.5;
+  y3.bandStart = 60;
+  y3.gridAtMax = 0;
+  y3.fractionalSteps = 0;
+  std::memcpy(y3.name, "y3abcd", 6);
+
+  FontMasterRec master;
+  const FontNameInfo faces[] = {{"Courier New"}, {"Symbol"}};
+  for (const FontNameInfo& face : faces) AddFontToFontMaster(&master, &face);
+
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+    RecordWriter writer(&stream, false);
+    Context context{.graph = from, .fontMaster = &master};
+    for (const int16_t tag : {1003, 1045, 2001, 2002, 2006, 2240})
+      ASSERT_EQ(writeRecord(writer, context, *findRecord(tag), &from), E00_OK) << tag;
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(2007, Family::area), {}), E00_OK);
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(2020, Family::font), {}), E00_OK);
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(4035, Family::axis), {}), E00_OK);
+    ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+    IOclose(&stream);
+  }
+
+  // Only slot 3 holds a look; the font's box area and line go under the subjects derived from 2020.
+  const auto written = keys(file.get());
+  EXPECT_THAT(written,
+              testing::IsSupersetOf({std::pair{9004, 2007}, std::pair{9017, 2020}, std::pair{9004, 12021},
+                                     std::pair{9003, 12121}, std::pair{6086, 4035}, std::pair{6087, 4035}}));
+  EXPECT_EQ(std::count(written.begin(), written.end(), std::pair{9004, 2007}), 1);
+  EXPECT_EQ(written.back().first, kEndTag);
+
+  const GraphHandle target(AllocGraphPtr());
+  Graph& to = *target;
+  ASSERT_EQ(load(to, file.get()), E00_OK);
+  EXPECT_EQ(to.look.type.nGraphType, 9);
+  EXPECT_EQ(std::string_view(to.look.type.name, KX_TYPE_NAME_LENGTH), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(to.plot.labelDistances.bottom, 700);
+  EXPECT_EQ(to.plot.labelDistances.left, 10);
+  EXPECT_EQ(to.document.width, 12345.5);
+  EXPECT_EQ(to.stored.wordTriples[255][2], 77);
+  EXPECT_EQ(to.look.areaSlotCount, 4);
+
+  const AreaInst* loaded = findAreaSlot(to.look, static_cast<AreaSlot>(3));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(findAreaSlot(to.look, static_cast<AreaSlot>(2)), nullptr);
+  EXPECT_EQ(loaded->color.red, 1);
+  EXPECT_EQ(loaded->color.green, 2);
+  EXPECT_EQ(loaded->color.blue, 3);
+  EXPECT_EQ(loaded->color.opacity, 90);
+  EXPECT_EQ(loaded->color.shadeState, 65534);
+  EXPECT_EQ(loaded->pattern, -7);
+  EXPECT_EQ(loaded->bevel.kind, uint32_t{KX_BEVEL_SPHERE});
+  EXPECT_EQ(loaded->bevel.depth, 30);
+  EXPECT_EQ(loaded->shadow.offsetX, -4);
+  EXPECT_EQ(loaded->shadow.storedPercent, 9);
+
+  // The faces wait as master indexes for the fix-up after the load.
+  const FontInst& font = to.look.fonts.legendFont;
+  EXPECT_EQ(font.faceName, nullptr);
+  EXPECT_EQ(font.family, 0);
+  EXPECT_EQ(font.secondFace.family, 1);
+  EXPECT_EQ(font.size, -333);
+  EXPECT_EQ(font.orientation, KX_TEXT_TURNED_90);
+  EXPECT_EQ(font.fancyBox.style, KX_FRAME_DOUBLE);
+  EXPECT_EQ(font.background.color.red, 4242);
+  EXPECT_EQ(font.border.width, 17);
+
+  const AxisRecord& axis = to.look.axisY3;
+  EXPECT_EQ(axis.wFlags, kShowAxisLine | kShowMinorGrid);
+  EXPECT_EQ(axis.userStep, 2.5);
+  EXPECT_EQ(axis.bandStart, 60);
+  EXPECT_EQ(axis.gridAtMax, 0);
+  EXPECT_EQ(axis.fractionalSteps, 0);  // 6087 comes after 6086, which sets it.
+  EXPECT_STREQ(axis.name, "y3abc");    // Cut to leave room for its NUL.
+}
+
+struct ReadCase {
+  const char* name;
+  Bytes records;
+  std::function<void(const Graph&)> check;
+};
+
+TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
+  const auto keyed = [](int index, int subject) { return Payload{}.word(index).word(subject); };
+  const std::vector<ReadCase> cases = {
+      {"type index outside the table", record(2001, Payload{}.word(80)),
+       [](const Graph& g) { EXPECT_EQ(g.look.type.nGraphType, 65535); }},
+      {"slot count above 44", record(2006, Payload{}.word(60)),
+       [](const Graph& g) { EXPECT_EQ(g.look.areaSlotCount, 44); }},
+      {"fourth label distance of 300", record(2240, Payload{}.dword(1).dword(2).dword(3).dword(300)),
+       [](const Graph& g) { EXPECT_EQ(g.plot.labelDistances.bottom, 450); }},
+      {"1053 of another size", record(1053, Payload{}.dword(1)),
+       [](const Graph& g) { EXPECT_EQ(g.riserOptions.stackConnectors, 0); }},
+      {"9001 after 9020 is opaque",
+       [&] {
+         Bytes b = record(9020, keyed(0, 1017).word(7));
+         const Bytes c = record(9001, keyed(0, 1017).word(0).word(65535).word(0).word(5).word(6).word(7));
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.anodeMaster.defaultArea.color.opacity, KX_OPAQUE_ALPHA);
+         EXPECT_EQ(g.anodeMaster.defaultArea.color.blue, 7);
+       }},
+      {"9004 clears the bevel", record(9004, keyed(0, 14331).word(3).word(1).word(2).word(3)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.userAreas[0].area.pattern, 3);
+         EXPECT_EQ(g.userAreas[0].area.bevel.kind, 0u);
+       }},
+      {"9051 sign-extends the bevel kind", record(9051, keyed(9, 14331).word(1).word(2).word(3).word(65535)),
+       [](const Graph& g) { EXPECT_EQ(g.userAreas[9].area.bevel.kind, UINT32_MAX); }},
+      {"user area 10 does not exist", record(9004, keyed(10, 14331).word(3).word(0).word(0).word(0)),
+       [](const Graph& g) {
+         for (const UserArea& a : g.userAreas) EXPECT_EQ(a.area.pattern, 0);
+       }},
+      {"negative series index", record(9003, keyed(-1, 2133).word(9).word(0).word(0).word(0)),
+       [](const Graph& g) { EXPECT_TRUE(g.look.series.lines.empty()); }},
+      {"series lines grow to the index", record(9003, keyed(4, 2133).word(9).word(1).word(0).word(0)),
+       [](const Graph& g) {
+         ASSERT_EQ(g.look.series.lines.size(), 5u);
+         EXPECT_EQ(g.look.series.lines[4]->width, 9);
+         EXPECT_EQ(g.look.series.lines[4]->glow.size, kDefaultGlow.size);
+         EXPECT_EQ(g.look.series.lines[3], nullptr);
+       }},
+      {"quality index 7 names the last block", record(9003, keyed(7, 3051).word(12).word(0).word(0).word(0)),
+       [](const Graph& g) { EXPECT_EQ(g.axisQuality[kQualityAxisCount - 1].labelFont.border.width, 12); }},
+      {"colour scheme entry",
+       record(9001, keyed(3, 12150).word(0).word(0).word(0).word(11).word(12).word(13)),
+       [](const Graph& g) { EXPECT_EQ(g.aColorScheme[3].green, 12); }},
+      {"old shadow", record(9002, keyed(0, 2015).word(5).word(6).word(1).word(2).word(3)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.fonts.titleFont.shadow.offsetY, 6);
+         EXPECT_EQ(g.look.fonts.titleFont.shadow.effectSize, 500);
+       }},
+      {"data-line shadow whatever the index",
+       record(9023, keyed(321, 2236).word(1).word(2).word(3).word(4).word(5).word(6).word(7).word(8).word(9)),
+       [](const Graph& g) { EXPECT_EQ(g.riserOptions.seriesShadow.storedPercent, 9); }},
+      {"9021 keeps the words it does not carry",
+       record(9021, keyed(0, 2016)
+                        .word(4)
+                        .word(66)
+                        .word(1)
+                        .word(5)
+                        .word(6)
+                        .word(7)
+                        .word(8)
+                        .word(9)
+                        .word(10)
+                        .word(11)
+                        .word(12)
+                        .word(3)),
+       [](const Graph& g) {
+         const FontInst& f = g.look.fonts.subtitleFont;
+         EXPECT_EQ(f.storedA6, 66);
+         EXPECT_EQ(f.family, 4);  // The master index, not the file's A11.
+         EXPECT_EQ(f.charSet, 6);
+         EXPECT_EQ(f.fancyBox.style, 12);
+         EXPECT_EQ(f.secondFace.family, 3);
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(f.size, fresh->look.fonts.subtitleFont.size);
+       }},
+      {"display mode 2 of an old axis record",
+       [&] {
+         Payload p = keyed(0, 2061).word(2);
+         for (int i = 0; i < 6; ++i) p.word(0);
+         p.real(0).real(0).real(0).word(0).word(0).word(1).real(0).real(0).word(0).word(0).word(0);
+         p.real(0).real(0).word(0).word(0).word(0).word(0).word(0).text("q", 6);
+         for (int i = 0; i < 6; ++i) p.word(0);
+         return record(6000, p);
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.axisY1.wFlags, kShowWholeAxis & ~kShowAxisLabels);
+         EXPECT_EQ(g.look.axisY1.bDescending, 1);
+         EXPECT_EQ(g.look.axisY1.fractionalSteps, 1);
+         EXPECT_STREQ(g.look.axisY1.name, "q");
+       }},
+      {"6060 refuses the third pane", record(6060, keyed(0, 4035).dword(5)),
+       [](const Graph& g) { EXPECT_EQ(g.look.axisY3.wFlags, kShowWholeAxis); }},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GraphHandle graph(AllocGraphPtr());
+    Bytes bytes = c.records;
+    const Bytes end = record(kEndTag, {});
+    bytes.insert(bytes.end(), end.begin(), end.end());
+    EXPECT_EQ(loadBytes(*graph, bytes), E00_OK);
+    c.check(*graph);
+  }
+}
+
+TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
+  const GraphHandle graph(AllocGraphPtr());
+  Payload name{true};
+  for (const char16_t unit : std::u16string_view(u"3D.B\u00e4rs\0junk", 13)) name.word(unit);
+  for (int i = 13; i < 16; ++i) name.word(0);
+  Payload axis{true};
+  axis.word(0).word(2062).dword(kShowAxisLabels);
+  Bytes bytes = record(2002, name);
+  const Bytes second = record(6060, axis);  // Cut short: the record fails its read.
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  const DocumentFormat format{.major = 2, .minor = 10, .swap = IsHostLittleEndian()};
+  EXPECT_EQ(loadBytes(*graph, bytes, format), E00_FILE_READ_ERROR);
+  EXPECT_STREQ(graph->look.type.name, "3D.B\xc3\xa4rs");
+  EXPECT_EQ(graph->look.axisY2.wFlags, uint32_t{kShowAxisLabels});
+
+  // After 1069 the same field is read as bytes, and a name of 16 bytes fills the type name.
+  const GraphHandle second_graph(AllocGraphPtr());
+  Payload bytesName{true};
+  bytesName.text("0123456789abcdefXYZ", 16);
+  Bytes asBytes = record(1069, Payload{true}.word(1));
+  const Bytes typeName = record(2002, bytesName);
+  asBytes.insert(asBytes.end(), typeName.begin(), typeName.end());
+  EXPECT_EQ(loadBytes(*second_graph, asBytes, format), E00_OK);
+  EXPECT_EQ(std::string_view(second_graph->look.type.name, 16), "0123456789abcdef");
+}
+
+TEST_F(RecordTable, TheFirstFailedWriteSticks) {
+  const GraphHandle graph(AllocGraphPtr());
+  uint8_t buffer[64] = {};
+  const HeldRamFile file(CreateRamFile_FixedBuffer(buffer, sizeof buffer));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter writer(&stream, false);
+  Context context{.graph = *graph};
+  ASSERT_EQ(writeRecord(writer, context, *findRecord(2000), graph.get()), E00_OK);
+  const uint32_t before = RFseek(file.get(), 0, KX_SEEK_CURRENT);
+  EXPECT_EQ(writeRecord(writer, context, *findRecord(1003), graph.get()), E00_FILE_WRITE_ERROR);
+  // A small record that would fit is not written after the failure.
+  EXPECT_EQ(writeRecord(writer, context, *findRecord(2000), graph.get()), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(writer.empty(kEndTag), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(RFseek(file.get(), 0, KX_SEEK_CURRENT), before);
+
+  // A payload that the size word cannot hold fails with a range error before a byte of it is written.
+  const HeldRamFile growing(AllocRamFile(1));
+  IOStream open;
+  ASSERT_EQ(IOopen(&open, GetRamFileName(growing.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter big(&open, false);
+  big.begin(6035);
+  big.zeros(kMaxPayload + 1);
+  EXPECT_EQ(big.end(), E00_RANGE_ERROR);
+  EXPECT_EQ(big.empty(kEndTag), E00_RANGE_ERROR);
+  EXPECT_EQ(RFseek(growing.get(), 0, KX_SEEK_END), 0u);
+  IOclose(&open);
+  IOclose(&stream);
+}
+
+TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
+  std::vector<int> boxes;
+  for (const SubjectRow& row : subjectRows()) {
+    if (row.family != Family::font) continue;
+    EXPECT_EQ(findBoxOwner(row.boxArea, Family::area), &row);
+    EXPECT_EQ(findBoxOwner(row.boxLine, Family::line), &row);
+    EXPECT_EQ(findSubject(row.boxArea, Family::area), nullptr) << row.boxArea;
+    boxes.push_back(row.boxArea);
+    boxes.push_back(row.boxLine);
+  }
+  std::sort(boxes.begin(), boxes.end());
+  EXPECT_EQ(std::adjacent_find(boxes.begin(), boxes.end()), boxes.end());
+}
+
+}  // namespace
+}  // namespace kx::doc
