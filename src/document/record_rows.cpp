@@ -1,5 +1,6 @@
 // The rows of the record table, group by group, in tag order.
 #include <algorithm>
+#include <utility>
 
 #include "document/record_table.h"
 #include "graph/font_master.h"
@@ -40,6 +41,23 @@ constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1
                                  [](void*, int32_t value, Context& context) {
                                    if (context.format) context.format->textAsBytes = value == 1;
                                  }};
+
+constexpr IntAccess kFormatBitsOf{[](const void*, Context&) -> int32_t { return kFormatBits; },
+                                  [](void*, int32_t value, Context& context) {
+                                    context.formatBits = static_cast<uint32_t>(value);
+                                  }};
+
+template <int word>
+constexpr IntAccess kStampWord{[](const void*, Context&) -> int32_t { return kBuildStamp[word]; },
+                               [](void*, int32_t value, Context& context) {
+                                 context.stamp[word] = static_cast<int16_t>(value);
+                                 context.stampRead = true;
+                               }};
+
+template <size_t... word>
+constexpr std::array<Field, sizeof...(word)> stampFields(std::index_sequence<word...>) {
+  return {accessed(W::i16, kStampWord<word>)...};
+}
 
 // ---- Graph-wide settings ----
 
@@ -173,6 +191,8 @@ constexpr Field k1068[] = {g < [](Graph & x) -> auto& {return x.plot.axisLinesIn
 }
 ;
 constexpr Field k1069[] = {accessed(W::i16, kTextAsBytes)};
+constexpr Field k1070[] = {accessed(W::i32, kFormatBitsOf)};
+constexpr auto k14055 = stampFields(std::make_index_sequence<std::size(kBuildStamp)>{});
 
 // ---- The Look ----
 
@@ -584,6 +604,7 @@ constexpr RecordRow kRows[] = {
     {1065, Family::graph, k1065},
     {1068, Family::graph, k1068},
     {1069, Family::graph, k1069, 0, true},
+    {1070, Family::graph, k1070, 0, true},
     {2000, Family::graph, k2000},
     {2001, Family::graph, k2001},
     {2002, Family::graph, k2002},
@@ -625,6 +646,7 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026, kFilterFonts},
     {9051, Family::area, k9051, 0, true},
+    {14055, Family::graph, k14055, 0, true},
 };
 // clang-format on
 

@@ -1,9 +1,11 @@
 #include "document/record_stream.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "kxsdk/utf8.h"
+#include "runtime/byte_order.h"
 #include "runtime/text.h"
 
 namespace kx::doc {
@@ -24,7 +26,90 @@ void storeWide(std::span<char> target, std::span<uint16_t> units, bool swap) {
   Utf16ToUtf8(target.data(), terminated.data(), static_cast<uint32_t>(target.size()), swap ? 0 : 1);
 }
 
+constexpr char kReserved[] = "Future Use Guys";
+constexpr size_t kSignatureWidth = 10, kWordWidth = 4, kWideWidth = 8;
+constexpr size_t kNarrowFieldsEnd = 34;
+
+// Writes the number into the field as "%d" (left-aligned, NUL after it) or "%8d" (right-aligned with blanks),
+// cut to the field.
+void putNumber(char* field, size_t width, int32_t value, bool rightAligned) {
+  char digits[16];
+  const int length = std::snprintf(digits, sizeof digits, "%d", value);
+  const size_t kept = std::min(width, static_cast<size_t>(std::max(length, 0)));
+  if (rightAligned) {
+    std::memset(field, ' ', width - kept);
+    std::memcpy(field + width - kept, digits, kept);
+  } else {
+    std::memcpy(field, digits, kept);
+  }
+}
+
+// An optional sign and digits from the start of the field, leading blanks allowed; 0 without a digit.
+int32_t scanNumber(const char* field, size_t width) {
+  size_t at = 0;
+  while (at < width && field[at] == ' ') ++at;
+  const bool negative = at < width && field[at] == '-';
+  if (at < width && (field[at] == '-' || field[at] == '+')) ++at;
+  int64_t value = 0;
+  for (; at < width && field[at] >= '0' && field[at] <= '9'; ++at) {
+    value = std::min<int64_t>(value * 10 + (field[at] - '0'), INT32_MAX);
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+bool hasWideFields(int16_t major, int16_t minor) { return major >= 2 && minor >= 8; }
+
 }  // namespace
+
+DocumentFormat DocumentHeader::format() const {
+  const int16_t host = IsHostLittleEndian() ? 2 : 1;
+  return {.major = major, .minor = minor, .swap = byteOrder != host, .markers = markers == 1};
+}
+
+Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
+  char bytes[DocumentHeader::kSize] = {};
+  char* at = bytes;
+  std::memcpy(at, header.signature, std::min(strnlen(header.signature, kSignatureWidth - 1), kSignatureWidth - 1));
+  at += kSignatureWidth;
+  const int16_t order = header.byteOrder ? header.byteOrder : IsHostLittleEndian() ? 2 : 1;
+  const int32_t narrow[] = {header.major,
+                            header.minor,
+                            order,
+                            header.option == 1 || header.option == 2 ? header.option : 1,
+                            header.markers == 0 ? 0 : 1,
+                            header.saveMask};
+  for (const int32_t value : narrow) {
+    putNumber(at, kWordWidth, value, false);
+    at += kWordWidth;
+  }
+  if (hasWideFields(header.major, header.minor)) {
+    putNumber(at, kWideWidth, header.outputInfo, true);
+    putNumber(at + kWideWidth, kWideWidth, header.saveFilter, true);
+    at += 2 * kWideWidth;
+  }
+  std::memcpy(at, kReserved, sizeof kReserved - 1);
+  return IOwrite(stream, bytes, sizeof bytes) == sizeof bytes ? E00_OK : E00_FILE_WRITE_ERROR;
+}
+
+Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header) {
+  char bytes[DocumentHeader::kSize] = {};
+  if (IOread(stream, bytes, sizeof bytes) != sizeof bytes) return E00_FILE_READ_ERROR;
+  std::memcpy(header.signature, bytes, kSignatureWidth);
+  header.signature[kSignatureWidth] = 0;
+  int16_t* narrow[] = {&header.major, &header.minor, &header.byteOrder, &header.option, &header.markers};
+  const char* at = bytes + kSignatureWidth;
+  for (int16_t* value : narrow) {
+    *value = static_cast<int16_t>(scanNumber(at, kWordWidth));
+    at += kWordWidth;
+  }
+  header.saveMask = scanNumber(at, kWordWidth);
+  at += kWordWidth;
+  static_assert(kSignatureWidth + 6 * kWordWidth == kNarrowFieldsEnd);
+  const bool wide = hasWideFields(header.major, header.minor);
+  header.outputInfo = wide ? scanNumber(at, kWideWidth) : 0;
+  header.saveFilter = wide ? scanNumber(at + kWideWidth, kWideWidth) : 0;
+  return E00_OK;
+}
 
 Result RecordReader::read(void* target, int32_t count) {
   if (count < 0) return E00_FILE_INVALIDTYPE_ERROR;

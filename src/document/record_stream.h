@@ -28,6 +28,29 @@ struct DocumentFormat {
   bool wideTexts() const { return !textAsBytes && major * 100 + minor >= 210; }
 };
 
+// The 256 bytes of ASCII fields before the first record.
+struct DocumentHeader {
+  static constexpr size_t kSize = 256;
+
+  char signature[11] = "TIFFGRAPH";
+  int16_t major = 2, minor = 9;
+  int16_t byteOrder = 0;  // 2 little-endian, 1 big-endian; 0 writes the host's.
+  int16_t option = 1;     // Kept for the host; the writer turns any value but 1 and 2 into 1.
+  int16_t markers = 0;    // The writer turns any value but 0 and 1 into 1.
+  int32_t saveMask = 0;
+  // From version 2.8 on; both count as 0 before.
+  int32_t outputInfo = 0;
+  int32_t saveFilter = 0;
+
+  // What the records after this header are read with.
+  DocumentFormat format() const;
+};
+
+// Every field is cut to its width, so the header is always kSize bytes. E00_FILE_WRITE_ERROR for a short write.
+Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header);
+// E00_FILE_READ_ERROR when the stream ends inside the header.
+Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header);
+
 // Reads the payload of one record after another. Reads may pass the payload's end: records are read by their
 // layout, and the loop goes on at the record's start plus its size.
 class RecordReader {

@@ -56,7 +56,15 @@ struct Context {
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;
+  uint32_t formatBits = 0;       // Record 1070.
+  bool stampRead = false;        // Record 14055, the writing engine's stamp.
+  int16_t stamp[7] = {};
 };
+
+// What every save writes into 1070 and 14055: texts of number formats need no conversion; the stamp names
+// the writing engine 3.1.66 and the least reader 2.52.9.
+inline constexpr uint32_t kFormatBits = 3;
+inline constexpr int16_t kBuildStamp[7] = {26989, 3, 1, 66, 2, 52, 9};
 
 // A field with a rule of its own. Integer values travel as int32_t whatever the wire kind.
 struct IntAccess {

@@ -393,5 +393,102 @@ TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
   EXPECT_EQ(std::adjacent_find(boxes.begin(), boxes.end()), boxes.end());
 }
 
+std::string writtenHeader(const DocumentHeader& header) {
+  const HeldRamFile file(AllocRamFile(1));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(WriteDocumentHeader(&stream, header), E00_OK);
+  IOclose(&stream);
+  return {static_cast<const char*>(GetRamFileBuffer(file.get())), RFseek(file.get(), 0, KX_SEEK_END)};
+}
+
+TEST_F(RecordTable, TheHeaderHasFixedFieldsOf256Bytes) {
+  using namespace std::string_literals;
+  const std::string plain = writtenHeader({.option = 0, .saveMask = 1279});
+  const std::string expected = "TIFFGRAPH\0"s + "2\0\0\0"s + "9\0\0\0"s + (IsHostLittleEndian() ? "2" : "1") +
+                               "\0\0\0"s + "1\0\0\0"s + "0\0\0\0"s + "1279" + "       0" + "       0" +
+                               "Future Use Guys" + std::string(191, '\0');
+  EXPECT_EQ(plain, expected);
+
+  // Numbers too long for their fields are cut; the header stays 256 bytes.
+  const std::string wide = writtenHeader(
+      {.option = 3, .markers = 5, .saveMask = 123456, .outputInfo = 123456789, .saveFilter = 8});
+  ASSERT_EQ(wide.size(), DocumentHeader::kSize);
+  EXPECT_EQ(wide.substr(22, 28), "1\0\0\0"s + "1\0\0\0"s + "1234" + "12345678" + "       8");
+
+  struct Case {
+    const char* name;
+    std::string version;
+    int outputInfo, saveFilter;
+  };
+  const Case cases[] = {{"2.9",
+                         "2\0\0\0"
+                         "9\0\0\0"s,
+                         42, 8},
+                        {"2.7",
+                         "2\0\0\0"
+                         "7\0\0\0"s,
+                         0, 0},
+                        {"3.0",
+                         "3\0\0\0"
+                         "0\0\0\0"s,
+                         0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = writtenHeader({.saveMask = 1247, .outputInfo = 42, .saveFilter = 8});
+    bytes.replace(10, 8, c.version);
+    const HeldRamFile file(CreateRamFile_FixedBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    SetRamFileSize(file.get(), static_cast<uint32_t>(bytes.size()));
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+    DocumentHeader read;
+    EXPECT_EQ(ReadDocumentHeader(&stream, read), E00_OK);
+    EXPECT_STREQ(read.signature, "TIFFGRAPH");
+    EXPECT_EQ(read.saveMask, 1247);
+    EXPECT_EQ(read.outputInfo, c.outputInfo);
+    EXPECT_EQ(read.saveFilter, c.saveFilter);
+    EXPECT_FALSE(read.format().swap);
+    // A header cut short is a read error.
+    RFseek(file.get(), 0, KX_SEEK_START);
+    SetRamFileSize(file.get(), DocumentHeader::kSize - 1);
+    EXPECT_EQ(ReadDocumentHeader(&stream, read), E00_FILE_READ_ERROR);
+    IOclose(&stream);
+  }
+}
+
+TEST_F(RecordTable, MarkedRecordsCarryTheStreamSettings) {
+  const GraphHandle graph(AllocGraphPtr());
+  const HeldRamFile file(AllocRamFile(1));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter writer(&stream, true);
+  Context out{.graph = *graph};
+  for (const int16_t tag : {1069, 1070, 14055})
+    EXPECT_EQ(writeRecord(writer, out, *findRecord(tag), graph.get()), E00_OK);
+  EXPECT_EQ(writer.empty(kEndTag), E00_OK);
+  IOclose(&stream);
+  const auto* bytes = static_cast<const char*>(GetRamFileBuffer(file.get()));
+  EXPECT_EQ(std::string_view(bytes, 4), IsHostLittleEndian() ? "MRET" : "TERM");
+
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  RecordReader reader(&stream, {.major = 2, .minor = 10, .markers = true});
+  Context in{.graph = *graph, .format = &reader.format()};
+  int16_t tag = 0;
+  int32_t size = 0;
+  std::vector<int> tags;
+  while (reader.next(tag, size) == E00_OK) {
+    tags.push_back(tag);
+    if (tag == kEndTag) break;
+    EXPECT_EQ(readRecord(reader, in, tag), E00_OK);
+  }
+  IOclose(&stream);
+  EXPECT_THAT(tags, testing::ElementsAre(1069, 1070, 14055, kEndTag));
+  EXPECT_TRUE(reader.format().textAsBytes);
+  EXPECT_FALSE(reader.format().wideTexts());
+  EXPECT_EQ(in.formatBits, kFormatBits);
+  EXPECT_TRUE(in.stampRead);
+  EXPECT_THAT(in.stamp, testing::ElementsAreArray(kBuildStamp));
+}
+
 }  // namespace
 }  // namespace kx::doc
