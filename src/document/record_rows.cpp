@@ -1,9 +1,11 @@
 // The rows of the record table, group by group, in tag order.
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "document/record_table.h"
 #include "graph/font_master.h"
+#include "kxsdk/utf8.h"
 #include "runtime/text.h"
 
 namespace kx::doc {
@@ -42,10 +44,9 @@ constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1
                                    if (context.format) context.format->textAsBytes = value == 1;
                                  }};
 
-constexpr IntAccess kFormatBitsOf{[](const void*, Context&) -> int32_t { return kFormatBits; },
-                                  [](void*, int32_t value, Context& context) {
-                                    context.formatBits = static_cast<uint32_t>(value);
-                                  }};
+constexpr IntAccess kFormatBitsOf{
+    [](const void*, Context&) -> int32_t { return kFormatBits; },
+    [](void*, int32_t value, Context& context) { context.formatBits = static_cast<uint32_t>(value); }};
 
 template <int word>
 constexpr IntAccess kStampWord{[](const void*, Context&) -> int32_t { return kBuildStamp[word]; },
@@ -573,6 +574,131 @@ void fractionalGrids(void* axis, Context&) { static_cast<AxisRecord*>(axis)->fra
 // The first records knew only the first six axes.
 bool firstSixAxes(int16_t subject) { return subject >= 2061 && subject <= 2066; }
 
+// ---- Number formats ----
+
+template <auto field>
+constexpr Field format(Wire wire) {
+  return at<AdvFormatStruct, field>(wire);
+}
+
+// Written as -1 after the pattern word, and dropped on reading.
+constexpr IntAccess kFormatMarker{[](const void*, Context&) -> int32_t { return -1; },
+                                  [](void*, int32_t, Context&) {}};
+
+constexpr Field kFormatFields[] = {format < [](AdvFormatStruct & f) -> auto& {return f.category;
+}
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.leadingZero; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.decimals; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.grouping; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.negativeOrder; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.exponent; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.decimalSeparator; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.thousandsSeparator; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyDecimals; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.currencyGrouping; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.negativeCurrencyOrder; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.positiveCurrencyOrder; }
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.currencySymbol; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyDecimalSeparator; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyThousandsSeparator; }
+> (W::text),  // 14
+    format < [](AdvFormatStruct& f) -> auto& {
+  return f.timePattern;
+}
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.datePattern; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.prefix; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.suffix; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.storedText1; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.negativeInRed; }
+> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.storedText2; }
+> (W::text),  // 21
+    format < [](AdvFormatStruct& f) -> auto& {
+  return f.percentSign;
+}
+> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.divisor; }
+> (W::f64), format < [](AdvFormatStruct& f) -> auto& { return f.absolute; }
+> (W::i32),  // 24
+    accessed(W::i32, kFormatMarker), format < [](AdvFormatStruct& f) -> auto& {
+  return f.storedLongText;
+}
+> (W::text),
+}
+;
+constexpr uint8_t kSeparators = 14, kAffixes = 21, kDivisor = 23, kPatternWord = 24, kMarker = 25,
+                  kPattern = 26;
+
+constexpr auto k6050Body = pick<kFormatFields, Run{0, kDivisor}>();
+constexpr auto k6050Tail = pick<kFormatFields, Run{kPatternWord, kPattern}>();
+constexpr auto k6050 = pick<kFormatFields, Run{0, kPattern}>();
+constexpr auto k6089 = pick<kFormatFields, Run{0, kSeparators}, Run{kAffixes + 1, kMarker}>();
+
+// Bits of record 1070: the texts of number formats are in the engine's encoding already.
+constexpr uint32_t kNoEuroFix = 1, kNoTextCleaning = 2;
+constexpr uint8_t kWindowsEuro = 128;
+
+// A currency symbol of fewer than 3 bytes with the euro of the western code page gets the UTF-8 euro.
+void fixEuro(char (&symbol)[5]) {
+  const size_t length = strnlen(symbol, sizeof symbol);
+  const char* euro = std::find(symbol, symbol + length, static_cast<char>(kWindowsEuro));
+  if (length >= 3 || euro == symbol + length) return;
+  char fixed[5] = {};
+  if (euro == symbol) {
+    std::memcpy(fixed, "\xE2\x82\xAC", 3);
+    fixed[3] = length > 1 ? symbol[1] : 0;
+  } else {
+    fixed[0] = symbol[0];
+    std::memcpy(fixed + 1, "\xE2\x82\xAC", 3);
+  }
+  std::memcpy(symbol, fixed, sizeof fixed);
+}
+
+void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
+  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) fixEuro(f.currencySymbol);
+  if (context.formatBits & kNoTextCleaning || !context.format || !context.format->textAsBytes) return;
+  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencySymbol,
+                     f.currencyDecimalSeparator, f.currencyThousandsSeparator})
+    StripInvalidUtf8(text);
+  if (!withAffixes) return;
+  for (char* text :
+       {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed, f.storedText2})
+    StripInvalidUtf8(text);
+}
+
+// Later records of the same load see at least version x.4.
+void raiseMinorVersion(Context& context) {
+  if (context.format && context.format->minor < 4) context.format->minor = 4;
+}
+
+void shortFormat(void* place, Context& context) {
+  auto& f = *static_cast<AdvFormatStruct*>(place);
+  for (char* text : {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed,
+                     f.storedText2, f.storedLongText})
+    text[0] = 0;
+  repairFormat(f, context, false);
+  raiseMinorVersion(context);
+}
+
+// 6050 has its tail by the payload's size: older writers left out the pattern, or pattern and marker.
+constexpr int32_t kHeadSize = 4;
+constexpr RecordHook kWholeFormat{
+    [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
+      const int32_t size = reader.left() + kHeadSize;
+      KX_TRY(readFields(reader, context, k6050Body, place));
+      std::span<const Field> tail;
+      if (size == 508 || size == 956 || size == 504)
+        tail = k6050Tail;
+      else if (size == 248)
+        tail = std::span(k6050Tail).first(2);
+      KX_TRY(readFields(reader, context, tail, place));
+      repairFormat(*static_cast<AdvFormatStruct*>(place), context, true);
+      raiseMinorVersion(context);
+      return E00_OK;
+    },
+    [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {
+      writeFields(writer, context, k6050, place);
+      return writer.result();
+    }};
+
 constexpr MaskGroup kLook = MaskGroup::look;
 
 // clang-format off
@@ -620,6 +746,7 @@ constexpr RecordRow kRows[] = {
     {2246, Family::graph, k2246, kFilterLayout},
     {6000, Family::axis, k6000, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
     {6049, Family::axis, k6049, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
+    {6050, Family::numberFormat, k6050, 0, false, kLook, nullptr, &kWholeFormat},
     {6060, Family::axis, k6060, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
     {6065, Family::axis, k6065, 0, false, kLook, &fractionalGrids},
     {6081, Family::axis, k6081, kFilterLayout},
@@ -627,6 +754,7 @@ constexpr RecordRow kRows[] = {
     {6086, Family::axis, k6086, 0, false, kLook, &fractionalGrids},
     {6087, Family::axis, k6087},
     {6088, Family::axis, k6088, kFilterLayout},
+    {6089, Family::numberFormat, k6089, 0, false, kLook, &shortFormat},
     {9001, Family::colour, k9001, kFilterColours, false, kLook, &opaque},
     {9002, Family::shadow, k9002, 0, false, kLook, &oldShadow},
     {9003, Family::line, k9003, kFilterLines},

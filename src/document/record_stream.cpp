@@ -69,7 +69,8 @@ DocumentFormat DocumentHeader::format() const {
 Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
   char bytes[DocumentHeader::kSize] = {};
   char* at = bytes;
-  std::memcpy(at, header.signature, std::min(strnlen(header.signature, kSignatureWidth - 1), kSignatureWidth - 1));
+  std::memcpy(at, header.signature,
+              std::min(strnlen(header.signature, kSignatureWidth - 1), kSignatureWidth - 1));
   at += kSignatureWidth;
   const int16_t order = header.byteOrder ? header.byteOrder : IsHostLittleEndian() ? 2 : 1;
   const int32_t narrow[] = {header.major,

@@ -46,7 +46,8 @@ struct DocumentHeader {
   DocumentFormat format() const;
 };
 
-// Every field is cut to its width, so the header is always kSize bytes. E00_FILE_WRITE_ERROR for a short write.
+// Every field is cut to its width, so the header is always kSize bytes. E00_FILE_WRITE_ERROR for a short
+// write.
 Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header);
 // E00_FILE_READ_ERROR when the stream ends inside the header.
 Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header);

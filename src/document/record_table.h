@@ -56,8 +56,8 @@ struct Context {
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;
-  uint32_t formatBits = 0;       // Record 1070.
-  bool stampRead = false;        // Record 14055, the writing engine's stamp.
+  uint32_t formatBits = 0;  // Record 1070.
+  bool stampRead = false;   // Record 14055, the writing engine's stamp.
   int16_t stamp[7] = {};
 };
 
@@ -151,7 +151,7 @@ constexpr auto pick() {
 // ---- Subjects ----
 
 // What a keyed row's fields are offsets into.
-enum class Family : uint8_t { graph, colour, area, line, font, shadow, axis, fontMaster };
+enum class Family : uint8_t { graph, colour, area, line, font, shadow, axis, numberFormat, fontMaster };
 
 // How a subject reads its item index.
 enum class Index : uint8_t {
@@ -163,7 +163,7 @@ enum class Index : uint8_t {
 
 struct SubjectRow {
   int16_t subject;
-  Family family;  // area, line or font
+  Family family;  // area, line, font, axis, numberFormat or shadow
   Index index;
   int16_t limit;
   // The instance, made when missing with `create` set; null when there is none, or the index is refused.

@@ -35,10 +35,50 @@ void* grown(Graph& graph, int16_t index, bool create) {
   return &made(looks[index]);
 }
 
+// Element `index` of a growing array of records, grown with `create`; `part` names the look in the record,
+// made when missing.
+template <auto array, auto part>
+void* inRecord(Graph& graph, int16_t index, bool create) {
+  auto& records = array(graph);
+  if (!create && !records.has(index)) return nullptr;
+  if (!records.has(index)) records.resize(static_cast<size_t>(index) + 1);
+  auto& look = part(records[index]);
+  if constexpr (requires { look.get(); }) {
+    if (!create) return look ? &*look : nullptr;
+    return &made(look);
+  } else {
+    return &look;
+  }
+}
+
+// Highlight records are appended one by one, so that the list keeps its index by series and group.
+template <auto part>
+void* inHighlight(Graph& graph, int16_t index, bool create) {
+  HighlightList& list = graph.dataLook.vaHighLight;
+  if (!create && index >= list.count()) return nullptr;
+  while (list.count() <= index) list.append({});
+  auto& look = part(*list.find(index));
+  if (!create) return look ? &*look : nullptr;
+  if (!look) look = makeOwned<std::remove_cvref_t<decltype(*look)>>();
+  return &*look;
+}
+int highlightCount(const Graph& graph) { return graph.dataLook.vaHighLight.count(); }
+
+// An element that the array must already hold.
+template <auto array, auto part>
+void* existing(Graph& graph, int16_t index, bool) {
+  auto& records = array(graph);
+  return records.has(index) ? &part(records[index]) : nullptr;
+}
+
 template <auto array>
 int countOf(const Graph& graph) {
   return static_cast<int>(std::size(array(const_cast<Graph&>(graph))));
 }
+
+constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.records; };
+constexpr auto kLevelFonts = [](Graph & g) -> auto& { return g.levelAxis.fonts; };
+constexpr auto kDataSeries = [](Graph & g) -> auto& { return g.dataLook.series; };
 
 void* areaSlotAt(Graph& graph, int16_t index, bool create) {
   const auto slot = static_cast<AreaSlot>(index);
@@ -80,6 +120,17 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
     {14331, Family::area, Index::range, kUserAreaCount, &element<[](Graph& g, int i) -> auto& { return g.userAreas[i].area; }>,
      &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    {3034, Family::area, Index::grow, 0, &inHighlight<[](HiLiteItem& h) -> auto& { return h.pArea; }>, &highlightCount},
+    {12154, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[0]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12155, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[1]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12156, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[2]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12179, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[3]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12180, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[4]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
     // Lines.
     {1018, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultLine; }>},
     {2011, Family::line, Index::range, kSlotCount, &lineSlotAt, &lineSlotsSaved},
@@ -94,12 +145,27 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
     {14332, Family::line, Index::range, kUserAreaCount, &element<[](Graph& g, int i) -> auto& { return g.userAreas[i].line; }>,
      &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    {2146, Family::line, Index::grow, 0, &inRecord<kSeriesRecords, [](LookSerDepLook& r) -> auto& { return r.trendLine; }>,
+     &countOf<kSeriesRecords>},
+    {2213, Family::line, Index::grow, 0, &inRecord<kSeriesRecords, [](LookSerDepLook& r) -> auto& { return r.border; }>,
+     &countOf<kSeriesRecords>},
+    {3045, Family::line, Index::grow, 0, &inHighlight<[](HiLiteItem& h) -> auto& { return h.pLine; }>, &highlightCount},
+    {12135, Family::line, Index::lastOther, kUserLineCount, &element<[](Graph& g, int i) -> auto& { return g.aUserLine[i].line; }>,
+     &countOf<[](Graph& g) -> auto& { return g.aUserLine; }>},
+    {12153, Family::line, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].outline; }>,
+     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12160, Family::line, Index::range, 5, &element<[](Graph& g, int i) -> auto& { return g.qualityInfo.aQualityObject[i].line; }>,
+     &countOf<[](Graph& g) -> auto& { return g.qualityInfo.aQualityObject; }>},
     // Fonts, with the subjects of their box area and box line.
     {1019, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultFont; }>, nullptr, 12015, 12115},
+    {1050, Family::font, Index::grow, 0, &grown<kLevelFonts>, &countOf<kLevelFonts>, 12032, 12132},
     {2107, Family::font, Index::range, 8, &element<[](Graph& g, int i) -> auto& { return g.look.aWallLabel[i].font; }>,
      &countOf<[](Graph& g) -> auto& { return g.look.aWallLabel; }>, 12029, 12129},
     {2225, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y3LabelFont; }>, nullptr, 2229, 2233},
     {2226, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y4LabelFont; }>, nullptr, 2230, 2234},
+    {2147, Family::font, Index::grow, 0, &inRecord<kSeriesRecords, [](LookSerDepLook& r) -> auto& { return r.font; }>,
+     &countOf<kSeriesRecords>, 12030, 12130},
+    {3043, Family::font, Index::grow, 0, &inHighlight<[](HiLiteItem& h) -> auto& { return h.pFont; }>, &highlightCount, 3048, 3047},
     {3160, Family::font, Index::range, 3, &element<[](Graph& g, int i) -> auto& { return g.alerts.fonts[i]; }>,
      &countOf<[](Graph& g) -> auto& { return g.alerts.fonts; }>, 3162, 3161},
     {4033, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.fonts.y3TitleFont; }>, nullptr, 2227, 2231},
@@ -107,6 +173,8 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12157, Family::font, Index::lastOther, kQualityAxisCount,
      &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].labelFont; }>,
      &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>, 3052, 3051},
+    {12171, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.font; }>, nullptr, 30527, 3056},
+    {12271, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.font; }>, nullptr, 31527, 3156},
     // Axis records, in the order of AxisId.
     {2061, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY1; }>},
     {2062, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY2; }>},
@@ -116,6 +184,28 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2066, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisZ; }>},
     {4035, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY3; }>},
     {4045, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY4; }>},
+    // Number formats: the two of each axis data record, and those of single records.
+    {6051, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.fmtTotal; }>},
+    {6052, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX.labelFormat; }>},
+    {6053, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY1.labelFormat; }>},
+    {6054, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY2.labelFormat; }>},
+    {6055, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataZ.labelFormat; }>},
+    {6056, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX.fmtDataText; }>},
+    {6057, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY1.fmtDataText; }>},
+    {6058, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY2.fmtDataText; }>},
+    {6059, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataZ.fmtDataText; }>},
+    {4041, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY3.labelFormat; }>},
+    {4042, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY3.fmtDataText; }>},
+    {4051, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY4.labelFormat; }>},
+    {4052, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY4.fmtDataText; }>},
+    {3032, Family::numberFormat, Index::grow, 0, &existing<kDataSeries, [](DataSerDepLook& r) -> auto& { return r.fmtDataText; }>,
+     &countOf<kDataSeries>},
+    {3049, Family::numberFormat, Index::grow, 0, &inHighlight<[](HiLiteItem& h) -> auto& { return h.pDataTextFormat; }>,
+     &highlightCount},
+    {12174, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.format; }>},
+    {12273, Family::numberFormat, Index::range, EqualizerLook::kSliderCount,
+     &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i].format; }>,
+     &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
     // Shadows that belong to no area or font.
     {2236, Family::shadow, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.riserOptions.seriesShadow; }>},
 };

@@ -10,6 +10,7 @@
 #include "graph/axis_identity.h"
 #include "kxsdk/kxsdk.h"
 #include "runtime/byte_order.h"
+#include "runtime/text.h"
 #include "support/leak_check.h"
 
 namespace kx::doc {
@@ -488,6 +489,83 @@ TEST_F(RecordTable, MarkedRecordsCarryTheStreamSettings) {
   EXPECT_EQ(in.formatBits, kFormatBits);
   EXPECT_TRUE(in.stampRead);
   EXPECT_THAT(in.stamp, testing::ElementsAreArray(kBuildStamp));
+}
+
+TEST_F(RecordTable, NumberFormatsTravelWholeAndOlderFormsAreRepaired) {
+  const GraphHandle source(AllocGraphPtr());
+  AdvFormatStruct& given = source->dataLook.dataY2.labelFormat;
+  given.decimals = 3;
+  copyText(given.currencySymbol, "kr");
+  copyText(given.prefix, "~");
+  given.percentSign = 2;
+  given.divisor = 1000;
+  given.absolute = 1;
+  copyText(given.storedLongText, std::string(300, 'p'));
+
+  const HeldRamFile file(AllocRamFile(1));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter writer(&stream, false);
+  Context context{.graph = *source};
+  const int16_t tags[] = {6050};
+  ASSERT_EQ(writeSubject(writer, context, *findSubject(6054, Family::numberFormat), tags), E00_OK);
+  ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+  IOclose(&stream);
+  EXPECT_THAT(keys(file.get()), testing::ElementsAre(std::pair{6050, 6054}, std::pair{kEndTag, 0}));
+  uint16_t size = 0;
+  std::memcpy(&size, static_cast<const uint8_t*>(GetRamFileBuffer(file.get())) + 2, 2);
+  EXPECT_EQ(size, 508);
+
+  const GraphHandle target(AllocGraphPtr());
+  DocumentFormat format{.minor = 2};
+  ASSERT_EQ(load(*target, file.get(), format), E00_OK);
+  const AdvFormatStruct& loaded = target->dataLook.dataY2.labelFormat;
+  EXPECT_EQ(loaded.decimals, 3u);
+  EXPECT_STREQ(loaded.currencySymbol, "kr");
+  EXPECT_STREQ(loaded.prefix, "~");
+  EXPECT_EQ(loaded.percentSign, 2);
+  EXPECT_EQ(loaded.divisor, 1000);
+  EXPECT_EQ(loaded.absolute, 1);
+  EXPECT_EQ(std::string(loaded.storedLongText), std::string(255, 'p'));
+  EXPECT_EQ(target->dataLook.dataY1.labelFormat.decimals, 0u);
+
+  // A record of 244 bytes ends after the divisor; 6089 empties the texts it does not carry; the euro of the
+  // western code page becomes UTF-8 unless the format bits say that the texts need no repair.
+  const auto head = [](int subject) { return Payload{}.word(0).word(subject); };
+  const auto body = [](Payload p, std::string_view symbol) {
+    for (int i = 0; i < 5; ++i) p.dword(i + 1);
+    p.text("E", 3).text(",", 5).text(".", 5);
+    for (int i = 0; i < 4; ++i) p.dword(0);
+    return p.text(symbol, 5).text(",", 5).text(".", 5);
+  };
+  Payload whole = body(head(6057), "\x80");
+  whole.text("", 64).text("pre", 20).text("", 80).dword(0).real(0.5);
+  Payload brief = body(head(6058), "A\x80");
+  brief.dword(1).real(2).dword(0).dword(-1);
+  Bytes bytes = record(6050, whole);
+  const Bytes second = record(6089, brief);
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  const Bytes end = record(kEndTag, {});
+  bytes.insert(bytes.end(), end.begin(), end.end());
+  const GraphHandle old(AllocGraphPtr());
+  copyText(old->dataLook.dataY1.fmtDataText.storedLongText, "kept");
+  copyText(old->dataLook.dataY2.fmtDataText.prefix, "dropped");
+  EXPECT_EQ(loadBytes(*old, bytes), E00_OK);
+  const AdvFormatStruct& y1 = old->dataLook.dataY1.fmtDataText;
+  EXPECT_EQ(y1.divisor, 0.5);
+  EXPECT_STREQ(y1.prefix, "pre");
+  EXPECT_STREQ(y1.storedLongText, "kept");
+  EXPECT_STREQ(y1.currencySymbol, "\xE2\x82\xAC");
+  const AdvFormatStruct& y2 = old->dataLook.dataY2.fmtDataText;
+  EXPECT_STREQ(y2.prefix, "");
+  EXPECT_EQ(y2.divisor, 2);
+  EXPECT_STREQ(y2.currencySymbol, "A\xE2\x82\xAC");
+
+  Bytes unrepaired = record(1070, Payload{}.dword(1));
+  unrepaired.insert(unrepaired.end(), bytes.begin(), bytes.end());
+  const GraphHandle plain(AllocGraphPtr());
+  EXPECT_EQ(loadBytes(*plain, unrepaired), E00_OK);
+  EXPECT_STREQ(plain->dataLook.dataY1.fmtDataText.currencySymbol, "\x80");
 }
 
 }  // namespace
