@@ -225,6 +225,36 @@ constexpr Field k2005[] = {g < [](Graph & x) -> auto& {return x.look.type.bipola
 ;
 constexpr Field k2006[] = {accessed(W::i16, kSlotCountOf<&Look::areaSlotCount>)};
 constexpr Field k2010[] = {accessed(W::i16, kSlotCountOf<&Look::lineSlotCount>)};
+constexpr Field k2047[] = {g < [](Graph & x) -> auto& {return x.look.titles.title.show;
+}
+> (W::i16)
+}
+;
+constexpr Field k2048[] = {g < [](Graph & x) -> auto& {return x.look.titles.subtitle.show;
+}
+> (W::i16)
+}
+;
+constexpr Field k2049[] = {g < [](Graph & x) -> auto& {return x.look.titles.footnote.show;
+}
+> (W::i16)
+}
+;
+constexpr Field k2050[] = {g < [](Graph & x) -> auto& {return x.look.titles.x.show;
+}
+> (W::i16)
+}
+;
+constexpr Field k2051[] = {g < [](Graph & x) -> auto& {return x.look.titles.y1.show;
+}
+> (W::i16)
+}
+;
+constexpr Field k2052[] = {g < [](Graph & x) -> auto& {return x.look.titles.y2.show;
+}
+> (W::i16)
+}
+;
 constexpr Field k2237[] = {g < [](Graph & x) -> auto& {return x.document.bevelDepth;
 }
 > (W::f64), g < [](Graph& x) -> auto& { return x.document.bevelAngle; }
@@ -699,6 +729,14 @@ constexpr RecordHook kWholeFormat{
       return writer.result();
     }};
 
+// ---- Boxes, placement blocks, word pairs and frames ----
+
+static_assert(sizeof(Box) == 4 * sizeof(int16_t) && sizeof(MarginRecord) == 5 * sizeof(int16_t) &&
+              sizeof(FancyBoxInfo) == 2 * sizeof(uint16_t));
+constexpr Field k9006[] = {words(4)};
+constexpr Field k1039[] = {words(5)};
+constexpr Field kPair[] = {words(2)};
+
 constexpr MaskGroup kLook = MaskGroup::look;
 
 // clang-format off
@@ -711,6 +749,7 @@ constexpr RecordRow kRows[] = {
     {1013, Family::graph, k1013, kFilterColours},
     {1015, Family::graph, k1015},
     {1038, Family::graph, k1038},
+    {1039, Family::placement, k1039},
     {1045, Family::graph, k1045},
     {1046, Family::graph, k1046},
     {1047, Family::graph, k1047},
@@ -739,12 +778,20 @@ constexpr RecordRow kRows[] = {
     {2005, Family::graph, k2005},
     {2006, Family::graph, k2006},
     {2010, Family::graph, k2010},
+    {2047, Family::graph, k2047},
+    {2048, Family::graph, k2048},
+    {2049, Family::graph, k2049},
+    {2050, Family::graph, k2050},
+    {2051, Family::graph, k2051},
+    {2052, Family::graph, k2052},
     {2237, Family::graph, k2237, kFilterLayout},
     {2239, Family::graph, k2239},
     {2240, Family::graph, k2240, kFilterLayout, false, kLook, &raiseFourthDistance},
     {2245, Family::graph, k2245, kFilterLayout},
     {2246, Family::graph, k2246, kFilterLayout},
     {6000, Family::axis, k6000, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
+    {6011, Family::wordPair, kPair, kFilterLayout},
+    {6048, Family::fancyBox, kPair, kFilterLayout},
     {6049, Family::axis, k6049, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
     {6050, Family::numberFormat, k6050, 0, false, kLook, nullptr, &kWholeFormat},
     {6060, Family::axis, k6060, 0, false, kLook, &fractionalGrids, nullptr, &firstSixAxes},
@@ -760,6 +807,7 @@ constexpr RecordRow kRows[] = {
     {9003, Family::line, k9003, kFilterLines},
     {9004, Family::area, k9004, kFilterColours, false, kLook, &clearBevel},
     {9005, Family::font, k9005, 0, false, kLook, &primaryFromMaster},
+    {9006, Family::box, k9006, kFilterLayout},
     {9013, Family::font, k9013, 0, false, kLook, &primaryFromMaster},
     {9014, Family::font, k9014, 0, false, kLook, &primaryFromMaster},
     {9015, Family::font, k9015, 0, false, kLook, &primaryFromMaster},

@@ -138,6 +138,11 @@ constexpr int16_t kFontRecords[] = {9017, 9001, 9020, 9023};
 constexpr int16_t kPartialFontRecords[] = {9026, 9001, 9020, 9023};
 constexpr int16_t kAxisRecords[] = {6086, 6087};
 constexpr int16_t kPartialAxisRecords[] = {6088};
+constexpr int16_t kFormatRecords[] = {6050};
+constexpr int16_t kBoxRecords[] = {9006};
+constexpr int16_t kPlacementRecords[] = {1039};
+constexpr int16_t kPairRecords[] = {6011};
+constexpr int16_t kFrameRecords[] = {6048};
 
 std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
   switch (family) {
@@ -147,16 +152,31 @@ std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
       return filter & kFilterFonts ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
     case Family::axis:
       return filter & kFilterLayout ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
+    case Family::numberFormat: return kFormatRecords;
+    case Family::box: return kBoxRecords;
+    case Family::placement: return kPlacementRecords;
+    case Family::wordPair: return kPairRecords;
+    case Family::fancyBox: return kFrameRecords;
     default: return {};
   }
 }
 
 Result writeInstance(RecordWriter& writer, Context& context, Family family, const SubjectRow* font,
                      int16_t subject, uint16_t index, const void* instance) {
+  if (!instance) return writer.result();
   for (const int16_t tag : recordsOf(family, context.saveFilter)) {
     const RecordRow* row = findRecord(tag);
     if (!row || !writtenUnder(*row, context.saveFilter)) continue;
     KX_TRY(writeRecord(writer, context, *row, partOf(family, row->family, instance), subject, index));
+  }
+  // An axis record is followed by its placement block and its base line's pair, under the axis's subject.
+  if (family == Family::axis) {
+    for (const Family part : {Family::placement, Family::wordPair}) {
+      const SubjectRow* row = findSubject(subject, part);
+      if (row)
+        KX_TRY(writeInstance(writer, context, part, nullptr, subject, index,
+                             row->locate(context.graph, 0, false)));
+    }
   }
   if (family == Family::font && font) {
     const auto* inst = static_cast<const FontInst*>(instance);

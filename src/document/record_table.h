@@ -126,6 +126,12 @@ constexpr Field fullText() {
   return f;
 }
 
+inline void* itself(void* place) { return place; }
+// A place that is nothing but `count` words, such as a Box.
+constexpr Field words(uint16_t count) {
+  return {.wire = Wire::i16, .count = count, .width = 2, .place = &itself};
+}
+
 constexpr Field accessed(Wire wire, const IntAccess& access) { return {.wire = wire, .ints = &access}; }
 constexpr Field accessedText(uint16_t chars, const TextAccess& access) {
   return {.wire = Wire::text, .count = chars, .text = &access};
@@ -151,7 +157,21 @@ constexpr auto pick() {
 // ---- Subjects ----
 
 // What a keyed row's fields are offsets into.
-enum class Family : uint8_t { graph, colour, area, line, font, shadow, axis, numberFormat, fontMaster };
+enum class Family : uint8_t {
+  graph,
+  colour,
+  area,
+  line,
+  font,
+  shadow,
+  axis,
+  numberFormat,
+  box,        // A Box: left, top, right, bottom.
+  placement,  // A MarginRecord: a placement word and four margins.
+  wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
+  fancyBox,   // A FancyBoxInfo.
+  fontMaster,
+};
 
 // How a subject reads its item index.
 enum class Index : uint8_t {
@@ -175,6 +195,7 @@ struct SubjectRow {
   int16_t boxArea = 0, boxLine = 0;
 };
 
+// A row of subject 0 stands for a place that an element of a family lacks, such as the super grid of Y3.
 std::span<const SubjectRow> subjectRows();
 const SubjectRow* findSubject(int16_t subject, Family family);
 // The font whose box area or box line the subject names, with `family` area or line.

@@ -4,6 +4,10 @@
 
 #include "document/record_table.h"
 
+#include <cstddef>
+
+#include "graph/axis_identity.h"
+
 namespace kx::doc {
 
 namespace {
@@ -75,6 +79,66 @@ template <auto array>
 int countOf(const Graph& graph) {
   return static_cast<int>(std::size(array(const_cast<Graph&>(graph))));
 }
+
+// The show word and style of a grid line are the pair that its records carry.
+static_assert(offsetof(GridLineRecord, style) == offsetof(GridLineRecord, show) + sizeof(uint16_t));
+
+template <AxisId axis, auto grid>
+void* gridPair(Graph& graph, int16_t, bool) {
+  return &grid(axisRecord(graph.look, axis)).show;
+}
+
+template <AxisId axis>
+void* storedPair(Graph& graph, int16_t, bool) {
+  return axisRecord(graph.look, axis).storedPair;
+}
+
+template <AxisId axis>
+void* axisPlacement(Graph& graph, int16_t, bool) {
+  return &axisRecord(graph.look, axis).labelFit;
+}
+
+template <AxisId axis>
+void* axisOf(Graph& graph, int16_t, bool) {
+  return &axisRecord(graph.look, axis);
+}
+
+// The axis records, in the order of AxisId.
+constexpr int16_t kAxisSubjects[] = {2061, 2062, 2063, 2064, 2065, 2066, 4035, 4045};
+
+// Per axis: its record, its placement block, its base line's pair; the pairs of its major and minor grids
+// (2149 on, and 4037, 4038, 4047, 4048 for Y3 and Y4); the first six also the super grid and stored pair.
+template <size_t a>
+constexpr std::array<SubjectRow, 7> axisSubjects() {
+  constexpr auto axis = static_cast<AxisId>(a);
+  constexpr int16_t subject = kAxisSubjects[a];
+  constexpr bool firstSix = a < 6;
+  constexpr int16_t major = firstSix ? 2149 + a : a == 6 ? 4037 : 4047;
+  constexpr int16_t minor = firstSix ? 2155 + a : major + 1;
+  constexpr auto majorGrid = [](AxisRecord & r) -> auto& { return r.major; };
+  constexpr auto minorGrid = [](AxisRecord & r) -> auto& { return r.minor; };
+  constexpr auto superGrid = [](AxisRecord & r) -> auto& { return r.super; };
+  constexpr auto baseLine = [](AxisRecord & r) -> auto& { return r.baseLine; };
+  return {SubjectRow{subject, Family::axis, Index::single, 0, &axisOf<axis>},
+          {subject, Family::placement, Index::single, 0, &axisPlacement<axis>},
+          {subject, Family::wordPair, Index::single, 0, &gridPair<axis, baseLine>},
+          {major, Family::wordPair, Index::single, 0, &gridPair<axis, majorGrid>},
+          {minor, Family::wordPair, Index::single, 0, &gridPair<axis, minorGrid>},
+          {firstSix ? static_cast<int16_t>(2201 + a) : int16_t{0}, Family::wordPair, Index::single, 0,
+           &gridPair<axis, superGrid>},
+          {firstSix ? static_cast<int16_t>(2207 + a) : int16_t{0}, Family::wordPair, Index::single, 0,
+           &storedPair<axis>}};
+}
+
+template <size_t... a>
+constexpr auto allAxisSubjects(std::index_sequence<a...>) {
+  std::array<SubjectRow, 7 * sizeof...(a)> all{};
+  size_t at = 0;
+  ((std::ranges::copy(axisSubjects<a>(), all.begin() + at), at += 7), ...);
+  return all;
+}
+
+constexpr auto kAxisRows = allAxisSubjects(std::make_index_sequence<std::size(kAxisSubjects)>{});
 
 constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.records; };
 constexpr auto kLevelFonts = [](Graph & g) -> auto& { return g.levelAxis.fonts; };
@@ -175,15 +239,20 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>, 3052, 3051},
     {12171, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.font; }>, nullptr, 30527, 3056},
     {12271, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.font; }>, nullptr, 31527, 3156},
-    // Axis records, in the order of AxisId.
-    {2061, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY1; }>},
-    {2062, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY2; }>},
-    {2063, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisX; }>},
-    {2064, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisOrd; }>},
-    {2065, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisOrd2; }>},
-    {2066, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisZ; }>},
-    {4035, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY3; }>},
-    {4045, Family::axis, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.axisY4; }>},
+    // Boxes, placement blocks and frames of the look.
+    {2012, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.title.box; }>},
+    {2013, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.subtitle.box; }>},
+    {2014, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.footnote.box; }>},
+    {2028, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.boxPlotFrame; }>},
+    {2033, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.legend.boxLegend; }>},
+    {2040, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.x.box; }>},
+    {2041, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.y1.box; }>},
+    {2042, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.y2.box; }>},
+    {3054, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.box; }>},
+    {2083, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedMargins[0]; }>},
+    {2141, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedMargins[1]; }>},
+    {2142, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedMargins[2]; }>},
+    {2186, Family::fancyBox, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.legend.frame; }>},
     // Number formats: the two of each axis data record, and those of single records.
     {6051, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.fmtTotal; }>},
     {6052, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX.labelFormat; }>},
@@ -219,7 +288,15 @@ constexpr auto join(const std::array<SubjectRow, A>& a, const SubjectRow (&b)[B]
   return all;
 }
 
-constexpr auto kSubjects = join(kLookFonts, kOtherSubjects);
+template <size_t A, size_t B>
+constexpr auto join(const std::array<SubjectRow, A>& a, const std::array<SubjectRow, B>& b) {
+  std::array<SubjectRow, A + B> all{};
+  std::copy(a.begin(), a.end(), all.begin());
+  std::copy(b.begin(), b.end(), all.begin() + A);
+  return all;
+}
+
+constexpr auto kSubjects = join(join(kLookFonts, kAxisRows), kOtherSubjects);
 
 bool accepts(const SubjectRow& row, int16_t index) {
   switch (row.index) {
@@ -255,7 +332,7 @@ std::span<const SubjectRow> subjectRows() { return kSubjects; }
 
 const SubjectRow* findSubject(int16_t subject, Family family) {
   const auto row = std::find_if(kSubjects.begin(), kSubjects.end(), [&](const SubjectRow& r) {
-    return r.subject == subject && r.family == family;
+    return r.subject == subject && r.subject != 0 && r.family == family;
   });
   return row != kSubjects.end() ? &*row : nullptr;
 }

@@ -136,6 +136,9 @@ TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
   y3.bandStart = 60;
   y3.gridAtMax = 0;
   y3.fractionalSteps = 0;
+  y3.labelFit = {.autofit = 1, .bottom = 2, .top = 3, .left = 4, .right = 5};
+  y3.baseLine.show = 1;
+  y3.baseLine.style = GridStyle::outerTicks;
   std::memcpy(y3.name, "y3abcd", 6);
 
   FontMasterRec master;
@@ -161,7 +164,8 @@ TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
   const auto written = keys(file.get());
   EXPECT_THAT(written,
               testing::IsSupersetOf({std::pair{9004, 2007}, std::pair{9017, 2020}, std::pair{9004, 12021},
-                                     std::pair{9003, 12121}, std::pair{6086, 4035}, std::pair{6087, 4035}}));
+                                     std::pair{9003, 12121}, std::pair{6086, 4035}, std::pair{6087, 4035},
+                                     std::pair{1039, 4035}, std::pair{6011, 4035}}));
   EXPECT_EQ(std::count(written.begin(), written.end(), std::pair{9004, 2007}), 1);
   EXPECT_EQ(written.back().first, kEndTag);
 
@@ -207,7 +211,10 @@ TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
   EXPECT_EQ(axis.bandStart, 60);
   EXPECT_EQ(axis.gridAtMax, 0);
   EXPECT_EQ(axis.fractionalSteps, 0);  // 6087 comes after 6086, which sets it.
-  EXPECT_STREQ(axis.name, "y3abc");    // Cut to leave room for its NUL.
+  EXPECT_EQ(axis.labelFit.right, 5);
+  EXPECT_EQ(axis.labelFit.bottom, 2);
+  EXPECT_EQ(axis.baseLine.style, GridStyle::outerTicks);
+  EXPECT_STREQ(axis.name, "y3abc");  // Cut to leave room for its NUL.
 }
 
 struct ReadCase {
@@ -310,6 +317,27 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
          EXPECT_EQ(g.look.axisY1.fractionalSteps, 1);
          EXPECT_STREQ(g.look.axisY1.name, "q");
        }},
+      {"9006 moves the legend box alone", record(9006, keyed(3, 2033).word(1).word(2).word(3).word(4)),
+       [](const Graph& g) {
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(g.look.legend.boxLegend.right, 3);
+         EXPECT_EQ(g.look.boxPlotFrame.left, fresh->look.boxPlotFrame.left);
+       }},
+      {"9006 of an unknown subject", record(9006, keyed(0, 2999).word(1).word(2).word(3).word(4)),
+       [](const Graph& g) {
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(g.look.legend.boxLegend.right, fresh->look.legend.boxLegend.right);
+       }},
+      {"6011 of the second value axis's major grid", record(6011, keyed(0, 2150).word(1).word(4)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.axisY2.major.show, 1);
+         EXPECT_EQ(g.look.axisY2.major.style, GridStyle::outerTicks);
+         EXPECT_EQ(g.look.axisY1.major.show, 0);
+       }},
+      {"6011 with subject 0 names nothing", record(6011, keyed(0, 0).word(1).word(4)),
+       [](const Graph& g) { EXPECT_EQ(g.look.axisY3.super.show, 0); }},
+      {"6048 sets the legend frame", record(6048, keyed(0, 2186).word(2).word(5)),
+       [](const Graph& g) { EXPECT_EQ(g.legend.frame.style, KX_FRAME_SUNKEN); }},
       {"6060 refuses the third pane", record(6060, keyed(0, 4035).dword(5)),
        [](const Graph& g) { EXPECT_EQ(g.look.axisY3.wFlags, kShowWholeAxis); }},
   };
