@@ -149,9 +149,9 @@ std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
     case Family::area: return kAreaRecords;
     case Family::line: return kLineRecords;
     case Family::font:
-      return filter & kFilterFonts ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
+      return filter & KX_SAVE_FONTS ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
     case Family::axis:
-      return filter & kFilterLayout ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
+      return filter & KX_SAVE_LAYOUT ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
     case Family::numberFormat: return kFormatRecords;
     case Family::box: return kBoxRecords;
     case Family::placement: return kPlacementRecords;
@@ -187,6 +187,17 @@ Result writeInstance(RecordWriter& writer, Context& context, Family family, cons
 }
 
 }  // namespace
+
+bool readUnderMask(MaskGroup group, int32_t mask, bool hasData) {
+  if (group == MaskGroup::end) return true;
+  switch (mask) {
+    case kMaskThumbnail: return group == MaskGroup::description || group == MaskGroup::thumbnail;
+    case kMaskDescription: return group == MaskGroup::description;
+    case kMaskLookOnly: return group == MaskGroup::look;
+    case kMaskLook: return group != MaskGroup::data;
+    default: return hasData || group != MaskGroup::data;
+  }
+}
 
 Result readFields(RecordReader& reader, Context& context, std::span<const Field> fields, void* place) {
   for (const Field& field : fields) KX_TRY(readField(reader, context, field, place));

@@ -1,7 +1,8 @@
 // The one table of document records, which both the loader and the writer walk, so that they cannot disagree.
 //
-// A row is a tag, the family of the place its fields live in, the list of those fields, its save-filter bits,
-// whether it travels in partial documents, its mask group and, for the few records that need code, a hook.
+// A row is a tag, the family of the place its fields live in, the list of those fields, whether it travels in
+// partial documents, its mask group and, for the few records that need code, a hook. Which bit of the save
+// filter selects a row is the filter's own table (IsTagInSaveFilter), which the attribute road shares.
 //
 // Finding the place. A row of family `graph` has no head: its fields are members of the graph record. Every
 // other row is keyed: its payload starts with an item index and a subject tag (both i16), and the subject
@@ -43,6 +44,8 @@
 #include "document/record_stream.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
+#include "graph/save_filter.h"
+#include "kxsdk/chart_records.h"
 
 namespace kx::doc {
 
@@ -207,11 +210,21 @@ void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool c
 
 // ---- Records ----
 
-// Which masks read a row: the data section is left out of looks, the description and thumbnail read alone.
-enum class MaskGroup : uint8_t { look, data, description, end };
+// Which load masks read a row: the data section is left out of looks, the description and thumbnail can be
+// read alone.
+enum class MaskGroup : uint8_t { look, data, description, thumbnail, end };
 
-// The bits of the save filter.
-inline constexpr uint8_t kFilterFonts = 1, kFilterLines = 2, kFilterLayout = 4, kFilterColours = 8;
+// The load masks that name a use of their own; any other mask reads as kMaskWhole does.
+inline constexpr int32_t kMaskWhole = 1279, kMaskFirstData = 2048, kMaskWholeToo = 1535, kMaskLook = 1247,
+                         kMaskLookOnly = 1119, kMaskThumbnail = 256, kMaskDescription = 1536;
+
+// Whether a load under that mask reads a row of the group. A graph without data reads a whole document as
+// a look file.
+bool readUnderMask(MaskGroup group, int32_t mask, bool hasData);
+// Whether a load under that mask asks the save filter at all.
+constexpr bool maskConsultsFilter(int32_t mask) {
+  return mask != kMaskLookOnly && mask != kMaskThumbnail && mask != kMaskDescription;
+}
 
 struct RecordRow;
 
@@ -224,7 +237,6 @@ struct RecordRow {
   int16_t tag;
   Family family;
   std::span<const Field> fields;
-  uint8_t filter = 0;   // The save-filter bits that select it in a partial save; 0 for none.
   bool always = false;  // Written whatever the filter, so it travels in partial documents.
   MaskGroup group = MaskGroup::look;
   void (*afterRead)(void* place, Context& context) = nullptr;
@@ -236,9 +248,13 @@ struct RecordRow {
 std::span<const RecordRow> recordRows();
 const RecordRow* findRecord(int16_t tag);
 
-// Whether a save with that filter writes the row.
-constexpr bool writtenUnder(const RecordRow& row, uint16_t filter) {
-  return filter == 0 || row.always || (row.filter & filter) != 0;
+// Whether a save with that filter writes the row: the filter's own table says which tags each bit selects.
+inline bool writtenUnder(const RecordRow& row, uint16_t filter) {
+  return row.always || IsTagInSaveFilter(filter, static_cast<uint16_t>(row.tag), DocumentPass::writing);
+}
+// Whether a load of a document with that filter reads the row.
+inline bool readUnder(const RecordRow& row, uint16_t filter) {
+  return IsTagInSaveFilter(filter, static_cast<uint16_t>(row.tag), DocumentPass::reading);
 }
 
 // The field walk of one row, on a place that is already found.

@@ -408,6 +408,41 @@ TEST_F(RecordTable, TheFirstFailedWriteSticks) {
   IOclose(&stream);
 }
 
+TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
+  using G = MaskGroup;
+  struct Case {
+    int32_t mask;
+    bool hasData;
+    std::vector<G> read;
+  };
+  const Case cases[] = {
+      {1279, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {1279, false, {G::look, G::description, G::thumbnail, G::end}},
+      {2048, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {777, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {1247, true, {G::look, G::description, G::thumbnail, G::end}},
+      {1119, true, {G::look, G::end}},
+      {256, true, {G::description, G::thumbnail, G::end}},
+      {1536, true, {G::description, G::end}},
+  };
+  for (const Case& c : cases) {
+    std::vector<G> read;
+    for (const G group : {G::look, G::data, G::description, G::thumbnail, G::end})
+      if (readUnderMask(group, c.mask, c.hasData)) read.push_back(group);
+    EXPECT_EQ(read, c.read) << c.mask << " " << c.hasData;
+  }
+  EXPECT_FALSE(maskConsultsFilter(1119));
+  EXPECT_TRUE(maskConsultsFilter(1247));
+
+  // The filter's own table decides what a partial save writes and what a whole document reads.
+  EXPECT_TRUE(writtenUnder(*findRecord(9051), KX_SAVE_FONTS));
+  EXPECT_FALSE(writtenUnder(*findRecord(9004), KX_SAVE_FONTS));
+  EXPECT_TRUE(writtenUnder(*findRecord(9004), KX_SAVE_COLORS));
+  EXPECT_TRUE(writtenUnder(*findRecord(9004), 0));
+  EXPECT_FALSE(readUnder(*findRecord(6088), 0));
+  EXPECT_TRUE(readUnder(*findRecord(6088), KX_SAVE_LAYOUT));
+}
+
 TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
   std::vector<int> boxes;
   for (const SubjectRow& row : subjectRows()) {
