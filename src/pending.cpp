@@ -173,10 +173,6 @@ namespace kx {
 // Until the frame, the solids and the risers are built, a scene has nothing to set up or paint, and a wall
 // cannot be built.
 KX_PENDING Result Setup3DCube(Graph&, DataAccessor&, const NumericAxes3D&) { return E00_NOT_IMPLEMENTED; }
-KX_PENDING Object3D* Build3DObject(Graph&, uint16_t, Point3D, Point3D, int16_t, int16_t, uint16_t) {
-  return nullptr;
-}
-KX_PENDING Result Free3DObject(Object3D* object) { return object ? E00_OK : 795; }
 KX_PENDING Result Draw3DObject(DrawEnv&, Graph&, DataAccessor&, Object3D* object, double) {
   Free3DObject(object);
   return E00_OK;

@@ -20,6 +20,12 @@ KX_API uint16_t IsScatterGraph(GraphPtr graph);
 /** Answers 1 for the wall ids, 2 for the riser ids, 0 for any other object. */
 KX_API uint16_t Categorize3DObject(uint16_t objectId);
 
+/** The number of the Look's area slot that the 3D object id's faces take, -1 for none or for an id outside
+ * 512 to 569. */
+KX_API int16_t GetObjAreaAttr(uint16_t objectId);
+/** The same for the line slot. */
+KX_API int16_t GetObjLineAttr(uint16_t objectId);
+
 /* ---- View states ---- */
 /** Copies the graph's view into the caller's block. */
 KX_API void SaveMatrix(GraphPtr graph, View3DState* state);
