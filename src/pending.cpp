@@ -167,8 +167,6 @@ KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
-KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
-KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 namespace kx {
 // Until the frame, the solids and the risers are built, a scene has nothing to set up or paint, and a wall
 // cannot be built.
