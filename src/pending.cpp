@@ -180,11 +180,6 @@ KX_PENDING Result Draw3DObject(DrawEnv&, Graph&, DataAccessor&, Object3D* object
   return E00_OK;
 }
 KX_PENDING int32_t Get3DFaceVisibility(Graph&, Object3D*, uint16_t) { return 0; }
-KX_PENDING Result Draw3DWallGrid(Graph&, Object3D&, uint16_t) { return E00_OK; }
-KX_PENDING Result Draw3DWallLabels(DrawEnv&, Graph&, DataAccessor&, uint16_t, const NumericAxes3D&) {
-  return E00_OK;
-}
-KX_PENDING Result Draw3DWallTitles(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DRiserMatrix(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DScatter(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DScatterLegend(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }

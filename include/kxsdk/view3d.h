@@ -20,6 +20,12 @@ KX_API uint16_t IsScatterGraph(GraphPtr graph);
 /** Answers 1 for the wall ids, 2 for the riser ids, 0 for any other object. */
 KX_API uint16_t Categorize3DObject(uint16_t objectId);
 
+/** Turns the point about `centre` by the angle of the given sine and cosine (clockwise on a y-up page for a
+ * positive sine), each coordinate truncated toward zero. */
+KX_API void RotatePoint(Point16* point, const Point16* centre, double sine, double cosine);
+/** The same for the four corners of a quadrilateral. */
+KX_API void RotatePoly(Point16* points, const Point16* centre, double sine, double cosine);
+
 /* ---- View states ---- */
 /** Copies the graph's view into the caller's block. */
 KX_API void SaveMatrix(GraphPtr graph, View3DState* state);
