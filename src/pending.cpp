@@ -167,8 +167,6 @@ KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
-KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
-KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 namespace kx {
 // Until the frame, the solids and the risers are built, a scene has nothing to set up or paint, and a wall
 // cannot be built.
@@ -178,11 +176,6 @@ KX_PENDING Result Draw3DObject(DrawEnv&, Graph&, DataAccessor&, Object3D* object
   return E00_OK;
 }
 KX_PENDING int32_t Get3DFaceVisibility(Graph&, Object3D*, uint16_t) { return 0; }
-KX_PENDING Result Draw3DWallGrid(Graph&, Object3D&, uint16_t) { return E00_OK; }
-KX_PENDING Result Draw3DWallLabels(DrawEnv&, Graph&, DataAccessor&, uint16_t, const NumericAxes3D&) {
-  return E00_OK;
-}
-KX_PENDING Result Draw3DWallTitles(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DRiserMatrix(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DScatter(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DScatterLegend(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
