@@ -7,6 +7,8 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
+#include "charts3d/face_looks.h"
+#include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -164,9 +166,12 @@ KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_
 KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult DrawTableChart(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
+KX_PENDING KxResult ContourRiser(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, int16_t) { return E00_OK; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
+KX_PENDING int16_t GetObjAreaAttr(uint16_t) { return -1; }
+KX_PENDING int16_t GetObjLineAttr(uint16_t) { return -1; }
 KX_PENDING int16_t Get3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 KX_PENDING int16_t Set3DAttr(GraphPtr, int16_t, int16_t, int16_t, uint16_t, void*) { return 0; }
 namespace kx {
@@ -187,8 +192,17 @@ KX_PENDING Result Draw3DWallLabels(DrawEnv&, Graph&, DataAccessor&, uint16_t, co
   return E00_OK;
 }
 KX_PENDING Result Draw3DWallTitles(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
-KX_PENDING Result Draw3DRiserMatrix(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
-KX_PENDING Result Draw3DScatter(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
+KX_PENDING void Transform3DObject(Graph&, Object3D&) {}
+KX_PENDING Result Draw3DRiserLabel(DrawEnv&, Graph&, DataAccessor&, Object3D* object, double) {
+  Free3DObject(object);
+  return E00_OK;
+}
+KX_PENDING Result Choose3DFaceLooks(Graph&, DataAccessor&, const Object3D&, uint16_t, int16_t, int16_t,
+                                    int16_t, uint16_t&, AreaInst*&, LineInst*&, uint16_t, double) {
+  return 2;
+}
+KX_PENDING LineSegment3D* Alloc3DLineSegment(Point3D, Point3D, uint16_t, int16_t, int16_t) { return nullptr; }
+KX_PENDING Result Draw3DLineSegment(DrawEnv&, Graph&, LineSegment3D*) { return E00_OK; }
 KX_PENDING Result Draw3DScatterLegend(DrawEnv&, Graph&, DataAccessor&) { return E00_OK; }
 KX_PENDING Result Draw3DUserLines(DrawEnv&, Graph&) { return E00_OK; }
 }  // namespace kx

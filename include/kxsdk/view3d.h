@@ -4,6 +4,7 @@
  * A null graph, block or name changes nothing and answers 0. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
 #include "kxsdk/chart_records.h"
 
@@ -19,6 +20,15 @@ KX_API void AddUpdate(GraphPtr graph, uint16_t mask);
 KX_API uint16_t IsScatterGraph(GraphPtr graph);
 /** Answers 1 for the wall ids, 2 for the riser ids, 0 for any other object. */
 KX_API uint16_t Categorize3DObject(uint16_t objectId);
+
+/** The value of the cell (series, group) as the 3D risers use it: its logarithm on a logarithmic value axis,
+ * then the value axis's off-scale rule. E00_RANGE_ERROR for a cell outside the data or skipped by that rule;
+ * an empty cell answers the accessor's code. */
+KX_API KxResult GetCellValue(GraphPtr graph, DataAccessor* accessor, double* value, int16_t series,
+                             int16_t group);
+/** The look slots of a 3D object id (512 to 569): the area's and the line's, or -1 for none. */
+KX_API int16_t GetObjAreaAttr(uint16_t objectId);
+KX_API int16_t GetObjLineAttr(uint16_t objectId);
 
 /* ---- View states ---- */
 /** Copies the graph's view into the caller's block. */
