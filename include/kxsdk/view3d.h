@@ -21,13 +21,10 @@ KX_API uint16_t IsScatterGraph(GraphPtr graph);
 /** Answers 1 for the wall ids, 2 for the riser ids, 0 for any other object. */
 KX_API uint16_t Categorize3DObject(uint16_t objectId);
 
-/** The value of the cell (series, group) as the 3D risers use it: its logarithm on a logarithmic value axis,
- * then the value axis's off-scale rule. E00_RANGE_ERROR for a cell outside the data or skipped by that rule;
- * an empty cell answers the accessor's code. */
-KX_API KxResult GetCellValue(GraphPtr graph, DataAccessor* accessor, double* value, int16_t series,
-                             int16_t group);
-/** The look slots of a 3D object id (512 to 569): the area's and the line's, or -1 for none. */
+/** The number of the Look's area slot that the 3D object id's faces take, -1 for none or for an id outside
+ * 512 to 569. */
 KX_API int16_t GetObjAreaAttr(uint16_t objectId);
+/** The same for the line slot. */
 KX_API int16_t GetObjLineAttr(uint16_t objectId);
 
 /* ---- View states ---- */
@@ -59,5 +56,12 @@ KX_API uint16_t ClearWireframe(GraphPtr graph);
 /** Draws the wireframe in black; with `keep` 1 the one on the screen is drawn again first, which an
  * exclusive-or pen erases. Answers the device's answer to the pen. */
 KX_API KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep);
+
+/* ---- The cells of 3D charts ---- */
+/** The value of the cell (series, group) as the 3D risers use it: its logarithm on a logarithmic value axis,
+ * then the value axis's off-scale rule. E00_RANGE_ERROR for a cell outside the data or skipped by that rule;
+ * an empty cell answers the accessor's code. */
+KX_API KxResult GetCellValue(GraphPtr graph, DataAccessor* accessor, double* value, int16_t series,
+                             int16_t group);
 
 KX_END_DECLS

@@ -276,7 +276,7 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   uint16_t id = KX_OBJ_SCATTER3D_MARKER;
   AreaInst* fill = nullptr;
   LineInst* unusedLine = nullptr;
-  if (Choose3DFaceLooks(graph, acc, *object, KX_OBJ_SCATTER3D_MARKER, series, group, 1, id, fill, unusedLine,
+  if (Choose3DFaceLooks(graph, &acc, *object, KX_OBJ_SCATTER3D_MARKER, series, group, 1, id, fill, unusedLine,
                         0, origin) != E00_OK)
     fill = nullptr;
   LineInst* border = GetQDRBorder(&graph, absSeries.id(), absGroup.id());
