@@ -4,6 +4,7 @@
  * A null graph, block or name changes nothing and answers 0. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
 #include "kxsdk/chart_records.h"
 
@@ -60,5 +61,12 @@ KX_API uint16_t ClearWireframe(GraphPtr graph);
 /** Draws the wireframe in black; with `keep` 1 the one on the screen is drawn again first, which an
  * exclusive-or pen erases. Answers the device's answer to the pen. */
 KX_API KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep);
+
+/* ---- The cells of 3D charts ---- */
+/** The value of the cell (series, group) as the 3D risers use it: its logarithm on a logarithmic value axis,
+ * then the value axis's off-scale rule. E00_RANGE_ERROR for a cell outside the data or skipped by that rule;
+ * an empty cell answers the accessor's code. */
+KX_API KxResult GetCellValue(GraphPtr graph, DataAccessor* accessor, double* value, int16_t series,
+                             int16_t group);
 
 KX_END_DECLS
