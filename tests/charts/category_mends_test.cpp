@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/category/category_series.h"
+#include "charts/category/positions.h"
 #include "charts/category/staircase.h"
 #include "charts/chart_fixture.h"
 #include "data/access/accessor.h"
@@ -346,6 +348,30 @@ TEST(PadRect, WidensByTheEffectLayersOffsets) {
   EXPECT_EQ(unchanged.left, 1);
   EXPECT_EQ(unchanged.bottom, 4);
   kx_FreeDevice(detect);
+}
+
+// Behind a hidden series, the data label of a line point in a bar chart gets a box of its own series'
+// marker: a square of half the marker size.
+TEST(DataTextBox, PointBoxTakesItsOwnSeriesMarker) {
+  Chart chart(14, {{1, 2, 3}, {2, 3, 4}});
+  chart.valueRange(0, 10);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, SeriesWordValue{0, 400}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, SeriesWordValue{1, 800}), 1);
+  kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // scales the value axis
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  Graph& g = *chart.get();
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  ASSERT_EQ(AccSeriesCount(acc), 1);
+  AxisSpace space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+  space.valueLength = kFrame.top - kFrame.bottom;
+  AccSetCurSeries(acc, VisibleSeries(0));
+  Box box{};
+  EXPECT_NE(GetDTXTPosVert(&g, &acc, &space, 0, 1, 0, &box, nullptr, 0, 0), 0);
+  EXPECT_EQ(box.right - box.left, 400);
+  EXPECT_EQ(box.top - box.bottom, 400);
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ int16_t dataTextPos(Graph* graph, DataAccessor* accessor, AxisSpace* space, int1
   else
     present = GetAbsBothLoc(accessor, space, series, static_cast<int16_t>(group), 0, location, &value, 0);
 
+  // The series' and group's own looks, formats and highlights.
+  const AbsoluteSeries abs = toAbsolute(acc, VisibleSeries(series));
+  const int16_t absGroup = AccGroupsCon2Abs(acc, VisibleGroup(group)).id();
+
   const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
   const int32_t vOrigin = valueOrigin(*space, orientation), cOrigin = categoryOrigin(*space, orientation);
   if (lineFamily == (kind != 0)) {
@@ -92,18 +96,15 @@ int16_t dataTextPos(Graph* graph, DataAccessor* accessor, AxisSpace* space, int1
     NumWhereOrd(&space->spacing, static_cast<int16_t>(kMiddleOfGroup), static_cast<int16_t>(group),
                 &category);
     const int32_t v = location[0] + vOrigin, c = category + cOrigin;
-    const int32_t h = GetQDRMarkerSize(graph, static_cast<uint16_t>(series), accessor) / 2;
+    const int32_t h = GetQDRMarkerSize(graph, static_cast<uint16_t>(abs.value()), accessor) / 2;
     const Point p = map.point(v, c);
     *box = {clampCoord(p.x - h), clampCoord(p.y + h), clampCoord(p.x + h), clampCoord(p.y - h)};
   }
   if (!present || !text) return present;
   uint16_t code = formatCode;
   AdvFormatStruct* format = &space->valueData->fmtDataText;
-  const AbsoluteSeries abs = toAbsolute(acc, VisibleSeries(series));
-  format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, abs.id(), static_cast<int16_t>(group),
-                                            format, &code);
-  format = FixupIfDataTextFormatWasHilited(graph, kDataTextObject, abs.id(), static_cast<int16_t>(group),
-                                           format, &code);
+  format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, abs.id(), absGroup, format, &code);
+  format = FixupIfDataTextFormatWasHilited(graph, kDataTextObject, abs.id(), absGroup, format, &code);
   return FormatLabelValue(graph, value, text, KX_TEXT_SIZE, formatCode, code, format, kDataTextObject,
                           acc.series.id(), acc.group.id(), 0, const_cast<GraphDataInfo*>(&hostOf(acc)),
                           nullptr);
