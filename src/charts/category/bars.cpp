@@ -71,6 +71,29 @@ void slotEdgesForSeries(Graph& g, RiserInfo* info, AxisSpace* space, int32_t ori
     SetBarSlotEdges(info, space, orientation, ordinal, groups);
 }
 
+// A series as the bar end procedures take it: its absolute index and, unless its exclusion word leaves it
+// out, its slots. Its far index flips when it ends, drawn or not.
+class BarSeriesScope {
+ public:
+  BarSeriesScope(Graph& g, RiserInfo* info, DataAccessor& acc, AxisSpace* space, int32_t orientation,
+                 int16_t series, int16_t groups, int16_t ordinal, bool honourExclusion)
+      : space_(space),
+        abs(AccSeriesCon2Abs(acc, VisibleSeries(series))),
+        excluded(honourExclusion && dataRecordOf(acc, abs).slice.bHideSlice != 0) {
+    if (!excluded) slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
+  }
+  BarSeriesScope(const BarSeriesScope&) = delete;
+  BarSeriesScope& operator=(const BarSeriesScope&) = delete;
+  ~BarSeriesScope() { flipFarIndex(space_); }
+
+ private:
+  AxisSpace* space_;
+
+ public:
+  const AbsoluteSeries abs;
+  const bool excluded;
+};
+
 Result setRiser(RiserInfo* info, AxisSpace* space, int32_t orientation, int16_t group, bool both) {
   int16_t* w = boxWords(space, group);
   const int32_t origin = valueOrigin(*space, orientation);
@@ -190,11 +213,10 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
                      int32_t orientation, int16_t series, int16_t groups, int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, false);
+  const AbsoluteSeries abs = bars.abs;
   const uint16_t object = barObject(g);
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
   const uint16_t extra = static_cast<uint16_t>(abs.id());
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     if (g.riserOptions.bSeriesOutline) AccSetCurGroups(acc, group);
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
@@ -230,12 +252,10 @@ Result DrawBarSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcce
                            int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
-  if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, true);
+  if (bars.excluded) return E00_OK;
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
-    AreaInst* fill = drawnItemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
+    AreaInst* fill = drawnItemFill(g, bars.abs.id(), AccGroupsCon2Abs(acc, group).id());
     if (!fill) continue;
     const Box box = orderedBox(space, group.value());
     Rect device{box.left, box.top, box.right, box.bottom};
@@ -252,11 +272,10 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
                               int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, true);
+  if (bars.excluded) return E00_OK;
+  const AbsoluteSeries abs = bars.abs;
   const uint16_t object = barObject(g);
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
-  if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   const uint16_t extra = static_cast<uint16_t>(abs.id());
   const AxisRecord& axis = *space->valueAxis;
   const double u = g.riserOptions.useSegmentValue && g.riserOptions.segmentValue != 0
