@@ -374,5 +374,26 @@ TEST(DataTextBox, PointBoxTakesItsOwnSeriesMarker) {
   AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
+// A line series whose markers cast a drop shadow gets each marker once in its colour and once, in the
+// shadow layer, in the shadow's colour where the shadow line runs: no second marker in full colour.
+TEST(LineChart, ShadowLayerDrawsMarkersInTheShadowColour) {
+  Chart chart(28, {{2, 4, 3}});
+  chart.hideLegend();
+  chart.color(0, kRed);
+  chart.seriesLine(0, kBlue);
+  const DropShadowInst shadow{150, 150, 0x8080, 0x8080, 0x8080, 0, 255, 0, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_SHADOW_FULL, shadow, KX_OBJ_DATA_ITEM, 0), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  int red = 0, grey = 0;
+  for (const RecordedCall& call : drawing.device.calls) {
+    if (call.object != kDataMarker || !call.hasArea) continue;
+    red += call.area.color.red == 65535 && call.area.color.green == 0 ? 1 : 0;
+    grey += call.area.color.red == 0x8080 && call.area.color.green == 0x8080 ? 1 : 0;
+  }
+  EXPECT_EQ(red, 3);
+  EXPECT_EQ(grey, 3);
+}
+
 }  // namespace
 }  // namespace kx::test

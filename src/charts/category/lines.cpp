@@ -186,6 +186,29 @@ Result drawLine(Graph* g, DrawEnv* env, const LineSeriesLooks& looks, std::span<
                             looks.steps, orientation == 1);
 }
 
+// A marker of the shadow layer: the marker in its fill's shadow colour, where that shadow falls, casting none
+// of its own. The series' own looks are recoloured for the call, so that its detection node records them.
+Result drawShadowMarker(DrawEnv* env, Graph* g, DataAccessor& acc, uint16_t shape, AreaInst& fill,
+                        const LineSeriesLooks& looks, const Box& box, int16_t series, int16_t group,
+                        const int16_t* extra) {
+  const DropShadowInst shadow = fill.shadow;
+  const Box at{clampCoord(box.left + shadow.offsetX), clampCoord(box.top - shadow.offsetY),
+               clampCoord(box.right + shadow.offsetX), clampCoord(box.bottom - shadow.offsetY)};
+  const ScopedValue kind(fill.color.kind, uint16_t{0});
+  const ScopedValue effect(fill.color.effect, static_cast<EffectBlock*>(nullptr));
+  const ScopedValue red(fill.color.red, shadow.red), green(fill.color.green, shadow.green),
+      blue(fill.color.blue, shadow.blue), opacity(fill.color.opacity, shadow.opacity);
+  const ScopedValue offsetX(fill.shadow.offsetX, int16_t{0}), offsetY(fill.shadow.offsetY, int16_t{0});
+  std::optional<ScopedValue<uint16_t>> borderRed, borderGreen, borderBlue;
+  if (looks.border) {
+    borderRed.emplace(looks.border->color.red, shadow.red);
+    borderGreen.emplace(looks.border->color.green, shadow.green);
+    borderBlue.emplace(looks.border->color.blue, shadow.blue);
+  }
+  return DrawMarker(env, g, &acc, shape, &fill, looks.border, &at, looks.markerObject, series, group, extra,
+                    sizeof *extra);
+}
+
 // The markers of a series, and in the main layer its labels at the first and last visible group.
 Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLooks& looks, AxisSpace* space,
                    int32_t orientation, AbsoluteSeries abs, int n, bool shadowLayer) {
@@ -216,8 +239,7 @@ Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLo
         KX_TRY(DrawMarker(env, g, &acc, shape, fill, looks.border, &box, looks.markerObject, abs.id(), a.id(),
                           &extra, sizeof extra));
       } else if (hasShadowOffset(fill)) {
-        KX_TRY(DrawMarker(env, g, &acc, shape, fill, looks.border, &box, looks.markerObject, abs.id(), a.id(),
-                          &extra, sizeof extra));
+        KX_TRY(drawShadowMarker(env, g, acc, shape, *fill, looks, box, abs.id(), a.id(), &extra));
       }
     }
     // No series label is offered at a missing point.
