@@ -395,5 +395,20 @@ TEST(LineChart, ShadowLayerDrawsMarkersInTheShadowColour) {
   EXPECT_EQ(grey, 3);
 }
 
+// On a logarithmic value axis an automatic range over data reaching below zero starts at 1 and is no
+// failure; a manual minimum below zero still draws the bars and answers the range check's code.
+TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
+  for (const bool manual : {false, true}) {
+    Chart chart(14, {{-5, 50, 100}});
+    chart.hideLegend();
+    chart.color(0, kRed);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    if (manual) chart.valueRange(-5, 100);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, manual ? E2D_NEGLOG : E00_OK);
+    EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(3)) << manual;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
