@@ -142,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PairedGraphs,
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 2, 1},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 1, 0}));
 
+// On a logarithmic axis a lipstick pair with a value of 0 or less gets no pair bar.
+TEST(PairedGraphs, LipstickSkipsPairsOffALogarithmicScale) {
+  Chart chart(14, {{3, -1, 4, 6}, {1, 5, 0, 2}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<int16_t> groups;
+  for (const RecordedCall& call : drawing.of("drawRect", kBar))
+    if (call.series == -1) groups.push_back(call.group);
+  EXPECT_THAT(groups, ::testing::ElementsAre(0, 3));
+}
+
 // Segmented bars of an overlapping-bars graph take their slots as whole bars do.
 TEST(PairedGraphs, SegmentedOverlappingBarsHaveTheirSlots) {
   Chart chart(14, {{10, 20}, {20, 40}});
