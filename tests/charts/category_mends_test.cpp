@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "charts/category/category_series.h"
+#include "charts/category/flat_risers.h"
 #include "charts/category/positions.h"
 #include "charts/category/staircase.h"
 #include "charts/chart_fixture.h"
@@ -305,6 +306,21 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
               ::testing::ElementsAre(Point2D{10, 250}, Point2D{10, 150}, Point2D{20, 150}, Point2D{20, 50},
                                      Point2D{5, 50}, Point2D{5, -50}));
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
+}
+
+// A broken line stops at its first run that fails to draw, and answers that failure.
+TEST(SeriesPolyline, FirstFailedRunIsTheAnswer) {
+  const Point2D points[] = {{0, 0}, {100, 100}, {200, 32767}, {300, 300}, {400, 400}};
+  for (const bool steps : {false, true}) {
+    RecordingDevice device;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    device.drawAnswer = E00_USER_BREAK;
+    const LineInst line{};
+    EXPECT_EQ(DrawSeriesPolyline(device.env(), &line, points, kDataLine, 0, -3, nullptr, 0, steps, true),
+              E00_USER_BREAK);
+    EXPECT_EQ(device.callsTo("drawPolyline").size(), 1u) << steps;
+  }
 }
 
 // Area spacing suits an area chart whose every series is an area, hidden ones included.
