@@ -288,6 +288,25 @@ void takeInset(Driver& d) {
   }
 }
 
+// Points the spaces at the graph's group sums and working arrays for this drawing.
+void lockSums(Driver& d) {
+  WorkState& w = d.g.work;
+  auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
+  double* totals[4];
+  double* negTotals[4];
+  double* sums[4];
+  double* negSums[4];
+  void* serQDR[4];
+  for (int k = 0; k < 4; ++k) {
+    totals[k] = first(w.ahGroupTotals[k]);
+    negTotals[k] = first(w.ahGroupNegTotals[k]);
+    sums[k] = first(w.ahGroupSums[k]);
+    negSums[k] = first(w.ahGroupNegSums[k]);
+    serQDR[k] = w.ahSerQDR[k].get();
+  }
+  LockSums(d.acc, d.axes, totals, negTotals, sums, negSums, serQDR);
+}
+
 }  // namespace
 
 uint16_t IsNegStacked(Graph* graph) {
@@ -364,19 +383,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
                      d.horizontalFlag(), 0));
 
-  double* totals[4];
-  double* negTotals[4];
-  double* sums[4];
-  double* negSums[4];
-  void* serQDR[4];
-  for (int k = 0; k < 4; ++k) {
-    totals[k] = g.work.ahGroupTotals[k].empty() ? nullptr : g.work.ahGroupTotals[k].data();
-    negTotals[k] = g.work.ahGroupNegTotals[k].empty() ? nullptr : g.work.ahGroupNegTotals[k].data();
-    sums[k] = g.work.ahGroupSums[k].empty() ? nullptr : g.work.ahGroupSums[k].data();
-    negSums[k] = g.work.ahGroupNegSums[k].empty() ? nullptr : g.work.ahGroupNegSums[k].data();
-    serQDR[k] = g.work.ahSerQDR[k].get();
-  }
-  LockSums(accessor, d.axes, totals, negTotals, sums, negSums, serQDR);
+  lockSums(d);
 
   const bool shifted = d.depth() && g.plot.ignoreFrameDepth;
   if (shifted) shiftForDepth(d, 1);
