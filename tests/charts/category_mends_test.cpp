@@ -252,18 +252,30 @@ TEST(OffScale, RisersSaturateInsteadOfWrapping) {
   }
 }
 
-// The divider of a split chart runs across the plot where the first axis' band meets the second's.
+// The divider of a split chart runs across the plot where the lower band ends and the upper begins, whichever
+// axis has the upper one.
 TEST(SplitAxes, DividerStandsBetweenTheBands) {
-  Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
-  chart.hideLegend();
-  chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
-  const Recorded drawing(chart);
-  EXPECT_EQ(drawing.result, E00_OK);
-  const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
-  ASSERT_EQ(dividers.size(), 1u);
-  // Lines reach the device in virtual units, y upwards.
-  EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
-  EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
+  for (const bool firstAxisBelow : {false, true}) {
+    Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
+    chart.hideLegend();
+    if (firstAxisBelow) {
+      AxisPanesValue panes{};
+      panes.pane[0] = {0, 60};
+      panes.pane[1] = {60, 100};
+      panes.y2 = 1;
+      ASSERT_EQ(chart.set(KX_ATTR_Y_AXIS_PANES, panes), 1);
+    } else {
+      chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
+    }
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
+    ASSERT_EQ(dividers.size(), 1u) << firstAxisBelow;
+    // Lines reach the device in virtual units, y upwards.
+    EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
+    EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom),
+                firstAxisBelow ? 0.6 : 0.4, 0.01);
+  }
 }
 
 // A side-by-side line chart keeps a slot for each of its bar series, so no bar runs into the next group.

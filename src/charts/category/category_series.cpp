@@ -69,8 +69,9 @@ void layOutSpaces(Driver& d, const AxisSpace& tmpl) {
   if (d.vertical()) {
     const int height = plot.top - plot.bottom;
     if (d.split()) {
-      // Between the first axis' band and the second's, below it.
-      d.dividerPos = clampCoord(plot.bottom + height * valueAxis(d.g, 0).bandStart / 100);
+      // Where the upper of the first two bands starts, whichever axis has it.
+      const int upper = std::max(valueAxis(d.g, 0).bandStart, valueAxis(d.g, 1).bandStart);
+      d.dividerPos = clampCoord(plot.bottom + height * upper / 100);
       d.dividerFrom = plot.left;
       d.dividerTo = plot.right;
       for (int k = 0; k < 4; ++k) {
