@@ -392,6 +392,34 @@ TEST(PadRect, WidensByTheEffectLayersOffsets) {
   kx_FreeDevice(detect);
 }
 
+// Behind a hidden group, a data label takes the format highlighted for its own group.
+TEST(DataTextBox, TextTakesItsOwnGroupsHighlightedFormat) {
+  Chart chart(14, {{2.5, 2.5, 2.5}});
+  chart.valueRange(0, 10);
+  kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // scales the value axis
+  chart.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{0, 1});
+  AddHighLight(chart.get(), 0, 1, KX_OBJ_DATA_LABEL, nullptr, nullptr, nullptr);
+  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{4}, KX_OBJ_DATA_LABEL, 0, 1), 1);
+  Graph& g = *chart.get();
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  ASSERT_EQ(AccGroupsCount(acc), 2);
+  AxisSpace space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+  space.valueLength = kFrame.top - kFrame.bottom;
+  space.bothLoc = GetAbsBothLoc;
+  AccSetCurSeries(acc, VisibleSeries(0));
+  std::string texts[2];
+  for (uint16_t group = 0; group < 2; ++group) {
+    char text[KX_TEXT_SIZE] = {};
+    Box box{};
+    EXPECT_NE(GetDTXTPosVert(&g, &acc, &space, 0, group, 0, &box, text, 0, 0), 0);
+    texts[group] = text;
+  }
+  EXPECT_NE(texts[0], texts[1]);
+  EXPECT_EQ(texts[0], "2.50");
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+}
+
 // Behind a hidden series, the data label of a line point in a bar chart gets a box of its own series'
 // marker: a square of half the marker size.
 TEST(DataTextBox, PointBoxTakesItsOwnSeriesMarker) {
