@@ -318,6 +318,10 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
               ::testing::ElementsAre(Point2D{10, 250}, Point2D{10, 150}, Point2D{20, 150}, Point2D{20, 50},
                                      Point2D{5, 50}, Point2D{5, -50}));
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
+  // At the edge of the coordinates a tread stops short of the missing mark.
+  const Point2D edge[] = {{32000, 10}, {32700, 20}};
+  ASSERT_EQ(buildStaircase(edge, true, out), 4u);
+  EXPECT_EQ(out[3], (Point2D{32766, 20}));
 }
 
 // A broken line stops at its first run that fails to draw, and answers that failure.
