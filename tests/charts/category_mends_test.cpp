@@ -396,6 +396,22 @@ TEST(PadRect, WidensByTheEffectLayersOffsets) {
   kx_FreeDevice(detect);
 }
 
+// The accessor of a graph bound as a drawer gets it, its first visible series current, and a space over the
+// frame on the first value axis.
+struct BoundItems {
+  Graph& g;
+  DataAccessor acc{};
+  AxisSpace space;
+  explicit BoundItems(Chart& chart) : g(*chart.get()) {
+    AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+    space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    space.valueLength = kFrame.top - kFrame.bottom;
+    space.bothLoc = GetAbsBothLoc;
+    AccSetCurSeries(acc, VisibleSeries(0));
+  }
+  ~BoundItems() { AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage); }
+};
+
 // Behind a hidden group, a data label takes the format highlighted for its own group.
 TEST(DataTextBox, TextTakesItsOwnGroupsHighlightedFormat) {
   Chart chart(14, {{2.5, 2.5, 2.5}});
@@ -404,24 +420,17 @@ TEST(DataTextBox, TextTakesItsOwnGroupsHighlightedFormat) {
   chart.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{0, 1});
   AddHighLight(chart.get(), 0, 1, KX_OBJ_DATA_LABEL, nullptr, nullptr, nullptr);
   ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{4}, KX_OBJ_DATA_LABEL, 0, 1), 1);
-  Graph& g = *chart.get();
-  DataAccessor acc{};
-  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
-  ASSERT_EQ(AccGroupsCount(acc), 2);
-  AxisSpace space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
-  space.valueLength = kFrame.top - kFrame.bottom;
-  space.bothLoc = GetAbsBothLoc;
-  AccSetCurSeries(acc, VisibleSeries(0));
+  BoundItems items(chart);
+  ASSERT_EQ(AccGroupsCount(items.acc), 2);
   std::string texts[2];
   for (uint16_t group = 0; group < 2; ++group) {
     char text[KX_TEXT_SIZE] = {};
     Box box{};
-    EXPECT_NE(GetDTXTPosVert(&g, &acc, &space, 0, group, 0, &box, text, 0, 0), 0);
+    EXPECT_NE(GetDTXTPosVert(&items.g, &items.acc, &items.space, 0, group, 0, &box, text, 0, 0), 0);
     texts[group] = text;
   }
   EXPECT_NE(texts[0], texts[1]);
   EXPECT_EQ(texts[0], "2.50");
-  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 // Behind a hidden series, the data label of a line point in a bar chart gets a box of its own series'
@@ -434,18 +443,12 @@ TEST(DataTextBox, PointBoxTakesItsOwnSeriesMarker) {
   EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, SeriesWordValue{1, 800}), 1);
   kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // scales the value axis
   chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
-  Graph& g = *chart.get();
-  DataAccessor acc{};
-  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
-  ASSERT_EQ(AccSeriesCount(acc), 1);
-  AxisSpace space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
-  space.valueLength = kFrame.top - kFrame.bottom;
-  AccSetCurSeries(acc, VisibleSeries(0));
+  BoundItems items(chart);
+  ASSERT_EQ(AccSeriesCount(items.acc), 1);
   Box box{};
-  EXPECT_NE(GetDTXTPosVert(&g, &acc, &space, 0, 1, 0, &box, nullptr, 0, 0), 0);
+  EXPECT_NE(GetDTXTPosVert(&items.g, &items.acc, &items.space, 0, 1, 0, &box, nullptr, 0, 0), 0);
   EXPECT_EQ(box.right - box.left, 400);
   EXPECT_EQ(box.top - box.bottom, 400);
-  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 // A line series whose markers cast a drop shadow gets each marker once in its colour and once, in the
