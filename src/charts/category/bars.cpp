@@ -162,6 +162,37 @@ Box orderedBox(AxisSpace* space, int group) {
 // The whole riser at once when the segment unit is no usable length.
 constexpr double kMinimumSegment = 1;
 
+// The length of one bar segment along the value direction, in virtual units: the given segment value or
+// the axis' major step; 0 when that is no usable length, and bars are drawn whole.
+double segmentUnit(const Graph& g, const AxisSpace& space) {
+  const AxisRecord& axis = *space.valueAxis;
+  const double u = g.riserOptions.useSegmentValue && g.riserOptions.segmentValue != 0
+                       ? g.riserOptions.segmentValue
+                       : axis.fMajorStep;
+  const double unit = std::abs(space.valueLength * u / (axis.fScaleMax - axis.fScaleMin));
+  return std::isfinite(unit) && unit >= kMinimumSegment ? unit : 0;
+}
+
+// A bar as a column of segments of `unit`, from its base towards its value end whichever way it grows, the
+// last one clipped to the bar. draw(piece) draws one segment.
+template <class Draw>
+Result drawSegments(DrawEnv* env, const Box& box, int32_t base, int32_t end, double unit, int32_t orientation,
+                    Draw&& draw) {
+  const double pieces = std::abs(end - base) / unit;
+  const int count = static_cast<int>(pieces) + (pieces - std::floor(pieces) > 1e-14 ? 1 : 0);
+  const double step = end >= base ? unit : -unit;
+  const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
+  Rect clip{box.left, box.top, box.right, box.bottom};
+  SetClipRect(env, &clip);
+  const ScopeExit unclip([&] { SetClipRect(env, nullptr); });
+  for (int k = 0; k < count; ++k) {
+    int32_t a = base + truncate32(k * step), b = base + truncate32((k + 1) * step);
+    if (a > b) std::swap(a, b);
+    KX_TRY(draw(map.box(clampCoord(a), clampCoord(b), map.acrossLow(box), map.acrossHigh(box))));
+  }
+  return E00_OK;
+}
+
 }  // namespace
 
 void SetBarSlotEdges(RiserInfo*, AxisSpace* space, int32_t orientation, int16_t slot, int16_t groups) {
@@ -277,43 +308,22 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
   const AbsoluteSeries abs = bars.abs;
   const uint16_t object = barObject(g);
   const uint16_t extra = static_cast<uint16_t>(abs.id());
-  const AxisRecord& axis = *space->valueAxis;
-  const double u = g.riserOptions.useSegmentValue && g.riserOptions.segmentValue != 0
-                       ? g.riserOptions.segmentValue
-                       : axis.fMajorStep;
-  const double span = axis.fScaleMax - axis.fScaleMin;
-  const double unit = std::abs(space->valueLength * u / span);
-  const bool whole = !std::isfinite(unit) || unit < kMinimumSegment;
-  const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
+  const double unit = segmentUnit(g, *space);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
     AreaInst* fill = drawnItemFill(g, abs.id(), absGroup.id());
     LineInst* border = GetQDRBorder(graph, abs.id(), absGroup.id());
     const int16_t* w = boxWords(space, group.value());
-    // Segments run from the riser's base towards its value end, whichever way it grows.
-    const int32_t base = w[baseIndex(*space)], end = w[farIndex(*space)];
     const Box box = orderedBox(space, group.value());
     if (box.left == box.right || box.top == box.bottom) continue;
-    if (whole) {
-      KX_TRY(
-          drawBarShape(env, g, accessor, shape, fill, border, box, object, abs.id(), absGroup.id(), &extra));
-      continue;
-    }
-    const double extent = std::abs(end - base);
-    const double pieces = extent / unit;
-    const int count = static_cast<int>(pieces) + (pieces - std::floor(pieces) > 1e-14 ? 1 : 0);
-    const double step = end >= base ? unit : -unit;
-    Rect clip{box.left, box.top, box.right, box.bottom};
-    SetClipRect(env, &clip);
-    const ScopeExit unclip([&] { SetClipRect(env, nullptr); });
-    for (int k = 0; k < count; ++k) {
-      int32_t a = base + truncate32(k * step), b = base + truncate32((k + 1) * step);
-      if (a > b) std::swap(a, b);
-      const Box piece = map.box(clampCoord(a), clampCoord(b), map.acrossLow(box), map.acrossHigh(box));
-      KX_TRY(drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
-                          &extra));
-    }
+    auto draw = [&](const Box& piece) {
+      return drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
+                          &extra);
+    };
+    KX_TRY(unit == 0
+               ? draw(box)
+               : drawSegments(env, box, w[baseIndex(*space)], w[farIndex(*space)], unit, orientation, draw));
   }
   return E00_OK;
 }
