@@ -301,6 +301,7 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
   Point2D* p = pointsOf(space);
   const Point2D first = p[0], last = p[n - 1];
   const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
+  const LineSeriesLooks looks = looksOf(g, acc, info, abs);
   Result r = E00_OK;
   {
     // The adjusted ends serve this drawing only.
@@ -309,7 +310,6 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
       p[n - 1] = last;
     });
     if (pairedGraph(g)) adjustPairedEnds(g, acc, space, orientation, series, n);
-    const LineSeriesLooks looks = looksOf(g, acc, info, abs);
     const int count = info->area.line.itemCount;
     if (drawsLine(looks.mode) && count > 0)
       r = drawLine(g, env, looks, {p, static_cast<size_t>(count)}, abs.id(), orientation);
@@ -317,7 +317,6 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
     info->area.line.runStart = 0;
     if (r != E00_OK) return r;
   }
-  const LineSeriesLooks looks = looksOf(g, acc, info, abs);
   return drawMarkers(g, env, acc, looks, space, orientation, abs, n, info->area.line.passFlag != 0);
 }
 
