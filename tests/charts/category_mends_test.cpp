@@ -65,7 +65,7 @@ TEST(AreaChart, OneGroupAnswersSingleGroup) {
 }
 
 // Bars of 10 and 20 on a fixed scale 0..50 cut into pieces of a given size; a size that is no length
-// leaves each bar whole.
+// leaves each bar whole. Each bar casts one drop shadow, in the shadow layer; its pieces cast none.
 struct Segments {
   double unit;
   size_t first, second;
@@ -80,6 +80,8 @@ TEST_P(SegmentedBars, CutEachBarIntoPiecesOfTheUnit) {
   chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
   chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
   chart.set(KX_ATTR_BAR_SEGMENT_VALUE, GetParam().unit);
+  const DropShadowInst shadow{150, 150, 0x3030, 0x3030, 0x3030, 0, 255, 0, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_SHADOW_FULL, shadow, KX_OBJ_DATA_ITEM, 0), 1);
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
   size_t pieces[2] = {};
@@ -87,6 +89,7 @@ TEST_P(SegmentedBars, CutEachBarIntoPiecesOfTheUnit) {
     if (call.group >= 0 && call.group < 2) ++pieces[call.group];
   EXPECT_EQ(pieces[0], GetParam().first);
   EXPECT_EQ(pieces[1], GetParam().second);
+  EXPECT_EQ(drawing.of("drawRect", KX_OBJ_NONE).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,

@@ -127,10 +127,11 @@ int16_t paretoGroup(const Graph& g, AbsoluteGroup group) {
   return r ? static_cast<int16_t>(r->group) : group.id();
 }
 
-// A bar or one segment of it, as a rectangle or as the item's marker shape.
+// A bar or one segment of it, as a rectangle or as the item's marker shape, without its fill's own shadow.
 Result drawBarShape(DrawEnv* env, Graph& g, DataAccessor* acc, uint16_t shape, AreaInst* fill,
                     LineInst* border, const Box& box, uint16_t object, int16_t series, int16_t group,
                     const uint16_t* extra) {
+  const WithoutOwnShadow unshadowed(fill);
   const bool asMarker = isMarkerShape(shape) || g.riserOptions.bSeriesOutline ||
                         !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g));
   if (asMarker)
@@ -260,12 +261,6 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     const Box box = orderedBox(space, group.value());
     if (!emptyBox(box)) {
       recordPieBarConnector(g, series, box);
-      // The riser's own drawing casts no shadow of its fill.
-      std::optional<ScopedValue<int16_t>> shadowX, shadowY;
-      if (fill) {
-        shadowX.emplace(fill->shadow.offsetX, 0);
-        shadowY.emplace(fill->shadow.offsetY, 0);
-      }
       KX_TRY(drawBarShape(env, g, accessor, shape, fill, GetQDRBorder(graph, abs.id(), absGroup.id()), box,
                           object, abs.id(), paretoGroup(g, absGroup), &extra));
     }

@@ -230,12 +230,7 @@ Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLo
       AreaInst* fill = drawnItemFill(*g, abs.id(), a.id());
       const uint16_t shape = GetQDRShape(g, abs.id(), a.id());
       if (!shadowLayer) {
-        // The main layer never draws a marker's own drop shadow.
-        std::optional<ScopedValue<int16_t>> sx, sy;
-        if (fill) {
-          sx.emplace(fill->shadow.offsetX, 0);
-          sy.emplace(fill->shadow.offsetY, 0);
-        }
+        const WithoutOwnShadow unshadowed(fill);
         KX_TRY(DrawMarker(env, g, &acc, shape, fill, looks.border, &box, looks.markerObject, abs.id(), a.id(),
                           &extra, sizeof extra));
       } else if (hasShadowOffset(fill)) {
