@@ -79,6 +79,25 @@ TEST(WallLabels, AFlatEdgeCentresEachLabelOnItsSlotBelowTheEdge) {
     // Its top stands 20 units a step below the edge.
     EXPECT_NEAR(drawn[i].points[0].y, a.y - 20 * record.nOffset, 2);
   }
+
+  // The scene's own lists, whose category positions count from the first label, place them alike.
+  s.device.calls.clear();
+  const Point3D plot = s.cube->plotSize, margin = s.cube->margin;
+  ASSERT_EQ(Setup3DCube(*s.graph, *s.bound->acc, s.numeric), E00_OK);
+  s.cube->plotSize = plot;
+  s.cube->margin = margin;
+  ASSERT_EQ(s.draw(0), E00_OK);
+  const auto again = s.labels(KX_OBJ_AXIS3D_X_LABEL);
+  ASSERT_EQ(again.size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(again[i].points[k].x, drawn[i].points[k].x, 1) << i;
+      EXPECT_NEAR(again[i].points[k].y, drawn[i].points[k].y, 1) << i;
+    }
+  for (ScaleLabels*& list : s.cube->scaleLabels) {
+    DestroyScaleLabels(list);
+    list = nullptr;
+  }
 }
 
 TEST(WallLabels, TheLabelStepThinsByGroupAndAHiddenRecordDrawsNothing) {
