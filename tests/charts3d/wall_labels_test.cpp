@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -204,6 +205,38 @@ TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   const auto marks = numeric.labels(KX_OBJ_AXIS3D_X_LABEL);
   ASSERT_GT(marks.size(), 2u);
   for (size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i].series, int(i));
+}
+
+TEST(WallTitles, EachShownTitleInItsBoxInTheirOrder) {
+  LabelScene s(KX_TYPE_3D_BARS, 2, 2);
+  SetGraphSeriesTitle(s.graph.get(), "Regions");
+  SetGraphGroupsTitle(s.graph.get(), "Quarters");
+  SetGraphY1AxisTitle(s.graph.get(), "Revenue");
+  ASSERT_EQ(s.bound->bind(), E00_OK);
+  WallLabelRec* records = s.graph->look.aWallLabel;
+  for (const int r : {kSeriesWallTitle, kGroupWallTitle, kLeftValueWallTitle}) records[r].bShow = 1;
+  ASSERT_EQ(Draw3DWallTitles(*s.device.env(), *s.graph, *s.bound->acc), E00_OK);
+  const auto drawn = s.device.callsTo("drawLabel");
+  ASSERT_EQ(drawn.size(), 3u);
+  const std::pair<uint16_t, std::string> expected[] = {{KX_OBJ_AXIS3D_Z_TITLE, "Quarters"},
+                                                       {KX_OBJ_AXIS3D_X_TITLE, "Regions"},
+                                                       {KX_OBJ_AXIS3D_Y_LEFT_TITLE, "Revenue"}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(drawn[i].object, expected[i].first);
+    EXPECT_EQ(drawn[i].text, expected[i].second);
+    EXPECT_EQ(drawn[i].series, KX_ALL);
+    EXPECT_EQ(drawn[i].extra.size(), sizeof(LabelPlacement));
+  }
+  // The groups' title in the box of attribute 285, taken to device units.
+  LabelPlacement placement;
+  std::memcpy(&placement, drawn[0].extra.data(), sizeof placement);
+  const Box& box = s.graph->look.view3D.aTitleBox3D[0];
+  Rect device{box.left, box.top, box.right, box.bottom};
+  vdRect(s.device.env(), &device);
+  EXPECT_EQ(placement.box.left, device.left);
+  EXPECT_EQ(placement.box.bottom, device.bottom);
+  EXPECT_EQ(placement.anchor.x, device.left);
+  EXPECT_EQ(placement.wrap, 1);
 }
 
 TEST(WallLabels, RotationTurnsAboutTheCentre) {
