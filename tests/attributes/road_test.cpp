@@ -1257,7 +1257,7 @@ TEST_F(Road, Every3DCodeReadsBackWhatWasSet) {
     std::memcpy(in.bytes.get(), c.set.data(), in.size);
     EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, in.bytes.get()), 1);
     Buffer out(c.code);
-    std::memcpy(out.bytes.get(), c.start.data(), c.start.size() * 2);
+    if (!c.start.empty()) std::memcpy(out.bytes.get(), c.start.data(), c.start.size() * 2);
     EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, out.bytes.get()), 1);
     std::vector<uint16_t> words(out.size / 2);
     std::memcpy(words.data(), out.bytes.get(), out.size);

@@ -33,6 +33,7 @@ struct GridScene {
   void labels(int axis, int16_t count, std::vector<int16_t> positions) {
     ScaleLabels* list = CreateScaleLabels(static_cast<int16_t>(positions.size() + 1));
     for (size_t i = 0; i < positions.size(); ++i) list->positions[i] = positions[i];
+    DestroyScaleLabels(cube->scaleLabels[axis]);
     cube->scaleLabels[axis] = list;
     cube->axisIndexCount[axis] = count;
   }
