@@ -197,8 +197,8 @@ KX_PENDING Result Draw3DRiserLabel(DrawEnv&, Graph&, DataAccessor&, Object3D* ob
   Free3DObject(object);
   return E00_OK;
 }
-KX_PENDING Result Choose3DFaceLooks(Graph&, DataAccessor&, const Object3D&, uint16_t, int16_t, int16_t,
-                                    int16_t, uint16_t&, AreaInst*&, LineInst*&, uint16_t, double) {
+KX_PENDING Result Choose3DFaceLooks(Graph&, DataAccessor*, Object3D&, uint16_t, int16_t, int16_t, int32_t,
+                                    uint16_t&, AreaInst*&, LineInst*&, uint16_t, double) {
   return 2;
 }
 KX_PENDING LineSegment3D* Alloc3DLineSegment(Point3D, Point3D, uint16_t, int16_t, int16_t) { return nullptr; }
