@@ -26,6 +26,11 @@ KX_API uint16_t Categorize3DObject(uint16_t objectId);
 KX_API int16_t GetObjAreaAttr(uint16_t objectId);
 /** The same for the line slot. */
 KX_API int16_t GetObjLineAttr(uint16_t objectId);
+/** Turns the point about `centre` by the angle of the given sine and cosine (clockwise on a y-up page for a
+ * positive sine), each coordinate truncated toward zero. */
+KX_API void RotatePoint(Point16* point, const Point16* centre, double sine, double cosine);
+/** The same for the four corners of a quadrilateral. */
+KX_API void RotatePoly(Point16* points, const Point16* centre, double sine, double cosine);
 
 /* ---- View states ---- */
 /** Copies the graph's view into the caller's block. */

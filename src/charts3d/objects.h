@@ -53,6 +53,8 @@ struct Face3D {
   Vector<GridLine3D> gridLines;  // made by the wall grid while the face is drawn; empty otherwise
 };
 
+class Object3DPool;
+
 struct Object3D {
   uint16_t nShape = 0;
   uint16_t nObjectID = 0;
@@ -71,12 +73,36 @@ struct Object3D {
   uint16_t bInverted = 0;    // a component of the build size was negative
   uint16_t bTwoSided = 0;    // every face is seen from both sides
   uint16_t nColorIndex = 0;  // the colour under colour-by-object; the caller sets it
+  // Working state of one drawing, kept with the object so that a recycled one needs no allocation.
+  Vector<int32_t> intensity;     // per face; positive when it is painted
+  Vector<Point16> screen;        // per vertex, once projected
+  Vector<uint8_t> projected;     // per vertex
+  Object3DPool* pool = nullptr;  // where Free3DObject gives it back, if anywhere
 
   // The corner indexes of face f.
   std::span<const uint16_t> corners(uint16_t f) const {
     const Face3D& face = pFace[f];
     return {pIndex.data() + face.nFirst, face.nCount};
   }
+};
+
+struct RingCache;
+
+// The objects of a scene's graph that wait for reuse, and the rings of its last revolved shape.
+class Object3DPool {
+ public:
+  Object3DPool();
+  Object3DPool(const Object3DPool&) = delete;
+  Object3DPool& operator=(const Object3DPool&) = delete;
+  ~Object3DPool();
+
+  Object3D* take();  // null when none waits
+  void give(Object3D* object);
+  RingCache& rings();
+
+ private:
+  struct Store;
+  Owned<Store> store_;
 };
 
 // The face, vertex and index counts of the revolved shapes under the graph's settings; false for a kind
@@ -87,7 +113,7 @@ struct ShapeCounts {
 bool Size3DRoundShape(const Graph& graph, ShapeCounts& counts);
 
 // An object with its arrays sized for the shape, or null when memory runs out.
-Object3D* Alloc3DObject(const Graph& graph, uint16_t shape);
+Object3D* Alloc3DObject(Graph& graph, uint16_t shape);
 // Origin and size in cube units; null when memory runs out or a half prism has an odd side count.
 Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D size, int16_t series,
                         int16_t group, uint16_t objectId);
@@ -113,6 +139,12 @@ uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group);
 uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group);
 // Whether hit tests record the item's faces: the edge items always, the inner ones under the node limit.
 bool Is3DItemDetectable(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group);
+
+// The fill, the line and the detection id of one face: 0, or 2 for an object id that has no looks here.
+// `id` is 9999 for an item that hit tests do not record.
+Result Choose3DFaceLooks(Graph& graph, DataAccessor* acc, Object3D& object, uint16_t objectId, int16_t series,
+                         int16_t group, int32_t intensity, uint16_t& id, AreaInst*& fill, LineInst*& line,
+                         uint16_t face, double value);
 
 // Made by the wall grid for a visible face just before it is painted; a nonzero answer leaves the face
 // without grid lines.

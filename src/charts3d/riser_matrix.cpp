@@ -125,19 +125,6 @@ Result GetCellValueAt(Graph& graph, DataAccessor& acc, double& value, int16_t se
   return E00_OK;
 }
 
-uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
-  const uint16_t type = graph.look.type.nGraphType;
-  const auto& records = graph.dataLook.series;
-  int16_t index = -1;
-  switch (graph.look.view3D.wRiserKindMode) {
-    case RiserKindMode::graphType: return type;
-    case RiserKindMode::bySeries: index = series; break;
-    case RiserKindMode::byGroup: index = group; break;
-    default: return type;
-  }
-  return index >= 0 && size_t(index) < records.size() ? records[index].wRiserKind : type;
-}
-
 RiserOrderEntry RiserOrder::operator[](uint32_t i) const {
   const auto entry = [](int s, int g) { return RiserOrderEntry{uint16_t(s), uint16_t(g), 0}; };
   switch (walk_) {
