@@ -13,7 +13,8 @@ void Reset3DLineCounter() { tLineCounter = kFirstLineNumber; }
 
 uint16_t Next3DLineNumber() {
   constexpr uint16_t kLastBeforeRestart = 30000;
-  tLineCounter = tLineCounter > kLastBeforeRestart ? kFirstLineNumber : static_cast<uint16_t>(tLineCounter + 1);
+  tLineCounter =
+      tLineCounter > kLastBeforeRestart ? kFirstLineNumber : static_cast<uint16_t>(tLineCounter + 1);
   return tLineCounter;
 }
 

@@ -6,6 +6,7 @@
 #include "axes/axis_position.h"
 #include "charts3d/auto_fit.h"
 #include "charts3d/cube_record.h"
+#include "charts3d/face_looks.h"
 #include "charts3d/line_counter.h"
 #include "charts3d/objects.h"
 #include "charts3d/transform.h"

@@ -140,12 +140,6 @@ uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group);
 // Whether hit tests record the item's faces: the edge items always, the inner ones under the node limit.
 bool Is3DItemDetectable(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group);
 
-// The fill, the line and the detection id of one face: 0, or 2 for an object id that has no looks here.
-// `id` is 9999 for an item that hit tests do not record.
-Result Choose3DFaceLooks(Graph& graph, DataAccessor* acc, Object3D& object, uint16_t objectId, int16_t series,
-                         int16_t group, int32_t intensity, uint16_t& id, AreaInst*& fill, LineInst*& line,
-                         uint16_t face, double value);
-
 // Made by the wall grid for a visible face just before it is painted; a nonzero answer leaves the face
 // without grid lines.
 Result Draw3DWallGrid(Graph& graph, Object3D& object, uint16_t face);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "charts3d/auto_fit.h"
+#include "charts3d/face_looks.h"
 #include "charts3d/objects.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"

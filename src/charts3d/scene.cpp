@@ -119,6 +119,7 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   Build3DFixedMatrix(graph, view.mView, fixed);
   const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
 
+  KX_TRY(Init3DAxisRanges(graph, acc, numeric));
   KX_TRY(Setup3DCube(graph, acc, numeric));
   KX_TRY(testStandardView(graph));
   for (int w = 0; w < 3; ++w) {

@@ -10,6 +10,10 @@
 
 namespace kx {
 
+// The ranges of the cube's numeric axes and the axis index counts; the first failure of the scaling.
+Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
+// The cube, wall, cell and riser sizes, the axis scales and the scale label lists; 8 when a list cannot be
+// built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
 // Side 0 draws the series and the left value labels, side 1 the group and the right value labels.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
@@ -24,3 +28,7 @@ Result Draw3DUserLines(DrawEnv& env, Graph& graph);
 Result Draw3DValueLine(DrawEnv& env, Graph& graph, double value, uint16_t objectId, const LineInst& line);
 
 }  // namespace kx
+
+// Fills the contour level table with n + 1 levels from minimum to maximum; answers n. Built with the contour
+// chart.
+int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n);

@@ -480,22 +480,6 @@ Result Free3DObject(Object3D* object) {
   return E00_OK;
 }
 
-uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
-  const uint16_t type = graph.look.type.nGraphType;
-  const VarArray<DataSerDepLook>& records = graph.dataLook.series;
-  switch (graph.look.view3D.wRiserKindMode) {
-    case RiserKindMode::bySeries: {
-      const DataSerDepLook* r = records.find(series);
-      return r ? r->wRiserKind : type;
-    }
-    case RiserKindMode::byGroup: {
-      const DataSerDepLook* r = records.find(group);
-      return r ? r->wRiserKind : type;
-    }
-    default: return type;
-  }
-}
-
 uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group) {
   switch (Get3DRiserKind(graph, series, group)) {
     case KX_TYPE_3D_CUT_CORNER: return kCutCornerShape;
