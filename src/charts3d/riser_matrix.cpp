@@ -125,6 +125,18 @@ Result GetCellValueAt(Graph& graph, DataAccessor& acc, double& value, int16_t se
   return E00_OK;
 }
 
+uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
+  const uint16_t type = graph.look.type.nGraphType;
+  // A mode outside the three, or a line without a record, takes the graph's type.
+  const DataSerDepLook* record = nullptr;
+  switch (graph.look.view3D.wRiserKindMode) {
+    case RiserKindMode::bySeries: record = graph.dataLook.series.find(series); break;
+    case RiserKindMode::byGroup: record = graph.dataLook.series.find(group); break;
+    default: break;
+  }
+  return record ? record->wRiserKind : type;
+}
+
 RiserOrderEntry RiserOrder::operator[](uint32_t i) const {
   const auto entry = [](int s, int g) { return RiserOrderEntry{uint16_t(s), uint16_t(g), 0}; };
   switch (walk_) {
