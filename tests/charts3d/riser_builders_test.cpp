@@ -40,8 +40,9 @@ struct RiserScene {
     View3DState state;
     GetViewAngle3D(&state, 0);
     RestoreMatrix(graph.get(), &state);
-    // Items of the XY types carry their positions among their values.
-    if (type == KX_TYPE_3D_XY_COLUMN_LINE) graph->dataLook.wDataFormat = 5;
+    // Items of the XY types carry their positions among their values: two of them, three in a scatter.
+    if (type == KX_TYPE_3D_XY_COLUMN_LINE) graph->dataLook.wDataFormat = 1;
+    if (type == KX_TYPE_3D_SCATTER) graph->dataLook.wDataFormat = 2;
     graph->look.axisY1.fScaleMin = spec.yMin;
     graph->look.axisY1.fScaleMax = spec.yMax;
     bound = std::make_unique<Bound>(*graph);
@@ -53,6 +54,8 @@ struct RiserScene {
     cube.riserSize = spec.riser;
     cube.axisScale[0] = cube.axisScale[2] = 1;
     cube.axisScale[1] = spec.plot.y / (spec.yMax - spec.yMin);
+    if (type == KX_TYPE_3D_SCATTER)
+      cube.riserSize = {cube.plotSize.x / 20, cube.plotSize.y / 20, cube.plotSize.z / 20};
     scene = std::make_unique<test::InScene>(*graph);
   }
   DrawEnv& env() { return *device.env(); }
@@ -278,6 +281,73 @@ TEST(RiserMatrix, ValuesOffTheScaleAreSkippedOrPinned) {
       EXPECT_TRUE(s.nearSide(3500, 1000, 5500, 4000, 2000));
     }
   }
+}
+
+TEST(ScatterPoint, MapsEachValueOnItsOwnAxis) {
+  struct Case {
+    double x, y, z;  // the item's values
+    uint16_t logY;
+    Result result;
+    Point3D point;
+  };
+  // x from 0 to 10 over 8000, y from 0 to 40 (or 0 to 4 in exponents) over 4000, z from 0 to 6 over 6000
+  // from the back wall.
+  const Case cases[] = {
+      {2.5, 20, 6, 0, E00_OK, {2000, 2000, 0}},
+      {10, 0, 0, 0, E00_OK, {8000, 0, 6000}},  // the limits are inside; z at its minimum is on the back wall
+      {10.5, 20, 3, 0, E00_RANGE_ERROR, {}},
+      {5, 41, 3, 0, E00_RANGE_ERROR, {}},
+      {5, 100, 3, 1, E00_OK, {4000, 2000, 3000}},
+      {5, 0, 3, 1, E00_RANGE_ERROR, {}},   // the logarithm of 0
+      {5, -1, 3, 1, E00_RANGE_ERROR, {}},  // and of a negative value
+  };
+  for (const Case& c : cases) {
+    // Items are (z, x, y).
+    RiserScene s(KX_TYPE_3D_SCATTER, {{c.z, c.x, c.y}},
+                 {{8000, 4000, 6000}, {400, 200, 300}, 0, c.logY ? 4.0 : 40.0});
+    s.graph->dataLook.dataY1.bLogScale = c.logY;
+    s.graph->look.axisX.fScaleMin = 0, s.graph->look.axisX.fScaleMax = 10;
+    s.graph->look.axisZ.fScaleMin = 0, s.graph->look.axisZ.fScaleMax = 6;
+    CubeRecord& cube = *s.graph->work.pCube;
+    cube.axisScale[0] = 800, cube.axisScale[1] = c.logY ? 1000 : 100, cube.axisScale[2] = 1000;
+    ASSERT_EQ(AccGroupsCount(s.acc()), 1);
+    Point3D p{-1, -1, -1};
+    EXPECT_EQ(Get3DScatterPoint(*s.graph, s.acc(), 0, 0, p), c.result) << c.x << " " << c.y;
+    if (c.result != E00_OK) continue;
+    EXPECT_EQ(p.x, c.point.x);
+    EXPECT_EQ(p.y, c.point.y);
+    EXPECT_EQ(p.z, c.point.z);
+  }
+}
+
+TEST(ScatterChart, DropLinesComeBeforeEveryMarkerAndLabelsNameTheValues) {
+  RiserScene s(KX_TYPE_3D_SCATTER, {{1, 2, 3, 4, 5, 6}, {2, 1, 4, 3, 6, 5}},
+               {{8000, 4000, 6000}, {400, 200, 300}, 0, 10});
+  Graph& graph = *s.graph;
+  for (AxisRecord* axis : {&graph.look.axisX, &graph.look.axisZ}) axis->fScaleMin = 0, axis->fScaleMax = 10;
+  graph.look.scatter3D.bScatterDrop[1] = 1;
+  graph.look.dataLabels.wDataTextShow = kDataTextValue;
+  ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
+  EXPECT_EQ(graph.look.scatter3D.nScatterPoints, 4);
+  EXPECT_EQ(graph.work.pScatterCentres.size(), 4u);
+  size_t lastDrop = 0, firstMarker = SIZE_MAX;
+  std::vector<std::string> labels;
+  for (size_t i = 0; i < s.device.calls.size(); ++i) {
+    const auto& call = s.device.calls[i];
+    if (call.object == KX_OBJ_SCATTER3D_DROP_FLOOR) lastDrop = i;
+    if (call.object == KX_OBJ_SCATTER3D_MARKER) firstMarker = std::min(firstMarker, i);
+    if (call.slot == "drawLabel" && call.object == KX_OBJ_DATA3D_LABEL) labels.push_back(call.text);
+  }
+  EXPECT_GT(lastDrop, 0u);
+  EXPECT_LT(lastDrop, firstMarker);
+  // Series 0, item 0 is (z, x, y) = (1, 2, 3): labelled x, y and z in that order.
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "(2,3,1)"), labels.end());
+  EXPECT_EQ(labels.size(), 4u);
+
+  // A second drawing replaces the centres of the first.
+  graph.look.scatter3D.bScatterDrop[1] = 0;
+  ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
+  EXPECT_EQ(graph.work.pScatterCentres.size(), 4u);
 }
 
 }  // namespace
