@@ -292,6 +292,40 @@ TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
   EXPECT_GT(bottom - top, kHeight / 2.0);
 }
 
+TEST(Scene3D, AutoFitStretchesTheInkToThePageAndLabelsEachRiserOnce) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{4});
+  chart.set(KX_ATTR_VIEW3D_AUTOFIT, uint16_t{1});
+  chart.set(KX_ATTR_AXIS3D_ALL_TEXT_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_TITLE_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_LEGEND_FLAGS, uint16_t{0});
+  const Pixels pixels;
+  {
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const SvgElement& e : svg.shapes())
+      if (e.object >= KX_OBJ_AXIS3D_Z_LABEL_LOOK && e.object <= KX_OBJ_FUNNEL_INSIDE)
+        for (const Pixel& c : cornersOf(e)) {
+          left = std::min(left, c.x), right = std::max(right, c.x);
+          top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+        }
+    // 100 virtual units in from each edge, within a hundredth of the page.
+    const Pixel topLeft = pixels.of(-16283, 16283), bottomRight = pixels.of(16283, -16283);
+    EXPECT_NEAR(left, topLeft.x, kWidth / 100.0);
+    EXPECT_NEAR(right, bottomRight.x, kWidth / 100.0);
+    EXPECT_NEAR(top, topLeft.y, kHeight / 100.0);
+    EXPECT_NEAR(bottom, bottomRight.y, kHeight / 100.0);
+  }
+  chart.set(KX_ATTR_DATA_LABEL_FLAGS_3D, uint16_t{1}, KX_OBJ_BACKGROUND);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 3; ++g)
+      EXPECT_EQ(svg.texts({.object = KX_OBJ_DATA3D_LABEL, .series = s, .group = g}).size(), 1u)
+          << s << "," << g;
+}
+
 // Every 3D entry of preset category 0 under each preset view, with awkward data.
 TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
   struct Data {
