@@ -326,6 +326,21 @@ TEST(Scene3D, AutoFitStretchesTheInkToThePageAndLabelsEachRiserOnce) {
           << s << "," << g;
 }
 
+TEST(Scene3D, AutoFitDrawsEachScatterDropLineOnce) {
+  // Two series of two items, each (z, x, y).
+  Chart3D chart(KX_VARIANT_3D_XYZ_SCATTER, {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}});
+  chart.set(KX_ATTR_VIEW3D_AUTOFIT, uint16_t{1});
+  chart.set(KX_ATTR_SCATTER3D_DROP_FLOOR, uint16_t{1});
+  const uint16_t grey[3] = {0x8000, 0x8000, 0x8000};
+  chart.set(KX_ATTR_LINE_COLOR, grey, KX_OBJ_SCATTER3D_DROP_FLOOR);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 2; ++g)
+      EXPECT_EQ(svg.shapes({.object = KX_OBJ_SCATTER3D_DROP_FLOOR, .series = s, .group = g}).size(), 1u)
+          << s << "," << g;
+}
+
 // Every 3D entry of preset category 0 under each preset view, with awkward data.
 TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
   struct Data {
