@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
 #include "support/svg_document.h"
 
@@ -19,17 +20,10 @@ namespace {
 using test::SvgDocument;
 using test::SvgElement;
 
-class Library : public ::testing::Environment {
- public:
-  void SetUp() override {
-    InitQRVLIB();
-    GloSetDefaultFontName("LiberationSans-Regular.ttf");
-  }
-  void TearDown() override { FiniQRVLIB(); }
-};
-const auto* const library = ::testing::AddGlobalTestEnvironment(new Library);
+const auto* const library = ::testing::AddGlobalTestEnvironment(new test::Library);
 
-constexpr uint16_t kWidth = 800, kHeight = 600;
+using test::kHeight;
+using test::kWidth;
 // Every element but the highlights, the cube fitted to the page and a usable view set.
 constexpr uint32_t kLayoutFlags = 0x4EFF7F;
 constexpr uint16_t kPalette[4][3] = {
@@ -39,25 +33,12 @@ using Rows = std::vector<std::vector<double>>;
 
 // A 3D graph as the host's recipe builds it: data, risers, the type, series colours, coloured walls and grid
 // lines.
-class Chart3D {
+class Chart3D : public test::Chart {
  public:
-  Chart3D(int16_t variant, const Rows& rows) : graph_(AllocGraphPtr()) {
-    SetGraphDocSize(graph_, 21167, 15875);
-    GraphDataInfo info{};
-    info.seriesCount = static_cast<int16_t>(rows.size());
-    info.groupCount = static_cast<int16_t>(rows.empty() ? 0 : rows[0].size());
-    info.sendFlag = 1;
-    info.nPages = 1;
-    SetGraphDataInfo(graph_, &info);
-    for (size_t s = 0; s < rows.size(); ++s)
-      for (size_t g = 0; g < rows[s].size(); ++g)
-        if (!std::isnan(rows[s][g])) SetGraphRowColData(graph_, int16_t(s), int16_t(g), rows[s][g]);
-    CreateRisers(graph_, static_cast<uint16_t>(rows.size()));
-    if (variant >= 0) ChangeGraphType(graph_, variant);
+  Chart3D(int16_t variant, const Rows& rows) : Chart(variant, rows) {
     for (int16_t s = 0; s < int16_t(rows.size()); ++s) {
       const uint16_t* c = kPalette[s % 4];
-      SeriesColorValue color{s, c[0], c[1], c[2]};
-      set(KX_ATTR_SERIES_COLOR, color);
+      color(s, {c[0], c[1], c[2]});
     }
     const uint16_t wall[3] = {0xE000, 0xE000, 0xE000}, grid[3] = {0x8000, 0x8000, 0x8000};
     set(KX_ATTR_AREA_COLOR, wall, KX_OBJ_WALL3D_FLOOR);
@@ -66,16 +47,8 @@ class Chart3D {
       set(KX_ATTR_LINE_WIDTH, uint16_t{40}, object);
     }
   }
-  ~Chart3D() { FreeGraphPtr(graph_); }
-  Chart3D(const Chart3D&) = delete;
-  Chart3D& operator=(const Chart3D&) = delete;
 
-  GraphPtr get() const { return graph_; }
-  template <class T>
-  int16_t set(uint16_t code, const T& value, uint16_t object = KX_OBJ_BACKGROUND, int16_t series = -3) {
-    return SetGraphAttr(graph_, 1, object, series, -3, code, const_cast<T*>(&value));
-  }
-  KxResult layOut() { return ZR_PlaceDefaultElements(graph_, kLayoutFlags, 0, kWidth, kHeight); }
+  KxResult layOut() { return ZR_PlaceDefaultElements(get(), kLayoutFlags, 0, kWidth, kHeight); }
 
   std::string svg() const {
     DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
@@ -83,15 +56,12 @@ class Chart3D {
     kx_SetOutputFormat(device, KX_OUTPUT_SVG);
     void* buffer = nullptr;
     uint32_t size = 0;
-    EXPECT_EQ(kx_ExportToMemory(graph_, device, &buffer, &size), E00_OK);
+    EXPECT_EQ(kx_ExportToMemory(get(), device, &buffer, &size), E00_OK);
     std::string bytes(static_cast<const char*>(buffer), size);
     kx_FreeMemory(device, buffer);
     kx_FreeDevice(device);
     return bytes;
   }
-
- private:
-  GraphPtr graph_;
 };
 
 struct Pixel {
@@ -361,7 +331,7 @@ TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
   for (const Data& data : cases) {
     for (int16_t entry = 0; entry < 23; ++entry) {
       for (uint16_t preset = 1; preset <= 16; ++preset) {
-        Chart3D chart(-1, data.rows);
+        Chart3D chart(KX_VARIANT_3D_RISER_BARS, data.rows);
         ASSERT_EQ(SetGraphPresetType(chart.get(), 0, entry), 1) << entry;
         if (data.hideSecond) {
           struct {
@@ -377,7 +347,7 @@ TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
         kx_FreeDevice(run);
       }
       // And once more after the automatic layout.
-      Chart3D chart(-1, data.rows);
+      Chart3D chart(KX_VARIANT_3D_RISER_BARS, data.rows);
       SetGraphPresetType(chart.get(), 0, entry);
       if (data.logarithmic) chart.set(KX_ATTR_AXIS3D_Y_LOGARITHMIC, uint16_t{1});
       EXPECT_EQ(chart.layOut(), E00_OK) << data.name << " " << entry;
