@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       "Parcels: price (EUR), length (cm) and weight (kg)", 2, COLUMNS, kDepots, kColumns, kParcels};
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_XYZ_SCATTER);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
+  house_style_3d(graph, 0);
   /* Markers of a third of the default size keep the points apart. */
   int16_t markerSize = 120;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &markerSize);
