@@ -118,6 +118,58 @@ TEST(FloatingRiser, SitsWithItsBottomAtTheValue) {
   EXPECT_TRUE(empty.faces().empty());
 }
 
+// Puts the values of one more page into the graph's storage, laid out as the first page's.
+void addPage(Graph& graph, const Rows& rows) {
+  const int16_t page = AddPage2Storage(&graph.storage);
+  ASSERT_NE(page, 0);
+  const Cell first = graph.dataLook.location.dataFirst;
+  for (size_t s = 0; s < rows.size(); ++s)
+    for (size_t g = 0; g < rows[s].size(); ++g)
+      AssignReal(page, int16_t(first.row + s), int16_t(first.column + g), rows[s][g], 0, 0);
+  graph.storage.info.nPages = graph.storage.info.nPages + 1;
+}
+
+TEST(StackedRiser, StandsEachPageOnThePreviousOne) {
+  // Pages of 5, -2 and 4 with 100 units a data unit over a zero level at 1000: up 500, down 200, up 400.
+  RiserScene s(KX_TYPE_3D_BARS, {{5}}, {{9000, 4000, 6000}, {2000, 500, 2000}, -10, 30});
+  addPage(*s.graph, {{-2}});
+  addPage(*s.graph, {{4}});
+  s.bound = std::make_unique<Bound>(*s.graph);
+  ASSERT_EQ(Draw3DRiserMatrix(s.env(), *s.graph, s.acc()), E00_OK);
+  EXPECT_TRUE(s.nearSide(3500, 1000, 5500, 1500, 2000));
+  EXPECT_TRUE(s.nearSide(3500, 1500, 5500, 1300, 2000));
+  EXPECT_TRUE(s.nearSide(3500, 1300, 5500, 1700, 2000));
+  double v = 0;
+  ASSERT_EQ(GetCellValue(s.graph.get(), &s.acc(), &v, 0, 0), E00_OK);
+  EXPECT_EQ(v, 5);  // the stack leaves the first page current
+
+  // Pyramids never stack: the current page alone is drawn, one face of each kind.
+  RiserScene pyramid(KX_TYPE_3D_PYRAMID, {{5}}, {{9000, 4000, 6000}, {2000, 500, 2000}, 0, 40});
+  addPage(*pyramid.graph, {{3}});
+  pyramid.bound = std::make_unique<Bound>(*pyramid.graph);
+  ASSERT_EQ(Draw3DRiserMatrix(pyramid.env(), *pyramid.graph, pyramid.acc()), E00_OK);
+  std::vector<int> ids;
+  for (const auto& f : pyramid.faces()) ids.push_back(f.object);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_FALSE(ids.empty());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+  EXPECT_TRUE(pyramid.painted(4500, 500, 3000));  // the apex at the first page's value
+}
+
+TEST(RiserMatrix, DataTextOfEachSeriesWhereItsOwnSwitchIsOn) {
+  RiserScene s(KX_TYPE_3D_BARS, {{5, 6}, {7, 8}, {9, 10}});
+  s.graph->look.view3D.bStandardView = 1;
+  s.graph->look.dataLabels.wDataTextShow = kDataTextValue | kDataTextPerSeries;
+  ASSERT_GE(s.graph->dataLook.series.size(), 3u);
+  s.graph->dataLook.series[1].bSeriesDataText = 1;
+  ASSERT_EQ(Draw3DRiserMatrix(s.env(), *s.graph, s.acc()), E00_OK);
+  std::vector<std::pair<int, int>> labelled;
+  for (const auto& call : s.device.callsTo("drawLabel"))
+    if (call.object == KX_OBJ_DATA3D_LABEL) labelled.emplace_back(call.series, call.group);
+  std::sort(labelled.begin(), labelled.end());
+  EXPECT_EQ(labelled, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}));
+}
+
 TEST(ColumnSegment, AnAreaCrossingZeroSplitsAtTheLevel) {
   // Two series 1000 wide; the scale from -5 puts the zero level at 500. A = 3 and B = -1 meet zero a
   // quarter of the way back from B: the first piece is 750 long, the second 250.
