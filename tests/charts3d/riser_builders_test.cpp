@@ -168,6 +168,16 @@ TEST(RiserMatrix, DataTextOfEachSeriesWhereItsOwnSwitchIsOn) {
     if (call.object == KX_OBJ_DATA3D_LABEL) labelled.emplace_back(call.series, call.group);
   std::sort(labelled.begin(), labelled.end());
   EXPECT_EQ(labelled, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}));
+
+  // On a logarithmic axis the riser stands at the exponent and the label shows the value.
+  RiserScene log(KX_TYPE_3D_BARS, {{100}}, {{9000, 4000, 6000}, {2000, 500, 2000}, 0, 4});
+  log.graph->dataLook.dataY1.bLogScale = 1;
+  log.graph->look.dataLabels.wDataTextShow = kDataTextValue;
+  ASSERT_EQ(Draw3DRiserMatrix(log.env(), *log.graph, log.acc()), E00_OK);
+  EXPECT_TRUE(log.nearSide(3500, 0, 5500, 2000, 2000));
+  const auto labels = log.device.callsTo("drawLabel");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, "100");
 }
 
 TEST(ColumnSegment, AnAreaCrossingZeroSplitsAtTheLevel) {
