@@ -209,7 +209,9 @@ int Compute3DFaceLight(const Object3D& object, uint16_t face) {
   if (d < 0) d = 0.0005;
   d = std::clamp(1.5 * d, 0.0, 1.0);
   d *= d;
-  return static_cast<int>(100 * std::max(d, 0.58));
+  // 0.58 is not exact in binary; the floor is meant to be 58 percent.
+  constexpr double kLeastLight = 0.58, kSlack = 1e-9;
+  return static_cast<int>(100 * std::max(d, kLeastLight) + kSlack);
 }
 
 void Shade3DFace(Graph& graph, const Object3D& object, uint16_t id, int16_t series, int16_t group,
