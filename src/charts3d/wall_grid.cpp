@@ -89,8 +89,8 @@ class Divisions {
 };
 
 // The crossings of one axis's divisions with the polygon's edges, appended to `out`; false when they would
-// fill the buffer.
-bool cutAxis(const Graph& graph, int k, std::span<const Point3D> corners, Point3D d, size_t capacity,
+// fill the buffer. The polygon is held within the plot along the axis, for the axes that follow too.
+bool cutAxis(const Graph& graph, int k, Vector<Point3D>& c, Point3D d, size_t capacity,
              Vector<Crossing>& out) {
   const CubeRecord& cube = *graph.work.pCube;
   const ScaleLabels* labels = cube.scaleLabels[k];
@@ -98,8 +98,7 @@ bool cutAxis(const Graph& graph, int k, std::span<const Point3D> corners, Point3
   const double extent = along(cube.plotSize, k);
   const double step = extent / (cube.axisIndexCount[k] + 1.0);
   const Divisions divisions(*labels, extent);
-  const size_t n = corners.size();
-  Vector<Point3D> c(corners.begin(), corners.end());
+  const size_t n = c.size();
   for (Point3D& p : c)
     along(p, k) = std::clamp(along(p, k), int32_t{0}, std::max(truncate32(extent), int32_t{0}));
   Vector<int> interval(n);

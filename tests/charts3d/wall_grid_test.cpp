@@ -114,5 +114,21 @@ TEST(WallGrid, FacesWithoutCrossingsOrWithTooManyGetNoLines) {
   EXPECT_EQ(Draw3DWallGrid(*bare.graph, plain.object, 0), E00_MEM_ERROR);
 }
 
+// A line whose start lands on the screen at x = -9999 is a line like any other.
+TEST(WallGrid, TheListIsCountedNotEndedByAMark) {
+  GridScene s;
+  s.labels(0, 3, {0, 250, 500, 750, 1000});
+  s.graph->look.view3D.wWallGrid[kFloor][2] = 0;
+  OneFace first = floorTop();
+  ASSERT_EQ(Draw3DWallGrid(*s.graph, first.object, 0), E00_OK);
+  ASSERT_EQ(first.lines().size(), 5u);
+  s.graph->look.view3D.ptScreenOffset.x =
+      static_cast<int16_t>(s.graph->look.view3D.ptScreenOffset.x - 9999 - first.lines()[0].screenFrom.x);
+  OneFace moved = floorTop();
+  ASSERT_EQ(Draw3DWallGrid(*s.graph, moved.object, 0), E00_OK);
+  ASSERT_EQ(moved.lines().size(), 5u);
+  EXPECT_EQ(moved.lines()[0].screenFrom.x, -9999);
+}
+
 }  // namespace
 }  // namespace kx
