@@ -42,7 +42,7 @@ struct RiserScene {
     RestoreMatrix(graph.get(), &state);
     // Items of the XY types carry their positions among their values: two of them, three in a scatter.
     if (type == KX_TYPE_3D_XY_COLUMN_LINE) graph->dataLook.wDataFormat = 1;
-    if (type == KX_TYPE_3D_SCATTER) graph->dataLook.wDataFormat = 2;
+    if (type == KX_TYPE_3D_SCATTER) graph->dataLook.wDataFormat = rows.empty() || rows[0].size() % 4 ? 2 : 3;
     graph->look.axisY1.fScaleMin = spec.yMin;
     graph->look.axisY1.fScaleMax = spec.yMax;
     bound = std::make_unique<Bound>(*graph);
@@ -410,6 +410,24 @@ TEST(ScatterChart, DropLinesComeBeforeEveryMarkerAndLabelsNameTheValues) {
   graph.look.scatter3D.bScatterDrop[1] = 0;
   ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
   EXPECT_EQ(graph.work.pScatterCentres.size(), 4u);
+}
+
+TEST(ScatterChart, AnItemsOwnTextIsCutToTheLabelAtACharacter) {
+  // One item (z, x, y, text) whose text is 200 two-byte characters.
+  RiserScene s(KX_TYPE_3D_SCATTER, {{1, 2, 3, 0}}, {{8000, 4000, 6000}, {400, 200, 300}, 0, 10});
+  Graph& graph = *s.graph;
+  ASSERT_EQ(graph.dataLook.wDataFormat, 3);
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "\xC3\xA9";
+  const Cell first = graph.dataLook.location.dataFirst;
+  AssignString(graph.storage.pageIds[0], first.row, int16_t(first.column + 3), text.c_str(), 0, 0);
+  s.bound = std::make_unique<Bound>(graph);
+  for (AxisRecord* axis : {&graph.look.axisX, &graph.look.axisZ}) axis->fScaleMin = 0, axis->fScaleMax = 10;
+  graph.look.dataLabels.wDataTextShow = kDataTextName;
+  ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
+  const auto labels = s.device.callsTo("drawLabel");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].text, text.substr(0, 254));
 }
 
 }  // namespace
