@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "attributes/axis_fields.h"
 #include "attributes/codes.h"
 #include "attributes/riser_apply.h"
 #include "graph/axis_identity.h"
@@ -25,15 +26,6 @@ struct WordPair {
   int16_t second;
 };
 static_assert(sizeof(WordPair) == 4);
-
-template <AxisId axis, auto part>
-struct OnAxis {
-  auto& operator()(Graph& g) const { return part(axisRecord(g.look, axis)); }
-};
-template <AxisId axis, auto part>
-struct OnAxisData {
-  auto& operator()(Graph& g) const { return part(*axisData(g.dataLook, axis)); }
-};
 
 // One row for each of the x, y and z axes.
 template <template <AxisId, auto> class On, auto part>
@@ -351,12 +343,12 @@ constexpr auto kGraph3DRows = joinRows(
         storedWord<11>(KX_ATTR_STORED_375),
     },
     cubeAxisOwn<DivisionsCode, WordPair>(KX_ATTR_AXIS3D_X_DIVISIONS, KX_ATTR_AXIS3D_Y_DIVISIONS, KX_ATTR_AXIS3D_Z_DIVISIONS),
-    cubeAxisFields<OnAxisData, [](AxisDataRecord& d) -> auto& { return d.nLabelFormat; }>(KX_ATTR_AXIS3D_X_FORMAT_CODE, KX_ATTR_AXIS3D_Y_FORMAT_CODE, KX_ATTR_AXIS3D_Z_FORMAT_CODE),
-    cubeAxisFields<OnAxis, [](AxisRecord& r) -> auto& { return r.nEndLabels; }>(KX_ATTR_AXIS3D_X_END_LABELS, KX_ATTR_AXIS3D_Y_END_LABELS, KX_ATTR_AXIS3D_Z_END_LABELS),
-    cubeAxisFields<OnAxis, [](AxisRecord& r) -> auto& { return r.nLabelStep; }>(KX_ATTR_AXIS3D_X_LABEL_STEP, KX_ATTR_AXIS3D_Y_LABEL_STEP, KX_ATTR_AXIS3D_Z_LABEL_STEP),
+    cubeAxisFields<OnData, [](AxisDataRecord& d) -> auto& { return d.nLabelFormat; }>(KX_ATTR_AXIS3D_X_FORMAT_CODE, KX_ATTR_AXIS3D_Y_FORMAT_CODE, KX_ATTR_AXIS3D_Z_FORMAT_CODE),
+    cubeAxisFields<OnRecord, [](AxisRecord& r) -> auto& { return r.nEndLabels; }>(KX_ATTR_AXIS3D_X_END_LABELS, KX_ATTR_AXIS3D_Y_END_LABELS, KX_ATTR_AXIS3D_Z_END_LABELS),
+    cubeAxisFields<OnRecord, [](AxisRecord& r) -> auto& { return r.nLabelStep; }>(KX_ATTR_AXIS3D_X_LABEL_STEP, KX_ATTR_AXIS3D_Y_LABEL_STEP, KX_ATTR_AXIS3D_Z_LABEL_STEP),
     cubeAxisOwn<RangeCode, RangeValue>(KX_ATTR_AXIS3D_X_RANGE, KX_ATTR_AXIS3D_Y_RANGE, KX_ATTR_AXIS3D_Z_RANGE),
-    cubeAxisFields<OnAxisData, [](AxisDataRecord& d) -> auto& { return d.bLogScale; }>(KX_ATTR_AXIS3D_X_LOGARITHMIC, KX_ATTR_AXIS3D_Y_LOGARITHMIC, KX_ATTR_AXIS3D_Z_LOGARITHMIC),
-    cubeAxisFields<OnAxisData, [](AxisDataRecord& d) -> auto& { return d.wOffScaleMode; }>(KX_ATTR_AXIS3D_X_OFF_SCALE_MODE, KX_ATTR_AXIS3D_Y_OFF_SCALE_MODE, KX_ATTR_AXIS3D_Z_OFF_SCALE_MODE));
+    cubeAxisFields<OnData, [](AxisDataRecord& d) -> auto& { return d.bLogScale; }>(KX_ATTR_AXIS3D_X_LOGARITHMIC, KX_ATTR_AXIS3D_Y_LOGARITHMIC, KX_ATTR_AXIS3D_Z_LOGARITHMIC),
+    cubeAxisFields<OnData, [](AxisDataRecord& d) -> auto& { return d.wOffScaleMode; }>(KX_ATTR_AXIS3D_X_OFF_SCALE_MODE, KX_ATTR_AXIS3D_Y_OFF_SCALE_MODE, KX_ATTR_AXIS3D_Z_OFF_SCALE_MODE));
 // clang-format on
 
 constexpr auto kGraph3DCodes = sortedRows<kGraph3DRows.size()>(kGraph3DRows);

@@ -296,7 +296,10 @@ Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
   const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric)};
-  auto positionOf = [&](int i) { return list->positions ? list->positions[i] : kNoPosition; };
+  // The scene's category lists count from their first label, for the grid: there a label's slot follows
+  // from its index.
+  const bool relative = !own && !call.numeric;
+  auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
   auto textOf = [&](int i) -> const char* {
     const char* text = list->texts[i];
     return text && *text == kRedMark ? text + 1 : text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,25 @@ TEST(WallLabels, AFlatEdgeCentresEachLabelOnItsSlotBelowTheEdge) {
     EXPECT_NEAR(drawn[i].points[1].x - drawn[i].points[0].x, width, 2);
     // Its top stands 20 units a step below the edge.
     EXPECT_NEAR(drawn[i].points[0].y, a.y - 20 * record.nOffset, 2);
+  }
+
+  // The scene's own lists, whose category positions count from the first label, place them alike.
+  s.device.calls.clear();
+  const Point3D plot = s.cube->plotSize, margin = s.cube->margin;
+  ASSERT_EQ(Setup3DCube(*s.graph, *s.bound->acc, s.numeric), E00_OK);
+  s.cube->plotSize = plot;
+  s.cube->margin = margin;
+  ASSERT_EQ(s.draw(0), E00_OK);
+  const auto again = s.labels(KX_OBJ_AXIS3D_X_LABEL);
+  ASSERT_EQ(again.size(), 3u);
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(again[i].points[k].x, drawn[i].points[k].x, 1) << i;
+      EXPECT_NEAR(again[i].points[k].y, drawn[i].points[k].y, 1) << i;
+    }
+  for (ScaleLabels*& list : s.cube->scaleLabels) {
+    DestroyScaleLabels(list);
+    list = nullptr;
   }
 }
 
@@ -185,6 +205,38 @@ TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   const auto marks = numeric.labels(KX_OBJ_AXIS3D_X_LABEL);
   ASSERT_GT(marks.size(), 2u);
   for (size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i].series, int(i));
+}
+
+TEST(WallTitles, EachShownTitleInItsBoxInTheirOrder) {
+  LabelScene s(KX_TYPE_3D_BARS, 2, 2);
+  SetGraphSeriesTitle(s.graph.get(), "Regions");
+  SetGraphGroupsTitle(s.graph.get(), "Quarters");
+  SetGraphY1AxisTitle(s.graph.get(), "Revenue");
+  ASSERT_EQ(s.bound->bind(), E00_OK);
+  WallLabelRec* records = s.graph->look.aWallLabel;
+  for (const int r : {kSeriesWallTitle, kGroupWallTitle, kLeftValueWallTitle}) records[r].bShow = 1;
+  ASSERT_EQ(Draw3DWallTitles(*s.device.env(), *s.graph, *s.bound->acc), E00_OK);
+  const auto drawn = s.device.callsTo("drawLabel");
+  ASSERT_EQ(drawn.size(), 3u);
+  const std::pair<uint16_t, std::string> expected[] = {{KX_OBJ_AXIS3D_Z_TITLE, "Quarters"},
+                                                       {KX_OBJ_AXIS3D_X_TITLE, "Regions"},
+                                                       {KX_OBJ_AXIS3D_Y_LEFT_TITLE, "Revenue"}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(drawn[i].object, expected[i].first);
+    EXPECT_EQ(drawn[i].text, expected[i].second);
+    EXPECT_EQ(drawn[i].series, KX_ALL);
+    EXPECT_EQ(drawn[i].extra.size(), sizeof(LabelPlacement));
+  }
+  // The groups' title in the box of attribute 285, taken to device units.
+  LabelPlacement placement;
+  std::memcpy(&placement, drawn[0].extra.data(), sizeof placement);
+  const Box& box = s.graph->look.view3D.aTitleBox3D[0];
+  Rect device{box.left, box.top, box.right, box.bottom};
+  vdRect(s.device.env(), &device);
+  EXPECT_EQ(placement.box.left, device.left);
+  EXPECT_EQ(placement.box.bottom, device.bottom);
+  EXPECT_EQ(placement.anchor.x, device.left);
+  EXPECT_EQ(placement.wrap, 1);
 }
 
 TEST(WallLabels, RotationTurnsAboutTheCentre) {
