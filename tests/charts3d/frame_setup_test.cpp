@@ -136,9 +136,7 @@ struct Scene {
   test::RecordingDevice device{};
   std::unique_ptr<test::InScene> scene;
   Scene() {
-    View3DState state;
-    GetViewAngle3D(&state, 1);
-    RestoreMatrix(graph.get(), &state);
+    test::applyPreset(*graph, 1);
     scene = std::make_unique<test::InScene>(*graph);
   }
 };

@@ -241,9 +241,7 @@ struct BarScene {
   std::unique_ptr<test::InScene> scene;
 
   BarScene() {
-    View3DState state;
-    GetViewAngle3D(&state, 1);
-    RestoreMatrix(graph.get(), &state);
+    test::applyPreset(*graph, 1);
     EXPECT_EQ(BindColors(*graph, 4), E00_OK);
     for (AreaPtr& area : graph->look.series.apSeriesArea)
       area->color = {.kind = 0, .colorIndex = 0, .red = kRed, .green = kGreen, .blue = kBlue, .opacity = 255};
