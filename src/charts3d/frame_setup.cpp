@@ -9,6 +9,8 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "charts3d/wall_labels.h"
+#include "graph/presets.h"
+#include "kxsdk/accessor.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/legend.h"
@@ -121,6 +123,10 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
   View3D& view = look.view3D;
   CubeRecord& cube = cubeOf(graph);
   const uint16_t type = look.type.nGraphType;
+  CubeRecord::SceneCounts& counts = cube.counts;
+  counts.colorByMode = GetColorByMode(look, graph.dataLook, AccSeriesCount(acc));
+  GetSGCount(&graph, 1, &counts.allSeries, &counts.allGroups);
+  counts.ready = true;
   int16_t pct[3] = {view.nRiserSizePct[0], view.nRiserSizePct[1], view.nRiserSizePct[2]};
   deriveHeightPercent(type, pct);
   if (type == KX_TYPE_3D_CONTOUR) setUpContour(graph, acc);

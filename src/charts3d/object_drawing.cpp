@@ -91,8 +91,11 @@ struct ObjectScene {
 };
 
 ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
+  const CubeRecord* cube = graph.work.pCube.get();
   const int seriesCount = acc ? AccSeriesCount(*acc) : 0;
-  ObjectScene scene{GetColorByMode(graph.look, graph.dataLook, seriesCount), nullptr};
+  ObjectScene scene{cube && cube->counts.ready ? cube->counts.colorByMode
+                                               : GetColorByMode(graph.look, graph.dataLook, seriesCount),
+                    nullptr};
   if (GetHighLightCount(&graph) > 0) {
     const HiLiteItem* h = findItemOverride(graph, object.nSeries, object.nGroup, KX_HILITE_AREA,
                                            [](int16_t id) { return id >= 0; });

@@ -114,7 +114,10 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   CubeRecord& cube = *graph.work.pCube;
   for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
   Wall walls[3];
-  const ScopeExit cleanUp([&] { releaseLabels(cube); });
+  const ScopeExit cleanUp([&] {
+    releaseLabels(cube);
+    cube.counts.ready = false;  // objects drawn outside a scene ask afresh
+  });
 
   FixedMatrix fixed{};
   Build3DFixedMatrix(graph, view.mView, fixed);

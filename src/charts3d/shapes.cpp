@@ -85,7 +85,12 @@ void buildBox(Object3D& o, Point3D s, FaceWriter& w) {
 // The ends of a connected segment that meet a neighbour become four copies of corner 0.
 void collapseConnectedEnds(Graph& graph, Object3D& o) {
   int16_t seriesCount = 0, groupCount = 0;
-  GetSGCount(&graph, 1, &seriesCount, &groupCount);
+  if (const CubeRecord* cube = graph.work.pCube.get(); cube && cube->counts.ready) {
+    seriesCount = cube->counts.allSeries;
+    groupCount = cube->counts.allGroups;
+  } else {
+    GetSGCount(&graph, 1, &seriesCount, &groupCount);
+  }
   const uint16_t kind = Get3DRiserKind(graph, o.nSeries, o.nGroup);
   bool keep[6] = {true, true, true, true, true, true};
   switch (kind) {
