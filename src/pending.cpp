@@ -7,7 +7,6 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
-#include "charts3d/face_looks.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"

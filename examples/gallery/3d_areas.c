@@ -13,10 +13,8 @@ static const double kEnergy[][GALLERY_MAX_GROUPS] = {
 int main(int argc, char** argv) {
   if (gallery_start()) return 1;
   const GallerySheet sheet = {"Energy produced (TWh)", 3, 6, kSources, kYears, kEnergy};
-  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_CONNECT_GROUP_AREAS);
+  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_CONNECT_SERIES_AREAS);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
-  int16_t size[3] = {60, 60, 60};
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_RISER3D_SIZE, size);
+  house_style_3d(graph, 60);
   return gallery_finish(graph, gallery_write_3d(graph, "3d-areas", argc, argv));
 }

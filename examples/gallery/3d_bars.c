@@ -6,9 +6,6 @@ int main(int argc, char** argv) {
   if (gallery_start()) return 1;
   GraphPtr graph = gallery_graph(&kRevenueByRegion, KX_VARIANT_3D_RISER_BARS);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
-  /* Gaps between the risers in both directions. */
-  int16_t size[3] = {60, 60, 60};
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_RISER3D_SIZE, size);
+  house_style_3d(graph, 60);
   return gallery_finish(graph, gallery_write_3d(graph, "3d-bars", argc, argv));
 }

@@ -16,8 +16,6 @@ int main(int argc, char** argv) {
   const GallerySheet sheet = {"Visitors (thousands)", 4, 4, kParks, kSeasons, kVisitors};
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_RISER_PYRAMIDS);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
-  int16_t size[3] = {70, 70, 70};
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_RISER3D_SIZE, size);
+  house_style_3d(graph, 70);
   return gallery_finish(graph, gallery_write_3d(graph, "3d-pyramids", argc, argv));
 }

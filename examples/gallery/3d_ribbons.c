@@ -13,10 +13,8 @@ static const double kRain[][GALLERY_MAX_GROUPS] = {
 int main(int argc, char** argv) {
   if (gallery_start()) return 1;
   const GallerySheet sheet = {"Rainfall (mm)", 3, 8, kCities, kMonths, kRain};
-  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_CONNECT_GROUP_RIBBONS);
+  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_CONNECT_SERIES_RIBBONS);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
-  int16_t size[3] = {60, 60, 60};
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_RISER3D_SIZE, size);
+  house_style_3d(graph, 60);
   return gallery_finish(graph, gallery_write_3d(graph, "3d-ribbons", argc, argv));
 }

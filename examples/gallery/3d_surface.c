@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
                               kRows,        kRows, (const double(*)[GALLERY_MAX_GROUPS])gHeights};
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_SURFACE);
   if (!graph) return gallery_finish(NULL, 1);
-  house_style_3d(graph);
+  house_style_3d(graph, 0);
   return gallery_finish(graph, gallery_write_3d(graph, "3d-surface", argc, argv));
 }

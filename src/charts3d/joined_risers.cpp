@@ -336,8 +336,29 @@ bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecor
   return true;
 }
 
-bool heightOf(Graph& graph, DataAccessor& acc, int s, int g, uint16_t k, double& v) {
-  return GetCellValueAt(graph, acc, v, int16_t(s), int16_t(g), k) == E00_OK;
+// The previous item and this one of an XY segment: their heights and their positions along their axis.
+struct XYEnds {
+  double value[2] = {};
+  int32_t at[2] = {};
+};
+struct Cell {
+  int s, g;
+};
+struct XYValues {
+  uint16_t height, position;  // the indexes of the two values within an item
+};
+
+bool readXYEnds(Graph& graph, DataAccessor& acc, Cell previous, Cell current, XYValues k,
+                const AxisRecord& axis, const AxisDataRecord& data, double scale, XYEnds& out) {
+  const Cell cells[2] = {previous, current};
+  for (int i = 0; i < 2; ++i) {
+    const Cell& cell = cells[i];
+    if (GetCellValueAt(graph, acc, out.value[i], int16_t(cell.s), int16_t(cell.g), k.height) != E00_OK)
+      return false;
+  }
+  for (int i = 0; i < 2; ++i)
+    if (!positionOnAxis(acc, cells[i].s, cells[i].g, k.position, axis, data, scale, out.at[i])) return false;
+  return true;
 }
 
 }  // namespace
@@ -415,43 +436,36 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
 Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t) {
   if (series < 1) return E00_OK;
-  double a = 0, b = 0;
-  int32_t xa = 0, xb = 0;
   const CellGeometry c = Get3DCellGeometry(graph, acc);
-  const AxisRecord& axis = graph.look.axisX;
-  const AxisDataRecord& data = graph.dataLook.dataX;
-  if (!heightOf(graph, acc, series - 1, group, 1, a) || !heightOf(graph, acc, series, group, 1, b) ||
-      !positionOnAxis(acc, series - 1, group, 0, axis, data, c.kx, xa) ||
-      !positionOnAxis(acc, series, group, 0, axis, data, c.kx, xb))
+  XYEnds ends;
+  if (!readXYEnds(graph, acc, {series - 1, group}, {series, group}, {1, 0}, graph.look.axisX,
+                  graph.dataLook.dataX, c.kx, ends))
     return E00_OK;
   // Where the positions fall the piece has a negative width.
   const Segment seg{&kAlongX,
-                    xa,
-                    saturate<int32_t>(int64_t(xb) - xa),
+                    ends.at[0],
+                    saturate<int32_t>(int64_t(ends.at[1]) - ends.at[0]),
                     group * c.cell.z + (c.cell.z - c.riser.z) / 2,
                     c.riser.z,
-                    a,
-                    b,
+                    ends.value[0],
+                    ends.value[1],
                     0,
                     true};
-  return drawSegment(env, graph, acc, c, series, group, seg, std::max(a, b));
+  return drawSegment(env, graph, acc, c, series, group, seg, std::max(ends.value[0], ends.value[1]));
 }
 
 Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t) {
   if (group < 1) return E00_OK;
-  double a = 0, b = 0;
-  int32_t za = 0, zb = 0;
   const CellGeometry c = Get3DCellGeometry(graph, acc);
-  const AxisRecord& axis = graph.look.axisZ;
-  const AxisDataRecord& data = graph.dataLook.dataZ;
-  if (!heightOf(graph, acc, series, group - 1, 0, a) || !heightOf(graph, acc, series, group, 0, b) ||
-      !positionOnAxis(acc, series, group - 1, 1, axis, data, c.kz, za) ||
-      !positionOnAxis(acc, series, group, 1, axis, data, c.kz, zb))
+  XYEnds ends;
+  if (!readXYEnds(graph, acc, {series, group - 1}, {series, group}, {0, 1}, graph.look.axisZ,
+                  graph.dataLook.dataZ, c.kz, ends))
     return E00_OK;
   // z runs from the back wall toward the front; the box starts at the nearer item and each end carries its
   // own item's height.
-  za = c.plot.z - za, zb = c.plot.z - zb;
+  const int32_t za = c.plot.z - ends.at[0], zb = c.plot.z - ends.at[1];
+  const double a = ends.value[0], b = ends.value[1];
   const int32_t cross = series * c.cell.x + (c.cell.x - c.riser.x) / 2;
   const int32_t length = saturate<int32_t>(std::abs(int64_t(zb) - za));
   const Segment seg = zb <= za ? Segment{&kAlongZ, zb, length, cross, c.riser.x, a, b, 1, true}

@@ -127,15 +127,14 @@ Result GetCellValueAt(Graph& graph, DataAccessor& acc, double& value, int16_t se
 
 uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
   const uint16_t type = graph.look.type.nGraphType;
-  const auto& records = graph.dataLook.series;
-  int16_t index = -1;
+  // A mode outside the three, or a line without a record, takes the graph's type.
+  const DataSerDepLook* record = nullptr;
   switch (graph.look.view3D.wRiserKindMode) {
-    case RiserKindMode::graphType: return type;
-    case RiserKindMode::bySeries: index = series; break;
-    case RiserKindMode::byGroup: index = group; break;
-    default: return type;
+    case RiserKindMode::bySeries: record = graph.dataLook.series.find(series); break;
+    case RiserKindMode::byGroup: record = graph.dataLook.series.find(group); break;
+    default: break;
   }
-  return index >= 0 && size_t(index) < records.size() ? records[index].wRiserKind : type;
+  return record ? record->wRiserKind : type;
 }
 
 RiserOrderEntry RiserOrder::operator[](uint32_t i) const {

@@ -177,6 +177,7 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                               const Vector<RiserOrderEntry>& order) {
   const uint16_t* drop = graph.look.scatter3D.bScatterDrop;
   const int32_t pz = graph.work.pCube->plotSize.z;
+  const bool measuring = IsAutoFitMeasuring(graph);
   for (const RiserOrderEntry& e : order) {
     Point3D point{};
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
@@ -191,6 +192,13 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                            {c, {0, 0, pz - c.z}, KX_OBJ_SCATTER3D_DROP_BACK}};
     for (int i = 0; i < 3; ++i) {
       if (!drop[i]) continue;
+      if (measuring) {
+        // The ends widen the measured box; nothing is drawn.
+        const Point3D& from = drops[i].from;
+        project(graph, from);
+        project(graph, {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
+        continue;
+      }
       LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
       if (!line) return E00_MEM_ERROR;
       KX_TRY(Draw3DLineSegment(env, graph, line));
