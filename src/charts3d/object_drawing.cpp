@@ -196,13 +196,10 @@ int Compute3DFaceLight(const Object3D& object, uint16_t face) {
     p[taken++] = v;
   }
   if (taken < 3) return 100;
-  const int64_t a[3] = {int64_t{p[1].x} - p[0].x, int64_t{p[1].y} - p[0].y, int64_t{p[1].z} - p[0].z};
-  const int64_t b[3] = {int64_t{p[2].x} - p[0].x, int64_t{p[2].y} - p[0].y, int64_t{p[2].z} - p[0].z};
-  const auto cross = [](int64_t u, int64_t v, int64_t w, int64_t x) {
-    return static_cast<double>(saturate<int32_t>(static_cast<double>(u) * v - static_cast<double>(w) * x));
-  };
-  double normal[3] = {cross(a[1], b[2], a[2], b[1]), cross(a[2], b[0], a[0], b[2]),
-                      cross(a[0], b[1], a[1], b[0])};
+  // In doubles: the products of 32-bit differences do not fit 32 bits.
+  const double a[3] = {double(p[1].x) - p[0].x, double(p[1].y) - p[0].y, double(p[1].z) - p[0].z};
+  const double b[3] = {double(p[2].x) - p[0].x, double(p[2].y) - p[0].y, double(p[2].z) - p[0].z};
+  double normal[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
   if (const double length = Get3DRealVectorLength(normal); length > 0)
     for (double& c : normal) c /= length;
   double d = normal[0] * 1.3 + normal[1] * 2.0 + normal[2] * -4.0;
