@@ -55,16 +55,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 
 // ---- charts/series/ ----
 namespace kx {
-KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t,
-                                int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
 KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
   return E00_OK;
 }
@@ -77,28 +67,6 @@ KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisReco
   return E00_OK;
 }
 KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
-KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
-                                   AxisSpace*, uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult Connected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc, AxisSpace*,
-                              uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult MovAvg(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
-                           uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-#define KX_PENDING_SERIES_LINE(name)                                                                      \
-  KX_PENDING KxResult name(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, \
-                           uint32_t) {                                                                    \
-    return E00_NOT_IMPLEMENTED;                                                                           \
-  }
-KX_PENDING_SERIES_LINE(MeanLine)
-KX_PENDING_SERIES_LINE(StandardDeviation)
-KX_PENDING_SERIES_LINE(MinLine)
-KX_PENDING_SERIES_LINE(MaxLine)
-#undef KX_PENDING_SERIES_LINE
 }  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
