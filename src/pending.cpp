@@ -7,6 +7,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
+#include "charts/series/label_boxes.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -58,15 +59,19 @@ namespace kx {
 KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
   return E00_OK;
 }
-KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
-                                 uint16_t) {
-  return E00_OK;
-}
 KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
                                 AxisDataRecord*) {
   return E00_OK;
 }
-KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
+// Drawn beside the data labels.
+KX_PENDING KxResult DrawLeaderLine(Graph*, DrawEnv*, const Box&, const Box&, uint16_t, uint16_t) {
+  return E00_OK;
+}
+KX_PENDING KxResult DrawStackTotals(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*) { return E00_OK; }
+KX_PENDING KxResult DrawPositionGroupLabel(Graph*, DrawEnv*, DataAccessor*, const Box&, uint16_t, uint16_t,
+                                           uint16_t) {
+  return E00_OK;
+}
 }  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
