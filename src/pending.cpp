@@ -7,6 +7,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
+#include "charts/series/data_text_placement.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -65,18 +66,12 @@ KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, Ax
 KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
   return E00_OK;
 }
-KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
 KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
                                  uint16_t) {
   return E00_OK;
 }
-KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
-                                AxisDataRecord*) {
-  return E00_OK;
-}
 KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
+KX_PENDING void PlaceDTXTSpan(DrawEnv*, uint16_t, uint16_t, uint16_t, int16_t*, int16_t*, int16_t) {}
 KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
                                    AxisSpace*, uint32_t, uint16_t) {
   return E00_NOT_IMPLEMENTED;
@@ -113,6 +108,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING KxResult DoUserLineRadial(DataAccessor*, DrawEnv*, GraphPtr, AxisRecord*, int16_t, uint16_t,
+                                     double, LineInst*, uint16_t) {
+  return E00_OK;
+}
 KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
                                         uint32_t) {
   return 0;

@@ -72,4 +72,5 @@
 #include "kxsdk/vector_primitives.h"
 #include "kxsdk/version.h"
 #include "kxsdk/view3d.h"
+#include "kxsdk/user_marks.h"
 #include "kxsdk/walkers.h"
