@@ -10,7 +10,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/user_marks.h"
 
-namespace kx {
+namespace kx {}  // namespace kx
 
 KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback) {
   if (graph) graph->alerts.callback = callback;
@@ -19,6 +19,7 @@ KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback) {
 
 KxResult DoAlerts(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
                   AxisSpace** axes) {
+  using namespace kx;
   if (!graph || !graph->alerts.callback || !env || !accessor || !position || !axes) return E00_OK;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
@@ -66,5 +67,3 @@ KxResult DoAlerts(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTe
   }
   return E00_OK;
 }
-
-}  // namespace kx

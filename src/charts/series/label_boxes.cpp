@@ -57,40 +57,6 @@ void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t&
   w = saturate<int16_t>(fw), h = saturate<int16_t>(fh);
 }
 
-int16_t checkBoxOverlap(Box a, Box b) {
-  return b.right < a.left || a.right < b.left || a.top < b.bottom || b.top < a.bottom ? 0 : 1;
-}
-
-int16_t insideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
-  if (!env) return 0;
-  const double sx = std::abs(static_cast<double>(env->vdx)) / 1000.0, sy = std::abs(static_cast<double>(env->vdy)) / 1000.0;
-  const double r = radius * sx;
-  // Kept wide: a scaled centre outgrows 16 bits on a large device.
-  const double cx = std::trunc(centreX * sx), cy = std::trunc(centreY * sy);
-  const Corner corners[4] = {
-      {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}};
-  for (const Corner& c : corners)
-    if (std::hypot(c.x * sx - cx, c.y * sy - cy) > r) return 0;
-  return 1;
-}
-
-int16_t outsideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
-  if (radius == 0) return 1;
-  if (!env) return 0;
-  const int64_t fx = std::abs(int64_t{env->vdx}), fy = std::abs(int64_t{env->vdy});
-  const int64_t r = radius * fx / 1000;
-  const int64_t cx = centreX * fx / 1000, cy = centreY * fy / 1000;
-  const int64_t left = box.left * fx / 1000, right = box.right * fx / 1000;
-  const int64_t top = box.top * fy / 1000, bottom = box.bottom * fy / 1000;
-  const int64_t xs[4] = {left, left, right, right}, ys[4] = {top, bottom, bottom, top};
-  for (int i = 0; i < 4; ++i) {
-    const int64_t dx = xs[i] - cx, dy = ys[i] - cy;
-    if (dx * dx + dy * dy < r * r) return 0;
-  }
-  const bool clear = cx + r <= left || right <= cx - r || cy + r <= bottom || top <= cy - r;
-  return clear ? 1 : 0;
-}
-
 KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
                         uint16_t absGroup) {
   if (!graph || !env || graph->labelOptions.showLeaders == 0) return E00_OK;
@@ -243,3 +209,40 @@ KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* access
 }
 
 }  // namespace kx
+
+int16_t checkBoxOverlap(Box a, Box b) {
+  return b.right < a.left || a.right < b.left || a.top < b.bottom || b.top < a.bottom ? 0 : 1;
+}
+
+int16_t insideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
+  using namespace kx;
+  if (!env) return 0;
+  const double sx = std::abs(static_cast<double>(env->vdx)) / 1000.0,
+               sy = std::abs(static_cast<double>(env->vdy)) / 1000.0;
+  const double r = radius * sx;
+  // Kept wide: a scaled centre outgrows 16 bits on a large device.
+  const double cx = std::trunc(centreX * sx), cy = std::trunc(centreY * sy);
+  const Corner corners[4] = {
+      {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}};
+  for (const Corner& c : corners)
+    if (std::hypot(c.x * sx - cx, c.y * sy - cy) > r) return 0;
+  return 1;
+}
+
+int16_t outsideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
+  using namespace kx;
+  if (radius == 0) return 1;
+  if (!env) return 0;
+  const int64_t fx = std::abs(int64_t{env->vdx}), fy = std::abs(int64_t{env->vdy});
+  const int64_t r = radius * fx / 1000;
+  const int64_t cx = centreX * fx / 1000, cy = centreY * fy / 1000;
+  const int64_t left = box.left * fx / 1000, right = box.right * fx / 1000;
+  const int64_t top = box.top * fy / 1000, bottom = box.bottom * fy / 1000;
+  const int64_t xs[4] = {left, left, right, right}, ys[4] = {top, bottom, bottom, top};
+  for (int i = 0; i < 4; ++i) {
+    const int64_t dx = xs[i] - cx, dy = ys[i] - cy;
+    if (dx * dx + dy * dy < r * r) return 0;
+  }
+  const bool clear = cx + r <= left || right <= cx - r || cy + r <= bottom || top <= cy - r;
+  return clear ? 1 : 0;
+}

@@ -310,10 +310,13 @@ KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpa
   return DoMoreData(graph, env, direction);
 }
 
+}  // namespace kx
+
 KxResult AggregationLine(void*, void*, void*, uint16_t) { return E00_OK; }
 
 int16_t GetQDRValuePreCalc(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                            double* x, double* y) {
+  using namespace kx;
   if (!accessor || !y) return 0;
   *y = 0;
   if (AccSetCurNode(*accessor, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return 0;
@@ -328,5 +331,3 @@ int16_t GetQDRValuePreCalc(DataAccessor* accessor, AxisSpace* space, uint16_t se
   }
   return 1;
 }
-
-}  // namespace kx
