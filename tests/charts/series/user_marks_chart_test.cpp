@@ -101,6 +101,33 @@ TEST(UserLines, AnXLineCrossesTheCategoriesAndTheDepthLookAddsAThirdPoint) {
   EXPECT_NEAR(double(width) / full, 0.5, 0.01) << across.left;
 }
 
+TEST(UserLines, StandUprightAcrossAHorizontalChart) {
+  Chart chart(kHorizontalBars, {{1, 2, 3, 4, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 10);
+  userLine(chart, 0, 0.0);
+  userLine(chart, 1, 2.5);
+  userLine(chart, 2, 10.0);
+  userLine(chart, 3, 1.0, 2);  // at the first group, which stands at the top
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<Point> starts;
+  for (int i = 0; i < 4; ++i) {
+    const auto lines = drawing.of("drawPolyline", static_cast<uint16_t>(KX_OBJ_USER_LINE1 + i));
+    ASSERT_THAT(lines, SizeIs(1)) << i;
+    ASSERT_THAT(lines[0].points, SizeIs(2));
+    starts.push_back(lines[0].points[0]);
+    if (i < 3) {
+      EXPECT_EQ(lines[0].points[0].x, lines[0].points[1].x) << i;
+    } else {
+      EXPECT_EQ(lines[0].points[0].y, lines[0].points[1].y);
+    }
+  }
+  EXPECT_NEAR(double(starts[1].x - starts[0].x) / (starts[2].x - starts[0].x), 0.25, 0.01);
+  // Virtual units, y upwards: the first group's line lies in the upper fifth of the plot frame.
+  EXPECT_GT(starts[3].y, kFrame.top - (kFrame.top - kFrame.bottom) / 5);
+}
+
 TEST(UserLines, ALinkedPairInACategoryChartDrawsNothing) {
   Chart chart(kLines, {{1, 2, 3}});
   userLine(chart, 0, 2.0, 0, 5);
