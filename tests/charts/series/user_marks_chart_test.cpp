@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "charts/chart_fixture.h"
+#include "graph/graph.h"
 #include "support/recording_device.h"
 
 namespace kx::test {
@@ -173,6 +174,32 @@ TEST(SplitMarkers, StandAtTheirValuesWithTheirTextAndTheGraphsLooks) {
   ASSERT_THAT(texts, SizeIs(2));
   EXPECT_EQ(texts[0], std::string(257, 'a'));
   EXPECT_EQ(texts[1], "");
+}
+
+// Markers and arrows are painted with copies of the marker looks; hit tests must find the graph's own.
+TEST(SplitMarkers, AndMoreDataHintsRecordTheGraphsOwnLooks) {
+  Chart chart(kLines, {{1, 2, 3, 4, 5}});
+  chart.valueRange(0, 10);
+  SplitMarker markers[1] = {marker(5, 3, 600)};
+  SplitMarkerList list{1, 0, markers};
+  EXPECT_EQ(chart.set(KX_ATTR_SPLIT_MARKERS, list), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_MORE_DATA_HINTS, uint16_t{1}), 1);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  const Graph& g = *chart.get();
+  for (const auto& [object, group] :
+       {std::pair{KX_OBJ_SPLIT_MARKER, -3}, std::pair{KX_OBJ_MORE_DATA_HINT, 0}}) {
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(chart.get(), static_cast<uint16_t>(object), 0, static_cast<int16_t>(group), 0, &ref),
+              1)
+        << object;
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->area, &g.qualityInfo.arOutline) << object;
+    EXPECT_EQ(node->line, &g.qualityInfo.markerLine) << object;
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(detect);
 }
 
 TEST(MoreDataHints, PutThreeArrowsOnEitherSideBelowTheFrame) {
