@@ -7,7 +7,6 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
-#include "charts/series/data_text_placement.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -55,46 +54,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
-namespace kx {
-KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t,
-                                int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
-                                 uint16_t) {
-  return E00_OK;
-}
-KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
-KX_PENDING void PlaceDTXTSpan(DrawEnv*, uint16_t, uint16_t, uint16_t, int16_t*, int16_t*, int16_t) {}
-KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
-                                   AxisSpace*, uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult Connected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc, AxisSpace*,
-                              uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult MovAvg(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
-                           uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-#define KX_PENDING_SERIES_LINE(name)                                                                      \
-  KX_PENDING KxResult name(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, \
-                           uint32_t) {                                                                    \
-    return E00_NOT_IMPLEMENTED;                                                                           \
-  }
-KX_PENDING_SERIES_LINE(MeanLine)
-KX_PENDING_SERIES_LINE(StandardDeviation)
-KX_PENDING_SERIES_LINE(MinLine)
-KX_PENDING_SERIES_LINE(MaxLine)
-#undef KX_PENDING_SERIES_LINE
-}  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {

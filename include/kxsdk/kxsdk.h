@@ -62,6 +62,7 @@
 #include "kxsdk/results.h"
 #include "kxsdk/riser_effects.h"
 #include "kxsdk/selection.h"
+#include "kxsdk/series_passes.h"
 #include "kxsdk/settings.h"
 #include "kxsdk/sheet_positions.h"
 #include "kxsdk/slices.h"

@@ -6,6 +6,7 @@
 #include "kxsdk/accessor.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_records.h"
+#include "kxsdk/series_passes.h"
 
 KX_BEGIN_DECLS
 
@@ -24,12 +25,6 @@ KX_API int16_t outsideCircle(DrawEnv* env, Box box, int16_t radius, int16_t unus
 
 /** Keeps `callback` as the graph's alert callback; null switches alerts off. Answers 0. */
 KX_API KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback);
-
-/** Where an item's data label would go: fills `box` and, when `text` is given, writes the item's formatted
- * value there; answers nonzero when the item gets a label. */
-typedef int16_t (*KxDataTextPosProc)(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
-                                     uint16_t group, uint16_t formatCode, Box* box, char* text,
-                                     uint16_t flags, uint16_t slot);
 
 /** Asks the graph's alert callback about every item that has a value and draws the text of those in alert
  * beside them, placed as data labels are. `axes` are the drawer's four axis spaces. Answers the first

@@ -1,7 +1,7 @@
 // Alerts: texts of the host's beside the items that its callback marks.
 #include <algorithm>
 
-#include "charts/series/data_text_placement.h"
+#include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
@@ -30,13 +30,8 @@ KxResult DoAlerts(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTe
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(acc))) {
     const uint16_t a = static_cast<uint16_t>(AccSeriesCon2Abs(acc, s).value());
     AccSetCurSeries(acc, s);
-    uint16_t split = 0;
-    AccSeriesItemAsInt(acc, &split, 1);
-    AxisSpace* space = split < kSplitCount ? axes[split] : nullptr;
-    if (!space) {
-      _FailNIL(nullptr, "pSpace = pAxes[nSplit]", __FILE__, __LINE__);
-      continue;
-    }
+    AxisSpace* space = spaceOfSeries(acc, axes);
+    if (!space) continue;
     const uint16_t formatCode = space->valueData ? space->valueData->nDataTextFormat : 0;
     const int16_t series = static_cast<int16_t>(s.value());
     for (const VisibleGroup v : upTo<VisibleGroup>(groups)) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "charts/series/data_text_placement.h"
+#include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
