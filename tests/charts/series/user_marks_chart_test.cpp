@@ -299,5 +299,32 @@ TEST(UserAreas, AreClampedToTheAxesAndFollowADescendingAxis) {
   }
 }
 
+TEST(StackTotals, LabelTheNetSumOfEachStackOnceForEachAxisThatHoldsSeries) {
+  for (const bool dual : {false, true}) {
+    Chart chart(dual ? KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_STACKED : KX_VARIANT_VERTICAL_BAR_STACKED,
+                {{3, 1}, {-2, 1}, {4, 1}});
+    chart.hideLegend();
+    chart.valueRange(-5, 10);
+    if (dual) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t{0}, KX_OBJ_DATA_ITEM, 1), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, 2), 1);
+    }
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{13}), 1);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<std::string> values, totals;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_DATA_LABEL))
+      if (call.group == 0) values.push_back(call.text);
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_STACK_TOTAL))
+      totals.push_back(std::to_string(call.series) + ":" + call.text);
+    EXPECT_THAT(values, ::testing::ElementsAre("3", "-2", "4"));
+    if (dual) {
+      EXPECT_THAT(totals, ::testing::ElementsAre("0:1", "0:2", "1:4", "1:1"));
+    } else {
+      EXPECT_THAT(totals, ::testing::ElementsAre("0:5", "0:3"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
