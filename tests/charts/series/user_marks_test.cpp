@@ -7,6 +7,7 @@
 
 #include "charts/category/shared_passes.h"
 #include "charts/series/label_boxes.h"
+#include "charts/series/pass_fixture.h"
 #include "charts/series/user_marks.h"
 #include "data/chart_data.h"
 #include "kxsdk/kxsdk.h"
@@ -19,49 +20,29 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-constexpr int16_t kLength = 10000;
+constexpr int16_t kLength = PassSpace::kLength;
 
-struct Marks {
-  explicit Marks(const testing::Rows& rows, uint16_t type = KX_TYPE_LINES)
-      : graph(testing::pushedGraph(type, rows)), bound(*graph) {
-    const size_t series = rows.size();
-    if (graph->look.series.records.size() < series) graph->look.series.records.resize(series);
-    if (graph->dataLook.series.size() < series) graph->dataLook.series.resize(series);
+// A value axis of 0 to 100 and a numeric X axis of 0 to 10; only axis space 0 is there.
+struct Marks : PassSpace {
+  explicit Marks(const testing::Rows& rows, uint16_t type = KX_TYPE_LINES) : PassSpace(rows, 0, 100, type) {
     for (auto& record : graph->look.series.records)
       if (!record.font) record.font = newFont();
     setAxis(xAxis, 0, 10);
     setAxis(valueAxis, 0, 100);
-    space.plotBox = {0, kLength, kLength, 0};
-    space.ordAxis = &xAxis;
     space.ordData = &xData;
-    space.valueAxis = &valueAxis;
-    space.valueData = &valueData;
-    space.ordLength = space.valueLength = kLength;
+    axes[1] = axes[2] = axes[3] = nullptr;
     device.measureTextInVirtualUnits(100, 200);
   }
   static void setAxis(AxisRecord& axis, double low, double high) {
-    axis.fScaleMin = axis.fFrom = low;
-    axis.fScaleMax = axis.fTo = high;
+    PassSpace::setAxis(axis, low, high);
     axis.pfnPos = NumAxisPosAutoAsc;
   }
   void userLine(int index, double value, UserLineAxis axis, uint16_t flags) {
     UserLine& line = graph->aUserLine[index];
     line.value = value, line.axis = axis, line.flags = flags;
   }
-  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
-  }
 
-  testing::GraphHandle graph;
-  testing::Bound bound;
-  AxisRecord xAxis, valueAxis;
-  AxisDataRecord xData, valueData;
-  AxisSpace space;
-  AxisSpace* axes[4] = {&space, nullptr, nullptr, nullptr};
-  RecordingDevice device;
+  AxisDataRecord xData;
 };
 
 TEST(LinkedUserLines, MarkAPointWithOneBentLineAndLabelTheValues) {
