@@ -7,7 +7,6 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
-#include "charts/series/label_boxes.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
@@ -55,24 +54,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
-namespace kx {
-KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
-                                AxisDataRecord*) {
-  return E00_OK;
-}
-// Drawn beside the data labels.
-KX_PENDING KxResult DrawLeaderLine(Graph*, DrawEnv*, const Box&, const Box&, uint16_t, uint16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DrawStackTotals(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*) { return E00_OK; }
-KX_PENDING KxResult DrawPositionGroupLabel(Graph*, DrawEnv*, DataAccessor*, const Box&, uint16_t, uint16_t,
-                                           uint16_t) {
-  return E00_OK;
-}
-}  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
@@ -86,6 +67,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING KxResult DoUserLineRadial(DataAccessor*, DrawEnv*, GraphPtr, AxisRecord*, int16_t, uint16_t,
+                                     double, LineInst*, uint16_t) {
+  return E00_OK;
+}
 KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
                                         uint32_t) {
   return 0;

@@ -68,6 +68,7 @@
 #include "kxsdk/slices.h"
 #include "kxsdk/svg.h"
 #include "kxsdk/text_chart.h"
+#include "kxsdk/user_marks.h"
 #include "kxsdk/utf8.h"
 #include "kxsdk/vector_device.h"
 #include "kxsdk/vector_primitives.h"
