@@ -236,8 +236,9 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
   Vector<Point2D> points = presentPoints(itemPoints(accessor, space, position, series), &groups);
   const bool shadow = shadowPass != 0;
   if (shadow) {
-    const Point16 offset = graph->look.shadow.ptShadowOffset;
-    for (Point2D& p : points) p = {clampCoord(p.x + offset.x), clampCoord(p.y - offset.y)};
+    // The graph's marker shadow: x to the right and y downwards.
+    const DropShadowInst& offset = graph->riserOptions.seriesShadow;
+    for (Point2D& p : points) p = {clampCoord(p.x + offset.offsetX), clampCoord(p.y - offset.offsetY)};
   }
   Result result = E00_OK;
   if (points.size() >= 2) {
