@@ -207,3 +207,37 @@ TEST(TrendPass, LongSmoothedSeriesExportToSvg) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Data-driven error bars run from each item's low value to its high value, in both orientations.
+TEST(ErrorBarsOfData, RunFromLowToHigh) {
+  for (const int16_t variant :
+       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}) {
+    // Value, low and high of two items.
+    Chart chart(variant, {{4, 3, 6, 5, 1, 9}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(ShowDataDrivenErrorBarsOnYAxis(chart.get(), 1, 0), E00_OK);
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, kRed, KX_OBJ_ERROR_BAR), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE;
+    // The bars themselves; the caps of bars along x are error-bar lines too, here of no length.
+    std::vector<RecordedCall> bars;
+    for (const RecordedCall& call : drawing.of("drawLine", KX_OBJ_ERROR_BAR))
+      if (!(call.points[0] == call.points[1])) bars.push_back(call);
+    ASSERT_EQ(bars.size(), 2u) << variant;
+    auto length = [vertical](const RecordedCall& c) {
+      return std::abs(vertical ? c.points[1].y - c.points[0].y : c.points[1].x - c.points[0].x);
+    };
+    EXPECT_NEAR(double(length(bars[0])) / length(bars[1]), 3.0 / 8, 0.02) << variant;
+    // 3..6 and 1..9 of an axis 0..10 across the frame's 18,000 or 24,000 units.
+    const double span = vertical ? 18000 : 24000;
+    EXPECT_NEAR(length(bars[1]), span * 0.8, 2) << variant;
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
