@@ -241,3 +241,40 @@ TEST(ErrorBarsOfData, RunFromLowToHigh) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Labels of one group that collide stack up: the second on top of the first, or, when it overlaps only the
+// first's lower part by at most half its height, moved down below it.
+TEST(DataLabels, LabelsOfOneGroupStackUp) {
+  struct Case {
+    double second;
+    bool onTop;
+  };
+  for (const Case c : {Case{5.1, true}, Case{4.6, false}}) {
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{5}, {c.second}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+    RecordingDevice device;
+    device.measureTextInVirtualUnits(9000, 800);  // every label is wider than both bars
+    ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+    std::vector<RecordedCall> labels;
+    for (const RecordedCall& call : device.callsTo("drawLabel"))
+      if (call.object == KX_OBJ_DATA_LABEL) labels.push_back(call);
+    ASSERT_THAT(labels, SizeIs(2));
+    const int firstTop = labels[0].points[0].y, firstBottom = labels[0].points[1].y;
+    const int secondTop = labels[1].points[0].y, secondBottom = labels[1].points[1].y;
+    EXPECT_EQ(firstTop - firstBottom, 800);
+    EXPECT_EQ(secondTop - secondBottom, 800);
+    if (c.onTop)
+      EXPECT_EQ(secondBottom, firstTop) << c.second;
+    else
+      EXPECT_EQ(secondTop, firstBottom) << c.second;
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
