@@ -294,21 +294,23 @@ Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSer
   }
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {
+    // The neighbours are compared in virtual units, their edges ordered as on the device.
+    Rect own{};
+    dSetRect(p.env, &own, box.left, box.top, box.right, box.bottom);
     const Rect virt{box.left, box.top, box.right, box.bottom};
     if (!IsLegalVirtRect(&virt)) return E00_OK;
     const uint16_t kept = static_cast<uint16_t>(std::min(p.recentCount, 2u));
-    if (g.value() > 0 && DoesRectOverlapAny(&extra.box, p.recent, kept)) return E00_OK;
+    if (g.value() > 0 && DoesRectOverlapAny(&own, p.recent, kept)) return E00_OK;
     if (p.overlapping && g.value() > 0) {
       Rect previous[3];
-      const int first = std::max(0, g.value() - 2);
       uint16_t n = 0;
-      for (int k = first; k <= g.value(); ++k) {
+      for (int k = std::max(0, g.value() - 2); k <= g.value(); ++k) {
         const Box& b = p.groupBoxes[static_cast<size_t>(k)];
         dSetRect(p.env, &previous[n++], b.left, b.top, b.right, b.bottom);
       }
-      if (DoesRectOverlapAny(&extra.box, previous, n)) return E00_OK;
+      if (DoesRectOverlapAny(&own, previous, n)) return E00_OK;
     }
-    p.recent[p.recentCount % 2] = extra.box;
+    p.recent[p.recentCount % 2] = own;
     ++p.recentCount;
     if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
   }

@@ -76,13 +76,6 @@ Result seriesPolyline(Graph* graph, DrawEnv* env, uint16_t absSeries, uint16_t o
                       0);
 }
 
-// Draws each run of the list with `draw`; the first failure ends the line.
-template <class Draw>
-Result eachRun(std::span<const Point2D> points, Draw&& draw) {
-  return forEachPointRun(points,
-                         [&](const PointRun& run) { return draw(points.subspan(run.first, run.count)); });
-}
-
 bool argumentsMissing(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,
                       AxisSpace* space) {
   return !graph || !env || !accessor || !position || !space;
@@ -92,6 +85,33 @@ bool argumentsMissing(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPo
 // the group.
 uint16_t slotArgument(DataAccessor* accessor, uint16_t absSeries, uint16_t slot) {
   return riserKindOf(*accessor, AbsoluteSeries(absSeries)) != 0 ? kMiddleOfGroup : slot;
+}
+
+enum class LineKind : uint8_t { connected, connectedBreak, step, stepBreak };
+
+// The four series lines: all present items joined across the gaps, or each run between them on its own,
+// straight or as steps.
+Result seriesLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t absSeries,
+                  ItemPosProc position, AxisSpace* space, uint16_t slot, LineKind kind) try {
+  if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
+  const bool stepped = kind == LineKind::step || kind == LineKind::stepBreak;
+  const bool breaks = kind == LineKind::connectedBreak || kind == LineKind::stepBreak;
+  constexpr uint16_t kObjects[] = {KX_OBJ_CONNECTED_LINE, KX_OBJ_CONNECTED_LINE_BROKEN, KX_OBJ_STEP_LINE,
+                                   KX_OBJ_STEP_LINE_BROKEN};
+  const uint16_t objectId = kObjects[static_cast<int>(kind)];
+  const bool riseFirst = dataRecordOf(*accessor, AbsoluteSeries(absSeries)).stepVerticalFirst != 0;
+  auto draw = [&](std::span<const Point2D> run) -> Result {
+    const Vector<Point2D> line = stepped ? stairs(run, riseFirst) : Vector<Point2D>(run.begin(), run.end());
+    if (line.size() < 2) return E00_OK;
+    return seriesPolyline(graph, env, absSeries, objectId, line);
+  };
+  const Vector<Point2D> all = itemPoints(accessor, space, position, slot);
+  if (!breaks) return draw(presentPoints(all));
+  return forEachPointRun(all, [&](const PointRun& run) {
+    return draw(std::span<const Point2D>(all).subspan(run.first, run.count));
+  });
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 }  // namespace
@@ -151,52 +171,27 @@ KxResult DoPreSeriesLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, It
 }
 
 KxResult Connected(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t, uint16_t absSeries,
-                   ItemPosProc position, AxisSpace* space, uint32_t, uint16_t slot) try {
-  if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
-  const Vector<Point2D> all = itemPoints(accessor, space, position, slotArgument(accessor, absSeries, slot));
-  const Vector<Point2D> points = presentPoints(all);
-  if (points.size() < 2) return E00_OK;
-  return seriesPolyline(graph, env, absSeries, KX_OBJ_CONNECTED_LINE, points);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                   ItemPosProc position, AxisSpace* space, uint32_t, uint16_t slot) {
+  return seriesLine(graph, env, accessor, absSeries, position, space, slotArgument(accessor, absSeries, slot),
+                    LineKind::connected);
 }
 
 KxResult ConnectedBreak(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t, uint16_t absSeries,
-                        ItemPosProc position, AxisSpace* space, uint32_t, uint16_t slot) try {
-  if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
-  const Vector<Point2D> all = itemPoints(accessor, space, position, slotArgument(accessor, absSeries, slot));
-  return eachRun(all, [&](std::span<const Point2D> run) -> Result {
-    if (run.size() < 2) return E00_OK;
-    return seriesPolyline(graph, env, absSeries, KX_OBJ_CONNECTED_LINE_BROKEN, run);
-  });
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                        ItemPosProc position, AxisSpace* space, uint32_t, uint16_t slot) {
+  return seriesLine(graph, env, accessor, absSeries, position, space, slotArgument(accessor, absSeries, slot),
+                    LineKind::connectedBreak);
 }
 
 KxResult Step(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
-              ItemPosProc position, AxisSpace* space, uint32_t) try {
-  if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
-  const bool riseFirst = dataRecordOf(*accessor, AbsoluteSeries(absSeries)).stepVerticalFirst != 0;
-  const Vector<Point2D> all = itemPoints(accessor, space, position, static_cast<uint16_t>(series));
-  const Vector<Point2D> line = stairs(presentPoints(all), riseFirst);
-  if (line.empty()) return E00_OK;
-  return seriesPolyline(graph, env, absSeries, KX_OBJ_STEP_LINE, line);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+              ItemPosProc position, AxisSpace* space, uint32_t) {
+  return seriesLine(graph, env, accessor, absSeries, position, space, static_cast<uint16_t>(series),
+                    LineKind::step);
 }
 
 KxResult StepBreak(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
-                   ItemPosProc position, AxisSpace* space, uint32_t) try {
-  if (argumentsMissing(graph, env, accessor, position, space)) return E00_INVALID_NULL_ARG;
-  const bool riseFirst = dataRecordOf(*accessor, AbsoluteSeries(absSeries)).stepVerticalFirst != 0;
-  const Vector<Point2D> all = itemPoints(accessor, space, position, static_cast<uint16_t>(series));
-  return eachRun(all, [&](std::span<const Point2D> run) -> Result {
-    const Vector<Point2D> line = stairs(run, riseFirst);
-    if (line.empty()) return E00_OK;
-    return seriesPolyline(graph, env, absSeries, KX_OBJ_STEP_LINE_BROKEN, line);
-  });
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                   ItemPosProc position, AxisSpace* space, uint32_t) {
+  return seriesLine(graph, env, accessor, absSeries, position, space, static_cast<uint16_t>(series),
+                    LineKind::stepBreak);
 }
 
 KxResult StackConnected(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t, uint16_t absSeries,
@@ -241,8 +236,9 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
   Vector<Point2D> points = presentPoints(itemPoints(accessor, space, position, series), &groups);
   const bool shadow = shadowPass != 0;
   if (shadow) {
-    const Point16 offset = graph->look.shadow.ptShadowOffset;
-    for (Point2D& p : points) p = {clampCoord(p.x + offset.x), clampCoord(p.y - offset.y)};
+    // The graph's marker shadow: x to the right and y downwards.
+    const DropShadowInst& offset = graph->riserOptions.seriesShadow;
+    for (Point2D& p : points) p = {clampCoord(p.x + offset.offsetX), clampCoord(p.y - offset.offsetY)};
   }
   Result result = E00_OK;
   if (points.size() >= 2) {

@@ -103,7 +103,6 @@ Result drawMovingAverage(Graph* graph, DrawEnv* env, uint16_t absSeries, AxisSpa
   const int n = static_cast<int>(items.present.size());
   if (n - period < 1) return E00_OK;
   const bool atMean = graph->look.trend.movAvgAtMean != 0;
-  const bool logX = isLogXAxis(*space), logY = isLogValueAxis(*space);
   const uint16_t objectId = itemObjectId(*graph, KX_OBJ_MOVING_AVERAGE);
   const LineInst* line = GetAugSerLine(graph, absSeries);
   const uint16_t extra = absSeries;
@@ -136,14 +135,7 @@ Result drawMovingAverage(Graph* graph, DrawEnv* env, uint16_t absSeries, AxisSpa
     if (g < period - 1 || !items.present[static_cast<size_t>(g)]) continue;
     double x = atMean ? sumX / count : items.x[static_cast<size_t>(largest.front())];
     double y = sumY / count;
-    if (logX) {
-      if (!(x > 0)) continue;
-      x = std::log10(x);
-    }
-    if (logY) {
-      if (!(y > 0)) continue;
-      y = std::log10(y);
-    }
+    if (!toAxisUnits(*space, x, y)) continue;
     Point2D point{};
     if (placeTrendPoint(*space, orientation, x, y, point))
       run.push_back(point);

@@ -177,3 +177,33 @@ TEST(TrendPass, TheLinearFitPassesThroughItsValueAtTheThirdGroup) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A long smoothed series with a polynomial trend and a wide moving average exports whole.
+TEST(TrendPass, LongSmoothedSeriesExportToSvg) {
+  constexpr int kGroups = 16000;
+  std::vector<double> values(kGroups);
+  for (int g = 0; g < kGroups; ++g) values[g] = 50 + 30 * std::sin(g / 300.0) + (g % 7);
+  Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {values});
+  chart.hideLegend();
+  EXPECT_EQ(chart.set(KX_ATTR_SMOOTH_CURVES, uint16_t{1}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_MOVING_AVERAGE_PERIOD, uint16_t{500}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_TREND_POLYNOMIAL, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_TREND_POLYNOMIAL_ORDER, int16_t{3}, KX_OBJ_DATA_ITEM, 0), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MOVING_AVERAGE, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+  ScratchFile file;
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(kx_SetSize(device, kWidth, kHeight), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
+  EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+  EXPECT_EQ(kx_ExportToFile(chart.get(), device, file.path()), E00_OK);
+  EXPECT_EQ(kx_DrawEnd(device), E00_OK);
+  kx_FreeDevice(device);
+  EXPECT_GT(file.contents().size(), 10000u);
+}
+
+}  // namespace
+}  // namespace kx::test

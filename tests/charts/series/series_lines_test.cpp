@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "charts/series/pass_fixture.h"
 
@@ -146,6 +147,73 @@ TEST(SeriesLines, StackConnectorsJoinTheBarEndsOfNeighbouringGroups) {
     EXPECT_THAT(drawn, ElementsAreArray(lines)) << orientation;
     EXPECT_EQ(p.device.callsTo("drawLine")[1].group, 3);
   }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+std::set<int16_t> groupsOf(const std::vector<RecordedCall>& calls) {
+  std::set<int16_t> groups;
+  for (const RecordedCall& call : calls) groups.insert(call.group);
+  return groups;
+}
+
+TEST(DataLines, JoinThePointsAndMarkEachOne) {
+  PassSpace p(kGappedRow, 0, 10);
+  p.graph->riserOptions.seriesShadow.offsetX = 100;
+  p.graph->riserOptions.seriesShadow.offsetY = 50;  // downwards
+  AccSetCurSeries(*p.acc(), VisibleSeries(0));
+  EXPECT_EQ(DoDataLine(p.graph.get(), p.env(), p.acc(), 0, 0, PassSpace::position, &p.space, 1, 1, 0),
+            E00_OK);
+  const auto lines = p.of("drawPolyline", KX_OBJ_DATA_LINE);
+  ASSERT_THAT(lines, SizeIs(1));
+  EXPECT_THAT(lines[0].points, ElementsAre(Point{2000, 2000}, Point{3000, 3000}, Point{5000, 5000},
+                                           Point{7000, 7000}, Point{8000, 8000}));
+  std::vector<RecordedCall> markers;
+  for (const RecordedCall& call : p.device.calls)
+    if (call.object == KX_OBJ_DATA_MARKER) markers.push_back(call);
+  EXPECT_THAT(groupsOf(markers), ElementsAre(1, 2, 4, 6, 7));
+
+  // The shadow copy is shifted, and its markers are drawn only under drop shadows.
+  for (const uint16_t dropShadow : {0, 1}) {
+    p.device.calls.clear();
+    p.graph->look.shadow.bDropShadow = dropShadow;
+    EXPECT_EQ(DoDataLine(p.graph.get(), p.env(), p.acc(), 0, 0, PassSpace::position, &p.space, 1, 1, 1),
+              E00_OK);
+    const auto shadow = p.of("drawPolyline", KX_OBJ_DATA_LINE);
+    ASSERT_THAT(shadow, SizeIs(1));
+    EXPECT_EQ(shadow[0].points[0], (Point{2100, 1950}));
+    std::vector<RecordedCall> shadows;
+    for (const RecordedCall& call : p.device.calls)
+      if (call.object == KX_OBJ_ITEM_SHADOW) shadows.push_back(call);
+    EXPECT_EQ(groupsOf(shadows).size(), dropShadow ? 5u : 0u);
+  }
+}
+
+TEST(DataLines, MarkersAloneLeaveTheItemShadowsAsTheyWere) {
+  PassSpace p({{kGap, 4, kGap}}, 0, 10);
+  AccSetCurSeries(*p.acc(), VisibleSeries(0));
+  CreateRisers(p.graph.get(), 1);
+  AreaInst* area = GetQDRColor(p.graph.get(), 0, 1);
+  ASSERT_NE(area, nullptr);
+  area->shadow.offsetX = area->shadow.offsetY = 300;
+  EXPECT_EQ(DoDataMarker(p.graph.get(), p.env(), p.acc(), 0, 0, PassSpace::position, &p.space, 1, 1, 0),
+            E00_OK);
+  std::vector<RecordedCall> markers;
+  for (const RecordedCall& call : p.device.calls)
+    if (call.object == KX_OBJ_DATA_MARKER) markers.push_back(call);
+  ASSERT_THAT(markers, ::testing::Not(::testing::IsEmpty()));
+  EXPECT_THAT(groupsOf(markers), ElementsAre(1));
+  for (const RecordedCall& call : markers) {
+    if (call.hasArea) {
+      EXPECT_EQ(call.area.shadow.offsetX, 0);
+    }
+  }
+  EXPECT_EQ(area->shadow.offsetX, 300);
+  EXPECT_EQ(area->shadow.offsetY, 300);
 }
 
 }  // namespace
