@@ -346,6 +346,14 @@ TEST(LabelBoxTests, CircleTestsHoldOnAWideDevice) {
     EXPECT_EQ(outsideCircle(wide.env(), c.box, c.radius, 0, c.cx, c.cy), c.outside) << c.box.left;
   }
   EXPECT_EQ(outsideCircle(wide.env(), {0, 10, 10, 0}, 0, 0, 5, 5), 1);
+  // On a square device, corners on the circle lie inside it.
+  RecordingDevice square;
+  const Rect side{0, 0, 1000, 1000};
+  DESetDestRect(square.env(), &side);
+  EXPECT_EQ(insideCircle(square.env(), {-300, 400, 300, -400}, 500, 0, 0, 0), 1);
+  EXPECT_EQ(insideCircle(square.env(), {-300, 401, 300, -400}, 500, 0, 0, 0), 0);
+  EXPECT_EQ(outsideCircle(square.env(), {300, 400, 400, 300}, 500, 0, 0, 0),
+            0);  // within the bounding square
 }
 
 TEST(GetQDRValuePreCalc, GivesTheValueAndLeavesXOfAMissingItem) {
