@@ -195,6 +195,15 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
     {12180, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[4]; }>,
      &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    // One look of the graph record each.
+    {12161, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.arOutline; }>},
+    {12169, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.faceArea; }>},
+    {12170, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.trackArea; }>},
+    {12186, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gridBands.area; }>},
+    {12269, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.areas[0]; }>},
+    {12270, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.areas[1]; }>},
+    {12275, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.bezelArea; }>},
+    {12276, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.hubArea; }>},
     // Lines.
     {1018, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultLine; }>},
     {2011, Family::line, Index::range, kSlotCount, &lineSlotAt, &lineSlotsSaved},
@@ -220,6 +229,17 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
     {12160, Family::line, Index::range, 5, &element<[](Graph& g, int i) -> auto& { return g.qualityInfo.aQualityObject[i].line; }>,
      &countOf<[](Graph& g) -> auto& { return g.qualityInfo.aQualityObject; }>},
+    // One look of the graph record each.
+    {12159, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.markerLine; }>},
+    {12165, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.storedLines[0]; }>},
+    {12166, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.storedLines[1]; }>},
+    {12167, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.faceLine; }>},
+    {12168, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.trackLine; }>},
+    {12265, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.lines[0]; }>},
+    {12266, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.lines[1]; }>},
+    {12267, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.borders[0]; }>},
+    {12268, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.borders[1]; }>},
+    {12277, Family::line, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.hubLine; }>},
     // Fonts, with the subjects of their box area and box line.
     {1019, Family::font, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.anodeMaster.defaultFont; }>, nullptr, 12015, 12115},
     {1050, Family::font, Index::grow, 0, &grown<kLevelFonts>, &countOf<kLevelFonts>, 12032, 12132},

@@ -443,6 +443,27 @@ TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
   EXPECT_TRUE(readUnder(*findRecord(6088), KX_SAVE_LAYOUT));
 }
 
+TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
+  const GraphHandle graph(AllocGraphPtr());
+  std::vector<std::pair<int, Family>> keysSeen;
+  std::vector<const void*> places;
+  for (const SubjectRow& row : subjectRows()) {
+    if (row.subject == 0) continue;
+    keysSeen.emplace_back(row.subject, row.family);
+    const int count = row.count ? row.count(*graph) : 1;
+    for (int i = 0; i < count; ++i) {
+      const void* place = row.locate(*graph, static_cast<int16_t>(i), true);
+      if (row.subject == 3032) continue;  // Only records that the data look already holds.
+      ASSERT_NE(place, nullptr) << row.subject << " " << i;
+      places.push_back(place);
+    }
+  }
+  std::sort(keysSeen.begin(), keysSeen.end());
+  EXPECT_EQ(std::adjacent_find(keysSeen.begin(), keysSeen.end()), keysSeen.end());
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end());
+}
+
 TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
   std::vector<int> boxes;
   for (const SubjectRow& row : subjectRows()) {
