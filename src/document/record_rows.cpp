@@ -60,227 +60,131 @@ constexpr std::array<Field, sizeof...(word)> stampFields(std::index_sequence<wor
   return {accessed(W::i16, kStampWord<word>)...};
 }
 
+// clang-format off
 // ---- Graph-wide settings ----
 
-constexpr Field k1000[] = {g < [](Graph & x) -> auto& {return x.lastResult;
-}  // namespace
-> (W::i16)
-};  // namespace kx::doc
-constexpr Field k1001[] = {g < [](Graph & x) -> auto& {return x.lastSeverity;
-}
-> (W::i16)
-}
-;
-constexpr Field k1003[] = {g < [](Graph & x) -> auto& {return x.stored.wordTriples;
-}
-> (W::i16)
-}
-;
-constexpr Field k1011[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedReal;
-}
-> (W::f64)
-}
-;
-constexpr Field k1012[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedWords[0];
-}
-> (W::i16)
-}
-;
-constexpr Field k1013[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.storedWords[1];
-}
-> (W::i16)
-}
-;
-constexpr Field k1015[] = {g < [](Graph & x) -> auto& {return x.anodeMaster.wUpdateMask3D;
-}
-> (W::i16)
-}
-;
-constexpr Field k1038[] = {g < [](Graph & x) -> auto& {return x.editing.nRiserDetLimit;
-}
-> (W::i16)
-}
-;
-constexpr Field k1045[] = {g < [](Graph & x) -> auto& {return x.document.width;
-}
-> (W::f64)
-}
-;
-constexpr Field k1046[] = {g < [](Graph & x) -> auto& {return x.document.height;
-}
-> (W::f64)
-}
-;
-constexpr Field k1047[] = {g < [](Graph & x) -> auto& {return x.document.dpi;
-}
-> (W::i16)
-}
-;
-constexpr Field k1048[] = {g < [](Graph & x) -> auto& {return x.document.resolutionUnit;
-}
-> (W::i16)
-}
-;
-constexpr Field k1049[] = {g < [](Graph & x) -> auto& {return x.levelAxis.flags;
-}
-> (W::i32)
-}
-;
-constexpr Field k1051[] = {g < [](Graph & x) -> auto& {return x.riserOptions.groupColorSwitch;
-}
-> (W::i16)
-}
-;
-constexpr Field k1052[] = {g < [](Graph & x) -> auto& {return x.levelAxis.roomForY1Title;
-}
-> (W::i16)
-}
-;
-constexpr Field k1053[] = {g < [](Graph & x) -> auto& {return x.riserOptions.stackConnectors;
-}
-> (W::i16)
-}
-;
-constexpr Field k1054[] = {g < [](Graph & x) -> auto& {return x.plot.horizontalSplitPercent;
-}
-> (W::i16)
-}
-;
-constexpr Field k1055[] = {g < [](Graph & x) -> auto& {return x.document.sizesInPoints;
-}
-> (W::i16)
-}
-;
-constexpr Field k1056[] = {g < [](Graph & x) -> auto& {return x.legend.swatchPosition;
-}
-> (W::i16)
-}
-;
-constexpr Field k1057[] = {g < [](Graph & x) -> auto& {return x.legend.rows;
-}
-> (W::i16)
-}
-;
-constexpr Field k1058[] = {g < [](Graph & x) -> auto& {return x.labelOptions.seriesNames;
-}
-> (W::i16)
-}
-;
-constexpr Field k1059[] = {g < [](Graph & x) -> auto& {return x.plot.axesInFront;
-}
-> (W::i16)
-}
-;
-constexpr Field k1060[] = {g < [](Graph & x) -> auto& {return x.legend.laidOut;
-}
-> (W::i16)
-}
-;
-constexpr Field k1061[] = {g < [](Graph & x) -> auto& {return x.legend.nLegendLayout;
-}
-> (W::i16)
-}
-;
-constexpr Field k1065[] = {g < [](Graph & x) -> auto& {return x.labelOptions.showLeaders;
-}
-> (W::i16)
-}
-;
-constexpr Field k1068[] = {g < [](Graph & x) -> auto& {return x.plot.axisLinesInFront;
-}
-> (W::i16)
-}
-;
+constexpr Field k1000[] = {g<[](Graph& x) -> auto& { return x.lastResult; }>(W::i16)};
+constexpr Field k1001[] = {g<[](Graph& x) -> auto& { return x.lastSeverity; }>(W::i16)};
+constexpr Field k1003[] = {g<[](Graph& x) -> auto& { return x.stored.wordTriples; }>(W::i16)};
+constexpr Field k1011[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedReal; }>(W::f64)};
+constexpr Field k1012[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedWords[0]; }>(W::i16)};
+constexpr Field k1013[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedWords[1]; }>(W::i16)};
+constexpr Field k1015[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.wUpdateMask3D; }>(W::i16)};
+constexpr Field k1038[] = {g<[](Graph& x) -> auto& { return x.editing.nRiserDetLimit; }>(W::i16)};
+constexpr Field k1045[] = {g<[](Graph& x) -> auto& { return x.document.width; }>(W::f64)};
+constexpr Field k1046[] = {g<[](Graph& x) -> auto& { return x.document.height; }>(W::f64)};
+constexpr Field k1047[] = {g<[](Graph& x) -> auto& { return x.document.dpi; }>(W::i16)};
+constexpr Field k1048[] = {g<[](Graph& x) -> auto& { return x.document.resolutionUnit; }>(W::i16)};
+constexpr Field k1049[] = {g<[](Graph& x) -> auto& { return x.levelAxis.flags; }>(W::i32)};
+constexpr Field k1051[] = {g<[](Graph& x) -> auto& { return x.riserOptions.groupColorSwitch; }>(W::i16)};
+constexpr Field k1052[] = {g<[](Graph& x) -> auto& { return x.levelAxis.roomForY1Title; }>(W::i16)};
+constexpr Field k1053[] = {g<[](Graph& x) -> auto& { return x.riserOptions.stackConnectors; }>(W::i16)};
+constexpr Field k1054[] = {g<[](Graph& x) -> auto& { return x.plot.horizontalSplitPercent; }>(W::i16)};
+constexpr Field k1055[] = {g<[](Graph& x) -> auto& { return x.document.sizesInPoints; }>(W::i16)};
+constexpr Field k1056[] = {g<[](Graph& x) -> auto& { return x.legend.swatchPosition; }>(W::i16)};
+constexpr Field k1057[] = {g<[](Graph& x) -> auto& { return x.legend.rows; }>(W::i16)};
+constexpr Field k1058[] = {g<[](Graph& x) -> auto& { return x.labelOptions.seriesNames; }>(W::i16)};
+constexpr Field k1059[] = {g<[](Graph& x) -> auto& { return x.plot.axesInFront; }>(W::i16)};
+constexpr Field k1060[] = {g<[](Graph& x) -> auto& { return x.legend.laidOut; }>(W::i16)};
+constexpr Field k1061[] = {g<[](Graph& x) -> auto& { return x.legend.nLegendLayout; }>(W::i16)};
+constexpr Field k1065[] = {g<[](Graph& x) -> auto& { return x.labelOptions.showLeaders; }>(W::i16)};
+constexpr Field k1068[] = {g<[](Graph& x) -> auto& { return x.plot.axisLinesInFront; }>(W::i16)};
 constexpr Field k1069[] = {accessed(W::i16, kTextAsBytes)};
 constexpr Field k1070[] = {accessed(W::i32, kFormatBitsOf)};
 constexpr auto k14055 = stampFields(std::make_index_sequence<std::size(kBuildStamp)>{});
 
 // ---- The Look ----
 
-constexpr Field k2000[] = {g < [](Graph & x) -> auto& {return x.look.type.engineClass;
-}
-> (W::i16)
-}
-;
+constexpr Field k2000[] = {g<[](Graph& x) -> auto& { return x.look.type.engineClass; }>(W::i16)};
 constexpr Field k2001[] = {accessed(W::i16, kTypeIndex)};
-constexpr Field k2002[] = {fullText < Graph, [](Graph& x) -> auto& {return x.look.type.name;
-}
-> ()
-}
-;
-constexpr Field k2003[] = {g < [](Graph & x) -> auto& {return x.look.type.nRiserLayout;
-}
-> (W::i16)
-}
-;
-constexpr Field k2004[] = {g < [](Graph & x) -> auto& {return x.look.type.bDualAxes;
-}
-> (W::i16)
-}
-;
-constexpr Field k2005[] = {g < [](Graph & x) -> auto& {return x.look.type.bipolar;
-}
-> (W::i16)
-}
-;
+constexpr Field k2002[] = {fullText<Graph, [](Graph& x) -> auto& { return x.look.type.name; }>()};
+constexpr Field k2003[] = {g<[](Graph& x) -> auto& { return x.look.type.nRiserLayout; }>(W::i16)};
+constexpr Field k2004[] = {g<[](Graph& x) -> auto& { return x.look.type.bDualAxes; }>(W::i16)};
+constexpr Field k2005[] = {g<[](Graph& x) -> auto& { return x.look.type.bipolar; }>(W::i16)};
 constexpr Field k2006[] = {accessed(W::i16, kSlotCountOf<&Look::areaSlotCount>)};
 constexpr Field k2010[] = {accessed(W::i16, kSlotCountOf<&Look::lineSlotCount>)};
-constexpr Field k2047[] = {g < [](Graph & x) -> auto& {return x.look.titles.title.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2048[] = {g < [](Graph & x) -> auto& {return x.look.titles.subtitle.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2049[] = {g < [](Graph & x) -> auto& {return x.look.titles.footnote.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2050[] = {g < [](Graph & x) -> auto& {return x.look.titles.x.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2051[] = {g < [](Graph & x) -> auto& {return x.look.titles.y1.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2052[] = {g < [](Graph & x) -> auto& {return x.look.titles.y2.show;
-}
-> (W::i16)
-}
-;
-constexpr Field k2237[] = {g < [](Graph & x) -> auto& {return x.document.bevelDepth;
-}
-> (W::f64), g < [](Graph& x) -> auto& { return x.document.bevelAngle; }
-> (W::f64)
-}
-;
-constexpr Field k2239[] = {g < [](Graph & x) -> auto& {return x.riserOptions.lineThickness;
-}
-> (W::i16)
-}
-;
-constexpr Field k2240[] = {g < [](Graph & x) -> auto& {return x.plot.labelDistances;
-}
-> (W::i32)
-}
-;
-constexpr Field k2245[] = {g < [](Graph & x) -> auto& {return x.plot.frameInset;
-}
-> (W::i32)
-}
-;
-constexpr Field k2246[] = {g < [](Graph & x) -> auto& {return x.plot.lockCategoryLabelSize;
-}
-> (W::i16)
-}
-;
+constexpr Field k2047[] = {g<[](Graph& x) -> auto& { return x.look.titles.title.show; }>(W::i16)};
+constexpr Field k2048[] = {g<[](Graph& x) -> auto& { return x.look.titles.subtitle.show; }>(W::i16)};
+constexpr Field k2049[] = {g<[](Graph& x) -> auto& { return x.look.titles.footnote.show; }>(W::i16)};
+constexpr Field k2050[] = {g<[](Graph& x) -> auto& { return x.look.titles.x.show; }>(W::i16)};
+constexpr Field k2051[] = {g<[](Graph& x) -> auto& { return x.look.titles.y1.show; }>(W::i16)};
+constexpr Field k2052[] = {g<[](Graph& x) -> auto& { return x.look.titles.y2.show; }>(W::i16)};
+constexpr Field k2030[] = {g<[](Graph& x) -> auto& { return x.look.legend.wLegendFlags; }>(W::i16)};
+constexpr Field k2034[] = {g<[](Graph& x) -> auto& { return x.look.legend.pieTotalMode; }>(W::i16)};
+constexpr Field k2035[] = {g<[](Graph& x) -> auto& { return x.look.legend.columns; }>(W::i16)};
+constexpr Field k2036[] = {g<[](Graph& x) -> auto& { return x.look.legend.listsSeries; }>(W::i16)};
+constexpr Field k2053[] = {g<[](Graph& x) -> auto& { return x.look.legend.showTitle; }>(W::i16)};
+constexpr Field k2056[] = {g<[](Graph& x) -> auto& { return x.look.view3D.nRiserSizePct; }>(W::i16)};
+constexpr Field k2057[] = {g<[](Graph& x) -> auto& { return x.look.risers.overlapPercent; }>(W::i16)};
+constexpr Field k2058[] = {g<[](Graph& x) -> auto& { return x.look.risers.groupGapPercent; }>(W::i16)};
+constexpr Field k2059[] = {g<[](Graph& x) -> auto& { return x.look.risers.storedHalfOverlap; }>(W::i16)};
+constexpr Field k2060[] = {g<[](Graph& x) -> auto& { return x.look.risers.nMarkerSize; }>(W::i16)};
+constexpr Field k2087[] = {g<[](Graph& x) -> auto& { return x.look.shadow.bDropShadow; }>(W::i16)};
+constexpr Field k2090[] = {g<[](Graph& x) -> auto& { return x.look.risers.bRisersFromMin; }>(W::i16)};
+constexpr Field k2091[] = {g<[](Graph& x) -> auto& { return x.look.trend.sampleCount; }>(W::i16)};
+constexpr Field k2092[] = {g<[](Graph& x) -> auto& { return x.look.trend.nMovAvgPeriod; }>(W::i16)};
+constexpr Field k2094[] = {g<[](Graph& x) -> auto& { return x.look.trend.followSeriesColor; }>(W::i16)};
+constexpr Field k2095[] = {g<[](Graph& x) -> auto& { return x.look.trend.movAvgAtMean; }>(W::i16)};
+constexpr Field k2101[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bShowWall; }>(W::i16)};
+constexpr Field k2102[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bWireframeShown; }>(W::i16)};
+constexpr Field k2103[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wWallGrid; }>(W::i16)};
+constexpr Field k2104[] = {g<[](Graph& x) -> auto& { return x.look.view3D.ptScreenOffset.x; }>(W::i16)};
+constexpr Field k2105[] = {g<[](Graph& x) -> auto& { return x.look.view3D.ptScreenOffset.y; }>(W::i16)};
+constexpr Field k2106[] = {g<[](Graph& x) -> auto& { return x.look.view3D.stored; }>(W::i16)};
+constexpr Field k2109[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bStandardView; }>(W::i16)};
+constexpr Field k2111[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wRiserKindMode; }>(W::i16)};
+constexpr Field k2112[] = {g<[](Graph& x) -> auto& { return x.look.view3D.nPerspective; }>(W::i32)};
+constexpr Field k2113[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wObjectPass3D; }>(W::i16)};
+constexpr Field k2114[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bAutoFit3D; }>(W::i16)};
+constexpr Field k2116[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bSkipEffectFaces3D; }>(W::i16)};
+constexpr Field k2118[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bOneWallLook; }>(W::i16)};
+constexpr Field k2119[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bShadeRisers3D; }>(W::i16)};
+constexpr Field k2128[] = {g<[](Graph& x) -> auto& { return x.look.errorBars.showY; }>(W::i16)};
+constexpr Field k2129[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.stored; }>(W::i16)};
+constexpr Field k2130[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.wDataTextShow; }>(W::i16)};
+constexpr Field k2131[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.bFitTextToBox; }>(W::i16)};
+constexpr Field k2136[] = {g<[](Graph& x) -> auto& { return x.look.nHighlightCursor; }>(W::i16)};
+constexpr Field k2137[] = {g<[](Graph& x) -> auto& { return x.look.risers.oneBorder; }>(W::i16)};
+constexpr Field k2138[] = {g<[](Graph& x) -> auto& { return x.look.risers.bOneMarkerShape; }>(W::i16)};
+constexpr Field k2161[] = {g<[](Graph& x) -> auto& { return x.settings3D.bAlt3DObjects; }>(W::i16)};
+constexpr Field k2162[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[0]; }>(W::i16)};
+constexpr Field k2163[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[1]; }>(W::i16)};
+constexpr Field k2164[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[2]; }>(W::i16)};
+constexpr Field k2171[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[0]; }>(W::f64)};
+constexpr Field k2172[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[1]; }>(W::f64)};
+constexpr Field k2173[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[2]; }>(W::f64)};
+constexpr Field k2174[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[3]; }>(W::f64)};
+constexpr Field k2175[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[4]; }>(W::f64)};
+constexpr Field k2176[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[5]; }>(W::f64)};
+constexpr Field k2177[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[6]; }>(W::f64)};
+constexpr Field k2178[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[3]; }>(W::i16)};
+constexpr Field k2179[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[4]; }>(W::i16)};
+constexpr Field k2180[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedBytes; }>(W::bytes)};
+constexpr Field k2181[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[5]; }>(W::i16)};
+constexpr Field k2187[] = {g<[](Graph& x) -> auto& { return x.look.errorBars.showX; }>(W::i16)};
+constexpr Field k2190[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[6]; }>(W::i16)};
+constexpr Field k2191[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[7]; }>(W::f64)};
+constexpr Field k2192[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[8]; }>(W::f64)};
+constexpr Field k2193[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[9]; }>(W::f64)};
+constexpr Field k2194[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[7]; }>(W::i16)};
+constexpr Field k2195[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[8]; }>(W::i16)};
+constexpr Field k2196[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[9]; }>(W::i16)};
+constexpr Field k2197[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[10]; }>(W::f64)};
+constexpr Field k2198[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[10]; }>(W::i16)};
+constexpr Field k2199[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[11]; }>(W::f64)};
+constexpr Field k2200[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[12]; }>(W::f64)};
+constexpr Field k2238[] = {
+    g<[](Graph& x) -> auto& { return x.document.gradientsFollowOrientation; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.document.gradientOrientation; }>(W::i16),
+};
+constexpr Field k2237[] = {
+    g<[](Graph& x) -> auto& { return x.document.bevelDepth; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.document.bevelAngle; }>(W::f64),
+};
+constexpr Field k2239[] = {g<[](Graph& x) -> auto& { return x.riserOptions.lineThickness; }>(W::i16)};
+constexpr Field k2240[] = {g<[](Graph& x) -> auto& { return x.plot.labelDistances; }>(W::i32)};
+constexpr Field k2245[] = {g<[](Graph& x) -> auto& { return x.plot.frameInset; }>(W::i32)};
+constexpr Field k2246[] = {g<[](Graph& x) -> auto& { return x.plot.lockCategoryLabelSize; }>(W::i16)};
 
 // A fourth label distance below 301, the default included, becomes 450.
 void raiseFourthDistance(void* graph, Context&) {
@@ -307,63 +211,45 @@ constexpr Field shadow(Wire wire) {
   return at<DropShadowInst, field>(wire);
 }
 
-constexpr Field kColourFields[] = {colour < [](ColorInst & c) -> auto& {return c.kind;
-}
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.shadeState; }
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.colorIndex; }
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.red; }
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.green; }
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.blue; }
-> (W::i16), colour < [](ColorInst& c) -> auto& { return c.opacity; }
-> (W::i16),
-}
-;
+constexpr Field kColourFields[] = {
+    colour<[](ColorInst& c) -> auto& { return c.kind; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.shadeState; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.colorIndex; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.red; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.green; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.blue; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.opacity; }>(W::i16),
+};
 constexpr auto k9001 = pick<kColourFields, Run{0, 5}>();
 constexpr auto k9018 = pick<kColourFields, Run{0, 6}>();
 constexpr auto k9020 = pick<kColourFields, Run{6, 6}>();
 
-constexpr Field k9003[] = {line < [](LineInst & l) -> auto& {return l.width;
-}
-> (W::i16), line < [](LineInst& l) -> auto& { return l.dashStyle; }
-> (W::i16), line < [](LineInst& l) -> auto& { return l.pointWidth; }
-> (W::i16), line < [](LineInst& l) -> auto& { return l.endStyle; }
-> (W::i16)
-}
-;
-constexpr Field k9019[] = {line < [](LineInst & l) -> auto& {return l.glow;
-}
-> (W::i16)
-}
-;
-constexpr Field k9004[] = {area < [](AreaInst & a) -> auto& {return a.pattern;
-}
-> (W::i16), area < [](AreaInst& a) -> auto& { return a.patternBackground; }
-> (W::i16)
-}
-;
+constexpr Field k9003[] = {
+    line<[](LineInst& l) -> auto& { return l.width; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.dashStyle; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.pointWidth; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.endStyle; }>(W::i16),
+};
+constexpr Field k9019[] = {line<[](LineInst& l) -> auto& { return l.glow; }>(W::i16)};
+constexpr Field k9004[] = {
+    area<[](AreaInst& a) -> auto& { return a.pattern; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.patternBackground; }>(W::i16),
+};
 // The kind travels as a word and is sign-extended into its 32 bits.
-constexpr Field k9051[] = {area < [](AreaInst & a) -> auto& {return a.bevel.lightAngle;
-}
-> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.intensity; }
-> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.depth; }
-> (W::i16), area < [](AreaInst& a) -> auto& { return a.bevel.kind; }
-> (W::i16)
-}
-;
-constexpr Field kShadowFields[] = {shadow < [](DropShadowInst & s) -> auto& {return s;
-}
-> (W::i16)
-}
-;
-constexpr Field k9002[] = {shadow < [](DropShadowInst & s) -> auto& {return s.offsetX;
-}
-> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.offsetY; }
-> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.red; }
-> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.green; }
-> (W::i16), shadow < [](DropShadowInst& s) -> auto& { return s.blue; }
-> (W::i16)
-}
-;
+constexpr Field k9051[] = {
+    area<[](AreaInst& a) -> auto& { return a.bevel.lightAngle; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.intensity; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.depth; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.kind; }>(W::i16),
+};
+constexpr Field kShadowFields[] = {shadow<[](DropShadowInst& s) -> auto& { return s; }>(W::i16)};
+constexpr Field k9002[] = {
+    shadow<[](DropShadowInst& s) -> auto& { return s.offsetX; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.offsetY; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.red; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.green; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.blue; }>(W::i16),
+};
 
 void opaque(void* colour, Context&) { static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA; }
 void clearBevel(void* area, Context&) { static_cast<AreaInst*>(area)->bevel = {}; }
@@ -418,34 +304,33 @@ constexpr Field font(Wire wire) {
 }
 
 // M1, A1 to A12, B1 to B4, the fancy box, C1, C2, M2, both faces inline, S1 to S3.
-constexpr Field kFontFields[] = {accessed(W::i16, kPrimaryFace),
-                                 font < [](FontInst& f) -> auto& {return f.fitMode;
-}
-> (W::i16), font < [](FontInst& f) -> auto& { return f.size; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.angle; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.hAlign; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.vAlign; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.storedA6; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.sizeLimit; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.style; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.changed; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.orientation; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.family; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.charSet; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.stored580; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.stored600; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.fancyBox; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.pointSize; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.stored606; }
-> (W::i16), accessed(W::i16, kSecondFace), accessedText(32, kPrimaryName),
-    accessedText(32, kSecondName), font < [](FontInst& f) -> auto& {
-  return f.secondFace.family;
-}
-> (W::i16), font < [](FontInst& f) -> auto& { return f.secondFace.charSet; }
-> (W::i16), font < [](FontInst& f) -> auto& { return f.secondFace.flags; }
-> (W::i16),
-}
-;
+constexpr Field kFontFields[] = {
+    accessed(W::i16, kPrimaryFace),  // M1
+    font<[](FontInst& f) -> auto& { return f.fitMode; }>(W::i16),  // A1
+    font<[](FontInst& f) -> auto& { return f.size; }>(W::i16),  // A2
+    font<[](FontInst& f) -> auto& { return f.angle; }>(W::i16),  // A3
+    font<[](FontInst& f) -> auto& { return f.hAlign; }>(W::i16),  // A4
+    font<[](FontInst& f) -> auto& { return f.vAlign; }>(W::i16),  // A5
+    font<[](FontInst& f) -> auto& { return f.storedA6; }>(W::i16),  // A6
+    font<[](FontInst& f) -> auto& { return f.sizeLimit; }>(W::i16),  // A7
+    font<[](FontInst& f) -> auto& { return f.style; }>(W::i16),  // A8
+    font<[](FontInst& f) -> auto& { return f.changed; }>(W::i16),  // A9
+    font<[](FontInst& f) -> auto& { return f.orientation; }>(W::i16),  // A10
+    font<[](FontInst& f) -> auto& { return f.family; }>(W::i16),  // A11
+    font<[](FontInst& f) -> auto& { return f.charSet; }>(W::i16),  // A12
+    font<[](FontInst& f) -> auto& { return f.stored580; }>(W::i16),  // B1
+    font<[](FontInst& f) -> auto& { return f.stored600; }>(W::i16),  // B2 to B4
+    font<[](FontInst& f) -> auto& { return f.fancyBox; }>(W::i16),  // fancy box
+    font<[](FontInst& f) -> auto& { return f.pointSize; }>(W::i16),  // C1
+    font<[](FontInst& f) -> auto& { return f.stored606; }>(W::i16),  // C2
+    accessed(W::i16, kSecondFace),  // M2
+    accessedText(32, kPrimaryName),  // primary face
+    accessedText(32, kSecondName),  // second face
+    font<[](FontInst& f) -> auto& { return f.secondFace.family; }>(W::i16),  // S1
+    font<[](FontInst& f) -> auto& { return f.secondFace.charSet; }>(W::i16),  // S2
+    font<[](FontInst& f) -> auto& { return f.secondFace.flags; }>(W::i16),  // S3
+};
+
 constexpr uint8_t kM1 = 0, kA1 = 1, kA4 = 4, kA5 = 5, kA6 = 6, kA8 = 8, kA11 = 11, kA12 = 12, kB1 = 13,
                   kBox = 15, kC1 = 16, kC2 = 17, kM2 = 18, kFaces = 19, kS3 = 23;
 
@@ -489,103 +374,51 @@ constexpr Field axis(Wire wire) {
   return at<AxisRecord, field>(wire);
 }
 
-constexpr Field kAxisFields[] = {accessed(W::i16, kDisplayMode),
-                                 axis < [](AxisRecord& a) -> auto& {return a.wFlags;
-}
-> (W::i32), axis < [](AxisRecord& a) -> auto& { return a.bOddSteps; }
-> (W::i16),  // W1
-    axis < [](AxisRecord& a) -> auto& {
-  return a.nMajor;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.majorPlacement; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nMinor; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.minorPlacement; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.superInterval; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.fMajorStep; }
-> (W::f64),  // R1
-    axis < [](AxisRecord& a) -> auto& {
-  return a.fFirstStep;
-}
-> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.lastStep; }
-> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.nAxisLineSlot; }
-> (W::i16),  // W7
-    axis < [](AxisRecord& a) -> auto& {
-  return a.side;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.bDescending; }
-> (W::i16),  // 13
-    axis < [](AxisRecord& a) -> auto& {
-  return a.fScaleMin;
-}
-> (W::f64),  // R4
-    axis < [](AxisRecord& a) -> auto& {
-  return a.fScaleMax;
-}
-> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.idLabels; }
-> (W::i16),  // W9
-    axis < [](AxisRecord& a) -> auto& {
-  return a.idAxisLine;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.staggerRows; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.fFrom; }
-> (W::f64),  // R6
-    axis < [](AxisRecord& a) -> auto& {
-  return a.fTo;
-}
-> (W::f64), axis < [](AxisRecord& a) -> auto& { return a.dataLabelPlacement; }
-> (W::i16),  // W12
-    axis < [](AxisRecord& a) -> auto& {
-  return a.nEndLabels;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nLabelStep; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nSkipFirst; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.skipLast; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.name; }
-> (W::text),  // 26
-    axis < [](AxisRecord& a) -> auto& {
-  return a.labelsOff;
-}
-> (W::i16),  // W17
-    axis < [](AxisRecord& a) -> auto& {
-  return a.isCategory;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.nLabelLayout; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.spacingMode; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.splitAtWords; }
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.storedOption; }
-> (W::i16),  // W22, 32
-    axis < [](AxisRecord& a) -> auto& {
-  return a.userStep;
-}
-> (W::f64),  // R8
-    axis < [](AxisRecord& a) -> auto& {
-  return a.useUserStep;
-}
-> (W::i16),  // W23, 34
-    axis < [](AxisRecord& a) -> auto& {
-  return a.bandStart;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.bandEnd; }
-> (W::i16),  // 36
-    axis < [](AxisRecord& a) -> auto& {
-  return a.baseValue;
-}
-> (W::f64),  // R9, 37
-    axis < [](AxisRecord& a) -> auto& {
-  return a.gridAtMin;
-}
-> (W::i16),  // W24
-    axis < [](AxisRecord& a) -> auto& {
-  return a.gridAtMax;
-}
-> (W::i16), axis < [](AxisRecord& a) -> auto& { return a.titleAtTop; }
-> (W::i16),  // W26, 40
-    axis < [](AxisRecord& a) -> auto& {
-  return a.fractionalSteps;
-}
-> (W::i16),  // 41
-}
-;
+constexpr Field kAxisFields[] = {
+    accessed(W::i16, kDisplayMode),  // display mode
+    axis<[](AxisRecord& a) -> auto& { return a.wFlags; }>(W::i32),  // show flags
+    axis<[](AxisRecord& a) -> auto& { return a.bOddSteps; }>(W::i16),  // W1
+    axis<[](AxisRecord& a) -> auto& { return a.nMajor; }>(W::i16),  // W2
+    axis<[](AxisRecord& a) -> auto& { return a.majorPlacement; }>(W::i16),  // W3
+    axis<[](AxisRecord& a) -> auto& { return a.nMinor; }>(W::i16),  // W4
+    axis<[](AxisRecord& a) -> auto& { return a.minorPlacement; }>(W::i16),  // W5
+    axis<[](AxisRecord& a) -> auto& { return a.superInterval; }>(W::i16),  // W6
+    axis<[](AxisRecord& a) -> auto& { return a.fMajorStep; }>(W::f64),  // R1
+    axis<[](AxisRecord& a) -> auto& { return a.fFirstStep; }>(W::f64),  // R2
+    axis<[](AxisRecord& a) -> auto& { return a.lastStep; }>(W::f64),  // R3
+    axis<[](AxisRecord& a) -> auto& { return a.nAxisLineSlot; }>(W::i16),  // W7
+    axis<[](AxisRecord& a) -> auto& { return a.side; }>(W::i16),  // W8
+    axis<[](AxisRecord& a) -> auto& { return a.bDescending; }>(W::i16),  // descending
+    axis<[](AxisRecord& a) -> auto& { return a.fScaleMin; }>(W::f64),  // R4
+    axis<[](AxisRecord& a) -> auto& { return a.fScaleMax; }>(W::f64),  // R5
+    axis<[](AxisRecord& a) -> auto& { return a.idLabels; }>(W::i16),  // W9
+    axis<[](AxisRecord& a) -> auto& { return a.idAxisLine; }>(W::i16),  // W10
+    axis<[](AxisRecord& a) -> auto& { return a.staggerRows; }>(W::i16),  // W11
+    axis<[](AxisRecord& a) -> auto& { return a.fFrom; }>(W::f64),  // R6
+    axis<[](AxisRecord& a) -> auto& { return a.fTo; }>(W::f64),  // R7
+    axis<[](AxisRecord& a) -> auto& { return a.dataLabelPlacement; }>(W::i16),  // W12
+    axis<[](AxisRecord& a) -> auto& { return a.nEndLabels; }>(W::i16),  // W13
+    axis<[](AxisRecord& a) -> auto& { return a.nLabelStep; }>(W::i16),  // W14
+    axis<[](AxisRecord& a) -> auto& { return a.nSkipFirst; }>(W::i16),  // W15
+    axis<[](AxisRecord& a) -> auto& { return a.skipLast; }>(W::i16),  // W16
+    axis<[](AxisRecord& a) -> auto& { return a.name; }>(W::text),  // label text
+    axis<[](AxisRecord& a) -> auto& { return a.labelsOff; }>(W::i16),  // W17
+    axis<[](AxisRecord& a) -> auto& { return a.isCategory; }>(W::i16),  // W18
+    axis<[](AxisRecord& a) -> auto& { return a.nLabelLayout; }>(W::i16),  // W19
+    axis<[](AxisRecord& a) -> auto& { return a.spacingMode; }>(W::i16),  // W20
+    axis<[](AxisRecord& a) -> auto& { return a.splitAtWords; }>(W::i16),  // W21
+    axis<[](AxisRecord& a) -> auto& { return a.storedOption; }>(W::i16),  // W22
+    axis<[](AxisRecord& a) -> auto& { return a.userStep; }>(W::f64),  // R8
+    axis<[](AxisRecord& a) -> auto& { return a.useUserStep; }>(W::i16),  // W23
+    axis<[](AxisRecord& a) -> auto& { return a.bandStart; }>(W::i16),  // pane start
+    axis<[](AxisRecord& a) -> auto& { return a.bandEnd; }>(W::i16),  // pane end
+    axis<[](AxisRecord& a) -> auto& { return a.baseValue; }>(W::f64),  // R9
+    axis<[](AxisRecord& a) -> auto& { return a.gridAtMin; }>(W::i16),  // W24
+    axis<[](AxisRecord& a) -> auto& { return a.gridAtMax; }>(W::i16),  // W25
+    axis<[](AxisRecord& a) -> auto& { return a.titleAtTop; }>(W::i16),  // W26
+    axis<[](AxisRecord& a) -> auto& { return a.fractionalSteps; }>(W::i16),  // fractional grid flag
+};
+
 constexpr uint8_t kMode = 0, kFlags = 1, kW1 = 2, kW8 = 12, kDescending = 13, kR4 = 14, kW22 = 32, kW23 = 34,
                   kPane = 36, kR9 = 37, kW24 = 38, kW26 = 40, kFractional = 41;
 
@@ -615,45 +448,36 @@ constexpr Field format(Wire wire) {
 constexpr IntAccess kFormatMarker{[](const void*, Context&) -> int32_t { return -1; },
                                   [](void*, int32_t, Context&) {}};
 
-constexpr Field kFormatFields[] = {format < [](AdvFormatStruct & f) -> auto& {return f.category;
-}
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.leadingZero; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.decimals; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.grouping; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.negativeOrder; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.exponent; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.decimalSeparator; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.thousandsSeparator; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyDecimals; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.currencyGrouping; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.negativeCurrencyOrder; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.positiveCurrencyOrder; }
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.currencySymbol; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyDecimalSeparator; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.currencyThousandsSeparator; }
-> (W::text),  // 14
-    format < [](AdvFormatStruct& f) -> auto& {
-  return f.timePattern;
-}
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.datePattern; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.prefix; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.suffix; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.storedText1; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.negativeInRed; }
-> (W::text), format < [](AdvFormatStruct& f) -> auto& { return f.storedText2; }
-> (W::text),  // 21
-    format < [](AdvFormatStruct& f) -> auto& {
-  return f.percentSign;
-}
-> (W::i32), format < [](AdvFormatStruct& f) -> auto& { return f.divisor; }
-> (W::f64), format < [](AdvFormatStruct& f) -> auto& { return f.absolute; }
-> (W::i32),  // 24
-    accessed(W::i32, kFormatMarker), format < [](AdvFormatStruct& f) -> auto& {
-  return f.storedLongText;
-}
-> (W::text),
-}
-;
+constexpr Field kFormatFields[] = {
+    format<[](AdvFormatStruct& f) -> auto& { return f.category; }>(W::i32),  // 0
+    format<[](AdvFormatStruct& f) -> auto& { return f.leadingZero; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.decimals; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.grouping; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.exponent; }>(W::text),  // 5 exponent
+    format<[](AdvFormatStruct& f) -> auto& { return f.decimalSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.thousandsSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyDecimals; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyGrouping; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeCurrencyOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.positiveCurrencyOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencySymbol; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyDecimalSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyThousandsSeparator; }>(W::text),  // 14
+    format<[](AdvFormatStruct& f) -> auto& { return f.timePattern; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.datePattern; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.prefix; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.suffix; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedText1; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeInRed; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedText2; }>(W::text),  // 21
+    format<[](AdvFormatStruct& f) -> auto& { return f.percentSign; }>(W::i32),  // 22 format word
+    format<[](AdvFormatStruct& f) -> auto& { return f.divisor; }>(W::f64),  // 23 scale
+    format<[](AdvFormatStruct& f) -> auto& { return f.absolute; }>(W::i32),  // 24 pattern word
+    accessed(W::i32, kFormatMarker),  // 25 marker
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedLongText; }>(W::text),  // 26 pattern text
+};
+
 constexpr uint8_t kSeparators = 14, kAffixes = 21, kDivisor = 23, kPatternWord = 24, kMarker = 25,
                   kPattern = 26;
 
@@ -739,7 +563,6 @@ constexpr Field kPair[] = {words(2)};
 
 constexpr MaskGroup kLook = MaskGroup::look;
 
-// clang-format off
 constexpr RecordRow kRows[] = {
     {1000, Family::graph, k1000},
     {1001, Family::graph, k1001},
@@ -778,13 +601,78 @@ constexpr RecordRow kRows[] = {
     {2005, Family::graph, k2005},
     {2006, Family::graph, k2006},
     {2010, Family::graph, k2010},
+    {2030, Family::graph, k2030},
+    {2034, Family::graph, k2034},
+    {2035, Family::graph, k2035},
+    {2036, Family::graph, k2036},
     {2047, Family::graph, k2047},
     {2048, Family::graph, k2048},
     {2049, Family::graph, k2049},
     {2050, Family::graph, k2050},
     {2051, Family::graph, k2051},
     {2052, Family::graph, k2052},
+    {2053, Family::graph, k2053},
+    {2056, Family::graph, k2056},
+    {2057, Family::graph, k2057},
+    {2058, Family::graph, k2058},
+    {2059, Family::graph, k2059},
+    {2060, Family::graph, k2060},
+    {2087, Family::graph, k2087},
+    {2090, Family::graph, k2090},
+    {2091, Family::graph, k2091},
+    {2092, Family::graph, k2092},
+    {2094, Family::graph, k2094},
+    {2095, Family::graph, k2095},
+    {2101, Family::graph, k2101},
+    {2102, Family::graph, k2102},
+    {2103, Family::graph, k2103},
+    {2104, Family::graph, k2104},
+    {2105, Family::graph, k2105},
+    {2106, Family::graph, k2106},
+    {2109, Family::graph, k2109},
+    {2111, Family::graph, k2111},
+    {2112, Family::graph, k2112},
+    {2113, Family::graph, k2113},
+    {2114, Family::graph, k2114},
+    {2116, Family::graph, k2116},
+    {2118, Family::graph, k2118},
+    {2119, Family::graph, k2119},
+    {2128, Family::graph, k2128},
+    {2129, Family::graph, k2129},
+    {2130, Family::graph, k2130},
+    {2131, Family::graph, k2131},
+    {2136, Family::graph, k2136},
+    {2137, Family::graph, k2137},
+    {2138, Family::graph, k2138},
+    {2161, Family::graph, k2161},
+    {2162, Family::graph, k2162},
+    {2163, Family::graph, k2163},
+    {2164, Family::graph, k2164},
+    {2171, Family::graph, k2171},
+    {2172, Family::graph, k2172},
+    {2173, Family::graph, k2173},
+    {2174, Family::graph, k2174},
+    {2175, Family::graph, k2175},
+    {2176, Family::graph, k2176},
+    {2177, Family::graph, k2177},
+    {2178, Family::graph, k2178},
+    {2179, Family::graph, k2179},
+    {2180, Family::graph, k2180},
+    {2181, Family::graph, k2181},
+    {2187, Family::graph, k2187},
+    {2190, Family::graph, k2190},
+    {2191, Family::graph, k2191},
+    {2192, Family::graph, k2192},
+    {2193, Family::graph, k2193},
+    {2194, Family::graph, k2194},
+    {2195, Family::graph, k2195},
+    {2196, Family::graph, k2196},
+    {2197, Family::graph, k2197},
+    {2198, Family::graph, k2198},
+    {2199, Family::graph, k2199},
+    {2200, Family::graph, k2200},
     {2237, Family::graph, k2237},
+    {2238, Family::graph, k2238},
     {2239, Family::graph, k2239},
     {.tag = 2240, .family = Family::graph, .fields = k2240, .afterRead = &raiseFourthDistance},
     {2245, Family::graph, k2245},
@@ -824,13 +712,14 @@ constexpr RecordRow kRows[] = {
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
 };
-// clang-format on
 
 constexpr bool inTagOrder() {
   return std::adjacent_find(std::begin(kRows), std::end(kRows), [](const RecordRow& a, const RecordRow& b) {
            return a.tag >= b.tag;
          }) == std::end(kRows);
 }
+// clang-format on
+
 static_assert(inTagOrder());
 
 }  // namespace

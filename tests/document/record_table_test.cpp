@@ -217,6 +217,67 @@ TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
   EXPECT_STREQ(axis.name, "y3abc");  // Cut to leave room for its NUL.
 }
 
+// Gives every element of a field a value of its own, as it lies in its place.
+void plant(const Field& field, void* place, int seed) {
+  auto* at = static_cast<uint8_t*>(field.place(place));
+  for (int k = 0; k < field.count; ++k) {
+    const int value = seed * 3 + k + 1;
+    switch (field.wire) {
+      case Wire::f64: {
+        const double real = value + 0.25;
+        std::memcpy(at + 8 * k, &real, 8);
+        break;
+      }
+      case Wire::text: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
+      case Wire::bytes: at[k] = static_cast<uint8_t>(value); break;
+      default:
+        if (field.width == 4) {
+          const int32_t wide = field.wire == Wire::i32 ? value * 70001 : -value;
+          std::memcpy(at + 4 * k, &wide, 4);
+        } else {
+          const auto narrow = static_cast<int16_t>(value % 2 ? value : -value);
+          std::memcpy(at + 2 * k, &narrow, 2);
+        }
+    }
+  }
+}
+
+size_t placeSize(const Field& field) {
+  return field.wire == Wire::text ? field.count : field.count * field.width;
+}
+
+TEST_F(RecordTable, EveryGraphFieldComesBackAsItWas) {
+  const GraphHandle source(AllocGraphPtr());
+  const HeldRamFile file(AllocRamFile(1));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter writer(&stream, false);
+  Context context{.graph = *source};
+  int seed = 0;
+  for (const RecordRow& row : recordRows()) {
+    if (row.family != Family::graph || row.hook) continue;
+    for (const Field& field : row.fields)
+      if (field.place) plant(field, source.get(), ++seed);
+    ASSERT_EQ(writeRecord(writer, context, row, source.get()), E00_OK) << row.tag;
+  }
+  ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+  IOclose(&stream);
+
+  const GraphHandle target(AllocGraphPtr());
+  ASSERT_EQ(load(*target, file.get()), E00_OK);
+  int compared = 0;
+  for (const RecordRow& row : recordRows()) {
+    if (row.family != Family::graph || row.hook || row.afterRead) continue;
+    for (const Field& field : row.fields) {
+      if (!field.place) continue;
+      ++compared;
+      EXPECT_EQ(std::memcmp(field.place(source.get()), field.place(target.get()), placeSize(field)), 0)
+          << row.tag;
+    }
+  }
+  EXPECT_GT(compared, 90);
+}
+
 struct ReadCase {
   const char* name;
   Bytes records;
