@@ -140,6 +140,13 @@ constexpr auto allAxisSubjects(std::index_sequence<a...>) {
 
 constexpr auto kAxisRows = allAxisSubjects(std::make_index_sequence<std::size(kAxisSubjects)>{});
 
+// Zone area n of per-axis quality block i.
+template <int n>
+void* qualityZone(Graph& graph, int16_t index, bool) {
+  return &graph.axisQuality[index].zoneArea[n];
+}
+int qualityBlocks(const Graph&) { return kQualityAxisCount; }
+
 constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.records; };
 constexpr auto kLevelFonts = [](Graph & g) -> auto& { return g.levelAxis.fonts; };
 constexpr auto kDataSeries = [](Graph & g) -> auto& { return g.dataLook.series; };
@@ -185,16 +192,11 @@ constexpr SubjectRow kOtherSubjects[] = {
     {14331, Family::area, Index::range, kUserAreaCount, &element<[](Graph& g, int i) -> auto& { return g.userAreas[i].area; }>,
      &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
     {3034, Family::area, Index::grow, 0, &inHighlight<[](HiLiteItem& h) -> auto& { return h.pArea; }>, &highlightCount},
-    {12154, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[0]; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
-    {12155, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[1]; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
-    {12156, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[2]; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
-    {12179, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[3]; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
-    {12180, Family::area, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].zoneArea[4]; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+    {12154, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<0>, &qualityBlocks},
+    {12155, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<1>, &qualityBlocks},
+    {12156, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<2>, &qualityBlocks},
+    {12179, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<3>, &qualityBlocks},
+    {12180, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<4>, &qualityBlocks},
     // One look of the graph record each.
     {12161, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.arOutline; }>},
     {12169, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.faceArea; }>},
@@ -226,7 +228,7 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12135, Family::line, Index::lastOther, kUserLineCount, &element<[](Graph& g, int i) -> auto& { return g.aUserLine[i].line; }>,
      &countOf<[](Graph& g) -> auto& { return g.aUserLine; }>},
     {12153, Family::line, Index::lastOther, kQualityAxisCount, &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i].outline; }>,
-     &countOf<[](Graph& g) -> auto& { return g.axisQuality; }>},
+     &qualityBlocks},
     {12160, Family::line, Index::range, 5, &element<[](Graph& g, int i) -> auto& { return g.qualityInfo.aQualityObject[i].line; }>,
      &countOf<[](Graph& g) -> auto& { return g.qualityInfo.aQualityObject; }>},
     // One look of the graph record each.

@@ -57,6 +57,17 @@ Bytes record(int16_t tag, const Payload& payload) {
   return head.raw(payload.bytes).bytes;
 }
 
+// A writer into a RAM file, from its start; the stream closes with it.
+struct Writing {
+  explicit Writing(RamFile* file, bool markers = false) : writer(&stream, markers) {
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE), 0);
+  }
+  ~Writing() { IOclose(&stream); }
+
+  IOStream stream;
+  RecordWriter writer;
+};
+
 class RecordTable : public testing::Test {
  protected:
   // Reads every record of the file into the graph as a record loop would.
@@ -249,9 +260,8 @@ size_t placeSize(const Field& field) {
 TEST_F(RecordTable, EveryGraphFieldComesBackAsItWas) {
   const GraphHandle source(AllocGraphPtr());
   const HeldRamFile file(AllocRamFile(1));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  RecordWriter writer(&stream, false);
+  Writing writing(file.get());
+  RecordWriter& writer = writing.writer;
   Context context{.graph = *source};
   int seed = 0;
   for (const RecordRow& row : recordRows()) {
@@ -261,7 +271,6 @@ TEST_F(RecordTable, EveryGraphFieldComesBackAsItWas) {
     ASSERT_EQ(writeRecord(writer, context, row, source.get()), E00_OK) << row.tag;
   }
   ASSERT_EQ(writer.empty(kEndTag), E00_OK);
-  IOclose(&stream);
 
   const GraphHandle target(AllocGraphPtr());
   ASSERT_EQ(load(*target, file.get()), E00_OK);
@@ -443,9 +452,8 @@ TEST_F(RecordTable, TheFirstFailedWriteSticks) {
   const GraphHandle graph(AllocGraphPtr());
   uint8_t buffer[64] = {};
   const HeldRamFile file(CreateRamFile_FixedBuffer(buffer, sizeof buffer));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  RecordWriter writer(&stream, false);
+  Writing writing(file.get());
+  RecordWriter& writer = writing.writer;
   Context context{.graph = *graph};
   ASSERT_EQ(writeRecord(writer, context, *findRecord(2000), graph.get()), E00_OK);
   const uint32_t before = RFseek(file.get(), 0, KX_SEEK_CURRENT);
@@ -466,7 +474,6 @@ TEST_F(RecordTable, TheFirstFailedWriteSticks) {
   EXPECT_EQ(big.empty(kEndTag), E00_RANGE_ERROR);
   EXPECT_EQ(RFseek(growing.get(), 0, KX_SEEK_END), 0u);
   IOclose(&open);
-  IOclose(&stream);
 }
 
 TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
@@ -605,14 +612,13 @@ TEST_F(RecordTable, TheHeaderHasFixedFieldsOf256Bytes) {
 TEST_F(RecordTable, MarkedRecordsCarryTheStreamSettings) {
   const GraphHandle graph(AllocGraphPtr());
   const HeldRamFile file(AllocRamFile(1));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  RecordWriter writer(&stream, true);
+  Writing writing(file.get(), true);
+  RecordWriter& writer = writing.writer;
   Context out{.graph = *graph};
   for (const int16_t tag : {1069, 1070, 14055})
     EXPECT_EQ(writeRecord(writer, out, *findRecord(tag), graph.get()), E00_OK);
   EXPECT_EQ(writer.empty(kEndTag), E00_OK);
-  IOclose(&stream);
+  IOStream stream;
   const auto* bytes = static_cast<const char*>(GetRamFileBuffer(file.get()));
   EXPECT_EQ(std::string_view(bytes, 4), IsHostLittleEndian() ? "MRET" : "TERM");
 
@@ -648,14 +654,12 @@ TEST_F(RecordTable, NumberFormatsTravelWholeAndOlderFormsAreRepaired) {
   copyText(given.storedLongText, std::string(300, 'p'));
 
   const HeldRamFile file(AllocRamFile(1));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  RecordWriter writer(&stream, false);
+  Writing writing(file.get());
+  RecordWriter& writer = writing.writer;
   Context context{.graph = *source};
   const int16_t tags[] = {6050};
   ASSERT_EQ(writeSubject(writer, context, *findSubject(6054, Family::numberFormat), tags), E00_OK);
   ASSERT_EQ(writer.empty(kEndTag), E00_OK);
-  IOclose(&stream);
   EXPECT_THAT(keys(file.get()), testing::ElementsAre(std::pair{6050, 6054}, std::pair{kEndTag, 0}));
   uint16_t size = 0;
   std::memcpy(&size, static_cast<const uint8_t*>(GetRamFileBuffer(file.get())) + 2, 2);
