@@ -218,8 +218,11 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
     KX_TRY(reader.i16(index));
     KX_TRY(reader.i16(subject));
     if (row->takes && !row->takes(subject)) return E00_OK;
-    place = locate(context.graph, row->family, subject, index, true);
+    auto& last = context.lastLook;
+    const bool sameKey = last.subject == subject && last.index == index;
+    place = locate(context.graph, row->family, subject, index, true, sameKey ? last.family : Family::graph);
     if (!place) return E00_OK;
+    if (row->family == Family::area || row->family == Family::line) last = {subject, index, row->family};
   }
   if (row->hook) return row->hook->read(reader, context, *row, place);
   KX_TRY(readFields(reader, context, row->fields, place));

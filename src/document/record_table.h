@@ -51,6 +51,23 @@ namespace kx::doc {
 
 enum class Wire : uint8_t { i16, i32, f64, bytes, text, sizedText, pad };
 
+// What a keyed row's fields are offsets into.
+enum class Family : uint8_t {
+  graph,
+  colour,
+  area,
+  line,
+  font,
+  shadow,
+  axis,
+  numberFormat,
+  box,        // A Box: left, top, right, bottom.
+  placement,  // A MarginRecord: a placement word and four margins.
+  wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
+  fancyBox,   // A FancyBoxInfo.
+  fontMaster,
+};
+
 // What a load or a save keeps beside the graph while it walks the records.
 struct Context {
   Graph& graph;
@@ -59,6 +76,12 @@ struct Context {
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;
+  // The key of the last area or line record read: a subject that names both an area and a line gives its
+  // colour and shadow records to the one that came last under the same key.
+  struct LastLook {
+    int16_t subject = 0, index = 0;
+    Family family = Family::graph;
+  } lastLook;
   uint32_t formatBits = 0;  // Record 1070.
   bool stampRead = false;   // Record 14055, the writing engine's stamp.
   int16_t stamp[7] = {};
@@ -159,23 +182,6 @@ constexpr auto pick() {
 
 // ---- Subjects ----
 
-// What a keyed row's fields are offsets into.
-enum class Family : uint8_t {
-  graph,
-  colour,
-  area,
-  line,
-  font,
-  shadow,
-  axis,
-  numberFormat,
-  box,        // A Box: left, top, right, bottom.
-  placement,  // A MarginRecord: a placement word and four margins.
-  wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
-  fancyBox,   // A FancyBoxInfo.
-  fontMaster,
-};
-
 // How a subject reads its item index.
 enum class Index : uint8_t {
   single,     // Not used: any value names the one instance, and the writer writes kSingleInstance.
@@ -206,7 +212,9 @@ const SubjectRow* findBoxOwner(int16_t subject, Family family);
 
 // The place of a keyed record, by its family: a colour block goes to a font's text colour, a line's colour
 // or an area's colour, in that order; a shadow to the data-line shadow (2236), a font's or an area's.
-void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create);
+// `first` (area or line) is tried before the others.
+void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create,
+             Family first = Family::graph);
 
 // ---- Records ----
 

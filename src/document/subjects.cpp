@@ -367,24 +367,38 @@ const SubjectRow* findBoxOwner(int16_t subject, Family family) {
   return row != kSubjects.end() ? &*row : nullptr;
 }
 
-void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create) {
+void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create, Family first) {
+  const auto inFont = [&](auto part) -> void* {
+    auto* font = static_cast<FontInst*>(locateInstance(graph, Family::font, subject, index, create));
+    return font ? part(*font) : nullptr;
+  };
+  const auto inLine = [&](auto part) -> void* {
+    auto* line = static_cast<LineInst*>(locateInstance(graph, Family::line, subject, index, create));
+    return line ? part(*line) : nullptr;
+  };
+  const auto inArea = [&](auto part) -> void* {
+    auto* area = static_cast<AreaInst*>(locateInstance(graph, Family::area, subject, index, create));
+    return area ? part(*area) : nullptr;
+  };
   switch (family) {
-    case Family::colour:
-      if (auto* font = static_cast<FontInst*>(locateInstance(graph, Family::font, subject, index, create)))
-        return &font->color;
-      if (auto* line = static_cast<LineInst*>(locateInstance(graph, Family::line, subject, index, create)))
-        return &line->color;
-      if (auto* area = static_cast<AreaInst*>(locateInstance(graph, Family::area, subject, index, create)))
-        return &area->color;
+    case Family::colour: {
+      const auto colour = [](auto& inst) -> void* { return &inst.color; };
+      if (first == Family::area)
+        if (void* place = inArea(colour)) return place;
+      if (void* place = inFont(colour)) return place;
+      if (void* place = inLine(colour)) return place;
+      if (void* place = inArea(colour)) return place;
       if (subject == 12150 && index >= 0 && index < KX_COLOR_SCHEME_SIZE) return &graph.aColorScheme[index];
       return nullptr;
-    case Family::shadow:
-      if (void* shadow = locateInstance(graph, Family::shadow, subject, index, create)) return shadow;
-      if (auto* font = static_cast<FontInst*>(locateInstance(graph, Family::font, subject, index, create)))
-        return &font->shadow;
-      if (auto* area = static_cast<AreaInst*>(locateInstance(graph, Family::area, subject, index, create)))
-        return &area->shadow;
-      return nullptr;
+    }
+    case Family::shadow: {
+      const auto shadow = [](auto& inst) -> void* { return &inst.shadow; };
+      if (first == Family::area)
+        if (void* place = inArea(shadow)) return place;
+      if (void* place = locateInstance(graph, Family::shadow, subject, index, create)) return place;
+      if (void* place = inFont(shadow)) return place;
+      return inArea(shadow);
+    }
     case Family::graph: return &graph;
     default: return locateInstance(graph, family, subject, index, create);
   }

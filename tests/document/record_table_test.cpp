@@ -337,6 +337,23 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
        }},
       {"quality index 7 names the last block", record(9003, keyed(7, 3051).word(12).word(0).word(0).word(0)),
        [](const Graph& g) { EXPECT_EQ(g.axisQuality[kQualityAxisCount - 1].labelFont.border.width, 12); }},
+      {"colours follow the area or line record of the same key",
+       [&] {
+         Bytes b;
+         for (const Bytes& r :
+              {record(9004, keyed(1, 12134).word(2).word(0).word(0).word(0)),
+               record(9001, keyed(1, 12134).word(0).word(0).word(0).word(1).word(2).word(3)),
+               record(9003, keyed(1, 12134).word(7).word(0).word(0).word(0)),
+               record(9001, keyed(1, 12134).word(0).word(0).word(0).word(4).word(5).word(6))})
+           b.insert(b.end(), r.begin(), r.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.extraLooks[1].area.color.red, 1);
+         EXPECT_EQ(g.extraLooks[1].area.pattern, 2);
+         EXPECT_EQ(g.extraLooks[1].line.color.red, 4);
+         EXPECT_EQ(g.extraLooks[1].line.width, 7);
+       }},
       {"colour scheme entry",
        record(9001, keyed(3, 12150).word(0).word(0).word(0).word(11).word(12).word(13)),
        [](const Graph& g) { EXPECT_EQ(g.aColorScheme[3].green, 12); }},
