@@ -561,6 +561,71 @@ constexpr Field k9006[] = {words(4)};
 constexpr Field k1039[] = {words(5)};
 constexpr Field kPair[] = {words(2)};
 
+// ---- Effect blocks and their entries ----
+
+template <auto field>
+constexpr Field effect(Wire wire) {
+  return at<EffectEntry, field>(wire);
+}
+template <auto field>
+constexpr Field effectWords(uint16_t count) {
+  return first<EffectEntry, field>(W::i16, count);
+}
+
+constexpr Field k10000[] = {
+    at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
+    at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
+};
+constexpr Field k10001[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.storedLayerWords; }>(W::i16),
+};
+constexpr Field kPictureFields[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.placement; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.mirror; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.stored; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.name; }>(W::text),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.mode; }>(W::i16),
+};
+constexpr Field kFirstWord[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(1)};
+constexpr Field k10002[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(11)};
+constexpr Field k10004[] = {effect<[](EffectEntry& e) -> auto& { return e.settings.words[4]; }>(W::i16)};
+constexpr Field k10007[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(4)};
+constexpr Field k10011[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(12)};
+constexpr Field kLongNameWords[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.placement; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.mirror; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.stored; }>(W::i16),
+};
+constexpr Field kLongNameMode[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.mode; }>(W::i16),
+};
+
+// 14058: a picture name of any length before the last word; the entry keeps at most 511 bytes of it.
+constexpr RecordHook kLongNamePicture{
+    [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
+      auto& fill = static_cast<EffectEntry*>(place)->settings.longNamePicture;
+      KX_TRY(readFields(reader, context, kLongNameWords, place));
+      int16_t length = 0;
+      KX_TRY(reader.i16(length));
+      String name;
+      KX_TRY(reader.sizedText(name, length));
+      copyText(std::span(fill.name).first(512), name);
+      fill.data = nullptr;
+      fill.size = 0;
+      return readFields(reader, context, kLongNameMode, place);
+    },
+    [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {
+      const auto& fill = static_cast<const EffectEntry*>(place)->settings.longNamePicture;
+      const std::string_view name = fieldText(fill.name);
+      writeFields(writer, context, kLongNameWords, place);
+      writer.i16(static_cast<int16_t>(name.size()));
+      writer.bytes(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
+      writeFields(writer, context, kLongNameMode, place);
+      return writer.result();
+    }};
+
 constexpr MaskGroup kLook = MaskGroup::look;
 
 constexpr RecordRow kRows[] = {
@@ -710,7 +775,20 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
+    {10000, Family::effectBlock, k10000},
+    {10001, Family::effectEntry, k10001},
+    {10002, Family::effectEntry, k10002},
+    {10003, Family::effectEntry, kPictureFields},
+    {10004, Family::effectEntry, k10004},
+    {10005, Family::effectEntry, kFirstWord},
+    {10006, Family::effectEntry, kFirstWord},
+    {10007, Family::effectEntry, k10007},
+    {10008, Family::effectEntry, kFirstWord},
+    {10009, Family::effectEntry, kPictureFields},
+    {10010, Family::effectEntry, kFirstWord},
+    {10011, Family::effectEntry, k10011},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
+    {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
 };
 
 constexpr bool inTagOrder() {
@@ -722,7 +800,19 @@ constexpr bool inTagOrder() {
 
 static_assert(inTagOrder());
 
+constexpr struct {
+  uint16_t kind;
+  int16_t tag;
+} kEffectSettings[] = {{1, 10005}, {2, 10006},  {3, 10002},  {4, 10003},  {5, 10008},  {6, 10009},
+                       {8, 10010}, {11, 10007}, {12, 10003}, {13, 10004}, {14, 10011}, {16, 14058}};
+
 }  // namespace
+
+int16_t effectSettingsTag(uint16_t kind) {
+  for (const auto& row : kEffectSettings)
+    if (row.kind == kind) return row.tag;
+  return 0;
+}
 
 std::span<const RecordRow> recordRows() { return kRows; }
 

@@ -132,6 +132,7 @@ const void* partOf(Family owner, Family family, const void* instance) {
 
 // The records of one instance, in the order the loader relies on: an area's 9004 before its 9051, a colour's
 // 9001 before its 9020.
+constexpr int16_t kOpacityTag = 9020, kEffectBlockTag = 10000, kEffectEntryTag = 10001;
 constexpr int16_t kAreaRecords[] = {9004, 9001, 9020, 9023, 9051};
 constexpr int16_t kLineRecords[] = {9003, 9001, 9020, 9019};
 constexpr int16_t kFontRecords[] = {9017, 9001, 9020, 9023};
@@ -167,7 +168,12 @@ Result writeInstance(RecordWriter& writer, Context& context, Family family, cons
   for (const int16_t tag : recordsOf(family, context.saveFilter)) {
     const RecordRow* row = findRecord(tag);
     if (!row || !writtenUnder(*row, context.saveFilter)) continue;
-    KX_TRY(writeRecord(writer, context, *row, partOf(family, row->family, instance), subject, index));
+    const void* part = partOf(family, row->family, instance);
+    KX_TRY(writeRecord(writer, context, *row, part, subject, index));
+    // Only an effect fill writes its block; a plain colour's leftover block is not saved.
+    const auto* colour = static_cast<const ColorInst*>(part);
+    if (tag == kOpacityTag && colour->kind == KX_COLOR_EFFECT && colour->effect)
+      KX_TRY(writeEffect(writer, context, *colour->effect, subject, index));
   }
   // An axis record is followed by its placement block and its base line's pair, under the axis's subject.
   if (family == Family::axis) {
@@ -208,6 +214,26 @@ void writeFields(RecordWriter& writer, Context& context, std::span<const Field> 
   for (const Field& field : fields) writeField(writer, context, field, place);
 }
 
+namespace {
+
+constexpr int16_t kSchemeSubject = 12150;
+
+// An effect record's colour, found as the colour records find theirs, but never an entry of the scheme.
+ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first) {
+  if (subject == kSchemeSubject) return nullptr;
+  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, true, first));
+}
+
+EffectBlock& effectOfColour(ColorInst& colour) {
+  const bool made = !colour.effect;
+  EffectBlock& block = ensureEffect(colour);
+  if (made) block.headerKind = 1;
+  colour.kind = KX_COLOR_EFFECT;
+  return block;
+}
+
+}  // namespace
+
 Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
   const RecordRow* row = findRecord(tag);
   if (!row) return E00_OK;
@@ -219,8 +245,20 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
     KX_TRY(reader.i16(subject));
     if (row->takes && !row->takes(subject)) return E00_OK;
     auto& last = context.lastLook;
-    const bool sameKey = last.subject == subject && last.index == index;
-    place = locate(context.graph, row->family, subject, index, true, sameKey ? last.family : Family::graph);
+    const Family first = last.subject == subject && last.index == index ? last.family : Family::graph;
+    if (row->family == Family::effectBlock || row->family == Family::effectEntry) {
+      int16_t entry = 0;
+      if (row->family == Family::effectEntry) {
+        KX_TRY(reader.i16(entry));
+        if (entry < 0 || entry >= KX_EFFECT_MAX_ENTRIES) return E00_OK;
+      }
+      ColorInst* colour = effectColour(context, subject, index, first);
+      if (!colour) return E00_OK;
+      EffectBlock& block = effectOfColour(*colour);
+      place = row->family == Family::effectBlock ? static_cast<void*>(&block) : &block.entries[entry];
+    } else {
+      place = locate(context.graph, row->family, subject, index, true, first);
+    }
     if (!place) return E00_OK;
     if (row->family == Family::area || row->family == Family::line) last = {subject, index, row->family};
   }
@@ -231,19 +269,35 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
 }
 
 Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row, const void* place,
-                   int16_t subject, uint16_t index) {
+                   int16_t subject, uint16_t index, int16_t entry) {
   if (!place) return writer.result();
   writer.begin(row.tag);
   if (row.family != Family::graph) {
     writer.i16(static_cast<int16_t>(index));
     writer.i16(subject);
   }
+  if (row.family == Family::effectEntry) writer.i16(entry);
   if (row.hook) {
     if (const Result failure = row.hook->write(writer, context, row, place)) return failure;
   } else {
     writeFields(writer, context, row.fields, place);
   }
   return writer.end();
+}
+
+Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
+                   uint16_t index) {
+  KX_TRY(writeRecord(writer, context, *findRecord(kEffectBlockTag), &block, subject, index));
+  const int16_t entries = std::min<int16_t>(static_cast<int16_t>(block.entryCount), KX_EFFECT_MAX_ENTRIES);
+  for (int16_t k = 0; k < entries; ++k) {
+    const EffectEntry& entry = block.entries[k];
+    for (const int16_t tag : {kEffectEntryTag, effectSettingsTag(entry.kind)}) {
+      const RecordRow* row = tag ? findRecord(tag) : nullptr;
+      if (row && writtenUnder(*row, context.saveFilter))
+        KX_TRY(writeRecord(writer, context, *row, &entry, subject, index, k));
+    }
+  }
+  return writer.result();
 }
 
 Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,

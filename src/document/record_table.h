@@ -65,6 +65,10 @@ enum class Family : uint8_t {
   placement,  // A MarginRecord: a placement word and four margins.
   wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
   fancyBox,   // A FancyBoxInfo.
+  // The effect block of a colour, and one of its entries, whose head has a third word: the entry's number.
+  // Reading either gives the colour a block and makes it an effect fill.
+  effectBlock,
+  effectEntry,
   fontMaster,
 };
 
@@ -142,6 +146,14 @@ constexpr Field at(Wire wire) {
           .count = static_cast<uint16_t>(sizeof(T) / width),
           .width = static_cast<uint8_t>(width),
           .place = &placeOf<Subject, field>};
+}
+
+// The first `count` elements of an array field, such as the settings words of an effect entry.
+template <class Subject, auto field>
+constexpr Field first(Wire wire, uint16_t count) {
+  Field f = at<Subject, field>(wire);
+  f.count = count;
+  return f;
 }
 
 // A text of `chars` characters whose place fills the whole field, such as the type name.
@@ -274,7 +286,13 @@ void writeFields(RecordWriter& writer, Context& context, std::span<const Field> 
 Result readRecord(RecordReader& reader, Context& context, int16_t tag);
 // Writes a row for the place found under (subject, index), or for the graph with a row of family `graph`.
 Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row, const void* place,
-                   int16_t subject = 0, uint16_t index = kSingleInstance);
+                   int16_t subject = 0, uint16_t index = kSingleInstance, int16_t entry = 0);
+// The records of an effect block and its entries, after the colour records of the same key: 10000, then for
+// each entry 10001 and the record of its kind's settings.
+Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
+                   uint16_t index);
+// The record that carries the settings of an effect kind, or 0 for a kind that has none.
+int16_t effectSettingsTag(uint16_t kind);
 // Writes every instance that a subject holds, keyed by its index (kSingleInstance for one), with the rows of
 // `tags`, or with the whole run of its family when `tags` is empty: a font's run ends with its box area and
 // box line under their own subjects.

@@ -493,6 +493,67 @@ TEST_F(RecordTable, TheFirstFailedWriteSticks) {
   IOclose(&open);
 }
 
+TEST_F(RecordTable, EffectBlocksTravelEntryByEntryAfterTheirColour) {
+  const GraphHandle source(AllocGraphPtr());
+  AreaInst& filled = areaSlot(*source, static_cast<AreaSlot>(1));
+  filled.color.kind = KX_COLOR_EFFECT;
+  EffectBlock& block = ensureEffect(filled.color);
+  block.headerKind = 1;
+  block.entryCount = 3;
+  block.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+  block.entries[0].storedLayerWords[7] = 88;
+  block.entries[0].settings.preset.direction = 9;
+  block.entries[0].settings.preset.storedLast = 77;
+  block.entries[0].settings.words[11] = 55;  // Beyond the eleven words of 10002.
+  block.entries[1].kind = KX_EFFECT_PICTURE;
+  copyText(block.entries[1].settings.picture.name, "sky.png");
+  block.entries[1].settings.picture.mode = 4;
+  block.entries[2].kind = KX_EFFECT_LONG_NAME_PICTURE;
+  copyText(block.entries[2].settings.longNamePicture.name, std::string(300, 'n') + ".png");
+  block.entries[2].settings.longNamePicture.mode = 6;
+  // A plain colour that still holds a block writes none.
+  AreaInst& plain = areaSlot(*source, static_cast<AreaSlot>(2));
+  ensureEffect(plain.color).entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    ASSERT_EQ(writeSubject(writing.writer, context, *findSubject(2007, Family::area), {}), E00_OK);
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
+  std::vector<int> tags;
+  for (const auto& [tag, subject] : keys(file.get())) tags.push_back(tag);
+  EXPECT_THAT(tags, testing::ElementsAre(9004, 9001, 9020, 10000, 10001, 10002, 10001, 10003, 10001, 14058,
+                                         9023, 9051, 9004, 9001, 9020, 9023, 9051, kEndTag));
+
+  const GraphHandle target(AllocGraphPtr());
+  ASSERT_EQ(load(*target, file.get()), E00_OK);
+  const AreaInst* loaded = findAreaSlot(target->look, static_cast<AreaSlot>(1));
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_NE(loaded->color.effect, nullptr);
+  EXPECT_EQ(loaded->color.kind, KX_COLOR_EFFECT);
+  const EffectBlock& got = *loaded->color.effect;
+  EXPECT_EQ(got.entryCount, 3);
+  EXPECT_EQ(got.entries[0].storedLayerWords[7], 88);
+  EXPECT_EQ(got.entries[0].settings.preset.direction, 9);
+  EXPECT_EQ(got.entries[0].settings.preset.storedLast, 77);
+  EXPECT_EQ(got.entries[0].settings.words[11], 0);
+  EXPECT_STREQ(got.entries[1].settings.picture.name, "sky.png");
+  EXPECT_EQ(got.entries[1].settings.picture.mode, 4);
+  EXPECT_EQ(std::string(got.entries[2].settings.longNamePicture.name), std::string(300, 'n') + ".png");
+  EXPECT_EQ(got.entries[2].settings.longNamePicture.mode, 6);
+  EXPECT_EQ(findAreaSlot(target->look, static_cast<AreaSlot>(2))->color.effect, nullptr);
+
+  // An entry number outside the block is passed over.
+  const GraphHandle refused(AllocGraphPtr());
+  Bytes bytes = record(10001, Payload{}.word(0).word(1017).word(6).word(3));
+  const Bytes end = record(kEndTag, {});
+  bytes.insert(bytes.end(), end.begin(), end.end());
+  EXPECT_EQ(loadBytes(*refused, bytes), E00_OK);
+  EXPECT_EQ(refused->anodeMaster.defaultArea.color.effect, nullptr);
+}
+
 TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
   using G = MaskGroup;
   struct Case {
