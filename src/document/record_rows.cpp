@@ -626,6 +626,69 @@ constexpr RecordHook kLongNamePicture{
       return writer.result();
     }};
 
+// ---- Regions of the look: each row takes the one subject whose region its fields describe ----
+
+template <class Region, auto field>
+constexpr Field in(Wire wire) {
+  return at<Region, field>(wire);
+}
+
+constexpr Field k6001[] = {
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[3]; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tableNearPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tableFarPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.showStatsTable; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.summaryHasStatsRows; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[4]; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tickGapPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[5]; }>(W::i16),
+};
+constexpr Field k6002[] = {first<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored; }>(W::i16, 3)};
+constexpr Field k6007[] = {
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.bDepthLook; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.angle; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.percent; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedWords; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedValues; }>(W::i32),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedLast; }>(W::i16),
+};
+constexpr Field k6008[] = {
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.minHalfSize; }>(W::i16),
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.maxHalfSize; }>(W::i16),
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.showQuadrantLines; }>(W::i16),
+};
+constexpr Field k6015[] = {
+    first<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored; }>(W::i16, 3),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.nOffset; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[3]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[4]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[5]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[6]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bAutoSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[7]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bShow; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bThisSide; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bCommonSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.nFittedSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[8]; }>(W::i16),
+};
+constexpr Field k6046[] = {
+    in<Rendering3D, [](Rendering3D& r) -> auto& { return r.values; }>(W::f64),
+    in<Rendering3D, [](Rendering3D& r) -> auto& { return r.bytes; }>(W::bytes),
+};
+constexpr Field k6047[] = {
+    in<Light3D, [](Light3D& l) -> auto& { return l.on; }>(W::i16),
+    in<Light3D, [](Light3D& l) -> auto& { return l.values; }>(W::f64),
+    in<Light3D, [](Light3D& l) -> auto& { return l.bytes; }>(W::bytes),
+};
+
+bool boxPlot(int16_t subject) { return subject == 2068; }
+bool depth(int16_t subject) { return subject == 2073; }
+bool bubble(int16_t subject) { return subject == 2074; }
+bool labelLooks(int16_t subject) { return subject == 2107; }
+bool renderings(int16_t subject) { return subject == 2165 || subject == 2166; }
+bool lights(int16_t subject) { return subject >= 2167 && subject <= 2170; }
+
 constexpr MaskGroup kLook = MaskGroup::look;
 
 constexpr RecordRow kRows[] = {
@@ -743,7 +806,14 @@ constexpr RecordRow kRows[] = {
     {2245, Family::graph, k2245},
     {2246, Family::graph, k2246},
     {.tag = 6000, .family = Family::axis, .fields = k6000, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6001, .family = Family::region, .fields = k6001, .takes = &boxPlot},
+    {.tag = 6002, .family = Family::region, .fields = k6002, .takes = &boxPlot},
+    {.tag = 6007, .family = Family::region, .fields = k6007, .takes = &depth},
+    {.tag = 6008, .family = Family::region, .fields = k6008, .takes = &bubble},
     {6011, Family::wordPair, kPair},
+    {.tag = 6015, .family = Family::region, .fields = k6015, .takes = &labelLooks},
+    {.tag = 6046, .family = Family::region, .fields = k6046, .takes = &renderings},
+    {.tag = 6047, .family = Family::region, .fields = k6047, .takes = &lights},
     {6048, Family::fancyBox, kPair},
     {.tag = 6049, .family = Family::axis, .fields = k6049, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6050, .family = Family::numberFormat, .fields = k6050, .hook = &kWholeFormat},

@@ -65,6 +65,7 @@ enum class Family : uint8_t {
   placement,  // A MarginRecord: a placement word and four margins.
   wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
   fancyBox,   // A FancyBoxInfo.
+  region,     // A region of the look, of the type that the one subject a row takes names.
   // The effect block of a colour, and one of its entries, whose head has a third word: the entry's number.
   // Reading either gives the colour a block and makes it an effect fill.
   effectBlock,

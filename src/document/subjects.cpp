@@ -275,6 +275,18 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2141, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedMargins[1]; }>},
     {2142, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedMargins[2]; }>},
     {2186, Family::fancyBox, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.legend.frame; }>},
+    // Regions of the look, each with records of its own.
+    {2068, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.boxPlot; }>},
+    {2073, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.depth; }>},
+    {2074, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.bubble; }>},
+    {2107, Family::region, Index::range, 8, &element<[](Graph& g, int i) -> auto& { return g.look.aWallLabel[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.look.aWallLabel; }>},
+    {2165, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock80[0]; }>},
+    {2166, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock80[1]; }>},
+    {2167, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock88[0]; }>},
+    {2168, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock88[1]; }>},
+    {2169, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock88[2]; }>},
+    {2170, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.settings3D.aBlock88[3]; }>},
     // Number formats: the two of each axis data record, and those of single records.
     {6051, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.fmtTotal; }>},
     {6052, Family::numberFormat, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX.labelFormat; }>},

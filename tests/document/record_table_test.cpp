@@ -257,34 +257,58 @@ size_t placeSize(const Field& field) {
   return field.wire == Wire::text ? field.count : field.count * field.width;
 }
 
-TEST_F(RecordTable, EveryGraphFieldComesBackAsItWas) {
-  const GraphHandle source(AllocGraphPtr());
-  const HeldRamFile file(AllocRamFile(1));
-  Writing writing(file.get());
-  RecordWriter& writer = writing.writer;
-  Context context{.graph = *source};
-  int seed = 0;
-  for (const RecordRow& row : recordRows()) {
-    if (row.family != Family::graph || row.hook) continue;
-    for (const Field& field : row.fields)
-      if (field.place) plant(field, source.get(), ++seed);
-    ASSERT_EQ(writeRecord(writer, context, row, source.get()), E00_OK) << row.tag;
-  }
-  ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+// The subject under which a row's fields are tried: the first of its family that the row takes.
+const SubjectRow* subjectFor(const RecordRow& row) {
+  for (const SubjectRow& subject : subjectRows())
+    if (subject.subject && subject.family == row.family && (!row.takes || row.takes(subject.subject)))
+      return &subject;
+  return nullptr;
+}
 
+// Rows whose place the record table finds by itself; colours, shadows and effects go through a chain.
+bool plantable(const RecordRow& row) {
+  return !row.hook && row.family != Family::colour && row.family != Family::shadow &&
+         row.family != Family::effectBlock && row.family != Family::effectEntry;
+}
+
+TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
+  const GraphHandle source(AllocGraphPtr());
   const GraphHandle target(AllocGraphPtr());
+  const auto placeIn = [](Graph& graph, const RecordRow& row) -> void* {
+    if (row.family == Family::graph) return &graph;
+    const SubjectRow* subject = subjectFor(row);
+    return subject ? subject->locate(graph, 0, true) : nullptr;
+  };
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    int seed = 0;
+    for (const RecordRow& row : recordRows()) {
+      if (!plantable(row)) continue;
+      void* place = placeIn(*source, row);
+      ASSERT_NE(place, nullptr) << row.tag;
+      for (const Field& field : row.fields)
+        if (field.place) plant(field, place, ++seed);
+      const int16_t subject = row.family == Family::graph ? 0 : subjectFor(row)->subject;
+      ASSERT_EQ(writeRecord(writing.writer, context, row, place, subject, 0), E00_OK) << row.tag;
+    }
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
   ASSERT_EQ(load(*target, file.get()), E00_OK);
   int compared = 0;
   for (const RecordRow& row : recordRows()) {
-    if (row.family != Family::graph || row.hook || row.afterRead) continue;
+    if (!plantable(row) || row.afterRead) continue;
     for (const Field& field : row.fields) {
       if (!field.place) continue;
       ++compared;
-      EXPECT_EQ(std::memcmp(field.place(source.get()), field.place(target.get()), placeSize(field)), 0)
+      EXPECT_EQ(std::memcmp(field.place(placeIn(*source, row)), field.place(placeIn(*target, row)),
+                            placeSize(field)),
+                0)
           << row.tag;
     }
   }
-  EXPECT_GT(compared, 90);
+  EXPECT_GT(compared, 200);
 }
 
 struct ReadCase {
