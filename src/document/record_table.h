@@ -2,36 +2,48 @@
 //
 // A row is a tag, the family of the place its fields live in, the list of those fields, whether it travels in
 // partial documents, its mask group and, for the few records that need code, a hook. Which bit of the save
-// filter selects a row is the filter's own table (IsTagInSaveFilter), which the attribute road shares.
+// filter selects a row is the filter's own table (IsTagInSaveFilter), which the attribute road shares; which
+// load masks read it is its mask group (readUnderMask).
 //
 // Finding the place. A row of family `graph` has no head: its fields are members of the graph record. Every
-// other row is keyed: its payload starts with an item index and a subject tag (both i16), and the subject
-// table below turns the pair into the instance (an area, a line, a font, a colour block, a shadow, an axis
-// record, ...). The loader asks for the place with `create` set, which grows arrays and lists and makes
-// missing looks; the writer walks the same subjects without `create` and keys each instance it finds with
-// the subject it found it under. A font subject names the subjects of its box area and box line, so the
-// writer's derived owners and the loader's box locators are the same two columns.
+// other row is keyed: its payload starts with an item index and a subject tag (both i16; effect entries add
+// the entry's number), and the subject table turns the pair into the place: an area, a line, a font, an
+// axis record, a number format, a box, a region of the look. Colours, shadows and effects are found through
+// the instance that holds them: a font's text colour, else a line's, else an area's; a subject that names
+// both an area and a line gives them to the one whose record came last under the same key. A single
+// instance ignores the index, which the writer gives as 65535; an array refuses a negative index and one
+// beyond its range, or names its last element for any index past it, as its row says. The loader asks for
+// the place with `create` set, which grows arrays and makes missing looks; the writer walks the same subject
+// rows without it and keys each instance it finds with the subject it found it under. A font subject names
+// the subjects of its box area and box line, so the writer's derived owners and the loader's box locators
+// are the same two columns.
 //
 // Reading a row: take the head, find the place (a subject that does not answer is no error: the record is
 // passed over with 0, and the loop goes on at the record's start plus its size, never backwards), then read
-// each field in list order straight into its place, and run `afterRead`. Writing is the same walk with the
-// places read: `writeRecord` collects the payload and writes tag, size and payload at once.
+// each field in list order straight into its place, and run `afterRead`. Records are read by their layout:
+// a size that disagrees with it is no error. Writing is the same walk with the places read: `writeRecord`
+// collects the payload and writes head and payload in one piece.
 //
 // Fields. The wire kind (i16, i32, f64, raw bytes, a text of N characters, a text as long as the rest of the
 // payload, padding) is what the file holds; the width is what the place holds. An i16 may live in a 32-bit
-// place, sign-extended on reading and cut on writing. Counts come from the place's own type, so an array or a
-// struct of words is one field. A field with a rule (a clamp, a derived value, a face name) has an accessor
-// pair instead of a place; its `put` sees the reader's context, so index and size checks live there and
-// never in the walk.
+// place, sign-extended on reading and cut on writing, and an i32 in a 16-bit one. Counts come from the
+// place's own type, so an array or a struct of words is one field. A text is consumed whole whatever its
+// length, converted from UTF-16 up to its first NUL where the document's texts are, and stored terminated
+// inside its field, cut at a character boundary; only a `fullText` may fill its field. On writing a text is
+// cut to leave room for its NUL and padded with zeros, so no byte beyond it leaves the process. A field with
+// a rule (a clamp, a derived value, a face name) has an accessor pair instead of a place; its `put` sees the
+// context, so such checks live in the table and never in the walk.
 //
-// Families of one record that grew over the versions (the nine axis records, the ten font records) are
-// selections from one field list: `pick<list, i...>` is the list's fields i, in that order.
+// Families of one record that grew over the versions (the nine axis records, the ten font records, the two
+// number formats) are selections from one field list: `pick<list, Run{first, last}...>`.
 //
-// Hooks. A row with a hook hands its payload to `read` and `write` instead of the field walk: pictures, data
-// pages, annotation views, effect blocks and the font master. The hook sees the same reader or writer.
+// Hooks. A row with a hook hands its payload to `read` and `write` instead of the field walk: a number
+// format whose tail depends on its size, a picture name of any length; next the pictures, data pages,
+// annotation views and the font master. A hook sees the same reader, writer and context.
 //
 // Failure. The writer's first failed write sticks: nothing more is written, and the save answers it. A
-// payload above 32,767 bytes answers E00_RANGE_ERROR before anything of that record is written.
+// payload above 32,767 bytes answers E00_RANGE_ERROR before anything of that record is written. Reading and
+// writing throw std::bad_alloc when memory runs out; the exported entry points answer E00_MEM_ERROR.
 #pragma once
 
 #include <algorithm>
