@@ -145,6 +145,10 @@ template <int n>
 void* qualityZone(Graph& graph, int16_t index, bool) {
   return &graph.axisQuality[index].zoneArea[n];
 }
+template <int n>
+void* qualityBand(Graph& graph, int16_t index, bool) {
+  return &graph.axisQuality[index].bandArea[n];
+}
 int qualityBlocks(const Graph&) { return kQualityAxisCount; }
 
 constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.records; };
@@ -197,6 +201,12 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12156, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<2>, &qualityBlocks},
     {12179, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<3>, &qualityBlocks},
     {12180, Family::area, Index::lastOther, kQualityAxisCount, &qualityZone<4>, &qualityBlocks},
+    // The bands' areas come in the order 0, 2, 1, 3, 4.
+    {12181, Family::area, Index::lastOther, kQualityAxisCount, &qualityBand<0>, &qualityBlocks},
+    {12182, Family::area, Index::lastOther, kQualityAxisCount, &qualityBand<2>, &qualityBlocks},
+    {12183, Family::area, Index::lastOther, kQualityAxisCount, &qualityBand<1>, &qualityBlocks},
+    {12184, Family::area, Index::lastOther, kQualityAxisCount, &qualityBand<3>, &qualityBlocks},
+    {12185, Family::area, Index::lastOther, kQualityAxisCount, &qualityBand<4>, &qualityBlocks},
     // One look of the graph record each.
     {12161, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.arOutline; }>},
     {12169, Family::area, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.faceArea; }>},
