@@ -177,6 +177,32 @@ constexpr Field k2238[] = {
     g<[](Graph& x) -> auto& { return x.document.gradientsFollowOrientation; }>(W::i16),
     g<[](Graph& x) -> auto& { return x.document.gradientOrientation; }>(W::i16),
 };
+constexpr Field k12162[] = {g<[](Graph& x) -> auto& { return x.stored.word; }>(W::i16)};
+constexpr Field k12163[] = {g<[](Graph& x) -> auto& { return x.riserOptions.useSegmentValue; }>(W::i16)};
+constexpr Field k12164[] = {g<[](Graph& x) -> auto& { return x.riserOptions.segmentValue; }>(W::f64)};
+constexpr Field k12483[] = {g<[](Graph& x) -> auto& { return x.plot.ignoreFrameDepth; }>(W::i16)};
+constexpr Field k12500[] = {g<[](Graph& x) -> auto& { return x.pieExtras.bObliqueDepth; }>(W::i16)};
+constexpr Field k12505[] = {g<[](Graph& x) -> auto& { return x.pieExtras.stored; }>(W::i16)};
+constexpr Field k14057[] = {g<[](Graph& x) -> auto& { return x.document.textAntialias; }>(W::i16)};
+constexpr Field k14060[] = {g<[](Graph& x) -> auto& { return x.gridBands.mode; }>(W::i16)};
+constexpr Field k14063[] = {g<[](Graph& x) -> auto& { return x.document.locale; }>(W::i32)};
+constexpr Field k14080[] = {g<[](Graph& x) -> auto& { return x.host.highlightPermissions; }>(W::i16)};
+constexpr Field k19002[] = {g<[](Graph& x) -> auto& { return x.layout.showTableBox; }>(W::i16)};
+constexpr Field k19003[] = {g<[](Graph& x) -> auto& { return x.riserOptions.bSeriesOutline; }>(W::i16)};
+constexpr Field k19006[] = {g<[](Graph& x) -> auto& { return x.plot.showDivider; }>(W::i16)};
+constexpr Field k19007[] = {g<[](Graph& x) -> auto& { return x.plot.stored; }>(W::i16)};
+constexpr Field k19200[] = {g<[](Graph& x) -> auto& { return x.gauge.labelsOutside; }>(W::i16)};
+constexpr Field k19201[] = {g<[](Graph& x) -> auto& { return x.gauge.markerNeedles; }>(W::i16)};
+constexpr Field k19202[] = {g<[](Graph& x) -> auto& { return x.look.boxPlot.hingeStyle; }>(W::i16)};
+constexpr Field k19204[] = {g<[](Graph& x) -> auto& { return x.layout.externalFlag; }>(W::i16)};
+constexpr Field k19205[] = {g<[](Graph& x) -> auto& { return x.riserOptions.smoothAll; }>(W::i16)};
+constexpr Field k19203[] = {
+    g<[](Graph& x) -> auto& { return x.legend.marginX; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.marginY; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.cellWidth; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.cellHeight; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.titleHeight; }>(W::i16),
+};
 constexpr Field k2237[] = {
     g<[](Graph& x) -> auto& { return x.document.bevelDepth; }>(W::f64),
     g<[](Graph& x) -> auto& { return x.document.bevelAngle; }>(W::f64),
@@ -857,8 +883,28 @@ constexpr RecordRow kRows[] = {
     {10009, Family::effectEntry, kPictureFields},
     {10010, Family::effectEntry, kFirstWord},
     {10011, Family::effectEntry, k10011},
+    {12162, Family::graph, k12162},
+    {12163, Family::graph, k12163},
+    {12164, Family::graph, k12164},
+    {12483, Family::graph, k12483},
+    {12500, Family::graph, k12500},
+    {12505, Family::graph, k12505},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
+    {14057, Family::graph, k14057},
     {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
+    {14060, Family::graph, k14060},
+    {14063, Family::graph, k14063},
+    {14080, Family::graph, k14080},
+    {19002, Family::graph, k19002},
+    {19003, Family::graph, k19003},
+    {19006, Family::graph, k19006},
+    {19007, Family::graph, k19007},
+    {19200, Family::graph, k19200},
+    {19201, Family::graph, k19201},
+    {19202, Family::graph, k19202},
+    {19203, Family::graph, k19203},
+    {19204, Family::graph, k19204},
+    {19205, Family::graph, k19205},
 };
 
 constexpr bool inTagOrder() {
