@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -576,6 +577,48 @@ TEST_F(RecordTable, EffectBlocksTravelEntryByEntryAfterTheirColour) {
   bytes.insert(bytes.end(), end.begin(), end.end());
   EXPECT_EQ(loadBytes(*refused, bytes), E00_OK);
   EXPECT_EQ(refused->anodeMaster.defaultArea.color.effect, nullptr);
+}
+
+TEST_F(RecordTable, CutAndDamagedDocumentsLoadWithoutHarm) {
+  // A document of every row the table reaches by itself, and of a font, an effect fill and an axis.
+  const GraphHandle source(AllocGraphPtr());
+  AreaInst& filled = areaSlot(*source, static_cast<AreaSlot>(0));
+  filled.color.kind = KX_COLOR_EFFECT;
+  ensureEffect(filled.color).entries[0].kind = KX_EFFECT_LONG_NAME_PICTURE;
+  source->look.areaSlotCount = 1;
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    for (const RecordRow& row : recordRows()) {
+      if (row.family == Family::graph && !row.hook) {
+        ASSERT_EQ(writeRecord(writing.writer, context, row, source.get()), E00_OK);
+      }
+    }
+    for (const int16_t subject : {2007, 2061, 2016, 6053}) {
+      for (const SubjectRow& row : subjectRows()) {
+        if (row.subject == subject) {
+          ASSERT_EQ(writeSubject(writing.writer, context, row, {}), E00_OK);
+        }
+      }
+    }
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
+  const auto* start = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  const Bytes whole(start, start + RFseek(file.get(), 0, KX_SEEK_END));
+  ASSERT_GT(whole.size(), 1000u);
+
+  std::mt19937 random(20);
+  GraphHandle graph(AllocGraphPtr());
+  for (size_t cut = 0; cut < whole.size(); cut += 3) {
+    Bytes damaged(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut));
+    for (int flips = 0; flips < 4 && !damaged.empty(); ++flips)
+      damaged[random() % damaged.size()] = static_cast<uint8_t>(random());
+    // Whatever the answer, the load ends and the graph can still be freed.
+    loadBytes(*graph, damaged);
+    if (cut % 300 == 0) graph = GraphHandle(AllocGraphPtr());
+  }
+  EXPECT_EQ(loadBytes(*graph, whole), E00_OK);
 }
 
 TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
