@@ -59,7 +59,7 @@ void* inRecord(Graph& graph, int16_t index, bool create) {
 template <auto part>
 void* inHighlight(Graph& graph, int16_t index, bool create) {
   HighlightList& list = graph.dataLook.vaHighLight;
-  if (!create && index >= list.count()) return nullptr;
+  if (index >= (create ? HighlightList::kMaxCount : list.count())) return nullptr;
   while (list.count() <= index) list.append({});
   auto& look = part(*list.find(index));
   if (!create) return look ? &*look : nullptr;

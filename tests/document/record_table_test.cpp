@@ -379,6 +379,22 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
          EXPECT_EQ(g.extraLooks[1].line.color.red, 4);
          EXPECT_EQ(g.extraLooks[1].line.width, 7);
        }},
+      {"highlights grow to the list's limit, and level fonts to any index",
+       [&] {
+         Bytes b = record(9004, keyed(32767, 3034).word(5).word(0).word(0).word(0));
+         const Bytes a = record(9004, keyed(32766, 3034).word(6).word(0).word(0).word(0));
+         b.insert(b.end(), a.begin(), a.end());
+         Payload font = keyed(32767, 1050);
+         for (int i = 0; i < 13; ++i) font.word(i);
+         const Bytes c = record(9005, font);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         ASSERT_EQ(g.dataLook.vaHighLight.count(), HighlightList::kMaxCount);
+         EXPECT_EQ(const_cast<Graph&>(g).dataLook.vaHighLight.find(32766)->pArea->pattern, 6);
+         EXPECT_EQ(g.levelAxis.fonts.size(), 32768u);
+       }},
       {"colour scheme entry",
        record(9001, keyed(3, 12150).word(0).word(0).word(0).word(11).word(12).word(13)),
        [](const Graph& g) { EXPECT_EQ(g.aColorScheme[3].green, 12); }},
