@@ -212,6 +212,34 @@ TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
   }
 }
 
+// The lowest shown slab shows its base when the back lies below, the highest its top when it lies above,
+// whatever the order in which the slabs are painted.
+TEST(DepthAreas, TheLowestAndHighestShownSlabsShowTheirBaseAndTop) {
+  struct Case {
+    int16_t angle;
+    bool hideBottom;
+    std::vector<size_t> faces;  // by series
+  };
+  const Case cases[] = {
+      {45, false, {2, 2, 4}},
+      {315, false, {4, 2, 2}},
+      {315, true, {0, 4, 2}},
+  };
+  for (const Case& c : cases) {
+    DepthChart chart(kStackedAreas, {{1, 2, 3}, {2, 2, 2}, {1, 1, 1}});
+    EXPECT_EQ(chart.set(KX_ATTR_DEPTH_ANGLE, c.angle), 1);
+    if (c.hideBottom) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{KX_INDEX_ADDRESSED, 1}, KX_OBJ_DATA_ITEM, 0),
+                1);
+    }
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    for (int16_t s = 0; s < 3; ++s)
+      EXPECT_EQ(drawing.polygons(kArea, s).size(), c.faces[static_cast<size_t>(s)])
+          << c.angle << (c.hideBottom ? " hidden " : " ") << s;
+  }
+}
+
 // One group shrinks a slab to its end: the end that faces the viewer and a front of two points.
 TEST(DepthAreas, OneGroupIsAnEndAndAnEdge) {
   DepthChart chart(kStackedAreas, {{3}});
