@@ -183,15 +183,23 @@ TEST(DepthLines, MissingPointsAndStepsMakeOneRibbonPerRun) {
   }
 }
 
+// Straight ribbons are polygons a segment, curved ones one path a run.
 TEST(DepthLines, AShadowRibbonTakesTheShadowLooks) {
-  DepthChart chart(kLines, {{1, 3, 2}});
-  EXPECT_EQ(Drawing(chart).count("drawPolygon", kShadow), 0u);
-  EXPECT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
-  areaSlot(*chart.get(), AreaSlot::shadow).color.green = 3333;
-  const Drawing drawing(chart);
-  const std::vector<RecordedCall> shadows = drawing.polygons(kShadow);
-  ASSERT_EQ(shadows.size(), 2u);
-  for (const RecordedCall& c : shadows) EXPECT_EQ(c.area.color.green, 3333);
+  for (const bool curved : {false, true}) {
+    const std::string slot = curved ? "drawPath" : "drawPolygon";
+    DepthChart chart(kLines, {{1, 3, 2}});
+    if (curved) chart.seriesWord(KX_ATTR_SERIES_CURVED, 0, 1);
+    EXPECT_EQ(Drawing(chart).count(slot, kShadow), 0u) << curved;
+    EXPECT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
+    areaSlot(*chart.get(), AreaSlot::shadow).color.green = 3333;
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> shadows = drawing.of(slot, kShadow);
+    ASSERT_EQ(shadows.size(), curved ? 1u : 2u) << curved;
+    for (const RecordedCall& c : shadows) EXPECT_EQ(c.area.color.green, 3333) << curved;
+    // The ribbon itself keeps the series' colour.
+    for (const RecordedCall& c : drawing.of(slot, kRibbon)) EXPECT_EQ(c.area.color.green, 0) << curved;
+  }
 }
 
 TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
