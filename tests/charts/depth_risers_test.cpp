@@ -166,6 +166,18 @@ TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   EXPECT_EQ(faces[1].area.color.red, 65535);
 }
 
+// Display modes 2 and 3 draw the line, so they draw the ribbon; markers alone and any other mode draw none.
+TEST(DepthLines, OnlyTheModesWithALineDrawARibbon) {
+  const std::pair<uint16_t, size_t> cases[] = {{1, 0}, {2, 2}, {3, 2}, {6, 0}, {7, 0}};
+  for (const auto& [mode, faces] : cases) {
+    DepthChart chart(kLines, {{1, 3, 2}});
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, mode}), 1) << mode;
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(drawing.polygons(kRibbon, 0).size(), faces) << mode;
+  }
+}
+
 TEST(DepthLines, MissingPointsAndStepsMakeOneRibbonPerRun) {
   struct Case {
     bool steps;

@@ -116,7 +116,8 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
     return drawCurvedRibbon(env, *space, points, looksOf(g, abs.id(), shadow), object, abs.id());
   const LookSerDepLook* look = g.look.series.records.find(abs.value());
   const uint16_t mode = look ? look->nSeriesLineMode : kSeriesLineAndMarkers;
-  if (line.itemCount < 1 || !(mode & kSeriesLine)) return E00_OK;
+  // Markers alone, or any mode but the line and the line with markers, draw no ribbon.
+  if (line.itemCount < 1 || (mode != kSeriesLine && mode != kSeriesLineAndMarkers)) return E00_OK;
   return paintRibbon(g, env, *space, points, orientation, object, abs.id(), record.stepLine != 0, shadow);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
