@@ -214,6 +214,37 @@ TEST(DepthLines, AShadowRibbonTakesTheShadowLooks) {
   }
 }
 
+// The first failing face, ribbon or slab ends the drawing, and its code is the answer.
+TEST(DepthRisers, TheFirstFailureEndsThePainting) {
+  struct Case {
+    int16_t variant;
+    bool curved;
+    uint16_t object;
+    const char* slot;
+  };
+  const Case cases[] = {
+      {kSideBySideBars, false, kFront, "drawPolygon"}, {kStackedBars, false, kFront, "drawPolygon"},
+      {kLines, false, kRibbon, "drawPolygon"},         {kLines, true, kRibbon, "drawPath"},
+      {kStackedAreas, false, kArea, "drawPolygon"},    {kStackedAreas, true, kArea, "drawPath"},
+      {int16_t{0}, false, kArea, "drawPolygon"},
+  };
+  for (const Case& c : cases) {
+    DepthChart chart(c.variant, {{1, 3, 2}, {2, 1, 3}});
+    if (c.curved) {
+      EXPECT_EQ(chart.set(KX_ATTR_SMOOTH_CURVES, uint16_t{1}), 1);
+    }
+    RecordingDevice device;
+    device.drawAnswer = E00_USER_BREAK;
+    device.failingObject = c.object;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    EXPECT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_USER_BREAK) << c.variant << c.curved;
+    size_t calls = 0;
+    for (const RecordedCall& call : device.callsTo(c.slot)) calls += call.object == c.object;
+    EXPECT_EQ(calls, 1u) << c.variant << c.curved;
+  }
+}
+
 TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
   for (const bool hideTop : {false, true}) {
     DepthChart chart(kStackedAreas, {{1, 2, 3}, {2, 2, 2}, {1, 1, 1}});
