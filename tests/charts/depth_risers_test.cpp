@@ -144,6 +144,61 @@ TEST(DepthBars, CrowdedChartsRecordOnlyTheFirstGroup) {
       29 * 30 * 3);
 }
 
+// With series 0 and group 1 hidden, a chart whose series share the depth shows what one built without them
+// shows, in the same colours.
+TEST(DepthRisers, HiddenDataDrawsAsTheDataWithoutIt) {
+  const Rgb colors[] = {kRed, kGreen, kBlue};
+  const auto build = [&](Chart& chart, std::initializer_list<int> shown) {
+    int16_t i = 0;
+    for (const int s : shown) chart.color(i++, colors[s]);
+    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+  };
+  for (const int16_t variant : {kSideBySideBars, kStackedBars, kStackedAreas, int16_t{22}}) {
+    Chart full(variant, {{1, 2, 3}, {4, 5, 6}, {2, 3, 1}});
+    build(full, {0, 1, 2});
+    EXPECT_EQ(full.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+    EXPECT_EQ(full.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{1, 1}), 1);
+    Chart reduced(variant, {{4, 6}, {2, 1}});
+    build(reduced, {1, 2});
+    const Image a = full.png(), b = reduced.png();
+    EXPECT_EQ(largestDifference(a, b), 0) << variant;
+    EXPECT_GT(pixelsOf(a, kGreen.argb()).count, 0) << variant;
+    EXPECT_EQ(pixelsOf(a, kRed.argb()).count, 0) << variant;
+  }
+}
+
+// Far beyond a manual range a bar stops at the edge of the coordinates instead of wrapping round, in both
+// directions and both orientations.
+TEST(DepthBars, OffScaleBarsSaturateInsteadOfWrapping) {
+  for (const int16_t variant : {kSideBySideBars, int16_t{21}}) {
+    for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+      DepthChart chart(variant, {{5, 1e6, -1e6}});
+      // Right of and above the middle, where 16 bits would wrap the far end round.
+      chart.set(KX_ATTR_PLOT_FRAME_BOX, Box{2000, 9000, 12000, 2000});
+      chart.hideLegend();
+      chart.valueRange(0, 10);
+      chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+      const Drawing drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      std::map<int16_t, std::pair<int32_t, int32_t>> along;  // The value extent of each group's front.
+      const bool vertical = variant == kSideBySideBars;
+      for (const RecordedCall& f : drawing.polygons(kFront, 0)) {
+        auto [low, high] = std::pair{INT32_MAX, INT32_MIN};
+        for (const Point& p : f.points)
+          low = std::min(low, vertical ? p.y : p.x), high = std::max(high, vertical ? p.y : p.x);
+        along[f.group] = {low, high};
+      }
+      ASSERT_EQ(along.size(), 3u) << variant << " " << mode;
+      const int32_t base = along[0].first;
+      EXPECT_EQ(along[1].first, base) << variant << " " << mode;
+      EXPECT_GT(along[1].second, base + 15000) << variant << " " << mode;
+      EXPECT_LT(along[2].first, base - 15000) << variant << " " << mode;
+      EXPECT_EQ(along[2].second, base) << variant << " " << mode;
+    }
+  }
+}
+
 TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   DepthChart chart(kLines, {{1, 3, 2, 5, 4}, {2, 2, 2, 2, 2}});
   const Drawing drawing(chart);
