@@ -32,9 +32,13 @@ void house_show(GraphPtr graph, uint16_t code, int shown) {
   set_word(graph, KX_OBJ_BACKGROUND, code, shown ? 1 : 0);
 }
 
+static const uint16_t kAxis[3] = {0x4040, 0x4040, 0x4040};
+
 void house_style(GraphPtr graph, int seriesCount) {
   static const uint16_t kGrid[3] = {0xDCDC, 0xDCDC, 0xDCDC};
-  static const uint16_t kAxis[3] = {0x4040, 0x4040, 0x4040};
+  /* A new graph paints no page: only the bitmap device's canvas starts white. */
+  uint16_t white[3] = {0xFFFF, 0xFFFF, 0xFFFF};
+  set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_AREA_COLOR, white);
   for (int s = 0; s < seriesCount; ++s) {
     const uint16_t* rgb = kHousePalette[s % HOUSE_PALETTE_SIZE];
     uint16_t color[4] = {(uint16_t)s, rgb[0], rgb[1], rgb[2]};
@@ -49,6 +53,12 @@ void house_style(GraphPtr graph, int seriesCount) {
   house_show(graph, KX_ATTR_FOOTNOTE_SHOWN, 0);
   house_show(graph, KX_ATTR_X_TITLE_SHOWN, 0);
   house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 0);
+}
+
+void house_style_second_axis(GraphPtr graph) {
+  set_line(graph, KX_OBJ_Y2_AXIS_LINE, -3, kAxis, ONE_PIXEL);
+  set_word(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y2_DESCENDING, 0);
+  set_word(graph, KX_OBJ_BACKGROUND, KX_ATTR_Y2_SIDE, 1);
 }
 
 void house_style_lines(GraphPtr graph, int seriesCount) {

@@ -9,12 +9,16 @@
 enum { HOUSE_PALETTE_SIZE = 8 };
 extern const uint16_t kHousePalette[HOUSE_PALETTE_SIZE][3];
 
-/* Sets the series colours, the gap between groups, light grid lines, dark axis lines and lines of one
- * pixel, switches label autofit off and hides the titles that the chart does not use. */
+/* Paints the page white, sets the series colours, the gap between groups, light grid lines, dark axis lines
+ * and lines of one pixel, switches label autofit off and hides the titles that the chart does not use. */
 void house_style(GraphPtr graph, int seriesCount);
 
 /* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
 void house_style_lines(GraphPtr graph, int seriesCount);
+
+/* Gives the second value axis the first one's axis line and puts it on the right, ascending: a new graph
+ * has it descending, on the left and without a line. */
+void house_style_second_axis(GraphPtr graph);
 
 /* Shows or hides one of the titles round the chart (a KX_ATTR_..._SHOWN code). */
 void house_show(GraphPtr graph, uint16_t code, int shown);

@@ -2,7 +2,7 @@
 #include "../gallery.h"
 #include "../house_style.h"
 
-static const char* const kSeries[] = {"Visitors (thousands)", "Conversion (%)"};
+static const char* const kSeries[] = {"Visitors", "Conversion"};
 static const char* const kWeeks[] = {"W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8", "W9", "W10"};
 static const double kValues[][GALLERY_MAX_GROUPS] = {
     {48, 52, 50, 61, 66, 64, 70, 78, 75, 83},
@@ -15,9 +15,11 @@ int main(int argc, char** argv) {
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE);
   if (!graph) return gallery_finish(NULL, 1);
   house_style_lines(graph, sheet.seriesCount);
-  /* The second value axis starts descending and on the left. */
-  uint16_t ascending = 0, right = 1;
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y2_DESCENDING, &ascending);
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y2_SIDE, &right);
+  house_style_second_axis(graph);
+  /* Each axis says what it measures. */
+  SetGraphY1AxisTitle(graph, "Visitors (thousands)");
+  SetGraphY2AxisTitle(graph, "Conversion (%)");
+  house_show(graph, KX_ATTR_Y1_TITLE_SHOWN, 1);
+  house_show(graph, KX_ATTR_Y2_TITLE_SHOWN, 1);
   return gallery_finish(graph, gallery_write(graph, "lines-dual-axis", argc, argv));
 }

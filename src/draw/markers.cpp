@@ -499,9 +499,11 @@ KxResult ExtrudeMarker(GraphPtr graph, DrawEnv* env, AreaInst* area, LineInst* l
     } else {
       DarkenSave save{};
       if (darken) DarkenColor(graph, &area->color, kExtrudeDarken, &save);
+      const ScopeExit restore([&] {
+        if (darken) RestoreDarkenColors(graph, &area->color, &save);
+      });
       result = DrawPolygon(env, area, line, nullptr, 4, face.data(), kHidden, series, group, extra, extraSize,
                            polygonLast);
-      if (darken) RestoreDarkenColors(graph, &area->color, &save);
     }
     if (result != E00_OK) return result;
   }

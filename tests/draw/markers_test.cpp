@@ -194,6 +194,21 @@ TEST_F(Markers, TheDiamondAndTheSquareAreSquareOnTheDevice) {
   EXPECT_NEAR(std::abs(square[1].y - square[0].y), 1000, 2);
 }
 
+TEST_F(Markers, SquareMarkersAreSquareOnAWideDevice) {
+  const Rect pixels{0, 0, 32766, 16383};  // a device unit is one virtual unit across and two upwards
+  DESetDestRect(device.env(), &pixels);
+  const Box box{1000, 3000, 3000, 1000};
+  device.calls.clear();
+  EXPECT_EQ(DrawMarkerSquare(device.env(), graph, 1, &area, &line, &box, kObject, 0, 0, nullptr, 0), E00_OK);
+  const auto rects = device.callsTo("drawRect");
+  ASSERT_EQ(rects.size(), 1u);
+  const auto& corners = rects[0].points;
+  EXPECT_NEAR(std::abs(corners[1].x - corners[0].x), 1000, 2);
+  EXPECT_NEAR(std::abs(corners[1].y - corners[0].y), 1000, 2);
+  // Centred in the given box.
+  EXPECT_NEAR((corners[0].x + corners[1].x) / 2, 2000 + 16383, 2);
+}
+
 TEST_F(Markers, ABoxGivenBottomUpFlipsTheShape) {
   draw(8);
   const auto up = device.callsTo("drawPolygon").at(0).points;

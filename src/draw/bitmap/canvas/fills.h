@@ -4,10 +4,13 @@
 #include <span>
 
 #include "draw/bitmap/canvas/canvas.h"
+#include "draw/bitmap/canvas/polygon_scanner.h"
 
 namespace kx {
 
 void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color);
+// As pxImageFilledPolygon, scanned across columns or rows: each span runs from edge to edge, ends included.
+void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, pxColor color, ScanAxis axis);
 // With a smooth outline, unless the colour is pxTiled or pxFilled.
 void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColor color);
 void pxImageFilledPolygonBlend(pxImage& im, std::span<const pxPoint> points, pxColor color, int opacity);

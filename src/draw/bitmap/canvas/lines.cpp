@@ -181,15 +181,18 @@ void pxImageAALine(pxImage& im, int x1, int y1, int x2, int y2, pxColor color) {
 
 bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
   const Segment segment(x1, y1, x2, y2);
-  const int64_t half = crossSectionOf(segment, im.thick) / 2;
-  if (half < 1) return false;
+  const int width = crossSectionOf(segment, im.thick);
+  if (width < 2) return false;
+  // Filled one step at a time along the line, each step takes the cross-section of pxImageLine: `width`
+  // pixels from - width / 2. Spans run from edge to edge, ends included.
+  const int64_t low = -(width / 2), high = low + width - 1;
   const auto beside = [&](int x, int y, int64_t offset) {
     return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
                          : pxPoint{x, saturate<int32_t>(y + offset)};
   };
-  const pxPoint corners[] = {beside(x1, y1, -half), beside(x1, y1, half), beside(x2, y2, half),
-                             beside(x2, y2, -half)};
-  pxImageFilledPolygon(im, corners, pxAntiAliased);
+  const pxPoint corners[] = {beside(x1, y1, low), beside(x1, y1, high), beside(x2, y2, high),
+                             beside(x2, y2, low)};
+  pxImageFilledPolygonByAxis(im, corners, pxAntiAliased, segment.steep ? ScanAxis::Rows : ScanAxis::Columns);
   return true;
 }
 

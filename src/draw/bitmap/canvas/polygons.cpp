@@ -10,14 +10,24 @@
 namespace kx {
 
 void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color) {
-  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp);
-  const int last = std::min(scanner.lastLine(), im.cy2);
+  pxImageFilledPolygonByAxis(im, points, color, ScanAxis::Rows);
+}
+
+void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, pxColor color, ScanAxis axis) {
+  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, axis);
+  const bool rows = axis == ScanAxis::Rows;
+  const int last = std::min(scanner.lastLine(), rows ? im.cy2 : im.cx2);
   if (color == pxAntiAliased) color = im.AA_color;
   const bool repeatable = isPlainColor(color);  // drawing a pixel twice changes nothing
-  for (int y = std::max(scanner.firstLine(), im.cy1); y <= last; ++y) {
+  for (int line = std::max(scanner.firstLine(), rows ? im.cy1 : im.cx1); line <= last; ++line) {
     int drawnTo = -1;
-    scanner.forEachSpan(y, [&](int from, int to) {
-      if (std::exchange(drawnTo, to) != to || !repeatable) pxImageHLine(im, from, to, y, color);
+    scanner.forEachSpan(line, [&](int from, int to) {
+      if (std::exchange(drawnTo, to) == to && repeatable) return;
+      if (rows) {
+        pxImageHLine(im, from, to, line, color);
+      } else {
+        pxImageVLine(im, line, from, to, color);
+      }
     });
   }
 }

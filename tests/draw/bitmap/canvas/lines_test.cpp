@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include "draw/bitmap/canvas/copy.h"
@@ -53,7 +55,32 @@ TEST(Lines, SmoothLinesShareTheirCoverageBetweenTwoPixels) {
   pxImageSetAntiAliased(*im, 9);
   pxImageSetThickness(*im, 2);
   pxImageLine(*im, 1, 2, 3, 2, pxAntiAliased);
-  EXPECT_EQ(artOf(*im), (Art{".....", ".999.", ".999.", ".999.", "....."}));
+  EXPECT_EQ(artOf(*im), (Art{".....", ".999.", ".999.", ".....", "....."}));
+}
+
+// A wide smooth line takes, step by step, the cross-section of a plain line of its thickness, so it is as
+// wide as that one at every angle: near the horizontal as much as at 45 degrees.
+TEST(Lines, WideSmoothLinesAreAsWideAsPlainOnesAtEveryAngle) {
+  const auto pixelsOf = [](const pxImage& im) {
+    int n = 0;
+    for (int y = 0; y < im.sy; ++y) {
+      for (int x = 0; x < im.sx; ++x) n += im.colorAt(x, y) != 0;
+    }
+    return n;
+  };
+  for (const int thickness : {2, 3, 5}) {
+    for (const int degrees : {0, 5, 20, 45, 70, 90}) {
+      const double angle = degrees * std::numbers::pi / 180;
+      const int x2 = 10 + static_cast<int>(std::lround(100 * std::cos(angle)));
+      const int y2 = 110 - static_cast<int>(std::lround(100 * std::sin(angle)));
+      auto smooth = artCanvas(120, 120, kTrueColorMode), plain = artCanvas(120, 120, kTrueColorMode);
+      pxImageSetAntiAliased(*smooth, 9);
+      for (pxImage* im : {smooth.get(), plain.get()}) pxImageSetThickness(*im, thickness);
+      pxImageLine(*smooth, 10, 110, x2, y2, pxAntiAliased);
+      pxImageLine(*plain, 10, 110, x2, y2, 9);
+      EXPECT_NEAR(pixelsOf(*smooth), pixelsOf(*plain), 2 * thickness) << thickness << " at " << degrees;
+    }
+  }
 }
 
 TEST(Lines, DashedLinesStartWithAShortDash) {
