@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/category/category_series.h"
+#include "charts/category/flat_risers.h"
+#include "charts/category/positions.h"
 #include "charts/category/staircase.h"
 #include "charts/chart_fixture.h"
 #include "data/access/accessor.h"
@@ -62,7 +65,7 @@ TEST(AreaChart, OneGroupAnswersSingleGroup) {
 }
 
 // Bars of 10 and 20 on a fixed scale 0..50 cut into pieces of a given size; a size that is no length
-// leaves each bar whole.
+// leaves each bar whole. Each bar casts one drop shadow, in the shadow layer; its pieces cast none.
 struct Segments {
   double unit;
   size_t first, second;
@@ -77,6 +80,8 @@ TEST_P(SegmentedBars, CutEachBarIntoPiecesOfTheUnit) {
   chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
   chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
   chart.set(KX_ATTR_BAR_SEGMENT_VALUE, GetParam().unit);
+  const DropShadowInst shadow{150, 150, 0x3030, 0x3030, 0x3030, 0, 255, 0, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_SHADOW_FULL, shadow, KX_OBJ_DATA_ITEM, 0), 1);
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
   size_t pieces[2] = {};
@@ -84,6 +89,7 @@ TEST_P(SegmentedBars, CutEachBarIntoPiecesOfTheUnit) {
     if (call.group >= 0 && call.group < 2) ++pieces[call.group];
   EXPECT_EQ(pieces[0], GetParam().first);
   EXPECT_EQ(pieces[1], GetParam().second);
+  EXPECT_EQ(drawing.of("drawRect", KX_OBJ_NONE).size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,
@@ -139,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PairedGraphs,
                                            Paired{KX_ENTRY_LIPSTICK, 1, 0},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 2, 1},
                                            Paired{KX_ENTRY_OVERLAPPING_BARS, 1, 0}));
+
+// On a logarithmic axis a lipstick pair with a value of 0 or less gets no pair bar.
+TEST(PairedGraphs, LipstickSkipsPairsOffALogarithmicScale) {
+  Chart chart(14, {{3, -1, 4, 6}, {1, 5, 0, 2}});
+  ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK), 1);
+  chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<int16_t> groups;
+  for (const RecordedCall& call : drawing.of("drawRect", kBar))
+    if (call.series == -1) groups.push_back(call.group);
+  EXPECT_THAT(groups, ::testing::ElementsAre(0, 3));
+}
 
 // Segmented bars of an overlapping-bars graph take their slots as whole bars do.
 TEST(PairedGraphs, SegmentedOverlappingBarsHaveTheirSlots) {
@@ -235,18 +255,30 @@ TEST(OffScale, RisersSaturateInsteadOfWrapping) {
   }
 }
 
-// The divider of a split chart runs across the plot where the first axis' band meets the second's.
+// The divider of a split chart runs across the plot where the lower band ends and the upper begins, whichever
+// axis has the upper one.
 TEST(SplitAxes, DividerStandsBetweenTheBands) {
-  Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
-  chart.hideLegend();
-  chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
-  const Recorded drawing(chart);
-  EXPECT_EQ(drawing.result, E00_OK);
-  const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
-  ASSERT_EQ(dividers.size(), 1u);
-  // Lines reach the device in virtual units, y upwards.
-  EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
-  EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom), 0.4, 0.01);
+  for (const bool firstAxisBelow : {false, true}) {
+    Chart chart(101, {{1, 2, 3}, {3, 2, 1}});
+    chart.hideLegend();
+    if (firstAxisBelow) {
+      AxisPanesValue panes{};
+      panes.pane[0] = {0, 60};
+      panes.pane[1] = {60, 100};
+      panes.y2 = 1;
+      ASSERT_EQ(chart.set(KX_ATTR_Y_AXIS_PANES, panes), 1);
+    } else {
+      chart.set(KX_ATTR_Y_SPLIT_POSITION, int16_t{40});
+    }
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> dividers = drawing.of("drawLine", 261);
+    ASSERT_EQ(dividers.size(), 1u) << firstAxisBelow;
+    // Lines reach the device in virtual units, y upwards.
+    EXPECT_EQ(dividers[0].points[0].y, dividers[0].points[1].y);
+    EXPECT_NEAR(double(dividers[0].points[0].y - kFrame.bottom) / (kFrame.top - kFrame.bottom),
+                firstAxisBelow ? 0.6 : 0.4, 0.01);
+  }
 }
 
 // A side-by-side line chart keeps a slot for each of its bar series, so no bar runs into the next group.
@@ -289,6 +321,25 @@ TEST(Staircase, TreadsRunAlongTheCategories) {
               ::testing::ElementsAre(Point2D{10, 250}, Point2D{10, 150}, Point2D{20, 150}, Point2D{20, 50},
                                      Point2D{5, 50}, Point2D{5, -50}));
   EXPECT_EQ(buildStaircase(std::span(run, 1), true, out), 0u);
+  // At the edge of the coordinates a tread stops short of the missing mark.
+  const Point2D edge[] = {{32000, 10}, {32700, 20}};
+  ASSERT_EQ(buildStaircase(edge, true, out), 4u);
+  EXPECT_EQ(out[3], (Point2D{32766, 20}));
+}
+
+// A broken line stops at its first run that fails to draw, and answers that failure.
+TEST(SeriesPolyline, FirstFailedRunIsTheAnswer) {
+  const Point2D points[] = {{0, 0}, {100, 100}, {200, 32767}, {300, 300}, {400, 400}};
+  for (const bool steps : {false, true}) {
+    RecordingDevice device;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    device.drawAnswer = E00_USER_BREAK;
+    const LineInst line{};
+    EXPECT_EQ(DrawSeriesPolyline(device.env(), &line, points, kDataLine, 0, -3, nullptr, 0, steps, true),
+              E00_USER_BREAK);
+    EXPECT_EQ(device.callsTo("drawPolyline").size(), 1u) << steps;
+  }
 }
 
 // Area spacing suits an area chart whose every series is an area, hidden ones included.
@@ -346,6 +397,97 @@ TEST(PadRect, WidensByTheEffectLayersOffsets) {
   EXPECT_EQ(unchanged.left, 1);
   EXPECT_EQ(unchanged.bottom, 4);
   kx_FreeDevice(detect);
+}
+
+// The accessor of a graph bound as a drawer gets it, its first visible series current, and a space over the
+// frame on the first value axis.
+struct BoundItems {
+  Graph& g;
+  DataAccessor acc{};
+  AxisSpace space;
+  explicit BoundItems(Chart& chart) : g(*chart.get()) {
+    AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+    space = templateSpace(g, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    space.valueLength = kFrame.top - kFrame.bottom;
+    space.bothLoc = GetAbsBothLoc;
+    AccSetCurSeries(acc, VisibleSeries(0));
+  }
+  ~BoundItems() { AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage); }
+};
+
+// Behind a hidden group, a data label takes the format highlighted for its own group.
+TEST(DataTextBox, TextTakesItsOwnGroupsHighlightedFormat) {
+  Chart chart(14, {{2.5, 2.5, 2.5}});
+  chart.valueRange(0, 10);
+  kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // scales the value axis
+  chart.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{0, 1});
+  AddHighLight(chart.get(), 0, 1, KX_OBJ_DATA_LABEL, nullptr, nullptr, nullptr);
+  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FORMAT_CODE, uint16_t{4}, KX_OBJ_DATA_LABEL, 0, 1), 1);
+  BoundItems items(chart);
+  ASSERT_EQ(AccGroupsCount(items.acc), 2);
+  std::string texts[2];
+  for (uint16_t group = 0; group < 2; ++group) {
+    char text[KX_TEXT_SIZE] = {};
+    Box box{};
+    EXPECT_NE(GetDTXTPosVert(&items.g, &items.acc, &items.space, 0, group, 0, &box, text, 0, 0), 0);
+    texts[group] = text;
+  }
+  EXPECT_NE(texts[0], texts[1]);
+  EXPECT_EQ(texts[0], "2.50");
+}
+
+// Behind a hidden series, the data label of a line point in a bar chart gets a box of its own series'
+// marker: a square of half the marker size.
+TEST(DataTextBox, PointBoxTakesItsOwnSeriesMarker) {
+  Chart chart(14, {{1, 2, 3}, {2, 3, 4}});
+  chart.valueRange(0, 10);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_RISER_KIND, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, SeriesWordValue{0, 400}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_SERIES_MARKER_SIZE, SeriesWordValue{1, 800}), 1);
+  kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // scales the value axis
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  BoundItems items(chart);
+  ASSERT_EQ(AccSeriesCount(items.acc), 1);
+  Box box{};
+  EXPECT_NE(GetDTXTPosVert(&items.g, &items.acc, &items.space, 0, 1, 0, &box, nullptr, 0, 0), 0);
+  EXPECT_EQ(box.right - box.left, 400);
+  EXPECT_EQ(box.top - box.bottom, 400);
+}
+
+// A line series whose markers cast a drop shadow gets each marker once in its colour and once, in the
+// shadow layer, in the shadow's colour where the shadow line runs: no second marker in full colour.
+TEST(LineChart, ShadowLayerDrawsMarkersInTheShadowColour) {
+  Chart chart(28, {{2, 4, 3}});
+  chart.hideLegend();
+  chart.color(0, kRed);
+  chart.seriesLine(0, kBlue);
+  const DropShadowInst shadow{150, 150, 0x8080, 0x8080, 0x8080, 0, 255, 0, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_SHADOW_FULL, shadow, KX_OBJ_DATA_ITEM, 0), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  int red = 0, grey = 0;
+  for (const RecordedCall& call : drawing.device.calls) {
+    if (call.object != kDataMarker || !call.hasArea) continue;
+    red += call.area.color.red == 65535 && call.area.color.green == 0 ? 1 : 0;
+    grey += call.area.color.red == 0x8080 && call.area.color.green == 0x8080 ? 1 : 0;
+  }
+  EXPECT_EQ(red, 3);
+  EXPECT_EQ(grey, 3);
+}
+
+// On a logarithmic value axis an automatic range over data reaching below zero starts at 1 and is no
+// failure; a manual minimum below zero still draws the bars and answers the range check's code.
+TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
+  for (const bool manual : {false, true}) {
+    Chart chart(14, {{-5, 50, 100}});
+    chart.hideLegend();
+    chart.color(0, kRed);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    if (manual) chart.valueRange(-5, 100);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, manual ? E2D_NEGLOG : E00_OK);
+    EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(3)) << manual;
+  }
 }
 
 }  // namespace

@@ -162,12 +162,7 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
   AreaInst* fill = drawnItemFill(g, abs.id(), kWholeSeries);
   LineInst* border = GetQDRBorder(graph, abs.id(), kWholeSeries);
   {
-    // The polygon's own drawing casts no shadow of its fill.
-    std::optional<ScopedValue<int16_t>> sx, sy;
-    if (fill) {
-      sx.emplace(fill->shadow.offsetX, 0);
-      sy.emplace(fill->shadow.offsetY, 0);
-    }
+    const WithoutOwnShadow unshadowed(fill);
     const bool complete = allPointsPresent({p, static_cast<size_t>(n)});
     if (complete && g.riserOptions.smoothAll) {
       Vector<PathElement> path;

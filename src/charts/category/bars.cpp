@@ -71,6 +71,29 @@ void slotEdgesForSeries(Graph& g, RiserInfo* info, AxisSpace* space, int32_t ori
     SetBarSlotEdges(info, space, orientation, ordinal, groups);
 }
 
+// A series as the bar end procedures take it: its absolute index and, unless its exclusion word leaves it
+// out, its slots. Its far index flips when it ends, drawn or not.
+class BarSeriesScope {
+ public:
+  BarSeriesScope(Graph& g, RiserInfo* info, DataAccessor& acc, AxisSpace* space, int32_t orientation,
+                 int16_t series, int16_t groups, int16_t ordinal, bool honourExclusion)
+      : space_(space),
+        abs(AccSeriesCon2Abs(acc, VisibleSeries(series))),
+        excluded(honourExclusion && dataRecordOf(acc, abs).slice.bHideSlice != 0) {
+    if (!excluded) slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
+  }
+  BarSeriesScope(const BarSeriesScope&) = delete;
+  BarSeriesScope& operator=(const BarSeriesScope&) = delete;
+  ~BarSeriesScope() { flipFarIndex(space_); }
+
+ private:
+  AxisSpace* space_;
+
+ public:
+  const AbsoluteSeries abs;
+  const bool excluded;
+};
+
 Result setRiser(RiserInfo* info, AxisSpace* space, int32_t orientation, int16_t group, bool both) {
   int16_t* w = boxWords(space, group);
   const int32_t origin = valueOrigin(*space, orientation);
@@ -104,10 +127,11 @@ int16_t paretoGroup(const Graph& g, AbsoluteGroup group) {
   return r ? static_cast<int16_t>(r->group) : group.id();
 }
 
-// A bar or one segment of it, as a rectangle or as the item's marker shape.
+// A bar or one segment of it, as a rectangle or as the item's marker shape, without its fill's own shadow.
 Result drawBarShape(DrawEnv* env, Graph& g, DataAccessor* acc, uint16_t shape, AreaInst* fill,
                     LineInst* border, const Box& box, uint16_t object, int16_t series, int16_t group,
                     const uint16_t* extra) {
+  const WithoutOwnShadow unshadowed(fill);
   const bool asMarker = isMarkerShape(shape) || g.riserOptions.bSeriesOutline ||
                         !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g));
   if (asMarker)
@@ -138,6 +162,37 @@ Box orderedBox(AxisSpace* space, int group) {
 
 // The whole riser at once when the segment unit is no usable length.
 constexpr double kMinimumSegment = 1;
+
+// The length of one bar segment along the value direction, in virtual units: the given segment value or
+// the axis' major step; 0 when that is no usable length, and bars are drawn whole.
+double segmentUnit(const Graph& g, const AxisSpace& space) {
+  const AxisRecord& axis = *space.valueAxis;
+  const double u = g.riserOptions.useSegmentValue && g.riserOptions.segmentValue != 0
+                       ? g.riserOptions.segmentValue
+                       : axis.fMajorStep;
+  const double unit = std::abs(space.valueLength * u / (axis.fScaleMax - axis.fScaleMin));
+  return std::isfinite(unit) && unit >= kMinimumSegment ? unit : 0;
+}
+
+// A bar as a column of segments of `unit`, from its base towards its value end whichever way it grows, the
+// last one clipped to the bar. draw(piece) draws one segment.
+template <class Draw>
+Result drawSegments(DrawEnv* env, const Box& box, int32_t base, int32_t end, double unit, int32_t orientation,
+                    Draw&& draw) {
+  const double pieces = std::abs(end - base) / unit;
+  const int count = static_cast<int>(pieces) + (pieces - std::floor(pieces) > 1e-14 ? 1 : 0);
+  const double step = end >= base ? unit : -unit;
+  const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
+  Rect clip{box.left, box.top, box.right, box.bottom};
+  SetClipRect(env, &clip);
+  const ScopeExit unclip([&] { SetClipRect(env, nullptr); });
+  for (int k = 0; k < count; ++k) {
+    int32_t a = base + truncate32(k * step), b = base + truncate32((k + 1) * step);
+    if (a > b) std::swap(a, b);
+    KX_TRY(draw(map.box(clampCoord(a), clampCoord(b), map.acrossLow(box), map.acrossHigh(box))));
+  }
+  return E00_OK;
+}
 
 }  // namespace
 
@@ -190,11 +245,10 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
                      int32_t orientation, int16_t series, int16_t groups, int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, false);
+  const AbsoluteSeries abs = bars.abs;
   const uint16_t object = barObject(g);
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
   const uint16_t extra = static_cast<uint16_t>(abs.id());
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     if (g.riserOptions.bSeriesOutline) AccSetCurGroups(acc, group);
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
@@ -207,12 +261,6 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     const Box box = orderedBox(space, group.value());
     if (!emptyBox(box)) {
       recordPieBarConnector(g, series, box);
-      // The riser's own drawing casts no shadow of its fill.
-      std::optional<ScopedValue<int16_t>> shadowX, shadowY;
-      if (fill) {
-        shadowX.emplace(fill->shadow.offsetX, 0);
-        shadowY.emplace(fill->shadow.offsetY, 0);
-      }
       KX_TRY(drawBarShape(env, g, accessor, shape, fill, GetQDRBorder(graph, abs.id(), absGroup.id()), box,
                           object, abs.id(), paretoGroup(g, absGroup), &extra));
     }
@@ -230,12 +278,10 @@ Result DrawBarSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcce
                            int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
-  if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, true);
+  if (bars.excluded) return E00_OK;
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
-    AreaInst* fill = drawnItemFill(g, abs.id(), AccGroupsCon2Abs(acc, group).id());
+    AreaInst* fill = drawnItemFill(g, bars.abs.id(), AccGroupsCon2Abs(acc, group).id());
     if (!fill) continue;
     const Box box = orderedBox(space, group.value());
     Rect device{box.left, box.top, box.right, box.bottom};
@@ -252,49 +298,27 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
                               int16_t ordinal) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
-  const ScopeExit flip([&] { flipFarIndex(space); });
+  const BarSeriesScope bars(g, info, acc, space, orientation, series, groups, ordinal, true);
+  if (bars.excluded) return E00_OK;
+  const AbsoluteSeries abs = bars.abs;
   const uint16_t object = barObject(g);
-  const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
-  if (dataRecordOf(acc, abs).slice.bHideSlice) return E00_OK;
-  slotEdgesForSeries(g, info, space, orientation, series, groups, ordinal);
   const uint16_t extra = static_cast<uint16_t>(abs.id());
-  const AxisRecord& axis = *space->valueAxis;
-  const double u = g.riserOptions.useSegmentValue && g.riserOptions.segmentValue != 0
-                       ? g.riserOptions.segmentValue
-                       : axis.fMajorStep;
-  const double span = axis.fScaleMax - axis.fScaleMin;
-  const double unit = std::abs(space->valueLength * u / span);
-  const bool whole = !std::isfinite(unit) || unit < kMinimumSegment;
-  const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
+  const double unit = segmentUnit(g, *space);
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
     const uint16_t shape = GetQDRShape(graph, abs.id(), absGroup.id());
     AreaInst* fill = drawnItemFill(g, abs.id(), absGroup.id());
     LineInst* border = GetQDRBorder(graph, abs.id(), absGroup.id());
     const int16_t* w = boxWords(space, group.value());
-    // Segments run from the riser's base towards its value end, whichever way it grows.
-    const int32_t base = w[baseIndex(*space)], end = w[farIndex(*space)];
     const Box box = orderedBox(space, group.value());
     if (box.left == box.right || box.top == box.bottom) continue;
-    if (whole) {
-      KX_TRY(
-          drawBarShape(env, g, accessor, shape, fill, border, box, object, abs.id(), absGroup.id(), &extra));
-      continue;
-    }
-    const double extent = std::abs(end - base);
-    const double pieces = extent / unit;
-    const int count = static_cast<int>(pieces) + (pieces - std::floor(pieces) > 1e-14 ? 1 : 0);
-    const double step = end >= base ? unit : -unit;
-    Rect clip{box.left, box.top, box.right, box.bottom};
-    SetClipRect(env, &clip);
-    const ScopeExit unclip([&] { SetClipRect(env, nullptr); });
-    for (int k = 0; k < count; ++k) {
-      int32_t a = base + truncate32(k * step), b = base + truncate32((k + 1) * step);
-      if (a > b) std::swap(a, b);
-      const Box piece = map.box(clampCoord(a), clampCoord(b), map.acrossLow(box), map.acrossHigh(box));
-      KX_TRY(drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
-                          &extra));
-    }
+    auto draw = [&](const Box& piece) {
+      return drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
+                          &extra);
+    };
+    KX_TRY(unit == 0
+               ? draw(box)
+               : drawSegments(env, box, w[baseIndex(*space)], w[farIndex(*space)], unit, orientation, draw));
   }
   return E00_OK;
 }

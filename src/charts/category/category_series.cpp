@@ -69,8 +69,9 @@ void layOutSpaces(Driver& d, const AxisSpace& tmpl) {
   if (d.vertical()) {
     const int height = plot.top - plot.bottom;
     if (d.split()) {
-      // Between the first axis' band and the second's, below it.
-      d.dividerPos = clampCoord(plot.bottom + height * valueAxis(d.g, 0).bandStart / 100);
+      // Where the upper of the first two bands starts, whichever axis has it.
+      const int upper = std::max(valueAxis(d.g, 0).bandStart, valueAxis(d.g, 1).bandStart);
+      d.dividerPos = clampCoord(plot.bottom + height * upper / 100);
       d.dividerFrom = plot.left;
       d.dividerTo = plot.right;
       for (int k = 0; k < 4; ++k) {
@@ -146,84 +147,108 @@ void bindLocations(Driver& d, int count) {
   for (int k = 0; k < count; ++k) BindSpaceToLoc(&d.g, &d.spaces[k]);
 }
 
+// One run of the axis setup (before the risers, or its repeat in front of them) and the value axes it
+// draws, each in the box of a space.
+struct AxisSetup {
+  Driver& d;
+  bool front;
+  uint16_t stacked;
+  struct Drawn {
+    int axis, space;
+  } drawn[4] = {};
+  int drawnCount = 0;
+
+  Graph& g() const { return d.g; }
+  void draw(int axis, int space) { drawn[drawnCount++] = {axis, space}; }
+  // Draws the further axes whose dual bit is set: each in its own space, or all in space 0.
+  void drawDualAxes(bool ownSpaces) {
+    for (int k = 1; k < 4; ++k)
+      if (d.dual() & kDualBits[k]) draw(k, ownSpaces ? k : 0);
+  }
+  Result initOrd() const {
+    return InitOrdAxis(&g().look.axisOrd, static_cast<int16_t>(d.spaces[0].spacing.areaMode),
+                       static_cast<int16_t>(AccGroupsCount(*d.acc)), d.horizontalFlag());
+  }
+  void init(int k, uint16_t coarse) const {
+    d.keepInitNum(InitNumAxis(&valueAxis(g(), k), &valueData(g(), k), stacked, coarse, 0));
+  }
+  void rawRanges() const {
+    for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g(), k), &valueData(g(), k), stacked);
+  }
+  // In front of the risers a single or unsplit dual axis keeps its finer step.
+  uint16_t coarse() const { return front ? 0 : autoCoarse(d); }
+};
+
+// Each space takes its own axis.
+Result dualAndSplitAxes(AxisSetup& s) {
+  for (int k = 1; k < 4; ++k) {
+    s.d.spaces[k].valueAxis = &valueAxis(s.g(), k);
+    s.d.spaces[k].valueData = &valueData(s.g(), k);
+  }
+  s.rawRanges();
+  bindLocations(s.d, 4);
+  KX_TRY(s.initOrd());
+  for (int k = 0; k < 4; ++k) s.init(k, 1);
+  s.draw(0, 0);
+  s.drawDualAxes(true);
+  return E00_OK;
+}
+
+// The third and fourth axes' series are plotted on the second.
+Result dualAxes(AxisSetup& s) {
+  for (int k = 1; k < 4; ++k) {
+    s.d.spaces[k].valueAxis = &valueAxis(s.g(), 1);
+    s.d.spaces[k].valueData = &valueData(s.g(), 1);
+    s.d.spaces[k].dualStack = s.g().look.type.nRiserLayout == KX_LAYOUT_STACKED ? 1 : 0;
+  }
+  s.rawRanges();
+  bindLocations(s.d, 4);
+  KX_TRY(s.initOrd());
+  for (int k = 0; k < 4; ++k) s.init(k, k < 2 ? s.coarse() : 0);
+  s.draw(0, 0);
+  s.drawDualAxes(false);
+  return E00_OK;
+}
+
+// Spaces 2 and 3 are copies of space 1, for series whose axis word is 2 or 3; all keep the first axis' data.
+Result splitAxes(AxisSetup& s) {
+  Graph& g = s.g();
+  for (int k = 1; k < 4; ++k) s.d.spaces[k].valueAxis = &valueAxis(g, 1);
+  SetRawRangeSplit(&valueAxis(g, 0), &valueData(g, 0), &valueData(g, 1), s.stacked);
+  SetRawRangeSplit(&valueAxis(g, 1), &valueData(g, 0), &valueData(g, 1), s.stacked);
+  KX_TRY(s.initOrd());
+  s.init(0, 1);
+  s.init(1, 1);
+  bindLocations(s.d, 4);
+  s.draw(0, 0);
+  s.draw(1, 1);
+  return E00_OK;
+}
+
+Result singleAxis(AxisSetup& s) {
+  Graph& g = s.g();
+  SetRawRange(&valueAxis(g, 0), &valueData(g, 0), s.stacked);
+  bindLocations(s.d, 4);
+  KX_TRY(s.initOrd());
+  s.init(0, s.coarse());
+  if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT) {
+    // A percent chart shows at most -100 % to 100 %.
+    AxisRecord& a = valueAxis(g, 0);
+    a.fScaleMin = std::clamp(a.fScaleMin, -1.0, 1.0);
+    a.fScaleMax = std::clamp(a.fScaleMax, -1.0, 1.0);
+    a.fFrom = std::clamp(a.fFrom, -1.0, 1.0);
+    a.fTo = std::clamp(a.fTo, -1.0, 1.0);
+  }
+  s.draw(0, 0);
+  return E00_OK;
+}
+
 // Steps 7 and 13: the value axes and the frame. `front` is the repeat after the risers.
 Result setUpAxes(Driver& d, bool front) {
   Graph& g = d.g;
-  const uint16_t stacked = isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0;
+  AxisSetup s{d, front, static_cast<uint16_t>(isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0)};
   const bool dual = d.dual() != 0, split = d.split();
-  const uint16_t vflag = d.vertical() ? 1 : 0;
-  const int groups = AccGroupsCount(*d.acc);
-  auto initOrd = [&] {
-    return InitOrdAxis(&g.look.axisOrd, static_cast<int16_t>(d.spaces[0].spacing.areaMode),
-                       static_cast<int16_t>(groups), d.horizontalFlag());
-  };
-  auto init = [&](AxisRecord* axis, AxisDataRecord* data, uint16_t coarse) {
-    d.keepInitNum(InitNumAxis(axis, data, stacked, coarse, 0));
-  };
-  // The value axes drawn, each in the box of a space.
-  struct Drawn {
-    AxisRecord* axis;
-    AxisDataRecord* data;
-    int space;
-  };
-  Drawn drawn[4] = {};
-  int drawnCount = 0;
-  auto draw = [&](int k, int space) { drawn[drawnCount++] = {&valueAxis(g, k), &valueData(g, k), space}; };
-
-  if (dual && split) {
-    for (int k = 1; k < 4; ++k) {
-      d.spaces[k].valueAxis = &valueAxis(g, k);
-      d.spaces[k].valueData = &valueData(g, k);
-    }
-    for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g, k), &valueData(g, k), stacked);
-    bindLocations(d, 4);
-    KX_TRY(initOrd());
-    for (int k = 0; k < 4; ++k) init(&valueAxis(g, k), &valueData(g, k), 1);
-    draw(0, 0);
-    for (int k = 1; k < 4; ++k)
-      if (d.dual() & kDualBits[k]) draw(k, k);
-  } else if (dual) {
-    // The third and fourth axes' series are plotted on the second.
-    for (int k = 1; k < 4; ++k) {
-      d.spaces[k].valueAxis = &valueAxis(g, 1);
-      d.spaces[k].valueData = &valueData(g, 1);
-      d.spaces[k].dualStack = g.look.type.nRiserLayout == KX_LAYOUT_STACKED ? 1 : 0;
-    }
-    for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g, k), &valueData(g, k), stacked);
-    bindLocations(d, 4);
-    KX_TRY(initOrd());
-    const uint16_t coarse = front ? 0 : autoCoarse(d);
-    for (int k = 0; k < 4; ++k) init(&valueAxis(g, k), &valueData(g, k), k < 2 ? coarse : 0);
-    draw(0, 0);
-    for (int k = 1; k < 4; ++k)
-      if (d.dual() & kDualBits[k]) draw(k, 0);
-  } else if (split) {
-    // Spaces 2 and 3 are copies of space 1, for series whose axis word is 2 or 3.
-    for (int k = 1; k < 4; ++k) d.spaces[k].valueAxis = &valueAxis(g, 1);
-    SetRawRangeSplit(&valueAxis(g, 0), &valueData(g, 0), &valueData(g, 1), stacked);
-    SetRawRangeSplit(&valueAxis(g, 1), &valueData(g, 0), &valueData(g, 1), stacked);
-    KX_TRY(initOrd());
-    init(&valueAxis(g, 0), &valueData(g, 0), 1);
-    init(&valueAxis(g, 1), &valueData(g, 1), 1);
-    bindLocations(d, 4);
-    draw(0, 0);
-    draw(1, 1);
-  } else {
-    SetRawRange(&valueAxis(g, 0), &valueData(g, 0), stacked);
-    bindLocations(d, 4);
-    KX_TRY(initOrd());
-    init(&valueAxis(g, 0), &valueData(g, 0), front ? 0 : autoCoarse(d));
-    if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT) {
-      // A percent chart shows at most -100 % to 100 %.
-      AxisRecord& a = valueAxis(g, 0);
-      a.fScaleMin = std::clamp(a.fScaleMin, -1.0, 1.0);
-      a.fScaleMax = std::clamp(a.fScaleMax, -1.0, 1.0);
-      a.fFrom = std::clamp(a.fFrom, -1.0, 1.0);
-      a.fTo = std::clamp(a.fTo, -1.0, 1.0);
-    }
-    draw(0, 0);
-  }
-
+  KX_TRY(dual && split ? dualAndSplitAxes(s) : dual ? dualAxes(s) : split ? splitAxes(s) : singleAxis(s));
   if (!front)
     KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
                        &valueAxis(g, 0), &valueData(g, 0)));
@@ -231,9 +256,11 @@ Result setUpAxes(Driver& d, bool front) {
     return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
                  : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
   if (!front && d.inFront()) return E00_OK;
-  for (int i = 0; i < drawnCount; ++i)
-    KX_TRY(DoNumAxis(d.acc, d.env, &g, drawn[i].axis, drawn[i].data, &d.spaces[drawn[i].space].plotBox, 0,
-                     vflag));
+  for (int i = 0; i < s.drawnCount; ++i) {
+    const AxisSetup::Drawn& axis = s.drawn[i];
+    KX_TRY(DoNumAxis(d.acc, d.env, &g, &valueAxis(g, axis.axis), &valueData(g, axis.axis),
+                     &d.spaces[axis.space].plotBox, 0, d.vertical() ? 1 : 0));
+  }
   return E00_OK;
 }
 
@@ -260,6 +287,25 @@ void takeInset(Driver& d) {
     }
     s.ordLength = clampCoord(s.ordLength - 2 * inset);
   }
+}
+
+// Points the spaces at the graph's group sums and working arrays for this drawing.
+void lockSums(Driver& d) {
+  WorkState& w = d.g.work;
+  auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
+  double* totals[4];
+  double* negTotals[4];
+  double* sums[4];
+  double* negSums[4];
+  void* serQDR[4];
+  for (int k = 0; k < 4; ++k) {
+    totals[k] = first(w.ahGroupTotals[k]);
+    negTotals[k] = first(w.ahGroupNegTotals[k]);
+    sums[k] = first(w.ahGroupSums[k]);
+    negSums[k] = first(w.ahGroupNegSums[k]);
+    serQDR[k] = w.ahSerQDR[k].get();
+  }
+  LockSums(d.acc, d.axes, totals, negTotals, sums, negSums, serQDR);
 }
 
 }  // namespace
@@ -338,19 +384,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
                      d.horizontalFlag(), 0));
 
-  double* totals[4];
-  double* negTotals[4];
-  double* sums[4];
-  double* negSums[4];
-  void* serQDR[4];
-  for (int k = 0; k < 4; ++k) {
-    totals[k] = g.work.ahGroupTotals[k].empty() ? nullptr : g.work.ahGroupTotals[k].data();
-    negTotals[k] = g.work.ahGroupNegTotals[k].empty() ? nullptr : g.work.ahGroupNegTotals[k].data();
-    sums[k] = g.work.ahGroupSums[k].empty() ? nullptr : g.work.ahGroupSums[k].data();
-    negSums[k] = g.work.ahGroupNegSums[k].empty() ? nullptr : g.work.ahGroupNegSums[k].data();
-    serQDR[k] = g.work.ahSerQDR[k].get();
-  }
-  LockSums(accessor, d.axes, totals, negTotals, sums, negSums, serQDR);
+  lockSums(d);
 
   const bool shifted = d.depth() && g.plot.ignoreFrameDepth;
   if (shifted) shiftForDepth(d, 1);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "axes/axis_space.h"
 #include "charts/category/riser_procs.h"
@@ -12,6 +13,7 @@
 #include "graph/item_looks.h"
 #include "kxsdk/base.h"
 #include "runtime/result.h"
+#include "runtime/scope.h"
 
 namespace kx {
 
@@ -24,6 +26,20 @@ inline constexpr int32_t kCoordLimit = 32766;
 constexpr int16_t clampCoord(int32_t v) {
   return static_cast<int16_t>(std::clamp(v, -kCoordLimit, kCoordLimit));
 }
+
+// Leaves a fill without its own drop shadow while a riser is drawn with it: the shadow layer draws the
+// series' shadows.
+class WithoutOwnShadow {
+ public:
+  explicit WithoutOwnShadow(AreaInst* fill) {
+    if (!fill) return;
+    x_.emplace(fill->shadow.offsetX, int16_t{0});
+    y_.emplace(fill->shadow.offsetY, int16_t{0});
+  }
+
+ private:
+  std::optional<ScopedValue<int16_t>> x_, y_;
+};
 
 // The layout word of a graph and what follows from it.
 inline bool isStackedLayout(uint16_t layout) {

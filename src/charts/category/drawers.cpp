@@ -23,7 +23,6 @@ Layers barRecords(const Graph& g, int32_t orientation, bool negStacked) {
           {BeginBarRisers, nullptr, riser, DrawBarSeriesShadow, nullptr}};
 }
 
-// Bar charts draw their line series with the paired-graph begin procedures.
 Layers lineRecords(int32_t orientation, bool inBarChart) {
   const bool v = orientation == 1;
   if (inBarChart)
@@ -42,38 +41,41 @@ Layers areaRecords(int32_t orientation, bool negStacked) {
           {BeginAreaShadow, nullptr, riser, DrawAreaSeriesShadow, nullptr}};
 }
 
-void put(RiserCallbacks& c, int kind, const Layers& layers) {
-  c.main[kind] = layers.main;
-  c.shadow[kind] = layers.shadow;
+// The records of one riser in the chart of `own`.
+Layers recordsOf(const Graph& g, Riser riser, Riser own, int32_t orientation, bool negStacked) {
+  switch (riser) {
+    // A line chart's bars take the riser procedures without negative stacking, whatever the stacking.
+    case Riser::bar: return barRecords(g, orientation, negStacked && own != Riser::line);
+    // Bar charts draw their line series with the paired-graph begin procedures.
+    case Riser::line: return lineRecords(orientation, own == Riser::bar);
+    case Riser::area: return areaRecords(orientation, negStacked);
+  }
+  return {};
 }
 
-// The table of a flat drawer whose kinds 0, 1 and 2 are `kinds`.
+// What each flat drawer puts at its riser kinds 0, 1 and 2, and the order in which it paints the kinds:
+// areas first, then bars, then lines. By the drawer's own riser.
+struct FlatTable {
+  Riser kinds[kRiserKinds];
+  uint16_t order[kRiserKinds];
+};
+constexpr FlatTable kFlatTables[] = {
+    {{Riser::bar, Riser::line, Riser::area}, {2, 0, 1}},
+    {{Riser::line, Riser::bar, Riser::area}, {2, 1, 0}},
+    {{Riser::area, Riser::line, Riser::bar}, {0, 2, 1}},
+};
+
 RiserCallbacks flatCallbacks(Graph& g, Riser own, int32_t orientation) {
   const bool negStacked = IsNegStacked(&g) != 0;
+  const FlatTable& table = kFlatTables[static_cast<int>(own)];
   RiserCallbacks c;
   c.dataTextPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
-  switch (own) {
-    case Riser::bar:
-      put(c, 0, barRecords(g, orientation, negStacked));
-      put(c, 1, lineRecords(orientation, true));
-      put(c, 2, areaRecords(orientation, negStacked));
-      c.kindOrder[0] = 2, c.kindOrder[1] = 0, c.kindOrder[2] = 1;
-      c.barKind = 0;
-      break;
-    case Riser::line:
-      put(c, 0, lineRecords(orientation, false));
-      put(c, 1, barRecords(g, orientation, false));
-      put(c, 2, areaRecords(orientation, negStacked));
-      c.kindOrder[0] = 2, c.kindOrder[1] = 1, c.kindOrder[2] = 0;
-      c.barKind = 1;
-      break;
-    case Riser::area:
-      put(c, 0, areaRecords(orientation, negStacked));
-      put(c, 1, lineRecords(orientation, false));
-      put(c, 2, barRecords(g, orientation, negStacked));
-      c.kindOrder[0] = 0, c.kindOrder[1] = 2, c.kindOrder[2] = 1;
-      c.barKind = 2;
-      break;
+  for (uint16_t kind = 0; kind < kRiserKinds; ++kind) {
+    const Layers layers = recordsOf(g, table.kinds[kind], own, orientation, negStacked);
+    c.main[kind] = layers.main;
+    c.shadow[kind] = layers.shadow;
+    c.kindOrder[kind] = table.order[kind];
+    if (table.kinds[kind] == Riser::bar) c.barKind = kind;
   }
   return c;
 }

@@ -186,6 +186,29 @@ Result drawLine(Graph* g, DrawEnv* env, const LineSeriesLooks& looks, std::span<
                             looks.steps, orientation == 1);
 }
 
+// A marker of the shadow layer: the marker in its fill's shadow colour, where that shadow falls, casting none
+// of its own. The series' own looks are recoloured for the call, so that its detection node records them.
+Result drawShadowMarker(DrawEnv* env, Graph* g, DataAccessor& acc, uint16_t shape, AreaInst& fill,
+                        const LineSeriesLooks& looks, const Box& box, int16_t series, int16_t group,
+                        const int16_t* extra) {
+  const DropShadowInst shadow = fill.shadow;
+  const Box at{clampCoord(box.left + shadow.offsetX), clampCoord(box.top - shadow.offsetY),
+               clampCoord(box.right + shadow.offsetX), clampCoord(box.bottom - shadow.offsetY)};
+  const ScopedValue kind(fill.color.kind, uint16_t{0});
+  const ScopedValue effect(fill.color.effect, static_cast<EffectBlock*>(nullptr));
+  const ScopedValue red(fill.color.red, shadow.red), green(fill.color.green, shadow.green),
+      blue(fill.color.blue, shadow.blue), opacity(fill.color.opacity, shadow.opacity);
+  const ScopedValue offsetX(fill.shadow.offsetX, int16_t{0}), offsetY(fill.shadow.offsetY, int16_t{0});
+  std::optional<ScopedValue<uint16_t>> borderRed, borderGreen, borderBlue;
+  if (looks.border) {
+    borderRed.emplace(looks.border->color.red, shadow.red);
+    borderGreen.emplace(looks.border->color.green, shadow.green);
+    borderBlue.emplace(looks.border->color.blue, shadow.blue);
+  }
+  return DrawMarker(env, g, &acc, shape, &fill, looks.border, &at, looks.markerObject, series, group, extra,
+                    sizeof *extra);
+}
+
 // The markers of a series, and in the main layer its labels at the first and last visible group.
 Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLooks& looks, AxisSpace* space,
                    int32_t orientation, AbsoluteSeries abs, int n, bool shadowLayer) {
@@ -207,17 +230,11 @@ Result drawMarkers(Graph* g, DrawEnv* env, DataAccessor& acc, const LineSeriesLo
       AreaInst* fill = drawnItemFill(*g, abs.id(), a.id());
       const uint16_t shape = GetQDRShape(g, abs.id(), a.id());
       if (!shadowLayer) {
-        // The main layer never draws a marker's own drop shadow.
-        std::optional<ScopedValue<int16_t>> sx, sy;
-        if (fill) {
-          sx.emplace(fill->shadow.offsetX, 0);
-          sy.emplace(fill->shadow.offsetY, 0);
-        }
+        const WithoutOwnShadow unshadowed(fill);
         KX_TRY(DrawMarker(env, g, &acc, shape, fill, looks.border, &box, looks.markerObject, abs.id(), a.id(),
                           &extra, sizeof extra));
       } else if (hasShadowOffset(fill)) {
-        KX_TRY(DrawMarker(env, g, &acc, shape, fill, looks.border, &box, looks.markerObject, abs.id(), a.id(),
-                          &extra, sizeof extra));
+        KX_TRY(drawShadowMarker(env, g, acc, shape, *fill, looks, box, abs.id(), a.id(), &extra));
       }
     }
     // No series label is offered at a missing point.
@@ -279,6 +296,7 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
   Point2D* p = pointsOf(space);
   const Point2D first = p[0], last = p[n - 1];
   const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
+  const LineSeriesLooks looks = looksOf(g, acc, info, abs);
   Result r = E00_OK;
   {
     // The adjusted ends serve this drawing only.
@@ -287,7 +305,6 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
       p[n - 1] = last;
     });
     if (pairedGraph(g)) adjustPairedEnds(g, acc, space, orientation, series, n);
-    const LineSeriesLooks looks = looksOf(g, acc, info, abs);
     const int count = info->area.line.itemCount;
     if (drawsLine(looks.mode) && count > 0)
       r = drawLine(g, env, looks, {p, static_cast<size_t>(count)}, abs.id(), orientation);
@@ -295,7 +312,6 @@ Result EndLineSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor* acce
     info->area.line.runStart = 0;
     if (r != E00_OK) return r;
   }
-  const LineSeriesLooks looks = looksOf(g, acc, info, abs);
   return drawMarkers(g, env, acc, looks, space, orientation, abs, n, info->area.line.passFlag != 0);
 }
 

@@ -29,16 +29,28 @@ void placePoint(const AxisSpace& space, int32_t orientation, int32_t value, int3
   *y = orientation == 1 ? v : c;
 }
 
+// Where an unstacked item lies: its value location along the value direction and its category position
+// across it, both from the plot box's origin, and its value.
+struct ItemPlace {
+  int16_t present = 0;
+  int16_t location = 0, category = 0;
+  double value = 0;
+};
+ItemPlace placeItem(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group) {
+  ItemPlace item;
+  int16_t location[2] = {};
+  item.present = GetAbsLoc(accessor, space, static_cast<int16_t>(slot), static_cast<int16_t>(group), 0,
+                           location, &item.value, 0);
+  item.location = location[0];
+  NumWhereOrd(&space->spacing, static_cast<int16_t>(slot), static_cast<int16_t>(group), &item.category);
+  return item;
+}
+
 int16_t absolutePos(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
                     int16_t* y, int32_t orientation) {
-  int16_t location[2] = {};
-  double value = 0;
-  const int16_t present = GetAbsLoc(accessor, space, static_cast<int16_t>(slot), static_cast<int16_t>(group),
-                                    0, location, &value, 0);
-  int16_t category = 0;
-  NumWhereOrd(&space->spacing, static_cast<int16_t>(slot), static_cast<int16_t>(group), &category);
-  placePoint(*space, orientation, location[0], category, x, y);
-  return present;
+  const ItemPlace item = placeItem(accessor, space, slot, group);
+  placePoint(*space, orientation, item.location, item.category, x, y);
+  return item.present;
 }
 
 int16_t stackedPos(AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x, int16_t* y,
@@ -71,6 +83,10 @@ int16_t dataTextPos(Graph* graph, DataAccessor* accessor, AxisSpace* space, int1
   else
     present = GetAbsBothLoc(accessor, space, series, static_cast<int16_t>(group), 0, location, &value, 0);
 
+  // The series' and group's own looks, formats and highlights.
+  const AbsoluteSeries abs = toAbsolute(acc, VisibleSeries(series));
+  const int16_t absGroup = AccGroupsCon2Abs(acc, VisibleGroup(group)).id();
+
   const AlongAcross map = AlongAcross::of(orientation);  // along: the value direction
   const int32_t vOrigin = valueOrigin(*space, orientation), cOrigin = categoryOrigin(*space, orientation);
   if (lineFamily == (kind != 0)) {
@@ -92,18 +108,15 @@ int16_t dataTextPos(Graph* graph, DataAccessor* accessor, AxisSpace* space, int1
     NumWhereOrd(&space->spacing, static_cast<int16_t>(kMiddleOfGroup), static_cast<int16_t>(group),
                 &category);
     const int32_t v = location[0] + vOrigin, c = category + cOrigin;
-    const int32_t h = GetQDRMarkerSize(graph, static_cast<uint16_t>(series), accessor) / 2;
+    const int32_t h = GetQDRMarkerSize(graph, static_cast<uint16_t>(abs.value()), accessor) / 2;
     const Point p = map.point(v, c);
     *box = {clampCoord(p.x - h), clampCoord(p.y + h), clampCoord(p.x + h), clampCoord(p.y - h)};
   }
   if (!present || !text) return present;
   uint16_t code = formatCode;
   AdvFormatStruct* format = &space->valueData->fmtDataText;
-  const AbsoluteSeries abs = toAbsolute(acc, VisibleSeries(series));
-  format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, abs.id(), static_cast<int16_t>(group),
-                                            format, &code);
-  format = FixupIfDataTextFormatWasHilited(graph, kDataTextObject, abs.id(), static_cast<int16_t>(group),
-                                           format, &code);
+  format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, abs.id(), absGroup, format, &code);
+  format = FixupIfDataTextFormatWasHilited(graph, kDataTextObject, abs.id(), absGroup, format, &code);
   return FormatLabelValue(graph, value, text, KX_TEXT_SIZE, formatCode, code, format, kDataTextObject,
                           acc.series.id(), acc.group.id(), 0, const_cast<GraphDataInfo*>(&hostOf(acc)),
                           nullptr);
@@ -119,29 +132,14 @@ int16_t GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, u
                       int16_t* y) {
   return absolutePos(accessor, space, slot, group, x, y, 1);
 }
-// An error bar is anchored at its item's point.
-int16_t GetERRBPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
-                       int16_t* y) {
-  return absolutePos(accessor, space, slot, group, x, y, 0);
-}
-int16_t GetERRBPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
-                       int16_t* y) {
-  return absolutePos(accessor, space, slot, group, x, y, 1);
-}
-
 int16_t GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, double* x,
                         double* y) {
-  int16_t location[2] = {};
-  double value = 0;
-  const int16_t present = GetAbsLoc(accessor, space, static_cast<int16_t>(slot), static_cast<int16_t>(group),
-                                    0, location, &value, 0);
-  int16_t category = 0;
-  NumWhereOrd(&space->spacing, static_cast<int16_t>(slot), static_cast<int16_t>(group), &category);
+  const ItemPlace item = placeItem(accessor, space, slot, group);
   const AxisRecord& ord = *space->ordAxis;
   const double a = ord.fFrom, b = ord.fTo;
-  *x = space->ordLength != 0 ? a + double(category) / space->ordLength * (b - a) : a;
-  *y = value;
-  return present;
+  *x = space->ordLength != 0 ? a + double(item.category) / space->ordLength * (b - a) : a;
+  *y = item.value;
+  return item.present;
 }
 
 int16_t GetStackQDRPosHorz(DataAccessor*, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,

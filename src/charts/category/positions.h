@@ -14,10 +14,9 @@ int16_t GetQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t slot, u
                       int16_t* y);
 int16_t GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
                       int16_t* y);
-int16_t GetERRBPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
-                       int16_t* y);
-int16_t GetERRBPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, int16_t* x,
-                       int16_t* y);
+// An error bar is anchored at its item's point.
+inline constexpr auto* GetERRBPosHorz = &GetQDRPosHorz;
+inline constexpr auto* GetERRBPosVert = &GetQDRPosVert;
 int16_t GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group, double* x,
                         double* y);
 int16_t GetStackQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t slot, uint16_t group,

@@ -1,6 +1,7 @@
 // The riser passes of the category charts: which records run in which order, the record passes that walk
 // series and groups, the lipstick pair bars, and the shared passes after the risers.
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 #include "axes/category_placement.h"
@@ -174,6 +175,43 @@ Result DrawRisersBySeriesKind(const PassSetup& p, const RiserCallbacks& callback
 // With the depth look the shadow layer runs only when drop shadows are asked for.
 bool shadowLayerRuns(const Graph& g) { return !hasDepthLook(g) || g.look.shadow.bDropShadow != 0; }
 
+// The statistic, series and trend lines of one series of a stacked chart, in their order; each only when
+// its flag is on.
+Result drawStackedSeriesLines(const PassSetup& p, const DataSerDepLook& r, int16_t counter, uint16_t abs,
+                              ItemPosProc position, AxisSpace* space) {
+  const uint32_t o = static_cast<uint32_t>(p.orientation);
+  struct Line {
+    bool on;
+    SeriesLineProc draw;
+  };
+  auto each = [&](std::initializer_list<Line> lines) -> Result {
+    for (const Line& line : lines)
+      if (line.on) KX_TRY(line.draw(p.g, p.env, p.acc, counter, abs, GetStackQDRValueVert, space, o));
+    return E00_OK;
+  };
+  KX_TRY(each({{r.meanLine != 0, MeanLine},
+               {r.deviationLines != 0, StandardDeviation},
+               {r.minimumLine != 0, MinLine},
+               {r.maximumLine != 0, MaxLine}}));
+  if (r.movingAverage)
+    KX_TRY(MovAvg(p.g, p.env, p.acc, counter, abs, GetStackQDRValueVert, space, o,
+                  p.g->look.trend.nMovAvgPeriod));
+  if (r.connectLine)
+    KX_TRY(Connected(p.g, p.env, p.acc, counter, abs, position, space, o, static_cast<uint16_t>(counter)));
+  const uint16_t fits = r.curveFits;
+  return each({{r.linearFit != 0, LinearRegress},
+               {r.naturalLogFit != 0, DoLinRNaturalLog},
+               {r.polynomialFit != 0, DoLinRNPoly},
+               {r.exponentialFit != 0, DoLinRExp},
+               {r.powerFit != 0, DoLinRLog},
+               {(fits & kFitQuadratic) != 0, QuadraticRegress},
+               {(fits & kFitModifiedHyperbolic) != 0, ModifiedHyperbolic},
+               {(fits & kFitRational) != 0, Rational},
+               {(fits & kFitLogQuadratic) != 0, LogQuadraticRegress},
+               {(fits & kFitHyperbolic) != 0, Hyperbolic},
+               {(fits & kFitModifiedExponential) != 0, ModifiedExponential}});
+}
+
 // The stacked counterpart of the series-line and trend passes.
 Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
   Graph& g = *p.g;
@@ -182,7 +220,6 @@ Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
   InitSums(p.acc, p.axes);
   if (g.look.trend.sampleCount < 1) g.look.trend.sampleCount = 100;
   const int16_t flags = locationFlags(g);
-  const uint32_t orientation = static_cast<uint32_t>(p.orientation);
   const bool connectable = isStackedLayout(g.look.type.nRiserLayout) &&
                            Is2DBarGraph(g.look.type.nGraphType) &&
                            !(g.look.type.bDualAxes && !g.look.type.bipolar) && g.riserOptions.stackConnectors;
@@ -208,34 +245,9 @@ Result DoStackedSeriesLines(const PassSetup& p, ItemPosProc position) {
       values[gr] = value;
     }
     if (connectable && kind == 0)
-      KX_TRY(StackConnected(p.g, p.env, p.acc, counter, abs, position, space, orientation,
-                            static_cast<uint16_t>(counter)));
-    const DataSerDepLook& r = dataRecordOf(acc, absolute);
-    struct Line {
-      uint16_t on;
-      SeriesLineProc draw;
-    };
-    const Line statistics[] = {{r.meanLine, MeanLine},
-                               {r.deviationLines, StandardDeviation},
-                               {r.minimumLine, MinLine},
-                               {r.maximumLine, MaxLine}};
-    for (const Line& line : statistics)
-      if (line.on)
-        KX_TRY(line.draw(p.g, p.env, p.acc, counter, abs, GetStackQDRValueVert, space, orientation));
-    if (r.movingAverage)
-      KX_TRY(MovAvg(p.g, p.env, p.acc, counter, abs, GetStackQDRValueVert, space, orientation,
-                    g.look.trend.nMovAvgPeriod));
-    if (r.connectLine)
-      KX_TRY(Connected(p.g, p.env, p.acc, counter, abs, position, space, orientation,
-                       static_cast<uint16_t>(counter)));
-    const Line fits[] = {{r.linearFit, LinearRegress},
-                         {r.naturalLogFit, DoLinRNaturalLog},
-                         {r.polynomialFit, DoLinRNPoly},
-                         {r.exponentialFit, DoLinRExp},
-                         {r.powerFit, DoLinRLog}};
-    for (const Line& line : fits)
-      if (line.on)
-        KX_TRY(line.draw(p.g, p.env, p.acc, counter, abs, GetStackQDRValueVert, space, orientation));
+      KX_TRY(StackConnected(p.g, p.env, p.acc, counter, abs, position, space,
+                            static_cast<uint32_t>(p.orientation), static_cast<uint16_t>(counter)));
+    KX_TRY(drawStackedSeriesLines(p, dataRecordOf(acc, absolute), counter, abs, position, space));
     if (kind != 0) ++counter;
   }
   return E00_OK;

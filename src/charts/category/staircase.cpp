@@ -1,6 +1,6 @@
 #include "charts/category/staircase.h"
 
-#include "runtime/numeric.h"
+#include "charts/category/category_series.h"
 
 namespace kx {
 
@@ -11,7 +11,7 @@ size_t buildStaircase(std::span<const Point2D> run, bool categoriesAlongX, Point
   auto along = [&](Point2D p) -> int32_t { return categoriesAlongX ? p.x : p.y; };
   auto across = [&](Point2D p) -> int32_t { return categoriesAlongX ? p.y : p.x; };
   auto make = [&](int32_t a, int32_t v) {
-    const int16_t a16 = saturate<int16_t>(a), v16 = saturate<int16_t>(v);
+    const int16_t a16 = clampCoord(a), v16 = clampCoord(v);
     return categoriesAlongX ? Point2D{a16, v16} : Point2D{v16, a16};
   };
   // Signed, so that a tread holds its point whichever way the groups advance.

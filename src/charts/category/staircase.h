@@ -16,8 +16,8 @@ constexpr size_t staircaseCapacity(size_t count) { return 2 * count + 1; }
 // Writes the staircase of `run` into `out` (staircaseCapacity(run.size()) points) and answers the number of
 // its vertices: 2 x run.size(), or 0 for a run of fewer than two points, which has no step width.
 // `categoriesAlongX` is true when the groups advance along x (vertical charts). Half a group is taken from
-// the run's first two points along that direction, with the sign of their advance; coordinates saturate to
-// the 16-bit range.
+// the run's first two points along that direction, with the sign of their advance; coordinates stop short of
+// the missing mark.
 size_t buildStaircase(std::span<const Point2D> run, bool categoriesAlongX, Point2D* out);
 
 }  // namespace kx

@@ -27,5 +27,18 @@ TEST(TrendChart, LabelsTheLinearFitOfAStackedLineChart) {
   }
 }
 
+// Each of the six curve fits of a series' curve-fit word draws its trend line in a stacked chart.
+TEST(TrendChart, DrawsEveryCurveFitOfAStackedChart) {
+  for (const uint16_t bit : {1, 2, 4, 8, 16, 32}) {
+    Chart chart(kStackedLines, {{2, 4, 5, 4, 5}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(chart.set(KX_ATTR_TREND_CURVE_FITS, bit, KX_OBJ_DATA_ITEM, 0), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK) << bit;
+    EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_TREND_LINEAR), ::testing::SizeIs(1)) << bit;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
