@@ -28,5 +28,8 @@ int main(int argc, char** argv) {
   set_series(graph, KX_ATTR_SERIES_FORMAT_CODE, 4);
   set_series(graph, KX_ATTR_SERIES_MOVING_AVERAGE, 1);
   set_series(graph, KX_ATTR_SERIES_MEAN_LINE, 1);
+  /* The trend and statistic lines of a series share one look: two pixels wide, in the series' colour. */
+  uint16_t width = 110;
+  SetGraphAttr(graph, 1, KX_OBJ_TREND_LINEAR, 0, -3, KX_ATTR_LINE_WIDTH, &width);
   return gallery_finish(graph, gallery_write(graph, "trend-lines", argc, argv));
 }

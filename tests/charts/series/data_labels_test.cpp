@@ -24,47 +24,60 @@ std::vector<std::string> texts(const std::vector<RecordedCall>& calls) {
   return found;
 }
 
-TEST(DataLabels, StandBeyondTheirBarsAndBelowANegativeOneInRed) {
-  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{2, 4, -3}});
-  chart.hideLegend();
-  chart.valueRange(-5, 5);
-  EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
-  EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
-  AdvFormatStruct format{};
-  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_VALUE_FORMAT, &format), 1);
-  std::strcpy(format.negativeInRed, "red");
-  ASSERT_EQ(chart.set(KX_ATTR_Y1_VALUE_FORMAT, format), 1);
-  const ColorInst before = chart.get()->look.fonts.fntDataText.color;
-  const Recorded drawing(chart);
-  EXPECT_EQ(drawing.result, E00_OK);
-  auto labels = drawing.of("drawLabel", KX_OBJ_DATA_LABEL);
-  const auto bars = drawing.of("drawRect", kBar);
-  // Labels are given in virtual units, bars reach the device in its own.
-  for (RecordedCall& label : labels)
-    for (Point& corner : label.points) vdPoint(drawing.device.env(), &corner);
-  ASSERT_THAT(labels, SizeIs(3));
-  ASSERT_THAT(bars, SizeIs(3));
-  EXPECT_THAT(texts(labels), ElementsAre("2", "4", "-3"));
-  for (int g = 0; g < 3; ++g) {
-    const int barTop = std::min(bars[g].points[0].y, bars[g].points[1].y);
-    const int barBottom = std::max(bars[g].points[0].y, bars[g].points[1].y);
-    const int labelTop = std::min(labels[g].points[0].y, labels[g].points[1].y);
-    const int labelBottom = std::max(labels[g].points[0].y, labels[g].points[1].y);
-    if (g < 2) {
-      EXPECT_LE(labelBottom, barTop) << g;  // above the bar's end
-      EXPECT_EQ(labels[g].fontColor.red, before.red) << g;
-    } else {
-      EXPECT_GE(labelTop, barBottom) << g;  // below the end of a bar that runs down
-      EXPECT_EQ(labels[g].fontColor.red, 65535);
-      EXPECT_EQ(labels[g].fontColor.green, 0);
+TEST(DataLabels, StandBeyondTheirBarsAndBeforeANegativeOneInRed) {
+  for (const int16_t variant :
+       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}) {
+    const bool vertical = variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE;
+    Chart chart(variant, {{2, 4, -3}});
+    chart.hideLegend();
+    chart.valueRange(-5, 5);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+    AdvFormatStruct format{};
+    ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_VALUE_FORMAT, &format), 1);
+    std::strcpy(format.negativeInRed, "red");
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_VALUE_FORMAT, format), 1);
+    const ColorInst before = chart.get()->look.fonts.fntDataText.color;
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    auto labels = drawing.of("drawLabel", KX_OBJ_DATA_LABEL);
+    const auto bars = drawing.of("drawRect", kBar);
+    // Labels are given in virtual units, bars reach the device in its own.
+    for (RecordedCall& label : labels)
+      for (Point& corner : label.points) vdPoint(drawing.device.env(), &corner);
+    ASSERT_THAT(labels, SizeIs(3));
+    ASSERT_THAT(bars, SizeIs(3));
+    EXPECT_THAT(texts(labels), ElementsAre("2", "4", "-3"));
+    // Along the value direction, device coordinates growing from the bar's base to its end: upwards in
+    // vertical charts, to the right in horizontal ones.
+    auto along = [vertical](const RecordedCall& c, int i) {
+      return vertical ? -c.points[i].y : c.points[i].x;
+    };
+    auto across = [vertical](const RecordedCall& c, int i) {
+      return vertical ? c.points[i].x : c.points[i].y;
+    };
+    for (int g = 0; g < 3; ++g) {
+      const int barLow = std::min(along(bars[g], 0), along(bars[g], 1));
+      const int barHigh = std::max(along(bars[g], 0), along(bars[g], 1));
+      const int labelLow = std::min(along(labels[g], 0), along(labels[g], 1));
+      const int labelHigh = std::max(along(labels[g], 0), along(labels[g], 1));
+      if (g < 2) {
+        EXPECT_GE(labelLow, barHigh) << variant << " " << g;  // beyond the bar's end
+        EXPECT_EQ(labels[g].fontColor.red, before.red) << g;
+      } else {
+        EXPECT_LE(labelHigh, barLow) << variant << " " << g;  // beyond the end of a bar that runs back
+        EXPECT_EQ(labels[g].fontColor.red, 65535);
+        EXPECT_EQ(labels[g].fontColor.green, 0);
+      }
+      // Centred across the bar.
+      EXPECT_NEAR(across(labels[g], 0) + across(labels[g], 1), across(bars[g], 0) + across(bars[g], 1), 2)
+          << variant << " " << g;
+      EXPECT_EQ(labels[g].extra.size(), 28u);
     }
-    // Centred across the bar.
-    EXPECT_NEAR(labels[g].points[0].x + labels[g].points[1].x, bars[g].points[0].x + bars[g].points[1].x, 2);
-    EXPECT_EQ(labels[g].extra.size(), 28u);
+    // The label's font is put back after a red label.
+    EXPECT_EQ(chart.get()->look.fonts.fntDataText.color.red, before.red);
+    EXPECT_EQ(chart.get()->look.fonts.fntDataText.color.colorIndex, before.colorIndex);
   }
-  // The label's font is put back after a red label.
-  EXPECT_EQ(chart.get()->look.fonts.fntDataText.color.red, before.red);
-  EXPECT_EQ(chart.get()->look.fonts.fntDataText.color.colorIndex, before.colorIndex);
 }
 
 TEST(DataLabels, StacksShowOwnValuesRunningSumsOrShares) {
@@ -203,6 +216,77 @@ TEST(TrendPass, LongSmoothedSeriesExportToSvg) {
   EXPECT_EQ(kx_DrawEnd(device), E00_OK);
   kx_FreeDevice(device);
   EXPECT_GT(file.contents().size(), 10000u);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Data-driven error bars run from each item's low value to its high value, in both orientations.
+TEST(ErrorBarsOfData, RunFromLowToHigh) {
+  for (const int16_t variant :
+       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}) {
+    // Value, low and high of two items.
+    Chart chart(variant, {{4, 3, 6, 5, 1, 9}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(ShowDataDrivenErrorBarsOnYAxis(chart.get(), 1, 0), E00_OK);
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, kRed, KX_OBJ_ERROR_BAR), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE;
+    // The bars themselves; the caps of bars along x are error-bar lines too, here of no length.
+    std::vector<RecordedCall> bars;
+    for (const RecordedCall& call : drawing.of("drawLine", KX_OBJ_ERROR_BAR))
+      if (!(call.points[0] == call.points[1])) bars.push_back(call);
+    ASSERT_EQ(bars.size(), 2u) << variant;
+    auto length = [vertical](const RecordedCall& c) {
+      return std::abs(vertical ? c.points[1].y - c.points[0].y : c.points[1].x - c.points[0].x);
+    };
+    EXPECT_NEAR(double(length(bars[0])) / length(bars[1]), 3.0 / 8, 0.02) << variant;
+    // 3..6 and 1..9 of an axis 0..10 across the frame's 18,000 or 24,000 units.
+    const double span = vertical ? 18000 : 24000;
+    EXPECT_NEAR(length(bars[1]), span * 0.8, 2) << variant;
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Labels of one group that collide stack up: the second on top of the first, or, when it overlaps only the
+// first's lower part by at most half its height, moved down below it.
+TEST(DataLabels, LabelsOfOneGroupStackUp) {
+  struct Case {
+    double second;
+    bool onTop;
+  };
+  for (const Case c : {Case{5.1, true}, Case{4.6, false}}) {
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{5}, {c.second}});
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+    RecordingDevice device;
+    device.measureTextInVirtualUnits(9000, 800);  // every label is wider than both bars
+    ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+    std::vector<RecordedCall> labels;
+    for (const RecordedCall& call : device.callsTo("drawLabel"))
+      if (call.object == KX_OBJ_DATA_LABEL) labels.push_back(call);
+    ASSERT_THAT(labels, SizeIs(2));
+    const int firstTop = labels[0].points[0].y, firstBottom = labels[0].points[1].y;
+    const int secondTop = labels[1].points[0].y, secondBottom = labels[1].points[1].y;
+    EXPECT_EQ(firstTop - firstBottom, 800);
+    EXPECT_EQ(secondTop - secondBottom, 800);
+    if (c.onTop)
+      EXPECT_EQ(secondBottom, firstTop) << c.second;
+    else
+      EXPECT_EQ(secondTop, firstBottom) << c.second;
+  }
 }
 
 }  // namespace

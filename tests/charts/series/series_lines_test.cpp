@@ -218,3 +218,35 @@ TEST(DataLines, MarkersAloneLeaveTheItemShadowsAsTheyWere) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The reduced label pass: group 0 of each series, placed by the space's codes.
+TEST(DataLabelsSpecial, LabelGroupZeroOfEachSeries) {
+  PassSpace p({{1, 2}, {3, 4}, {5, 6}}, 0, 10);
+  p.device.measureTextInVirtualUnits(100, 200);
+  p.space.dataTextPlace[0] = 4;  // above
+  p.space.dataTextPlace[1] = 0;  // centred
+  static std::vector<uint16_t> asked;
+  asked.clear();
+  auto position = [](GraphPtr, DataAccessor*, AxisSpace*, int16_t series, uint16_t group, uint16_t, Box* box,
+                     char* text, uint16_t, uint16_t slot) -> int16_t {
+    asked.push_back(group);
+    *box = {static_cast<int16_t>(1000 * series), 3000, static_cast<int16_t>(1000 * series + 400), 1000};
+    std::snprintf(text, KX_TEXT_SIZE, "s%d", slot);
+    return series != 1;  // the second series has no label
+  };
+  DoDataLabelsSpecial(p.graph.get(), p.env(), p.acc(), position, p.axes, nullptr, 3);
+  EXPECT_THAT(asked, ElementsAre(0, 0, 0));
+  const auto labels = p.device.callsTo("drawLabel");
+  ASSERT_THAT(labels, SizeIs(2));
+  EXPECT_EQ(labels[0].text, "s0");
+  EXPECT_EQ(labels[1].text, "s2");
+  EXPECT_EQ(labels[1].series, 2);
+  // "s2" is 200 wide and 200 high: centred on 2000..2400, from the item's top up.
+  EXPECT_THAT(labels[1].points, ElementsAre(Point{2100, 3200}, Point{2300, 3000}));
+}
+
+}  // namespace
+}  // namespace kx::test
