@@ -55,52 +55,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- charts/category/ ----
 
 // ---- charts/series/ ----
-namespace kx {
-KX_PENDING KxResult DoSeriesLines(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoErrorBars(Graph*, DrawEnv*, DataAccessor*, ItemPosProc, AxisSpace* const*, uint32_t,
-                                int16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoLinRLines(Graph*, DrawEnv*, DataAccessor*, ItemValueProc, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoUserLines(Graph*, DrawEnv*, DataAccessor*, AxisSpace* const*, uint32_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoDataLabels(Graph*, DrawEnv*, DataAccessor*, DataTextPosProc, AxisSpace* const*,
-                                 uint16_t) {
-  return E00_OK;
-}
-KX_PENDING KxResult DoUserAreas(Graph*, DrawEnv*, AxisSpace*, uint32_t, AxisRecord*, AxisRecord*,
-                                AxisDataRecord*) {
-  return E00_OK;
-}
-KX_PENDING void BindDTXTPlace(AxisRecord*, AxisRecord*, AxisSpace*) {}
-KX_PENDING KxResult StackConnected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc,
-                                   AxisSpace*, uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult Connected(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemPosProc, AxisSpace*,
-                              uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-KX_PENDING KxResult MovAvg(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*,
-                           uint32_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
-#define KX_PENDING_SERIES_LINE(name)                                                                      \
-  KX_PENDING KxResult name(Graph*, DrawEnv*, DataAccessor*, int16_t, uint16_t, ItemValueProc, AxisSpace*, \
-                           uint32_t) {                                                                    \
-    return E00_NOT_IMPLEMENTED;                                                                           \
-  }
-KX_PENDING_SERIES_LINE(MeanLine)
-KX_PENDING_SERIES_LINE(StandardDeviation)
-KX_PENDING_SERIES_LINE(MinLine)
-KX_PENDING_SERIES_LINE(MaxLine)
-#undef KX_PENDING_SERIES_LINE
-}  // namespace kx
 
 // ---- charts/pie/, charts/radial/ ----
 KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
@@ -114,6 +68,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+KX_PENDING KxResult DoUserLineRadial(DataAccessor*, DrawEnv*, GraphPtr, AxisRecord*, int16_t, uint16_t,
+                                     double, LineInst*, uint16_t) {
+  return E00_OK;
+}
 KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
                                         uint32_t) {
   return 0;
