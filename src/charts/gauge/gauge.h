@@ -9,6 +9,7 @@
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/draw_env.h"
+#include "kxsdk/geometry.h"
 
 namespace kx {
 
@@ -150,6 +151,11 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
 KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
                       uint16_t upright);
+
+// A rectangular frame path between two rectangles: 11 elements, written only when `count` is at least 11.
+// Answers the number written.
+uint16_t BuildBarGaugeFramePath(uint16_t count, PathElement* elements, const Rect& outer, const Rect& inner);
+void SetPathPoint(PathElement* element, int32_t kind, int32_t x, int32_t y);
 
 // Geometry.
 void NormalizeGaugeAngle(int16_t* angle);
