@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   set(graph, 1, -3, KX_ATTR_GAUGE_RING_THICKNESS, &ring);
   set(graph, 1, -3, KX_ATTR_GAUGE_BAND_POSITION, &position);
   set(graph, 1, -3, KX_ATTR_GAUGE_MARKER_POINTERS, &markers);
+  int16_t markerSize = 700;
+  set(graph, 1, -3, KX_ATTR_MARKER_SIZE, &markerSize);
 
   GaugeSettings settings;
   GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);

@@ -254,6 +254,7 @@ KxResult DrawThermometerTube(const Gauge& k, Box& track) {
   return result;
 }
 
+// The column's bulb sits in the tube's bulb, so it is measured on the track that the tube was drawn in.
 KxResult DrawThermometerColumn(const Gauge& k, const Box& track, int valueAt, AreaInst* fill,
                                LineInst* border, AbsoluteSeries series, AbsoluteGroup group) {
   const DeviceTrack t = deviceTrack(k, track);
@@ -322,7 +323,8 @@ KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, uint16_t upright) {
   return DoNumAxis(&k.acc, k.env, &g, &g.look.axisY1, &g.dataLook.dataY1, &box, 0, upright);
 }
 
-KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& track, AbsoluteGroup group) {
+KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& track, const Box& tubeTrack,
+                            AbsoluteGroup group) {
   Graph& g = k.graph;
   const Span al = k.along(track), ac = k.across(track);
   const uint32_t style = static_cast<uint32_t>(g.gauge.needleStyle);
@@ -363,7 +365,7 @@ KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& 
                           series.id(), group.id(), nullptr, 0);
       }
     } else if (style == static_cast<uint32_t>(NeedleStyle::thermometer)) {
-      result = DrawThermometerColumn(k, track, at, fill, border, series, group);
+      result = DrawThermometerColumn(k, tubeTrack, at, fill, border, series, group);
     } else {
       const LineInst* first = GetQDRBorder(&g, 0, 0);
       const int inset =
@@ -387,6 +389,7 @@ KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGrou
 
   Box track{};
   KX_TRY(DrawBarGaugeBody(k, cell, track));
+  const Box tubeTrack = track;
   if (graph.gauge.needleStyle == NeedleStyle::thermometer) {
     KX_TRY(DrawThermometerTube(k, track));
   } else {
@@ -400,7 +403,7 @@ KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGrou
   const GaugeScale scale = GaugeScale::of(graph, 0, 0);
   KX_TRY(DrawBarGaugeBands(k, scale, track));
   KX_TRY(DrawBarGaugeScale(k, track, upright));
-  return DrawBarGaugeValues(k, scale, track, absolute);
+  return DrawBarGaugeValues(k, scale, track, tubeTrack, absolute);
 }
 
 }  // namespace kx
