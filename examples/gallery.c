@@ -96,11 +96,15 @@ int gallery_lay_out(GraphPtr graph) {
   return report("the layout", "the graph", placed);
 }
 
-int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
+/* Every element but the highlights, the cube fitted to the page and a usable view set. */
+static const uint32_t kLayoutFlags3D =
+    PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE | PDE_Y2_TITLE | PDE_X_TITLE |
+    PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS | PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS |
+    PDE_GROW_FRAME | PDE_PIE | PDE_3D_CUBE | PDE_SERIES_SIZES | PDE_3D_VIEW | PDE_DEPTH_ANGLE;
+
+static int write_files(GraphPtr graph, const char* name, int argc, char** argv) {
   const char* folder = argc > 1 ? argv[1] : ".";
   char path[4096];
-  if (gallery_lay_out(graph)) return 1;
-
   int failed = 0;
   snprintf(path, sizeof path, "%s/%s.png", folder, name);
   failed |=
@@ -110,6 +114,17 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
   snprintf(path, sizeof path, "%s/%s.svg", folder, name);
   failed |= export_with(graph, KX_DEVICE_SVG, path);
   return failed;
+}
+
+int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
+  if (gallery_lay_out(graph)) return 1;
+  return write_files(graph, name, argc, argv);
+}
+
+int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv) {
+  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  if (report("the layout", "the graph", placed)) return 1;
+  return write_files(graph, name, argc, argv);
 }
 
 int gallery_finish(GraphPtr graph, int status) {

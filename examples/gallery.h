@@ -33,6 +33,9 @@ int gallery_lay_out(GraphPtr graph);
  * failed. */
 int gallery_write(GraphPtr graph, const char* name, int argc, char** argv);
 
+/* As gallery_write for a true 3D chart, laid out with the default 3D view and cube. */
+int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv);
+
 /* Frees the graph and stops the library; passes `status` on. */
 int gallery_finish(GraphPtr graph, int status);
 

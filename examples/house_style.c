@@ -67,3 +67,16 @@ void house_style_lines(GraphPtr graph, int seriesCount) {
   for (int s = 0; s < seriesCount; ++s)
     set_line(graph, KX_OBJ_SERIES_LINE, (int16_t)s, kHousePalette[s % HOUSE_PALETTE_SIZE], 3 * ONE_PIXEL);
 }
+
+void house_style_3d(GraphPtr graph, int16_t riserPercent) {
+  static const uint16_t kWall[3] = {0xF4F4, 0xF4F4, 0xF0F0};
+  static const uint16_t kGrid[3] = {0xC8C8, 0xC8C8, 0xC8C8};
+  static const uint16_t kGridObjects[] = {KX_OBJ_WALL3D_X_GRID, KX_OBJ_WALL3D_Y_GRID, KX_OBJ_WALL3D_Z_GRID};
+  uint16_t wall[3] = {kWall[0], kWall[1], kWall[2]};
+  set(graph, KX_OBJ_WALL3D_FLOOR, -3, KX_ATTR_AREA_COLOR, wall);
+  for (int i = 0; i < 3; ++i) set_line(graph, kGridObjects[i], -3, kGrid, ONE_PIXEL);
+  if (riserPercent != 0) {
+    int16_t size[3] = {riserPercent, riserPercent, riserPercent};
+    set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_RISER3D_SIZE, size);
+  }
+}

@@ -16,6 +16,10 @@ void house_style(GraphPtr graph, int seriesCount);
 /* Gives each series of a line chart its palette colour, a line of three pixels and small markers. */
 void house_style_lines(GraphPtr graph, int seriesCount);
 
+/* Gives the walls of a 3D chart a pale fill and their grid lines the grid's grey; a nonzero percent makes
+ * the risers that share of their cells in each direction, which leaves gaps between them. */
+void house_style_3d(GraphPtr graph, int16_t riserPercent);
+
 /* Gives the second value axis the first one's axis line and puts it on the right, ascending: a new graph
  * has it descending, on the left and without a line. */
 void house_style_second_axis(GraphPtr graph);

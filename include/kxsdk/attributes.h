@@ -2043,6 +2043,9 @@ KX_API int16_t Get3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t 
                          void* value);
 KX_API int16_t Set3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t objectId, uint16_t code,
                          void* value);
+/** Stores the box of a legend or 3D title box code, or of one of the boxes SetBounds2D keeps too. Answers 1,
+ * or 0 for any other code. */
+KX_API int16_t SetBounds3D(GraphPtr graph, uint16_t code, const Box* bounds);
 /** The annotation class. */
 KX_API int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
 KX_API int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);

@@ -30,6 +30,12 @@ KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */
 KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t filled);
+/** Draws a user line of a radar or polar chart at `value` on `valueAxis` (its decimal logarithm on a
+ * logarithmic axis): a circle, or with `polygon` the radar's polygon. Nothing when the value lies off the
+ * axis. `unused` is 0. */
+KX_API KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* valueAxis,
+                                 int16_t unused, uint16_t polygon, double value, LineInst* line,
+                                 uint16_t objectId);
 /** Builds a radar chart's category labels round its circle and fits the plot to the room they need. Answers
  * 0, or E00_MEM_ERROR. */
 KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,

@@ -7,8 +7,14 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/cells.h"
+#include "kxsdk/instances.h"
+#include "kxsdk/selection.h"
 
 KX_BEGIN_DECLS
+
+/** One recorded effect of a graph; the graph owns it. */
+KX_OPAQUE(VisualizeInst);
 
 /** The kinds of effect. */
 enum { KX_RISER_TRANSPARENCY = 1, KX_RISER_SUPPRESSION = 2, KX_RISER_GLOW = 4 };
@@ -33,5 +39,25 @@ KX_API int16_t SetGlowRiser(GraphPtr graph, const RiserEffectRequest* request);
 /** Fills `percent` and the colour from the newest record for the request's risers and scope that holds an
  * effect of the request's kind; without one, percent becomes 100 and the rest stays. Answers -1. */
 KX_API int16_t GetVisualizeRiser(GraphPtr graph, RiserEffectRequest* request);
+
+/** The newest record for the riser (scope 0), its series (1), its group (2) or any of the three (3), or null.
+ * A record made with scope 3 is never found. */
+KX_API VisualizeInst* GetRiserVisualizeData(GraphPtr graph, int16_t series, int16_t group, uint16_t scope);
+/** Removes the record, and the effect its glow colour owns, from the graph; a record the graph does not hold
+ * changes nothing. */
+KX_API void KillRiserVisualizeData(GraphPtr graph, VisualizeInst* record);
+
+/** Fill the five request fields from `series` on (series, group, percent, off, scope) from a selected item:
+ * SpecifyRiser names its one riser, SpecifySeries its whole series. They answer 0. */
+KX_API int16_t SpecifyRiser(const SelItem* item, int16_t* series);
+KX_API int16_t SpecifySeries(const SelItem* item, int16_t* series);
+
+/** Takes every effect off: the process-wide KX_ATTR_LIMITS_IGNORE_SUPPRESSED, every record, the opacity of
+ * every area, the suppress byte of every data cell and the glow of every line. */
+KX_API void RestoreVisualizeGraph(GraphPtr graph);
+/** Its walkers: an area becomes opaque, a line loses its glow, a cell its suppression. They answer 1. */
+KX_API int16_t ResetTransparency(GraphPtr graph, AreaInst* area, void* user, uint16_t index);
+KX_API int16_t ResetGlow(GraphPtr graph, LineInst* line, void* user, uint16_t index);
+KX_API int16_t ClearCellSuppress(uint16_t rowInChunk, uint16_t columnInChunk, VDMCell* cell);
 
 KX_END_DECLS

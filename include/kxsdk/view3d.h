@@ -4,6 +4,7 @@
  * A null graph, block or name changes nothing and answers 0. */
 #pragma once
 
+#include "kxsdk/accessor.h"
 #include "kxsdk/base.h"
 #include "kxsdk/chart_records.h"
 
@@ -19,6 +20,17 @@ KX_API void AddUpdate(GraphPtr graph, uint16_t mask);
 KX_API uint16_t IsScatterGraph(GraphPtr graph);
 /** Answers 1 for the wall ids, 2 for the riser ids, 0 for any other object. */
 KX_API uint16_t Categorize3DObject(uint16_t objectId);
+
+/** The number of the Look's area slot that the 3D object id's faces take, -1 for none or for an id outside
+ * 512 to 569. */
+KX_API int16_t GetObjAreaAttr(uint16_t objectId);
+/** The same for the line slot. */
+KX_API int16_t GetObjLineAttr(uint16_t objectId);
+/** Turns the point about `centre` by the angle of the given sine and cosine (clockwise on a y-up page for a
+ * positive sine), each coordinate truncated toward zero. */
+KX_API void RotatePoint(Point16* point, const Point16* centre, double sine, double cosine);
+/** The same for the four corners of a quadrilateral. */
+KX_API void RotatePoly(Point16* points, const Point16* centre, double sine, double cosine);
 
 /* ---- View states ---- */
 /** Copies the graph's view into the caller's block. */
@@ -49,5 +61,12 @@ KX_API uint16_t ClearWireframe(GraphPtr graph);
 /** Draws the wireframe in black; with `keep` 1 the one on the screen is drawn again first, which an
  * exclusive-or pen erases. Answers the device's answer to the pen. */
 KX_API KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep);
+
+/* ---- The cells of 3D charts ---- */
+/** The value of the cell (series, group) as the 3D risers use it: its logarithm on a logarithmic value axis,
+ * then the value axis's off-scale rule. E00_RANGE_ERROR for a cell outside the data or skipped by that rule;
+ * an empty cell answers the accessor's code. */
+KX_API KxResult GetCellValue(GraphPtr graph, DataAccessor* accessor, double* value, int16_t series,
+                             int16_t group);
 
 KX_END_DECLS

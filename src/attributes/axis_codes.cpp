@@ -1,6 +1,7 @@
 // The 2D codes of the eight axis records and the six axis data records: one matrix of field by axis.
 #include <utility>
 
+#include "attributes/axis_fields.h"
 #include "attributes/codes.h"
 #include "graph/axis_identity.h"
 #include "graph/format_copy.h"
@@ -33,15 +34,7 @@ inline constexpr size_t kAxes = 8;
 // A code for each axis, in the order of AxisId: Y1, Y2, X, category, second category, Z, Y3, Y4. 0 for none.
 using AxisCodes = std::array<int16_t, kAxes>;
 
-// A field of an axis record, of its data record, or of its title.
-template <AxisId axis, auto part>
-struct OnRecord {
-  auto& operator()(Graph& g) const { return part(axisRecord(g.look, axis)); }
-};
-template <AxisId axis, auto part>
-struct OnData {
-  auto& operator()(Graph& g) const { return part(*axisData(g.dataLook, axis)); }
-};
+// A field of an axis's title.
 template <AxisId axis, auto part>
 struct OnTitle {
   auto& operator()(Graph& g) const { return part(g.look.titles.*axisIdentity(axis).title.place); }

@@ -10,28 +10,17 @@ struct SizeRange {
   uint16_t size;
 };
 
-// Codes of the 3D and text classes, and those of the 2D and pie classes that have no row yet.
+// Codes of the 3D objects and the text class, and those of the 2D and pie classes that have no row yet.
 // Codes not listed have one word.
 // Codes that the public header does not name, whose sizes hosts may still ask.
 constexpr int16_t kUnnamed518 = 518, kUnnamed521 = 521, kUnnamed529 = 529, kUnnamed532 = 532,
                   kUnnamed536 = 536, kUnnamed738 = 738;
 
 constexpr SizeRange kListedSizes[] = {
-    {KX_ATTR_AXIS3D_X_DIVISIONS, KX_ATTR_IGNORED_265, 4},
     {KX_ATTR_STORED_269, KX_ATTR_STORED_269, 8},
     {KX_ATTR_STORED_272, KX_ATTR_STORED_272, 8},
-    {KX_ATTR_WALL3D_FLOOR_GRID, KX_ATTR_SERIES_HIDDEN_3D, 4},
-    {KX_ATTR_STORED_282, KX_ATTR_STORED_283, 8},
-    {KX_ATTR_AXIS3D_Z_TITLE_BOX, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_BOX, 8},
-    {KX_ATTR_RISER3D_SIZE, KX_ATTR_RISER3D_SIZE, 6},
-    {KX_ATTR_AXIS3D_X_RANGE, KX_ATTR_AXIS3D_Z_RANGE, 24},
+    {KX_ATTR_SERIES_HIDDEN_3D, KX_ATTR_SERIES_HIDDEN_3D, 4},
     {KX_ATTR_SERIES_RISER_KIND_3D, KX_ATTR_SERIES_RISER_KIND_3D, 4},
-    {KX_ATTR_VIEW3D_STATE, KX_ATTR_VIEW3D_STATE, 136},
-    {KX_ATTR_STORED_345, KX_ATTR_STORED_348, 88},
-    {KX_ATTR_STORED_350, KX_ATTR_STORED_350, 80},
-    {KX_ATTR_STORED_351, KX_ATTR_STORED_356, 8},
-    {KX_ATTR_STORED_359, KX_ATTR_STORED_359, 80},
-    {KX_ATTR_STORED_365, KX_ATTR_STORED_372, 8},
     {kUnnamed518, kUnnamed518, 8},
     {kUnnamed521, kUnnamed521, 8},
     {kUnnamed529, kUnnamed529, 8},

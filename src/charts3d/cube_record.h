@@ -2,6 +2,7 @@
 // scales of its axes. It stays with the graph; each scene writes it before use.
 #pragma once
 
+#include "charts3d/objects.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 
@@ -19,6 +20,14 @@ struct CubeRecord {
   double axisScale[3];  // cube units per data unit; 1 on an axis that is not numeric
   int16_t axisIndexCount[3];
   ScaleLabels* scaleLabels[3];  // of x, y and z, for one scene
+  Object3DPool objects;         // built and given back many times in each scene
+
+  // What every object of a scene asks, worked out once by the frame set-up.
+  struct SceneCounts {
+    bool ready = false;
+    uint16_t colorByMode = 0;
+    int16_t allSeries = 0, allGroups = 0;  // hidden ones included
+  } counts;
 };
 
 // Which axes of the cube carry numbers; y always does.

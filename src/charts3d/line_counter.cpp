@@ -11,6 +11,11 @@ thread_local uint16_t tLineCounter = kFirstLineNumber;
 
 void Reset3DLineCounter() { tLineCounter = kFirstLineNumber; }
 
-uint16_t Next3DLineNumber() { return ++tLineCounter; }
+uint16_t Next3DLineNumber() {
+  constexpr uint16_t kLastBeforeRestart = 30000;
+  tLineCounter =
+      tLineCounter > kLastBeforeRestart ? kFirstLineNumber : static_cast<uint16_t>(tLineCounter + 1);
+  return tLineCounter;
+}
 
 }  // namespace kx

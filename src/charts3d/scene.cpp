@@ -1,5 +1,6 @@
 // One 3D drawing: the auto-fit's two passes or one, and the scene that each pass paints, back walls
 // first, then the risers, then the walls that stand between them and the eye.
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -113,12 +114,16 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   CubeRecord& cube = *graph.work.pCube;
   for (ScaleLabels*& list : cube.scaleLabels) list = nullptr;
   Wall walls[3];
-  const ScopeExit cleanUp([&] { releaseLabels(cube); });
+  const ScopeExit cleanUp([&] {
+    releaseLabels(cube);
+    cube.counts.ready = false;  // objects drawn outside a scene ask afresh
+  });
 
   FixedMatrix fixed{};
   Build3DFixedMatrix(graph, view.mView, fixed);
   const ScopedValue usingFixed(graph.work.pFixedMatrix, static_cast<const FixedMatrix*>(&fixed));
 
+  KX_TRY(Init3DAxisRanges(graph, acc, numeric));
   KX_TRY(Setup3DCube(graph, acc, numeric));
   KX_TRY(testStandardView(graph));
   for (int w = 0; w < 3; ++w) {
@@ -137,7 +142,8 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
 
   if (Is3DUpdateNeeded(graph, 0xF00)) {
     for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
-    KX_TRY(BindColors(graph, graph.look.colorBy.nColorLevels));
+    // Colours by band or by page reach as far as the larger of the two counts.
+    KX_TRY(BindColors(graph, std::max<int>(graph.look.colorBy.nColorLevels, graph.storage.info.nPages)));
     KX_TRY(IsScatterGraph(&graph) ? Draw3DScatter(env, graph, acc) : Draw3DRiserMatrix(env, graph, acc));
     for (int w = 2; w >= 0; --w) KX_TRY(walls[w].draw(env, graph, acc, WallState::afterRisers));
   }

@@ -4,28 +4,17 @@
 #include <span>
 
 #include "charts3d/cube_record.h"
+#include "charts3d/objects.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
 
 namespace kx {
 
-// A small polyhedron placed in the cube: a wall slab, a riser, a surface cell or a marker.
-struct Object3D;
-
-// Shape types of the shape table.
-inline constexpr uint16_t kBoxShape = 1;
-
-// Box faces: the z-min side, the x-min side, the top, the z-max side, the x-max side, the bottom.
-enum BoxFace : uint16_t { kFaceNear, kFaceLeft, kFaceTop, kFaceFar, kFaceRight, kFaceBottom };
-
+// The ranges of the cube's numeric axes and the axis index counts; the first failure of the scaling.
+Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
+// The cube, wall, cell and riser sizes, the axis scales and the scale label lists; 8 when a list cannot be
+// built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
-Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D size, int16_t series,
-                        int16_t group, uint16_t objectId);
-Result Free3DObject(Object3D* object);
-// Draws the object's faces and frees it.
-Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, double value);
-// The visibility of one face of the object, its vertices brought to view space first.
-int32_t Get3DFaceVisibility(Graph& graph, Object3D* object, uint16_t face);
 // Side 0 draws the series and the left value labels, side 1 the group and the right value labels.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric);
@@ -39,3 +28,7 @@ Result Draw3DUserLines(DrawEnv& env, Graph& graph);
 Result Draw3DValueLine(DrawEnv& env, Graph& graph, double value, uint16_t objectId, const LineInst& line);
 
 }  // namespace kx
+
+// Fills the contour level table with n + 1 levels from minimum to maximum; answers n. Built with the contour
+// chart.
+int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n);

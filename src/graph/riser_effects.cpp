@@ -2,6 +2,7 @@
 #include "graph/riser_effects.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace kx {
 namespace {
@@ -15,7 +16,6 @@ struct ScopeFlags {
   uint16_t bySeries, byGroup;
 };
 
-// A scope outside the four makes a record of one riser.
 constexpr ScopeFlags flagsOf(uint16_t scope) {
   switch (scope) {
     case kWholeSeries: return {1, 0};
@@ -44,13 +44,15 @@ uint16_t VisualizeInst::*percentOf(uint16_t effect) {
 }
 
 int16_t recordEffect(Graph& graph, const RiserEffectRequest& request, uint16_t effect) {
+  // A scope outside the four names nothing that could be found again.
+  if (request.scope > kSeriesAndGroup) return kAnswer;
   VarArray<VisualizeInst>& records = graph.vtVisualize;
   auto* record =
       const_cast<VisualizeInst*>(findRiserEffect(graph, request.series, request.group, request.scope));
   if (request.off) {
     if (!record) return kAnswer;
     record->wEffects = static_cast<uint16_t>(record->wEffects & ~effect);
-    if (record->wEffects == 0) records.erase(records.begin() + (record - records.data()));
+    if (record->wEffects == 0) KillRiserVisualizeData(&graph, record);
     return kAnswer;
   }
   if (!record) {
@@ -127,3 +129,36 @@ int16_t GetVisualizeRiser(GraphPtr graph, RiserEffectRequest* request) {
   request->blue = record->glowColor.blue;
   return kAnswer;
 }
+
+VisualizeInst* GetRiserVisualizeData(GraphPtr graph, int16_t series, int16_t group, uint16_t scope) {
+  return graph ? const_cast<VisualizeInst*>(findRiserEffect(*graph, series, group, scope)) : nullptr;
+}
+
+void KillRiserVisualizeData(GraphPtr graph, VisualizeInst* record) {
+  if (!graph || !record) return;
+  VarArray<VisualizeInst>& records = graph->vtVisualize;
+  for (auto entry = records.begin(); entry != records.end(); ++entry)
+    if (&*entry == record) {
+      FreeVisualizeInstSFX(record);
+      records.erase(entry);
+      return;
+    }
+}
+
+namespace {
+
+// The five request fields from the series field on.
+int16_t specify(const SelItem* item, int16_t* fields, int16_t group, uint16_t scope) {
+  if (!item || !fields) return 0;
+  const int16_t words[] = {item->seriesID, group, 0, 0, static_cast<int16_t>(scope)};
+  std::memcpy(fields, words, sizeof words);
+  return 0;
+}
+
+}  // namespace
+
+int16_t SpecifyRiser(const SelItem* item, int16_t* series) {
+  return specify(item, series, item ? item->groupID : 0, kOneRiser);
+}
+
+int16_t SpecifySeries(const SelItem* item, int16_t* series) { return specify(item, series, 0, kWholeSeries); }

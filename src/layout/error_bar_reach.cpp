@@ -8,13 +8,13 @@
 namespace kx {
 namespace {
 
-// The series settings of one direction: shown, kind, second word, multiplier, then the two amounts.
+// The series items of one direction: shown, and the value that the bars stand on.
 struct Direction {
-  uint16_t shown, kind, secondWord, multiple;
-  uint16_t plus, minus;
+  uint16_t shown;
+  bool xBars;
 };
-constexpr Direction kY{3, 5, 7, 11, 0, 2};
-constexpr Direction kX{4, 6, 8, 12, 1, 3};
+constexpr Direction kY{3, false};
+constexpr Direction kX{4, true};
 
 // Lower bars alone reach nothing outside scatter and bubble charts.
 constexpr auto kLowerBarsOnly = static_cast<uint16_t>(ErrorBarSide::minusOnly);
@@ -24,18 +24,6 @@ bool hasXValues(uint16_t type) {
          type == KX_TYPE_H_BUBBLE;
 }
 
-ErrorBarSettings readSettings(const DataAccessor& acc, const Direction& d, uint16_t& secondWord) {
-  ErrorBarSettings bar;
-  uint16_t multiple = 1;
-  AccSeriesItemAsInt(acc, &bar.kind, d.kind);
-  AccSeriesItemAsInt(acc, &secondWord, d.secondWord);
-  AccSeriesItemAsInt(acc, &multiple, d.multiple);
-  bar.multiple = wrap16(multiple);  // the accessor hands the signed word over unsigned
-  AccSeriesItemAsReal64(acc, &bar.plus, d.plus);
-  AccSeriesItemAsReal64(acc, &bar.minus, d.minus);
-  return bar;
-}
-
 // Folds the bars of one series in one direction into the reach.
 void reachOfSeries(DataAccessor& acc, VisibleSeries series, const Direction& d, int k, bool skipLower,
                    uint16_t& flag, double& low, double& high) {
@@ -43,9 +31,8 @@ void reachOfSeries(DataAccessor& acc, VisibleSeries series, const Direction& d, 
   uint16_t shown = 0;
   AccSeriesItemAsInt(acc, &shown, d.shown);
   if (!shown) return;
-  uint16_t secondWord = 0;
-  const ErrorBarSettings bar = readSettings(acc, d, secondWord);
-  if (skipLower && secondWord == kLowerBarsOnly) return;
+  const ErrorBarSettings bar = readErrorBarSettings(acc, d.xBars);
+  if (skipLower && bar.side == kLowerBarsOnly) return;
   SeriesStatistics stats;
   if (usesStatistics(bar.kind))
     stats = seriesStatistics(acc, series, k, bar.kind == uint16_t(ErrorBarKind::populationDeviation));

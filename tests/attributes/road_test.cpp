@@ -1124,5 +1124,156 @@ TEST_F(Road, OneSidedCodesOfTheBarClass) {
   }
 }
 
+// Every code of the 3D class, set and read back through the public road: the graph-wide codes, and the codes
+// of the wall label objects. The pair codes that name an axis read the axis from the buffer.
+TEST_F(Road, Every3DCodeReadsBackWhatWasSet) {
+  struct Case {
+    uint16_t object;
+    int code;
+    std::vector<uint16_t> set;
+    std::vector<uint16_t> expected = {};  // empty: as set
+    std::vector<uint16_t> start = {};     // of the buffer of the get; empty: zeros
+  };
+  View3DState view{};
+  GetViewAngle3D(&view, 5);
+  Light3D light{1, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4}};
+  Rendering3D rendering{{9, 8, 7, 6, 5, 4, 3, 2, 1}, {4, 3, 2, 1}};
+  const std::vector<Case> cases = {
+      {KX_OBJ_NONE, KX_ATTR_VIEW3D_AUTOFIT, {1}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_LABEL_AUTOFIT_3D, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_258, {0}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_UNIFORM_LOOK, {0}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_SHADED, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_DIVISIONS, {1, 7}},
+      // A count that is not given is not stored.
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_DIVISIONS, {0, 9}, {0, 0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_DIVISIONS, {1, 3}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_FORMAT_3D, {2}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_FORMAT_CODE, {4}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_FORMAT_CODE, {5}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_FORMAT_CODE, {6}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_KIND_SOURCE, {2}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_FLOOR_GRID, {2, 0}, {}, {2, 9}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_LEFT_GRID, {1, 0}, {}, {1, 9}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_GRID, {2, 1}, {}, {2, 9}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_BACK_GRID, {0, 0xFFFF}, {}, {0, 9}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_282, {1, 2, 3, 4}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_283, {5, 6, 7, 8}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_TITLE_BOX, {1, 2, 3, 4}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_BOX_3D, {2, 3, 4, 5}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_LEFT_TITLE_BOX, {3, 4, 5, 6}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_TITLE_BOX, {4, 5, 6, 7}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_BOX, {5, 6, 7, 8}},
+      {KX_OBJ_NONE, KX_ATTR_SCATTER3D_UNIFORM_SHAPE, {4}},
+      {KX_OBJ_NONE, KX_ATTR_MARKER_SIZE_3D, {40}},
+      {KX_OBJ_NONE, KX_ATTR_VIEW3D_SKIP_EFFECT_FACES, {1}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_SIZE, {60, 70, 0xFFB0}},
+      {KX_OBJ_NONE, KX_ATTR_RISERS_FROM_MINIMUM_3D, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_END_LABELS, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_END_LABELS, {2}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_END_LABELS, {3}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_LABEL_STEP, {2}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_LABEL_STEP, {3}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_LABEL_STEP, {4}},
+      // The first below the second marks the axis descending; a get answers the maximum first.
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_RANGE, wordsOf(range(1, 10, 50)), wordsOf(range(1, 50, 10))},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_RANGE, wordsOf(range(2, 80, 20))},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_RANGE, wordsOf(range(3, -1, 1)), wordsOf(range(3, 1, -1))},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_LOGARITHMIC, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_LOGARITHMIC, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_LOGARITHMIC, {1}},
+      {KX_OBJ_NONE, KX_ATTR_SCATTER3D_LINES, {1}},
+      {KX_OBJ_NONE, KX_ATTR_SCATTER3D_DROP_LEFT, {1}},
+      {KX_OBJ_NONE, KX_ATTR_SCATTER3D_DROP_FLOOR, {1}},
+      {KX_OBJ_NONE, KX_ATTR_SCATTER3D_DROP_BACK, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_313, {3}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_OFF_SCALE_MODE, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_OFF_SCALE_MODE, {3}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_OFF_SCALE_MODE, {2}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_LABELS_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Z_TITLE_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_DATA_LABEL_FLAGS_3D, {1}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_LEFT_LABELS_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_LEFT_TITLE_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_RIGHT_LABELS_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_LABELS_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_AXIS3D_X_TITLE_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_FLOOR_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_LEGEND_FLAGS_3D, {5}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_LEFT_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_WALL3D_BACK_SHOWN, {0}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_331, {0}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_334, {1}},
+      {KX_OBJ_NONE, KX_ATTR_UNIFORM_SHAPES_3D, {1}},
+      {KX_OBJ_NONE, KX_ATTR_VIEW3D_STATE, wordsOf(view)},
+      {KX_OBJ_NONE, KX_ATTR_ALTERNATE_3D_OBJECTS, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_343, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_344, {0}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_345, wordsOf(light)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_346, wordsOf(light)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_347, wordsOf(light)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_348, wordsOf(light)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_349, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_350, wordsOf(rendering)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_351, wordsOf(1.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_352, wordsOf(2.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_353, wordsOf(3.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_354, wordsOf(4.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_355, wordsOf(5.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_356, wordsOf(6.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_357, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_358, {0}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_359, wordsOf(rendering)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_360, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_361, {0}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_ROUND_SHAPE, {2}},
+      {KX_OBJ_NONE, KX_ATTR_RISER3D_ROUND_SIDES, {12}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_364, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_365, wordsOf(7.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_366, wordsOf(8.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_367, wordsOf(9.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_368, wordsOf(10.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_369, wordsOf(11.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_370, wordsOf(12.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_371, wordsOf(13.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_372, wordsOf(14.5)},
+      {KX_OBJ_NONE, KX_ATTR_STORED_373, {0}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_374, {1}},
+      {KX_OBJ_NONE, KX_ATTR_STORED_375, {1}},
+      // The wall label records of the scale labels, through the ids that address them.
+      {KX_OBJ_AXIS3D_X_LABEL, KX_ATTR_LABEL3D_AUTOFIT, {1}},
+      {KX_OBJ_AXIS3D_Z_LABEL_LOOK, KX_ATTR_LABEL3D_COMMON_SIZE, {1}},
+      {KX_OBJ_AXIS3D_Y_LEFT_LABEL_LOOK, KX_ATTR_STORED_268, {7}},
+      {KX_OBJ_AXIS3D_Y_RIGHT_LABEL, KX_ATTR_LABEL3D_OFFSET, {3}},
+      {KX_OBJ_AXIS3D_Y_RIGHT_LABEL_LOOK, KX_ATTR_STORED_271, {9}},
+      {KX_OBJ_AXIS3D_Z_LABEL, KX_ATTR_LABEL3D_ALIGNMENT, {2}},
+      {KX_OBJ_AXIS3D_Y_LEFT_LABEL, KX_ATTR_STORED_333, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "object " << c.object << " code " << c.code);
+    Buffer in(c.code);
+    ASSERT_EQ(in.size, c.set.size() * 2);
+    std::memcpy(in.bytes.get(), c.set.data(), in.size);
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, in.bytes.get()), 1);
+    Buffer out(c.code);
+    if (!c.start.empty()) std::memcpy(out.bytes.get(), c.start.data(), c.start.size() * 2);
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, c.object, KX_ALL, KX_ALL, c.code, out.bytes.get()), 1);
+    std::vector<uint16_t> words(out.size / 2);
+    std::memcpy(words.data(), out.bytes.get(), out.size);
+    EXPECT_THAT(words, ElementsAreArray(c.expected.empty() ? c.set : c.expected));
+  }
+  // The label words set from a double are read as words.
+  for (const int code : {KX_ATTR_STORED_269, KX_ATTR_STORED_272}) {
+    EXPECT_EQ(set(KX_OBJ_AXIS3D_X_LABEL, code, 12.9), 1);
+    Buffer out(code);
+    EXPECT_EQ(
+        GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_AXIS3D_X_LABEL, KX_ALL, KX_ALL, code, out.bytes.get()), 1);
+    int16_t word = 0;
+    std::memcpy(&word, out.bytes.get(), sizeof word);
+    EXPECT_EQ(word, 12) << code;
+  }
+}
+
 }  // namespace
 }  // namespace kx

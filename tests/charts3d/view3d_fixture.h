@@ -14,11 +14,15 @@ namespace kx::test {
 
 using GraphHandle = CHandle<Graph, FreeGraphPtr>;
 
-inline GraphHandle presetGraph(int16_t preset) {
-  GraphHandle graph(AllocGraphPtr());
+inline void applyPreset(Graph& graph, int16_t preset) {
   View3DState state;
   GetViewAngle3D(&state, preset);
-  RestoreMatrix(graph.get(), &state);
+  RestoreMatrix(&graph, &state);
+}
+
+inline GraphHandle presetGraph(int16_t preset) {
+  GraphHandle graph(AllocGraphPtr());
+  applyPreset(*graph, preset);
   return graph;
 }
 

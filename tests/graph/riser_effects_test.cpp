@@ -76,5 +76,44 @@ TEST_F(RiserEffects, RecordsAreMadeFoundAndTakenAway) {
   EXPECT_EQ(graph->vtVisualize.count(), 4);
 }
 
+TEST_F(RiserEffects, LookedUpRemovedAndSpecifiedFromAnItem) {
+  // A scope that names no kind of record is not recorded.
+  auto odd = request(KX_RISER_GLOW, 1, 1, 4, 50);
+  SetGlowRiser(graph, &odd);
+  EXPECT_EQ(graph->vtVisualize.count(), 0);
+
+  auto riser = request(KX_RISER_GLOW, 1, 2, 0, 10);
+  auto series = request(KX_RISER_TRANSPARENCY, 1, 0, 1, 20);
+  SetGlowRiser(graph, &riser);
+  SetTransRiser(graph, &series);
+  VisualizeInst* newest = GetRiserVisualizeData(graph, 1, 2, 3);
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest, &graph->vtVisualize[1]);
+  EXPECT_EQ(GetRiserVisualizeData(graph, 1, 2, 0), &graph->vtVisualize[0]);
+  EXPECT_EQ(GetRiserVisualizeData(graph, 2, 2, 0), nullptr);
+
+  // A record of another graph is not this one's to remove.
+  GraphHandle other{AllocGraphPtr()};
+  SetGlowRiser(other.get(), &riser);
+  KillRiserVisualizeData(graph, &other->vtVisualize[0]);
+  EXPECT_EQ(graph->vtVisualize.count(), 2);
+  KillRiserVisualizeData(graph, GetRiserVisualizeData(graph, 1, 2, 0));
+  ASSERT_EQ(graph->vtVisualize.count(), 1);
+  EXPECT_EQ(graph->vtVisualize[0].bBySeries, 1);
+
+  SelItem item{};
+  item.seriesID = 4;
+  item.groupID = 6;
+  RiserEffectRequest filled{KX_RISER_GLOW, 9, 9, 9, 9, 9, 1, 2, 3};
+  EXPECT_EQ(SpecifyRiser(&item, &filled.series), 0);
+  EXPECT_EQ(filled.series, 4);
+  EXPECT_EQ(filled.group, 6);
+  EXPECT_EQ(filled.percent + filled.off + filled.scope, 0);
+  EXPECT_EQ(filled.red, 1);
+  EXPECT_EQ(SpecifySeries(&item, &filled.series), 0);
+  EXPECT_EQ(filled.group, 0);
+  EXPECT_EQ(filled.scope, 1);
+}
+
 }  // namespace
 }  // namespace kx

@@ -140,19 +140,11 @@ KxResult BSpline(Graph* graph, DrawEnv* env, DataAccessor* accessor, int16_t ser
   SeriesPairs pairs;
   readSeriesPairs(accessor, space, value, static_cast<uint16_t>(series), pairs);
   if (pairs.x.size() < 3) return E00_OK;
-  const bool logX = isLogXAxis(*space), logY = isLogValueAxis(*space);
   Vector<Point2D> placed;
   placed.reserve(pairs.x.size());
   for (size_t i = 0; i < pairs.x.size(); ++i) {
     double x = pairs.x[i], y = pairs.y[i];
-    if (logX) {
-      if (!(x > 0)) continue;
-      x = std::log10(x);
-    }
-    if (logY) {
-      if (!(y > 0)) continue;
-      y = std::log10(y);
-    }
+    if (!toAxisUnits(*space, x, y)) continue;
     Point2D point{};
     if (placeTrendPoint(*space, direction, x, y, point)) placed.push_back(point);
   }

@@ -40,6 +40,18 @@ uint16_t trendObjectId(const Graph& graph, uint16_t objectId) {
   return graph.work.bNoItemDetect ? uint16_t{KX_OBJ_NONE} : objectId;
 }
 
+bool toAxisUnits(const AxisSpace& space, double& x, double& y) {
+  if (isLogXAxis(space)) {
+    if (!(x > 0)) return false;
+    x = std::log10(x);
+  }
+  if (isLogValueAxis(space)) {
+    if (!(y > 0)) return false;
+    y = std::log10(y);
+  }
+  return true;
+}
+
 bool placeTrendPoint(const AxisSpace& space, uint32_t orientation, double x, double y, Point2D& point) {
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
   int16_t along = 0, value = 0;

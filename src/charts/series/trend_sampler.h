@@ -38,6 +38,10 @@ int trendSampleCount(Graph& graph);
 bool isLogXAxis(const AxisSpace& space);
 bool isLogValueAxis(const AxisSpace& space);
 
+// Takes a point given in values to axis units: log10 along a logarithmic axis, where a value of 0 or less
+// has no place (false).
+bool toAxisUnits(const AxisSpace& space, double& x, double& y);
+
 // Places a point given in axis units (exponents on a logarithmic axis). Answers false for a point that
 // is not finite or lies off either axis.
 bool placeTrendPoint(const AxisSpace& space, uint32_t orientation, double x, double y, Point2D& point);

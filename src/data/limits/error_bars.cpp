@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/numeric.h"
+
 namespace kx {
 
 SeriesStatistics seriesStatistics(DataAccessor& acc, VisibleSeries series, int k, bool population) {
@@ -29,19 +31,35 @@ SeriesStatistics seriesStatistics(DataAccessor& acc, VisibleSeries series, int k
   return stats;
 }
 
+ErrorBarSettings readErrorBarSettings(const DataAccessor& acc, bool xBars) {
+  // The accessor's series items come in Y, X pairs from the kind on; the amounts likewise.
+  const uint16_t x = xBars ? 1 : 0;
+  ErrorBarSettings bar;
+  uint16_t multiple = 1;
+  AccSeriesItemAsInt(acc, &bar.kind, static_cast<uint16_t>(5 + x));
+  AccSeriesItemAsInt(acc, &bar.side, static_cast<uint16_t>(7 + x));
+  AccSeriesItemAsInt(acc, &bar.capWidth, static_cast<uint16_t>(9 + x));
+  AccSeriesItemAsInt(acc, &multiple, static_cast<uint16_t>(11 + x));
+  bar.multiple = wrap16(multiple);  // the accessor hands the signed word over unsigned
+  AccSeriesItemAsReal64(acc, &bar.plus, x);
+  AccSeriesItemAsReal64(acc, &bar.minus, static_cast<uint16_t>(2 + x));
+  return bar;
+}
+
 ErrorBarSpan errorBarSpan(const ErrorBarSettings& bar, double v, const SeriesStatistics& stats) {
   double low = 0, high = 0;
   switch (static_cast<ErrorBarKind>(bar.kind)) {
-    case ErrorBarKind::fixed: low = v - bar.plus, high = v + bar.plus; break;
+    case ErrorBarKind::fixed: low = v - std::fabs(bar.plus), high = v + std::fabs(bar.plus); break;
     case ErrorBarKind::percent: {
-      const double part = v * bar.plus / 100;
+      const double part = std::fabs(v * bar.plus / 100);
       low = v - part, high = v + part;
       break;
     }
     case ErrorBarKind::sampleDeviation:
     case ErrorBarKind::populationDeviation:
       if (!stats.hasDeviation) return {};
-      low = stats.mean - bar.multiple * stats.deviation, high = stats.mean + bar.multiple * stats.deviation;
+      low = stats.mean - std::abs(bar.multiple) * stats.deviation;
+      high = stats.mean + std::abs(bar.multiple) * stats.deviation;
       break;
     case ErrorBarKind::standardError: {
       if (!stats.hasDeviation) return {};
@@ -49,10 +67,9 @@ ErrorBarSpan errorBarSpan(const ErrorBarSettings& bar, double v, const SeriesSta
       low = v - error, high = v + error;
       break;
     }
-    default: low = v - bar.minus, high = v + bar.plus; break;
+    default: low = v - std::fabs(bar.minus), high = v + std::fabs(bar.plus); break;
   }
-  // A percentage of a negative value, or a negative amount, turns the bar over.
-  return {std::min(low, high), std::max(low, high), true};
+  return {low, high, true};
 }
 
 }  // namespace kx

@@ -1,0 +1,499 @@
+// Data labels: the value, the item's text or the series name beside every item that the chart's data-text
+// callback gives a box. The pass places each label by the placement codes of its axis space, fits it to
+// its bar, keeps labels of one group from covering each other, and draws it with its highlights.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "axes/stack_locations.h"
+#include "charts/category/category_series.h"
+#include "charts/series/label_boxes.h"
+#include "charts/series/series_passes.h"
+#include "draw/env.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/errors.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/layout_utilities.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/series_passes.h"
+#include "runtime/memory.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr size_t kLabelBytes = 768;
+constexpr double kNearZero = 1e-14;
+constexpr int32_t kVirtualHalf = 16383;
+constexpr uint16_t kFirstHostFormat = 60;
+
+int16_t coord(int32_t v) { return clampCoord(v); }
+
+bool isRotated(const FontInst& font) {
+  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
+}
+// Level text: no orientation, or turned by an angle of 0.
+bool isLevel(const FontInst& font) {
+  return font.orientation == 0 || (font.orientation == KX_TEXT_TURNED_BY_ANGLE && font.angle == 0);
+}
+
+void moveBox(Box& box, int32_t dx, int32_t dy) {
+  box = {coord(box.left + dx), coord(box.top + dy), coord(box.right + dx), coord(box.bottom + dy)};
+}
+
+bool isEmpty(const Box& box) { return box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0; }
+
+// How many numeric values an item of the accessor's layout carries.
+int itemValueCount(const DataAccessor& acc) {
+  int count = 0;
+  for (const uint8_t on : acc.available) count += on ? 1 : 0;
+  return count;
+}
+
+struct Pass {
+  Graph& g;
+  DrawEnv* env;
+  DataAccessor& acc;
+  DataTextPosProc position;
+  AxisSpace* const* axes;
+  uint16_t labelSlot;
+  uint16_t flags;
+  uint32_t lcid;
+  bool stacked, vertical, lipstick, overlapping, sideBySide;
+  uint16_t objectId;
+  bool valueWanted;
+  Vector<Box> groupBoxes;
+  Rect recent[2]{};
+  unsigned recentCount = 0;
+  char text[kLabelBytes]{};
+  Result result = E00_OK;
+};
+
+// The item's own text or the series name, and a blank before the value when the value follows. Answers
+// where the value is to be written, or null.
+char* labelText(Pass& p, bool nameAlways) {
+  p.text[0] = '\0';
+  if (p.flags & kDataTextName) {
+    uint16_t hasText = 0;
+    AccSummaryItemAsInt(p.acc, &hasText, 10);
+    if (hasText && !nameAlways)
+      AccQDItemAsString(p.acc, p.text, p.labelSlot, p.lcid);
+    else
+      AccSeriesItemAsString(p.acc, p.text, 0, p.lcid);
+    p.text[KX_TEXT_SIZE - 1] = '\0';
+    if (p.valueWanted) std::strcat(p.text, " ");
+  }
+  return p.valueWanted || (p.flags & kDataTextShare) ? p.text + std::strlen(p.text) : nullptr;
+}
+
+uint16_t riserKind(const Pass& p, VisibleSeries s) { return riserKindOf(p.acc, AccSeriesCon2Abs(p.acc, s)); }
+
+// Fits the data-text font to the widest label of the chart, measured against the boxes of the items.
+void autofit(Pass& p) {
+  if (!p.g.look.dataLabels.bFitTextToBox || !p.env->exactTextMeasuring) return;
+  FontInst& font = p.g.look.fonts.fntDataText;
+  char widest[kLabelBytes] = {};
+  int32_t widestWidth = -16000;
+  bool any = false;
+  Box box{};
+  for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(p.acc))) {
+    AccSetCurSeries(p.acc, s);
+    AxisSpace* space = spaceOfSeries(p.acc, p.axes);
+    if (!space) continue;
+    const bool single = itemValueCount(p.acc) == 1;
+    for (const VisibleGroup g : upTo<VisibleGroup>(AccGroupsCount(p.acc))) {
+      AccSetCurNode(p.acc, s, g);
+      char* at = labelText(p, single);
+      if (!p.position(&p.g, &p.acc, space, s.id(), static_cast<uint16_t>(g.value()),
+                      space->valueData ? space->valueData->nDataTextFormat : 0, &box, at, p.flags, 0))
+        continue;
+      int16_t w = 0, h = 0;
+      Get1LabelDimensions(p.env, p.text, &font, &w, &h);
+      any = true;
+      if (w > widestWidth) {
+        widestWidth = w;
+        copyText(widest, p.text);
+      }
+    }
+  }
+  if (any) {
+    uint16_t width = static_cast<uint16_t>(std::max(0, box.right - box.left)), height = 5000;
+    Find1LabelBestFit(p.env, widest, &font, &width, &height);
+  }
+  if (p.stacked) InitSums(&p.acc, p.axes);
+}
+
+// The item's box and its value text, by the space's location procedure.
+int16_t itemBox(Pass& p, AxisSpace& space, VisibleSeries s, VisibleGroup g, AbsoluteSeries a,
+                AbsoluteGroup ag, uint16_t slot, char* at, uint16_t& code, AdvFormatStruct*& format,
+                Box& box) {
+  const bool percent = space.bothLoc == GetStackPerBothLoc;
+  const bool stackedShare = space.bothLoc == GetStackBothLoc && (p.flags & kDataTextShare);
+  code = space.valueData ? space.valueData->nDataTextFormat : 0;
+  format = space.valueData ? &space.valueData->fmtDataText : nullptr;
+  if (!(percent && p.valueWanted && !(p.flags & kDataTextShare)) && !stackedShare)
+    return p.position(&p.g, &p.acc, &space, s.id(), static_cast<uint16_t>(g.value()), code, &box, at, p.flags,
+                      slot);
+  char scratch[KX_TEXT_SIZE] = {};
+  const int16_t present = p.position(&p.g, &p.acc, &space, s.id(), static_cast<uint16_t>(g.value()), code,
+                                     &box, scratch, p.flags, slot);
+  AccSetCurNode(p.acc, s, g);
+  double v = 0;
+  if (AccQDItemAsReal(p.acc, &v, 0) != E00_OK || !at || !format) return present;
+  const size_t k = static_cast<size_t>(g.value());
+  const bool negative = v < -kNearZero;
+  double shown = v;
+  if (percent) {
+    format = FixupIfDataTextIsSeriesDependent(&p.g, KX_OBJ_DATA_LABEL, a.id(), ag.id(), format, &code);
+    if (!(p.flags & kDataTextOwnValue) && space.pfTotals) {
+      // The shares are of the whole height of the group's stacks, below 0 and above.
+      const double whole = space.pfTotals[k] + (space.pfNegTotals ? std::fabs(space.pfNegTotals[k]) : 0.0);
+      const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
+      shown = sums ? sums[k] * whole : v;
+    }
+  } else {
+    const double* totals = negative && space.pfNegTotals ? space.pfNegTotals : space.pfTotals;
+    const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
+    const double part = (p.flags & kDataTextOwnValue) || !sums ? v : sums[k];
+    const double total = totals ? totals[k] : 0.0;
+    shown = total == 0 ? 0.0 : part / total;
+  }
+  StdFormat(shown, format, code, at, p.lcid);
+  return present;
+}
+
+// Along one axis, replaces [lo, hi] by the label's extent for the placement code.
+void placeSpan(DrawEnv* env, uint16_t axis, bool rotated, int16_t code, int16_t& lo, int16_t& hi,
+               int16_t size) {
+  PlaceDTXTSpan(env, axis, rotated ? 1 : 0, static_cast<uint16_t>(code), &lo, &hi, size);
+}
+
+// The lipstick and overlapping-bars rules that leave an item without a label.
+bool suppressed(Pass& p, VisibleSeries s, VisibleGroup g) {
+  if (!(p.lipstick || p.overlapping) || s.value() > 1) return false;
+  auto valueOf = [&](int series, double& v) {
+    AccSetCurNode(p.acc, VisibleSeries(series), g);
+    return AccQDItemAsReal(p.acc, &v, 0) == E00_OK;
+  };
+  double first = 0, second = 0;
+  const bool hasFirst = valueOf(0, first);
+  const bool hasSecond = AccSeriesCount(p.acc) > 1 && valueOf(1, second);
+  AccSetCurNode(p.acc, s, g);
+  if (p.lipstick) return s.value() == 0 && (!hasFirst || !hasSecond || first == second);
+  if (s.value() == 0) return hasFirst && first == 0;
+  return hasSecond && (second == 0 || (hasFirst && second < first));
+}
+
+struct Placed {
+  Box box;
+  int16_t yCode;
+};
+
+Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
+                  int16_t w, int16_t h, VisibleGroup g) {
+  const bool rotated = isRotated(font);
+  const double aspect = GetDeviceAspect(p.env);
+  const int itemHeight = item.top - item.bottom;
+  int16_t yCode = space.dataTextPlace[0], xCode = space.dataTextPlace[1];
+  Box box = item;
+  if (negative) {
+    yCode = FlipDTXTPlace(yCode);
+    xCode = FlipDTXTPlace(xCode);
+  }
+  placeSpan(p.env, 0, rotated, xCode, box.left, box.right, w);
+  if (!negative && p.vertical && p.sideBySide) {
+    const bool tallTurned = rotated && w / aspect > itemHeight;
+    const int16_t own = space.dataTextPlace[0];
+    if (own == 3 && tallTurned)
+      yCode = 4;
+    else if (!isRotated(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight)
+      yCode = 4;
+    else if (own == 2 && tallTurned)
+      yCode = 1;
+  }
+  placeSpan(p.env, 1, rotated, yCode, box.bottom, box.top, h);
+  if (!negative && !p.lipstick && !p.overlapping) {
+    if (box.top > kVirtualHalf) moveBox(box, 0, kVirtualHalf - box.top);
+    if (box.bottom < -kVirtualHalf) moveBox(box, 0, -kVirtualHalf - box.bottom);
+  }
+  if (rotated) {
+    const auto d = static_cast<int32_t>((w / aspect) / 2 - h / 2.0);
+    if (yCode == 4 || yCode == 2) moveBox(box, 0, d);
+    if (yCode == 1 || yCode == 3) moveBox(box, 0, -d);
+  }
+  if (hasDepthLook(p.g) && p.sideBySide && (yCode == 4 || space.dataTextPlace[1] == 4)) {
+    const Point16 shear = p.g.look.depth.ptDepthOffset;
+    moveBox(box, shear.x, shear.y);
+  }
+  if (p.sideBySide && p.vertical && isLevel(font)) {
+    // Labels of one group stack up instead of covering each other.
+    Box& stored = p.groupBoxes[static_cast<size_t>(g.value())];
+    const int16_t pad = isEmpty(stored) ? int16_t{0} : dvScaleWidth(p.env, 1);
+    const int32_t left = std::max(box.left - pad, stored.left - pad),
+                  right = std::min(box.right + pad, stored.right + pad);
+    const int32_t bottom = std::max(box.bottom, stored.bottom), top = std::min(box.top, stored.top);
+    if (right > left && top > bottom) {
+      const int32_t overlap = top - bottom;
+      if (bottom == stored.bottom && overlap <= h / 2) {
+        moveBox(box, 0, -overlap);
+      } else {
+        const int32_t height = box.top - box.bottom;
+        box.bottom = stored.top;
+        box.top = coord(box.bottom + height);
+      }
+    }
+    stored = box;
+  }
+  return {box, yCode};
+}
+
+// The device box of a label and its centre: the detection record that a drawn data label carries.
+struct LabelDetection {
+  int32_t centreX, centreY;
+  Rect box;
+  int16_t zero;
+  uint16_t unused;
+};
+static_assert(sizeof(LabelDetection) == 28);
+
+LabelDetection detectionOf(DrawEnv* env, const Box& box) {
+  Point a{box.left, box.top}, b{box.right, box.bottom};
+  vdPoint(env, &a);
+  vdPoint(env, &b);
+  LabelDetection d{};
+  d.box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  d.centreX = (d.box.left + d.box.right) / 2;
+  d.centreY = (d.box.top + d.box.bottom) / 2;
+  return d;
+}
+
+// Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
+// host, and left out where it would cover a neighbour in lipstick and overlapping-bars charts.
+Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSeries a, AbsoluteGroup ag,
+                  bool negative, AdvFormatStruct* format, int32_t hostColour, VisibleGroup g, bool& drawn) {
+  drawn = false;
+  FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box, &p.g.look.fonts.fntDataText, p.env, p.text);
+  KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
+                        static_cast<uint16_t>(ag.value())));
+  const ScopedValue colour(font.color);
+  if (negative && format && format->negativeInRed[0]) {
+    font.color.red = 65535, font.color.green = 0, font.color.blue = 0, font.color.colorIndex = 0;
+  } else if (hostColour != -1) {
+    const auto c = static_cast<uint32_t>(hostColour);
+    font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
+    font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
+    font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
+    font.color.colorIndex = 0;
+  }
+  LabelDetection extra = detectionOf(p.env, box);
+  if (p.lipstick || p.overlapping) {
+    // The neighbours are compared in virtual units, their edges ordered as on the device.
+    Rect own{};
+    dSetRect(p.env, &own, box.left, box.top, box.right, box.bottom);
+    const Rect virt{box.left, box.top, box.right, box.bottom};
+    if (!IsLegalVirtRect(&virt)) return E00_OK;
+    const uint16_t kept = static_cast<uint16_t>(std::min(p.recentCount, 2u));
+    if (g.value() > 0 && DoesRectOverlapAny(&own, p.recent, kept)) return E00_OK;
+    if (p.overlapping && g.value() > 0) {
+      Rect previous[3];
+      uint16_t n = 0;
+      for (int k = std::max(0, g.value() - 2); k <= g.value(); ++k) {
+        const Box& b = p.groupBoxes[static_cast<size_t>(k)];
+        dSetRect(p.env, &previous[n++], b.left, b.top, b.right, b.bottom);
+      }
+      if (DoesRectOverlapAny(&own, previous, n)) return E00_OK;
+    }
+    p.recent[p.recentCount % 2] = own;
+    ++p.recentCount;
+    if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
+  }
+  drawn = true;
+  return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
+}
+
+Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
+  const AbsoluteSeries a = AccSeriesCon2Abs(p.acc, s);
+  const DataSerDepLook& record = dataRecordOf(p.acc, a);
+  const bool perSeries = (p.flags & kDataTextPerSeries) != 0;
+  const bool draws = !perSeries || record.bSeriesDataText;
+  const ScopedValue vertical(space.dataTextPlace[0]), horizontal(space.dataTextPlace[1]);
+  if (p.lipstick && s.value() == 0) space.dataTextPlace[p.vertical ? 0 : 1] = 4;
+  const bool pieBar = p.g.look.pie.bPieBarMode != 0;
+  const GraphDataInfo& host = hostOf(p.acc);
+  for (const VisibleGroup g : upTo<VisibleGroup>(AccGroupsCount(p.acc))) {
+    AccSetCurNode(p.acc, s, g);
+    const AbsoluteGroup ag = AccGroupsCon2Abs(p.acc, g);
+    FontInst* font = FixupIfLabelWasHilited(&p.g, p.objectId, a.id(), -4, &p.g.look.fonts.fntDataText);
+    font = FixupIfLabelWasHilited(&p.g, p.objectId, a.id(), ag.id(), font);
+    char* at = labelText(p, false);
+    uint16_t code = 0;
+    AdvFormatStruct* format = nullptr;
+    Box item{};
+    const int16_t present = itemBox(p, space, s, g, a, ag, slot, at, code, format, item);
+    AccSetCurNode(p.acc, s, g);
+    int32_t hostColour = -1;
+    if (code >= kFirstHostFormat && host.formatValue) {
+      char scratch[KX_TEXT_SIZE];
+      FormatLabelValue(&p.g, 0.0, scratch, KX_TEXT_SIZE, code, code, format, KX_OBJ_DATA_LABEL, s.id(),
+                       g.id(), 0, const_cast<GraphDataInfo*>(&host), &hostColour);
+    }
+    if (!present || suppressed(p, s, g)) continue;
+    if (!draws && !pieBar) continue;
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(p.env, font, p.text, 32000, 0, &w, &h);
+    double v = 0;
+    const bool negative = itemValueCount(p.acc) == 1 && AccQDItemAsReal(p.acc, &v, 0) == E00_OK && v < 0;
+    const Placed placed =
+        placeLabel(p, space, *font, item, negative, saturate<int16_t>(w), saturate<int16_t>(h), g);
+    Box box = placed.box;
+    if (pieBar) {
+      p.result =
+          DrawLabel(p.env, &p.g.look.fonts.fntDataText, &box, p.text, p.objectId, g.id(), s.id(), nullptr, 0);
+      KX_TRY(p.result);
+      continue;
+    }
+    AdvFormatStruct* red = format;
+    if (negative && format)
+      red = FixupIfDataTextIsSeriesDependent(&p.g, KX_OBJ_DATA_LABEL, a.id(), ag.id(), format, &code);
+    bool drawn = false;
+    p.result = drawPlaced(p, *font, box, item, a, ag, negative, red, hostColour, g, drawn);
+    KX_TRY(p.result);
+    if (drawn && a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION) {
+      p.result = DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),
+                                        static_cast<uint16_t>(a.value()), static_cast<uint16_t>(ag.value()));
+      KX_TRY(p.result);
+    }
+  }
+  return E00_OK;
+}
+
+}  // namespace
+
+int16_t CheckDTXTValue(int16_t code) { return code >= 0 && code <= 4 ? int16_t{0} : int16_t{10}; }
+
+int16_t FlipDTXTPlace(int16_t code) {
+  switch (code) {
+    case 1: return 4;
+    case 4: return 1;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 0;
+  }
+}
+
+void PlaceDTXTSpan(DrawEnv* env, uint16_t axis, uint16_t rotated, uint16_t code, int16_t* lo, int16_t* hi,
+                   int16_t size) {
+  const int32_t gap = axis == 0 ? dvScaleWidth(env, 2) : rotated ? dvScaleHeight(env, 2) : 0;
+  const int32_t low = *lo, high = *hi, s = size;
+  int32_t a = 0, b = 0;
+  switch (code) {
+    case 1: a = low - gap - s, b = low - gap; break;
+    case 2: a = low + gap, b = low + gap + s; break;
+    case 3: a = high - gap - s, b = high - gap; break;
+    case 4: a = high + gap, b = high + gap + s; break;
+    default: {
+      const int32_t m = (low + high) / 2;
+      a = m - s / 2, b = m + s / 2;
+      break;
+    }
+  }
+  *lo = coord(a);
+  *hi = coord(b);
+}
+
+void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space) {
+  if (!space) return;
+  auto codeOf = [](const AxisRecord* axis) -> int16_t {
+    if (!axis) return 0;
+    const auto code = static_cast<int16_t>(axis->dataLabelPlacement);
+    return axis->bDescending ? FlipDTXTPlace(code) : code;
+  };
+  space->dataTextPlace[0] = codeOf(first);
+  space->dataTextPlace[1] = codeOf(second);
+}
+
+KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
+                      AxisSpace* const axes[4], uint16_t labelSlot) try {
+  if (!graph || !env || !accessor || !position) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  const uint16_t flags = g.look.dataLabels.wDataTextShow;
+  if (flags == 0 && g.look.type.nGraphType != KX_TYPE_PRODUCT_POSITION) return E00_OK;
+  const uint16_t layout = g.look.type.nRiserLayout;
+  Pass p{g,
+         env,
+         *accessor,
+         position,
+         axes,
+         labelSlot,
+         flags,
+         GetGraphLCID(graph),
+         isStackedLayout(layout),
+         GetGraphOrientation(graph) == 1,
+         IsLipStickGraph(graph) != 0,
+         IsOverlappingBarsGraph(graph) != 0,
+         layout == KX_LAYOUT_SIDE_BY_SIDE,
+         itemObjectId(g, KX_OBJ_DATA_LABEL),
+         (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
+         {}};
+  p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
+  AccSetCurEntry(*accessor, 0);
+  autofit(p);
+  uint16_t slot = 0;
+  for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(*accessor))) {
+    AccSetCurSeries(*accessor, s);
+    const uint16_t ownSlot = slot;
+    if (riserKind(p, s) == 0) ++slot;
+    const DataSerDepLook& record = dataRecordOf(*accessor, AccSeriesCon2Abs(*accessor, s));
+    if ((flags & kDataTextPerSeries) && !record.bSeriesDataText && !p.stacked) continue;
+    AxisSpace* space = spaceOfSeries(*accessor, axes);
+    if (!space) continue;
+    KX_TRY(seriesLabels(p, s, *space, ownSlot));
+  }
+  if (p.stacked && (flags & kDataTextTotals) && (flags & kDataTextOwnValue))
+    p.result = DrawStackTotals(graph, env, accessor, axes);
+  return p.result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+}  // namespace kx
+
+void DoDataLabelsSpecial(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
+                         AxisSpace** axes, void*, uint16_t seriesCount) {
+  using namespace kx;
+  if (!graph || !env || !accessor || !position || !axes) return;
+  FontInst& font = graph->look.fonts.fntDataText;
+  const uint16_t flags = graph->look.dataLabels.wDataTextShow;
+  Result result = E00_OK;
+  for (uint16_t s = 0; s < seriesCount && result == E00_OK; ++s) {
+    AccSetCurSeries(*accessor, VisibleSeries(s));
+    AxisSpace* space = spaceOfSeries(*accessor, axes);
+    if (!space) continue;
+    char text[kLabelBytes] = {};
+    Box box{};
+    if (!position(graph, accessor, space, static_cast<int16_t>(s), 0,
+                  space->valueData ? space->valueData->nDataTextFormat : 0, &box, text, flags, s))
+      continue;
+    uint16_t w = 0, h = 0;
+    if (env->exactTextMeasuring) {
+      int16_t ew = 0, eh = 0;
+      Get1LabelDimensions(env, text, &font, &ew, &eh);
+      w = static_cast<uint16_t>(std::max<int16_t>(ew, 0)),
+      h = static_cast<uint16_t>(std::max<int16_t>(eh, 0));
+    } else {
+      Fast1DimEstimate(text, &font, &w, &h);
+    }
+    PlaceDTXTSpan(env, 0, 0, static_cast<uint16_t>(space->dataTextPlace[1]), &box.left, &box.right,
+                  saturate<int16_t>(w));
+    PlaceDTXTSpan(env, 1, 0, static_cast<uint16_t>(space->dataTextPlace[0]), &box.bottom, &box.top,
+                  saturate<int16_t>(h));
+    result = DrawLabel(env, &font, &box, text, KX_OBJ_DATA_LABEL, static_cast<int16_t>(s), 0, nullptr, 0);
+  }
+}

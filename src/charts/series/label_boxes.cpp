@@ -1,0 +1,248 @@
+// The leader lines, stack totals and product-position group labels that the data-label pass draws, and the
+// geometric tests on label boxes.
+#include "charts/series/label_boxes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "charts/series/series_passes.h"
+#include "charts/series/user_marks.h"
+#include "data/access/accessor.h"
+#include "draw/draw.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/errors.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/user_marks.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kStackTotalsFlags = 4 | 8;
+constexpr uint16_t kProductPositionType = 55;
+constexpr uint32_t kGroupLabelsBit = 2;
+
+// A device rectangle with its edges in order: left <= right, top <= bottom.
+Rect onDevice(DrawEnv* env, const Box& box) {
+  Rect r{box.left, box.top, box.right, box.bottom};
+  vdRect(env, &r);
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
+
+bool isRotated(const FontInst& font) {
+  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
+}
+
+// Corners in the order the circle tests take them.
+struct Corner {
+  int32_t x, y;
+};
+
+}  // namespace
+
+void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h) {
+  w = h = 0;
+  if (env->exactTextMeasuring) {
+    Get1LabelDimensions(env, text, &font, &w, &h);
+    return;
+  }
+  uint16_t fw = 0, fh = 0;
+  Fast1DimEstimate(text, &font, &fw, &fh);
+  w = saturate<int16_t>(fw), h = saturate<int16_t>(fh);
+}
+
+KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
+                        uint16_t absGroup) {
+  if (!graph || !env || graph->labelOptions.showLeaders == 0) return E00_OK;
+  const double aspect = GetDeviceAspect(env);
+  const int32_t itemW = int32_t{item.right} - item.left, itemH = int32_t{item.top} - item.bottom;
+  const int32_t cx = (int32_t{item.left} + item.right) / 2, cy = (int32_t{item.top} + item.bottom) / 2;
+
+  // A label that touches the item, as wide as it looks on the device, needs no line.
+  const int32_t halfTest = static_cast<int32_t>(itemW * aspect / 2);
+  const Rect near = onDevice(env, {coordAt(cx, -halfTest), item.top, coordAt(cx, halfTest), item.bottom});
+  Rect labelDevice = onDevice(env, label);
+  const int32_t overlapW = std::min(near.right, labelDevice.right) - std::max(near.left, labelDevice.left);
+  const int32_t overlapH = std::min(near.bottom, labelDevice.bottom) - std::max(near.top, labelDevice.top);
+  if (overlapW > 0 && overlapH > 0) return E00_OK;
+
+  labelDevice.left -= 1, labelDevice.right += 1;
+  Rect l = labelDevice;
+  dvRect(env, &l);
+  const int32_t lw = std::abs(l.right - l.left), lh = std::abs(l.top - l.bottom);
+  int32_t dx = (l.left + l.right) / 2 - cx;
+  const int32_t dy = (l.top + l.bottom) / 2 - cy;
+  if (dx >= -30 && dx <= 30) dx = 0;
+
+  // The line ends at the label's nearer edge unless the label lies level with the item.
+  int32_t y = dy;
+  if (dy - lh / 2 > itemH / 3)
+    y = dy - lh / 2;
+  else if (dy + lh / 2 < -(itemH / 3))
+    y = dy + lh / 2;
+  int32_t x = dx;
+  if (dx - lw / 2 > itemW / 6)
+    x = dx - lw / 2;
+  else if (dx + lw / 2 < -(itemW / 6))
+    x = dx + lw / 2;
+
+  const double angle =
+      std::atan2(vdScaleHeight(env, saturate<int16_t>(y)), vdScaleWidth(env, saturate<int16_t>(x)));
+  const int32_t sx = static_cast<int32_t>(aspect * std::cos(angle) * itemW / 2);
+  const int32_t sy = static_cast<int32_t>(std::sin(angle) * itemH / 2);
+  LineInst* look = FixupIfLineWasHilited(graph, KX_OBJ_DATA_LABEL_LEADER, static_cast<int16_t>(absSeries),
+                                         static_cast<int16_t>(absGroup), &graph->labelOptions.leaderLine);
+  return drawLine(*env, look, {coordAt(cx, x), coordAt(cy, y)}, {coordAt(cx, sx), coordAt(cy, sy)},
+                  {KX_OBJ_DATA_LABEL_LEADER, absSeries, absGroup});
+}
+
+KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4]) {
+  if (!graph || !env || !accessor || !axes) return E00_OK;
+  Graph& g = *graph;
+  const uint16_t layout = g.look.type.nRiserLayout;
+  const bool percent = layout == KX_LAYOUT_PERCENT;
+  if ((g.look.dataLabels.wDataTextShow & kStackTotalsFlags) != kStackTotalsFlags ||
+      (layout != KX_LAYOUT_STACKED && !percent))
+    return E00_OK;
+  DataAccessor& acc = *accessor;
+  uint16_t lastSplit = 0;
+  AccSummaryItemAsInt(acc, &lastSplit, 9);
+  // Only the splits that show a series get totals.
+  bool used[kSplitCount] = {};
+  for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(acc))) {
+    uint16_t split = 0;
+    AccSetCurSeries(acc, s);
+    AccSeriesItemAsInt(acc, &split, 1);
+    if (split < kSplitCount) used[split] = true;
+  }
+  const int groups = AccGroupsCount(acc);
+  const uint32_t lcid = GetGraphLCID(graph);
+  const bool vertical = GetGraphOrientation(graph) == 1;
+  FontInst& dataFont = g.look.fonts.fntDataText;
+  char text[KX_TEXT_SIZE];
+  for (int k = 0; k <= std::min<int>(lastSplit, kSplitCount - 1); ++k) {
+    if (!used[k]) continue;
+    AxisSpace* space = axes[k];
+    if (!space) _FailNIL(nullptr, "pSpace = pAxes[nSplit]", __FILE__, __LINE__);
+    if (!space || !space->valueAxis || !space->valueData || !space->pfSums || !space->pfTotals) continue;
+    AxisDataRecord& data = *space->valueData;
+    const int16_t split = static_cast<int16_t>(k);
+    for (int g16 = 0; g16 < groups; ++g16) {
+      const int16_t group = static_cast<int16_t>(g16);
+      text[0] = '\0';
+      uint16_t code = data.nDataTextFormat;
+      if (percent) {
+        const ScopedValue<uint32_t> asPercent(data.fmtDataText.category, 1);
+        AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
+                                                                   &data.fmtDataText, &code);
+        record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
+        StdFormat(space->pfTotals[g16], record, code, text, lcid);
+      } else {
+        const double net = space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0);
+        AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
+                                                                   &data.fmtDataText, &code);
+        record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
+        FormatLabelValue(graph, net, text, KX_TEXT_SIZE, data.nDataTextFormat, code, record,
+                         KX_OBJ_STACK_TOTAL, 0, group, 0, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
+      }
+      FontInst* font = FixupIfLabelWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, &dataFont);
+      int16_t w = 0, h = 0;
+      Get1LabelDimensions(env, text, &dataFont, &w, &h);
+
+      double t = space->pfSums[g16];
+      if (data.bLogScale && std::abs(t) > 1e-14) t = std::log10(t);
+      int16_t at = space->valueLength;  // where a scale that cannot place the sum leaves it
+      const AxisRecord& axis = *space->valueAxis;
+      if (axis.pfnPos && std::isfinite(t)) axis.pfnPos(t, axis.fFrom, axis.fTo, space->valueLength, &at);
+      const bool descending = axis.bDescending != 0;
+      const uint16_t rotated = isRotated(*font) ? 1 : 0;
+      double lo = 0, hi = 0;
+      NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
+      const Box& plot = space->plotBox;
+      Box box{};
+      if (vertical) {
+        const int32_t bottom = descending ? at - 75 + plot.bottom - h : at + 75 + plot.bottom;
+        int16_t left = coordAt(plot.left, static_cast<int32_t>(lo)),
+                right = coordAt(plot.left, static_cast<int32_t>(hi));
+        PlaceDTXTSpan(env, 0, rotated, static_cast<uint16_t>(space->dataTextPlace[1]), &left, &right, w);
+        box = {left, coordAt(bottom, h), right, coordAt(bottom, 0)};
+      } else {
+        const int32_t left = descending ? at - 200 + plot.left - w : at + 200 + plot.left;
+        int16_t bottom = coordAt(plot.bottom, static_cast<int32_t>(lo)),
+                top = coordAt(plot.bottom, static_cast<int32_t>(hi));
+        PlaceDTXTSpan(env, 1, rotated, static_cast<uint16_t>(space->dataTextPlace[0]), &bottom, &top, h);
+        box = {coordAt(left, 0), top, coordAt(left, w), bottom};
+      }
+      FixupIfLabelWasMoved(graph, KX_OBJ_STACK_TOTAL, split, group, &box, &dataFont, env, text);
+      KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
+    }
+  }
+  return E00_OK;
+}
+
+KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* accessor, const Box& item,
+                                uint16_t group, uint16_t absSeries, uint16_t absGroup) {
+  if (!graph || !env || !accessor) return E00_OK;
+  Graph& g = *graph;
+  if (g.look.type.nGraphType != kProductPositionType || absSeries != 1 ||
+      (g.look.axisOrd.wFlags & kGroupLabelsBit) == 0)
+    return E00_OK;
+  char text[KX_TEXT_SIZE] = {};
+  AccSetCurGroups(*accessor, VisibleGroup(group));
+  AccGroupsItemAsString(*accessor, text, 0, GetGraphLCID(graph));
+  const int16_t s = static_cast<int16_t>(absSeries), gr = static_cast<int16_t>(absGroup);
+  FontInst* font =
+      FixupIfLabelWasHilited(graph, KX_OBJ_CATEGORY_LABEL, s, gr, &g.look.fonts.fntCategoryLabel);
+  int16_t w = 0, h = 0;
+  measureLabel(env, text, *font, w, h);
+  Box box = item;
+  PlaceDTXTSpan(env, 0, 0, 0, &box.left, &box.right, w);
+  PlaceDTXTSpan(env, 1, 0, 1, &box.bottom, &box.top, h);
+  FixupIfLabelWasMoved(graph, KX_OBJ_CATEGORY_LABEL, s, gr, &box, &g.look.fonts.fntDataText, env, text);
+  return drawLabel(*env, *font, box, text, {KX_OBJ_CATEGORY_LABEL, s, gr});
+}
+
+}  // namespace kx
+
+int16_t checkBoxOverlap(Box a, Box b) {
+  return b.right < a.left || a.right < b.left || a.top < b.bottom || b.top < a.bottom ? 0 : 1;
+}
+
+int16_t insideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
+  using namespace kx;
+  if (!env) return 0;
+  const double sx = std::abs(static_cast<double>(env->vdx)) / 1000.0,
+               sy = std::abs(static_cast<double>(env->vdy)) / 1000.0;
+  const double r = radius * sx;
+  // Kept wide: a scaled centre outgrows 16 bits on a large device.
+  const double cx = std::trunc(centreX * sx), cy = std::trunc(centreY * sy);
+  const Corner corners[4] = {
+      {box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}};
+  for (const Corner& c : corners)
+    if (std::hypot(c.x * sx - cx, c.y * sy - cy) > r) return 0;
+  return 1;
+}
+
+int16_t outsideCircle(DrawEnv* env, Box box, int16_t radius, int16_t, int16_t centreX, int16_t centreY) {
+  using namespace kx;
+  if (radius == 0) return 1;
+  if (!env) return 0;
+  const int64_t fx = std::abs(int64_t{env->vdx}), fy = std::abs(int64_t{env->vdy});
+  const int64_t r = radius * fx / 1000;
+  const int64_t cx = centreX * fx / 1000, cy = centreY * fy / 1000;
+  const int64_t left = box.left * fx / 1000, right = box.right * fx / 1000;
+  const int64_t top = box.top * fy / 1000, bottom = box.bottom * fy / 1000;
+  const int64_t xs[4] = {left, left, right, right}, ys[4] = {top, bottom, bottom, top};
+  for (int i = 0; i < 4; ++i) {
+    const int64_t dx = xs[i] - cx, dy = ys[i] - cy;
+    if (dx * dx + dy * dy < r * r) return 0;
+  }
+  const bool clear = cx + r <= left || right <= cx - r || cy + r <= bottom || top <= cy - r;
+  return clear ? 1 : 0;
+}

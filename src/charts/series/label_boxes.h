@@ -1,0 +1,33 @@
+// What the data-label pass draws beside its labels: the leader line from an item to a label that does not
+// touch it, the totals at the end of each group's stack, and the group labels of the product-position chart.
+// The box tests that pie labels and hosts use are exported (kxsdk/user_marks.h).
+#pragma once
+
+#include <cstdint>
+
+#include "axes/axis_space.h"
+#include "kxsdk/base.h"
+
+namespace kx {
+
+struct Graph;
+
+// Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
+// the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not
+// overlap on the device. Answers the drawing's result, or 0 when no line is wanted.
+KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
+                        uint16_t absGroup);
+
+// Draws a totals label at the end of every group's stack, for each split that holds a visible series, when
+// the data-text flags have bits 4 and 8 and the riser layout is stacked or percent. Call it after the labels
+// of all series, while the spaces' sums are those of the last series. Answers the first failure, else the
+// result of the last label, or 0 when none was drawn.
+KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4]);
+
+// Draws the group's label below `item` for an item of absolute series 1 of the product-position chart, when
+// the options word asks for group labels. `group` is the visible group. Answers the drawing's result, or 0
+// when no label is wanted.
+KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* accessor, const Box& item,
+                                uint16_t group, uint16_t absSeries, uint16_t absGroup);
+
+}  // namespace kx

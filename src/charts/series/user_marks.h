@@ -1,0 +1,46 @@
+// What a host places on a 2D chart by value rather than by data: user lines, split markers, the more-data
+// hints, user areas and grid bands. The category drawers reach the passes through shared_passes.h; these are
+// their steps, which other chart families call too.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/axis_space.h"
+#include "graph/graph.h"
+#include "kxsdk/chart_records.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+// Saturates a coordinate to the range that drawing takes; 32767 would mark a missing point.
+inline constexpr int32_t kCoordLimit = 32766;
+int16_t coordAt(int32_t origin, int32_t offset);
+
+// Places a value (an exponent on a logarithmic axis) between the axis's start and end values over `length`.
+// Answers false for a value that is not finite, lies off the axis, or an axis that was never scaled.
+bool placeOnAxis(double value, const AxisRecord& axis, int32_t length, int16_t& position);
+// The same from a low to a high end, whichever way the axis runs.
+bool placeBetween(double value, double low, double high, int32_t length, int16_t& position);
+
+// The value as its axis places it: its decimal logarithm on a logarithmic axis. False for a value that a
+// logarithmic axis cannot hold.
+bool axisValue(const AxisDataRecord* data, double value, double& placed);
+
+// The size of a one-line label, measured exactly or estimated as the environment asks.
+void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h);
+
+// The steps of DoUserLines. `direction` is 1 for a line across the plot at a height, else for one at a width.
+Result ImageUserLine(Graph* graph, DataAccessor* accessor, DrawEnv* env, AxisSpace* space, uint32_t direction,
+                     AxisRecord* axis, AxisDataRecord* data, double value, const LineInst* line,
+                     uint16_t objectId);
+Result ImageLinkedXYUserLine(Graph* graph, DrawEnv* env, AxisSpace* const axes[4], uint32_t direction,
+                             const UserLine& yLine, const UserLine& xLine, uint16_t objectId);
+Result DoSplitMarker(Graph* graph, DrawEnv* env, AxisSpace* const axes[4], const SplitMarker& marker,
+                     uint16_t index, uint32_t direction);
+Result DoMoreData(Graph* graph, DrawEnv* env, uint32_t direction);
+
+// The bands behind the plot; DoUserAreas draws them first.
+Result DrawGridBands(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t direction, AxisRecord* xAxis,
+                     AxisRecord* valueAxis, AxisDataRecord* valueData);
+
+}  // namespace kx

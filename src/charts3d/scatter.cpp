@@ -1,0 +1,353 @@
+// The 3D scatter chart: every item at its own (x, y, z) in the cube, far points first, with drop lines to
+// the walls, a line through each series and a flat marker with a label at each point.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "charts3d/auto_fit.h"
+#include "charts3d/face_looks.h"
+#include "charts3d/objects.h"
+#include "charts3d/risers.h"
+#include "charts3d/scene_stages.h"
+#include "graph/slots.h"
+#include "kxsdk/accessor.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/library.h"
+#include "kxsdk/markers.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/view3d.h"
+
+namespace kx {
+namespace {
+
+constexpr int kMaxScatterPoints = 32767;
+constexpr size_t kLabelBytes = 255;
+// The value that holds each coordinate of an item.
+constexpr uint16_t kValueX = 1, kValueY = 2, kValueZ = 0;
+// Value 3 holds an item's own text where the data format has one.
+constexpr uint16_t kValueText = 3;
+constexpr uint16_t kFormatWithText = 3;
+
+struct AxisOf {
+  AxisRecord Look::*axis;
+  AxisDataRecord DLObj::*data;
+  uint16_t value;
+};
+
+constexpr AxisOf kAxes[3] = {{&Look::axisX, &DLObj::dataX, kValueX},
+                             {&Look::axisY1, &DLObj::dataY1, kValueY},
+                             {&Look::axisZ, &DLObj::dataZ, kValueZ}};
+
+double scaleOver(int32_t size, const AxisRecord& axis) {
+  const double range = axis.fScaleMax - axis.fScaleMin;
+  return range != 0 && std::isfinite(range) ? size / range : 0;
+}
+
+// Cuts a text to `limit` bytes without splitting a character.
+void cutAtCharacter(char* text, size_t limit) {
+  size_t n = std::strlen(text);
+  if (n <= limit) return;
+  n = limit;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  text[n] = '\0';
+}
+
+void appendText(char* label, size_t& used, const char* text) {
+  const size_t room = kLabelBytes + 1 - used;
+  const size_t n = std::min(std::strlen(text), room - 1);
+  std::memcpy(label + used, text, n);
+  used += n;
+  label[used] = '\0';
+}
+
+// The coordinates of the item as "(x,y,z)" in the data-text formats of their axes; a value that cannot be
+// read is left out with its comma.
+void coordinateLabel(Graph& graph, DataAccessor& acc, char* label) {
+  // Each formatted number has room for 256 bytes; the whole is cut to the label's size at the end.
+  char joined[3 * 258 + 4] = "(";
+  size_t used = 1;
+  const uint32_t lcid = GetGraphLCID(&graph);
+  for (int a = 0; a < 3; ++a) {
+    double v = 0;
+    if (AccQDItemAsReal(acc, &v, kAxes[a].value) != E00_OK) continue;
+    AxisDataRecord& data = graph.dataLook.*kAxes[a].data;
+    char number[257] = "";
+    StdFormat(v, &data.fmtDataText, data.nDataTextFormat, number, lcid);
+    number[256] = '\0';
+    const size_t n = std::strlen(number);
+    std::memcpy(joined + used, number, n);
+    used += n;
+    if (a < 2) joined[used++] = ',';
+  }
+  joined[used++] = ')';
+  joined[used] = '\0';
+  cutAtCharacter(joined, kLabelBytes);
+  std::strcpy(label, joined);
+}
+
+void labelText(Graph& graph, DataAccessor& acc, char* label) {
+  label[0] = '\0';
+  const uint16_t show = graph.look.dataLabels.wDataTextShow;
+  if ((show & kDataTextName) && GetDataFormatID(&graph) == kFormatWithText) {
+    char text[1024] = "";
+    if (AccQDItemAsString(acc, text, kValueText, GetGraphLCID(&graph)) != E00_OK) return;
+    text[sizeof text - 1] = '\0';
+    cutAtCharacter(text, kLabelBytes);
+    size_t used = 0;
+    appendText(label, used, text);
+  } else if (show & kDataTextValue) {
+    coordinateLabel(graph, acc, label);
+  }
+}
+
+Point16 project(Graph& graph, Point3D point) {
+  Point16 screen{};
+  Transform3DPoint(graph, point);
+  Project3DPoint(graph, point, screen);
+  return screen;
+}
+
+}  // namespace
+
+Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
+  if (AccSetCurNode(acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return kNoRiserObject;
+  const CubeRecord& cube = *graph.work.pCube;
+  int32_t at[3] = {};
+  for (int a = 0; a < 3; ++a) {
+    double v = 0;
+    if (AccQDItemAsReal(acc, &v, kAxes[a].value) != E00_OK) return kNoRiserObject;
+    if ((graph.dataLook.*kAxes[a].data).bLogScale) v = std::log10(v);
+    const AxisRecord& axis = graph.look.*kAxes[a].axis;
+    // Not a number, and the logarithm of 0 or less, lie on no axis.
+    if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return E00_RANGE_ERROR;
+    at[a] = saturate<int32_t>((v - axis.fScaleMin) * cube.axisScale[a]);
+  }
+  // z runs from the back wall, where its minimum lies, toward the front.
+  out = {at[0], at[1], saturate<int32_t>(int64_t(cube.plotSize.z) - at[2])};
+  return E00_OK;
+}
+
+Point3D Center3DScatterMarker(const Graph& graph, const Point3D& point) {
+  const Point3D& r = graph.work.pCube->riserSize;
+  return {point.x + r.x / 2, point.y + r.y / 2, point.z + r.z / 2};
+}
+
+Result Order3DScatterPoints(Graph& graph, DataAccessor& acc, Vector<RiserOrderEntry>& order) {
+  Scatter3DLook& look = graph.look.scatter3D;
+  look.szScatterCube = graph.look.view3D.szCube;
+  const int n = AccSeriesCount(acc), m = AccGroupsCount(acc);
+  int count = 0;
+  Point3D point{};
+  for (int s = 0; s < n && count < kMaxScatterPoints; ++s)
+    for (int g = 0; g < m && count < kMaxScatterPoints; ++g)
+      if (Get3DScatterPoint(graph, acc, int16_t(s), int16_t(g), point) == E00_OK) ++count;
+  look.nScatterPoints = uint16_t(count);
+  // The centres of an earlier drawing, or of the measuring pass, go first.
+  graph.work.pScatterCentres = {};
+  try {
+    order.clear();
+    order.reserve(size_t(count));
+    graph.work.pScatterCentres.resize(size_t(count));
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+  const double divisor = Get3DDistanceDivisor(graph);
+  int stored = 0;
+  for (int s = 0; s < n && stored < count; ++s) {
+    for (int g = 0; g < m && stored < count; ++g) {
+      if (Get3DScatterPoint(graph, acc, int16_t(s), int16_t(g), point) != E00_OK) continue;
+      graph.work.pScatterCentres[size_t(stored++)] = Center3DScatterMarker(graph, point);
+      const uint32_t key = saturate<uint32_t>(Get3DEyeDistance(graph, point) / divisor);
+      order.push_back({uint16_t(s), uint16_t(g), key});
+    }
+  }
+  std::stable_sort(order.begin(), order.end(), [](const RiserOrderEntry& a, const RiserOrderEntry& b) {
+    return Compare3DDistanceKeys(a, b) < 0;
+  });
+  return E00_OK;
+}
+
+Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
+                              const Vector<RiserOrderEntry>& order) {
+  const uint16_t* drop = graph.look.scatter3D.bScatterDrop;
+  const int32_t pz = graph.work.pCube->plotSize.z;
+  const bool measuring = IsAutoFitMeasuring(graph);
+  for (const RiserOrderEntry& e : order) {
+    Point3D point{};
+    const int16_t s = int16_t(e.series), g = int16_t(e.group);
+    if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;
+    const Point3D c = Center3DScatterMarker(graph, point);
+    struct Drop {
+      Point3D from, delta;
+      uint16_t id;
+    };
+    const Drop drops[3] = {{{0, c.y, c.z}, {c.x, 0, 0}, KX_OBJ_SCATTER3D_DROP_LEFT},
+                           {{c.x, 0, c.z}, {0, c.y, 0}, KX_OBJ_SCATTER3D_DROP_FLOOR},
+                           {c, {0, 0, pz - c.z}, KX_OBJ_SCATTER3D_DROP_BACK}};
+    for (int i = 0; i < 3; ++i) {
+      if (!drop[i]) continue;
+      if (measuring) {
+        // The ends widen the measured box; nothing is drawn.
+        const Point3D& from = drops[i].from;
+        project(graph, from);
+        project(graph, {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
+        continue;
+      }
+      LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
+      if (!line) return E00_MEM_ERROR;
+      KX_TRY(Draw3DLineSegment(env, graph, line));
+    }
+  }
+  return E00_OK;
+}
+
+Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+  const int n = AccSeriesCount(acc), m = AccGroupsCount(acc);
+  const LineInst* line = nullptr;
+  if (const int16_t slot = GetObjLineAttr(KX_OBJ_SCATTER3D_LINE); slot >= 0)
+    line = findLineSlot(graph.look, LineSlot(slot));
+  const bool measuring = IsAutoFitMeasuring(graph);
+  Vector<Point16> points;
+  points.reserve(size_t(std::min(m, int(INT16_MAX))));
+  for (int s = 0; s < n; ++s) {
+    points.clear();
+    for (int g = 0; g < m && points.size() < size_t(INT16_MAX); ++g) {
+      Point3D point{};
+      if (Get3DScatterPoint(graph, acc, int16_t(s), int16_t(g), point) != E00_OK) continue;
+      points.push_back(project(graph, Center3DScatterMarker(graph, point)));
+    }
+    if (!measuring)
+      DrawPolyline(&env, nullptr, line, nullptr, int16_t(points.size()), points.data(), KX_OBJ_SCATTER3D_LINE,
+                   int16_t(s), -3, nullptr, 0);
+  }
+  return E00_OK;
+}
+
+Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object) {
+  Rect r{32767, -32768, -32768, 32767};
+  Transform3DObject(graph, *object);
+  for (uint16_t i = 0; i < object->nVertices; ++i) {
+    Point3D v = object->pView[i];
+    Point16 p{};
+    Project3DPoint(graph, v, p);
+    r.left = std::min<int32_t>(r.left, p.x);
+    r.right = std::max<int32_t>(r.right, p.x);
+    r.bottom = std::min<int32_t>(r.bottom, p.y);
+    r.top = std::max<int32_t>(r.top, p.y);
+  }
+  return r;
+}
+
+void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* text, Box& box) {
+  const bool fit = graph.look.dataLabels.bFitTextToBox != 0;
+  if (font.size <= 0 || fit) font.size = dvScaleHeight(&env, 48);
+  const char* labels[] = {text, nullptr};
+  int16_t w = 0, h = 0;
+  GetLabelDimensions(&env, labels, &font, &w, &h);
+  const int32_t pad = saturate<int32_t>(w * 0.08);
+  int32_t height = h + pad / 2;
+  if (fit) {
+    // The font takes the marker's height; a text that measures no height keeps its size.
+    if (height > 0) {
+      font.size = truncate16(double(font.size) / height * (int32_t(box.top) - box.bottom + 1));
+      w = h = 0;
+      GetLabelDimensions(&env, labels, &font, &w, &h);
+    }
+  } else {
+    const int32_t mid = (int32_t(box.top) + box.bottom) / 2;
+    box.top = truncate16(mid + height / 2);
+    box.bottom = truncate16(mid - height / 2);
+  }
+  box.right = truncate16(int32_t(box.left) + w + pad);
+}
+
+Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
+                           uint16_t shape) {
+  const Rect bounds = Get3DObjectScreenBounds(graph, object);
+  const int16_t width = truncate16(std::abs(int32_t(bounds.right) - bounds.left));
+  const int16_t height = truncate16(std::abs(int32_t(bounds.top) - bounds.bottom));
+  const int32_t cx = bounds.left + width / 2, cy = bounds.top - height / 2;
+  const int16_t series = object->nSeries, group = object->nGroup;
+  const AbsoluteSeries absSeries = AccSeriesCon2Abs(acc, VisibleSeries(series));
+  const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, VisibleGroup(group));
+
+  object->nObjectID = KX_OBJ_SCATTER3D_MARKER;
+  const CubeRecord& cube = *graph.work.pCube;
+  const double origin = cube.axisScale[1] != 0 ? object->ptOrigin.y / cube.axisScale[1] : 0;
+  // Without a fill of its own the marker takes the default marker look.
+  uint16_t id = KX_OBJ_SCATTER3D_MARKER;
+  AreaInst* fill = nullptr;
+  LineInst* unusedLine = nullptr;
+  if (Choose3DFaceLooks(graph, &acc, *object, KX_OBJ_SCATTER3D_MARKER, series, group, 1, id, fill, unusedLine,
+                        0, origin) != E00_OK)
+    fill = nullptr;
+  LineInst* border = GetQDRBorder(&graph, absSeries.id(), absGroup.id());
+
+  const int16_t size = GetQDRMarkerSize(&graph, uint16_t(absSeries.id()), &acc);
+  const int32_t mx = saturate<int32_t>(size * GetDeviceAspect(&env));
+  const Box marker{truncate16(cx - mx), truncate16(cy + size), truncate16(cx + mx), truncate16(cy - size)};
+  if (!IsAutoFitMeasuring(graph)) {
+    const uint16_t extra = uint16_t(series);
+    DrawMarker(&env, &graph, nullptr, shape, fill, border, &marker, KX_OBJ_SCATTER3D_MARKER, absSeries.id(),
+               absGroup.id(), &extra, sizeof extra);
+  }
+  if (graph.look.dataLabels.wDataTextShow == 0 || !text[0] || IsAutoFitMeasuring(graph)) return E00_OK;
+
+  FontInst& dataFont = graph.look.fonts.fntDataText;
+  FontInst* font = FixupIfLabelWasHilited(&graph, KX_OBJ_DATA3D_LABEL, series, -4, &dataFont);
+  font = FixupIfLabelWasHilited(&graph, KX_OBJ_DATA3D_LABEL, series, group, font);
+  Box box{marker.right, marker.top, marker.right, marker.bottom};
+  Size3DScatterLabel(env, graph, *font, text, box);
+  box.left = truncate16(box.left + 150);
+  box.right = truncate16(box.right + 150);
+  const ScopedValue centred(dataFont.hAlign, uint16_t(KX_TEXT_CENTER));
+  FixupIfLabelWasMoved(&graph, KX_OBJ_DATA3D_LABEL, series, group, &box, &dataFont, &env, text);
+  DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);
+  return E00_OK;
+}
+
+Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
+                            const Vector<RiserOrderEntry>& order) {
+  const Point3D riser = graph.work.pCube->riserSize;
+  for (const RiserOrderEntry& e : order) {
+    if (CheckEscKey(&env, 0) != 0) return E00_USER_BREAK;
+    const int16_t s = int16_t(e.series), g = int16_t(e.group);
+    Point3D point{};
+    if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;
+    char text[kLabelBytes + 1] = "";
+    labelText(graph, acc, text);
+    const uint16_t shape = graph.look.risers.bOneMarkerShape
+                               ? graph.look.scatter3D.nCommonShape3D
+                               : GetQDRShape(&graph, AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), g);
+    Object3D* marker = Build3DObject(graph, kCuboctahedronShape, point, riser, s, g, KX_OBJ_RISER3D_FACE);
+    if (!marker) return E00_MEM_ERROR;
+    Draw3DScatterMarker(env, graph, acc, marker, text, shape);
+    Free3DObject(marker);
+  }
+  return E00_OK;
+}
+
+Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+  CubeRecord& cube = *graph.work.pCube;
+  for (int a = 0; a < 3; ++a) {
+    const int32_t size = a == 0 ? cube.plotSize.x : a == 1 ? cube.plotSize.y : cube.plotSize.z;
+    cube.axisScale[a] = scaleOver(size, graph.look.*kAxes[a].axis);
+  }
+  const ScopeExit askForAll([&] { graph.anodeMaster.wUpdateMask3D = 0xFFFF; });
+  Vector<RiserOrderEntry> order;
+  KX_TRY(Order3DScatterPoints(graph, acc, order));
+  const Scatter3DLook& look = graph.look.scatter3D;
+  if (look.bScatterDrop[0] || look.bScatterDrop[1] || look.bScatterDrop[2]) {
+    if (const Result dropped = Draw3DScatterDropLines(env, graph, acc, order)) return dropped;
+  }
+  if (look.bScatterLine) Draw3DScatterSeriesLines(env, graph, acc);
+  return Draw3DScatterMarkers(env, graph, acc, order);
+}
+
+}  // namespace kx

@@ -1,0 +1,362 @@
+// The scale labels of a 3D scene. Each of four wall label records labels one axis along one edge of the
+// cube: the label's slot on the edge is projected, the font is fitted to the room the projection leaves, and
+// the label is set beside the edge on the side that the edge's direction on the screen gives.
+#include "charts3d/wall_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "axes/scale_labels.h"
+#include "charts3d/auto_fit.h"
+#include "charts3d/scene_stages.h"
+#include "charts3d/transform.h"
+#include "draw/cancellation.h"
+#include "graph/axis_identity.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
+#include "kxsdk/view3d.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr double kLabelLength = 1000.0;  // the scale labels' positions are thousandths of their axis
+constexpr int16_t kNoPosition = -1;
+constexpr int16_t kSizeOfUnsizedFont = 96;
+constexpr int16_t kFittedMin = 600, kFittedMax = 2800;  // one label fitted to its room
+constexpr int16_t kCommonMin = 850, kCommonMax = 1800;  // all labels of a record in one size
+constexpr int32_t kPageEdge = 16383, kRoomInset = 500;  // virtual units
+constexpr int32_t kOffsetStep = 20;                     // of nOffset, in virtual units
+constexpr double kFlat = 15, kSteep = 75;               // degrees from an axis of the screen
+constexpr char kRedMark = '|';
+
+enum class FitMode { width, height, smaller };
+
+// Which axis a record labels, under which object, from which corner of the cube.
+struct LabelEdge {
+  uint16_t axis;
+  uint16_t objectId;
+};
+constexpr LabelEdge kEdges[] = {{kCubeX, KX_OBJ_AXIS3D_X_LABEL},
+                                {kCubeZ, KX_OBJ_AXIS3D_Z_LABEL},
+                                {kCubeY, KX_OBJ_AXIS3D_Y_LEFT_LABEL},
+                                {kCubeY, KX_OBJ_AXIS3D_Y_RIGHT_LABEL}};
+
+constexpr AxisId kAxisIds[] = {AxisId::x, AxisId::y1, AxisId::z};
+
+int32_t& along(Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
+int32_t along(const Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
+
+Point3D edgeStart(const View3D& view, int record) {
+  switch (record) {
+    case kSeriesWallLabels: return {0, -view.szWall.y, 0};
+    case kGroupWallLabels: return {view.szCube.x - view.szWall.x, -view.szWall.y, 0};
+    case kLeftValueWallLabels: return {-view.szWall.x, 0, 0};
+    default: return {view.szCube.x - view.szWall.x, 0, view.szCube.z};
+  }
+}
+
+bool isNumericAxis(const Graph& graph, uint16_t axis, const NumericAxes3D& numeric) {
+  if (IsScatterGraph(const_cast<Graph*>(&graph))) return true;
+  return axis == kCubeY || (axis == kCubeX && numeric.x) || (axis == kCubeZ && numeric.z);
+}
+
+Point16 project(Graph& graph, Point3D p) {
+  Point16 screen{};
+  Transform3DPoint(graph, p);
+  Project3DPoint(graph, p, screen);
+  return screen;
+}
+
+// The label's extent in device units, each at least 1.
+Point measureWallLabel(DrawEnv& env, const char* text, const FontInst& font) {
+  const char* labels[] = {text, nullptr};
+  int16_t width = 0, height = 0;
+  GetLabelDimensions(&env, labels, &font, &width, &height);
+  Point size{width, height};
+  vdScalePoint(&env, &size);
+  return {std::max(size.x, int32_t{1}), std::max(size.y, int32_t{1})};
+}
+
+// With `fit`, a record that sizes itself takes the size that fills `room` (virtual units); without it, a
+// record of one common size takes that. Answers the text's extent in the resulting font.
+Point fitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Point room, FitMode mode,
+                       bool fit) {
+  FontInst& font = record.font;
+  if (fit) {
+    const Point size = measureWallLabel(env, text, font);
+    vdScalePoint(&env, &room);
+    if (record.bAutoSize) {
+      const double sx = double(font.size) / size.x * room.x;
+      const double sy = double(font.size) / size.y * room.y;
+      const double fitted = mode == FitMode::width ? sx : mode == FitMode::height ? sy : std::min(sx, sy);
+      font.size = std::clamp(truncate16(fitted), kFittedMin, kFittedMax);
+    }
+    record.nFittedSize = font.size;
+  } else if (record.bCommonSize && record.bAutoSize) {
+    font.size = record.nFittedSize;
+  }
+  return measureWallLabel(env, text, font);
+}
+
+// The label's identity, and whether the axis's label step leaves it out.
+struct LabelIdentity {
+  int16_t series = KX_ALL, group = KX_ALL;
+  bool skipped = false;
+};
+
+LabelIdentity identify(const Graph& graph, DataAccessor& acc, int record, int index, bool numeric) {
+  LabelIdentity id;
+  int counted = index;
+  if (record == kSeriesWallLabels) {
+    id.series = numeric ? wrap16(index) : AccSeriesCon2Abs(acc, VisibleSeries(index)).id();
+    counted = id.series;
+  } else if (record == kGroupWallLabels) {
+    id.group = numeric ? wrap16(index) : AccGroupsCon2Abs(acc, VisibleGroup(index)).id();
+    counted = id.group;
+  } else {
+    id.series = wrap16(index);
+  }
+  const int step = (graph.look.*axisIdentity(kAxisIds[kEdges[record].axis]).record).nLabelStep;
+  id.skipped = step > 0 && counted % step != 0;
+  return id;
+}
+
+// Where along the projected slot the label stands (0 at s1, 1 at s2), how it sits to it, and which corner
+// of its box touches the anchor.
+struct Placement {
+  double angle = 0;  // of the edge on the screen, degrees 0 to 360
+  double t = 0;
+  int corner = 1;  // 1 to 4: the box lies to the upper right, lower right, lower left, upper left... of y up
+};
+
+Placement place(double dx, double dy, double length, int32_t w, int32_t h, bool middleOfSteep) {
+  Placement p;
+  const double sinA = dy / length, cosA = dx / length;
+  p.angle = std::asin(std::clamp(sinA, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+  if (cosA < 0) p.angle = 180 - p.angle;
+  if (p.angle < 0) p.angle += 360;
+  p.corner = sinA >= 0 ? (cosA >= 0 ? 1 : 2) : (cosA < 0 ? 3 : 4);
+  double a = p.angle;
+  while (a > 90) a -= 90;
+  const bool swapped = p.corner == 2 || p.corner == 4;
+  const double across = swapped ? h : w, up = swapped ? w : h;
+  if (a < kFlat)
+    p.t = (length - across) / (2 * length);
+  else if (a <= kSteep)
+    p.t = middleOfSteep ? 0.5 : a / 90;
+  else
+    p.t = (length + up) / (2 * length);
+  return p;
+}
+
+// The box of the label from its anchor point, y up, by the corner that touches the point.
+Rect labelRect(Point at, int corner, int32_t w, int32_t h) {
+  Rect r{at.x, at.y, at.x, at.y};
+  switch (corner) {
+    case 1: r.right = at.x + w, r.bottom = at.y - h; break;
+    case 2: r.right = at.x + w, r.top = at.y + h; break;
+    case 3: r.left = at.x - w, r.top = at.y + h; break;
+    default: r.left = at.x - w, r.bottom = at.y - h; break;
+  }
+  return r;
+}
+
+struct LabelCall {
+  DrawEnv& env;
+  Graph& graph;
+  DataAccessor& acc;
+  int record;
+  bool numeric;
+};
+
+// Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
+Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
+                          bool draw) {
+  if (!text || !*text) return E00_OK;
+  Graph& graph = call.graph;
+  const View3D& view = graph.look.view3D;
+  const LabelEdge edge = kEdges[call.record];
+  WallLabelRec& record = graph.look.aWallLabel[call.record];
+  const bool scatter = IsScatterGraph(&graph);
+
+  int32_t start = 0, width = 0;
+  GetWallLabelSlot(graph, edge.axis, index, position, start, width);
+  Point3D p1 = edgeStart(view, call.record), p2 = p1;
+  along(p1, edge.axis) = start;
+  along(p2, edge.axis) = start + width;
+
+  const LabelIdentity id = identify(graph, call.acc, call.record, index, call.numeric);
+  if (id.skipped) return E00_OK;
+
+  FontInst& font = record.font;
+  font.angle = 0;
+  if (font.size < 1) font.size = kSizeOfUnsizedFont;
+  const ScopedValue keepSize(font.size, font.size);
+
+  const Point16 s1 = project(graph, p1), s2 = project(graph, p2);
+  int32_t roomX = std::abs((int32_t{s1.x} + s2.x) / 2 + kPageEdge);
+  if (roomX > kRoomInset) roomX -= kRoomInset;
+  const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
+  const Point measured = fitWallLabelFont(call.env, record, text, room, FitMode::smaller, fit);
+  if (!draw) return checkCancelled(call.env);
+
+  Point extent{measured.x + 2, measured.y + 1};
+  dvScalePoint(&call.env, &extent);
+  double dx = double(s2.x) - s1.x, dy = double(s2.y) - s1.y;
+  double length = std::hypot(dx, dy);
+  const bool collapsed = length == 0;
+  if (collapsed) {
+    // Too many labels for the edge, or the edge seen end on: its direction as a whole, at the slot's start.
+    const CubeRecord& cube = *graph.work.pCube;
+    Point3D e1 = edgeStart(view, call.record), e2 = e1;
+    along(e1, edge.axis) = along(cube.margin, edge.axis) / 2;
+    along(e2, edge.axis) = along(e1, edge.axis) + along(cube.plotSize, edge.axis);
+    const Point16 w1 = project(graph, e1), w2 = project(graph, e2);
+    dx = double(w2.x) - w1.x, dy = double(w2.y) - w1.y;
+    length = std::hypot(dx, dy);
+    if (length == 0) dx = 1, dy = 0, length = 1;
+  }
+  const bool onLeftValues = call.record == kLeftValueWallLabels;
+  Placement p = place(dx, dy, length, extent.x, extent.y,
+                      call.record == kLeftValueWallLabels || call.record == kRightValueWallLabels || scatter);
+  if (collapsed) p.t = 0;
+
+  const double sx = double(s2.x) - s1.x, sy = double(s2.y) - s1.y;
+  const Point anchor = onLeftValues ? Point{truncate32(s2.x - p.t * sx), truncate32(s2.y - p.t * sy)}
+                                    : Point{truncate32(s1.x + p.t * sx), truncate32(s1.y + p.t * sy)};
+  const double perp = (p.angle < 90 ? p.angle + 270 : p.angle - 90) * std::numbers::pi / 180.0;
+  const double offset = double(kOffsetStep) * record.nOffset;
+  const int32_t ox = truncate32(std::cos(perp) * offset), oy = truncate32(std::sin(perp) * offset);
+  const Point at{onLeftValues ? anchor.x - ox : anchor.x + ox, anchor.y + oy};
+  static constexpr int kLeftValueCorners[] = {3, 4, 1, 2};
+  const int corner = onLeftValues ? kLeftValueCorners[p.corner - 1] : p.corner;
+  const Rect r = labelRect(at, corner, extent.x, extent.y);
+
+  if (IsAutoFitMeasuring(graph)) {
+    AutoFitRecord& fitRecord = *graph.work.pAutoFit;
+    for (const int32_t x : {r.left, r.right})
+      for (const int32_t y : {r.top, r.bottom}) GrowAutoFitBounds(fitRecord, truncate16(x), truncate16(y));
+    return checkCancelled(call.env);
+  }
+  Box box{truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
+  FixupIfLabelWasMoved(&graph, edge.objectId, id.series, id.group, &box, &font, &call.env, text);
+  FontInst* drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, -4, &font);
+  drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, id.group, drawn);
+  DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, nullptr, 0);
+  return checkCancelled(call.env);
+}
+
+// A label marked with a leading "|" is drawn without it, in red.
+struct RedMark {
+  ColorInst& color;
+  ColorInst saved;
+  explicit RedMark(ColorInst& c) : color(c), saved(c) {
+    color.colorIndex = 0;
+    color.red = 65535;
+    color.green = color.blue = 0;
+  }
+  RedMark(const RedMark&) = delete;
+  RedMark& operator=(const RedMark&) = delete;
+  ~RedMark() {
+    color.colorIndex = saved.colorIndex;
+    color.red = saved.red;
+    color.green = saved.green;
+    color.blue = saved.blue;
+  }
+};
+
+Result drawMarkedLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit) {
+  if (text && *text == kRedMark) {
+    const RedMark red(call.graph.look.aWallLabel[call.record].font.color);
+    return drawWallScaleLabel(call, text + 1, position, index, fit, true);
+  }
+  return drawWallScaleLabel(call, text, position, index, fit, true);
+}
+
+using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
+
+// One record of scale labels: the scene's list of its axis, or one of its own.
+Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
+                           const NumericAxes3D& numeric) {
+  WallLabelRec& record = graph.look.aWallLabel[r];
+  if (!record.bShow) return E00_OK;
+  const uint16_t axis = kEdges[r].axis;
+  CubeRecord* cube = graph.work.pCube.get();
+  LabelsHandle own;
+  ScaleLabels* list = cube ? cube->scaleLabels[axis] : nullptr;
+  if (!list) {
+    own.reset(BuildWallScaleLabels(graph, acc, axis, numeric));
+    list = own.get();
+  }
+  if (!list || list->count < 1 || !list->texts) return E00_OK;
+  const int n = list->count - 1;
+  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric)};
+  // The scene's category lists count from their first label, for the grid: there a label's slot follows
+  // from its index.
+  const bool relative = !own && !call.numeric;
+  auto positionOf = [&](int i) { return list->positions && !relative ? list->positions[i] : kNoPosition; };
+  auto textOf = [&](int i) -> const char* {
+    const char* text = list->texts[i];
+    return text && *text == kRedMark ? text + 1 : text;
+  };
+
+  if (record.bCommonSize && record.bAutoSize) {
+    int16_t smallest = INT16_MAX;
+    for (int i = 0; i < n; ++i) {
+      KX_TRY(drawWallScaleLabel(call, textOf(i), positionOf(i), i, true, false));
+      smallest = std::min(smallest, record.nFittedSize);
+    }
+    record.nFittedSize = std::clamp(smallest, kCommonMin, kCommonMax);
+  }
+  const bool fitEach = !record.bCommonSize && record.bAutoSize;
+  for (int i = 0; i < n; ++i) KX_TRY(drawMarkedLabel(call, list->texts[i], positionOf(i), i, fitEach));
+  return E00_OK;
+}
+
+}  // namespace
+
+void GetWallLabelSlot(const Graph& graph, uint16_t axis, int index, int16_t position, int32_t& start,
+                      int32_t& width) {
+  const CubeRecord& cube = *graph.work.pCube;
+  const int32_t extent = along(cube.plotSize, axis);
+  const int32_t slots = std::max(int32_t{cube.axisIndexCount[axis]} + 1, int32_t{1});
+  width = truncate16(extent) / slots;
+  const int32_t half = along(cube.margin, axis) / 2;
+  if (position != kNoPosition)
+    start = half + truncate32(double(extent) * position / kLabelLength) - truncate32(width * 0.5);
+  else if (axis == kCubeY || IsScatterGraph(const_cast<Graph*>(&graph)))
+    start = half + truncate32(width * (index - 0.5));
+  else
+    start = half + width * index;
+}
+
+ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis,
+                                  const NumericAxes3D& numeric) {
+  if (axis > kCubeZ) return nullptr;
+  const AxisId id = kAxisIds[axis];
+  AxisRecord& record = axisRecord(graph.look, id);
+  AxisDataRecord& data = *axisData(graph.dataLook, id);
+  if (!isNumericAxis(graph, axis, numeric)) {
+    constexpr int32_t kSeriesNames = 1, kGroupNames = 0;
+    return BuildOrdScaleLabels(&acc, 0, kLabelLength, axis == kCubeX ? kSeriesNames : kGroupNames,
+                               GetGraphLCID(&graph));
+  }
+  auto build = record.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels;
+  return build(&graph, &acc, &record, kLabelLength, data.bLogScale, data.nLabelFormat, &data.labelFormat);
+}
+
+Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                        const NumericAxes3D& numeric) {
+  if (!graph.work.pCube) return E00_OK;
+  const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
+  const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
+  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric));
+  return drawWallScaleLabels(env, graph, acc, second, numeric);
+}
+
+}  // namespace kx

@@ -1,0 +1,23 @@
+// The scale labels of a 3D scene: one list per axis of the cube, placed along four edges of the frame.
+#pragma once
+
+#include "charts3d/cube_record.h"
+#include "data/access/accessor.h"
+#include "draw/env.h"
+
+namespace kx {
+
+// The axes of the cube, in the order of the cube record's arrays.
+enum CubeAxis : uint16_t { kCubeX, kCubeY, kCubeZ };
+
+// The labels of one axis at positions along a length of 1000: the names of the series (x) or the groups (z),
+// or a numeric scale; null when memory runs out or there is nothing to label.
+ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis,
+                                  const NumericAxes3D& numeric);
+
+// Where label `index` at `position` (thousandths, or -1 for none) starts along its axis, and how wide its
+// slot is, in plot units.
+void GetWallLabelSlot(const Graph& graph, uint16_t axis, int index, int16_t position, int32_t& start,
+                      int32_t& width);
+
+}  // namespace kx

@@ -1,0 +1,379 @@
+// Whole 3D charts built the way a host builds them: where the bars land in the SVG, the looks and hit tests
+// of their faces, the automatic layout, every type under every preset view, and drawing from two threads.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+#include "kxsdk/kxsdk.h"
+#include "support/svg_document.h"
+
+namespace kx {
+namespace {
+
+using test::SvgDocument;
+using test::SvgElement;
+
+const auto* const library = ::testing::AddGlobalTestEnvironment(new test::Library);
+
+using test::kHeight;
+using test::kWidth;
+// Every element but the highlights, the cube fitted to the page and a usable view set.
+constexpr uint32_t kLayoutFlags = 0x4EFF7F;
+constexpr uint16_t kPalette[4][3] = {
+    {0xC000, 0x2000, 0x2000}, {0x2000, 0x8000, 0x2000}, {0x2000, 0x4000, 0xC000}, {0xA000, 0xA000, 0x2000}};
+
+using Rows = std::vector<std::vector<double>>;
+
+// A 3D graph as the host's recipe builds it: data, risers, the type, series colours, coloured walls and grid
+// lines.
+class Chart3D : public test::Chart {
+ public:
+  Chart3D(int16_t variant, const Rows& rows) : Chart(variant, rows) {
+    for (int16_t s = 0; s < int16_t(rows.size()); ++s) {
+      const uint16_t* c = kPalette[s % 4];
+      color(s, {c[0], c[1], c[2]});
+    }
+    const uint16_t wall[3] = {0xE000, 0xE000, 0xE000}, grid[3] = {0x8000, 0x8000, 0x8000};
+    set(KX_ATTR_AREA_COLOR, wall, KX_OBJ_WALL3D_FLOOR);
+    for (const uint16_t object : {KX_OBJ_WALL3D_X_GRID, KX_OBJ_WALL3D_Y_GRID, KX_OBJ_WALL3D_Z_GRID}) {
+      set(KX_ATTR_LINE_COLOR, grid, object);
+      set(KX_ATTR_LINE_WIDTH, uint16_t{40}, object);
+    }
+  }
+
+  KxResult layOut() { return ZR_PlaceDefaultElements(get(), kLayoutFlags, 0, kWidth, kHeight); }
+
+  std::string svg() const {
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(get(), device, &buffer, &size), E00_OK);
+    std::string bytes(static_cast<const char*>(buffer), size);
+    kx_FreeMemory(device, buffer);
+    kx_FreeDevice(device);
+    return bytes;
+  }
+};
+
+struct Pixel {
+  double x, y;
+};
+
+std::vector<Pixel> cornersOf(const SvgElement& e) {
+  std::vector<Pixel> out;
+  // A path of straight lines: "M x,y L x,y ... Z".
+  std::string points = e["d"];
+  for (char& c : points)
+    if (c == ',' || c == 'M' || c == 'L' || c == 'Z') c = ' ';
+  std::istringstream in(points);
+  double x = 0, y = 0;
+  while (in >> x >> y) out.push_back({x, y});
+  return out;
+}
+
+// Virtual units to the SVG's pixels at the test's size.
+class Pixels {
+ public:
+  Pixels() : device_(kx_AllocDevice(KX_DEVICE_SVG)) { kx_SetSize(device_, kWidth, kHeight); }
+  ~Pixels() { kx_FreeDevice(device_); }
+  Pixels(const Pixels&) = delete;
+  Pixels& operator=(const Pixels&) = delete;
+  // The mapping is linear: worked out from two points, so that the point itself is not rounded.
+  Pixel of(double x, double y) const {
+    Point p0{0, 0}, p1{16000, 16000};
+    vdPoint(device_, &p0);
+    vdPoint(device_, &p1);
+    const double sx = (p1.x - p0.x) / 16000.0, sy = (p1.y - p0.y) / 16000.0;
+    return {p0.x + x * sx, p0.y + y * sy};
+  }
+  DrawEnv* device() const { return device_; }
+
+ private:
+  DrawEnv* device_;
+};
+
+// The preset view's projection, worked out in doubles: centre the point on the cube, apply the matrix,
+// scale by the eye's depth over the point's distance from it and add the offset.
+Pixel projectPreset(const View3DState& v, double x, double y, double z) {
+  const double c[3] = {x - std::trunc(v.cube.x / 2.0) + v.wall.x, y - std::trunc(v.cube.y / 2.0) + v.wall.y,
+                       z - std::trunc(v.cube.z / 2.0)};
+  double view[3];
+  for (int j = 0; j < 3; ++j)
+    view[j] = c[0] * v.matrix[0][j] + c[1] * v.matrix[1][j] + c[2] * v.matrix[2][j] + v.matrix[3][j];
+  const double f = v.eye.z / (v.eye.z - view[2]);
+  return {(view[0] - v.eye.x) * f + v.screenOffset.x, (view[1] - v.eye.y) * f + v.screenOffset.y};
+}
+
+bool near(const Pixel& a, const Pixel& b, double tolerance) {
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
+}
+
+bool hasCorner(const std::vector<Pixel>& corners, const Pixel& p, double tolerance) {
+  for (const Pixel& c : corners)
+    if (near(c, p, tolerance)) return true;
+  return false;
+}
+
+int channel(const std::string& hex, int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16); }
+
+const Rows kBars = {{40, 60, 80}, {30, 50, 70}};
+
+// Bars of 60 % of their cells on an axis from 0 to 100, under preset view 1.
+void presetBars(Chart3D& chart) {
+  chart.set(KX_ATTR_RISER3D_SIZE, std::array<int16_t, 3>{60, 60, 60});
+  // (maximum, minimum): an ascending axis from 0 to 100.
+  struct {
+    uint16_t mode;
+    double first, second;
+  } range{1, 100, 0};
+  chart.set(KX_ATTR_AXIS3D_Y_RANGE, range);
+  chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{1});
+}
+
+TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  presetBars(chart);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  View3DState view;
+  GetViewAngle3D(&view, 0);
+  const Pixels pixels;
+
+  // The floor's inner corner at the front right lies at the virtual point (792, -11279).
+  const Pixel floorCorner = projectPreset(view, 7500, 0, 0);
+  EXPECT_NEAR(floorCorner.x, 792, 5);
+  EXPECT_NEAR(floorCorner.y, -11279, 5);
+
+  // The plot is the cube less its walls; each series and group has its cell, the riser 60 % of it, the
+  // value axis 47 units to a data unit.
+  const double px = view.cube.x - view.wall.x, py = view.cube.y - view.wall.y, pz = view.cube.z - view.wall.z;
+  const int n = 2, m = 3;
+  const double w = px / n, d = pz / m;
+  const double rx = std::trunc(std::trunc(px / n) * 0.6), rz = std::trunc(std::trunc(pz / m) * 0.6);
+  for (int s = 0; s < n; ++s) {
+    for (int g = 0; g < m; ++g) {
+      const std::vector<SvgElement> tops =
+          svg.shapes({.object = KX_OBJ_RISER3D_FACE + 2, .series = s, .group = g});
+      ASSERT_EQ(tops.size(), 1u) << s << "," << g;
+      const std::vector<Pixel> corners = cornersOf(tops[0]);
+      const double x0 = std::trunc(s * w + (w - rx) / 2), z0 = std::trunc(g * d + (d - rz) / 2);
+      const double y = std::trunc(kBars[s][g] * py / 100);
+      for (const auto& [x, z] : {std::pair{x0, z0}, {x0 + rx, z0}, {x0 + rx, z0 + rz}, {x0, z0 + rz}}) {
+        const Pixel v = projectPreset(view, x, y, z);
+        EXPECT_TRUE(hasCorner(corners, pixels.of(v.x, v.y), 1.0)) << s << "," << g << " at " << x << "," << z;
+      }
+    }
+  }
+}
+
+TEST(Scene3D, EachBarShowsThreeShadedFacesAndTheNearerRiserWinsItsPixels) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  presetBars(chart);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  struct Face {
+    uint16_t object;
+    double percent;
+  };
+  const Face faces[] = {
+      {KX_OBJ_RISER3D_FACE, 80}, {KX_OBJ_RISER3D_FACE + 2, 100}, {KX_OBJ_RISER3D_FACE + 4, 60}};
+  std::vector<SvgElement> risers;
+  for (const SvgElement& e : svg.shapes())
+    if (e.object >= KX_OBJ_RISER3D_FACE && e.object <= KX_OBJ_RISER3D_FACE_LAST) risers.push_back(e);
+  for (int16_t s = 0; s < 2; ++s) {
+    for (int16_t g = 0; g < 3; ++g) {
+      int count = 0;
+      for (const SvgElement& e : risers) count += e.series == s && e.group == g;
+      EXPECT_EQ(count, 3) << s << "," << g;
+      for (const Face& f : faces) {
+        const auto found = svg.shapes({.object = f.object, .series = s, .group = g});
+        ASSERT_EQ(found.size(), 1u) << f.object;
+        const std::string fill = found[0]["fill"];
+        ASSERT_EQ(fill.size(), 7u) << fill;
+        for (int i = 0; i < 3; ++i)
+          EXPECT_NEAR(channel(fill, i), (kPalette[s][i] >> 8) * f.percent / 100, 2)
+              << f.object << " " << fill;
+      }
+    }
+  }
+
+  // A hit at the middle of each top face names the last riser painted over that point.
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  const auto inside = [](const std::vector<Pixel>& poly, Pixel p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+      if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+          p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+        in = !in;
+    return in;
+  };
+  for (const SvgElement& top : svg.shapes({.object = KX_OBJ_RISER3D_FACE + 2})) {
+    const std::vector<Pixel> corners = cornersOf(top);
+    Pixel mid{0, 0};
+    for (const Pixel& c : corners) mid.x += c.x / corners.size(), mid.y += c.y / corners.size();
+    const SvgElement* last = nullptr;
+    for (const SvgElement& e : risers)
+      if (inside(cornersOf(e), mid)) last = &e;
+    ASSERT_NE(last, nullptr);
+    Point at{int32_t(std::lround(mid.x)), int32_t(std::lround(mid.y))};
+    dvPoint(detect, &at);
+    DetNodeRef ref{};
+    ASSERT_EQ(FindDetNode(detect, chart.get(), &at, &ref), 1);
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->seriesID, last->series);
+    EXPECT_EQ(node->groupID, last->group);
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(detect);
+}
+
+TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, {{10, 90}});
+  ASSERT_EQ(chart.layOut(), E00_OK);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  const auto topOf = [&](int16_t g) {
+    double top = 1e9;
+    for (const SvgElement& e : svg.shapes({.series = 0, .group = g}))
+      if (e.object >= KX_OBJ_RISER3D_FACE && e.object <= KX_OBJ_RISER3D_FACE_LAST)
+        for (const Pixel& c : cornersOf(e)) top = std::min(top, c.y);
+    return top;
+  };
+  EXPECT_LT(topOf(1), topOf(0));  // y grows downward in the SVG
+  double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+  for (const SvgElement& e : svg.shapes())
+    if (e.object >= KX_OBJ_WALL3D_FLOOR && e.object <= KX_OBJ_RISER3D_ROUND)
+      for (const Pixel& c : cornersOf(e)) {
+        left = std::min(left, c.x), right = std::max(right, c.x);
+        top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+      }
+  EXPECT_GT(right - left, kWidth / 2.0);
+  EXPECT_GT(bottom - top, kHeight / 2.0);
+}
+
+TEST(Scene3D, AutoFitStretchesTheInkToThePageAndLabelsEachRiserOnce) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{4});
+  chart.set(KX_ATTR_VIEW3D_AUTOFIT, uint16_t{1});
+  chart.set(KX_ATTR_AXIS3D_ALL_TEXT_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_TITLE_SHOWN, uint16_t{0});
+  chart.set(KX_ATTR_LEGEND_FLAGS, uint16_t{0});
+  const Pixels pixels;
+  {
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const SvgElement& e : svg.shapes())
+      if (e.object >= KX_OBJ_AXIS3D_Z_LABEL_LOOK && e.object <= KX_OBJ_FUNNEL_INSIDE)
+        for (const Pixel& c : cornersOf(e)) {
+          left = std::min(left, c.x), right = std::max(right, c.x);
+          top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+        }
+    // 100 virtual units in from each edge, within a hundredth of the page.
+    const Pixel topLeft = pixels.of(-16283, 16283), bottomRight = pixels.of(16283, -16283);
+    EXPECT_NEAR(left, topLeft.x, kWidth / 100.0);
+    EXPECT_NEAR(right, bottomRight.x, kWidth / 100.0);
+    EXPECT_NEAR(top, topLeft.y, kHeight / 100.0);
+    EXPECT_NEAR(bottom, bottomRight.y, kHeight / 100.0);
+  }
+  chart.set(KX_ATTR_DATA_LABEL_FLAGS_3D, uint16_t{1}, KX_OBJ_BACKGROUND);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 3; ++g)
+      EXPECT_EQ(svg.texts({.object = KX_OBJ_DATA3D_LABEL, .series = s, .group = g}).size(), 1u)
+          << s << "," << g;
+}
+
+TEST(Scene3D, AutoFitDrawsEachScatterDropLineOnce) {
+  // Two series of two items, each (z, x, y).
+  Chart3D chart(KX_VARIANT_3D_XYZ_SCATTER, {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}});
+  chart.set(KX_ATTR_VIEW3D_AUTOFIT, uint16_t{1});
+  chart.set(KX_ATTR_SCATTER3D_DROP_FLOOR, uint16_t{1});
+  const uint16_t grey[3] = {0x8000, 0x8000, 0x8000};
+  chart.set(KX_ATTR_LINE_COLOR, grey, KX_OBJ_SCATTER3D_DROP_FLOOR);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 2; ++g)
+      EXPECT_EQ(svg.shapes({.object = KX_OBJ_SCATTER3D_DROP_FLOOR, .series = s, .group = g}).size(), 1u)
+          << s << "," << g;
+}
+
+// Every 3D entry of preset category 0 under each preset view, with awkward data.
+TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
+  struct Data {
+    const char* name;
+    Rows rows;
+    bool hideSecond, logarithmic;
+  };
+  const double gap = NAN;
+  const Data cases[] = {
+      {"empty cells",
+       {{1, gap, 3, 4, gap, 6}, {gap, 5, -2, gap, 1, 2}, {4, 2, gap, 1, gap, 3}},
+       false,
+       false},
+      {"one series", {{1, 2, 3, 4, 5, 6}}, false, false},
+      {"hidden series", {{1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {2, 2, 2, 2, 2, 2}}, true, false},
+      {"zero on a log axis", {{0, 10, 100, 1000, 1, 0}, {1, 0, 1000, 10, -5, 100}}, false, true},
+  };
+  for (const Data& data : cases) {
+    for (int16_t entry = 0; entry < 23; ++entry) {
+      for (uint16_t preset = 1; preset <= 16; ++preset) {
+        Chart3D chart(KX_VARIANT_3D_RISER_BARS, data.rows);
+        ASSERT_EQ(SetGraphPresetType(chart.get(), 0, entry), 1) << entry;
+        if (data.hideSecond) {
+          struct {
+            int16_t series;
+            uint16_t value;
+          } hidden{1, 1};
+          chart.set(KX_ATTR_SERIES_HIDDEN, hidden);
+        }
+        if (data.logarithmic) chart.set(KX_ATTR_AXIS3D_Y_LOGARITHMIC, uint16_t{1});
+        chart.set(KX_ATTR_VIEW3D_PRESET, preset);
+        DrawEnv* run = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+        EXPECT_NE(run, nullptr) << data.name << " " << entry << " " << preset;
+        kx_FreeDevice(run);
+      }
+      // And once more after the automatic layout.
+      Chart3D chart(KX_VARIANT_3D_RISER_BARS, data.rows);
+      SetGraphPresetType(chart.get(), 0, entry);
+      if (data.logarithmic) chart.set(KX_ATTR_AXIS3D_Y_LOGARITHMIC, uint16_t{1});
+      EXPECT_EQ(chart.layOut(), E00_OK) << data.name << " " << entry;
+      EXPECT_FALSE(chart.svg().empty());
+    }
+  }
+}
+
+TEST(Scene3D, TwoThreadsDrawTheSameBytesAsOne) {
+  const auto draw = [](int16_t variant) {
+    Chart3D chart(variant, {{3, 5, 2}, {4, 1, 6}, {2, 2, 3}});
+    EXPECT_EQ(chart.layOut(), E00_OK);
+    return chart.svg();
+  };
+  const std::string bars = draw(KX_VARIANT_3D_RISER_BARS), surface = draw(KX_VARIANT_3D_SURFACE);
+  ASSERT_FALSE(bars.empty());
+  for (int round = 0; round < 3; ++round) {
+    std::string a, b;
+    std::thread first([&] { a = draw(KX_VARIANT_3D_RISER_BARS); });
+    std::thread second([&] { b = draw(KX_VARIANT_3D_SURFACE); });
+    first.join();
+    second.join();
+    EXPECT_EQ(a, bars);
+    EXPECT_EQ(b, surface);
+  }
+}
+
+}  // namespace
+}  // namespace kx
