@@ -178,6 +178,70 @@ TEST(ClassicDial, BandCoversItsStretchOfTheRing) {
   EXPECT_NEAR(pixels.angle(band.points[3].x - cx, band.points[3].y - cy), 65, 1.0);
 }
 
+TEST(ShadedDial, BandsCoverTheirStretchAndAtLeastOneDegree) {
+  struct Case {
+    bool fractions;
+    double lower, upper, from, to;  // degrees, -35 the maximum's end
+  } cases[] = {{false, 20, 40, 115, 165}, {true, 0.5, 2, -35, 90}, {false, 150, 200, -161, -160}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lower << " to " << c.upper);
+    Gauges chart({{10}}, kShaded);
+    chart.valueRange(0, 100);
+    if (c.fractions) chart.set(KX_ATTR_GAUGE_BANDS_AS_FRACTIONS, int16_t{1});
+    chart.band(3, c.lower, c.upper);
+    Recorded drawn(chart);
+    const auto bands = drawn.of("drawSlice", kBandObject);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].series, 3);
+    const Pixels pixels(drawn);
+    const auto& p = bands[0].points;
+    const double cx = (p[0].x + p[1].x) / 2.0, cy = (p[0].y + p[1].y) / 2.0;
+    auto wrapped = [](double a) { return a > 180 ? a - 360 : a; };
+    EXPECT_NEAR(wrapped(pixels.angle(p[2].x - cx, p[2].y - cy)), c.from, 1.0);
+    EXPECT_NEAR(wrapped(pixels.angle(p[3].x - cx, p[3].y - cy)), c.to, 1.0);
+  }
+}
+
+TEST(ShadedDial, NeedleShapesAndTheHubsPlace) {
+  struct Case {
+    uint32_t style;
+    size_t points;
+  } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 5}, {4, 5}, {5, 4}, {6, 5}, {7, 5}, {8, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    Gauges chart({{50}}, kShaded);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, c.style);
+    Recorded drawn(chart);
+    const auto needles = drawn.of("drawPolygon", kPointerObject);
+    ASSERT_EQ(needles.size(), 1u);
+    EXPECT_EQ(needles[0].points.size(), c.points);
+    // The hub lies under the needle of style 2 only.
+    const auto slots = drawn.device.calls;
+    auto indexOf = [&](const char* slot, uint16_t object) {
+      for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].slot == slot && slots[i].object == object) return i;
+      return slots.size();
+    };
+    EXPECT_EQ(indexOf("drawEllipse", kHubObject) < indexOf("drawPolygon", kPointerObject), c.style == 2);
+  }
+}
+
+TEST(ShadedDial, BluntNeedleOfAThickRingIsAStub) {
+  Gauges chart({{50}}, kShaded);
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, uint32_t{5});
+  chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{95});
+  Recorded drawn(chart);
+  const auto needles = drawn.of("drawPolygon", kPointerObject);
+  ASSERT_EQ(needles.size(), 1u);
+  const Pixels pixels(drawn);
+  // At 50 the needle points straight up: its far end stands 3 % of the radius above the centre.
+  const auto& p = needles[0].points;
+  const double far = (p[0].y + p[3].y) / 2.0, centre = (p[1].y + p[2].y) / 2.0;
+  EXPECT_NEAR((far - centre) / (pixels.height / 2), 0.03 / (1 - 0.09), 0.01);
+}
+
 // The extent of a device rectangle along the scale: vertical gauges run upwards.
 struct Along {
   int from, to;

@@ -77,7 +77,7 @@ void fitCircle(DrawEnv* env, const Box& cell, double aspect, int start, int stop
     cx += -minCos > maxCos ? shift : -shift;
   }
   d.cx = cx, d.cy = cy;
-  d.rx = width(c1) / 2, d.ry = height(c1) / 2;
+  d.rx = width(c1) / 2.0, d.ry = height(c1) / 2.0;
 }
 
 Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
@@ -145,7 +145,7 @@ void drawValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, const Dial& d
   FormatLabelValue(&graph, value, text, sizeof text, 0, data.nDataTextFormat, &data.fmtDataText,
                    kValueLabelObject, series, group, static_cast<uint32_t>(kNoItem), &graph.storage.info,
                    nullptr);
-  graph.look.fonts.fntDataText.orientation = KX_TEXT_LEVEL;
+  graph.look.fonts.fntDataText.orientation = 0;  // level
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
   const int x = static_cast<int>(d.cx);
