@@ -116,6 +116,24 @@ TEST(GaugeNeedles, AboveTheMaximumVanishUnlessOffScaleModeKeepsThem) {
   }
 }
 
+TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
+  for (int16_t style : {kClassic, kShaded}) {
+    SCOPED_TRACE(style);
+    Gauges chart({{42}, {7}}, style);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1});
+    ASSERT_EQ(chart.set(KX_ATTR_FONT_ORIENTATION, uint16_t{2}, kValueLabelObject), 1);  // turned 90 degrees
+    Recorded drawn(chart);
+    const auto labels = drawn.of("drawLabel", kValueLabelObject);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "42");
+    EXPECT_EQ(labels[0].series, 0);
+    uint16_t orientation = 9;
+    GetGraphAttr(chart.get(), 1, kValueLabelObject, -3, -3, KX_ATTR_FONT_ORIENTATION, &orientation);
+    EXPECT_EQ(orientation, 0);
+  }
+}
+
 TEST(GaugeChart, SeventeenGroupsDrawSixteenGauges) {
   Gauges chart({std::vector<double>(17, 50.0)}, kClassic);
   chart.valueRange(0, 100);

@@ -130,31 +130,6 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&t
   return h;
 }
 
-void drawValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, const Dial& d, int16_t group,
-                    int titleHeight) {
-  if (!(graph.look.dataLabels.wDataTextShow & 1)) return;
-  if (AccSetCurSeries(acc, VisibleSeries(0)) != E00_OK) return;
-  double value = 0;
-  if (AccQDItemAsReal(acc, &value, 0) != E00_OK) return;
-  const int16_t series = AccSeriesCon2Abs(acc, VisibleSeries(0)).id();
-  FontInst* font =
-      FixupIfLabelWasHilited(&graph, kValueLabelObject, series, -4, &graph.look.fonts.fntDataText);
-  font = FixupIfLabelWasHilited(&graph, kValueLabelObject, series, 0, font);
-  AxisDataRecord& data = graph.dataLook.dataY1;
-  char text[KX_TEXT_SIZE] = {};
-  FormatLabelValue(&graph, value, text, sizeof text, 0, data.nDataTextFormat, &data.fmtDataText,
-                   kValueLabelObject, series, group, static_cast<uint32_t>(kNoItem), &graph.storage.info,
-                   nullptr);
-  graph.look.fonts.fntDataText.orientation = 0;  // level
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
-  const int x = static_cast<int>(d.cx);
-  const int y = static_cast<int>(d.cy - 400 - h / 2 - titleHeight - d.py);
-  Box box{saturate<int16_t>(x - w / 2), saturate<int16_t>(y + h / 2), saturate<int16_t>(x + w / 2),
-          saturate<int16_t>(y - h / 2)};
-  DrawLabel(env, font, &box, text, kValueLabelObject, series, group, nullptr, 0);
-}
-
 void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
                  AbsoluteGroup group, double aspect) {
   const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
@@ -256,7 +231,10 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
   DrawDialLabels(env, graph, scale, group, placeLabel, &d);
   const int titleHeight = drawTitle(env, graph, d, group, title, true);
-  drawValueLabel(env, graph, acc, d, group, titleHeight);
+  ValueLabel value;
+  if (readValueLabel(env, graph, acc, group, value))
+    drawValueLabel(env, value, static_cast<int>(d.cx),
+                   static_cast<int>(d.cy - 400 - value.height / 2 - titleHeight - d.py), group);
   drawNeedles(env, graph, acc, scale, d, absolute, aspect);
   return E00_OK;
 }

@@ -113,6 +113,18 @@ using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, u
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
                         const void* context);
 
+// A dial's value label: the first value of the first visible series.
+struct ValueLabel {
+  FontInst* font = nullptr;
+  int16_t series = 0;  // absolute
+  uint16_t width = 0, height = 0;
+  char text[KX_TEXT_SIZE] = {};
+};
+// Fills the label while the graph shows it and the value reads; levels the data-text font for good.
+bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group, ValueLabel& label);
+// Draws the label centred on (x, y), object 260.
+KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t group);
+
 // The first value of the current series, placed on the scale; false when there is no pointer for it.
 bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value);
 

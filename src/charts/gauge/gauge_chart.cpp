@@ -167,6 +167,31 @@ bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value) {
   return true;
 }
 
+bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group, ValueLabel& label) {
+  if (!(graph.look.dataLabels.wDataTextShow & 1)) return false;
+  double value = 0;
+  if (AccSetCurSeries(acc, VisibleSeries(0)) != E00_OK || AccQDItemAsReal(acc, &value, 0) != E00_OK)
+    return false;
+  label.series = AccSeriesCon2Abs(acc, VisibleSeries(0)).id();
+  FontInst* font =
+      FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, -4, &graph.look.fonts.fntDataText);
+  label.font = FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, 0, font);
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  FormatLabelValue(&graph, value, label.text, sizeof label.text, 0, data.nDataTextFormat, &data.fmtDataText,
+                   kValueLabelObject, label.series, group, static_cast<uint32_t>(kNoItem),
+                   &graph.storage.info, nullptr);
+  graph.look.fonts.fntDataText.orientation = 0;  // level
+  Get2DTextSizeVirtual(env, label.font, label.text, 32000, 0, &label.width, &label.height);
+  return true;
+}
+
+KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t group) {
+  const int hw = label.width / 2, hh = label.height / 2;
+  const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+                saturate<int16_t>(y - hh)};
+  return DrawLabel(env, label.font, &box, label.text, kValueLabelObject, label.series, group, nullptr, 0);
+}
+
 void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
   if (AccGroupsItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK) text[0] = '\0';

@@ -155,26 +155,11 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
     result = DrawAutoTruncatedLabel(&graph, env, titleFont, &titleBox, title, kGaugeTitleObject, kNoItem,
                                     group, nullptr, 0);
   }
-  if ((graph.look.dataLabels.wDataTextShow & 1) && AccSetCurSeries(acc, VisibleSeries(0)) == E00_OK) {
-    double value = 0;
-    if (AccQDItemAsReal(acc, &value, 0) == E00_OK) {
-      const int16_t series = AccSeriesCon2Abs(acc, VisibleSeries(0)).id();
-      FontInst* font =
-          FixupIfLabelWasHilited(&graph, kValueLabelObject, series, -4, &graph.look.fonts.fntDataText);
-      font = FixupIfLabelWasHilited(&graph, kValueLabelObject, series, 0, font);
-      AxisDataRecord& data = graph.dataLook.dataY1;
-      char text[KX_TEXT_SIZE] = {};
-      FormatLabelValue(&graph, value, text, sizeof text, 0, data.nDataTextFormat, &data.fmtDataText,
-                       kValueLabelObject, series, group, static_cast<uint32_t>(kNoItem), &graph.storage.info,
-                       nullptr);
-      graph.look.fonts.fntDataText.orientation = 0;
-      uint16_t w = 0, h = 0;
-      Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
-      const int y = titled ? titleBox.bottom - (3 * h) / 5 : cy - ry - h / 2 - dvScaleWidth(env, 3);
-      Box label{saturate<int16_t>(cx - w / 2), saturate<int16_t>(y + h / 2), saturate<int16_t>(cx + w / 2),
-                saturate<int16_t>(y - h / 2)};
-      result = DrawLabel(env, font, &label, text, kValueLabelObject, series, group, nullptr, 0);
-    }
+  ValueLabel value;
+  if (readValueLabel(env, graph, acc, group, value)) {
+    const int h = value.height;
+    const int y = titled ? titleBox.bottom - (3 * h) / 5 : cy - ry - h / 2 - dvScaleWidth(env, 3);
+    result = drawValueLabel(env, value, cx, y, group);
   }
 
   // The hub lies under the needles of style 2 and over all others.
