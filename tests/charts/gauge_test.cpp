@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "charts/chart_fixture.h"
@@ -131,6 +132,28 @@ TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
     uint16_t orientation = 9;
     GetGraphAttr(chart.get(), 1, kValueLabelObject, -3, -3, KX_ATTR_FONT_ORIENTATION, &orientation);
     EXPECT_EQ(orientation, 0);
+  }
+}
+
+TEST(GaugeChart, LaysGaugesOutInAGridWhoseCellsAreAtLeast2000Wide) {
+  struct Case {
+    Box frame;
+    size_t columns, rows;
+  } cases[] = {{kFrame, 3, 2}, {{-1500, 9000, 1500, -9000}, 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame.right - c.frame.left);
+    Gauges chart({{10, 20, 30, 40}}, kClassic);
+    chart.set(KX_ATTR_PLOT_FRAME_BOX, c.frame);
+    Recorded drawn(chart);
+    std::set<int> xs, ys;
+    for (const RecordedCall& face : drawn.of("drawSlice", kFaceObject)) {
+      xs.insert((face.points[0].x + face.points[1].x) / 2);
+      ys.insert((face.points[0].y + face.points[1].y) / 2);
+    }
+    EXPECT_EQ(xs.size(), c.columns);
+    EXPECT_EQ(ys.size(), c.rows);
+    // The automatic count for four gauges is kept in the graph.
+    EXPECT_EQ(chart.word(KX_ATTR_PIES_PER_ROW), 3);
   }
 }
 
