@@ -311,6 +311,28 @@ TEST(BarGauge, HalfTheScaleFillsHalfTheTrackInBothOrientations) {
   }
 }
 
+TEST(BarGauge, ThermometerColumnFillsHalfItsTube) {
+  for (uint16_t upright : {1, 0}) {
+    SCOPED_TRACE(upright);
+    Gauges chart({{50}}, kBar);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, uint32_t{102});
+    if (!upright) chart.set(KX_ATTR_ORIENTATION, uint16_t{0});
+    chart.band(0, 0, 100);  // a strip along the whole tube
+    Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const auto tubes = drawn.of("drawPath", kTrackObject), columns = drawn.of("drawPath", kPointerObject);
+    const auto strips = drawn.of("drawRect", kBandObject);
+    ASSERT_EQ(tubes.size(), 1u);
+    ASSERT_EQ(columns.size(), 1u);
+    ASSERT_EQ(strips.size(), 1u);
+    const Along tube = alongOf(strips[0], upright);
+    // The column's first element moves to the value's end of the column.
+    const Point end = columns[0].points[0];
+    EXPECT_NEAR(upright ? end.y : end.x, (tube.from + tube.to) / 2.0, 2.0);
+  }
+}
+
 TEST(BarGauge, BandsStandAtTheValuesOfTheScaleOnEveryGauge) {
   // Two gauges first scale with coarse steps; the bars and bands of each must then share one scale.
   Gauges chart({{33, 33}}, kBar);
