@@ -279,6 +279,13 @@ KxResult DrawThermometerColumn(const Gauge& k, const Box& track, int valueAt, Ar
   return DrawPathDevice(k.env, fill, border, 4, e, kPointerObject, series.id(), group.id());
 }
 
+// The track, or a thermometer's tube, which then becomes the track.
+KxResult DrawBarGaugeTrack(const Gauge& k, Box& track) {
+  if (k.graph.gauge.needleStyle == NeedleStyle::thermometer) return DrawThermometerTube(k, track);
+  return DrawRect(k.env, &k.graph.gauge.trackArea, &k.graph.gauge.trackLine, track.left, track.top,
+                  track.right, track.bottom, kTrackObject, kNoItem, k.group, nullptr, 0);
+}
+
 // ---- Bands, scale and pointers ----
 
 KxResult DrawBarGaugeBands(const Gauge& k, const GaugeScale& scale, const Box& track) {
@@ -390,12 +397,7 @@ KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGrou
   Box track{};
   KX_TRY(DrawBarGaugeBody(k, cell, track));
   const Box tubeTrack = track;
-  if (graph.gauge.needleStyle == NeedleStyle::thermometer) {
-    KX_TRY(DrawThermometerTube(k, track));
-  } else {
-    KX_TRY(DrawRect(env, &graph.gauge.trackArea, &graph.gauge.trackLine, track.left, track.top, track.right,
-                    track.bottom, kTrackObject, kNoItem, k.group, nullptr, 0));
-  }
+  KX_TRY(DrawBarGaugeTrack(k, track));
   // The scale is set up again without coarse steps before the bands, so that bands, labels and pointers
   // share one scale.
   SetRawRange(&graph.look.axisY1, &graph.dataLook.dataY1, 0);
