@@ -77,6 +77,30 @@ TEST(UserLines, StandAtTheirValueOnLogarithmicAndDescendingAxes) {
   }
 }
 
+// A line of the second value axis stands at its value on that axis, which runs either way.
+TEST(UserLines, OfTheSecondAxisStandOnIt) {
+  for (const bool descending : {false, true}) {
+    Chart chart(KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE,
+                {{10, 20, 30, 40, 50}, {100, 200, 300, 400, 500}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+    chart.valueRange(0, 100);
+    RangeValue y2{};
+    y2.mode = 1, y2.first = 0, y2.second = 1000;
+    EXPECT_EQ(chart.set(KX_ATTR_Y2_RANGE, y2), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{descending}), 1);
+    userLine(chart, 0, 0);
+    userLine(chart, 1, 100);
+    userLine(chart, 2, 250, 1);
+    userLine(chart, 3, 1500, 1);  // beyond the second axis, though the first would not hold it either
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const int bottom = lineY(drawing, 0), top = lineY(drawing, 1), y2Line = lineY(drawing, 2);
+    EXPECT_NEAR(double(y2Line - bottom) / (top - bottom), descending ? 0.75 : 0.25, 0.01) << descending;
+    EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_USER_LINE1 + 3), IsEmpty());
+  }
+}
+
 TEST(UserLines, AnXLineCrossesTheCategoriesAndTheDepthLookAddsAThirdPoint) {
   Chart chart(kBars, {{1, 2, 3, 4, 5}});
   chart.hideLegend();
