@@ -289,18 +289,24 @@ TEST(GridBands, ShadeEveryOtherGroupAndSkipModesThatHaveNoBands) {
 
 TEST(UserAreas, AreClampedToTheAxesAndFollowADescendingAxis) {
   struct Case {
-    bool descending;
+    bool descending, log;
     double y1, y2;
     bool drawn;
     double bottomShare, topShare;  // of the plot height from its bottom edge
   };
-  for (const Case c : {Case{false, -50, 50, true, 0, 1}, Case{false, 2, 4, true, 0.2, 0.4},
-                       Case{true, 2, 4, true, 0.6, 0.8}, Case{false, 11, 20, false, 0, 0}}) {
+  // On the logarithmic axis of 1 to 1000 an edge of 0 or less lies at the minimum.
+  for (const Case c :
+       {Case{false, false, -50, 50, true, 0, 1}, Case{false, false, 2, 4, true, 0.2, 0.4},
+        Case{true, false, 2, 4, true, 0.6, 0.8}, Case{false, false, 11, 20, false, 0, 0},
+        Case{false, true, -5, 10, true, 0, 1.0 / 3}, Case{false, true, 100, 1e6, true, 2.0 / 3, 1}}) {
     Chart chart(kBars, {{1, 2, 3, 4, 5}});
     chart.hideLegend();
-    chart.valueRange(0, 10);
+    chart.valueRange(c.log ? 1 : 0, c.log ? 1000 : 10);
     if (c.descending) {
       EXPECT_EQ(chart.set(KX_ATTR_Y1_DESCENDING, uint16_t{1}), 1);
+    }
+    if (c.log) {
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
     }
     UserAreaSettings area{};
     area.x1 = -100, area.x2 = 100, area.y1 = c.y1, area.y2 = c.y2, area.shown = 1;
