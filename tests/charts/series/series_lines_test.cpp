@@ -161,6 +161,28 @@ TEST(SeriesLines, EachSeriesAsksForItsRiserSlot) {
   }
 }
 
+// Lines before the data: each flag of a series draws its own line, in one order, asked with the series'
+// own index; the first failure ends the pass.
+TEST(SeriesLines, LinesBeforeTheDataFollowEachSeriesFlags) {
+  PassSpace p({{1, 2, kGap, 4}, {3, 4, 5, 6}}, 0, 10);
+  DataSerDepLook& first = p.graph->dataLook.series[0];
+  first.stepLine = first.underLineBroken = first.underLine = 1;
+  p.graph->dataLook.series[1].stepLineBroken = 1;
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_OK);
+  std::vector<std::pair<uint16_t, int16_t>> drawn;
+  for (const RecordedCall& call : p.device.callsTo("drawPolyline"))
+    drawn.emplace_back(call.object, call.series);
+  EXPECT_THAT(drawn,
+              ElementsAre(std::pair{KX_OBJ_CONNECTED_LINE, 0}, std::pair{KX_OBJ_CONNECTED_LINE_BROKEN, 0},
+                          std::pair{KX_OBJ_STEP_LINE, 0}, std::pair{KX_OBJ_STEP_LINE_BROKEN, 1}));
+  EXPECT_EQ(std::set<uint16_t>(p.slots.begin(), p.slots.begin() + 12), std::set<uint16_t>{0});
+  EXPECT_EQ(std::set<uint16_t>(p.slots.begin() + 12, p.slots.end()), std::set<uint16_t>{1});
+  p.device.calls.clear();
+  p.device.drawAnswer = E00_MEM_ERROR;
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_MEM_ERROR);
+  EXPECT_EQ(p.device.callsTo("drawPolyline").size(), 1u);
+}
+
 TEST(SeriesLines, StackConnectorsJoinTheBarEndsOfNeighbouringGroups) {
   PassSpace p({{1, 2, kGap, 4, 5}}, 0, 10, KX_TYPE_BARS);
   p.space.spacing.barWidth = 401.7;  // half of it, cut to whole units: 200
