@@ -122,11 +122,12 @@ TEST(CubeFitting, ALogarithmicAxisMeasuresTheValuesItsLabelsShow) {
   EXPECT_FALSE(has("6"));
 }
 
-// Without data the pitch of the labels has no count to divide by.
+// A host that offers no series and no groups leaves the pitch of the labels nothing to divide by.
 TEST(CubeFitting, AGraphWithoutDataMeasuresNoLabels) {
   test::RecordingDevice device;
   device.measureTextInVirtualUnits(100, 300);
-  auto graph = testing::pushedGraph(KX_TYPE_3D_BARS, testing::Rows{});
+  testing::Host host;
+  auto graph = testing::pulledGraph(KX_TYPE_3D_BARS, host);
   testing::Bound bound(*graph);
   int16_t width = 12000, height = 7;
   Measure3DGroupLabels(graph.get(), device.env(), bound.acc.get(), &width, &height, 1, 1);
