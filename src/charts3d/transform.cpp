@@ -66,9 +66,12 @@ void Transform3DPoint(const Graph& graph, Point3D& point) {
   const Centred c = centred(graph.look.view3D, point);
   int32_t out[3];
   for (int j = 0; j < 3; ++j) {
-    // Each term is below 2^32 * 2^31, and three of them still fit in 64 bits.
-    const int64_t sum = c.x * f->rows[0][j] + c.y * f->rows[1][j] + c.z * f->rows[2][j];
-    out[j] = saturate<int32_t>((sum >> kMatrixShift) + f->rows[3][j]);
+    // A loaded view is unchecked: a term can pass 2^63, so the sum is taken in 128 bits.
+    const __int128 sum =
+        __int128{c.x} * f->rows[0][j] + __int128{c.y} * f->rows[1][j] + __int128{c.z} * f->rows[2][j];
+    const __int128 moved = (sum >> kMatrixShift) + f->rows[3][j];
+    out[j] = static_cast<int32_t>(std::clamp<__int128>(moved, std::numeric_limits<int32_t>::min(),
+                                                       std::numeric_limits<int32_t>::max()));
   }
   point = {out[0], out[1], out[2]};
 }

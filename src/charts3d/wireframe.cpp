@@ -28,10 +28,15 @@ constexpr int kSeriesEnd = 6, kCommonCorner = 7, kGroupEnd = 4;
 // Label anchors stand a tenth beyond the plot volume; this is the double that 1.1 - 1.0 gives.
 constexpr double kBeyond = 1.1, kBeyondDepth = 0.10000000000000009;
 
+// A restored or loaded view is unchecked, so its sizes may be anywhere in the 32-bit range: the sums and
+// negations wrap as the 32-bit coordinates do, and the range check then refuses such a view.
+int32_t less(int32_t a, int32_t b) { return wrap32(int64_t{a} - b); }
+
 void buildPoints(const View3D& view, Point3D (&p)[WireframeState::kPoints]) {
-  const int32_t ix = view.szCube.x - view.szWall.x, iy = view.szCube.y - view.szWall.y;
-  const int32_t iz = view.szCube.z - view.szWall.z;
-  const int32_t tx = view.szWall.x, ty = view.szWall.y, tz = view.szWall.z;
+  const int32_t ix = less(view.szCube.x, view.szWall.x), iy = less(view.szCube.y, view.szWall.y);
+  const int32_t iz = less(view.szCube.z, view.szWall.z);
+  // The outer faces of the left wall and the floor.
+  const int32_t left = less(0, view.szWall.x), below = less(0, view.szWall.y), tz = view.szWall.z;
   const int32_t back = wrap32(int64_t{iz} + tz);
   const Point3D points[WireframeState::kPoints] = {{0, 0, iz},
                                                    {ix, 0, iz},
@@ -39,17 +44,17 @@ void buildPoints(const View3D& view, Point3D (&p)[WireframeState::kPoints]) {
                                                    {0, 0, 0},
                                                    {truncate32(ix * kBeyond), 0, iz},
                                                    {0, truncate32(iy * kBeyond), iz},
-                                                   {0, 0, truncate32(-iz * kBeyondDepth)},
+                                                   {0, 0, truncate32(-double(iz) * kBeyondDepth)},
                                                    {ix, 0, 0},
                                                    {ix, iy, iz},
                                                    {0, iy, 0},
-                                                   {-tx, -ty, back},
-                                                   {ix, -ty, back},
-                                                   {ix, -ty, 0},
-                                                   {-tx, -ty, 0},
-                                                   {-tx, iy, back},
+                                                   {left, below, back},
+                                                   {ix, below, back},
+                                                   {ix, below, 0},
+                                                   {left, below, 0},
+                                                   {left, iy, back},
                                                    {ix, iy, back},
-                                                   {-tx, iy, 0}};
+                                                   {left, iy, 0}};
   std::copy(std::begin(points), std::end(points), p);
 }
 

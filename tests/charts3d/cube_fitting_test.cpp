@@ -1,8 +1,10 @@
 // Fitting a laid-out cube and its labels into the layout's room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "charts3d/cube_fitting.h"
@@ -99,6 +101,41 @@ TEST(CubeFitting, GroupLabelsReachBeyondTheCubeByTheirWidthLessTheirPlace) {
   // "Second group" is 1200 wide and two pitches from the far end; "Grp" is 300.
   EXPECT_EQ(width, std::max({1200 - 2 * pitch, 300, 0}));
   EXPECT_EQ(height, 300);
+}
+
+// The limits of a logarithmic axis are exponents: the labels that the fitting measures are their powers of
+// ten, so a chart up to 1000000 reserves room for "1000000", not for "6".
+TEST(CubeFitting, ALogarithmicAxisMeasuresTheValuesItsLabelsShow) {
+  Fitting f(4);
+  testing::Bound bound(*f.graph);
+  f.graph->dataLook.dataY1.bLogScale = 1;
+  f.graph->dataLook.dataY1.fRawMax = 1000000;
+  f.graph->dataLook.dataY1.fRawMin = 10;
+  Rect target{-30000, 30000, 30000, -30000};
+  Adjust3DCube(f.graph.get(), f.device.env(), bound.acc.get(), &target);
+  std::vector<std::string> measured;
+  for (const auto& call : f.device.callsTo("get2DTextSize")) measured.push_back(call.text);
+  const auto has = [&](const std::string& text) {
+    return std::find(measured.begin(), measured.end(), text) != measured.end();
+  };
+  EXPECT_TRUE(has("1000000") || has("1,000,000")) << ::testing::PrintToString(measured);
+  EXPECT_FALSE(has("6"));
+}
+
+// A host that offers no series and no groups leaves the pitch of the labels nothing to divide by.
+TEST(CubeFitting, AGraphWithoutDataMeasuresNoLabels) {
+  test::RecordingDevice device;
+  device.measureTextInVirtualUnits(100, 300);
+  testing::Host host;
+  auto graph = testing::pulledGraph(KX_TYPE_3D_BARS, host);
+  testing::Bound bound(*graph);
+  int16_t width = 12000, height = 7;
+  Measure3DGroupLabels(graph.get(), device.env(), bound.acc.get(), &width, &height, 1, 1);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  Measure3DSeriesLabels(graph.get(), device.env(), bound.acc.get(), &width, &height, 1, 1);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
 }
 
 }  // namespace

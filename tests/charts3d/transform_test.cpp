@@ -88,6 +88,26 @@ TEST(Transform, AFarEyeKeepsAPositiveFactorAndTheRightWayUp) {
   EXPECT_NEAR(high.y, want.y, 2.5);
 }
 
+// A view read from a file is not checked: the three products of a far point under a steep matrix pass
+// 64 bits, and their sum must stop at the end of the range on its own side, not wrap to the other.
+TEST(Transform, AnUncheckedViewStopsAtTheRangeInsteadOfWrapping) {
+  GraphHandle graph(AllocGraphPtr());
+  View3D& v = graph->look.view3D;
+  v.szCube = {0, 0, 0};
+  v.szWall = {0, 0, 0};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j) v.mView[i][j] = i < 3 ? 1e6 : 0;  // rows 0 to 2 saturate in Q15
+  InScene scene(*graph);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+  for (const int32_t end : {kMax, kMin}) {
+    Point3D p{end, end, end};
+    Transform3DPoint(*graph, p);
+    EXPECT_EQ(p.x, end);
+    EXPECT_EQ(p.y, end);
+    EXPECT_EQ(p.z, end);
+  }
+}
+
 TEST(Projection, NearPointsMoveToTheNearestDepthAndCoordinatesStopAtTheLimit) {
   auto graph = presetGraph(0);
   View3D& v = graph->look.view3D;

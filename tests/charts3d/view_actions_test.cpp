@@ -18,17 +18,18 @@ void expectMatrixNear(const double (&a)[4][3], const double (&b)[4][3], double t
 bool sameMatrix(const double (&a)[4][3], const double (&b)[4][3]) { return std::memcmp(a, b, sizeof a) == 0; }
 
 TEST(ViewActions, FourQuarterTurnsBringThePresetBack) {
-  for (const uint16_t mode : {26, 29})
-    for (const uint16_t action : {0, 1, 2, 3, 4, 5}) {
-      auto graph = presetGraph(0);
-      Customize3DView(graph.get(), mode, 0);
-      double before[4][3];
-      std::memcpy(before, graph->look.view3D.mView, sizeof before);
-      for (int i = 0; i < 4; ++i) Customize3DView(graph.get(), action, 180);
-      expectMatrixNear(graph->look.view3D.mView, before, 1e-9);
-      Customize3DView(graph.get(), action, 180);
-      EXPECT_FALSE(sameMatrix(graph->look.view3D.mView, before)) << "a quarter turn changes the view";
-    }
+  for (const int16_t preset : {0, 1})
+    for (const uint16_t mode : {26, 29})
+      for (const uint16_t action : {0, 1, 2, 3, 4, 5}) {
+        auto graph = presetGraph(preset);
+        Customize3DView(graph.get(), mode, 0);
+        double before[4][3];
+        std::memcpy(before, graph->look.view3D.mView, sizeof before);
+        for (int i = 0; i < 4; ++i) Customize3DView(graph.get(), action, 180);
+        expectMatrixNear(graph->look.view3D.mView, before, 1e-9);
+        Customize3DView(graph.get(), action, 180);
+        EXPECT_FALSE(sameMatrix(graph->look.view3D.mView, before)) << "a quarter turn changes the view";
+      }
   Customize3DView(nullptr, 26, 0);  // back to the model axes for the other tests
 }
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <thread>
+#include <utility>
 
 #include "charts3d/view3d_fixture.h"
 #include "draw/cairo/cairo_canvas.h"
@@ -132,6 +134,24 @@ TEST(Wireframe, GraphsOnOtherThreadsKeepTheirOwnPoints) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(together[i].left, alone[i].left);
     EXPECT_EQ(together[i].top, alone[i].top);
+  }
+}
+
+// A loaded view is not checked: sizes at the ends of the 32-bit range build the points without overflow, and
+// the range check refuses them.
+TEST(Wireframe, AViewOfExtremeSizesIsRefusedNotOverflowed) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+  for (const auto& [cube, wall] : {std::pair{kMin, kMax}, std::pair{kMax, kMin}}) {
+    auto graph = presetGraph(0);
+    View3DState state;
+    SaveMatrix(graph.get(), &state);
+    state.cube = {cube, cube, cube};
+    state.wall = {wall, wall, wall};
+    RestoreMatrix(graph.get(), &state);
+    EXPECT_EQ(CheckWireframe(graph.get()), 0);
+    Rect bounds{};
+    EXPECT_EQ(GetWireFrameBounds(graph.get(), &bounds), 1);
+    EXPECT_LE(bounds.left, bounds.right);
   }
 }
 

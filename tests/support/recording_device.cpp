@@ -177,6 +177,7 @@ KxResult textSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t
   keepLooks(call, nullptr, nullptr, font);
   call.number = lineBased;
   if (!text) return E00_NO_DATA;
+  call.text = text;
   const RecordingDevice& device = RecordingDevice::of(env);
   *width = wrap32(device.charWidth * std::strlen(text));
   *height = device.lineHeight * lineCount(text);
