@@ -68,6 +68,17 @@ KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
 /** In the frame box `frame`. */
 KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
 
+/* ---- Contour charts ---- */
+/** A 2D contour chart of ten bands between the limits found for the graph, in the plot rectangle; the host
+ * binds the accessor and finds the limits first. Answers 0 without series or groups. */
+KX_API KxResult Contour2DChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** The cell of a 3D contour chart whose first corner is (series, group). Answers 0. */
+KX_API KxResult ContourRiser(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t series,
+                             int16_t group);
+/** Fills the graph's contour level table with n + 1 levels, from minimum to maximum exactly, with n held to
+ * 1 to 10. Answers that n. */
+KX_API int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n);
+
 /* ---- True 3D charts ---- */
 /** The two words are 1 as a rule. */
 KX_API KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t first,
