@@ -588,3 +588,61 @@ KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Bo
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
+
+namespace {
+
+// The stored size that (row, column) addresses: a column's entry for a column of 0 or more, else the row's.
+int16_t* storedCellSize(Graph& graph, int16_t row, int16_t column) {
+  if (column >= 0) {
+    VarArray<uint16_t>& stored = graph.look.series.awSeriesSymbol;
+    return size_t(column) < stored.size() ? reinterpret_cast<int16_t*>(&stored[size_t(column)]) : nullptr;
+  }
+  if (row < 0) return nullptr;
+  if (row == 0) return &graph.look.fonts.xLabelFont.sizeLimit;
+  VarArray<LookSerDepLook>& records = graph.look.series.records;
+  if (size_t(row - 1) >= records.size() || !records[size_t(row - 1)].font) return nullptr;
+  return &records[size_t(row - 1)].font->sizeLimit;
+}
+
+void moveTCBorders(Graph& graph, TableBorders& record, bool toRecord) {
+  for (int i = 0; i < kTableRuleCount; ++i) {
+    int16_t& on = graph.tableLook.borders[i].on;
+    uint16_t& word = record.on[kBorderRecordWord[i]];
+    if (toRecord)
+      word = static_cast<uint16_t>(on);
+    else
+      on = static_cast<int16_t>(word);
+  }
+}
+
+}  // namespace
+
+KxResult GetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t* size) {
+  if (!graph || !size) return E00_INVALID_NULL_ARG;
+  const int16_t* stored = storedCellSize(*graph, row, column);
+  if (!stored) return E00_RANGE_ERROR;
+  *size = *stored;
+  return E00_OK;
+}
+
+KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t size) {
+  if (!graph) return E00_INVALID_NULL_ARG;
+  int16_t* stored = storedCellSize(*graph, row, column);
+  if (!stored) return E00_RANGE_ERROR;
+  *stored = size;
+  return E00_OK;
+}
+
+void GetTCBorders(GraphPtr graph, TableBorders* record) {
+  if (graph && record) moveTCBorders(*graph, *record, true);
+}
+
+void SetTCBorders(GraphPtr graph, const TableBorders* record) {
+  if (!graph || !record) return;
+  TableBorders copy = *record;
+  moveTCBorders(*graph, copy, false);
+}
+
+uint16_t IsStripeLegal(GraphPtr graph, int16_t index) {
+  return graph && isStripe(graph->tableLook, index) ? 1 : 0;
+}
