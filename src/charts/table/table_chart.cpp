@@ -178,51 +178,41 @@ struct Dimension {
   Vector<double> weight, minimum;
 };
 
-Fitted sizeRows(Table& t, Dimension& rows, bool lastTry) {
-  const double length = double(t.box.top) - t.box.bottom;
-  double shortfall =
-      AllocUniSpace(length, t.n + 1, rows.weight.data(), rows.minimum.data(), t.rowSize.data());
-  if (t.p.anchorTop) {
-    t.box.top = truncate16(double(t.p.anchorTopY) + t.rowSize[0]);
-    const double grow = std::trunc(t.rowSize[0] / std::max(t.n, 1));
-    for (int r = 1; r <= t.n; ++r) t.rowSize[r] += grow;
-    t.p.frameChanged = 1;
-  }
-  if (shortfall == 0) return Fitted::yes;
-  const double bottom = double(t.box.bottom) - shortfall;
-  if (bottom > -kVirtualEdge) {
-    t.box.bottom = truncate16(bottom);
-    t.p.frameChanged = 1;
-    return Fitted::yes;
-  }
-  if (!lastTry) return Fitted::restart;
-  const Vector<double> none(rows.minimum.size(), 0.0);
-  if (AllocUniSpace(length, t.n + 1, rows.weight.data(), none.data(), t.rowSize.data()) != 0)
-    std::fill(t.rowSize.begin(), t.rowSize.end(), length / (t.n + 1));
-  return Fitted::yes;
-}
+// How one dimension lies in the table box: rows run down from the top, columns right from the left.
+struct Direction {
+  int16_t Box::*nearEdge;
+  int16_t Box::*farEdge;
+  int sign;  // of the far edge's coordinate over the near one's
+  int16_t TCVarParams::*anchored;
+  int16_t TCVarParams::*anchor;  // the near edge's coordinate less the header's size, with the sign
+};
+constexpr Direction kRows{&Box::top, &Box::bottom, -1, &TCVarParams::anchorTop, &TCVarParams::anchorTopY};
+constexpr Direction kColumns{&Box::left, &Box::right, 1, &TCVarParams::anchorLeft, &TCVarParams::anchorLeftX};
 
-Fitted sizeColumns(Table& t, Dimension& cols, bool lastTry) {
-  const double length = double(t.box.right) - t.box.left;
-  double shortfall =
-      AllocUniSpace(length, t.m + 1, cols.weight.data(), cols.minimum.data(), t.colSize.data());
-  if (t.p.anchorLeft) {
-    t.box.left = truncate16(double(t.p.anchorLeftX) - t.colSize[0]);
-    const double grow = std::trunc(t.colSize[0] / std::max(t.m, 1));
-    for (int c = 1; c <= t.m; ++c) t.colSize[c] += grow;
+// Shares the box's extent among the rows or columns; a shortfall moves the far edge while it stays inside
+// the virtual square. On the last try a table that cannot grow shares the extent by the weights alone.
+Fitted sizeDimension(Table& t, const Direction& d, Dimension& dim, Vector<double>& sizes, bool lastTry) {
+  const int count = int(sizes.size());
+  const double length = d.sign * (double(t.box.*d.farEdge) - t.box.*d.nearEdge);
+  const double shortfall = AllocUniSpace(length, count, dim.weight.data(), dim.minimum.data(), sizes.data());
+  if (t.p.*d.anchored) {
+    // The header stands before the anchor; the other cells share its size.
+    t.box.*d.nearEdge = truncate16(double(t.p.*d.anchor) - d.sign * sizes[0]);
+    const double grow = std::trunc(sizes[0] / std::max(count - 1, 1));
+    for (int i = 1; i < count; ++i) sizes[size_t(i)] += grow;
     t.p.frameChanged = 1;
   }
   if (shortfall == 0) return Fitted::yes;
-  const double right = double(t.box.right) + shortfall;
-  if (right < kVirtualEdge) {
-    t.box.right = truncate16(right);
+  const double far = double(t.box.*d.farEdge) + d.sign * shortfall;
+  if (std::abs(far) < kVirtualEdge) {
+    t.box.*d.farEdge = truncate16(far);
     t.p.frameChanged = 1;
     return Fitted::yes;
   }
   if (!lastTry) return Fitted::restart;
-  const Vector<double> none(cols.minimum.size(), 0.0);
-  if (AllocUniSpace(length, t.m + 1, cols.weight.data(), none.data(), t.colSize.data()) != 0)
-    std::fill(t.colSize.begin(), t.colSize.end(), length / (t.m + 1));
+  const Vector<double> none(sizes.size(), 0.0);
+  if (AllocUniSpace(length, count, dim.weight.data(), none.data(), sizes.data()) != 0)
+    std::fill(sizes.begin(), sizes.end(), length / count);
   return Fitted::yes;
 }
 
@@ -269,7 +259,9 @@ Result AllocFrameSpace(Table& t) {
     if (table.rowSizing != TableSizing::stored)
       for (int r = 0; r <= t.n; ++r)
         if (int16_t* size = storedRowSize(t, r)) *size = saturate<int16_t>(rows.weight[r]);
-    if (sizeRows(t, rows, lastTry) == Fitted::yes && sizeColumns(t, cols, lastTry) == Fitted::yes) break;
+    if (sizeDimension(t, kRows, rows, t.rowSize, lastTry) == Fitted::yes &&
+        sizeDimension(t, kColumns, cols, t.colSize, lastTry) == Fitted::yes)
+      break;
     // The table cannot grow inside the virtual square: its cells share the frame from now on.
     graph.tableLook.cellFit.autofit = 1;
   }

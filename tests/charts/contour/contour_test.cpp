@@ -57,16 +57,6 @@ struct Contour2D {
   }
 };
 
-double shoelace(const std::vector<Point>& p) {
-  double twice = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Point& a = p[i];
-    const Point& b = p[(i + 1) % p.size()];
-    twice += double(a.x) * b.y - double(b.x) * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
 size_t vertexCount(const std::vector<RecordedCall>& calls) {
   size_t n = 0;
   for (const RecordedCall& c : calls) n += c.points.size();
