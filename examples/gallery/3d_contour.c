@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
   if (!graph) return gallery_finish(NULL, 1);
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_CONTOUR);
   house_style_3d(graph, 0);
-  /* Ten bands from a cool blue to a warm red. */
-  int16_t count = 10;
+  /* Ten bands, one between each two ticks of the value axis, from a cool blue to a warm red. */
+  int16_t count = 10, divisions[2] = {1, 9};
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_AXIS3D_Y_DIVISIONS, divisions);
   uint16_t from[3] = {0x3B3B, 0x6E6E, 0xA5A5}, to[3] = {0xE3E3, 0x5050, 0x3232};
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_COLOR_COUNT, &count);
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_COLOR_RAMP_START, from);
