@@ -454,6 +454,16 @@ Result drawTexts(Table& t) {
   return E00_OK;
 }
 
+// The outer box that the margins constrain to `inner`, so that a frame written back stays where it was.
+Box widenedBack(const Box& inner, const MarginRecord& fit) {
+  const double w = double(inner.right) - inner.left, h = double(inner.top) - inner.bottom;
+  const double across = 1 - (fit.left + fit.right) / 100.0, down = 1 - (fit.bottom + fit.top) / 100.0;
+  const double W = across > 0 ? w / across : w, H = down > 0 ? h / down : h;
+  return {roundTo<int16_t>(inner.left - W * fit.left / 100), roundTo<int16_t>(inner.top + H * fit.top / 100),
+          roundTo<int16_t>(inner.right + W * fit.right / 100),
+          roundTo<int16_t>(inner.bottom - H * fit.bottom / 100)};
+}
+
 }  // namespace
 
 int GetStripeNumber(const TCLook& table, int row, int column) {
@@ -519,10 +529,7 @@ Result DrawTCVarObjects(DrawEnv& env, Graph& graph, DataAccessor& acc, Box& fram
   if (params.useFrameFit) ConstrainBox(&t.box, &params.frameFit);
   KX_TRY(fetchTexts(t));
   KX_TRY(AllocFrameSpace(t));
-  if (params.frameChanged) {
-    params.newFrame = t.box;
-    UnConstrainBox(&params.newFrame, &params.frameFit);
-  }
+  if (params.frameChanged) params.newFrame = widenedBack(t.box, params.frameFit);
   if (params.useFrameFit) {
     const Box& f = params.frameChanged ? params.newFrame : frame;
     Look& look = graph.look;

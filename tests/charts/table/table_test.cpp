@@ -237,3 +237,55 @@ TEST(TableChartCellDimensions, ReadAndWriteStoredSizes) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Text measured taller than the frame moves the table's bottom down, and the caller's frame follows.
+TEST(TableChart, MeasuredTextGrowsTheFrame) {
+  Table t(4, 2);
+  Graph& g = *t.chart.get();
+  EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  RecordingDevice device;
+  device.measureTextInVirtualUnits(200, 3000);
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  Box frame = kFrame;
+  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_EQ(g.tableLook.cellFit.autofit, 0) << "it could grow";
+  // Five rows of 3000 units less their margins of 12 % above and below, under a frame margin of 2 %.
+  const double rows = 5 * std::trunc(3000 / 0.76), outer = rows / 0.96;
+  const double innerTop = kFrame.top - 0.02 * (kFrame.top - kFrame.bottom);
+  EXPECT_NEAR(frame.bottom, innerTop - rows - 0.02 * outer, 3);
+  EXPECT_NEAR(frame.top, innerTop + 0.02 * outer, 3);
+  // Drawn again in the frame it wrote back, the table stays where it is.
+  const Box first = frame;
+  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_NEAR(frame.top, first.top, 1);
+  EXPECT_NEAR(frame.bottom, first.bottom, 1);
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+}
+
+// A group label's marker takes the looks of the entry of its column, with the group as its id.
+TEST(TableChart, GroupLabelMarkersTakeTheirColumnsLooks) {
+  const Rgb looks[3] = {kRed, kGreen, kBlue};
+  Table t(3, 3);
+  for (int16_t i = 0; i < 3; ++i) t.chart.color(i, looks[i]);
+  t.chart.get()->tableLook.groupLabelMarkers = 1;
+  Recorded drawing(t.chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::set<int> groups;
+  for (const RecordedCall& c : drawing.device.calls) {
+    if (c.object != KX_OBJ_TABLE_MARKER || !c.hasArea) continue;
+    ASSERT_EQ(c.series, -3);
+    ASSERT_GE(c.group, 0);
+    ASSERT_LT(c.group, 3);
+    groups.insert(c.group);
+    EXPECT_EQ(c.area.color.red, looks[c.group].red);
+    EXPECT_EQ(c.area.color.blue, looks[c.group].blue);
+  }
+  EXPECT_EQ(groups.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kx::test
