@@ -208,11 +208,14 @@ TEST(ContourRiser, AutoFitDrawsEachBandOnce) {
 TEST(ContourRiser, ValuesBeyondAManualScale) {
   Contour3D c({{-50, 3, 5, 300}, {2, 600, 9, 4}, {1, 4, -70, 2}});
   c.chart.valueRange(0, 10);
+  const int16_t divisions[2] = {1, 9};
+  c.chart.set(KX_ATTR_AXIS3D_Y_DIVISIONS, divisions);
   c.chart.set(KX_ATTR_AXIS3D_Y_OFF_SCALE_MODE, uint16_t{3});
   EXPECT_GT(c.bandsDrawn(), 0u);
   const ContourLook& contour = c.chart.get()->look.contour;
-  EXPECT_GE(contour.nContourLevels, 1);
-  EXPECT_LE(contour.nContourLevels, 10);
+  EXPECT_EQ(contour.nContourLevels, 10);  // one band between each two ticks
+  // Three series, and a fill bound for every band.
+  EXPECT_GE(c.chart.get()->look.series.apSeriesArea.size(), size_t(contour.nContourLevels));
 }
 
 }  // namespace

@@ -120,6 +120,17 @@ TEST(TableChart, RowStripesCycleTheirLooks) {
   }
 }
 
+// More stripes than the graph has series look records: each stripe still has a font for its cells.
+TEST(TableChart, EveryStripeHasAFont) {
+  Table t(2, 5);
+  t.stripes(2, 1, 5);
+  ASSERT_LT(t.chart.get()->look.series.records.size(), 5u);
+  Recorded drawing(t.chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawLabel", KX_OBJ_TABLE_CELL_TEXT).size(), 10u);
+  EXPECT_GE(t.chart.get()->look.series.records.size(), 5u);
+}
+
 // A stripe count of 0 is stored back as 1 after a drawing.
 TEST(TableChart, StripeCountRaisedToOne) {
   Table t(2, 2);
