@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
   /* Direction (along the rows), separator interval, width, count, striped headers. */
   int16_t stripes[5] = {1, 0, 1, 2, 0};
   set(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_TABLE_STRIPES, stripes);
+  /* The corner is reached through the table box, which shares its look. */
   static const uint16_t kHeaderObjects[] = {KX_OBJ_TABLE_GROUP_HEADER, KX_OBJ_TABLE_SERIES_HEADER,
-                                            KX_OBJ_TABLE_CORNER};
+                                            KX_OBJ_TABLE_BOX};
   for (int i = 0; i < 3; ++i) {
     uint16_t color[3] = {kHeader[0], kHeader[1], kHeader[2]};
     set(graph, kHeaderObjects[i], -3, KX_ATTR_AREA_COLOR, color);
