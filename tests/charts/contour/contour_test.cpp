@@ -72,8 +72,8 @@ TEST(Contour2DChart, GroupIndexValuesDrawTenEqualStrips) {
   Contour2D c(rows, false, true);
   ASSERT_EQ(c.result, E00_OK);
   const auto bands = c.bands();
-  ASSERT_EQ(bands.size(), 40u);                    // 10 cells a strip, 2 strips, 2 triangles a cell
-  std::map<int, std::pair<int, int>> spanOfColor;  // by red channel: the strip's left and right
+  ASSERT_EQ(bands.size(), 40u);  // 10 cells a strip, 2 strips, 2 triangles a cell
+  std::map<std::pair<int, int>, std::pair<int, int>> spanOfColor;  // by red and green: the left and right
   std::set<std::vector<uint16_t>> colors;
   int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
   double area = 0;
@@ -86,7 +86,8 @@ TEST(Contour2DChart, GroupIndexValuesDrawTenEqualStrips) {
     }
     left = std::min(left, l), right = std::max(right, r);
     area += shoelace(b.points);
-    auto [it, fresh] = spanOfColor.try_emplace(b.area.color.red * 65536 + b.area.color.green, l, r);
+    auto [it, fresh] =
+        spanOfColor.try_emplace(std::make_pair(int(b.area.color.red), int(b.area.color.green)), l, r);
     EXPECT_EQ(it->second, std::make_pair(l, r)) << "one colour, one strip";
   }
   EXPECT_EQ(colors.size(), 10u);
