@@ -36,6 +36,15 @@ struct Table {
   }
 };
 
+// Draws the table through its drawer, with an accessor bound for it.
+KxResult drawTable(RecordingDevice& device, Graph& g, Box& frame) {
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  const KxResult result = DrawTableChart(device.env(), &g, &acc, &frame);
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+  return result;
+}
+
 bool inside(const std::vector<Point>& inner, const std::vector<Point>& outer) {
   auto bounds = [](const std::vector<Point>& p) {
     Rect r{INT16_MAX, INT16_MAX, INT16_MIN, INT16_MIN};
@@ -201,13 +210,10 @@ TEST(TableChart, FarTooLargeStillEnds) {
   EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
   RecordingDevice device;
   device.measureTextInVirtualUnits(2000, 3000);
-  DataAccessor acc{};
-  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
   Box frame = kFrame;
-  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_EQ(g.tableLook.cellFit.autofit, 1);
   EXPECT_GT(device.callsTo("drawLabel").size(), 0u);
-  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 // Without a visible series or group nothing is drawn and the answer is 0.
@@ -216,13 +222,10 @@ TEST(TableChart, NoSeriesDrawsNothing) {
   Graph& g = *t.chart.get();
   kx_FreeDevice(ZR_DryRunTheGraph(&g, 1, 1, 1, kWidth, kHeight));
   for (int16_t s = 0; s < 2; ++s) t.chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{s, 1});
-  DataAccessor acc{};
-  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
   RecordingDevice device;
   Box frame = kFrame;
-  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_TRUE(device.calls.empty());
-  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 // The stored sizes that a drawing writes back, and the rows and columns that have none.
@@ -259,10 +262,8 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
   EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
   RecordingDevice device;
   device.measureTextInVirtualUnits(200, 3000);
-  DataAccessor acc{};
-  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
   Box frame = kFrame;
-  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_EQ(g.tableLook.cellFit.autofit, 0) << "it could grow";
   // Five rows of 3000 units less their margins of 12 % above and below, under a frame margin of 2 %.
   const double rows = 5 * std::trunc(3000 / 0.76), outer = rows / 0.96;
@@ -271,10 +272,9 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
   EXPECT_NEAR(frame.top, innerTop + 0.02 * outer, 3);
   // Drawn again in the frame it wrote back, the table stays where it is.
   const Box first = frame;
-  EXPECT_EQ(DrawTableChart(device.env(), &g, &acc, &frame), E00_OK);
+  EXPECT_EQ(drawTable(device, g, frame), E00_OK);
   EXPECT_NEAR(frame.top, first.top, 1);
   EXPECT_NEAR(frame.bottom, first.bottom, 1);
-  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 // A group label's marker takes the looks of the entry of its column, with the group as its id.
