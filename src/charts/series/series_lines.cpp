@@ -71,9 +71,8 @@ Vector<Point2D> stairs(std::span<const Point2D> points, bool riseFirst) {
 Result seriesPolyline(Graph* graph, DrawEnv* env, uint16_t absSeries, uint16_t objectId,
                       std::span<const Point2D> points) {
   const LineInst* line = GetDataSerLine(graph, 0, static_cast<int16_t>(absSeries));
-  return DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(points.size()), points.data(),
-                      itemObjectId(*graph, objectId), static_cast<int16_t>(absSeries), kWholeSeries, nullptr,
-                      0);
+  return ConnectPolyline(env, line, static_cast<uint16_t>(points.size()), points.data(),
+                         itemObjectId(*graph, objectId), absSeries);
 }
 
 bool argumentsMissing(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosProc position,

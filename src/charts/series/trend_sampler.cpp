@@ -14,6 +14,7 @@ namespace {
 
 constexpr int16_t kDefaultSamples = 100;
 constexpr int32_t kCoordLimit = 32766;  // 32767 marks a missing point
+constexpr size_t kMaxPolylinePoints = 32000;
 
 int16_t offsetCoord(int32_t origin, int16_t position) {
   return static_cast<int16_t>(std::clamp(origin + position, -kCoordLimit, kCoordLimit));
@@ -119,8 +120,14 @@ Result sampleTrendCurve(const TrendTarget& target, FunctionRef<bool(double x, do
 
 Result ConnectPolyline(DrawEnv* env, const LineInst* line, uint16_t count, const Point2D* points,
                        uint16_t objectId, uint16_t seriesId) {
-  return DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(count), points, objectId,
-                      static_cast<int16_t>(seriesId), -3, nullptr, 0);
+  // Drawing counts are 16-bit: a longer run goes in pieces, each starting where the one before ended.
+  for (size_t from = 0;;) {
+    const size_t to = std::min<size_t>(count, from + kMaxPolylinePoints);
+    KX_TRY(DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(to - from), points + from, objectId,
+                        static_cast<int16_t>(seriesId), -3, nullptr, 0));
+    if (to >= count) return E00_OK;
+    from = to - 1;
+  }
 }
 
 }  // namespace kx

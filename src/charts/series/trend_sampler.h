@@ -54,7 +54,8 @@ Result sampleTrendCurve(const TrendTarget& target, FunctionRef<bool(double x, do
 // The object id of a series line, or none while the graph records no items for hit tests.
 uint16_t trendObjectId(const Graph& graph, uint16_t objectId);
 
-// One run of a trend: an open line without area or font, group -3.
+// One run of a trend or a series line: an open line without area or font, group -3, drawn in pieces of at
+// most 32,000 points that share their ends.
 Result ConnectPolyline(DrawEnv* env, const LineInst* line, uint16_t count, const Point2D* points,
                        uint16_t objectId, uint16_t seriesId);
 

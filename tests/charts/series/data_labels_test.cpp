@@ -80,6 +80,52 @@ TEST(DataLabels, StandBeyondTheirBarsAndBeforeANegativeOneInRed) {
   }
 }
 
+// The layout chooses where value labels go: it centres them on bars that have room for them, whatever the
+// host had set before. A placement set after the layout holds.
+TEST(DataLabels, ThePlacementIsTheLayoutsUntilTheHostSetsItAfterwards) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{2, 4, 3}});
+  chart.hideLegend();
+  chart.valueRange(0, 10);
+  EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), PDE_DATA_LABELS, 0, kWidth, kHeight), E00_OK);
+  int16_t code = -1;
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_DATA_LABEL_PLACEMENT, &code),
+            1);
+  EXPECT_EQ(code, 0);
+  // Each label's and bar's extent upwards in device units, bottom first.
+  struct Extent {
+    int low, high;
+  };
+  auto extents = [&](std::vector<Extent>& labels, std::vector<Extent>& bars) {
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    for (RecordedCall label : drawing.of("drawLabel", KX_OBJ_DATA_LABEL)) {
+      for (Point& corner : label.points) vdPoint(drawing.device.env(), &corner);
+      labels.push_back({std::min(-label.points[0].y, -label.points[1].y),
+                        std::max(-label.points[0].y, -label.points[1].y)});
+    }
+    for (const RecordedCall& bar : drawing.of("drawRect", kBar))
+      bars.push_back(
+          {std::min(-bar.points[0].y, -bar.points[1].y), std::max(-bar.points[0].y, -bar.points[1].y)});
+  };
+  std::vector<Extent> labels, bars;
+  extents(labels, bars);
+  ASSERT_THAT(labels, SizeIs(3));
+  ASSERT_THAT(bars, SizeIs(3));
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_NEAR(labels[g].low + labels[g].high, bars[g].low + bars[g].high, 2) << g;  // centred
+    EXPECT_LT(labels[g].high, bars[g].high) << g;
+  }
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{4}), 1);
+  labels.clear();
+  bars.clear();
+  extents(labels, bars);
+  ASSERT_THAT(labels, SizeIs(3));
+  ASSERT_THAT(bars, SizeIs(3));
+  for (int g = 0; g < 3; ++g) EXPECT_GE(labels[g].low, bars[g].high) << g;  // beyond the bar's end
+}
+
 TEST(DataLabels, StacksShowOwnValuesRunningSumsOrShares) {
   struct Case {
     const char* name;

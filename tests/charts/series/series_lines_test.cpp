@@ -111,6 +111,40 @@ TEST(SeriesLines, AFailedDrawingEndsTheLineWithItsCode) {
   EXPECT_THAT(p.device.callsTo("drawPolyline"), SizeIs(2));
 }
 
+// A stepped line of 20,000 groups has 39,999 points, more than one drawing call takes: it is drawn in
+// pieces that share their ends.
+TEST(SeriesLines, LongLinesAreDrawnInPiecesThatShareTheirEnds) {
+  constexpr int kGroups = 20000;
+  PassSpace p({std::vector<double>(kGroups, 1.0)}, 0, 10);
+  AccSetCurSeries(*p.acc(), VisibleSeries(0));
+  const ItemPosProc zigzag = [](DataAccessor*, AxisSpace*, uint16_t, uint16_t group, int16_t* x,
+                                int16_t* y) -> int16_t {
+    *x = static_cast<int16_t>(group - kGroups / 2);
+    *y = static_cast<int16_t>(group % 2 * 100);
+    return 1;
+  };
+  EXPECT_EQ(Step(p.graph.get(), p.env(), p.acc(), 0, 0, zigzag, &p.space, 1), E00_OK);
+  const auto pieces = p.of("drawPolyline", KX_OBJ_STEP_LINE);
+  ASSERT_THAT(pieces, SizeIs(2));
+  std::vector<Point> joined;
+  for (const RecordedCall& piece : pieces) {
+    EXPECT_LE(piece.points.size(), 32000u);
+    if (!joined.empty()) {
+      ASSERT_FALSE(piece.points.empty());
+      EXPECT_EQ(piece.points.front(), joined.back());
+      joined.pop_back();
+    }
+    joined.insert(joined.end(), piece.points.begin(), piece.points.end());
+  }
+  ASSERT_EQ(joined.size(), 2u * kGroups - 1);
+  // Each step runs along to the next group and then up or down to its item.
+  for (int g = 1; g < kGroups; ++g) {
+    const Point corner = joined[2 * g - 1], item = joined[2 * g];
+    ASSERT_EQ(corner, (Point{g - kGroups / 2, (g - 1) % 2 * 100})) << g;
+    ASSERT_EQ(item, (Point{g - kGroups / 2, g % 2 * 100})) << g;
+  }
+}
+
 TEST(SeriesLines, EachSeriesAsksForItsRiserSlot) {
   // Series 1 is not one of the chart's own risers: it stands in the middle of its groups and takes no slot.
   PassSpace p({{1, 2}, {3, 4}, {5, 6}}, 0, 10);
@@ -125,6 +159,28 @@ TEST(SeriesLines, EachSeriesAsksForItsRiserSlot) {
     EXPECT_EQ(lines[s].series, s);
     EXPECT_EQ(lines[s].object, KX_OBJ_NONE);  // too many items to record
   }
+}
+
+// Lines before the data: each flag of a series draws its own line, in one order, asked with the series'
+// own index; the first failure ends the pass.
+TEST(SeriesLines, LinesBeforeTheDataFollowEachSeriesFlags) {
+  PassSpace p({{1, 2, kGap, 4}, {3, 4, 5, 6}}, 0, 10);
+  DataSerDepLook& first = p.graph->dataLook.series[0];
+  first.stepLine = first.underLineBroken = first.underLine = 1;
+  p.graph->dataLook.series[1].stepLineBroken = 1;
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_OK);
+  std::vector<std::pair<uint16_t, int16_t>> drawn;
+  for (const RecordedCall& call : p.device.callsTo("drawPolyline"))
+    drawn.emplace_back(call.object, call.series);
+  EXPECT_THAT(drawn,
+              ElementsAre(std::pair{KX_OBJ_CONNECTED_LINE, 0}, std::pair{KX_OBJ_CONNECTED_LINE_BROKEN, 0},
+                          std::pair{KX_OBJ_STEP_LINE, 0}, std::pair{KX_OBJ_STEP_LINE_BROKEN, 1}));
+  EXPECT_EQ(std::set<uint16_t>(p.slots.begin(), p.slots.begin() + 12), std::set<uint16_t>{0});
+  EXPECT_EQ(std::set<uint16_t>(p.slots.begin() + 12, p.slots.end()), std::set<uint16_t>{1});
+  p.device.calls.clear();
+  p.device.drawAnswer = E00_MEM_ERROR;
+  EXPECT_EQ(DoPreSeriesLines(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1), E00_MEM_ERROR);
+  EXPECT_EQ(p.device.callsTo("drawPolyline").size(), 1u);
 }
 
 TEST(SeriesLines, StackConnectorsJoinTheBarEndsOfNeighbouringGroups) {
