@@ -117,10 +117,7 @@ KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_
   return E00_FATAL_ERROR;
 }
 KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
-KX_PENDING KxResult DrawTableChart(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
 KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
-KX_PENDING int16_t InitSurface(GraphPtr, double, double, int16_t n) { return n; }
-KX_PENDING KxResult ContourRiser(DrawEnv*, GraphPtr, DataAccessor*, uint16_t, int16_t) { return E00_OK; }
 KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----

@@ -6,6 +6,7 @@
 
 #include "kxsdk/accessor.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/chart_records.h"
 
 KX_BEGIN_DECLS
 
@@ -77,6 +78,27 @@ KX_API KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* acc
 KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** In the frame box `frame`. */
 KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
+/** The stored size of a table's column (column 0 or more: the header column at 0) or, with a negative
+ * column, of its row (0 the header row, s the row of series s - 1). E00_RANGE_ERROR for a column beyond the
+ * stored sizes, a row below 0 or a row whose series has no look record yet. */
+KX_API KxResult GetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t* size);
+KX_API KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t size);
+/** Copies the sixteen border switches of the table into the host's record, or back. */
+KX_API void GetTCBorders(GraphPtr graph, TableBorders* record);
+KX_API void SetTCBorders(GraphPtr graph, const TableBorders* record);
+/** 1 when the table has a stripe of this number. */
+KX_API uint16_t IsStripeLegal(GraphPtr graph, int16_t index);
+
+/* ---- Contour charts ---- */
+/** A 2D contour chart of ten bands between the limits found for the graph, in the plot rectangle; the host
+ * binds the accessor and finds the limits first. Answers 0 without series or groups. */
+KX_API KxResult Contour2DChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** The cell of a 3D contour chart whose first corner is (series, group). Answers 0. */
+KX_API KxResult ContourRiser(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t series,
+                             int16_t group);
+/** Fills the graph's contour level table with n + 1 levels, from minimum to maximum exactly, with n held to
+ * 1 to 10. Answers that n. */
+KX_API int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n);
 
 /* ---- True 3D charts ---- */
 /** The two words are 1 as a rule. */

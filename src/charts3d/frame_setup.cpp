@@ -9,6 +9,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "charts3d/wall_labels.h"
+#include "data/access/look_arrays.h"
 #include "graph/presets.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/drawing.h"
@@ -63,15 +64,17 @@ void deriveHeightPercent(uint16_t type, int16_t (&pct)[3]) {
 
 constexpr int kMaxContourLevels = 10;
 
-void setUpContour(Graph& graph, const DataAccessor& acc) {
+// The bands take the fills of the first series, one for each level.
+Result setUpContour(Graph& graph, const DataAccessor& acc) {
   Look& look = graph.look;
   const int16_t levels = static_cast<int16_t>(std::min(look.axisY1.nMajor + 1, kMaxContourLevels));
-  look.contour.nContourLevels = levels;
-  InitSurface(&graph, look.axisY1.fScaleMin, look.axisY1.fScaleMax, levels);
+  look.contour.nContourLevels = InitSurface(&graph, look.axisY1.fScaleMin, look.axisY1.fScaleMax, levels);
+  KX_TRY(BindColors(graph, look.contour.nContourLevels));
   look.axisX.fScaleMin = 0;
   look.axisX.fScaleMax = AccGroupsCount(acc) - 1;
   look.axisZ.fScaleMin = 0;
   look.axisZ.fScaleMax = AccSeriesCount(acc) - 1;
+  return E00_OK;
 }
 
 // Cube units per data unit; 1 where the axis has no range.
@@ -129,7 +132,7 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
   counts.ready = true;
   int16_t pct[3] = {view.nRiserSizePct[0], view.nRiserSizePct[1], view.nRiserSizePct[2]};
   deriveHeightPercent(type, pct);
-  if (type == KX_TYPE_3D_CONTOUR) setUpContour(graph, acc);
+  if (type == KX_TYPE_3D_CONTOUR) KX_TRY(setUpContour(graph, acc));
 
   const Point3D c = view.szCube, w = view.szWall;
   cube.cubeSize = c;

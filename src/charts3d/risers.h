@@ -9,6 +9,7 @@
 #include "charts3d/transform.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "kxsdk/chart_drawers.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -125,6 +126,3 @@ Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object);
 void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* text, Box& box);
 
 }  // namespace kx
-
-// The cell of a 3D contour chart whose first corner is (series, group). Answers 0.
-KxResult ContourRiser(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t series, int16_t group);

@@ -7,6 +7,7 @@
 #include "charts3d/objects.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "kxsdk/chart_drawers.h"
 
 namespace kx {
 
@@ -28,7 +29,3 @@ Result Draw3DUserLines(DrawEnv& env, Graph& graph);
 Result Draw3DValueLine(DrawEnv& env, Graph& graph, double value, uint16_t objectId, const LineInst& line);
 
 }  // namespace kx
-
-// Fills the contour level table with n + 1 levels from minimum to maximum; answers n. Built with the contour
-// chart.
-int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n);

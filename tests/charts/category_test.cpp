@@ -60,16 +60,6 @@ TEST_P(BarFractionsTest, BarsTakeTheirShareOfTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, BarFractionsTest, ::testing::Values(14, 21));
 
-double shoelace(const std::vector<Point>& p) {
-  double twice = 0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Point& a = p[i];
-    const Point& b = p[(i + 1) % p.size()];
-    twice += double(a.x) * b.y - double(b.x) * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
 constexpr double kGap = NAN;
 constexpr uint16_t kDataLine = 258, kDataMarker = 259, kAreaPolygon = 256;
 

@@ -108,6 +108,17 @@ struct Recorded {
   KxResult result = E00_OK;
 };
 
+// The area of a polygon by the shoelace formula.
+inline double shoelace(const std::vector<Point>& p) {
+  double twice = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point& a = p[i];
+    const Point& b = p[(i + 1) % p.size()];
+    twice += double(a.x) * b.y - double(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 // The pixels of one colour: their bounding box in pixels.
 struct PixelBox {
   int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
