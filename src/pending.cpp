@@ -67,7 +67,7 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
   return E00_FATAL_ERROR;
 }
 KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
-KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
+
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
   return E00_FATAL_ERROR;
