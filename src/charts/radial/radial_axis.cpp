@@ -202,15 +202,19 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
           shown.color.colorIndex = 0;
           shown.color.red = 65535, shown.color.green = 0, shown.color.blue = 0;
         }
-        int32_t w = 0, h = 0;
-        Get2DTextSize(env, &shown, text, 10000, 0, &w, &h);
+        uint16_t w = 0, h = 0;
+        Get2DTextSizeVirtual(env, &shown, text, 10000, 0, &w, &h);
         const Point p = s.along(list->positions[i] / length, e);
+        // Centred 1200 units off the axis, across it.
         const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p, 5, 1200);
-        Point d{t.right, t.bottom};
-        vdPoint(env, &d);
-        Rect box{d.x - w / 2, d.y - h / 2, d.x + w / 2, d.y + h / 2};
-        LabelPlacement where{d, box, 0, 0};
-        KX_TRY(DrawLabel(env, &shown, nullptr, text, axis->idLabels, series, group, &where, sizeof where));
+        const Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
+                      saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
+        Rect device{box.left, box.top, box.right, box.bottom};
+        vdRect(env, &device);
+        Point anchor{t.right, t.bottom};
+        vdPoint(env, &anchor);
+        LabelPlacement where{anchor, device, 0, 0};
+        KX_TRY(DrawLabel(env, &shown, &box, text, axis->idLabels, series, group, &where, sizeof where));
       }
     }
   }
