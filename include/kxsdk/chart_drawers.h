@@ -57,6 +57,9 @@ KX_API KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr g
 /** Where an item of a radar chart lies, half a spoke past its own; answers 1 when it exists on the scale. */
 KX_API int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                int16_t* x, int16_t* y);
+/** Where an item of a polar chart lies; answers 1 when its angle and radius exist and lie on their axes. */
+KX_API int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                               int16_t* x, int16_t* y);
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
