@@ -2057,9 +2057,9 @@ KX_API uint16_t GetObjectMobility2D(GraphPtr graph, uint16_t objectId);
 KX_API uint16_t GetObjectMobility3D(GraphPtr graph, uint16_t objectId);
 KX_API uint16_t GetObjectMobilityAna(GraphPtr graph, uint16_t objectId);
 KX_API int16_t SetBoundsCommon(GraphPtr graph, uint16_t code, const Box* bounds);
-/** Derives the depth offsets from KX_ATTR_DEPTH_LOOK, KX_ATTR_DEPTH_PERCENT and KX_ATTR_DEPTH_ANGLE. Answers
- * 0. */
-KX_API int16_t SetIMShear(GraphPtr graph, int16_t unused);
+/** Derives the depth offsets from KX_ATTR_DEPTH_LOOK, KX_ATTR_DEPTH_PERCENT and KX_ATTR_DEPTH_ANGLE. The
+ * second argument (drawers pass their first axis space) is not read. Answers 0. */
+KX_API uint16_t SetIMShear(GraphPtr graph, const void* unused);
 /** The fill and the border that a data item is drawn with, its own highlight's first; null for none. */
 KX_API AreaInst* GetQDRColor(GraphPtr graph, int16_t series, int16_t group);
 KX_API LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group);

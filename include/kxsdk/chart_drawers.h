@@ -15,6 +15,11 @@ KX_BEGIN_DECLS
 KX_API KxResult Area2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Bars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Lines2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** The same charts with the depth look, extruded by the graph's depth shear (none while its depth flag is
+ * off): the drawers above hand over to them when the flag is set. */
+KX_API KxResult Area3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+KX_API KxResult Bars3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+KX_API KxResult Lines3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** 1 when the accessor is bound for "Area" or "HArea" and every series, hidden ones too, is drawn as an
  * area, so that the groups may spread from end to end of the category axis; else 0. */
 KX_API int16_t UseAreaSpacing(DataAccessor* accessor);

@@ -22,12 +22,14 @@ constexpr uint16_t kBar = 286, kDataLine = 258, kDataMarker = 259;
 
 using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t);
 
-// Called without a visible series or group, a drawer draws nothing and answers 0.
+// Called without a visible series or group, a drawer, flat or with the depth look, draws nothing and
+// answers 0.
 TEST(CategoryDrawers, DrawNothingWithoutVisibleSeriesOrGroups) {
   const Drawer drawers[] = {Bars2D, Lines2D, Area2D};
-  for (const bool hideSeries : {true, false}) {
+  for (const auto& [hideSeries, depth] : {std::pair{true, 0}, {false, 0}, {true, 1}, {false, 1}}) {
     for (const Drawer draw : drawers) {
       Chart chart(14, {{1, 2, 3}, {4, 5, 6}});
+      chart.set(KX_ATTR_DEPTH_LOOK, static_cast<uint16_t>(depth));
       kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // binds the group flags
       for (int16_t i = 0; i < 3; ++i)
         chart.set(hideSeries ? KX_ATTR_SERIES_HIDDEN : KX_ATTR_GROUP_HIDDEN, SeriesWordValue{i, 1});

@@ -144,6 +144,61 @@ TEST(DepthBars, CrowdedChartsRecordOnlyTheFirstGroup) {
       29 * 30 * 3);
 }
 
+// With series 0 and group 1 hidden, a chart whose series share the depth shows what one built without them
+// shows, in the same colours.
+TEST(DepthRisers, HiddenDataDrawsAsTheDataWithoutIt) {
+  const Rgb colors[] = {kRed, kGreen, kBlue};
+  const auto build = [&](Chart& chart, std::initializer_list<int> shown) {
+    int16_t i = 0;
+    for (const int s : shown) chart.color(i++, colors[s]);
+    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+  };
+  for (const int16_t variant : {kSideBySideBars, kStackedBars, kStackedAreas, int16_t{22}}) {
+    Chart full(variant, {{1, 2, 3}, {4, 5, 6}, {2, 3, 1}});
+    build(full, {0, 1, 2});
+    EXPECT_EQ(full.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+    EXPECT_EQ(full.set(KX_ATTR_GROUP_HIDDEN, SeriesWordValue{1, 1}), 1);
+    Chart reduced(variant, {{4, 6}, {2, 1}});
+    build(reduced, {1, 2});
+    const Image a = full.png(), b = reduced.png();
+    EXPECT_EQ(largestDifference(a, b), 0) << variant;
+    EXPECT_GT(pixelsOf(a, kGreen.argb()).count, 0) << variant;
+    EXPECT_EQ(pixelsOf(a, kRed.argb()).count, 0) << variant;
+  }
+}
+
+// Far beyond a manual range a bar stops at the edge of the coordinates instead of wrapping round, in both
+// directions and both orientations.
+TEST(DepthBars, OffScaleBarsSaturateInsteadOfWrapping) {
+  for (const int16_t variant : {kSideBySideBars, int16_t{21}}) {
+    for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
+      DepthChart chart(variant, {{5, 1e6, -1e6}});
+      // Right of and above the middle, where 16 bits would wrap the far end round.
+      chart.set(KX_ATTR_PLOT_FRAME_BOX, Box{2000, 9000, 12000, 2000});
+      chart.hideLegend();
+      chart.valueRange(0, 10);
+      chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+      const Drawing drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      std::map<int16_t, std::pair<int32_t, int32_t>> along;  // The value extent of each group's front.
+      const bool vertical = variant == kSideBySideBars;
+      for (const RecordedCall& f : drawing.polygons(kFront, 0)) {
+        auto [low, high] = std::pair{INT32_MAX, INT32_MIN};
+        for (const Point& p : f.points)
+          low = std::min(low, vertical ? p.y : p.x), high = std::max(high, vertical ? p.y : p.x);
+        along[f.group] = {low, high};
+      }
+      ASSERT_EQ(along.size(), 3u) << variant << " " << mode;
+      const int32_t base = along[0].first;
+      EXPECT_EQ(along[1].first, base) << variant << " " << mode;
+      EXPECT_GT(along[1].second, base + 15000) << variant << " " << mode;
+      EXPECT_LT(along[2].first, base - 15000) << variant << " " << mode;
+      EXPECT_EQ(along[2].second, base) << variant << " " << mode;
+    }
+  }
+}
+
 TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   DepthChart chart(kLines, {{1, 3, 2, 5, 4}, {2, 2, 2, 2, 2}});
   const Drawing drawing(chart);
@@ -166,6 +221,18 @@ TEST(DepthLines, ARibbonOfNGroupsIsNMinusOneFacesAndNothingMore) {
   EXPECT_EQ(faces[1].area.color.red, 65535);
 }
 
+// Display modes 2 and 3 draw the line, so they draw the ribbon; markers alone and any other mode draw none.
+TEST(DepthLines, OnlyTheModesWithALineDrawARibbon) {
+  const std::pair<uint16_t, size_t> cases[] = {{1, 0}, {2, 2}, {3, 2}, {6, 0}, {7, 0}};
+  for (const auto& [mode, faces] : cases) {
+    DepthChart chart(kLines, {{1, 3, 2}});
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{0, mode}), 1) << mode;
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(drawing.polygons(kRibbon, 0).size(), faces) << mode;
+  }
+}
+
 TEST(DepthLines, MissingPointsAndStepsMakeOneRibbonPerRun) {
   struct Case {
     bool steps;
@@ -183,15 +250,54 @@ TEST(DepthLines, MissingPointsAndStepsMakeOneRibbonPerRun) {
   }
 }
 
+// Straight ribbons are polygons a segment, curved ones one path a run.
 TEST(DepthLines, AShadowRibbonTakesTheShadowLooks) {
-  DepthChart chart(kLines, {{1, 3, 2}});
-  EXPECT_EQ(Drawing(chart).count("drawPolygon", kShadow), 0u);
-  EXPECT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
-  areaSlot(*chart.get(), AreaSlot::shadow).color.green = 3333;
-  const Drawing drawing(chart);
-  const std::vector<RecordedCall> shadows = drawing.polygons(kShadow);
-  ASSERT_EQ(shadows.size(), 2u);
-  for (const RecordedCall& c : shadows) EXPECT_EQ(c.area.color.green, 3333);
+  for (const bool curved : {false, true}) {
+    const std::string slot = curved ? "drawPath" : "drawPolygon";
+    DepthChart chart(kLines, {{1, 3, 2}});
+    if (curved) chart.seriesWord(KX_ATTR_SERIES_CURVED, 0, 1);
+    EXPECT_EQ(Drawing(chart).count(slot, kShadow), 0u) << curved;
+    EXPECT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
+    areaSlot(*chart.get(), AreaSlot::shadow).color.green = 3333;
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> shadows = drawing.of(slot, kShadow);
+    ASSERT_EQ(shadows.size(), curved ? 1u : 2u) << curved;
+    for (const RecordedCall& c : shadows) EXPECT_EQ(c.area.color.green, 3333) << curved;
+    // The ribbon itself keeps the series' colour.
+    for (const RecordedCall& c : drawing.of(slot, kRibbon)) EXPECT_EQ(c.area.color.green, 0) << curved;
+  }
+}
+
+// The first failing face, ribbon or slab ends the drawing, and its code is the answer.
+TEST(DepthRisers, TheFirstFailureEndsThePainting) {
+  struct Case {
+    int16_t variant;
+    bool curved;
+    uint16_t object;
+    const char* slot;
+  };
+  const Case cases[] = {
+      {kSideBySideBars, false, kFront, "drawPolygon"}, {kStackedBars, false, kFront, "drawPolygon"},
+      {kLines, false, kRibbon, "drawPolygon"},         {kLines, true, kRibbon, "drawPath"},
+      {kStackedAreas, false, kArea, "drawPolygon"},    {kStackedAreas, true, kArea, "drawPath"},
+      {int16_t{0}, false, kArea, "drawPolygon"},
+  };
+  for (const Case& c : cases) {
+    DepthChart chart(c.variant, {{1, 3, 2}, {2, 1, 3}});
+    if (c.curved) {
+      EXPECT_EQ(chart.set(KX_ATTR_SMOOTH_CURVES, uint16_t{1}), 1);
+    }
+    RecordingDevice device;
+    device.drawAnswer = E00_USER_BREAK;
+    device.failingObject = c.object;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    EXPECT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_USER_BREAK) << c.variant << c.curved;
+    size_t calls = 0;
+    for (const RecordedCall& call : device.callsTo(c.slot)) calls += call.object == c.object;
+    EXPECT_EQ(calls, 1u) << c.variant << c.curved;
+  }
 }
 
 TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
@@ -209,6 +315,34 @@ TEST(DepthAreas, AHiddenTopSeriesLeavesTheValueFacesToTheTopShownOne) {
     // front; every slab below it only its right end and its front.
     EXPECT_EQ(drawing.polygons(kArea, top).size(), 4u) << hideTop;
     EXPECT_EQ(drawing.polygons(kArea, 0).size(), 2u) << hideTop;
+  }
+}
+
+// The lowest shown slab shows its base when the back lies below, the highest its top when it lies above,
+// whatever the order in which the slabs are painted.
+TEST(DepthAreas, TheLowestAndHighestShownSlabsShowTheirBaseAndTop) {
+  struct Case {
+    int16_t angle;
+    bool hideBottom;
+    std::vector<size_t> faces;  // by series
+  };
+  const Case cases[] = {
+      {45, false, {2, 2, 4}},
+      {315, false, {4, 2, 2}},
+      {315, true, {0, 4, 2}},
+  };
+  for (const Case& c : cases) {
+    DepthChart chart(kStackedAreas, {{1, 2, 3}, {2, 2, 2}, {1, 1, 1}});
+    EXPECT_EQ(chart.set(KX_ATTR_DEPTH_ANGLE, c.angle), 1);
+    if (c.hideBottom) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{KX_INDEX_ADDRESSED, 1}, KX_OBJ_DATA_ITEM, 0),
+                1);
+    }
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    for (int16_t s = 0; s < 3; ++s)
+      EXPECT_EQ(drawing.polygons(kArea, s).size(), c.faces[static_cast<size_t>(s)])
+          << c.angle << (c.hideBottom ? " hidden " : " ") << s;
   }
 }
 

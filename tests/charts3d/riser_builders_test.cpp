@@ -41,7 +41,7 @@ struct RiserScene {
     GetViewAngle3D(&state, 0);
     RestoreMatrix(graph.get(), &state);
     // Items of the XY types carry their positions among their values: two of them, three in a scatter.
-    if (type == KX_TYPE_3D_XY_COLUMN_LINE) graph->dataLook.wDataFormat = 1;
+    if (type == KX_TYPE_3D_XY_COLUMN_LINE || type == KX_TYPE_3D_XY_ROW_LINE) graph->dataLook.wDataFormat = 1;
     if (type == KX_TYPE_3D_SCATTER) graph->dataLook.wDataFormat = rows.empty() || rows[0].size() % 4 ? 2 : 3;
     graph->look.axisY1.fScaleMin = spec.yMin;
     graph->look.axisY1.fScaleMax = spec.yMax;
@@ -277,6 +277,25 @@ TEST(XYSegments, TakeTheirPositionsFromTheirOwnAxes) {
   EXPECT_TRUE(s.painted(1500, 600, 1000));
 }
 
+TEST(XYSegments, ARowSegmentStartsAtTheNearerItemWithEachEndAtItsOwnHeight) {
+  // Items of (height, z) on a z axis from 0 to 20 over 2000, running from the back wall (z = 2000).
+  struct Case {
+    double previousZ, currentZ;
+  };
+  for (const Case& c : {Case{5, 15}, Case{15, 5}}) {
+    RiserScene s(KX_TYPE_3D_XY_ROW_LINE, {{2, c.previousZ, 6, c.currentZ}},
+                 {{1000, 4000, 2000}, {1000, 50, 0}, 0, 40});
+    s.graph->look.axisZ.fScaleMin = 0;
+    s.graph->look.axisZ.fScaleMax = 20;
+    s.graph->work.pCube->axisScale[2] = 100;
+    ASSERT_EQ(AccGroupsCount(s.acc()), 2);
+    ASSERT_EQ(Draw3DXYRowSegment(s.env(), *s.graph, s.acc(), 0, 1, 0), E00_OK);
+    ASSERT_FALSE(s.faces().empty()) << c.currentZ;
+    EXPECT_TRUE(s.painted(0, 200, 2000 - c.previousZ * 100)) << c.currentZ;
+    EXPECT_TRUE(s.painted(0, 600, 2000 - c.currentZ * 100)) << c.currentZ;
+  }
+}
+
 TEST(RiserMatrix, NegativeRisersComeFirstThenFarToNear) {
   RiserScene s(KX_TYPE_3D_BARS, {{-5, 5}, {5, 5}});
   s.graph->look.view3D.bStandardView = 0;
@@ -410,6 +429,21 @@ TEST(ScatterChart, DropLinesComeBeforeEveryMarkerAndLabelsNameTheValues) {
   graph.look.scatter3D.bScatterDrop[1] = 0;
   ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
   EXPECT_EQ(graph.work.pScatterCentres.size(), 4u);
+}
+
+TEST(ScatterChart, AnEmptyTextHasNoLabelAndLeavesTheFontAsItWas) {
+  RiserScene s(KX_TYPE_3D_SCATTER, {{1, 2, 3, 0}}, {{8000, 4000, 6000}, {400, 200, 300}, 0, 10});
+  Graph& graph = *s.graph;
+  const Cell first = graph.dataLook.location.dataFirst;
+  AssignString(graph.storage.pageIds[0], first.row, int16_t(first.column + 3), "", 0, 0);
+  s.bound = std::make_unique<Bound>(graph);
+  for (AxisRecord* axis : {&graph.look.axisX, &graph.look.axisZ}) axis->fScaleMin = 0, axis->fScaleMax = 10;
+  graph.look.dataLabels.wDataTextShow = kDataTextName;
+  graph.look.dataLabels.bFitTextToBox = 1;
+  const int16_t size = graph.look.fonts.fntDataText.size;
+  ASSERT_EQ(Draw3DScatter(s.env(), graph, s.acc()), E00_OK);
+  EXPECT_FALSE(s.device.callsTo("drawLabel").size());
+  EXPECT_EQ(graph.look.fonts.fntDataText.size, size);
 }
 
 TEST(ScatterChart, AnItemsOwnTextIsCutToTheLabelAtACharacter) {

@@ -18,7 +18,10 @@ RecordedCall& record(DrawEnv* env, const char* slot) {
 
 template <bool kDetect>
 KxResult answer(DrawEnv* env) {
-  return kDetect ? RecordingDevice::of(env).detectAnswer : RecordingDevice::of(env).drawAnswer;
+  const RecordingDevice& device = RecordingDevice::of(env);
+  if (kDetect) return device.detectAnswer;
+  if (device.failingObject && device.calls.back().object != device.failingObject) return 0;
+  return device.drawAnswer;
 }
 
 void keepLooks(RecordedCall& call, const AreaInst* area, const LineInst* line,

@@ -46,8 +46,9 @@ class RecordingDevice {
   std::vector<RecordedCall> callsTo(const std::string& slot) const;
 
   std::vector<RecordedCall> calls;
-  KxResult drawAnswer = 0;    // What the drawing slots of the draw table answer.
-  KxResult detectAnswer = 0;  // What those of the detect table answer.
+  KxResult drawAnswer = 0;     // What the drawing slots of the draw table answer.
+  KxResult detectAnswer = 0;   // What those of the detect table answer.
+  uint16_t failingObject = 0;  // When set, only calls of this object answer drawAnswer; the others 0.
   // Text is this wide for each byte and this high for each line, in device units.
   int32_t charWidth = 0;
   int32_t lineHeight = 0;

@@ -108,12 +108,4 @@ uint16_t IsSeriesOfKind(DataAccessor* accessor, uint16_t filter);
 // The current series' riser kind.
 uint16_t currentRiserKind(const DataAccessor& accessor);
 
-// The three drawers of the depth look.
-KxResult Bars3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                int16_t right, int16_t bottom, uint16_t upright);
-KxResult Lines3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                 int16_t right, int16_t bottom, uint16_t upright);
-KxResult Area3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                int16_t right, int16_t bottom, uint16_t upright);
-
 }  // namespace kx

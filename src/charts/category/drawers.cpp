@@ -106,6 +106,10 @@ Result singleGroup(DataAccessor* acc, Result drawn) {
 
 }  // namespace
 
+}  // namespace kx
+
+using namespace kx;
+
 KxResult Bars3D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
   return drawDepth(env, g, acc, left, top, right, bottom, upright, Riser::bar);
@@ -118,10 +122,6 @@ KxResult Area3D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16
                 int16_t bottom, uint16_t upright) {
   return singleGroup(acc, drawDepth(env, g, acc, left, top, right, bottom, upright, Riser::area));
 }
-
-}  // namespace kx
-
-using namespace kx;
 
 KxResult Bars2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {

@@ -50,21 +50,26 @@ struct RiserInfo {
 };
 static_assert(sizeof(RiserInfo::ProcArea) == 32);
 
+// The procedures of a record; a procedure is declared by its slot's type (`RiserProcFn DepthBarRiserVert;`).
 // Slot 0: once per split index with its space, before the series of a pass.
-using RiserBeginProc = Result (*)(Graph* graph, DrawEnv* env, RiserInfo* info, AxisSpace* space,
-                                  int32_t orientation, uint16_t absSeriesCount, int16_t groups);
+using RiserBeginFn = Result(Graph* graph, DrawEnv* env, RiserInfo* info, AxisSpace* space,
+                            int32_t orientation, uint16_t absSeriesCount, int16_t groups);
 // Slot 2: once per group of a drawn series, after the location procedure filled `info`.
-using RiserProc = Result (*)(Graph* graph, DrawEnv* env, RiserInfo* info, AxisSpace* space,
-                             int32_t orientation, int16_t series, int16_t group);
+using RiserProcFn = Result(Graph* graph, DrawEnv* env, RiserInfo* info, AxisSpace* space, int32_t orientation,
+                           int16_t series, int16_t group);
 // Slot 3: once per drawn series. `ordinal` is the number of series of the record drawn before it.
-using RiserEndSeriesProc = Result (*)(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* accessor,
-                                      AxisSpace* space, int32_t orientation, int16_t series, int16_t groups,
-                                      int16_t ordinal);
+using RiserEndSeriesFn = Result(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* accessor,
+                                AxisSpace* space, int32_t orientation, int16_t series, int16_t groups,
+                                int16_t ordinal);
 // Slot 4: once after the last series, when set and a series of the record was drawn; `space` is the last
 // series' space and `ordinal` the number of series drawn.
-using RiserEndPassProc = Result (*)(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* accessor,
-                                    AxisSpace* space, int32_t orientation, int16_t seriesCount,
-                                    int16_t groups, int16_t ordinal);
+using RiserEndPassFn = Result(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* accessor,
+                              AxisSpace* space, int32_t orientation, int16_t seriesCount, int16_t groups,
+                              int16_t ordinal);
+using RiserBeginProc = RiserBeginFn*;
+using RiserProc = RiserProcFn*;
+using RiserEndSeriesProc = RiserEndSeriesFn*;
+using RiserEndPassProc = RiserEndPassFn*;
 
 struct RiserProcs {
   RiserBeginProc begin = nullptr;

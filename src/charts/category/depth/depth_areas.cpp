@@ -107,7 +107,8 @@ struct PaintCall {
   }
 };
 
-// The side faces of one slab. `first` and `last` say where it stands in the list of painted slabs.
+// The side faces of one slab. `first` and `last` say whether it is the lowest or the highest series of the
+// painted slabs, whatever the order in which they are painted.
 Result paintSides(const PaintCall& c, const Geometry& geo, const Slab& slab, bool first, bool last) {
   SlabLooks looks(c.g, slab.series);
   if (!looks) return E00_OK;
@@ -155,12 +156,13 @@ Result paintFront(const PaintCall& c, const Geometry& geo, const Slab& slab) {
 
 Result paintStraight(const PaintCall& c, std::span<const Slab> slabs) {
   const Geometry geo(c.space, depthGroups(c.space));
-  if (geo.n < 1) return E00_OK;
+  if (geo.n < 1 || slabs.empty()) return E00_OK;
   const bool reverse = depthShear(c.g).y < 0;
   const size_t k = slabs.size();
+  const auto [lowest, highest] = std::ranges::minmax(slabs, {}, &Slab::series);
   for (size_t i = 0; i < k; ++i) {
-    const size_t at = reverse ? k - 1 - i : i;
-    KX_TRY(paintSides(c, geo, slabs[at], at == 0, at == k - 1));
+    const Slab& slab = slabs[reverse ? k - 1 - i : i];
+    KX_TRY(paintSides(c, geo, slab, slab.series == lowest.series, slab.series == highest.series));
   }
   for (const Slab& slab : slabs) KX_TRY(paintFront(c, geo, slab));
   return E00_OK;

@@ -99,11 +99,9 @@ StackOrder stackOrder(int32_t orientation, Point16 shear) {
   return {true, !((dx >= 0 && dy > 0) || (dx < 0 && dy < 0))};                      // by y, up or down
 }
 
-// Groups are painted far ones first.
-bool groupsForward(int32_t orientation, Point16 shear) {
-  return orientation == 1 ? shear.x > 0 : shear.y < 0;
-}
-bool seriesForward(int32_t orientation, Point16 shear) {
+// Groups, and the series side by side within a group, are painted far ones first: in their own order when
+// the depth runs away from it.
+bool farFirstForward(int32_t orientation, Point16 shear) {
   return orientation == 1 ? shear.x > 0 : shear.y < 0;
 }
 
@@ -263,7 +261,7 @@ Result paintSeries(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace
   for (const VisibleGroup gr : upTo<VisibleGroup>(groups))
     risers.push_back(riserOf(g, *accessor, *space, VisibleSeries(series), gr));
   Painter painter(g, env, *accessor, orientation, groups, shadow);
-  const bool forward = groupsForward(orientation, depthShear(g));
+  const bool forward = farFirstForward(orientation, depthShear(g));
   return sweep(g, orientation, painter, [&](auto paint) {
     return inOrder(groups, forward, [&](int i) { return paint(risers[static_cast<size_t>(i)]); });
   });
@@ -284,7 +282,7 @@ Result paintPass(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
       risers.push_back(riserOf(g, *accessor, *space, s, gr));
   }
   const Point16 shear = depthShear(g);
-  bool forward = seriesForward(orientation, shear);
+  bool forward = farFirstForward(orientation, shear);
   if (isStackedLayout(layout)) {
     const StackOrder byStack = stackOrder(orientation, shear);
     for (size_t at = 0; at < risers.size(); at += n)
@@ -293,7 +291,7 @@ Result paintPass(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     forward = orientation == 1 ? shear.y >= 0 : shear.x >= 0;
   }
   Painter painter(g, env, *accessor, orientation, seriesCount * groups, shadow);
-  const bool groupsOnward = groupsForward(orientation, shear);
+  const bool groupsOnward = farFirstForward(orientation, shear);
   return sweep(g, orientation, painter, [&](auto paint) {
     return inOrder(groups, groupsOnward, [&](int gr) {
       return inOrder(seriesCount, forward, [&](int s) {

@@ -300,6 +300,70 @@ Result drawFrontEdges(Graph& graph, DrawEnv* env) {
   return r;
 }
 
+// The faces in order. The back pass fills those that turn towards the viewer, each further one darker, with
+// their grid lines unless the axes stand in front; the front pass draws only grid lines, of the front plane
+// and of the faces that the back pass hid. Every face's grids are released, drawn or not.
+Result drawFaces(Graph& graph, DrawEnv* env, FramePass pass, Result r,
+                 std::array<FaceRec, kFrameFaces>& faces) {
+  const bool back = pass == FramePass::back;
+  int drawn = 0;
+  for (int16_t i = 0; i < kFrameFaces; ++i) {
+    FaceRec& face = faces[i];
+    if (r == E00_OK) {
+      const bool visible = FaceVisible3D(face.corners.data()) == 1;
+      if (back && visible) {
+        AreaInst& area = areaSlot(graph, AreaSlot::frame);
+        DarkenSave save;
+        DarkenColor(&graph, &area.color, wrap16(20 * drawn++), &save);
+        const ScopeExit restore([&] { RestoreDarkenColors(&graph, &area.color, &save); });
+        r = ImageFramePlane(graph, env, face, i);
+      }
+      const bool gridHere = back ? visible && !graph.plot.axesInFront : i == 0 || !visible;
+      if (r == E00_OK && gridHere) r = drawFaceGrids(graph, env, face, i);
+    }
+    face.release();
+  }
+  return r;
+}
+
+// What the back pass draws after Y1's labels: Y1's zero line, the other value axes' labels and zero lines,
+// the divider between split bands and the category labels.
+Result drawBackAxes(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
+                    int32_t orientation, const LabelLists& labels) {
+  AxisSpace& first = *axes[0];
+  const std::array<bool, kValueAxes> present = valueAxesOf(graph);
+  Result r = E00_OK;
+  if (first.valueAxis && first.valueAxis->baseLine.show)
+    r = ImageZeroLine(graph, env, first, orientation, *first.valueAxis);
+  for (int a = 1; a < kValueAxes; ++a)
+    if (r == E00_OK && present[a] && axes[a])
+      r = drawValueLabels(graph, env, accessor, *axes[a], labels.value(a), orientation);
+  for (int a = 1; a < kValueAxes; ++a)
+    if (r == E00_OK && present[a] && axes[a] && axes[a]->valueAxis && axes[a]->valueAxis->baseLine.show)
+      r = ImageZeroLine(graph, env, *axes[a], orientation, *axes[a]->valueAxis);
+  const AxisRecord& y1 = graph.look.axisY1;
+  const AxisRecord& y2 = graph.look.axisY2;
+  if (r == E00_OK && graph.look.type.bipolar && graph.look.splitLine.show &&
+      graph.look.type.bDualAxes == KX_DUAL_Y2 && y2.bandEnd <= y1.bandStart && axes[1])
+    r = ImageDivLine(&graph, env, axes, orientation, first.valueAxis, &areaSlot(graph, AreaSlot::frame));
+  if (r == E00_OK) r = drawCategoryLabels(graph, env, accessor, first, labels.category(), orientation);
+  return r;
+}
+
+// The front pass of an absolute line chart stretches the depth with the number of series, up to 400
+// percent, and its category lines carry no ticks.
+void prepareFrontPass(Graph& graph, DataAccessor* accessor, AxisRecord& ord) {
+  DepthLook& depth = graph.look.depth;
+  const uint16_t type = graph.look.type.nGraphType;
+  if ((type == KX_TYPE_LINES || type == KX_TYPE_H_LINES) &&
+      graph.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE && accessor) {
+    const int16_t p = depth.percent;
+    const int16_t stretched = wrap16((p / 2) * AccSeriesCount(*accessor));
+    depth.percent = std::min<int16_t>(400, std::max(p, stretched));
+  }
+  if (ord.major.style == GridStyle::extendedLine) ord.major.style = GridStyle::line;
+}
+
 // Both passes of the frame: `pass` says which.
 Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const* axes,
                  int32_t orientation, FramePass pass) {
@@ -309,20 +373,10 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
   AxisRecord& ord = categoryAxisOf(graph, first);
   DepthLook& depth = graph.look.depth;
 
-  // The front pass of a line chart stretches the depth with the number of series, and its category lines
-  // carry no ticks; both are put back on every way out.
+  // The stretched depth and the untouched style are put back on every way out.
   const ScopedValue percent(depth.percent);
   const ScopedValue majorStyle(ord.major.style);
-  if (!back) {
-    const uint16_t type = graph.look.type.nGraphType;
-    if ((type == KX_TYPE_LINES || type == KX_TYPE_H_LINES) &&
-        graph.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE && accessor) {
-      const int16_t p = percent.saved();
-      const int16_t stretched = wrap16((p / 2) * AccSeriesCount(*accessor));
-      depth.percent = std::min<int16_t>(400, std::max(p, stretched));
-    }
-    if (ord.major.style == GridStyle::extendedLine) ord.major.style = GridStyle::line;
-  }
+  if (!back) prepareFrontPass(graph, accessor, ord);
 
   // The shear goes back to the graph's own depth on every way out of the front pass, so that the next
   // drawing and layout start from it; the front edges are drawn with the stretched one first.
@@ -345,43 +399,9 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     fillFaces(graph, pass, faces);
     r = buildWallGrids(graph, env, axes, orientation, pass, labels, faces);
     if (orientation != 1) mirrorCategoryPositions(first, ord, *labels.category());
-
-    int drawn = 0;
-    for (int16_t i = 0; i < kFrameFaces; ++i) {
-      FaceRec& face = faces[i];
-      if (r == E00_OK) {
-        const bool visible = FaceVisible3D(face.corners.data()) == 1;
-        if (back && visible) {
-          AreaInst& area = areaSlot(graph, AreaSlot::frame);
-          DarkenSave save;
-          DarkenColor(&graph, &area.color, wrap16(20 * drawn++), &save);
-          const ScopeExit restore([&] { RestoreDarkenColors(&graph, &area.color, &save); });
-          r = ImageFramePlane(graph, env, face, i);
-        }
-        const bool gridHere = back ? visible && !graph.plot.axesInFront : i == 0 || !visible;
-        if (r == E00_OK && gridHere) r = drawFaceGrids(graph, env, face, i);
-      }
-      face.release();
-    }
-
+    r = drawFaces(graph, env, pass, r, faces);
     if (r == E00_OK) r = drawValueLabels(graph, env, accessor, first, labels.value(0), orientation);
-    if (back) {
-      const std::array<bool, kValueAxes> present = valueAxesOf(graph);
-      if (r == E00_OK && first.valueAxis && first.valueAxis->baseLine.show)
-        r = ImageZeroLine(graph, env, first, orientation, *first.valueAxis);
-      for (int a = 1; a < kValueAxes; ++a)
-        if (r == E00_OK && present[a] && axes[a])
-          r = drawValueLabels(graph, env, accessor, *axes[a], labels.value(a), orientation);
-      for (int a = 1; a < kValueAxes; ++a)
-        if (r == E00_OK && present[a] && axes[a] && axes[a]->valueAxis && axes[a]->valueAxis->baseLine.show)
-          r = ImageZeroLine(graph, env, *axes[a], orientation, *axes[a]->valueAxis);
-      const AxisRecord& y1 = graph.look.axisY1;
-      const AxisRecord& y2 = graph.look.axisY2;
-      if (r == E00_OK && graph.look.type.bipolar && graph.look.splitLine.show &&
-          graph.look.type.bDualAxes == KX_DUAL_Y2 && y2.bandEnd <= y1.bandStart && axes[1])
-        r = ImageDivLine(&graph, env, axes, orientation, first.valueAxis, &areaSlot(graph, AreaSlot::frame));
-      if (r == E00_OK) r = drawCategoryLabels(graph, env, accessor, first, labels.category(), orientation);
-    }
+    if (back && r == E00_OK) r = drawBackAxes(graph, env, accessor, axes, orientation, labels);
   }
 
   if (back) {

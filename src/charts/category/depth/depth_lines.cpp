@@ -74,6 +74,29 @@ Result paintRibbon(Graph& g, DrawEnv* env, const AxisSpace& space, std::span<con
   });
 }
 
+// Each run of present points one closed outline: the back edge as a B-spline, then the front edge back.
+Result drawCurvedRibbon(DrawEnv* env, const AxisSpace& space, std::span<const Point2D> all, RibbonLooks looks,
+                        uint16_t object, int16_t absSeries) {
+  if (!looks.fill) return E00_OK;
+  const DepthEdges slot(space);
+  Vector<Point2D> edge;
+  Vector<PathElement> path;
+  return forEachPointRun(all, [&](PointRun run) -> Result {
+    const size_t k = run.count;
+    edge.assign(2 * k, Point2D{});
+    path.assign(2 * k + 1, PathElement{});
+    for (size_t i = 0; i < k; ++i) {
+      edge[i] = slot.atBack(all[run.first + i]);
+      edge[2 * k - 1 - i] = slot.atFront(all[run.first + i]);
+    }
+    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(k), edge.data(), path.data(), 0));
+    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(k), edge.data() + k, path.data() + k, 1));
+    path[2 * k].kind = KX_PATH_CLOSE;
+    return DrawPath(env, looks.fill, looks.border, static_cast<uint16_t>(2 * k + 1), path.data(), object,
+                    absSeries, kWholeSeries);
+  });
+}
+
 }  // namespace
 
 Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* accessor,
@@ -90,11 +113,11 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
   if (!all || groups < 1 || line.runStart < 0 || line.runStart >= groups) return E00_OK;
   const std::span<const Point2D> points(all + line.runStart, static_cast<size_t>(groups - line.runStart));
   if (record.smoothLine || g.riserOptions.smoothAll)
-    return DrawCurvedRibbon(graph, env, *space, points.data(), object, static_cast<uint16_t>(abs.id()),
-                            static_cast<int16_t>(points.size()));
+    return drawCurvedRibbon(env, *space, points, looksOf(g, abs.id(), shadow), object, abs.id());
   const LookSerDepLook* look = g.look.series.records.find(abs.value());
   const uint16_t mode = look ? look->nSeriesLineMode : kSeriesLineAndMarkers;
-  if (line.itemCount < 1 || !(mode & kSeriesLine)) return E00_OK;
+  // Markers alone, or any mode but the line and the line with markers, draw no ribbon.
+  if (line.itemCount < 1 || (mode != kSeriesLine && mode != kSeriesLineAndMarkers)) return E00_OK;
   return paintRibbon(g, env, *space, points, orientation, object, abs.id(), record.stepLine != 0, shadow);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
@@ -103,28 +126,9 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
 Result DrawCurvedRibbon(Graph* graph, DrawEnv* env, const AxisSpace& space, const Point2D* points,
                         uint16_t object, uint16_t absSeries, int16_t count) try {
   if (!points || count < 1) return E00_OK;
-  Graph& g = *graph;
-  AreaInst* fill = drawnSeriesFill(g, absSeries);
-  if (!fill) return E00_OK;
-  LineInst* border = GetQDRBorder(graph, static_cast<int16_t>(absSeries), kWholeSeries);
-  const DepthEdges slot(space);
-  const std::span<const Point2D> all(points, static_cast<size_t>(count));
-  Vector<Point2D> edge;
-  Vector<PathElement> path;
-  return forEachPointRun(all, [&](PointRun run) -> Result {
-    const size_t k = run.count;
-    edge.assign(2 * k, Point2D{});
-    path.assign(2 * k + 1, PathElement{});
-    for (size_t i = 0; i < k; ++i) {
-      edge[i] = slot.atBack(all[run.first + i]);
-      edge[2 * k - 1 - i] = slot.atFront(all[run.first + i]);
-    }
-    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(k), edge.data(), path.data(), 0));
-    KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(k), edge.data() + k, path.data() + k, 1));
-    path[2 * k].kind = KX_PATH_CLOSE;
-    return DrawPath(env, fill, border, static_cast<uint16_t>(2 * k + 1), path.data(), object,
-                    static_cast<int16_t>(absSeries), kWholeSeries);
-  });
+  const auto series = static_cast<int16_t>(absSeries);
+  return drawCurvedRibbon(env, space, std::span<const Point2D>(points, static_cast<size_t>(count)),
+                          looksOf(*graph, series, false), object, series);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -46,32 +46,21 @@ struct DepthEdges {
 uint16_t depthObject(const Graph& graph, uint16_t object);
 
 // Bars.
-Result BeginDepthBarPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, uint16_t, int16_t);
-Result DepthBarRiserHorz(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, int16_t, int16_t);
-Result DepthBarRiserVert(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, int16_t, int16_t);
-Result EndDepthBarSeries(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t, int16_t,
-                         int16_t);
-Result EndDepthBarShadowSeries(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t,
-                               int16_t, int16_t);
-Result EndDepthBarPass(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t, int16_t,
-                       int16_t);
-Result EndDepthBarShadowPass(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t,
-                             int16_t, int16_t);
+RiserBeginFn BeginDepthBarPass;
+RiserProcFn DepthBarRiserHorz, DepthBarRiserVert;
+RiserEndSeriesFn EndDepthBarSeries, EndDepthBarShadowSeries;
+RiserEndPassFn EndDepthBarPass, EndDepthBarShadowPass;
 
 // Lines.
-Result ImageQDRLine3DLast(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t, int16_t,
-                          int16_t);
+RiserEndSeriesFn ImageQDRLine3DLast;
 // The ribbon of a curved series: each run of present points one closed B-spline outline.
 Result DrawCurvedRibbon(Graph* graph, DrawEnv* env, const AxisSpace& space, const Point2D* points,
                         uint16_t object, uint16_t absSeries, int16_t count);
 
 // Areas.
-Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, uint16_t, int16_t);
-Result DepthAreaRiserHorz(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, int16_t, int16_t);
-Result DepthAreaRiserVert(Graph*, DrawEnv*, RiserInfo*, AxisSpace*, int32_t, int16_t, int16_t);
-Result EndDepthAreaSeries(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t, int16_t,
-                          int16_t);
-Result EndDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, DataAccessor*, AxisSpace*, int32_t, int16_t, int16_t,
-                        int16_t);
+RiserBeginFn BeginDepthAreaPass;
+RiserProcFn DepthAreaRiserHorz, DepthAreaRiserVert;
+RiserEndSeriesFn EndDepthAreaSeries;
+RiserEndPassFn EndDepthAreaPass;
 
 }  // namespace kx

@@ -67,7 +67,7 @@ void rotate(Point3D16* points, int32_t count, int16_t degrees) {
 
 using namespace kx;
 
-int16_t SetIMShear(GraphPtr graph, int16_t) {
+uint16_t SetIMShear(GraphPtr graph, const void*) {
   if (!graph) return 0;
   DepthLook& depth = graph->look.depth;
   if (depth.bDepthLook == 0) {

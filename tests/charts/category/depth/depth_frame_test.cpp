@@ -418,6 +418,26 @@ TEST_F(DepthFrame, CategoryInsetComesOffTheCategoryDirectionOnly) {
   EXPECT_EQ(labelEdges(600), flat);
 }
 
+// Category labels on both sides: the first side only while nothing is highlighted, the second always, each
+// side with its own id.
+TEST_F(DepthFrame, AHighlightHidesOnlyTheFirstSideOfTheCategoryLabels) {
+  for (int16_t g = 0; g < 3; ++g) SetGraphGroupsLabel(chart.get(), g, "Group");
+  chart->look.axisOrd.side = AxisSide::both;
+  const auto labels = [&](uint16_t object) {
+    size_t n = 0;
+    for (const test::RecordedCall& call : device.callsTo("drawLabel")) n += call.object == object;
+    return n;
+  };
+  for (const bool highlighted : {false, true}) {
+    if (highlighted) AddHighLight(chart.get(), 0, 0, 286, nullptr, nullptr, nullptr);
+    device.calls.clear();
+    ASSERT_EQ(back(), 0);
+    EXPECT_EQ(labels(KX_OBJ_CATEGORY_LABEL), highlighted ? 0u : 3u) << highlighted;
+    EXPECT_EQ(labels(KX_OBJ_CATEGORY2_LABEL), 3u) << highlighted;
+    EXPECT_EQ(chart->look.axisOrd.idLabels, KX_OBJ_CATEGORY_LABEL);
+  }
+}
+
 }  // namespace
 }  // namespace kx
 

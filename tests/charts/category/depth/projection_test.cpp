@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "data/chart_data.h"
@@ -187,6 +188,42 @@ TEST(Shading, PercentsBeyondAHundredStopAtBlackAndWhite) {
   }
   EXPECT_EQ(color.red, 200);
   EXPECT_EQ(color.green, 101);
+}
+
+// A scheme colour is shaded from the scheme's entry; of the effects only a first two-colour gradient follows.
+TEST(Shading, SchemeColoursAndAFirstGradientAreShadedToo) {
+  GraphHandle graph = newGraph();
+  graph->aColorScheme[3].red = 1000, graph->aColorScheme[3].green = 2000, graph->aColorScheme[3].blue = 3000;
+  EffectBlock block{};
+  ColorInst color{.kind = KX_COLOR_EFFECT,
+                  .effect = &block,
+                  .shadeState = KX_SHADE_NONE,
+                  .colorIndex = 1003,
+                  .red = 50000,
+                  .green = 50000,
+                  .blue = 50000,
+                  .opacity = 255};
+  for (const bool first : {true, false}) {
+    block = {};
+    block.entryCount = 2;
+    EffectEntry& gradient = block.entries[first ? 0 : 1];
+    gradient.kind = KX_EFFECT_ANGLED_GRADIENT;
+    gradient.settings.angled.from = {400, 600, 800};
+    gradient.settings.angled.to = {65535, 0, 65535};
+    const ColorInst before = color;
+    DarkenSave save;
+    DarkenColor(graph.get(), &color, 50, &save);
+    EXPECT_EQ((std::array{color.red, color.green, color.blue}), (std::array<uint16_t, 3>{500, 1000, 1500}));
+    EXPECT_EQ(color.colorIndex, KX_COLOR_INDEX_COMPUTED);
+    EXPECT_EQ(color.shadeState, KX_SHADE_APPLIED);
+    const AngledGradient& shaded = gradient.settings.angled;
+    EXPECT_EQ(shaded.from.red, first ? 200 : 400) << first;
+    EXPECT_EQ(shaded.to.blue, first ? 32767 : 65535) << first;
+    RestoreDarkenColors(graph.get(), &color, &save);
+    EXPECT_EQ(std::memcmp(&color, &before, sizeof color), 0);
+    EXPECT_EQ(shaded.from.red, 400);
+    EXPECT_EQ(shaded.to.blue, 65535);
+  }
 }
 
 }  // namespace
