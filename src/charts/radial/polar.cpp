@@ -220,19 +220,7 @@ KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
 
   AxisSpace spaces[2];
   AxisSpace& s0 = spaces[0];
-  s0.valueAxis = &look.axisY1;
-  s0.valueData = &dl.dataY1;
-  s0.valueLength = kRadius;
-  s0.ordAxis = &look.axisX;
-  s0.ordData = &dl.dataX;
-  s0.plotBox = *plot;
-  s0.pointLoc = [](AxisSpace* s, double x, double y, int16_t* px, int16_t* py) -> int16_t {
-    return static_cast<int16_t>(RadarAxesWhere(s, x, y, px, py));
-  };
-  s0.startAngle = StartTurn(look.polar.nStartAngle);
-  s0.polygonMode = look.polar.bPolyGrid;
-  s0.clockwise = look.polar.bClockwise;
-  s0.spokeCount = static_cast<int16_t>(look.axisX.nMajor + 1);
+  s0 = RoundSpace(*g, *plot, &look.axisX, &dl.dataX, look.axisX.nMajor + 1, look.polar.bPolyGrid);
   BindDTXTPlace(&look.axisY1, &look.axisX, &s0);
   AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
   if (dual) {

@@ -241,20 +241,10 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
 
   AxisSpace spaces[2];
   AxisSpace& s0 = spaces[0];
-  s0.valueAxis = &look.axisY1;
-  s0.valueData = &dl.dataY1;
-  s0.valueLength = kRadius;
-  s0.ordAxis = &look.axisOrd;
-  s0.plotBox = *plot;
+  s0 = RoundSpace(*g, *plot, &look.axisOrd, nullptr, groups,
+                  look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1);
   s0.sumsStartMode = look.risers.bRisersFromMin;
   s0.riserLayout = look.type.nRiserLayout;
-  s0.pointLoc = [](AxisSpace* s, double x, double y, int16_t* px, int16_t* py) -> int16_t {
-    return static_cast<int16_t>(RadarAxesWhere(s, x, y, px, py));
-  };
-  s0.startAngle = StartTurn(look.polar.nStartAngle);
-  s0.polygonMode = look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1;
-  s0.clockwise = look.polar.bClockwise;
-  s0.spokeCount = static_cast<int16_t>(groups);
   s0.farLoc = stacked ? GetStackBothLoc : GetAbsLoc;
   s0.bothLoc = stacked ? GetStackBothLoc : GetAbsBothLoc;
   BindDTXTPlace(&look.axisY1, &look.axisOrd, &s0);
@@ -266,7 +256,7 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
     BindDTXTPlace(&look.axisY1, &look.axisOrd, &spaces[1]);
     axes[1] = axes[2] = axes[3] = &spaces[1];
   }
-  LockGraphSums(*g, acc, axes);
+  LockGraphSums(*g, acc, axes, false);
   if (stacked) InitSums(acc, axes);
 
   // Stacking sums advance in series order, so every line is built before any is drawn.

@@ -1,28 +1,31 @@
 #include "charts/radial/radial_charts.h"
 
 #include "axes/stack_locations.h"
+#include "charts/radial/round_frame.h"
 #include "data/access/accessor.h"
 #include "kxsdk/format.h"
 #include "kxsdk/highlights.h"
 
 namespace kx {
 
-void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces[4]) {
-  WorkState& w = graph.work;
-  auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
-  double* totals[4];
-  double* negTotals[4];
-  double* sums[4];
-  double* negSums[4];
-  void* serQDR[4];
-  for (int k = 0; k < 4; ++k) {
-    totals[k] = first(w.ahGroupTotals[k]);
-    negTotals[k] = first(w.ahGroupNegTotals[k]);
-    sums[k] = first(w.ahGroupSums[k]);
-    negSums[k] = first(w.ahGroupNegSums[k]);
-    serQDR[k] = nullptr;
-  }
-  LockSums(accessor, spaces, totals, negTotals, sums, negSums, serQDR);
+AxisSpace RoundSpace(Graph& graph, const Box& plot, AxisRecord* ord, AxisDataRecord* ordData, int spokes,
+                     uint16_t polygonMode) {
+  const Look& look = graph.look;
+  AxisSpace s;
+  s.valueAxis = &graph.look.axisY1;
+  s.valueData = &graph.dataLook.dataY1;
+  s.valueLength = kRadius;
+  s.ordAxis = ord;
+  s.ordData = ordData;
+  s.plotBox = plot;
+  s.pointLoc = [](AxisSpace* space, double x, double y, int16_t* px, int16_t* py) -> int16_t {
+    return static_cast<int16_t>(RadarAxesWhere(space, x, y, px, py));
+  };
+  s.startAngle = StartTurn(look.polar.nStartAngle);
+  s.polygonMode = polygonMode;
+  s.clockwise = look.polar.bClockwise;
+  s.spokeCount = static_cast<int16_t>(spokes);
+  return s;
 }
 
 void FormatDataText(Graph* graph, DataAccessor* accessor, AxisDataRecord* data, double value, uint16_t index,
