@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "charts/chart_fixture.h"
 
 namespace kx::test {
 namespace {
 
-constexpr uint16_t kSeriesLine = 258, kMarker = 259, kMajorRing = 297;
+constexpr uint16_t kSeriesLine = 258, kMarker = 259, kRadialLabels = 296, kMajorRing = 297;
 constexpr uint16_t kStartAngle = 740, kCurvedLines = 782, kClockwise = 783;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -131,6 +132,30 @@ TEST(RadarChart, StackedVerticesAreRunningSums) {
   const std::vector<double> expected{0.5, 0.5, 0.5, 0.2, 0.3, 0.1};
   ASSERT_EQ(shares.size(), expected.size());
   for (size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(shares[i], expected[i], 0.01) << i;
+}
+
+// Rings stand at every tick but the centre, and each tick label beside its own ring.
+TEST(RadialAxis, RingsAndLabelsAtTheirTicks) {
+  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Circle c = plotCircle(drawing);
+  const std::vector<RecordedCall> rings = drawing.of("drawEllipse", kMajorRing);
+  ASSERT_GE(rings.size(), 2u);
+  const double step = 1.0 / rings.size();
+  for (size_t i = 0; i < rings.size(); ++i)
+    EXPECT_NEAR(std::abs(rings[i].points[1].x - rings[i].points[0].x) / 2.0 / c.rx, step * double(i + 1),
+                0.01);
+  int labels = 0;
+  for (const RecordedCall& call : drawing.device.calls) {
+    if (call.slot != "drawLabel" || call.object != kRadialLabels) continue;
+    ++labels;
+    const double value = std::stod(call.text);
+    const double y = (call.points[0].y + call.points[1].y) / 2.0;
+    EXPECT_NEAR((y - c.cy) / c.ry, value / 100, 0.02) << call.text;
+  }
+  EXPECT_EQ(labels, static_cast<int>(rings.size()) + 1);
 }
 
 Chart& polarChart(Chart& chart) {

@@ -39,6 +39,16 @@ bool angularGridShown(Graph& g) {
 
 }  // namespace
 
+// The ticks and labels over `length`; the grid and the scale take the same builder, so that each ring has
+// its label.
+static LabelList buildScale(Graph* graph, DataAccessor* accessor, AxisRecord* axis, AxisDataRecord* data,
+                            double length) {
+  return LabelList(axis->bOddSteps ? BuildOddNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
+                                                            data->nLabelFormat, &data->labelFormat)
+                                   : BuildNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
+                                                         data->nLabelFormat, &data->labelFormat));
+}
+
 Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f, double fraction,
                 bool polygon, const LineInst* line, uint16_t objectId, int16_t series, int16_t group) {
   AreaInst hollow{};
@@ -173,11 +183,7 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
   const double length = std::trunc(std::sqrt(double(e.x) * e.x + double(e.y) * e.y));
   const Scale s{accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
 
-  // One builder for the ticks, the labels and the grid, so that each ring has its label.
-  LabelList list(axis->bOddSteps ? BuildOddNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
-                                                          data->nLabelFormat, &data->labelFormat)
-                                 : BuildNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
-                                                       data->nLabelFormat, &data->labelFormat));
+  LabelList list(buildScale(graph, accessor, axis, data, length));
   if (list && length > 0) {
     if (isTickStyle(axis->major.style)) {
       if (axis->wFlags & kShowMajorGrid)
@@ -239,8 +245,7 @@ KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, A
   const Box circle = PerfectCircle(env, graph->look.boxPlotFrame);
   Result r = E00_OK;
   if (parts & 2) {
-    LabelList list(BuildNumScaleLabels(graph, accessor, axis, kGridLength, data->bLogScale,
-                                       data->nLabelFormat, &data->labelFormat));
+    LabelList list(buildScale(graph, accessor, axis, data, kGridLength));
     if (!list) return E00_MEM_ERROR;
     r = DrawRadialGrid(accessor, env, graph, axis, list.get(), secondAxis, polygon != 0);
   }
