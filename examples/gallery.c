@@ -15,6 +15,41 @@ static const double kRevenue[][GALLERY_MAX_GROUPS] = {
 const GallerySheet kRevenueByRegion = {
     "Revenue by region (million EUR)", 3, 4, kRegions, kQuarters, kRevenue};
 
+static const char* const kReadings[] = {"Pressure", "Target"};
+static const char* const kPlants[] = {"North", "Harbour", "East"};
+static const double kLevels[][GALLERY_MAX_GROUPS] = {{42, 71, 88}, {60, 60, 60}};
+const GallerySheet kPlantLoad = {"Plant load", 2, 3, kReadings, kPlants, kLevels};
+
+static void set_gauge(GraphPtr graph, uint16_t object, int16_t series, uint16_t code, void* value) {
+  SetGraphAttr(graph, 1, object, series, -3, code, value);
+}
+
+void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, int16_t needleStyle) {
+  RangeValue range = {1, {0}, 0, 100};
+  set_gauge(graph, 1, -3, KX_ATTR_Y1_RANGE, &range);
+  GaugeSettings settings;
+  GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.style = style;
+  settings.ringThickness = ringThickness;
+  settings.needleStyle = needleStyle;
+  const double limits[3][2] = {{0, 60}, {60, 85}, {85, 100}};
+  const RGB16 colours[3] = {{0x4CCC, 0xAFFF, 0x4CCC}, {0xF5FF, 0xB0FF, 0x1FFF}, {0xD9FF, 0x3333, 0x2AAA}};
+  for (int i = 0; i < 3; ++i) {
+    settings.bands[i].shown = 1;
+    settings.bands[i].lower = limits[i][0];
+    settings.bands[i].upper = limits[i][1];
+    RGB16 colour = colours[i];
+    set_gauge(graph, 451, (int16_t)i, KX_ATTR_AREA_COLOR, &colour);
+  }
+  set_gauge(graph, 1, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+  RGB16 tick = {0x3333, 0x3333, 0x3333};
+  uint16_t major = 40, minor = 15;
+  set_gauge(graph, 297, -3, KX_ATTR_LINE_COLOR, &tick);
+  set_gauge(graph, 297, -3, KX_ATTR_LINE_WIDTH, &major);
+  set_gauge(graph, 298, -3, KX_ATTR_LINE_COLOR, &tick);
+  set_gauge(graph, 298, -3, KX_ATTR_LINE_WIDTH, &minor);
+}
+
 /* The image's size at 96 pixels an inch, in hundredths of a millimetre. */
 static const double kPageWidth = GALLERY_WIDTH * 2540.0 / 96.0;
 static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;

@@ -18,6 +18,13 @@ typedef struct GallerySheet {
 /* Revenue of three regions over four quarters, which several examples chart. */
 extern const GallerySheet kRevenueByRegion;
 
+/* Two readings at each of three plants, which the gauges chart. */
+extern const GallerySheet kPlantLoad;
+
+/* Gives a gauge chart a scale of 0 to 100 with a green, an amber and a red band and dark ticks, and sets the
+ * gauge style, ring thickness and needle style that travel in one record with the bands. */
+void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, int16_t needleStyle);
+
 /* Starts the library and sets the default face. Answers 0, or 1 after printing why. */
 int gallery_start(void);
 

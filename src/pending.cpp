@@ -91,10 +91,6 @@ KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int1
                                 uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult GaugeChart(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                               uint16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
   return E00_FATAL_ERROR;
 }

@@ -82,6 +82,11 @@ KX_API KxResult WaterFall2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
                             uint16_t upright);
 KX_API KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                            uint16_t upright);
+/** The needles of a shaded dial about `centre` for the absolute group, reaching 90 - `rimPercent` percent of
+ * the radii; with `shadowPass` 1 only the drop shadows. Answers the code of the last call it made. */
+KX_API KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Point16 centre,
+                                 int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent,
+                                 uint16_t shadowPass);
 KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** Open, high, low and close. */

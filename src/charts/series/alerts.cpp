@@ -10,8 +10,6 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/user_marks.h"
 
-namespace kx {}  // namespace kx
-
 KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback) {
   if (graph) graph->alerts.callback = callback;
   return E00_OK;

@@ -7,7 +7,6 @@
 #include "charts/series/user_marks.h"
 #include "draw/draw.h"
 #include "kxsdk/geometry.h"
-#include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"
 #include "runtime/scope.h"
 
@@ -52,13 +51,9 @@ bool placeRectangle(const Graph& g, const AxisSpace& space, uint32_t direction, 
     left = box.left + ly1, right = box.left + ly2, top = box.top - lx1, bottom = box.top - lx2;
   }
   int32_t dx = 0, dy = 0;
-  if (g.look.depth.bDepthLook != 0) dx = g.look.depth.ptDepthOffset.x, dy = g.look.depth.ptDepthOffset.y;
+  if (hasDepthLook(g)) dx = g.look.depth.ptDepthOffset.x, dy = g.look.depth.ptDepthOffset.y;
   rect = {coordAt(left, dx), coordAt(top, dy), coordAt(right, dx), coordAt(bottom, dy)};
   return true;
-}
-
-bool isRadial(const Graph& g) {
-  return IsRadarChart(g.look.type.nGraphType) != 0 || IsPolarChart(g.look.type.nGraphType) != 0;
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ Result DrawGridBands(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t dire
   if (!graph || !env || !space || !xAxis || !valueAxis) return E00_OK;
   Graph& g = *graph;
   const GridBandMode mode = g.gridBands.mode;
-  if (isRadial(g) || (mode != GridBandMode::alongY1 && mode != GridBandMode::alongX)) return E00_OK;
+  if (isRadialChart(g) || (mode != GridBandMode::alongY1 && mode != GridBandMode::alongX)) return E00_OK;
   const bool alongX = mode == GridBandMode::alongX;
   if (!alongX && valueData && valueData->bLogScale) return E00_OK;
 
@@ -105,7 +100,7 @@ KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t dire
                      AxisRecord* valueAxis, AxisDataRecord* valueData) {
   if (!graph || !env || !space || !xAxis || !valueAxis) return E00_OK;
   Graph& g = *graph;
-  if (isRadial(g)) return E00_OK;
+  if (isRadialChart(g)) return E00_OK;
   KX_TRY(DrawGridBands(graph, env, space, direction, xAxis, valueAxis, valueData));
   const bool logY = valueData && valueData->bLogScale;
   for (int i = 0; i < kUserAreaCount; ++i) {

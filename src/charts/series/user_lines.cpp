@@ -23,12 +23,6 @@ namespace {
 constexpr int16_t kUserLineSeries = -3;
 constexpr int16_t kLabelGap = 310;  // between a linked pair's value labels and the plot box
 
-bool isRadial(const Graph& g) {
-  return IsRadarChart(g.look.type.nGraphType) != 0 || IsPolarChart(g.look.type.nGraphType) != 0;
-}
-
-bool hasDepthLook(const Graph& g) { return g.look.depth.bDepthLook != 0; }
-
 // The graph's own marker looks, which detection nodes name in place of the copies that are drawn.
 Looks markerLooks(const Graph& g) {
   return {.area = &g.qualityInfo.arOutline, .line = &g.qualityInfo.markerLine};
@@ -43,8 +37,8 @@ int16_t squareWidth(DrawEnv* env, int16_t height) { return dvScaleWidth(env, vdS
 
 }  // namespace
 
-int16_t coordAt(int32_t origin, int32_t offset) {
-  return static_cast<int16_t>(std::clamp(origin + offset, -kCoordLimit, kCoordLimit));
+bool isRadialChart(const Graph& graph) {
+  return IsRadarChart(graph.look.type.nGraphType) != 0 || IsPolarChart(graph.look.type.nGraphType) != 0;
 }
 
 bool placeBetween(double value, double low, double high, int32_t length, int16_t& position) {
@@ -71,7 +65,7 @@ Result ImageUserLine(Graph* graph, DataAccessor* accessor, DrawEnv* env, AxisSpa
   Graph& g = *graph;
   double placed = 0;
   if (!axisValue(data, value, placed)) return E00_OK;
-  if (isRadial(g))
+  if (isRadialChart(g))
     return DoUserLineRadial(accessor, env, graph, axis, 0, g.look.polar.bPolyGrid, placed,
                             const_cast<LineInst*>(line), objectId);
   if (!space) return E00_OK;
@@ -147,7 +141,7 @@ Result DoSplitMarker(Graph* graph, DrawEnv* env, AxisSpace* const axes[4], const
   if (!space) return E00_OK;
   const uint16_t type = g.look.type.nGraphType;
   int16_t x = 0, y = 0;
-  if (isRadial(g)) {
+  if (isRadialChart(g)) {
     // A radar chart puts its first category at angle 0.5 in, a polar chart at the angle itself.
     const double angle = marker.secondValue - (IsRadarChart(type) ? 0.5 : 0.0);
     if (!space->pointLoc || !std::isfinite(angle) || !std::isfinite(marker.firstValue) ||
@@ -225,7 +219,7 @@ Result DoMoreData(Graph* graph, DrawEnv* env, uint32_t direction) {
   const uint16_t type = g.look.type.nGraphType;
   const bool pie = Is2DPie(type) != 0;
   const bool pointChart = Is2DScatterGraph(type) != 0 || Is2DBubbleGraph(type) != 0;
-  if (direction == 1 || isRadial(g) || pie || pointChart) {
+  if (direction == 1 || isRadialChart(g) || pie || pointChart) {
     // A row of arrows below the frame, centred on the height of the first.
     const int32_t top = frame.bottom - (pointChart ? 3 * th / 2 : pie ? -th : th);
     const int32_t cy = top - kHeights[0] / 2;
@@ -271,7 +265,7 @@ KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpa
                      uint32_t direction) {
   if (!graph || !env || !axes) return E00_OK;
   Graph& g = *graph;
-  const bool radial = isRadial(g);
+  const bool radial = isRadialChart(g);
   bool inPair[kUserLineCount] = {};
   if (!radial) {
     auto linked = [&](int y, int x) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "axes/axis_space.h"
+#include "charts/category/category_series.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_records.h"
 #include "runtime/result.h"
@@ -13,8 +14,7 @@
 namespace kx {
 
 // Saturates a coordinate to the range that drawing takes; 32767 would mark a missing point.
-inline constexpr int32_t kCoordLimit = 32766;
-int16_t coordAt(int32_t origin, int32_t offset);
+inline int16_t coordAt(int32_t origin, int32_t offset) { return clampCoord(origin + offset); }
 
 // Places a value (an exponent on a logarithmic axis) between the axis's start and end values over `length`.
 // Answers false for a value that is not finite, lies off the axis, or an axis that was never scaled.
@@ -25,6 +25,9 @@ bool placeBetween(double value, double low, double high, int32_t length, int16_t
 // The value as its axis places it: its decimal logarithm on a logarithmic axis. False for a value that a
 // logarithmic axis cannot hold.
 bool axisValue(const AxisDataRecord* data, double value, double& placed);
+
+// Radar and polar charts, which have no user areas or bands and draw user lines as rings.
+bool isRadialChart(const Graph& graph);
 
 // The size of a one-line label, measured exactly or estimated as the environment asks.
 void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h);

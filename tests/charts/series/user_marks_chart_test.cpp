@@ -77,6 +77,30 @@ TEST(UserLines, StandAtTheirValueOnLogarithmicAndDescendingAxes) {
   }
 }
 
+// A line of the second value axis stands at its value on that axis, which runs either way.
+TEST(UserLines, OfTheSecondAxisStandOnIt) {
+  for (const bool descending : {false, true}) {
+    Chart chart(KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE,
+                {{10, 20, 30, 40, 50}, {100, 200, 300, 400, 500}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+    chart.valueRange(0, 100);
+    RangeValue y2{};
+    y2.mode = 1, y2.first = 0, y2.second = 1000;
+    EXPECT_EQ(chart.set(KX_ATTR_Y2_RANGE, y2), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{descending}), 1);
+    userLine(chart, 0, 0);
+    userLine(chart, 1, 100);
+    userLine(chart, 2, 250, 1);
+    userLine(chart, 3, 1500, 1);  // beyond the second axis, though the first would not hold it either
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const int bottom = lineY(drawing, 0), top = lineY(drawing, 1), y2Line = lineY(drawing, 2);
+    EXPECT_NEAR(double(y2Line - bottom) / (top - bottom), descending ? 0.75 : 0.25, 0.01) << descending;
+    EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_USER_LINE1 + 3), IsEmpty());
+  }
+}
+
 TEST(UserLines, AnXLineCrossesTheCategoriesAndTheDepthLookAddsAThirdPoint) {
   Chart chart(kBars, {{1, 2, 3, 4, 5}});
   chart.hideLegend();
@@ -265,18 +289,24 @@ TEST(GridBands, ShadeEveryOtherGroupAndSkipModesThatHaveNoBands) {
 
 TEST(UserAreas, AreClampedToTheAxesAndFollowADescendingAxis) {
   struct Case {
-    bool descending;
+    bool descending, log;
     double y1, y2;
     bool drawn;
     double bottomShare, topShare;  // of the plot height from its bottom edge
   };
-  for (const Case c : {Case{false, -50, 50, true, 0, 1}, Case{false, 2, 4, true, 0.2, 0.4},
-                       Case{true, 2, 4, true, 0.6, 0.8}, Case{false, 11, 20, false, 0, 0}}) {
+  // On the logarithmic axis of 1 to 1000 an edge of 0 or less lies at the minimum.
+  for (const Case c :
+       {Case{false, false, -50, 50, true, 0, 1}, Case{false, false, 2, 4, true, 0.2, 0.4},
+        Case{true, false, 2, 4, true, 0.6, 0.8}, Case{false, false, 11, 20, false, 0, 0},
+        Case{false, true, -5, 10, true, 0, 1.0 / 3}, Case{false, true, 100, 1e6, true, 2.0 / 3, 1}}) {
     Chart chart(kBars, {{1, 2, 3, 4, 5}});
     chart.hideLegend();
-    chart.valueRange(0, 10);
+    chart.valueRange(c.log ? 1 : 0, c.log ? 1000 : 10);
     if (c.descending) {
       EXPECT_EQ(chart.set(KX_ATTR_Y1_DESCENDING, uint16_t{1}), 1);
+    }
+    if (c.log) {
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
     }
     UserAreaSettings area{};
     area.x1 = -100, area.x2 = 100, area.y1 = c.y1, area.y2 = c.y2, area.shown = 1;

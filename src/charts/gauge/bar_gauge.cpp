@@ -1,0 +1,411 @@
+// The bar gauge, written once in along and across coordinates: along runs with the scale (up a vertical
+// gauge, right along a horizontal one), across is the other extent.
+#include <algorithm>
+#include <cmath>
+
+#include "axes/numeric_scale.h"
+#include "charts/gauge/gauge.h"
+#include "kxsdk/area_effects.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/markers.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+
+// Writes one element of a path.
+void SetPathPoint(PathElement* element, int32_t kind, int32_t x, int32_t y) {
+  element->kind = kind;
+  element->data.point = {x, y};
+}
+
+// A rectangular frame between two rectangles, traced in opposite directions so that only the frame is
+// filled: 11 elements, written only when `count` leaves room for them. Answers the number written.
+uint16_t BuildBarGaugeFramePath(uint16_t count, PathElement* elements, const Rect& outer, const Rect& inner) {
+  constexpr uint16_t kFrameElements = 11;
+  if (count < kFrameElements || !elements) return 0;
+  PathElement* e = elements;
+  SetPathPoint(e++, KX_PATH_MOVE_TO, outer.left, outer.top);
+  SetPathPoint(e++, KX_PATH_LINE_TO, outer.right, outer.top);
+  SetPathPoint(e++, KX_PATH_LINE_TO, outer.right, outer.bottom);
+  SetPathPoint(e++, KX_PATH_LINE_TO, outer.left, outer.bottom);
+  SetPathPoint(e++, KX_PATH_LINE_TO, outer.left, outer.top);
+  SetPathPoint(e++, KX_PATH_MOVE_TO, inner.left, inner.top);
+  SetPathPoint(e++, KX_PATH_LINE_TO, inner.left, inner.bottom);
+  SetPathPoint(e++, KX_PATH_LINE_TO, inner.right, inner.bottom);
+  SetPathPoint(e++, KX_PATH_LINE_TO, inner.right, inner.top);
+  SetPathPoint(e++, KX_PATH_LINE_TO, inner.left, inner.top);
+  SetPathPoint(e++, KX_PATH_CLOSE, 0, 0);
+  return kFrameElements;
+}
+
+namespace {
+
+constexpr double kTubeRatio = 1.5;  // of the bulb's diameter to the tube's
+constexpr int16_t kCoordinateLimit = 32766;
+
+// The proportions of a cell's gauge, by the index of the layout table.
+struct BarGaugeLayout {
+  double f[10];
+};
+
+BarGaugeLayout SetBarGaugeLayout(const GaugeLook& gauge) {
+  BarGaugeLayout l{};
+  l.f[0] = 0.25, l.f[1] = 0.1, l.f[2] = 0.4;
+  l.f[4] = gauge.ringThickness / 100.0;
+  switch (gauge.bandPosition) {
+    case GaugeBandPosition::outsideFirstEdge: l.f[5] = -0.6 - l.f[4] / 2; break;
+    case GaugeBandPosition::outsideSecondEdge: l.f[5] = 0.6 + l.f[4] / 2; break;
+    default: l.f[5] = -0.5 + l.f[4] / 2;
+  }
+  l.f[6] = 0.5, l.f[7] = 1.4, l.f[8] = 0.4, l.f[9] = 0.6;
+  return l;
+}
+
+struct Span {
+  int lo, hi;
+  int size() const { return hi - lo; }
+  double middle() const { return (double(lo) + hi) / 2; }
+};
+
+struct Gauge {
+  DrawEnv* env;
+  Graph& graph;
+  DataAccessor& acc;
+  int16_t group;
+  bool vertical;
+  double aspect;
+  BarGaugeLayout layout;
+
+  Span along(const Box& b) const { return vertical ? Span{b.bottom, b.top} : Span{b.left, b.right}; }
+  Span across(const Box& b) const { return vertical ? Span{b.left, b.right} : Span{b.bottom, b.top}; }
+  Box box(Span al, Span ac) const {
+    return vertical ? Box{saturate<int16_t>(ac.lo), saturate<int16_t>(al.hi), saturate<int16_t>(ac.hi),
+                          saturate<int16_t>(al.lo)}
+                    : Box{saturate<int16_t>(al.lo), saturate<int16_t>(ac.hi), saturate<int16_t>(al.hi),
+                          saturate<int16_t>(ac.lo)};
+  }
+  // The axis's position of a value from the track's start, unclamped.
+  double position(double v, const Box& track) const {
+    const AxisRecord& axis = graph.look.axisY1;
+    const double span = std::fabs(axis.fTo - axis.fFrom);
+    if (!(span > 0)) return 0;
+    return (axis.fFrom <= axis.fTo ? v - axis.fFrom : axis.fFrom - v) * along(track).size() / span;
+  }
+  // A coordinate along the track, saturated short of the 16-bit ends.
+  int alongAt(double v, const Box& track) const {
+    return std::clamp<int>(saturate<int32_t>(along(track).lo + position(v, track)), -kCoordinateLimit,
+                           kCoordinateLimit);
+  }
+};
+
+Box insetBox(const Box& b, int dx, int dy) {
+  return {saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top - dy), saturate<int16_t>(b.right - dx),
+          saturate<int16_t>(b.bottom + dy)};
+}
+Rect rectOf(const Box& b) { return {b.left, b.top, b.right, b.bottom}; }
+
+// ---- Body: the face, the bezel, and the track's box ----
+
+KxResult drawBezel(const Gauge& k, const Box& r, const Box& o, const Box& i, const Box& f) {
+  GaugeLook& gauge = k.graph.gauge;
+  ColorInst colour = gauge.bezelArea.color;
+  resolveSchemeColor(k.graph, colour);
+  const LineInst none = noOutline();
+  EffectBlock effect{};
+  AreaInst scratch = kBlankLook<AreaInst>;
+  scratch.color = solidColor(kBlack);
+  const auto style = static_cast<uint32_t>(gauge.faceStyle);
+  PathElement frame[11];
+  switch (style) {
+    case 0: return E00_OK;
+    case 3:
+    case 4: {
+      scratch.color = colour;
+      scratch.color.kind = KX_COLOR_PLAIN;
+      scratch.color.effect = nullptr;
+      // By the side the light falls on: right, top, left, bottom.
+      const Point16 rp[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      const Point16 ip[4] = {{i.left, i.top}, {i.right, i.top}, {i.right, i.bottom}, {i.left, i.bottom}};
+      // Corner indexes: 0 left-top, 1 right-top, 2 right-bottom, 3 left-bottom.
+      constexpr int kSides[4][3] = {{0, 2, 1}, {90, 0, 1}, {180, 0, 3}, {270, 2, 3}};
+      KxResult result = E00_OK;
+      for (const auto& side : kSides) {
+        const int a = side[1], b = side[2];
+        const Point16 points[4] = {rp[a], ip[a], ip[b], rp[b]};
+        scratch.bevel = {static_cast<int16_t>(side[0]), 50, 25, KX_BEVEL_DONUT};
+        result = drawRecordedAs(k.env, &scratch, &none, &gauge.bezelArea, nullptr,
+                                [&](const AreaInst* area, const LineInst* line) {
+                                  return DrawPolygon(k.env, area, line, nullptr, 4, points, kBezelObject,
+                                                     kNoItem, k.group, nullptr, 0, 0);
+                                });
+      }
+      return result;
+    }
+    case 2:
+    case 5: {
+      auto shade = [&](bool swapped) {
+        GradientRecord g{};
+        g.kind = KX_GRADIENT_BETWEEN_POINTS;
+        g.units = KX_GRADIENT_BOX_FRACTIONS;
+        g.stopCount = 2;
+        const uint16_t grey = 0x2FFF;
+        AddStopToGradient(&g, swapped ? 1 : 0, swapped ? KX_GRADIENT_END_POSITION : 0, colour.red,
+                          colour.green, colour.blue, colour.opacity);
+        AddStopToGradient(&g, swapped ? 0 : 1, swapped ? 0 : KX_GRADIENT_END_POSITION, grey, grey, grey,
+                          colour.opacity);
+        g.geometry.linear = {{1, 1}, {0, 0}};
+        scratch.color.effect = &effect;
+        SetAreaGradient(&scratch, &g);
+      };
+      shade(false);
+      BuildBarGaugeFramePath(11, frame, rectOf(o), rectOf(i));
+      const KxResult result = drawRecordedAs(
+          k.env, &scratch, &none, &gauge.bezelArea, nullptr, [&](const AreaInst* area, const LineInst* line) {
+            return DrawPath(k.env, area, line, 11, frame, kBezelObject, kNoItem, k.group);
+          });
+      shade(true);
+      BuildBarGaugeFramePath(11, frame, rectOf(r), rectOf(f));
+      DrawPath(k.env, &scratch, &none, 11, frame, kUnrecorded, kUnrecorded, kUnrecorded);
+      return result;
+    }
+    default:
+      BuildBarGaugeFramePath(11, frame, rectOf(r), rectOf(i));
+      return DrawPath(k.env, &gauge.bezelArea, &gauge.faceLine, 11, frame, kBezelObject, kNoItem, k.group);
+  }
+}
+
+// Draws the face and the bezel and answers the track's box.
+KxResult DrawBarGaugeBody(const Gauge& k, const Box& cell, Box& track) {
+  Box r = insetBox(cell, kCellInset, static_cast<int>(kCellInset / k.aspect));
+  Span along = k.along(r), across = k.across(r);
+  const int e = std::max<int>(truncate16(across.size() - k.layout.f[0] * along.size()), 0);
+  across = {across.lo + e / 2, across.hi - e / 2};
+  r = k.box(along, across);
+  const int c = across.size(), w = k.graph.gauge.rimWidth;
+  const int px = k.graph.gauge.faceStyle == BezelStyle::none ? 0 : dvScaleWidth(k.env, 2);
+  const Box o = insetBox(r, px, static_cast<int>(px / k.aspect));
+  const int bezel = c * w / 200, face = c * w / 300;
+  const Box i = insetBox(r, bezel, static_cast<int>(bezel / k.aspect));
+  const Box f = insetBox(r, face, static_cast<int>(face / k.aspect));
+  KX_TRY(DrawRect(k.env, &k.graph.gauge.faceArea, nullptr, f.left, f.top, f.right, f.bottom, kFaceObject,
+                  kNoItem, k.group, nullptr, 0));
+  drawBezel(k, r, o, i, f);
+  const Span ia = k.along(i), ic = k.across(i);
+  const int byAlong = static_cast<int>(ia.size() * k.layout.f[1]),
+            byAcross = static_cast<int>(ic.size() * k.layout.f[2]);
+  track = k.box({ia.lo + byAlong, ia.hi - byAlong}, {ic.lo + byAcross, ic.hi - byAcross});
+  return E00_OK;
+}
+
+// ---- Thermometer, in device units ----
+
+struct DeviceTrack {
+  Rect d;    // y downwards
+  double r;  // the bulb's diameter
+  double cx, cy;
+};
+
+DeviceTrack deviceTrack(const Gauge& k, const Box& track) {
+  Rect d = rectOf(track);
+  vdRect(k.env, &d);
+  if (d.top > d.bottom) std::swap(d.top, d.bottom);
+  if (d.left > d.right) std::swap(d.left, d.right);
+  const double n = (k.vertical ? d.bottom - d.top : d.right - d.left) + 1;
+  return {d, 0.1875 * n, (double(d.left) + d.right) / 2, (double(d.top) + d.bottom) / 2};
+}
+
+PathElement arcElement(fPoint2D centre, double radius, double from, double to) {
+  PathElement e{};
+  e.kind = KX_PATH_ARC;
+  e.data.arc = {centre, radius, radius, from, to};
+  return e;
+}
+
+KxResult DrawThermometerTube(const Gauge& k, Box& track) {
+  const DeviceTrack t = deviceTrack(k, track);
+  const double half = t.r / 2, neck = t.r / 2 / kTubeRatio;
+  const double open = std::acos(1 / kTubeRatio) * 180 / M_PI;
+  fRect tube;
+  PathElement e[3]{};
+  if (k.vertical) {
+    tube = {t.cx - neck, t.d.top + neck, t.cx + neck, t.d.bottom - t.r * std::sqrt(3.0) / 2};
+    e[0] = arcElement({t.cx, t.d.bottom - half}, half, 360 - open, 540 - (360 - open));
+    e[1] = arcElement({t.cx, tube.top}, neck, 180, 360);
+  } else {
+    tube = {t.d.left + t.r * std::sqrt(3.0) / 2, t.cy - neck, t.d.right - neck, t.cy + neck};
+    e[0] = arcElement({t.d.left + half, t.cy}, half, 90 - open, -(90 - open));
+    e[1] = arcElement({tube.right, t.cy}, neck, 270, 90);
+  }
+  e[2].kind = KX_PATH_CLOSE;
+  const KxResult result = DrawPathDevice(k.env, &k.graph.gauge.trackArea, &k.graph.gauge.trackLine, 3, e,
+                                         kTrackObject, kNoItem, k.group);
+  Point corners[2] = {{static_cast<int32_t>(tube.left), static_cast<int32_t>(tube.top)},
+                      {static_cast<int32_t>(tube.right), static_cast<int32_t>(tube.bottom)}};
+  for (Point& p : corners) dvPoint(k.env, &p);
+  track = {saturate<int16_t>(std::min(corners[0].x, corners[1].x)),
+           saturate<int16_t>(std::max(corners[0].y, corners[1].y)),
+           saturate<int16_t>(std::max(corners[0].x, corners[1].x)),
+           saturate<int16_t>(std::min(corners[0].y, corners[1].y))};
+  return result;
+}
+
+// The column's bulb sits in the tube's bulb, so it is measured on the track that the tube was drawn in.
+KxResult DrawThermometerColumn(const Gauge& k, const Box& track, int valueAt, AreaInst* fill,
+                               LineInst* border, AbsoluteSeries series, AbsoluteGroup group) {
+  const DeviceTrack t = deviceTrack(k, track);
+  const double w = t.r / kTubeRatio * 0.5;
+  const double bulb = 0.75 * t.r / 2;
+  const double open = 0.75 * t.r <= w ? 0 : std::acos((w / t.r) / 0.75) * 180 / M_PI;
+  Point value = k.vertical ? Point{0, valueAt} : Point{valueAt, 0};
+  vdPoint(k.env, &value);
+  PathElement e[4]{};
+  if (k.vertical) {
+    SetPathPoint(&e[0], KX_PATH_MOVE_TO, static_cast<int32_t>(t.cx - w / 2), value.y);
+    SetPathPoint(&e[1], KX_PATH_LINE_TO, static_cast<int32_t>(t.cx + w / 2), value.y);
+    const double a1 = 360 - open;
+    e[2] = arcElement({t.cx, t.d.bottom - t.r / 2}, bulb, a1, 540 - a1);
+  } else {
+    SetPathPoint(&e[0], KX_PATH_MOVE_TO, value.x, static_cast<int32_t>(t.cy - w / 2));
+    SetPathPoint(&e[1], KX_PATH_LINE_TO, value.x, static_cast<int32_t>(t.cy + w / 2));
+    const double a1 = 90 - open;
+    e[2] = arcElement({t.d.left + t.r / 2, t.cy}, bulb, a1, -a1);
+  }
+  e[3].kind = KX_PATH_CLOSE;
+  return DrawPathDevice(k.env, fill, border, 4, e, kPointerObject, series.id(), group.id());
+}
+
+// The track, or a thermometer's tube, which then becomes the track.
+KxResult DrawBarGaugeTrack(const Gauge& k, Box& track) {
+  if (k.graph.gauge.needleStyle == NeedleStyle::thermometer) return DrawThermometerTube(k, track);
+  return DrawRect(k.env, &k.graph.gauge.trackArea, &k.graph.gauge.trackLine, track.left, track.top,
+                  track.right, track.bottom, kTrackObject, kNoItem, k.group, nullptr, 0);
+}
+
+// ---- Bands, scale and pointers ----
+
+KxResult DrawBarGaugeBands(const Gauge& k, const GaugeScale& scale, const Box& track) {
+  const LineInst none = noOutline();
+  const Span ac = k.across(track);
+  const double f4 = k.layout.f[4], f5 = k.layout.f[5];
+  // The first edge is the top of a horizontal gauge and the left of a vertical one.
+  const double centre = ac.middle() + (k.vertical ? f5 : -f5) * ac.size();
+  const Span strip{static_cast<int>(centre - ac.size() * f4 / 2),
+                   static_cast<int>(centre + ac.size() * f4 / 2)};
+  KxResult result = E00_OK;
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    GaugeBand& band = k.graph.gauge.bands[i];
+    if (!band.shown) continue;
+    const double lower = scale.placeLimit(band.lower), upper = scale.placeLimit(band.upper);
+    if (!(lower <= scale.max && upper >= scale.min && upper > lower)) continue;
+    const double lo = std::max(lower, scale.min), hi = std::min(upper, scale.max);
+    const Box b = k.box({k.alongAt(lo, track), k.alongAt(hi, track)}, strip);
+    result = drawRecordedAs(k.env, &band.area, &none, &band.area, nullptr,
+                            [&](const AreaInst* area, const LineInst* line) {
+                              return DrawRect(k.env, area, line, b.left, b.top, b.right, b.bottom,
+                                              kBandObject, static_cast<int16_t>(i), k.group, nullptr, 0);
+                            });
+  }
+  return result;
+}
+
+KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, uint16_t upright) {
+  Graph& g = k.graph;
+  Rect& distances = g.plot.labelDistances;
+  const Rect saved = distances;
+  const ScopeExit back([&] { distances = saved; });
+  const auto position = g.gauge.bandPosition;
+  if (position == GaugeBandPosition::outsideFirstEdge || position == GaugeBandPosition::outsideSecondEdge) {
+    distances = {300, 0, 200, 0};
+    const int extra = static_cast<int>(k.across(track).size() * (k.layout.f[4] + 0.1));
+    const bool first = position == GaugeBandPosition::outsideFirstEdge;
+    int32_t* entries[4] = {&distances.left, &distances.top, &distances.right, &distances.bottom};
+    *entries[k.vertical ? (first ? 0 : 2) : (first ? 1 : 3)] += extra;
+  }
+  Box box = track;
+  return DoNumAxis(&k.acc, k.env, &g, &g.look.axisY1, &g.dataLook.dataY1, &box, 0, upright);
+}
+
+KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& track, const Box& tubeTrack,
+                            AbsoluteGroup group) {
+  Graph& g = k.graph;
+  const Span al = k.along(track), ac = k.across(track);
+  const uint32_t style = static_cast<uint32_t>(g.gauge.needleStyle);
+  KxResult result = E00_OK;
+  for (int s = 0; s < AccSeriesCount(k.acc); ++s) {
+    if (AccSetCurSeries(k.acc, VisibleSeries(s)) != E00_OK) continue;
+    double raw = 0, v = 0;
+    if (AccQDItemAsReal(k.acc, &raw, 0) != E00_OK || !scale.place(raw, v)) continue;
+    const AbsoluteSeries series = AccSeriesCon2Abs(k.acc, VisibleSeries(s));
+    AreaInst* fill = GetQDRColor(&g, series.id(), group.id());
+    LineInst* border = GetQDRBorder(&g, series.id(), group.id());
+    const int at = k.alongAt(v, track);
+    if (isMarkerPointer(g, series)) {
+      const int m = GetQDRMarkerSize(&g, saturate<uint16_t>(series.value()), &k.acc);
+      const int mv = static_cast<int>(m / k.aspect);
+      // Across the track's right edge (vertical) or its bottom edge (horizontal).
+      const int x = k.vertical ? track.right : at, y = k.vertical ? at : track.bottom;
+      const Box box{saturate<int16_t>(x - m / 2), saturate<int16_t>(y + mv / 2), saturate<int16_t>(x + m / 2),
+                    saturate<int16_t>(y - mv / 2)};
+      const int16_t id = series.id();
+      result = DrawMarker(k.env, &g, nullptr, GetQDRShape(&g, series.id(), group.id()), fill, border, &box,
+                          kMarkerObject, series.id(), group.id(), &id, sizeof id);
+    } else if (style == static_cast<uint32_t>(NeedleStyle::slider)) {
+      const double f = k.vertical ? dvfScaleWidth(k.env, vdfScaleHeight(k.env, 1000)) / 1000
+                                  : dvfScaleHeight(k.env, vdfScaleWidth(k.env, 1000)) / 1000;
+      const auto wA = static_cast<int16_t>(ac.size() * k.layout.f[7]);
+      const auto wL = static_cast<int16_t>(f > 0 ? wA * k.layout.f[8] / f : 0);
+      const auto mark = static_cast<int16_t>(wA * k.layout.f[9]);
+      const double mid = ac.middle();
+      const Box b =
+          k.box({at - wL / 2, at + wL / 2}, {static_cast<int>(mid - wA / 2), static_cast<int>(mid + wA / 2)});
+      result = DrawRect(k.env, fill, border, b.left, b.top, b.right, b.bottom, kPointerObject, series.id(),
+                        group.id(), nullptr, 0);
+      if (result == E00_OK && mark != 0) {
+        const Box line =
+            k.box({at, at}, {static_cast<int>(mid - mark / 2), static_cast<int>(mid + mark / 2)});
+        result = DrawLine(k.env, border, line.left, line.top, line.right, line.bottom, kPointerObject,
+                          series.id(), group.id(), nullptr, 0);
+      }
+    } else if (style == static_cast<uint32_t>(NeedleStyle::thermometer)) {
+      result = DrawThermometerColumn(k, tubeTrack, at, fill, border, series, group);
+    } else {
+      const LineInst* first = GetQDRBorder(&g, 0, 0);
+      const int inset =
+          std::max(static_cast<int>(ac.size() * (1 - k.layout.f[6]) / 2), first ? int(first->width) : 0);
+      const Box b = k.box({al.lo, at}, {ac.lo + inset, ac.hi - inset});
+      result = DrawRect(k.env, fill, border, b.left, b.top, b.right, b.bottom, kPointerObject, series.id(),
+                        group.id(), nullptr, 0);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                      uint16_t upright) {
+  if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
+  const AbsoluteGroup absolute = AccGroupsCon2Abs(acc, g);
+  const Gauge k{env, graph, acc, g.id(), upright != 0, GetDeviceAspect(env), SetBarGaugeLayout(graph.gauge)};
+  DrawCellFrame(env, graph, cell, absolute);
+
+  Box track{};
+  KX_TRY(DrawBarGaugeBody(k, cell, track));
+  const Box tubeTrack = track;
+  KX_TRY(DrawBarGaugeTrack(k, track));
+  // The scale is set up again without coarse steps before the bands, so that bands, labels and pointers
+  // share one scale.
+  SetRawRange(&graph.look.axisY1, &graph.dataLook.dataY1, 0);
+  InitNumAxis(&graph.look.axisY1, &graph.dataLook.dataY1, 0, 0, 0);
+  const GaugeScale scale = GaugeScale::of(graph, 0, 0);
+  KX_TRY(DrawBarGaugeBands(k, scale, track));
+  KX_TRY(DrawBarGaugeScale(k, track, upright));
+  return DrawBarGaugeValues(k, scale, track, tubeTrack, absolute);
+}
+
+}  // namespace kx

@@ -1,0 +1,242 @@
+// The classic dial: a ring along the arc of the scale, bands on it, ticks and labels, the group's title, the
+// value label, and one tapered needle with its hub for each series.
+#include <algorithm>
+#include <cmath>
+
+#include "charts/gauge/gauge.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/markers.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+constexpr double kDegree = M_PI / 180;
+
+// Equal angles give a full circle, and a start above the stop moves one turn down. Worked in 32 bits: a
+// start that would leave the 16-bit range first has the stop brought into 0..360.
+void settleAngles(GaugeLook& gauge) {
+  int32_t start = gauge.startAngle, stop = gauge.stopAngle;
+  if (start == 0 && stop < 2) stop = 2;
+  auto lowered = [](int32_t a, int32_t b) { return a >= b - 1 ? a - 360 * ((a - (b - 1)) / 360 + 1) : a; };
+  if (lowered(start, stop) < INT16_MIN) {
+    stop = ((stop % 360) + 360) % 360;
+  }
+  start = lowered(start, stop);
+  gauge.startAngle = static_cast<int16_t>(start);
+  gauge.stopAngle = static_cast<int16_t>(stop);
+}
+
+int width(const Box& b) { return int(b.right) - int(b.left); }
+int height(const Box& b) { return int(b.top) - int(b.bottom); }
+
+Box inset(const Box& b, int dx, int dy) {
+  return {saturate<int16_t>(b.left + dx), saturate<int16_t>(b.top - dy), saturate<int16_t>(b.right - dx),
+          saturate<int16_t>(b.bottom + dy)};
+}
+
+struct Dial {
+  double cx = 0, cy = 0, rx = 1, ry = 1;
+  double riX = 1, riY = 1, rmX = 1, rmY = 1;
+  int16_t percent = 0;
+  Rect ring{};
+  double px = 0, py = 0;  // One device pixel in virtual units.
+  bool outside = false;
+
+  Point at(double a) const {
+    return {static_cast<int32_t>(cx + rx * std::cos(a * kDegree)),
+            static_cast<int32_t>(cy + ry * std::sin(a * kDegree))};
+  }
+};
+
+// Fits the circle whose arc from start to stop fills the cell best.
+void fitCircle(DrawEnv* env, const Box& cell, double aspect, int start, int stop, Dial& d) {
+  const Box b0 = inset(cell, kCellInset, static_cast<int>(kCellInset / aspect));
+  const Box c0 = PerfectCircle(env, b0);
+  int cx = (int(c0.left) + int(c0.right)) / 2, cy = (int(c0.top) + int(c0.bottom)) / 2;
+  double maxCos = 0, minCos = 0, maxSin = 0, minSin = 0;
+  for (int a = start; a <= stop; ++a) {
+    const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);
+    maxCos = std::max(maxCos, c), minCos = std::min(minCos, c);
+    maxSin = std::max(maxSin, s), minSin = std::min(minSin, s);
+  }
+  const int gx = static_cast<int>(width(c0) / 2 * std::fabs(maxCos + minCos));
+  const int gy = static_cast<int>(height(c0) / 2 * aspect * std::fabs(maxSin + minSin));
+  const Box c1 = PerfectCircle(env, inset(b0, -gx, -gy));
+  if (height(c1) > height(b0)) {
+    const int shift = height(c1) / 2 - height(b0) / 2;
+    cy += -minSin > maxSin ? shift : -shift;
+  }
+  if (width(c1) > width(b0)) {
+    const int shift = width(c1) / 2 - width(b0) / 2;
+    cx += -minCos > maxCos ? shift : -shift;
+  }
+  d.cx = cx, d.cy = cy;
+  d.rx = width(c1) / 2.0, d.ry = height(c1) / 2.0;
+}
+
+Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
+  const Dial& d = *static_cast<const Dial*>(context);
+  const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);
+  const int hw = w / 2, hh = h / 2;
+  int x, y;
+  if (d.outside) {
+    x = static_cast<int>(d.cx + (d.rx + 100 + hw + d.px) * c);
+    y = static_cast<int>(d.cy + (d.ry + 100 + hh + d.py) * s);
+  } else {
+    x = static_cast<int>(d.cx + (d.riX - 200 - hw) * c);
+    y = static_cast<int>(d.cy + (d.riY - 200 - hh) * s);
+  }
+  return {saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+          saturate<int16_t>(y - hh)};
+}
+
+void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    GaugeBand& band = graph.gauge.bands[i];
+    if (!band.shown) continue;
+    const double lower = scale.placeLimit(band.lower), upper = scale.placeLimit(band.upper);
+    if (!(lower <= scale.max && upper >= scale.min && upper > lower)) continue;
+    const double lo = std::max(lower, scale.min), hi = std::min(upper, scale.max);
+    if (std::fabs(lo - hi) < 0.001) continue;
+    int16_t a1 = truncate16(scale.angle(lo)), a2 = truncate16(scale.angle(hi));
+    if (a1 > a2) std::swap(a1, a2);
+    const Point p1 = d.at(a1), p2 = d.at(a2);
+    DrawSlice(env, &band.area, &graph.gauge.faceLine, &d.ring, &p1, &p2, d.percent, kBandObject,
+              static_cast<int16_t>(i), group, nullptr, 0);
+  }
+}
+
+// The title's height, or 0 when the group labels are hidden; draws it when `draw`.
+int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&text)[KX_TEXT_SIZE],
+              bool draw) {
+  if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
+  FontInst* font =
+      FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text, saturate<uint16_t>(static_cast<int>(2 * d.riX)), 1, &w, &h);
+  if (!draw) return h;
+  const int y = static_cast<int>(d.cy) - 400 - h / 2;
+  const int x = static_cast<int>(d.cx);
+  Box box{saturate<int16_t>(x - w / 2 - d.px), saturate<int16_t>(y + h / 2),
+          saturate<int16_t>(x + w / 2 + d.px), saturate<int16_t>(y - h / 2)};
+  FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
+  DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
+  return h;
+}
+
+void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
+                 AbsoluteGroup group, double aspect) {
+  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
+  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - 450), saturate<int16_t>(cy + 450),
+                                         saturate<int16_t>(cx + 450), saturate<int16_t>(cy - 450)});
+  AreaInst hubArea = kBlankLook<AreaInst>;
+  hubArea.color = solidColor(kBlack);
+  LineInst hubLine = kBlankLook<LineInst>;
+  hubLine.color = hubArea.color;
+  const int count = AccSeriesCount(acc);
+  for (int s = 0; s < count; ++s) {
+    if (AccSetCurSeries(acc, VisibleSeries(s)) != E00_OK) continue;
+    double v = 0;
+    if (!pointerValue(acc, scale, v)) continue;
+    const AbsoluteSeries series = AccSeriesCon2Abs(acc, VisibleSeries(s));
+    AreaInst* fill = GetQDRColor(&graph, series.id(), group.id());
+    LineInst* border = GetQDRBorder(&graph, series.id(), group.id());
+    const double a = scale.angle(v) * kDegree;
+    if (isMarkerPointer(graph, series)) {
+      const int m = GetQDRMarkerSize(&graph, saturate<uint16_t>(series.value()), &acc);
+      const int mv = static_cast<int>(m / aspect);
+      const int x = static_cast<int>(d.cx + 0.98 * d.rx * std::cos(a));
+      const int y = static_cast<int>(d.cy + 0.98 * d.ry * std::sin(a));
+      const Box box{saturate<int16_t>(x - m / 2), saturate<int16_t>(y + mv / 2), saturate<int16_t>(x + m / 2),
+                    saturate<int16_t>(y - mv / 2)};
+      const int16_t id = series.id();
+      DrawMarker(env, &graph, nullptr, GetQDRShape(&graph, series.id(), group.id()), fill, border, &box,
+                 kMarkerObject, series.id(), group.id(), &id, sizeof id);
+      continue;
+    }
+    const double tx = d.cx + 1.03 * d.rx * std::cos(a), ty = d.cy + 1.03 * d.ry * std::sin(a);
+    const double left = a - M_PI / 2, rightA = a + M_PI / 2;
+    const Point16 points[4] = {
+        {truncate16(d.cx + 250 * std::cos(left)), truncate16(d.cy + 250 / aspect * std::sin(left))},
+        {truncate16(d.cx + 250 * std::cos(rightA)), truncate16(d.cy + 250 / aspect * std::sin(rightA))},
+        {truncate16(tx + 83 * std::cos(rightA)), truncate16(ty + 83 * std::sin(rightA))},
+        {truncate16(tx + 83 * std::cos(left)), truncate16(ty + 83 * std::sin(left))}};
+    DrawPolygon(env, fill, border, nullptr, 4, points, kPointerObject, series.id(), group.id(), nullptr, 0,
+                0);
+    drawRecordedAs(env, &hubArea, &hubLine, nullptr, nullptr,
+                   [&](const AreaInst* area, const LineInst* line) {
+                     return DrawEllipse(env, area, line, hub.left, hub.top, hub.right, hub.bottom,
+                                        kUnrecorded, kUnrecorded, kUnrecorded, nullptr, 0);
+                   });
+  }
+}
+
+}  // namespace
+
+KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
+  GaugeLook& gauge = graph.gauge;
+  settleAngles(gauge);
+  if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
+  const AbsoluteGroup absolute = AccGroupsCon2Abs(acc, g);
+  char title[KX_TEXT_SIZE];
+  groupLabel(acc, graph, title);
+  const GaugeScale scale = GaugeScale::of(graph, gauge.startAngle, gauge.stopAngle);
+  const int16_t group = g.id();
+
+  DrawCellFrame(env, graph, cell, absolute);
+
+  const double aspect = GetDeviceAspect(env);
+  Dial d;
+  fitCircle(env, cell, aspect, gauge.startAngle, gauge.stopAngle, d);
+  d.px = dvScaleWidth(env, 1), d.py = dvScaleHeight(env, 1);
+  d.outside = gauge.labelsOutside != 0;
+
+  if (d.outside) {
+    char text[KX_TEXT_SIZE] = {};
+    AxisDataRecord& data = graph.dataLook.dataY1;
+    FormatLabelValue(&graph, scale.shown(scale.max), text, sizeof text, 0, data.nLabelFormat,
+                     &data.labelFormat, graph.look.axisY1.idLabels, 0, group, static_cast<uint32_t>(kNoItem),
+                     &graph.storage.info, nullptr);
+    FontInst* font = FixupIfLabelWasHilited(
+        &graph, graph.look.axisY1.idLabels, 0, group,
+        graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont);
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
+    const int l = std::max(w, h) / 4;
+    d.rx -= l;
+    d.ry -= l / aspect;
+    if (d.rx <= 1000) d.rx = 1000;
+    if (d.ry <= 1000) d.ry = 1000;
+  }
+
+  const double t = gauge.ringThickness;
+  const double f1 = t / d.rx, f2 = 0.5 * t / d.rx;
+  d.riX = std::max(d.rx * (1 - f1), 1.0), d.riY = std::max(d.ry * (1 - f1), 1.0);
+  d.rmX = std::max(d.rx * (1 - f2), 1.0), d.rmY = std::max(d.ry * (1 - f2), 1.0);
+  d.percent = saturate<int16_t>(std::round(t * 100 / d.rx));
+  d.ring = {static_cast<int32_t>(d.cx - d.rx), static_cast<int32_t>(d.cy + d.ry),
+            static_cast<int32_t>(d.cx + d.rx), static_cast<int32_t>(d.cy - d.ry)};
+
+  const Point startPoint = d.at(gauge.startAngle), stopPoint = d.at(gauge.stopAngle);
+  DrawSlice(env, &gauge.faceArea, &gauge.faceLine, &d.ring, &startPoint, &stopPoint, d.percent, kFaceObject,
+            kNoItem, group, nullptr, 0);
+  drawBands(env, graph, scale, d, group);
+  DrawDialTicks(env, graph, scale,
+                DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d);
+  const int titleHeight = drawTitle(env, graph, d, group, title, true);
+  ValueLabel value;
+  if (readValueLabel(env, graph, acc, group, value))
+    drawValueLabel(env, value, static_cast<int>(d.cx),
+                   static_cast<int>(d.cy - 400 - value.height / 2 - titleHeight - d.py), group);
+  drawNeedles(env, graph, acc, scale, d, absolute, aspect);
+  return E00_OK;
+}
+
+}  // namespace kx

@@ -1,0 +1,184 @@
+// What the gauge cells share: the value scale and its angles, the tick and label loop of the dials, the
+// geometry helpers, and the cell drawers.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "data/access/accessor.h"
+#include "graph/graph.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+
+inline constexpr uint16_t kFaceObject = 444;
+inline constexpr uint16_t kTrackObject = 445;
+inline constexpr uint16_t kPointerObject = 446;
+inline constexpr uint16_t kMarkerObject = 259;
+inline constexpr uint16_t kBandObject = 451;
+inline constexpr uint16_t kBezelObject = 1319;
+inline constexpr uint16_t kHubObject = 1320;
+inline constexpr uint16_t kMajorTickObject = 297;
+inline constexpr uint16_t kMinorTickObject = 298;
+inline constexpr uint16_t kGaugeTitleObject = 450;
+inline constexpr uint16_t kValueLabelObject = 260;
+inline constexpr uint16_t kUnrecorded = 9999;
+inline constexpr int16_t kNoItem = -3;
+inline constexpr int kMaxGauges = 16;
+// The inset of a gauge's body from its cell, in virtual units.
+inline constexpr int16_t kCellInset = 600;
+
+// A colour index that draws no outline.
+inline constexpr uint16_t kNoOutlineIndex = 9999;
+LineInst noOutline();
+
+// The Y1 scale as the gauges read it. On a logarithmic axis the ends are exponents, and so is every value
+// once it is on the scale.
+struct GaugeScale {
+  double min = 0, max = 1, step = 1;
+  int intervals = 1;  // Of major steps; bounds the tick loop.
+  int minorCount = 0;
+  bool log = false;
+  bool descending = false;
+  bool dropAboveMax = true;               // A pointer above the maximum vanishes.
+  double start = 0, stop = 0, sweep = 0;  // The angles in degrees.
+
+  // Reads the Y1 axis after its set-up, with the dial's angles.
+  static GaugeScale of(const Graph& graph, double startAngle, double stopAngle);
+  // A value or band limit on the scale: its exponent on a logarithmic axis. False for a value that a
+  // logarithmic axis cannot show.
+  bool place(double raw, double& value) const;
+  // A band limit on the scale: one that a logarithmic axis cannot show counts as the minimum.
+  double placeLimit(double raw) const;
+  // The fraction of the scale from the minimum.
+  double fraction(double v) const { return max > min ? (v - min) / (max - min) : 0; }
+  // Degrees counter-clockwise from 3 o'clock, y upwards.
+  double angle(double v) const {
+    return descending ? start + fraction(v) * sweep : stop - fraction(v) * sweep;
+  }
+  // The value that a label shows for a tick at v.
+  double shown(double v) const { return log ? std::pow(10.0, v) : v; }
+
+  // Calls major(v, k) for each stepped tick value v from the minimum, k counting from 0, and minor(v, j)
+  // for the minor ticks after each; answers the count of major ticks. The loop is bounded by the interval
+  // count, so a step too small to move the value still ends.
+  template <class Major, class Minor>
+  int eachTick(Major&& major, Minor&& minor) const;
+};
+
+// A tick value very close to 0, against the step, is 0.
+inline double snapTick(double v, double step) {
+  return std::fabs(v) < 1e-13 && std::fabs(v) < std::fabs(step) / 1000 ? 0.0 : v;
+}
+
+template <class Major, class Minor>
+int GaugeScale::eachTick(Major&& major, Minor&& minor) const {
+  int k = 0;
+  if (!(step > 0) || !std::isfinite(step)) return 0;
+  for (int i = 0; i <= intervals; ++i) {
+    const double v = snapTick(min + i * step, step);
+    if (v > max + std::fabs(step) * 1e-9) break;
+    major(v, k);
+    ++k;
+    if (minorCount >= 1) {
+      const double ms = step / (minorCount + 1);
+      for (int j = 1; j <= minorCount && v + j * ms < max; ++j) minor(v + j * ms, j - 1);
+    }
+  }
+  return k;
+}
+
+// One dial's rings: the radii, per axis, at which ticks start and end.
+struct Radii {
+  double x, y;
+};
+struct DialRings {
+  double cx, cy;
+  Radii majorFrom, majorTo, minorFrom, minorTo;
+};
+
+// The point at angle a (degrees, y upwards) and radii r about (cx, cy), truncated.
+Point16 ringPoint(double cx, double cy, Radii r, double a);
+
+// Draws the major and minor ticks of a dial and the closing tick at the maximum (object 297 and 298).
+KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialRings& rings,
+                       int16_t group);
+
+// Where one scale label goes: given its angle and size, answers its box.
+using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing);
+// Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
+// falls short of it.
+KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
+                        const void* context);
+
+// A dial's value label: the first value of the first visible series.
+struct ValueLabel {
+  FontInst* font = nullptr;
+  int16_t series = 0;  // absolute
+  uint16_t width = 0, height = 0;
+  char text[KX_TEXT_SIZE] = {};
+};
+// Fills the label while the graph shows it and the value reads; levels the data-text font for good.
+bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group, ValueLabel& label);
+// Draws the label centred on (x, y), object 260.
+KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t group);
+
+// The first value of the current series, placed on the scale; false when there is no pointer for it.
+bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value);
+
+// Reads the group's label with the graph's locale.
+void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]);
+
+// The frame round a cell.
+void DrawCellFrame(DrawEnv* env, Graph& graph, const Box& cell, AbsoluteGroup group);
+
+// Draws once on the device with `drawn` looks and once into the detection lists with `recorded` ones (null
+// for none), so that no node keeps a pointer to a look that lives only for the call. `draw(area, line)`
+// answers the drawing call's result.
+template <class Fn>
+KxResult drawRecordedAs(DrawEnv* env, const AreaInst* drawnArea, const LineInst* drawnLine,
+                        const AreaInst* recordedArea, const LineInst* recordedLine, Fn&& draw) {
+  uint16_t mode = KX_MODE_DRAW;
+  DEGetDrawMode(env, &mode);
+  if (mode != KX_MODE_DRAW_AND_DETECT && mode != KX_MODE_DETECT) return draw(drawnArea, drawnLine);
+  KxResult result = E00_OK;
+  if (mode == KX_MODE_DRAW_AND_DETECT) {
+    DESetDrawMode(env, KX_MODE_DRAW);
+    result = draw(drawnArea, drawnLine);
+  }
+  DESetDrawMode(env, KX_MODE_DETECT);
+  const KxResult detected = draw(recordedArea, recordedLine);
+  DESetDrawMode(env, mode);
+  return mode == KX_MODE_DETECT ? detected : result;
+}
+
+// Draws the bezel of a shaded dial in the dial's box `dial` (virtual units, centre (cx, cy)), for rim
+// percent K and the dial's angles.
+void DrawShadedDialBezel(DrawEnv* env, Graph& graph, const Rect& dial, int16_t rimPercent, int16_t group);
+
+// Cell drawers, each for visible group g.
+KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
+KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell);
+KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell,
+                      uint16_t upright);
+
+// A rectangular frame path between two rectangles: 11 elements, written only when `count` is at least 11.
+// Answers the number written.
+uint16_t BuildBarGaugeFramePath(uint16_t count, PathElement* elements, const Rect& outer, const Rect& inner);
+void SetPathPoint(PathElement* element, int32_t kind, int32_t x, int32_t y);
+
+// Geometry.
+void NormalizeGaugeAngle(int16_t* angle);
+fPoint2D CirclePoint(fPoint2D centre, double angle, double radius);
+Point CirclePointInt(fPoint2D centre, double angle, double radius);
+int IntersectLineCircle(fPoint2D a, fPoint2D b, fPoint2D centre, double radius, fPoint2D* first,
+                        fPoint2D* second);
+
+// Whether the series is drawn as a marker rather than a pointer.
+inline bool isMarkerPointer(const Graph& graph, AbsoluteSeries series) {
+  return graph.gauge.markerNeedles != 0 && series.value() > 0;
+}
+
+}  // namespace kx

@@ -1,0 +1,304 @@
+// The gauge chart: one value scale for all gauges, a grid of cells, one gauge per group, then the legend;
+// and what the cells share.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "axes/numeric_scale.h"
+#include "charts/gauge/gauge.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/fancy_box.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/legend.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+
+LineInst noOutline() {
+  LineInst line = kBlankLook<LineInst>;
+  line.color.colorIndex = kNoOutlineIndex;
+  line.color.opacity = 0;
+  return line;
+}
+
+GaugeScale GaugeScale::of(const Graph& graph, double startAngle, double stopAngle) {
+  const AxisRecord& axis = graph.look.axisY1;
+  GaugeScale s;
+  s.min = axis.fScaleMin;
+  s.max = axis.fScaleMax;
+  s.step = axis.fMajorStep;
+  s.intervals = std::max(axis.nMajor + 1, 1);
+  s.minorCount = axis.nMinor;
+  s.log = graph.dataLook.dataY1.bLogScale != 0;
+  s.descending = axis.bDescending != 0;
+  s.dropAboveMax = graph.dataLook.dataY1.wOffScaleMode == OffScaleMode::dropped;
+  s.start = startAngle;
+  s.stop = stopAngle;
+  s.sweep = stopAngle - startAngle;
+  return s;
+}
+
+bool GaugeScale::place(double raw, double& value) const {
+  if (!std::isfinite(raw)) return false;
+  if (!log) {
+    value = raw;
+    return true;
+  }
+  if (raw <= 0) return false;
+  value = std::log10(raw);
+  return true;
+}
+
+double GaugeScale::placeLimit(double raw) const {
+  double v = 0;
+  return place(raw, v) ? v : min;
+}
+
+Point16 ringPoint(double cx, double cy, Radii r, double a) {
+  const double rad = a * M_PI / 180;
+  return {truncate16(cx + r.x * std::cos(rad)), truncate16(cy + r.y * std::sin(rad))};
+}
+
+KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, const DialRings& rings,
+                       int16_t group) {
+  if (!(graph.look.axisY1.wFlags & kShowMajorGrid)) return E00_OK;
+  const LineInst& majorLine = lineSlot(graph, LineSlot::y1MajorGrid);
+  const LineInst& minorLine = lineSlot(graph, LineSlot::y1MinorGrid);
+  const bool minors = (graph.look.axisY1.wFlags & kShowMinorGrid) != 0;
+  auto tick = [&](const LineInst& line, Radii from, Radii to, double v, uint16_t object, int16_t series,
+                  int16_t id) {
+    const double a = scale.angle(v);
+    const Point16 p = ringPoint(rings.cx, rings.cy, from, a);
+    const Point16 q = ringPoint(rings.cx, rings.cy, to, a);
+    return DrawLine(env, &line, p.x, p.y, q.x, q.y, object, series, id, nullptr, 0);
+  };
+  int next = 0;
+  const int count = scale.eachTick(
+      [&](double v, int k) {
+        tick(majorLine, rings.majorFrom, rings.majorTo, v, kMajorTickObject, saturate<int16_t>(k), group);
+        next = k + 1;
+      },
+      [&](double v, int j) {
+        if (minors)
+          tick(minorLine, rings.minorFrom, rings.minorTo, v, kMinorTickObject, saturate<int16_t>(next),
+               saturate<int16_t>(j));
+      });
+  return tick(majorLine, rings.majorFrom, rings.majorTo, scale.max, kMajorTickObject,
+              saturate<int16_t>(count), group);
+}
+
+namespace {
+
+// The detection extra data of a scale label: its centre and its box in device units, and the word 1.
+struct LabelExtra {
+  int32_t centreX, centreY;
+  int32_t left, top, right, bottom;
+  uint16_t one;
+  uint8_t zero[2];
+};
+static_assert(sizeof(LabelExtra) == 28);
+
+FontInst* scaleLabelFont(Graph& graph) {
+  return graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont;
+}
+
+KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, double v, int n, int16_t group,
+                        LabelPlacer place, const void* context, bool closing) {
+  AxisRecord& axis = graph.look.axisY1;
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  char text[KX_TEXT_SIZE] = {};
+  FormatLabelValue(&graph, scale.shown(v), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
+                   axis.idLabels, saturate<int16_t>(n), group, static_cast<uint32_t>(kNoItem),
+                   &graph.storage.info, nullptr);
+  FontInst* font =
+      FixupIfLabelWasHilited(&graph, axis.idLabels, saturate<int16_t>(n), group, scaleLabelFont(graph));
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
+  Box box = place(context, scale.angle(v), w, h, closing);
+  Rect device{box.left, box.top, box.right, box.bottom};
+  vdRect(env, &device);
+  LabelExtra extra{};
+  extra.centreX = static_cast<int32_t>(device.left + (device.right - device.left) / 2.0);
+  extra.centreY = static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0);
+  extra.left = device.left;
+  extra.top = device.top;
+  extra.right = device.right;
+  extra.bottom = device.bottom;
+  extra.one = 1;
+  return DrawLabel(env, font, &box, text, axis.idLabels, saturate<int16_t>(n), group, &extra, sizeof extra);
+}
+
+}  // namespace
+
+KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
+                        const void* context) {
+  if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
+  KxResult result = E00_OK;
+  const EndLabels ends = graph.look.axisY1.nEndLabels;
+  const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
+  const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
+  int n = 0;
+  double last = scale.min;
+  bool any = false;
+  scale.eachTick(
+      [&](double v, int) {
+        last = v;
+        any = true;
+        if ((v <= scale.min && noMin) || (v >= scale.max && noMax)) return;
+        result = drawScaleLabel(env, graph, scale, v, n, group, place, context, false);
+        ++n;
+      },
+      [](double, int) {});
+  if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
+    result = drawScaleLabel(env, graph, scale, scale.max, n, group, place, context, true);
+  return result;
+}
+
+bool pointerValue(DataAccessor& acc, const GaugeScale& scale, double& value) {
+  double raw = 0;
+  if (AccQDItemAsReal(acc, &raw, 0) != E00_OK) return false;
+  if (!scale.place(raw, value)) return false;
+  // Off-scale mode 0 drops a value above the maximum; below the minimum it always stands at the minimum.
+  if (scale.dropAboveMax && value > scale.max) return false;
+  value = std::clamp(value, scale.min, scale.max);
+  return true;
+}
+
+bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group, ValueLabel& label) {
+  if (!(graph.look.dataLabels.wDataTextShow & 1)) return false;
+  double value = 0;
+  if (AccSetCurSeries(acc, VisibleSeries(0)) != E00_OK || AccQDItemAsReal(acc, &value, 0) != E00_OK)
+    return false;
+  label.series = AccSeriesCon2Abs(acc, VisibleSeries(0)).id();
+  FontInst* font =
+      FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, -4, &graph.look.fonts.fntDataText);
+  label.font = FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, 0, font);
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  FormatLabelValue(&graph, value, label.text, sizeof label.text, 0, data.nDataTextFormat, &data.fmtDataText,
+                   kValueLabelObject, label.series, group, static_cast<uint32_t>(kNoItem),
+                   &graph.storage.info, nullptr);
+  graph.look.fonts.fntDataText.orientation = 0;  // level
+  Get2DTextSizeVirtual(env, label.font, label.text, 32000, 0, &label.width, &label.height);
+  return true;
+}
+
+KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t group) {
+  const int hw = label.width / 2, hh = label.height / 2;
+  const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+                saturate<int16_t>(y - hh)};
+  return DrawLabel(env, label.font, &box, label.text, kValueLabelObject, label.series, group, nullptr, 0);
+}
+
+void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]) {
+  text[0] = '\0';
+  if (AccGroupsItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK) text[0] = '\0';
+  text[KX_TEXT_SIZE - 1] = '\0';
+}
+
+void DrawCellFrame(DrawEnv* env, Graph& graph, const Box& cell, AbsoluteGroup group) {
+  DrawFancyBox(env, &graph, &areaSlot(graph, AreaSlot::frame), &lineSlot(graph, LineSlot::frame), &cell,
+               kUnrecorded, kUnrecorded, group.id(), graph.gauge.cellFrame.outline,
+               graph.gauge.cellFrame.style);
+}
+
+// ---- Geometry ----
+
+void NormalizeGaugeAngle(int16_t* angle) {
+  int a = *angle;
+  while (a < 0) a += 360;
+  while (a > 360) a -= 360;
+  *angle = static_cast<int16_t>(a);
+}
+
+fPoint2D CirclePoint(fPoint2D centre, double angle, double radius) {
+  const double rad = angle * M_PI / 180;
+  return {centre.x + radius * std::cos(rad), centre.y - radius * std::sin(rad)};
+}
+
+Point CirclePointInt(fPoint2D centre, double angle, double radius) {
+  const fPoint2D p = CirclePoint(centre, angle, radius);
+  return {saturate<int32_t>(p.x), saturate<int32_t>(p.y)};
+}
+
+int IntersectLineCircle(fPoint2D a, fPoint2D b, fPoint2D centre, double radius, fPoint2D* first,
+                        fPoint2D* second) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double fx = centre.x - a.x, fy = centre.y - a.y;
+  const double qa = dx * dx + dy * dy;
+  const double qb = -2 * (dx * fx + dy * fy);
+  const double qc = fx * fx + fy * fy - radius * radius;
+  const double disc = qb * qb - 4 * qa * qc;
+  if (disc < 0 || qa == 0) return 0;
+  const double root = std::sqrt(disc);
+  const double s1 = (-qb - root) / (2 * qa), s2 = (-qb + root) / (2 * qa);
+  if (first) *first = {a.x + s1 * dx, a.y + s1 * dy};
+  if (second) *second = {a.x + s2 * dx, a.y + s2 * dy};
+  return 2;
+}
+
+namespace {
+
+KxResult setUpScale(Graph& g, int gauges) {
+  AxisRecord& axis = g.look.axisY1;
+  AxisDataRecord& data = g.dataLook.dataY1;
+  SetRawRange(&axis, &data, 0);
+  KX_TRY(InitNumAxis(&axis, &data, 0, gauges >= 2 ? 1 : 0, 0));
+  const int intervals = axis.nMajor + 1;
+  if (gauges == 1 && !data.bManualDivisions && data.nScaleMode != ScaleMode::manual &&
+      (intervals == 7 || intervals == 9)) {
+    SetRawRange(&axis, &data, 0);
+    KX_TRY(InitNumAxis(&axis, &data, 0, 1, 0));
+  }
+  return E00_OK;
+}
+
+}  // namespace
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                    int16_t right, int16_t bottom, uint16_t upright) {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  DataAccessor& acc = *accessor;
+  const int series = AccSeriesCount(acc);
+  const int n = std::min(AccGroupsCount(acc), kMaxGauges);
+  if (series < 1 || n < 1) return E00_OK;
+  KX_TRY(setUpScale(g, n));
+  g.look.nHighlightCursor = 0;
+
+  int16_t& columns = g.look.pie.nPiesPerRow;
+  if (columns == 0) columns = static_cast<int16_t>(std::sqrt(double(n)) + 1.0);
+  int c = 1;
+  if (n > 1) {
+    c = std::min<int>(n, columns);
+    if (c > 1) c = std::min(c, std::abs(int(right) - int(left)) / 2000);
+    if (c < 2) c = 1;
+  }
+  const int rows = (n + c - 1) / c;
+  const int cellWidth = (int(right) - int(left)) / c;
+  const int cellHeight = (int(bottom) - int(top)) / rows;
+
+  for (int i = 0; i < n; ++i) {
+    const int col = i % c, row = i / c;
+    Box cell;
+    cell.left = saturate<int16_t>(left + col * cellWidth);
+    cell.top = saturate<int16_t>(top + row * cellHeight);
+    cell.right = saturate<int16_t>(cell.left + cellWidth);
+    cell.bottom = saturate<int16_t>(cell.top + cellHeight);
+    const VisibleGroup group(i);
+    KxResult result = E00_OK;
+    switch (g.gauge.style) {
+      case GaugeStyle::bar: result = DrawBarGauge(env, g, acc, group, cell, upright); break;
+      case GaugeStyle::shadedDial: result = DrawShadedDial(env, g, acc, group, cell); break;
+      default: result = DrawClassicDial(env, g, acc, group, cell);
+    }
+    if (result != E00_OK) return result;
+  }
+  return DoColorLegend(env, graph, accessor, 1);
+}

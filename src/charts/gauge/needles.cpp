@@ -1,0 +1,156 @@
+// The shaded dial's needles: seven shapes from one table, drop shadows in a pass of their own, and markers
+// for the series after the first when the marker switch is on.
+#include <cmath>
+
+#include "charts/gauge/gauge.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/markers.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+// The places a needle's points are measured from: the tip, the tail behind the centre, the centre, the
+// middle of the needle, and the end of the blunt bar.
+enum class From : uint8_t { tip, tail, centre, middle, barEnd };
+// A point at `distance` times the radius from its base, to the side a - 90 (-1) or a + 90 (+1); side 0 is
+// the base itself.
+struct NeedlePoint {
+  From from;
+  double distance;
+  int8_t side;
+};
+struct NeedleShape {
+  int count;
+  NeedlePoint points[5];
+};
+
+constexpr NeedlePoint kTip{From::tip, 0, 0};
+// By needle style 1 to 7; every other style is 2.
+constexpr NeedleShape kShapes[8] = {
+    {},
+    {3, {kTip, {From::tail, 5.0 / 120, -1}, {From::tail, 5.0 / 120, 1}}},
+    {3, {kTip, {From::centre, 5.0 / 100, -1}, {From::centre, 5.0 / 100, 1}}},
+    {5,
+     {kTip,
+      {From::middle, 5.0 / 140, -1},
+      {From::centre, 5.0 / 110, -1},
+      {From::centre, 5.0 / 110, 1},
+      {From::middle, 5.0 / 140, 1}}},
+    {5,
+     {kTip,
+      {From::middle, 5.0 / 140, -1},
+      {From::tail, 5.0 / 110, -1},
+      {From::tail, 5.0 / 110, 1},
+      {From::middle, 5.0 / 140, 1}}},
+    {4,
+     {{From::barEnd, 5.0 / 100, -1},
+      {From::centre, 5.0 / 100, -1},
+      {From::centre, 5.0 / 100, 1},
+      {From::barEnd, 5.0 / 100, 1}}},
+    // Styles 6 and 7 are lopsided: their middles stand nearer the axis on the a - 90 side.
+    {5,
+     {kTip,
+      {From::middle, 0.004, -1},
+      {From::centre, 0.006, -1},
+      {From::centre, 0.006, 1},
+      {From::middle, 0.006, 1}}},
+    {5,
+     {kTip,
+      {From::middle, 0.004, -1},
+      {From::tail, 0.005, -1},
+      {From::tail, 0.005, 1},
+      {From::middle, 0.005, 1}}},
+};
+
+const NeedleShape& shapeOf(NeedleStyle style) {
+  const auto s = static_cast<uint32_t>(style);
+  return s >= 1 && s <= 7 ? kShapes[s] : kShapes[2];
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Point16 centre, int16_t group,
+                          int16_t radiusX, int16_t radiusY, int16_t rimPercent, uint16_t shadowPass) {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  DataAccessor& acc = *accessor;
+  int16_t start = g.gauge.startAngle, stop = g.gauge.stopAngle;
+  NormalizeGaugeAngle(&start);
+  NormalizeGaugeAngle(&stop);
+  int16_t sweep = static_cast<int16_t>(stop - start);
+  NormalizeGaugeAngle(&sweep);
+  GaugeScale scale = GaugeScale::of(g, start, stop);
+  scale.sweep = sweep;
+  const int length = 90 - rimPercent;
+  const double aspect = GetDeviceAspect(env);
+  const double cx = centre.x, cy = centre.y, rx = radiusX, ry = radiusY;
+  const NeedleShape& shape = shapeOf(g.gauge.needleStyle);
+  const int barEnd = std::max(length - g.gauge.ringThickness, 3);
+
+  KxResult result = E00_OK;
+  for (int s = AccSeriesCount(acc) - 1; s >= 0; --s) {
+    if (AccSetCurSeries(acc, VisibleSeries(s)) != E00_OK) continue;
+    double v = 0;
+    if (!pointerValue(acc, scale, v)) continue;
+    const AbsoluteSeries series = AccSeriesCon2Abs(acc, VisibleSeries(s));
+    AreaInst* fill = GetQDRColor(graph, series.id(), group);
+    LineInst* border = GetQDRBorder(graph, series.id(), group);
+    const bool hasShadow = fill && (fill->shadow.offsetX != 0 || fill->shadow.offsetY != 0);
+    if (shadowPass && fill && !hasShadow) continue;
+    const double a = scale.angle(v) * M_PI / 180;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const fPoint2D tip{cx + (radiusX * length) / 100 * ca, cy + (radiusY * length) / 100 * sa};
+
+    if (isMarkerPointer(g, series)) {
+      const double m = GetQDRMarkerSize(graph, saturate<uint16_t>(series.value()), &acc);
+      const double mv = static_cast<int>(m / aspect);
+      const Box box{truncate16(tip.x - m / 2), truncate16(tip.y + mv / 2), truncate16(tip.x + m / 2),
+                    truncate16(tip.y - mv / 2)};
+      const int16_t id = series.id();
+      result = DrawMarker(env, graph, nullptr, GetQDRShape(graph, series.id(), group), fill, border, &box,
+                          kMarkerObject, series.id(), group, &id, sizeof id);
+      continue;
+    }
+
+    auto base = [&](From from) -> fPoint2D {
+      switch (from) {
+        case From::tip: return tip;
+        case From::tail: return {cx - rx * 15 / 100.0 * ca, cy - ry * 15 / 100.0 * sa};
+        case From::middle: return {cx + rx * length / 115.0 * ca, cy + ry * length / 115.0 * sa};
+        case From::barEnd: return {cx + rx * barEnd / 100.0 * ca, cy + ry * barEnd / 100.0 * sa};
+        default: return {cx, cy};
+      }
+    };
+    Point16 points[5];
+    for (int i = 0; i < shape.count; ++i) {
+      const NeedlePoint& p = shape.points[i];
+      const fPoint2D b = base(p.from);
+      // a + 90 turns (cos, sin) into (-sin, cos).
+      const double side = p.side;
+      points[i] = {truncate16(b.x - side * p.distance * rx * sa),
+                   truncate16(b.y + side * p.distance * ry * ca)};
+    }
+    if (shadowPass) {
+      if (fill) result = DrawPolygonShadow(env, &fill->shadow, static_cast<int16_t>(shape.count), points);
+      continue;
+    }
+    if (fill) {
+      const DropShadowInst saved = fill->shadow;
+      const ScopeExit back([&] { fill->shadow = saved; });
+      fill->shadow.offsetX = fill->shadow.offsetY = 0;
+      result = DrawPolygon(env, fill, border, nullptr, static_cast<int16_t>(shape.count), points,
+                           kPointerObject, series.id(), group, nullptr, 0, 0);
+    } else {
+      result = DrawPolygon(env, fill, border, nullptr, static_cast<int16_t>(shape.count), points,
+                           kPointerObject, series.id(), group, nullptr, 0, 0);
+    }
+  }
+  return result;
+}

@@ -1,0 +1,184 @@
+// The shaded dial: a face disc in a bezel, a ring of bands, ticks and labels at percentages of the radius,
+// the title under the dial, the value label, needles with their shadows, and the hub.
+#include <algorithm>
+#include <cmath>
+
+#include "charts/gauge/gauge.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "runtime/numeric.h"
+
+namespace kx {
+namespace {
+
+struct Shaded {
+  Graph* graph;
+  double cx, cy, rx, ry;
+  int16_t rim;  // K, percent of the radius
+  Radii at(double percent) const { return {rx * percent / 100, ry * percent / 100}; }
+};
+
+// Labels stand inside the tick ring, anchored at (72 - K) percent and fitted to the label font's alignment,
+// which the first label then sets to centred for the rest.
+Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool closing) {
+  const Shaded& d = *static_cast<const Shaded*>(context);
+  const Point16 anchor = ringPoint(d.cx, d.cy, d.at(72 - d.rim), a);
+  const double rad = a * M_PI / 180;
+  const int bx = static_cast<int>(anchor.x - w * std::cos(rad)),
+            by = static_cast<int>(anchor.y - h * std::sin(rad));
+  Box box{saturate<int16_t>(std::min<int>(anchor.x, bx)), saturate<int16_t>(std::max<int>(anchor.y, by)),
+          saturate<int16_t>(std::max<int>(anchor.x, bx)), saturate<int16_t>(std::min<int>(anchor.y, by))};
+  Graph& g = *d.graph;
+  FontInst* font = g.look.axisY1.pFont ? g.look.axisY1.pFont : &g.look.fonts.y1LabelFont;
+  FitRectangleToText(font, &box, w, h);
+  if (!closing) font->hAlign = KX_TEXT_CENTER, font->vAlign = KX_TEXT_MIDDLE;
+  return box;
+}
+
+KxResult drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Rect& ring, const Shaded& d,
+                   int16_t percent, int16_t group) {
+  KxResult result = E00_OK;
+  const double outer = 90 - d.rim;
+  for (int i = 0; i < GaugeLook::kBandCount; ++i) {
+    GaugeBand& band = graph.gauge.bands[i];
+    if (!band.shown) continue;
+    double fLo, fHi;
+    if (graph.gauge.bandsAsFractions) {
+      fLo = band.lower > 0 ? band.lower : 0;
+      fHi = band.upper < 1 ? band.upper : 1;
+    } else {
+      fLo = scale.fraction(std::max(scale.placeLimit(band.lower), scale.min));
+      fHi = scale.fraction(std::min(scale.placeLimit(band.upper), scale.max));
+    }
+    int16_t aLo, aHi;
+    if (scale.descending) {
+      aLo = truncate16(std::floor(scale.start + fHi * scale.sweep));
+      aHi = truncate16(std::floor(scale.start + fLo * scale.sweep));
+    } else {
+      aLo = truncate16(std::floor(scale.stop - fLo * scale.sweep));
+      aHi = truncate16(std::floor(scale.stop - fHi * scale.sweep));
+    }
+    // Every band covers at least one degree.
+    aHi = std::min<int16_t>(aHi, static_cast<int16_t>(aLo - 1));
+    const Point16 from = ringPoint(d.cx, d.cy, d.at(outer), aHi),
+                  to = ringPoint(d.cx, d.cy, d.at(outer), aLo);
+    const Point p1{from.x, from.y}, p2{to.x, to.y};
+    result = DrawSlice(env, &band.area, &band.line, &ring, &p1, &p2, percent, kBandObject,
+                       static_cast<int16_t>(i), group, nullptr, 0);
+  }
+  return result;
+}
+
+}  // namespace
+
+KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
+  GaugeLook& gauge = graph.gauge;
+  int16_t start = gauge.startAngle, stop = gauge.stopAngle;
+  NormalizeGaugeAngle(&start);
+  NormalizeGaugeAngle(&stop);
+  int16_t sweep = static_cast<int16_t>(stop - start);
+  NormalizeGaugeAngle(&sweep);
+  const auto rim = static_cast<int16_t>(gauge.rimWidth * 0.6);
+  if (AccSetCurGroups(acc, g) != E00_OK) return E00_OK;
+  const AbsoluteGroup absolute = AccGroupsCon2Abs(acc, g);
+  char title[KX_TEXT_SIZE];
+  groupLabel(acc, graph, title);
+  GaugeScale scale = GaugeScale::of(graph, start, stop);
+  scale.sweep = sweep;
+  const int16_t group = g.id();
+  KxResult result = E00_OK;
+
+  DrawCellFrame(env, graph, cell, absolute);
+
+  const double aspect = GetDeviceAspect(env);
+  const int16_t px = dvScaleWidth(env, 1), py = dvScaleHeight(env, 1);
+  Box box{saturate<int16_t>(cell.left + kCellInset), saturate<int16_t>(cell.top - int(kCellInset / aspect)),
+          saturate<int16_t>(cell.right - kCellInset),
+          saturate<int16_t>(cell.bottom + int(kCellInset / aspect))};
+  FontInst* titleFont =
+      FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
+  if (graph.look.pie.bGroupTitle) {
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, titleFont, title, saturate<uint16_t>((int(box.right) - box.left) * 18 / 10), 0,
+                         &w, &h);
+    box.bottom = saturate<int16_t>(box.bottom + h);
+  }
+  const Box dial = PerfectCircle(env, box);
+  const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
+  const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
+  const Shaded d{&graph, double(cx), double(cy), double(rx), double(ry), rim};
+
+  if (gauge.faceStyle != BezelStyle::arcFrame) {
+    const int dx = rx * rim / 100, dy = ry * rim / 100;
+    const LineInst none = noOutline();
+    result = drawRecordedAs(
+        env, &gauge.faceArea, &none, &gauge.faceArea, nullptr,
+        [&](const AreaInst* area, const LineInst* line) {
+          return DrawEllipse(env, area, line, saturate<int16_t>(dial.left + dx),
+                             saturate<int16_t>(dial.top - dy), saturate<int16_t>(dial.right - dx),
+                             saturate<int16_t>(dial.bottom + dy), kFaceObject, kNoItem, group, nullptr, 0);
+        });
+  }
+  DrawShadedDialBezel(env, graph, Rect{dial.left, dial.top, dial.right, dial.bottom}, rim, group);
+
+  // The band ring.
+  const int outer = 90 - rim;
+  const int inner = outer - gauge.ringThickness > 3 ? outer - gauge.ringThickness : 3;
+  const double fo = outer / 100.0, fi = inner / 100.0;
+  const auto percent = static_cast<int16_t>((fo - fi) * 100);
+  const double insetX = (int(dial.right) - dial.left) / 2.0 * (1 - fo),
+               insetY = (int(dial.top) - dial.bottom) / 2.0 * (1 - fo);
+  const Rect ring{static_cast<int32_t>(dial.left + insetX), static_cast<int32_t>(dial.top - insetY),
+                  static_cast<int32_t>(dial.right - insetX), static_cast<int32_t>(dial.bottom + insetY)};
+  drawBands(env, graph, scale, ring, d, percent, group);
+
+  result = (DrawDialTicks(
+      env, graph, scale,
+      DialRings{d.cx, d.cy, d.at(75 - rim), d.at(90 - rim), d.at(80 - rim), d.at(90 - rim)}, group));
+  result = (DrawDialLabels(env, graph, scale, group, placeLabel, &d));
+
+  // Title and value label under the dial.
+  const bool titled = (graph.look.axisOrd.wFlags & kShowAxisLabels) != 0;
+  Box titleBox{};
+  if (titled) {
+    const int limit = rx * 18 / 10;
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, titleFont, title, saturate<uint16_t>(limit), 0, &w, &h);
+    const int shown = std::min<int>(w, limit);
+    const int y = cy - ry - h / 2;
+    titleBox = {saturate<int16_t>(cx - shown / 2 - px), saturate<int16_t>(y + h / 2 - py),
+                saturate<int16_t>(cx + shown / 2 + px), saturate<int16_t>(y - h / 2 - py)};
+    FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &titleBox, titleFont, env, title);
+    result = DrawAutoTruncatedLabel(&graph, env, titleFont, &titleBox, title, kGaugeTitleObject, kNoItem,
+                                    group, nullptr, 0);
+  }
+  ValueLabel value;
+  if (readValueLabel(env, graph, acc, group, value)) {
+    const int h = value.height;
+    const int y = titled ? titleBox.bottom - (3 * h) / 5 : cy - ry - h / 2 - dvScaleWidth(env, 3);
+    result = drawValueLabel(env, value, cx, y, group);
+  }
+
+  // The hub lies under the needles of style 2 and over all others.
+  const bool triangle = gauge.needleStyle == NeedleStyle::triangle;
+  const int hx = triangle ? rx * 16 / 200 : static_cast<int>(0.08 * rx);
+  const int hy = triangle ? ry * 16 / 200 : static_cast<int>(0.08 * ry);
+  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - hx), saturate<int16_t>(cy + hy),
+                                         saturate<int16_t>(cx + hx), saturate<int16_t>(cy - hy)});
+  auto drawHub = [&] {
+    return DrawEllipse(env, &gauge.hubArea, &gauge.hubLine, hub.left, hub.top, hub.right, hub.bottom,
+                       kHubObject, kUnrecorded, kUnrecorded, nullptr, 0);
+  };
+  if (triangle) result = drawHub();
+  const Point16 centre{saturate<int16_t>(cx), saturate<int16_t>(cy)};
+  for (uint16_t pass : {1, 0})
+    DrawGaugeNeedles(env, &graph, &acc, centre, absolute.id(), saturate<int16_t>(rx), saturate<int16_t>(ry),
+                     rim, pass);
+  if (!triangle) result = drawHub();
+  return result;
+}
+
+}  // namespace kx

@@ -1,0 +1,941 @@
+// The rows of the record table, group by group, in tag order.
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "document/record_table.h"
+#include "graph/font_master.h"
+#include "kxsdk/utf8.h"
+#include "runtime/text.h"
+
+namespace kx::doc {
+
+namespace {
+
+using W = Wire;
+
+template <auto field>
+constexpr Field g(Wire wire) {
+  return at<Graph, field>(wire);
+}
+
+// ---- Fields with a rule ----
+
+// A type index outside the type table is stored as unknown, which an unknown type name also gives.
+constexpr IntAccess kTypeIndex{[](const void* graph, Context&) -> int32_t {
+                                 return static_cast<const Graph*>(graph)->look.type.nGraphType;
+                               },
+                               [](void* graph, int32_t value, Context&) {
+                                 static_cast<Graph*>(graph)->look.type.nGraphType =
+                                     value >= 0 && value < KX_TYPE_COUNT ? static_cast<uint16_t>(value)
+                                                                         : 65535;
+                               }};
+
+template <uint16_t Look::*count>
+constexpr IntAccess kSlotCountOf{
+    [](const void* graph, Context&) -> int32_t { return static_cast<const Graph*>(graph)->look.*count; },
+    [](void* graph, int32_t value, Context&) {
+      static_cast<Graph*>(graph)->look.*count = static_cast<uint16_t>(std::clamp(value, 0, kSlotCount));
+    }};
+
+// Record 1069: texts are bytes from here on. The writer always says so.
+constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1; },
+                                 [](void*, int32_t value, Context& context) {
+                                   if (context.format) context.format->textAsBytes = value == 1;
+                                 }};
+
+constexpr IntAccess kFormatBitsOf{
+    [](const void*, Context&) -> int32_t { return kFormatBits; },
+    [](void*, int32_t value, Context& context) { context.formatBits = static_cast<uint32_t>(value); }};
+
+template <int word>
+constexpr IntAccess kStampWord{[](const void*, Context&) -> int32_t { return kBuildStamp[word]; },
+                               [](void*, int32_t value, Context& context) {
+                                 context.stamp[word] = static_cast<int16_t>(value);
+                                 context.stampRead = true;
+                               }};
+
+template <size_t... word>
+constexpr std::array<Field, sizeof...(word)> stampFields(std::index_sequence<word...>) {
+  return {accessed(W::i16, kStampWord<word>)...};
+}
+
+// clang-format off
+// ---- Graph-wide settings ----
+
+constexpr Field k1000[] = {g<[](Graph& x) -> auto& { return x.lastResult; }>(W::i16)};
+constexpr Field k1001[] = {g<[](Graph& x) -> auto& { return x.lastSeverity; }>(W::i16)};
+constexpr Field k1003[] = {g<[](Graph& x) -> auto& { return x.stored.wordTriples; }>(W::i16)};
+constexpr Field k1011[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedReal; }>(W::f64)};
+constexpr Field k1012[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedWords[0]; }>(W::i16)};
+constexpr Field k1013[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.storedWords[1]; }>(W::i16)};
+constexpr Field k1015[] = {g<[](Graph& x) -> auto& { return x.anodeMaster.wUpdateMask3D; }>(W::i16)};
+constexpr Field k1038[] = {g<[](Graph& x) -> auto& { return x.editing.nRiserDetLimit; }>(W::i16)};
+constexpr Field k1045[] = {g<[](Graph& x) -> auto& { return x.document.width; }>(W::f64)};
+constexpr Field k1046[] = {g<[](Graph& x) -> auto& { return x.document.height; }>(W::f64)};
+constexpr Field k1047[] = {g<[](Graph& x) -> auto& { return x.document.dpi; }>(W::i16)};
+constexpr Field k1048[] = {g<[](Graph& x) -> auto& { return x.document.resolutionUnit; }>(W::i16)};
+constexpr Field k1049[] = {g<[](Graph& x) -> auto& { return x.levelAxis.flags; }>(W::i32)};
+constexpr Field k1051[] = {g<[](Graph& x) -> auto& { return x.riserOptions.groupColorSwitch; }>(W::i16)};
+constexpr Field k1052[] = {g<[](Graph& x) -> auto& { return x.levelAxis.roomForY1Title; }>(W::i16)};
+constexpr Field k1053[] = {g<[](Graph& x) -> auto& { return x.riserOptions.stackConnectors; }>(W::i16)};
+constexpr Field k1054[] = {g<[](Graph& x) -> auto& { return x.plot.horizontalSplitPercent; }>(W::i16)};
+constexpr Field k1055[] = {g<[](Graph& x) -> auto& { return x.document.sizesInPoints; }>(W::i16)};
+constexpr Field k1056[] = {g<[](Graph& x) -> auto& { return x.legend.swatchPosition; }>(W::i16)};
+constexpr Field k1057[] = {g<[](Graph& x) -> auto& { return x.legend.rows; }>(W::i16)};
+constexpr Field k1058[] = {g<[](Graph& x) -> auto& { return x.labelOptions.seriesNames; }>(W::i16)};
+constexpr Field k1059[] = {g<[](Graph& x) -> auto& { return x.plot.axesInFront; }>(W::i16)};
+constexpr Field k1060[] = {g<[](Graph& x) -> auto& { return x.legend.laidOut; }>(W::i16)};
+constexpr Field k1061[] = {g<[](Graph& x) -> auto& { return x.legend.nLegendLayout; }>(W::i16)};
+constexpr Field k1065[] = {g<[](Graph& x) -> auto& { return x.labelOptions.showLeaders; }>(W::i16)};
+constexpr Field k1068[] = {g<[](Graph& x) -> auto& { return x.plot.axisLinesInFront; }>(W::i16)};
+constexpr Field k1069[] = {accessed(W::i16, kTextAsBytes)};
+constexpr Field k1070[] = {accessed(W::i32, kFormatBitsOf)};
+constexpr auto k14055 = stampFields(std::make_index_sequence<std::size(kBuildStamp)>{});
+
+// ---- The Look ----
+
+constexpr Field k2000[] = {g<[](Graph& x) -> auto& { return x.look.type.engineClass; }>(W::i16)};
+constexpr Field k2001[] = {accessed(W::i16, kTypeIndex)};
+constexpr Field k2002[] = {fullText<Graph, [](Graph& x) -> auto& { return x.look.type.name; }>()};
+constexpr Field k2003[] = {g<[](Graph& x) -> auto& { return x.look.type.nRiserLayout; }>(W::i16)};
+constexpr Field k2004[] = {g<[](Graph& x) -> auto& { return x.look.type.bDualAxes; }>(W::i16)};
+constexpr Field k2005[] = {g<[](Graph& x) -> auto& { return x.look.type.bipolar; }>(W::i16)};
+constexpr Field k2006[] = {accessed(W::i16, kSlotCountOf<&Look::areaSlotCount>)};
+constexpr Field k2010[] = {accessed(W::i16, kSlotCountOf<&Look::lineSlotCount>)};
+constexpr Field k2047[] = {g<[](Graph& x) -> auto& { return x.look.titles.title.show; }>(W::i16)};
+constexpr Field k2048[] = {g<[](Graph& x) -> auto& { return x.look.titles.subtitle.show; }>(W::i16)};
+constexpr Field k2049[] = {g<[](Graph& x) -> auto& { return x.look.titles.footnote.show; }>(W::i16)};
+constexpr Field k2050[] = {g<[](Graph& x) -> auto& { return x.look.titles.x.show; }>(W::i16)};
+constexpr Field k2051[] = {g<[](Graph& x) -> auto& { return x.look.titles.y1.show; }>(W::i16)};
+constexpr Field k2052[] = {g<[](Graph& x) -> auto& { return x.look.titles.y2.show; }>(W::i16)};
+constexpr Field k2030[] = {g<[](Graph& x) -> auto& { return x.look.legend.wLegendFlags; }>(W::i16)};
+constexpr Field k2034[] = {g<[](Graph& x) -> auto& { return x.look.legend.pieTotalMode; }>(W::i16)};
+constexpr Field k2035[] = {g<[](Graph& x) -> auto& { return x.look.legend.columns; }>(W::i16)};
+constexpr Field k2036[] = {g<[](Graph& x) -> auto& { return x.look.legend.listsSeries; }>(W::i16)};
+constexpr Field k2053[] = {g<[](Graph& x) -> auto& { return x.look.legend.showTitle; }>(W::i16)};
+constexpr Field k2056[] = {g<[](Graph& x) -> auto& { return x.look.view3D.nRiserSizePct; }>(W::i16)};
+constexpr Field k2057[] = {g<[](Graph& x) -> auto& { return x.look.risers.overlapPercent; }>(W::i16)};
+constexpr Field k2058[] = {g<[](Graph& x) -> auto& { return x.look.risers.groupGapPercent; }>(W::i16)};
+constexpr Field k2059[] = {g<[](Graph& x) -> auto& { return x.look.risers.storedHalfOverlap; }>(W::i16)};
+constexpr Field k2060[] = {g<[](Graph& x) -> auto& { return x.look.risers.nMarkerSize; }>(W::i16)};
+constexpr Field k2087[] = {g<[](Graph& x) -> auto& { return x.look.shadow.bDropShadow; }>(W::i16)};
+constexpr Field k2090[] = {g<[](Graph& x) -> auto& { return x.look.risers.bRisersFromMin; }>(W::i16)};
+constexpr Field k2091[] = {g<[](Graph& x) -> auto& { return x.look.trend.sampleCount; }>(W::i16)};
+constexpr Field k2092[] = {g<[](Graph& x) -> auto& { return x.look.trend.nMovAvgPeriod; }>(W::i16)};
+constexpr Field k2094[] = {g<[](Graph& x) -> auto& { return x.look.trend.followSeriesColor; }>(W::i16)};
+constexpr Field k2095[] = {g<[](Graph& x) -> auto& { return x.look.trend.movAvgAtMean; }>(W::i16)};
+constexpr Field k2101[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bShowWall; }>(W::i16)};
+constexpr Field k2102[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bWireframeShown; }>(W::i16)};
+constexpr Field k2103[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wWallGrid; }>(W::i16)};
+constexpr Field k2104[] = {g<[](Graph& x) -> auto& { return x.look.view3D.ptScreenOffset.x; }>(W::i16)};
+constexpr Field k2105[] = {g<[](Graph& x) -> auto& { return x.look.view3D.ptScreenOffset.y; }>(W::i16)};
+constexpr Field k2106[] = {g<[](Graph& x) -> auto& { return x.look.view3D.stored; }>(W::i16)};
+constexpr Field k2109[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bStandardView; }>(W::i16)};
+constexpr Field k2111[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wRiserKindMode; }>(W::i16)};
+constexpr Field k2112[] = {g<[](Graph& x) -> auto& { return x.look.view3D.nPerspective; }>(W::i32)};
+constexpr Field k2113[] = {g<[](Graph& x) -> auto& { return x.look.view3D.wObjectPass3D; }>(W::i16)};
+constexpr Field k2114[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bAutoFit3D; }>(W::i16)};
+constexpr Field k2116[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bSkipEffectFaces3D; }>(W::i16)};
+constexpr Field k2118[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bOneWallLook; }>(W::i16)};
+constexpr Field k2119[] = {g<[](Graph& x) -> auto& { return x.look.view3D.bShadeRisers3D; }>(W::i16)};
+constexpr Field k2128[] = {g<[](Graph& x) -> auto& { return x.look.errorBars.showY; }>(W::i16)};
+constexpr Field k2129[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.stored; }>(W::i16)};
+constexpr Field k2130[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.wDataTextShow; }>(W::i16)};
+constexpr Field k2131[] = {g<[](Graph& x) -> auto& { return x.look.dataLabels.bFitTextToBox; }>(W::i16)};
+constexpr Field k2136[] = {g<[](Graph& x) -> auto& { return x.look.nHighlightCursor; }>(W::i16)};
+constexpr Field k2137[] = {g<[](Graph& x) -> auto& { return x.look.risers.oneBorder; }>(W::i16)};
+constexpr Field k2138[] = {g<[](Graph& x) -> auto& { return x.look.risers.bOneMarkerShape; }>(W::i16)};
+constexpr Field k2161[] = {g<[](Graph& x) -> auto& { return x.settings3D.bAlt3DObjects; }>(W::i16)};
+constexpr Field k2162[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[0]; }>(W::i16)};
+constexpr Field k2163[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[1]; }>(W::i16)};
+constexpr Field k2164[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[2]; }>(W::i16)};
+constexpr Field k2171[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[0]; }>(W::f64)};
+constexpr Field k2172[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[1]; }>(W::f64)};
+constexpr Field k2173[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[2]; }>(W::f64)};
+constexpr Field k2174[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[3]; }>(W::f64)};
+constexpr Field k2175[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[4]; }>(W::f64)};
+constexpr Field k2176[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[5]; }>(W::f64)};
+constexpr Field k2177[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[6]; }>(W::f64)};
+constexpr Field k2178[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[3]; }>(W::i16)};
+constexpr Field k2179[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[4]; }>(W::i16)};
+constexpr Field k2180[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedBytes; }>(W::bytes)};
+constexpr Field k2181[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[5]; }>(W::i16)};
+constexpr Field k2187[] = {g<[](Graph& x) -> auto& { return x.look.errorBars.showX; }>(W::i16)};
+constexpr Field k2190[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[6]; }>(W::i16)};
+constexpr Field k2191[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[7]; }>(W::f64)};
+constexpr Field k2192[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[8]; }>(W::f64)};
+constexpr Field k2193[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[9]; }>(W::f64)};
+constexpr Field k2194[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[7]; }>(W::i16)};
+constexpr Field k2195[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[8]; }>(W::i16)};
+constexpr Field k2196[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[9]; }>(W::i16)};
+constexpr Field k2197[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[10]; }>(W::f64)};
+constexpr Field k2198[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedWords[10]; }>(W::i16)};
+constexpr Field k2199[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[11]; }>(W::f64)};
+constexpr Field k2200[] = {g<[](Graph& x) -> auto& { return x.settings3D.storedReals[12]; }>(W::f64)};
+constexpr Field k2238[] = {
+    g<[](Graph& x) -> auto& { return x.document.gradientsFollowOrientation; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.document.gradientOrientation; }>(W::i16),
+};
+constexpr Field k12162[] = {g<[](Graph& x) -> auto& { return x.stored.word; }>(W::i16)};
+constexpr Field k12163[] = {g<[](Graph& x) -> auto& { return x.riserOptions.useSegmentValue; }>(W::i16)};
+constexpr Field k12164[] = {g<[](Graph& x) -> auto& { return x.riserOptions.segmentValue; }>(W::f64)};
+constexpr Field k12483[] = {g<[](Graph& x) -> auto& { return x.plot.ignoreFrameDepth; }>(W::i16)};
+constexpr Field k12500[] = {g<[](Graph& x) -> auto& { return x.pieExtras.bObliqueDepth; }>(W::i16)};
+constexpr Field k12505[] = {g<[](Graph& x) -> auto& { return x.pieExtras.stored; }>(W::i16)};
+constexpr Field k14057[] = {g<[](Graph& x) -> auto& { return x.document.textAntialias; }>(W::i16)};
+constexpr Field k14060[] = {g<[](Graph& x) -> auto& { return x.gridBands.mode; }>(W::i16)};
+constexpr Field k14063[] = {g<[](Graph& x) -> auto& { return x.document.locale; }>(W::i32)};
+constexpr Field k14080[] = {g<[](Graph& x) -> auto& { return x.host.highlightPermissions; }>(W::i16)};
+constexpr Field k19002[] = {g<[](Graph& x) -> auto& { return x.layout.showTableBox; }>(W::i16)};
+constexpr Field k19003[] = {g<[](Graph& x) -> auto& { return x.riserOptions.bSeriesOutline; }>(W::i16)};
+constexpr Field k19006[] = {g<[](Graph& x) -> auto& { return x.plot.showDivider; }>(W::i16)};
+constexpr Field k19007[] = {g<[](Graph& x) -> auto& { return x.plot.stored; }>(W::i16)};
+constexpr Field k19200[] = {g<[](Graph& x) -> auto& { return x.gauge.labelsOutside; }>(W::i16)};
+constexpr Field k19201[] = {g<[](Graph& x) -> auto& { return x.gauge.markerNeedles; }>(W::i16)};
+constexpr Field k19202[] = {g<[](Graph& x) -> auto& { return x.look.boxPlot.hingeStyle; }>(W::i16)};
+constexpr Field k19204[] = {g<[](Graph& x) -> auto& { return x.layout.externalFlag; }>(W::i16)};
+constexpr Field k19205[] = {g<[](Graph& x) -> auto& { return x.riserOptions.smoothAll; }>(W::i16)};
+constexpr Field k19203[] = {
+    g<[](Graph& x) -> auto& { return x.legend.marginX; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.marginY; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.cellWidth; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.cellHeight; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.legend.titleHeight; }>(W::i16),
+};
+constexpr Field k2237[] = {
+    g<[](Graph& x) -> auto& { return x.document.bevelDepth; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.document.bevelAngle; }>(W::f64),
+};
+constexpr Field k2239[] = {g<[](Graph& x) -> auto& { return x.riserOptions.lineThickness; }>(W::i16)};
+constexpr Field k2240[] = {g<[](Graph& x) -> auto& { return x.plot.labelDistances; }>(W::i32)};
+constexpr Field k2245[] = {g<[](Graph& x) -> auto& { return x.plot.frameInset; }>(W::i32)};
+constexpr Field k2246[] = {g<[](Graph& x) -> auto& { return x.plot.lockCategoryLabelSize; }>(W::i16)};
+
+// A fourth label distance below 301, the default included, becomes 450.
+void raiseFourthDistance(void* graph, Context&) {
+  int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
+  if (fourth < 301) fourth = 450;
+}
+
+// ---- Colour, area, line and shadow ----
+
+template <auto field>
+constexpr Field colour(Wire wire) {
+  return at<ColorInst, field>(wire);
+}
+template <auto field>
+constexpr Field area(Wire wire) {
+  return at<AreaInst, field>(wire);
+}
+template <auto field>
+constexpr Field line(Wire wire) {
+  return at<LineInst, field>(wire);
+}
+template <auto field>
+constexpr Field shadow(Wire wire) {
+  return at<DropShadowInst, field>(wire);
+}
+
+constexpr Field kColourFields[] = {
+    colour<[](ColorInst& c) -> auto& { return c.kind; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.shadeState; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.colorIndex; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.red; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.green; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.blue; }>(W::i16),
+    colour<[](ColorInst& c) -> auto& { return c.opacity; }>(W::i16),
+};
+constexpr auto k9001 = pick<kColourFields, Run{0, 5}>();
+constexpr auto k9018 = pick<kColourFields, Run{0, 6}>();
+constexpr auto k9020 = pick<kColourFields, Run{6, 6}>();
+
+constexpr Field k9003[] = {
+    line<[](LineInst& l) -> auto& { return l.width; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.dashStyle; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.pointWidth; }>(W::i16),
+    line<[](LineInst& l) -> auto& { return l.endStyle; }>(W::i16),
+};
+constexpr Field k9019[] = {line<[](LineInst& l) -> auto& { return l.glow; }>(W::i16)};
+constexpr Field k9004[] = {
+    area<[](AreaInst& a) -> auto& { return a.pattern; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.patternBackground; }>(W::i16),
+};
+// The kind travels as a word and is sign-extended into its 32 bits.
+constexpr Field k9051[] = {
+    area<[](AreaInst& a) -> auto& { return a.bevel.lightAngle; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.intensity; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.depth; }>(W::i16),
+    area<[](AreaInst& a) -> auto& { return a.bevel.kind; }>(W::i16),
+};
+constexpr Field kShadowFields[] = {shadow<[](DropShadowInst& s) -> auto& { return s; }>(W::i16)};
+constexpr Field k9002[] = {
+    shadow<[](DropShadowInst& s) -> auto& { return s.offsetX; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.offsetY; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.red; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.green; }>(W::i16),
+    shadow<[](DropShadowInst& s) -> auto& { return s.blue; }>(W::i16),
+};
+
+void opaque(void* colour, Context&) { static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA; }
+void clearBevel(void* area, Context&) { static_cast<AreaInst*>(area)->bevel = {}; }
+void oldShadow(void* place, Context&) {
+  auto& s = *static_cast<DropShadowInst*>(place);
+  s.effectWord = s.opacity = s.storedPercent = 0;
+  s.effectSize = 500;
+}
+
+// ---- Fonts: the ten font records are selections of one list ----
+
+FontNameInfo faceKey(const char* name, uint16_t family, uint16_t charSet) {
+  FontNameInfo info{};
+  copyText(info.name, textOrEmpty(name));
+  info.family = static_cast<uint8_t>(family);
+  info.charSet = static_cast<uint8_t>(charSet);
+  return info;
+}
+
+int32_t faceIndex(const Context& context, const FontNameInfo& key) {
+  return context.fontMaster ? static_cast<int16_t>(GetIndexFromFontInfo(context.fontMaster, &key)) : -1;
+}
+
+constexpr IntAccess kPrimaryFace{
+    [](const void* place, Context& context) -> int32_t {
+      const auto& font = *static_cast<const FontInst*>(place);
+      return faceIndex(context, faceKey(font.faceName, font.family, font.charSet));
+    },
+    [](void*, int32_t value, Context& context) { context.primaryFaceIndex = static_cast<int16_t>(value); }};
+constexpr IntAccess kSecondFace{[](const void* place, Context& context) -> int32_t {
+                                  const auto& face = static_cast<const FontInst*>(place)->secondFace;
+                                  return faceIndex(context, faceKey(face.name, face.family, face.charSet));
+                                },
+                                [](void* place, int32_t value, Context&) {
+                                  static_cast<FontInst*>(place)->secondFace.family =
+                                      static_cast<uint16_t>(value);
+                                }};
+constexpr TextAccess kPrimaryName{
+    [](const void* place) -> std::string_view {
+      return storedFaceName(*static_cast<const FontInst*>(place));
+    },
+    [](void* place, std::string_view name) { setFaceName(*static_cast<FontInst*>(place), name); }};
+constexpr TextAccess kSecondName{
+    [](const void* place) -> std::string_view {
+      return textOrEmpty(static_cast<const FontInst*>(place)->secondFace.name);
+    },
+    [](void* place, std::string_view name) { setSecondFaceName(*static_cast<FontInst*>(place), name); }};
+
+template <auto field>
+constexpr Field font(Wire wire) {
+  return at<FontInst, field>(wire);
+}
+
+// M1, A1 to A12, B1 to B4, the fancy box, C1, C2, M2, both faces inline, S1 to S3.
+constexpr Field kFontFields[] = {
+    accessed(W::i16, kPrimaryFace),  // M1
+    font<[](FontInst& f) -> auto& { return f.fitMode; }>(W::i16),  // A1
+    font<[](FontInst& f) -> auto& { return f.size; }>(W::i16),  // A2
+    font<[](FontInst& f) -> auto& { return f.angle; }>(W::i16),  // A3
+    font<[](FontInst& f) -> auto& { return f.hAlign; }>(W::i16),  // A4
+    font<[](FontInst& f) -> auto& { return f.vAlign; }>(W::i16),  // A5
+    font<[](FontInst& f) -> auto& { return f.storedA6; }>(W::i16),  // A6
+    font<[](FontInst& f) -> auto& { return f.sizeLimit; }>(W::i16),  // A7
+    font<[](FontInst& f) -> auto& { return f.style; }>(W::i16),  // A8
+    font<[](FontInst& f) -> auto& { return f.changed; }>(W::i16),  // A9
+    font<[](FontInst& f) -> auto& { return f.orientation; }>(W::i16),  // A10
+    font<[](FontInst& f) -> auto& { return f.family; }>(W::i16),  // A11
+    font<[](FontInst& f) -> auto& { return f.charSet; }>(W::i16),  // A12
+    font<[](FontInst& f) -> auto& { return f.stored580; }>(W::i16),  // B1
+    font<[](FontInst& f) -> auto& { return f.stored600; }>(W::i16),  // B2 to B4
+    font<[](FontInst& f) -> auto& { return f.fancyBox; }>(W::i16),  // fancy box
+    font<[](FontInst& f) -> auto& { return f.pointSize; }>(W::i16),  // C1
+    font<[](FontInst& f) -> auto& { return f.stored606; }>(W::i16),  // C2
+    accessed(W::i16, kSecondFace),  // M2
+    accessedText(32, kPrimaryName),  // primary face
+    accessedText(32, kSecondName),  // second face
+    font<[](FontInst& f) -> auto& { return f.secondFace.family; }>(W::i16),  // S1
+    font<[](FontInst& f) -> auto& { return f.secondFace.charSet; }>(W::i16),  // S2
+    font<[](FontInst& f) -> auto& { return f.secondFace.flags; }>(W::i16),  // S3
+};
+
+constexpr uint8_t kM1 = 0, kA1 = 1, kA4 = 4, kA5 = 5, kA6 = 6, kA8 = 8, kA11 = 11, kA12 = 12, kB1 = 13,
+                  kBox = 15, kC1 = 16, kC2 = 17, kM2 = 18, kFaces = 19, kS3 = 23;
+
+constexpr auto k9005 = pick<kFontFields, Run{kM1, kA12}>();
+constexpr auto k9013 = pick<kFontFields, Run{kM1, kB1 + 1}>();
+constexpr auto k9014 = pick<kFontFields, Run{kM1, kBox}>();
+constexpr auto k9015 = pick<kFontFields, Run{kM1, kC1}>();
+constexpr auto k9016 = pick<kFontFields, Run{kM1, kC2}>();
+constexpr auto k9017 = pick<kFontFields, Run{kM1, kM2}>();
+constexpr auto k9021 = pick<kFontFields, Run{kM1, kM1}, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12},
+                            Run{kB1, kBox}, Run{kM2, kM2}>();
+constexpr auto k9024 = pick<kFontFields, Run{kM1, kM1}, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12},
+                            Run{kB1, kBox}, Run{kM2, kM2}, Run{kA4, kA5}>();
+constexpr auto k9025 = pick<kFontFields, Run{kA1, kC2}, Run{kFaces, kS3}>();
+constexpr auto k9026 = pick<kFontFields, Run{kA6, kA6}, Run{kA8, kA8}, Run{kA11, kA12}, Run{kB1, kBox},
+                            Run{kA4, kA5}, Run{kFaces, kS3}>();
+
+// While a document is read, A11 holds the primary face's master index; the fix-up after the load resolves it.
+void primaryFromMaster(void* place, Context& context) {
+  static_cast<FontInst*>(place)->family = static_cast<uint16_t>(context.primaryFaceIndex);
+}
+void bothFromMaster(void* place, Context& context) {
+  primaryFromMaster(place, context);
+  releaseFaceNames(*static_cast<FontInst*>(place));
+}
+
+// ---- Numeric axes: the nine axis records are selections of one list ----
+
+// 6000 and 6049 carry a display mode where later records carry the show flags.
+constexpr IntAccess kDisplayMode{
+    [](const void* axis, Context&) -> int32_t {
+      return static_cast<const AxisRecord*>(axis)->wFlags == kShowWholeAxis ? 1 : 0;
+    },
+    [](void* axis, int32_t mode, Context&) {
+      constexpr uint32_t kFlags[] = {kShowAxisLabels, kShowWholeAxis, kShowWholeAxis & ~kShowAxisLabels};
+      if (mode >= 0 && mode < 3) static_cast<AxisRecord*>(axis)->wFlags = kFlags[mode];
+    }};
+
+template <auto field>
+constexpr Field axis(Wire wire) {
+  return at<AxisRecord, field>(wire);
+}
+
+constexpr Field kAxisFields[] = {
+    accessed(W::i16, kDisplayMode),  // display mode
+    axis<[](AxisRecord& a) -> auto& { return a.wFlags; }>(W::i32),  // show flags
+    axis<[](AxisRecord& a) -> auto& { return a.bOddSteps; }>(W::i16),  // W1
+    axis<[](AxisRecord& a) -> auto& { return a.nMajor; }>(W::i16),  // W2
+    axis<[](AxisRecord& a) -> auto& { return a.majorPlacement; }>(W::i16),  // W3
+    axis<[](AxisRecord& a) -> auto& { return a.nMinor; }>(W::i16),  // W4
+    axis<[](AxisRecord& a) -> auto& { return a.minorPlacement; }>(W::i16),  // W5
+    axis<[](AxisRecord& a) -> auto& { return a.superInterval; }>(W::i16),  // W6
+    axis<[](AxisRecord& a) -> auto& { return a.fMajorStep; }>(W::f64),  // R1
+    axis<[](AxisRecord& a) -> auto& { return a.fFirstStep; }>(W::f64),  // R2
+    axis<[](AxisRecord& a) -> auto& { return a.lastStep; }>(W::f64),  // R3
+    axis<[](AxisRecord& a) -> auto& { return a.nAxisLineSlot; }>(W::i16),  // W7
+    axis<[](AxisRecord& a) -> auto& { return a.side; }>(W::i16),  // W8
+    axis<[](AxisRecord& a) -> auto& { return a.bDescending; }>(W::i16),  // descending
+    axis<[](AxisRecord& a) -> auto& { return a.fScaleMin; }>(W::f64),  // R4
+    axis<[](AxisRecord& a) -> auto& { return a.fScaleMax; }>(W::f64),  // R5
+    axis<[](AxisRecord& a) -> auto& { return a.idLabels; }>(W::i16),  // W9
+    axis<[](AxisRecord& a) -> auto& { return a.idAxisLine; }>(W::i16),  // W10
+    axis<[](AxisRecord& a) -> auto& { return a.staggerRows; }>(W::i16),  // W11
+    axis<[](AxisRecord& a) -> auto& { return a.fFrom; }>(W::f64),  // R6
+    axis<[](AxisRecord& a) -> auto& { return a.fTo; }>(W::f64),  // R7
+    axis<[](AxisRecord& a) -> auto& { return a.dataLabelPlacement; }>(W::i16),  // W12
+    axis<[](AxisRecord& a) -> auto& { return a.nEndLabels; }>(W::i16),  // W13
+    axis<[](AxisRecord& a) -> auto& { return a.nLabelStep; }>(W::i16),  // W14
+    axis<[](AxisRecord& a) -> auto& { return a.nSkipFirst; }>(W::i16),  // W15
+    axis<[](AxisRecord& a) -> auto& { return a.skipLast; }>(W::i16),  // W16
+    axis<[](AxisRecord& a) -> auto& { return a.name; }>(W::text),  // label text
+    axis<[](AxisRecord& a) -> auto& { return a.labelsOff; }>(W::i16),  // W17
+    axis<[](AxisRecord& a) -> auto& { return a.isCategory; }>(W::i16),  // W18
+    axis<[](AxisRecord& a) -> auto& { return a.nLabelLayout; }>(W::i16),  // W19
+    axis<[](AxisRecord& a) -> auto& { return a.spacingMode; }>(W::i16),  // W20
+    axis<[](AxisRecord& a) -> auto& { return a.splitAtWords; }>(W::i16),  // W21
+    axis<[](AxisRecord& a) -> auto& { return a.storedOption; }>(W::i16),  // W22
+    axis<[](AxisRecord& a) -> auto& { return a.userStep; }>(W::f64),  // R8
+    axis<[](AxisRecord& a) -> auto& { return a.useUserStep; }>(W::i16),  // W23
+    axis<[](AxisRecord& a) -> auto& { return a.bandStart; }>(W::i16),  // pane start
+    axis<[](AxisRecord& a) -> auto& { return a.bandEnd; }>(W::i16),  // pane end
+    axis<[](AxisRecord& a) -> auto& { return a.baseValue; }>(W::f64),  // R9
+    axis<[](AxisRecord& a) -> auto& { return a.gridAtMin; }>(W::i16),  // W24
+    axis<[](AxisRecord& a) -> auto& { return a.gridAtMax; }>(W::i16),  // W25
+    axis<[](AxisRecord& a) -> auto& { return a.titleAtTop; }>(W::i16),  // W26
+    axis<[](AxisRecord& a) -> auto& { return a.fractionalSteps; }>(W::i16),  // fractional grid flag
+};
+
+constexpr uint8_t kMode = 0, kFlags = 1, kW1 = 2, kW8 = 12, kDescending = 13, kR4 = 14, kW22 = 32, kW23 = 34,
+                  kPane = 36, kR9 = 37, kW24 = 38, kW26 = 40, kFractional = 41;
+
+constexpr auto k6000 = pick<kAxisFields, Run{kMode, kMode}, Run{kW1, kW22}>();
+constexpr auto k6049 = pick<kAxisFields, Run{kMode, kMode}, Run{kW1, kW23}>();
+constexpr auto k6060 = pick<kAxisFields, Run{kFlags, kW23}>();
+constexpr auto k6065 = pick<kAxisFields, Run{kFlags, kPane}>();
+constexpr auto k6085 = pick<kAxisFields, Run{kFlags, kR9}>();
+constexpr auto k6086 = pick<kAxisFields, Run{kFlags, kW26}>();
+constexpr auto k6087 = pick<kAxisFields, Run{kFlags, kFractional}>();
+constexpr auto k6081 = pick<kAxisFields, Run{kFlags, kW8}, Run{kR4, kW23}>();
+constexpr auto k6088 = pick<kAxisFields, Run{kFlags, kW8}, Run{kR4, kW23}, Run{kW24, kW26}>();
+static_assert(std::size(kAxisFields) == kFractional + 1 && kAxisFields[kDescending].wire == W::i16);
+
+void fractionalGrids(void* axis, Context&) { static_cast<AxisRecord*>(axis)->fractionalSteps = 1; }
+// The first records knew only the first six axes.
+bool firstSixAxes(int16_t subject) { return subject >= 2061 && subject <= 2066; }
+
+// ---- Number formats ----
+
+template <auto field>
+constexpr Field format(Wire wire) {
+  return at<AdvFormatStruct, field>(wire);
+}
+
+// Written as -1 after the pattern word, and dropped on reading.
+constexpr IntAccess kFormatMarker{[](const void*, Context&) -> int32_t { return -1; },
+                                  [](void*, int32_t, Context&) {}};
+
+constexpr Field kFormatFields[] = {
+    format<[](AdvFormatStruct& f) -> auto& { return f.category; }>(W::i32),  // 0
+    format<[](AdvFormatStruct& f) -> auto& { return f.leadingZero; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.decimals; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.grouping; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.exponent; }>(W::text),  // 5 exponent
+    format<[](AdvFormatStruct& f) -> auto& { return f.decimalSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.thousandsSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyDecimals; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyGrouping; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeCurrencyOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.positiveCurrencyOrder; }>(W::i32),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencySymbol; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyDecimalSeparator; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.currencyThousandsSeparator; }>(W::text),  // 14
+    format<[](AdvFormatStruct& f) -> auto& { return f.timePattern; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.datePattern; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.prefix; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.suffix; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedText1; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.negativeInRed; }>(W::text),
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedText2; }>(W::text),  // 21
+    format<[](AdvFormatStruct& f) -> auto& { return f.percentSign; }>(W::i32),  // 22 format word
+    format<[](AdvFormatStruct& f) -> auto& { return f.divisor; }>(W::f64),  // 23 scale
+    format<[](AdvFormatStruct& f) -> auto& { return f.absolute; }>(W::i32),  // 24 pattern word
+    accessed(W::i32, kFormatMarker),  // 25 marker
+    format<[](AdvFormatStruct& f) -> auto& { return f.storedLongText; }>(W::text),  // 26 pattern text
+};
+
+constexpr uint8_t kSeparators = 14, kAffixes = 21, kDivisor = 23, kPatternWord = 24, kMarker = 25,
+                  kPattern = 26;
+
+constexpr auto k6050Body = pick<kFormatFields, Run{0, kDivisor}>();
+constexpr auto k6050Tail = pick<kFormatFields, Run{kPatternWord, kPattern}>();
+constexpr auto k6050 = pick<kFormatFields, Run{0, kPattern}>();
+constexpr auto k6089 = pick<kFormatFields, Run{0, kSeparators}, Run{kAffixes + 1, kMarker}>();
+
+// Bits of record 1070: the texts of number formats are in the engine's encoding already.
+constexpr uint32_t kNoEuroFix = 1, kNoTextCleaning = 2;
+constexpr uint8_t kWindowsEuro = 128;
+
+// A currency symbol of fewer than 3 bytes with the euro of the western code page gets the UTF-8 euro.
+void fixEuro(char (&symbol)[5]) {
+  const size_t length = strnlen(symbol, sizeof symbol);
+  const char* euro = std::find(symbol, symbol + length, static_cast<char>(kWindowsEuro));
+  if (length >= 3 || euro == symbol + length) return;
+  char fixed[5] = {};
+  if (euro == symbol) {
+    std::memcpy(fixed, "\xE2\x82\xAC", 3);
+    fixed[3] = length > 1 ? symbol[1] : 0;
+  } else {
+    fixed[0] = symbol[0];
+    std::memcpy(fixed + 1, "\xE2\x82\xAC", 3);
+  }
+  std::memcpy(symbol, fixed, sizeof fixed);
+}
+
+void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
+  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) fixEuro(f.currencySymbol);
+  if (context.formatBits & kNoTextCleaning || !context.format || !context.format->textAsBytes) return;
+  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencySymbol,
+                     f.currencyDecimalSeparator, f.currencyThousandsSeparator})
+    StripInvalidUtf8(text);
+  if (!withAffixes) return;
+  for (char* text :
+       {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed, f.storedText2})
+    StripInvalidUtf8(text);
+}
+
+// Later records of the same load see at least version x.4.
+void raiseMinorVersion(Context& context) {
+  if (context.format && context.format->minor < 4) context.format->minor = 4;
+}
+
+void shortFormat(void* place, Context& context) {
+  auto& f = *static_cast<AdvFormatStruct*>(place);
+  for (char* text : {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed,
+                     f.storedText2, f.storedLongText})
+    text[0] = 0;
+  repairFormat(f, context, false);
+  raiseMinorVersion(context);
+}
+
+// 6050 has its tail by the payload's size: older writers left out the pattern, or pattern and marker.
+constexpr int32_t kHeadSize = 4;
+constexpr RecordHook kWholeFormat{
+    [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
+      const int32_t size = reader.left() + kHeadSize;
+      KX_TRY(readFields(reader, context, k6050Body, place));
+      std::span<const Field> tail;
+      if (size == 508 || size == 956 || size == 504)
+        tail = k6050Tail;
+      else if (size == 248)
+        tail = std::span(k6050Tail).first(2);
+      KX_TRY(readFields(reader, context, tail, place));
+      repairFormat(*static_cast<AdvFormatStruct*>(place), context, true);
+      raiseMinorVersion(context);
+      return E00_OK;
+    },
+    [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {
+      writeFields(writer, context, k6050, place);
+      return writer.result();
+    }};
+
+// ---- Boxes, placement blocks, word pairs and frames ----
+
+static_assert(sizeof(Box) == 4 * sizeof(int16_t) && sizeof(MarginRecord) == 5 * sizeof(int16_t) &&
+              sizeof(FancyBoxInfo) == 2 * sizeof(uint16_t));
+constexpr Field k9006[] = {words(4)};
+constexpr Field k1039[] = {words(5)};
+constexpr Field kPair[] = {words(2)};
+
+// ---- Effect blocks and their entries ----
+
+template <auto field>
+constexpr Field effect(Wire wire) {
+  return at<EffectEntry, field>(wire);
+}
+template <auto field>
+constexpr Field effectWords(uint16_t count) {
+  return first<EffectEntry, field>(W::i16, count);
+}
+
+constexpr Field k10000[] = {
+    at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
+    at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
+};
+constexpr Field k10001[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.storedLayerWords; }>(W::i16),
+};
+constexpr Field kPictureFields[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.placement; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.mirror; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.stored; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.name; }>(W::text),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.picture.mode; }>(W::i16),
+};
+constexpr Field kFirstWord[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(1)};
+constexpr Field k10002[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(11)};
+constexpr Field k10004[] = {effect<[](EffectEntry& e) -> auto& { return e.settings.words[4]; }>(W::i16)};
+constexpr Field k10007[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(4)};
+constexpr Field k10011[] = {effectWords<[](EffectEntry& e) -> auto& { return e.settings.words; }>(12)};
+constexpr Field kLongNameWords[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.placement; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.mirror; }>(W::i16),
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.stored; }>(W::i16),
+};
+constexpr Field kLongNameMode[] = {
+    effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.mode; }>(W::i16),
+};
+
+// 14058: a picture name of any length before the last word; the entry keeps at most 511 bytes of it.
+constexpr RecordHook kLongNamePicture{
+    [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
+      auto& fill = static_cast<EffectEntry*>(place)->settings.longNamePicture;
+      KX_TRY(readFields(reader, context, kLongNameWords, place));
+      int16_t length = 0;
+      KX_TRY(reader.i16(length));
+      String name;
+      KX_TRY(reader.sizedText(name, length));
+      copyText(std::span(fill.name).first(512), name);
+      fill.data = nullptr;
+      fill.size = 0;
+      return readFields(reader, context, kLongNameMode, place);
+    },
+    [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {
+      const auto& fill = static_cast<const EffectEntry*>(place)->settings.longNamePicture;
+      const std::string_view name = fieldText(fill.name);
+      writeFields(writer, context, kLongNameWords, place);
+      writer.i16(static_cast<int16_t>(name.size()));
+      writer.bytes(std::span(reinterpret_cast<const uint8_t*>(name.data()), name.size()));
+      writeFields(writer, context, kLongNameMode, place);
+      return writer.result();
+    }};
+
+// ---- Regions of the look: each row takes the one subject whose region its fields describe ----
+
+template <class Region, auto field>
+constexpr Field in(Wire wire) {
+  return at<Region, field>(wire);
+}
+
+constexpr Field k6001[] = {
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[3]; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tableNearPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tableFarPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.showStatsTable; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.summaryHasStatsRows; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[4]; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.tickGapPercent; }>(W::i16),
+    in<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored[5]; }>(W::i16),
+};
+constexpr Field k6002[] = {first<BoxPlotLook, [](BoxPlotLook& b) -> auto& { return b.stored; }>(W::i16, 3)};
+constexpr Field k6007[] = {
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.bDepthLook; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.angle; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.percent; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedWords; }>(W::i16),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedValues; }>(W::i32),
+    in<DepthLook, [](DepthLook& d) -> auto& { return d.storedLast; }>(W::i16),
+};
+constexpr Field k6008[] = {
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.minHalfSize; }>(W::i16),
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.maxHalfSize; }>(W::i16),
+    in<BubbleLook, [](BubbleLook& b) -> auto& { return b.showQuadrantLines; }>(W::i16),
+};
+constexpr Field k6015[] = {
+    first<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored; }>(W::i16, 3),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.nOffset; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[3]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[4]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[5]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[6]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bAutoSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[7]; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bShow; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bThisSide; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.bCommonSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.nFittedSize; }>(W::i16),
+    in<WallLabelRec, [](WallLabelRec& w) -> auto& { return w.stored[8]; }>(W::i16),
+};
+constexpr Field k6046[] = {
+    in<Rendering3D, [](Rendering3D& r) -> auto& { return r.values; }>(W::f64),
+    in<Rendering3D, [](Rendering3D& r) -> auto& { return r.bytes; }>(W::bytes),
+};
+constexpr Field k6047[] = {
+    in<Light3D, [](Light3D& l) -> auto& { return l.on; }>(W::i16),
+    in<Light3D, [](Light3D& l) -> auto& { return l.values; }>(W::f64),
+    in<Light3D, [](Light3D& l) -> auto& { return l.bytes; }>(W::bytes),
+};
+
+bool boxPlot(int16_t subject) { return subject == 2068; }
+bool depth(int16_t subject) { return subject == 2073; }
+bool bubble(int16_t subject) { return subject == 2074; }
+bool labelLooks(int16_t subject) { return subject == 2107; }
+bool renderings(int16_t subject) { return subject == 2165 || subject == 2166; }
+bool lights(int16_t subject) { return subject >= 2167 && subject <= 2170; }
+
+constexpr MaskGroup kLook = MaskGroup::look;
+
+constexpr RecordRow kRows[] = {
+    {1000, Family::graph, k1000},
+    {1001, Family::graph, k1001},
+    {1003, Family::graph, k1003},
+    {1011, Family::graph, k1011},
+    {1012, Family::graph, k1012},
+    {1013, Family::graph, k1013},
+    {1015, Family::graph, k1015},
+    {1038, Family::graph, k1038},
+    {1039, Family::placement, k1039},
+    {1045, Family::graph, k1045},
+    {1046, Family::graph, k1046},
+    {1047, Family::graph, k1047},
+    {1048, Family::graph, k1048},
+    {1049, Family::graph, k1049},
+    {1051, Family::graph, k1051},
+    {1052, Family::graph, k1052},
+    {.tag = 1053, .family = Family::graph, .fields = k1053, .onlySize = 2},
+    {.tag = 1054, .family = Family::graph, .fields = k1054, .onlySize = 2},
+    {1055, Family::graph, k1055},
+    {1056, Family::graph, k1056},
+    {1057, Family::graph, k1057},
+    {1058, Family::graph, k1058},
+    {1059, Family::graph, k1059},
+    {1060, Family::graph, k1060},
+    {1061, Family::graph, k1061},
+    {1065, Family::graph, k1065},
+    {1068, Family::graph, k1068},
+    {.tag = 1069, .family = Family::graph, .fields = k1069, .always = true},
+    {.tag = 1070, .family = Family::graph, .fields = k1070, .always = true},
+    {2000, Family::graph, k2000},
+    {2001, Family::graph, k2001},
+    {2002, Family::graph, k2002},
+    {2003, Family::graph, k2003},
+    {2004, Family::graph, k2004},
+    {2005, Family::graph, k2005},
+    {2006, Family::graph, k2006},
+    {2010, Family::graph, k2010},
+    {2030, Family::graph, k2030},
+    {2034, Family::graph, k2034},
+    {2035, Family::graph, k2035},
+    {2036, Family::graph, k2036},
+    {2047, Family::graph, k2047},
+    {2048, Family::graph, k2048},
+    {2049, Family::graph, k2049},
+    {2050, Family::graph, k2050},
+    {2051, Family::graph, k2051},
+    {2052, Family::graph, k2052},
+    {2053, Family::graph, k2053},
+    {2056, Family::graph, k2056},
+    {2057, Family::graph, k2057},
+    {2058, Family::graph, k2058},
+    {2059, Family::graph, k2059},
+    {2060, Family::graph, k2060},
+    {2087, Family::graph, k2087},
+    {2090, Family::graph, k2090},
+    {2091, Family::graph, k2091},
+    {2092, Family::graph, k2092},
+    {2094, Family::graph, k2094},
+    {2095, Family::graph, k2095},
+    {2101, Family::graph, k2101},
+    {2102, Family::graph, k2102},
+    {2103, Family::graph, k2103},
+    {2104, Family::graph, k2104},
+    {2105, Family::graph, k2105},
+    {2106, Family::graph, k2106},
+    {2109, Family::graph, k2109},
+    {2111, Family::graph, k2111},
+    {2112, Family::graph, k2112},
+    {2113, Family::graph, k2113},
+    {2114, Family::graph, k2114},
+    {2116, Family::graph, k2116},
+    {2118, Family::graph, k2118},
+    {2119, Family::graph, k2119},
+    {2128, Family::graph, k2128},
+    {2129, Family::graph, k2129},
+    {2130, Family::graph, k2130},
+    {2131, Family::graph, k2131},
+    {2136, Family::graph, k2136},
+    {2137, Family::graph, k2137},
+    {2138, Family::graph, k2138},
+    {2161, Family::graph, k2161},
+    {2162, Family::graph, k2162},
+    {2163, Family::graph, k2163},
+    {2164, Family::graph, k2164},
+    {2171, Family::graph, k2171},
+    {2172, Family::graph, k2172},
+    {2173, Family::graph, k2173},
+    {2174, Family::graph, k2174},
+    {2175, Family::graph, k2175},
+    {2176, Family::graph, k2176},
+    {2177, Family::graph, k2177},
+    {2178, Family::graph, k2178},
+    {2179, Family::graph, k2179},
+    {2180, Family::graph, k2180},
+    {2181, Family::graph, k2181},
+    {2187, Family::graph, k2187},
+    {2190, Family::graph, k2190},
+    {2191, Family::graph, k2191},
+    {2192, Family::graph, k2192},
+    {2193, Family::graph, k2193},
+    {2194, Family::graph, k2194},
+    {2195, Family::graph, k2195},
+    {2196, Family::graph, k2196},
+    {2197, Family::graph, k2197},
+    {2198, Family::graph, k2198},
+    {2199, Family::graph, k2199},
+    {2200, Family::graph, k2200},
+    {2237, Family::graph, k2237},
+    {2238, Family::graph, k2238},
+    {2239, Family::graph, k2239},
+    {.tag = 2240, .family = Family::graph, .fields = k2240, .afterRead = &raiseFourthDistance},
+    {2245, Family::graph, k2245},
+    {2246, Family::graph, k2246},
+    {.tag = 6000, .family = Family::axis, .fields = k6000, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6001, .family = Family::region, .fields = k6001, .takes = &boxPlot},
+    {.tag = 6002, .family = Family::region, .fields = k6002, .takes = &boxPlot},
+    {.tag = 6007, .family = Family::region, .fields = k6007, .takes = &depth},
+    {.tag = 6008, .family = Family::region, .fields = k6008, .takes = &bubble},
+    {6011, Family::wordPair, kPair},
+    {.tag = 6015, .family = Family::region, .fields = k6015, .takes = &labelLooks},
+    {.tag = 6046, .family = Family::region, .fields = k6046, .takes = &renderings},
+    {.tag = 6047, .family = Family::region, .fields = k6047, .takes = &lights},
+    {6048, Family::fancyBox, kPair},
+    {.tag = 6049, .family = Family::axis, .fields = k6049, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6050, .family = Family::numberFormat, .fields = k6050, .hook = &kWholeFormat},
+    {.tag = 6060, .family = Family::axis, .fields = k6060, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6065, .family = Family::axis, .fields = k6065, .afterRead = &fractionalGrids},
+    {6081, Family::axis, k6081},
+    {.tag = 6085, .family = Family::axis, .fields = k6085, .afterRead = &fractionalGrids},
+    {.tag = 6086, .family = Family::axis, .fields = k6086, .afterRead = &fractionalGrids},
+    {6087, Family::axis, k6087},
+    {6088, Family::axis, k6088},
+    {.tag = 6089, .family = Family::numberFormat, .fields = k6089, .afterRead = &shortFormat},
+    {.tag = 9001, .family = Family::colour, .fields = k9001, .afterRead = &opaque},
+    {.tag = 9002, .family = Family::shadow, .fields = k9002, .afterRead = &oldShadow},
+    {9003, Family::line, k9003},
+    {.tag = 9004, .family = Family::area, .fields = k9004, .afterRead = &clearBevel},
+    {.tag = 9005, .family = Family::font, .fields = k9005, .afterRead = &primaryFromMaster},
+    {9006, Family::box, k9006},
+    {.tag = 9013, .family = Family::font, .fields = k9013, .afterRead = &primaryFromMaster},
+    {.tag = 9014, .family = Family::font, .fields = k9014, .afterRead = &primaryFromMaster},
+    {.tag = 9015, .family = Family::font, .fields = k9015, .afterRead = &primaryFromMaster},
+    {.tag = 9016, .family = Family::font, .fields = k9016, .afterRead = &primaryFromMaster},
+    {.tag = 9017, .family = Family::font, .fields = k9017, .afterRead = &bothFromMaster},
+    {9018, Family::colour, k9018},
+    {9019, Family::line, k9019},
+    {9020, Family::colour, k9020},
+    {.tag = 9021, .family = Family::font, .fields = k9021, .afterRead = &primaryFromMaster},
+    {9023, Family::shadow, kShadowFields},
+    {.tag = 9024, .family = Family::font, .fields = k9024, .afterRead = &primaryFromMaster},
+    {9025, Family::font, k9025},
+    {9026, Family::font, k9026},
+    {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
+    {10000, Family::effectBlock, k10000},
+    {10001, Family::effectEntry, k10001},
+    {10002, Family::effectEntry, k10002},
+    {10003, Family::effectEntry, kPictureFields},
+    {10004, Family::effectEntry, k10004},
+    {10005, Family::effectEntry, kFirstWord},
+    {10006, Family::effectEntry, kFirstWord},
+    {10007, Family::effectEntry, k10007},
+    {10008, Family::effectEntry, kFirstWord},
+    {10009, Family::effectEntry, kPictureFields},
+    {10010, Family::effectEntry, kFirstWord},
+    {10011, Family::effectEntry, k10011},
+    {12162, Family::graph, k12162},
+    {12163, Family::graph, k12163},
+    {12164, Family::graph, k12164},
+    {12483, Family::graph, k12483},
+    {12500, Family::graph, k12500},
+    {12505, Family::graph, k12505},
+    {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
+    {14057, Family::graph, k14057},
+    {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
+    {14060, Family::graph, k14060},
+    {14063, Family::graph, k14063},
+    {14080, Family::graph, k14080},
+    {19002, Family::graph, k19002},
+    {19003, Family::graph, k19003},
+    {19006, Family::graph, k19006},
+    {19007, Family::graph, k19007},
+    {19200, Family::graph, k19200},
+    {19201, Family::graph, k19201},
+    {19202, Family::graph, k19202},
+    {19203, Family::graph, k19203},
+    {19204, Family::graph, k19204},
+    {19205, Family::graph, k19205},
+};
+
+constexpr bool inTagOrder() {
+  return std::adjacent_find(std::begin(kRows), std::end(kRows), [](const RecordRow& a, const RecordRow& b) {
+           return a.tag >= b.tag;
+         }) == std::end(kRows);
+}
+// clang-format on
+
+static_assert(inTagOrder());
+
+constexpr struct {
+  uint16_t kind;
+  int16_t tag;
+} kEffectSettings[] = {{1, 10005}, {2, 10006},  {3, 10002},  {4, 10003},  {5, 10008},  {6, 10009},
+                       {8, 10010}, {11, 10007}, {12, 10003}, {13, 10004}, {14, 10011}, {16, 14058}};
+
+}  // namespace
+
+int16_t effectSettingsTag(uint16_t kind) {
+  for (const auto& row : kEffectSettings)
+    if (row.kind == kind) return row.tag;
+  return 0;
+}
+
+std::span<const RecordRow> recordRows() { return kRows; }
+
+const RecordRow* findRecord(int16_t tag) {
+  const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), tag,
+                                    [](const RecordRow& r, int16_t t) { return r.tag < t; });
+  return row != std::end(kRows) && row->tag == tag ? &*row : nullptr;
+}
+
+}  // namespace kx::doc

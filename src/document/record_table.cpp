@@ -1,0 +1,326 @@
+// The walk of one row: the same fields in the same order, read into their places or written from them.
+#include "document/record_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kx::doc {
+
+namespace {
+
+void storeInt(void* at, uint8_t width, int32_t value) {
+  if (width == 1) {
+    const auto narrow = static_cast<uint8_t>(value);
+    std::memcpy(at, &narrow, 1);
+  } else if (width == 2) {
+    const auto narrow = static_cast<int16_t>(value);
+    std::memcpy(at, &narrow, 2);
+  } else {
+    std::memcpy(at, &value, 4);
+  }
+}
+
+int32_t loadInt(const void* at, uint8_t width) {
+  if (width == 1) return *static_cast<const uint8_t*>(at);
+  if (width == 2) {
+    int16_t narrow;
+    std::memcpy(&narrow, at, 2);
+    return narrow;
+  }
+  int32_t wide;
+  std::memcpy(&wide, at, 4);
+  return wide;
+}
+
+Result readInt(RecordReader& reader, Wire wire, int32_t& value) {
+  if (wire == Wire::i32) return reader.i32(value);
+  int16_t narrow = 0;
+  KX_TRY(reader.i16(narrow));
+  value = narrow;
+  return E00_OK;
+}
+
+void writeInt(RecordWriter& writer, Wire wire, int32_t value) {
+  if (wire == Wire::i32)
+    writer.i32(value);
+  else
+    writer.i16(static_cast<int16_t>(value));
+}
+
+Result readField(RecordReader& reader, Context& context, const Field& field, void* place) {
+  if (field.wire == Wire::pad) return reader.skip(field.count);
+  if (field.text) {
+    String text;
+    if (field.wire == Wire::sizedText) {
+      KX_TRY(reader.sizedText(text, reader.left()));
+    } else {
+      Vector<char> buffer(field.count + 1u);
+      KX_TRY(reader.text(std::span(buffer).first(field.count), field.count));
+      text.assign(buffer.data());
+    }
+    field.text->put(place, text);
+    return E00_OK;
+  }
+  if (field.ints) {
+    int32_t value = 0;
+    KX_TRY(readInt(reader, field.wire, value));
+    field.ints->put(place, value, context);
+    return E00_OK;
+  }
+  auto* at = static_cast<uint8_t*>(field.place(place));
+  switch (field.wire) {
+    case Wire::text:
+      return reader.text(std::span(reinterpret_cast<char*>(at), field.count), field.count, field.fillsField);
+    case Wire::bytes: return reader.bytes(std::span(at, field.count));
+    case Wire::f64:
+      for (uint16_t k = 0; k < field.count; ++k) {
+        double value = 0;
+        KX_TRY(reader.f64(value));
+        std::memcpy(at + k * sizeof value, &value, sizeof value);
+      }
+      return E00_OK;
+    default:
+      for (uint16_t k = 0; k < field.count; ++k) {
+        int32_t value = 0;
+        KX_TRY(readInt(reader, field.wire, value));
+        storeInt(at + k * field.width, field.width, value);
+      }
+      return E00_OK;
+  }
+}
+
+void writeField(RecordWriter& writer, Context& context, const Field& field, const void* place) {
+  if (field.wire == Wire::pad) return writer.zeros(field.count);
+  if (field.text) {
+    const std::string_view text = field.text->get(place);
+    return field.wire == Wire::sizedText ? writer.sizedText(text) : writer.text(text, field.count);
+  }
+  if (field.ints) return writeInt(writer, field.wire, field.ints->get(place, context));
+  const auto* at = static_cast<const uint8_t*>(field.place(const_cast<void*>(place)));
+  switch (field.wire) {
+    case Wire::text:
+      return writer.text(std::string_view(reinterpret_cast<const char*>(at),
+                                          strnlen(reinterpret_cast<const char*>(at), field.count)),
+                         field.count, field.fillsField);
+    case Wire::bytes: return writer.bytes(std::span(at, field.count));
+    case Wire::f64:
+      for (uint16_t k = 0; k < field.count; ++k) {
+        double value;
+        std::memcpy(&value, at + k * sizeof value, sizeof value);
+        writer.f64(value);
+      }
+      return;
+    default:
+      for (uint16_t k = 0; k < field.count; ++k)
+        writeInt(writer, field.wire, loadInt(at + k * field.width, field.width));
+  }
+}
+
+// What a keyed row of `family` fills inside an instance of `owner`.
+const void* partOf(Family owner, Family family, const void* instance) {
+  if (owner == family) return instance;
+  if (family == Family::colour) {
+    // Every instance begins with its colour block.
+    return &static_cast<const AreaInst*>(instance)->color;
+  }
+  if (family == Family::shadow && owner == Family::area)
+    return &static_cast<const AreaInst*>(instance)->shadow;
+  if (family == Family::shadow && owner == Family::font)
+    return &static_cast<const FontInst*>(instance)->shadow;
+  return nullptr;
+}
+
+// The records of one instance, in the order the loader relies on: an area's 9004 before its 9051, a colour's
+// 9001 before its 9020.
+constexpr int16_t kOpacityTag = 9020, kEffectBlockTag = 10000, kEffectEntryTag = 10001;
+constexpr int16_t kAreaRecords[] = {9004, 9001, 9020, 9023, 9051};
+constexpr int16_t kLineRecords[] = {9003, 9001, 9020, 9019};
+constexpr int16_t kFontRecords[] = {9017, 9001, 9020, 9023};
+constexpr int16_t kPartialFontRecords[] = {9026, 9001, 9020, 9023};
+constexpr int16_t kAxisRecords[] = {6086, 6087};
+constexpr int16_t kPartialAxisRecords[] = {6088};
+constexpr int16_t kFormatRecords[] = {6050};
+constexpr int16_t kBoxRecords[] = {9006};
+constexpr int16_t kPlacementRecords[] = {1039};
+constexpr int16_t kPairRecords[] = {6011};
+constexpr int16_t kFrameRecords[] = {6048};
+
+std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
+  switch (family) {
+    case Family::area: return kAreaRecords;
+    case Family::line: return kLineRecords;
+    case Family::font:
+      return filter & KX_SAVE_FONTS ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
+    case Family::axis:
+      return filter & KX_SAVE_LAYOUT ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
+    case Family::numberFormat: return kFormatRecords;
+    case Family::box: return kBoxRecords;
+    case Family::placement: return kPlacementRecords;
+    case Family::wordPair: return kPairRecords;
+    case Family::fancyBox: return kFrameRecords;
+    default: return {};
+  }
+}
+
+Result writeInstance(RecordWriter& writer, Context& context, Family family, const SubjectRow* font,
+                     int16_t subject, uint16_t index, const void* instance) {
+  if (!instance) return writer.result();
+  for (const int16_t tag : recordsOf(family, context.saveFilter)) {
+    const RecordRow* row = findRecord(tag);
+    if (!row || !writtenUnder(*row, context.saveFilter)) continue;
+    const void* part = partOf(family, row->family, instance);
+    KX_TRY(writeRecord(writer, context, *row, part, subject, index));
+    // Only an effect fill writes its block; a plain colour's leftover block is not saved.
+    const auto* colour = static_cast<const ColorInst*>(part);
+    if (tag == kOpacityTag && colour->kind == KX_COLOR_EFFECT && colour->effect)
+      KX_TRY(writeEffect(writer, context, *colour->effect, subject, index));
+  }
+  // An axis record is followed by its placement block and its base line's pair, under the axis's subject.
+  if (family == Family::axis) {
+    for (const Family part : {Family::placement, Family::wordPair}) {
+      const SubjectRow* row = findSubject(subject, part);
+      if (row)
+        KX_TRY(writeInstance(writer, context, part, nullptr, subject, index,
+                             row->locate(context.graph, 0, false)));
+    }
+  }
+  if (family == Family::font && font) {
+    const auto* inst = static_cast<const FontInst*>(instance);
+    KX_TRY(writeInstance(writer, context, Family::area, nullptr, font->boxArea, index, &inst->background));
+    KX_TRY(writeInstance(writer, context, Family::line, nullptr, font->boxLine, index, &inst->border));
+  }
+  return writer.result();
+}
+
+}  // namespace
+
+bool readUnderMask(MaskGroup group, int32_t mask, bool hasData) {
+  if (group == MaskGroup::end) return true;
+  switch (mask) {
+    case kMaskThumbnail: return group == MaskGroup::description || group == MaskGroup::thumbnail;
+    case kMaskDescription: return group == MaskGroup::description;
+    case kMaskLookOnly: return group == MaskGroup::look;
+    case kMaskLook: return group != MaskGroup::data;
+    default: return hasData || group != MaskGroup::data;
+  }
+}
+
+Result readFields(RecordReader& reader, Context& context, std::span<const Field> fields, void* place) {
+  for (const Field& field : fields) KX_TRY(readField(reader, context, field, place));
+  return E00_OK;
+}
+
+void writeFields(RecordWriter& writer, Context& context, std::span<const Field> fields, const void* place) {
+  for (const Field& field : fields) writeField(writer, context, field, place);
+}
+
+namespace {
+
+constexpr int16_t kSchemeSubject = 12150;
+
+// An effect record's colour, found as the colour records find theirs, but never an entry of the scheme.
+ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first) {
+  if (subject == kSchemeSubject) return nullptr;
+  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, true, first));
+}
+
+EffectBlock& effectOfColour(ColorInst& colour) {
+  const bool made = !colour.effect;
+  EffectBlock& block = ensureEffect(colour);
+  if (made) block.headerKind = 1;
+  colour.kind = KX_COLOR_EFFECT;
+  return block;
+}
+
+}  // namespace
+
+Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
+  const RecordRow* row = findRecord(tag);
+  if (!row) return E00_OK;
+  if (row->onlySize && reader.left() != row->onlySize) return E00_OK;
+  void* place = &context.graph;
+  if (row->family != Family::graph) {
+    int16_t index = 0, subject = 0;
+    KX_TRY(reader.i16(index));
+    KX_TRY(reader.i16(subject));
+    if (row->takes && !row->takes(subject)) return E00_OK;
+    auto& last = context.lastLook;
+    const Family first = last.subject == subject && last.index == index ? last.family : Family::graph;
+    if (row->family == Family::effectBlock || row->family == Family::effectEntry) {
+      int16_t entry = 0;
+      if (row->family == Family::effectEntry) {
+        KX_TRY(reader.i16(entry));
+        if (entry < 0 || entry >= KX_EFFECT_MAX_ENTRIES) return E00_OK;
+      }
+      ColorInst* colour = effectColour(context, subject, index, first);
+      if (!colour) return E00_OK;
+      EffectBlock& block = effectOfColour(*colour);
+      place = row->family == Family::effectBlock ? static_cast<void*>(&block) : &block.entries[entry];
+    } else {
+      place = locate(context.graph, row->family, subject, index, true, first);
+    }
+    if (!place) return E00_OK;
+    if (row->family == Family::area || row->family == Family::line) last = {subject, index, row->family};
+  }
+  if (row->hook) return row->hook->read(reader, context, *row, place);
+  KX_TRY(readFields(reader, context, row->fields, place));
+  if (row->afterRead) row->afterRead(place, context);
+  return E00_OK;
+}
+
+Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row, const void* place,
+                   int16_t subject, uint16_t index, int16_t entry) {
+  if (!place) return writer.result();
+  writer.begin(row.tag);
+  if (row.family != Family::graph) {
+    writer.i16(static_cast<int16_t>(index));
+    writer.i16(subject);
+  }
+  if (row.family == Family::effectEntry) writer.i16(entry);
+  if (row.hook) {
+    if (const Result failure = row.hook->write(writer, context, row, place)) return failure;
+  } else {
+    writeFields(writer, context, row.fields, place);
+  }
+  return writer.end();
+}
+
+Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
+                   uint16_t index) {
+  KX_TRY(writeRecord(writer, context, *findRecord(kEffectBlockTag), &block, subject, index));
+  const int16_t entries = std::min<int16_t>(static_cast<int16_t>(block.entryCount), KX_EFFECT_MAX_ENTRIES);
+  for (int16_t k = 0; k < entries; ++k) {
+    const EffectEntry& entry = block.entries[k];
+    for (const int16_t tag : {kEffectEntryTag, effectSettingsTag(entry.kind)}) {
+      const RecordRow* row = tag ? findRecord(tag) : nullptr;
+      if (row && writtenUnder(*row, context.saveFilter))
+        KX_TRY(writeRecord(writer, context, *row, &entry, subject, index, k));
+    }
+  }
+  return writer.result();
+}
+
+Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,
+                    std::span<const int16_t> tags) {
+  const int count = subject.count ? subject.count(context.graph) : 1;
+  for (int i = 0; i < count; ++i) {
+    const void* instance = subject.locate(context.graph, static_cast<int16_t>(i), false);
+    if (!instance) continue;
+    const uint16_t index = subject.count ? static_cast<uint16_t>(i) : kSingleInstance;
+    if (tags.empty()) {
+      KX_TRY(writeInstance(writer, context, subject.family,
+                           subject.family == Family::font ? &subject : nullptr, subject.subject, index,
+                           instance));
+      continue;
+    }
+    for (const int16_t tag : tags) {
+      const RecordRow* row = findRecord(tag);
+      if (!row || !writtenUnder(*row, context.saveFilter)) continue;
+      KX_TRY(writeRecord(writer, context, *row, partOf(subject.family, row->family, instance),
+                         subject.subject, index));
+    }
+  }
+  return writer.result();
+}
+
+}  // namespace kx::doc

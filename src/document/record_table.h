@@ -1,0 +1,315 @@
+// The one table of document records, which both the loader and the writer walk, so that they cannot disagree.
+//
+// A row is a tag, the family of the place its fields live in, the list of those fields, whether it travels in
+// partial documents, its mask group and, for the few records that need code, a hook. Which bit of the save
+// filter selects a row is the filter's own table (IsTagInSaveFilter), which the attribute road shares; which
+// load masks read it is its mask group (readUnderMask).
+//
+// Finding the place. A row of family `graph` has no head: its fields are members of the graph record. Every
+// other row is keyed: its payload starts with an item index and a subject tag (both i16; effect entries add
+// the entry's number), and the subject table turns the pair into the place: an area, a line, a font, an
+// axis record, a number format, a box, a region of the look. Colours, shadows and effects are found through
+// the instance that holds them: a font's text colour, else a line's, else an area's; a subject that names
+// both an area and a line gives them to the one whose record came last under the same key. A single
+// instance ignores the index, which the writer gives as 65535; an array refuses a negative index and one
+// beyond its range, or names its last element for any index past it, as its row says. The loader asks for
+// the place with `create` set, which grows arrays and makes missing looks; the writer walks the same subject
+// rows without it and keys each instance it finds with the subject it found it under. A font subject names
+// the subjects of its box area and box line, so the writer's derived owners and the loader's box locators
+// are the same two columns.
+//
+// Reading a row: take the head, find the place (a subject that does not answer is no error: the record is
+// passed over with 0, and the loop goes on at the record's start plus its size, never backwards), then read
+// each field in list order straight into its place, and run `afterRead`. Records are read by their layout:
+// a size that disagrees with it is no error. Writing is the same walk with the places read: `writeRecord`
+// collects the payload and writes head and payload in one piece.
+//
+// Fields. The wire kind (i16, i32, f64, raw bytes, a text of N characters, a text as long as the rest of the
+// payload, padding) is what the file holds; the width is what the place holds. An i16 may live in a 32-bit
+// place, sign-extended on reading and cut on writing, and an i32 in a 16-bit one. Counts come from the
+// place's own type, so an array or a struct of words is one field. A text is consumed whole whatever its
+// length, converted from UTF-16 up to its first NUL where the document's texts are, and stored terminated
+// inside its field, cut at a character boundary; only a `fullText` may fill its field. On writing a text is
+// cut to leave room for its NUL and padded with zeros, so no byte beyond it leaves the process. A field with
+// a rule (a clamp, a derived value, a face name) has an accessor pair instead of a place; its `put` sees the
+// context, so such checks live in the table and never in the walk.
+//
+// Families of one record that grew over the versions (the nine axis records, the ten font records, the two
+// number formats) are selections from one field list: `pick<list, Run{first, last}...>`.
+//
+// Hooks. A row with a hook hands its payload to `read` and `write` instead of the field walk: a number
+// format whose tail depends on its size, a picture name of any length; next the pictures, data pages,
+// annotation views and the font master. A hook sees the same reader, writer and context.
+//
+// Failure. The writer's first failed write sticks: nothing more is written, and the save answers it. A
+// payload above 32,767 bytes answers E00_RANGE_ERROR before anything of that record is written. Reading and
+// writing throw std::bad_alloc when memory runs out; the exported entry points answer E00_MEM_ERROR.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "document/record_stream.h"
+#include "graph/font_master.h"
+#include "graph/graph.h"
+#include "graph/save_filter.h"
+#include "kxsdk/chart_records.h"
+
+namespace kx::doc {
+
+enum class Wire : uint8_t { i16, i32, f64, bytes, text, sizedText, pad };
+
+// What a keyed row's fields are offsets into.
+enum class Family : uint8_t {
+  graph,
+  colour,
+  area,
+  line,
+  font,
+  shadow,
+  axis,
+  numberFormat,
+  box,        // A Box: left, top, right, bottom.
+  placement,  // A MarginRecord: a placement word and four margins.
+  wordPair,   // Two words: the show word and style of a grid line, or a stored pair.
+  fancyBox,   // A FancyBoxInfo.
+  region,     // A region of the look, of the type that the one subject a row takes names.
+  // The effect block of a colour, and one of its entries, whose head has a third word: the entry's number.
+  // Reading either gives the colour a block and makes it an effect fill.
+  effectBlock,
+  effectEntry,
+  fontMaster,
+};
+
+// What a load or a save keeps beside the graph while it walks the records.
+struct Context {
+  Graph& graph;
+  DocumentFormat* format = nullptr;     // The reader's, which records such as 1069 change.
+  uint16_t saveFilter = 0;              // Of the document being read or written.
+  FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
+  // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
+  int16_t primaryFaceIndex = -1;
+  // The key of the last area or line record read: a subject that names both an area and a line gives its
+  // colour and shadow records to the one that came last under the same key.
+  struct LastLook {
+    int16_t subject = 0, index = 0;
+    Family family = Family::graph;
+  } lastLook;
+  uint32_t formatBits = 0;  // Record 1070.
+  bool stampRead = false;   // Record 14055, the writing engine's stamp.
+  int16_t stamp[7] = {};
+};
+
+// What every save writes into 1070 and 14055: texts of number formats need no conversion; the stamp names
+// the writing engine 3.1.66 and the least reader 2.52.9.
+inline constexpr uint32_t kFormatBits = 3;
+inline constexpr int16_t kBuildStamp[7] = {26989, 3, 1, 66, 2, 52, 9};
+
+// A field with a rule of its own. Integer values travel as int32_t whatever the wire kind.
+struct IntAccess {
+  int32_t (*get)(const void* subject, Context& context);
+  void (*put)(void* subject, int32_t value, Context& context);
+};
+struct TextAccess {
+  std::string_view (*get)(const void* subject);
+  void (*put)(void* subject, std::string_view text);  // Throws std::bad_alloc.
+};
+
+struct Field {
+  Wire wire = Wire::pad;
+  uint16_t count = 1;  // Elements of a numeric field, characters of a text, bytes of raw bytes or padding.
+  uint8_t width = 0;   // Bytes of one element in its place.
+  bool fillsField = false;                  // A text that may use all its characters without a NUL.
+  void* (*place)(void* subject) = nullptr;  // Where the elements lie, one after another.
+  const IntAccess* ints = nullptr;          // Instead of a place.
+  const TextAccess* text = nullptr;         // Instead of a place.
+};
+
+// ---- Building fields ----
+
+template <class Subject, auto field>
+void* placeOf(void* subject) {
+  return &field(*static_cast<Subject*>(subject));
+}
+
+// A struct is taken as a run of the wire's values, such as RGB16, DropShadowInst or Rect.
+template <class T>
+constexpr size_t elementSize(Wire wire) {
+  using E = std::remove_all_extents_t<T>;
+  if constexpr (std::is_class_v<E>)
+    return wire == Wire::i32 ? 4 : wire == Wire::f64 ? 8 : 2;
+  else
+    return sizeof(E);
+}
+
+// A field read into and written from `field(subject)`, a lambda that names a member:
+// at<AreaInst, [](AreaInst& a) -> auto& { return a.pattern; }>(Wire::i16).
+template <class Subject, auto field>
+constexpr Field at(Wire wire) {
+  using T = std::remove_cvref_t<decltype(field(std::declval<Subject&>()))>;
+  static_assert(std::is_trivially_copyable_v<T>);
+  const size_t width = wire == Wire::bytes ? 1 : elementSize<T>(wire);
+  if (wire == Wire::text)
+    return {.wire = wire, .count = sizeof(T), .width = 1, .place = &placeOf<Subject, field>};
+  return {.wire = wire,
+          .count = static_cast<uint16_t>(sizeof(T) / width),
+          .width = static_cast<uint8_t>(width),
+          .place = &placeOf<Subject, field>};
+}
+
+// The first `count` elements of an array field, such as the settings words of an effect entry.
+template <class Subject, auto field>
+constexpr Field first(Wire wire, uint16_t count) {
+  Field f = at<Subject, field>(wire);
+  f.count = count;
+  return f;
+}
+
+// A text of `chars` characters whose place fills the whole field, such as the type name.
+template <class Subject, auto field>
+constexpr Field fullText() {
+  Field f = at<Subject, field>(Wire::text);
+  f.fillsField = true;
+  return f;
+}
+
+inline void* itself(void* place) { return place; }
+// A place that is nothing but `count` words, such as a Box.
+constexpr Field words(uint16_t count) {
+  return {.wire = Wire::i16, .count = count, .width = 2, .place = &itself};
+}
+
+constexpr Field accessed(Wire wire, const IntAccess& access) { return {.wire = wire, .ints = &access}; }
+constexpr Field accessedText(uint16_t chars, const TextAccess& access) {
+  return {.wire = Wire::text, .count = chars, .text = &access};
+}
+// Bytes that no setting of this system holds: dropped on reading, zeros on writing.
+constexpr Field pad(uint16_t bytes) { return {.wire = Wire::pad, .count = bytes}; }
+
+// Fields first to last of a list; runs are taken in the order given.
+struct Run {
+  uint8_t first, last;
+};
+
+template <const auto& list, Run... runs>
+constexpr auto pick() {
+  std::array<Field, ((runs.last - runs.first + 1) + ...)> fields{};
+  size_t at = 0;
+  ((std::copy(std::begin(list) + runs.first, std::begin(list) + runs.last + 1, fields.begin() + at),
+    at += runs.last - runs.first + 1),
+   ...);
+  return fields;
+}
+
+// ---- Subjects ----
+
+// How a subject reads its item index.
+enum class Index : uint8_t {
+  single,     // Not used: any value names the one instance, and the writer writes kSingleInstance.
+  range,      // 0 to limit - 1; anything else passes the record over.
+  lastOther,  // 0 to limit - 1, and any other index names the last.
+  grow,       // 0 up: the array grows to hold it; a negative index passes the record over.
+};
+
+struct SubjectRow {
+  int16_t subject;
+  Family family;  // area, line, font, axis, numberFormat or shadow
+  Index index;
+  int16_t limit;
+  // The instance, made when missing with `create` set; null when there is none, or the index is refused.
+  // Throws std::bad_alloc.
+  void* (*locate)(Graph& graph, int16_t index, bool create);
+  // How many items the writer walks; null for one.
+  int (*count)(const Graph& graph) = nullptr;
+  // Of a font subject: the subjects of its box area and box line.
+  int16_t boxArea = 0, boxLine = 0;
+};
+
+// A row of subject 0 stands for a place that an element of a family lacks, such as the super grid of Y3.
+std::span<const SubjectRow> subjectRows();
+const SubjectRow* findSubject(int16_t subject, Family family);
+// The font whose box area or box line the subject names, with `family` area or line.
+const SubjectRow* findBoxOwner(int16_t subject, Family family);
+
+// The place of a keyed record, by its family: a colour block goes to a font's text colour, a line's colour
+// or an area's colour, in that order; a shadow to the data-line shadow (2236), a font's or an area's.
+// `first` (area or line) is tried before the others.
+void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool create,
+             Family first = Family::graph);
+
+// ---- Records ----
+
+// Which load masks read a row: the data section is left out of looks, the description and thumbnail can be
+// read alone.
+enum class MaskGroup : uint8_t { look, data, description, thumbnail, end };
+
+// The load masks that name a use of their own; any other mask reads as kMaskWhole does.
+inline constexpr int32_t kMaskWhole = 1279, kMaskFirstData = 2048, kMaskWholeToo = 1535, kMaskLook = 1247,
+                         kMaskLookOnly = 1119, kMaskThumbnail = 256, kMaskDescription = 1536;
+
+// Whether a load under that mask reads a row of the group. A graph without data reads a whole document as
+// a look file.
+bool readUnderMask(MaskGroup group, int32_t mask, bool hasData);
+// Whether a load under that mask asks the save filter at all.
+constexpr bool maskConsultsFilter(int32_t mask) {
+  return mask != kMaskLookOnly && mask != kMaskThumbnail && mask != kMaskDescription;
+}
+
+struct RecordRow;
+
+struct RecordHook {
+  Result (*read)(RecordReader& reader, Context& context, const RecordRow& row, void* place);
+  Result (*write)(RecordWriter& writer, Context& context, const RecordRow& row, const void* place);
+};
+
+struct RecordRow {
+  int16_t tag;
+  Family family;
+  std::span<const Field> fields;
+  bool always = false;  // Written whatever the filter, so it travels in partial documents.
+  MaskGroup group = MaskGroup::look;
+  void (*afterRead)(void* place, Context& context) = nullptr;
+  const RecordHook* hook = nullptr;
+  bool (*takes)(int16_t subject) = nullptr;  // Where a row reads only some subjects of its family.
+  int16_t onlySize = 0;                      // Where a payload of another size is passed over.
+};
+
+std::span<const RecordRow> recordRows();
+const RecordRow* findRecord(int16_t tag);
+
+// Whether a save with that filter writes the row: the filter's own table says which tags each bit selects.
+inline bool writtenUnder(const RecordRow& row, uint16_t filter) {
+  return row.always || IsTagInSaveFilter(filter, static_cast<uint16_t>(row.tag), DocumentPass::writing);
+}
+// Whether a load of a document with that filter reads the row.
+inline bool readUnder(const RecordRow& row, uint16_t filter) {
+  return IsTagInSaveFilter(filter, static_cast<uint16_t>(row.tag), DocumentPass::reading);
+}
+
+// The field walk of one row, on a place that is already found.
+Result readFields(RecordReader& reader, Context& context, std::span<const Field> fields, void* place);
+void writeFields(RecordWriter& writer, Context& context, std::span<const Field> fields, const void* place);
+
+// Reads the payload of a record whose tag and size were just read. An unknown tag, a subject that does not
+// answer, or a refused index passes the record over with 0.
+Result readRecord(RecordReader& reader, Context& context, int16_t tag);
+// Writes a row for the place found under (subject, index), or for the graph with a row of family `graph`.
+Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row, const void* place,
+                   int16_t subject = 0, uint16_t index = kSingleInstance, int16_t entry = 0);
+// The records of an effect block and its entries, after the colour records of the same key: 10000, then for
+// each entry 10001 and the record of its kind's settings.
+Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
+                   uint16_t index);
+// The record that carries the settings of an effect kind, or 0 for a kind that has none.
+int16_t effectSettingsTag(uint16_t kind);
+// Writes every instance that a subject holds, keyed by its index (kSingleInstance for one), with the rows of
+// `tags`, or with the whole run of its family when `tags` is empty: a font's run ends with its box area and
+// box line under their own subjects.
+Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,
+                    std::span<const int16_t> tags);
+
+}  // namespace kx::doc

@@ -1,0 +1,407 @@
+// Gauge charts drawn as a host draws them, read back from the calls that reach the device.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "charts/gauge/gauge.h"
+#include "support/recording_device.h"
+
+namespace kx::test {
+namespace {
+
+using ::testing::Each;
+using ::testing::Field;
+
+constexpr int16_t kClassic = 1, kBar = 5, kShaded = 6;
+
+struct Gauges : Chart {
+  Gauges(const std::vector<std::vector<double>>& rows, int16_t style) : Chart(KX_VARIANT_GAUGE, rows) {
+    hideLegend();
+    set(KX_ATTR_GAUGE_STYLE, style);
+  }
+  void logScale() { set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}); }
+  void band(int i, double lower, double upper) {
+    GaugeSettings settings{};
+    GetGraphAttr(get(), 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+    settings.bands[i] = {1, lower, upper};
+    set(KX_ATTR_GAUGE_SETTINGS, settings);
+  }
+  int16_t word(uint16_t code) {
+    int16_t value = 0;
+    GetGraphAttr(get(), 1, 1, -3, -3, code, &value);
+    return value;
+  }
+};
+
+double degrees(double dx, double dy) { return std::atan2(dy, dx) * 180 / std::numbers::pi; }
+
+// Virtual units are not square on the page: a dial's face, which is round in pixels, gives the scale.
+struct Pixels {
+  double width = 1, height = 1;  // of the face, in virtual units
+  explicit Pixels(const Recorded& drawn) {
+    for (const char* slot : {"drawSlice", "drawEllipse"})
+      for (const RecordedCall& face : drawn.of(slot, kFaceObject)) {
+        width = std::abs(face.points[1].x - face.points[0].x);
+        height = std::abs(face.points[1].y - face.points[0].y);
+      }
+  }
+  // Degrees counter-clockwise, measured in pixels, of a step in virtual units (y upwards).
+  double angle(double dx, double dy) const { return degrees(dx / width, dy / height); }
+};
+
+// The direction of a needle: from the classic needle's base edge to its tip edge, or from the shaded
+// needle's tail to its tip.
+double needleAngle(const RecordedCall& needle, const Pixels& pixels) {
+  const auto& p = needle.points;
+  double bx, by, tx, ty;
+  if (p.size() == 4) {
+    bx = (p[0].x + p[1].x) / 2.0, by = (p[0].y + p[1].y) / 2.0;
+    tx = (p[2].x + p[3].x) / 2.0, ty = (p[2].y + p[3].y) / 2.0;
+  } else {
+    bx = (p[1].x + p[2].x) / 2.0, by = (p[1].y + p[2].y) / 2.0;
+    tx = p[0].x, ty = p[0].y;
+  }
+  return pixels.angle(tx - bx, ty - by);
+}
+
+TEST(GaugeNeedles, PointAtTheirValueOnBothDials) {
+  struct Case {
+    int16_t style;
+    bool log;
+    double low, high, value, angle;
+  } cases[] = {{kClassic, false, 0, 100, 25, 152.5},
+               {kShaded, false, 0, 100, 25, 152.5},
+               {kClassic, true, 1, 1000, 100, 48.33},
+               {kShaded, true, 1, 1000, 100, 48.33}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << " log " << c.log);
+    Gauges chart({{c.value}}, c.style);
+    if (c.log) chart.logScale();
+    chart.valueRange(c.low, c.high);
+    Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const auto needles = drawn.of("drawPolygon", kPointerObject);
+    ASSERT_EQ(needles.size(), 1u);
+    EXPECT_NEAR(needleAngle(needles[0], Pixels(drawn)), c.angle, 1.0);
+  }
+}
+
+TEST(GaugeNeedles, LogScaleDropsValuesAtOrBelowZeroAndLabelsShowPowers) {
+  Gauges chart({{0}, {-5}, {100}}, kClassic);
+  chart.logScale();
+  chart.valueRange(1, 1000);
+  Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(drawn.of("drawPolygon", kPointerObject).size(), 1u);
+  std::vector<std::string> texts;
+  for (const RecordedCall& call : drawn.device.callsTo("drawLabel")) texts.push_back(call.text);
+  EXPECT_THAT(texts, ::testing::IsSupersetOf({"1", "10", "100", "1000"}));
+}
+
+TEST(GaugeNeedles, AboveTheMaximumVanishUnlessOffScaleModeKeepsThem) {
+  for (uint16_t mode : {0, 1}) {
+    Gauges chart({{150}, {-20}}, kShaded);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode);
+    Recorded drawn(chart);
+    const auto needles = drawn.of("drawPolygon", kPointerObject);
+    // Below the minimum a needle always stands at the minimum (215 degrees).
+    ASSERT_EQ(needles.size(), mode == 0 ? 1u : 2u);
+    const Pixels pixels(drawn);
+    for (const RecordedCall& needle : needles)
+      EXPECT_NEAR(needleAngle(needle, pixels), needle.series == 0 ? -35 : -145, 1.0);  // -145 is 215
+  }
+}
+
+TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
+  for (int16_t style : {kClassic, kShaded}) {
+    SCOPED_TRACE(style);
+    Gauges chart({{42}, {7}}, style);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1});
+    ASSERT_EQ(chart.set(KX_ATTR_FONT_ORIENTATION, uint16_t{2}, kValueLabelObject), 1);  // turned 90 degrees
+    Recorded drawn(chart);
+    const auto labels = drawn.of("drawLabel", kValueLabelObject);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].text, "42");
+    EXPECT_EQ(labels[0].series, 0);
+    uint16_t orientation = 9;
+    GetGraphAttr(chart.get(), 1, kValueLabelObject, -3, -3, KX_ATTR_FONT_ORIENTATION, &orientation);
+    EXPECT_EQ(orientation, 0);
+  }
+}
+
+TEST(GaugeChart, LaysGaugesOutInAGridWhoseCellsAreAtLeast2000Wide) {
+  struct Case {
+    Box frame;
+    size_t columns, rows;
+  } cases[] = {{kFrame, 3, 2}, {{-1500, 9000, 1500, -9000}, 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame.right - c.frame.left);
+    Gauges chart({{10, 20, 30, 40}}, kClassic);
+    chart.set(KX_ATTR_PLOT_FRAME_BOX, c.frame);
+    Recorded drawn(chart);
+    std::set<int> xs, ys;
+    for (const RecordedCall& face : drawn.of("drawSlice", kFaceObject)) {
+      xs.insert((face.points[0].x + face.points[1].x) / 2);
+      ys.insert((face.points[0].y + face.points[1].y) / 2);
+    }
+    EXPECT_EQ(xs.size(), c.columns);
+    EXPECT_EQ(ys.size(), c.rows);
+    // The automatic count for four gauges is kept in the graph.
+    EXPECT_EQ(chart.word(KX_ATTR_PIES_PER_ROW), 3);
+  }
+}
+
+TEST(GaugeChart, SeventeenGroupsDrawSixteenGauges) {
+  Gauges chart({std::vector<double>(17, 50.0)}, kClassic);
+  chart.valueRange(0, 100);
+  Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(drawn.of("drawSlice", kFaceObject).size(), 16u);
+  EXPECT_EQ(drawn.of("drawPolygon", kPointerObject).size(), 16u);
+  EXPECT_EQ(chart.word(KX_ATTR_PIES_PER_ROW), 5);
+}
+
+TEST(GaugeChart, TickLoopsEndForStepsTooSmallToMoveTheValueAndNegativeMinorCounts) {
+  // Near 1e17 a double moves in steps of 16, so adding a step of 2 leaves the value where it is.
+  Gauges chart({{1e17 + 8}}, kClassic);
+  chart.valueRange(1e17, 1e17 + 32);
+  chart.set(KX_ATTR_Y1_MAJOR_STEP, MajorStepValue{1, {}, 2.0});
+  chart.set(KX_ATTR_Y1_DIVISIONS, DivisionsValue{0, 0, 1, 1, 5, 0, -2});
+  chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{1000});
+  Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_GE(drawn.of("drawLine", kMajorTickObject).size(), 2u);
+  EXPECT_LE(drawn.of("drawLine", kMajorTickObject).size(), 33u);
+  EXPECT_TRUE(drawn.of("drawLine", kMinorTickObject).empty());
+}
+
+TEST(ClassicDial, SettlesItsAnglesAndKeepsThem) {
+  struct Case {
+    int16_t start, stop, settledStart, settledStop;
+  } cases[] = {{-35, 215, -35, 215}, {0, 0, 0, 2},        {90, 90, -270, 90},     {300, 100, -60, 100},
+               {0, -32768, 0, 2},    {1, -32768, 1, 352}, {32767, -32768, 7, 352}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " to " << c.stop);
+    Gauges chart({{50}}, kClassic);
+    chart.set(KX_ATTR_GAUGE_START_ANGLE, c.start);
+    chart.set(KX_ATTR_GAUGE_STOP_ANGLE, c.stop);
+    Recorded drawn(chart);
+    EXPECT_EQ(drawn.result, E00_OK);
+    EXPECT_EQ(chart.word(KX_ATTR_GAUGE_START_ANGLE), c.settledStart);
+    EXPECT_EQ(chart.word(KX_ATTR_GAUGE_STOP_ANGLE), c.settledStop);
+  }
+}
+
+TEST(ClassicDial, BandCoversItsStretchOfTheRing) {
+  Gauges chart({{10}}, kClassic);
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{1000});
+  chart.band(0, 60, 100);
+  chart.band(1, 120, 140);  // beyond the scale
+  chart.band(2, 50, 40);    // empty
+  chart.set(KX_ATTR_AREA_COLOR, kRed, kBandObject, 0);
+  Recorded drawn(chart);
+  const auto bands = drawn.of("drawSlice", kBandObject);
+  ASSERT_EQ(bands.size(), 1u);
+  const RecordedCall& band = bands[0];
+  EXPECT_EQ(band.area.color.red, kRed.red);
+  EXPECT_GT(band.number, 0);
+  const Pixels pixels(drawn);
+  const double cx = (band.points[0].x + band.points[1].x) / 2.0,
+               cy = (band.points[0].y + band.points[1].y) / 2.0;
+  EXPECT_NEAR(pixels.angle(band.points[2].x - cx, band.points[2].y - cy), -35, 1.0);
+  EXPECT_NEAR(pixels.angle(band.points[3].x - cx, band.points[3].y - cy), 65, 1.0);
+}
+
+TEST(ShadedDial, BandsCoverTheirStretchAndAtLeastOneDegree) {
+  struct Case {
+    bool fractions;
+    double lower, upper, from, to;  // degrees, -35 the maximum's end
+  } cases[] = {{false, 20, 40, 115, 165}, {true, 0.5, 2, -35, 90}, {false, 150, 200, -161, -160}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lower << " to " << c.upper);
+    Gauges chart({{10}}, kShaded);
+    chart.valueRange(0, 100);
+    if (c.fractions) chart.set(KX_ATTR_GAUGE_BANDS_AS_FRACTIONS, int16_t{1});
+    chart.band(3, c.lower, c.upper);
+    Recorded drawn(chart);
+    const auto bands = drawn.of("drawSlice", kBandObject);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].series, 3);
+    const Pixels pixels(drawn);
+    const auto& p = bands[0].points;
+    const double cx = (p[0].x + p[1].x) / 2.0, cy = (p[0].y + p[1].y) / 2.0;
+    auto wrapped = [](double a) { return a > 180 ? a - 360 : a; };
+    EXPECT_NEAR(wrapped(pixels.angle(p[2].x - cx, p[2].y - cy)), c.from, 1.0);
+    EXPECT_NEAR(wrapped(pixels.angle(p[3].x - cx, p[3].y - cy)), c.to, 1.0);
+  }
+}
+
+TEST(ShadedDial, NeedleShapesAndTheHubsPlace) {
+  struct Case {
+    uint32_t style;
+    size_t points;
+  } cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 5}, {4, 5}, {5, 4}, {6, 5}, {7, 5}, {8, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    Gauges chart({{50}}, kShaded);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, c.style);
+    Recorded drawn(chart);
+    const auto needles = drawn.of("drawPolygon", kPointerObject);
+    ASSERT_EQ(needles.size(), 1u);
+    EXPECT_EQ(needles[0].points.size(), c.points);
+    // The hub lies under the needle of style 2 only.
+    const auto slots = drawn.device.calls;
+    auto indexOf = [&](const char* slot, uint16_t object) {
+      for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].slot == slot && slots[i].object == object) return i;
+      return slots.size();
+    };
+    EXPECT_EQ(indexOf("drawEllipse", kHubObject) < indexOf("drawPolygon", kPointerObject), c.style == 2);
+  }
+}
+
+TEST(ShadedDial, BluntNeedleOfAThickRingIsAStub) {
+  Gauges chart({{50}}, kShaded);
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, uint32_t{5});
+  chart.set(KX_ATTR_GAUGE_RING_THICKNESS, int16_t{95});
+  Recorded drawn(chart);
+  const auto needles = drawn.of("drawPolygon", kPointerObject);
+  ASSERT_EQ(needles.size(), 1u);
+  const Pixels pixels(drawn);
+  // At 50 the needle points straight up: its far end stands 3 % of the radius above the centre.
+  const auto& p = needles[0].points;
+  const double far = (p[0].y + p[3].y) / 2.0, centre = (p[1].y + p[2].y) / 2.0;
+  EXPECT_NEAR((far - centre) / (pixels.height / 2), 0.03 / (1 - 0.09), 0.01);
+}
+
+// The extent of a device rectangle along the scale: vertical gauges run upwards.
+struct Along {
+  int from, to;
+};
+Along alongOf(const RecordedCall& rect, bool vertical) {
+  const int a = vertical ? rect.points[0].y : rect.points[0].x,
+            b = vertical ? rect.points[1].y : rect.points[1].x;
+  return {std::min(a, b), std::max(a, b)};
+}
+
+TEST(BarGauge, HalfTheScaleFillsHalfTheTrackInBothOrientations) {
+  for (uint16_t upright : {1, 0}) {
+    SCOPED_TRACE(upright);
+    Gauges chart({{50}}, kBar);
+    chart.valueRange(0, 100);
+    if (!upright) chart.set(KX_ATTR_ORIENTATION, uint16_t{0});
+    Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const auto tracks = drawn.of("drawRect", kTrackObject), bars = drawn.of("drawRect", kPointerObject);
+    ASSERT_EQ(tracks.size(), 1u);
+    ASSERT_EQ(bars.size(), 1u);
+    const Along track = alongOf(tracks[0], upright), bar = alongOf(bars[0], upright);
+    EXPECT_NEAR(bar.to - bar.from, (track.to - track.from) / 2.0, 2.0);
+    // The bar starts at the minimum's end: the bottom, or the left.
+    EXPECT_NEAR(upright ? bar.to : bar.from, upright ? track.to : track.from, 1);
+  }
+}
+
+TEST(BarGauge, ThermometerColumnFillsHalfItsTube) {
+  for (uint16_t upright : {1, 0}) {
+    SCOPED_TRACE(upright);
+    Gauges chart({{50}}, kBar);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_GAUGE_NEEDLE_STYLE, uint32_t{102});
+    if (!upright) chart.set(KX_ATTR_ORIENTATION, uint16_t{0});
+    chart.band(0, 0, 100);  // a strip along the whole tube
+    Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const auto tubes = drawn.of("drawPath", kTrackObject), columns = drawn.of("drawPath", kPointerObject);
+    const auto strips = drawn.of("drawRect", kBandObject);
+    ASSERT_EQ(tubes.size(), 1u);
+    ASSERT_EQ(columns.size(), 1u);
+    ASSERT_EQ(strips.size(), 1u);
+    const Along tube = alongOf(strips[0], upright);
+    // The column's first element moves to the value's end of the column.
+    const Point end = columns[0].points[0];
+    EXPECT_NEAR(upright ? end.y : end.x, (tube.from + tube.to) / 2.0, 2.0);
+  }
+}
+
+TEST(BarGauge, BandsStandAtTheValuesOfTheScaleOnEveryGauge) {
+  // Two gauges first scale with coarse steps; the bars and bands of each must then share one scale.
+  Gauges chart({{33, 33}}, kBar);
+  chart.band(0, 0, 33);
+  Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  const auto bands = drawn.of("drawRect", kBandObject), bars = drawn.of("drawRect", kPointerObject);
+  ASSERT_EQ(bands.size(), 2u);
+  ASSERT_EQ(bars.size(), 2u);
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(alongOf(bands[i], true).from, alongOf(bars[i], true).from, 1);
+}
+
+TEST(BarGauge, AValueFarOffTheScaleRunsPastTheTrackWithoutWrapping) {
+  for (double value : {1e6, -1e6}) {
+    Gauges chart({{value}}, kBar);
+    chart.valueRange(0, 100);
+    Recorded drawn(chart);
+    const auto tracks = drawn.of("drawRect", kTrackObject), bars = drawn.of("drawRect", kPointerObject);
+    ASSERT_EQ(bars.size(), 1u);
+    const Along track = alongOf(tracks[0], true), bar = alongOf(bars[0], true);
+    if (value > 0) {
+      EXPECT_LT(bar.from, track.from);  // above the track's top
+      EXPECT_NEAR(bar.to, track.to, 1);
+    } else {
+      EXPECT_GT(bar.to, track.to);  // below the track's bottom
+      EXPECT_NEAR(bar.from, track.to, 1);
+    }
+  }
+}
+
+TEST(BarGauge, FramePathIsWrittenOnlyWithRoomForItsElevenElements) {
+  PathElement elements[11]{};
+  elements[0].kind = 77;
+  const Rect outer{0, 100, 100, 0}, inner{10, 90, 90, 10};
+  EXPECT_EQ(BuildBarGaugeFramePath(10, elements, outer, inner), 0);
+  EXPECT_EQ(elements[0].kind, 77);
+  EXPECT_EQ(BuildBarGaugeFramePath(11, elements, outer, inner), 11);
+  EXPECT_EQ(elements[0].kind, KX_PATH_MOVE_TO);
+  EXPECT_EQ(elements[5].data.point.x, 10);
+  EXPECT_EQ(elements[10].kind, KX_PATH_CLOSE);
+}
+
+TEST(GaugeDetection, NodesGetTheGraphsOwnLooksNeverDrawingLocalOnes) {
+  Gauges chart({{50}}, kShaded);
+  chart.set(KX_ATTR_GAUGE_BEZEL_STYLE, uint32_t{2});
+  RecordingDevice device(true);
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  DESetDrawMode(device.env(), KX_MODE_DRAW_AND_DETECT);
+  ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+  auto withObject = [&](const std::string& slot, uint16_t object, bool detected) {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object && call.detected == detected) found.push_back(call);
+    return found;
+  };
+  const auto drawnBezel = withObject("drawSlice", kBezelObject, false);
+  const auto detectedBezel = withObject("drawSlice", kBezelObject, true);
+  ASSERT_EQ(drawnBezel.size(), 1u);
+  ASSERT_EQ(detectedBezel.size(), 1u);
+  EXPECT_NE(drawnBezel[0].area.color.kind, KX_COLOR_PLAIN);  // the gradient
+  EXPECT_EQ(detectedBezel[0].area.color.kind, KX_COLOR_PLAIN);
+  EXPECT_EQ(detectedBezel[0].area.color.red, 0xBBBB);
+  EXPECT_FALSE(detectedBezel[0].hasLine);
+  const auto detectedFace = withObject("drawEllipse", kFaceObject, true);
+  ASSERT_EQ(detectedFace.size(), 1u);
+  EXPECT_TRUE(detectedFace[0].hasArea);
+  EXPECT_FALSE(detectedFace[0].hasLine);
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,882 @@
+#include "document/record_table.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "graph/axis_identity.h"
+#include "kxsdk/kxsdk.h"
+#include "runtime/byte_order.h"
+#include "runtime/text.h"
+#include "support/leak_check.h"
+
+namespace kx::doc {
+namespace {
+
+using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+using Bytes = std::vector<uint8_t>;
+
+// Payloads laid out by hand, in either byte order.
+struct Payload {
+  bool bigEndian = false;
+  Bytes bytes;
+
+  Payload& word(int v) {
+    const auto u = static_cast<uint16_t>(v);
+    return raw(bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)});
+  }
+  Payload& dword(int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    if (bigEndian) return word(u >> 16).word(u & 0xFFFF);
+    return word(u & 0xFFFF).word(u >> 16);
+  }
+  Payload& real(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, 8);
+    if (bigEndian) return dword(static_cast<int32_t>(u >> 32)).dword(static_cast<int32_t>(u));
+    return dword(static_cast<int32_t>(u)).dword(static_cast<int32_t>(u >> 32));
+  }
+  Payload& raw(const Bytes& more) {
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return *this;
+  }
+  Payload& text(std::string_view text, size_t chars) {
+    Bytes field(chars);
+    std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
+    return raw(field);
+  }
+};
+
+// A record as the framing has it: tag, size, payload.
+Bytes record(int16_t tag, const Payload& payload) {
+  Payload head{payload.bigEndian};
+  head.word(tag).word(static_cast<int>(payload.bytes.size()));
+  return head.raw(payload.bytes).bytes;
+}
+
+// A writer into a RAM file, from its start; the stream closes with it.
+struct Writing {
+  explicit Writing(RamFile* file, bool markers = false) : writer(&stream, markers) {
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE), 0);
+  }
+  ~Writing() { IOclose(&stream); }
+
+  IOStream stream;
+  RecordWriter writer;
+};
+
+class RecordTable : public testing::Test {
+ protected:
+  // Reads every record of the file into the graph as a record loop would.
+  Result load(Graph& graph, RamFile* file, DocumentFormat format = {}) {
+    IOStream stream;
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ), 0);
+    RecordReader reader(&stream, format);
+    Context context{.graph = graph, .format = &reader.format()};
+    Result answer = E00_OK;
+    int16_t tag = 0;
+    int32_t size = 0;
+    while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
+      answer = readRecord(reader, context, tag);
+      keepFirstFailure(answer, reader.finishRecord());
+    }
+    IOclose(&stream);
+    return answer;
+  }
+
+  Result loadBytes(Graph& graph, const Bytes& bytes, DocumentFormat format = {}) {
+    HeldRamFile file(AllocRamFile(1));
+    IOStream stream;
+    EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+    IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+    IOclose(&stream);
+    return load(graph, file.get(), format);
+  }
+
+  // The (tag, subject) keys of the records in a file that this library wrote.
+  static std::vector<std::pair<int, int>> keys(RamFile* file) {
+    std::vector<std::pair<int, int>> found;
+    const auto* at = static_cast<const uint8_t*>(GetRamFileBuffer(file));
+    const uint32_t size = RFseek(file, 0, KX_SEEK_END);
+    for (uint32_t offset = 0; offset + 4 <= size;) {
+      int16_t tag, subject = 0;
+      uint16_t length;
+      std::memcpy(&tag, at + offset, 2);
+      std::memcpy(&length, at + offset + 2, 2);
+      if (length >= 4) std::memcpy(&subject, at + offset + 6, 2);
+      found.emplace_back(tag, subject);
+      offset += 4 + length;
+    }
+    return found;
+  }
+
+  LeakCheck leaks;
+};
+
+TEST_F(RecordTable, GraphLooksFontsAndAxesComeBackThroughARamFile) {
+  const GraphHandle source(AllocGraphPtr());
+  Graph& from = *source;
+  from.look.type.nGraphType = 9;
+  std::memcpy(from.look.type.name, "ABCDEFGHIJKLMNOP", KX_TYPE_NAME_LENGTH);
+  from.plot.labelDistances = {10, 20, 30, 700};
+  from.document.width = 12345.5;
+  from.stored.wordTriples[255][2] = 77;
+  AreaInst& slot = areaSlot(from, static_cast<AreaSlot>(3));
+  slot.color = solidColor({1, 2, 3}, 90);
+  slot.color.shadeState = 65534;
+  slot.pattern = -7;
+  slot.bevel = {.lightAngle = 10, .intensity = 20, .depth = 30, .kind = KX_BEVEL_SPHERE};
+  slot.shadow.offsetX = -4;
+  slot.shadow.storedPercent = 9;
+  from.look.areaSlotCount = 4;
+  FontInst& legend = from.look.fonts.legendFont;
+  setFaceName(legend, "Courier New");
+  setSecondFaceName(legend, "Symbol");
+  legend.family = legend.charSet = legend.secondFace.family = legend.secondFace.charSet = 0;
+  legend.size = -333;
+  legend.orientation = KX_TEXT_TURNED_90;
+  legend.fancyBox = {KX_OUTLINE_ROUNDED, KX_FRAME_DOUBLE};
+  legend.background.color.red = 4242;
+  legend.border.width = 17;
+  AxisRecord& y3 = from.look.axisY3;
+  y3.wFlags = kShowAxisLine | kShowMinorGrid;
+  y3.userStep = 2.5;
+  y3.bandStart = 60;
+  y3.gridAtMax = 0;
+  y3.fractionalSteps = 0;
+  y3.labelFit = {.autofit = 1, .bottom = 2, .top = 3, .left = 4, .right = 5};
+  y3.baseLine.show = 1;
+  y3.baseLine.style = GridStyle::outerTicks;
+  std::memcpy(y3.name, "y3abcd", 6);
+
+  FontMasterRec master;
+  const FontNameInfo faces[] = {{"Courier New"}, {"Symbol"}};
+  for (const FontNameInfo& face : faces) AddFontToFontMaster(&master, &face);
+
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+    RecordWriter writer(&stream, false);
+    Context context{.graph = from, .fontMaster = &master};
+    for (const int16_t tag : {1003, 1045, 2001, 2002, 2006, 2240})
+      ASSERT_EQ(writeRecord(writer, context, *findRecord(tag), &from), E00_OK) << tag;
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(2007, Family::area), {}), E00_OK);
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(2020, Family::font), {}), E00_OK);
+    ASSERT_EQ(writeSubject(writer, context, *findSubject(4035, Family::axis), {}), E00_OK);
+    ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+    IOclose(&stream);
+  }
+
+  // Only slot 3 holds a look; the font's box area and line go under the subjects derived from 2020.
+  const auto written = keys(file.get());
+  EXPECT_THAT(written,
+              testing::IsSupersetOf({std::pair{9004, 2007}, std::pair{9017, 2020}, std::pair{9004, 12021},
+                                     std::pair{9003, 12121}, std::pair{6086, 4035}, std::pair{6087, 4035},
+                                     std::pair{1039, 4035}, std::pair{6011, 4035}}));
+  EXPECT_EQ(std::count(written.begin(), written.end(), std::pair{9004, 2007}), 1);
+  EXPECT_EQ(written.back().first, kEndTag);
+
+  const GraphHandle target(AllocGraphPtr());
+  Graph& to = *target;
+  ASSERT_EQ(load(to, file.get()), E00_OK);
+  EXPECT_EQ(to.look.type.nGraphType, 9);
+  EXPECT_EQ(std::string_view(to.look.type.name, KX_TYPE_NAME_LENGTH), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(to.plot.labelDistances.bottom, 700);
+  EXPECT_EQ(to.plot.labelDistances.left, 10);
+  EXPECT_EQ(to.document.width, 12345.5);
+  EXPECT_EQ(to.stored.wordTriples[255][2], 77);
+  EXPECT_EQ(to.look.areaSlotCount, 4);
+
+  const AreaInst* loaded = findAreaSlot(to.look, static_cast<AreaSlot>(3));
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(findAreaSlot(to.look, static_cast<AreaSlot>(2)), nullptr);
+  EXPECT_EQ(loaded->color.red, 1);
+  EXPECT_EQ(loaded->color.green, 2);
+  EXPECT_EQ(loaded->color.blue, 3);
+  EXPECT_EQ(loaded->color.opacity, 90);
+  EXPECT_EQ(loaded->color.shadeState, 65534);
+  EXPECT_EQ(loaded->pattern, -7);
+  EXPECT_EQ(loaded->bevel.kind, uint32_t{KX_BEVEL_SPHERE});
+  EXPECT_EQ(loaded->bevel.depth, 30);
+  EXPECT_EQ(loaded->shadow.offsetX, -4);
+  EXPECT_EQ(loaded->shadow.storedPercent, 9);
+
+  // The faces wait as master indexes for the fix-up after the load.
+  const FontInst& font = to.look.fonts.legendFont;
+  EXPECT_EQ(font.faceName, nullptr);
+  EXPECT_EQ(font.family, 0);
+  EXPECT_EQ(font.secondFace.family, 1);
+  EXPECT_EQ(font.size, -333);
+  EXPECT_EQ(font.orientation, KX_TEXT_TURNED_90);
+  EXPECT_EQ(font.fancyBox.style, KX_FRAME_DOUBLE);
+  EXPECT_EQ(font.background.color.red, 4242);
+  EXPECT_EQ(font.border.width, 17);
+
+  const AxisRecord& axis = to.look.axisY3;
+  EXPECT_EQ(axis.wFlags, kShowAxisLine | kShowMinorGrid);
+  EXPECT_EQ(axis.userStep, 2.5);
+  EXPECT_EQ(axis.bandStart, 60);
+  EXPECT_EQ(axis.gridAtMax, 0);
+  EXPECT_EQ(axis.fractionalSteps, 0);  // 6087 comes after 6086, which sets it.
+  EXPECT_EQ(axis.labelFit.right, 5);
+  EXPECT_EQ(axis.labelFit.bottom, 2);
+  EXPECT_EQ(axis.baseLine.style, GridStyle::outerTicks);
+  EXPECT_STREQ(axis.name, "y3abc");  // Cut to leave room for its NUL.
+}
+
+// Gives every element of a field a value of its own, as it lies in its place.
+void plant(const Field& field, void* place, int seed) {
+  auto* at = static_cast<uint8_t*>(field.place(place));
+  for (int k = 0; k < field.count; ++k) {
+    const int value = seed * 3 + k + 1;
+    switch (field.wire) {
+      case Wire::f64: {
+        const double real = value + 0.25;
+        std::memcpy(at + 8 * k, &real, 8);
+        break;
+      }
+      case Wire::text: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
+      case Wire::bytes: at[k] = static_cast<uint8_t>(value); break;
+      default:
+        if (field.width == 4) {
+          const int32_t wide = field.wire == Wire::i32 ? value * 70001 : -value;
+          std::memcpy(at + 4 * k, &wide, 4);
+        } else {
+          const auto narrow = static_cast<int16_t>(value % 2 ? value : -value);
+          std::memcpy(at + 2 * k, &narrow, 2);
+        }
+    }
+  }
+}
+
+size_t placeSize(const Field& field) {
+  return field.wire == Wire::text ? field.count : field.count * field.width;
+}
+
+// The subject under which a row's fields are tried: the first of its family that the row takes.
+const SubjectRow* subjectFor(const RecordRow& row) {
+  for (const SubjectRow& subject : subjectRows())
+    if (subject.subject && subject.family == row.family && (!row.takes || row.takes(subject.subject)))
+      return &subject;
+  return nullptr;
+}
+
+// Rows whose place the record table finds by itself; colours, shadows and effects go through a chain.
+bool plantable(const RecordRow& row) {
+  return !row.hook && row.family != Family::colour && row.family != Family::shadow &&
+         row.family != Family::effectBlock && row.family != Family::effectEntry;
+}
+
+TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
+  const GraphHandle source(AllocGraphPtr());
+  const GraphHandle target(AllocGraphPtr());
+  const auto placeIn = [](Graph& graph, const RecordRow& row) -> void* {
+    if (row.family == Family::graph) return &graph;
+    const SubjectRow* subject = subjectFor(row);
+    return subject ? subject->locate(graph, 0, true) : nullptr;
+  };
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    int seed = 0;
+    for (const RecordRow& row : recordRows()) {
+      if (!plantable(row)) continue;
+      void* place = placeIn(*source, row);
+      ASSERT_NE(place, nullptr) << row.tag;
+      for (const Field& field : row.fields)
+        if (field.place) plant(field, place, ++seed);
+      const int16_t subject = row.family == Family::graph ? 0 : subjectFor(row)->subject;
+      ASSERT_EQ(writeRecord(writing.writer, context, row, place, subject, 0), E00_OK) << row.tag;
+    }
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
+  ASSERT_EQ(load(*target, file.get()), E00_OK);
+  int compared = 0;
+  for (const RecordRow& row : recordRows()) {
+    if (!plantable(row) || row.afterRead) continue;
+    for (const Field& field : row.fields) {
+      if (!field.place) continue;
+      ++compared;
+      EXPECT_EQ(std::memcmp(field.place(placeIn(*source, row)), field.place(placeIn(*target, row)),
+                            placeSize(field)),
+                0)
+          << row.tag;
+    }
+  }
+  EXPECT_GT(compared, 200);
+}
+
+struct ReadCase {
+  const char* name;
+  Bytes records;
+  std::function<void(const Graph&)> check;
+};
+
+TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
+  const auto keyed = [](int index, int subject) { return Payload{}.word(index).word(subject); };
+  const std::vector<ReadCase> cases = {
+      {"type index outside the table", record(2001, Payload{}.word(80)),
+       [](const Graph& g) { EXPECT_EQ(g.look.type.nGraphType, 65535); }},
+      {"slot count above 44", record(2006, Payload{}.word(60)),
+       [](const Graph& g) { EXPECT_EQ(g.look.areaSlotCount, 44); }},
+      {"fourth label distance of 300", record(2240, Payload{}.dword(1).dword(2).dword(3).dword(300)),
+       [](const Graph& g) { EXPECT_EQ(g.plot.labelDistances.bottom, 450); }},
+      {"1053 of another size", record(1053, Payload{}.dword(1)),
+       [](const Graph& g) { EXPECT_EQ(g.riserOptions.stackConnectors, 0); }},
+      {"9001 after 9020 is opaque",
+       [&] {
+         Bytes b = record(9020, keyed(0, 1017).word(7));
+         const Bytes c = record(9001, keyed(0, 1017).word(0).word(65535).word(0).word(5).word(6).word(7));
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.anodeMaster.defaultArea.color.opacity, KX_OPAQUE_ALPHA);
+         EXPECT_EQ(g.anodeMaster.defaultArea.color.blue, 7);
+       }},
+      {"9004 clears the bevel", record(9004, keyed(0, 14331).word(3).word(1).word(2).word(3)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.userAreas[0].area.pattern, 3);
+         EXPECT_EQ(g.userAreas[0].area.bevel.kind, 0u);
+       }},
+      {"9051 sign-extends the bevel kind", record(9051, keyed(9, 14331).word(1).word(2).word(3).word(65535)),
+       [](const Graph& g) { EXPECT_EQ(g.userAreas[9].area.bevel.kind, UINT32_MAX); }},
+      {"user area 10 does not exist", record(9004, keyed(10, 14331).word(3).word(0).word(0).word(0)),
+       [](const Graph& g) {
+         for (const UserArea& a : g.userAreas) EXPECT_EQ(a.area.pattern, 0);
+       }},
+      {"negative series index", record(9003, keyed(-1, 2133).word(9).word(0).word(0).word(0)),
+       [](const Graph& g) { EXPECT_TRUE(g.look.series.lines.empty()); }},
+      {"series lines grow to the index", record(9003, keyed(4, 2133).word(9).word(1).word(0).word(0)),
+       [](const Graph& g) {
+         ASSERT_EQ(g.look.series.lines.size(), 5u);
+         EXPECT_EQ(g.look.series.lines[4]->width, 9);
+         EXPECT_EQ(g.look.series.lines[4]->glow.size, kDefaultGlow.size);
+         EXPECT_EQ(g.look.series.lines[3], nullptr);
+       }},
+      {"quality index 7 names the last block", record(9003, keyed(7, 3051).word(12).word(0).word(0).word(0)),
+       [](const Graph& g) { EXPECT_EQ(g.axisQuality[kQualityAxisCount - 1].labelFont.border.width, 12); }},
+      {"colours follow the area or line record of the same key",
+       [&] {
+         Bytes b;
+         for (const Bytes& r :
+              {record(9004, keyed(1, 12134).word(2).word(0).word(0).word(0)),
+               record(9001, keyed(1, 12134).word(0).word(0).word(0).word(1).word(2).word(3)),
+               record(9003, keyed(1, 12134).word(7).word(0).word(0).word(0)),
+               record(9001, keyed(1, 12134).word(0).word(0).word(0).word(4).word(5).word(6))})
+           b.insert(b.end(), r.begin(), r.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.extraLooks[1].area.color.red, 1);
+         EXPECT_EQ(g.extraLooks[1].area.pattern, 2);
+         EXPECT_EQ(g.extraLooks[1].line.color.red, 4);
+         EXPECT_EQ(g.extraLooks[1].line.width, 7);
+       }},
+      {"highlights grow to the list's limit, and level fonts to any index",
+       [&] {
+         Bytes b = record(9004, keyed(32767, 3034).word(5).word(0).word(0).word(0));
+         const Bytes a = record(9004, keyed(32766, 3034).word(6).word(0).word(0).word(0));
+         b.insert(b.end(), a.begin(), a.end());
+         Payload font = keyed(32767, 1050);
+         for (int i = 0; i < 13; ++i) font.word(i);
+         const Bytes c = record(9005, font);
+         b.insert(b.end(), c.begin(), c.end());
+         return b;
+       }(),
+       [](const Graph& g) {
+         ASSERT_EQ(g.dataLook.vaHighLight.count(), HighlightList::kMaxCount);
+         EXPECT_EQ(const_cast<Graph&>(g).dataLook.vaHighLight.find(32766)->pArea->pattern, 6);
+         EXPECT_EQ(g.levelAxis.fonts.size(), 32768u);
+       }},
+      {"colour scheme entry",
+       record(9001, keyed(3, 12150).word(0).word(0).word(0).word(11).word(12).word(13)),
+       [](const Graph& g) { EXPECT_EQ(g.aColorScheme[3].green, 12); }},
+      {"old shadow", record(9002, keyed(0, 2015).word(5).word(6).word(1).word(2).word(3)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.fonts.titleFont.shadow.offsetY, 6);
+         EXPECT_EQ(g.look.fonts.titleFont.shadow.effectSize, 500);
+       }},
+      {"data-line shadow whatever the index",
+       record(9023, keyed(321, 2236).word(1).word(2).word(3).word(4).word(5).word(6).word(7).word(8).word(9)),
+       [](const Graph& g) { EXPECT_EQ(g.riserOptions.seriesShadow.storedPercent, 9); }},
+      {"9021 keeps the words it does not carry",
+       record(9021, keyed(0, 2016)
+                        .word(4)
+                        .word(66)
+                        .word(1)
+                        .word(5)
+                        .word(6)
+                        .word(7)
+                        .word(8)
+                        .word(9)
+                        .word(10)
+                        .word(11)
+                        .word(12)
+                        .word(3)),
+       [](const Graph& g) {
+         const FontInst& f = g.look.fonts.subtitleFont;
+         EXPECT_EQ(f.storedA6, 66);
+         EXPECT_EQ(f.family, 4);  // The master index, not the file's A11.
+         EXPECT_EQ(f.charSet, 6);
+         EXPECT_EQ(f.fancyBox.style, 12);
+         EXPECT_EQ(f.secondFace.family, 3);
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(f.size, fresh->look.fonts.subtitleFont.size);
+       }},
+      {"display mode 2 of an old axis record",
+       [&] {
+         Payload p = keyed(0, 2061).word(2);
+         for (int i = 0; i < 6; ++i) p.word(0);
+         p.real(0).real(0).real(0).word(0).word(0).word(1).real(0).real(0).word(0).word(0).word(0);
+         p.real(0).real(0).word(0).word(0).word(0).word(0).word(0).text("q", 6);
+         for (int i = 0; i < 6; ++i) p.word(0);
+         return record(6000, p);
+       }(),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.axisY1.wFlags, kShowWholeAxis & ~kShowAxisLabels);
+         EXPECT_EQ(g.look.axisY1.bDescending, 1);
+         EXPECT_EQ(g.look.axisY1.fractionalSteps, 1);
+         EXPECT_STREQ(g.look.axisY1.name, "q");
+       }},
+      {"9006 moves the legend box alone", record(9006, keyed(3, 2033).word(1).word(2).word(3).word(4)),
+       [](const Graph& g) {
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(g.look.legend.boxLegend.right, 3);
+         EXPECT_EQ(g.look.boxPlotFrame.left, fresh->look.boxPlotFrame.left);
+       }},
+      {"9006 of an unknown subject", record(9006, keyed(0, 2999).word(1).word(2).word(3).word(4)),
+       [](const Graph& g) {
+         const GraphHandle fresh(AllocGraphPtr());
+         EXPECT_EQ(g.look.legend.boxLegend.right, fresh->look.legend.boxLegend.right);
+       }},
+      {"6011 of the second value axis's major grid", record(6011, keyed(0, 2150).word(1).word(4)),
+       [](const Graph& g) {
+         EXPECT_EQ(g.look.axisY2.major.show, 1);
+         EXPECT_EQ(g.look.axisY2.major.style, GridStyle::outerTicks);
+         EXPECT_EQ(g.look.axisY1.major.show, 0);
+       }},
+      {"6011 with subject 0 names nothing", record(6011, keyed(0, 0).word(1).word(4)),
+       [](const Graph& g) { EXPECT_EQ(g.look.axisY3.super.show, 0); }},
+      {"6048 sets the legend frame", record(6048, keyed(0, 2186).word(2).word(5)),
+       [](const Graph& g) { EXPECT_EQ(g.legend.frame.style, KX_FRAME_SUNKEN); }},
+      {"6060 refuses the third pane", record(6060, keyed(0, 4035).dword(5)),
+       [](const Graph& g) { EXPECT_EQ(g.look.axisY3.wFlags, kShowWholeAxis); }},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GraphHandle graph(AllocGraphPtr());
+    Bytes bytes = c.records;
+    const Bytes end = record(kEndTag, {});
+    bytes.insert(bytes.end(), end.begin(), end.end());
+    EXPECT_EQ(loadBytes(*graph, bytes), E00_OK);
+    c.check(*graph);
+  }
+}
+
+TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
+  const GraphHandle graph(AllocGraphPtr());
+  Payload name{true};
+  for (const char16_t unit : std::u16string_view(u"3D.B\u00e4rs\0junk", 13)) name.word(unit);
+  for (int i = 13; i < 16; ++i) name.word(0);
+  Payload axis{true};
+  axis.word(0).word(2062).dword(kShowAxisLabels);
+  Bytes bytes = record(2002, name);
+  const Bytes second = record(6060, axis);  // Cut short: the record fails its read.
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  const DocumentFormat format{.major = 2, .minor = 10, .swap = IsHostLittleEndian()};
+  EXPECT_EQ(loadBytes(*graph, bytes, format), E00_FILE_READ_ERROR);
+  EXPECT_STREQ(graph->look.type.name, "3D.B\xc3\xa4rs");
+  EXPECT_EQ(graph->look.axisY2.wFlags, uint32_t{kShowAxisLabels});
+
+  // After 1069 the same field is read as bytes, and a name of 16 bytes fills the type name.
+  const GraphHandle second_graph(AllocGraphPtr());
+  Payload bytesName{true};
+  bytesName.text("0123456789abcdefXYZ", 16);
+  Bytes asBytes = record(1069, Payload{true}.word(1));
+  const Bytes typeName = record(2002, bytesName);
+  asBytes.insert(asBytes.end(), typeName.begin(), typeName.end());
+  EXPECT_EQ(loadBytes(*second_graph, asBytes, format), E00_OK);
+  EXPECT_EQ(std::string_view(second_graph->look.type.name, 16), "0123456789abcdef");
+}
+
+TEST_F(RecordTable, TheFirstFailedWriteSticks) {
+  const GraphHandle graph(AllocGraphPtr());
+  uint8_t buffer[64] = {};
+  const HeldRamFile file(CreateRamFile_FixedBuffer(buffer, sizeof buffer));
+  Writing writing(file.get());
+  RecordWriter& writer = writing.writer;
+  Context context{.graph = *graph};
+  ASSERT_EQ(writeRecord(writer, context, *findRecord(2000), graph.get()), E00_OK);
+  const uint32_t before = RFseek(file.get(), 0, KX_SEEK_CURRENT);
+  EXPECT_EQ(writeRecord(writer, context, *findRecord(1003), graph.get()), E00_FILE_WRITE_ERROR);
+  // A small record that would fit is not written after the failure.
+  EXPECT_EQ(writeRecord(writer, context, *findRecord(2000), graph.get()), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(writer.empty(kEndTag), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(RFseek(file.get(), 0, KX_SEEK_CURRENT), before);
+
+  // A payload that the size word cannot hold fails with a range error before a byte of it is written.
+  const HeldRamFile growing(AllocRamFile(1));
+  IOStream open;
+  ASSERT_EQ(IOopen(&open, GetRamFileName(growing.get()), 0, KX_IO_WRITE), 0);
+  RecordWriter big(&open, false);
+  big.begin(6035);
+  big.zeros(kMaxPayload + 1);
+  EXPECT_EQ(big.end(), E00_RANGE_ERROR);
+  EXPECT_EQ(big.empty(kEndTag), E00_RANGE_ERROR);
+  EXPECT_EQ(RFseek(growing.get(), 0, KX_SEEK_END), 0u);
+  IOclose(&open);
+}
+
+TEST_F(RecordTable, EffectBlocksTravelEntryByEntryAfterTheirColour) {
+  const GraphHandle source(AllocGraphPtr());
+  AreaInst& filled = areaSlot(*source, static_cast<AreaSlot>(1));
+  filled.color.kind = KX_COLOR_EFFECT;
+  EffectBlock& block = ensureEffect(filled.color);
+  block.headerKind = 1;
+  block.entryCount = 3;
+  block.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+  block.entries[0].storedLayerWords[7] = 88;
+  block.entries[0].settings.preset.direction = 9;
+  block.entries[0].settings.preset.storedLast = 77;
+  block.entries[0].settings.words[11] = 55;  // Beyond the eleven words of 10002.
+  block.entries[1].kind = KX_EFFECT_PICTURE;
+  copyText(block.entries[1].settings.picture.name, "sky.png");
+  block.entries[1].settings.picture.mode = 4;
+  block.entries[2].kind = KX_EFFECT_LONG_NAME_PICTURE;
+  copyText(block.entries[2].settings.longNamePicture.name, std::string(300, 'n') + ".png");
+  block.entries[2].settings.longNamePicture.mode = 6;
+  // A plain colour that still holds a block writes none.
+  AreaInst& plain = areaSlot(*source, static_cast<AreaSlot>(2));
+  ensureEffect(plain.color).entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    ASSERT_EQ(writeSubject(writing.writer, context, *findSubject(2007, Family::area), {}), E00_OK);
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
+  std::vector<int> tags;
+  for (const auto& [tag, subject] : keys(file.get())) tags.push_back(tag);
+  EXPECT_THAT(tags, testing::ElementsAre(9004, 9001, 9020, 10000, 10001, 10002, 10001, 10003, 10001, 14058,
+                                         9023, 9051, 9004, 9001, 9020, 9023, 9051, kEndTag));
+
+  const GraphHandle target(AllocGraphPtr());
+  ASSERT_EQ(load(*target, file.get()), E00_OK);
+  const AreaInst* loaded = findAreaSlot(target->look, static_cast<AreaSlot>(1));
+  ASSERT_NE(loaded, nullptr);
+  ASSERT_NE(loaded->color.effect, nullptr);
+  EXPECT_EQ(loaded->color.kind, KX_COLOR_EFFECT);
+  const EffectBlock& got = *loaded->color.effect;
+  EXPECT_EQ(got.entryCount, 3);
+  EXPECT_EQ(got.entries[0].storedLayerWords[7], 88);
+  EXPECT_EQ(got.entries[0].settings.preset.direction, 9);
+  EXPECT_EQ(got.entries[0].settings.preset.storedLast, 77);
+  EXPECT_EQ(got.entries[0].settings.words[11], 0);
+  EXPECT_STREQ(got.entries[1].settings.picture.name, "sky.png");
+  EXPECT_EQ(got.entries[1].settings.picture.mode, 4);
+  EXPECT_EQ(std::string(got.entries[2].settings.longNamePicture.name), std::string(300, 'n') + ".png");
+  EXPECT_EQ(got.entries[2].settings.longNamePicture.mode, 6);
+  EXPECT_EQ(findAreaSlot(target->look, static_cast<AreaSlot>(2))->color.effect, nullptr);
+
+  // An entry number outside the block is passed over.
+  const GraphHandle refused(AllocGraphPtr());
+  Bytes bytes = record(10001, Payload{}.word(0).word(1017).word(6).word(3));
+  const Bytes end = record(kEndTag, {});
+  bytes.insert(bytes.end(), end.begin(), end.end());
+  EXPECT_EQ(loadBytes(*refused, bytes), E00_OK);
+  EXPECT_EQ(refused->anodeMaster.defaultArea.color.effect, nullptr);
+}
+
+TEST_F(RecordTable, CutAndDamagedDocumentsLoadWithoutHarm) {
+  // A document of every row the table reaches by itself, and of a font, an effect fill and an axis.
+  const GraphHandle source(AllocGraphPtr());
+  AreaInst& filled = areaSlot(*source, static_cast<AreaSlot>(0));
+  filled.color.kind = KX_COLOR_EFFECT;
+  ensureEffect(filled.color).entries[0].kind = KX_EFFECT_LONG_NAME_PICTURE;
+  source->look.areaSlotCount = 1;
+  const HeldRamFile file(AllocRamFile(1));
+  {
+    Writing writing(file.get());
+    Context context{.graph = *source};
+    for (const RecordRow& row : recordRows()) {
+      if (row.family == Family::graph && !row.hook) {
+        ASSERT_EQ(writeRecord(writing.writer, context, row, source.get()), E00_OK);
+      }
+    }
+    for (const int16_t subject : {2007, 2061, 2016, 6053}) {
+      for (const SubjectRow& row : subjectRows()) {
+        if (row.subject == subject) {
+          ASSERT_EQ(writeSubject(writing.writer, context, row, {}), E00_OK);
+        }
+      }
+    }
+    ASSERT_EQ(writing.writer.empty(kEndTag), E00_OK);
+  }
+  const auto* start = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  const Bytes whole(start, start + RFseek(file.get(), 0, KX_SEEK_END));
+  ASSERT_GT(whole.size(), 1000u);
+
+  std::mt19937 random(20);
+  GraphHandle graph(AllocGraphPtr());
+  for (size_t cut = 0; cut < whole.size(); cut += 3) {
+    Bytes damaged(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut));
+    for (int flips = 0; flips < 4 && !damaged.empty(); ++flips)
+      damaged[random() % damaged.size()] = static_cast<uint8_t>(random());
+    // Whatever the answer, the load ends and the graph can still be freed.
+    loadBytes(*graph, damaged);
+    if (cut % 300 == 0) graph = GraphHandle(AllocGraphPtr());
+  }
+  EXPECT_EQ(loadBytes(*graph, whole), E00_OK);
+}
+
+TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
+  using G = MaskGroup;
+  struct Case {
+    int32_t mask;
+    bool hasData;
+    std::vector<G> read;
+  };
+  const Case cases[] = {
+      {1279, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {1279, false, {G::look, G::description, G::thumbnail, G::end}},
+      {2048, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {777, true, {G::look, G::data, G::description, G::thumbnail, G::end}},
+      {1247, true, {G::look, G::description, G::thumbnail, G::end}},
+      {1119, true, {G::look, G::end}},
+      {256, true, {G::description, G::thumbnail, G::end}},
+      {1536, true, {G::description, G::end}},
+  };
+  for (const Case& c : cases) {
+    std::vector<G> read;
+    for (const G group : {G::look, G::data, G::description, G::thumbnail, G::end})
+      if (readUnderMask(group, c.mask, c.hasData)) read.push_back(group);
+    EXPECT_EQ(read, c.read) << c.mask << " " << c.hasData;
+  }
+  EXPECT_FALSE(maskConsultsFilter(1119));
+  EXPECT_TRUE(maskConsultsFilter(1247));
+
+  // The filter's own table decides what a partial save writes and what a whole document reads.
+  EXPECT_TRUE(writtenUnder(*findRecord(9051), KX_SAVE_FONTS));
+  EXPECT_FALSE(writtenUnder(*findRecord(9004), KX_SAVE_FONTS));
+  EXPECT_TRUE(writtenUnder(*findRecord(9004), KX_SAVE_COLORS));
+  EXPECT_TRUE(writtenUnder(*findRecord(9004), 0));
+  EXPECT_FALSE(readUnder(*findRecord(6088), 0));
+  EXPECT_TRUE(readUnder(*findRecord(6088), KX_SAVE_LAYOUT));
+}
+
+TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
+  const GraphHandle graph(AllocGraphPtr());
+  std::vector<std::pair<int, Family>> keysSeen;
+  std::vector<const void*> places;
+  for (const SubjectRow& row : subjectRows()) {
+    if (row.subject == 0) continue;
+    keysSeen.emplace_back(row.subject, row.family);
+    const int count = row.count ? row.count(*graph) : 1;
+    for (int i = 0; i < count; ++i) {
+      const void* place = row.locate(*graph, static_cast<int16_t>(i), true);
+      if (row.subject == 3032) continue;  // Only records that the data look already holds.
+      ASSERT_NE(place, nullptr) << row.subject << " " << i;
+      places.push_back(place);
+    }
+  }
+  std::sort(keysSeen.begin(), keysSeen.end());
+  EXPECT_EQ(std::adjacent_find(keysSeen.begin(), keysSeen.end()), keysSeen.end());
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end());
+}
+
+TEST_F(RecordTable, EveryFontSubjectHasItsOwnBoxSubjects) {
+  std::vector<int> boxes;
+  for (const SubjectRow& row : subjectRows()) {
+    if (row.family != Family::font) continue;
+    EXPECT_EQ(findBoxOwner(row.boxArea, Family::area), &row);
+    EXPECT_EQ(findBoxOwner(row.boxLine, Family::line), &row);
+    EXPECT_EQ(findSubject(row.boxArea, Family::area), nullptr) << row.boxArea;
+    boxes.push_back(row.boxArea);
+    boxes.push_back(row.boxLine);
+  }
+  std::sort(boxes.begin(), boxes.end());
+  EXPECT_EQ(std::adjacent_find(boxes.begin(), boxes.end()), boxes.end());
+}
+
+std::string writtenHeader(const DocumentHeader& header) {
+  const HeldRamFile file(AllocRamFile(1));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(WriteDocumentHeader(&stream, header), E00_OK);
+  IOclose(&stream);
+  return {static_cast<const char*>(GetRamFileBuffer(file.get())), RFseek(file.get(), 0, KX_SEEK_END)};
+}
+
+TEST_F(RecordTable, TheHeaderHasFixedFieldsOf256Bytes) {
+  using namespace std::string_literals;
+  const std::string plain = writtenHeader({.option = 0, .saveMask = 1279});
+  const std::string expected = "TIFFGRAPH\0"s + "2\0\0\0"s + "9\0\0\0"s + (IsHostLittleEndian() ? "2" : "1") +
+                               "\0\0\0"s + "1\0\0\0"s + "0\0\0\0"s + "1279" + "       0" + "       0" +
+                               "Future Use Guys" + std::string(191, '\0');
+  EXPECT_EQ(plain, expected);
+
+  // Numbers too long for their fields are cut; the header stays 256 bytes.
+  const std::string wide = writtenHeader(
+      {.option = 3, .markers = 5, .saveMask = 123456, .outputInfo = 123456789, .saveFilter = 8});
+  ASSERT_EQ(wide.size(), DocumentHeader::kSize);
+  EXPECT_EQ(wide.substr(22, 28), "1\0\0\0"s + "1\0\0\0"s + "1234" + "12345678" + "       8");
+
+  struct Case {
+    const char* name;
+    std::string version;
+    int outputInfo, saveFilter;
+  };
+  const Case cases[] = {{"2.9",
+                         "2\0\0\0"
+                         "9\0\0\0"s,
+                         42, 8},
+                        {"2.7",
+                         "2\0\0\0"
+                         "7\0\0\0"s,
+                         0, 0},
+                        {"3.0",
+                         "3\0\0\0"
+                         "0\0\0\0"s,
+                         0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = writtenHeader({.saveMask = 1247, .outputInfo = 42, .saveFilter = 8});
+    bytes.replace(10, 8, c.version);
+    const HeldRamFile file(CreateRamFile_FixedBuffer(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    SetRamFileSize(file.get(), static_cast<uint32_t>(bytes.size()));
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+    DocumentHeader read;
+    EXPECT_EQ(ReadDocumentHeader(&stream, read), E00_OK);
+    EXPECT_STREQ(read.signature, "TIFFGRAPH");
+    EXPECT_EQ(read.saveMask, 1247);
+    EXPECT_EQ(read.outputInfo, c.outputInfo);
+    EXPECT_EQ(read.saveFilter, c.saveFilter);
+    EXPECT_FALSE(read.format().swap);
+    // A header cut short is a read error.
+    RFseek(file.get(), 0, KX_SEEK_START);
+    SetRamFileSize(file.get(), DocumentHeader::kSize - 1);
+    EXPECT_EQ(ReadDocumentHeader(&stream, read), E00_FILE_READ_ERROR);
+    IOclose(&stream);
+  }
+}
+
+TEST_F(RecordTable, MarkedRecordsCarryTheStreamSettings) {
+  const GraphHandle graph(AllocGraphPtr());
+  const HeldRamFile file(AllocRamFile(1));
+  Writing writing(file.get(), true);
+  RecordWriter& writer = writing.writer;
+  Context out{.graph = *graph};
+  for (const int16_t tag : {1069, 1070, 14055})
+    EXPECT_EQ(writeRecord(writer, out, *findRecord(tag), graph.get()), E00_OK);
+  EXPECT_EQ(writer.empty(kEndTag), E00_OK);
+  IOStream stream;
+  const auto* bytes = static_cast<const char*>(GetRamFileBuffer(file.get()));
+  EXPECT_EQ(std::string_view(bytes, 4), IsHostLittleEndian() ? "MRET" : "TERM");
+
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  RecordReader reader(&stream, {.major = 2, .minor = 10, .markers = true});
+  Context in{.graph = *graph, .format = &reader.format()};
+  int16_t tag = 0;
+  int32_t size = 0;
+  std::vector<int> tags;
+  while (reader.next(tag, size) == E00_OK) {
+    tags.push_back(tag);
+    if (tag == kEndTag) break;
+    EXPECT_EQ(readRecord(reader, in, tag), E00_OK);
+  }
+  IOclose(&stream);
+  EXPECT_THAT(tags, testing::ElementsAre(1069, 1070, 14055, kEndTag));
+  EXPECT_TRUE(reader.format().textAsBytes);
+  EXPECT_FALSE(reader.format().wideTexts());
+  EXPECT_EQ(in.formatBits, kFormatBits);
+  EXPECT_TRUE(in.stampRead);
+  EXPECT_THAT(in.stamp, testing::ElementsAreArray(kBuildStamp));
+}
+
+TEST_F(RecordTable, NumberFormatsTravelWholeAndOlderFormsAreRepaired) {
+  const GraphHandle source(AllocGraphPtr());
+  AdvFormatStruct& given = source->dataLook.dataY2.labelFormat;
+  given.decimals = 3;
+  copyText(given.currencySymbol, "kr");
+  copyText(given.prefix, "~");
+  given.percentSign = 2;
+  given.divisor = 1000;
+  given.absolute = 1;
+  copyText(given.storedLongText, std::string(300, 'p'));
+
+  const HeldRamFile file(AllocRamFile(1));
+  Writing writing(file.get());
+  RecordWriter& writer = writing.writer;
+  Context context{.graph = *source};
+  const int16_t tags[] = {6050};
+  ASSERT_EQ(writeSubject(writer, context, *findSubject(6054, Family::numberFormat), tags), E00_OK);
+  ASSERT_EQ(writer.empty(kEndTag), E00_OK);
+  EXPECT_THAT(keys(file.get()), testing::ElementsAre(std::pair{6050, 6054}, std::pair{kEndTag, 0}));
+  uint16_t size = 0;
+  std::memcpy(&size, static_cast<const uint8_t*>(GetRamFileBuffer(file.get())) + 2, 2);
+  EXPECT_EQ(size, 508);
+
+  const GraphHandle target(AllocGraphPtr());
+  DocumentFormat format{.minor = 2};
+  ASSERT_EQ(load(*target, file.get(), format), E00_OK);
+  const AdvFormatStruct& loaded = target->dataLook.dataY2.labelFormat;
+  EXPECT_EQ(loaded.decimals, 3u);
+  EXPECT_STREQ(loaded.currencySymbol, "kr");
+  EXPECT_STREQ(loaded.prefix, "~");
+  EXPECT_EQ(loaded.percentSign, 2);
+  EXPECT_EQ(loaded.divisor, 1000);
+  EXPECT_EQ(loaded.absolute, 1);
+  EXPECT_EQ(std::string(loaded.storedLongText), std::string(255, 'p'));
+  EXPECT_EQ(target->dataLook.dataY1.labelFormat.decimals, 0u);
+
+  // A record of 244 bytes ends after the divisor; 6089 empties the texts it does not carry; the euro of the
+  // western code page becomes UTF-8 unless the format bits say that the texts need no repair.
+  const auto head = [](int subject) { return Payload{}.word(0).word(subject); };
+  const auto body = [](Payload p, std::string_view symbol) {
+    for (int i = 0; i < 5; ++i) p.dword(i + 1);
+    p.text("E", 3).text(",", 5).text(".", 5);
+    for (int i = 0; i < 4; ++i) p.dword(0);
+    return p.text(symbol, 5).text(",", 5).text(".", 5);
+  };
+  Payload whole = body(head(6057), "\x80");
+  whole.text("", 64).text("pre", 20).text("", 80).dword(0).real(0.5);
+  Payload brief = body(head(6058), "A\x80");
+  brief.dword(1).real(2).dword(0).dword(-1);
+  Bytes bytes = record(6050, whole);
+  const Bytes second = record(6089, brief);
+  bytes.insert(bytes.end(), second.begin(), second.end());
+  const Bytes end = record(kEndTag, {});
+  bytes.insert(bytes.end(), end.begin(), end.end());
+  const GraphHandle old(AllocGraphPtr());
+  copyText(old->dataLook.dataY1.fmtDataText.storedLongText, "kept");
+  copyText(old->dataLook.dataY2.fmtDataText.prefix, "dropped");
+  EXPECT_EQ(loadBytes(*old, bytes), E00_OK);
+  const AdvFormatStruct& y1 = old->dataLook.dataY1.fmtDataText;
+  EXPECT_EQ(y1.divisor, 0.5);
+  EXPECT_STREQ(y1.prefix, "pre");
+  EXPECT_STREQ(y1.storedLongText, "kept");
+  EXPECT_STREQ(y1.currencySymbol, "\xE2\x82\xAC");
+  const AdvFormatStruct& y2 = old->dataLook.dataY2.fmtDataText;
+  EXPECT_STREQ(y2.prefix, "");
+  EXPECT_EQ(y2.divisor, 2);
+  EXPECT_STREQ(y2.currencySymbol, "A\xE2\x82\xAC");
+
+  Bytes unrepaired = record(1070, Payload{}.dword(1));
+  unrepaired.insert(unrepaired.end(), bytes.begin(), bytes.end());
+  const GraphHandle plain(AllocGraphPtr());
+  EXPECT_EQ(loadBytes(*plain, unrepaired), E00_OK);
+  EXPECT_STREQ(plain->dataLook.dataY1.fmtDataText.currencySymbol, "\x80");
+}
+
+}  // namespace
+}  // namespace kx::doc
