@@ -66,16 +66,6 @@ KX_PENDING KxResult MPieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t
 KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult Polar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*) { return E00_FATAL_ERROR; }
-KX_PENDING KxResult Radar2D(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
-KX_PENDING KxResult DoUserLineRadial(DataAccessor*, DrawEnv*, GraphPtr, AxisRecord*, int16_t, uint16_t,
-                                     double, LineInst*, uint16_t) {
-  return E00_OK;
-}
-KX_PENDING uint16_t CheckOrdAxisAngular(DrawEnv*, GraphPtr, DataAccessor*, AxisRecord*, AxisRecord*,
-                                        uint32_t) {
-  return 0;
-}
 
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {

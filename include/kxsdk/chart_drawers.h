@@ -47,6 +47,26 @@ KX_API KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr 
 KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                                     AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t unused);
 
+/** Draws a radar chart's spokes, one for each category, and its category labels round the rim; `which` goes
+ * to the label builder (0 for the groups). `valueAxis` is not read. */
+KX_API KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                                 AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t which);
+/** Draws a polar chart's angle axis: its major and minor spokes and its tick labels round the rim. */
+KX_API KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                                 AxisDataRecord* data);
+/** Draws the radial axis of a radar or polar chart: `parts` 2 its rings (polygons with `polygon`), 1 its
+ * ticks, labels and line, 3 both; `secondAxis` 1 along the second spoke. The three unused words are not
+ * read. Answers the result of the last part drawn. */
+KX_API KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                                AxisDataRecord* data, int16_t unused1, int16_t unused2, int16_t unused3,
+                                int16_t secondAxis, uint16_t parts, int16_t polygon);
+/** Where an item of a radar chart lies, half a spoke past its own; answers 1 when it exists on the scale. */
+KX_API int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                               int16_t* x, int16_t* y);
+/** Where an item of a polar chart lies; answers 1 when its angle and radius exist and lie on their axes. */
+KX_API int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                               int16_t* x, int16_t* y);
+
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** The statistics of a box plot as a table. */

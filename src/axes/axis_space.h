@@ -69,6 +69,13 @@ struct AxisSpace {
   int16_t riserWork[10] = {};  // Kept by the riser procedures of the record being drawn.
   uint16_t dualStack = 0;      // Spaces 1 to 3 of stacked dual axes without split: stacks stand beside.
   int16_t depthStepX = 0, depthStepY = 0, depthOffsetX = 0, depthOffsetY = 0;
+
+  // Radar and polar spaces: the start angle in 1/1024 turns, 1 for straight edges between the spokes, the
+  // direction and the number of spokes.
+  int16_t startAngle = 0;
+  uint16_t polygonMode = 0;
+  uint16_t clockwise = 0;
+  int16_t spokeCount = 0;
 };
 
 }  // namespace kx

@@ -269,6 +269,24 @@ void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const 
   });
 }
 
+void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces[4], bool itemBlocks) {
+  WorkState& w = graph.work;
+  auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
+  double* totals[4];
+  double* negTotals[4];
+  double* sums[4];
+  double* negSums[4];
+  void* serQDR[4];
+  for (int k = 0; k < 4; ++k) {
+    totals[k] = first(w.ahGroupTotals[k]);
+    negTotals[k] = first(w.ahGroupNegTotals[k]);
+    sums[k] = first(w.ahGroupSums[k]);
+    negSums[k] = first(w.ahGroupNegSums[k]);
+    serQDR[k] = itemBlocks ? w.ahSerQDR[k].get() : nullptr;
+  }
+  LockSums(accessor, spaces, totals, negTotals, sums, negSums, serQDR);
+}
+
 }  // namespace kx
 
 using namespace kx;

@@ -7,6 +7,8 @@
 
 namespace kx {
 
+struct Graph;
+
 // Sets every space's running sums to where its stacks start.
 void InitSums(DataAccessor* accessor, AxisSpace* const spaces[4]);
 // Sets a waterfall's running sums from its group types and group amounts.
@@ -15,5 +17,9 @@ void InitWaterFallSums(GraphPtr graph, DataAccessor* accessor, AxisSpace* const 
 void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const totals[4],
               double* const negTotals[4], double* const sums[4], double* const negSums[4],
               void* const serQDR[4]);
+
+// LockSums with the graph's own per-split arrays for this drawing; with `itemBlocks` also its per-split
+// item-position blocks.
+void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces[4], bool itemBlocks);
 
 }  // namespace kx

@@ -290,23 +290,7 @@ void takeInset(Driver& d) {
 }
 
 // Points the spaces at the graph's group sums and working arrays for this drawing.
-void lockSums(Driver& d) {
-  WorkState& w = d.g.work;
-  auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
-  double* totals[4];
-  double* negTotals[4];
-  double* sums[4];
-  double* negSums[4];
-  void* serQDR[4];
-  for (int k = 0; k < 4; ++k) {
-    totals[k] = first(w.ahGroupTotals[k]);
-    negTotals[k] = first(w.ahGroupNegTotals[k]);
-    sums[k] = first(w.ahGroupSums[k]);
-    negSums[k] = first(w.ahGroupNegSums[k]);
-    serQDR[k] = w.ahSerQDR[k].get();
-  }
-  LockSums(d.acc, d.axes, totals, negTotals, sums, negSums, serQDR);
-}
+void lockSums(Driver& d) { LockGraphSums(d.g, d.acc, d.axes, true); }
 
 }  // namespace
 

@@ -1,0 +1,316 @@
+// The angular axes: the radar's spokes and category labels round the rim, the layout's check of those labels,
+// the polar chart's angle axis with its major and minor spokes and tick labels, and user lines drawn as
+// rings or spoke polygons.
+#include <cmath>
+#include <numbers>
+
+#include "axes/grid_lines.h"
+#include "axes/scale_labels.h"
+#include "charts/radial/radial_axes.h"
+#include "charts/radial/round_frame.h"
+#include "data/access/accessor.h"
+#include "draw/env.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/device_procs.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/layout_utilities.h"
+#include "kxsdk/memory.h"
+#include "runtime/memory.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr int kLabelGap = 400;  // Between the rim and a label.
+constexpr int kMaxCategoryLabels = 128;
+constexpr const char* kSampleText = "Environmental Liney";
+constexpr int kMaxLabelWidth = 5400;
+
+int16_t idOf(int i) { return static_cast<int16_t>(-4 - i); }
+
+// The width to which the category labels are wrapped.
+uint16_t categoryWidthLimit(DrawEnv* env, const FontInst* font) {
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, kSampleText, 32000, 0, &w, &h);
+  return static_cast<uint16_t>(std::min<int>(w, kMaxLabelWidth));
+}
+
+int categoryCount(const LabelList& list) { return list ? list->count - 1 : 0; }
+
+// The group that list entry k names.
+int categoryOf(const LabelList& list, int k) { return list->firstGroup + k * list->groupStep; }
+
+// The box of a category label beyond the rim at theta: to the left of its anchor on the left half, to the
+// right on the right half, centred near the top and the bottom.
+Box categoryLabelBox(DrawEnv* env, const RoundFrame& f, const FontInst* font, const char* text, double theta,
+                     uint16_t limit) {
+  uint16_t w = 0, h = 0;
+  if (env->exactTextMeasuring == 0)
+    Fast1DimEstimate(text, font, &w, &h);
+  else
+    Get2DTextSizeVirtual(env, font, text, limit, 1, &w, &h);
+  const int32_t hw = w / 2, hh = h / 2;
+  const double c = std::cos(theta), sn = std::sin(theta);
+  const double d = std::trunc(hh * std::fabs(sn));
+  const Point rim = RimOffset(f, DegreesOf(theta));
+  const int32_t ax = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap);
+  const int32_t ay = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
+  const double deg = theta * 180 / std::numbers::pi;
+  int32_t left = 0, right = 0;
+  if (deg > 100 && deg < 260)
+    left = ax - 2 * hw - 1, right = ax;
+  else if (deg < 80 || deg > 280)
+    left = ax, right = ax + 2 * hw + 1;
+  else
+    left = ax - hw, right = ax + hw + 1;
+  return {saturate<int16_t>(left), saturate<int16_t>(ay + hh), saturate<int16_t>(right),
+          saturate<int16_t>(ay - hh)};
+}
+
+// The angle of category g of n, on its own spoke.
+double categoryTheta(const RoundFrame& f, int g, int n) { return ThetaOf(f, double(g) * kTurn / n); }
+
+LabelList buildCategoryLabels(DrawEnv* env, AxisRecord* axis, DataAccessor* acc, uint32_t which) {
+  LabelList list(BuildOrdGeneral(env, axis, acc, kTurn, static_cast<int32_t>(which), 1));
+  if (list) axis->nMajor = static_cast<int16_t>(categoryCount(list));
+  return list;
+}
+
+bool drawsCategoryLabels(const AxisRecord& axis) {
+  return axis.nMajor > 0 && axis.nMajor < kMaxCategoryLabels && (axis.wFlags & kShowAxisLabels);
+}
+
+LabelPlacement placementOf(DrawEnv* env, const Box& box, uint16_t wrap) {
+  Rect r{box.left, box.top, box.right, box.bottom};
+  vdRect(env, &r);
+  return {{r.left, r.top}, r, wrap, 0};
+}
+
+// Linear minor spokes cover the outer part of the radius: j whole radial steps within `share` of its range.
+int innerSteps(const AxisRecord& radial, double share) {
+  const double range = radial.fScaleMax - radial.fScaleMin;
+  int j = 1;
+  while (j * radial.fMajorStep <= range * share && j < radial.nMajor + 1) ++j;
+  return j - 1;
+}
+
+double innerValue(const AxisRecord& radial, int j) {
+  return radial.bOddSteps ? radial.fFirstStep + (j - 1) * radial.fMajorStep : j * radial.fMajorStep;
+}
+
+struct SpokeSet {
+  DrawEnv* env;
+  Graph* graph;
+  const AxisRecord* angular;
+  const ScaleLabels* list;
+  RoundFrame f;
+
+  double tickTheta(int i) const { return ThetaOf(f, list->tickPositions[i]); }
+
+  Result spoke(const GridLineRecord& look, double theta, double innerX, double innerY, int i) const {
+    const Point rim = RimOffset(f, DegreesOf(theta));
+    const double fx = f.rx ? innerX / f.rx : 0, fy = f.ry ? innerY / f.ry : 0;
+    return DrawLine(env, &lineSlot(*graph, look.lineSlot), saturate<int16_t>(f.cx + rim.x),
+                    saturate<int16_t>(f.cy + rim.y), saturate<int16_t>(f.cx + std::trunc(fx * rim.x)),
+                    saturate<int16_t>(f.cy + std::trunc(fy * rim.y)), look.objectId, idOf(i), idOf(i),
+                    nullptr, 0);
+  }
+};
+
+}  // namespace
+
+Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
+                              const RoundFrame& f, const AxisRecord* radial) {
+  if (innerSteps(*radial, 0.5) == 0) return E00_OK;
+  const SpokeSet set{env, graph, angular, list, f};
+  const int last = angular->nMajor + 1;
+  for (int i = 0; i <= last; ++i) {
+    // The last tick closes a full turn on the first: no second spoke there.
+    if (i == last && TurnOf(f, list->tickPositions[i]) == TurnOf(f, list->tickPositions[0])) break;
+    KX_TRY(set.spoke(angular->major, set.tickTheta(i), 0, 0, i));
+  }
+  return E00_OK;
+}
+
+Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
+                              const RoundFrame& f, const AxisRecord* radial) {
+  if (angular->nMinor < 1) return E00_OK;
+  const double span = angular->fScaleMax - angular->fScaleMin;
+  if (!(span > 0)) return E00_OK;
+  const int j = innerSteps(*radial, 0.4);
+  if (j == 0) return E00_OK;
+  const double range = radial->fScaleMax - radial->fScaleMin;
+  const double v = innerValue(*radial, j);
+  const double innerX = f.rx - std::round(v / range * f.rx), innerY = f.ry - std::round(v / range * f.ry);
+  // In turn units, so that the direction of the axis applies as for the ticks.
+  const double step = angular->fMajorStep / (angular->nMinor + 1) / span * kTurn;
+  if (!(step > 0)) return E00_OK;
+  const SpokeSet set{env, graph, angular, list, f};
+  for (int i = 0; i <= angular->nMajor; ++i) {
+    const double from = list->tickPositions[i], to = list->tickPositions[i + 1];
+    for (double p = from + step; p <= to - step / 4; p += step)
+      KX_TRY(set.spoke(angular->minor, ThetaOf(f, p), innerX, innerY, i));
+  }
+  return E00_OK;
+}
+
+Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular,
+                                 const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
+                                 int inset) {
+  double innerX = 0, innerY = 0;
+  if (inset > 0) {
+    const double range = radial->fScaleMax - radial->fScaleMin;
+    const double v = innerValue(*radial, inset);
+    innerX = f.rx - std::trunc(v / range * f.rx);
+    innerY = f.ry - std::trunc(v / range * f.ry);
+  }
+  if (innerX == 0 || innerY == 0) innerX = innerY = 0;
+  const char* digits = GetMinorLogStr(angular);
+  const SpokeSet set{env, graph, angular, list, f};
+  for (int i = 0; i <= angular->nMajor; ++i) {
+    const double from = list->tickPositions[i], to = list->tickPositions[i + 1];
+    for (const char* c = digits; c && *c; ++c) {
+      if (*c < '1' || *c > '9') continue;
+      double share = std::log10(*c - '0');
+      if (angular->bDescending) share = 1 - share;
+      KX_TRY(set.spoke(angular->minor, ThetaOf(f, from + (to - from) * share), innerX, innerY, i));
+    }
+  }
+  return E00_OK;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                          AxisRecord* /*valueAxis*/, uint32_t which) try {
+  if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
+  const ScopedValue keepLayout(axis->nLabelLayout);
+  const int n = AccGroupsCount(*accessor);
+  if (n < 1) return E00_OK;
+  LabelList list = buildCategoryLabels(env, axis, accessor, which);
+  if (!list) return E00_MEM_ERROR;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
+
+  // One spoke for each category, whichever labels are shown.
+  if (axis->wFlags & kShowMajorGrid) {
+    LineInst& line = lineSlot(*graph, axis->major.lineSlot);
+    for (int g = 0; g < n; ++g) {
+      const Point rim = RimOffset(f, DegreesOf(categoryTheta(f, g, n)));
+      KX_TRY(DrawLine(env, &line, saturate<int16_t>(f.cx), saturate<int16_t>(f.cy),
+                      saturate<int16_t>(f.cx + rim.x), saturate<int16_t>(f.cy + rim.y), axis->major.objectId,
+                      idOf(g), idOf(g), nullptr, 0));
+    }
+  }
+  if (!drawsCategoryLabels(*axis)) return E00_OK;
+  const uint16_t limit = categoryWidthLimit(env, axis->pFont);
+  for (int k = 0; k < categoryCount(list); ++k) {
+    const int g = categoryOf(list, k);
+    const char* text = list->texts[k] ? list->texts[k] : "";
+    const Box box = categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, g, n), limit);
+    LabelPlacement where = placementOf(env, box, 1);
+    KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(g), static_cast<int16_t>(g), &where,
+                     sizeof where));
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
+                             AxisRecord* /*unused*/, uint32_t which) try {
+  if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
+  const int n = AccGroupsCount(*accessor);
+  if (n < 1) return E00_OK;
+  axis->nLabelLayout = LabelLayout::plain;
+  LabelList list = buildCategoryLabels(env, axis, accessor, which);
+  if (!list) return E00_MEM_ERROR;
+  if (!drawsCategoryLabels(*axis)) return E00_OK;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
+  const uint16_t limit = categoryWidthLimit(env, axis->pFont);
+  Box previous{-16383, -16382, -16382, -16383};
+  bool overlap = false;
+  for (int k = 0; k < categoryCount(list) && !overlap; ++k) {
+    const char* text = list->texts[k] ? list->texts[k] : "";
+    const Box box =
+        categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, categoryOf(list, k), n), limit);
+    const int l = std::max(box.left, previous.left), r = std::min(box.right, previous.right);
+    const int t = std::min(box.top, previous.top), b = std::max(box.bottom, previous.bottom);
+    if (l < r && b < t)
+      overlap = true;
+    else
+      previous = box;
+  }
+  if (overlap) {
+    axis->nLabelLayout = LabelLayout::manualStep;
+    axis->nLabelStep = 2;
+    axis->nSkipFirst = 1;
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                          AxisDataRecord* data) try {
+  if (!env || !graph || !accessor || !axis || !data) return E00_INVALID_NULL_ARG;
+  LabelList list(BuildNumScaleLabels(graph, accessor, axis, kTurn, data->bLogScale, data->nLabelFormat,
+                                     &data->labelFormat));
+  if (!list) return E00_MEM_ERROR;
+  const AxisRecord* radial = &graph->look.axisY1;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis->nMajor + 1);
+  if ((axis->wFlags & kShowMinorGrid) && axis->minor.style != GridStyle::none && radial->nMajor > 0) {
+    if (data->bLogScale)
+      KX_TRY(DrawAngularLogMinorSpokes(env, graph, axis, list.get(), f, radial,
+                                       graph->look.polar.nAngularMinorInset));
+    else
+      KX_TRY(DrawAngularMinorSpokes(env, graph, axis, list.get(), f, radial));
+  }
+  if ((axis->wFlags & kShowMajorGrid) && axis->major.style != GridStyle::none && radial->nMajor > 0)
+    KX_TRY(DrawAngularMajorSpokes(env, graph, axis, list.get(), f, radial));
+  if (!(axis->wFlags & kShowAxisLabels)) return E00_OK;
+  const int count = list->count - 1;
+  for (int i = 0; i < count; ++i) {
+    const char* text = list->texts[i] ? list->texts[i] : "";
+    int16_t w = 16000, h = 16000;
+    if (env->exactTextMeasuring == 0) {
+      uint16_t ew = 0, eh = 0;
+      Fast1DimEstimate(text, axis->pFont, &ew, &eh);
+      w = saturate<int16_t>(ew), h = saturate<int16_t>(eh);
+    } else {
+      Get1LabelDimensions(env, text, axis->pFont, &w, &h);
+    }
+    const int32_t hw = w / 2, hh = h / 2;
+    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
+    // The maximum of a full turn lands on the minimum and keeps its label to itself.
+    if (i == count - 1 && i > 0 && TurnOf(f, list->positions[i]) == TurnOf(f, list->positions[0])) break;
+    const double theta = ThetaOf(f, list->positions[i]);
+    const double c = std::cos(theta), sn = std::sin(theta);
+    const Point rim = RimOffset(f, DegreesOf(theta));
+    const int32_t x = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1);
+    const int32_t y = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
+    const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+                  saturate<int16_t>(y - hh)};
+    KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(i), idOf(i), nullptr, 0));
+  }
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                          int16_t /*unused*/, uint16_t polygon, double value, LineInst* line,
+                          uint16_t objectId) try {
+  if (!env || !graph || !accessor || !axis || !line) return E00_INVALID_NULL_ARG;
+  constexpr double kLength = 20000;
+  int16_t position = 0;
+  if (NumWhereBounds(value, axis->fFrom, axis->fTo, kLength, &position) != 0) return E00_OK;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, 0);
+  return DrawRing(env, graph, accessor, f, position / kLength, polygon != 0, line, objectId, -3, -3);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

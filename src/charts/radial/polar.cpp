@@ -1,0 +1,243 @@
+// The polar chart: each item a point at an angle (value 0, on the X axis that runs once round the circle) and
+// a radius (value 1, on the value axis), joined in group order, with markers, over the angular and radial
+// axes.
+#include <cmath>
+#include <new>
+#include <string>
+
+#include "axes/axis_position.h"
+#include "axes/numeric_scale.h"
+#include "charts/category/shared_passes.h"
+#include "charts/radial/radial_charts.h"
+#include "charts/radial/round_frame.h"
+#include "charts/series/series_passes.h"
+#include "charts/series/user_marks.h"
+#include "data/access/accessor.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kLineObject = 258, kUndetected = 9999;
+constexpr int kCurveSteps = 300;
+constexpr size_t kTextSize = 256;
+
+bool readValue(DataAccessor* acc, uint16_t k, double* value) {
+  return AccQDItemAsReal(*acc, value, k) == E00_OK && std::isfinite(*value);
+}
+
+// The angle and the radius of an item; 1 when both are present.
+int16_t polarValue(DataAccessor* acc, AxisSpace*, uint16_t series, uint16_t group, double* x, double* y) {
+  *x = *y = 0;
+  AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group));
+  if (!readValue(acc, 1, y)) return 0;
+  return readValue(acc, 0, x) ? 1 : 0;
+}
+
+// The angle and radius in the units of their axes: their logarithms on logarithmic ones. False for a value
+// that such an axis cannot show.
+bool axisValues(const AxisSpace& space, double& angle, double& radius) {
+  if (space.valueData && space.valueData->bLogScale) {
+    if (!(radius > 0)) return false;
+    radius = std::log10(radius);
+  }
+  if (space.ordData && space.ordData->bLogScale) {
+    if (!(angle > 0)) return false;
+    angle = std::log10(angle);
+  }
+  return true;
+}
+
+// Positions on the angular axis over one turn and on the radial axis; both must lie on their axes.
+bool axisPositions(const AxisSpace& space, double angle, double radius, int16_t* a, int16_t* r) {
+  const AxisRecord& x = *space.ordAxis;
+  const AxisRecord& v = *space.valueAxis;
+  if (!x.pfnPos || !v.pfnPos) return false;
+  const bool onRadius = v.pfnPos(radius, v.fFrom, v.fTo, kRadius, r) == 0;
+  return x.pfnPos(angle, x.fFrom, x.fTo, kTurn, a) == 0 && onRadius;
+}
+
+struct PolarLine {
+  Vector<Point16> points;
+  Vector<int16_t> flags;
+  int count = 0;  // Of the stored points.
+};
+
+Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, int series, int groups,
+                          PolarLine& out) {
+  const int k = straight ? 1 : std::max(1, kCurveSteps / (groups - 1));
+  const int steps = k * (groups - 1) + 1;
+  out.points.assign(steps, Point16{});
+  out.flags.assign(steps, 0);
+  int j = 0;
+  auto store = [&](double angle, double radius, int16_t flag) {
+    if (!flag || !axisValues(*space, angle, radius)) return;
+    Point16 p{};
+    if (!space->pointLoc(space, angle, radius, &p.x, &p.y)) return;
+    out.points[j] = p;
+    out.flags[j] = flag;
+    ++j;
+  };
+  double a0 = 0, r0 = 0, a1 = 0, r1 = 0, da = 0, dr = 0;
+  int16_t found0 = 0, found1 = 0;
+  for (int i = 0; i < steps - 1; ++i) {
+    if (i % k == 0) {
+      const int g = i / k;
+      if (g == 0)
+        found0 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a0, &r0);
+      else
+        a0 = a1, r0 = r1, found0 = found1;
+      found1 = polarValue(acc, space, static_cast<uint16_t>(series), static_cast<uint16_t>(g + 1), &a1, &r1);
+      const bool both = found0 && found1;
+      da = both ? (a1 - a0) / k : 0;
+      dr = both ? (r1 - r0) / k : 0;
+      store(a0, r0, both ? 1 : found0);
+    } else {
+      store(a0 + da * (i % k), r0 + dr * (i % k), found0 && found1 ? 1 : 0);
+    }
+  }
+  // The last group's own point ends the line, which is not closed.
+  if (groups == 1) found1 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a1, &r1);
+  store(a1, r1, found1);
+  out.count = j;
+  return E00_OK;
+}
+
+Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* const axes[4], bool shadow) {
+  const int seriesCount = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  const bool straight = g->look.polar.bPolyGrid != 0;
+  const bool undetected = g->work.bNoItemDetect != 0;
+  for (int s = 0; s < seriesCount; ++s) {
+    AccSetCurSeries(*acc, VisibleSeries(s));
+    const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
+    const uint16_t mode = lookRecordOf(*acc, abs).nSeriesLineMode;
+    uint16_t split = 0;
+    AccSeriesItemAsInt(*acc, &split, 1);
+    AxisSpace* space = split < 4 && axes[split] ? axes[split] : axes[0];
+    const AreaInst* area = GetQDRColor(g, abs.id(), -3);
+    LineInst* line = GetDataSerLine(g, static_cast<int16_t>(AccSeriesCountAbs(*acc)), abs.id());
+    if (shadow && (!area || (area->shadow.offsetX == 0 && area->shadow.offsetY == 0))) continue;
+    if (groups >= 2 && (mode & kSeriesLine) && line) {
+      PolarLine pl;
+      KX_TRY(buildPolarPolyline(acc, space, straight, s, groups, pl));
+      for (int i = 0; i + 1 < pl.count; ++i) {
+        if (!pl.flags[i] || !pl.flags[i + 1]) continue;
+        const Point16 a = pl.points[i], b = pl.points[i + 1];
+        if (shadow)
+          KX_TRY(DrawLineShadow(env, &area->shadow, a.x, a.y, b.x, b.y, line->width, line->dashStyle));
+        else
+          KX_TRY(DrawLine(env, line, a.x, a.y, b.x, b.y, undetected ? kUndetected : kLineObject, abs.id(), -3,
+                          nullptr, 0));
+      }
+    }
+    if (mode & kSeriesMarkers)
+      KX_TRY(DoDataMarker(g, env, acc, static_cast<uint16_t>(s), static_cast<uint16_t>(abs.value()),
+                          POLAR_GetQDRPos, space, 1, 1, shadow ? 1 : 0));
+  }
+  return E00_OK;
+}
+
+int16_t polarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t, uint16_t, uint16_t,
+                        Box* box, char* text, uint16_t flags, uint16_t) {
+  double angle = 0, radius = 0;
+  if (!readValue(acc, 0, &angle) || !readValue(acc, 1, &radius)) return 0;
+  if (text) {
+    AxisDataRecord* angular = space->ordData;
+    char a[kTextSize] = {}, r[kTextSize] = {};
+    if ((flags & 2) && angular->nDataTextFormat >= 60 && hostOf(*acc).formatValue) {
+      // The host words the whole label from the angle.
+      FormatLabelValue(graph, angle, text, kTextSize, 0, angular->nDataTextFormat, nullptr, 260,
+                       acc->series.id(), acc->group.id(), 0, const_cast<GraphDataInfo*>(&hostOf(*acc)),
+                       nullptr);
+    } else {
+      FormatDataText(graph, acc, angular, angle, 0, a);
+      FormatDataText(graph, acc, space->valueData, radius, 1, r);
+      const std::string joined = std::string("(") + a + ", " + r + ")";
+      copyText(std::span<char>(text, kTextSize), joined);
+    }
+  }
+  int16_t pa = 0, pr = 0;
+  const bool placed = axisValues(*space, angle, radius) && axisPositions(*space, angle, radius, &pa, &pr);
+  const RoundFrame f = FrameOfSpace(*space);
+  const Point16 p = PlacePolar(f, pa, pr, false);
+  const int16_t h =
+      static_cast<int16_t>(GetQDRMarkerSize(graph, static_cast<uint16_t>(acc->series.id()), acc) / 2);
+  *box = {saturate<int16_t>(p.x - h), saturate<int16_t>(p.y + h), saturate<int16_t>(p.x + h),
+          saturate<int16_t>(p.y - h)};
+  return placed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group, int16_t* x,
+                        int16_t* y) {
+  if (!accessor || !space || !x || !y) return 0;
+  *x = *y = 0;
+  double angle = 0, radius = 0;
+  if (!polarValue(accessor, space, series, group, &angle, &radius)) return 0;
+  int16_t a = 0, r = 0;
+  if (!axisValues(*space, angle, radius) || !axisPositions(*space, angle, radius, &a, &r)) return 0;
+  const Point16 p = PlacePolar(FrameOfSpace(*space), a, r, space->polygonMode != 0);
+  *x = p.x, *y = p.y;
+  return 1;
+}
+
+KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
+  if (!env || !g || !acc || !plot) return E00_INVALID_NULL_ARG;
+  if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
+  Look& look = g->look;
+  DLObj& dl = g->dataLook;
+  const bool dual = look.type.bDualAxes != 0;
+  SetRawRange(&look.axisY1, &dl.dataY1, 0);
+  KX_TRY(InitNumAxis(&look.axisY1, &dl.dataY1, 0, 0, 0));
+  if (dual) {
+    SetRawRange(&look.axisY2, &dl.dataY2, 0);
+    KX_TRY(InitNumAxis(&look.axisY2, &dl.dataY2, 0, 0, 0));
+  }
+  {
+    // A maximum from the data lies just inside the turn, so that it does not fold onto the minimum.
+    const bool fromData =
+        dl.dataX.nScaleMode == ScaleMode::automatic || dl.dataX.nScaleMode == ScaleMode::manualMinimum;
+    const ScopedValue keepMax(dl.dataX.fRawMax, dl.dataX.fRawMax + (fromData ? 1e-8 : 0));
+    SetRawRange(&look.axisX, &dl.dataX, 0);
+    KX_TRY(InitNumAxis(&look.axisX, &dl.dataX, 0, 0, 0));
+    SetAxisPosCBCyclic(&look.axisX, &dl.dataX);
+  }
+  look.axisX.nEndLabels = EndLabels::minimumOnly;
+  const int16_t poly = static_cast<int16_t>(look.polar.bPolyGrid);
+  KX_TRY(DoNumAxisAngular(acc, env, g, &look.axisX, &dl.dataX));
+  KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY1, &dl.dataY1, 0, 0, 0, 0, 3, poly));
+  if (dual) KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY2, &dl.dataY2, 0, 0, 0, 1, 3, poly));
+
+  AxisSpace spaces[2];
+  AxisSpace& s0 = spaces[0];
+  s0 = RoundSpace(*g, *plot, &look.axisX, &dl.dataX, look.axisX.nMajor + 1, look.polar.bPolyGrid);
+  BindDTXTPlace(&look.axisY1, &look.axisX, &s0);
+  AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
+  if (dual) {
+    spaces[1] = s0;
+    spaces[1].valueAxis = &look.axisY2;
+    spaces[1].valueData = &dl.dataY2;
+    BindDTXTPlace(&look.axisY2, &look.axisX, &spaces[1]);
+    axes[1] = &spaces[1];
+  }
+  KX_TRY(drawPolarSeries(env, g, acc, axes, true));
+  KX_TRY(drawPolarSeries(env, g, acc, axes, false));
+  KX_TRY(DoMoreData(g, env, 1));
+  KX_TRY(DoColorLegend(env, g, acc, 1));
+  KX_TRY(DoSeriesLines(g, env, acc, POLAR_GetQDRPos, axes, 1));
+  KX_TRY(DoLinRLines(g, env, acc, polarValue, axes, 1));
+  KX_TRY(DoDataLabels(g, env, acc, polarGetDTXTPos, axes, 2));
+  return DoUserLines(g, env, acc, axes, 1);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,297 @@
+// The radar chart: one spoke per group, each series a closed line or a filled polygon through its values on
+// the spokes, with the radial axis under plain lines and over areas and stacks.
+#include <cmath>
+#include <new>
+
+#include "axes/numeric_scale.h"
+#include "axes/stack_locations.h"
+#include "charts/category/shared_passes.h"
+#include "charts/radial/radial_axes.h"
+#include "charts/radial/radial_charts.h"
+#include "charts/series/user_marks.h"
+#include "data/access/accessor.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/legend.h"
+#include "kxsdk/markers.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kAreaObject = 256, kLineObject = 258, kMarkerObject = 259, kUndetected = 9999;
+constexpr int kCurveSteps = 300;
+
+// The value of an item on the space's value axis, from its far location procedure. A stacking procedure
+// writes two locations.
+int16_t itemValue(DataAccessor* acc, AxisSpace* space, int series, int group, int16_t* location,
+                  double* value, int16_t flags) {
+  int16_t where[2] = {};
+  *value = 0;
+  const int16_t found = space->farLoc ? space->farLoc(acc, space, static_cast<int16_t>(series),
+                                                      static_cast<int16_t>(group), 0, where, value, flags)
+                                      : 0;
+  if (location) *location = where[0];
+  return found;
+}
+
+struct Vertices {
+  Vector<Point16> points;
+  Vector<int16_t> flags;
+  int count = 0, steps = 1;
+};
+
+Result buildRadarPolyline(DataAccessor* acc, AxisSpace* space, int series, int groups, Vertices& out) {
+  const bool curve = space->polygonMode == 0;
+  out.steps = curve ? std::max(1, kCurveSteps / groups) : 1;
+  out.count = out.steps * groups;
+  out.points.assign(out.count + 1, Point16{});
+  out.flags.assign(out.count + 1, 0);
+  const AxisRecord& ord = *space->ordAxis;
+  const double step = (ord.fTo - ord.fFrom) / out.count;
+  const RoundFrame f = FrameOfSpace(*space);
+  const Point16 centre{saturate<int16_t>(f.cx), saturate<int16_t>(f.cy)};
+  double x = 0, first = 0, p = 0, q = 0, slope = 0;
+  int16_t firstFound = 0, pFound = 0, qFound = 0;
+  for (int i = 0; i < out.count; ++i) {
+    int16_t flag = 0;
+    double value = 0;
+    if (i % out.steps == 0) {
+      const int g = i / out.steps;
+      if (g == 0) {
+        firstFound = itemValue(acc, space, series, 0, nullptr, &first, 0);
+        p = first, pFound = firstFound;
+      } else {
+        p = q, pFound = qFound;
+      }
+      if (g + 1 < groups)
+        qFound = itemValue(acc, space, series, g + 1, nullptr, &q, 0);
+      else
+        q = first, qFound = firstFound;
+      slope = pFound && qFound ? (q - p) / out.steps : 0;
+      flag = pFound && qFound ? 1 : pFound;
+      value = p;
+    } else {
+      value = p + slope * (i % out.steps);
+      flag = pFound && qFound ? 1 : 0;
+    }
+    x = ord.fFrom + step * i;
+    bool mapped = flag != 0;
+    if (mapped && space->valueData->bLogScale) {
+      mapped = value > 0;
+      if (mapped) value = std::log10(value);
+    }
+    // One slot for each step: a point off the plot keeps its slot, unjoined, at the centre.
+    Point16& pt = out.points[i];
+    pt = centre;
+    if (mapped && space->pointLoc(space, x, value, &pt.x, &pt.y)) {
+      out.flags[i] = flag;
+    } else {
+      pt = centre;
+      out.flags[i] = 0;
+    }
+  }
+  out.points[out.count] = out.points[0];
+  out.flags[out.count] = out.flags[0];
+  return E00_OK;
+}
+
+Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries abs, uint16_t mode,
+                       bool area, const Vertices& v, bool shadow) {
+  const bool undetected = g->work.bNoItemDetect != 0;
+  const int16_t series = abs.id();
+  if (area) {
+    if (v.count < 2) return E00_OK;
+    AreaInst* look = GetQDRColor(g, series, 0);
+    if (!look) return E00_OK;
+    if (shadow)
+      return DrawPolygonShadow(env, &look->shadow, static_cast<int16_t>(v.count + 1), v.points.data());
+    const ScopedValue keepShadow(look->shadow);
+    look->shadow.offsetX = look->shadow.offsetY = 0;
+    return DrawPolygon(env, look, GetQDRBorder(g, series, 0), nullptr, static_cast<int16_t>(v.count + 1),
+                       v.points.data(), undetected ? kUndetected : kAreaObject, series, -3, nullptr, 0, 1);
+  }
+  if (shadow) return E00_OK;
+  if (v.count > 1 && (mode & kSeriesLine)) {
+    LineInst* line = GetDataSerLine(g, static_cast<int16_t>(AccSeriesCountAbs(*acc)), series);
+    // The closing segment from the last step back to the first is drawn too.
+    for (int i = 0; i < v.count; ++i)
+      if (v.flags[i] && v.flags[i + 1])
+        KX_TRY(DrawLine(env, line, v.points[i].x, v.points[i].y, v.points[i + 1].x, v.points[i + 1].y,
+                        undetected ? kUndetected : kLineObject, series, -3, nullptr, 0));
+  }
+  if (mode & kSeriesMarkers) {
+    const int16_t h = GetQDRMarkerSize(g, static_cast<uint16_t>(series), acc);
+    Box box{static_cast<int16_t>(-h), h, h, static_cast<int16_t>(-h)};
+    const MarginRecord none{};
+    const double aspect = GetDeviceAspect(env);
+    if (aspect > 0) ConstrainBoxAspect(&box, &none, 1 / aspect);
+    const int groups = v.steps > 0 ? v.count / v.steps : 0;
+    for (int gr = 0; gr < groups; ++gr) {
+      const int i = gr * v.steps;
+      if (!v.flags[i]) continue;
+      const Point16 p = v.points[i];
+      const Box at{saturate<int16_t>(box.left + p.x), saturate<int16_t>(box.top + p.y),
+                   saturate<int16_t>(box.right + p.x), saturate<int16_t>(box.bottom + p.y)};
+      const int16_t word = series;
+      KX_TRY(DrawMarker(env, g, nullptr, GetQDRShape(g, series, static_cast<int16_t>(gr)),
+                        GetQDRColor(g, series, static_cast<int16_t>(gr)),
+                        GetQDRBorder(g, series, static_cast<int16_t>(gr)), &at,
+                        undetected ? kUndetected : kMarkerObject, series, static_cast<int16_t>(gr), &word,
+                        sizeof word));
+    }
+  }
+  return E00_OK;
+}
+
+int16_t radarGetQDRValue(DataAccessor* acc, AxisSpace* space, uint16_t series, uint16_t group, double* x,
+                         double* y) {
+  *x = *y = 0;
+  AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group));
+  double value = 0;
+  const int16_t found = itemValue(acc, space, series, group, nullptr, &value, 0);
+  if (found) *x = group + 1, *y = value;
+  return found;
+}
+
+int16_t radarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
+                        uint16_t, Box* box, char* text, uint16_t flags, uint16_t) {
+  AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group));
+  int16_t location = 0;
+  double value = 0;
+  const int16_t found = itemValue(acc, space, series, group, &location, &value, static_cast<int16_t>(flags));
+  if (!found) return found;
+  int16_t a = 0;
+  const AxisRecord& ord = *space->ordAxis;
+  if (ord.pfnPos) ord.pfnPos(group + 0.5, ord.fFrom, ord.fTo, kTurn, &a);
+  if (text) FormatDataText(graph, acc, space->valueData, value, 0, text);
+  const RoundFrame f = FrameOfSpace(*space);
+  const Point16 p = PointAt(f, DegreesOf(ThetaOf(f, a)), double(location) / kRadius);
+  const int16_t h = static_cast<int16_t>(
+      GetQDRMarkerSize(graph, static_cast<uint16_t>(toAbsolute(*acc, VisibleSeries(series)).value()), acc) /
+      2);
+  *box = {saturate<int16_t>(p.x - h), saturate<int16_t>(p.y + h), saturate<int16_t>(p.x + h),
+          saturate<int16_t>(p.y - h)};
+  return found;
+}
+
+}  // namespace
+
+uint16_t RadarAxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {
+  *px = *py = 0;
+  const AxisRecord* ord = space->ordAxis;
+  const AxisRecord* value = space->valueAxis;
+  if (!ord || !value || !ord->pfnPos || !value->pfnPos) return 0;
+  int16_t a = 0, r = 0;
+  if (ord->pfnPos(x, ord->fFrom, ord->fTo, kTurn, &a) != 0) return 0;
+  if (value->pfnPos(y, value->fFrom, value->fTo, kRadius, &r) != 0) return 0;
+  const Point16 p = PlacePolar(FrameOfSpace(*space), a, r, space->polygonMode != 0);
+  *px = p.x, *py = p.y;
+  return 1;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group, int16_t* x,
+                        int16_t* y) {
+  if (!accessor || !space || !x || !y) return 0;
+  *x = *y = 0;
+  AccSetCurNode(*accessor, VisibleSeries(series), VisibleGroup(group));
+  int16_t location = 0;
+  double value = 0;
+  if (!itemValue(accessor, space, series, group, &location, &value, 0)) return 0;
+  int16_t a = 0;
+  const AxisRecord& ord = *space->ordAxis;
+  if (ord.pfnPos) ord.pfnPos(group + 1.0, ord.fFrom, ord.fTo, kTurn, &a);
+  RoundFrame f = FrameOfSpace(*space);
+  f.clockwise = false;  // Counter-clockwise whatever the chart's direction.
+  const Point16 p = PointAt(f, DegreesOf(ThetaOf(f, a)), double(location) / kRadius);
+  *x = p.x, *y = p.y;
+  return 1;
+}
+
+KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_t filled) try {
+  if (!env || !g || !acc || !plot) return E00_INVALID_NULL_ARG;
+  const int seriesCount = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  if (seriesCount < 1 || groups < 1) return E00_OK;
+  Look& look = g->look;
+  DLObj& dl = g->dataLook;
+  const bool stacked = look.type.nRiserLayout == KX_LAYOUT_STACKED;
+  const bool dual = look.type.bDualAxes != 0;
+  const uint16_t column = look.polar.bRadialLabelColumn;
+  SetRawRange(&look.axisY1, &dl.dataY1, stacked);
+  KX_TRY(InitNumAxis(&look.axisY1, &dl.dataY1, stacked, column, 0));
+  if (dual) {
+    SetRawRange(&look.axisY2, &dl.dataY2, stacked);
+    KX_TRY(InitNumAxis(&look.axisY2, &dl.dataY2, stacked, column, 0));
+  }
+  KX_TRY(InitOrdAxis(&look.axisOrd, 2, static_cast<int16_t>(groups), 0));
+  const int16_t poly = static_cast<int16_t>(look.polar.bPolyGrid);
+  const bool under = !stacked && !filled;
+  if (under) {
+    KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY1, &dl.dataY1, 0, 0, 0, 0, 3, poly));
+    if (dual) KX_TRY(DoNumAxisRadial(acc, env, g, &look.axisY2, &dl.dataY2, 0, 0, 0, 1, 3, poly));
+  }
+  KX_TRY(DoOrdAxisAngular(env, g, acc, &look.axisOrd, &look.axisY1, 0));
+
+  AxisSpace spaces[2];
+  AxisSpace& s0 = spaces[0];
+  s0 = RoundSpace(*g, *plot, &look.axisOrd, nullptr, groups,
+                  look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1);
+  s0.sumsStartMode = look.risers.bRisersFromMin;
+  s0.riserLayout = look.type.nRiserLayout;
+  s0.farLoc = stacked ? GetStackBothLoc : GetAbsLoc;
+  s0.bothLoc = stacked ? GetStackBothLoc : GetAbsBothLoc;
+  BindDTXTPlace(&look.axisY1, &look.axisOrd, &s0);
+  AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
+  if (dual) {
+    spaces[1] = s0;
+    spaces[1].valueAxis = &look.axisY2;
+    spaces[1].valueData = &dl.dataY2;
+    BindDTXTPlace(&look.axisY1, &look.axisOrd, &spaces[1]);
+    axes[1] = axes[2] = axes[3] = &spaces[1];
+  }
+  LockGraphSums(*g, acc, axes, false);
+  if (stacked) InitSums(acc, axes);
+
+  // Stacking sums advance in series order, so every line is built before any is drawn.
+  Vector<Vertices> lines(seriesCount);
+  for (int s = 0; s < seriesCount; ++s) {
+    AccSetCurSeries(*acc, VisibleSeries(s));
+    uint16_t split = 0;
+    AccSeriesItemAsInt(*acc, &split, 1);
+    AxisSpace* space = split < 4 && axes[split] ? axes[split] : axes[0];
+    KX_TRY(buildRadarPolyline(acc, space, s, groups, lines[s]));
+  }
+  for (const bool shadow : {true, false})
+    for (int s = seriesCount - 1; s >= 0; --s) {
+      const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
+      KX_TRY(drawRadarSeries(g, env, acc, abs, lookRecordOf(*acc, abs).nSeriesLineMode, filled != 0, lines[s],
+                             shadow));
+    }
+  lines.clear();
+
+  Result passes = DoMoreData(g, env, 1);
+  keepFirstFailure(passes, DoColorLegend(env, g, acc, 1));
+  if (passes == E00_USER_BREAK) return passes;
+  // A stacked radar's values are running sums, which the trend models do not take.
+  if (passes == E00_OK && !stacked) passes = DoLinRLines(g, env, acc, radarGetQDRValue, axes, 1);
+  if (passes == E00_USER_BREAK) return passes;
+  if (!under) {
+    keepFirstFailure(passes, DoNumAxisRadial(acc, env, g, &look.axisY1, &dl.dataY1, 0, 0, 0, 0, 3, poly));
+    if (dual)
+      keepFirstFailure(passes, DoNumAxisRadial(acc, env, g, &look.axisY2, &dl.dataY2, 0, 0, 0, 1, 3, poly));
+  }
+  // The data labels stack on fresh sums in every space.
+  if (stacked) InitSums(acc, axes);
+  keepFirstFailure(passes, DoDataLabels(g, env, acc, radarGetDTXTPos, axes, 1));
+  keepFirstFailure(passes, DoUserLines(g, env, acc, axes, 1));
+  return passes;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

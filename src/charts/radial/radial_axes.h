@@ -1,0 +1,41 @@
+// The axes of radar and polar charts, as their drawers and the layout call them.
+#pragma once
+
+#include <cstdint>
+
+#include "axes/scale_labels.h"
+#include "charts/radial/round_frame.h"
+#include "graph/graph.h"
+#include "runtime/memory.h"
+#include "runtime/result.h"
+
+namespace kx {
+
+using LabelList = CHandle<ScaleLabels, DestroyScaleLabels>;
+
+inline constexpr uint16_t kHollowArea = 9999;  // The colour index of an area that is not filled.
+
+// The spokes of the polar angle axis, from the ticks of its label list. `radial` is the first value axis.
+Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
+                              const RoundFrame& f, const AxisRecord* radial);
+Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
+                              const RoundFrame& f, const AxisRecord* radial);
+Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular,
+                                 const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
+                                 int inset);
+
+// A ring at `fraction` of the radii, or with `polygon` the polygon through the spokes, hollow, in `line`.
+Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f, double fraction,
+                bool polygon, const LineInst* line, uint16_t objectId, int16_t series, int16_t group);
+
+// The rings of the radial grid, from a tick list over 20000.
+Result DrawRadialGrid(DataAccessor* accessor, DrawEnv* env, Graph* graph, const AxisRecord* axis,
+                      const ScaleLabels* list, int16_t secondAxis, bool polygon);
+// The tick marks, labels and line of a radial axis.
+Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
+                           AxisDataRecord* data, const Box& circle, int16_t secondAxis);
+// The ends of a tick mark across the spoke at `degrees` through p, half-length `half`, in a box that may
+// not be square in virtual units; style 3 keeps one side, style 4 the other.
+Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t style, int16_t half);
+
+}  // namespace kx

@@ -1,0 +1,256 @@
+// The radial value axis of radar and polar charts: rings or spoke polygons at the ticks, tick marks along
+// every spoke, the tick labels beside the axis or in a column at the left, and the axis line.
+#include <cmath>
+
+#include "charts/radial/radial_axes.h"
+#include "data/access/accessor.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/device_procs.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/layout_utilities.h"
+#include "kxsdk/memory.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr double kGridLength = 20000;
+constexpr uint16_t kMajorRing[2] = {297, 303}, kMinorRing[2] = {298, 304};
+
+bool isGridStyle(GridStyle s) { return s == GridStyle::line || s == GridStyle::extendedLine; }
+bool isTickStyle(GridStyle s) {
+  return s == GridStyle::innerTicks || s == GridStyle::outerTicks || s == GridStyle::crossingTicks;
+}
+
+// The spokes of the chart: one per angle interval of a polar chart, one per group of a radar.
+int spokesOf(Graph& g, DataAccessor* acc) {
+  return g.look.type.nGraphType == KX_TYPE_POLAR ? g.look.axisX.nMajor + 1 : AccGroupsCount(*acc);
+}
+bool angularGridShown(Graph& g) {
+  const AxisRecord& a = g.look.type.nGraphType == KX_TYPE_POLAR ? g.look.axisX : g.look.axisOrd;
+  return (a.wFlags & kShowMajorGrid) != 0;
+}
+
+}  // namespace
+
+// The ticks and labels over `length`; the grid and the scale take the same builder, so that each ring has
+// its label.
+static LabelList buildScale(Graph* graph, DataAccessor* accessor, AxisRecord* axis, AxisDataRecord* data,
+                            double length) {
+  return LabelList(axis->bOddSteps ? BuildOddNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
+                                                            data->nLabelFormat, &data->labelFormat)
+                                   : BuildNumScaleLabels(graph, accessor, axis, length, data->bLogScale,
+                                                         data->nLabelFormat, &data->labelFormat));
+}
+
+Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f, double fraction,
+                bool polygon, const LineInst* line, uint16_t objectId, int16_t series, int16_t group) {
+  AreaInst hollow{};
+  hollow.color.colorIndex = KX_COLOR_INDEX_NONE;
+  if (!polygon)
+    return DrawEllipse(env, &hollow, line, saturate<int16_t>(std::trunc(f.cx - fraction * f.rx)),
+                       saturate<int16_t>(std::trunc(f.cy + fraction * f.ry)),
+                       saturate<int16_t>(std::trunc(f.cx + fraction * f.rx)),
+                       saturate<int16_t>(std::trunc(f.cy - fraction * f.ry)), objectId, series, group,
+                       nullptr, 0);
+  const int16_t frame[4] = {f.circle.left, f.circle.top, f.circle.right, f.circle.bottom};
+  Point16* points = nullptr;
+  uint16_t count = 0;
+  if (GetSpokePolygon(graph, accessor, frame, fraction, &points, &count) != E00_OK || !points)
+    return E00_MEM_ERROR;
+  const ScopeExit release([&] { _xFreePtr(points, __FILE__, __LINE__); });
+  return DrawPolyline(env, &hollow, line, nullptr, static_cast<int16_t>(count), points, objectId, series,
+                      group, nullptr, 0);
+}
+
+Result DrawRadialGrid(DataAccessor* accessor, DrawEnv* env, Graph* graph, const AxisRecord* axis,
+                      const ScaleLabels* list, int16_t secondAxis, bool polygon) {
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, 0);
+  const int which = secondAxis ? 1 : 0;
+  int k = 0;
+  if ((axis->wFlags & kShowMajorGrid) && isGridStyle(axis->major.style)) {
+    const LineInst* line = &lineSlot(*graph, axis->major.lineSlot);
+    for (int i = 0; i <= axis->nMajor + 1; ++i) {
+      k = i + 1;
+      const double share = list->tickPositions[i] / kGridLength;
+      if (!(share > 0 && share <= 1)) continue;
+      const int16_t id = static_cast<int16_t>(-3 - k);
+      KX_TRY(DrawRing(env, graph, accessor, f, share, polygon, line, kMajorRing[which], id, id));
+    }
+  }
+  if ((axis->wFlags & kShowMinorGrid) && isGridStyle(axis->minor.style)) {
+    const double range = axis->fScaleMax - axis->fScaleMin;
+    const double d = range > 0 ? axis->fMajorStep / range / (axis->nMinor + 1) : 0;
+    if (!(d > 0)) return E00_OK;
+    const LineInst* line = &lineSlot(*graph, axis->minor.lineSlot);
+    for (int i = 0; i <= axis->nMajor; ++i) {
+      const double f0 = list->tickPositions[i] / kGridLength, f1 = list->tickPositions[i + 1] / kGridLength;
+      for (double share = f0 + d; share > f0 + d / 4 && share < f1 - d / 4; share += d) {
+        ++k;
+        const int16_t id = static_cast<int16_t>(-3 - k);
+        KX_TRY(DrawRing(env, graph, accessor, f, share, polygon, line, kMinorRing[which], id, id));
+      }
+    }
+  }
+  return E00_OK;
+}
+
+Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t style, int16_t half) {
+  int32_t a = degrees % 360;
+  if (a < 0) a += 360;
+  const int q = a < 90 ? 1 : a < 180 ? 2 : a < 270 ? 3 : 4;
+  const int32_t width = circle.right - circle.left;
+  const int16_t h =
+      width == 0 ? 1 : saturate<int16_t>(std::trunc(double(half) * (circle.top - circle.bottom) / width));
+  const int32_t b = q == 1 || q == 4 ? a + 90 : a - 90;
+  Point e{};
+  FindPtFromAngle(static_cast<int16_t>(((b % 360) + 360) % 360), half, h, &e);
+  const int32_t dx = std::abs(e.x), dy = std::abs(e.y);
+  Rect out{};
+  switch (q) {
+    case 1: out = {p.x - dx, p.y + dy, p.x + dx, p.y - dy}; break;
+    case 2: out = {p.x - dx, p.y - dy, p.x + dx, p.y + dy}; break;
+    case 3: out = {p.x + dx, p.y - dy, p.x - dx, p.y + dy}; break;
+    default: out = {p.x + dx, p.y + dy, p.x - dx, p.y - dy}; break;
+  }
+  if (style == 3) out.left = p.x, out.top = p.y;
+  if (style == 4) out.right = p.x, out.bottom = p.y;
+  return out;
+}
+
+namespace {
+
+struct Scale {
+  DataAccessor* acc;
+  DrawEnv* env;
+  Graph* graph;
+  AxisRecord* axis;
+  RoundFrame f;
+  int16_t angle;  // Of the axis, in whole degrees.
+  Point end;      // Its far end, relative to the centre.
+  double length;
+
+  Point along(double share, const Point& e) const {
+    return {f.cx + static_cast<int32_t>(std::trunc(share * e.x)),
+            f.cy + static_cast<int32_t>(std::trunc(share * e.y))};
+  }
+
+  Result tick(const GridLineRecord& look, int32_t degrees, const Point& e, double share, int16_t half,
+              int id) const {
+    const Rect t = GetRadialTickRect(f.circle, static_cast<int16_t>(degrees), along(share, e),
+                                     static_cast<int32_t>(look.style), half);
+    const int16_t ids = static_cast<int16_t>(-3 - id);
+    LineInst* line = FixupIfLineWasHilited(graph, look.objectId, ids, 0, &lineSlot(*graph, look.lineSlot));
+    return DrawLine(env, line, saturate<int16_t>(t.left), saturate<int16_t>(t.top),
+                    saturate<int16_t>(t.right), saturate<int16_t>(t.bottom), look.objectId, ids, ids, nullptr,
+                    0);
+  }
+
+  // The tick on the axis and, when the angular grid is shown, the same on every other spoke.
+  Result ticks(const GridLineRecord& look, double share, int16_t half, int id) const {
+    KX_TRY(tick(look, angle, end, share, half, id));
+    if (!angularGridShown(*graph)) return E00_OK;
+    const int n = spokesOf(*graph, acc);
+    for (int k = 1; k < n; ++k) {
+      int32_t a = static_cast<int32_t>(std::trunc(k * 360.0 / n + graph->look.polar.nStartAngle));
+      if (a > 360) a -= 360;
+      KX_TRY(tick(look, a, RimOffset(f, a), share, half, k));
+    }
+    return E00_OK;
+  }
+};
+
+}  // namespace
+
+Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
+                           AxisDataRecord* data, const Box& circle, int16_t secondAxis) {
+  if (axis->wFlags == 0) return E00_OK;
+  Look& look = graph->look;
+  const RoundFrame f =
+      FrameOfCircle(circle, StartTurn(look.polar.nStartAngle), look.polar.bClockwise != 0, 0);
+  int32_t a = look.polar.nStartAngle;
+  if (secondAxis) {
+    const int n = spokesOf(*graph, accessor);
+    if (n > 0) a = static_cast<int32_t>(std::trunc(360.0 / n + look.polar.nStartAngle));
+  }
+  const Point e = RimOffset(f, a);
+  const double length = std::trunc(std::sqrt(double(e.x) * e.x + double(e.y) * e.y));
+  const Scale s{accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
+
+  LabelList list(buildScale(graph, accessor, axis, data, length));
+  if (list && length > 0) {
+    if (isTickStyle(axis->major.style)) {
+      if (axis->wFlags & kShowMajorGrid)
+        for (int i = 1; i <= axis->nMajor; ++i)
+          KX_TRY(s.ticks(axis->major, list->tickPositions[i] / length, 500, i));
+      const double range = axis->fScaleMax - axis->fScaleMin;
+      const double dm = range > 0 ? axis->fMajorStep / (axis->nMinor + 1) / range * length : 0;
+      if ((axis->wFlags & kShowMinorGrid) && dm > 0)
+        for (int i = 0; i <= axis->nMajor; ++i)
+          for (double t = dm; t > dm / 4 && t < dm * (axis->nMinor + 1) - dm / 4; t += dm)
+            KX_TRY(s.ticks(axis->minor, (list->tickPositions[i] + t) / length, 200, i));
+    }
+    if (axis->wFlags & kShowAxisLabels) {
+      // Each entry of the list, which has left out the end labels already, with its own text.
+      for (int i = 0; i < list->count - 1; ++i) {
+        const char* text = list->texts[i] ? list->texts[i] : "";
+        const int16_t series = static_cast<int16_t>(-3003 - i), group = static_cast<int16_t>(-3 - i);
+        FontInst* font = FixupIfLabelWasHilited(graph, axis->idLabels, series, group, axis->pFont);
+        FontInst shown = *font;
+        if (text[0] == '|') {
+          ++text;
+          shown.color.colorIndex = 0;
+          shown.color.red = 65535, shown.color.green = 0, shown.color.blue = 0;
+        }
+        uint16_t w = 0, h = 0;
+        Get2DTextSizeVirtual(env, &shown, text, 10000, 0, &w, &h);
+        const Point p = s.along(list->positions[i] / length, e);
+        // Centred 1200 units off the axis, across it.
+        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p, 5, 1200);
+        const Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
+                      saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
+        Rect device{box.left, box.top, box.right, box.bottom};
+        vdRect(env, &device);
+        Point anchor{t.right, t.bottom};
+        vdPoint(env, &anchor);
+        LabelPlacement where{anchor, device, 0, 0};
+        KX_TRY(DrawLabel(env, &shown, &box, text, axis->idLabels, series, group, &where, sizeof where));
+      }
+    }
+  }
+  if (axis->wFlags & kShowAxisLine) {
+    LineInst* line =
+        FixupIfLineWasHilited(graph, axis->idAxisLine, -3, 0, &lineSlot(*graph, axis->nAxisLineSlot));
+    KX_TRY(DrawLine(env, line, saturate<int16_t>(f.cx), saturate<int16_t>(f.cy),
+                    saturate<int16_t>(f.cx + e.x), saturate<int16_t>(f.cy + e.y), axis->idAxisLine, -3, -3,
+                    nullptr, 0));
+  }
+  return E00_OK;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
+                         AxisDataRecord* data, int16_t, int16_t, int16_t, int16_t secondAxis, uint16_t parts,
+                         int16_t polygon) try {
+  if (!env || !graph || !accessor || !axis || !data) return E00_INVALID_NULL_ARG;
+  const Box circle = PerfectCircle(env, graph->look.boxPlotFrame);
+  Result r = E00_OK;
+  if (parts & 2) {
+    LabelList list(buildScale(graph, accessor, axis, data, kGridLength));
+    if (!list) return E00_MEM_ERROR;
+    r = DrawRadialGrid(accessor, env, graph, axis, list.get(), secondAxis, polygon != 0);
+  }
+  if (parts & 1) r = DrawRadialAxisScale(accessor, env, graph, axis, data, circle, secondAxis);
+  return r;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
