@@ -1,5 +1,6 @@
 #include "gallery.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -19,6 +20,22 @@ static const char* const kReadings[] = {"Pressure", "Target"};
 static const char* const kPlants[] = {"North", "Harbour", "East"};
 static const double kLevels[][GALLERY_MAX_GROUPS] = {{42, 71, 88}, {60, 60, 60}};
 const GallerySheet kPlantLoad = {"Plant load", 2, 3, kReadings, kPlants, kLevels};
+
+enum { HILL_SIDE = 8 };
+static const char* const kHillRows[HILL_SIDE] = {"0", "1", "2", "3", "4", "5", "6", "7"};
+static double gHillHeights[HILL_SIDE][GALLERY_MAX_GROUPS];
+
+const GallerySheet* gallery_hill(void) {
+  static GallerySheet sheet;
+  for (int s = 0; s < HILL_SIDE; ++s)
+    for (int g = 0; g < HILL_SIDE; ++g) {
+      const double x = (s - 3.5) / 2.5, z = (g - 3.5) / 2.5;
+      gHillHeights[s][g] = 100 * exp(-(x * x + z * z)) + 10 * sin(s + g);
+    }
+  sheet = (GallerySheet){"Height (m)", HILL_SIDE, HILL_SIDE,
+                         kHillRows,    kHillRows, (const double(*)[GALLERY_MAX_GROUPS])gHillHeights};
+  return &sheet;
+}
 
 static void set_gauge(GraphPtr graph, uint16_t object, int16_t series, uint16_t code, void* value) {
   SetGraphAttr(graph, 1, object, series, -3, code, value);

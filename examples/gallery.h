@@ -21,6 +21,9 @@ extern const GallerySheet kRevenueByRegion;
 /* Two readings at each of three plants, which the gauges chart. */
 extern const GallerySheet kPlantLoad;
 
+/* A smooth hill sampled on a grid of eight by eight, which the 3D surface and contour charts show. */
+const GallerySheet* gallery_hill(void);
+
 /* Gives a gauge chart a scale of 0 to 100 with a green, an amber and a red band and dark ticks, and sets the
  * gauge style, ring thickness and needle style that travel in one record with the bands. */
 void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, int16_t needleStyle);
