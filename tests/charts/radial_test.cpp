@@ -2,16 +2,21 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <string>
 
 #include "charts/chart_fixture.h"
+#include "graph/graph.h"
 
 namespace kx::test {
 namespace {
 
 constexpr uint16_t kSeriesLine = 258, kMarker = 259, kRadialLabels = 296, kMajorRing = 297;
+constexpr uint16_t kSpoke = KX_OBJ_CATEGORY_MAJOR_GRID, kCategoryLabel = KX_OBJ_CATEGORY_LABEL;
+constexpr uint16_t kRadialAxisLine = KX_OBJ_Y1_AXIS_LINE, kUndetected = 9999;
 constexpr uint16_t kStartAngle = 740, kCurvedLines = 782, kClockwise = 783;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -198,6 +203,243 @@ TEST(PolarChart, LineReachesTheLastItem) {
   // Item 199, (298.5, 79.7): clockwise from 12 o'clock, 151.5 degrees counter-clockwise from 3 o'clock.
   EXPECT_LT(angleGap(found.back().degrees, 90 - 298.5), 1.0);
   EXPECT_NEAR(found.back().share, 0.797, 0.01);
+}
+
+struct LabelSkipCase {
+  int groups;
+  const char* name;  // Of each group, followed by its number.
+  std::vector<int> shown;
+};
+
+class CategoryLabelCheck : public ::testing::TestWithParam<LabelSkipCase> {};
+
+// After the layout's check, labels that would overlap their neighbours give way to every second one from
+// the second category on; each still stands on its own category's spoke, with that category's ids, and
+// every category keeps its spoke.
+TEST_P(CategoryLabelCheck, SkipsLabelsButNoSpokes) {
+  const LabelSkipCase& t = GetParam();
+  Chart chart(KX_VARIANT_RADAR_LINE, {std::vector<double>(t.groups, 50.0)});
+  for (int g = 0; g < t.groups; ++g)
+    ASSERT_EQ(SetGraphGroupsLabel(chart.get(), int16_t(g), (t.name + std::to_string(g)).c_str()), 1);
+  chart.set(KX_ATTR_LINE_COLOR, kBlue, kSpoke);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, kWidth, kHeight), E00_OK);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> spokes = drawing.of("drawLine", kSpoke);
+  ASSERT_EQ(spokes.size(), size_t(t.groups));
+  // The circle is an ellipse in virtual units: its radii from the spokes' ends.
+  const double cx = spokes[0].points[0].x, cy = spokes[0].points[0].y;
+  double rx = 0, ry = 0;
+  for (const RecordedCall& spoke : spokes) {
+    rx = std::max(rx, std::abs(spoke.points[1].x - cx));
+    ry = std::max(ry, std::abs(spoke.points[1].y - cy));
+  }
+  const auto angleOf = [&](double x, double y) {
+    double d = std::atan2((y - cy) / ry, (x - cx) / rx) * 180 / std::numbers::pi;
+    return d < 0 ? d + 360 : d;
+  };
+  // Clockwise from 12 o'clock by default.
+  for (int g = 0; g < t.groups; ++g) {
+    EXPECT_EQ(spokes[g].series, -4 - g);
+    EXPECT_LT(angleGap(angleOf(spokes[g].points[1].x, spokes[g].points[1].y), 90 - 360.0 * g / t.groups), 1.5)
+        << g;
+  }
+  const std::vector<RecordedCall> labels = drawing.of("drawLabel", kCategoryLabel);
+  ASSERT_EQ(labels.size(), t.shown.size());
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const int g = t.shown[i];
+    EXPECT_EQ(labels[i].text, t.name + std::to_string(g));
+    EXPECT_EQ(labels[i].group, g);
+    EXPECT_EQ(labels[i].series, -4 - g);
+    // The label lies beyond the rim in the direction of its spoke.
+    const double x = (labels[i].points[0].x + labels[i].points[1].x) / 2.0;
+    const double y = (labels[i].points[0].y + labels[i].points[1].y) / 2.0;
+    const double spoke = angleOf(spokes[g].points[1].x, spokes[g].points[1].y);
+    EXPECT_LT(angleGap(angleOf(x, y), spoke), 20.0) << g;
+  }
+}
+
+std::vector<int> everyOther(int from, int to) {
+  std::vector<int> out;
+  for (int g = from; g < to; g += 2) out.push_back(g);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndLongNames, CategoryLabelCheck,
+                         ::testing::Values(LabelSkipCase{4, "Q", {0, 1, 2, 3}},
+                                           LabelSkipCase{36, "A rather long name for category number ",
+                                                         everyOther(1, 36)}));
+
+struct TickCase {
+  int16_t style;
+  bool up, down;  // Whether the major ticks on a spoke pointing right reach above and below it.
+};
+
+class RadialTicks : public ::testing::TestWithParam<TickCase> {};
+
+// On a spoke pointing right, style 3 ticks hang below their point, style 4 stand above it and style 5
+// cross it; the grid styles draw rings and no ticks.
+TEST_P(RadialTicks, StandOnTheirSideOfTheSpoke) {
+  const TickCase& t = GetParam();
+  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
+  chart.valueRange(0, 100);
+  chart.set(kStartAngle, int16_t{0});
+  DivisionsValue divisions{};
+  divisions.majorStyle = t.style;
+  divisions.minorStyle = 0;
+  ASSERT_EQ(chart.set(KX_ATTR_Y1_DIVISIONS, divisions), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> axisLine = drawing.of("drawLine", kRadialAxisLine);
+  ASSERT_EQ(axisLine.size(), 1u);
+  const double cy = axisLine[0].points[0].y, cx = axisLine[0].points[0].x;
+  int ticks = 0;
+  for (const RecordedCall& call : drawing.of("drawLine", kMajorRing)) {
+    const Point a = call.points[0], b = call.points[1];
+    if (a.x != b.x || a.x <= cx || std::abs((a.y + b.y) / 2.0 - cy) > 2000) continue;  // Another spoke's.
+    ++ticks;
+    const int top = std::max(a.y, b.y), bottom = std::min(a.y, b.y);
+    EXPECT_EQ(top > cy + 1, t.up) << top << " " << cy;
+    EXPECT_EQ(bottom < cy - 1, t.down) << bottom << " " << cy;
+    if (t.up && t.down) {
+      EXPECT_NEAR(top - cy, cy - bottom, 2);
+    }
+  }
+  const bool grid = t.style == 1 || t.style == 2;
+  EXPECT_EQ(ticks > 0, !grid);
+  EXPECT_EQ(drawing.of("drawEllipse", kMajorRing).empty(), !grid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, RadialTicks,
+                         ::testing::Values(TickCase{1, false, false}, TickCase{2, false, false},
+                                           TickCase{3, false, true}, TickCase{4, true, false},
+                                           TickCase{5, true, true}));
+
+// The radial labels in a column at the left of the plot: right-aligned on one edge, each with a leader line
+// across to the middle of the plot at its own height.
+TEST(RadialAxis, LabelColumnWithLeaderLines) {
+  for (const int16_t variant : {int16_t{KX_VARIANT_RADAR_LINE}, int16_t{KX_VARIANT_POLAR}}) {
+    Chart chart(variant, {{90, 100, 180, 50, 270, 75}});
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_POLAR_LABELS_IN_COLUMN, uint16_t{1});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> labels = drawing.of("drawLabel", kRadialLabels);
+    std::vector<RecordedCall> leaders = drawing.of("drawLine", kUndetected);
+    ASSERT_GE(labels.size(), 2u) << variant;
+    ASSERT_EQ(leaders.size(), labels.size()) << variant;
+    const int right = labels[0].points[1].x;
+    EXPECT_LT(right, kFrame.left) << variant;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      EXPECT_EQ(labels[i].points[1].x, right) << i;
+      const Point a = leaders[i].points[0], b = leaders[i].points[1];
+      EXPECT_EQ(a.y, b.y);
+      EXPECT_GT(a.x, right);
+      EXPECT_EQ(b.x, (kFrame.left + kFrame.right) / 2);
+      // The label hangs just below its leader.
+      const double middle = (labels[i].points[0].y + labels[i].points[1].y) / 2.0;
+      EXPECT_LE(middle, a.y);
+      EXPECT_GT(middle, a.y - 200);
+    }
+  }
+}
+
+// A stacked radar draws its series' trend lines through the running sums: a mean line is the ring at the
+// mean of a series' stacked values.
+TEST(RadarChart, StackedTrendLinesFollowTheSums) {
+  Chart chart(KX_VARIANT_RADAR_STACKED_AREA, {{20, 30, 10}, {30, 20, 40}});
+  chart.valueRange(0, 100);
+  chart.set(kCurvedLines, int16_t{1});  // Round, not straight between the spokes.
+  for (int16_t s : {int16_t{0}, int16_t{1}}) {
+    ASSERT_EQ(chart.set(KX_ATTR_SERIES_MEAN_LINE, uint16_t{1}, 8, s), 1);
+    chart.set(KX_ATTR_LINE_COLOR, kGreen, KX_OBJ_MEAN_LINE, s);
+  }
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Circle c = plotCircle(drawing);
+  ASSERT_GT(c.rx, 0);
+  std::map<int, std::vector<double>> shares;
+  for (const RecordedCall& call : drawing.device.calls) {
+    if (call.object != KX_OBJ_MEAN_LINE) continue;
+    for (const Point& p : call.points) shares[call.series].push_back(polarOf(c, p.x, p.y).share);
+  }
+  // Series 0's mean of 20, 30, 10; series 1's of the sums 50, 50, 50.
+  const std::map<int, double> expected{{0, 0.2}, {1, 0.5}};
+  ASSERT_EQ(shares.size(), 2u);
+  for (const auto& [series, found] : shares) {
+    ASSERT_FALSE(found.empty());
+    for (const double share : found) EXPECT_NEAR(share, expected.at(series), 0.02) << series;
+  }
+}
+
+struct PolarStartCase {
+  int16_t start, clockwise;
+  double degrees;  // Where the item at angle 90 lies, counter-clockwise from 3 o'clock.
+};
+
+class PolarStart : public ::testing::TestWithParam<PolarStartCase> {};
+
+// Any start angle lands where it points, in either direction, also outside 0 to 359 degrees.
+TEST_P(PolarStart, PlacesTheItemByStartAndDirection) {
+  const PolarStartCase& t = GetParam();
+  Chart chart(KX_VARIANT_POLAR, {{90, 100, 90, 50}});
+  polarChart(chart);
+  chart.set(kStartAngle, t.start);
+  chart.set(kClockwise, t.clockwise);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Polar> found = lineEnds(drawing);
+  ASSERT_FALSE(found.empty());
+  EXPECT_LT(angleGap(found.front().degrees, t.degrees), 1.0);
+  EXPECT_NEAR(found.front().share, 1.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartsAndDirections, PolarStart,
+                         ::testing::Values(PolarStartCase{90, 1, 0}, PolarStartCase{90, 0, 180},
+                                           PolarStartCase{-270, 1, 0}, PolarStartCase{450, 0, 180},
+                                           PolarStartCase{-90, 1, 180}, PolarStartCase{-400, 0, 50}));
+
+Chart& withDataLabels(Chart& chart) {
+  EXPECT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+  return chart;
+}
+
+// A polar item's data label shows its angle and its radius.
+TEST(PolarChart, DataTextShowsAngleAndRadius) {
+  Chart chart(KX_VARIANT_POLAR, {{90, 100, 180, 50}});
+  polarChart(withDataLabels(chart));
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> labels = drawing.of("drawLabel", KX_OBJ_DATA_LABEL);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].text, "(90, 100)");
+  EXPECT_EQ(labels[1].text, "(180, 50)");
+}
+
+int16_t longFormat(double, char* text, uint16_t size, uint16_t, uint16_t, int16_t, int16_t, uint32_t, void*,
+                   int32_t*, void*) {
+  std::string out;
+  while (out.size() + 2 < size) out += "\xC3\xA9";  // Two bytes each.
+  std::memcpy(text, out.c_str(), out.size() + 1);
+  return 1;
+}
+
+// Two long host texts are joined within the label's 256 bytes, cut between characters.
+TEST(PolarChart, DataTextKeepsWithinItsBuffer) {
+  Chart chart(KX_VARIANT_POLAR, {{90, 100}});
+  polarChart(withDataLabels(chart));
+  chart.get()->storage.info.formatValue = longFormat;
+  ASSERT_EQ(chart.set(KX_ATTR_X_VALUE_FORMAT_CODE, uint16_t{60}), 1);
+  ASSERT_EQ(chart.set(KX_ATTR_Y1_VALUE_FORMAT_CODE, uint16_t{60}), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> labels = drawing.of("drawLabel", KX_OBJ_DATA_LABEL);
+  ASSERT_EQ(labels.size(), 1u);
+  const std::string& text = labels[0].text;
+  EXPECT_LE(text.size(), 255u);
+  EXPECT_GT(text.size(), 250u);
+  EXPECT_EQ(text.substr(0, 3), "(\xC3\xA9");
+  EXPECT_EQ((text.size() - 1) % 2, 0u) << "cut inside a character";
 }
 
 }  // namespace
