@@ -14,6 +14,7 @@ struct PolarLook {
   uint16_t bClockwise = 1;
   uint16_t bCurvedRadarLines = 0;   // with a circular grid
   uint16_t bRadialLabelColumn = 0;  // radial labels stand in a column at the left, with coarse steps
+  uint16_t nAngularMinorInset = 0;  // radial steps by which logarithmic minor spokes stop short of the centre
 };
 
 }  // namespace kx
