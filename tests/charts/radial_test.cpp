@@ -442,5 +442,41 @@ TEST(PolarChart, DataTextKeepsWithinItsBuffer) {
   EXPECT_EQ((text.size() - 1) % 2, 0u) << "cut inside a character";
 }
 
+void logScale(Chart& chart) {
+  DivisionsValue divisions{};
+  divisions.logarithmic = 1;
+  divisions.majorStyle = 1;
+  ASSERT_EQ(chart.set(KX_ATTR_Y1_DIVISIONS, divisions), 1);
+  chart.valueRange(1, 100);
+}
+
+// A value of 0 on a logarithmic radial axis is drawn like a missing one: a radar loses the two segments at
+// its vertex and its marker.
+TEST(RadarChart, ZeroOnALogarithmicAxisIsMissing) {
+  Chart chart(KX_VARIANT_RADAR_LINE, {{10, 100, 0, 50, 20}});
+  chart.seriesLine(0, kRed);
+  logScale(chart);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawLine", kSeriesLine).size(), 3u);
+  EXPECT_EQ(drawing.of("drawRect", kMarker).size(), 4u);
+}
+
+// On a circular polar grid no interpolated step runs towards an item that the logarithmic axis cannot show:
+// every point of the line lies at least as far out as the smallest radius shown, 10.
+TEST(PolarChart, ZeroRadiusOnALogarithmicAxisIsMissing) {
+  Chart chart(KX_VARIANT_POLAR, {{0, 10, 90, 0, 180, 50, 270, 20}});
+  polarChart(chart);
+  logScale(chart);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawRect", kMarker).size(), 3u);
+  const Circle c = plotCircle(drawing);
+  const std::vector<RecordedCall> lines = drawing.of("drawLine", kSeriesLine);
+  ASSERT_FALSE(lines.empty());
+  for (const RecordedCall& call : lines)
+    for (const Point& p : call.points) EXPECT_GT(polarOf(c, p.x, p.y).share, 0.5 - 0.01);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -69,6 +69,14 @@ struct PolarLine {
   int count = 0;  // Of the stored points.
 };
 
+// An item of the line: missing also when a logarithmic axis cannot show it, so that no interpolated step
+// runs towards it.
+int16_t lineItem(DataAccessor* acc, AxisSpace* space, int series, int group, double* a, double* r) {
+  if (!polarValue(acc, space, static_cast<uint16_t>(series), static_cast<uint16_t>(group), a, r)) return 0;
+  double angle = *a, radius = *r;
+  return axisValues(*space, angle, radius) ? 1 : 0;
+}
+
 Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, int series, int groups,
                           PolarLine& out) {
   const int k = straight ? 1 : std::max(1, kCurveSteps / (groups - 1));
@@ -90,10 +98,10 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
     if (i % k == 0) {
       const int g = i / k;
       if (g == 0)
-        found0 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a0, &r0);
+        found0 = lineItem(acc, space, series, 0, &a0, &r0);
       else
         a0 = a1, r0 = r1, found0 = found1;
-      found1 = polarValue(acc, space, static_cast<uint16_t>(series), static_cast<uint16_t>(g + 1), &a1, &r1);
+      found1 = lineItem(acc, space, series, g + 1, &a1, &r1);
       const bool both = found0 && found1;
       da = both ? (a1 - a0) / k : 0;
       dr = both ? (r1 - r0) / k : 0;
@@ -103,7 +111,7 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
     }
   }
   // The last group's own point ends the line, which is not closed.
-  if (groups == 1) found1 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a1, &r1);
+  if (groups == 1) found1 = lineItem(acc, space, series, 0, &a1, &r1);
   store(a1, r1, found1);
   out.count = j;
   return E00_OK;
