@@ -9,6 +9,7 @@
 #include <string>
 
 #include "charts/chart_fixture.h"
+#include "data/access/accessor.h"
 #include "graph/graph.h"
 
 namespace kx::test {
@@ -476,6 +477,50 @@ TEST(PolarChart, ZeroRadiusOnALogarithmicAxisIsMissing) {
   ASSERT_FALSE(lines.empty());
   for (const RecordedCall& call : lines)
     for (const Point& p : call.points) EXPECT_GT(polarOf(c, p.x, p.y).share, 0.5 - 0.01);
+}
+
+struct UserLineCase {
+  double value;
+  uint16_t polygon;
+  const char* slot;  // Drawn, or null for nothing.
+  size_t points;
+};
+
+// A user line at a radius: a ring at its share of the radii, or the polygon through the five spokes;
+// nothing for a value off the radial axis, which is no failure.
+TEST(RadialAxis, UserLinesAtTheirRadius) {
+  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);  // Scales the axes.
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Circle c = plotCircle(drawing);
+  Graph& g = *chart.get();
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  LineInst line{};
+  for (const UserLineCase& t : {UserLineCase{50, 0, "drawEllipse", 2}, UserLineCase{50, 1, "drawPolyline", 6},
+                                UserLineCase{150, 0, nullptr, 0}, UserLineCase{-10, 1, nullptr, 0}}) {
+    RecordingDevice device;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    EXPECT_EQ(DoUserLineRadial(&acc, device.env(), &g, &g.look.axisY1, 0, t.polygon, t.value, &line, 414),
+              E00_OK);
+    const std::vector<RecordedCall> drawn = device.callsTo(t.slot ? t.slot : "drawEllipse");
+    if (!t.slot) {
+      EXPECT_TRUE(device.calls.empty()) << t.value;
+      continue;
+    }
+    ASSERT_EQ(drawn.size(), 1u) << t.slot;
+    EXPECT_EQ(drawn[0].object, 414);
+    EXPECT_EQ(drawn[0].points.size(), t.points);
+    // Every vertex of the polygon, and the ring's corners, at half the radii.
+    if (t.polygon) {
+      for (const Point& p : drawn[0].points) EXPECT_NEAR(polarOf(c, p.x, p.y).share, 0.5, 0.01);
+    } else {
+      EXPECT_NEAR((drawn[0].points[1].x - drawn[0].points[0].x) / 2.0, c.rx * 0.5, c.rx * 0.01);
+    }
+  }
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
 }  // namespace
