@@ -523,5 +523,39 @@ TEST(RadialAxis, UserLinesAtTheirRadius) {
   AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
 }
 
+// The data labels of a stacked radar with two value axes stack on fresh sums on both: each label lies at
+// its series' running sum on its own axis.
+TEST(RadarChart, DualAxisStackedLabelsStackAfresh) {
+  // The catalogue's row for this variant is the stacked one, whatever its name says.
+  Chart chart(KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE,
+              {{20, 30, 10}, {30, 20, 40}, {10, 10, 10}, {5, 5, 5}});
+  chart.valueRange(0, 100);
+  RangeValue range{};
+  range.mode = 1;
+  range.second = 100;
+  ASSERT_EQ(chart.set(KX_ATTR_Y2_RANGE, range), 1);
+  ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0}), 1);
+  for (int16_t s : {int16_t{2}, int16_t{3}}) ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, 8, s), 1);
+  withDataLabels(chart);
+  ASSERT_EQ(chart.set(KX_ATTR_Y1_DATA_LABEL_PLACEMENT, int16_t{0}), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Circle c = plotCircle(drawing);
+  const std::map<int, std::vector<double>> expected{
+      {0, {0.2, 0.3, 0.1}}, {1, {0.5, 0.5, 0.5}}, {2, {0.1, 0.1, 0.1}}, {3, {0.15, 0.15, 0.15}}};
+  int found = 0;
+  for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_DATA_LABEL)) {
+    ASSERT_TRUE(expected.contains(call.series)) << call.series;
+    ASSERT_GE(call.group, 0);
+    ASSERT_LT(call.group, 3);
+    const double x = (call.points[0].x + call.points[1].x) / 2.0,
+                 y = (call.points[0].y + call.points[1].y) / 2.0;
+    EXPECT_NEAR(polarOf(c, x, y).share, expected.at(call.series)[size_t(call.group)], 0.02)
+        << call.series << " " << call.group << " " << call.text;
+    ++found;
+  }
+  EXPECT_EQ(found, 12);
+}
+
 }  // namespace
 }  // namespace kx::test
