@@ -267,7 +267,7 @@ std::vector<int> everyOther(int from, int to) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndLongNames, CategoryLabelCheck,
-                         ::testing::Values(LabelSkipCase{4, "Q", {0, 1, 2, 3}},
+                         ::testing::Values(LabelSkipCase{4, "Q", {0, 1, 2, 3}}, LabelSkipCase{130, "Q", {}},
                                            LabelSkipCase{36, "A rather long name for category number ",
                                                          everyOther(1, 36)}));
 
@@ -555,6 +555,34 @@ TEST(RadarChart, DualAxisStackedLabelsStackAfresh) {
     ++found;
   }
   EXPECT_EQ(found, 12);
+}
+
+// The spokes of the polar angle axis follow the chart's direction like its labels and data: spoke i and
+// label i lie at the angle of tick i, clockwise from 12 o'clock or counter-clockwise.
+TEST(PolarChart, AngleSpokesFollowTheDirection) {
+  for (const int16_t clockwise : {int16_t{1}, int16_t{0}}) {
+    Chart chart(KX_VARIANT_POLAR, {{90, 100, 180, 50}});
+    polarChart(chart);
+    chart.set(kClockwise, clockwise);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Circle c = plotCircle(drawing);
+    const std::vector<RecordedCall> spokes = drawing.of("drawLine", KX_OBJ_X_MAJOR_GRID);
+    const std::vector<RecordedCall> labels = drawing.of("drawLabel", KX_OBJ_X_LABEL);
+    ASSERT_GE(spokes.size(), 4u);
+    ASSERT_EQ(labels.size(), spokes.size());
+    for (size_t i = 0; i < spokes.size(); ++i) {
+      const double tick = std::stod(labels[i].text);
+      const double expected = 90 + (clockwise ? -tick : tick);
+      EXPECT_EQ(spokes[i].series, labels[i].series);
+      // Each spoke runs from the rim to the centre.
+      EXPECT_LT(angleGap(polarOf(c, spokes[i].points[0].x, spokes[i].points[0].y).degrees, expected), 1.0)
+          << clockwise << " " << labels[i].text;
+      const double lx = (labels[i].points[0].x + labels[i].points[1].x) / 2.0;
+      const double ly = (labels[i].points[0].y + labels[i].points[1].y) / 2.0;
+      EXPECT_LT(angleGap(polarOf(c, lx, ly).degrees, expected), 3.0) << clockwise << " " << labels[i].text;
+    }
+  }
 }
 
 }  // namespace
