@@ -140,28 +140,34 @@ TEST(RadarChart, StackedVerticesAreRunningSums) {
   for (size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(shares[i], expected[i], 0.01) << i;
 }
 
-// Rings stand at every tick but the centre, and each tick label beside its own ring.
+// Rings stand at every tick but the centre, and each tick label beside its own ring, whichever end labels
+// are left out.
 TEST(RadialAxis, RingsAndLabelsAtTheirTicks) {
-  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
-  chart.valueRange(0, 100);
-  const Recorded drawing(chart);
-  ASSERT_EQ(drawing.result, E00_OK);
-  const Circle c = plotCircle(drawing);
-  const std::vector<RecordedCall> rings = drawing.of("drawEllipse", kMajorRing);
-  ASSERT_GE(rings.size(), 2u);
-  const double step = 1.0 / rings.size();
-  for (size_t i = 0; i < rings.size(); ++i)
-    EXPECT_NEAR(std::abs(rings[i].points[1].x - rings[i].points[0].x) / 2.0 / c.rx, step * double(i + 1),
-                0.01);
-  int labels = 0;
-  for (const RecordedCall& call : drawing.device.calls) {
-    if (call.slot != "drawLabel" || call.object != kRadialLabels) continue;
-    ++labels;
-    const double value = std::stod(call.text);
-    const double y = (call.points[0].y + call.points[1].y) / 2.0;
-    EXPECT_NEAR((y - c.cy) / c.ry, value / 100, 0.02) << call.text;
+  for (const int16_t ends : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}}) {
+    Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
+    chart.valueRange(0, 100);
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_END_LABELS, ends), 1);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Circle c = plotCircle(drawing);
+    const std::vector<RecordedCall> rings = drawing.of("drawEllipse", kMajorRing);
+    ASSERT_GE(rings.size(), 2u);
+    const double step = 1.0 / rings.size();
+    for (size_t i = 0; i < rings.size(); ++i)
+      EXPECT_NEAR(std::abs(rings[i].points[1].x - rings[i].points[0].x) / 2.0 / c.rx, step * double(i + 1),
+                  0.01);
+    std::vector<double> values;
+    for (const RecordedCall& call : drawing.of("drawLabel", kRadialLabels)) {
+      values.push_back(std::stod(call.text));
+      const double y = (call.points[0].y + call.points[1].y) / 2.0;
+      EXPECT_NEAR((y - c.cy) / c.ry, values.back() / 100, 0.02) << call.text << " ends " << ends;
+    }
+    // 0 and 100 are the first and the last label.
+    const bool first = ends == 0 || ends == 1, last = ends == 0 || ends == 2;
+    ASSERT_EQ(values.size(), rings.size() - 1 + first + last) << ends;
+    EXPECT_EQ(values.front() == 0, first) << ends;
+    EXPECT_EQ(values.back() == 100, last) << ends;
   }
-  EXPECT_EQ(labels, static_cast<int>(rings.size()) + 1);
 }
 
 Chart& polarChart(Chart& chart) {
