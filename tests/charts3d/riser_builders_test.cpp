@@ -376,6 +376,7 @@ TEST(ScatterPoint, MapsEachValueOnItsOwnAxis) {
   const Case cases[] = {
       {2.5, 20, 6, 0, E00_OK, {2000, 2000, 0}},
       {10, 0, 0, 0, E00_OK, {8000, 0, 6000}},  // the limits are inside; z at its minimum is on the back wall
+      {0.0025, 0.0015, 0.0015, 0, E00_OK, {2, 0, 5998}},  // z is cut after it is taken from the back wall
       {10.5, 20, 3, 0, E00_RANGE_ERROR, {}},
       {5, 41, 3, 0, E00_RANGE_ERROR, {}},
       {5, 100, 3, 1, E00_OK, {4000, 2000, 3000}},
