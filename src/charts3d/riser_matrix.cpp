@@ -57,11 +57,10 @@ constexpr auto kRiserKinds = [] {
   rows[KX_TYPE_3D_XY_COLUMN_LINE] = joined(Draw3DXYColSegment, 0, false);
   rows[KX_TYPE_3D_XY_ROW_LINE] = joined(Draw3DXYRowSegment, 0, false);
   rows[KX_TYPE_3D_XYZ_SURFACE] = joined(Draw3DSurfacePatch, kSurfaceForm, false);
-  rows[KX_TYPE_3D_CONTOUR] = joined(
-      [](DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group, uint16_t) -> Result {
-        return ContourRiser(&env, &graph, &acc, uint16_t(series), group);
-      },
-      0, false, kFlatQuadShape);
+  rows[KX_TYPE_3D_CONTOUR] =
+      joined([](DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
+                uint16_t) -> Result { return ContourRiser(&env, &graph, &acc, uint16_t(series), group); },
+             0, false, kFlatQuadShape);
   return rows;
 }();
 
