@@ -20,9 +20,11 @@ namespace {
 // The view actions and their amounts: a move of 8 virtual units per unit, a shrink by 1 / (1 + 0.008 a).
 constexpr uint16_t kMoveLeft = 24, kMoveDown = 25, kMoveRight = 27, kMoveUp = 28, kShrink = 33;
 constexpr int32_t kMoveUnit = 8;
+// The screen offset is 16-bit, so one move goes at most so far.
+constexpr int32_t kLongestMove = INT16_MAX / kMoveUnit;
 // A tall cube is first lowered, by 16 cube units per unit of amount, down to half its height.
 constexpr uint16_t kLowerCube = 13, kLowerAmount = 10;
-constexpr int32_t kLowerStep = 16 * kLowerAmount;
+constexpr int32_t kCubeUnit = 16, kLowerStep = kCubeUnit * kLowerAmount;
 constexpr uint16_t kMoveAmount = 10, kRecentreAmount = 1, kShrinkAmount = 2;
 constexpr int kMoveSteps = 50, kShrinkPasses = 500;
 // A recentring stops when a move leaves the outline where it was, and at the latest after so many.
@@ -202,7 +204,8 @@ bool fitHeight(Graph& graph, Margins m, const Rect& t) {
   const int32_t shift = b.top > t.top ? t.top - b.top : b.bottom < t.bottom ? t.bottom - b.bottom : 0;
   if (shift != 0) {
     const int32_t amount = (std::abs(shift) + kMoveUnit - 1) / kMoveUnit;
-    Customize3DView(&graph, shift > 0 ? kMoveUp : kMoveDown, static_cast<uint16_t>(std::min(amount, 4095)));
+    Customize3DView(&graph, shift > 0 ? kMoveUp : kMoveDown,
+                    static_cast<uint16_t>(std::min(amount, kLongestMove)));
     acted = true;
   }
   return acted;
