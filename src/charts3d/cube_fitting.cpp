@@ -22,7 +22,7 @@ constexpr uint16_t kMoveLeft = 24, kMoveDown = 25, kMoveRight = 27, kMoveUp = 28
 constexpr int32_t kMoveUnit = 8;
 // The screen offset is 16-bit, so one move goes at most so far.
 constexpr int32_t kLongestMove = INT16_MAX / kMoveUnit;
-// A tall cube is first lowered, by 16 cube units per unit of amount, down to half its height.
+// A tall cube is first lowered, by 16 cube units per unit of amount, down to three quarters of its height.
 constexpr uint16_t kLowerCube = 13, kLowerAmount = 10;
 constexpr int32_t kCubeUnit = 16, kLowerStep = kCubeUnit * kLowerAmount;
 constexpr uint16_t kMoveAmount = 10, kRecentreAmount = 1, kShrinkAmount = 2;
@@ -197,7 +197,7 @@ bool fitHeight(Graph& graph, Margins m, const Rect& t) {
     return acted;
   };
   const int32_t& cubeHeight = graph.look.view3D.szCube.y;
-  const int32_t lowest = cubeHeight / 2;
+  const int32_t lowest = cubeHeight * 3 / 4;
   bool acted = repeat(kLowerCube, kLowerAmount, [&] { return cubeHeight - kLowerStep >= lowest; });
   acted |= repeat(kShrink, kShrinkAmount, [] { return true; });
   const Rect b = labelledOutline(graph, m);

@@ -90,8 +90,8 @@ TEST(CubeFitting, AnOverflowOnBothSidesShrinksTheView) {
   }
 }
 
-// The labelled cube must fit the room's height too: a cube that is too tall is lowered, down to half its
-// height, then the view shrinks; a cube that is only too high or too low moves.
+// The labelled cube must fit the room's height too: a cube that is too tall is lowered, down to three
+// quarters of its height, then the view shrinks; a cube that is only too high or too low moves.
 TEST(CubeFitting, ACubeTallerThanTheRoomIsLoweredThenShrunkAndMovedIntoIt) {
   struct Case {
     int32_t cut;    // taken off the outline's height
@@ -115,7 +115,7 @@ TEST(CubeFitting, ACubeTallerThanTheRoomIsLoweredThenShrunkAndMovedIntoIt) {
     EXPECT_GE(after.bottom, target.bottom) << c.cut << " " << c.shift;
     const int32_t height = f.graph->look.view3D.szCube.y;
     EXPECT_EQ(height < cubeHeight, c.lowered) << c.cut << " " << c.shift;
-    EXPECT_GE(height, cubeHeight / 2);
+    EXPECT_GE(height, cubeHeight * 3 / 4);
     EXPECT_EQ(!sameMatrix(*f.graph, before), c.shrunk) << c.cut << " " << c.shift;
   }
 }
