@@ -262,6 +262,35 @@ TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
   EXPECT_GT(bottom - top, kHeight / 2.0);
 }
 
+// A cube that the default view makes taller than the page is fitted in height too: no wall and no scale
+// label reaches the page's edge.
+TEST(Scene3D, AfterTheLayoutTheWallsAndTheirLabelsStayOnThePage) {
+  const Rows ribbons(3, std::vector<double>{190, 150, 170, 110, 100, 105, 140, 190});
+  for (const int16_t variant : {KX_VARIANT_3D_CONNECT_SERIES_RIBBONS, KX_VARIANT_3D_RISER_BARS}) {
+    Chart3D chart(variant, ribbons);
+    for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, "Series");
+    for (int16_t g = 0; g < 8; ++g) SetGraphGroupsLabel(chart.get(), g, "Month");
+    ASSERT_EQ(chart.layOut(), E00_OK);
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    for (const SvgElement& e : svg.shapes())
+      if (e.object >= KX_OBJ_WALL3D_FLOOR && e.object <= KX_OBJ_RISER3D_ROUND)
+        for (const Pixel& c : cornersOf(e)) {
+          EXPECT_GT(c.y, 2) << variant << " object " << e.object;
+          EXPECT_LT(c.y, kHeight - 2) << variant << " object " << e.object;
+        }
+    size_t labels = 0;
+    for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
+                             KX_OBJ_AXIS3D_Y_RIGHT_LABEL})
+      for (const SvgElement& t : svg.texts({.object = object})) {
+        ++labels;
+        EXPECT_LT(t.number("y"), kHeight - 2) << variant << " " << t.text;
+        EXPECT_GT(t.number("y"), 2) << variant << " " << t.text;
+      }
+    EXPECT_GE(labels, 3u + 8 + 8) << variant;
+  }
+}
+
 TEST(Scene3D, AutoFitStretchesTheInkToThePageAndLabelsEachRiserOnce) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
   chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{4});
