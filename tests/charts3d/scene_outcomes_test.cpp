@@ -238,6 +238,36 @@ TEST(Scene3D, EachBarShowsThreeShadedFacesAndTheNearerRiserWinsItsPixels) {
   kx_FreeDevice(detect);
 }
 
+// Effects reach the risers of the last detecting drawing: every face of each named riser, and nothing else.
+TEST(Scene3D, RiserEffectsReachEveryFaceOfTheNamedRisers) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  presetBars(chart);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  kx_FreeDevice(detect);
+  // Series 1 at half opacity, then the riser (0, 2) taken out.
+  RiserEffectRequest half{0, 1, 0, 50, 0, 1, 0, 0, 0};
+  chart.set(KX_ATTR_RISER_TRANSPARENCY, half);
+  RiserEffectRequest gone{0, 0, 2, 0, 0, 0, 0, 0, 0};
+  chart.set(KX_ATTR_RISER_SUPPRESSION, gone);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 3; ++g) {
+      int faces = 0;
+      for (const SvgElement& e : svg.shapes({.series = s, .group = g})) {
+        if (e.object < KX_OBJ_RISER3D_FACE || e.object > KX_OBJ_RISER3D_FACE_LAST) continue;
+        ++faces;
+        const std::string opacity = e["fill-opacity"];
+        if (s == 1)
+          EXPECT_NEAR(std::stod(opacity.empty() ? "1" : opacity), 127 / 255.0, 0.01) << e.object << " " << g;
+        else
+          EXPECT_TRUE(opacity.empty() || std::stod(opacity) == 1) << opacity;
+      }
+      EXPECT_EQ(faces, s == 0 && g == 2 ? 0 : 3) << s << "," << g;
+    }
+}
+
 TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, {{10, 90}});
   ASSERT_EQ(chart.layOut(), E00_OK);
