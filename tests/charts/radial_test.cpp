@@ -591,5 +591,28 @@ TEST(PolarChart, AngleSpokesFollowTheDirection) {
   }
 }
 
+// With one or two spokes there are no straight edges between them: the vertices keep their radii.
+TEST(RadarChart, FewSpokesKeepTheirRadii) {
+  for (const std::vector<double>& values : {std::vector<double>{80}, std::vector<double>{50, 100}}) {
+    Chart chart(KX_VARIANT_RADAR_LINE, {values});
+    chart.valueRange(0, 100);
+    chart.seriesLine(0, kRed);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(drawing.of("drawRect", kMarker).size(), values.size());
+    // Two vertices are joined both ways round; one has nothing to join.
+    const std::vector<Polar> found = lineEnds(drawing);
+    if (values.size() == 1) {
+      EXPECT_TRUE(found.empty());
+      continue;
+    }
+    ASSERT_EQ(found.size(), 3u);
+    for (size_t g = 0; g < 3; ++g) {
+      EXPECT_NEAR(found[g].share, values[g % 2] / 100, 0.01) << g;
+      EXPECT_LT(angleGap(found[g].degrees, 90 - 180.0 * double(g % 2)), 1.0) << g;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
