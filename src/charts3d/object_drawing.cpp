@@ -175,14 +175,16 @@ Result chooseLooks(Graph& graph, DataAccessor* acc, Object3D& object, const Obje
   return answer;
 }
 
-bool Is3DFaceShaded(Graph& graph, AreaInst& fill, uint16_t objectId, int16_t series, int16_t group) {
+bool Is3DFaceShaded(Graph& graph, const DataAccessor& acc, AreaInst& fill, uint16_t objectId, int16_t series,
+                    int16_t group) {
   if (fill.color.colorIndex == KX_COLOR_INDEX_NONE) {
     fill.color.shadeState = 1;
     return false;
   }
   switch (Categorize3DObject(objectId)) {
     case 1: return true;
-    case 2: return graph.look.view3D.bShadeRisers3D && Get3DItemShape(graph, series, group) != kFlatQuadShape;
+    case 2:
+      return graph.look.view3D.bShadeRisers3D && Get3DItemShape(graph, &acc, series, group) != kFlatQuadShape;
     default: return false;
   }
 }
@@ -214,10 +216,10 @@ int Compute3DFaceLight(const Object3D& object, uint16_t face) {
   return static_cast<int>(100 * std::max(d, kLeastLight) + kSlack);
 }
 
-void Shade3DFace(Graph& graph, const Object3D& object, uint16_t id, int16_t series, int16_t group,
-                 uint16_t face, AreaInst& fill, DarkenSave& save) {
+void Shade3DFace(Graph& graph, const DataAccessor& acc, const Object3D& object, uint16_t id, int16_t series,
+                 int16_t group, uint16_t face, AreaInst& fill, DarkenSave& save) {
   const bool wall = Categorize3DObject(object.nObjectID) == 1;
-  const uint16_t shape = wall ? uint16_t{kBoxShape} : Get3DItemShape(graph, series, group);
+  const uint16_t shape = wall ? uint16_t{kBoxShape} : Get3DItemShape(graph, &acc, series, group);
   int brightness = 100;
   if (const auto table = brightnessTable(shape); face < table.size())
     brightness = table[face];
@@ -392,10 +394,10 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
       const size_t n = std::min<size_t>(index.size(), kMaxFaceCorners);
       for (size_t i = 0; i < n; ++i) points[i] = screenOf(graph, o, index[i]);
       if (!measuring) {
-        const bool shaded = fill && (Is3DFaceShaded(graph, *fill, o.nObjectID, o.nSeries, o.nGroup) ||
+        const bool shaded = fill && (Is3DFaceShaded(graph, acc, *fill, o.nObjectID, o.nSeries, o.nGroup) ||
                                      id == kShadedRiserFace);
         DarkenSave save{};
-        if (shaded) Shade3DFace(graph, o, id, o.nSeries, o.nGroup, f, *fill, save);
+        if (shaded) Shade3DFace(graph, acc, o, id, o.nSeries, o.nGroup, f, *fill, save);
         int16_t series = o.nSeries, group = o.nGroup;
         if (isRiserId(id)) {
           series = AccSeriesCon2Abs(acc, VisibleSeries(o.nSeries)).id();

@@ -133,10 +133,12 @@ Result Draw3DRiserLabel(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D*
 // The box of a riser's data text over its anchor corner; 795 for a type without an anchor.
 Result Get3DRiserLabelBox(Graph& graph, Object3D& object, Box& box, int32_t width, int32_t height);
 
-// The graph type index that decides the form of the cell (series, group).
-uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group);
+// The graph type index that decides the form of the cell (series, group), in the accessor's visible
+// indexes. The per-series records are read at the absolute lines the accessor maps them to; without an
+// accessor the indexes are taken as absolute.
+uint16_t Get3DRiserKind(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group);
 // The shape type that the cell's riser kind builds.
-uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group);
+uint16_t Get3DItemShape(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group);
 // Whether hit tests record the item's faces: the edge items always, the inner ones under the node limit.
 bool Is3DItemDetectable(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group);
 

@@ -86,7 +86,9 @@ Result Draw3DRiserLabel(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D*
   Object3D& o = *object;
   Transform3DObject(graph, o);
   if (Categorize3DObject(o.nObjectID) == 2) {
-    const int16_t series = o.nSeries, group = o.nGroup;
+    // Formats, highlights and moves are kept by the lines of the data, as the riser's faces are identified.
+    const int16_t series = AccSeriesCon2Abs(acc, VisibleSeries(o.nSeries)).id();
+    const int16_t group = AccGroupsCon2Abs(acc, VisibleGroup(o.nGroup)).id();
     AxisDataRecord& data = graph.dataLook.dataY1;
     uint16_t code = data.nDataTextFormat;
     AdvFormatStruct* format = &data.fmtDataText;

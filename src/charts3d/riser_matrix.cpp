@@ -135,20 +135,23 @@ Result GetCellValueAt(Graph& graph, DataAccessor& acc, double& value, int16_t se
   return E00_OK;
 }
 
-uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
+uint16_t Get3DRiserKind(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group) {
   const uint16_t type = graph.look.type.nGraphType;
   // A mode outside the three, or a line without a record, takes the graph's type.
-  const DataSerDepLook* record = nullptr;
+  int line = -1;
   switch (graph.look.view3D.wRiserKindMode) {
-    case RiserKindMode::bySeries: record = graph.dataLook.series.find(series); break;
-    case RiserKindMode::byGroup: record = graph.dataLook.series.find(group); break;
-    default: break;
+    case RiserKindMode::bySeries:
+      line = acc ? toAbsolute(*acc, VisibleSeries(series)).value() : series;
+      break;
+    case RiserKindMode::byGroup: line = acc ? toAbsolute(*acc, VisibleGroup(group)).value() : group; break;
+    default: return type;
   }
+  const DataSerDepLook* record = graph.dataLook.series.find(line);
   return record ? record->wRiserKind : type;
 }
 
-uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group) {
-  const uint16_t kind = Get3DRiserKind(graph, series, group);
+uint16_t Get3DItemShape(const Graph& graph, const DataAccessor* acc, int16_t series, int16_t group) {
+  const uint16_t kind = Get3DRiserKind(graph, acc, series, group);
   return kind < kRiserKinds.size() ? kRiserKinds[kind].shape : uint16_t{kBoxShape};
 }
 
@@ -220,7 +223,7 @@ Result Draw3DRiserMatrix(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     for (uint32_t i = 0; i < order.count(); ++i) {
       const RiserOrderEntry e = order[i];
       const int16_t s = int16_t(e.series), g = int16_t(e.group);
-      const uint16_t kind = Get3DRiserKind(graph, s, g);
+      const uint16_t kind = Get3DRiserKind(graph, &acc, s, g);
       double v = 0;
       if (matrixValue(graph, acc, kind, s, g, v) != E00_OK) continue;
       if ((v < 0.0) != negative) continue;
@@ -234,14 +237,13 @@ Result Draw3DRiserMatrix(DrawEnv& env, Graph& graph, DataAccessor& acc) {
 
   const uint16_t show = graph.look.dataLabels.wDataTextShow;
   if (show == 0) return answer;
-  const auto& records = graph.dataLook.series;
   for (uint32_t i = 0; i < order.count(); ++i) {
     const RiserOrderEntry e = order[i];
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
-    if (show & kDataTextPerSeries) {
-      if (size_t(s) >= records.size() || records[s].bSeriesDataText < 1) continue;
-    }
-    const uint16_t kind = Get3DRiserKind(graph, s, g);
+    if ((show & kDataTextPerSeries) &&
+        dataRecordOf(acc, toAbsolute(acc, VisibleSeries(s))).bSeriesDataText < 1)
+      continue;
+    const uint16_t kind = Get3DRiserKind(graph, &acc, s, g);
     const RiserKindRow* row = riserKindRow(kind);
     colourStacksByPage(graph);
     double v = 0;

@@ -91,7 +91,7 @@ void collapseConnectedEnds(Graph& graph, Object3D& o) {
   } else {
     GetSGCount(&graph, 1, &seriesCount, &groupCount);
   }
-  const uint16_t kind = Get3DRiserKind(graph, o.nSeries, o.nGroup);
+  const uint16_t kind = Get3DRiserKind(graph, nullptr, o.nSeries, o.nGroup);
   bool keep[6] = {true, true, true, true, true, true};
   switch (kind) {
     case KX_TYPE_3D_ROW_AREA:

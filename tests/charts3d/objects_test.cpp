@@ -255,7 +255,7 @@ TEST(Shapes, EachRiserKindIsShadedAsItsSolid) {
   auto graph = presetGraph(0);
   for (const Case& c : cases) {
     setType(*graph, c.type);
-    EXPECT_EQ(Get3DItemShape(*graph, 0, 0), c.shape) << c.type;
+    EXPECT_EQ(Get3DItemShape(*graph, nullptr, 0, 0), c.shape) << c.type;
   }
 }
 

@@ -178,8 +178,31 @@ TEST(RiserKind, ComesFromTheTypeTheSeriesOrTheGroup) {
   };
   for (const Case& c : cases) {
     graph->look.view3D.wRiserKindMode = RiserKindMode(c.mode);
-    EXPECT_EQ(Get3DRiserKind(*graph, c.series, c.group), c.kind) << c.mode << " " << c.group;
+    EXPECT_EQ(Get3DRiserKind(*graph, bound.acc.get(), c.series, c.group), c.kind) << c.mode << " " << c.group;
   }
+}
+
+// The cells are counted among the shown lines, the records among all of them.
+TEST(RiserKind, AHiddenLineKeepsItsRecord) {
+  auto graph = pushedGraph(KX_TYPE_3D_BARS, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}});
+  Bound bound(*graph);
+  ASSERT_GE(graph->dataLook.series.size(), 3u);
+  ASSERT_GE(graph->dataLook.groupHidden.size(), 1u);
+  graph->dataLook.series[0].wRiserKind = KX_TYPE_3D_PYRAMID;
+  graph->dataLook.series[1].wRiserKind = KX_TYPE_3D_CUBE;
+  graph->dataLook.series[2].wRiserKind = KX_TYPE_3D_OCTAGON;
+  graph->dataLook.series[0].bSeriesHidden = 1;
+  graph->dataLook.groupHidden[0] = 1;
+  ASSERT_EQ(bound.bind(), E00_OK);
+  ASSERT_EQ(AccSeriesCount(*bound.acc), 2);
+  ASSERT_EQ(AccGroupsCount(*bound.acc), 2);
+  graph->look.view3D.wRiserKindMode = RiserKindMode::bySeries;
+  EXPECT_EQ(Get3DRiserKind(*graph, bound.acc.get(), 0, 0), KX_TYPE_3D_CUBE);
+  EXPECT_EQ(Get3DRiserKind(*graph, bound.acc.get(), 1, 0), KX_TYPE_3D_OCTAGON);
+  EXPECT_EQ(Get3DItemShape(*graph, bound.acc.get(), 1, 0), kOctagonShape);
+  graph->look.view3D.wRiserKindMode = RiserKindMode::byGroup;
+  EXPECT_EQ(Get3DRiserKind(*graph, bound.acc.get(), 0, 0), KX_TYPE_3D_CUBE);
+  EXPECT_EQ(Get3DRiserKind(*graph, bound.acc.get(), 0, 1), KX_TYPE_3D_OCTAGON);
 }
 
 }  // namespace

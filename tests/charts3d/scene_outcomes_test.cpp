@@ -415,6 +415,46 @@ TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
   }
 }
 
+// A hidden first series whose record asks for pyramids and data labels: the chart shows what one built
+// without it shows, its own records staying with their series.
+TEST(Scene3D, AHiddenSeriesKeepsItsRiserKindAndDataLabelsToItself) {
+  const auto style = [](Chart3D& chart, std::initializer_list<int> shown, int hiddenFirst) {
+    presetBars(chart);
+    chart.set(KX_ATTR_LEGEND_FLAGS, uint16_t{0});
+    chart.set(KX_ATTR_RISER3D_KIND_SOURCE, uint16_t{1});
+    chart.set(KX_ATTR_DATA_LABEL_FLAGS_3D, uint16_t{1 | 256}, KX_OBJ_BACKGROUND);
+    EXPECT_EQ(chart.set(KX_ATTR_FONT_SIZE, int16_t{900}, KX_OBJ_DATA3D_LABEL), 1);
+    const uint16_t* c = kPalette[3];
+    if (hiddenFirst) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_RISER_KIND_3D, SeriesWordValue{0, KX_TYPE_3D_PYRAMID}), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_DATA_LABELS, SeriesWordValue{0, 1}), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+      chart.color(0, {c[0], c[1], c[2]});
+    }
+    // The shown series: bars, labelled only for the last one, in the colours of the first two palette rows.
+    int16_t s = int16_t(hiddenFirst);
+    for (const int colour : shown) {
+      c = kPalette[colour];
+      chart.color(s, {c[0], c[1], c[2]});
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_RISER_KIND_3D, SeriesWordValue{s, KX_TYPE_3D_BARS}), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_DATA_LABELS, SeriesWordValue{s, uint16_t(colour == 1)}), 1);
+      ++s;
+    }
+  };
+  Chart3D full(KX_VARIANT_3D_RISER_BARS, {{90, 90, 90}, {40, 60, 80}, {30, 50, 70}});
+  style(full, {0, 1}, 1);
+  Chart3D reduced(KX_VARIANT_3D_RISER_BARS, kBars);
+  style(reduced, {0, 1}, 0);
+  const test::Image a = full.png(), b = reduced.png();
+  EXPECT_EQ(test::largestDifference(a, b), 0);
+
+  const SvgDocument svg(full.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  EXPECT_EQ(svg.texts({.object = KX_OBJ_DATA3D_LABEL}).size(), 3u);
+  for (int16_t g = 0; g < 3; ++g)
+    EXPECT_EQ(svg.texts({.object = KX_OBJ_DATA3D_LABEL, .series = 2, .group = g}).size(), 1u) << g;
+}
+
 TEST(Scene3D, TwoThreadsDrawTheSameBytesAsOne) {
   const auto draw = [](int16_t variant) {
     Chart3D chart(variant, {{3, 5, 2}, {4, 1, 6}, {2, 2, 3}});
