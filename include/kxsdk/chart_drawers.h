@@ -32,6 +32,12 @@ KX_API KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX
 KX_API KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** A pie with one slice broken out into a bar. */
 KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Stores in A and B the two base points of a thin wedge whose tip is (x1, y1) and which reaches 85 percent
+ * of the way toward (x2, y2), opening 0.04 radians to either side on the device of `env`; virtual units.
+ * A device that maps to nothing gives A = B = (x1, y1). Nothing happens without `env`; a null point is not
+ * written. */
+KX_API void computeWedge(DrawEnv* env, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t* ax,
+                         int16_t* ay, int16_t* bx, int16_t* by);
 /** In the circle of `plot`. */
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */
