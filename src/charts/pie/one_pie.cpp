@@ -384,7 +384,7 @@ void NewEngine::prepareOthers() {
     order_[at] = keptOrder[i];
   }
   records_[at] = others;
-  order_[at] = order_[size_t(firstMember)] = memberOrder.front();
+  order_[at] = memberOrder.front();
   ++at;
   for (size_t i = 0; i < members.size(); ++i, ++at) {
     records_[at] = members[i];
