@@ -298,6 +298,49 @@ TEST(Funnel, SectionHeightsFollowTheSharesAndTheWidthNeverGrowsDownwards) {
   for (int16_t s = 1; s < 4; ++s) EXPECT_LE(extent(sections[s], false), extent(sections[s - 1], false) + 1);
 }
 
+// Looks, ids and gaps follow the series a slice shows, in both engines, with a series left out.
+TEST(Pie, HiddenSeriesAndHiddenSliceKeepTheirOwnColoursAndGaps) {
+  for (int16_t place : {0, 7}) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 3, 4}));
+    plain(chart);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}, KX_OBJ_PIE_SLICE, 0);
+    chart.set(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{2, 1}, KX_OBJ_PIE_SLICE, 2);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    std::map<int16_t, double> sweep;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop)) sweep[t.series] = arcOf(t).sweep;
+    ASSERT_EQ(sweep.size(), 2u) << place;
+    EXPECT_NEAR(sweep[1], 2 / 9.0, 0.01) << place;
+    EXPECT_NEAR(sweep[3], 4 / 9.0, 0.01) << place;
+  }
+}
+
+// Gaps that leave no height, and a group without a total, give the funnel's title alone.
+TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
+  struct Case {
+    std::vector<double> values;
+    int32_t explode;
+    size_t sections;
+  };
+  for (const Case& c : {Case{{1, 1, 1}, 30000, 3}, Case{{0, 0}, 0, 0}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column(c.values));
+    chart.hideLegend();
+    chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{0, uint16_t(std::min(c.explode, 65535))},
+              KX_OBJ_PIE_SLICE, 0);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    size_t drawn = 0;
+    for (const RecordedCall& call : drawing.of("drawPolygon", kSection)) {
+      int lo = INT32_MAX, hi = INT32_MIN;
+      for (const Point& p : call.points) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+      drawn += hi - lo > 1000;  // a third of the height each
+    }
+    EXPECT_EQ(drawn, c.sections);
+    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 1u);
+  }
+}
+
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {
   struct Case {
     int16_t in, toNew, toOld;

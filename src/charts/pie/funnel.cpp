@@ -127,7 +127,7 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
   FitRectangleToText(font, &box, w, h);
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
-  PieLabelExtra extra = pieLabelExtra(d.env, box, 1);
+  LabelPlacement extra = titlePlacement(d.env, box, 1);
   return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
 }
 

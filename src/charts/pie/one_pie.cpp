@@ -57,7 +57,7 @@ void groupLabel(PieDrawing& d, VisibleGroup group, char (&text)[KX_TEXT_SIZE]) {
 
 KxResult drawTitleLabel(PieDrawing& d, FontInst* font, Box box, const char* text, int16_t absGroup,
                         uint16_t flag) {
-  PieLabelExtra extra = pieLabelExtra(d.env, box, flag);
+  LabelPlacement extra = titlePlacement(d.env, box, flag);
   return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
 }
 
@@ -699,19 +699,12 @@ int pieRowCount(const Graph& graph, int groups) {
 
 int drawnPieGroups(const DataAccessor& acc) { return std::clamp(AccGroupsCount(acc), 0, kMaxPies); }
 
-PieLabelExtra pieLabelExtra(const DrawEnv* env, const Box& box, uint16_t flag) {
-  Rect device{};
-  xBoxToRect(&device, &box);
+LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
+  Rect device = toRect(box);
   vdRect(env, &device);
-  PieLabelExtra extra;
-  extra.centreX = static_cast<int32_t>(device.left + (device.right - device.left) / 2.0);
-  extra.centreY = static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0);
-  extra.left = device.left;
-  extra.top = device.top;
-  extra.right = device.right;
-  extra.bottom = device.bottom;
-  extra.flag = flag;
-  return extra;
+  const Point centre{static_cast<int32_t>(device.left + (device.right - device.left) / 2.0),
+                     static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0)};
+  return labelPlacement(centre, device, flag);
 }
 
 KxResult DrawOnePie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& args) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "charts/pie/pie_state.h"
+#include "draw/label_placement.h"
 
 namespace kx {
 
@@ -59,15 +60,8 @@ KxResult DrawFunnel(PieDrawing& drawing, Rect& rect, VisibleGroup group);
 KxResult DrawFunnelGroupTitle(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
                               int16_t bottom, int16_t right);
 
-// The detection extra data of a title or label: the centre and the box in device units, then a word.
-struct PieLabelExtra {
-  int32_t centreX = 0, centreY = 0;
-  int32_t left = 0, top = 0, right = 0, bottom = 0;
-  uint16_t flag = 0;
-  uint8_t unused[2] = {};
-};
-static_assert(sizeof(PieLabelExtra) == 28);
-PieLabelExtra pieLabelExtra(const DrawEnv* env, const Box& box, uint16_t flag);
+// The detection extra data of a title: the box's centre and the box in device units, then `flag`.
+LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag);
 
 // Sums the values of group 0 and turns the pie so that the middle of slice k points right, counter-clockwise.
 void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values);
