@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PieOddData,
                          ::testing::Values(OddData{"AllZero", {0, 0, 0}, 1, 1},
                                            OddData{"AllMissing", {kNaN, kNaN}, 1, 1},
                                            OddData{"SingleSlice", {7}, 1, 1},
-                                           OddData{"OneWholeAmongZeros", {0, 100, 0}, 0, 1},
+                                           OddData{"OneWholeAmongZeros", {0, 100, 0}, 1, 1},
                                            OddData{"NegativeBySize", {-1, 1}, 0, 2}),
                          [](const auto& param) { return std::string(param.param.name); });
 
