@@ -6,6 +6,7 @@
 #include <map>
 
 #include "charts/chart_fixture.h"
+#include "graph/graph.h"
 
 namespace kx::test {
 namespace {
@@ -339,6 +340,56 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
     EXPECT_EQ(drawn, c.sections);
     EXPECT_EQ(drawing.of("drawLabel", 339).size(), 1u);
   }
+}
+
+// The two-group pie-bar as a host draws it: its own accessor and device.
+struct VantelDrawing {
+  RecordingDevice device;
+  KxResult result = E00_OK;
+  explicit VantelDrawing(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    Graph* g = chart.get();
+    DataAccessor* acc = AllocDataAccessor();
+    AccBindPath(g->look.type.nGraphType, &g->look, &g->dataLook, acc, &g->storage);
+    result = VantelPieBarDraw(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    AccUnBindPath(&g->look, &g->dataLook, acc, &g->storage);
+    FreeDataAccessor(acc);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+};
+
+TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
+  Chart chart(KX_VARIANT_PIE_BAR, {{1, 10}, {2, 20}, {3, 30}});
+  chart.hideLegend();
+  // Only a document fills the group flags; a new graph has none, which draws pies.
+  chart.get()->pieExtras.aGroupPieFlags.push_back({});
+  chart.get()->pieExtras.aGroupPieFlags.push_back({});
+  EXPECT_EQ(chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{1, 1}), 1);
+  chart.set(KX_ATTR_PIE_BREAKOUT_SLICE, int16_t{9}, KX_OBJ_PIE_SLICE);  // out of range: slice 0
+  const VantelDrawing drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawSlice", kTop).size(), 3u);
+  std::vector<int16_t> segments;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (call.slot == "drawRect" && call.object == kSection) segments.push_back(call.series);
+  EXPECT_THAT(segments, ElementsAre(3, 4, 5));
+  const std::vector<RecordedCall> lines = drawing.of("drawLine", 345);
+  std::vector<int16_t> connectors;
+  for (const RecordedCall& line : lines)
+    if (line.series < 0) connectors.push_back(line.series);
+  EXPECT_THAT(connectors, ElementsAre(-4, -5));
+
+  Chart single(KX_VARIANT_PIE_BAR, {{1}, {2}, {3}});
+  const VantelDrawing one(single);
+  EXPECT_EQ(one.result, E00_OK);
+  EXPECT_EQ(one.of("drawSlice", kTop).size(), 3u);
+  EXPECT_TRUE(one.of("drawLine", 345).empty());
 }
 
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {

@@ -77,12 +77,13 @@ void LayoutPie(PieDrawing& d, int16_t cellHeight, int16_t cellWidth, int16_t gro
     FindLabelBestFit(d.env, labels.data(), &graph.look.fonts.fntGroupTitle, &w, &h, 0, 2500, 0);
 }
 
-void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values) {
-  const int n = AccSeriesCount(acc), groups = acc.visibleGroups;
+void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
+                      VisibleGroup group) {
+  const int n = AccSeriesCount(acc), stride = acc.visibleGroups;
   auto value = [&](int s) {
-    if (values) return values[size_t(s) * size_t(groups) + size_t(std::max(groups - 1, 0))];
+    if (values) return values[size_t(s) * size_t(stride) + size_t(group.value())];
     double v = 0;
-    if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(0)) == E00_OK) AccQDItemAsReal(acc, &v, 0);
+    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK) AccQDItemAsReal(acc, &v, 0);
     return v;
   };
   double sum = 0, m = 0;
@@ -285,7 +286,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
   const int ux = (right - left) / 20, uy = (top - bottom) / 8;
   const int16_t k = saturate<int16_t>(FindBrokenOutSlice(g) - firstS);
-  RotatePieToSlice(g, *acc, k, table.data());
+  RotatePieToSlice(g, *acc, k, table.data(), VisibleGroup(G - 1));
   LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
 
   PieCursor cursor;

@@ -63,7 +63,9 @@ KxResult DrawFunnelGroupTitle(PieDrawing& drawing, VisibleGroup group, int16_t t
 // The detection extra data of a title: the box's centre and the box in device units, then `flag`.
 LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag);
 
-// Sums the values of group 0 and turns the pie so that the middle of slice k points right, counter-clockwise.
-void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values);
+// Sums the values of visible group `group` (from the table when one is given) and turns the pie so that the
+// middle of slice k points right, counter-clockwise.
+void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
+                      VisibleGroup group);
 
 }  // namespace kx

@@ -526,6 +526,9 @@ KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group
   SliceFractionsToAngles(graph, spans);
 
   const PieFrame frame{cx, cy, rx, ry, shadow, broken, draw};
+  if (draw && !shadow)
+    cursor.rcEllipse = {saturate<int16_t>(cx - rx), saturate<int16_t>(cy + ry), saturate<int16_t>(cx + rx),
+                        saturate<int16_t>(cy - ry)};
   auto seriesAt = [&](int i) {
     return AccSeriesCon2Abs(acc, VisibleSeries(map ? std::max<int16_t>(map[i], 0) : i));
   };

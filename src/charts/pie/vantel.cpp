@@ -162,7 +162,7 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
   const int ux = (right - left) / 20, uy = (top - bottom) / 8;
   int16_t k = pie.nBreakoutSlice;
   if (k < 0 || k >= nS) k = 0;
-  RotatePieToSlice(g, *acc, k, nullptr);
+  RotatePieToSlice(g, *acc, k, nullptr, VisibleGroup(0));
   LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
 
   ScopedValue barMode(pie.bPieBarMode, int16_t{0});
@@ -204,16 +204,15 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
       a.group = 2;
       DrawOnePie(d, second, a);
       // The lines end on the top and the bottom of the right pie's ellipse.
-      Box pieBox{a.left, a.top, a.right, a.bottom};
-      ConstrainBox(&pieBox, &pie.rcPieMargins);
-      ends = {saturate<int16_t>((cell.left + cell.right) / 2), pieBox.top, pieBox.bottom};
+      const Box& ellipse = second.rcEllipse;
+      ends = {saturate<int16_t>((ellipse.left + ellipse.right) / 2), ellipse.top, ellipse.bottom};
     } else {
       Rect box = cell;
       DrawVantelBar(d, box, VisibleGroup(1), -1);
       ends = {saturate<int16_t>(pie.rcPieBar.left - 2), saturate<int16_t>(pie.rcPieBar.top + 2),
               saturate<int16_t>(pie.rcPieBar.bottom - 2)};
     }
-    if (leftAnchors) {
+    if (leftAnchors && ends.top != ends.bottom) {
       const LineInst& line = lineSlot(g, LineSlot::splitLine);
       DrawLine(env, &line, ends.x, ends.top, p1.x, p1.y, kPieBarLineId, -4, -4, nullptr, 0);
       DrawLine(env, &line, p2.x, p2.y, ends.x, ends.bottom, kPieBarLineId, -5, -5, nullptr, 0);
