@@ -183,6 +183,34 @@ TEST(Pie, TiltHalvesTheHeightAndDetachmentMovesAlongTheMiddleAngle) {
   EXPECT_NEAR(moved.points[0].y - still.points[0].y, -0.25 * ry * std::sin(kTwoPi / 8), 2);
 }
 
+TEST(Pie, HitTestInsideEachSliceFindsItsTop) {
+  Chart chart(KX_VARIANT_PIE, column({1, 1, 2}));
+  plain(chart);
+  chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{2, 20}, KX_OBJ_PIE_SLICE, 2);
+  const Recorded drawing(chart);
+  std::map<int16_t, RecordedCall> bySeries;
+  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) bySeries[t.series] = t;
+  ASSERT_EQ(bySeries.size(), 3u);
+  DrawEnv* device = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(device, nullptr);
+  for (const auto& [series, top] : bySeries) {
+    const Arc arc = arcOf(top);
+    const double mid = (arc.start + arc.sweep / 2) * kTwoPi;
+    const double cx = (top.points[0].x + top.points[1].x) / 2.0,
+                 cy = (top.points[0].y + top.points[1].y) / 2.0;
+    const double rx = (top.points[1].x - top.points[0].x) / 2.0,
+                 ry = (top.points[0].y - top.points[1].y) / 2.0;
+    Point at{int32_t(cx + 0.5 * rx * std::cos(mid)), int32_t(cy + 0.5 * ry * std::sin(mid))};
+    DetNodeRef ref{};
+    ASSERT_EQ(FindDetNode(device, chart.get(), &at, &ref), 1) << series;
+    const DetNode* node = LockDetNodeRef(&ref);
+    EXPECT_EQ(node->objectID, kTop);
+    EXPECT_EQ(node->seriesID, series);
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(device);
+}
+
 TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
   Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
   plain(chart);
