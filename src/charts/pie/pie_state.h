@@ -91,6 +91,7 @@ struct PieCursor {
   Point16 ptBarEnd{};        // the rim at the slice's end angle, 50 units to the right
   Point16 ptBarStart{};      // the rim at its start angle, likewise
   uint16_t bBarAnchors = 0;  // 1 once the painter stored both points
+  Box rcEllipse{};           // of the last pie painted, without its detachments
 };
 
 // The classic engine's column layout of one pie (code 5); its contents belong to the classic engine.
