@@ -385,6 +385,39 @@ TEST(NewEngineLabels, OthersListKeepsWholeLines) {
   EXPECT_EQ(others.cyLabel, others.aPart[0].cy + others.aPart[2].cy);
 }
 
+// The parts of a label: the name over the value, side by side, or the value over its share; here on the
+// right of the pie, where parts start at the block's left.
+TEST(NewEngineLabels, PartsOfALabel) {
+  constexpr uint16_t kSideBySide = 0x800, kPercent = 0x400;
+  struct Case {
+    uint16_t flags;
+    std::vector<std::string> texts;  // of series 0's parts, in drawing order
+    double dx, dy;                   // of the second part from the first, left and top edges
+  };
+  // Texts are 60 units a byte wide and 200 high; a part set beside another starts 0.3 of a line after it.
+  const Case cases[] = {
+      {kSliceNameLabel | kSliceValueLabel, {"S0", "1"}, 0, -200},
+      {kSliceNameLabel | kSliceValueLabel | kSideBySide, {"S0", "1"}, 120 + 60, 0},
+      {kSliceValueLabel | kPercent, {"1", "25%"}, 0, -200},
+  };
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 1}));
+    labelled(chart, 3, c.flags, 7, 7);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<RecordedCall> parts;
+    for (const RecordedCall& call : drawing.device.callsTo("drawLabel"))
+      if (call.series == 0 && (call.object == kName || call.object == kValue)) parts.push_back(call);
+    ASSERT_EQ(parts.size(), 2u) << c.flags;
+    std::vector<std::string> texts{parts[0].text, parts[1].text};
+    EXPECT_EQ(texts, c.texts) << c.flags;
+    const LabelBox first = boxOf(parts[0]), second = boxOf(parts[1]);
+    EXPECT_NEAR(second.left - first.left, c.dx, 1) << c.flags;
+    EXPECT_NEAR(second.top - first.top, c.dy, 1) << c.flags;
+    EXPECT_NEAR(first.right - first.left, 2 + 60.0 * c.texts[0].size(), 1) << c.flags;
+  }
+}
+
 // A ring can show its total in the hole, centred on the pie.
 TEST(NewEngineLabels, RingTotalInTheHole) {
   for (const int16_t code : {int16_t{0}, int16_t{7}}) {

@@ -196,9 +196,9 @@ class InsidePlacement {
             if (k != j && hasPlace(k) && overlaps(j, k)) placed = false;
           if (placed) tryIndex_[j] = t;
         }
+        // The text has not changed: the box goes back around the old anchor.
         if (!placed) {
           r.ptAnchor = saved;
-          rebuild(j);
           boxAroundAnchor(r);
         }
       }
