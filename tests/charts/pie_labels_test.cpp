@@ -48,10 +48,7 @@ struct Measured {
     result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
   }
   std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
+    return callsOf(device, slot, object);
   }
 };
 
