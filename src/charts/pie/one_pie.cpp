@@ -222,6 +222,7 @@ class NewEngine {
   bool widthFits(int i, int f);
   KxResult draw();
   void placeLabels(int p);
+  void placeInside();
   bool drawn(int i) const {
     const PieSliceLabel& r = records_[size_t(i)];
     return r.nState != kSliceHidden && r.nState != kSliceNoValue && r.boxLabel.left != kUnplacedLabel;
@@ -535,6 +536,22 @@ void NewEngine::fitStep(int s, int f, int p) {
   placeLabels(p);
 }
 
+// Every slice but the others slice starts as an inside label with the pie's codes.
+void NewEngine::placeInside() {
+  const Fit& fit = fit_;
+  const int16_t count = static_cast<int16_t>(m_);
+  for (int i = 0; i < m_; ++i) {
+    PieSliceLabel& r = records_[size_t(i)];
+    if (r.bOthers) continue;
+    r.bInside = 1;
+    r.nValuePlace = A_;
+    r.nNamePlace = B_;
+  }
+  BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
+  PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
+                          maxChars_, order_.data(), anyName_);
+}
+
 void NewEngine::placeLabels(int) {
   const Fit& fit = fit_;
   const int16_t count = static_cast<int16_t>(m_);
@@ -548,18 +565,7 @@ void NewEngine::placeLabels(int) {
       PlaceOutsidePieLabels(d_, records_.data(), count, t_, fit.rx, fit.ry, fit.hpad, fit.vpad, boxOf(a_), R_,
                             V_);
   };
-  if (A_ == 6 || B_ == 6) {
-    for (int i = 0; i < m_; ++i) {
-      PieSliceLabel& r = records_[size_t(i)];
-      if (r.bOthers) continue;
-      r.bInside = 1;
-      r.nValuePlace = A_;
-      r.nNamePlace = B_;
-    }
-    BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
-    PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
-                            maxChars_, order_.data(), anyName_);
-  }
+  if (A_ == 6 || B_ == 6) placeInside();
   outside();
 }
 
@@ -624,16 +630,7 @@ KxResult NewEngine::draw() {
     DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx);
     DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
     if (A_ == 6 || B_ == 6) {
-      for (int i = 0; i < m_; ++i) {
-        PieSliceLabel& r = records_[size_t(i)];
-        if (r.bOthers) continue;
-        r.bInside = 1;
-        r.nValuePlace = A_;
-        r.nNamePlace = B_;
-      }
-      BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
-      PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
-                              maxChars_, order_.data(), anyName_);
+      placeInside();
       DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
     }
   }
