@@ -211,6 +211,54 @@ TEST(Pie, HitTestInsideEachSliceFindsItsTop) {
   kx_FreeDevice(device);
 }
 
+TEST(Pie, DepthPiecesAreDarkenedCopiesAndTheShadowComesFirstOffset) {
+  Chart chart(KX_VARIANT_PIE, column({1, 3}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  chart.color(0, {40000, 20000, 10000});
+  chart.color(1, {10000, 50000, 30000});
+  chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  ASSERT_EQ(tops.size(), 4u);
+  // The shadow pass, 2000 units right and up, and then the pie.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(tops[size_t(i)].points[0].x - tops[size_t(i + 2)].points[0].x, 2000) << i;
+    EXPECT_EQ(tops[size_t(i)].points[0].y - tops[size_t(i + 2)].points[0].y, 2000) << i;
+  }
+  // The default depth shows a crust 22 percent darker than the top, whose colour stays.
+  const std::vector<RecordedCall> crusts = drawing.of("drawSliceCrust", 342);
+  ASSERT_FALSE(crusts.empty());
+  int checked = 0;
+  for (const RecordedCall& crust : crusts) {
+    const RecordedCall* top = nullptr;
+    for (size_t i = 2; i < tops.size(); ++i)
+      if (tops[i].series == crust.series && tops[i].points[0] == crust.points[0]) top = &tops[i];
+    if (!top) continue;  // of the shadow
+    ++checked;
+    EXPECT_EQ(top->area.color.red, crust.series == 0 ? 40000 : 10000);
+    EXPECT_EQ(crust.area.color.red, top->area.color.red - top->area.color.red * 22 / 100);
+    EXPECT_EQ(crust.area.color.green, top->area.color.green - top->area.color.green * 22 / 100);
+  }
+  EXPECT_GE(checked, 1);
+}
+
+// A sliver whose rim points meet would be a full turn to the primitives: it shows only its edge.
+TEST(Pie, SliverWithMeetingRimPointsShowsOnlyItsEdge) {
+  Chart chart(KX_VARIANT_PIE, column({1000000, 1}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  for (const char* slot : {"drawSlice", "drawSliceCrust", "drawSliceRing"})
+    for (const RecordedCall& call : drawing.device.callsTo(slot))
+      EXPECT_FALSE(call.series == 1 && call.points[2] == call.points[3]) << slot;
+  size_t edges = 0;
+  for (const RecordedCall& call : drawing.device.callsTo("drawSliceFace")) edges += call.series == 1;
+  EXPECT_GE(edges, 1u);
+}
+
 TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
   Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
   plain(chart);
