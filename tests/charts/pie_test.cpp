@@ -335,6 +335,7 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 10}, KX_OBJ_PIE_SLICE, 1);
   uint16_t typeBefore = GetGraphTypeIndex(chart.get());
   const uint16_t layoutBefore = GetGraphSubType(chart.get());
+  const DataLocation rangeBefore = chart.get()->dataLook.location;
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
   std::vector<double> heights;
@@ -346,6 +347,9 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_NEAR(heights[2] / heights[0], 6.0, 0.2);
   EXPECT_EQ(GetGraphTypeIndex(chart.get()), typeBefore);
   EXPECT_EQ(GetGraphSubType(chart.get()), layoutBefore);
+  EXPECT_EQ(chart.get()->dataLook.location.dataFirst, rangeBefore.dataFirst);
+  EXPECT_EQ(chart.get()->dataLook.location.dataLast, rangeBefore.dataLast);
+  EXPECT_EQ(chart.get()->dataLook.seriesInColumns, 0);
   EXPECT_EQ(drawing.of("drawLine", 345).size(), 2u);
 
   // Twenty groups overran the value table once.
