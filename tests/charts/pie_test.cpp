@@ -305,18 +305,23 @@ TEST(Pie, SortedSlicesAlternateSmallestAndLargest) {
 }
 
 TEST(MultiPie, ProportionalRadiiEmptyGroupAndSixteenPies) {
-  std::vector<std::vector<double>> rows = {{60, 30, 0}, {40, 20, 0}};
-  Chart chart(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, rows);
-  chart.hideLegend();
-  chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
-  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
-  const Recorded drawing(chart);
-  EXPECT_EQ(drawing.result, E00_OK);
-  std::map<int16_t, double> width;
-  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) width[t.group] = t.points[1].x - t.points[0].x;
-  ASSERT_EQ(width.size(), 2u);  // the group of sum 0 has its title only
-  EXPECT_NEAR(width[0] / width[1], 2.0, 0.05);
-  EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u);
+  // Both engines: the second once divided by the radii of the empty pie.
+  for (int16_t place : {0, 7}) {
+    std::vector<std::vector<double>> rows = {{60, 30, 0}, {40, 20, 0}};
+    Chart chart(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, rows);
+    chart.hideLegend();
+    chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    std::map<int16_t, double> width;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop))
+      width[t.group] = t.points[1].x - t.points[0].x;
+    ASSERT_EQ(width.size(), 2u) << place;  // the group of sum 0 has its title only
+    EXPECT_NEAR(width[0] / width[1], 2.0, 0.05) << place;
+    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u) << place;
+  }
 
   std::vector<std::vector<double>> many = {std::vector<double>(17, 1.0), std::vector<double>(17, 2.0)};
   Chart grid(KX_VARIANT_MULTIPLE_PIES, many);
