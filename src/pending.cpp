@@ -7,7 +7,6 @@
 #include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "charts/category/shared_passes.h"
-#include "charts/pie/pie_state.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "draw/generic/font_aliases.h"
@@ -58,27 +57,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- charts/series/ ----
 
 // ---- charts/pie/, charts/radial/ ----
-namespace kx {
-KX_PENDING void BuildPieLabelTexts(PieDrawing&, PieSliceLabel*, AbsoluteGroup, int16_t, uint16_t, int16_t,
-                                   const int16_t*) {}
-KX_PENDING KxResult DrawPieTotalLabel(PieDrawing&, int16_t, int16_t, PieCursor&, VisibleGroup) {
-  return E00_OK;
-}
-KX_PENDING void PlacePieLabelsNewEngine(PieDrawing&, PieSliceLabel*, int16_t, int16_t, int16_t, AbsoluteGroup,
-                                        int16_t, int16_t, int16_t, const int16_t*, uint16_t) {}
-KX_PENDING void PlaceOutsidePieLabels(PieDrawing&, PieSliceLabel*, int16_t, int16_t, int16_t, int16_t,
-                                      int16_t, int16_t, const Box&, double, double) {}
-KX_PENDING void PlaceColumnPieLabels(PieDrawing&, PieSliceLabel*, int16_t, int16_t, int16_t, int16_t,
-                                     int16_t) {}
-KX_PENDING KxResult DrawPieFeelers(PieDrawing&, PieSliceLabel*, int16_t, AbsoluteGroup, int16_t, int16_t) {
-  return E00_OK;
-}
-KX_PENDING void DrawPieLabelParts(PieDrawing&, PieSliceLabel*, int16_t, AbsoluteGroup, int16_t, int16_t) {}
-KX_PENDING KxResult DrawPieLabelsClassic(PieDrawing&, VisibleGroup, int16_t, int16_t, int16_t, int16_t,
-                                         int16_t, int16_t, int16_t, int16_t, PieCursor&, const double*) {
-  return E00_OK;
-}
-}  // namespace kx
 
 // ---- charts/special/, charts/gauge/ ----
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {

@@ -46,6 +46,12 @@ KX_API uint16_t ValueIsNewEngine(int16_t code);
 KX_API void setPieLabelPlacementRules(GraphPtr graph, int16_t fitFontSteps, int16_t wrapFromStep,
                                       int16_t labelReach, int16_t shrinkPieFirst, int16_t labelSpacing,
                                       int16_t sortSlices, int16_t keepInside);
+/** Stores in A and B the two base points of a thin wedge whose tip is (x1, y1) and which reaches 85 percent
+ * of the way toward (x2, y2), opening 0.04 radians to either side on the device of `env`; virtual units.
+ * A device that maps to nothing gives A = B = (x1, y1). Nothing happens without `env`; a null point is not
+ * written. */
+KX_API void computeWedge(DrawEnv* env, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t* ax,
+                         int16_t* ay, int16_t* bx, int16_t* by);
 /** In the circle of `plot`. */
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */

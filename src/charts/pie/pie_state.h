@@ -118,12 +118,14 @@ void PlaceOutsidePieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t 
 void PlaceColumnPieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx, int16_t ry,
                           int16_t mx, int16_t my);
 // The feelers of records 0..count-1; `my` is the vertical label margin, `cx` the pie centre's x. Answers
-// the result of the last line drawn, 0 with none.
+// the result of the last line drawn, 0 with none. `order` maps a record to its visible series, as for
+// BuildPieLabelTexts; without it record i shows series i.
 KxResult DrawPieFeelers(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
-                        int16_t my, int16_t cx);
-// Draws the placed labels of records 0..count-1 with the margins their boxes were built with.
+                        int16_t my, int16_t cx, const int16_t* order = nullptr);
+// Draws the placed labels of records 0..count-1 with the margins their boxes were built with; `order` as for
+// DrawPieFeelers.
 void DrawPieLabelParts(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
-                       int16_t mx, int16_t my);
+                       int16_t mx, int16_t my, const int16_t* order = nullptr);
 
 // The box tests of the fit search; boxes have y upward and touching boxes overlap.
 inline bool BoxesOverlap(const Box& a, const Box& b) {
