@@ -619,11 +619,11 @@ KxResult NewEngine::draw() {
                                   a_.values, a_.brokenSlice, true, order_.data());
   if (!fit.tooSmall) {
     const int16_t count = static_cast<int16_t>(m_);
-    DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx);
-    DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
+    DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx, order_.data());
+    DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
     if (A_ == 6 || B_ == 6) {
       placeInside();
-      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
+      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
     }
   }
   if (fit.titled) {
