@@ -21,6 +21,11 @@ static const char* const kPlants[] = {"North", "Harbour", "East"};
 static const double kLevels[][GALLERY_MAX_GROUPS] = {{42, 71, 88}, {60, 60, 60}};
 const GallerySheet kPlantLoad = {"Plant load", 2, 3, kReadings, kPlants, kLevels};
 
+static const char* const kBudgetItems[] = {"Rent", "Food", "Travel", "Savings", "Leisure"};
+static const char* const kBudgetMonth[] = {"May"};
+static const double kBudget[][GALLERY_MAX_GROUPS] = {{950}, {420}, {180}, {300}, {150}};
+const GallerySheet kHouseholdBudget = {"Household budget", 5, 1, kBudgetItems, kBudgetMonth, kBudget};
+
 enum { HILL_SIDE = 8 };
 static const char* const kHillRows[HILL_SIDE] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 static double gHillHeights[HILL_SIDE][GALLERY_MAX_GROUPS];
@@ -173,9 +178,17 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
   return write_files(graph, name, argc, argv);
 }
 
-int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv) {
+int gallery_lay_out_3d(GraphPtr graph) {
   KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
-  if (report("the layout", "the graph", placed)) return 1;
+  return report("the layout", "the graph", placed);
+}
+
+int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
+  return write_files(graph, name, argc, argv);
+}
+
+int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv) {
+  if (gallery_lay_out_3d(graph)) return 1;
   return write_files(graph, name, argc, argv);
 }
 

@@ -2,14 +2,9 @@
 #include "../gallery.h"
 #include "../house_style.h"
 
-static const char* const kItems[] = {"Rent", "Food", "Travel", "Savings", "Leisure"};
-static const char* const kMonth[] = {"May"};
-static const double kSpend[][GALLERY_MAX_GROUPS] = {{950}, {420}, {180}, {300}, {150}};
-
 int main(int argc, char** argv) {
   if (gallery_start()) return 1;
-  const GallerySheet sheet = {"Household budget", 5, 1, kItems, kMonth, kSpend};
-  GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_PIE);
+  GraphPtr graph = gallery_graph(&kHouseholdBudget, KX_VARIANT_PIE);
   if (!graph) return gallery_finish(NULL, 1);
   int16_t flat = 0;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_DEPTH, &flat);

@@ -211,6 +211,54 @@ TEST(Pie, HitTestInsideEachSliceFindsItsTop) {
   kx_FreeDevice(device);
 }
 
+TEST(Pie, DepthPiecesAreDarkenedCopiesAndTheShadowComesFirstOffset) {
+  Chart chart(KX_VARIANT_PIE, column({1, 3}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  chart.color(0, {40000, 20000, 10000});
+  chart.color(1, {10000, 50000, 30000});
+  chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  ASSERT_EQ(tops.size(), 4u);
+  // The shadow pass, 2000 units right and up, and then the pie.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(tops[size_t(i)].points[0].x - tops[size_t(i + 2)].points[0].x, 2000) << i;
+    EXPECT_EQ(tops[size_t(i)].points[0].y - tops[size_t(i + 2)].points[0].y, 2000) << i;
+  }
+  // The default depth shows a crust 22 percent darker than the top, whose colour stays.
+  const std::vector<RecordedCall> crusts = drawing.of("drawSliceCrust", 342);
+  ASSERT_FALSE(crusts.empty());
+  int checked = 0;
+  for (const RecordedCall& crust : crusts) {
+    const RecordedCall* top = nullptr;
+    for (size_t i = 2; i < tops.size(); ++i)
+      if (tops[i].series == crust.series && tops[i].points[0] == crust.points[0]) top = &tops[i];
+    if (!top) continue;  // of the shadow
+    ++checked;
+    EXPECT_EQ(top->area.color.red, crust.series == 0 ? 40000 : 10000);
+    EXPECT_EQ(crust.area.color.red, top->area.color.red - top->area.color.red * 22 / 100);
+    EXPECT_EQ(crust.area.color.green, top->area.color.green - top->area.color.green * 22 / 100);
+  }
+  EXPECT_GE(checked, 1);
+}
+
+// A sliver whose rim points meet would be a full turn to the primitives: it shows only its edge.
+TEST(Pie, SliverWithMeetingRimPointsShowsOnlyItsEdge) {
+  Chart chart(KX_VARIANT_PIE, column({1000000, 1}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  for (const char* slot : {"drawSlice", "drawSliceCrust", "drawSliceRing"})
+    for (const RecordedCall& call : drawing.device.callsTo(slot))
+      EXPECT_FALSE(call.series == 1 && call.points[2] == call.points[3]) << slot;
+  size_t edges = 0;
+  for (const RecordedCall& call : drawing.device.callsTo("drawSliceFace")) edges += call.series == 1;
+  EXPECT_GE(edges, 1u);
+}
+
 TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
   Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
   plain(chart);
@@ -257,18 +305,23 @@ TEST(Pie, SortedSlicesAlternateSmallestAndLargest) {
 }
 
 TEST(MultiPie, ProportionalRadiiEmptyGroupAndSixteenPies) {
-  std::vector<std::vector<double>> rows = {{60, 30, 0}, {40, 20, 0}};
-  Chart chart(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, rows);
-  chart.hideLegend();
-  chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
-  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
-  const Recorded drawing(chart);
-  EXPECT_EQ(drawing.result, E00_OK);
-  std::map<int16_t, double> width;
-  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) width[t.group] = t.points[1].x - t.points[0].x;
-  ASSERT_EQ(width.size(), 2u);  // the group of sum 0 has its title only
-  EXPECT_NEAR(width[0] / width[1], 2.0, 0.05);
-  EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u);
+  // Both engines: the second once divided by the radii of the empty pie.
+  for (int16_t place : {0, 7}) {
+    std::vector<std::vector<double>> rows = {{60, 30, 0}, {40, 20, 0}};
+    Chart chart(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, rows);
+    chart.hideLegend();
+    chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    std::map<int16_t, double> width;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop))
+      width[t.group] = t.points[1].x - t.points[0].x;
+    ASSERT_EQ(width.size(), 2u) << place;  // the group of sum 0 has its title only
+    EXPECT_NEAR(width[0] / width[1], 2.0, 0.05) << place;
+    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u) << place;
+  }
 
   std::vector<std::vector<double>> many = {std::vector<double>(17, 1.0), std::vector<double>(17, 2.0)};
   Chart grid(KX_VARIANT_MULTIPLE_PIES, many);
@@ -287,6 +340,7 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 10}, KX_OBJ_PIE_SLICE, 1);
   uint16_t typeBefore = GetGraphTypeIndex(chart.get());
   const uint16_t layoutBefore = GetGraphSubType(chart.get());
+  const DataLocation rangeBefore = chart.get()->dataLook.location;
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
   std::vector<double> heights;
@@ -298,6 +352,9 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_NEAR(heights[2] / heights[0], 6.0, 0.2);
   EXPECT_EQ(GetGraphTypeIndex(chart.get()), typeBefore);
   EXPECT_EQ(GetGraphSubType(chart.get()), layoutBefore);
+  EXPECT_EQ(chart.get()->dataLook.location.dataFirst, rangeBefore.dataFirst);
+  EXPECT_EQ(chart.get()->dataLook.location.dataLast, rangeBefore.dataLast);
+  EXPECT_EQ(chart.get()->dataLook.seriesInColumns, 0);
   EXPECT_EQ(drawing.of("drawLine", 345).size(), 2u);
 
   // Twenty groups overran the value table once.

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 #include <vector>
 
 #include "charts/pie/pie_drawers.h"
@@ -88,11 +87,6 @@ KxResult DrawGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t c
   return drawTitleLabel(d, font, box, text, absGroup, 1);
 }
 
-struct Work {
-  std::vector<PieSliceLabel> records;
-  std::vector<int16_t> order;
-};
-
 // ---- The classic engine ----
 
 KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
@@ -139,25 +133,23 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   StdcInit_Pie(acc, cursor.stack, 1, static_cast<uint16_t>(group.value()), 0,
                saturate<int16_t>(AccSeriesCount(acc)), 0, 0, 0, 1.0, a.values);
   const int n = cursor.stack.end;
-  Work work;
-  work.records.resize(static_cast<size_t>(n) + 2);
-  work.order.resize(static_cast<size_t>(std::max(n, 1)));
-  std::iota(work.order.begin(), work.order.end(), int16_t{0});
+  // The classic engine keeps the slices in series order; the records only take the slice geometry.
+  std::vector<PieSliceLabel> records(static_cast<size_t>(n) + 2);
 
   KxResult result = E00_OK;
   if (graph.look.shadow.bDropShadow == 1) {
     AreaInst& shadowArea = areaSlot(graph, AreaSlot::shadow);
     if (DEIsDrawing(d.env)) BeginTransparentPolyEx(d.env, &shadowArea, 255, 0, 0, 0, 0);
-    result = DrawPieSlices(d, work.records.data(), group,
-                           saturate<int16_t>(cx + graph.look.shadow.ptShadowOffset.x),
-                           saturate<int16_t>(cy + graph.look.shadow.ptShadowOffset.y), rx, ry, cursor, true,
-                           a.values, a.brokenSlice, true, nullptr);
+    result =
+        DrawPieSlices(d, records.data(), group, saturate<int16_t>(cx + graph.look.shadow.ptShadowOffset.x),
+                      saturate<int16_t>(cy + graph.look.shadow.ptShadowOffset.y), rx, ry, cursor, true,
+                      a.values, a.brokenSlice, true, nullptr);
     if (DEIsDrawing(d.env))
       EndTransparentPolyEx(d.env, shadowArea.color.red, shadowArea.color.green, shadowArea.color.blue);
   }
   if (result == E00_OK)
-    result = DrawPieSlices(d, work.records.data(), group, cx, cy, rx, ry, cursor, false, a.values,
-                           a.brokenSlice, true, nullptr);
+    result = DrawPieSlices(d, records.data(), group, cx, cy, rx, ry, cursor, false, a.values, a.brokenSlice,
+                           true, nullptr);
   if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
     result = DrawPieTotalLabel(d, cx, cy, cursor, group);
   if (result == E00_OK) {
@@ -222,6 +214,7 @@ class NewEngine {
   bool widthFits(int i, int f);
   KxResult draw();
   void placeLabels(int p);
+  void placeInside();
   bool drawn(int i) const {
     const PieSliceLabel& r = records_[size_t(i)];
     return r.nState != kSliceHidden && r.nState != kSliceNoValue && r.boxLabel.left != kUnplacedLabel;
@@ -535,6 +528,22 @@ void NewEngine::fitStep(int s, int f, int p) {
   placeLabels(p);
 }
 
+// Every slice but the others slice starts as an inside label with the pie's codes.
+void NewEngine::placeInside() {
+  const Fit& fit = fit_;
+  const int16_t count = static_cast<int16_t>(m_);
+  for (int i = 0; i < m_; ++i) {
+    PieSliceLabel& r = records_[size_t(i)];
+    if (r.bOthers) continue;
+    r.bInside = 1;
+    r.nValuePlace = A_;
+    r.nNamePlace = B_;
+  }
+  BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
+  PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
+                          maxChars_, order_.data(), anyName_);
+}
+
 void NewEngine::placeLabels(int) {
   const Fit& fit = fit_;
   const int16_t count = static_cast<int16_t>(m_);
@@ -548,18 +557,7 @@ void NewEngine::placeLabels(int) {
       PlaceOutsidePieLabels(d_, records_.data(), count, t_, fit.rx, fit.ry, fit.hpad, fit.vpad, boxOf(a_), R_,
                             V_);
   };
-  if (A_ == 6 || B_ == 6) {
-    for (int i = 0; i < m_; ++i) {
-      PieSliceLabel& r = records_[size_t(i)];
-      if (r.bOthers) continue;
-      r.bInside = 1;
-      r.nValuePlace = A_;
-      r.nNamePlace = B_;
-    }
-    BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
-    PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
-                            maxChars_, order_.data(), anyName_);
-  }
+  if (A_ == 6 || B_ == 6) placeInside();
   outside();
 }
 
@@ -621,20 +619,11 @@ KxResult NewEngine::draw() {
                                   a_.values, a_.brokenSlice, true, order_.data());
   if (!fit.tooSmall) {
     const int16_t count = static_cast<int16_t>(m_);
-    DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx);
-    DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
+    DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx, order_.data());
+    DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
     if (A_ == 6 || B_ == 6) {
-      for (int i = 0; i < m_; ++i) {
-        PieSliceLabel& r = records_[size_t(i)];
-        if (r.bOthers) continue;
-        r.bInside = 1;
-        r.nValuePlace = A_;
-        r.nNamePlace = B_;
-      }
-      BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
-      PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
-                              maxChars_, order_.data(), anyName_);
-      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad);
+      placeInside();
+      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
     }
   }
   if (fit.titled) {
