@@ -337,6 +337,17 @@ TEST(NewEngineLabels, OthersSliceLabelsApart) {
   const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
   EXPECT_EQ(labels.size(), 4u);
   expectApart(labels);
+  // Sorted, each label and feeler carries the series it shows; the others slice that of its first member.
+  int named = 0;
+  for (const RecordedCall& name : drawing.of("drawLabel", kName))
+    if (name.text.size() == 2) {
+      EXPECT_EQ(name.text, "S" + std::to_string(name.series));
+      ++named;
+    }
+  EXPECT_EQ(named, 3);
+  std::vector<int16_t> feelers;
+  for (const RecordedCall& feeler : drawing.of("drawPolyline", kFeeler)) feelers.push_back(feeler.series);
+  EXPECT_THAT(feelers, ::testing::UnorderedElementsAre(0, 1, 3, ::testing::AnyOf(2, 4)));
 }
 
 // The label of the others slice: its name over the list of its members with their shares, one member a
