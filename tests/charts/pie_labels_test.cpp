@@ -135,6 +135,9 @@ TEST_P(ClassicInside, LabelsSitOnTheMiddleRay) {
     const Polar at = polarOf(pie, box.cx(), box.cy());
     EXPECT_NEAR(angleGap(at.angle, middles.at(size_t(label.series))), 0, 0.01) << label.series;
     EXPECT_NEAR(at.reach, c.reach, 0.01) << label.series;
+    // The label shows the value itself, sign included.
+    const double value = c.values.at(size_t(label.series));
+    EXPECT_EQ(label.text, value < 0 ? "-" + std::to_string(int(-value)) : std::to_string(int(value)));
   }
 }
 
