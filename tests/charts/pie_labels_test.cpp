@@ -353,6 +353,26 @@ TEST(NewEngineLabels, OthersSliceLabelsApart) {
   EXPECT_THAT(feelers, ::testing::UnorderedElementsAre(0, 1, 3, ::testing::AnyOf(2, 4)));
 }
 
+// Drawn with its detail, the others slice's label lists the members it gathers, and only those.
+TEST(NewEngineLabels, OthersDetailListsItsMembersInTheDrawing) {
+  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+  labelled(chart, 5, kSliceValueLabel | kSliceNameLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_PIE_OTHERS_DETAIL, int16_t{1});
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> lists;
+  for (const RecordedCall& value : drawing.of("drawLabel", kValue))
+    if (value.text.find('\n') != std::string::npos || value.text.find("S2") != std::string::npos)
+      lists.push_back(value.text);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S2"));
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S4"));
+  for (const char* kept : {"S0", "S1", "S3"})
+    EXPECT_THAT(lists[0], ::testing::Not(::testing::HasSubstr(kept)));
+}
+
 // The label of the others slice: its name over the list of its members with their shares, one member a
 // line, holding only lines that fit whole however long the shares are written.
 TEST(NewEngineLabels, OthersListKeepsWholeLines) {
