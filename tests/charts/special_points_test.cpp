@@ -157,8 +157,11 @@ TEST(Bubble, HalfSizesFollowTheSizeAxis) {
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
   ASSERT_EQ(c.size(), 3u);
-  EXPECT_NEAR(c[1].width / c[0].width, 1000.0 / 250, 0.1);
-  EXPECT_NEAR(c[2].width / c[0].width, 625.0 / 250, 0.1);
+  // Device units for each virtual unit of the diameters, from the largest and smallest bubble.
+  const double k = (c[1].width - c[0].width) / (2 * (1000 - 250));
+  EXPECT_NEAR(c[0].width, 2 * 250 * k, 1.5);
+  EXPECT_NEAR(c[1].width, 2 * 1000 * k, 1.5);
+  EXPECT_NEAR(c[2].width, 2 * 625 * k, 1.5);
 }
 
 TEST(Bubble, SidewaysAnswersNotImplementedAndItemsWithoutSizeAreSkipped) {
@@ -174,7 +177,7 @@ TEST(Bubble, SidewaysAnswersNotImplementedAndItemsWithoutSizeAreSkipped) {
   EXPECT_EQ(Bubble2D(device.env(), chart.get(), nullptr, -1000, 1000, 1000, -1000, 0), E00_NOT_IMPLEMENTED);
 }
 
-// The heights of the quadrant lines in device units, from the top.
+// The heights of the quadrant lines in virtual units, y upwards.
 std::vector<double> quadrantRows(int16_t rows, int16_t split) {
   Chart chart(KX_VARIANT_BUBBLE, {{20, 50, 10}});
   chart.set(KX_ATTR_QUADRANT_ROWS, rows);
@@ -193,10 +196,11 @@ TEST(Bubble, QuadrantLinesDivideTheFrame) {
   ASSERT_EQ(quarters.size(), 3u);
   const double quarter = quarters[1] - quarters[0];
   EXPECT_NEAR(quarters[2] - quarters[1], quarter, 1.0);
-  const double bottom = quarters[2] + quarter;
+  const double bottom = quarters[0] - quarter;
+  EXPECT_NEAR(bottom, kFrame.bottom, 1.0);
   const std::vector<double> split = quadrantRows(2, 30);
   ASSERT_EQ(split.size(), 1u);
-  EXPECT_NEAR(bottom - split[0], 4 * quarter * 0.3, 1.0);
+  EXPECT_NEAR(split[0] - bottom, 4 * quarter * 0.3, 1.0);
   EXPECT_TRUE(quadrantRows(1, 0).empty());
   EXPECT_TRUE(quadrantRows(0, 0).empty());
 }
@@ -240,23 +244,32 @@ void expectBoxOf10To90(bool upright) {
   chart.set(KX_ATTR_BOX_PLOT_TABLE_SHOWN, int16_t{0});
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
-  // Positions along the value axis: x sideways, and up (minus the device's y) upright.
-  auto along = [&](const Centre& c) { return upright ? -c.y : c.x; };
-  auto extent = [&](const Centre& c) { return upright ? c.height : c.width; };
-  const std::vector<Centre> boxes = shapesOf(drawing, kBox);
-  ASSERT_EQ(boxes.size(), 4u);  // Two halves, each drawn in the shadow and the normal run.
-  const Centre lower = boxes[2], upper = boxes[3];
-  const double unit = (extent(lower) + extent(upper)) / 40;  // 20 to 60
-  EXPECT_NEAR(extent(lower) / unit, 10, 0.2);
-  EXPECT_NEAR(along(upper) - along(lower), 25 * unit, 1.0);
+  // Lines reach the device in virtual units, on the frame set by hand: value v lies at `at(v)`.
+  const double from = upright ? kFrame.bottom : kFrame.left, to = upright ? kFrame.top : kFrame.right;
+  auto at = [&](double v) { return from + (to - from) * v / 100; };
+  auto along = [&](const Centre& c) { return upright ? c.y : c.x; };
   const std::vector<Centre> medians = shapesOf(drawing, kMedian);
-  ASSERT_EQ(medians.size(), 2u);
-  EXPECT_NEAR(along(medians[1]), along(lower) + 5 * unit, 1.0);
+  ASSERT_EQ(medians.size(), 2u);  // Each shape is drawn in the shadow run and the normal run.
+  EXPECT_NEAR(along(medians[1]), at(30), 1.0);
   const std::vector<Centre> caps = shapesOf(drawing, kCap);
   ASSERT_EQ(caps.size(), 4u);
-  EXPECT_NEAR(along(caps[2]), along(lower) - 15 * unit, 1.0);  // 10
-  EXPECT_NEAR(along(caps[3]), along(lower) + 65 * unit, 1.0);  // 90
-  EXPECT_EQ(shapesOf(drawing, kWhisker).size(), 4u);
+  EXPECT_NEAR(along(caps[2]), at(10), 1.0);
+  EXPECT_NEAR(along(caps[3]), at(90), 1.0);
+  const std::vector<Centre> whiskers = shapesOf(drawing, kWhisker);
+  ASSERT_EQ(whiskers.size(), 4u);
+  EXPECT_NEAR(along(whiskers[2]), at(15), 1.0);  // 10 to 20
+  EXPECT_NEAR(along(whiskers[3]), at(75), 1.0);  // 60 to 90
+  // Rectangles reach it in device units: the two halves are 10 and 30 long, 20 apart at their middles.
+  auto extent = [&](const Centre& c) { return upright ? c.height : c.width; };
+  auto middle = [&](const Centre& c) { return upright ? -c.y : c.x; };
+  const std::vector<Centre> boxes = shapesOf(drawing, kBox);
+  ASSERT_EQ(boxes.size(), 4u);
+  const Centre lower = boxes[2], upper = boxes[3];
+  EXPECT_EQ(lower.series, 0);
+  EXPECT_EQ(upper.series, 1);
+  const double unit = (extent(lower) + extent(upper)) / 40;
+  EXPECT_NEAR(extent(lower), 10 * unit, 1.0);
+  EXPECT_NEAR(middle(upper) - middle(lower), 20 * unit, 1.0);
 }
 
 TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesUpright) { expectBoxOf10To90(true); }

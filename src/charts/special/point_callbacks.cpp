@@ -189,7 +189,7 @@ int16_t BubbleHalfSize(const Graph& graph, double size) {
   double placed = 0;
   if (!axisValueOf(&graph.dataLook.dataZ, size, placed)) return 0;
   const int16_t along =
-      placeUnclamped(placed, axis.fFrom, axis.fTo, double{look.maxHalfSize} - look.minHalfSize);
+      placeUnclamped(placed, axis.fFrom, axis.fTo, static_cast<double>(look.maxHalfSize) - look.minHalfSize);
   return std::max<int16_t>(0, saturate<int16_t>(int32_t{along} + look.minHalfSize));
 }
 
@@ -197,10 +197,10 @@ int16_t BubbleHalfSize(const Graph& graph, double size) {
 
 using namespace kx;
 
-#define KX_POS_ARGS DataAccessor *accessor, AxisSpace *space, uint16_t series, uint16_t group
+#define KX_POS_ARGS DataAccessor *accessor, [[maybe_unused]] AxisSpace *space, uint16_t series, uint16_t group
 #define KX_TEXT_ARGS                                                                        \
   GraphPtr graph, DataAccessor *accessor, AxisSpace *space, int16_t series, uint16_t group, \
-      uint16_t formatCode
+      [[maybe_unused]] uint16_t formatCode
 
 int16_t SCAT_GetQDRPosNorm(KX_POS_ARGS, int16_t* first, int16_t* second) {
   if (!accessor || !space || !first || !second) return 0;

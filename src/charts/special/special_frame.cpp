@@ -182,13 +182,25 @@ int16_t TempStore::answerValue(uint16_t row, uint16_t column, double* value, voi
 int16_t TempStore::answerLabel(uint16_t group, uint16_t series, char* text, uint16_t size, void* user) {
   const auto* store = static_cast<const TempStore*>(user);
   const bool inRows = store->dataLook_->valuesInRows != 0;
+  const int rowStep = inRows ? store->valuesPerItem_ : 1, columnStep = inRows ? 1 : store->valuesPerItem_;
   const String* label = nullptr;
   if (group == KX_NO_INDEX && series != KX_NO_INDEX) {
-    const int s = series / (inRows ? store->valuesPerItem_ : 1);
+    const int s = series / rowStep;
     if (s < store->series_) label = &store->seriesLabels_[static_cast<size_t>(s)];
   } else if (series == KX_NO_INDEX && group != KX_NO_INDEX) {
-    const int g = group / (inRows ? 1 : store->valuesPerItem_);
+    const int g = group / columnStep;
     if (g < store->groups_) label = &store->groupLabels_[static_cast<size_t>(g)];
+  } else if (series % rowStep == 0 && group % columnStep == 0) {
+    // An item's text is its value in the graph's data-text format.
+    const int s = series / rowStep, g = group / columnStep;
+    if (!store->hasValue(s, g)) return 0;
+    AxisDataRecord& data = store->graph_.dataLook.dataY1;
+    char number[KX_TEXT_SIZE] = {};
+    StdFormat(store->valueAt(s, g), &data.fmtDataText, data.nDataTextFormat, number,
+              GetGraphLCID(&store->graph_));
+    number[KX_TEXT_SIZE - 1] = '\0';
+    copyText(std::span<char>(text, size), number);
+    return 1;
   }
   if (!label || label->empty()) return 0;
   copyText(std::span<char>(text, size), *label);
