@@ -29,12 +29,7 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
-KX_PENDING int16_t GetWaterFallRangeObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
-KX_PENDING int16_t GetWaterFallSplitObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
 KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
-  return EAC_NULLITEM;
-}
-KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
   return EAC_NULLITEM;
 }
 
@@ -83,15 +78,8 @@ KX_PENDING KxResult Scatter2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_
                               uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult MultiBars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                                uint16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
                                 uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
   return E00_FATAL_ERROR;
 }
 KX_PENDING KxResult Gantt2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
@@ -107,8 +95,6 @@ KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_
   return E00_FATAL_ERROR;
 }
 KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
-KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
-KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
 

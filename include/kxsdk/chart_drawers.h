@@ -89,6 +89,9 @@ KX_API KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* acc
                                  int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent,
                                  uint16_t shadowPass);
 KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** Recomputes each waterfall group's sum of magnitudes and whether it holds a negative value, for the groups
+ * of the accessor in data order. Answers 0. */
+KX_API KxResult SetWaterFallGroupInfo(GraphPtr graph, DataAccessor* accessor);
 KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** Open, high, low and close. */
 KX_API KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
