@@ -66,15 +66,7 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult Bubble2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                             uint16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult Histogram(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                              uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Scatter2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
                               uint16_t) {
   return E00_FATAL_ERROR;
 }
