@@ -29,9 +29,6 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
-KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
-  return EAC_NULLITEM;
-}
 
 // ---- draw/generic/, draw/detect/ ----
 
@@ -63,13 +60,6 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 
 // ---- charts/special/, charts/gauge/ ----
-KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Histogram(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                              uint16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
                                 uint16_t) {
   return E00_FATAL_ERROR;
@@ -86,7 +76,6 @@ KX_PENDING KxResult JapaneseStockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t,
 KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
 
 // ---- charts3d/ ----
 

@@ -69,6 +69,11 @@ KX_API int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** The box-and-whisker shape of each group from series 0 to 4 (lower end, lower hinge, median, upper hinge,
+ * upper end) in the graph's hinge style; `upright` 0 lays the shapes on their side. `seriesCount` is not
+ * read. */
+KX_API KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                         int16_t seriesCount, uint16_t upright);
 /** The statistics of a box plot as a table. */
 KX_API KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t upright);
 KX_API KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
