@@ -2089,11 +2089,11 @@ KX_API uint16_t SetWaterFallGroupType(GraphPtr graph, int16_t group, uint16_t ty
 /** Stores (value) or removes (null) range object k (0 to 3) of a waterfall item. Answers 1 when done; 0 for
  * a value that is not a finite number (the object is then removed), a k outside 0 to 3, a negative series
  * or group, or when no page could be added for the object. */
-KX_API int16_t SetWaterFallRangeObjectValue(GraphPtr graph, int16_t series, int16_t group, const double* value,
-                                            int16_t k);
+KX_API int16_t SetWaterFallRangeObjectValue(GraphPtr graph, int16_t series, int16_t group,
+                                            const double* value, int16_t k);
 /** As SetWaterFallRangeObjectValue, for split object k (0 to 3). */
-KX_API int16_t SetWaterFallSplitObjectValue(GraphPtr graph, int16_t series, int16_t group, const double* value,
-                                            int16_t k);
+KX_API int16_t SetWaterFallSplitObjectValue(GraphPtr graph, int16_t series, int16_t group,
+                                            const double* value, int16_t k);
 /** Copies the label of split object k (0 to 3) of a series into `text` (KX_TEXT_SIZE bytes) and answers 1;
  * 0, with `text` untouched, when there is none. */
 KX_API int16_t GetWaterFallSplitObjectLabel(GraphPtr graph, int16_t series, char* text, int16_t k);
