@@ -152,6 +152,8 @@ class ParetoStore {
     if (order_.cumulative) {
       KX_TRY(BindDLObjSerDepLook(graph_.look, graph_.dataLook, acc_));
       KX_TRY(BindDLObjSerDepLook(graph_.look, dataLook_, acc_));
+      // The cumulative series has a colour of its own.
+      KX_TRY(BindColors(graph_, info.seriesCount));
       for (DLObj* look : {&dataLook_, &graph_.dataLook})
         for (int s = 0; s <= order_.realSeries && static_cast<size_t>(s) < look->series.size(); ++s) {
           DataSerDepLook& record = look->series[static_cast<size_t>(s)];
