@@ -177,6 +177,11 @@ KX_API int16_t BOXP_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisS
 
 /** A spectral map of cells. */
 KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** The cell of (series, group) in the space's plot and, given a buffer of KX_TEXT_SIZE bytes, its value in
+ * the data-label format. 1 when the value exists, else 0 with `box` untouched. */
+KX_API int16_t GetDTXTPosSpec(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                              uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                              uint16_t slot);
 /** In the frame box `frame`. */
 KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
 /** The stored size of a table's column (column 0 or more: the header column at 0) or, with a negative
