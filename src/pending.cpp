@@ -97,12 +97,6 @@ KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, 
 KX_PENDING KxResult Gantt2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult StockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult JapaneseStockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
   return E00_FATAL_ERROR;
 }
