@@ -25,8 +25,8 @@ constexpr uint16_t kWhite = 65535;
 Result drawBody(DrawEnv* env, Graph& graph, AreaInst* fill, LineInst* line, const Box& body, int16_t series,
                 int16_t group) {
   const uint16_t object = itemObjectId(graph, KX_OBJ_STOCK_ITEM);
-  return DrawRect(env, fill, line, body.left, body.top, body.right, body.bottom, object, series, group, &series,
-                  sizeof series);
+  return DrawRect(env, fill, line, body.left, body.top, body.right, body.bottom, object, series, group,
+                  &series, sizeof series);
 }
 
 Result drawRisingBody(DrawEnv* env, Graph& graph, const CandleStyle& style, AreaInst* fill, LineInst* line,
@@ -50,8 +50,8 @@ Result drawRisingBody(DrawEnv* env, Graph& graph, const CandleStyle& style, Area
 std::optional<Candle> candleOf(const PlacedItem& item, int16_t x, int16_t left, int16_t right) {
   for (const auto* value : {&item.high, &item.low, &item.open, &item.close})
     if (!*value || !(*value)->onScale) return std::nullopt;
-  return Candle{x,           left,        right,       item.high->y, item.low->y, item.open->y, item.close->y,
-                item.open->value == item.close->value};
+  return Candle{x,           left,         right,         item.high->y,
+                item.low->y, item.open->y, item.close->y, item.open->value == item.close->value};
 }
 
 Result drawCandle(DrawEnv* env, Graph& graph, const Candle& c, const CandleStyle& style, AreaInst* fill,
@@ -61,13 +61,14 @@ Result drawCandle(DrawEnv* env, Graph& graph, const Candle& c, const CandleStyle
     const int16_t upper = style.wicksFromBody ? std::max(c.high, top) : c.high;
     const int16_t lower = style.wicksFromBody ? std::min(c.low, bottom) : c.low;
     KX_TRY(DrawLine(env, line, c.x, upper, c.x, top, KX_OBJ_NONE, kNoItem, kNoItem, nullptr, 0));
-    KX_TRY(DrawLine(env, line, c.x, lower, c.x, saturate<int16_t>(bottom + kWickOverlap), KX_OBJ_NONE, kNoItem,
-                    kNoItem, nullptr, 0));
+    KX_TRY(DrawLine(env, line, c.x, lower, c.x, saturate<int16_t>(bottom + kWickOverlap), KX_OBJ_NONE,
+                    kNoItem, kNoItem, nullptr, 0));
   }
   const Box body{c.left, top, c.right, bottom};
   if (c.openEqualsClose)
     return DrawLine(env, line, c.left, top, c.right, bottom, itemObjectId(graph, KX_OBJ_STOCK_ITEM),
-                    style.flatLineOfItem ? series : kNoItem, style.flatLineOfItem ? group : kNoItem, nullptr, 0);
+                    style.flatLineOfItem ? series : kNoItem, style.flatLineOfItem ? group : kNoItem, nullptr,
+                    0);
   if (c.open > c.close) return drawBody(env, graph, fill, line, body, series, group);
   return drawRisingBody(env, graph, style, fill, line, body, series, group);
 }
@@ -130,8 +131,8 @@ KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
           candleOf(placeStockItem(acc, space, withOpen, withClose), x, saturate<int16_t>(int32_t{x} - half),
                    saturate<int16_t>(int32_t{x} + half));
       if (!candle) continue;
-      result = drawCandle(env, g, *candle, kStyle, GetQDRColor(&g, series, group), GetQDRBorder(&g, series, group),
-                          series, static_cast<int16_t>(gi));
+      result = drawCandle(env, g, *candle, kStyle, GetQDRColor(&g, series, group),
+                          GetQDRBorder(&g, series, group), series, static_cast<int16_t>(gi));
     }
   }
   KX_TRY(result);

@@ -65,9 +65,9 @@ struct Candle {
 };
 // What distinguishes the two drawers' candles.
 struct CandleStyle {
-  bool wicks = true;          // the depth look of the stock chart leaves them out
-  bool wicksFromBody = false;  // a wick starts no further in than the body's edge
-  bool hollowRising = false;   // rising bodies are outlines only; otherwise white
+  bool wicks = true;            // the depth look of the stock chart leaves them out
+  bool wicksFromBody = false;   // a wick starts no further in than the body's edge
+  bool hollowRising = false;    // rising bodies are outlines only; otherwise white
   bool flatLineOfItem = false;  // the line drawn when open equals close carries the item's ids
 };
 // The candle of an item whose four values are present and on the scale, else none.

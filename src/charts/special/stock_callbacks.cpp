@@ -131,7 +131,8 @@ int16_t STOC_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space
       *box = {coord(left - stock.tickLength), coord(y + t), coord(left), coord(y + t - stock.tickThickness)};
       return 1;
     default:
-      *box = {coord(right), coord(y + t), coord(right + stock.tickLength), coord(y + t - stock.tickThickness)};
+      *box = {coord(right), coord(y + t), coord(right + stock.tickLength),
+              coord(y + t - stock.tickThickness)};
       return 1;
   }
 }

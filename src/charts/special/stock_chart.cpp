@@ -89,7 +89,8 @@ void setItemWidth(Stock& s) {
 
 Result scaleAxes(Stock& s) {
   Look& look = s.look();
-  KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(s.spacing.areaMode), static_cast<int16_t>(s.groups), 0));
+  KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(s.spacing.areaMode), static_cast<int16_t>(s.groups),
+                     0));
   SetRawRange(&look.axisY1, &s.g.dataLook.dataY1, 0);
   KX_TRY(InitNumAxis(&look.axisY1, &s.g.dataLook.dataY1, 0, 1, 0));
   for (int p = 0; p < kExtraPanes; ++p) {
@@ -162,8 +163,8 @@ struct Item {
     return DrawLine(s.env, look, x1, y1, x2, y2, object(id), series, group, &series, sizeof series);
   }
   Result marker(uint16_t shape, LineInst* outline, const Box& box) const {
-    return DrawMarker(s.env, &s.g, nullptr, shape, fill, outline, &box, object(KX_OBJ_STOCK_ITEM), series, group,
-                      &series, sizeof series);
+    return DrawMarker(s.env, &s.g, nullptr, shape, fill, outline, &box, object(KX_OBJ_STOCK_ITEM), series,
+                      group, &series, sizeof series);
   }
   static bool onScale(const std::optional<PanePosition>& v) { return v && v->onScale; }
 };
@@ -314,11 +315,16 @@ Result drawPricePane(Stock& s) {
 
 using namespace kx;
 
-KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top, int16_t right,
-                  int16_t bottom) try {
+KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                  int16_t right, int16_t bottom) try {
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  Stock s{env, *graph, *accessor, {left, top, right, bottom}, AccSeriesCount(*accessor),
-          AccGroupsCount(*accessor), {}};
+  Stock s{env,
+          *graph,
+          *accessor,
+          {left, top, right, bottom},
+          AccSeriesCount(*accessor),
+          AccGroupsCount(*accessor),
+          {}};
   if (s.seriesCount < 1 || s.groups < 1) return E00_OK;
   Look& look = s.look();
   const ScopedValue dual(look.type.bDualAxes);

@@ -15,7 +15,14 @@
 namespace kx {
 namespace {
 
-enum PaneStyle : uint16_t { kDropLines = 0, kLine = 1, kArea = 2, kBars = 3, kMarkers = 4, kAreaWithDrops = 5 };
+enum PaneStyle : uint16_t {
+  kDropLines = 0,
+  kLine = 1,
+  kArea = 2,
+  kBars = 3,
+  kMarkers = 4,
+  kAreaWithDrops = 5
+};
 
 constexpr uint16_t kPaneObjects[kExtraPanes] = {KX_OBJ_STOCK_PANE2, KX_OBJ_STOCK_PANE3, KX_OBJ_STOCK_PANE4};
 
@@ -47,14 +54,14 @@ Result drawArea(DrawEnv* env, std::span<Point16> all, const PointRun& run, RunSt
     KX_TRY(DrawPolygon(env, looks.fill, looks.line, nullptr, closed, all.data() + run.first, looks.object,
                        looks.series, kNoItem, &looks.series, sizeof looks.series, 1));
   }
-  KX_TRY(DrawPolyline(env, nullptr, looks.line, nullptr, static_cast<int16_t>(run.count), all.data() + run.first,
-                      KX_OBJ_NONE, looks.series, kNoItem, nullptr, 0));
+  KX_TRY(DrawPolyline(env, nullptr, looks.line, nullptr, static_cast<int16_t>(run.count),
+                      all.data() + run.first, KX_OBJ_NONE, looks.series, kNoItem, nullptr, 0));
   if (style != RunStyle::areaWithDrops || !looks.line) return E00_OK;
   LineInst& line = *looks.line;
   const ScopedValue width(line.width, uint16_t{1});
   std::optional<ScopedValue<uint16_t>> red, green, blue;
-  if (looks.blackDrops) red.emplace(line.color.red, 0), green.emplace(line.color.green, 0),
-                        blue.emplace(line.color.blue, 0);
+  if (looks.blackDrops)
+    red.emplace(line.color.red, 0), green.emplace(line.color.green, 0), blue.emplace(line.color.blue, 0);
   for (int i = 0; i < closed; ++i) {
     const Point16 p = all[run.first + i];
     KX_TRY(DrawLine(env, &line, p.x, p.y, p.x, base, KX_OBJ_NONE, kNoItem, kNoItem, nullptr, 0));
@@ -63,23 +70,26 @@ Result drawArea(DrawEnv* env, std::span<Point16> all, const PointRun& run, RunSt
 }
 
 void drawPaneShapes(DrawEnv* env, Graph& graph, uint16_t style, int16_t itemWidth, int16_t base,
-                    std::span<const Point16> points, uint16_t object, int16_t series, const PaneLooks& looks) {
+                    std::span<const Point16> points, uint16_t object, int16_t series,
+                    const PaneLooks& looks) {
   for (size_t i = 0; i < points.size(); ++i) {
     const Point16 p = points[i];
     if (p.y == kMissingCoord) continue;
     const auto group = static_cast<int16_t>(i);
     switch (style) {
-      case kDropLines: DrawLine(env, looks.line, p.x, p.y, p.x, base, object, series, group, nullptr, 0); break;
+      case kDropLines:
+        DrawLine(env, looks.line, p.x, p.y, p.x, base, object, series, group, nullptr, 0);
+        break;
       case kBars: {
         const int16_t w = static_cast<int16_t>(itemWidth / 2);
-        DrawRect(env, looks.fill, looks.line, saturate<int16_t>(p.x - w), p.y, saturate<int16_t>(p.x + w), base,
-                 object, series, group, &series, sizeof series);
+        DrawRect(env, looks.fill, looks.line, saturate<int16_t>(p.x - w), p.y, saturate<int16_t>(p.x + w),
+                 base, object, series, group, &series, sizeof series);
         break;
       }
       case kMarkers: {
         const Box box = deviceSquare(env, p.x, p.y, static_cast<int16_t>(itemWidth / 2));
-        DrawMarker(env, &graph, nullptr, GetQDRShape(&graph, series, group), looks.fill, looks.line, &box, object,
-                   series, group, &series, sizeof series);
+        DrawMarker(env, &graph, nullptr, GetQDRShape(&graph, series, group), looks.fill, looks.line, &box,
+                   object, series, group, &series, sizeof series);
         break;
       }
       default: break;
@@ -136,7 +146,8 @@ void drawExtraPanes(DrawEnv* env, Graph& graph, DataAccessor& accessor, std::spa
       x = saturate<int16_t>(int32_t{x} + frameLeft);
       for (size_t p = 0; p < panes.size() && p < kExtraPanes; ++p) {
         if (!panes[p].drawn) continue;
-        const auto placed = placeStockValue(accessor, panes[p].space, static_cast<uint16_t>(kFirstPaneValue + p));
+        const auto placed =
+            placeStockValue(accessor, panes[p].space, static_cast<uint16_t>(kFirstPaneValue + p));
         const bool shown = placed && placed->onScale;
         lists[p][static_cast<size_t>(gi.value())] = {x, shown ? placed->y : kMissingCoord};
       }
@@ -144,8 +155,8 @@ void drawExtraPanes(DrawEnv* env, Graph& graph, DataAccessor& accessor, std::spa
     const int16_t series = AccSeriesCon2Abs(accessor, s).id();
     for (size_t p = 0; p < panes.size() && p < kExtraPanes; ++p) {
       if (!panes[p].drawn) continue;
-      DrawStockPane(env, graph, panes[p].style, panes[p].space, panes[p].box, static_cast<uint16_t>(2 * groups),
-                    lists[p], kPaneObjects[p], series);
+      DrawStockPane(env, graph, panes[p].style, panes[p].space, panes[p].box,
+                    static_cast<uint16_t>(2 * groups), lists[p], kPaneObjects[p], series);
       std::fill(lists[p].begin(), lists[p].end(), Point16{0, kMissingCoord});
     }
   }
