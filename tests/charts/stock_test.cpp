@@ -25,8 +25,9 @@ using Values = std::vector<double>;  // the values of one item, high first
 // `candles` makes it the candlestick type.
 struct StockChart {
   Chart chart;
-  StockChart(const std::vector<std::vector<Values>>& items, uint16_t format, bool candles = false)
-      : chart(KX_VARIANT_HILO_OPEN_CLOSE_STOCK, flatten(items)) {
+  StockChart(const std::vector<std::vector<Values>>& items, uint16_t format, bool candles = false,
+             int16_t variant = KX_VARIANT_HILO_OPEN_CLOSE_STOCK)
+      : chart(variant, flatten(items)) {
     if (candles) {
       EXPECT_EQ(SetGraphPresetType(chart.get(), 5, 21), 1);
     }
@@ -280,6 +281,26 @@ TEST(StockCharts, DrawNothingWithoutSeriesOrGroups) {
     const Drawing d(stock, draw);
     EXPECT_EQ(d.result, E00_OK);
     EXPECT_TRUE(d.device.calls.empty());
+  }
+}
+
+// A series on the second axis draws against the price pane where the stock chart has no space for it, and
+// against Y2 in the candlestick chart.
+TEST(StockCharts, SeriesOnTheSecondAxisIsDrawn) {
+  for (const Drawer draw : {StockMkt, JapaneseStockMkt}) {
+    StockChart stock({{{80, 20, 30, 70}}, {{60, 10, 50, 40}}}, 3, draw == JapaneseStockMkt,
+                     KX_VARIANT_HILO_OPEN_CLOSE_DUAL_AXIS_STOCK);
+    stock.chart.set(KX_ATTR_Y_AXIS_PANES, AxisPanesValue{{{0, 100}, {0, 100}, {0, 0}, {0, 0}}, 1, 0, 0});
+    stock.chart.set(KX_ATTR_SERIES_AXIS, uint16_t{1}, KX_OBJ_STOCK_ITEM, 1);
+    stock.chart.set(KX_ATTR_Y2_RANGE, RangeValue{1, {}, 0, 100});
+    const Drawing d(stock, draw);
+    ASSERT_EQ(d.result, E00_OK);
+    const std::vector<RecordedCall> items = d.of("drawRect", kItem);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].series, 1);
+    // The second item spans 10 to 60 on an axis of 0 to 100, whichever axis it stands on.
+    const int32_t top = std::min(items[1].points[0].y, items[1].points[1].y);
+    EXPECT_THAT(top, Near(d.dy(draw == StockMkt ? 60 : 50), 1));
   }
 }
 
