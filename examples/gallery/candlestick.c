@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   GraphPtr graph = gallery_graph(&kSheet, KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
   if (!graph) return gallery_finish(NULL, 1);
   uint16_t withClose = 3;
-  int16_t bodyWidth = 500;
+  int16_t bodyWidth = 900;
   if (SetGraphPresetType(graph, 5, 21) != 1) return gallery_finish(graph, 1);
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_DATA_FORMAT, &withClose);
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_STOCK_BAR_WIDTH, &bodyWidth);
@@ -28,5 +28,7 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_ITEM, 0, -3, KX_ATTR_LINE_COLOR, edge);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_ITEM, 0, -3, KX_ATTR_LINE_WIDTH, &width);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_ITEM, 0, -3, KX_ATTR_LINE_OPACITY, &opaque);
+  RangeValue prices = {1, {0, 0, 0}, 40, 60};
+  SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &prices);
   return gallery_finish(graph, gallery_write(graph, "candlestick", argc, argv));
 }

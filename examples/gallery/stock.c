@@ -1,6 +1,7 @@
-/* A stock chart of two shares over six days: a bar from low to high with ticks at the open and the close in
+/* A stock chart of two shares over six days: a line from low to high with ticks at the open and the close in
  * the upper pane, and the volume traded as bars in a pane of its own below. */
 #include "../gallery.h"
+#include "../house_style.h"
 
 /* Each day takes five columns: high, low, open, close and the volume. */
 static const char* const kShares[] = {"Northwind", "Contoso"};
@@ -26,11 +27,23 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_STOCK_PANE2, &volume);
   AxisPanesValue panes = {{{35, 100}, {0, 28}, {0, 0}, {0, 0}}, 0, 0, 0};
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y_AXIS_PANES, &panes);
-  int16_t barWidth = 160;
-  SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_STOCK_TICK_LENGTH, &barWidth);
+  int16_t tickBars = 1;
+  SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_STOCK_STYLE, &tickBars);
+  /* The ticks are drawn with each share's series line. */
+  uint16_t lineWidth = 60, opaque = 255;
+  for (int16_t s = 0; s < 2; ++s) {
+    SetGraphAttr(graph, 1, KX_OBJ_SERIES_LINE, s, -3, KX_ATTR_LINE_COLOR, (void*)kHousePalette[s]);
+    SetGraphAttr(graph, 1, KX_OBJ_SERIES_LINE, s, -3, KX_ATTR_LINE_WIDTH, &lineWidth);
+    SetGraphAttr(graph, 1, KX_OBJ_SERIES_LINE, s, -3, KX_ATTR_LINE_OPACITY, &opaque);
+  }
   uint16_t fill[3] = {0x9A9A, 0xAEAE, 0xC4C4}, edge[3] = {0x4040, 0x4040, 0x4040}, width = 20;
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_AREA_COLOR, fill);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_LINE_COLOR, edge);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_LINE_WIDTH, &width);
+  /* Shorter ticks, and prices on a scale of their own. */
+  uint16_t gap = 70;
+  SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GROUP_GAP, &gap);
+  RangeValue prices = {1, {0, 0, 0}, 20, 60};
+  SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &prices);
   return gallery_finish(graph, gallery_write(graph, "stock", argc, argv));
 }
