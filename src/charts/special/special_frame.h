@@ -177,6 +177,8 @@ struct PointChart {
   const PointCallbacks* callbacks;
   int16_t errorBarFamily;  // 1 scatter, 2 bubble.
   uint16_t labelSlot;      // The value whose text is an item's own label.
+  // A failed axis set-up still draws the axes before it ends the drawing (else it ends it at once).
+  bool drawAxesAfterFailure;
   // Sets up the chart's own further axes after X, Y1 and Y2; may be null. Its failure is held until the
   // axes have been drawn, then ends the drawing.
   Result (*setUpMoreAxes)(PointDrawing& drawing);
@@ -191,6 +193,10 @@ struct PointChart {
 // legend and the shared passes. Answers the first failure.
 Result DrawPointChart(DrawEnv* env, Graph& graph, DataAccessor* accessor, const Box& plot, uint16_t upright,
                       const PointChart& chart);
+
+// The half-size of a bubble of `size` on the graph's size axis: linear between the graph's smallest and
+// largest half-size, not held to them beyond the axis's ends, and never below 0.
+int16_t BubbleHalfSize(const Graph& graph, double size);
 
 // Reads value k of the current item; false when it is missing or not finite.
 bool readItemValue(DataAccessor& accessor, uint16_t k, double& value);

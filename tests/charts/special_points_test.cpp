@@ -1,0 +1,335 @@
+// Scatter, bubble, box-plot and histogram charts drawn through the public calls, measured on the recording
+// device against values worked out by hand.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+#include "charts/special/box_plot.h"
+
+namespace kx::test {
+namespace {
+
+constexpr uint16_t kItem = 259, kBox = 329, kMedian = 330, kWhisker = 331, kCap = 332, kQuadrant = 363;
+
+struct Centre {
+  double x = 0, y = 0;
+  double width = 0, height = 0;
+  int16_t series = 0, group = 0;
+};
+
+Centre centreOf(const RecordedCall& call) {
+  int l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+  for (const Point& p : call.points)
+    l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+  return {(l + r) / 2.0, (t + b) / 2.0, double(r - l), double(b - t), call.series, call.group};
+}
+
+// The drawn (not detected) calls of one object in any slot, in order.
+std::vector<Centre> shapesOf(const Recorded& drawing, uint16_t object) {
+  std::vector<Centre> out;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (!call.detected && call.object == object && !call.points.empty()) out.push_back(centreOf(call));
+  return out;
+}
+
+void setRange(Chart& chart, uint16_t code, double low, double high) {
+  RangeValue range{};
+  range.mode = 1;
+  range.first = low;
+  range.second = high;
+  ASSERT_EQ(chart.set(code, range), 1);
+}
+
+void markersOnly(Chart& chart, int16_t series) {
+  chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{series, 1});
+}
+
+// (x, y) pairs in consecutive columns.
+std::vector<double> pairs(const std::vector<std::pair<double, double>>& points) {
+  std::vector<double> row;
+  for (auto [x, y] : points) row.push_back(x), row.push_back(y);
+  return row;
+}
+
+// Checks that the centres are the linear image of the values: the first two points fix the map.
+void expectLinear(const std::vector<Centre>& c, const std::vector<std::pair<double, double>>& v) {
+  ASSERT_EQ(c.size(), v.size());
+  const double sx = (c[1].x - c[0].x) / (v[1].first - v[0].first);
+  const double sy = (c[1].y - c[0].y) / (v[1].second - v[0].second);
+  for (size_t i = 2; i < c.size(); ++i) {
+    EXPECT_NEAR(c[i].x, c[0].x + sx * (v[i].first - v[0].first), 1.0) << i;
+    EXPECT_NEAR(c[i].y, c[0].y + sy * (v[i].second - v[0].second), 1.0) << i;
+  }
+}
+
+TEST(Scatter, MarkersAreTheLinearImageOfTheirValues) {
+  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {25, 75}, {60, 10}, {90, 40}};
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
+  markersOnly(chart, 0);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  expectLinear(c, v);
+  // Upright: X grows to the right and Y upwards (smaller device y).
+  EXPECT_GT(c[1].x, c[0].x);
+  EXPECT_LT(c[1].y, c[0].y);
+  for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].group, int16_t(i));
+}
+
+TEST(Scatter, SidewaysChartRunsXUpAndYAcross) {
+  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {30, 80}};
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
+  SetGraphType(chart.get(), KX_TYPE_H_SCATTER, "HScatter");
+  markersOnly(chart, 0);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 3u);
+  // X runs up the plot and Y across it.
+  const double perX = (c[0].y - c[1].y) / 100, perY = (c[1].x - c[0].x) / 100;
+  EXPECT_GT(perX, 0);
+  EXPECT_GT(perY, 0);
+  EXPECT_NEAR(c[2].y, c[0].y - perX * 30, 1.0);
+  EXPECT_NEAR(c[2].x, c[0].x + perY * 80, 1.0);
+}
+
+TEST(Scatter, LogarithmicAxisPlacesDecadesEvenlyAndDropsValuesBelowOne) {
+  // 0 and -5 have no logarithm: those items count as missing.
+  const std::vector<std::pair<double, double>> v{{1, 0}, {1000, 100}, {10, 20}, {100, 50}, {0, 60}, {-5, 70}};
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
+  markersOnly(chart, 0);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  ASSERT_EQ(chart.set(KX_ATTR_X_LOGARITHMIC, uint16_t{1}), 1);
+  setRange(chart, KX_ATTR_X_RANGE, 1, 1000);
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 4u);
+  const double decade = (c[1].x - c[0].x) / 3;
+  EXPECT_NEAR(c[2].x, c[0].x + decade, 1.0);
+  EXPECT_NEAR(c[3].x, c[0].x + 2 * decade, 1.0);
+  for (const Centre& m : c) EXPECT_TRUE(std::isfinite(m.x) && std::isfinite(m.y));
+}
+
+TEST(Scatter, SeriesOnTheSecondAxisFollowsItsDescendingScale) {
+  // Series 0 on Y1 (0 to 100), series 1 on a descending Y2 (0 to 100): the same value lies mirrored.
+  Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER,
+              {pairs({{0, 0}, {100, 100}, {50, 25}}), pairs({{0, 0}, {100, 100}, {50, 25}})});
+  markersOnly(chart, 0);
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  setRange(chart, KX_ATTR_Y2_RANGE, 0, 100);
+  ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{1}), 1);
+  ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, SeriesWordValue{1, 1}), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<Centre> y1, y2;
+  for (const Centre& m : shapesOf(drawing, kItem)) (m.series == 0 ? y1 : y2).push_back(m);
+  ASSERT_EQ(y1.size(), 3u);
+  ASSERT_EQ(y2.size(), 3u);
+  // On Y2 the value 0 lies at the top, where Y1 has 100.
+  EXPECT_NEAR(y2[0].y, y1[1].y, 1.0);
+  EXPECT_NEAR(y2[1].y, y1[0].y, 1.0);
+  EXPECT_NEAR(y2[2].y, y1[0].y + (y1[1].y - y1[0].y) * 0.75, 1.0);
+}
+
+TEST(Bubble, HalfSizesFollowTheSizeAxis) {
+  // Sizes at the ends and the middle of a manual size axis of 0 to 100: half-sizes 250, 1000 and 625.
+  Chart chart(KX_VARIANT_BUBBLE, {{20, 50, 0, 50, 50, 100, 80, 50, 50}});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  setRange(chart, KX_ATTR_Z_RANGE, 0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 3u);
+  // Device units for each virtual unit of the diameters, from the largest and smallest bubble.
+  const double k = (c[1].width - c[0].width) / (2 * (1000 - 250));
+  EXPECT_NEAR(c[0].width, 2 * 250 * k, 1.5);
+  EXPECT_NEAR(c[1].width, 2 * 1000 * k, 1.5);
+  EXPECT_NEAR(c[2].width, 2 * 625 * k, 1.5);
+}
+
+TEST(Bubble, SidewaysAnswersNotImplementedAndItemsWithoutSizeAreSkipped) {
+  Chart chart(KX_VARIANT_BUBBLE, {{20, 50, std::nan(""), 50, 50, 10}});
+  setRange(chart, KX_ATTR_Z_RANGE, 0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(shapesOf(drawing, kItem).size(), 1u);
+
+  RecordingDevice device;
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  EXPECT_EQ(Bubble2D(device.env(), chart.get(), nullptr, -1000, 1000, 1000, -1000, 0), E00_NOT_IMPLEMENTED);
+}
+
+// The heights of the quadrant lines in virtual units, y upwards.
+std::vector<double> quadrantRows(int16_t rows, int16_t split) {
+  Chart chart(KX_VARIANT_BUBBLE, {{20, 50, 10}});
+  chart.set(KX_ATTR_QUADRANT_ROWS, rows);
+  chart.set(KX_ATTR_QUADRANT_ROW_SPLIT, split);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<double> ys;
+  for (const RecordedCall& call : drawing.of("drawLine", kQuadrant)) ys.push_back(call.points[0].y);
+  std::sort(ys.begin(), ys.end());
+  return ys;
+}
+
+TEST(Bubble, QuadrantLinesDivideTheFrame) {
+  // Four rows: three lines a quarter of the frame apart, which give the frame's ends for the others.
+  const std::vector<double> quarters = quadrantRows(4, 0);
+  ASSERT_EQ(quarters.size(), 3u);
+  const double quarter = quarters[1] - quarters[0];
+  EXPECT_NEAR(quarters[2] - quarters[1], quarter, 1.0);
+  const double bottom = quarters[0] - quarter;
+  EXPECT_NEAR(bottom, kFrame.bottom, 1.0);
+  const std::vector<double> split = quadrantRows(2, 30);
+  ASSERT_EQ(split.size(), 1u);
+  EXPECT_NEAR(split[0] - bottom, 4 * quarter * 0.3, 1.0);
+  EXPECT_TRUE(quadrantRows(1, 0).empty());
+  EXPECT_TRUE(quadrantRows(0, 0).empty());
+}
+
+struct StatsCase {
+  std::vector<double> values;
+  double median, q1, q3, low, high;
+};
+
+TEST(BoxPlotStatistics, QuartileRuleByRemainder) {
+  const StatsCase cases[] = {
+      {{1, 2, 3, 4}, 2.5, 1.5, 3.5, 1, 4},
+      {{1, 2, 3, 4, 5}, 3, 1.5, 4.5, 1, 5},
+      {{1, 2, 3, 4, 5, 6}, 3.5, 2, 5, 1, 6},
+      {{1, 2, 3, 4, 5, 6, 7}, 4, 2, 6, 1, 7},
+      {{100, 4, 3, 2, 1}, 3, 1.5, 52, 1, 100},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 100}, 5.5, 3, 8, 1, 9},
+      {{42}, 42, 42, 42, 42, 42},
+  };
+  for (const StatsCase& t : cases) {
+    Vector<double> v(t.values.begin(), t.values.end());
+    const GroupStatistics s = ComputeGroupStatistics(v);
+    EXPECT_DOUBLE_EQ(s.median, t.median) << t.values.size();
+    EXPECT_DOUBLE_EQ(s.q1, t.q1) << t.values.size();
+    EXPECT_DOUBLE_EQ(s.q3, t.q3) << t.values.size();
+    EXPECT_DOUBLE_EQ(s.iqr, t.q3 - t.q1);
+    EXPECT_DOUBLE_EQ(s.lowWhisker, t.low) << t.values.size();
+    EXPECT_DOUBLE_EQ(s.highWhisker, t.high) << t.values.size();
+    EXPECT_EQ(s.count, t.values.size());
+  }
+  Vector<double> none;
+  EXPECT_EQ(ComputeGroupStatistics(none).count, 0);
+}
+
+// One group whose five hinge values are 10, 20, 30, 60 and 90 on an axis of 0 to 100, in capped style.
+void expectBoxOf10To90(bool upright) {
+  Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {30}, {60}, {90}});
+  if (!upright) SetGraphType(chart.get(), KX_TYPE_H_BOX_PLOT, "HBoxPlot");
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_BOX_PLOT_HINGE_STYLE, uint16_t{2});
+  chart.set(KX_ATTR_BOX_PLOT_TABLE_SHOWN, int16_t{0});
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  // Lines reach the device in virtual units, on the frame set by hand: value v lies at `at(v)`.
+  const double from = upright ? kFrame.bottom : kFrame.left, to = upright ? kFrame.top : kFrame.right;
+  auto at = [&](double v) { return from + (to - from) * v / 100; };
+  auto along = [&](const Centre& c) { return upright ? c.y : c.x; };
+  const std::vector<Centre> medians = shapesOf(drawing, kMedian);
+  ASSERT_EQ(medians.size(), 2u);  // Each shape is drawn in the shadow run and the normal run.
+  EXPECT_NEAR(along(medians[1]), at(30), 1.0);
+  const std::vector<Centre> caps = shapesOf(drawing, kCap);
+  ASSERT_EQ(caps.size(), 4u);
+  EXPECT_NEAR(along(caps[2]), at(10), 1.0);
+  EXPECT_NEAR(along(caps[3]), at(90), 1.0);
+  const std::vector<Centre> whiskers = shapesOf(drawing, kWhisker);
+  ASSERT_EQ(whiskers.size(), 4u);
+  EXPECT_NEAR(along(whiskers[2]), at(15), 1.0);  // 10 to 20
+  EXPECT_NEAR(along(whiskers[3]), at(75), 1.0);  // 60 to 90
+  // Rectangles reach it in device units: the two halves are 10 and 30 long, 20 apart at their middles.
+  auto extent = [&](const Centre& c) { return upright ? c.height : c.width; };
+  auto middle = [&](const Centre& c) { return upright ? -c.y : c.x; };
+  const std::vector<Centre> boxes = shapesOf(drawing, kBox);
+  ASSERT_EQ(boxes.size(), 4u);
+  const Centre lower = boxes[2], upper = boxes[3];
+  EXPECT_EQ(lower.series, 0);
+  EXPECT_EQ(upper.series, 1);
+  const double unit = (extent(lower) + extent(upper)) / 40;
+  EXPECT_NEAR(extent(lower), 10 * unit, 1.0);
+  EXPECT_NEAR(middle(upper) - middle(lower), 20 * unit, 1.0);
+}
+
+TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesUpright) { expectBoxOf10To90(true); }
+TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesSideways) { expectBoxOf10To90(false); }
+
+TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
+  Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {std::nan("")}, {60}, {90}});
+  chart.valueRange(0, 100);
+  chart.set(KX_ATTR_BOX_PLOT_TABLE_SHOWN, int16_t{0});
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_TRUE(shapesOf(drawing, kMedian).empty());
+  int spanning = 0;
+  for (const RecordedCall& call : drawing.of("drawRect", kBox)) spanning += call.series == 0;
+  EXPECT_EQ(spanning, 2);
+}
+
+// Counts of the values in [lo + i step, lo + (i + 1) step), the last bin open at the top.
+std::vector<int> countBins(const std::vector<double>& values, double lo, double hi, int n) {
+  std::vector<int> counts(size_t(n), 0);
+  for (double v : values) {
+    if (v < lo || v >= hi) continue;
+    counts[size_t(std::min(n - 1, int(std::floor((v - lo) / (hi - lo) * n))))]++;
+  }
+  return counts;
+}
+
+TEST(Histogram, BarsAndDisplayedValuesMatchAnIndependentCount) {
+  std::mt19937 random(1234);
+  std::normal_distribution<double> normal(50, 15);
+  std::vector<double> values(1000);
+  for (double& v : values) v = std::round(normal(random) * 10) / 10;
+  // Ten series of a hundred.
+  std::vector<std::vector<double>> rows(10);
+  for (size_t i = 0; i < values.size(); ++i) rows[i / 100].push_back(values[i]);
+  Chart chart(KX_VARIANT_VERTICAL_HISTOGRAM, rows);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  // The bin axis ends are the X axis's scale, which the drawing wrote back.
+  RangeValue range{};
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_X_RANGE, &range), 1);
+  const double lo = std::min(range.first, range.second), hi = std::max(range.first, range.second);
+  DivisionsValue divisions{};
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_X_DIVISIONS, &divisions), 1);
+  std::vector<double> shown;
+  for (int16_t g = 0; g <= divisions.majorCount; ++g) {
+    double value = -1, percent = 0;
+    ASSERT_EQ(GetGraphQDRDisplayValue(chart.get(), 0, g, &percent, &value, 0), E00_OK);
+    shown.push_back(value);
+  }
+  ASSERT_GT(shown.size(), 1u);
+  const int n = int(shown.size());
+  const std::vector<int> expected = countBins(values, lo, hi, n);
+  int total = 0;
+  for (int b = 0; b < n; ++b) {
+    EXPECT_EQ(shown[size_t(b)], expected[size_t(b)]) << b;
+    total += int(shown[size_t(b)]);
+  }
+  EXPECT_EQ(total, 1000);
+}
+
+}  // namespace
+}  // namespace kx::test
