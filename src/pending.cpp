@@ -64,12 +64,6 @@ KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int1
                                 uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult StockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult JapaneseStockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
 
 // ---- charts3d/ ----
 
