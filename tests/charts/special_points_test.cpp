@@ -209,6 +209,37 @@ TEST(Bubble, QuadrantLinesDivideTheFrame) {
   EXPECT_TRUE(quadrantRows(0, 0).empty());
 }
 
+TEST(Scatter, MarkerShadowRunsTheDataPassTwiceShadowFirst) {
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{10, 10}, {90, 90}})});
+  markersOnly(chart, 0);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{200});
+  ASSERT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
+  DropShadowInst shadow{};
+  shadow.offsetX = shadow.offsetY = 600;  // To the right and downwards.
+  shadow.opacity = 255;
+  ASSERT_EQ(chart.set(KX_ATTR_MARKER_SHADOW, shadow), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 4u);
+  // The shadows lie to the right of and below the markers drawn over them.
+  EXPECT_GT(c[0].x, c[2].x);
+  EXPECT_GT(c[0].y, c[2].y);
+  EXPECT_GT(c[1].x, c[3].x);
+}
+
+TEST(BoxPlotTable, ListsEveryValueWithItsSeriesAndGroup) {
+  Chart chart(KX_VARIANT_BOX_PLOT, {{7, 8}, {9, std::nan("")}});
+  SetGraphType(chart.get(), KX_TYPE_BOX_PLOT_TABLE, "BoxPlotTC");
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> texts;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (!call.detected && !call.text.empty()) texts.push_back(call.text);
+  for (const char* expected : {"Category", "Group", "Value", "1", "2", "3", "4", "7", "8", "9", "0"})
+    EXPECT_THAT(texts, ::testing::Contains(std::string(expected))) << expected;
+}
+
 struct StatsCase {
   std::vector<double> values;
   double median, q1, q3, low, high;

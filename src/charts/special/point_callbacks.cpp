@@ -234,10 +234,10 @@ int16_t BUBBLE_GetQDRPosNorm(KX_POS_ARGS, int16_t* first, int16_t* second) {
   return SCAT_GetQDRPosNorm(accessor, space, series, group, first, second);
 }
 int16_t BUBBLE_GetQDRPosVert(KX_POS_ARGS, int16_t* x, int16_t* y) {
-  return pointAt(accessor, space, series, group, x, y, true);
+  return SCAT_GetQDRPosVert(accessor, space, series, group, x, y);
 }
 int16_t BUBBLE_GetQDRPosHorz(KX_POS_ARGS, int16_t* x, int16_t* y) {
-  return pointAt(accessor, space, series, group, x, y, false);
+  return SCAT_GetQDRPosHorz(accessor, space, series, group, x, y);
 }
 int16_t BUBBLE_GetQDRValueVert(KX_POS_ARGS, double* x, double* y) {
   return SCAT_GetQDRValueVert(accessor, space, series, group, x, y);

@@ -267,6 +267,14 @@ Box squareMarkerBox(DrawEnv* env, int16_t h) {
   return box;
 }
 
+Box markerAt(const Graph& graph, const Box& marker, int16_t x, int16_t y, bool shadow) {
+  const DropShadowInst& offset = graph.riserOptions.seriesShadow;
+  const int32_t dx = int32_t{x} + (shadow ? offset.offsetX : 0),
+                dy = int32_t{y} - (shadow ? offset.offsetY : 0);
+  return {saturate<int16_t>(marker.left + dx), saturate<int16_t>(marker.top + dy),
+          saturate<int16_t>(marker.right + dx), saturate<int16_t>(marker.bottom + dy)};
+}
+
 Box anchorAround(int32_t x, int32_t y, int32_t half) {
   return {saturate<int16_t>(x - half), saturate<int16_t>(y + half), saturate<int16_t>(x + half),
           saturate<int16_t>(y - half)};

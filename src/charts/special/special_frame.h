@@ -206,6 +206,10 @@ bool readItemValue(DataAccessor& accessor, uint16_t k, double& value);
 // The marker box of half-size h about the origin, square on the device.
 Box squareMarkerBox(DrawEnv* env, int16_t h);
 
+// The marker box moved to the point (x, y) and, for the shadow pass, on by the graph's marker shadow offsets
+// (x to the right, y downwards).
+Box markerAt(const Graph& graph, const Box& marker, int16_t x, int16_t y, bool shadow);
+
 // The anchor of a point's label: the point widened by `half` on each side.
 Box anchorAround(int32_t x, int32_t y, int32_t half);
 
