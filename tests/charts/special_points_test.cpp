@@ -240,6 +240,39 @@ TEST(BoxPlotTable, ListsEveryValueWithItsSeriesAndGroup) {
     EXPECT_THAT(texts, ::testing::Contains(std::string(expected))) << expected;
 }
 
+TEST(Scatter, HitTestAtAMarkerAnswersItsAbsoluteSeries) {
+  // Series 0 hidden: the visible series 1 keeps its own number.
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{25, 75}, {75, 25}}), pairs({{25, 75}, {75, 25}})});
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{400});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  ASSERT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  struct Hit {
+    double x, y;
+    int16_t group;
+  };
+  for (const Hit& h : {Hit{25, 75, 0}, Hit{75, 25, 1}}) {
+    // The frame was set by hand; the axes run 0 to 100 across it.
+    Point at{int32_t(kFrame.left + (kFrame.right - kFrame.left) * h.x / 100),
+             int32_t(kFrame.bottom + (kFrame.top - kFrame.bottom) * h.y / 100)};
+    DetNodeRef ref{};
+    ASSERT_EQ(FindDetNode(detect, chart.get(), &at, &ref), 1);
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->objectID, kItem);
+    EXPECT_EQ(node->seriesID, 1);
+    EXPECT_EQ(node->groupID, h.group);
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(detect);
+  SeriesWordValue hidden{0, 0};
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, 0, -3, KX_ATTR_SERIES_HIDDEN, &hidden), 1);
+  EXPECT_EQ(hidden.value, 1);
+}
+
 struct StatsCase {
   std::vector<double> values;
   double median, q1, q3, low, high;
