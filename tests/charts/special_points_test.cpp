@@ -273,6 +273,19 @@ TEST(Scatter, HitTestAtAMarkerAnswersItsAbsoluteSeries) {
   EXPECT_EQ(hidden.value, 1);
 }
 
+TEST(Scatter, BeyondTheDetectionLimitItemsAreDrawnButNotRecorded) {
+  std::vector<std::pair<double, double>> many;
+  for (int i = 0; i < 600; ++i) many.push_back({i % 100, (i * 7) % 100});
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs(many), pairs(many)});
+  markersOnly(chart, 0);
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_TRUE(shapesOf(drawing, kItem).empty());
+  EXPECT_GE(shapesOf(drawing, KX_OBJ_NONE).size(), 1200u);
+}
+
 struct StatsCase {
   std::vector<double> values;
   double median, q1, q3, low, high;
