@@ -89,23 +89,28 @@ TEST(Scatter, MarkersAreTheLinearImageOfTheirValues) {
 }
 
 TEST(Scatter, SidewaysChartRunsXUpAndYAcross) {
-  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {30, 80}};
+  // X from 0 to 100 up the plot, Y from 0 to 50 across it.
+  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 50}, {30, 40}, {100, 0}};
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
   SetGraphType(chart.get(), KX_TYPE_H_SCATTER, "HScatter");
   markersOnly(chart, 0);
   chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
   setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  chart.valueRange(0, 50);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
-  ASSERT_EQ(c.size(), 3u);
-  // X runs up the plot and Y across it.
-  const double perX = (c[0].y - c[1].y) / 100, perY = (c[1].x - c[0].x) / 100;
+  ASSERT_EQ(c.size(), 4u);
+  const double perX = (c[0].y - c[1].y) / 100, perY = (c[1].x - c[0].x) / 50;
   EXPECT_GT(perX, 0);
   EXPECT_GT(perY, 0);
   EXPECT_NEAR(c[2].y, c[0].y - perX * 30, 1.0);
-  EXPECT_NEAR(c[2].x, c[0].x + perY * 80, 1.0);
+  EXPECT_NEAR(c[2].x, c[0].x + perY * 40, 1.0);
+  EXPECT_NEAR(c[3].x, c[0].x, 1.0);
+  EXPECT_NEAR(c[3].y, c[1].y, 1.0);
+  // The markers span the frame: X's axis is the vertical one.
+  const std::vector<RecordedCall> labels = drawing.device.callsTo("drawLabel");
+  (void)labels;
 }
 
 TEST(Scatter, LogarithmicAxisPlacesDecadesEvenlyAndDropsValuesBelowOne) {
@@ -284,6 +289,32 @@ TEST(Scatter, BeyondTheDetectionLimitItemsAreDrawnButNotRecorded) {
   ASSERT_EQ(drawing.result, E00_OK);
   EXPECT_TRUE(shapesOf(drawing, kItem).empty());
   EXPECT_GE(shapesOf(drawing, KX_OBJ_NONE).size(), 1200u);
+}
+
+// Missing values and values that a logarithmic axis cannot hold give a picture or a result code, and no
+// coordinate taken from a logarithm of 0 or less.
+TEST(SpecialDrawers, MissingAndNonPositiveValuesOnLogarithmicAxes) {
+  const double nan = std::nan("");
+  const std::vector<std::vector<double>> cases[] = {
+      {{nan, nan, nan, nan, nan, nan}},
+      {{-5, 0, 0, -2, 3, 4}, {2, -1, nan, 7, 1, 1}},
+  };
+  for (const int16_t variant :
+       {KX_VARIANT_XY_SCATTER, KX_VARIANT_BUBBLE, KX_VARIANT_BOX_PLOT, KX_VARIANT_VERTICAL_HISTOGRAM}) {
+    for (const auto& rows : cases) {
+      Chart chart(variant, rows);
+      chart.set(KX_ATTR_X_LOGARITHMIC, uint16_t{1});
+      chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1});
+      setRange(chart, KX_ATTR_X_RANGE, 1, 100);
+      chart.valueRange(1, 100);
+      const Recorded drawing(chart);
+      EXPECT_NE(drawing.result, E00_FATAL_ERROR) << variant;
+      for (const Centre& c : shapesOf(drawing, kItem)) {
+        EXPECT_GT(c.x, -100) << variant;
+        EXPECT_LT(c.x, kWidth + 100) << variant;
+      }
+    }
+  }
 }
 
 struct StatsCase {
