@@ -332,6 +332,29 @@ TEST(GanttChart, BarsSpanStartToStartPlusDuration) {
   EXPECT_NEAR(scale.value(of(2).high), 12, 0.1);
 }
 
+// On a logarithmic axis a bar runs from log10(start) to log10(start + duration); an end at or below 0 has
+// no place and skips the bar.
+TEST(GanttChart, LogarithmicBarsSpanTheLogarithmsOfTheirEnds) {
+  Chart chart(KX_VARIANT_GANTT, {{10, 90, 100, 900, 0, 5, 50, -60}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1});
+  chart.valueRange(1, 10000);
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  ASSERT_EQ(bars.size(), 2u);
+  std::sort(bars.begin(), bars.end(), [](auto& a, auto& b) { return a.group < b.group; });
+  auto span = [](const RecordedCall& c) {
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const Point& p : c.points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    return Extent{lo, hi};
+  };
+  const Extent first = span(bars[0]), second = span(bars[1]);
+  const Scale decades(first.low, 1, first.high, 2);
+  EXPECT_NEAR(decades.value(second.low), 2, 0.05);
+  EXPECT_NEAR(decades.value(second.high), 3, 0.05);
+}
+
 TEST(GanttChart, BarsKeepTheirLegendColoursWithASeriesHidden) {
   Chart chart(KX_VARIANT_GANTT, {{1, 2}, {3, 4}, {5, 6}});
   chart.color(0, kRed);
