@@ -18,5 +18,16 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_RANGE, &hours);
   uint16_t style = 2;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_BOX_PLOT_HINGE_STYLE, &style);
-  return gallery_finish(graph, gallery_write(graph, "box-plot", argc, argv));
+  uint16_t dark[3] = {12000, 12000, 12000}, width = 30;
+  for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
+    SetGraphAttr(graph, 1, object, -3, -3, KX_ATTR_LINE_COLOR, dark);
+    SetGraphAttr(graph, 1, object, -3, -3, KX_ATTR_LINE_WIDTH, &width);
+  }
+  /* The table of counts stands under the plot: raise the frame's bottom to make room for it. */
+  if (gallery_lay_out(graph)) return gallery_finish(graph, 1);
+  Box frame;
+  GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
+  frame.bottom = (int16_t)(frame.bottom + (frame.top - frame.bottom) / 4);
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
+  return gallery_finish(graph, gallery_write_as_laid_out(graph, "box-plot", argc, argv));
 }

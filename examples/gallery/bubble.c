@@ -17,6 +17,16 @@ int main(int argc, char** argv) {
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_BUBBLE);
   if (!graph) return gallery_finish(NULL, 1);
   house_style_lines(graph, sheet.seriesCount);
+  /* On a bubble chart the marker size is the largest half-size, the smallest a fifth of it. */
+  int16_t largest = 1800;
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &largest);
+  for (int16_t s = 0; s < sheet.seriesCount; ++s) {
+    uint16_t ellipse = 4;
+    SetGraphAttr(graph, 1, KX_OBJ_DATA_MARKER, s, -3, KX_ATTR_SERIES_SHAPE, &ellipse);
+  }
+  uint16_t grey[3] = {30000, 30000, 30000}, width = 20;
+  SetGraphAttr(graph, 1, KX_OBJ_QUADRANT_LINE, -3, -3, KX_ATTR_LINE_COLOR, grey);
+  SetGraphAttr(graph, 1, KX_OBJ_QUADRANT_LINE, -3, -3, KX_ATTR_LINE_WIDTH, &width);
   int16_t two = 2;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_QUADRANT_ROWS, &two);
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_QUADRANT_COLUMNS, &two);

@@ -19,9 +19,11 @@ int main(int argc, char** argv) {
     SeriesWordValue markers = {s, 1};
     SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, s, -3, KX_ATTR_SERIES_DISPLAY_MODE, &markers);
   }
-  uint16_t size = 80;
+  int16_t size = 700;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &size);
   RangeValue heights = {1, {0, 0, 0}, 160.0, 200.0};
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_X_RANGE, &heights);
+  RangeValue weights = {1, {0, 0, 0}, 50.0, 105.0};
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_Y1_RANGE, &weights);
   return gallery_finish(graph, gallery_write(graph, "scatter", argc, argv));
 }

@@ -116,6 +116,27 @@ KX_API int16_t GANTT_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpac
 KX_API KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** Candlesticks. */
 KX_API KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Where the stock item (series, group) stands for series lines: at its group, at the value that
+ * KX_ATTR_STOCK_LINE_VALUE names, mapped linearly onto the pane of `space` without a range test (its
+ * decimal logarithm on a logarithmic axis). Answers 1 with x and y written, or 0 when the value is missing
+ * (or not above 0 on a logarithmic axis). */
+KX_API int16_t GetQDRPosStoc(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                             int16_t* x, int16_t* y);
+/** Where the data label of the stock item (series, group) goes: its box in virtual units and, given a buffer
+ * of KX_TEXT_SIZE bytes, the formatted value that KX_ATTR_STOCK_LABEL_VALUE names. Answers 1 when the label
+ * is to be drawn, 0 when its values are missing or off the scale. `formatCode`, `locationFlags` and `slot`
+ * are not read. */
+KX_API int16_t STOC_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                               uint16_t group, uint16_t formatCode, Box* box, char* text,
+                               uint16_t locationFlags, uint16_t slot);
+/** The stock item (series, group) as axis values: x is the group plus 1, y the value that
+ * KX_ATTR_STOCK_LINE_VALUE names (0 when missing). Answers 1 when that value is present, else 0. */
+KX_API int16_t STOC_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                double* x, double* y);
+/** Checks every stock item whose high and low are present: answers 1 for the first item whose low lies
+ * above its high, 2 for an open outside low to high, 3 for such a close (a tolerance of 1e-14), 0 when all
+ * are in order, or the code of binding the graph's data. */
+KX_API KxResult CheckStockMktData(GraphPtr graph);
 /* Position callbacks of the scatter, bubble and box-plot charts, which their drawers hand to the shared
  * passes. `series` and `group` are visible indexes. A "Norm" callback places the item's X value (or category
  * position) into `first` and its Y value into `second`, from the plot's corner; "Vert" and "Horz" answer the

@@ -191,7 +191,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   Box frame{};
   TCVarParams params;
   if (d.upright) {
-    const double gap = double{p.bottom} + kPageEdge;
+    const double gap = static_cast<double>(p.bottom) + kPageEdge;
     frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
              scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
     int16_t labelWidth = saturate<int16_t>(int32_t{p.left} + kPageEdge);
@@ -199,11 +199,9 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
     measureTexts(d.env, statsLabels, look.fonts.fntCategoryLabel, w, h);
     labelWidth = std::min(labelWidth, saturate<int16_t>(w + w / 4));
     frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
-    params.anchorLeft = 1;
-    params.anchorLeftX = p.left;
     looks.set(table.groupHeaderFit.autofit, int16_t{0});
   } else {
-    const double gap = double{p.left} + kPageEdge;
+    const double gap = static_cast<double>(p.left) + kPageEdge;
     frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
              scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
     int16_t headerHeight = saturate<int16_t>(kPageEdge - p.top);
@@ -211,8 +209,6 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
     measureTexts(d.env, statsLabels, look.fonts.fntGroupTitle, w, h);
     headerHeight = std::min(headerHeight, saturate<int16_t>(h + h / 2));
     frame.top = saturate<int16_t>(int32_t{frame.top} + headerHeight);
-    params.anchorTop = 1;
-    params.anchorTopY = p.top;
     looks.set(table.seriesHeaderFit.autofit, int16_t{0});
     looks.set(store.dataLook().seriesInColumns, uint16_t{1});
     KX_TRY(store.rebind());
@@ -241,6 +237,16 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   params.stripeFits = fits.data();
   params.markerLabelFitPtr = &table.markerLabelFit;
   params.markerFitPtr = &table.markerFit;
+  // The table's stripes take the colour entries after those of the boxes and the tick series.
+  VarArray<AreaPtr>& areas = look.series.apSeriesArea;
+  const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc) + groups);
+  const size_t stripes = static_cast<size_t>(table.stripeCount);
+  KX_TRY(BindColors(g, static_cast<int>(base + stripes)));
+  const auto exchange = [&] {
+    for (size_t i = 0; i < stripes && base + i < areas.size(); ++i) std::swap(areas[i], areas[base + i]);
+  };
+  exchange();
+  const ScopeExit back(exchange);
   return DrawTCVarObjects(*d.env, g, store.accessor(), frame, params);
 }
 

@@ -182,13 +182,25 @@ int16_t TempStore::answerValue(uint16_t row, uint16_t column, double* value, voi
 int16_t TempStore::answerLabel(uint16_t group, uint16_t series, char* text, uint16_t size, void* user) {
   const auto* store = static_cast<const TempStore*>(user);
   const bool inRows = store->dataLook_->valuesInRows != 0;
+  const int rowStep = inRows ? store->valuesPerItem_ : 1, columnStep = inRows ? 1 : store->valuesPerItem_;
   const String* label = nullptr;
   if (group == KX_NO_INDEX && series != KX_NO_INDEX) {
-    const int s = series / (inRows ? store->valuesPerItem_ : 1);
+    const int s = series / rowStep;
     if (s < store->series_) label = &store->seriesLabels_[static_cast<size_t>(s)];
   } else if (series == KX_NO_INDEX && group != KX_NO_INDEX) {
-    const int g = group / (inRows ? 1 : store->valuesPerItem_);
+    const int g = group / columnStep;
     if (g < store->groups_) label = &store->groupLabels_[static_cast<size_t>(g)];
+  } else if (series % rowStep == 0 && group % columnStep == 0) {
+    // An item's text is its value in the graph's data-text format.
+    const int s = series / rowStep, g = group / columnStep;
+    if (!store->hasValue(s, g)) return 0;
+    AxisDataRecord& data = store->graph_.dataLook.dataY1;
+    char number[KX_TEXT_SIZE] = {};
+    StdFormat(store->valueAt(s, g), &data.fmtDataText, data.nDataTextFormat, number,
+              GetGraphLCID(&store->graph_));
+    number[KX_TEXT_SIZE - 1] = '\0';
+    copyText(std::span<char>(text, size), number);
+    return 1;
   }
   if (!label || label->empty()) return 0;
   copyText(std::span<char>(text, size), *label);
@@ -255,6 +267,14 @@ Box squareMarkerBox(DrawEnv* env, int16_t h) {
   return box;
 }
 
+Box markerAt(const Graph& graph, const Box& marker, int16_t x, int16_t y, bool shadow) {
+  const DropShadowInst& offset = graph.riserOptions.seriesShadow;
+  const int32_t dx = int32_t{x} + (shadow ? offset.offsetX : 0),
+                dy = int32_t{y} - (shadow ? offset.offsetY : 0);
+  return {saturate<int16_t>(marker.left + dx), saturate<int16_t>(marker.top + dy),
+          saturate<int16_t>(marker.right + dx), saturate<int16_t>(marker.bottom + dy)};
+}
+
 Box anchorAround(int32_t x, int32_t y, int32_t half) {
   return {saturate<int16_t>(x - half), saturate<int16_t>(y + half), saturate<int16_t>(x + half),
           saturate<int16_t>(y - half)};
@@ -317,7 +337,7 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   if (setUp == E00_OK) setUp = setUpAxis(valueAxisPair(g, 0));
   if (setUp == E00_OK && dual) setUp = setUpAxis(valueAxisPair(g, 1));
   if (setUp == E00_OK && chart.setUpMoreAxes) setUp = chart.setUpMoreAxes(d);
-  if (setUp != E00_OK && !chart.drawAxesAfterFailure) return setUp;
+  if (setUp != E00_OK && !chart.backgroundAfterFailure) return setUp;
 
   d.spaces.fill(g, plot, xAxisPair(g), upright, dual);
   AxisSpace* const* axes = d.spaces.axes;
@@ -327,10 +347,11 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   const uint32_t orientation = upright;
 
   KX_TRY(DoUserAreas(&g, env, axes[0], orientation, &g.look.axisX, &g.look.axisY1, &g.dataLook.dataY1));
-  const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
-  if (!axesInFront || setUp != E00_OK) KX_TRY(drawAxes(d, chart, dual));
-  if (!linesInFront || setUp != E00_OK) KX_TRY(drawBodyLines(d, dual));
+  // Axes that could not be set up are not drawn.
   KX_TRY(setUp);
+  const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
+  if (!axesInFront) KX_TRY(drawAxes(d, chart, dual));
+  if (!linesInFront) KX_TRY(drawBodyLines(d, dual));
 
   KX_TRY(DoErrorBars(&g, env, acc, position, axes, orientation, chart.errorBarFamily));
   KX_TRY(DoPreSeriesLines(&g, env, acc, position, axes, orientation));
