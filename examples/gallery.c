@@ -173,13 +173,21 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
   return write_files(graph, name, argc, argv);
 }
 
-int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
+int gallery_lay_out_3d(GraphPtr graph) {
+  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  return report("the layout", "the graph", placed);
+}
+
+int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
   return write_files(graph, name, argc, argv);
 }
 
+int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
+  return gallery_write_laid_out(graph, name, argc, argv);
+}
+
 int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv) {
-  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
-  if (report("the layout", "the graph", placed)) return 1;
+  if (gallery_lay_out_3d(graph)) return 1;
   return write_files(graph, name, argc, argv);
 }
 

@@ -49,6 +49,11 @@ int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char**
 /* As gallery_write for a true 3D chart, laid out with the default 3D view and cube. */
 int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv);
 
+/* The two halves of gallery_write_3d, for a chart that changes what the layout set before it is written:
+ * the layout, which gives every series the marker size that suits its count of points, and the files. */
+int gallery_lay_out_3d(GraphPtr graph);
+int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv);
+
 /* Frees the graph and stops the library; passes `status` on. */
 int gallery_finish(GraphPtr graph, int status);
 

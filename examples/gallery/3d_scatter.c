@@ -24,13 +24,17 @@ int main(int argc, char** argv) {
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_3D_XYZ_SCATTER);
   if (!graph) return gallery_finish(NULL, 1);
   house_style_3d(graph, 0);
-  /* Markers of a third of the default size keep the points apart. */
-  int16_t markerSize = 120;
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &markerSize);
   /* A grey line from each point down to the floor shows where it stands. */
   uint16_t drop = 1;
   uint16_t grey[3] = {0x9090, 0x9090, 0x9090};
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SCATTER3D_DROP_FLOOR, &drop);
   SetGraphAttr(graph, 1, KX_OBJ_SCATTER3D_DROP_FLOOR, -3, -3, KX_ATTR_LINE_COLOR, grey);
-  return gallery_finish(graph, gallery_write_3d(graph, "3d-scatter", argc, argv));
+  if (gallery_lay_out_3d(graph)) return gallery_finish(graph, 1);
+  /* The layout gives every series a marker size of its own, which the graph's size no longer reaches:
+   * markers of a third of that size keep the points apart. */
+  int16_t markerSize[2] = {-11, 0};
+  GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &markerSize[1]);
+  markerSize[1] = (int16_t)(markerSize[1] / 3);
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_MARKER_SIZE, markerSize);
+  return gallery_finish(graph, gallery_write_laid_out(graph, "3d-scatter", argc, argv));
 }

@@ -42,8 +42,8 @@ KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Bo
 KX_API KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* valueAxis,
                                  int16_t unused, uint16_t polygon, double value, LineInst* line,
                                  uint16_t objectId);
-/** Builds a radar chart's category labels round its circle and fits the plot to the room they need. Answers
- * 0, or E00_MEM_ERROR. */
+/** Checks whether neighbouring category labels of a radar chart overlap round its circle; when they do, the
+ * category axis shows every second label from the second category on. Answers 0, or E00_MEM_ERROR. */
 KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                                     AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t unused);
 
@@ -66,6 +66,36 @@ KX_API int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_
 /** Where an item of a polar chart lies; answers 1 when its angle and radius exist and lie on their axes. */
 KX_API int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                int16_t* x, int16_t* y);
+/** The position procedure of a radar chart's axis spaces: where `x` on the category axis (group g's spoke at
+ * g + 0.5) and `y` on the value axis (its decimal logarithm on a logarithmic axis) lie. Answers 1 with the
+ * point, else 0 and (0, 0). */
+KX_API uint16_t RADAR_AxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py);
+/** The same for a polar chart: `angle` on the angle axis, which runs once round the circle, `radius` on the
+ * value axis. */
+KX_API uint16_t POLAR_AxesWhere(AxisSpace* space, double angle, double radius, int16_t* px, int16_t* py);
+/** An item of a radar chart in axis values: x is group + 1, y its value (a running sum when stacked).
+ * Answers nonzero when it exists on the scale; x and y are 0 otherwise. */
+KX_API int16_t RADAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** An item of a stacked radar chart while its trend lines are drawn: x is group + 1, y the running sum that
+ * the pass stored for the group (0 when none is). Answers 1. */
+KX_API int16_t RADAR_GetStackQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series,
+                                      uint16_t group, double* x, double* y);
+/** An item of a polar chart in axis values: x its angle, y its radius. Answers 1 when both exist. */
+KX_API int16_t POLAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** Where the data label of an item of a radar chart goes: a box of half the marker size round the point on
+ * its spoke and, given a buffer of KX_TEXT_SIZE bytes, the formatted value. Answers nonzero when the item
+ * exists on the scale. `formatCode` and `unused` are not read. */
+KX_API int16_t RADAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t unused);
+/** The same for the current item of a polar chart: the text is "(angle, radius)", or with flag 2 and a host
+ * format code on the angle axis the host's text of the angle alone. Answers 1 when both values exist and lie
+ * on their axes. */
+KX_API int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t unused);
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);

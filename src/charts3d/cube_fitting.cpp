@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "axes/numeric_scale.h"
+#include "charts3d/wall_labels.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -17,7 +18,13 @@ namespace kx {
 namespace {
 
 // The view actions and their amounts: a move of 8 virtual units per unit, a shrink by 1 / (1 + 0.008 a).
-constexpr uint16_t kMoveLeft = 24, kMoveRight = 27, kShrink = 33;
+constexpr uint16_t kMoveLeft = 24, kMoveDown = 25, kMoveRight = 27, kMoveUp = 28, kShrink = 33;
+constexpr int32_t kMoveUnit = 8;
+// The screen offset is 16-bit, so one move goes at most so far.
+constexpr int32_t kLongestMove = INT16_MAX / kMoveUnit;
+// A tall cube is first lowered, by 16 cube units per unit of amount, down to three quarters of its height.
+constexpr uint16_t kLowerCube = 13, kLowerAmount = 10;
+constexpr int32_t kCubeUnit = 16, kLowerStep = kCubeUnit * kLowerAmount;
 constexpr uint16_t kMoveAmount = 10, kRecentreAmount = 1, kShrinkAmount = 2;
 constexpr int kMoveSteps = 50, kShrinkPasses = 500;
 // A recentring stops when a move leaves the outline where it was, and at the latest after so many.
@@ -118,16 +125,20 @@ void measureLabels(const LabelRun& run, Graph& graph, DrawEnv& env, DataAccessor
   *height = static_cast<int16_t>(std::clamp<int32_t>(tallest, 0, INT16_MAX));
 }
 
+// How far the labels reach beyond the wireframe's outline on each side.
 struct Margins {
   int32_t left, right;
+  int32_t top, bottom;
 };
 
-// The wireframe's outline widened by the labels on either side.
+// The wireframe's outline widened by the labels around it.
 Rect labelledOutline(Graph& graph, Margins m) {
   Rect b{};
   GetWireFrameBounds(&graph, &b);
   b.left -= m.left;
   b.right += m.right;
+  b.top += m.top;
+  b.bottom -= m.bottom;
   return b;
 }
 
@@ -165,6 +176,41 @@ void shrinkToFit(Graph& graph, Margins m, const Rect& t) {
   }
 }
 
+// Lowers the cube and, when that is not enough, shrinks the view until the labelled outline is no taller
+// than the room; then moves it up or down into the room.
+bool fitHeight(Graph& graph, Margins m, const Rect& t) {
+  const int32_t room = t.top - t.bottom;
+  const auto tooTall = [&](const Rect& b) {
+    const int32_t height = b.top - b.bottom;
+    return height > room && height > kSmallestOutline && b.right - b.left > kSmallestOutline;
+  };
+  // Repeats an action while the outline is too tall and the action still changes it.
+  const auto repeat = [&](uint16_t action, uint16_t amount, auto allowed) {
+    bool acted = false;
+    for (int pass = 0; pass < kShrinkPasses && allowed(); ++pass) {
+      const Rect b = labelledOutline(graph, m);
+      if (!tooTall(b)) break;
+      Customize3DView(&graph, action, amount);
+      acted = true;
+      if (const Rect after = labelledOutline(graph, m); after.top == b.top && after.bottom == b.bottom) break;
+    }
+    return acted;
+  };
+  const int32_t& cubeHeight = graph.look.view3D.szCube.y;
+  const int32_t lowest = cubeHeight * 3 / 4;
+  bool acted = repeat(kLowerCube, kLowerAmount, [&] { return cubeHeight - kLowerStep >= lowest; });
+  acted |= repeat(kShrink, kShrinkAmount, [] { return true; });
+  const Rect b = labelledOutline(graph, m);
+  const int32_t shift = b.top > t.top ? t.top - b.top : b.bottom < t.bottom ? t.bottom - b.bottom : 0;
+  if (shift != 0) {
+    const int32_t amount = (std::abs(shift) + kMoveUnit - 1) / kMoveUnit;
+    Customize3DView(&graph, shift > 0 ? kMoveUp : kMoveDown,
+                    static_cast<uint16_t>(std::min(amount, kLongestMove)));
+    acted = true;
+  }
+  return acted;
+}
+
 Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
   Look& look = graph.look;
   DLObj& data = graph.dataLook;
@@ -184,10 +230,19 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
     const Extent z = axisEndLabels(graph, env, look.axisZ, data.dataZ, KX_OBJ_AXIS3D_Z_LABEL,
                                    look.aWallLabel[kGroupWallLabels].font);
     sw = static_cast<int16_t>(std::min<int32_t>(x.width + kLabelPad, INT16_MAX));
+    sh = static_cast<int16_t>(std::min<int32_t>(x.height + kLabelPad, INT16_MAX));
     gw = static_cast<int16_t>(std::min<int32_t>(z.width + kLabelPad, INT16_MAX));
+    gh = static_cast<int16_t>(std::min<int32_t>(z.height + kLabelPad, INT16_MAX));
   }
+  // The series and group labels hang below the floor's front edges, set off from them by the records'
+  // offsets; the value labels stand centred on the top of the walls.
+  const auto offset = [&](int record) {
+    return std::abs(int32_t{look.aWallLabel[record].nOffset}) * kWallLabelOffsetStep;
+  };
+  const int32_t below = std::max(sh + offset(kSeriesWallLabels), gh + offset(kGroupWallLabels));
   return {std::max<int32_t>(sw - kLabelPad, vw + kLabelPad),
-          std::max<int32_t>(gw - kLabelPad, vw + kLabelPad)};
+          std::max<int32_t>(gw - kLabelPad, vw + kLabelPad), values.height / 2 + kLabelPad,
+          below + kLabelPad};
 }
 
 }  // namespace
@@ -229,6 +284,8 @@ uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* targe
     shrinkToFit(*graph, m, t);
     acted = true;
   }
+  // The labelled cube must fit the room's height as well as its width.
+  acted |= fitHeight(*graph, m, t);
   return acted ? 1 : 0;
 }
 

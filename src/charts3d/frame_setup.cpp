@@ -173,8 +173,10 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
     if (!cube.scaleLabels[axis]) return E00_MEM_ERROR;
   }
   if (!IsScatterGraph(&graph)) {
-    // Category positions count from the first label.
+    // Category positions count from the first label. A numeric axis's labels stand at their values: moved,
+    // a scale whose first label is not at the axis's end would put its grid and labels off their values.
     for (const uint16_t axis : {uint16_t{0}, uint16_t{2}}) {
+      if (axis == 0 ? numeric.x : numeric.z) continue;
       ScaleLabels& list = *cube.scaleLabels[axis];
       if (list.count < 1 || !list.positions) continue;
       const int16_t first = list.positions[0];

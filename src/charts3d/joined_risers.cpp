@@ -323,23 +323,24 @@ constexpr PatchPiece kPatchPieces[] = {
 
 int cornerIndex(uint8_t corner) { return corner == kA ? 0 : corner == kB ? 1 : corner == kE ? 2 : 3; }
 
-// Where an XY item lies along its own axis, as the scatter chart maps it; false when it is off the scale.
+// How far an XY item lies along its own axis from the axis minimum, as the scatter chart maps it; false when
+// it is off the scale.
 bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecord& axis,
-                    const AxisDataRecord& data, double scale, int32_t& out) {
+                    const AxisDataRecord& data, double scale, double& out) {
   if (!Is3DSeriesInRange(acc, int16_t(s)) || !Is3DGroupInRange(acc, int16_t(g))) return false;
   if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK) return false;
   double v = 0;
   if (AccQDItemAsReal(acc, &v, k) != E00_OK) return false;
   if (data.bLogScale) v = std::log10(v);
   if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
-  out = saturate<int32_t>((v - axis.fScaleMin) * scale);
+  out = (v - axis.fScaleMin) * scale;
   return true;
 }
 
 // The previous item and this one of an XY segment: their heights and their positions along their axis.
 struct XYEnds {
   double value[2] = {};
-  int32_t at[2] = {};
+  double at[2] = {};
 };
 struct Cell {
   int s, g;
@@ -442,9 +443,10 @@ Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
                   graph.dataLook.dataX, c.kx, ends))
     return E00_OK;
   // Where the positions fall the piece has a negative width.
+  const int32_t x = saturate<int32_t>(ends.at[0]);
   const Segment seg{&kAlongX,
-                    ends.at[0],
-                    saturate<int32_t>(int64_t(ends.at[1]) - ends.at[0]),
+                    x,
+                    saturate<int32_t>(int64_t(saturate<int32_t>(ends.at[1])) - x),
                     group * c.cell.z + (c.cell.z - c.riser.z) / 2,
                     c.riser.z,
                     ends.value[0],
@@ -464,7 +466,7 @@ Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
     return E00_OK;
   // z runs from the back wall toward the front; the box starts at the nearer item and each end carries its
   // own item's height.
-  const int32_t za = c.plot.z - ends.at[0], zb = c.plot.z - ends.at[1];
+  const int32_t za = saturate<int32_t>(c.plot.z - ends.at[0]), zb = saturate<int32_t>(c.plot.z - ends.at[1]);
   const double a = ends.value[0], b = ends.value[1];
   const int32_t cross = series * c.cell.x + (c.cell.x - c.riser.x) / 2;
   const int32_t length = saturate<int32_t>(std::abs(int64_t(zb) - za));

@@ -1,7 +1,7 @@
 // The solids of a 3D scene: wall slabs, risers, surface cells and scatter markers. Each is a small
 // polyhedron built from a row of the shape table, placed at an origin in the cube, drawn face by face and
-// then given back. Objects are recycled per thread, so building one in a loop allocates nothing once the
-// first few have grown to size.
+// then given back. Objects are recycled within each graph, so building one in a loop allocates nothing once
+// the first few have grown to size.
 #pragma once
 
 #include <cstdint>

@@ -18,39 +18,49 @@ namespace {
 struct RiserKindRow {
   RiserBuilder builder;  // none: the cell fails
   uint16_t variant;      // the shape type or the form
+  uint16_t shape;        // the solid whose brightness table shades the kind's faces
   bool stackable;        // stacked when the data has two pages or more
   bool dataText;
 };
 
-// Indexed by graph type. Rows left empty have no builder.
+// A kind built as one solid of a shape, and a kind of joined pieces shaded as the shape.
+constexpr RiserKindRow solid(RiserBuilder builder, uint16_t shape, bool stackable, bool dataText) {
+  return {builder, shape, shape, stackable, dataText};
+}
+constexpr RiserKindRow joined(RiserBuilder builder, uint16_t form, bool dataText,
+                              uint16_t shape = kBoxShape) {
+  return {builder, form, shape, false, dataText};
+}
+
+// Indexed by graph type. Rows left empty have no builder and are shaded as boxes.
 constexpr auto kRiserKinds = [] {
   std::array<RiserKindRow, KX_TYPE_3D_CONTOUR + 1> rows{};
-  rows[KX_TYPE_3D_BARS] = {Draw3DColumnRiser, kBoxShape, true, true};
-  rows[KX_TYPE_3D_COLUMN_AREA] = {Draw3DColSegment, kAreaForm, false, true};
-  rows[KX_TYPE_3D_COLUMN_LINE] = {Draw3DColSegment, kLineForm, false, true};
-  rows[KX_TYPE_3D_COLUMN_STEP] = {Draw3DColStep, 0, false, false};
-  rows[KX_TYPE_3D_CUBE] = {Draw3DFloatingRiser, kBoxShape, false, true};
-  rows[KX_TYPE_3D_CUT_CORNER] = {Draw3DColumnRiser, kCutCornerShape, true, true};
-  rows[KX_TYPE_3D_DIAMOND] = {Draw3DFloatingRiser, kCuboctahedronShape, false, true};
-  rows[KX_TYPE_3D_HONEYCOMB] = {Draw3DHoneycombCell, 0, false, false};
-  rows[KX_TYPE_3D_MODEL] = {Draw3DSurfacePatch, kModelForm, false, false};
-  rows[KX_TYPE_3D_OCTAGON] = {Draw3DColumnRiser, kOctagonShape, true, true};
-  rows[KX_TYPE_3D_PYRAMID] = {Draw3DColumnRiser, kPyramidShape, false, true};
-  rows[KX_TYPE_3D_ROW_AREA] = {Draw3DRowSegment, kAreaForm, false, true};
-  rows[KX_TYPE_3D_ROW_LINE] = {Draw3DRowSegment, kLineForm, false, true};
-  rows[KX_TYPE_3D_ROW_STEP] = {Draw3DRowStep, 0, false, false};
-  rows[KX_TYPE_3D_SQUARE] = {Draw3DFloatingRiser, kFlatQuadShape, false, true};
-  rows[KX_TYPE_3D_SURFACE] = {Draw3DSurfacePatch, kSurfaceForm, false, false};
-  rows[KX_TYPE_3D_FACETED_FLOAT] = {Draw3DFloatingRiser, kRevolvedFloatShape, false, false};
-  rows[KX_TYPE_3D_FACETED_RISER] = {Draw3DColumnRiser, kRevolvedBarShape, false, false};
-  rows[KX_TYPE_3D_XY_COLUMN_LINE] = {Draw3DXYColSegment, 0, false, false};
-  rows[KX_TYPE_3D_XY_ROW_LINE] = {Draw3DXYRowSegment, 0, false, false};
-  rows[KX_TYPE_3D_XYZ_SURFACE] = {Draw3DSurfacePatch, kSurfaceForm, false, false};
-  rows[KX_TYPE_3D_CONTOUR] = {
-      [](DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group, uint16_t) -> Result {
-        return ContourRiser(&env, &graph, &acc, uint16_t(series), group);
-      },
-      0, false, false};
+  for (RiserKindRow& row : rows) row.shape = kBoxShape;
+  rows[KX_TYPE_3D_BARS] = solid(Draw3DColumnRiser, kBoxShape, true, true);
+  rows[KX_TYPE_3D_COLUMN_AREA] = joined(Draw3DColSegment, kAreaForm, true);
+  rows[KX_TYPE_3D_COLUMN_LINE] = joined(Draw3DColSegment, kLineForm, true);
+  rows[KX_TYPE_3D_COLUMN_STEP] = joined(Draw3DColStep, 0, false);
+  rows[KX_TYPE_3D_CUBE] = solid(Draw3DFloatingRiser, kBoxShape, false, true);
+  rows[KX_TYPE_3D_CUT_CORNER] = solid(Draw3DColumnRiser, kCutCornerShape, true, true);
+  rows[KX_TYPE_3D_DIAMOND] = solid(Draw3DFloatingRiser, kCuboctahedronShape, false, true);
+  rows[KX_TYPE_3D_HONEYCOMB] = joined(Draw3DHoneycombCell, 0, false, kFlatQuadShape);
+  rows[KX_TYPE_3D_MODEL] = joined(Draw3DSurfacePatch, kModelForm, false, kFlatQuadShape);
+  rows[KX_TYPE_3D_OCTAGON] = solid(Draw3DColumnRiser, kOctagonShape, true, true);
+  rows[KX_TYPE_3D_PYRAMID] = solid(Draw3DColumnRiser, kPyramidShape, false, true);
+  rows[KX_TYPE_3D_ROW_AREA] = joined(Draw3DRowSegment, kAreaForm, true);
+  rows[KX_TYPE_3D_ROW_LINE] = joined(Draw3DRowSegment, kLineForm, true);
+  rows[KX_TYPE_3D_ROW_STEP] = joined(Draw3DRowStep, 0, false);
+  rows[KX_TYPE_3D_SQUARE] = solid(Draw3DFloatingRiser, kFlatQuadShape, false, true);
+  rows[KX_TYPE_3D_SURFACE] = joined(Draw3DSurfacePatch, kSurfaceForm, false, kFlatQuadShape);
+  rows[KX_TYPE_3D_FACETED_FLOAT] = solid(Draw3DFloatingRiser, kRevolvedFloatShape, false, false);
+  rows[KX_TYPE_3D_FACETED_RISER] = solid(Draw3DColumnRiser, kRevolvedBarShape, false, false);
+  rows[KX_TYPE_3D_XY_COLUMN_LINE] = joined(Draw3DXYColSegment, 0, false);
+  rows[KX_TYPE_3D_XY_ROW_LINE] = joined(Draw3DXYRowSegment, 0, false);
+  rows[KX_TYPE_3D_XYZ_SURFACE] = joined(Draw3DSurfacePatch, kSurfaceForm, false);
+  rows[KX_TYPE_3D_CONTOUR] =
+      joined([](DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
+                uint16_t) -> Result { return ContourRiser(&env, &graph, &acc, uint16_t(series), group); },
+             0, false, kFlatQuadShape);
   return rows;
 }();
 
@@ -135,6 +145,11 @@ uint16_t Get3DRiserKind(const Graph& graph, int16_t series, int16_t group) {
     default: break;
   }
   return record ? record->wRiserKind : type;
+}
+
+uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group) {
+  const uint16_t kind = Get3DRiserKind(graph, series, group);
+  return kind < kRiserKinds.size() ? kRiserKinds[kind].shape : uint16_t{kBoxShape};
 }
 
 RiserOrderEntry RiserOrder::operator[](uint32_t i) const {

@@ -118,7 +118,7 @@ Point16 project(Graph& graph, Point3D point) {
 Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
   if (AccSetCurNode(acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return kNoRiserObject;
   const CubeRecord& cube = *graph.work.pCube;
-  int32_t at[3] = {};
+  double at[3] = {};
   for (int a = 0; a < 3; ++a) {
     double v = 0;
     if (AccQDItemAsReal(acc, &v, kAxes[a].value) != E00_OK) return kNoRiserObject;
@@ -126,10 +126,10 @@ Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
     const AxisRecord& axis = graph.look.*kAxes[a].axis;
     // Not a number, and the logarithm of 0 or less, lie on no axis.
     if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return E00_RANGE_ERROR;
-    at[a] = saturate<int32_t>((v - axis.fScaleMin) * cube.axisScale[a]);
+    at[a] = (v - axis.fScaleMin) * cube.axisScale[a];
   }
   // z runs from the back wall, where its minimum lies, toward the front.
-  out = {at[0], at[1], saturate<int32_t>(int64_t(cube.plotSize.z) - at[2])};
+  out = {saturate<int32_t>(at[0]), saturate<int32_t>(at[1]), saturate<int32_t>(cube.plotSize.z - at[2])};
   return E00_OK;
 }
 

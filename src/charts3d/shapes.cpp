@@ -485,21 +485,4 @@ Result Free3DObject(Object3D* object) {
   return E00_OK;
 }
 
-uint16_t Get3DItemShape(const Graph& graph, int16_t series, int16_t group) {
-  switch (Get3DRiserKind(graph, series, group)) {
-    case KX_TYPE_3D_CUT_CORNER: return kCutCornerShape;
-    case KX_TYPE_3D_DIAMOND: return kCuboctahedronShape;
-    case KX_TYPE_3D_HONEYCOMB:
-    case KX_TYPE_3D_MODEL:
-    case KX_TYPE_3D_SQUARE:
-    case KX_TYPE_3D_SURFACE:
-    case KX_TYPE_3D_CONTOUR: return kFlatQuadShape;
-    case KX_TYPE_3D_OCTAGON: return kOctagonShape;
-    case KX_TYPE_3D_PYRAMID: return kPyramidShape;
-    case KX_TYPE_3D_FACETED_FLOAT: return kRevolvedFloatShape;
-    case KX_TYPE_3D_FACETED_RISER: return kRevolvedBarShape;
-    default: return kBoxShape;
-  }
-}
-
 }  // namespace kx

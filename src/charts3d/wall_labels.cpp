@@ -30,7 +30,6 @@ constexpr int16_t kSizeOfUnsizedFont = 96;
 constexpr int16_t kFittedMin = 600, kFittedMax = 2800;  // one label fitted to its room
 constexpr int16_t kCommonMin = 850, kCommonMax = 1800;  // all labels of a record in one size
 constexpr int32_t kPageEdge = 16383, kRoomInset = 500;  // virtual units
-constexpr int32_t kOffsetStep = 20;                     // of nOffset, in virtual units
 constexpr double kFlat = 15, kSteep = 75;               // degrees from an axis of the screen
 constexpr char kRedMark = '|';
 
@@ -230,7 +229,7 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const Point anchor = onLeftValues ? Point{truncate32(s2.x - p.t * sx), truncate32(s2.y - p.t * sy)}
                                     : Point{truncate32(s1.x + p.t * sx), truncate32(s1.y + p.t * sy)};
   const double perp = (p.angle < 90 ? p.angle + 270 : p.angle - 90) * std::numbers::pi / 180.0;
-  const double offset = double(kOffsetStep) * record.nOffset;
+  const double offset = double(kWallLabelOffsetStep) * record.nOffset;
   const int32_t ox = truncate32(std::cos(perp) * offset), oy = truncate32(std::sin(perp) * offset);
   const Point at{onLeftValues ? anchor.x - ox : anchor.x + ox, anchor.y + oy};
   static constexpr int kLeftValueCorners[] = {3, 4, 1, 2};

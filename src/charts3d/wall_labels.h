@@ -7,6 +7,9 @@
 
 namespace kx {
 
+// A wall label record's offset from its edge counts in steps of this many virtual units.
+inline constexpr int32_t kWallLabelOffsetStep = 20;
+
 // The axes of the cube, in the order of the cube record's arrays.
 enum CubeAxis : uint16_t { kCubeX, kCubeY, kCubeZ };
 

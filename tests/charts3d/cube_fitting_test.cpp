@@ -90,6 +90,36 @@ TEST(CubeFitting, AnOverflowOnBothSidesShrinksTheView) {
   }
 }
 
+// The labelled cube must fit the room's height too: a cube that is too tall is lowered, down to three
+// quarters of its height, then the view shrinks; a cube that is only too high or too low moves.
+TEST(CubeFitting, ACubeTallerThanTheRoomIsLoweredThenShrunkAndMovedIntoIt) {
+  struct Case {
+    int32_t cut;    // taken off the outline's height
+    int32_t shift;  // of the room's middle
+    bool lowered, shrunk;
+  };
+  for (const Case c : {Case{3000, 0, true, false}, Case{0, -2500, false, false}, Case{0, 2500, false, false},
+                       Case{-1, 0, true, true}}) {
+    Fitting f(4);
+    const Rect b = f.outline();
+    const int32_t cubeHeight = f.graph->look.view3D.szCube.y;
+    double before[4][3];
+    std::memcpy(before, f.graph->look.view3D.mView, sizeof before);
+    // The labels add to the outline: leave them room below and above it.
+    const int32_t middle = (b.top + b.bottom) / 2 + c.shift;
+    const int32_t half = c.cut < 0 ? 4000 : (b.top - b.bottom - c.cut) / 2 + 1500;
+    const Rect target{-30000, middle + half, 30000, middle - half};
+    EXPECT_EQ(f.adjust(target), 1) << c.cut << " " << c.shift;
+    const Rect after = f.outline();
+    EXPECT_LE(after.top, target.top) << c.cut << " " << c.shift;
+    EXPECT_GE(after.bottom, target.bottom) << c.cut << " " << c.shift;
+    const int32_t height = f.graph->look.view3D.szCube.y;
+    EXPECT_EQ(height < cubeHeight, c.lowered) << c.cut << " " << c.shift;
+    EXPECT_GE(height, cubeHeight * 3 / 4);
+    EXPECT_EQ(!sameMatrix(*f.graph, before), c.shrunk) << c.cut << " " << c.shift;
+  }
+}
+
 TEST(CubeFitting, GroupLabelsReachBeyondTheCubeByTheirWidthLessTheirPlace) {
   Fitting f(4);
   testing::Bound bound(*f.graph);

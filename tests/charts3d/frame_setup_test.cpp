@@ -9,6 +9,7 @@
 #include "charts3d/auto_fit.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/view3d_fixture.h"
+#include "charts3d/wall_labels.h"
 #include "support/recording_device.h"
 
 #include "data/chart_data.h"
@@ -113,6 +114,26 @@ TEST(Setup3DCube, CategoryLabelsCountFromTheFirstAndTheValueAxisIsShared) {
   EXPECT_EQ(cube.axisIndexCount[2], 4);
   EXPECT_EQ(cube.axisIndexCount[1], graph->look.axisY1.nMajor);
   EXPECT_EQ(graph->dataLook.dataY2.fRawMax, graph->dataLook.dataY1.fRawMax);
+  releaseLabels(*graph);
+}
+
+// Only the category lists count from their first label: a numeric axis's labels stand at their values, so a
+// thinned scale that does not begin at the axis's end keeps its places.
+TEST(Setup3DCube, NumericDepthLabelsKeepTheirPlaces) {
+  auto graph =
+      pushedGraph(KX_TYPE_3D_XY_ROW_LINE, Rows(3, std::vector<double>{0, 10, 250, 20, 500, 30, 1000, 40}));
+  graph->look.axisZ.nSkipFirst = 1;
+  const NumericAxes3D numeric{.z = true};
+  setUp(*graph, numeric, true);
+  const ScaleLabels* scene = graph->work.pCube->scaleLabels[2];
+  ASSERT_TRUE(scene);
+  Bound bound(*graph);
+  ScaleLabels* own = BuildWallScaleLabels(*graph, *bound.acc, 2, numeric);
+  ASSERT_TRUE(own);
+  ASSERT_EQ(scene->count, own->count);
+  EXPECT_NE(own->positions[0], 0) << "the case needs a scale whose first label is not at its end";
+  for (int i = 0; i + 1 < own->count; ++i) EXPECT_EQ(scene->positions[i], own->positions[i]) << i;
+  DestroyScaleLabels(own);
   releaseLabels(*graph);
 }
 

@@ -232,6 +232,33 @@ TEST(ObjectSlots, MapEveryObjectIdToItsLookSlots) {
   }
 }
 
+TEST(Shapes, EachRiserKindIsShadedAsItsSolid) {
+  struct Case {
+    uint16_t type, shape;
+  };
+  const Case cases[] = {{KX_TYPE_3D_BARS, kBoxShape},
+                        {KX_TYPE_3D_COLUMN_AREA, kBoxShape},
+                        {KX_TYPE_3D_CUT_CORNER, kCutCornerShape},
+                        {KX_TYPE_3D_DIAMOND, kCuboctahedronShape},
+                        {KX_TYPE_3D_HONEYCOMB, kFlatQuadShape},
+                        {KX_TYPE_3D_MODEL, kFlatQuadShape},
+                        {KX_TYPE_3D_OCTAGON, kOctagonShape},
+                        {KX_TYPE_3D_PYRAMID, kPyramidShape},
+                        {KX_TYPE_3D_SCATTER, kBoxShape},
+                        {KX_TYPE_3D_SQUARE, kFlatQuadShape},
+                        {KX_TYPE_3D_SURFACE, kFlatQuadShape},
+                        {KX_TYPE_3D_FACETED_FLOAT, kRevolvedFloatShape},
+                        {KX_TYPE_3D_FACETED_RISER, kRevolvedBarShape},
+                        {KX_TYPE_3D_XYZ_SURFACE, kBoxShape},
+                        {KX_TYPE_3D_CONTOUR, kFlatQuadShape},
+                        {KX_TYPE_BARS, kBoxShape}};
+  auto graph = presetGraph(0);
+  for (const Case& c : cases) {
+    setType(*graph, c.type);
+    EXPECT_EQ(Get3DItemShape(*graph, 0, 0), c.shape) << c.type;
+  }
+}
+
 // A bar graph in the first preset view with its series in known colours, drawn on a recording device.
 struct BarScene {
   static constexpr uint16_t kRed = 40000, kGreen = 20000, kBlue = 10000;

@@ -241,6 +241,24 @@ TEST(HoneycombCell, DrawsThePanelsWhoseNeighboursHaveValues) {
   }
 }
 
+TEST(HoneycombCell, PanelsThatCrossTheZeroLevelSplitWhereTheyMeetIt) {
+  // Cells 1000 wide and deep over a zero level at 1000 (ky 100). Cell (1, 0) holds -2 between 2 in the
+  // previous series and 2 in the next group: each panel meets the level half way.
+  RiserScene s(KX_TYPE_3D_HONEYCOMB, {{2, 0}, {-2, 2}}, {{2000, 4000, 2000}, {1000, 500, 1000}, -10, 30});
+  ASSERT_EQ(Draw3DHoneycombCell(s.env(), *s.graph, s.acc(), 1, 0, 0), E00_OK);
+  // In the plane z = 500, from the centre of series 0 at 2 to that of series 1 at -2.
+  EXPECT_TRUE(s.painted(500, 1200, 500));
+  EXPECT_TRUE(s.painted(1000, 1000, 500));
+  EXPECT_TRUE(s.painted(1500, 800, 500));
+  // In the plane x = 1500, from the centre of group 0 at -2 to that of group 1 at 2.
+  EXPECT_TRUE(s.painted(1500, 1000, 1000));
+  EXPECT_TRUE(s.painted(1500, 1200, 1500));
+  int seriesPanels = 0, groupPanels = 0;
+  for (const auto& f : s.faces()) (f.object == KX_OBJ_RISER3D_FACE ? seriesPanels : groupPanels)++;
+  EXPECT_GE(seriesPanels, 2);
+  EXPECT_GE(groupPanels, 2);
+}
+
 TEST(SurfacePatch, DrawsTrianglesAndTheSkirtsOfTheModel) {
   const Rows rows = {{1, 2, 3}, {2, 3, 4}};
   const CubeSpec spec{{2000, 4000, 3000}, {1000, 500, 1000}, 0, 40};
@@ -376,6 +394,7 @@ TEST(ScatterPoint, MapsEachValueOnItsOwnAxis) {
   const Case cases[] = {
       {2.5, 20, 6, 0, E00_OK, {2000, 2000, 0}},
       {10, 0, 0, 0, E00_OK, {8000, 0, 6000}},  // the limits are inside; z at its minimum is on the back wall
+      {0.0025, 0.0015, 0.0015, 0, E00_OK, {2, 0, 5998}},  // z is cut after it is taken from the back wall
       {10.5, 20, 3, 0, E00_RANGE_ERROR, {}},
       {5, 41, 3, 0, E00_RANGE_ERROR, {}},
       {5, 100, 3, 1, E00_OK, {4000, 2000, 3000}},

@@ -238,6 +238,36 @@ TEST(Scene3D, EachBarShowsThreeShadedFacesAndTheNearerRiserWinsItsPixels) {
   kx_FreeDevice(detect);
 }
 
+// Effects reach the risers of the last detecting drawing: every face of each named riser, and nothing else.
+TEST(Scene3D, RiserEffectsReachEveryFaceOfTheNamedRisers) {
+  Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+  presetBars(chart);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  kx_FreeDevice(detect);
+  // Series 1 at half opacity, then the riser (0, 2) taken out.
+  RiserEffectRequest half{0, 1, 0, 50, 0, 1, 0, 0, 0};
+  chart.set(KX_ATTR_RISER_TRANSPARENCY, half);
+  RiserEffectRequest gone{0, 0, 2, 0, 0, 0, 0, 0, 0};
+  chart.set(KX_ATTR_RISER_SUPPRESSION, gone);
+  const SvgDocument svg(chart.svg());
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 3; ++g) {
+      int faces = 0;
+      for (const SvgElement& e : svg.shapes({.series = s, .group = g})) {
+        if (e.object < KX_OBJ_RISER3D_FACE || e.object > KX_OBJ_RISER3D_FACE_LAST) continue;
+        ++faces;
+        const std::string opacity = e["fill-opacity"];
+        if (s == 1)
+          EXPECT_NEAR(std::stod(opacity.empty() ? "1" : opacity), 127 / 255.0, 0.01) << e.object << " " << g;
+        else
+          EXPECT_TRUE(opacity.empty() || std::stod(opacity) == 1) << opacity;
+      }
+      EXPECT_EQ(faces, s == 0 && g == 2 ? 0 : 3) << s << "," << g;
+    }
+}
+
 TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, {{10, 90}});
   ASSERT_EQ(chart.layOut(), E00_OK);
@@ -260,6 +290,35 @@ TEST(Scene3D, AfterTheLayoutALargerValueEndsHigherAndTheChartFillsThePage) {
       }
   EXPECT_GT(right - left, kWidth / 2.0);
   EXPECT_GT(bottom - top, kHeight / 2.0);
+}
+
+// A cube that the default view makes taller than the page is fitted in height too: no wall and no scale
+// label reaches the page's edge.
+TEST(Scene3D, AfterTheLayoutTheWallsAndTheirLabelsStayOnThePage) {
+  const Rows ribbons(3, std::vector<double>{190, 150, 170, 110, 100, 105, 140, 190});
+  for (const int16_t variant : {KX_VARIANT_3D_CONNECT_SERIES_RIBBONS, KX_VARIANT_3D_RISER_BARS}) {
+    Chart3D chart(variant, ribbons);
+    for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, "Series");
+    for (int16_t g = 0; g < 8; ++g) SetGraphGroupsLabel(chart.get(), g, "Month");
+    ASSERT_EQ(chart.layOut(), E00_OK);
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    for (const SvgElement& e : svg.shapes())
+      if (e.object >= KX_OBJ_WALL3D_FLOOR && e.object <= KX_OBJ_RISER3D_ROUND)
+        for (const Pixel& c : cornersOf(e)) {
+          EXPECT_GT(c.y, 2) << variant << " object " << e.object;
+          EXPECT_LT(c.y, kHeight - 2) << variant << " object " << e.object;
+        }
+    size_t labels = 0;
+    for (const int object : {KX_OBJ_AXIS3D_X_LABEL, KX_OBJ_AXIS3D_Z_LABEL, KX_OBJ_AXIS3D_Y_LEFT_LABEL,
+                             KX_OBJ_AXIS3D_Y_RIGHT_LABEL})
+      for (const SvgElement& t : svg.texts({.object = object})) {
+        ++labels;
+        EXPECT_LT(t.number("y"), kHeight - 2) << variant << " " << t.text;
+        EXPECT_GT(t.number("y"), 2) << variant << " " << t.text;
+      }
+    EXPECT_GE(labels, 3u + 8 + 8) << variant;
+  }
 }
 
 TEST(Scene3D, AutoFitStretchesTheInkToThePageAndLabelsEachRiserOnce) {
