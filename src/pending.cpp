@@ -29,11 +29,6 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
-KX_PENDING int16_t GetWaterFallRangeObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
-KX_PENDING int16_t GetWaterFallSplitObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
-KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
-  return EAC_NULLITEM;
-}
 
 // ---- draw/generic/, draw/detect/ ----
 
@@ -65,25 +60,10 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 
 // ---- charts/special/, charts/gauge/ ----
-KX_PENDING KxResult MultiBars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                                uint16_t) {
-  return E00_FATAL_ERROR;
-}
 KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
                                 uint16_t) {
   return E00_FATAL_ERROR;
 }
-KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Gantt2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
-KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
 

@@ -124,7 +124,24 @@ KX_API KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* acc
                                  int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent,
                                  uint16_t shadowPass);
 KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** Recomputes each waterfall group's sum of magnitudes and whether it holds a negative value, for the groups
+ * of the accessor in data order. Answers 0. */
+KX_API KxResult SetWaterFallGroupInfo(GraphPtr graph, DataAccessor* accessor);
 KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/* Position callbacks of the Gantt chart; `series` and `group` are visible indexes. */
+/** The item's value at the space's trend value index as y, its task number (group + 1) as x; 1 when the
+ * value exists, else 0 with both 0. */
+KX_API int16_t GANTT_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** The value at the trend value index up the space's plot and the bar's centre across it. */
+KX_API int16_t GANTT_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                               int16_t* x, int16_t* y);
+/** The label box over the bar from start to start + duration and, given a buffer of KX_TEXT_SIZE bytes, the
+ * duration in the data-label format. 1 when both values exist, both ends lie on the scale and the label
+ * mode is 1; else 0 with `box` untouched. `formatCode`, `flags` and `slot` are not read. */
+KX_API int16_t GANTT_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t slot);
 /** Open, high, low and close. */
 KX_API KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** Candlesticks. */
@@ -211,6 +228,11 @@ KX_API int16_t BOXP_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisS
 
 /** A spectral map of cells. */
 KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** The cell of (series, group) in the space's plot and, given a buffer of KX_TEXT_SIZE bytes, its value in
+ * the data-label format. 1 when the value exists, else 0 with `box` untouched. */
+KX_API int16_t GetDTXTPosSpec(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                              uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                              uint16_t slot);
 /** In the frame box `frame`. */
 KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
 /** The stored size of a table's column (column 0 or more: the header column at 0) or, with a negative

@@ -8,8 +8,12 @@
 #include <random>
 #include <vector>
 
+#include "axes/numeric_scale.h"
 #include "charts/chart_fixture.h"
 #include "charts/special/box_plot.h"
+#include "charts/special/special_frame.h"
+#include "graph/graph.h"
+#include "runtime/text.h"
 
 namespace kx::test {
 namespace {
@@ -205,6 +209,83 @@ TEST(Bubble, QuadrantLinesDivideTheFrame) {
   EXPECT_TRUE(quadrantRows(0, 0).empty());
 }
 
+TEST(Scatter, MarkerShadowRunsTheDataPassTwiceShadowFirst) {
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{10, 10}, {90, 90}})});
+  markersOnly(chart, 0);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{200});
+  ASSERT_EQ(chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1}), 1);
+  DropShadowInst shadow{};
+  shadow.offsetX = shadow.offsetY = 600;  // To the right and downwards.
+  shadow.opacity = 255;
+  ASSERT_EQ(chart.set(KX_ATTR_MARKER_SHADOW, shadow), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 4u);
+  // The shadows lie to the right of and below the markers drawn over them.
+  EXPECT_GT(c[0].x, c[2].x);
+  EXPECT_GT(c[0].y, c[2].y);
+  EXPECT_GT(c[1].x, c[3].x);
+}
+
+TEST(BoxPlotTable, ListsEveryValueWithItsSeriesAndGroup) {
+  Chart chart(KX_VARIANT_BOX_PLOT, {{7, 8}, {9, std::nan("")}});
+  SetGraphType(chart.get(), KX_TYPE_BOX_PLOT_TABLE, "BoxPlotTC");
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> texts;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (!call.detected && !call.text.empty()) texts.push_back(call.text);
+  for (const char* expected : {"Category", "Group", "Value", "1", "2", "3", "4", "7", "8", "9", "0"})
+    EXPECT_THAT(texts, ::testing::Contains(std::string(expected))) << expected;
+}
+
+TEST(Scatter, HitTestAtAMarkerAnswersItsAbsoluteSeries) {
+  // Series 0 hidden: the visible series 1 keeps its own number.
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{25, 75}, {75, 25}}), pairs({{25, 75}, {75, 25}})});
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{400});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  ASSERT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+  DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(detect, nullptr);
+  struct Hit {
+    double x, y;
+    int16_t group;
+  };
+  for (const Hit& h : {Hit{25, 75, 0}, Hit{75, 25, 1}}) {
+    // The frame was set by hand; the axes run 0 to 100 across it.
+    Point at{int32_t(kFrame.left + (kFrame.right - kFrame.left) * h.x / 100),
+             int32_t(kFrame.bottom + (kFrame.top - kFrame.bottom) * h.y / 100)};
+    DetNodeRef ref{};
+    ASSERT_EQ(FindDetNode(detect, chart.get(), &at, &ref), 1);
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->objectID, kItem);
+    EXPECT_EQ(node->seriesID, 1);
+    EXPECT_EQ(node->groupID, h.group);
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(detect);
+  SeriesWordValue hidden{0, 0};
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, 0, -3, KX_ATTR_SERIES_HIDDEN, &hidden), 1);
+  EXPECT_EQ(hidden.value, 1);
+}
+
+TEST(Scatter, BeyondTheDetectionLimitItemsAreDrawnButNotRecorded) {
+  std::vector<std::pair<double, double>> many;
+  for (int i = 0; i < 600; ++i) many.push_back({i % 100, (i * 7) % 100});
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs(many), pairs(many)});
+  markersOnly(chart, 0);
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  EXPECT_TRUE(shapesOf(drawing, kItem).empty());
+  EXPECT_GE(shapesOf(drawing, KX_OBJ_NONE).size(), 1200u);
+}
+
 struct StatsCase {
   std::vector<double> values;
   double median, q1, q3, low, high;
@@ -287,48 +368,216 @@ TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
   EXPECT_EQ(spanning, 2);
 }
 
-// Counts of the values in [lo + i step, lo + (i + 1) step), the last bin open at the top.
-std::vector<int> countBins(const std::vector<double>& values, double lo, double hi, int n) {
-  std::vector<int> counts(size_t(n), 0);
-  for (double v : values) {
-    if (v < lo || v >= hi) continue;
-    counts[size_t(std::min(n - 1, int(std::floor((v - lo) / (hi - lo) * n))))]++;
-  }
-  return counts;
-}
-
-TEST(Histogram, BarsAndDisplayedValuesMatchAnIndependentCount) {
+std::vector<double> seededValues() {
   std::mt19937 random(1234);
   std::normal_distribution<double> normal(50, 15);
   std::vector<double> values(1000);
   for (double& v : values) v = std::round(normal(random) * 10) / 10;
-  // Ten series of a hundred.
+  return values;
+}
+
+// Ten series of a hundred values, answered by the host when the data is pulled.
+int16_t pulledValue(uint16_t series, uint16_t group, double* value, void* user) {
+  const auto& values = *static_cast<const std::vector<double>*>(user);
+  const size_t at = size_t(series) * 100 + group;
+  if (series >= 10 || group >= 100) return 0;
+  *value = values[at];
+  return 1;
+}
+
+class HistogramBins : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HistogramBins, DisplayedValuesMatchAnIndependentCountOverThePrintedBins) {
+  const bool pulled = GetParam();
+  const std::vector<double> values = seededValues();
   std::vector<std::vector<double>> rows(10);
   for (size_t i = 0; i < values.size(); ++i) rows[i / 100].push_back(values[i]);
   Chart chart(KX_VARIANT_VERTICAL_HISTOGRAM, rows);
+  if (pulled) {
+    GraphDataInfo info{};
+    info.getValue = pulledValue;
+    info.userData = const_cast<std::vector<double>*>(&values);
+    info.seriesCount = 10;
+    info.groupCount = 100;
+    info.nPages = 1;
+    info.sendFlag = 0;
+    SetGraphDataInfo(chart.get(), &info);
+  }
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
-  // The bin axis ends are the X axis's scale, which the drawing wrote back.
+  // The bin edges are the X axis's printed scale, which the drawing wrote back.
   RangeValue range{};
   ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_X_RANGE, &range), 1);
-  const double lo = std::min(range.first, range.second), hi = std::max(range.first, range.second);
   DivisionsValue divisions{};
   ASSERT_EQ(GetGraphAttr(chart.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_X_DIVISIONS, &divisions), 1);
-  std::vector<double> shown;
-  for (int16_t g = 0; g <= divisions.majorCount; ++g) {
-    double value = -1, percent = 0;
-    ASSERT_EQ(GetGraphQDRDisplayValue(chart.get(), 0, g, &percent, &value, 0), E00_OK);
-    shown.push_back(value);
-  }
-  ASSERT_GT(shown.size(), 1u);
-  const int n = int(shown.size());
-  const std::vector<int> expected = countBins(values, lo, hi, n);
+  const double lo = std::min(range.first, range.second), hi = std::max(range.first, range.second);
+  const int n = divisions.majorCount + 1;
+  ASSERT_GT(n, 1);
+  std::vector<int> expected(size_t(n), 0);
+  for (double v : values)
+    if (v >= lo && v < hi) expected[size_t(std::min(n - 1, int(std::floor((v - lo) / (hi - lo) * n))))]++;
   int total = 0;
-  for (int b = 0; b < n; ++b) {
-    EXPECT_EQ(shown[size_t(b)], expected[size_t(b)]) << b;
-    total += int(shown[size_t(b)]);
+  for (int16_t b = 0; b < n; ++b) {
+    double value = -1, percent = 0;
+    ASSERT_EQ(GetGraphQDRDisplayValue(chart.get(), 0, b, &percent, &value, 0), E00_OK);
+    EXPECT_EQ(value, expected[size_t(b)]) << b;
+    total += int(value);
   }
   EXPECT_EQ(total, 1000);
+  // One bar for each bin that holds values, in bin order, as tall as its count.
+  std::vector<Centre> bars = shapesOf(drawing, 286);
+  std::vector<int> filled;
+  for (int b = 0; b < n; ++b)
+    if (expected[size_t(b)] > 0) filled.push_back(expected[size_t(b)]);
+  ASSERT_EQ(bars.size(), filled.size());
+  // Heights are a linear image of the counts: fit it by least squares and look at what is left.
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double m = double(bars.size());
+  for (size_t i = 0; i < bars.size(); ++i) {
+    sx += filled[i], sy += bars[i].height, sxx += double(filled[i]) * filled[i],
+        sxy += filled[i] * bars[i].height;
+    if (i) {
+      EXPECT_GT(bars[i].x, bars[i - 1].x);
+    }
+  }
+  const double slope = (m * sxy - sx * sy) / (m * sxx - sx * sx), offset = (sy - slope * sx) / m;
+  EXPECT_GT(slope, 0);
+  for (size_t i = 0; i < bars.size(); ++i) EXPECT_NEAR(bars[i].height, slope * filled[i] + offset, 1.5) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(SentAndPulled, HistogramBins, ::testing::Bool());
+
+TEST(HistogramLooks, DepthLookLeavesTheCategoryAxisAsItWas) {
+  Chart chart(KX_VARIANT_VERTICAL_HISTOGRAM, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+  ASSERT_EQ(chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1}), 1);
+  const AxisRecord before = chart.get()->look.axisOrd;
+  const uint16_t legendBefore = chart.get()->look.legend.wLegendFlags;
+  chart.get()->look.axisX.major.show = before.major.show ? 0 : 1;
+  chart.get()->look.axisX.minor.show = before.minor.show ? 0 : 1;
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const AxisRecord& after = chart.get()->look.axisOrd;
+  EXPECT_EQ(after.wFlags, before.wFlags);
+  EXPECT_EQ(after.major.show, before.major.show);
+  EXPECT_EQ(after.major.lineSlot, before.major.lineSlot);
+  EXPECT_EQ(after.minor.show, before.minor.show);
+  EXPECT_EQ(after.labelsOff, before.labelsOff);
+  EXPECT_EQ(chart.get()->look.legend.wLegendFlags, legendBefore);
+}
+
+// Each drawer, given an accessor that sees no series, draws nothing and answers 0.
+TEST(SpecialDrawers, NoSeriesOrGroupsDrawNothing) {
+  Chart chart(KX_VARIANT_XY_SCATTER, {});
+  // Data pulled from a host that offers none.
+  GraphDataInfo none{};
+  none.nPages = 1;
+  SetGraphDataInfo(chart.get(), &none);
+  Graph& g = *chart.get();
+  DataAccessor* acc = AllocDataAccessor();
+  RecordingDevice device;
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  struct Drawer {
+    uint16_t type;
+    KxResult (*draw)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t);
+  };
+  for (const Drawer& d : {Drawer{KX_TYPE_SCATTER, Scatter2D}, Drawer{KX_TYPE_BUBBLE, Bubble2D},
+                          Drawer{KX_TYPE_BOX_PLOT, BoxPlot}, Drawer{KX_TYPE_HISTOGRAM, Histogram}}) {
+    AccBindPath(d.type, &g.look, &g.dataLook, acc, &g.storage);
+    EXPECT_EQ(d.draw(device.env(), &g, acc, -9000, 9000, 9000, -9000, 1), E00_OK) << d.type;
+    AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  }
+  Box frame{-9000, 9000, 9000, -9000};
+  AccBindPath(KX_TYPE_BOX_PLOT_TABLE, &g.look, &g.dataLook, acc, &g.storage);
+  EXPECT_EQ(BoxPlotTC(device.env(), &g, acc, &frame, 1), E00_OK);
+  double value = 5;
+  EXPECT_EQ(GetHistogramDisplayedValues(&g, acc, 0, 0, &value), E00_NO_DATA);
+  EXPECT_EQ(value, 0);
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
+  EXPECT_TRUE(device.calls.empty());
+}
+
+TEST(BoxPlotTable, MoreRowsThanTheGroupLimitAnswerRangeError) {
+  std::vector<double> row(8001, 1.0);
+  Chart chart(KX_VARIANT_BOX_PLOT, {row, row});
+  Graph& g = *chart.get();
+  DataAccessor* acc = AllocDataAccessor();
+  RecordingDevice device;
+  ASSERT_EQ(AccBindPath(KX_TYPE_BOX_PLOT_TABLE, &g.look, &g.dataLook, acc, &g.storage), E00_OK);
+  Box frame{-9000, 9000, 9000, -9000};
+  EXPECT_EQ(BoxPlotTC(device.env(), &g, acc, &frame, 1), E00_RANGE_ERROR);
+  EXPECT_TRUE(device.calls.empty());
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
+}
+
+TEST(Bubble, SizesFarOffTheAxisSaturateAndNeverTurnNegative) {
+  Chart chart(KX_VARIANT_BUBBLE, {{50, 50, -1e9, 50, 50, 1e9}});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  setRange(chart, KX_ATTR_Z_RANGE, 0, 100);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_LE(c[0].width, 1);
+  EXPECT_GT(c[1].width, kWidth / 2);
+}
+
+TEST(Scatter, SeriesOnAnAxisWithoutSpaceDrawsAgainstTheFirst) {
+  Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER, {pairs({{0, 0}, {100, 100}}), pairs({{0, 0}, {100, 100}})});
+  markersOnly(chart, 0);
+  markersOnly(chart, 1);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  chart.get()->dataLook.series[0].yAxis = 0;
+  chart.get()->dataLook.series[1].yAxis = 2;  // Y3, for which a scatter chart has no axis space.
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_NEAR(c[2].y, c[0].y, 0.5);
+  EXPECT_NEAR(c[3].y, c[1].y, 0.5);
+}
+
+// A host's words for a value: 200 bytes of two-byte characters.
+int16_t longWords(double, char* text, uint16_t size, uint16_t, uint16_t, int16_t, int16_t, uint32_t, void*,
+                  int32_t*, void*) {
+  std::string words;
+  while (words.size() < 200) words += "\xC3\xA9";
+  copyText(std::span<char>(text, size), words);
+  return 1;
+}
+
+TEST(ScatterLabels, JoinedTextsStayWithinTheBufferAndWholeCharacters) {
+  Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{10, 20}})});
+  Graph& g = *chart.get();
+  g.storage.info.formatValue = longWords;
+  g.dataLook.dataX.nDataTextFormat = KX_FORMAT_CODE_FIRST_HOST;
+  g.dataLook.dataY1.nDataTextFormat = KX_FORMAT_CODE_FIRST_HOST;
+  DataAccessor* acc = AllocDataAccessor();
+  ASSERT_EQ(AccBindPath(KX_TYPE_SCATTER, &g.look, &g.dataLook, acc, &g.storage), E00_OK);
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, 100);
+  SetRawRange(&g.look.axisX, &g.dataLook.dataX, 0);
+  InitNumAxis(&g.look.axisX, &g.dataLook.dataX, 0, 0, 0);
+  SetRawRange(&g.look.axisY1, &g.dataLook.dataY1, 0);
+  InitNumAxis(&g.look.axisY1, &g.dataLook.dataY1, 0, 0, 0);
+  AxisSpace space;
+  FillAxisSpace(space, Box{-9000, 9000, 9000, -9000}, valueAxisPair(g, 0), xAxisPair(g), 1);
+  char text[KX_TEXT_SIZE + 16];
+  std::fill(std::begin(text), std::end(text), 'x');
+  Box box{};
+  EXPECT_EQ(SCAT_GetDTXTPosVert(&g, acc, &space, 0, 0, 0, &box, text, 0, 0), 1);
+  const std::string_view written(text);
+  EXPECT_LE(written.size(), size_t(KX_TEXT_SIZE - 1));
+  EXPECT_EQ(written.front(), '(');
+  EXPECT_EQ(cutAtCharacter(written, written.size()).size(), written.size());
+  EXPECT_EQ(text[KX_TEXT_SIZE], 'x');  // Nothing past the buffer.
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
 }
 
 }  // namespace

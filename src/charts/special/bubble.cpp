@@ -66,11 +66,10 @@ Result bubble(PointDrawing& d, int vs, int vg, bool shadow) {
     return E00_OK;
   double size = 0;
   if (!readItemValue(acc, 2, size)) return E00_OK;
-  const Box box = squareMarkerBox(d.env, BubbleHalfSize(g, size));
-  const DropShadowInst& offset = g.riserOptions.seriesShadow;
-  const int32_t dx = shadow ? offset.offsetX : 0, dy = shadow ? -offset.offsetY : 0;
-  const Box at{saturate<int16_t>(box.left + x + dx), saturate<int16_t>(box.top + y + dy),
-               saturate<int16_t>(box.right + x + dx), saturate<int16_t>(box.bottom + y + dy)};
+  const int16_t half = BubbleHalfSize(g, size);
+  if (half < 0) return E00_OK;
+  const Box box = squareMarkerBox(d.env, half);
+  const Box at = markerAt(g, box, x, y, shadow);
   const uint16_t extra = static_cast<uint16_t>(s);
   // Without looks of its own a marker takes the graph's shadow looks.
   AreaInst* area = shadow ? nullptr : GetQDRColor(&g, s, group);

@@ -149,8 +149,11 @@ int16_t scatterTextAt(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t
   return found;
 }
 
-bool bubbleValues(DataAccessor& acc, double (&v)[3]) {
-  return readItemValue(acc, 0, v[0]) && readItemValue(acc, 1, v[1]) && readItemValue(acc, 2, v[2]);
+// X, Y and a size that the size axis can place.
+bool bubbleValues(Graph& graph, DataAccessor& acc, double (&v)[3]) {
+  double placed = 0;
+  return readItemValue(acc, 0, v[0]) && readItemValue(acc, 1, v[1]) && readItemValue(acc, 2, v[2]) &&
+         axisValueOf(&graph.dataLook.dataZ, v[2], placed);
 }
 
 int16_t bubbleText(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
@@ -158,7 +161,7 @@ int16_t bubbleText(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t se
   *first = *second = 0;
   if (AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return 0;
   double v[3] = {};
-  if (!bubbleValues(*acc, v)) return 0;
+  if (!bubbleValues(*graph, *acc, v)) return 0;
   if (text) bubbleLabel(graph, *acc, *space, v, text, flags);
   const bool onY = placeAxisValue(v[1], *space->valueAxis, space->valueData, space->valueLength, *second);
   const bool onX = placeAxisValue(v[0], *space->ordAxis, space->ordData, space->ordLength, *first);
@@ -187,7 +190,7 @@ int16_t BubbleHalfSize(const Graph& graph, double size) {
   const BubbleLook& look = graph.look.bubble;
   const AxisRecord& axis = graph.look.axisZ;
   double placed = 0;
-  if (!axisValueOf(&graph.dataLook.dataZ, size, placed)) return 0;
+  if (!axisValueOf(&graph.dataLook.dataZ, size, placed)) return -1;
   const int16_t along =
       placeUnclamped(placed, axis.fFrom, axis.fTo, static_cast<double>(look.maxHalfSize) - look.minHalfSize);
   return std::max<int16_t>(0, saturate<int16_t>(int32_t{along} + look.minHalfSize));
@@ -231,10 +234,10 @@ int16_t BUBBLE_GetQDRPosNorm(KX_POS_ARGS, int16_t* first, int16_t* second) {
   return SCAT_GetQDRPosNorm(accessor, space, series, group, first, second);
 }
 int16_t BUBBLE_GetQDRPosVert(KX_POS_ARGS, int16_t* x, int16_t* y) {
-  return pointAt(accessor, space, series, group, x, y, true);
+  return SCAT_GetQDRPosVert(accessor, space, series, group, x, y);
 }
 int16_t BUBBLE_GetQDRPosHorz(KX_POS_ARGS, int16_t* x, int16_t* y) {
-  return pointAt(accessor, space, series, group, x, y, false);
+  return SCAT_GetQDRPosHorz(accessor, space, series, group, x, y);
 }
 int16_t BUBBLE_GetQDRValueVert(KX_POS_ARGS, double* x, double* y) {
   return SCAT_GetQDRValueVert(accessor, space, series, group, x, y);
@@ -248,7 +251,8 @@ int16_t BUBBLE_GetDTXTPosVert(KX_TEXT_ARGS, Box* box, char* text, uint16_t flags
   int16_t first = 0, second = 0;
   const int16_t found = bubbleText(graph, accessor, space, series, group, &first, &second, text, flags);
   double size = 0;
-  const int32_t half = readItemValue(*accessor, 2, size) ? BubbleHalfSize(*graph, size) : 0;
+  const int32_t half =
+      readItemValue(*accessor, 2, size) ? std::max<int16_t>(0, BubbleHalfSize(*graph, size)) : 0;
   anchorAt(space, first, second, true, half, box);
   return found;
 }

@@ -23,8 +23,6 @@ Result scatterMarkers(PointDrawing& d, VisibleSeries series, AbsoluteSeries abs,
   DataAccessor& acc = *d.accessor;
   const int16_t s = static_cast<int16_t>(abs.value());
   const Box marker = squareMarkerBox(d.env, GetQDRMarkerSize(&g, static_cast<uint16_t>(s), &acc));
-  const DropShadowInst& offset = g.riserOptions.seriesShadow;
-  const int32_t dx = shadow ? offset.offsetX : 0, dy = shadow ? -offset.offsetY : 0;
   const uint16_t extra = static_cast<uint16_t>(s);
   const int groups = AccGroupsCount(acc);
   for (int vg = 0; vg < groups; ++vg) {
@@ -34,8 +32,7 @@ Result scatterMarkers(PointDrawing& d, VisibleSeries series, AbsoluteSeries abs,
     if (!position(&acc, &space, static_cast<uint16_t>(series.value()), static_cast<uint16_t>(vg), &x, &y))
       continue;
     const int16_t group = static_cast<int16_t>(AccGroupsCon2Abs(acc, VisibleGroup(vg)).value());
-    const Box at{saturate<int16_t>(marker.left + x + dx), saturate<int16_t>(marker.top + y + dy),
-                 saturate<int16_t>(marker.right + x + dx), saturate<int16_t>(marker.bottom + y + dy)};
+    const Box at = markerAt(g, marker, x, y, shadow);
     AreaInst* area = shadow ? &areaSlot(g, AreaSlot::shadow) : GetQDRColor(&g, s, group);
     LineInst* line = shadow ? &lineSlot(g, LineSlot::shadow) : GetQDRBorder(&g, s, group);
     KX_TRY(DrawMarker(d.env, &g, nullptr, shape, area, line, &at, itemObjectId(g, kDataItemObject), s, group,

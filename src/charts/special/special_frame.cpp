@@ -267,6 +267,14 @@ Box squareMarkerBox(DrawEnv* env, int16_t h) {
   return box;
 }
 
+Box markerAt(const Graph& graph, const Box& marker, int16_t x, int16_t y, bool shadow) {
+  const DropShadowInst& offset = graph.riserOptions.seriesShadow;
+  const int32_t dx = int32_t{x} + (shadow ? offset.offsetX : 0),
+                dy = int32_t{y} - (shadow ? offset.offsetY : 0);
+  return {saturate<int16_t>(marker.left + dx), saturate<int16_t>(marker.top + dy),
+          saturate<int16_t>(marker.right + dx), saturate<int16_t>(marker.bottom + dy)};
+}
+
 Box anchorAround(int32_t x, int32_t y, int32_t half) {
   return {saturate<int16_t>(x - half), saturate<int16_t>(y + half), saturate<int16_t>(x + half),
           saturate<int16_t>(y - half)};
@@ -329,7 +337,7 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   if (setUp == E00_OK) setUp = setUpAxis(valueAxisPair(g, 0));
   if (setUp == E00_OK && dual) setUp = setUpAxis(valueAxisPair(g, 1));
   if (setUp == E00_OK && chart.setUpMoreAxes) setUp = chart.setUpMoreAxes(d);
-  if (setUp != E00_OK && !chart.drawAxesAfterFailure) return setUp;
+  if (setUp != E00_OK && !chart.backgroundAfterFailure) return setUp;
 
   d.spaces.fill(g, plot, xAxisPair(g), upright, dual);
   AxisSpace* const* axes = d.spaces.axes;
@@ -339,10 +347,11 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   const uint32_t orientation = upright;
 
   KX_TRY(DoUserAreas(&g, env, axes[0], orientation, &g.look.axisX, &g.look.axisY1, &g.dataLook.dataY1));
-  const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
-  if (!axesInFront || setUp != E00_OK) KX_TRY(drawAxes(d, chart, dual));
-  if (!linesInFront || setUp != E00_OK) KX_TRY(drawBodyLines(d, dual));
+  // Axes that could not be set up are not drawn.
   KX_TRY(setUp);
+  const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
+  if (!axesInFront) KX_TRY(drawAxes(d, chart, dual));
+  if (!linesInFront) KX_TRY(drawBodyLines(d, dual));
 
   KX_TRY(DoErrorBars(&g, env, acc, position, axes, orientation, chart.errorBarFamily));
   KX_TRY(DoPreSeriesLines(&g, env, acc, position, axes, orientation));

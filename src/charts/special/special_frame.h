@@ -177,8 +177,9 @@ struct PointChart {
   const PointCallbacks* callbacks;
   int16_t errorBarFamily;  // 1 scatter, 2 bubble.
   uint16_t labelSlot;      // The value whose text is an item's own label.
-  // A failed axis set-up still draws the axes before it ends the drawing (else it ends it at once).
-  bool drawAxesAfterFailure;
+  // A failed axis set-up still draws the plot background before it ends the drawing (else it ends it at
+  // once); the axes are not drawn either way.
+  bool backgroundAfterFailure;
   // Sets up the chart's own further axes after X, Y1 and Y2; may be null. Its failure is held until the
   // axes have been drawn, then ends the drawing.
   Result (*setUpMoreAxes)(PointDrawing& drawing);
@@ -195,7 +196,8 @@ Result DrawPointChart(DrawEnv* env, Graph& graph, DataAccessor* accessor, const 
                       const PointChart& chart);
 
 // The half-size of a bubble of `size` on the graph's size axis: linear between the graph's smallest and
-// largest half-size, not held to them beyond the axis's ends, and never below 0.
+// largest half-size, not held to them beyond the axis's ends, and never below 0. -1 for a size that the
+// axis cannot place (not finite, or not above 0 on a logarithmic axis): the bubble counts as missing.
 int16_t BubbleHalfSize(const Graph& graph, double size);
 
 // Reads value k of the current item; false when it is missing or not finite.
@@ -203,6 +205,10 @@ bool readItemValue(DataAccessor& accessor, uint16_t k, double& value);
 
 // The marker box of half-size h about the origin, square on the device.
 Box squareMarkerBox(DrawEnv* env, int16_t h);
+
+// The marker box moved to the point (x, y) and, for the shadow pass, on by the graph's marker shadow offsets
+// (x to the right, y downwards).
+Box markerAt(const Graph& graph, const Box& marker, int16_t x, int16_t y, bool shadow);
 
 // The anchor of a point's label: the point widened by `half` on each side.
 Box anchorAround(int32_t x, int32_t y, int32_t half);
