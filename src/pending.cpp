@@ -60,10 +60,6 @@ KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16
 }
 
 // ---- charts/special/, charts/gauge/ ----
-KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                                uint16_t) {
-  return E00_FATAL_ERROR;
-}
 
 // ---- charts3d/ ----
 

@@ -101,7 +101,8 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
   const bool byGroup = g.dataLook.seriesInColumns != 0;
   const auto count = static_cast<int32_t>(order.size());
   for (int32_t i = 0; i < count; ++i) {
-    CheckOrder(&g, order.data(), count, i);
+    // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
+    if (!flat) CheckOrder(&g, order.data(), count, i);
     const DepthBarRec& r = order[static_cast<size_t>(i)];
     AreaInst* area = GetQDRColor(&g, r.series, r.group);
     LineInst* border = GetQDRBorder(&g, r.series, r.group);
