@@ -53,6 +53,14 @@ void markersOnly(Chart& chart, int16_t series) {
   chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{series, 1});
 }
 
+// Markers only, for each of the series, on manual axes from 0: X to 100 and Y to `yHigh`.
+void manualScatter(Chart& chart, int16_t seriesCount, double yHigh = 100) {
+  for (int16_t s = 0; s < seriesCount; ++s) markersOnly(chart, s);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, yHigh);
+}
+
 // (x, y) pairs in consecutive columns.
 std::vector<double> pairs(const std::vector<std::pair<double, double>>& points) {
   std::vector<double> row;
@@ -74,10 +82,7 @@ void expectLinear(const std::vector<Centre>& c, const std::vector<std::pair<doub
 TEST(Scatter, MarkersAreTheLinearImageOfTheirValues) {
   const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {25, 75}, {60, 10}, {90, 40}};
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
-  markersOnly(chart, 0);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 1);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
@@ -93,10 +98,7 @@ TEST(Scatter, SidewaysChartRunsXUpAndYAcross) {
   const std::vector<std::pair<double, double>> v{{0, 0}, {100, 50}, {30, 40}, {100, 0}};
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
   SetGraphType(chart.get(), KX_TYPE_H_SCATTER, "HScatter");
-  markersOnly(chart, 0);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 50);
+  manualScatter(chart, 1, 50);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
@@ -136,11 +138,7 @@ TEST(Scatter, SeriesOnTheSecondAxisFollowsItsDescendingScale) {
   // Series 0 on Y1 (0 to 100), series 1 on a descending Y2 (0 to 100): the same value lies mirrored.
   Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER,
               {pairs({{0, 0}, {100, 100}, {50, 25}}), pairs({{0, 0}, {100, 100}, {50, 25}})});
-  markersOnly(chart, 0);
-  markersOnly(chart, 1);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 2);
   setRange(chart, KX_ATTR_Y2_RANGE, 0, 100);
   ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{1}), 1);
   ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, SeriesWordValue{1, 1}), 1);
@@ -558,11 +556,7 @@ TEST(Bubble, SizesFarOffTheAxisSaturateAndNeverTurnNegative) {
 
 TEST(Scatter, SeriesOnAnAxisWithoutSpaceDrawsAgainstTheFirst) {
   Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER, {pairs({{0, 0}, {100, 100}}), pairs({{0, 0}, {100, 100}})});
-  markersOnly(chart, 0);
-  markersOnly(chart, 1);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 2);
   chart.get()->dataLook.series[0].yAxis = 0;
   chart.get()->dataLook.series[1].yAxis = 2;  // Y3, for which a scatter chart has no axis space.
   const Recorded drawing(chart);
