@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   uint16_t grey[3] = {0x6060, 0x6060, 0x6060}, width = 20;
   SetGraphAttr(graph, 1, KX_OBJ_CONNECTOR, -3, -3, KX_ATTR_LINE_COLOR, grey);
   SetGraphAttr(graph, 1, KX_OBJ_CONNECTOR, -3, -3, KX_ATTR_LINE_WIDTH, &width);
-  uint16_t labels = 1 | 8;            /* values, and the totals of the groups that start at 0 */
+  uint16_t labels = 1 | 8; /* values, and the totals of the groups that start at 0 */
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &labels);
   return gallery_finish(graph, gallery_write(graph, "waterfall", argc, argv));
 }
