@@ -107,16 +107,13 @@ int16_t setStripes(Graph& graph, const Target&, const void* value) {
 
 int16_t getBorders(Graph& graph, const Target&, void* value) {
   TableBorders record{};
-  for (int i = 0; i < kTableRuleCount; ++i)
-    record.on[kBorderRecordWord[i]] = static_cast<uint16_t>(graph.tableLook.borders[i].on);
+  CopyBordersToRecord(graph.tableLook, record);
   writeValue(value, record);
   return kDone;
 }
 
 int16_t setBorders(Graph& graph, const Target&, const void* value) {
-  const auto record = readValue<TableBorders>(value);
-  for (int i = 0; i < kTableRuleCount; ++i)
-    graph.tableLook.borders[i].on = static_cast<int16_t>(record.on[kBorderRecordWord[i]]);
+  CopyBordersFromRecord(graph.tableLook, readValue<TableBorders>(value));
   return kDone;
 }
 

@@ -603,17 +603,6 @@ int16_t* storedCellSize(Graph& graph, int16_t row, int16_t column) {
   return &records[size_t(row - 1)].font->sizeLimit;
 }
 
-void moveTCBorders(Graph& graph, TableBorders& record, bool toRecord) {
-  for (int i = 0; i < kTableRuleCount; ++i) {
-    int16_t& on = graph.tableLook.borders[i].on;
-    uint16_t& word = record.on[kBorderRecordWord[i]];
-    if (toRecord)
-      word = static_cast<uint16_t>(on);
-    else
-      on = static_cast<int16_t>(word);
-  }
-}
-
 }  // namespace
 
 KxResult GetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t* size) {
@@ -633,13 +622,11 @@ KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column
 }
 
 void GetTCBorders(GraphPtr graph, TableBorders* record) {
-  if (graph && record) moveTCBorders(*graph, *record, true);
+  if (graph && record) CopyBordersToRecord(graph->tableLook, *record);
 }
 
 void SetTCBorders(GraphPtr graph, const TableBorders* record) {
-  if (!graph || !record) return;
-  TableBorders copy = *record;
-  moveTCBorders(*graph, copy, false);
+  if (graph && record) CopyBordersFromRecord(graph->tableLook, *record);
 }
 
 uint16_t IsStripeLegal(GraphPtr graph, int16_t index) {
