@@ -32,6 +32,26 @@ KX_API KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX
 KX_API KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** A pie with one slice broken out into a bar. */
 KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Groups 0 and 1 side by side, each a pie or a 100 % bar, joined from the left one's broken-out slice. The
+ * host calls it; answers the legend's result. */
+KX_API KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Turns a classic slice-label placement code (0 to 5, or negative) into the matching collision-avoiding code
+ * (6 to 8) in place and answers it; codes from 6 on stay. */
+KX_API int16_t ConvertOldPieLabelToNew(int16_t* code);
+/** Turns a placement code from 6 on into the matching classic code in place; codes below 6 stay. */
+KX_API void ConvertNewPieLabelToOld(int16_t* code);
+/** 1 for the collision-avoiding placement codes 6, 7 and 8, else 0. */
+KX_API uint16_t ValueIsNewEngine(int16_t code);
+/** Stores the rules of the collision-avoiding slice-label placement, unchecked. */
+KX_API void setPieLabelPlacementRules(GraphPtr graph, int16_t fitFontSteps, int16_t wrapFromStep,
+                                      int16_t labelReach, int16_t shrinkPieFirst, int16_t labelSpacing,
+                                      int16_t sortSlices, int16_t keepInside);
+/** Stores in A and B the two base points of a thin wedge whose tip is (x1, y1) and which reaches 85 percent
+ * of the way toward (x2, y2), opening 0.04 radians to either side on the device of `env`; virtual units.
+ * A device that maps to nothing gives A = B = (x1, y1). Nothing happens without `env`; a null point is not
+ * written. */
+KX_API void computeWedge(DrawEnv* env, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t* ax,
+                         int16_t* ay, int16_t* bx, int16_t* by);
 /** In the circle of `plot`. */
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */
@@ -42,8 +62,8 @@ KX_API KxResult Radar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Bo
 KX_API KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* valueAxis,
                                  int16_t unused, uint16_t polygon, double value, LineInst* line,
                                  uint16_t objectId);
-/** Builds a radar chart's category labels round its circle and fits the plot to the room they need. Answers
- * 0, or E00_MEM_ERROR. */
+/** Checks whether neighbouring category labels of a radar chart overlap round its circle; when they do, the
+ * category axis shows every second label from the second category on. Answers 0, or E00_MEM_ERROR. */
 KX_API uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                                     AxisRecord* categoryAxis, AxisRecord* valueAxis, uint32_t unused);
 
@@ -66,6 +86,36 @@ KX_API int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_
 /** Where an item of a polar chart lies; answers 1 when its angle and radius exist and lie on their axes. */
 KX_API int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                int16_t* x, int16_t* y);
+/** The position procedure of a radar chart's axis spaces: where `x` on the category axis (group g's spoke at
+ * g + 0.5) and `y` on the value axis (its decimal logarithm on a logarithmic axis) lie. Answers 1 with the
+ * point, else 0 and (0, 0). */
+KX_API uint16_t RADAR_AxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py);
+/** The same for a polar chart: `angle` on the angle axis, which runs once round the circle, `radius` on the
+ * value axis. */
+KX_API uint16_t POLAR_AxesWhere(AxisSpace* space, double angle, double radius, int16_t* px, int16_t* py);
+/** An item of a radar chart in axis values: x is group + 1, y its value (a running sum when stacked).
+ * Answers nonzero when it exists on the scale; x and y are 0 otherwise. */
+KX_API int16_t RADAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** An item of a stacked radar chart while its trend lines are drawn: x is group + 1, y the running sum that
+ * the pass stored for the group (0 when none is). Answers 1. */
+KX_API int16_t RADAR_GetStackQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series,
+                                      uint16_t group, double* x, double* y);
+/** An item of a polar chart in axis values: x its angle, y its radius. Answers 1 when both exist. */
+KX_API int16_t POLAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** Where the data label of an item of a radar chart goes: a box of half the marker size round the point on
+ * its spoke and, given a buffer of KX_TEXT_SIZE bytes, the formatted value. Answers nonzero when the item
+ * exists on the scale. `formatCode` and `unused` are not read. */
+KX_API int16_t RADAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t unused);
+/** The same for the current item of a polar chart: the text is "(angle, radius)", or with flag 2 and a host
+ * format code on the angle axis the host's text of the angle alone. Answers 1 when both values exist and lie
+ * on their axes. */
+KX_API int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t unused);
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);

@@ -28,6 +28,8 @@ constexpr int kLabelGap = 400;  // Between the rim and a label.
 constexpr int kMaxCategoryLabels = 128;
 constexpr const char* kSampleText = "Environmental Liney";
 constexpr int kMaxLabelWidth = 5400;
+// Radial major steps by which the logarithmic minor spokes stop short of the centre: none, they run to it.
+constexpr int kAngularMinorInset = 0;
 
 int16_t idOf(int i) { return static_cast<int16_t>(-4 - i); }
 
@@ -265,8 +267,7 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis->nMajor + 1);
   if ((axis->wFlags & kShowMinorGrid) && axis->minor.style != GridStyle::none && radial->nMajor > 0) {
     if (data->bLogScale)
-      KX_TRY(DrawAngularLogMinorSpokes(env, graph, axis, list.get(), f, radial,
-                                       graph->look.polar.nAngularMinorInset));
+      KX_TRY(DrawAngularLogMinorSpokes(env, graph, axis, list.get(), f, radial, kAngularMinorInset));
     else
       KX_TRY(DrawAngularMinorSpokes(env, graph, axis, list.get(), f, radial));
   }

@@ -69,6 +69,14 @@ struct PolarLine {
   int count = 0;  // Of the stored points.
 };
 
+// An item of the line: missing also when a logarithmic axis cannot show it, so that no interpolated step
+// runs towards it.
+int16_t lineItem(DataAccessor* acc, AxisSpace* space, int series, int group, double* a, double* r) {
+  if (!polarValue(acc, space, static_cast<uint16_t>(series), static_cast<uint16_t>(group), a, r)) return 0;
+  double angle = *a, radius = *r;
+  return axisValues(*space, angle, radius) ? 1 : 0;
+}
+
 Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, int series, int groups,
                           PolarLine& out) {
   const int k = straight ? 1 : std::max(1, kCurveSteps / (groups - 1));
@@ -90,10 +98,10 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
     if (i % k == 0) {
       const int g = i / k;
       if (g == 0)
-        found0 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a0, &r0);
+        found0 = lineItem(acc, space, series, 0, &a0, &r0);
       else
         a0 = a1, r0 = r1, found0 = found1;
-      found1 = polarValue(acc, space, static_cast<uint16_t>(series), static_cast<uint16_t>(g + 1), &a1, &r1);
+      found1 = lineItem(acc, space, series, g + 1, &a1, &r1);
       const bool both = found0 && found1;
       da = both ? (a1 - a0) / k : 0;
       dr = both ? (r1 - r0) / k : 0;
@@ -103,7 +111,7 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
     }
   }
   // The last group's own point ends the line, which is not closed.
-  if (groups == 1) found1 = polarValue(acc, space, static_cast<uint16_t>(series), 0, &a1, &r1);
+  if (groups == 1) found1 = lineItem(acc, space, series, 0, &a1, &r1);
   store(a1, r1, found1);
   out.count = j;
   return E00_OK;
@@ -143,8 +151,27 @@ Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
   return E00_OK;
 }
 
-int16_t polarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t, uint16_t, uint16_t,
-                        Box* box, char* text, uint16_t flags, uint16_t) {
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+uint16_t POLAR_AxesWhere(AxisSpace* space, double angle, double radius, int16_t* px, int16_t* py) {
+  return RadarAxesWhere(space, angle, radius, px, py);
+}
+
+int16_t POLAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                          double* x, double* y) {
+  if (!x || !y) return 0;
+  *x = *y = 0;
+  return accessor ? polarValue(accessor, space, series, group, x, y) : 0;
+}
+
+int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* acc, AxisSpace* space, int16_t, uint16_t, uint16_t,
+                         Box* box, char* text, uint16_t flags, uint16_t) {
+  if (!graph || !acc || !space || !box || !space->ordAxis || !space->ordData || !space->valueAxis ||
+      !space->valueData)
+    return 0;
   double angle = 0, radius = 0;
   if (!readValue(acc, 0, &angle) || !readValue(acc, 1, &radius)) return 0;
   if (text) {
@@ -172,11 +199,6 @@ int16_t polarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16
           saturate<int16_t>(p.y - h)};
   return placed ? 1 : 0;
 }
-
-}  // namespace
-}  // namespace kx
-
-using namespace kx;
 
 int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group, int16_t* x,
                         int16_t* y) {
@@ -235,8 +257,8 @@ KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
   KX_TRY(DoMoreData(g, env, 1));
   KX_TRY(DoColorLegend(env, g, acc, 1));
   KX_TRY(DoSeriesLines(g, env, acc, POLAR_GetQDRPos, axes, 1));
-  KX_TRY(DoLinRLines(g, env, acc, polarValue, axes, 1));
-  KX_TRY(DoDataLabels(g, env, acc, polarGetDTXTPos, axes, 2));
+  KX_TRY(DoLinRLines(g, env, acc, POLAR_GetQDRValue, axes, 1));
+  KX_TRY(DoDataLabels(g, env, acc, POLAR_GetDTXTPos, axes, 2));
   return DoUserLines(g, env, acc, axes, 1);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -5,15 +5,19 @@
 
 #include "axes/numeric_scale.h"
 #include "axes/stack_locations.h"
+#include "charts/category/category_series.h"
 #include "charts/category/shared_passes.h"
 #include "charts/radial/radial_axes.h"
 #include "charts/radial/radial_charts.h"
+#include "charts/series/curves.h"
+#include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/fitting.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
 #include "runtime/numeric.h"
@@ -137,7 +141,7 @@ Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
       const Box at{saturate<int16_t>(box.left + p.x), saturate<int16_t>(box.top + p.y),
                    saturate<int16_t>(box.right + p.x), saturate<int16_t>(box.bottom + p.y)};
       const int16_t word = series;
-      KX_TRY(DrawMarker(env, g, nullptr, GetQDRShape(g, series, static_cast<int16_t>(gr)),
+      KX_TRY(DrawMarker(env, g, acc, GetQDRShape(g, series, static_cast<int16_t>(gr)),
                         GetQDRColor(g, series, static_cast<int16_t>(gr)),
                         GetQDRBorder(g, series, static_cast<int16_t>(gr)), &at,
                         undetected ? kUndetected : kMarkerObject, series, static_cast<int16_t>(gr), &word,
@@ -147,9 +151,88 @@ Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
   return E00_OK;
 }
 
-int16_t radarGetQDRValue(DataAccessor* acc, AxisSpace* space, uint16_t series, uint16_t group, double* x,
-                         double* y) {
+// The stacked counterpart of the trend pass: each series' running sums go into the space's block of
+// locations and values, and its trend lines are drawn through them. A stacked radar draws no connected line.
+Result DoRadarStackedTrendLines(DrawEnv* env, DataAccessor* acc, ItemValueProc value,
+                                AxisSpace* const axes[4], uint32_t flag, Graph* g) {
+  InitSums(acc, axes);
+  const int groups = AccGroupsCount(*acc);
+  uint16_t counter = 0;
+  for (int s = 0; s < AccSeriesCount(*acc); ++s) {
+    AccSetCurSeries(*acc, VisibleSeries(s));
+    AxisSpace* space = spaceOfSeries(*acc, axes);
+    if (!space || !space->pSerQDR) continue;
+    const uint16_t kind = currentRiserKind(*acc);
+    const AbsoluteSeries absolute = AccSeriesCon2Abs(*acc, VisibleSeries(s));
+    const auto abs = static_cast<uint16_t>(absolute.value());
+    auto* words = static_cast<int16_t*>(space->pSerQDR);
+    double* values = serQDRValues(*space, groups);
+    for (int gr = 0; gr < groups; ++gr) {
+      int16_t location[2] = {};
+      double v = 0;
+      const LocationProc where = kind == 0 && space->farLoc ? space->farLoc : GetAbsLoc;
+      where(acc, space, static_cast<int16_t>(s), static_cast<int16_t>(gr), 0, location, &v, 0);
+      words[gr] = location[0];
+      values[gr] = v;
+    }
+    const DataSerDepLook& r = dataRecordOf(*acc, absolute);
+    const auto series = static_cast<int16_t>(s);
+    if (r.smoothLine) KX_TRY(BSpline(g, env, acc, series, abs, value, space, flag, counter, nullptr, 0));
+    if (r.movingAverage)
+      KX_TRY(MovAvg(g, env, acc, series, abs, value, space, flag, g->look.trend.nMovAvgPeriod));
+    if (r.meanLine) KX_TRY(MeanLine(g, env, acc, series, abs, value, space, flag));
+    if (r.deviationLines) KX_TRY(StandardDeviation(g, env, acc, series, abs, value, space, flag));
+    if (r.naturalLogFit) KX_TRY(DoLinRNaturalLog(g, env, acc, series, abs, value, space, flag));
+    if (r.polynomialFit) KX_TRY(DoLinRNPoly(g, env, acc, series, abs, value, space, flag));
+    if (kind == 0) ++counter;
+  }
+  return E00_OK;
+}
+
+// Runs the stacked trend pass over a block of locations and values that both spaces share for the time.
+Result stackedTrendLines(DrawEnv* env, DataAccessor* acc, AxisSpace* const axes[4], Graph* g) {
+  const int groups = AccGroupsCount(*acc);
+  // The locations take whole doubles, so that the values behind them stay aligned.
+  Vector<double> block(static_cast<size_t>(paddedGroups(groups) / 4 + groups), 0.0);
+  for (AxisSpace* space : {axes[0], axes[1]})
+    if (space) space->pSerQDR = block.data();
+  const ScopeExit clear([&] {
+    for (AxisSpace* space : {axes[0], axes[1]})
+      if (space) space->pSerQDR = nullptr;
+  });
+  return DoRadarStackedTrendLines(env, acc, RADAR_GetStackQDRValue, axes, 1, g);
+}
+
+}  // namespace
+
+uint16_t RadarAxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {
+  if (!px || !py) return 0;
+  *px = *py = 0;
+  if (!space) return 0;
+  const AxisRecord* ord = space->ordAxis;
+  const AxisRecord* value = space->valueAxis;
+  if (!ord || !value || !ord->pfnPos || !value->pfnPos) return 0;
+  int16_t a = 0, r = 0;
+  if (ord->pfnPos(x, ord->fFrom, ord->fTo, kTurn, &a) != 0) return 0;
+  if (value->pfnPos(y, value->fFrom, value->fTo, kRadius, &r) != 0) return 0;
+  const Point16 p = PlacePolar(FrameOfSpace(*space), a, r, space->polygonMode != 0);
+  *px = p.x, *py = p.y;
+  return 1;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+uint16_t RADAR_AxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {
+  return RadarAxesWhere(space, x, y, px, py);
+}
+
+int16_t RADAR_GetQDRValue(DataAccessor* acc, AxisSpace* space, uint16_t series, uint16_t group, double* x,
+                          double* y) {
+  if (!x || !y) return 0;
   *x = *y = 0;
+  if (!acc || !space) return 0;
   AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group));
   double value = 0;
   const int16_t found = itemValue(acc, space, series, group, nullptr, &value, 0);
@@ -157,8 +240,19 @@ int16_t radarGetQDRValue(DataAccessor* acc, AxisSpace* space, uint16_t series, u
   return found;
 }
 
-int16_t radarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
-                        uint16_t, Box* box, char* text, uint16_t flags, uint16_t) {
+int16_t RADAR_GetStackQDRValue(DataAccessor* acc, AxisSpace* space, uint16_t, uint16_t group, double* x,
+                               double* y) {
+  if (!x || !y) return 1;
+  *x = group + 1;
+  *y = 0;
+  if (acc && space && space->pSerQDR && group < AccGroupsCount(*acc))
+    *y = serQDRValues(*space, AccGroupsCount(*acc))[group];
+  return 1;
+}
+
+int16_t RADAR_GetDTXTPos(GraphPtr graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
+                         uint16_t, Box* box, char* text, uint16_t flags, uint16_t) {
+  if (!graph || !acc || !space || !box || !space->ordAxis) return 0;
   AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group));
   int16_t location = 0;
   double value = 0;
@@ -177,25 +271,6 @@ int16_t radarGetDTXTPos(Graph* graph, DataAccessor* acc, AxisSpace* space, int16
           saturate<int16_t>(p.y - h)};
   return found;
 }
-
-}  // namespace
-
-uint16_t RadarAxesWhere(AxisSpace* space, double x, double y, int16_t* px, int16_t* py) {
-  *px = *py = 0;
-  const AxisRecord* ord = space->ordAxis;
-  const AxisRecord* value = space->valueAxis;
-  if (!ord || !value || !ord->pfnPos || !value->pfnPos) return 0;
-  int16_t a = 0, r = 0;
-  if (ord->pfnPos(x, ord->fFrom, ord->fTo, kTurn, &a) != 0) return 0;
-  if (value->pfnPos(y, value->fFrom, value->fTo, kRadius, &r) != 0) return 0;
-  const Point16 p = PlacePolar(FrameOfSpace(*space), a, r, space->polygonMode != 0);
-  *px = p.x, *py = p.y;
-  return 1;
-}
-
-}  // namespace kx
-
-using namespace kx;
 
 int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group, int16_t* x,
                         int16_t* y) {
@@ -279,8 +354,17 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   Result passes = DoMoreData(g, env, 1);
   keepFirstFailure(passes, DoColorLegend(env, g, acc, 1));
   if (passes == E00_USER_BREAK) return passes;
-  // A stacked radar's values are running sums, which the trend models do not take.
-  if (passes == E00_OK && !stacked) passes = DoLinRLines(g, env, acc, radarGetQDRValue, axes, 1);
+  if (passes == E00_OK) {
+    if (!stacked) {
+      passes = DoLinRLines(g, env, acc, RADAR_GetQDRValue, axes, 1);
+    } else {
+      try {
+        passes = stackedTrendLines(env, acc, axes, g);
+      } catch (const std::bad_alloc&) {
+        passes = E00_MEM_ERROR;
+      }
+    }
+  }
   if (passes == E00_USER_BREAK) return passes;
   if (!under) {
     keepFirstFailure(passes, DoNumAxisRadial(acc, env, g, &look.axisY1, &dl.dataY1, 0, 0, 0, 0, 3, poly));
@@ -289,7 +373,7 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   }
   // The data labels stack on fresh sums in every space.
   if (stacked) InitSums(acc, axes);
-  keepFirstFailure(passes, DoDataLabels(g, env, acc, radarGetDTXTPos, axes, 1));
+  keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
   keepFirstFailure(passes, DoUserLines(g, env, acc, axes, 1));
   return passes;
 } catch (const std::bad_alloc&) {

@@ -166,6 +166,58 @@ struct Scale {
   }
 };
 
+// The column at the left of the plot in which the radial labels may stand: its right edge, the drop of the
+// labels in it and the gap before their leader lines, in virtual units.
+struct LabelColumn {
+  bool on = false;
+  int32_t right = 0, drop = 0, gap = 0;
+};
+
+constexpr const char* kSampleText = "Environmental Liney";
+constexpr int kMaxColumnWidth = 5400;
+
+// As wide as the widest label the column holds: a polar chart's scale ends in the data-text format, or a
+// radar's widest category label.
+LabelColumn labelColumn(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
+  LabelColumn c;
+  Look& look = graph->look;
+  if (look.polar.bRadialLabelColumn == 0) return c;
+  int32_t width = 0;
+  if (look.type.nGraphType == KX_TYPE_POLAR) {
+    AxisDataRecord& data = graph->dataLook.dataY1;
+    for (const double v : {look.axisY1.fScaleMax, look.axisY1.fScaleMin}) {
+      char text[KX_TEXT_SIZE] = {};
+      StdFormat(v, &data.fmtDataText, data.nDataTextFormat, text, GetGraphLCID(graph));
+      uint16_t w = 0, h = 0;
+      Get2DTextSizeVirtual(env, &look.fonts.fntDataText, text, 32000, 0, &w, &h);
+      width = std::max<int32_t>(width, w);
+    }
+  } else {
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, &look.fonts.fntCategoryLabel, kSampleText, 32000, 0, &w, &h);
+    int16_t widest = static_cast<int16_t>(std::min<int>(w, kMaxColumnWidth)), high = 0;
+    GetMaxOrdLabelVirtualSize(graph, env, &look.fonts.fntCategoryLabel, accessor, &widest, &high, 1, 0);
+    width = std::min<int32_t>(widest, kMaxColumnWidth);
+  }
+  c.on = true;
+  c.gap = dvScaleWidth(env, 4);
+  c.right = look.boxPlotFrame.left - c.gap - width;
+  c.drop = dvScaleHeight(env, 2);
+  return c;
+}
+
+// A leader line from (x, y) across to the middle of the plot, in a lighter tint of the major grid's line.
+Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x, int32_t y) {
+  LineInst& line = lineSlot(*graph, axis->major.lineSlot);
+  const ScopedValue keep(line.color);
+  for (uint16_t* c : {&line.color.red, &line.color.green, &line.color.blue})
+    *c = static_cast<uint16_t>(std::trunc(*c + (65535 - *c) * 0.4));
+  const Box& frame = graph->look.boxPlotFrame;
+  return DrawLine(env, &line, saturate<int16_t>(x), saturate<int16_t>(y),
+                  saturate<int16_t>((frame.left + frame.right) / 2), saturate<int16_t>(y), 9999, -3, -3,
+                  nullptr, 0);
+}
+
 }  // namespace
 
 Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
@@ -184,7 +236,8 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
   const Scale s{accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
 
   LabelList list(buildScale(graph, accessor, axis, data, length));
-  if (list && length > 0) {
+  if (!list) return E00_OK;
+  if (length > 0) {
     if (isTickStyle(axis->major.style)) {
       if (axis->wFlags & kShowMajorGrid)
         for (int i = 1; i <= axis->nMajor; ++i)
@@ -197,6 +250,7 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
             KX_TRY(s.ticks(axis->minor, (list->tickPositions[i] + t) / length, 200, i));
     }
     if (axis->wFlags & kShowAxisLabels) {
+      const LabelColumn column = labelColumn(accessor, env, graph);
       // Each entry of the list, which has left out the end labels already, with its own text.
       for (int i = 0; i < list->count - 1; ++i) {
         const char* text = list->texts[i] ? list->texts[i] : "";
@@ -213,11 +267,20 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
         const Point p = s.along(list->positions[i] / length, e);
         // Centred 1200 units off the axis, across it.
         const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p, 5, 1200);
-        const Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
-                      saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
+        Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
+                saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
+        Point anchor{t.right, t.bottom};
+        if (column.on) {
+          // Right-aligned in the column, a little lower, with a leader line across to the axis.
+          box.right = saturate<int16_t>(column.right);
+          box.left = saturate<int16_t>(column.right - w);
+          box.top = saturate<int16_t>(box.top - column.drop);
+          box.bottom = saturate<int16_t>(box.bottom - column.drop);
+          anchor = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+          KX_TRY(leaderLine(env, graph, axis, box.right + column.gap, t.bottom));
+        }
         Rect device{box.left, box.top, box.right, box.bottom};
         vdRect(env, &device);
-        Point anchor{t.right, t.bottom};
         vdPoint(env, &anchor);
         LabelPlacement where{anchor, device, 0, 0};
         KX_TRY(DrawLabel(env, &shown, &box, text, axis->idLabels, series, group, &where, sizeof where));
