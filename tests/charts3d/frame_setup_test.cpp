@@ -10,6 +10,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/view3d_fixture.h"
 #include "charts3d/wall_labels.h"
+#include "data/access/look_arrays.h"
 #include "support/recording_device.h"
 
 #include "data/chart_data.h"
@@ -246,6 +247,32 @@ TEST(LineSegment3D, RunsFromItsStartByItsDeltaInTheLookOfItsId) {
   EXPECT_EQ(lines[0].points[0], (Point{a.x, a.y}));
   EXPECT_EQ(lines[0].points[1], (Point{b.x, b.y}));
   EXPECT_EQ(Draw3DLineSegment(*s.device.env(), *s.graph, nullptr), E00_OK);
+}
+
+// With one marker shape for every item, the legend shows the graph-wide 3D shape, and the first series's
+// own shape is back afterwards.
+TEST(ScatterLegend3D, ShowsTheCommonShapeWhenEveryItemTakesIt) {
+  // What the legend put on the device: each call's slot and its corners.
+  const auto drawn = [](uint16_t common, uint16_t first) {
+    auto graph = pushedGraph(KX_TYPE_3D_SCATTER, Rows(2, std::vector<double>{1, 2, 3, 4, 5, 6}));
+    Bound bound(*graph);
+    graph->look.legend.boxLegend = {8000, 8000, 15000, -8000};
+    graph->look.risers.bOneMarkerShape = 1;
+    graph->look.scatter3D.nCommonShape3D = common;
+    EXPECT_EQ(BindColors(*graph, 2), E00_OK);
+    EXPECT_EQ(BindShapes(*graph, 2), E00_OK);
+    graph->look.series.awSeriesShape[0] = first;
+    test::RecordingDevice device;
+    EXPECT_EQ(Draw3DScatterLegend(*device.env(), *graph, *bound.acc), E00_OK);
+    EXPECT_EQ(graph->look.series.awSeriesShape[0], first);
+    std::vector<std::pair<std::string, std::vector<Point>>> calls;
+    for (const test::RecordedCall& c : device.calls) calls.emplace_back(c.slot, c.points);
+    return calls;
+  };
+  constexpr uint16_t kSquare = 1, kTriangle = 3;
+  const auto common = drawn(kTriangle, kSquare);
+  EXPECT_EQ(common, drawn(kTriangle, kTriangle));
+  EXPECT_NE(common, drawn(kSquare, kSquare)) << "the two shapes must draw apart for the case to tell";
 }
 
 TEST(UserLines3D, OnlyShownLinesOfTheValueAxisAreDrawn) {
