@@ -187,10 +187,6 @@ int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** ar
   return write_files(graph, name, argc, argv);
 }
 
-int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
-  return gallery_write_laid_out(graph, name, argc, argv);
-}
-
 int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv) {
   if (gallery_lay_out_3d(graph)) return 1;
   return write_files(graph, name, argc, argv);
