@@ -21,6 +21,11 @@ static const char* const kPlants[] = {"North", "Harbour", "East"};
 static const double kLevels[][GALLERY_MAX_GROUPS] = {{42, 71, 88}, {60, 60, 60}};
 const GallerySheet kPlantLoad = {"Plant load", 2, 3, kReadings, kPlants, kLevels};
 
+static const char* const kBudgetItems[] = {"Rent", "Food", "Travel", "Savings", "Leisure"};
+static const char* const kBudgetMonth[] = {"May"};
+static const double kBudget[][GALLERY_MAX_GROUPS] = {{950}, {420}, {180}, {300}, {150}};
+const GallerySheet kHouseholdBudget = {"Household budget", 5, 1, kBudgetItems, kBudgetMonth, kBudget};
+
 enum { HILL_SIDE = 8 };
 static const char* const kHillRows[HILL_SIDE] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 static double gHillHeights[HILL_SIDE][GALLERY_MAX_GROUPS];

@@ -21,6 +21,9 @@ extern const GallerySheet kRevenueByRegion;
 /* Two readings at each of three plants, which the gauges chart. */
 extern const GallerySheet kPlantLoad;
 
+/* What a household spends in a month, by five items, which the pies chart. */
+extern const GallerySheet kHouseholdBudget;
+
 /* A smooth hill sampled on a grid of eight by eight, which the 3D surface and contour charts show. */
 const GallerySheet* gallery_hill(void);
 

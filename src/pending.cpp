@@ -49,15 +49,6 @@
 // ---- charts/series/ ----
 
 // ---- charts/pie/, charts/radial/ ----
-KX_PENDING KxResult PieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult MPieDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult PieBarDraw(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
 
 // ---- charts/special/, charts/gauge/ ----
 

@@ -32,6 +32,26 @@ KX_API KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX
 KX_API KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** A pie with one slice broken out into a bar. */
 KX_API KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Groups 0 and 1 side by side, each a pie or a 100 % bar, joined from the left one's broken-out slice. The
+ * host calls it; answers the legend's result. */
+KX_API KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Turns a classic slice-label placement code (0 to 5, or negative) into the matching collision-avoiding code
+ * (6 to 8) in place and answers it; codes from 6 on stay. */
+KX_API int16_t ConvertOldPieLabelToNew(int16_t* code);
+/** Turns a placement code from 6 on into the matching classic code in place; codes below 6 stay. */
+KX_API void ConvertNewPieLabelToOld(int16_t* code);
+/** 1 for the collision-avoiding placement codes 6, 7 and 8, else 0. */
+KX_API uint16_t ValueIsNewEngine(int16_t code);
+/** Stores the rules of the collision-avoiding slice-label placement, unchecked. */
+KX_API void setPieLabelPlacementRules(GraphPtr graph, int16_t fitFontSteps, int16_t wrapFromStep,
+                                      int16_t labelReach, int16_t shrinkPieFirst, int16_t labelSpacing,
+                                      int16_t sortSlices, int16_t keepInside);
+/** Stores in A and B the two base points of a thin wedge whose tip is (x1, y1) and which reaches 85 percent
+ * of the way toward (x2, y2), opening 0.04 radians to either side on the device of `env`; virtual units.
+ * A device that maps to nothing gives A = B = (x1, y1). Nothing happens without `env`; a null point is not
+ * written. */
+KX_API void computeWedge(DrawEnv* env, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t* ax,
+                         int16_t* ay, int16_t* bx, int16_t* by);
 /** In the circle of `plot`. */
 KX_API KxResult Polar2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot);
 /** In the circle of `plot`; `filled` 1 draws the radar's areas. */

@@ -398,6 +398,12 @@ TEST(DrawTheGraph, PaintsThePageTheFrameAndTheTitles) {
 TEST(DrawTheGraph, TextsMeasuredOnceDrawTheSamePicture) {
   const auto picture = [](bool reuse) {
     GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}, {2, 2, 1}});
+    // A new graph's series colours are random: both pictures take the same.
+    CreateRisers(graph.get(), 2);
+    for (int16_t s = 0; s < 2; ++s) {
+      SeriesColorValue colour{s, uint16_t(20000 * s), 30000, 40000};
+      SetGraphAttr(graph.get(), 1, 1, -3, -3, KX_ATTR_SERIES_COLOR, &colour);
+    }
     SetGraphTitle(graph.get(), "Quarterly results by region and by product line");
     SetGraphSubTitle(graph.get(), "Subtitle under it");
     SetGraphFootNote(graph.get(), "Footnote");

@@ -84,6 +84,29 @@ KxResult slice(DrawEnv* env, const AreaInst* area, const LineInst* look, const R
   return answer<kDetect>(env);
 }
 
+// The depth pieces of a slice: the box, the rim points, and the depth in the number.
+template <bool kDetect>
+KxResult sliceFace(DrawEnv* env, const AreaInst* area, const LineInst* look, const Rect* box,
+                   const Point* rim, int16_t depth, int16_t, KX_DRAW_IDS) {
+  RecordedCall& call = record<kDetect>(env, "drawSliceFace");
+  keepLooks(call, area, look);
+  keepIds(call, object, series, group, extra, extraSize);
+  call.points = {{box->left, box->top}, {box->right, box->bottom}, *rim};
+  call.number = static_cast<uint16_t>(depth);
+  return answer<kDetect>(env);
+}
+
+template <bool kDetect, bool kRing>
+KxResult sliceBand(DrawEnv* env, const AreaInst* area, const LineInst* look, const Rect* box,
+                   const Point* start, const Point* end, int16_t depth, int16_t, KX_DRAW_IDS) {
+  RecordedCall& call = record<kDetect>(env, kRing ? "drawSliceRing" : "drawSliceCrust");
+  keepLooks(call, area, look);
+  keepIds(call, object, series, group, extra, extraSize);
+  call.points = {{box->left, box->top}, {box->right, box->bottom}, *start, *end};
+  call.number = static_cast<uint16_t>(depth);
+  return answer<kDetect>(env);
+}
+
 template <bool kDetect>
 KxResult roundedRect(DrawEnv* env, const AreaInst* area, const LineInst* look, const Rect* box,
                      uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS) {
@@ -206,6 +229,9 @@ constexpr DeviceProcs kProcs{
     .drawRoundedRect = roundedRect<kDetect>,
     .drawEllipse = ellipse<kDetect>,
     .drawSlice = slice<kDetect>,
+    .drawSliceFace = sliceFace<kDetect>,
+    .drawSliceCrust = sliceBand<kDetect, false>,
+    .drawSliceRing = sliceBand<kDetect, true>,
     .drawArc = arc<kDetect>,
     .drawPolygon = polygon<kDetect>,
     .drawPolyline = points<kDetect, false>,

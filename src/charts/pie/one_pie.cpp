@@ -1,0 +1,712 @@
+// The one-pie drawer: one group's pie in a box, its labels by either engine, its title and its ring total.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "charts/pie/pie_drawers.h"
+#include "draw/bitmap/device.h"
+#include "draw/env.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/font_sizes.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+#include "runtime/text.h"
+
+namespace kx {
+namespace {
+
+constexpr double kTwoPi = 2 * kPi;
+constexpr MarginRecord kNoMargins{0, 0, 0, 0, 0};
+
+int16_t code(PieLabelPlace place) { return static_cast<int16_t>(place); }
+bool isNewCode(int16_t c) { return c >= 6; }
+
+// Virtual height of a font, whichever sign it is stored with.
+int16_t fontHeight(const FontInst& font) { return saturate<int16_t>(std::abs(int{font.size})); }
+
+bool antialiasedBitmap(const DrawEnv* env) {
+  const BitmapDevice* record = recordOf<BitmapDevice>(env);
+  return record && record->antialias;
+}
+
+Box boxOf(const OnePieArgs& a) { return {a.left, a.top, a.right, a.bottom}; }
+
+// Several rows of pies share the height, and so does the depth.
+int16_t scaledDepth(const Graph& graph, const DataAccessor& acc) {
+  const int groups = drawnPieGroups(acc);
+  int16_t depth = graph.look.pie.nPieDepth;
+  if (groups > 1) depth = saturate<int16_t>(depth / std::max(pieRowCount(graph, groups), 2));
+  return depth;
+}
+
+int16_t roundedScale(double scale, int16_t r) { return roundTo<int16_t>(scale * r); }
+
+void groupLabel(PieDrawing& d, VisibleGroup group, char (&text)[KX_TEXT_SIZE]) {
+  text[0] = '\0';
+  if (AccSetCurGroups(*d.accessor, group) != E00_OK ||
+      AccGroupsItemAsString(*d.accessor, text, 0, GetGraphLCID(d.graph)) != E00_OK)
+    text[0] = '\0';
+  text[KX_TEXT_SIZE - 1] = '\0';
+}
+
+KxResult drawTitleLabel(PieDrawing& d, FontInst* font, Box box, const char* text, int16_t absGroup,
+                        uint16_t flag) {
+  LabelPlacement extra = titlePlacement(d.env, box, flag);
+  return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
+}
+
+// The classic title under or above the pie.
+KxResult DrawGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
+  Graph& graph = *d.graph;
+  if (!graph.look.pie.bGroupTitle) return E00_OK;
+  char text[KX_TEXT_SIZE];
+  groupLabel(d, group, text);
+  const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
+  FontInst* font =
+      FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
+  uint16_t w = 0, h = 0;
+  const int pixel = dvScaleWidth(d.env, 1);
+  Get2DTextSizeVirtual(d.env, font, text, saturate<uint16_t>((rx + pixel) * 2.19), 1, &w, &h);
+  const int16_t valueSize = fontHeight(graph.look.fonts.xLabelFont);
+  int y = 0;
+  if (graph.pieExtras.bObliqueDepth == 1)
+    y = cy - ry - valueSize - 3 * dvScaleHeight(d.env, 1);
+  else if (pieRowCount(graph, drawnPieGroups(*d.accessor)) == 1)
+    y = graph.look.boxPlotFrame.bottom + h + h / 3;
+  else
+    y = cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
+  Box box{saturate<int16_t>(cx - w / 2 - 1), saturate<int16_t>(y), saturate<int16_t>(cx + 1 + w / 2),
+          saturate<int16_t>(y - h)};
+  FitRectangleToText(font, &box, w, h);
+  FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
+  return drawTitleLabel(d, font, box, text, absGroup, 1);
+}
+
+// ---- The classic engine ----
+
+KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  PieLook& pie = graph.look.pie;
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  ScopedValue depth(pie.nPieDepth, scaledDepth(graph, acc));
+
+  Box box = boxOf(a);
+  const double aspect = GetDeviceAspect(d.env);
+  if (!pie.bPieAspectFit || oblique) {
+    ConstrainBox(&box, &pie.rcPieMargins);
+  } else {
+    ConstrainBoxAspect(&box, &pie.rcPieMargins, 1 / aspect);
+    if (pie.nPieTilt != 0) ConstrainBoxAspect(&box, &kNoMargins, (1 - pie.nPieTilt / 90.0) / aspect);
+  }
+  const Box constrained = box;
+  if (!pie.bPieAspectFit) box = PerfectCircle(d.env, box);
+
+  const int16_t place[2] = {code(pie.nValuePlace), code(pie.nNamePlace)};
+  int d0 = 0;
+  const uint16_t flags0 = dataRecordOf(acc, AccSeriesCon2Abs(acc, VisibleSeries(0))).slice.wDataTextFlags;
+  if (((flags0 & kSliceNameLabel) && place[1] == 5) || ((flags0 & kSliceValueLabel) && place[0] == 5)) {
+    const int h0 = constrained.top - constrained.bottom, h1 = box.top - box.bottom;
+    if (h1 * 12 / 10 < h0)
+      d0 = (h0 - h1 * 12 / 10) / 2;
+    else if (graph.legend.nLegendLayout == LegendSide::bottom && pieRowCount(graph, drawnPieGroups(acc)) >= 2)
+      d0 = fontHeight(graph.look.fonts.fntDataText) * 3 / 10;
+  }
+
+  const int16_t cx = saturate<int16_t>((box.left + box.right) / 2);
+  int16_t rx = saturate<int16_t>((box.right - box.left) / 2);
+  int16_t ry = saturate<int16_t>((box.top - box.bottom) / 2);
+  const int lift = oblique ? -roundTo<int>(pie.nPieDepth) : roundTo<int>(2.5 * pie.nPieDepth);
+  const int16_t cy = saturate<int16_t>((box.top + box.bottom) / 2 + lift);
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  if (!a.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
+    rx = roundedScale(a.scale, rx);
+    ry = roundedScale(a.scale, ry);
+  }
+
+  const VisibleGroup group(a.group - 1);
+  StdcInit_Pie(acc, cursor.stack, 1, static_cast<uint16_t>(group.value()), 0,
+               saturate<int16_t>(AccSeriesCount(acc)), 0, 0, 0, 1.0, a.values);
+  const int n = cursor.stack.end;
+  // The classic engine keeps the slices in series order; the records only take the slice geometry.
+  std::vector<PieSliceLabel> records(static_cast<size_t>(n) + 2);
+
+  KxResult result = E00_OK;
+  if (graph.look.shadow.bDropShadow == 1) {
+    AreaInst& shadowArea = areaSlot(graph, AreaSlot::shadow);
+    if (DEIsDrawing(d.env)) BeginTransparentPolyEx(d.env, &shadowArea, 255, 0, 0, 0, 0);
+    result =
+        DrawPieSlices(d, records.data(), group, saturate<int16_t>(cx + graph.look.shadow.ptShadowOffset.x),
+                      saturate<int16_t>(cy + graph.look.shadow.ptShadowOffset.y), rx, ry, cursor, true,
+                      a.values, a.brokenSlice, true, nullptr);
+    if (DEIsDrawing(d.env))
+      EndTransparentPolyEx(d.env, shadowArea.color.red, shadowArea.color.green, shadowArea.color.blue);
+  }
+  if (result == E00_OK)
+    result = DrawPieSlices(d, records.data(), group, cx, cy, rx, ry, cursor, false, a.values, a.brokenSlice,
+                           true, nullptr);
+  if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
+    result = DrawPieTotalLabel(d, cx, cy, cursor, group);
+  if (result == E00_OK) {
+    Box labels = boxOf(a);
+    if (place[0] == 5 || place[1] == 5) {
+      int lines = 0;
+      uint16_t h = 0;
+      if (place[1] == 5) {
+        Get2DTextMetricsVirtual(d.env, &graph.look.fonts.fntDataText, &h, nullptr, nullptr);
+        lines += h;
+      }
+      if (place[0] == 5) {
+        Get2DTextMetricsVirtual(d.env, &graph.look.fonts.xLabelFont, &h, nullptr, nullptr);
+        lines += h;
+      }
+      labels.top = saturate<int16_t>(labels.top - lines / 2);
+      labels.bottom = saturate<int16_t>(labels.bottom + lines / 2);
+    } else {
+      InsetBoxByFraction(&labels.left, &labels.top, &labels.right, &labels.bottom, -0.1);
+    }
+    result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
+                                  ry, cursor, a.values);
+  }
+  if (result == E00_OK) result = DrawGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry);
+  return result;
+}
+
+// ---- The new engine ----
+
+int16_t newCodeOf(int16_t c) {
+  switch (c) {
+    case 0:
+    case 2: return 6;
+    case 4: return 7;
+    case 5: return 8;
+    default: return c;
+  }
+}
+
+struct Fit {
+  Box box{};
+  Box title{};
+  bool titled = false;
+  int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+  int16_t hpad = 0, vpad = 0;
+  Box allowed{};
+  FontInst titleFont{};
+  bool tooSmall = false;
+};
+
+class NewEngine {
+ public:
+  NewEngine(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) : d_(d), cursor_(cursor), a_(a) {}
+  KxResult run();
+
+ private:
+  void prepare();
+  void prepareOthers();
+  void margins();
+  void fitStep(int s, int f, int p);
+  bool check(int f, int p);
+  bool widthFits(int i, int f);
+  KxResult draw();
+  void placeLabels(int p);
+  void placeInside();
+  bool drawn(int i) const {
+    const PieSliceLabel& r = records_[size_t(i)];
+    return r.nState != kSliceHidden && r.nState != kSliceNoValue && r.boxLabel.left != kUnplacedLabel;
+  }
+
+  PieDrawing& d_;
+  PieCursor& cursor_;
+  const OnePieArgs& a_;
+  int16_t A_ = 0, B_ = 0;
+  int n_ = 0, m_ = 0;
+  int16_t t_ = 0;
+  int16_t P0_ = 0, Q0_ = 0;
+  int16_t maxChars_ = 0, minChars_ = 0;
+  uint16_t anyName_ = 0;
+  int16_t hm_ = 0, vm_ = 0;
+  double R_ = 1, V_ = 1;
+  Fit fit_;
+  std::vector<PieSliceLabel> records_;
+  std::vector<int16_t> order_;
+  VisibleGroup group_;
+  AbsoluteGroup absGroup_;
+  bool fontSteppedByPoints_ = true;
+};
+
+void NewEngine::prepare() {
+  Graph& graph = *d_.graph;
+  DataAccessor& acc = *d_.accessor;
+  PieLook& pie = graph.look.pie;
+  group_ = VisibleGroup(a_.group - 1);
+  absGroup_ = AccGroupsCon2Abs(acc, group_);
+
+  int16_t A = code(pie.nValuePlace), B = code(pie.nNamePlace);
+  if (A == -1) A = B;
+  if (B == -1) B = A;
+  A = newCodeOf(A);
+  B = newCodeOf(B);
+  if (B == 8 && A == 7) B = 7;
+  if (A == 8 && B == 7) A = 7;
+  pie.nValuePlace = static_cast<PieLabelPlace>(A);
+  pie.nNamePlace = static_cast<PieLabelPlace>(B);
+  A_ = A;
+  B_ = B;
+  if (pie.wPieReserved2 > 3) pie.wPieReserved2 = 3;
+  pie.nFitFontSteps = std::clamp<int16_t>(pie.nFitFontSteps, 1, 10);
+
+  t_ = saturate<int16_t>(2 * pie.nPieDepth);
+  P0_ = static_cast<int16_t>(graph.look.fonts.fntDataText.pointSize);
+  Q0_ = static_cast<int16_t>(graph.look.fonts.fntGroupTitle.pointSize);
+  fontSteppedByPoints_ = P0_ > 0;
+
+  StdcInit_Pie(acc, cursor_.stack, 1, static_cast<uint16_t>(group_.value()), 0,
+               saturate<int16_t>(AccSeriesCount(acc)), 0, 0, 0, 1.0, a_.values);
+  n_ = cursor_.stack.end;
+  records_.resize(static_cast<size_t>(n_) + 2);
+  order_.resize(static_cast<size_t>(2 * std::max(n_, 1)));
+  StdcRewind(cursor_.stack);
+  const int T = std::clamp<int>(graph.look.seriesTruncation.length, 1, KX_TEXT_SIZE - 1);
+
+  std::vector<int16_t> state(size_t(n_), kSliceNormal), feeler(size_t(n_), 0);
+  std::vector<double> value(size_t(n_), 0.0);
+  for (int i = 0; i < n_; ++i) {
+    const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(i));
+    const DataSerDepLook& look = dataRecordOf(acc, abs);
+    double v = 0;
+    Result read = AccSetCurNode(acc, VisibleSeries(i), group_);
+    if (read == E00_OK) read = AccQDItemAsReal(acc, &v, 0);
+    if (a_.values) v = a_.values[size_t(i) * size_t(acc.visibleGroups) + size_t(group_.value())];
+    value[size_t(i)] = v;
+    if (read == EAC_NULLITEM || v == 0.0) state[size_t(i)] = kSliceNoValue;
+    if (look.slice.bHideSlice) state[size_t(i)] = kSliceHidden;
+    feeler[size_t(i)] = look.slice.bFeeler ? 1 : 0;
+    if (look.slice.wDataTextFlags & kSliceNameLabel) anyName_ = 1;
+    order_[size_t(i)] = static_cast<int16_t>(i);
+  }
+
+  if (pie.bSortSlices && n_ > 1) {
+    std::vector<int16_t> sorted(order_.begin(), order_.begin() + n_);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](int16_t x, int16_t y) { return value[size_t(x)] < value[size_t(y)]; });
+    // Smallest, largest, second smallest, second largest, ...
+    for (int j = 0; j < n_; ++j)
+      order_[size_t(j)] = (j % 2 == 0) ? sorted[size_t(j / 2)] : sorted[size_t(n_ - 1 - j / 2)];
+  }
+
+  const double total = StdcGetTotal(cursor_.stack);
+  int longest = 0;
+  for (int i = 0; i < n_; ++i) {
+    PieSliceLabel& r = records_[size_t(i)];
+    const int16_t s = order_[size_t(i)];
+    r.nState = state[size_t(s)];
+    r.bFeeler = feeler[size_t(s)];
+    r.nValuePlace = A;
+    r.nNamePlace = B;
+    r.bInside = (A == 6 || B == 6) ? 1 : 0;
+    char name[KX_TEXT_SIZE] = {};
+    if (AccSetCurSeries(acc, VisibleSeries(s)) == E00_OK &&
+        AccSeriesItemAsString(acc, name, 0, GetGraphLCID(&graph)) == E00_OK) {
+      name[KX_TEXT_SIZE - 1] = '\0';
+      copyText(r.szName, cutAtCharacter(name, static_cast<size_t>(T)));
+    }
+    r.fValue = value[size_t(s)];
+    const double share = total != 0 ? r.fValue / total : 0;
+    r.fShare = share > 0 ? share : 0;
+    longest = std::max<int>(longest, static_cast<int>(std::strlen(r.szName)));
+  }
+  maxChars_ = static_cast<int16_t>(longest > T || longest == 0 ? T : longest);
+  minChars_ = std::min<int16_t>(4, maxChars_);
+  if (!anyName_) maxChars_ = minChars_ = static_cast<int16_t>(T);
+  prepareOthers();
+}
+
+void NewEngine::prepareOthers() {
+  Graph& graph = *d_.graph;
+  DataAccessor& acc = *d_.accessor;
+  const PieLook& pie = graph.look.pie;
+  int k = 0;
+  double value = 0, share = 0;
+  int firstMember = -1;
+  for (int i = 0; i < n_; ++i) {
+    PieSliceLabel& r = records_[size_t(i)];
+    if (r.nState == kSliceHidden || r.nState == kSliceNoValue) continue;
+    const DataSerDepLook& look = dataRecordOf(acc, AccSeriesCon2Abs(acc, VisibleSeries(order_[size_t(i)])));
+    if (look.bForceOthers || r.fShare * 100 < pie.fOthersThreshold) {
+      r.nState = kSliceOthersMember;
+      value += r.fValue;
+      share += r.fShare;
+      if (firstMember < 0) firstMember = i;
+      ++k;
+    }
+  }
+  if (k == 1) {
+    records_[size_t(firstMember)].nState = kSliceNormal;
+    k = 0;
+  }
+  m_ = n_;
+  if (k == 0) return;
+
+  // Non-members keep their order, then the others slice in the look of its first member, then the members.
+  PieSliceLabel others;
+  others.bOthers = 1;
+  others.fValue = value;
+  others.fShare = share;
+  others.bInside = 0;
+  others.nState = kSliceNormal;
+  others.nValuePlace = A_;
+  others.nNamePlace = B_;
+  others.bFeeler = records_[size_t(firstMember)].bFeeler;
+  copyText(others.szName, pie.szOthersLabel);
+  std::vector<PieSliceLabel> kept, members;
+  std::vector<int16_t> keptOrder, memberOrder;
+  for (int i = 0; i < n_; ++i) {
+    auto& into = records_[size_t(i)].nState == kSliceOthersMember ? members : kept;
+    auto& intoOrder = records_[size_t(i)].nState == kSliceOthersMember ? memberOrder : keptOrder;
+    into.push_back(records_[size_t(i)]);
+    intoOrder.push_back(order_[size_t(i)]);
+  }
+  size_t at = 0;
+  for (size_t i = 0; i < kept.size(); ++i, ++at) {
+    records_[at] = kept[i];
+    order_[at] = keptOrder[i];
+  }
+  records_[at] = others;
+  order_[at] = memberOrder.front();
+  ++at;
+  for (size_t i = 0; i < members.size(); ++i, ++at) {
+    records_[at] = members[i];
+    order_[at] = memberOrder[i];
+  }
+  ++n_;
+  m_ = static_cast<int>(kept.size()) + 1;
+}
+
+void NewEngine::margins() {
+  Graph& graph = *d_.graph;
+  const PieLook& pie = graph.look.pie;
+  const int W = a_.right - a_.left, H = a_.top - a_.bottom;
+  if (A_ == 6 && B_ == 6) {
+    hm_ = saturate<int16_t>(W * 5 / 100);
+    vm_ = saturate<int16_t>(H * 5 / 100);
+  } else {
+    uint16_t wide = 0;
+    Get2DTextSizeVirtual(d_.env, &graph.look.fonts.fntDataText, "WWWWW", 32000, 0, &wide, nullptr);
+    for (double part : {0.15, 0.2, 0.25, 0.3}) {
+      hm_ = truncate16(part * W);
+      if (hm_ >= wide) break;
+    }
+    vm_ = truncate16(0.15 * H);
+  }
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  if (pie.bPieAspectFit && !oblique) vm_ = truncate16(vm_ * (1 - pie.nPieTilt / 90.0));
+  if (oblique) hm_ = saturate<int16_t>(hm_ + t_ / 2);
+  vm_ = saturate<int16_t>(vm_ + t_ / 2);
+}
+
+void NewEngine::fitStep(int s, int f, int p) {
+  Graph& graph = *d_.graph;
+  const PieLook& pie = graph.look.pie;
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  const int W = a_.right - a_.left, H = a_.top - a_.bottom;
+  Fit& fit = fit_;
+  fit.tooSmall = false;
+
+  // 1. The pie box.
+  if (a_.mode == PieMode::reportFont || a_.mode == PieMode::drawGiven) {
+    const int mx = a_.marginX ? *a_.marginX : 0, my = a_.marginY ? *a_.marginY : 0;
+    fit.box = {saturate<int16_t>(a_.left + mx), saturate<int16_t>(a_.top - my),
+               saturate<int16_t>(a_.right - mx), saturate<int16_t>(a_.bottom + my)};
+  } else {
+    const int iw = W - 2 * hm_, ih = H - 2 * vm_;
+    const int dx = s * 10 * iw / 200, dy = s * 5 * ih / 200;
+    fit.box = {saturate<int16_t>(a_.left + hm_ + dx), saturate<int16_t>(a_.top - vm_ - dy),
+               saturate<int16_t>(a_.right - hm_ - dx), saturate<int16_t>(a_.bottom + vm_ + dy)};
+    if (a_.mode == PieMode::reportMargins) {
+      if (a_.marginX) *a_.marginX = saturate<int16_t>(hm_ + dx);
+      if (a_.marginY) *a_.marginY = saturate<int16_t>(vm_ + dy);
+    }
+  }
+
+  // 2. The label font of this step.
+  if (a_.mode == PieMode::reportFont && a_.fontStep) *a_.fontStep = static_cast<int16_t>(f);
+  const int drop = P0_ * f * 10 / 100;
+  FontInst labelFont = graph.look.fonts.fntDataText;
+  if (fontSteppedByPoints_) {
+    labelFont.pointSize = static_cast<uint16_t>(std::max(P0_ - drop, 1));
+    FontMapPointToVirtual(&graph, &labelFont, d_.env, 0);
+  } else {
+    labelFont.size = saturate<int16_t>(labelFont.size * (100 - 10 * f) / 100);
+  }
+  uint16_t gapHeight = 0;
+  Get2DTextSizeVirtual(d_.env, &labelFont, "WWWWWW", 32000, 0, nullptr, &gapHeight);
+  d_.nFeelerGap = truncate16(0.1 * gapHeight);
+
+  // 3. The title.
+  uint16_t wt = 0, h = 0;
+  fit.titled = pie.bGroupTitle != 0;
+  if (fit.titled) {
+    fit.titleFont = graph.look.fonts.fntGroupTitle;
+    if (Q0_ > 0) {
+      fit.titleFont.pointSize = static_cast<uint16_t>(std::max(Q0_ - Q0_ * f * 10 / 100, 1));
+      FontMapPointToVirtual(&graph, &fit.titleFont, d_.env, 0);
+    } else {
+      fit.titleFont.size = saturate<int16_t>(fit.titleFont.size * (100 - 10 * f) / 100);
+    }
+    char text[KX_TEXT_SIZE];
+    groupLabel(d_, group_, text);
+    Get2DTextSizeVirtual(d_.env, &fit.titleFont, text, 32000, 0, &wt, &h);
+    fit.box.bottom = saturate<int16_t>(fit.box.bottom + h);
+  }
+
+  // 4. The shape.
+  fit.box = PerfectCircle(d_.env, fit.box);
+  if (pie.bPieAspectFit && !oblique && pie.nPieTilt != 0)
+    ConstrainBoxAspect(&fit.box, &kNoMargins, (1 - pie.nPieTilt / 90.0) / GetDeviceAspect(d_.env));
+  if (!oblique) {
+    fit.box.top = saturate<int16_t>(fit.box.top + t_ / 2);
+    fit.box.bottom = saturate<int16_t>(fit.box.bottom + t_ / 2);
+  } else {
+    fit.box = {saturate<int16_t>(fit.box.left - t_ / 2), saturate<int16_t>(fit.box.top - t_ / 2),
+               saturate<int16_t>(fit.box.right - t_ / 2), saturate<int16_t>(fit.box.bottom - t_ / 2)};
+  }
+
+  // 5. The title box.
+  if (fit.titled) {
+    const int left = (fit.box.left + fit.box.right) / 2 - wt / 2;
+    int bottom = fit.box.bottom - (fit.box.bottom - a_.bottom) / 2 - h;
+    if (!oblique) bottom -= t_;
+    bottom = std::max<int>(bottom, a_.bottom);
+    fit.title = {saturate<int16_t>(left), saturate<int16_t>(bottom + h), saturate<int16_t>(left + wt),
+                 saturate<int16_t>(bottom)};
+  }
+
+  // 6. Centre and radii.
+  fit.cx = saturate<int16_t>((fit.box.left + fit.box.right) / 2);
+  fit.cy = saturate<int16_t>((fit.box.top + fit.box.bottom) / 2);
+  fit.rx = saturate<int16_t>((fit.box.right - fit.box.left) / 2);
+  fit.ry = saturate<int16_t>((fit.box.top - fit.box.bottom) / 2);
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  if (!a_.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
+    fit.rx = roundedScale(a_.scale, fit.rx);
+    fit.ry = roundedScale(a_.scale, fit.ry);
+  }
+  // 7. A pie too small to paint gets no labels.
+  if (fit.rx < 10 || fit.ry < 10) {
+    fit.tooSmall = true;
+    return;
+  }
+  const double fy = (fit.ry + ((H / 2 - h) - fit.ry) / 2) / double(fit.ry);
+  const double fx = (fit.rx + (W / 2 - fit.rx) / 4) / double(fit.rx);
+  if (s == 0) {
+    R_ = fx < fy ? fx : fy;
+    V_ = fx < fy ? std::min(fy / fx, 1.3) : 1.0;
+  }
+  if (0.8 * H < 0.5 * h * m_) R_ = (fit.rx + (W / 2 - fit.rx) / 2) / double(fit.rx);
+
+  // 8. Label padding.
+  fit.hpad = fit.vpad = 0;
+  if (pie.nLabelSpacing > 0 && n_ <= 24 && n_ > 0) {
+    fit.vpad = truncate16((fit.ry / n_) * 0.3 * pie.nLabelSpacing / 5);
+    fit.hpad = std::max(truncate16(0.75 * fit.vpad), truncate16(0.75 * d_.nFeelerGap));
+  }
+  fit.allowed = {saturate<int16_t>(a_.left - fit.hpad), saturate<int16_t>(a_.top + fit.vpad),
+                 saturate<int16_t>(a_.right + fit.hpad), saturate<int16_t>(a_.bottom - fit.vpad)};
+
+  // 9, 10. Records and slice geometry.
+  for (int i = 0; i < m_; ++i) {
+    records_[size_t(i)].nMaxChars = maxChars_;
+    records_[size_t(i)].nFontDelta = static_cast<int16_t>(-drop);
+  }
+  DrawPieSlices(d_, records_.data(), group_, fit.cx, fit.cy, fit.rx, fit.ry, cursor_, false, a_.values,
+                a_.brokenSlice, false, order_.data());
+  placeLabels(p);
+}
+
+// Every slice but the others slice starts as an inside label with the pie's codes.
+void NewEngine::placeInside() {
+  const Fit& fit = fit_;
+  const int16_t count = static_cast<int16_t>(m_);
+  for (int i = 0; i < m_; ++i) {
+    PieSliceLabel& r = records_[size_t(i)];
+    if (r.bOthers) continue;
+    r.bInside = 1;
+    r.nValuePlace = A_;
+    r.nNamePlace = B_;
+  }
+  // Texts are built over every record, the others slice's members too, so that its list can name them.
+  BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(n_), 1, 0, order_.data());
+  PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
+                          maxChars_, order_.data(), anyName_);
+}
+
+void NewEngine::placeLabels(int) {
+  const Fit& fit = fit_;
+  const int16_t count = static_cast<int16_t>(m_);
+  for (int i = 0; i < m_; ++i) records_[size_t(i)].boxLabel.left = kUnplacedLabel;
+  auto outside = [&] {
+    BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(n_), 2, 0, order_.data());
+    const bool columns = (A_ == 8 || B_ == 8) && A_ != 7 && B_ != 7;
+    if (columns)
+      PlaceColumnPieLabels(d_, records_.data(), count, fit.rx, fit.ry, fit.hpad, fit.vpad);
+    else
+      PlaceOutsidePieLabels(d_, records_.data(), count, t_, fit.rx, fit.ry, fit.hpad, fit.vpad, boxOf(a_), R_,
+                            V_);
+  };
+  if (A_ == 6 || B_ == 6) placeInside();
+  outside();
+}
+
+bool NewEngine::widthFits(int i, int f) {
+  const PieLook& pie = d_.graph->look.pie;
+  Fit& fit = fit_;
+  for (int c = maxChars_; c >= minChars_; --c) {
+    records_[size_t(i)].nMaxChars = static_cast<int16_t>(f >= pie.nWrapFromStep ? c : maxChars_);
+    const bool others = records_[size_t(i)].bOthers != 0;
+    BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(others ? n_ : i + 1), 2,
+                       static_cast<int16_t>(i), order_.data());
+    PieSliceLabel& r = records_[size_t(i)];
+    const double mid = r.fMidAngle;
+    if (mid > 3 * kPi / 2 || mid <= kPi / 2)
+      r.boxLabel.right = saturate<int16_t>(r.boxLabel.left + r.cxLabel + 2 * fit.hpad);
+    else
+      r.boxLabel.left = saturate<int16_t>(r.boxLabel.right - r.cxLabel - 2 * fit.hpad);
+    bool good = BoxInsideBox(r.boxLabel, fit.allowed);
+    if (good && fit.titled && BoxesOverlap(r.boxLabel, fit.title)) {
+      if (fit.title.bottom > a_.bottom) {
+        const int16_t h = saturate<int16_t>(fit.title.top - fit.title.bottom);
+        fit.title.bottom = a_.bottom;
+        fit.title.top = saturate<int16_t>(a_.bottom + h);
+      }
+      good = !BoxesOverlap(r.boxLabel, fit.title);
+    }
+    for (int j = 0; good && j < m_; ++j)
+      if (j != i && drawn(j) && records_[size_t(j)].bInside != 1 &&
+          BoxesOverlap(r.boxLabel, records_[size_t(j)].boxLabel))
+        good = false;
+    if (good) return true;
+    // Below the wrapping step the width never changes: one try is enough.
+    if (f < pie.nWrapFromStep) return false;
+  }
+  return false;
+}
+
+bool NewEngine::check(int f, int p) {
+  const bool keepInside = d_.graph->look.pie.bKeepInside != 0;
+  for (int i = 0; i < m_; ++i) {
+    if (!drawn(i)) continue;
+    const PieSliceLabel& r = records_[size_t(i)];
+    if (!keepInside) {
+      if (r.bInside == 1) continue;
+      if (p == 0) return false;
+    }
+    for (int j = i + 1; j < m_; ++j)
+      if (drawn(j) && BoxesOverlap(r.boxLabel, records_[size_t(j)].boxLabel)) return false;
+  }
+  for (int i = 0; i < m_; ++i)
+    if (drawn(i) && records_[size_t(i)].bInside != 1 && !widthFits(i, f)) return false;
+  return true;
+}
+
+KxResult NewEngine::draw() {
+  Graph& graph = *d_.graph;
+  const Fit& fit = fit_;
+  KxResult result = DrawPieSlices(d_, records_.data(), group_, fit.cx, fit.cy, fit.rx, fit.ry, cursor_, false,
+                                  a_.values, a_.brokenSlice, true, order_.data());
+  if (!fit.tooSmall) {
+    const int16_t count = static_cast<int16_t>(m_);
+    DrawPieFeelers(d_, records_.data(), count, absGroup_, fit.vpad, fit.cx, order_.data());
+    DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
+    if (A_ == 6 || B_ == 6) {
+      placeInside();
+      DrawPieLabelParts(d_, records_.data(), count, absGroup_, fit.hpad, fit.vpad, order_.data());
+    }
+  }
+  if (fit.titled) {
+    char text[KX_TEXT_SIZE];
+    groupLabel(d_, group_, text);
+    Box box = fit.title;
+    FontInst font = fit.titleFont;
+    FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup_.id(), &box, &font, d_.env, text);
+    FontInst* drawnFont = FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup_.id(), &font);
+    result = drawTitleLabel(d_, drawnFont, box, text, absGroup_.id(), 0);
+  }
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  if (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)
+    result = DrawPieTotalLabel(d_, fit.cx, fit.cy, cursor_, group_);
+  return fit.tooSmall ? KxResult{E00_OK} : result;
+}
+
+KxResult NewEngine::run() {
+  Graph& graph = *d_.graph;
+  PieLook& pie = graph.look.pie;
+  ScopedValue depth(pie.nPieDepth, scaledDepth(graph, *d_.accessor));
+  prepare();
+  margins();
+
+  int pFirst = 1, pEnd = 2;
+  if (A_ == 6 && B_ == 6) {
+    pFirst = 0;
+    if (pie.bKeepInside) pEnd = 1;
+  }
+  int S = pie.bKeepInside ? 1 : 4;
+  int F = pie.nFitFontSteps;
+  int fFirst = 0;
+  if (a_.mode == PieMode::reportFont) S = 1;
+  if (a_.mode == PieMode::drawGiven) {
+    S = 1;
+    fFirst = a_.fontStep ? std::clamp<int>(*a_.fontStep, 0, F - 1) : 0;
+    F = fFirst + 1;
+  }
+  const bool fontOuter = pie.bShrinkPieFirst == 1;
+  const int outerEnd = fontOuter ? F : S, innerEnd = fontOuter ? S : F;
+  const int outerFirst = fontOuter ? fFirst : 0, innerFirst = fontOuter ? 0 : fFirst;
+  bool done = false;
+  for (int o = outerFirst; o < outerEnd && !done; ++o)
+    for (int in = innerFirst; in < innerEnd && !done; ++in)
+      for (int p = pFirst; p < pEnd && !done; ++p) {
+        const int f = fontOuter ? o : in, s = fontOuter ? in : o;
+        fitStep(s, f, p);
+        done = fit_.tooSmall || check(f, p);
+      }
+  if (a_.mode == PieMode::reportMargins || a_.mode == PieMode::reportFont) return E00_OK;
+  return draw();
+}
+
+}  // namespace
+
+int pieRowCount(const Graph& graph, int groups) {
+  if (groups <= 1) return 1;
+  int perRow = graph.look.pie.nPiesPerRow;
+  if (perRow < 1) perRow = static_cast<int>(std::sqrt(double(groups)) + 1);
+  return (groups + perRow - 1) / perRow;
+}
+
+int drawnPieGroups(const DataAccessor& acc) { return std::clamp(AccGroupsCount(acc), 0, kMaxPies); }
+
+LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
+  Rect device = toRect(box);
+  vdRect(env, &device);
+  const Point centre{static_cast<int32_t>(device.left + (device.right - device.left) / 2.0),
+                     static_cast<int32_t>(device.top + (device.bottom - device.top) / 2.0)};
+  return labelPlacement(centre, device, flag);
+}
+
+KxResult DrawOnePie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& args) {
+  Graph& graph = *d.graph;
+  ScopedValue oblique(graph.pieExtras.bObliqueDepth);
+  if (antialiasedBitmap(d.env)) graph.pieExtras.bObliqueDepth = 1;
+  cursor.bBarAnchors = 0;
+  const PieLook& pie = graph.look.pie;
+  if (!isNewCode(code(pie.nValuePlace)) && !isNewCode(code(pie.nNamePlace)))
+    return classicPie(d, cursor, args);
+  NewEngine engine(d, cursor, args);
+  return engine.run();
+}
+
+}  // namespace kx

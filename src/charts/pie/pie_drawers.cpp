@@ -1,0 +1,353 @@
+// The pie drawers of the graph layer: one pie, a grid of pies, and a pie whose broken-out slice is detailed
+// by a stacked 100 % bar.
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <optional>
+#include <vector>
+
+#include "axes/scale_labels.h"
+#include "charts/pie/pie_drawers.h"
+#include "charts/series/user_marks.h"
+#include "data/limits/limits.h"
+#include "draw/env.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/errors.h"
+#include "kxsdk/format.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/legend.h"
+#include "kxsdk/memory.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kBarLayoutPercent = KX_LAYOUT_PERCENT;
+
+// A scale-label list with copies of the labels of groups 0..count-1, or null.
+ScaleLabels* GetGroupLabelList(Graph& graph, DataAccessor& acc, int count) {
+  ScaleLabels* list = CreateScaleLabelsFor(count);
+  if (!list) return nullptr;
+  for (int g = 0; g < count; ++g) {
+    char text[KX_TEXT_SIZE] = {};
+    if (AccSetCurGroups(acc, VisibleGroup(g)) != E00_OK ||
+        AccGroupsItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK)
+      text[0] = '\0';
+    text[KX_TEXT_SIZE - 1] = '\0';
+    list->texts[g] = AllocCloneStr(text);
+    if (!list->texts[g]) {
+      DestroyScaleLabels(list);
+      return nullptr;
+    }
+  }
+  return list;
+}
+
+// The data index of the first slice with a detachment, or the first of the range.
+int16_t FindBrokenOutSlice(const Graph& graph) {
+  const DataLocation& at = graph.dataLook.location;
+  const bool swapped = graph.dataLook.seriesInColumns != 0;
+  const int first = swapped ? at.dataFirst.column : at.dataFirst.row;
+  const int last = swapped ? at.dataLast.column : at.dataLast.row;
+  for (int i = 0; first + i <= last; ++i) {
+    const DataSerDepLook* look = graph.dataLook.series.find(i);
+    if (look && look->slice.nExplode != 0) return saturate<int16_t>(first + i);
+  }
+  return saturate<int16_t>(first);
+}
+
+}  // namespace
+
+void LayoutPie(PieDrawing& d, int16_t cellHeight, int16_t cellWidth, int16_t groupCount) {
+  Graph& graph = *d.graph;
+  const MarginRecord& margins = graph.look.pie.rcTitleMargins;
+  if (!margins.autofit || !d.env->exactTextMeasuring) return;
+  int16_t width = cellWidth, height = cellHeight;
+  ConstrainSizes(&width, &height, &margins, 1);
+  ScaleLabels* list = GetGroupLabelList(graph, *d.accessor, groupCount);
+  if (!list) return;
+  ScopeExit destroy([list] { DestroyScaleLabels(list); });
+  std::vector<const char*> labels(list->texts, list->texts + groupCount);
+  labels.push_back(nullptr);
+  uint16_t w = saturate<uint16_t>(std::max<int>(width, 1)), h = saturate<uint16_t>(std::max<int>(height, 1));
+  if (labels.size() > 1)
+    FindLabelBestFit(d.env, labels.data(), &graph.look.fonts.fntGroupTitle, &w, &h, 0, 2500, 0);
+}
+
+void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
+                      VisibleGroup group) {
+  const int n = AccSeriesCount(acc), stride = acc.visibleGroups;
+  auto value = [&](int s) {
+    if (values) return values[size_t(s) * size_t(stride) + size_t(group.value())];
+    double v = 0;
+    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK) AccQDItemAsReal(acc, &v, 0);
+    return v;
+  };
+  double sum = 0, m = 0;
+  for (int s = 0; s < n; ++s) {
+    const double v = value(s);
+    sum += v;
+    if (s <= slice) m += v;
+  }
+  if (slice >= 0 && slice < n) m -= value(slice) / 2;
+  graph.look.pie.bPieClockwise = 0;
+  graph.look.pie.nPieStartAngle = sum != 0 ? saturate<int16_t>(360 - 360 * m / sum) : int16_t{0};
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
+                 int16_t bottom) try {
+  if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
+  if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
+  PieDrawing d{env, graph, acc};
+  graph->look.nHighlightCursor = 0;
+  LayoutPie(d, saturate<int16_t>(top - bottom), saturate<int16_t>(right - left), 1);
+  KxResult result = E00_OK;
+  if (IsGraphFunnelChart(graph->look.type.nGraphType)) {
+    Rect rect{left, top, right, bottom};
+    result = DrawFunnel(d, rect, VisibleGroup(0));
+  } else {
+    PieCursor cursor;
+    OnePieArgs args;
+    args.top = top;
+    args.left = left;
+    args.bottom = bottom;
+    args.right = right;
+    result = DrawOnePie(d, cursor, args);
+  }
+  if (result == E00_OK) result = DoMoreData(graph, env, 1);
+  if (result == E00_OK) result = DoColorLegend(env, graph, acc, 1);
+  return result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
+                  int16_t bottom) try {
+  if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
+  PieDrawing d{env, graph, acc};
+  PieLook& pie = graph->look.pie;
+  const int G = drawnPieGroups(*acc);
+  std::vector<double> sums(size_t(std::max(G, 1)));
+  graph->look.nHighlightCursor = 0;
+  const bool funnel = IsGraphFunnelChart(graph->look.type.nGraphType) != 0;
+  if (funnel) {
+    int16_t name = static_cast<int16_t>(pie.nNamePlace), value = static_cast<int16_t>(pie.nValuePlace);
+    ConvertNewPieLabelToOld(&name);
+    ConvertNewPieLabelToOld(&value);
+    pie.nNamePlace = static_cast<PieLabelPlace>(name);
+    pie.nValuePlace = static_cast<PieLabelPlace>(value);
+  }
+  if (G < 1 || AccSeriesCount(*acc) < 1) return E00_OK;
+  if (pie.nPiesPerRow < 1) pie.nPiesPerRow = saturate<int16_t>(std::sqrt(double(G)) + 1.0);
+  const int perRow = pie.nPiesPerRow;
+  const int rows = (G + perRow - 1) / perRow;
+  const int cellWidth = (right - left) / perRow;
+  const int cellHeight = (bottom - top) / rows;  // negative: y runs upward
+  LayoutPie(d, saturate<int16_t>(-cellHeight), saturate<int16_t>(cellWidth), static_cast<int16_t>(G));
+  const double maxSum = GetSums(*acc, static_cast<uint16_t>(G), sums.data(), nullptr);
+
+  const bool newEngine =
+      static_cast<int16_t>(pie.nValuePlace) >= 6 || static_cast<int16_t>(pie.nNamePlace) >= 6;
+  PieCursor cursor;
+  auto pieArgs = [&](int g, int x, int y) {
+    OnePieArgs a;
+    a.left = saturate<int16_t>(x);
+    a.top = saturate<int16_t>(y);
+    a.right = saturate<int16_t>(x + cellWidth);
+    a.bottom = saturate<int16_t>(y + cellHeight);
+    a.group = static_cast<int16_t>(g + 1);
+    a.scale = maxSum != 0 ? sums[size_t(g)] / maxSum : 0;
+    a.noScale = 0;
+    return a;
+  };
+  int16_t mx = 0, my = 0, fontStep = 0;
+  if (newEngine && !funnel) {
+    for (int g = 0; g < G; ++g) {
+      int16_t gx = 0, gy = 0;
+      OnePieArgs a = pieArgs(g, left, top);
+      a.mode = PieMode::reportMargins;
+      a.marginX = &gx;
+      a.marginY = &gy;
+      DrawOnePie(d, cursor, a);
+      mx = std::max(mx, gx);
+      my = std::max(my, gy);
+    }
+    for (int g = 0; g < G; ++g) {
+      int16_t f = 0;
+      OnePieArgs a = pieArgs(g, left, top);
+      a.mode = PieMode::reportFont;
+      a.marginX = &mx;
+      a.marginY = &my;
+      a.fontStep = &f;
+      DrawOnePie(d, cursor, a);
+      fontStep = std::max(fontStep, f);
+    }
+  }
+  int x = left, y = top;
+  for (int g = 0; g < G; ++g) {
+    if (funnel) {
+      Rect cell{x, y, x + cellWidth, y + cellHeight};
+      DrawFunnel(d, cell, VisibleGroup(g));
+    } else {
+      OnePieArgs a = pieArgs(g, x, y);
+      if (newEngine) {
+        a.mode = PieMode::drawGiven;
+        a.marginX = &mx;
+        a.marginY = &my;
+        a.fontStep = &fontStep;
+      }
+      KX_TRY(DrawOnePie(d, cursor, a));
+    }
+    x += cellWidth;
+    if ((g + 1) % perRow == 0) {
+      x = left;
+      y += cellHeight;
+    }
+  }
+  KX_TRY(DoMoreData(graph, env, 1));
+  return DoColorLegend(env, graph, acc, 1);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
+                    int16_t bottom) try {
+  if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
+  if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
+  Graph& g = *graph;
+  PieLook& pie = g.look.pie;
+  DLObj& dl = g.dataLook;
+  DataLocation& at = dl.location;
+  const bool swapped = dl.seriesInColumns != 0;
+  const bool sent = g.storage.info.sendFlag > 0;
+  PieDrawing d{env, graph, acc};
+
+  // Everything changed for a while comes back on every way out, the binding last.
+  const int16_t savedDepthLook = g.look.depth.bDepthLook;
+  const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
+  const std::optional<PageRange> savedRange =
+      dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
+  bool unbound = false;
+  ScopeExit restore([&] {
+    at.dataFirst = savedFirst;
+    at.dataLast = savedLast;
+    if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
+    g.look.depth.bDepthLook = savedDepthLook;
+    pie.bPieBarMode = 0;
+    if (unbound) AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
+  });
+  auto copyRange = [&] {
+    if (!sent || dl.pageRanges.empty()) return;
+    PageRange& range = dl.pageRanges[0];
+    range.firstRow = static_cast<uint16_t>(at.dataFirst.row);
+    range.firstColumn = static_cast<uint16_t>(at.dataFirst.column);
+    range.lastRow = static_cast<uint16_t>(at.dataLast.row);
+    range.lastColumn = static_cast<uint16_t>(at.dataLast.column);
+  };
+  g.look.depth.bDepthLook = 0;
+  g.look.nHighlightCursor = 0;
+
+  int nS = AccSeriesCount(*acc);
+  int G = std::min(AccGroupsCount(*acc), kMaxPies);
+  pie.nPieBarSeries = saturate<int16_t>(nS);
+  pie.bPieBarMode = 1;
+  // Series are rows of the sheet and groups its columns; swapped, the other way round.
+  int16_t& firstS = swapped ? at.dataFirst.column : at.dataFirst.row;
+  int16_t& lastS = swapped ? at.dataLast.column : at.dataLast.row;
+  int16_t& firstG = swapped ? at.dataFirst.row : at.dataFirst.column;
+  int16_t& lastG = swapped ? at.dataLast.row : at.dataLast.column;
+  if (lastS + 1 - firstS != nS) lastS = saturate<int16_t>(firstS + nS - 1);
+  if (lastG + 1 - firstG != G) lastG = saturate<int16_t>(firstG + G - 1);
+  // The last series holds the totals: it is no slice.
+  if (lastS > firstS) {
+    --lastS;
+    --acc->visibleSeries;
+    --nS;
+    copyRange();
+  }
+
+  // The table's stride is the accessor's group count, as the stacking cursor reads it.
+  const int stride = acc->visibleGroups;
+  std::vector<double> table(size_t(std::max(nS, 0)) * size_t(std::max(stride, 0)));
+  for (int s = 0; s < nS; ++s)
+    for (int gi = 0; gi < stride; ++gi) {
+      double v = 0;
+      if (AccSetCurNode(*acc, VisibleSeries(s), VisibleGroup(gi)) == E00_OK) AccQDItemAsReal(*acc, &v, 0);
+      table[size_t(s) * size_t(stride) + size_t(gi)] = v;
+    }
+
+  InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
+  const int ux = (right - left) / 20, uy = (top - bottom) / 8;
+  const int16_t k = saturate<int16_t>(FindBrokenOutSlice(g) - firstS);
+  RotatePieToSlice(g, *acc, k, table.data(), VisibleGroup(G - 1));
+  LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
+
+  PieCursor cursor;
+  OnePieArgs a;
+  a.top = top;
+  a.left = left;
+  a.bottom = bottom;
+  a.right = saturate<int16_t>(left + 12 * ux);
+  a.group = saturate<int16_t>(G);
+  a.values = table.data();
+  a.brokenSlice = k;
+  KxResult result = DrawOnePie(d, cursor, a);
+  keepFirstFailure(result, DoMoreData(graph, env, 1));
+  const KxResult legend = DoColorLegend(env, graph, acc, 1);
+  if (legend == E00_USER_BREAK) return E00_USER_BREAK;
+  keepFirstFailure(result, legend);
+  AccUnBindPath(&g.look, &dl, acc, &g.storage);
+  unbound = true;
+
+  // The bar: the broken-out series over every group but the totals group, as one 100 % stack.
+  if (lastG > firstG) {
+    --lastG;
+    --G;
+  }
+  firstS = saturate<int16_t>(firstS + k);
+  lastS = firstS;
+  copyRange();
+  bool barDrawn = false;
+  {
+    ScopedValue type(g.look.type.nGraphType, uint16_t{KX_TYPE_BARS});
+    ScopedValue layout(g.look.type.nRiserLayout, kBarLayoutPercent);
+    ScopedValue orientation(dl.seriesInColumns, uint16_t(swapped ? 0 : 1));
+    ScopedValue legendFlags(g.look.legend.wLegendFlags, uint16_t{0});
+    ScopeExit unbind([&] { AccUnBindPath(&g.look, &dl, acc, &g.storage); });
+    KxResult bound = AccBindPath(KX_TYPE_BARS, &g.look, &dl, acc, &g.storage);
+    if (bound == E00_OK) {
+      acc->visibleSeries = saturate<int16_t>(G);
+      acc->visibleGroups = 1;
+      bound = DataLimPercentY(g, *acc, true);
+    }
+    keepFirstFailure(result, bound);
+    if (bound == E00_OK) {
+      barDrawn = true;
+      keepFirstFailure(result,
+                       Bars2D(env, graph, acc, saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
+                              saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy), 1));
+    }
+  }
+
+  // The connectors run from the broken-out slice's rim to the corners of the bar.
+  if (barDrawn && cursor.bBarAnchors) {
+    const LineInst& line = lineSlot(g, LineSlot::splitLine);
+    const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
+    keepFirstFailure(result,
+                     DrawLine(env, &line, x, saturate<int16_t>(pie.rcPieBar.top + 20), cursor.ptBarEnd.x,
+                              cursor.ptBarEnd.y, kPieBarLineId, -4, -4, nullptr, 0));
+    keepFirstFailure(
+        result, DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, x,
+                         saturate<int16_t>(pie.rcPieBar.bottom + 36), kPieBarLineId, -5, -5, nullptr, 0));
+  }
+  return result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,71 @@
+// What the pie drawers, the slice painter and the funnel share inside the pie folder.
+#pragma once
+
+#include <cstdint>
+
+#include "charts/pie/pie_state.h"
+#include "draw/label_placement.h"
+
+namespace kx {
+
+// At most this many pies are drawn.
+inline constexpr int kMaxPies = 16;
+
+// What DrawOnePie does with its search.
+enum class PieMode : int16_t {
+  draw = 1,           // search and draw
+  reportMargins = 2,  // search, and report the pie margins
+  reportFont = 3,     // search the font step with given margins, and report it
+  drawGiven = 4,      // draw with the given margins and font step
+};
+
+// The colour-by words of the look that the slice painter switches.
+inline constexpr int16_t kDarkenRing = 37;
+inline constexpr int16_t kDarkenCrust = 22;
+inline constexpr int16_t kDarkenFace = 37;
+
+// The number of rows of pies: 1 for one group; below one pie a row, trunc(sqrt(groups) + 1) a row.
+int pieRowCount(const Graph& graph, int groups);
+// The number of groups drawn as pies: the accessor's, at most kMaxPies.
+int drawnPieGroups(const DataAccessor& acc);
+
+// Fits the group-title font to the cells when the title font is to be fitted.
+void LayoutPie(PieDrawing& drawing, int16_t cellHeight, int16_t cellWidth, int16_t groupCount);
+
+struct OnePieArgs {
+  int16_t top = 0, left = 0, bottom = 0, right = 0;
+  int16_t group = 1;  // counted from 1
+  double scale = 1.0;
+  int16_t noScale = 1;
+  const double* values = nullptr;  // by visible series x the accessor's group count + group
+  int16_t brokenSlice = 0;
+  PieMode mode = PieMode::draw;
+  int16_t* fontStep = nullptr;
+  int16_t* marginX = nullptr;
+  int16_t* marginY = nullptr;
+};
+
+// Draws one pie of one group into a box with its labels, title and ring total.
+KxResult DrawOnePie(PieDrawing& drawing, PieCursor& cursor, const OnePieArgs& args);
+
+// Turns the values of visible group `group` into slices and paints them (draw 1) or only measures them into
+// the records (draw 0). `map`, when given, holds the visible series of each slice position.
+KxResult DrawPieSlices(PieDrawing& drawing, PieSliceLabel* records, VisibleGroup group, int16_t cx,
+                       int16_t cy, int16_t rx, int16_t ry, PieCursor& cursor, bool shadow,
+                       const double* values, int16_t broken, bool draw, const int16_t* map);
+
+// The funnel of visible group `group` in `rect`, which grows by a tenth on each side. Answers 0.
+KxResult DrawFunnel(PieDrawing& drawing, Rect& rect, VisibleGroup group);
+// The group title of a funnel or a Vantel bar in the box; 0 when titles are off.
+KxResult DrawFunnelGroupTitle(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
+                              int16_t bottom, int16_t right);
+
+// The detection extra data of a title: the box's centre and the box in device units, then `flag`.
+LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag);
+
+// Sums the values of visible group `group` (from the table when one is given) and turns the pie so that the
+// middle of slice k points right, counter-clockwise.
+void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
+                      VisibleGroup group);
+
+}  // namespace kx

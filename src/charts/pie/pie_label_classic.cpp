@@ -1,0 +1,526 @@
+// The classic label engine (codes 0 to 5): each slice's value and name label drawn as the slices are walked,
+// inside at a fixed share of the radius, outside beyond the rim, or in a column for each quadrant. Nothing
+// is tested for overlaps.
+#include <algorithm>
+#include <cmath>
+
+#include "charts/pie/pie_label_looks.h"
+#include "draw/label_placement.h"
+#include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/highlights.h"
+
+namespace kx {
+
+namespace {
+
+constexpr int16_t kPlaceInside = 0;
+constexpr int16_t kPlaceOutside = 4;
+constexpr int16_t kPlaceColumns = 5;
+constexpr int16_t kEdge = 16383;       // of the virtual space
+constexpr int16_t kLabelEdge = 16283;  // where a label pushed back from the edge ends
+constexpr uint16_t kNameWidth = 6000;  // names wrap at this width
+constexpr double kSpreadStep = 0.018;  // of the radius, between the bends of column feelers
+constexpr int16_t kFeelerShort = 200;  // an outside feeler stops so far short of a distant label
+
+bool isOutsideCode(int16_t code) { return code == kPlaceOutside || code == kPlaceColumns; }
+
+// Quadrants count from the upper right, counter-clockwise; each includes its upper bound, and 0 is in the
+// first.
+int quadrantOf(double angle) {
+  if (angle <= kHalfPi) return 0;
+  if (angle <= kPi) return 1;
+  if (angle <= 3 * kHalfPi) return 2;
+  return 3;
+}
+bool isUpperQuadrant(int q) { return q <= 1; }
+bool isLeftQuadrant(int q) { return q == 1 || q == 2; }
+
+int16_t clampToEdge(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, -kEdge, kEdge)); }
+
+void moveBox(Box& box, int32_t dx, int32_t dy) {
+  box.left = saturate<int16_t>(box.left + dx);
+  box.right = saturate<int16_t>(box.right + dx);
+  box.top = saturate<int16_t>(box.top + dy);
+  box.bottom = saturate<int16_t>(box.bottom + dy);
+}
+
+}  // namespace
+
+// The column labels of one pie: where the next label of each quadrant goes and how far the one after it
+// lies, and the slice from which a clockwise walk starts.
+struct PieColumnLayout {
+  int16_t ayNext[4] = {};
+  int16_t ayStep[4] = {};
+  double fTopAngle = 0;  // the largest middle angle of the upper right quadrant
+  int16_t nTopSlice = 0;
+  double afSpread[4] = {};  // of the radius, added to the bends of the column feelers
+};
+
+namespace {
+
+struct ClassicPie {
+  PieDrawing& drawing;
+  Graph& graph;
+  DataAccessor& acc;
+  int16_t top, left, bottom, right;
+  int16_t cx, cy, rx, ry;
+  VisibleGroup group;
+  AbsoluteGroup absoluteGroup;
+  PieCursor& cursor;
+  const double* values;
+
+  DrawEnv* env() const { return drawing.env; }
+  bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
+  uint32_t lcid() const { return GetGraphLCID(&graph); }
+
+  // Radians, counter-clockwise from 3 o'clock, of the middle of the stack range before..after.
+  double middleAngle(double before, double after) const {
+    const double middle = (before + after) / 2;
+    const double start = kTwoPi * graph.look.pie.nPieStartAngle / 360;
+    const double angle = clockwise() ? kTwoPi - kTwoPi * middle + start : kTwoPi * middle + start;
+    const double turn = std::fmod(angle, kTwoPi);
+    return turn < 0 ? turn + kTwoPi : turn;
+  }
+
+  // The series label of a visible series, empty when there is none.
+  void seriesLabel(int slice, char (&text)[KX_TEXT_SIZE]) const {
+    text[0] = '\0';
+    if (AccSetCurSeries(acc, VisibleSeries(slice)) != E00_OK) return;
+    if (AccSeriesItemAsString(acc, text, 0, lcid()) != E00_OK) text[0] = '\0';
+  }
+  int16_t nameHeight(const char* text) const {
+    return measureText(env(), pieNameFont(graph), text, kNameWidth, 1).height;
+  }
+};
+
+// One label of a slice while it is worked out.
+struct ClassicLabel {
+  bool shown = false;
+  int16_t code = 0;
+  uint16_t object = 0;
+  char text[KX_TEXT_SIZE] = "";
+  FontInst* plainFont = nullptr;
+  FontInst* font = nullptr;
+  TextSize size;
+  Point anchor{};
+  Box box{};
+};
+
+// The count of each quadrant, the clockwise start, and the room that names of more than one line take.
+void LayoutPieLabelColumns(ClassicPie& pie, PieColumnLayout& layout) {
+  Graph& graph = pie.graph;
+  const uint16_t firstFlags = sliceLookOf(pie.acc, absoluteSeriesOf(pie.acc, 0)).wDataTextFlags;
+  const bool values = firstFlags & kSliceValueLabel, names = firstFlags & kSliceNameLabel;
+  if (!values && !names) return;
+  constexpr int16_t kUnmeasured = 400;
+  int32_t hv = values ? measureText(pie.env(), pieValueFont(graph), "1.234", kUnwrappedWidth, 0).height : 0;
+  int32_t hl = names ? pie.nameHeight("Wyanuary 1") : 0;
+  if (hv == 0) hv = kUnmeasured;
+  if (hl == 0) hl = kUnmeasured;
+  const int32_t h = values && names ? hv + 200 + hl : values ? hv : hl;
+  const int32_t t = pie.top - h / 4, b = pie.bottom + h / 4, c = (t + b) / 2, lines = (t - b) / h;
+
+  // Names are measured only where a quadrant's labels stack upwards.
+  const bool clockwise = pie.clockwise();
+  auto stacksUp = [clockwise](int q) { return clockwise ? (q == 1 || q == 3) : (q == 0 || q == 2); };
+  int32_t k[4] = {}, extra[4] = {};
+  StdcRewind(pie.cursor.stack);
+  double before = 0;
+  const int n = AccSeriesCount(pie.acc);
+  for (int slice = 0; slice < n; ++slice) {
+    double after = before;
+    StdcGetNext_Pie(pie.acc, pie.cursor.stack, &after, pie.values);
+    if (after == before) continue;
+    const bool hidden = sliceLookOf(pie.acc, absoluteSeriesOf(pie.acc, slice)).bHideSlice;
+    if (!hidden && after >= before) {
+      const double angle = pie.middleAngle(before, after);
+      const int q = quadrantOf(angle);
+      ++k[q];
+      if (q == 0 && angle > layout.fTopAngle) {
+        layout.fTopAngle = angle;
+        layout.nTopSlice = static_cast<int16_t>(slice);
+      }
+      if (names && stacksUp(q)) {
+        char text[KX_TEXT_SIZE];
+        pie.seriesLabel(slice, text);
+        const int32_t height = pie.nameHeight(text);
+        if (height > hl) extra[q] += height + 10 - hl;
+      }
+    }
+    before = after;
+  }
+
+  int32_t next[4], step[4];
+  if (clockwise) {
+    step[0] = -h, step[1] = h, step[2] = h, step[3] = -h;
+    next[0] = t;
+    const int32_t f0 = std::max(lines - k[0], 0);
+    next[3] = f0 >= k[3] ? b + k[3] * h - h + extra[3] : f0 == 0 ? b - 1 : b + f0 * h + extra[3];
+    next[2] = b;
+    const int32_t f2 = std::max(lines - k[2], 0);
+    next[1] = f2 >= k[1] ? t - k[1] * h + h - extra[1] : t - f2 * h - extra[1];
+  } else {
+    step[0] = h, step[1] = -h, step[2] = -h, step[3] = h;
+    next[0] = t - k[0] * h + 3 * h / 2;
+    next[1] = t + h / 2;
+    next[2] = b + k[2] * h - h;
+    next[3] = b;
+  }
+  layout.afSpread[0] = (k[0] / 2) * kSpreadStep;
+  layout.afSpread[2] = (k[2] / 2) * kSpreadStep;
+
+  // A clockwise quadrant with few labels starts them nearer the middle.
+  if (clockwise) {
+    const int32_t fits = (t - b) * 9 / 20 / h, depth = 2 * graph.look.pie.nPieDepth, ry = pie.ry;
+    auto few = [&](int q) { return k[q] <= fits && k[q] < 4; };
+    if (few(0)) next[0] = std::min(t, std::max(std::min(t, c + depth + h * k[0]), c + depth + ry + h));
+    if (few(1))
+      next[1] =
+          std::min(t - h, std::max(std::min(t, c + depth + h / 2), c + depth + ry + h - h * (k[1] - 1)));
+    if (few(2)) next[2] = std::min(c - ry, c - h * k[2]);
+    if (few(3)) next[3] = std::min(h * k[3] + c - ry - h, c - h / 2);
+  }
+  for (int q = 0; q < 4; ++q) {
+    layout.ayNext[q] = saturate<int16_t>(next[q]);
+    layout.ayStep[q] = saturate<int16_t>(step[q]);
+  }
+}
+
+// Whether quadrant q's column still has room for a label.
+bool columnHasRoom(const ClassicPie& pie, const PieColumnLayout& layout, int q, bool valueLabel) {
+  const int32_t next = layout.ayNext[q], step = layout.ayStep[q];
+  switch (q) {
+    case 0: return !(next - step < pie.bottom - 500);
+    case 1:
+      return valueLabel ? !(next + step > std::min<int32_t>(pie.top - 100 + step, kEdge))
+                        : !(next > pie.top - 100);
+    case 2: return !(next + step > pie.top + 500);
+    default: return !(next < pie.bottom - 500);
+  }
+}
+
+// Moves the box out along the angle by half its size, and away from the pie's depth by `gap`.
+void OffsetLabelBoxByAngle(Box& box, double angle, int16_t gap, uint16_t oblique) {
+  const int32_t w = distanceBetween(box.left, box.right), h = distanceBetween(box.top, box.bottom);
+  moveBox(box, truncate32(std::cos(angle) * w / 2), truncate32(std::sin(angle) * h / 2));
+  if (oblique == 1) {
+    if (angle > 0 && angle <= 3 * kPi / 4) moveBox(box, angle <= kPi / 4 ? gap / 3 : 0, gap / 2);
+  } else if (angle > kPi && angle < kTwoPi) {
+    moveBox(box, 0, -gap);
+  }
+}
+
+struct ClassicSlice {
+  int index;  // visible series
+  AbsoluteSeries series;
+  double angle;
+  bool detached;
+  double value;
+};
+
+class SliceLabels {
+ public:
+  SliceLabels(ClassicPie& pie, PieColumnLayout& layout, const ClassicSlice& slice)
+      : pie_(pie),
+        graph_(pie.graph),
+        layout_(layout),
+        slice_(slice),
+        look_(sliceLookOf(pie.acc, slice.series)),
+        q_(quadrantOf(slice.angle)) {}
+
+  Result draw() {
+    value_.shown = look_.wDataTextFlags & kSliceValueLabel;
+    name_.shown = look_.wDataTextFlags & kSliceNameLabel;
+    if (!value_.shown && !name_.shown) return E00_OK;
+    value_.code = static_cast<int16_t>(graph_.look.pie.nValuePlace);
+    name_.code = static_cast<int16_t>(graph_.look.pie.nNamePlace);
+    if (value_.shown && value_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, true))
+      return E00_OK;
+    if (name_.shown && name_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, false)) return E00_OK;
+    const bool noDetect = graph_.work.bNoItemDetect != 0;
+    value_.object = KX_OBJ_PIE_VALUE_LABEL;
+    name_.object = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_NAME_LABEL;
+    feelerObject_ = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_FEELER;
+    stacked_ = value_.shown && name_.shown && value_.code == name_.code;
+    explode_ = slice_.detached ? look_.nExplode / 100.0 : 0;
+
+    Result result = E00_OK;
+    if (value_.shown) {
+      prepareValue();
+      placeLabel(value_);
+    }
+    if (name_.shown) {
+      prepareName();
+      placeLabel(name_);
+    }
+    if (stacked_) {
+      moveBox(value_.box, 0, -(value_.size.height / 2 + dvScaleHeight(pie_.env(), 1)));
+      moveBox(name_.box, 0, name_.size.height / 2);
+    }
+    if (value_.shown) {
+      keepValueOnPage(value_.box);
+      FixupIfLabelWasMoved(&graph_, value_.object, id(), group(), &value_.box, value_.plainFont, pie_.env(),
+                           value_.text);
+      result = DrawLabel(pie_.env(), value_.font, &value_.box, value_.text, value_.object, id(), group(),
+                         nullptr, 0);
+    }
+    if (name_.shown) {
+      keepNameOnPage(name_.box);
+      FixupIfLabelWasMoved(&graph_, name_.object, id(), group(), &name_.box, name_.plainFont, pie_.env(),
+                           name_.text);
+      LabelPlacement placement = labelPlacementFor(pie_.env(), name_.box, 1);
+      result = DrawLabel(pie_.env(), name_.font, &name_.box, name_.text, name_.object, id(), group(),
+                         &placement, sizeof placement);
+    }
+    advanceColumn();
+    const bool outside =
+        (name_.shown && isOutsideCode(name_.code)) || (value_.shown && isOutsideCode(value_.code));
+    if (outside && look_.bFeeler) result = drawFeeler();
+    return result;
+  }
+
+ private:
+  int16_t id() const { return slice_.series.id(); }
+  int16_t group() const { return pie_.absoluteGroup.id(); }
+  DrawEnv* env() const { return pie_.env(); }
+
+  Point anchorFor(int16_t code) const {
+    double fx = 0.58 + explode_, fy = fx;
+    const uint16_t layout = graph_.look.type.nRiserLayout;
+    if (code == kPlaceOutside) {
+      fx = 1.12 + explode_;
+      fy = 1.08 + explode_;
+    } else if (code == kPlaceInside && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
+      fx = fy = 0.5 + graph_.look.pie.nRingHole / 200.0 + explode_;
+    }
+    return {pie_.cx + truncate32(pie_.rx * fx * std::cos(slice_.angle)),
+            pie_.cy + truncate32(pie_.ry * fy * std::sin(slice_.angle))};
+  }
+
+  void prepareValue() {
+    FormatPieValue(pie_.drawing, slice_.series, pie_.absoluteGroup, slice_.value, name_.object, value_.text);
+    value_.plainFont = &pieValueFont(graph_);
+    FontInst* font =
+        FixupIfLabelWasHilited(&graph_, value_.object, id(), kAllGroupsOfSeries, value_.plainFont);
+    value_.font = FixupIfLabelWasHilited(&graph_, value_.object, id(), group(), font);
+    value_.anchor = anchorFor(value_.code);
+    value_.size = measureText(env(), *value_.font, value_.text, kUnwrappedWidth, 0);
+    if (stacked_) {
+      // Small name fonts leave the pair less room between them.
+      const uint16_t namePoints = pieNameFont(graph_).pointSize;
+      if (namePoints < 850) value_.size.height -= value_.size.height / 10;
+      if (namePoints < 550) value_.size.height -= value_.size.height / 10;
+    }
+  }
+
+  void prepareName() {
+    pie_.seriesLabel(slice_.index, name_.text);
+    name_.plainFont = &pieNameFont(graph_);
+    FontInst* font = FixupIfLabelWasHilited(&graph_, name_.object, id(), kAllGroupsOfSeries, name_.plainFont);
+    name_.font = FixupIfLabelWasHilited(&graph_, name_.object, id(), group(), font);
+    name_.anchor = anchorFor(name_.code);
+    name_.size = measureText(env(), *name_.font, name_.text, kNameWidth, 1);
+    name_.size.width = saturate<int16_t>(name_.size.width + 1);
+  }
+
+  void placeLabel(ClassicLabel& label) const {
+    const int32_t w = label.size.width, h = label.size.height;
+    int32_t y = label.anchor.y;
+    if (label.code == kPlaceColumns) {
+      y = layout_.ayNext[q_];
+      const int32_t reach = truncate32(1.12 * pie_.rx);
+      if (isLeftQuadrant(q_)) {
+        const int32_t x0 = pie_.cx - reach;
+        label.box.left = clampToEdge(std::max(x0 - w, -int32_t{kEdge}));
+        label.box.right = saturate<int16_t>(x0);
+      } else {
+        const int32_t x0 = pie_.cx + reach;
+        label.box.left = saturate<int16_t>(x0);
+        label.box.right = clampToEdge(std::min(x0 + w, int32_t{kEdge}));
+      }
+    } else {
+      label.box.left = saturate<int16_t>(label.anchor.x - w / 2);
+      label.box.right = saturate<int16_t>(label.anchor.x + w / 2);
+    }
+    label.box.bottom = saturate<int16_t>(y - h / 2);
+    label.box.top = saturate<int16_t>(y + h / 2);
+    if (label.code == kPlaceOutside)
+      OffsetLabelBoxByAngle(label.box, slice_.angle, saturate<int16_t>(4 * graph_.look.pie.nPieDepth),
+                            graph_.pieExtras.bObliqueDepth);
+  }
+
+  static void keepValueOnPage(Box& box) {
+    if (box.left < -kEdge) moveBox(box, -kLabelEdge - box.left, 0);
+  }
+  static void keepNameOnPage(Box& box) {
+    if (box.left < -kLabelEdge) moveBox(box, -kLabelEdge - box.left, 0);
+    if (box.right > kLabelEdge) moveBox(box, kLabelEdge - box.right, 0);
+    if (box.bottom < -kLabelEdge) moveBox(box, 0, -kLabelEdge - box.bottom);
+    if (box.top > kLabelEdge) moveBox(box, 0, kLabelEdge - box.top);
+  }
+
+  // Every slice that gets this far moves its quadrant's column on, by more when the next name is taller
+  // than one line.
+  void advanceColumn() {
+    int32_t next = layout_.ayNext[q_];
+    const int32_t step = layout_.ayStep[q_];
+    if (name_.shown && slice_.index + 1 < AccSeriesCount(pie_.acc)) {
+      char text[KX_TEXT_SIZE];
+      pie_.seriesLabel(slice_.index + 1, text);
+      const int32_t taller = pie_.nameHeight(text) - pie_.nameHeight("Wxy");
+      if (taller > 0) next += step < 0 ? -taller : taller;
+    }
+    layout_.ayNext[q_] = saturate<int16_t>(next + step);
+  }
+
+  Box feelerTarget() const {
+    if (stacked_)
+      return {std::min(value_.box.left, name_.box.left), std::max(value_.box.top, name_.box.top),
+              std::max(value_.box.right, name_.box.right), std::min(value_.box.bottom, name_.box.bottom)};
+    return name_.shown && isOutsideCode(name_.code) ? name_.box : value_.box;
+  }
+
+  Result drawFeeler() {
+    const Box target = feelerTarget();
+    const int32_t L = target.left, T = target.top, R = target.right, B = target.bottom;
+    const int32_t mx0 = (R + L) / 2, my0 = (B + T) / 2;
+    const double reach = 1 + explode_;
+    const Point p{pie_.cx + truncate32(pie_.rx * reach * std::cos(slice_.angle)),
+                  pie_.cy + truncate32(pie_.ry * reach * std::sin(slice_.angle))};
+    Point points[4] = {p, p, p, p};
+    int count = 3;
+    const bool columns =
+        (value_.shown && value_.code == kPlaceColumns) || (name_.shown && name_.code == kPlaceColumns);
+    if (!columns) {
+      const bool insideX = L < p.x && p.x < R, insideY = B < p.y && p.y < T;
+      if (insideX) {
+        if (!insideY) {
+          const int32_t edge = p.y >= T ? T : B;
+          points[1] = {mx0, p.y};
+          points[2] = {mx0, edge};
+        }
+      } else if (p.x <= L) {
+        points[1] = {p.x, my0};
+        points[2] = {p.x < L - kFeelerShort ? L - kFeelerShort : L, my0};
+      } else {
+        points[1] = {p.x, my0};
+        points[2] = {R + kFeelerShort < p.x ? R + kFeelerShort : R, my0};
+      }
+    } else {
+      const bool left = isLeftQuadrant(q_);
+      const bool beyond = isUpperQuadrant(q_) ? my0 < p.y : p.y < my0;
+      if (beyond) {
+        double& spread = layout_.afSpread[q_];
+        const int32_t reachX = truncate32(pie_.rx * (1.1 + spread));
+        const int32_t pixel = dvScaleWidth(env(), 1);
+        int32_t x = left ? pie_.cx - reachX : pie_.cx + reachX;
+        if (!left && L < x) x = L - pixel;
+        if (left && x < R) x = R + pixel;
+        points[1] = {x, p.y};
+        points[2] = {x, my0};
+        points[3] = {left ? R + dvScaleWidth(env(), 2) : L, my0};
+        count = 4;
+        spread += q_ == 1 ? kSpreadStep : -kSpreadStep;
+      } else {
+        points[1] = {p.x, my0};
+        points[2] = {left ? R : L, my0};
+      }
+    }
+    Point16 line[4];
+    for (int i = 0; i < count; ++i)
+      line[i] = {saturate<int16_t>(points[i].x), saturate<int16_t>(points[i].y)};
+    LineInst* look =
+        FixupIfLineWasHilited(&graph_, feelerObject_, id(), group(), &lineSlot(graph_, LineSlot::feeler));
+    return DrawPolyline(env(), nullptr, look, nullptr, static_cast<int16_t>(count), line, feelerObject_, id(),
+                        group(), nullptr, 0);
+  }
+
+  ClassicPie& pie_;
+  Graph& graph_;
+  PieColumnLayout& layout_;
+  const ClassicSlice& slice_;
+  const SliceLook& look_;
+  const int q_;
+  ClassicLabel value_, name_;
+  uint16_t feelerObject_ = KX_OBJ_PIE_FEELER;
+  bool stacked_ = false;
+  double explode_ = 0;
+};
+
+// The walk counts a slice by its size, but its label shows the value with its sign.
+double signedValue(ClassicPie& pie, int index, double size) {
+  double raw = 0;
+  if (pie.values)
+    raw = pie.values[static_cast<size_t>(index) * static_cast<size_t>(AccGroupsCount(pie.acc)) +
+                     static_cast<size_t>(pie.group.value())];
+  else if (AccSetCurNode(pie.acc, VisibleSeries(index), pie.group) == E00_OK)
+    AccQDItemAsReal(pie.acc, &raw, 0);
+  return raw < 0 ? -size : size;
+}
+
+}  // namespace
+
+KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
+                              int16_t bottom, int16_t right, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
+                              PieCursor& cursor, const double* values) {
+  DataAccessor& acc = *drawing.accessor;
+  ClassicPie pie{drawing,
+                 *drawing.graph,
+                 acc,
+                 top,
+                 left,
+                 bottom,
+                 right,
+                 cx,
+                 cy,
+                 rx,
+                 ry,
+                 group,
+                 AccGroupsCon2Abs(acc, group),
+                 cursor,
+                 values};
+  PieColumnLayout layout;
+  LayoutPieLabelColumns(pie, layout);
+  StackCursor& stack = cursor.stack;
+  StdcRewind(stack);
+  const double total = StdcGetTotal(stack);
+  // The walk counts negative values by their size, as the slices do.
+  double before = 0;
+  for (int i = 0; i < layout.nTopSlice; ++i) StdcGetNext_Pie(acc, stack, &before, values);
+  if (!(total > 0)) return E00_OK;
+
+  const int n = AccSeriesCount(acc);
+  const bool clockwise = pie.clockwise();
+  bool wrapped = false;
+  for (int i = 0; i < n; ++i) {
+    const int index = clockwise ? (i + layout.nTopSlice) % n : i;
+    if (!wrapped && index != i + layout.nTopSlice) {
+      StdcRewind(stack);
+      before = 0;
+      wrapped = true;
+    }
+    const AbsoluteSeries series = absoluteSeriesOf(acc, index);
+    double after = before;
+    StdcGetNext_Pie(acc, stack, &after, values);
+    const double angle = pie.middleAngle(before, after);
+    const SliceLook& look = sliceLookOf(acc, series);
+    bool detached = false;
+    if (look.nExplode != 0 && std::fabs(kTwoPi * (after - before) - kTwoPi) > 0.001) {
+      const double xShare = static_cast<double>(rx) / look.nExplode,
+                   yShare = static_cast<double>(ry) / look.nExplode;
+      detached = truncate32(xShare * std::cos(angle)) != 0 || truncate32(yShare * std::sin(angle)) != 0;
+    }
+    if (!look.bHideSlice && after >= before) {
+      const double value = look.wDataTextFlags & kSliceShareForValue
+                               ? StdcCurValueMapped(stack, 1)
+                               : signedValue(pie, index, StdcCurValue(stack));
+      const ClassicSlice slice{index, series, angle, detached, value};
+      KX_TRY(SliceLabels(pie, layout, slice).draw());
+    }
+    before = after;
+  }
+  return E00_OK;
+}
+
+}  // namespace kx

@@ -1,0 +1,146 @@
+// The state of one pie being drawn, shared by the pie drawers and the two label engines: the per-slice
+// label records, the order of the slices, and the calls the drawers make into the label code.
+#pragma once
+
+#include <cstdint>
+
+#include "data/access/accessor.h"
+#include "data/stacks/stacking_cursor.h"
+#include "graph/graph.h"
+#include "kxsdk/base.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/instances.h"
+
+namespace kx {
+
+// Identities of the pie's pieces and labels.
+inline constexpr uint16_t kPieTopId = 341;
+inline constexpr uint16_t kPieCrustId = 342;
+inline constexpr uint16_t kPieSideId = 343;
+inline constexpr uint16_t kPieRingId = 344;
+inline constexpr uint16_t kPieValueLabelId = 418;
+inline constexpr uint16_t kPieNameLabelId = 338;
+inline constexpr uint16_t kPieFeelerId = 337;
+inline constexpr uint16_t kPieTotalLabelId = 340;
+inline constexpr uint16_t kPieGroupTitleId = 339;
+inline constexpr uint16_t kPieBarLineId = 345;
+inline constexpr uint16_t kPieBackEndFaceId = 286;
+
+// What a slice is in the label model.
+enum PieSliceState : int16_t {
+  kSliceNormal = 1,
+  kSliceOthersMember = 2,  // folded into the others slice; no label of its own
+  kSliceHidden = 3,
+  kSliceNoValue = 4,  // a missing item or a value of 0
+};
+
+// A label box's left edge while the label has no place.
+inline constexpr int16_t kUnplacedLabel = -7936;
+
+// Bytes of a label part's text: the third part holds the member list of the others slice.
+inline constexpr int kLabelPartText = 256;
+inline constexpr int kLabelMemberText = 768;
+inline constexpr int kLabelParts = 4;
+constexpr int labelPartCapacity(int part) { return part == 2 ? kLabelMemberText : kLabelPartText; }
+
+// One text of a label. x runs from the side of the text block that faces the pie, y down from its top.
+struct LabelPart {
+  char szText[kLabelMemberText] = {};  // bounded by labelPartCapacity(part)
+  FontInst font{};                     // a copy that owns nothing
+  uint16_t nObjectId = 0;              // kPieValueLabelId or kPieNameLabelId
+  int16_t x = 0, y = 0;
+  int16_t cx = 0, cy = 0;
+};
+
+// The label work record of one slice. Angles are radians, counter-clockwise from the positive x axis, y up.
+struct PieSliceLabel {
+  int16_t nState = kSliceNormal;
+  int16_t bOthers = 0;
+  double fSweep = 0;
+  double fMidAngle = 0;
+  double fLabelAngle = 0;  // of an outside label, starting at fMidAngle
+  Point16 ptCentre{};      // of the slice, its detachment included
+  Point16 ptAnchor{};      // inside: the label centre; outside: where the feeler leaves the rim
+  char szName[KX_TEXT_SIZE] = {};
+  double fValue = 0;
+  double fShare = 0;  // of the pie's total; 0 when not positive
+  int16_t wFontReserved = 0;
+  int16_t nFontDelta = 0;  // hundredths of a point added to both label fonts; 0 or negative
+  LabelPart aPart[kLabelParts];
+  Box boxLabel{kUnplacedLabel, 0, 0, 0};  // margins included
+  int16_t cxLabel = 0, cyLabel = 0;       // the text block without margins
+  int16_t bFeeler = 0;
+  int16_t bInside = 0;
+  int16_t nValuePlace = 0, nNamePlace = 0;
+  int16_t nMaxChars = 0;
+};
+
+// The scratch of one drawing that outlives a single routine. It belongs to the drawing in progress and is
+// never shared between drawings.
+struct PieDrawing {
+  DrawEnv* env = nullptr;
+  Graph* graph = nullptr;
+  DataAccessor* accessor = nullptr;
+  int16_t nFeelerGap = 0;         // virtual units between a label box and the last bend of its feeler
+  uint32_t randomState = 0x2545;  // the inside placement's own generator, seeded alike for every drawing
+};
+
+// The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
+struct PieCursor {
+  StackCursor stack;
+  Point16 ptBarEnd{};        // the rim at the slice's end angle, 50 units to the right
+  Point16 ptBarStart{};      // the rim at its start angle, likewise
+  uint16_t bBarAnchors = 0;  // 1 once the painter stored both points
+  Box rcEllipse{};           // of the last pie painted, without its detachments
+};
+
+// The classic engine's column layout of one pie (code 5); its contents belong to the classic engine.
+struct PieColumnLayout;
+
+// ---- The new engine ----
+
+// Composes the labels of records first..count-1; `order` maps a record to the visible series that gives its
+// flags, formats and highlights; mode 1 builds the inside labels only, 2 the others.
+void BuildPieLabelTexts(PieDrawing& drawing, PieSliceLabel* records, AbsoluteGroup group, int16_t count,
+                        uint16_t mode, int16_t first, const int16_t* order);
+// The total in a ring's hole, centred on (cx, cy); 0 when switched off, else the result of DrawLabel.
+KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, PieCursor& cursor,
+                           VisibleGroup group);
+// Places the inside labels of records 0..count-1.
+void PlacePieLabelsNewEngine(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx,
+                             int16_t ry, AbsoluteGroup group, int16_t mx, int16_t my, int16_t maxChars,
+                             const int16_t* order, uint16_t anyName);
+// Outside labels round the pie (code 7) of the records whose bInside is clear; `t` is the pie's thickness,
+// `area` the label area, f the radial and v the vertical factor.
+void PlaceOutsidePieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t t, int16_t rx,
+                           int16_t ry, int16_t mx, int16_t my, const Box& area, double f, double v);
+// Outside labels in a right and a left column (code 8).
+void PlaceColumnPieLabels(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx, int16_t ry,
+                          int16_t mx, int16_t my);
+// The feelers of records 0..count-1; `my` is the vertical label margin, `cx` the pie centre's x. Answers
+// the result of the last line drawn, 0 with none. `order` maps a record to its visible series, as for
+// BuildPieLabelTexts; without it record i shows series i.
+KxResult DrawPieFeelers(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
+                        int16_t my, int16_t cx, const int16_t* order = nullptr);
+// Draws the placed labels of records 0..count-1 with the margins their boxes were built with; `order` as for
+// DrawPieFeelers.
+void DrawPieLabelParts(PieDrawing& drawing, PieSliceLabel* records, int16_t count, AbsoluteGroup group,
+                       int16_t mx, int16_t my, const int16_t* order = nullptr);
+
+// The box tests of the fit search; boxes have y upward and touching boxes overlap.
+inline bool BoxesOverlap(const Box& a, const Box& b) {
+  return !(a.left > b.right || a.right < b.left || a.top < b.bottom || a.bottom > b.top);
+}
+inline bool BoxInsideBox(const Box& a, const Box& b) {
+  return b.left <= a.left && a.right <= b.right && b.bottom <= a.bottom && a.top <= b.top;
+}
+
+// ---- The classic engine ----
+
+// The labels of every slice of visible group `group` in the label box (top, left, bottom, right); answers 0
+// or the first failure.
+KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
+                              int16_t bottom, int16_t right, int16_t cx, int16_t cy, int16_t rx, int16_t ry,
+                              PieCursor& cursor, const double* values);
+
+}  // namespace kx

@@ -1,0 +1,585 @@
+// The slice painter: turns the values of one pie into angles, orders the slices back to front and paints
+// each as its ring, crust, side faces and top, or only measures them into the label records.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "charts/pie/pie_drawers.h"
+#include "data/access/look_arrays.h"
+#include "draw/env.h"
+#include "graph/item_looks.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/memory.h"
+#include "kxsdk/slices.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kHalfDegree = kPi / 360;
+constexpr double kQuarterDegree = kPi / 720;
+constexpr uint16_t kUndetected = 9999;
+constexpr uint16_t kOutlineFirstId = 433;
+constexpr int kOutlineLooks = 5;
+constexpr uint16_t kObliqueBit = 0x8000;
+
+struct SliceSpan {
+  double start = 0, end = 0;
+};
+
+double norm(double a) {
+  a = std::fmod(a, kTwoPi);
+  return a < 0 ? a + kTwoPi : a;
+}
+bool within(double x, double lo, double hi) { return x >= lo && x <= hi; }
+bool between(double x, double lo, double hi) { return x > lo && x < hi; }
+
+bool isPieBar(const Graph& graph) { return graph.look.type.nGraphType == KX_TYPE_PIE_BAR; }
+bool same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+
+enum class PieceKind { ring, crust, face, top };
+
+// One primitive of a slice, with the rim points it runs between (counter-clockwise).
+struct Piece {
+  PieceKind kind;
+  Point from, to;
+  int16_t darken;
+  uint16_t object;
+  Point centre{};  // of the ellipse, for pieces of the whole pie
+  bool aroundPie = false;
+};
+
+// The geometry of one slice as the painter sees it.
+struct SliceShape {
+  double s = 0, e = 0, e0 = 0;  // e0: the end as passed, before a turn is added
+  Point m{};                    // the centre, detachment included
+  int32_t rx = 0, ry = 0;
+  bool full = false;
+  Point at(double a) const {
+    return {m.x + static_cast<int32_t>(rx * std::cos(a)), m.y + static_cast<int32_t>(ry * std::sin(a))};
+  }
+  Point ps() const { return at(s); }
+  Point pe() const { return full ? ps() : at(e); }
+  Point p0() const { return {m.x + rx, m.y}; }
+  Point p180() const { return {m.x - rx, m.y}; }
+};
+
+struct Ids {
+  uint16_t top, crust, face, ring;
+};
+
+bool leftHalf(double s) { return between(s, kPi / 2, 3 * kPi / 2) || between(s, 5 * kPi / 2, 7 * kPi / 2); }
+bool lowerHalf(double a, double offset = 0) {
+  return between(a, kPi + offset, kTwoPi + offset) || between(a, 3 * kPi + offset, 4 * kPi + offset);
+}
+bool rightRange(double s, double o) {
+  return s < kPi / 2 + o || (s > 3 * kPi / 2 + o && s <= 5 * kPi / 2 + o) ||
+         between(s, 7 * kPi / 2 + o, 9 * kPi / 2 + o);
+}
+
+// The crust ends of a slice that covers both the back and the front: split between its two passes.
+void crustEnds(const SliceShape& g, int role, double o, Point& q1, Point& q2) {
+  q1 = g.ps();
+  q2 = g.pe();
+  const double s = g.s, e = g.e;
+  if (role == 4) {
+    if (leftHalf(s - o) && lowerHalf(e, o))
+      q1 = g.p180();
+    else if (!leftHalf(s - o) && lowerHalf(s, o))
+      q2 = g.p0();
+  } else if (role == 5) {
+    const bool right = rightRange(s, o);
+    if (right && lowerHalf(s, o))
+      q1 = g.p180();
+    else if (!right && lowerHalf(e, o))
+      q2 = g.p0();
+  }
+}
+
+// The depth pieces of the standard view, where the depth hangs downward.
+void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std::vector<Piece>& out) {
+  const double s = g.s, e = g.e, ns = norm(s), ne = norm(e);
+  const Point ps = g.ps(), pe = g.pe(), p0 = g.p0(), p180 = g.p180();
+  auto add = [&](PieceKind kind, Point a, Point b, int16_t darken, uint16_t object) {
+    if (kind != PieceKind::ring || ring) out.push_back({kind, a, b, darken, object});
+  };
+  auto ringPiece = [&](Point a, Point b) { add(PieceKind::ring, a, b, kDarkenRing, id.ring); };
+  auto crust = [&](Point a, Point b) { add(PieceKind::crust, a, b, kDarkenCrust, id.crust); };
+  auto face = [&](Point a, uint16_t object) { add(PieceKind::face, a, a, kDarkenFace, object); };
+  const bool upperOnly = (s >= 0 && e <= kPi) || (s >= kTwoPi && e <= 3 * kPi);
+  Point q1, q2;
+  switch (role) {
+    case 0:
+      ringPiece(g.full ? p0 : ps, pe);
+      if (!upperOnly) crust(ps, pe);
+      if (e - s < kTwoPi) {
+        face(ps, id.face);
+        face(pe, id.face == kUndetected ? kUndetected : kPieBackEndFaceId);
+      }
+      if (within(s, 3 * kPi / 2, kTwoPi) && e > 3 * kPi && e <= 7 * kPi / 2) crust(p180, pe);
+      break;
+    case 1:
+      if (within(ns, kPi / 2, kPi) || within(ne, 0, kPi / 2)) {
+        ringPiece(ps, pe);
+        if (within(s, kPi / 2, kPi) && e > kTwoPi && e <= 7 * kPi / 2) ringPiece(p0, pe);
+      }
+      crust(g.full ? p180 : ps, pe);
+      break;
+    case 2:
+      if (within(ns, kPi / 2, kPi)) ringPiece(ps, pe);
+      crust(ps, pe);
+      face(pe, id.face);
+      break;
+    case 3:
+      if (within(ne, 0, kPi / 2)) ringPiece(ps, pe);
+      if (!within(ns, 0, kPi)) crust(ps, pe);
+      face(ps, id.face);
+      break;
+    case 4:
+      if ((g.full && within(s, kPi, kTwoPi)) || (within(s, kPi / 2, kPi) && within(e, 5 * kPi / 2, 3 * kPi)))
+        ringPiece(p0, pe);
+      else
+        ringPiece(ps, pe);
+      if (e - s < kTwoPi) {
+        face(ps, id.face);
+        face(pe, id.face);
+      }
+      crustEnds(g, 4, 0, q1, q2);
+      if (!upperOnly) crust(q1, q2);
+      if (within(s, 3 * kPi / 2, kTwoPi) && within(e, 3 * kPi, 7 * kPi / 2)) crust(p180, pe);
+      break;
+    case 5:
+      crustEnds(g, 5, 0, q1, q2);
+      if (between(s, 0, kPi / 2) && between(e, kTwoPi, 5 * kPi / 2)) ringPiece(p0, q2);
+      if (between(s, kPi / 2, kPi) && within(e, 5 * kPi / 2, 3 * kPi)) ringPiece(q1, p180);
+      crust(g.full && within(s, 0, kPi) ? p180 : q1, q2);
+      break;
+    default: break;
+  }
+}
+
+// The depth pieces of the oblique view, where the depth runs up and right: the arcs are clamped to the
+// halves that show.
+void obliquePieces(const SliceShape& g, int role, bool ring, const Ids& id, std::vector<Piece>& out) {
+  constexpr double L = 3 * kPi / 4, R = 7 * kPi / 4, O = 3 * kPi / 4;
+  const double s = g.s, e = g.e, ns = norm(s), ne = norm(e), ne0 = norm(g.e0);
+  const Point ps = g.ps(), pe = g.pe();
+  auto add = [&](PieceKind kind, Point a, Point b, int16_t darken, uint16_t object) {
+    if (kind != PieceKind::ring || ring) out.push_back({kind, a, b, darken, object});
+  };
+  auto ringArc = [&](double a, double b) { add(PieceKind::ring, g.at(a), g.at(b), kDarkenRing, id.ring); };
+  auto crustArc = [&](double a, double b) {
+    add(PieceKind::crust, g.at(a), g.at(b), kDarkenCrust, id.crust);
+  };
+  auto face = [&](Point a, int16_t darken) { add(PieceKind::face, a, a, darken, id.face); };
+  const bool hiddenCrust = (s >= O && e <= kPi + O) || (s >= kTwoPi + O && e <= 3 * kPi + O);
+  auto clampedRing = [&] {
+    const double c = (ns >= 0 && ns < L) ? L : ns;
+    const double d = ne > R ? R : ne;
+    ringArc(c, d);
+  };
+  switch (role) {
+    case 0: {
+      clampedRing();
+      if (!hiddenCrust) {
+        double a = ns, b = ne0;
+        if (a < L || a > R)
+          b = L;
+        else if (b > R || b == 0)
+          a = R;
+        crustArc(a, b);
+      }
+      if (e - s < kTwoPi) {
+        face(ps, kDarkenFace);
+        face(pe, kDarkenFace);
+      }
+      if (ns > ne0 && ne0 <= kPi / 4) crustArc(R, ne0);
+      break;
+    }
+    case 1: {
+      if (ns > ne && ns <= R && !(ns < L && ne <= L)) clampedRing();
+      double a = ns, b = ne0;
+      if (between(a, L, R)) a = R;
+      if (between(b, L, R)) b = L;
+      if (g.full)
+        add(PieceKind::crust, g.p180(), g.at(b), kDarkenCrust, id.crust);
+      else
+        crustArc(a, b);
+      break;
+    }
+    case 2: {
+      if ((between(ns, L, R) && ns > ne) || (ne > L && ns > L && ns <= R) || within(ne0, L, R)) clampedRing();
+      if (ne0 > R || ne0 < L) {
+        double a = ns;
+        const double b = ne0;
+        if (a < R && (b > R || b == 0)) a = R;
+        crustArc(a, b);
+      }
+      face(pe, kDarkenFace);
+      break;
+    }
+    case 3: {
+      const bool outside = ns < L || ns > R;
+      if (ne >= L) ringArc(outside ? L : ns, ne > R ? R : ne);
+      if (outside) {
+        double b = ne0;
+        if (ns < L && L < b) b = L;
+        crustArc(ns, b);
+      }
+      face(ps, kDarkenFace);
+      break;
+    }
+    case 4: {
+      ringArc(ns < L || ns > R ? L : ns, ne > R || e >= kTwoPi ? R : ne);
+      if (e - s < kTwoPi) {
+        face(ps, kDarkenFace);
+        const bool shaded =
+            between(e, kPi / 2 + O, 3 * kPi / 2 + O) || between(e, 5 * kPi / 2 + O, 7 * kPi / 2 + O);
+        face(pe, shaded ? kDarkenFace : 0);
+      }
+      if (!hiddenCrust) {
+        double a = ns, b = ne0;
+        if (between(norm(g.e0 + kPi), L, kTwoPi) || between(ns, kPi, R)) a = R;
+        if (between(ne0, L, R)) b = L;
+        crustArc(a, b);
+      }
+      if (within(s, 3 * kPi / 2 + O, kTwoPi + O) && within(e, 3 * kPi + O, 7 * kPi / 2 + O))
+        crustArc(ns < R && ne0 > R ? R : ns, ne0);
+      break;
+    }
+    case 5: {
+      Point q1, q2;
+      crustEnds(g, 5, O, q1, q2);
+      if (between(s, O, kPi / 2 + O) && between(e, kTwoPi + O, 5 * kPi / 2 + O))
+        add(PieceKind::ring, g.at(L), q2, kDarkenRing, id.ring);
+      if (between(s, kPi / 2 + O, kPi + O) && within(e, 5 * kPi / 2 + O, 3 * kPi + O))
+        add(PieceKind::ring, q1, g.p180(), kDarkenRing, id.ring);
+      if (g.full && within(s, O, kPi + O))
+        add(PieceKind::crust, g.p180(), q2, kDarkenCrust, id.crust);
+      else if (ns < L || ns > R)
+        crustArc(ns, between(norm(s + kPi), L, R) ? L : ne0);
+      break;
+    }
+    default: break;
+  }
+}
+
+// A painter call: one slice at one role.
+struct SliceJob {
+  double s = 0, e = 0;
+  int position = 0;
+  AbsoluteSeries series{0};
+  int16_t group = 0;
+  int role = 0;
+};
+
+struct PieFrame {
+  int16_t cx = 0, cy = 0, rx = 0, ry = 0;
+  bool shadow = false;
+  int16_t broken = -1;
+  bool draw = true;
+};
+
+int16_t explodeOf(const DataAccessor& acc, AbsoluteSeries series) {
+  return saturate<int16_t>(dataRecordOf(acc, series).slice.nExplode);
+}
+
+Point detachment(const DataAccessor& acc, const SliceJob& job, const PieFrame& f) {
+  if (job.series.id() < 0) return {0, 0};
+  const int n = explodeOf(acc, job.series);
+  if (n == 0 || std::abs(job.e - job.s - kTwoPi) <= 0.001) return {0, 0};
+  double mid = (job.s + job.e) / 2;
+  if (job.s > job.e) mid += kPi;
+  return {static_cast<int32_t>(f.rx * n / 100.0 * std::cos(mid)),
+          static_cast<int32_t>(f.ry * n / 100.0 * std::sin(mid))};
+}
+
+KxResult OutlinePieSlice(PieDrawing& d, const Rect& rect, const Point& from, const Point& to,
+                         AbsoluteSeries series, int16_t group) {
+  Graph& graph = *d.graph;
+  if (!graph.riserOptions.bSeriesOutline) return E00_OK;
+  // Only the first five series have an outline look.
+  if (series.id() < 0 || series.id() >= kOutlineLooks) return E00_OK;
+  SliceInfo slice{};
+  KX_TRY(CalcSliceInfo(&slice, &rect, &from, &to, 100));
+  vdSlice(d.env, &slice);
+  uint16_t count = 0;
+  Point* points = AllocSlicePoints(d.env, &slice, &count);
+  if (!points) return E00_MEM_ERROR;
+  ScopeExit freePoints([points] { _xFreePtr(points, nullptr, 0); });
+  std::vector<Point16> outline(count);
+  for (uint16_t i = 0; i < count; ++i) {
+    Point p = points[i];
+    dvPoint(d.env, &p);
+    outline[i] = {saturate<int16_t>(p.x), saturate<int16_t>(p.y)};
+  }
+  AreaInst& noFill = graph.qualityInfo.arOutline;
+  ScopedValue kind(noFill.color.kind, uint16_t{0});
+  ScopedValue index(noFill.color.colorIndex, uint16_t{kUndetected});
+  const uint16_t object =
+      d.env->callbacks.sliceOutline ? saturate<uint16_t>(kOutlineFirstId + series.id()) : kUndetected;
+  const int16_t extra = series.id();
+  return DrawPolygon(d.env, &noFill, &graph.qualityInfo.aQualityObject[series.id()].line, nullptr,
+                     saturate<int16_t>(count), outline.data(), object, series.id(), group, &extra,
+                     sizeof extra, 0);
+}
+
+// Paints one piece in the slice's colour, darkened for the time of the piece.
+KxResult paintPiece(PieDrawing& d, const Piece& piece, AreaInst* area, LineInst* line, const Rect& box,
+                    int16_t depth, int16_t inner, bool darken, int16_t series, int16_t group,
+                    uint16_t extra) {
+  DarkenSave save{};
+  const bool shaded = darken && piece.darken != 0 && area;
+  if (shaded) DarkenColor(d.graph, &area->color, piece.darken, &save);
+  ScopeExit restore([&] {
+    if (shaded) RestoreDarkenColors(d.graph, &area->color, &save);
+  });
+  switch (piece.kind) {
+    case PieceKind::ring:
+      return DrawSliceRing(d.env, area, line, &box, &piece.from, &piece.to, depth, inner, piece.object,
+                           series, group, &extra, sizeof extra);
+    case PieceKind::crust:
+      return DrawSliceCrust(d.env, area, line, &box, &piece.from, &piece.to, depth, inner, piece.object,
+                            series, group, &extra, sizeof extra);
+    case PieceKind::face:
+      return DrawSliceFace(d.env, area, line, &box, &piece.from, depth, inner, piece.object, series, group,
+                           &extra, sizeof extra);
+    case PieceKind::top:
+      return DrawSlice(d.env, area, line, &box, &piece.from, &piece.to, inner, piece.object, series, group,
+                       &extra, sizeof extra);
+  }
+  return E00_OK;
+}
+
+KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor, const PieFrame& f,
+                       SliceJob job) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  const Point offset = detachment(acc, job, f);
+  if (!f.draw) {
+    if (records) {
+      PieSliceLabel& r = records[job.position];
+      r.fSweep = job.e - job.s;
+      r.fMidAngle = job.s + (job.e - job.s) / 2;
+      r.ptCentre = {saturate<int16_t>(f.cx + offset.x), saturate<int16_t>(f.cy + offset.y)};
+    }
+    return E00_OK;
+  }
+  if (job.s == job.e) return E00_OK;
+  ScopedValue colorBy(graph.look.colorBy.wColorByMode, ColorBy::series);
+  ScopedValue memoColorBy(graph.work.itemLooks.colorBy, static_cast<uint16_t>(ColorBy::series));
+  if (f.rx < 10 || f.ry < 10) return E00_OK;
+
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  const uint16_t layout = graph.look.type.nRiserLayout;
+  const bool ringLayout = layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING;
+  const int16_t inner = ringLayout ? saturate<int16_t>(100 - graph.look.pie.nRingHole) : int16_t{100};
+  const bool ring = inner >= 1 && inner < 100;
+  const int16_t depth = saturate<int16_t>(graph.look.pie.nPieDepth * 4);
+  const int16_t series = job.series.id();
+  const uint16_t extra = static_cast<uint16_t>(series) | (oblique ? kObliqueBit : 0);
+  const bool undetected = graph.work.bNoItemDetect != 0;
+  const bool whole = job.role == 6;
+  Ids id{kPieTopId, kPieCrustId, kPieSideId, kPieRingId};
+  if (undetected)
+    id = {whole ? kPieTopId : kUndetected, kUndetected, kUndetected, whole ? kPieRingId : kUndetected};
+
+  AreaInst* area = nullptr;
+  LineInst* line = nullptr;
+  if (f.shadow) {
+    area = &areaSlot(graph, AreaSlot::shadow);
+    line = &lineSlot(graph, LineSlot::shadow);
+  } else {
+    area = GetQDRColor(&graph, series, job.group);
+    line = GetQDRBorder(&graph, series, job.group);
+    if (area) resolveSchemeColor(graph, area->color);
+  }
+
+  SliceShape g;
+  g.s = job.s;
+  g.e0 = job.e;
+  g.e = job.s > job.e ? job.e + kTwoPi : job.e;
+  g.rx = f.rx;
+  g.ry = f.ry;
+  g.m = whole ? Point{f.cx, f.cy} : Point{f.cx + offset.x, f.cy + offset.y};
+  g.full = whole || std::abs(g.e - kTwoPi - g.s) < kHalfDegree;
+  const Rect box{g.m.x - f.rx, g.m.y + f.ry, g.m.x + f.rx, g.m.y - f.ry};
+
+  if (isPieBar(graph) && job.position == f.broken) {
+    const Point ps = g.ps(), pe = g.pe();
+    cursor.ptBarEnd = {saturate<int16_t>(pe.x + 50), saturate<int16_t>(pe.y)};
+    cursor.ptBarStart = {saturate<int16_t>(ps.x + 50), saturate<int16_t>(ps.y)};
+    cursor.bBarAnchors = 1;
+  }
+  if (job.series.id() >= 0 && dataRecordOf(acc, job.series).slice.bHideSlice) return E00_OK;
+
+  const bool darken = !f.shadow;
+  auto paint = [&](const Piece& piece) {
+    return paintPiece(d, piece, area, line, box, depth, inner, darken, series, job.group, extra);
+  };
+  const Piece thinFace{PieceKind::face, g.ps(), g.ps(), kDarkenFace, id.face};
+  // Equal rim points are a full turn to the primitives: a sliver whose ends meet shows only its edge.
+  if (!g.full && same(g.ps(), g.pe()) && g.e - g.s < kPi) return paint(thinFace);
+
+  std::vector<Piece> pieces;
+  if (graph.look.pie.nPieDepth > 70) {
+    if (whole) {
+      const Point a = oblique ? g.at(3 * kPi / 4) : g.p0();
+      const Point b = oblique ? g.at(-kPi / 4) : g.p180();
+      if (ring) pieces.push_back({PieceKind::ring, a, b, kDarkenRing, kPieRingId});
+      pieces.push_back({PieceKind::crust, b, a, kDarkenCrust, id.crust});
+    } else if (oblique) {
+      obliquePieces(g, job.role, ring, id, pieces);
+    } else {
+      standardPieces(g, job.role, ring, id, pieces);
+    }
+  }
+  for (const Piece& piece : pieces) {
+    // Between equal points only a slice that is whole may run a full turn.
+    if (piece.kind != PieceKind::face && same(piece.from, piece.to) && !g.full) continue;
+    KX_TRY(paint(piece));
+  }
+  if (job.role == 4) return E00_OK;
+  if (whole) {
+    const Point p = g.p0();
+    return paint({PieceKind::top, p, p, 0, kPieTopId});
+  }
+  const double thin = oblique ? kHalfDegree : kQuarterDegree;
+  if (g.e - g.s <= thin) return paint(thinFace);
+  KX_TRY(paint({PieceKind::top, g.ps(), g.pe(), 0, id.top}));
+  return OutlinePieSlice(d, box, g.ps(), g.pe(), job.series, job.group);
+}
+
+void SliceFractionsToAngles(const Graph& graph, std::vector<SliceSpan>& spans) {
+  const double rot = kTwoPi * graph.look.pie.nPieStartAngle / 360;
+  const bool forward = isPieBar(graph) || !graph.look.pie.bPieClockwise;
+  for (SliceSpan& span : spans) {
+    const double fs = span.start, fe = span.end;
+    span = forward ? SliceSpan{kTwoPi * fs + rot, kTwoPi * fe + rot}
+                   : SliceSpan{kTwoPi - kTwoPi * fe + rot, kTwoPi - kTwoPi * fs + rot};
+  }
+}
+
+// The first slice that covers the angle; a slice of half the pie or more must hold it strictly.
+int findCovering(const std::vector<SliceSpan>& spans, double a) {
+  const double b = a + kTwoPi;
+  auto covers = [](const SliceSpan& sp, double t) {
+    const double lo = std::min(sp.start, sp.end), hi = std::max(sp.start, sp.end);
+    return sp.end - sp.start >= kPi ? (t > lo && t < hi) : (t >= lo && t <= hi);
+  };
+  for (size_t i = 0; i < spans.size(); ++i)
+    if (covers(spans[i], a) || covers(spans[i], b)) return static_cast<int>(i);
+  return 0;
+}
+
+}  // namespace
+
+KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group, int16_t cx, int16_t cy,
+                       int16_t rx, int16_t ry, PieCursor& cursor, bool shadow, const double* values,
+                       int16_t broken, bool draw, const int16_t* map) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  StdcRewind(cursor.stack);
+  const double total = StdcGetTotal(cursor.stack);
+  const int n = cursor.stack.end;
+  if (n <= 0) return E00_OK;
+
+  const int groups = std::min(AccGroupsCount(acc), kMaxPies);
+  const int absolute = AccSeriesCountAbs(acc);
+  if (isPieBar(graph)) {
+    KX_TRY(BindColors(graph, absolute + groups));
+    KX_TRY(BindShapes(graph, groups));
+  } else {
+    KX_TRY(BindColors(graph, absolute));
+  }
+  KX_TRY(BindBorders(graph, 2 * absolute));
+
+  std::vector<SliceSpan> spans;
+  if (total > 0) {
+    spans.reserve(static_cast<size_t>(n));
+    double previous = 0;
+    for (int i = 0; i < n; ++i) {
+      double end = 0;
+      if (map) {
+        // The members of the others slice stand behind it and are not slices of their own.
+        if (records && records[i].nState == kSliceOthersMember) break;
+        if (records && records[i].bOthers)
+          end = 1.0;
+        else
+          StdcGetNext_PieMapped(acc, map[i], cursor.stack, &end, 0.0);
+      } else {
+        StdcGetNext_Pie(acc, cursor.stack, &end, values);
+      }
+      spans.push_back({previous, end});
+      previous = end;
+    }
+  } else {
+    spans.push_back({0, 1});
+  }
+  if (spans.empty()) return E00_OK;
+  const int16_t absGroup = AccGroupsCon2Abs(acc, group).id();
+  SliceFractionsToAngles(graph, spans);
+
+  const PieFrame frame{cx, cy, rx, ry, shadow, broken, draw};
+  if (draw && !shadow)
+    cursor.rcEllipse = {saturate<int16_t>(cx - rx), saturate<int16_t>(cy + ry), saturate<int16_t>(cx + rx),
+                        saturate<int16_t>(cy - ry)};
+  auto seriesAt = [&](int i) {
+    return AccSeriesCon2Abs(acc, VisibleSeries(map ? std::max<int16_t>(map[i], 0) : i));
+  };
+  auto paint = [&](int i, int role) {
+    return PaintPieSlice(d, records, cursor, frame,
+                         {spans[size_t(i)].start, spans[size_t(i)].end, i, seriesAt(i), absGroup, role});
+  };
+
+  if (total <= 0 || spans.size() == 1) {
+    if (total > 0) return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, seriesAt(0), absGroup, 6});
+    // A pie without a total is one white ellipse in the look of series 0.
+    AreaInst* first =
+        graph.look.series.apSeriesArea.empty() ? nullptr : graph.look.series.apSeriesArea[0].get();
+    if (!first)
+      return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, AbsoluteSeries(0), absGroup, 6});
+    const AreaInst saved = *first;
+    ScopeExit restore([&] { *first = saved; });
+    first->color.kind = 0;
+    first->color.colorIndex = 0;
+    first->color.red = first->color.green = first->color.blue = kFullChannel;
+    first->pattern = 0;
+    return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, AbsoluteSeries(0), absGroup, 6});
+  }
+
+  const int count = static_cast<int>(spans.size());
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  const int first = findCovering(spans, oblique ? 5 * kPi / 4 : kPi / 2);
+  const int last = findCovering(spans, oblique ? kPi / 4 : 3 * kPi / 2);
+  auto nextOf = [count](int i) { return (i + 1) % count; };
+  auto previousOf = [count](int i) { return (i + count - 1) % count; };
+  KX_TRY(paint(first, first == last ? 4 : 0));
+  const SliceSpan& firstSpan = spans[size_t(first)];
+  if (graph.look.pie.bPieClockwise) {
+    const double s = firstSpan.start;
+    const bool side = oblique ? between(norm(s), kPi / 4, 5 * kPi / 4) : std::cos(s) > 0;
+    if (first != last || side) {
+      for (int i = nextOf(first); i != last; i = nextOf(i)) KX_TRY(paint(i, 3));
+    }
+    if (first != last || !side) {
+      for (int i = previousOf(first); i != last; i = previousOf(i)) KX_TRY(paint(i, 2));
+    }
+  } else {
+    const double e = firstSpan.end;
+    if (first != last || std::cos(e) > 0) {
+      for (int i = previousOf(first); i != last; i = previousOf(i)) KX_TRY(paint(i, 3));
+    }
+    if (first != last || std::cos(e) < 0) {
+      for (int i = nextOf(first); i != last; i = nextOf(i)) KX_TRY(paint(i, 2));
+    }
+  }
+  return paint(last, first == last ? 5 : 1);
+}
+
+}  // namespace kx

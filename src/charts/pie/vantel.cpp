@@ -1,0 +1,224 @@
+// The pie-bar variant that a host calls: groups 0 and 1 side by side, each a pie or a 100 % bar of its own,
+// joined by two lines from the left group's broken-out slice or segment.
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "charts/pie/pie_drawers.h"
+#include "data/access/look_arrays.h"
+#include "draw/env.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/box_constraints.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kBarSegmentId = 286, kBarSideId = 396, kBarTopId = 397;
+
+bool isPercentFormat(uint16_t code) { return code >= 11 && code <= 16; }
+
+bool drawnAsBar(const Graph& graph, int group) {
+  const GroupPieFlags* flags = graph.pieExtras.aGroupPieFlags.find(group);
+  return flags && flags->drawnAsBar != 0;
+}
+
+struct BarEnds {
+  int16_t x = 0, top = 0, bottom = 0;
+};
+
+// One group as a stacked 100 % bar in `rect`, which then grows by a tenth on each side.
+void DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  PieLook& pie = graph.look.pie;
+  const int nS = AccSeriesCount(acc);
+  const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
+  const int16_t gid = absGroup.id();
+  double total = 0;
+  for (int s = 0; s < nS; ++s) {
+    double v = 0;
+    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK && AccQDItemAsReal(acc, &v, 0) == E00_OK)
+      total += v;
+  }
+  MarginRecord margins = pie.rcPieMargins;
+  margins.left = static_cast<int16_t>(margins.left - 10 < 1 ? 0 : margins.left - 10);
+  margins.right = static_cast<int16_t>(margins.right + 10 < 1 ? 0 : margins.right + 10);
+  Box box{saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
+          saturate<int16_t>(rect.bottom)};
+  ConstrainBoxAspect(&box, &margins, 1 / GetDeviceAspect(d.env));
+  box.top = saturate<int16_t>(box.top + 100);
+  box.bottom = saturate<int16_t>(box.bottom - 100);
+  const int H = std::abs(box.top - box.bottom);
+  const int right = box.right;
+  const int left = right - 50 * std::abs(box.right - box.left) / 100;
+  const int width = std::abs(right - left);
+  const int tick = width * 20 / 100;
+  const Point16 depth = graph.look.depth.ptDepthOffset;
+  const bool faces = graph.look.depth.bDepthLook == 1 && (depth.x > 0 || depth.y > 0);
+
+  if (total > 0) {
+    int y0 = box.bottom;
+    for (int s = 0; s < nS; ++s) {
+      double v = 0;
+      if (AccSetCurNode(acc, VisibleSeries(s), group) != E00_OK || AccQDItemAsReal(acc, &v, 0) != E00_OK)
+        continue;
+      const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(s));
+      const int16_t sid = abs.id();
+      const int h = static_cast<int>(v / total * H);
+      const int xoff =
+          pie.bPieBarMode == 0 ? saturate<int>(dataRecordOf(acc, abs).slice.nExplode) * width / 100 : 0;
+      // The right group's segments take the looks after those of the pie's series.
+      const int16_t cs = saturate<int16_t>(pie.bPieBarMode == 1 ? sid + nS : sid);
+      AreaInst* area = GetQDRColor(&graph, cs, gid);
+      LineInst* line = GetQDRBorder(&graph, sid, gid);
+      if (area) resolveSchemeColor(graph, area->color);
+      DrawRect(d.env, area, line, saturate<int16_t>(left + xoff), saturate<int16_t>(y0),
+               saturate<int16_t>(right + xoff), saturate<int16_t>(y0 + h), kBarSegmentId, cs, gid, nullptr,
+               0);
+      if (pie.bPieBarMode == 1) {
+        if (s == 0) {
+          pie.rcPieBar.left = left;
+          pie.rcPieBar.bottom = box.bottom;
+        }
+        pie.rcPieBar.top = y0 + h;
+      } else if (s == k) {
+        pie.rcPieBar.top = y0 + h;
+        pie.rcPieBar.bottom = y0;
+        pie.rcPieBar.right = right + xoff;
+      }
+      if (faces && area) {
+        DarkenSave save{};
+        auto face = [&](int16_t percent, uint16_t object, std::initializer_list<Point16> corners) {
+          DarkenColor(&graph, &area->color, percent, &save);
+          DrawPolygon(d.env, area, line, nullptr, static_cast<int16_t>(corners.size()), corners.begin(),
+                      object, cs, gid, nullptr, 0, 0);
+          RestoreDarkenColors(&graph, &area->color, &save);
+        };
+        auto P = [](int x, int y) { return Point16{saturate<int16_t>(x), saturate<int16_t>(y)}; };
+        face(kDarkenFace, kBarSideId,
+             {P(right - 20 + xoff, y0), P(right - 20 + xoff, y0 + h),
+              P(right + depth.x + xoff, y0 + h + depth.y), P(right + depth.x + xoff, y0 + depth.y)});
+        face(kDarkenCrust, kBarTopId,
+             {P(left + xoff, y0 + h), P(right - 20 + xoff, y0 + h),
+              P(right + depth.x + xoff, y0 + h + depth.y), P(left + depth.x + xoff, y0 + h + depth.y)});
+      }
+      const int mid = y0 + h / 2;
+      DrawLine(d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>(left + xoff),
+               saturate<int16_t>(mid), saturate<int16_t>(left - tick), saturate<int16_t>(mid), kPieBarLineId,
+               sid, gid, nullptr, 0);
+
+      char text[KX_TEXT_SIZE] = {};
+      AxisDataRecord& data = graph.dataLook.dataY1;
+      const double shown = isPercentFormat(data.nDataTextFormat) ? v / total : v;
+      StdFormat(shown, &data.fmtDataText, data.nDataTextFormat, text, GetGraphLCID(&graph));
+      text[KX_TEXT_SIZE - 1] = '\0';
+      FontInst* font = &graph.look.fonts.fntDataText;
+      uint16_t w = 0, hh = 0;
+      if (d.env->exactTextMeasuring)
+        Get2DTextSizeVirtual(d.env, font, text, 16000, 1, &w, &hh);
+      else
+        Fast1DimEstimate(text, font, &w, &hh);
+      const int lr = left - tick - tick / 8;
+      Box label{saturate<int16_t>(lr - w), saturate<int16_t>(mid + hh / 2), saturate<int16_t>(lr),
+                saturate<int16_t>(mid - hh / 2)};
+      FixupIfLabelWasMoved(&graph, kPieNameLabelId, sid, gid, &label, font, d.env, text);
+      font = FixupIfLabelWasHilitedM4(&graph, kPieNameLabelId, sid, gid, font);
+      DrawLabel(d.env, font, &label, text, kPieNameLabelId, sid, gid, nullptr, 0);
+      y0 += h;
+    }
+  }
+  int16_t l = saturate<int16_t>(rect.left), t = saturate<int16_t>(rect.top),
+          r = saturate<int16_t>(rect.right), b = saturate<int16_t>(rect.bottom);
+  InsetBoxByFraction(&l, &t, &r, &b, -0.1);
+  rect = {l, t, r, b};
+  DrawFunnelGroupTitle(d, group, t, l, b, r);
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top,
+                          int16_t right, int16_t bottom) try {
+  if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
+  const int nS = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  if (nS < 1 || groups < 1) return E00_OK;
+  Graph& g = *graph;
+  PieLook& pie = g.look.pie;
+  PieDrawing d{env, graph, acc};
+  g.look.nHighlightCursor = 0;
+  pie.nPieBarSeries = saturate<int16_t>(nS);
+  // The right bar's segments take the looks after the pie's.
+  KX_TRY(BindColors(g, 2 * nS));
+  InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
+  const int ux = (right - left) / 20, uy = (top - bottom) / 8;
+  int16_t k = pie.nBreakoutSlice;
+  if (k < 0 || k >= nS) k = 0;
+  RotatePieToSlice(g, *acc, k, nullptr, VisibleGroup(0));
+  LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
+
+  ScopedValue barMode(pie.bPieBarMode, int16_t{0});
+  PieCursor cursor;
+  bool leftAnchors = false;
+  Point16 p1{}, p2{};
+  if (!drawnAsBar(g, 0)) {
+    OnePieArgs a;
+    a.top = top;
+    a.left = left;
+    a.bottom = bottom;
+    a.right = saturate<int16_t>(left + 12 * ux);
+    a.group = 1;
+    a.brokenSlice = k;
+    DrawOnePie(d, cursor, a);
+    leftAnchors = cursor.bBarAnchors != 0;
+    p1 = cursor.ptBarEnd;
+    p2 = cursor.ptBarStart;
+  } else {
+    Rect box{left, top, left + 12 * ux, bottom};
+    DrawVantelBar(d, box, VisibleGroup(0), k);
+    leftAnchors = true;
+    p1 = {saturate<int16_t>(pie.rcPieBar.right - 2), saturate<int16_t>(pie.rcPieBar.top + 2)};
+    p2 = {saturate<int16_t>(pie.rcPieBar.right - 2), saturate<int16_t>(pie.rcPieBar.bottom - 2)};
+  }
+
+  // With one group there is nothing to join.
+  if (groups >= 2) {
+    pie.bPieBarMode = 1;
+    BarEnds ends;
+    const Rect cell{right - 6 * ux, top - uy, right - ux, bottom + uy};
+    if (!drawnAsBar(g, 1)) {
+      PieCursor second;
+      OnePieArgs a;
+      a.top = saturate<int16_t>(cell.top);
+      a.left = saturate<int16_t>(cell.left);
+      a.bottom = saturate<int16_t>(cell.bottom);
+      a.right = saturate<int16_t>(cell.right);
+      a.group = 2;
+      DrawOnePie(d, second, a);
+      // The lines end on the top and the bottom of the right pie's ellipse.
+      const Box& ellipse = second.rcEllipse;
+      ends = {saturate<int16_t>((ellipse.left + ellipse.right) / 2), ellipse.top, ellipse.bottom};
+    } else {
+      Rect box = cell;
+      DrawVantelBar(d, box, VisibleGroup(1), -1);
+      ends = {saturate<int16_t>(pie.rcPieBar.left - 2), saturate<int16_t>(pie.rcPieBar.top + 2),
+              saturate<int16_t>(pie.rcPieBar.bottom - 2)};
+    }
+    if (leftAnchors && ends.top != ends.bottom) {
+      const LineInst& line = lineSlot(g, LineSlot::splitLine);
+      DrawLine(env, &line, ends.x, ends.top, p1.x, p1.y, kPieBarLineId, -4, -4, nullptr, 0);
+      DrawLine(env, &line, p2.x, p2.y, ends.x, ends.bottom, kPieBarLineId, -5, -5, nullptr, 0);
+    }
+  }
+  return DoColorLegend(env, graph, acc, 1);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,538 @@
+// The labels and feelers of pie slices, by both label engines, drawn as a host draws them and measured on a
+// device whose texts have a fixed size.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "charts/pie/pie_state.h"
+#include "data/access/accessor.h"
+
+namespace kx::test {
+namespace {
+
+constexpr uint16_t kTop = KX_OBJ_PIE_SLICE, kValue = KX_OBJ_PIE_VALUE_LABEL, kName = KX_OBJ_PIE_NAME_LABEL;
+constexpr uint16_t kFeeler = KX_OBJ_PIE_FEELER;
+constexpr double kPi = 3.14159265358979323846, kTwoPi = 2 * kPi;
+// The label switches of a slice.
+constexpr uint16_t kSliceValueLabel = 1, kSliceNameLabel = 2;
+
+std::vector<std::vector<double>> column(const std::vector<double>& values) {
+  std::vector<std::vector<double>> rows;
+  for (double v : values) rows.push_back({v});
+  return rows;
+}
+
+// A flat pie without legend and title whose slices show the labels `flags` (1 value, 2 name, 3 both) at
+// the two placement codes; series s is called "S<s>".
+void labelled(Chart& chart, int count, uint16_t flags, int16_t valueCode, int16_t nameCode) {
+  chart.hideLegend();
+  chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+  chart.set(KX_ATTR_PIE_TITLE_SHOWN, int16_t{0});
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, flags}, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, valueCode);
+  chart.set(KX_ATTR_PIE_NAME_PLACEMENT, nameCode);
+  for (int s = 0; s < count; ++s)
+    SetGraphSeriesLabel(chart.get(), int16_t(s), ("S" + std::to_string(s)).c_str());
+}
+
+// One drawing on a recording device where a text is 60 virtual units a byte wide and 200 a line high.
+struct Measured {
+  RecordingDevice device;
+  KxResult result = E00_OK;
+  explicit Measured(Chart& chart) {
+    device.measureTextInVirtualUnits(60, 200);
+    result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    return callsOf(device, slot, object);
+  }
+};
+
+struct Ellipse {
+  double cx = 0, cy = 0, rx = 0, ry = 0;
+};
+// The ellipse of the slices' tops, in virtual units with y upward.
+Ellipse pieOf(const Measured& drawing) {
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  EXPECT_FALSE(tops.empty());
+  if (tops.empty()) return {};
+  const Point a = tops[0].points[0], b = tops[0].points[1];
+  return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (b.x - a.x) / 2.0, (a.y - b.y) / 2.0};
+}
+
+struct Polar {
+  double angle, reach;  // radians in [0, 2π); in radii of the ellipse
+};
+Polar polarOf(const Ellipse& e, double x, double y) {
+  const double dx = (x - e.cx) / e.rx, dy = (y - e.cy) / e.ry;
+  double a = std::atan2(dy, dx);
+  if (a < 0) a += kTwoPi;
+  return {a, std::hypot(dx, dy)};
+}
+double angleGap(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), kTwoPi);
+  return std::min(d, kTwoPi - d);
+}
+
+struct LabelBox {
+  double left, top, right, bottom;
+  double cx() const { return (left + right) / 2; }
+  double cy() const { return (top + bottom) / 2; }
+};
+LabelBox boxOf(const RecordedCall& call) {
+  return {double(call.points[0].x), double(call.points[0].y), double(call.points[1].x),
+          double(call.points[1].y)};
+}
+// Boxes that only touch do not overlap.
+bool overlap(const LabelBox& a, const LabelBox& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// The middle of each slice, clockwise from 3 o'clock, the slices taking their values' sizes.
+std::vector<double> middleAngles(const std::vector<double>& values, bool clockwise = true) {
+  double total = 0;
+  for (double v : values) total += std::fabs(v);
+  std::vector<double> out;
+  double before = 0;
+  for (double v : values) {
+    const double middle = (before + std::fabs(v) / 2) / total;
+    before += std::fabs(v);
+    double a = std::fmod((clockwise ? 1 - middle : middle) * kTwoPi, kTwoPi);
+    out.push_back(a < 0 ? a + kTwoPi : a);
+  }
+  return out;
+}
+
+struct InsideCase {
+  const char* name;
+  int16_t variant;
+  std::vector<double> values;
+  int16_t code;
+  double reach;  // of the radii
+};
+
+class ClassicInside : public ::testing::TestWithParam<InsideCase> {};
+
+// A classic inside label sits on its slice's middle ray at a fixed share of the radii; a ring's code 0
+// puts it in the middle of the ring. A negative value takes the room of its size, for the label as for
+// the slice.
+TEST_P(ClassicInside, LabelsSitOnTheMiddleRay) {
+  const InsideCase& c = GetParam();
+  Chart chart(c.variant, column(c.values));
+  labelled(chart, int(c.values.size()), kSliceValueLabel, c.code, c.code);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::vector<double> middles = middleAngles(c.values);
+  const std::vector<RecordedCall> labels = drawing.of("drawLabel", kValue);
+  ASSERT_EQ(labels.size(), c.values.size());
+  for (const RecordedCall& label : labels) {
+    const LabelBox box = boxOf(label);
+    const Polar at = polarOf(pie, box.cx(), box.cy());
+    EXPECT_NEAR(angleGap(at.angle, middles.at(size_t(label.series))), 0, 0.01) << label.series;
+    EXPECT_NEAR(at.reach, c.reach, 0.01) << label.series;
+    // The label shows the value itself, sign included.
+    const double value = c.values.at(size_t(label.series));
+    EXPECT_EQ(label.text, value < 0 ? "-" + std::to_string(int(-value)) : std::to_string(int(value)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pie, ClassicInside,
+                         ::testing::Values(InsideCase{"plain", KX_VARIANT_PIE, {3, 1, 2}, 0, 0.58},
+                                           InsideCase{"negative", KX_VARIANT_PIE, {3, -1, 2, 2}, 0, 0.58},
+                                           InsideCase{"ring", KX_VARIANT_RING_PIE, {3, 1, 2}, 0, 0.625},
+                                           InsideCase{"ringCode3", KX_VARIANT_RING_PIE, {3, 1, 2}, 3, 0.58}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Code 4 sets labels beyond the rim along their slices, each with a feeler from the rim toward it.
+TEST(ClassicLabels, OutsideLabelsAndTheirFeelers) {
+  const std::vector<double> values{3, 1, 2, 2};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, 4, kSliceValueLabel, 4, 4);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::vector<double> middles = middleAngles(values);
+  std::map<int16_t, LabelBox> boxes;
+  for (const RecordedCall& label : drawing.of("drawLabel", kValue)) {
+    const LabelBox box = boxOf(label);
+    boxes[label.series] = box;
+    const Polar at = polarOf(pie, box.cx(), box.cy());
+    EXPECT_GT(at.reach, 1.1) << label.series;
+    EXPECT_LT(angleGap(at.angle, middles.at(size_t(label.series))), 0.35) << label.series;
+  }
+  ASSERT_EQ(boxes.size(), values.size());
+  const std::vector<RecordedCall> feelers = drawing.of("drawPolyline", kFeeler);
+  ASSERT_EQ(feelers.size(), values.size());
+  for (const RecordedCall& feeler : feelers) {
+    const Polar start = polarOf(pie, feeler.points.front().x, feeler.points.front().y);
+    EXPECT_NEAR(start.reach, 1.0, 0.01) << feeler.series;
+    EXPECT_NEAR(angleGap(start.angle, middles.at(size_t(feeler.series))), 0, 0.01) << feeler.series;
+    // It ends on the label or stops short of it by 200 units at most.
+    const LabelBox& box = boxes[feeler.series];
+    const Point end = feeler.points.back();
+    EXPECT_TRUE(end.x >= box.left - 200 && end.x <= box.right + 200 && end.y >= box.bottom &&
+                end.y <= box.top)
+        << feeler.series;
+  }
+}
+
+// Code 5 stacks the labels of each quadrant in a column at 1.12 radii beside the pie.
+TEST(ClassicLabels, ColumnsBesideThePie) {
+  const std::vector<double> values{1, 1, 1, 1, 1, 1, 1, 1};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, int(values.size()), kSliceValueLabel, 5, 5);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const double reach = std::trunc(1.12 * pie.rx);
+  std::vector<LabelBox> right, left;
+  for (const RecordedCall& label : drawing.of("drawLabel", kValue)) {
+    const LabelBox box = boxOf(label);
+    if (box.cx() > pie.cx) {
+      EXPECT_NEAR(box.left, pie.cx + reach, 2) << label.series;
+      right.push_back(box);
+    } else {
+      EXPECT_NEAR(box.right, pie.cx - reach, 2) << label.series;
+      left.push_back(box);
+    }
+  }
+  EXPECT_EQ(right.size(), 4u);
+  EXPECT_EQ(left.size(), 4u);
+  for (const std::vector<LabelBox>* side : {&right, &left})
+    for (size_t i = 0; i < side->size(); ++i)
+      for (size_t j = i + 1; j < side->size(); ++j) EXPECT_FALSE(overlap((*side)[i], (*side)[j])) << i << j;
+}
+
+// A hidden slice keeps its room as a gap but has no labels, and a hidden series drops out; the labels of
+// the others carry their own series.
+TEST(ClassicLabels, HiddenSlicesAndSeriesHaveNoLabels) {
+  const std::vector<double> values{3, 1, 2, 2};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, 4, kSliceValueLabel | kSliceNameLabel, 0, 0);
+  chart.set(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{1, 1}, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_SERIES_HIDDEN_3D, SeriesWordValue{3, 1}, KX_OBJ_PIE_SLICE);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::vector<double> middles = middleAngles({3, 1, 2});
+  std::vector<int16_t> named;
+  for (const RecordedCall& name : drawing.of("drawLabel", kName)) {
+    named.push_back(name.series);
+    EXPECT_EQ(name.text, "S" + std::to_string(name.series));
+    const LabelBox box = boxOf(name);
+    EXPECT_NEAR(angleGap(polarOf(pie, box.cx(), box.cy()).angle, middles.at(size_t(name.series))), 0, 0.08);
+  }
+  EXPECT_THAT(named, ::testing::UnorderedElementsAre(0, 2));
+  EXPECT_EQ(drawing.of("drawLabel", kValue).size(), 2u);
+}
+
+// The parts of one drawn label of the new engine, by series.
+std::map<int16_t, LabelBox> labelsOf(const Measured& drawing) {
+  std::map<int16_t, LabelBox> labels;
+  for (const auto object : {kValue, kName})
+    for (const RecordedCall& part : drawing.of("drawLabel", object)) {
+      const LabelBox box = boxOf(part);
+      auto [it, added] = labels.try_emplace(part.series, box);
+      if (!added) {
+        LabelBox& all = it->second;
+        all = {std::min(all.left, box.left), std::max(all.top, box.top), std::max(all.right, box.right),
+               std::min(all.bottom, box.bottom)};
+      }
+    }
+  return labels;
+}
+
+void expectApart(const std::map<int16_t, LabelBox>& labels) {
+  for (auto a = labels.begin(); a != labels.end(); ++a)
+    for (auto b = std::next(a); b != labels.end(); ++b)
+      EXPECT_FALSE(overlap(a->second, b->second)) << a->first << " and " << b->first;
+}
+
+class RoundLabels : public ::testing::TestWithParam<int16_t> {};
+
+// Code 7 spreads crowded labels round the pie without overlaps and without passing one another, in either
+// direction of the slices; each feeler leaves its slice's rim at its middle.
+TEST_P(RoundLabels, SpreadInSliceOrder) {
+  const int16_t clockwise = GetParam();
+  const std::vector<double> values{30, 1, 1, 1, 1, 1, 1, 1, 1, 30};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_CLOCKWISE, clockwise);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+  ASSERT_EQ(labels.size(), values.size());
+  expectApart(labels);
+
+  // Going round in the slices' direction from the first label, the labels come in series order.
+  const std::vector<double> middles = middleAngles(values, clockwise == 1);
+  const double first = polarOf(pie, labels.at(0).cx(), labels.at(0).cy()).angle;
+  std::vector<std::pair<double, int16_t>> round;
+  for (const auto& [series, box] : labels) {
+    double turn = polarOf(pie, box.cx(), box.cy()).angle - first;
+    if (clockwise) turn = -turn;
+    round.push_back({std::fmod(turn + 2 * kTwoPi + 1e-9, kTwoPi), series});
+  }
+  std::sort(round.begin(), round.end());
+  for (size_t i = 0; i < round.size(); ++i) EXPECT_EQ(round[i].second, int16_t(i));
+
+  const std::vector<RecordedCall> feelers = drawing.of("drawPolyline", kFeeler);
+  ASSERT_EQ(feelers.size(), values.size());
+  for (const RecordedCall& feeler : feelers) {
+    const Polar start = polarOf(pie, feeler.points.front().x, feeler.points.front().y);
+    EXPECT_NEAR(start.reach, 1.0, 0.01);
+    EXPECT_NEAR(angleGap(start.angle, middles.at(size_t(feeler.series))), 0, 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pie, RoundLabels, ::testing::Values(int16_t{1}, int16_t{0}));
+
+// Code 8 sets the labels in a right and a left column at 1.2 radii from the centre, apart.
+TEST(NewEngineLabels, ColumnsAtOneAndAFifthRadii) {
+  const std::vector<double> values{5, 1, 1, 1, 1, 5, 1, 1, 1};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, int(values.size()), kSliceValueLabel, 8, 8);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+  ASSERT_EQ(labels.size(), values.size());
+  for (const auto& [series, box] : labels) {
+    if (box.cx() > pie.cx)
+      EXPECT_NEAR(box.left, pie.cx + 1.2 * pie.rx, 3) << series;
+    else
+      EXPECT_NEAR(box.right, pie.cx - 1.2 * pie.rx, 4) << series;
+  }
+  expectApart(labels);
+}
+
+// Code 6 keeps the labels inside the pie's circle.
+TEST(NewEngineLabels, InsideLabelsStayInThePie) {
+  const std::vector<double> values{5, 3, 2, 4};
+  Chart chart(KX_VARIANT_PIE, column(values));
+  labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 6, 6);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+  ASSERT_EQ(labels.size(), values.size());
+  for (const auto& [series, box] : labels)
+    for (double x : {box.left, box.right})
+      for (double y : {box.top, box.bottom}) EXPECT_LE(polarOf(pie, x, y).reach, 1.0) << series;
+  expectApart(labels);
+  EXPECT_TRUE(drawing.of("drawPolyline", kFeeler).empty());
+}
+
+// The outcome of the others slice: four labelled slices, of which the last is the others slice, apart.
+TEST(NewEngineLabels, OthersSliceLabelsApart) {
+  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+  labelled(chart, 5, kSliceValueLabel | kSliceNameLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+  EXPECT_EQ(labels.size(), 4u);
+  expectApart(labels);
+  // Sorted, each label and feeler carries the series it shows; the others slice that of its first member.
+  int named = 0;
+  for (const RecordedCall& name : drawing.of("drawLabel", kName))
+    if (name.text.size() == 2) {
+      EXPECT_EQ(name.text, "S" + std::to_string(name.series));
+      ++named;
+    }
+  EXPECT_EQ(named, 3);
+  std::vector<int16_t> feelers;
+  for (const RecordedCall& feeler : drawing.of("drawPolyline", kFeeler)) feelers.push_back(feeler.series);
+  EXPECT_THAT(feelers, ::testing::UnorderedElementsAre(0, 1, 3, ::testing::AnyOf(2, 4)));
+}
+
+// Drawn with its detail, the others slice's label lists the members it gathers, and only those.
+TEST(NewEngineLabels, OthersDetailListsItsMembersInTheDrawing) {
+  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+  labelled(chart, 5, kSliceValueLabel | kSliceNameLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_PIE_OTHERS_DETAIL, int16_t{1});
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> lists;
+  for (const RecordedCall& value : drawing.of("drawLabel", kValue))
+    if (value.text.find('\n') != std::string::npos || value.text.find("S2") != std::string::npos)
+      lists.push_back(value.text);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S2"));
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S4"));
+  for (const char* kept : {"S0", "S1", "S3"})
+    EXPECT_THAT(lists[0], ::testing::Not(::testing::HasSubstr(kept)));
+}
+
+// The label of the others slice: its name over the list of its members with their shares, one member a
+// line, holding only lines that fit whole however long the shares are written.
+TEST(NewEngineLabels, OthersListKeepsWholeLines) {
+  constexpr int kMembers = 40;
+  Chart chart(KX_VARIANT_PIE, column(std::vector<double>(kMembers + 1, 1.0)));
+  Graph& g = *chart.get();
+  AdvFormatStruct& format = g.dataLook.dataY1.fmtDataText;
+  format.category = KX_FORMAT_NUMBER;
+  format.decimals = 9;  // "0.100000000%": longer than a share is usually written
+  format.leadingZero = 1;
+  DataAccessor acc{};
+  ASSERT_EQ(AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage), E00_OK);
+  RecordingDevice device;
+  device.measureTextInVirtualUnits(60, 200);
+  PieDrawing d{device.env(), &g, &acc};
+  std::vector<PieSliceLabel> records(kMembers + 2);
+  std::vector<int16_t> order(kMembers + 2);
+  PieSliceLabel& others = records[0];
+  others.bOthers = 1;
+  others.nMaxChars = 255;
+  others.nValuePlace = others.nNamePlace = 7;
+  for (int i = 1; i <= kMembers; ++i) {
+    records[size_t(i)].nState = kSliceOthersMember;
+    records[size_t(i)].fShare = 0.001;
+    const std::string name = std::string(80, 'm') + std::to_string(i);
+    std::copy(name.begin(), name.end(), records[size_t(i)].szName);
+    order[size_t(i)] = int16_t(i);
+  }
+  BuildPieLabelTexts(d, records.data(), AbsoluteGroup(0), kMembers + 1, 2, 0, order.data());
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+
+  EXPECT_STREQ(others.aPart[0].szText, "Others Legend");
+  EXPECT_EQ(others.aPart[0].nObjectId, kName);
+  const std::string list = others.aPart[2].szText;
+  EXPECT_EQ(others.aPart[2].nObjectId, kValue);
+  EXPECT_LT(list.size(), 768u);
+  EXPECT_THAT(list, ::testing::MatchesRegex("(m+[0-9]+  0\\.100000000%\n)+m+[0-9]+  0\\.100000000%\n?"));
+  EXPECT_GT(std::count(list.begin(), list.end(), '\n'), 4);
+  // The block is the name over the list.
+  EXPECT_EQ(others.aPart[2].y, others.aPart[0].cy);
+  EXPECT_EQ(others.cyLabel, others.aPart[0].cy + others.aPart[2].cy);
+}
+
+// The parts of a label: the name over the value, side by side, or the value over its share; here on the
+// right of the pie, where parts start at the block's left.
+TEST(NewEngineLabels, PartsOfALabel) {
+  constexpr uint16_t kSideBySide = 0x800, kPercent = 0x400;
+  struct Case {
+    uint16_t flags;
+    std::vector<std::string> texts;  // of series 0's parts, in drawing order
+    double dx, dy;                   // of the second part from the first, left and top edges
+  };
+  // Texts are 60 units a byte wide and 200 high; a part set beside another starts 0.3 of a line after it.
+  const Case cases[] = {
+      {kSliceNameLabel | kSliceValueLabel, {"S0", "1"}, 0, -200},
+      {kSliceNameLabel | kSliceValueLabel | kSideBySide, {"S0", "1"}, 120 + 60, 0},
+      {kSliceValueLabel | kPercent, {"1", "25%"}, 0, -200},
+  };
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 1}));
+    labelled(chart, 3, c.flags, 7, 7);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<RecordedCall> parts;
+    for (const RecordedCall& call : drawing.device.callsTo("drawLabel"))
+      if (call.series == 0 && (call.object == kName || call.object == kValue)) parts.push_back(call);
+    ASSERT_EQ(parts.size(), 2u) << c.flags;
+    std::vector<std::string> texts{parts[0].text, parts[1].text};
+    EXPECT_EQ(texts, c.texts) << c.flags;
+    const LabelBox first = boxOf(parts[0]), second = boxOf(parts[1]);
+    EXPECT_NEAR(second.left - first.left, c.dx, 1) << c.flags;
+    EXPECT_NEAR(second.top - first.top, c.dy, 1) << c.flags;
+    EXPECT_NEAR(first.right - first.left, 2 + 60.0 * c.texts[0].size(), 1) << c.flags;
+  }
+}
+
+// A ring can show its total in the hole, centred on the pie.
+TEST(NewEngineLabels, RingTotalInTheHole) {
+  for (const int16_t code : {int16_t{0}, int16_t{7}}) {
+    Chart chart(KX_VARIANT_RING_PIE, column({3, 1, 2}));
+    labelled(chart, 3, kSliceValueLabel, code, code);
+    chart.set(KX_ATTR_PIE_TOTAL_SHOWN, int16_t{1});
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Ellipse pie = pieOf(drawing);
+    const std::vector<RecordedCall> totals = drawing.of("drawLabel", KX_OBJ_PIE_TOTAL);
+    ASSERT_EQ(totals.size(), 1u) << code;
+    EXPECT_THAT(totals[0].text, ::testing::StartsWith("6"));
+    const LabelBox box = boxOf(totals[0]);
+    EXPECT_NEAR(box.cx(), pie.cx, 1) << code;
+    EXPECT_NEAR(box.cy(), pie.cy, 1) << code;
+  }
+}
+
+// With wedges, each feeler is a closed triangle whose tip is the rim point.
+TEST(NewEngineLabels, FeelerWedgesPointAtTheRim) {
+  Chart chart(KX_VARIANT_PIE, column({5, 1, 1, 3}));
+  labelled(chart, 4, kSliceValueLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_FEELER_WEDGES, int16_t{1}, KX_OBJ_PIE_SLICE);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  const Ellipse pie = pieOf(drawing);
+  const std::vector<RecordedCall> feelers = drawing.of("drawPolyline", kFeeler);
+  ASSERT_EQ(feelers.size(), 4u);
+  for (const RecordedCall& wedge : feelers) {
+    ASSERT_EQ(wedge.points.size(), 4u);
+    EXPECT_EQ(wedge.points[0], wedge.points[3]);
+    EXPECT_NEAR(polarOf(pie, wedge.points[1].x, wedge.points[1].y).reach, 1.0, 0.01);
+    EXPECT_FALSE(wedge.points[0] == wedge.points[2]);
+  }
+}
+
+struct WedgeCase {
+  const char* name;
+  int16_t x1, y1, x2, y2;
+};
+
+class Wedge : public ::testing::TestWithParam<WedgeCase> {};
+
+// The base points lie at 85 percent of the way to the target, 0.04 radians to either side, as seen on the
+// device; a vertical wedge is no exception.
+TEST_P(Wedge, OpensAlikeToBothSides) {
+  const WedgeCase& c = GetParam();
+  RecordingDevice device;
+  const Rect pixels{0, 0, 800, 600};
+  DESetDestRect(device.env(), &pixels);
+  int16_t ax = 0, ay = 0, bx = 0, by = 0;
+  computeWedge(device.env(), c.x1, c.y1, c.x2, c.y2, &ax, &ay, &bx, &by);
+  // Device-proportional units: 800 / 32766 across, 600 / 32766 up.
+  const double sx = 800.0 / 32766, sy = 600.0 / 32766;
+  auto dev = [&](double x, double y) { return std::pair{x * sx, y * sy}; };
+  const auto [px, py] = dev(c.x1, c.y1);
+  const auto [ex, ey] = dev(c.x2, c.y2);
+  const double length = std::hypot(ex - px, ey - py), toward = std::atan2(ey - py, ex - px);
+  int side = 1;
+  for (const auto& [x, y] : {dev(ax, ay), dev(bx, by)}) {
+    EXPECT_NEAR(std::hypot(x - px, y - py) / length, 0.85, 0.01) << c.name;
+    double turn = std::atan2(y - py, x - px) - toward;
+    turn = std::remainder(turn, kTwoPi);
+    EXPECT_NEAR(turn, side * 0.04, 0.005) << c.name;
+    side = -side;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pie, Wedge,
+                         ::testing::Values(WedgeCase{"right", 0, 0, 8000, 0},
+                                           WedgeCase{"up", 1000, -2000, 1000, 6000},
+                                           WedgeCase{"down", -500, 3000, -500, -5000},
+                                           WedgeCase{"diagonal", -4000, 4000, 3000, -2500}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Wedge, WithoutAScaleItIsItsTip) {
+  RecordingDevice device;
+  device.env()->vdy = 0;  // a device of no height
+  int16_t ax = 7, ay = 7, bx = 7, by = 7;
+  computeWedge(device.env(), 100, 200, 3000, 4000, &ax, &ay, &bx, &by);
+  EXPECT_EQ(std::vector<int16_t>({ax, ay, bx, by}), std::vector<int16_t>({100, 200, 100, 200}));
+  computeWedge(nullptr, 100, 200, 3000, 4000, &ax, &ay, &bx, &by);
+  EXPECT_EQ(ax, 100);
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,497 @@
+// Pies, multi-pies, pie-bar charts and funnels, built and drawn as a host does.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+
+#include "charts/chart_fixture.h"
+#include "graph/graph.h"
+
+namespace kx::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr uint16_t kTop = 341, kSection = 286;
+constexpr double kTwoPi = 2 * 3.14159265358979323846;
+
+// Every slice of one series with its label flags off, a legend hidden and no depth: only the slices show.
+void plain(Chart& chart) {
+  chart.hideLegend();
+  chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_PIE_TITLE_SHOWN, int16_t{0});
+}
+
+std::vector<std::vector<double>> column(const std::vector<double>& values) {
+  std::vector<std::vector<double>> rows;
+  for (double v : values) rows.push_back({v});
+  return rows;
+}
+
+// The arc of a recorded slice, counter-clockwise from its start, in turns; the recording device keeps
+// virtual units, y upward.
+struct Arc {
+  double start, sweep;
+};
+Arc arcOf(const RecordedCall& call) {
+  const double cx = (call.points[0].x + call.points[1].x) / 2.0,
+               cy = (call.points[0].y + call.points[1].y) / 2.0;
+  const double rx = (call.points[1].x - call.points[0].x) / 2.0,
+               ry = (call.points[0].y - call.points[1].y) / 2.0;
+  auto angle = [&](const Point& p) {
+    double a = std::atan2((p.y - cy) / ry, (p.x - cx) / rx) / kTwoPi;
+    return a < 0 ? a + 1 : a;
+  };
+  const double s = angle(call.points[2]), e = angle(call.points[3]);
+  double sweep = e - s;
+  if (sweep <= 0) sweep += 1;
+  return {s, sweep};
+}
+
+TEST(Pie, FlatSharesClockwiseFromThreeOclockWithoutLayout) {
+  Chart chart(KX_VARIANT_PIE, column({1, 2, 3, 4}));
+  plain(chart);
+  const Rgb colours[] = {kRed, kGreen, kBlue, {65535, 65535, 0}};
+  for (int16_t s = 0; s < 4; ++s) chart.color(s, colours[s]);
+  const Image image = chart.png();
+  std::map<Argb, int> counts;
+  int minX = image.width, maxX = 0, minY = image.height, maxY = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      for (const Rgb& c : colours)
+        if (image.at(x, y) == c.argb()) {
+          ++counts[c.argb()];
+          minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+          maxY = std::max(maxY, y);
+        }
+  int total = 0;
+  for (const auto& [colour, n] : counts) total += n;
+  ASSERT_GT(total, 1000);
+  for (int s = 0; s < 4; ++s)
+    EXPECT_NEAR(100.0 * counts[colours[s].argb()] / total, 10.0 * (s + 1), 1.0) << s;
+  // Clockwise from 3 o'clock: just below the rightmost point lies the first slice, just above it the last.
+  const int cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
+  const double rx = (maxX - minX) / 2.0, ry = (maxY - minY) / 2.0;
+  auto at = [&](double turns) {
+    const double a = turns * kTwoPi;
+    return image.at(int(cx + 0.6 * rx * std::cos(a)), int(cy - 0.6 * ry * std::sin(a)));
+  };
+  EXPECT_EQ(at(-0.05), kRed.argb());
+  EXPECT_EQ(at(-0.2), kGreen.argb());
+  EXPECT_EQ(at(0.05), colours[3].argb());
+}
+
+TEST(Pie, RingWithHalfHoleCoversThreeQuartersOfTheDisc) {
+  Chart chart(KX_VARIANT_RING_PIE, column({1, 1}));
+  plain(chart);
+  chart.set(KX_ATTR_PIE_RING_HOLE, int16_t{50});
+  chart.color(0, kRed);
+  chart.color(1, kBlue);
+  const Image image = chart.png();
+  int filled = 0, minX = image.width, maxX = 0, minY = image.height, maxY = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) == kRed.argb() || image.at(x, y) == kBlue.argb()) {
+        ++filled;
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+        maxY = std::max(maxY, y);
+      }
+  const double disc = 3.14159265358979 * (maxX - minX + 1) * (maxY - minY + 1) / 4;
+  EXPECT_NEAR(filled / disc, 0.75, 0.03);
+}
+
+// Sound pictures and a result of 0 for data that has no sensible pie: the count of whole-pie tops shows
+// what was painted.
+struct OddData {
+  const char* name;
+  std::vector<double> values;
+  int wholeTops;  // tops drawn as one full ellipse
+  int slices;     // tops in all
+};
+
+class PieOddData : public ::testing::TestWithParam<OddData> {};
+
+TEST_P(PieOddData, DrawsSoundly) {
+  const OddData& c = GetParam();
+  Chart chart(KX_VARIANT_PIE, column(c.values));
+  plain(chart);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  int whole = 0;
+  for (const RecordedCall& t : tops) whole += t.points[2] == t.points[3];
+  EXPECT_EQ(whole, c.wholeTops);
+  EXPECT_EQ(int(tops.size()), c.slices);
+}
+
+const double kNaN = std::nan("");
+INSTANTIATE_TEST_SUITE_P(Cases, PieOddData,
+                         ::testing::Values(OddData{"AllZero", {0, 0, 0}, 1, 1},
+                                           OddData{"AllMissing", {kNaN, kNaN}, 1, 1},
+                                           OddData{"SingleSlice", {7}, 1, 1},
+                                           OddData{"OneWholeAmongZeros", {0, 100, 0}, 1, 1},
+                                           OddData{"NegativeBySize", {-1, 1}, 0, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Pie, NegativeValueIsDrawnByItsSize) {
+  Chart chart(KX_VARIANT_PIE, column({-1, 3}));
+  plain(chart);
+  const Recorded drawing(chart);
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  ASSERT_EQ(tops.size(), 2u);
+  std::map<int16_t, double> sweep;
+  for (const RecordedCall& t : tops) sweep[t.series] = arcOf(t).sweep;
+  EXPECT_NEAR(sweep[0], 0.25, 0.01);
+  EXPECT_NEAR(sweep[1], 0.75, 0.01);
+}
+
+TEST(Pie, AThousandSlicesDrawPromptly) {
+  std::vector<double> values(1000, 1.0);
+  Chart chart(KX_VARIANT_PIE, column(values));
+  plain(chart);
+  const auto start = std::chrono::steady_clock::now();
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // A sliver too thin for a top shows as its edge.
+  EXPECT_GT(drawing.of("drawSlice", kTop).size() + drawing.of("drawSliceFace", 343).size(), 999u);
+}
+
+TEST(Pie, TiltHalvesTheHeightAndDetachmentMovesAlongTheMiddleAngle) {
+  auto draw = [](int16_t tilt) {
+    Chart chart(KX_VARIANT_PIE, column({1, 1, 2}));
+    plain(chart);
+    chart.set(KX_ATTR_PIE_TILT, tilt);
+    chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{0, 25}, KX_OBJ_PIE_SLICE, 0);
+    const Recorded drawing(chart);
+    std::map<int16_t, RecordedCall> bySeries;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop)) bySeries[t.series] = t;
+    return bySeries;
+  };
+  auto round = draw(0), tilted = draw(45);
+  ASSERT_EQ(tilted.size(), 3u);
+  auto height = [](const RecordedCall& c) { return double(c.points[0].y - c.points[1].y); };
+  auto width = [](const RecordedCall& c) { return double(c.points[1].x - c.points[0].x); };
+  EXPECT_NEAR(height(tilted[1]) / width(tilted[1]), 0.5 * height(round[1]) / width(round[1]), 0.01);
+  // Slice 0 covers 0 to -90 degrees: its middle is at -45 degrees, and it moves a quarter of the radii.
+  const RecordedCall& moved = tilted[0];
+  const RecordedCall& still = tilted[1];
+  const double rx = width(still) / 2, ry = height(still) / 2;
+  EXPECT_NEAR(moved.points[0].x - still.points[0].x, 0.25 * rx * std::cos(kTwoPi / 8), 2);
+  EXPECT_NEAR(moved.points[0].y - still.points[0].y, -0.25 * ry * std::sin(kTwoPi / 8), 2);
+}
+
+TEST(Pie, HitTestInsideEachSliceFindsItsTop) {
+  Chart chart(KX_VARIANT_PIE, column({1, 1, 2}));
+  plain(chart);
+  chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{2, 20}, KX_OBJ_PIE_SLICE, 2);
+  const Recorded drawing(chart);
+  std::map<int16_t, RecordedCall> bySeries;
+  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) bySeries[t.series] = t;
+  ASSERT_EQ(bySeries.size(), 3u);
+  DrawEnv* device = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(device, nullptr);
+  for (const auto& [series, top] : bySeries) {
+    const Arc arc = arcOf(top);
+    const double mid = (arc.start + arc.sweep / 2) * kTwoPi;
+    const double cx = (top.points[0].x + top.points[1].x) / 2.0,
+                 cy = (top.points[0].y + top.points[1].y) / 2.0;
+    const double rx = (top.points[1].x - top.points[0].x) / 2.0,
+                 ry = (top.points[0].y - top.points[1].y) / 2.0;
+    Point at{int32_t(cx + 0.5 * rx * std::cos(mid)), int32_t(cy + 0.5 * ry * std::sin(mid))};
+    DetNodeRef ref{};
+    ASSERT_EQ(FindDetNode(device, chart.get(), &at, &ref), 1) << series;
+    const DetNode* node = LockDetNodeRef(&ref);
+    EXPECT_EQ(node->objectID, kTop);
+    EXPECT_EQ(node->seriesID, series);
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(device);
+}
+
+TEST(Pie, DepthPiecesAreDarkenedCopiesAndTheShadowComesFirstOffset) {
+  Chart chart(KX_VARIANT_PIE, column({1, 3}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  chart.color(0, {40000, 20000, 10000});
+  chart.color(1, {10000, 50000, 30000});
+  chart.set(KX_ATTR_SHADOW_SHOWN, uint16_t{1});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  ASSERT_EQ(tops.size(), 4u);
+  // The shadow pass, 2000 units right and up, and then the pie.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(tops[size_t(i)].points[0].x - tops[size_t(i + 2)].points[0].x, 2000) << i;
+    EXPECT_EQ(tops[size_t(i)].points[0].y - tops[size_t(i + 2)].points[0].y, 2000) << i;
+  }
+  // The default depth shows a crust 22 percent darker than the top, whose colour stays.
+  const std::vector<RecordedCall> crusts = drawing.of("drawSliceCrust", 342);
+  ASSERT_FALSE(crusts.empty());
+  int checked = 0;
+  for (const RecordedCall& crust : crusts) {
+    const RecordedCall* top = nullptr;
+    for (size_t i = 2; i < tops.size(); ++i)
+      if (tops[i].series == crust.series && tops[i].points[0] == crust.points[0]) top = &tops[i];
+    if (!top) continue;  // of the shadow
+    ++checked;
+    EXPECT_EQ(top->area.color.red, crust.series == 0 ? 40000 : 10000);
+    EXPECT_EQ(crust.area.color.red, top->area.color.red - top->area.color.red * 22 / 100);
+    EXPECT_EQ(crust.area.color.green, top->area.color.green - top->area.color.green * 22 / 100);
+  }
+  EXPECT_GE(checked, 1);
+}
+
+// A sliver whose rim points meet would be a full turn to the primitives: it shows only its edge.
+TEST(Pie, SliverWithMeetingRimPointsShowsOnlyItsEdge) {
+  Chart chart(KX_VARIANT_PIE, column({1000000, 1}));
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  for (const char* slot : {"drawSlice", "drawSliceCrust", "drawSliceRing"})
+    for (const RecordedCall& call : drawing.device.callsTo(slot))
+      EXPECT_FALSE(call.series == 1 && call.points[2] == call.points[3]) << slot;
+  size_t edges = 0;
+  for (const RecordedCall& call : drawing.device.callsTo("drawSliceFace")) edges += call.series == 1;
+  EXPECT_GE(edges, 1u);
+}
+
+TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
+  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+  plain(chart);
+  chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{7});
+  chart.set(KX_ATTR_PIE_NAME_PLACEMENT, int16_t{7});
+  chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
+  ASSERT_EQ(tops.size(), 4u);
+  std::map<int16_t, double> sweep;
+  for (const RecordedCall& t : tops) sweep[t.series] = arcOf(t).sweep;
+  // 50, 30 and 15 in their own series' colours, then the others slice of 2 and 3 in its first member's.
+  EXPECT_NEAR(sweep[1], 0.50, 0.01);
+  EXPECT_NEAR(sweep[3], 0.30, 0.01);
+  EXPECT_NEAR(sweep[0], 0.15, 0.01);
+  EXPECT_NEAR(sweep[4], 0.05, 0.01);
+  EXPECT_EQ(sweep.count(2), 0u);
+  // Clockwise in that order: each slice starts where the one before it ends, counter-clockwise.
+  std::map<int16_t, Arc> arc;
+  for (const RecordedCall& t : tops) arc[t.series] = arcOf(t);
+  auto follows = [&](int16_t a, int16_t b) {
+    return std::fmod(arc[b].start + arc[b].sweep + 1, 1.0) - arc[a].start;
+  };
+  EXPECT_NEAR(follows(1, 3), 0, 0.01);
+  EXPECT_NEAR(follows(3, 0), 0, 0.01);
+  EXPECT_NEAR(follows(0, 4), 0, 0.01);
+}
+
+TEST(Pie, SortedSlicesAlternateSmallestAndLargest) {
+  Chart chart(KX_VARIANT_PIE, column({5, 0, 3}));
+  plain(chart);
+  chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{7});
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Recorded drawing(chart);
+  std::vector<int16_t> order;
+  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) order.push_back(t.series);
+  // The order 1, 0, 2: the empty one paints nothing, and 5 comes before 3 clockwise.
+  ASSERT_EQ(order.size(), 2u);
+  std::map<int16_t, Arc> arc;
+  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) arc[t.series] = arcOf(t);
+  EXPECT_NEAR(std::fmod(arc[2].start + arc[2].sweep, 1.0), arc[0].start, 0.01);
+}
+
+TEST(MultiPie, ProportionalRadiiEmptyGroupAndSixteenPies) {
+  // Both engines: the second once divided by the radii of the empty pie.
+  for (int16_t place : {0, 7}) {
+    std::vector<std::vector<double>> rows = {{60, 30, 0}, {40, 20, 0}};
+    Chart chart(KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, rows);
+    chart.hideLegend();
+    chart.set(KX_ATTR_PIE_DEPTH, int16_t{0});
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    std::map<int16_t, double> width;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop))
+      width[t.group] = t.points[1].x - t.points[0].x;
+    ASSERT_EQ(width.size(), 2u) << place;  // the group of sum 0 has its title only
+    EXPECT_NEAR(width[0] / width[1], 2.0, 0.05) << place;
+    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u) << place;
+  }
+
+  std::vector<std::vector<double>> many = {std::vector<double>(17, 1.0), std::vector<double>(17, 2.0)};
+  Chart grid(KX_VARIANT_MULTIPLE_PIES, many);
+  plain(grid);
+  const Recorded all(grid);
+  std::map<int16_t, int> groups;
+  for (const RecordedCall& t : all.of("drawSlice", kTop)) ++groups[t.group];
+  EXPECT_EQ(groups.size(), 16u);
+}
+
+TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
+  // Three slices and a totals series; three groups and a totals group.
+  std::vector<std::vector<double>> rows = {{1, 1, 1, 3}, {10, 30, 60, 100}, {2, 2, 2, 6}, {13, 33, 63, 109}};
+  Chart chart(KX_VARIANT_PIE_BAR, rows);
+  chart.hideLegend();
+  chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 10}, KX_OBJ_PIE_SLICE, 1);
+  uint16_t typeBefore = GetGraphTypeIndex(chart.get());
+  const uint16_t layoutBefore = GetGraphSubType(chart.get());
+  const DataLocation rangeBefore = chart.get()->dataLook.location;
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<double> heights;
+  for (const RecordedCall& call : drawing.device.calls)
+    if ((call.slot == "drawRect" || call.slot == "drawPolygon") && call.object == 286 && !call.points.empty())
+      heights.push_back(std::abs(double(call.points.back().y) - call.points.front().y));
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_NEAR(heights[1] / heights[0], 3.0, 0.1);
+  EXPECT_NEAR(heights[2] / heights[0], 6.0, 0.2);
+  EXPECT_EQ(GetGraphTypeIndex(chart.get()), typeBefore);
+  EXPECT_EQ(GetGraphSubType(chart.get()), layoutBefore);
+  EXPECT_EQ(chart.get()->dataLook.location.dataFirst, rangeBefore.dataFirst);
+  EXPECT_EQ(chart.get()->dataLook.location.dataLast, rangeBefore.dataLast);
+  EXPECT_EQ(chart.get()->dataLook.seriesInColumns, 0);
+  EXPECT_EQ(drawing.of("drawLine", 345).size(), 2u);
+
+  // Twenty groups overran the value table once.
+  std::vector<std::vector<double>> wide(4, std::vector<double>(20, 2.0));
+  Chart twenty(KX_VARIANT_PIE_BAR, wide);
+  const Recorded again(twenty);
+  EXPECT_EQ(again.result, E00_OK);
+}
+
+TEST(Funnel, SectionHeightsFollowTheSharesAndTheWidthNeverGrowsDownwards) {
+  Chart chart(KX_VARIANT_FUNNEL, column({4, 3, 2, 1}));
+  chart.hideLegend();
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::map<int16_t, RecordedCall> sections;
+  for (const RecordedCall& call : drawing.of("drawPolygon", kSection)) sections[call.series] = call;
+  ASSERT_EQ(sections.size(), 4u);
+  auto extent = [](const RecordedCall& c, bool vertical) {
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const Point& p : c.points)
+      lo = std::min(lo, vertical ? p.y : p.x), hi = std::max(hi, vertical ? p.y : p.x);
+    return double(hi - lo);
+  };
+  double total = 0;
+  for (const auto& [s, c] : sections) total += extent(c, true);
+  for (int16_t s = 0; s < 4; ++s) EXPECT_NEAR(extent(sections[s], true) / total, (4 - s) / 10.0, 0.01) << s;
+  for (int16_t s = 1; s < 4; ++s) EXPECT_LE(extent(sections[s], false), extent(sections[s - 1], false) + 1);
+}
+
+// Looks, ids and gaps follow the series a slice shows, in both engines, with a series left out.
+TEST(Pie, HiddenSeriesAndHiddenSliceKeepTheirOwnColoursAndGaps) {
+  for (int16_t place : {0, 7}) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 3, 4}));
+    plain(chart);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}, KX_OBJ_PIE_SLICE, 0);
+    chart.set(KX_ATTR_SLICE_HIDDEN, SeriesWordValue{2, 1}, KX_OBJ_PIE_SLICE, 2);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    std::map<int16_t, double> sweep;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop)) sweep[t.series] = arcOf(t).sweep;
+    ASSERT_EQ(sweep.size(), 2u) << place;
+    EXPECT_NEAR(sweep[1], 2 / 9.0, 0.01) << place;
+    EXPECT_NEAR(sweep[3], 4 / 9.0, 0.01) << place;
+  }
+}
+
+// Gaps that leave no height, and a group without a total, give the funnel's title alone.
+TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
+  struct Case {
+    std::vector<double> values;
+    int32_t explode;
+    size_t sections;
+  };
+  for (const Case& c : {Case{{1, 1, 1}, 30000, 3}, Case{{0, 0}, 0, 0}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column(c.values));
+    chart.hideLegend();
+    chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{0, uint16_t(std::min(c.explode, 65535))},
+              KX_OBJ_PIE_SLICE, 0);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    size_t drawn = 0;
+    for (const RecordedCall& call : drawing.of("drawPolygon", kSection)) {
+      int lo = INT32_MAX, hi = INT32_MIN;
+      for (const Point& p : call.points) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+      drawn += hi - lo > 1000;  // a third of the height each
+    }
+    EXPECT_EQ(drawn, c.sections);
+    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 1u);
+  }
+}
+
+// The two-group pie-bar as a host draws it: its own accessor and device.
+struct VantelDrawing {
+  RecordingDevice device;
+  KxResult result = E00_OK;
+  explicit VantelDrawing(Chart& chart) {
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    Graph* g = chart.get();
+    DataAccessor* acc = AllocDataAccessor();
+    AccBindPath(g->look.type.nGraphType, &g->look, &g->dataLook, acc, &g->storage);
+    result = VantelPieBarDraw(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    AccUnBindPath(&g->look, &g->dataLook, acc, &g->storage);
+    FreeDataAccessor(acc);
+  }
+  std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : device.callsTo(slot))
+      if (call.object == object) found.push_back(call);
+    return found;
+  }
+};
+
+TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
+  Chart chart(KX_VARIANT_PIE_BAR, {{1, 10}, {2, 20}, {3, 30}});
+  chart.hideLegend();
+  // Only a document fills the group flags; a new graph has none, which draws pies.
+  chart.get()->pieExtras.aGroupPieFlags.push_back({});
+  chart.get()->pieExtras.aGroupPieFlags.push_back({});
+  EXPECT_EQ(chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{1, 1}), 1);
+  chart.set(KX_ATTR_PIE_BREAKOUT_SLICE, int16_t{9}, KX_OBJ_PIE_SLICE);  // out of range: slice 0
+  const VantelDrawing drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  EXPECT_EQ(drawing.of("drawSlice", kTop).size(), 3u);
+  std::vector<int16_t> segments;
+  for (const RecordedCall& call : drawing.device.calls)
+    if (call.slot == "drawRect" && call.object == kSection) segments.push_back(call.series);
+  EXPECT_THAT(segments, ElementsAre(3, 4, 5));
+  const std::vector<RecordedCall> lines = drawing.of("drawLine", 345);
+  std::vector<int16_t> connectors;
+  for (const RecordedCall& line : lines)
+    if (line.series < 0) connectors.push_back(line.series);
+  EXPECT_THAT(connectors, ElementsAre(-4, -5));
+
+  Chart single(KX_VARIANT_PIE_BAR, {{1}, {2}, {3}});
+  const VantelDrawing one(single);
+  EXPECT_EQ(one.result, E00_OK);
+  EXPECT_EQ(one.of("drawSlice", kTop).size(), 3u);
+  EXPECT_TRUE(one.of("drawLine", 345).empty());
+}
+
+TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {
+  struct Case {
+    int16_t in, toNew, toOld;
+  };
+  const Case cases[] = {{-1, 7, -1}, {0, 6, 0}, {1, 7, 1}, {3, 6, 3}, {4, 7, 4},
+                        {5, 8, 5},   {6, 6, 0}, {7, 7, 4}, {8, 8, 5}, {9, 9, 4}};
+  for (const Case& c : cases) {
+    int16_t a = c.in, b = c.in;
+    EXPECT_EQ(ConvertOldPieLabelToNew(&a), c.toNew) << c.in;
+    EXPECT_EQ(a, c.toNew);
+    ConvertNewPieLabelToOld(&b);
+    EXPECT_EQ(b, c.toOld) << c.in;
+    EXPECT_EQ(ValueIsNewEngine(c.in), c.in >= 6 && c.in <= 8 ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
