@@ -178,10 +178,6 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
   return write_files(graph, name, argc, argv);
 }
 
-int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {
-  return gallery_write_laid_out(graph, name, argc, argv);
-}
-
 int gallery_lay_out_3d(GraphPtr graph) {
   KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
   return report("the layout", "the graph", placed);

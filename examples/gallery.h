@@ -46,9 +46,6 @@ int gallery_lay_out(GraphPtr graph);
  * failed. */
 int gallery_write(GraphPtr graph, const char* name, int argc, char** argv);
 
-/* As gallery_write, for a graph that the program has laid out itself. */
-int gallery_write_as_laid_out(GraphPtr graph, const char* name, int argc, char** argv);
-
 /* As gallery_write for a true 3D chart, laid out with the default 3D view and cube. */
 int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv);
 

@@ -29,5 +29,5 @@ int main(int argc, char** argv) {
   GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
   frame.bottom = (int16_t)(frame.bottom + (frame.top - frame.bottom) / 4);
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
-  return gallery_finish(graph, gallery_write_as_laid_out(graph, "box-plot", argc, argv));
+  return gallery_finish(graph, gallery_write_laid_out(graph, "box-plot", argc, argv));
 }

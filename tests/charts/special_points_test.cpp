@@ -53,6 +53,14 @@ void markersOnly(Chart& chart, int16_t series) {
   chart.set(KX_ATTR_SERIES_DISPLAY_MODE, SeriesWordValue{series, 1});
 }
 
+// Markers only, for each of the series, on manual axes from 0: X to 100 and Y to `yHigh`.
+void manualScatter(Chart& chart, int16_t seriesCount, double yHigh = 100) {
+  for (int16_t s = 0; s < seriesCount; ++s) markersOnly(chart, s);
+  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
+  chart.valueRange(0, yHigh);
+}
+
 // (x, y) pairs in consecutive columns.
 std::vector<double> pairs(const std::vector<std::pair<double, double>>& points) {
   std::vector<double> row;
@@ -74,10 +82,7 @@ void expectLinear(const std::vector<Centre>& c, const std::vector<std::pair<doub
 TEST(Scatter, MarkersAreTheLinearImageOfTheirValues) {
   const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {25, 75}, {60, 10}, {90, 40}};
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
-  markersOnly(chart, 0);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 1);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
@@ -89,23 +94,25 @@ TEST(Scatter, MarkersAreTheLinearImageOfTheirValues) {
 }
 
 TEST(Scatter, SidewaysChartRunsXUpAndYAcross) {
-  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 100}, {30, 80}};
+  // X from 0 to 100 up the plot, Y from 0 to 50 across it.
+  const std::vector<std::pair<double, double>> v{{0, 0}, {100, 50}, {30, 40}, {100, 0}};
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs(v)});
   SetGraphType(chart.get(), KX_TYPE_H_SCATTER, "HScatter");
-  markersOnly(chart, 0);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 1, 50);
   const Recorded drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const std::vector<Centre> c = shapesOf(drawing, kItem);
-  ASSERT_EQ(c.size(), 3u);
-  // X runs up the plot and Y across it.
-  const double perX = (c[0].y - c[1].y) / 100, perY = (c[1].x - c[0].x) / 100;
+  ASSERT_EQ(c.size(), 4u);
+  const double perX = (c[0].y - c[1].y) / 100, perY = (c[1].x - c[0].x) / 50;
   EXPECT_GT(perX, 0);
   EXPECT_GT(perY, 0);
   EXPECT_NEAR(c[2].y, c[0].y - perX * 30, 1.0);
-  EXPECT_NEAR(c[2].x, c[0].x + perY * 80, 1.0);
+  EXPECT_NEAR(c[2].x, c[0].x + perY * 40, 1.0);
+  EXPECT_NEAR(c[3].x, c[0].x, 1.0);
+  EXPECT_NEAR(c[3].y, c[1].y, 1.0);
+  // The markers span the frame: X's axis is the vertical one.
+  const std::vector<RecordedCall> labels = drawing.device.callsTo("drawLabel");
+  (void)labels;
 }
 
 TEST(Scatter, LogarithmicAxisPlacesDecadesEvenlyAndDropsValuesBelowOne) {
@@ -131,11 +138,7 @@ TEST(Scatter, SeriesOnTheSecondAxisFollowsItsDescendingScale) {
   // Series 0 on Y1 (0 to 100), series 1 on a descending Y2 (0 to 100): the same value lies mirrored.
   Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER,
               {pairs({{0, 0}, {100, 100}, {50, 25}}), pairs({{0, 0}, {100, 100}, {50, 25}})});
-  markersOnly(chart, 0);
-  markersOnly(chart, 1);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 2);
   setRange(chart, KX_ATTR_Y2_RANGE, 0, 100);
   ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{1}), 1);
   ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, SeriesWordValue{1, 1}), 1);
@@ -284,6 +287,32 @@ TEST(Scatter, BeyondTheDetectionLimitItemsAreDrawnButNotRecorded) {
   ASSERT_EQ(drawing.result, E00_OK);
   EXPECT_TRUE(shapesOf(drawing, kItem).empty());
   EXPECT_GE(shapesOf(drawing, KX_OBJ_NONE).size(), 1200u);
+}
+
+// Missing values and values that a logarithmic axis cannot hold give a picture or a result code, and no
+// coordinate taken from a logarithm of 0 or less.
+TEST(SpecialDrawers, MissingAndNonPositiveValuesOnLogarithmicAxes) {
+  const double nan = std::nan("");
+  const std::vector<std::vector<double>> cases[] = {
+      {{nan, nan, nan, nan, nan, nan}},
+      {{-5, 0, 0, -2, 3, 4}, {2, -1, nan, 7, 1, 1}},
+  };
+  for (const int16_t variant :
+       {KX_VARIANT_XY_SCATTER, KX_VARIANT_BUBBLE, KX_VARIANT_BOX_PLOT, KX_VARIANT_VERTICAL_HISTOGRAM}) {
+    for (const auto& rows : cases) {
+      Chart chart(variant, rows);
+      chart.set(KX_ATTR_X_LOGARITHMIC, uint16_t{1});
+      chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1});
+      setRange(chart, KX_ATTR_X_RANGE, 1, 100);
+      chart.valueRange(1, 100);
+      const Recorded drawing(chart);
+      EXPECT_NE(drawing.result, E00_FATAL_ERROR) << variant;
+      for (const Centre& c : shapesOf(drawing, kItem)) {
+        EXPECT_GT(c.x, -100) << variant;
+        EXPECT_LT(c.x, kWidth + 100) << variant;
+      }
+    }
+  }
 }
 
 struct StatsCase {
@@ -527,11 +556,7 @@ TEST(Bubble, SizesFarOffTheAxisSaturateAndNeverTurnNegative) {
 
 TEST(Scatter, SeriesOnAnAxisWithoutSpaceDrawsAgainstTheFirst) {
   Chart chart(KX_VARIANT_DUAL_AXIS_XY_SCATTER, {pairs({{0, 0}, {100, 100}}), pairs({{0, 0}, {100, 100}})});
-  markersOnly(chart, 0);
-  markersOnly(chart, 1);
-  chart.set(KX_ATTR_MARKER_SIZE, uint16_t{60});
-  setRange(chart, KX_ATTR_X_RANGE, 0, 100);
-  chart.valueRange(0, 100);
+  manualScatter(chart, 2);
   chart.get()->dataLook.series[0].yAxis = 0;
   chart.get()->dataLook.series[1].yAxis = 2;  // Y3, for which a scatter chart has no axis space.
   const Recorded drawing(chart);

@@ -1,6 +1,5 @@
 // The bubble chart: each item a point (X, Y) drawn as a marker whose half-size grows linearly with a third
 // value on the size axis, over quadrant lines. Only the upright chart is drawn.
-#include <new>
 
 #include "axes/numeric_scale.h"
 #include "charts/series/series_passes.h"
@@ -98,11 +97,8 @@ constexpr PointChart kBubble{&kBubbleCallbacks, 2, 3, true, setUpSizeAxis, quadr
 using namespace kx;
 
 KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                  int16_t right, int16_t bottom, uint16_t upright) try {
+                  int16_t right, int16_t bottom, uint16_t upright) {
+  // The sideways bubble chart is not drawn.
   if (upright == 0) return E00_NOT_IMPLEMENTED;
-  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
-  return DrawPointChart(env, *graph, accessor, Box{left, top, right, bottom}, kUpright, kBubble);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+  return DrawPointChartEntry(env, graph, accessor, Box{left, top, right, bottom}, kUpright, kBubble);
 }

@@ -169,6 +169,19 @@ int16_t bubbleText(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t se
 }
 
 int16_t boxText(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
+                uint16_t formatCode, int16_t* first, int16_t* second, char* text);
+
+// A box-plot item's label anchored about its point.
+int16_t boxTextAt(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
+                  uint16_t formatCode, Box* box, char* text, bool upright) {
+  if (!graph || !acc || !space || !box) return 0;
+  int16_t first = 0, second = 0;
+  const int16_t found = boxText(graph, acc, space, series, group, formatCode, &first, &second, text);
+  anchorAt(space, first, second, upright, halfMarker(graph, acc), box);
+  return found;
+}
+
+int16_t boxText(Graph* graph, DataAccessor* acc, AxisSpace* space, int16_t series, uint16_t group,
                 uint16_t formatCode, int16_t* first, int16_t* second, char* text) {
   *first = *second = 0;
   if (AccSetCurNode(*acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return 0;
@@ -269,18 +282,10 @@ int16_t BOXP_GetDTXTPosNorm(KX_TEXT_ARGS, int16_t* first, int16_t* second, char*
   return boxText(graph, accessor, space, series, group, formatCode, first, second, text);
 }
 int16_t BOXP_GetDTXTPosVert(KX_TEXT_ARGS, Box* box, char* text, uint16_t, uint16_t) {
-  if (!graph || !accessor || !space || !box) return 0;
-  int16_t first = 0, second = 0;
-  const int16_t found = boxText(graph, accessor, space, series, group, formatCode, &first, &second, text);
-  anchorAt(space, first, second, true, halfMarker(graph, accessor), box);
-  return found;
+  return boxTextAt(graph, accessor, space, series, group, formatCode, box, text, true);
 }
 int16_t BOXP_GetDTXTPosHorz(KX_TEXT_ARGS, Box* box, char* text, uint16_t, uint16_t) {
-  if (!graph || !accessor || !space || !box) return 0;
-  int16_t first = 0, second = 0;
-  const int16_t found = boxText(graph, accessor, space, series, group, formatCode, &first, &second, text);
-  anchorAt(space, first, second, false, halfMarker(graph, accessor), box);
-  return found;
+  return boxTextAt(graph, accessor, space, series, group, formatCode, box, text, false);
 }
 
 #undef KX_POS_ARGS

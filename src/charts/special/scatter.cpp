@@ -1,6 +1,5 @@
 // The scatter chart: each item a point (X, Y) on two numeric axes, drawn as a marker or joined into a data
 // line, upright or with the axes exchanged.
-#include <new>
 
 #include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
@@ -69,11 +68,6 @@ constexpr PointChart kScatter{&kScatterCallbacks, 1, 2, false, nullptr, nullptr,
 using namespace kx;
 
 KxResult Scatter2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
-                   int16_t right, int16_t bottom, uint16_t upright) try {
-  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
-  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
-  return DrawPointChart(env, *graph, accessor, Box{left, top, right, bottom}, upright ? kUpright : kSideways,
-                        kScatter);
-} catch (const std::bad_alloc&) {
-  return E00_MEM_ERROR;
+                   int16_t right, int16_t bottom, uint16_t upright) {
+  return DrawPointChartEntry(env, graph, accessor, Box{left, top, right, bottom}, upright, kScatter);
 }

@@ -367,4 +367,13 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   return DoDataLabels(&g, env, acc, text, axes, chart.labelSlot);
 }
 
+KxResult DrawPointChartEntry(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const Box& plot,
+                             uint16_t upright, const PointChart& chart) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
+  return DrawPointChart(env, *graph, accessor, plot, upright ? kUpright : kSideways, chart);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
 }  // namespace kx

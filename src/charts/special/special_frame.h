@@ -194,6 +194,9 @@ struct PointChart {
 // legend and the shared passes. Answers the first failure.
 Result DrawPointChart(DrawEnv* env, Graph& graph, DataAccessor* accessor, const Box& plot, uint16_t upright,
                       const PointChart& chart);
+// The entry of a point-chart drawer: null arguments, no series or no groups (nothing drawn, 0), and memory.
+KxResult DrawPointChartEntry(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const Box& plot,
+                             uint16_t upright, const PointChart& chart);
 
 // The half-size of a bubble of `size` on the graph's size axis: linear between the graph's smallest and
 // largest half-size, not held to them beyond the axis's ends, and never below 0. -1 for a size that the

@@ -86,10 +86,10 @@ int16_t STOC_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t seri
   if (!accessor || !space || !accessor->look) return 0;
   const uint16_t k = settingItem(accessor->look->stock.positionItem);
   if (!isPriceValue(k) || !selectStockItem(*accessor, series, group)) return 0;
+  *x = group + 1.0;
   const std::optional<double> value = stockValue(*accessor, k);
   if (!value) return 0;
   *y = *value;
-  *x = group + 1.0;
   return 1;
 }
 

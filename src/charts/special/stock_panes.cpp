@@ -15,15 +15,6 @@
 namespace kx {
 namespace {
 
-enum PaneStyle : uint16_t {
-  kDropLines = 0,
-  kLine = 1,
-  kArea = 2,
-  kBars = 3,
-  kMarkers = 4,
-  kAreaWithDrops = 5
-};
-
 constexpr uint16_t kPaneObjects[kExtraPanes] = {KX_OBJ_STOCK_PANE2, KX_OBJ_STOCK_PANE3, KX_OBJ_STOCK_PANE4};
 
 // The looks of a pane's object: pane 2 fills with the marker area look.
@@ -69,7 +60,7 @@ Result drawArea(DrawEnv* env, std::span<Point16> all, const PointRun& run, RunSt
   return E00_OK;
 }
 
-void drawPaneShapes(DrawEnv* env, Graph& graph, uint16_t style, int16_t itemWidth, int16_t base,
+void drawPaneShapes(DrawEnv* env, Graph& graph, StockPaneStyle style, int16_t itemWidth, int16_t base,
                     std::span<const Point16> points, uint16_t object, int16_t series,
                     const PaneLooks& looks) {
   for (size_t i = 0; i < points.size(); ++i) {
@@ -77,16 +68,16 @@ void drawPaneShapes(DrawEnv* env, Graph& graph, uint16_t style, int16_t itemWidt
     if (p.y == kMissingCoord) continue;
     const auto group = static_cast<int16_t>(i);
     switch (style) {
-      case kDropLines:
+      case StockPaneStyle::dropLines:
         DrawLine(env, looks.line, p.x, p.y, p.x, base, object, series, group, nullptr, 0);
         break;
-      case kBars: {
+      case StockPaneStyle::bars: {
         const int16_t w = static_cast<int16_t>(itemWidth / 2);
         DrawRect(env, looks.fill, looks.line, saturate<int16_t>(p.x - w), p.y, saturate<int16_t>(p.x + w),
                  base, object, series, group, &series, sizeof series);
         break;
       }
-      case kMarkers: {
+      case StockPaneStyle::markers: {
         const Box box = deviceSquare(env, p.x, p.y, static_cast<int16_t>(itemWidth / 2));
         DrawMarker(env, &graph, nullptr, GetQDRShape(&graph, series, group), looks.fill, looks.line, &box,
                    object, series, group, &series, sizeof series);
@@ -116,17 +107,20 @@ KxResult DrawStockPane(DrawEnv* env, Graph& graph, uint16_t style, AxisSpace& sp
   if (count == 0) return E00_OK;
   const double slot = double(int32_t{box.right} - box.left) / double(count);
   const double factor = 1 - graph.look.risers.groupGapPercent / 100.0;
-  const int16_t itemWidth = style == kDropLines ? int16_t{1} : truncate16(slot * factor);
+  const auto pane = static_cast<StockPaneStyle>(style);
+  const int16_t itemWidth = pane == StockPaneStyle::dropLines ? int16_t{1} : truncate16(slot * factor);
   int16_t base = 0;
   GetBaseLoc(&space, &base);
   base = saturate<int16_t>(int32_t{base} + box.bottom);
   const PaneLooks looks = paneLooks(graph, object);
   const RunLooks runLooks{looks.fill, looks.line, object, series, true};
-  switch (style) {
-    case kLine: drawPointRuns(env, points, count, RunStyle::line, base, runLooks); break;
-    case kArea: drawPointRuns(env, points, count, RunStyle::area, base, runLooks); break;
-    case kAreaWithDrops: drawPointRuns(env, points, count, RunStyle::areaWithDrops, base, runLooks); break;
-    default: drawPaneShapes(env, graph, style, itemWidth, base, points.first(count), object, series, looks);
+  switch (pane) {
+    case StockPaneStyle::line: drawPointRuns(env, points, count, RunStyle::line, base, runLooks); break;
+    case StockPaneStyle::area: drawPointRuns(env, points, count, RunStyle::area, base, runLooks); break;
+    case StockPaneStyle::areaWithDrops:
+      drawPointRuns(env, points, count, RunStyle::areaWithDrops, base, runLooks);
+      break;
+    default: drawPaneShapes(env, graph, pane, itemWidth, base, points.first(count), object, series, looks);
   }
   return E00_OK;
 }
