@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
   if (SetGraphPresetType(graph, 5, 23) == 0) return gallery_finish(graph, 1);
   uint16_t valuesPerItem = 0;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_DATA_FORMAT, &valuesPerItem);
-  return gallery_finish(graph, gallery_write(graph, "multi_bar", argc, argv));
+  return gallery_finish(graph, gallery_write(graph, "multi-bar", argc, argv));
 }
