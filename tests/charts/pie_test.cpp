@@ -427,17 +427,20 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
   }
 }
 
-// The two-group pie-bar as a host draws it: its own accessor and device.
+using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t);
+
+// One exported drawer called as a host calls it: with its own accessor and device. By default the
+// two-group pie-bar, which only a host draws.
 struct VantelDrawing {
   RecordingDevice device;
   KxResult result = E00_OK;
-  explicit VantelDrawing(Chart& chart) {
+  explicit VantelDrawing(Chart& chart, Drawer drawer = VantelPieBarDraw) {
     const Rect pixels{0, 0, kWidth, kHeight};
     DESetDestRect(device.env(), &pixels);
     Graph* g = chart.get();
     DataAccessor* acc = AllocDataAccessor();
     AccBindPath(g->look.type.nGraphType, &g->look, &g->dataLook, acc, &g->storage);
-    result = VantelPieBarDraw(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    result = drawer(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
     AccUnBindPath(&g->look, &g->dataLook, acc, &g->storage);
     FreeDataAccessor(acc);
   }
@@ -475,6 +478,31 @@ TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
   EXPECT_EQ(one.result, E00_OK);
   EXPECT_EQ(one.of("drawSlice", kTop).size(), 3u);
   EXPECT_TRUE(one.of("drawLine", 345).empty());
+}
+
+// Without series or without groups there is no pie to draw: every drawer draws nothing and answers 0.
+TEST(PieDrawers, NoSeriesOrNoGroupsDrawNothing) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    Drawer drawer;
+  };
+  const Case drawers[] = {{"pie", KX_VARIANT_PIE, PieDraw},
+                          {"multi-pie", KX_VARIANT_MULTIPLE_PIES, MPieDraw},
+                          {"pie-bar", KX_VARIANT_PIE_BAR, PieBarDraw},
+                          {"two-group pie-bar", KX_VARIANT_PIE_BAR, VantelPieBarDraw},
+                          {"funnel", KX_VARIANT_FUNNEL, PieDraw}};
+  for (const Case& c : drawers) {
+    // Every series hidden, and every group hidden.
+    for (uint16_t hide : {KX_ATTR_SERIES_HIDDEN, KX_ATTR_GROUP_HIDDEN}) {
+      Chart chart(c.variant, {{1, 2, 3}, {4, 5, 6}});
+      kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // binds the group flags
+      for (int16_t i = 0; i < 3; ++i) chart.set(hide, SeriesWordValue{i, 1});
+      const VantelDrawing drawing(chart, c.drawer);
+      EXPECT_EQ(drawing.result, E00_OK) << c.name << ' ' << hide;
+      EXPECT_TRUE(drawing.device.calls.empty()) << c.name << ' ' << hide;
+    }
+  }
 }
 
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {
