@@ -427,6 +427,32 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
   }
 }
 
+// A neck of a quarter of the height: the section that crosses the neck top stands on the neck up to that
+// height, whichever section it is, and its sides slant from there.
+TEST(Funnel, NeckEndsAtItsOwnHeightInsideTheCrossingSection) {
+  for (const std::vector<double>& values : {std::vector<double>{5, 4, 3, 2, 1}, {1, 1, 2}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column(values));
+    chart.hideLegend();
+    chart.set(KX_ATTR_PIE_START_ANGLE, int16_t{250});
+    const Recorded drawing(chart);
+    const std::vector<RecordedCall> sections = drawing.of("drawPolygon", kSection);
+    ASSERT_EQ(sections.size(), values.size());
+    int bottom = INT32_MAX, top = INT32_MIN;
+    for (const RecordedCall& c : sections)
+      for (const Point& p : c.points) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    int crossing = 0;
+    for (const RecordedCall& c : sections) {
+      if (c.points.size() != 6) continue;
+      ++crossing;
+      // Corners: the top two, then down the right side to the neck top, the bottom two, the left neck top.
+      EXPECT_NEAR(double(c.points[2].y - bottom) / (top - bottom), 0.25, 0.01) << values.size();
+      EXPECT_EQ(c.points[5].y, c.points[2].y);
+      EXPECT_LT(c.points[2].y, c.points[0].y);
+    }
+    EXPECT_EQ(crossing, 1);
+  }
+}
+
 using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t);
 
 // One exported drawer called as a host calls it: with its own accessor and device. By default the
