@@ -364,6 +364,27 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_EQ(again.result, E00_OK);
 }
 
+// Slices are drawn by magnitude, so the turn toward the bar counts a negative value by its size too.
+TEST(PieBar, DetachedSliceFacesTheBarBesideANegativeValue) {
+  for (double first : {2.0, -2.0}) {
+    Chart chart(KX_VARIANT_PIE_BAR, {{first, first}, {1, 1}, {3, 3}, {6, 6}});
+    chart.hideLegend();
+    chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 10}, KX_OBJ_PIE_SLICE, 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    bool found = false;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop)) {
+      if (t.series != 1) continue;
+      found = true;
+      const Arc arc = arcOf(t);
+      const double middle = std::fmod(arc.start + arc.sweep / 2, 1.0);
+      EXPECT_NEAR(std::min(middle, 1 - middle), 0, 0.01) << first;
+      EXPECT_NEAR(arc.sweep, 1 / 6.0, 0.01) << first;
+    }
+    EXPECT_TRUE(found) << first;
+  }
+}
+
 TEST(Funnel, SectionHeightsFollowTheSharesAndTheWidthNeverGrowsDownwards) {
   Chart chart(KX_VARIANT_FUNNEL, column({4, 3, 2, 1}));
   chart.hideLegend();

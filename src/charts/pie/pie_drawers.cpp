@@ -80,11 +80,14 @@ void LayoutPie(PieDrawing& d, int16_t cellHeight, int16_t cellWidth, int16_t gro
 void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
                       VisibleGroup group) {
   const int n = AccSeriesCount(acc), stride = acc.visibleGroups;
+  // Slices take their values by size, and so does the turn.
   auto value = [&](int s) {
-    if (values) return values[size_t(s) * size_t(stride) + size_t(group.value())];
     double v = 0;
-    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK) AccQDItemAsReal(acc, &v, 0);
-    return v;
+    if (values)
+      v = values[size_t(s) * size_t(stride) + size_t(group.value())];
+    else if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK)
+      AccQDItemAsReal(acc, &v, 0);
+    return std::isnan(v) ? 0.0 : std::abs(v);
   };
   double sum = 0, m = 0;
   for (int s = 0; s < n; ++s) {
