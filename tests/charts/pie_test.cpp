@@ -527,6 +527,33 @@ TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
   EXPECT_TRUE(one.of("drawLine", 345).empty());
 }
 
+// A bar without a total records no rectangle, so no connector may run to it.
+TEST(VantelPieBar, NoConnectorsToABarWithoutATotal) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    bool leftBar;
+    size_t connectors;
+  };
+  const Case cases[] = {{"both bars", {{1, 10}, {2, 20}}, true, 2},
+                        {"empty left bar", {{0, 10}, {0, 20}}, true, 0},
+                        {"empty right bar", {{1, 0}, {2, 0}}, true, 0},
+                        {"pie and empty right bar", {{1, 0}, {2, 0}}, false, 0}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE_BAR, c.rows);
+    chart.hideLegend();
+    chart.get()->pieExtras.aGroupPieFlags.push_back({});
+    chart.get()->pieExtras.aGroupPieFlags.push_back({});
+    if (c.leftBar) chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0, 1});
+    chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{1, 1});
+    const VantelDrawing drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK) << c.name;
+    size_t connectors = 0;
+    for (const RecordedCall& line : drawing.of("drawLine", 345)) connectors += line.series < 0;
+    EXPECT_EQ(connectors, c.connectors) << c.name;
+  }
+}
+
 // Without series or without groups there is no pie to draw: every drawer draws nothing and answers 0.
 TEST(PieDrawers, NoSeriesOrNoGroupsDrawNothing) {
   struct Case {
