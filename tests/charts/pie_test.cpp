@@ -6,6 +6,7 @@
 #include <map>
 
 #include "charts/chart_fixture.h"
+#include "data/access/accessor.h"
 #include "graph/graph.h"
 
 namespace kx::test {
@@ -362,6 +363,38 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   Chart twenty(KX_VARIANT_PIE_BAR, wide);
   const Recorded again(twenty);
   EXPECT_EQ(again.result, E00_OK);
+}
+
+int32_t alwaysCancel(uint32_t, int16_t) { return 1; }
+
+// A host that cancels in the legend gets 11 and its graph and accessor back as they were.
+TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
+  Chart chart(KX_VARIANT_PIE_BAR, {{1, 1, 2}, {10, 30, 40}, {11, 31, 42}});
+  Graph& g = *chart.get();
+  const uint16_t type = GetGraphTypeIndex(&g), layout = GetGraphSubType(&g);
+  const DataLocation range = g.dataLook.location;
+  const int16_t depthLook = g.look.depth.bDepthLook;
+  DataAccessor* acc = AllocDataAccessor();
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage);
+  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  RecordingDevice device;
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  SetForceCancellationCallBack(alwaysCancel);
+  const KxResult result =
+      PieBarDraw(device.env(), &g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+  SetForceCancellationCallBack(nullptr);
+  EXPECT_EQ(result, E00_USER_BREAK);
+  EXPECT_EQ(AccSeriesCount(*acc), series);
+  EXPECT_EQ(AccGroupsCount(*acc), groups);
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
+  EXPECT_EQ(GetGraphTypeIndex(&g), type);
+  EXPECT_EQ(GetGraphSubType(&g), layout);
+  EXPECT_EQ(g.dataLook.location.dataFirst, range.dataFirst);
+  EXPECT_EQ(g.dataLook.location.dataLast, range.dataLast);
+  EXPECT_EQ(g.look.depth.bDepthLook, depthLook);
+  EXPECT_EQ(g.look.pie.bPieBarMode, 0);
 }
 
 // Slices are drawn by magnitude, so the turn toward the bar counts a negative value by its size too.

@@ -237,6 +237,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
   const std::optional<PageRange> savedRange =
       dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
+  const int16_t savedSeriesCount = acc->visibleSeries;
   bool unbound = false;
   ScopeExit restore([&] {
     at.dataFirst = savedFirst;
@@ -244,7 +245,10 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
     if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
     g.look.depth.bDepthLook = savedDepthLook;
     pie.bPieBarMode = 0;
-    if (unbound) AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
+    if (unbound)
+      AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
+    else
+      acc->visibleSeries = savedSeriesCount;
   });
   auto copyRange = [&] {
     if (!sent || dl.pageRanges.empty()) return;
