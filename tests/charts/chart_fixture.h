@@ -91,6 +91,15 @@ class Chart {
   GraphPtr graph_;
 };
 
+// The calls of one slot for one object, in drawing order.
+inline std::vector<RecordedCall> callsOf(const RecordingDevice& device, const std::string& slot,
+                                         uint16_t object) {
+  std::vector<RecordedCall> found;
+  for (const RecordedCall& call : device.callsTo(slot))
+    if (call.object == object) found.push_back(call);
+  return found;
+}
+
 // The calls of one drawing of the graph on a device that records them, 800 by 600 units.
 struct Recorded {
   RecordingDevice device;
@@ -100,10 +109,7 @@ struct Recorded {
     result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
   }
   std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
+    return callsOf(device, slot, object);
   }
   KxResult result = E00_OK;
 };

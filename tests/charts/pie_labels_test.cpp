@@ -48,10 +48,7 @@ struct Measured {
     result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
   }
   std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {
-    std::vector<RecordedCall> found;
-    for (const RecordedCall& call : device.callsTo(slot))
-      if (call.object == object) found.push_back(call);
-    return found;
+    return callsOf(device, slot, object);
   }
 };
 
@@ -138,6 +135,9 @@ TEST_P(ClassicInside, LabelsSitOnTheMiddleRay) {
     const Polar at = polarOf(pie, box.cx(), box.cy());
     EXPECT_NEAR(angleGap(at.angle, middles.at(size_t(label.series))), 0, 0.01) << label.series;
     EXPECT_NEAR(at.reach, c.reach, 0.01) << label.series;
+    // The label shows the value itself, sign included.
+    const double value = c.values.at(size_t(label.series));
+    EXPECT_EQ(label.text, value < 0 ? "-" + std::to_string(int(-value)) : std::to_string(int(value)));
   }
 }
 
@@ -340,6 +340,37 @@ TEST(NewEngineLabels, OthersSliceLabelsApart) {
   const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
   EXPECT_EQ(labels.size(), 4u);
   expectApart(labels);
+  // Sorted, each label and feeler carries the series it shows; the others slice that of its first member.
+  int named = 0;
+  for (const RecordedCall& name : drawing.of("drawLabel", kName))
+    if (name.text.size() == 2) {
+      EXPECT_EQ(name.text, "S" + std::to_string(name.series));
+      ++named;
+    }
+  EXPECT_EQ(named, 3);
+  std::vector<int16_t> feelers;
+  for (const RecordedCall& feeler : drawing.of("drawPolyline", kFeeler)) feelers.push_back(feeler.series);
+  EXPECT_THAT(feelers, ::testing::UnorderedElementsAre(0, 1, 3, ::testing::AnyOf(2, 4)));
+}
+
+// Drawn with its detail, the others slice's label lists the members it gathers, and only those.
+TEST(NewEngineLabels, OthersDetailListsItsMembersInTheDrawing) {
+  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+  labelled(chart, 5, kSliceValueLabel | kSliceNameLabel, 7, 7);
+  chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
+  chart.set(KX_ATTR_PIE_OTHERS_DETAIL, int16_t{1});
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  const Measured drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> lists;
+  for (const RecordedCall& value : drawing.of("drawLabel", kValue))
+    if (value.text.find('\n') != std::string::npos || value.text.find("S2") != std::string::npos)
+      lists.push_back(value.text);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S2"));
+  EXPECT_THAT(lists[0], ::testing::HasSubstr("S4"));
+  for (const char* kept : {"S0", "S1", "S3"})
+    EXPECT_THAT(lists[0], ::testing::Not(::testing::HasSubstr(kept)));
 }
 
 // The label of the others slice: its name over the list of its members with their shares, one member a
@@ -383,6 +414,39 @@ TEST(NewEngineLabels, OthersListKeepsWholeLines) {
   // The block is the name over the list.
   EXPECT_EQ(others.aPart[2].y, others.aPart[0].cy);
   EXPECT_EQ(others.cyLabel, others.aPart[0].cy + others.aPart[2].cy);
+}
+
+// The parts of a label: the name over the value, side by side, or the value over its share; here on the
+// right of the pie, where parts start at the block's left.
+TEST(NewEngineLabels, PartsOfALabel) {
+  constexpr uint16_t kSideBySide = 0x800, kPercent = 0x400;
+  struct Case {
+    uint16_t flags;
+    std::vector<std::string> texts;  // of series 0's parts, in drawing order
+    double dx, dy;                   // of the second part from the first, left and top edges
+  };
+  // Texts are 60 units a byte wide and 200 high; a part set beside another starts 0.3 of a line after it.
+  const Case cases[] = {
+      {kSliceNameLabel | kSliceValueLabel, {"S0", "1"}, 0, -200},
+      {kSliceNameLabel | kSliceValueLabel | kSideBySide, {"S0", "1"}, 120 + 60, 0},
+      {kSliceValueLabel | kPercent, {"1", "25%"}, 0, -200},
+  };
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 1}));
+    labelled(chart, 3, c.flags, 7, 7);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<RecordedCall> parts;
+    for (const RecordedCall& call : drawing.device.callsTo("drawLabel"))
+      if (call.series == 0 && (call.object == kName || call.object == kValue)) parts.push_back(call);
+    ASSERT_EQ(parts.size(), 2u) << c.flags;
+    std::vector<std::string> texts{parts[0].text, parts[1].text};
+    EXPECT_EQ(texts, c.texts) << c.flags;
+    const LabelBox first = boxOf(parts[0]), second = boxOf(parts[1]);
+    EXPECT_NEAR(second.left - first.left, c.dx, 1) << c.flags;
+    EXPECT_NEAR(second.top - first.top, c.dy, 1) << c.flags;
+    EXPECT_NEAR(first.right - first.left, 2 + 60.0 * c.texts[0].size(), 1) << c.flags;
+  }
 }
 
 // A ring can show its total in the hole, centred on the pie.

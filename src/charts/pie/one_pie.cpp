@@ -538,7 +538,8 @@ void NewEngine::placeInside() {
     r.nValuePlace = A_;
     r.nNamePlace = B_;
   }
-  BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 1, 0, order_.data());
+  // Texts are built over every record, the others slice's members too, so that its list can name them.
+  BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(n_), 1, 0, order_.data());
   PlacePieLabelsNewEngine(d_, records_.data(), count, fit.rx, fit.ry, absGroup_, fit.hpad, fit.vpad,
                           maxChars_, order_.data(), anyName_);
 }
@@ -548,7 +549,7 @@ void NewEngine::placeLabels(int) {
   const int16_t count = static_cast<int16_t>(m_);
   for (int i = 0; i < m_; ++i) records_[size_t(i)].boxLabel.left = kUnplacedLabel;
   auto outside = [&] {
-    BuildPieLabelTexts(d_, records_.data(), absGroup_, count, 2, 0, order_.data());
+    BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(n_), 2, 0, order_.data());
     const bool columns = (A_ == 8 || B_ == 8) && A_ != 7 && B_ != 7;
     if (columns)
       PlaceColumnPieLabels(d_, records_.data(), count, fit.rx, fit.ry, fit.hpad, fit.vpad);
@@ -566,7 +567,7 @@ bool NewEngine::widthFits(int i, int f) {
   for (int c = maxChars_; c >= minChars_; --c) {
     records_[size_t(i)].nMaxChars = static_cast<int16_t>(f >= pie.nWrapFromStep ? c : maxChars_);
     const bool others = records_[size_t(i)].bOthers != 0;
-    BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(others ? m_ : i + 1), 2,
+    BuildPieLabelTexts(d_, records_.data(), absGroup_, static_cast<int16_t>(others ? n_ : i + 1), 2,
                        static_cast<int16_t>(i), order_.data());
     PieSliceLabel& r = records_[size_t(i)];
     const double mid = r.fMidAngle;

@@ -448,6 +448,17 @@ class SliceLabels {
   double explode_ = 0;
 };
 
+// The walk counts a slice by its size, but its label shows the value with its sign.
+double signedValue(ClassicPie& pie, int index, double size) {
+  double raw = 0;
+  if (pie.values)
+    raw = pie.values[static_cast<size_t>(index) * static_cast<size_t>(AccGroupsCount(pie.acc)) +
+                     static_cast<size_t>(pie.group.value())];
+  else if (AccSetCurNode(pie.acc, VisibleSeries(index), pie.group) == E00_OK)
+    AccQDItemAsReal(pie.acc, &raw, 0);
+  return raw < 0 ? -size : size;
+}
+
 }  // namespace
 
 KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t top, int16_t left,
@@ -501,8 +512,9 @@ KxResult DrawPieLabelsClassic(PieDrawing& drawing, VisibleGroup group, int16_t t
       detached = truncate32(xShare * std::cos(angle)) != 0 || truncate32(yShare * std::sin(angle)) != 0;
     }
     if (!look.bHideSlice && after >= before) {
-      const double value =
-          look.wDataTextFlags & kSliceShareForValue ? StdcCurValueMapped(stack, 1) : StdcCurValue(stack);
+      const double value = look.wDataTextFlags & kSliceShareForValue
+                               ? StdcCurValueMapped(stack, 1)
+                               : signedValue(pie, index, StdcCurValue(stack));
       const ClassicSlice slice{index, series, angle, detached, value};
       KX_TRY(SliceLabels(pie, layout, slice).draw());
     }

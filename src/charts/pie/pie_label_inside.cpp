@@ -60,6 +60,7 @@ class InsidePlacement {
         keepInside_(drawing.graph->look.pie.bKeepInside != 0),
         maxChars_(anyName == 1 ? maxChars : kShortestName),
         tries_(count > kCrowded ? 3 : 6),
+        ray_(count),
         tryIndex_(count, 0),
         chars_(count, 0),
         bestTry_(count, 0),
@@ -111,9 +112,9 @@ class InsidePlacement {
   }
   void placeAt(int i, int factor) {
     PieSliceLabel& r = records_[i];
-    const double f = kFactors[factor], a = r.fMidAngle;
-    r.ptAnchor = {truncate16(r.ptCentre.x + rx_ * f * std::cos(a)),
-                  truncate16(r.ptCentre.y + ry_ * f * std::sin(a))};
+    const double f = kFactors[factor];
+    r.ptAnchor = {truncate16(r.ptCentre.x + rx_ * f * ray_[i].x),
+                  truncate16(r.ptCentre.y + ry_ * f * ray_[i].y)};
     boxAroundAnchor(r);
   }
   // On ring pies too only the outer circle counts.
@@ -154,6 +155,7 @@ class InsidePlacement {
       if (!labelled(i)) continue;
       r.fMidAngle = withinTurn(r.fMidAngle);
       r.fSweep = withinTurn(r.fSweep);
+      ray_[i] = {std::cos(r.fMidAngle), std::sin(r.fMidAngle)};
       r.nMaxChars = maxChars_;
       tryIndex_[i] = 0;
       int found = -1;
@@ -196,9 +198,9 @@ class InsidePlacement {
             if (k != j && hasPlace(k) && overlaps(j, k)) placed = false;
           if (placed) tryIndex_[j] = t;
         }
+        // The text has not changed: the box goes back around the old anchor.
         if (!placed) {
           r.ptAnchor = saved;
-          rebuild(j);
           boxAroundAnchor(r);
         }
       }
@@ -325,6 +327,7 @@ class InsidePlacement {
   bool anyName_, keepInside_;
   int16_t maxChars_;
   int tries_;
+  std::vector<fPoint2D> ray_;  // the direction of each slice's middle, worked out once
   std::vector<int> tryIndex_;
   std::vector<int16_t> chars_;
   std::vector<int> bestTry_;

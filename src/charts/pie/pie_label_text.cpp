@@ -45,9 +45,10 @@ void formatShare(const AdvFormatStruct& format, uint16_t code, double share, uin
   StdFormat(share, &percent, code, text, lcid);
 }
 
-// A label font at the record's size step.
+// A label font at the record's size step. A font sized in virtual units rather than points keeps its size.
 FontInst stepFont(PieDrawing& drawing, const FontInst& font, int16_t delta) {
   FontInst copy = font;
+  if (copy.pointSize == 0) return copy;
   copy.pointSize = static_cast<uint16_t>(std::clamp<int32_t>(int32_t{copy.pointSize} + delta, 1, 65535));
   FontMapPointToVirtual(drawing.graph, &copy, drawing.env, 0);
   return copy;
