@@ -29,14 +29,6 @@
 // ---- data/ ----
 
 // ---- charts/special/ ----
-KX_PENDING int16_t GetWaterFallRangeObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
-KX_PENDING int16_t GetWaterFallSplitObjectValue(GraphPtr, uint16_t, uint16_t, double*, uint16_t) { return 0; }
-KX_PENDING KxResult GetHistogramDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
-  return EAC_NULLITEM;
-}
-KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, uint16_t, double*) {
-  return EAC_NULLITEM;
-}
 
 // ---- draw/generic/, draw/detect/ ----
 
@@ -59,47 +51,6 @@ KX_PENDING KxResult GetParetoDisplayedValues(GraphPtr, DataAccessor*, int16_t, u
 // ---- charts/pie/, charts/radial/ ----
 
 // ---- charts/special/, charts/gauge/ ----
-KX_PENDING KxResult BoxPlot(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Bubble2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                             uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Histogram(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                              uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Scatter2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                              uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult MultiBars2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                                uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult WaterFall2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t,
-                                uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Pareto(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t, uint16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult Gantt2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult StockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult JapaneseStockMkt(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult SpecMap2D(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t) {
-  return E00_FATAL_ERROR;
-}
-KX_PENDING KxResult BoxPlotTC(DrawEnv*, GraphPtr, DataAccessor*, Box*, uint16_t) { return E00_FATAL_ERROR; }
-KX_PENDING int16_t IsWaterFallChart(GraphPtr) { return 0; }
-KX_PENDING int16_t FoundSplitValue(GraphPtr, int16_t, int16_t) { return 0; }
 
 // ---- charts3d/ ----
 

@@ -2080,5 +2080,25 @@ KX_API int16_t GetWaterFallSplitObjectValue(GraphPtr graph, uint16_t series, uin
                                             uint16_t k);
 /** Answers 1 when any split object of the waterfall item has a value, else 0. */
 KX_API int16_t FoundSplitValue(GraphPtr graph, int16_t series, int16_t group);
+/** The type of a waterfall group (0 to 31): 0 continues the running total, 1 and 2 restart it, 3 stands
+ * alone. 65535 for any other group. */
+KX_API uint16_t GetWaterFallGroupType(GraphPtr graph, int16_t group);
+/** Stores the type of a waterfall group (0 to 31) and answers the one it had; 65535, storing nothing, for
+ * any other group. */
+KX_API uint16_t SetWaterFallGroupType(GraphPtr graph, int16_t group, uint16_t type);
+/** Stores (value) or removes (null) range object k (0 to 3) of a waterfall item. Answers 1 when done; 0 for
+ * a value that is not a finite number (the object is then removed), a k outside 0 to 3, a negative series
+ * or group, or when no page could be added for the object. */
+KX_API int16_t SetWaterFallRangeObjectValue(GraphPtr graph, int16_t series, int16_t group,
+                                            const double* value, int16_t k);
+/** As SetWaterFallRangeObjectValue, for split object k (0 to 3). */
+KX_API int16_t SetWaterFallSplitObjectValue(GraphPtr graph, int16_t series, int16_t group,
+                                            const double* value, int16_t k);
+/** Copies the label of split object k (0 to 3) of a series into `text` (KX_TEXT_SIZE bytes) and answers 1;
+ * 0, with `text` untouched, when there is none. */
+KX_API int16_t GetWaterFallSplitObjectLabel(GraphPtr graph, int16_t series, char* text, int16_t k);
+/** Stores (text, cut to the whole characters of its first 255 bytes) or removes (null) the label of split
+ * object k of a series. Answers 1 when done, else 0. */
+KX_API int16_t SetWaterFallSplitObjectLabel(GraphPtr graph, int16_t series, const char* text, int16_t k);
 
 KX_END_DECLS

@@ -119,6 +119,11 @@ KX_API int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpac
 
 /* ---- Specialised 2D charts ---- */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** The box-and-whisker shape of each group from series 0 to 4 (lower end, lower hinge, median, upper hinge,
+ * upper end) in the graph's hinge style; `upright` 0 lays the shapes on their side. `seriesCount` is not
+ * read. */
+KX_API KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
+                         int16_t seriesCount, uint16_t upright);
 /** The statistics of a box plot as a table. */
 KX_API KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t upright);
 KX_API KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
@@ -139,13 +144,115 @@ KX_API KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* acc
                                  int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent,
                                  uint16_t shadowPass);
 KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** Recomputes each waterfall group's sum of magnitudes and whether it holds a negative value, for the groups
+ * of the accessor in data order. Answers 0. */
+KX_API KxResult SetWaterFallGroupInfo(GraphPtr graph, DataAccessor* accessor);
 KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/* Position callbacks of the Gantt chart; `series` and `group` are visible indexes. */
+/** The item's value at the space's trend value index as y, its task number (group + 1) as x; 1 when the
+ * value exists, else 0 with both 0. */
+KX_API int16_t GANTT_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                 double* x, double* y);
+/** The value at the trend value index up the space's plot and the bar's centre across it. */
+KX_API int16_t GANTT_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                               int16_t* x, int16_t* y);
+/** The label box over the bar from start to start + duration and, given a buffer of KX_TEXT_SIZE bytes, the
+ * duration in the data-label format. 1 when both values exist, both ends lie on the scale and the label
+ * mode is 1; else 0 with `box` untouched. `formatCode`, `flags` and `slot` are not read. */
+KX_API int16_t GANTT_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                uint16_t slot);
 /** Open, high, low and close. */
 KX_API KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /** Candlesticks. */
 KX_API KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** Where the stock item (series, group) stands for series lines: at its group, at the value that
+ * KX_ATTR_STOCK_LINE_VALUE names, mapped linearly onto the pane of `space` without a range test (its
+ * decimal logarithm on a logarithmic axis). Answers 1 with x and y written, or 0 when the value is missing
+ * (or not above 0 on a logarithmic axis). */
+KX_API int16_t GetQDRPosStoc(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                             int16_t* x, int16_t* y);
+/** Where the data label of the stock item (series, group) goes: its box in virtual units and, given a buffer
+ * of KX_TEXT_SIZE bytes, the formatted value that KX_ATTR_STOCK_LABEL_VALUE names. Answers 1 when the label
+ * is to be drawn, 0 when its values are missing or off the scale. `formatCode`, `locationFlags` and `slot`
+ * are not read. */
+KX_API int16_t STOC_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                               uint16_t group, uint16_t formatCode, Box* box, char* text,
+                               uint16_t locationFlags, uint16_t slot);
+/** The stock item (series, group) as axis values: x is the group plus 1, y the value that
+ * KX_ATTR_STOCK_LINE_VALUE names (0 when missing). Answers 1 when that value is present, else 0. */
+KX_API int16_t STOC_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                double* x, double* y);
+/** Checks every stock item whose high and low are present: answers 1 for the first item whose low lies
+ * above its high, 2 for an open outside low to high, 3 for such a close (a tolerance of 1e-14), 0 when all
+ * are in order, or the code of binding the graph's data. */
+KX_API KxResult CheckStockMktData(GraphPtr graph);
+/* Position callbacks of the scatter, bubble and box-plot charts, which their drawers hand to the shared
+ * passes. `series` and `group` are visible indexes. A "Norm" callback places the item's X value (or category
+ * position) into `first` and its Y value into `second`, from the plot's corner; "Vert" and "Horz" answer the
+ * point of the upright and the sideways chart in virtual units. Each answers 1 when the item's values exist
+ * and lie on the scale, else 0. On a logarithmic axis a value of 0 or less counts as missing. */
+KX_API int16_t SCAT_GetQDRPosNorm(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                  int16_t* first, int16_t* second);
+KX_API int16_t SCAT_GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                  int16_t* x, int16_t* y);
+KX_API int16_t SCAT_GetQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                  int16_t* x, int16_t* y);
+/** The raw X and Y of the item; 1 when both exist, else 0 with both 0. */
+KX_API int16_t SCAT_GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                    double* x, double* y);
+/** Places the item as SCAT_GetQDRPosNorm and, given a buffer of KX_TEXT_SIZE bytes, writes its label: "(X,
+ * Y)" in the formats of the two axes, or X alone by the host's callback for `flags` bit 2 and a host format
+ * code on X. `formatCode` is not read. */
+KX_API int16_t SCAT_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, int16_t* first, int16_t* second,
+                                   char* text, uint16_t flags);
+/** As SCAT_GetDTXTPosNorm, with the label's anchor box about the point; `slot` is not read. */
+KX_API int16_t SCAT_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                   uint16_t slot);
+KX_API int16_t SCAT_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                   uint16_t slot);
+KX_API int16_t BUBBLE_GetQDRPosNorm(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                    int16_t* first, int16_t* second);
+KX_API int16_t BUBBLE_GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                    int16_t* x, int16_t* y);
+KX_API int16_t BUBBLE_GetQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
+                                    int16_t* x, int16_t* y);
+KX_API int16_t BUBBLE_GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t series,
+                                      uint16_t group, double* x, double* y);
+/** Needs X, Y and size; the label shows X for `flags` bit 1, Y for 64 and the size for 16, in brackets when
+ * more than one. */
+KX_API int16_t BUBBLE_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                     uint16_t group, uint16_t formatCode, int16_t* first, int16_t* second,
+                                     char* text, uint16_t flags);
+/** The anchor is the bubble's box. */
+KX_API int16_t BUBBLE_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                     uint16_t group, uint16_t formatCode, Box* box, char* text,
+                                     uint16_t flags, uint16_t slot);
+KX_API int16_t BUBBLE_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                     uint16_t group, uint16_t formatCode, Box* box, char* text,
+                                     uint16_t flags, uint16_t slot);
+/** A box-plot item: value 0 on the value axis, its category position across; the label is the value in
+ * `formatCode`. */
+KX_API int16_t BOXP_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, int16_t* first, int16_t* second,
+                                   char* text, uint16_t flags);
+KX_API int16_t BOXP_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                   uint16_t slot);
+KX_API int16_t BOXP_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                                   uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                                   uint16_t slot);
+
 /** A spectral map of cells. */
 KX_API KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
+/** The cell of (series, group) in the space's plot and, given a buffer of KX_TEXT_SIZE bytes, its value in
+ * the data-label format. 1 when the value exists, else 0 with `box` untouched. */
+KX_API int16_t GetDTXTPosSpec(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                              uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
+                              uint16_t slot);
 /** In the frame box `frame`. */
 KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame);
 /** The stored size of a table's column (column 0 or more: the header column at 0) or, with a negative

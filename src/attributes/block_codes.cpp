@@ -17,14 +17,14 @@ static_assert(sizeof(TableBorders) == 32 && sizeof(LayoutFontSizes) == 16 && siz
 static_assert(sizeof(UserAreaSettings) == 168 && sizeof(LegendExtraItem) == sizeof(ExtraLegendItem) &&
               offsetof(LegendExtraItem, name) == offsetof(ExtraLegendItem, name));
 
-// The auto-fonts switch travels inverted: 0 means the fonts shrink.
+// The auto-fonts switch is held as the host sees it: any nonzero value turns it on, and a get answers 0 or 1.
 int16_t getAutoFonts(Graph& graph, const Target&, void* value) {
-  writeValue(value, static_cast<uint16_t>(graph.tableLook.autoFonts == 0 ? 1 : 0));
+  writeValue(value, static_cast<uint16_t>(graph.tableLook.autoFonts != 0 ? 1 : 0));
   return kDone;
 }
 
 int16_t setAutoFonts(Graph& graph, const Target&, const void* value) {
-  graph.tableLook.autoFonts = readValue<uint16_t>(value) == 0 ? 1 : 0;
+  graph.tableLook.autoFonts = readValue<uint16_t>(value) != 0 ? 1 : 0;
   return kDone;
 }
 
@@ -107,16 +107,13 @@ int16_t setStripes(Graph& graph, const Target&, const void* value) {
 
 int16_t getBorders(Graph& graph, const Target&, void* value) {
   TableBorders record{};
-  for (int i = 0; i < kTableRuleCount; ++i)
-    record.on[kBorderRecordWord[i]] = static_cast<uint16_t>(graph.tableLook.borders[i].on);
+  CopyBordersToRecord(graph.tableLook, record);
   writeValue(value, record);
   return kDone;
 }
 
 int16_t setBorders(Graph& graph, const Target&, const void* value) {
-  const auto record = readValue<TableBorders>(value);
-  for (int i = 0; i < kTableRuleCount; ++i)
-    graph.tableLook.borders[i].on = static_cast<int16_t>(record.on[kBorderRecordWord[i]]);
+  CopyBordersFromRecord(graph.tableLook, readValue<TableBorders>(value));
   return kDone;
 }
 

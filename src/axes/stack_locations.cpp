@@ -358,7 +358,9 @@ int16_t GetWaterFallStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16
   const auto part = static_cast<WaterfallPart>(kind);
   if (part == WaterfallPart::riser || kind < 0 || kind > static_cast<int16_t>(WaterfallPart::lastSplit))
     return endResult == 0;
-  const WaterfallItem item{graph, wrap<uint16_t>(series), wrap<uint16_t>(group)};
+  // The host keeps the objects by absolute series and group.
+  const WaterfallItem item{graph, wrap<uint16_t>(toAbsolute(*accessor, VisibleSeries(series)).value()),
+                           wrap<uint16_t>(toAbsolute(*accessor, VisibleGroup(group)).value())};
   if (part == WaterfallPart::upperRange || part == WaterfallPart::lowerRange)
     return placeRangePair(*space, item, part == WaterfallPart::upperRange, base, end, location);
   return placeSplit(*space, item, kind - static_cast<int16_t>(WaterfallPart::firstSplit), base, end,

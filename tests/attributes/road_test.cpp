@@ -846,10 +846,13 @@ TEST_F(Road, TableGaugeAndRecordWordsReadBack) {
   EXPECT_EQ(graph->gauge.storedLong, 0xFFFFFFFDu);
   EXPECT_EQ(get<int16_t>(KX_OBJ_NONE, KX_ATTR_STORED_805), -3);
 
-  // The auto-fonts switch is stored inverted, and a new graph reads 0.
+  // The auto-fonts switch is on in a new graph and reads 1; any nonzero value turns it on, 0 off.
+  EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 1);
+  EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS, uint16_t{0}), 1);
+  EXPECT_EQ(graph->tableLook.autoFonts, 0);
   EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 0);
   EXPECT_EQ(set(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS, uint16_t{7}), 1);
-  EXPECT_EQ(graph->tableLook.autoFonts, 0);
+  EXPECT_NE(graph->tableLook.autoFonts, 0);
   EXPECT_EQ(get<uint16_t>(KX_OBJ_NONE, KX_ATTR_TABLE_AUTO_FONTS), 1);
 
   EXPECT_EQ(get<double>(KX_OBJ_NONE, KX_ATTR_RESOURCE_RETURN_REFERENCE), 85.0);

@@ -375,6 +375,32 @@ TEST(BarGauge, FramePathIsWrittenOnlyWithRoomForItsElevenElements) {
   EXPECT_EQ(elements[10].kind, KX_PATH_CLOSE);
 }
 
+// The gradient bezels keep the bezel's colour in their own channels, which a device without gradients (the
+// bitmap device) fills with; a black scratch colour would show a black ring there.
+TEST(GaugeBezels, GradientLooksCarryTheBezelColour) {
+  struct Case {
+    int16_t style;
+    uint32_t face;
+    const char* slot;
+  };
+  for (const Case& c : {Case{kShaded, 2, "drawSlice"}, Case{kShaded, 5, "drawSlice"},
+                        Case{kBar, 2, "drawPath"}, Case{kBar, 5, "drawPath"}}) {
+    Gauges chart({{50}}, c.style);
+    chart.set(KX_ATTR_GAUGE_BEZEL_STYLE, c.face);
+    Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    int gradients = 0;
+    for (const RecordedCall& call : drawing.device.callsTo(c.slot)) {
+      if (!call.hasArea || call.area.color.kind == KX_COLOR_PLAIN) continue;
+      ++gradients;
+      EXPECT_EQ(call.area.color.red, 0xBBBB) << c.style << " " << c.face;
+      EXPECT_EQ(call.area.color.green, 0xBBBB);
+      EXPECT_EQ(call.area.color.blue, 0xBBBB);
+    }
+    EXPECT_GE(gradients, 2) << c.style << " " << c.face;
+  }
+}
+
 TEST(GaugeDetection, NodesGetTheGraphsOwnLooksNeverDrawingLocalOnes) {
   Gauges chart({{50}}, kShaded);
   chart.set(KX_ATTR_GAUGE_BEZEL_STYLE, uint32_t{2});

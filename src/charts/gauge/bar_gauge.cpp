@@ -159,6 +159,8 @@ KxResult drawBezel(const Gauge& k, const Box& r, const Box& o, const Box& i, con
         AddStopToGradient(&g, swapped ? 0 : 1, swapped ? 0 : KX_GRADIENT_END_POSITION, grey, grey, grey,
                           colour.opacity);
         g.geometry.linear = {{1, 1}, {0, 0}};
+        // A device that draws no gradients fills with the look's own channels: the bezel's, not black.
+        scratch.color.red = colour.red, scratch.color.green = colour.green, scratch.color.blue = colour.blue;
         scratch.color.effect = &effect;
         SetAreaGradient(&scratch, &g);
       };

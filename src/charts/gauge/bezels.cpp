@@ -68,6 +68,8 @@ struct Bezel {
     }
     g.stopCount = static_cast<int16_t>(i);
     g.geometry.linear = {from, to};
+    // A device that draws no gradients fills with the look's own channels: the bezel's, not black.
+    s.area.color.red = colour.red, s.area.color.green = colour.green, s.area.color.blue = colour.blue;
     s.area.color.effect = &s.effect;
     SetAreaGradient(&s.area, &g);
   }

@@ -547,21 +547,24 @@ Result DrawTCVarObjects(DrawEnv& env, Graph& graph, DataAccessor& acc, Box& fram
 
 using namespace kx;
 
-KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame) try {
-  if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
-  Graph& G = *graph;
+namespace kx {
+
+Result TableChartParams(Graph& G, TCVarParams& p, Vector<FontInst*>& fonts, Vector<MarginRecord*>& fits) {
   TCLook& table = G.tableLook;
   if (table.stripeCount < 1) table.stripeCount = 1;
-  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
   // Bind first, so that every stripe has its font.
   KX_TRY(BindColors(G, table.stripeCount));
   KX_TRY(BindSerDepLook(G.look, table.stripeCount));
-  Vector<FontInst*> fonts(size_t(table.stripeCount));
-  Vector<MarginRecord*> fits(size_t(table.stripeCount), &table.cellFit);
+  try {
+    fonts.assign(size_t(table.stripeCount), nullptr);
+    fits.assign(size_t(table.stripeCount), &table.cellFit);
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
   for (int i = 0; i < table.stripeCount; ++i) fonts[size_t(i)] = G.look.series.records[size_t(i)].font.get();
 
   Look& look = G.look;
-  TCVarParams p;
+  p = TCVarParams{};
   p.useFrameFit = 1;
   p.frameFit = table.frameFit;
   for (int i = 0; i < kTableIdCount; ++i) p.ids[i] = uint16_t(KX_OBJ_TABLE_COLUMN_RULE + i);
@@ -581,6 +584,20 @@ KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Bo
   p.stripeFits = fits.data();
   p.markerLabelFitPtr = &table.markerLabelFit;
   p.markerFitPtr = &table.markerFit;
+  return E00_OK;
+}
+
+}  // namespace kx
+
+KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame) try {
+  if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
+  Graph& G = *graph;
+  if (G.tableLook.stripeCount < 1) G.tableLook.stripeCount = 1;
+  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
+  Vector<FontInst*> fonts;
+  Vector<MarginRecord*> fits;
+  TCVarParams p;
+  KX_TRY(TableChartParams(G, p, fonts, fits));
   const Result r = DrawTCVarObjects(*env, G, *accessor, *frame, p);
   if (r == E00_OK && p.frameChanged) *frame = p.newFrame;
   return r;
@@ -603,17 +620,6 @@ int16_t* storedCellSize(Graph& graph, int16_t row, int16_t column) {
   return &records[size_t(row - 1)].font->sizeLimit;
 }
 
-void moveTCBorders(Graph& graph, TableBorders& record, bool toRecord) {
-  for (int i = 0; i < kTableRuleCount; ++i) {
-    int16_t& on = graph.tableLook.borders[i].on;
-    uint16_t& word = record.on[kBorderRecordWord[i]];
-    if (toRecord)
-      word = static_cast<uint16_t>(on);
-    else
-      on = static_cast<int16_t>(word);
-  }
-}
-
 }  // namespace
 
 KxResult GetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t* size) {
@@ -633,13 +639,11 @@ KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column
 }
 
 void GetTCBorders(GraphPtr graph, TableBorders* record) {
-  if (graph && record) moveTCBorders(*graph, *record, true);
+  if (graph && record) CopyBordersToRecord(graph->tableLook, *record);
 }
 
 void SetTCBorders(GraphPtr graph, const TableBorders* record) {
-  if (!graph || !record) return;
-  TableBorders copy = *record;
-  moveTCBorders(*graph, copy, false);
+  if (graph && record) CopyBordersFromRecord(graph->tableLook, *record);
 }
 
 uint16_t IsStripeLegal(GraphPtr graph, int16_t index) {

@@ -7,6 +7,7 @@
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "graph/graph.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -54,6 +55,11 @@ struct TCVarParams {
   int16_t anchorLeft = 0, anchorLeftX = 0;  // the header column ends at x = anchorLeftX
   int16_t anchorTop = 0, anchorTopY = 0;    // the header row stands above y = anchorTopY
 };
+
+// Fills the block with the table chart's own values, binding the stripe looks first; `fonts` and `fits`
+// hold the stripes' entries and must outlive the drawing.
+Result TableChartParams(Graph& graph, TCVarParams& params, Vector<FontInst*>& fonts,
+                        Vector<MarginRecord*>& fits);
 
 Result DrawTCVarObjects(DrawEnv& env, Graph& graph, DataAccessor& acc, Box& frame, TCVarParams& params);
 

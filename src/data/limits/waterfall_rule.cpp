@@ -4,6 +4,7 @@
 #include <new>
 
 #include "data/limits/limits.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -29,6 +30,8 @@ struct Extent {
 }  // namespace
 
 void fillWaterfallGroups(Graph& graph, DataAccessor& acc) {
+  // Group g is the g-th group of the data, as the drawing takes it.
+  const ScopedValue dataOrder(acc.groupsReversed, uint16_t{0});
   VarArray<WaterfallGroupSum>& sums = graph.waterfall.groupSums;
   sums.assign(static_cast<size_t>(acc.visibleGroups), WaterfallGroupSum{});
   forEachItem(acc, [&](int, int g) {

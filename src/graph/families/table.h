@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/instances.h"
+#include "kxsdk/chart_records.h"
 
 namespace kx {
 
@@ -62,6 +63,16 @@ struct TCLook {
   MarginRecord frameFit{1, 2, 2, 2, 2};            // the table in its frame
   uint16_t autoFonts = 1;                          // fit the fonts of autofit cells
 };
+
+// The border switches to and from the host's 16-word border record.
+inline void CopyBordersToRecord(const TCLook& table, TableBorders& record) {
+  for (int i = 0; i < kTableRuleCount; ++i)
+    record.on[kBorderRecordWord[i]] = static_cast<uint16_t>(table.borders[i].on);
+}
+inline void CopyBordersFromRecord(TCLook& table, const TableBorders& record) {
+  for (int i = 0; i < kTableRuleCount; ++i)
+    table.borders[i].on = static_cast<int16_t>(record.on[kBorderRecordWord[i]]);
+}
 
 // Whether a stripe of this number exists.
 inline bool isStripe(const TCLook& table, int index) { return index >= 0 && index < table.stripeCount; }

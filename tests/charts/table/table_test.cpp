@@ -277,6 +277,68 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
   EXPECT_NEAR(frame.bottom, first.bottom, 1);
 }
 
+// Anchored headers, as another chart places its table: the header row stands above y = anchorTopY and the
+// header column left of x = anchorLeftX, and the data rows and columns share the header's size among them,
+// so that they span the frame's height and width from the anchor on.
+TEST(TableChart, AnchoredHeadersStandBeforeTheirAnchors) {
+  Table t(2, 3);
+  Graph& g = *t.chart.get();
+  RecordingDevice device;
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  Vector<FontInst*> fonts;
+  Vector<MarginRecord*> fits;
+  TCVarParams p;
+  ASSERT_EQ(TableChartParams(g, p, fonts, fits), E00_OK);
+  p.useFrameFit = 0;
+  p.anchorTop = 1, p.anchorTopY = 7000;
+  p.anchorLeft = 1, p.anchorLeftX = -10000;
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  Box frame = kFrame;
+  const Result result = DrawTCVarObjects(*device.env(), g, acc, frame, p);
+  AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
+  ASSERT_EQ(result, E00_OK);
+  EXPECT_EQ(p.frameChanged, 1);
+  EXPECT_TRUE(device.callsTo("drawRect").size() > 0);
+  for (const RecordedCall& c : device.callsTo("drawRect"))
+    EXPECT_NE(c.object, KX_OBJ_PLOT_FRAME) << "no frame";
+
+  // Device rectangles: y downwards.
+  auto span = [](const RecordedCall& c) {
+    return Rect{std::min(c.points[0].x, c.points[1].x), std::min(c.points[0].y, c.points[1].y),
+                std::max(c.points[0].x, c.points[1].x), std::max(c.points[0].y, c.points[1].y)};
+  };
+  auto one = [&](uint16_t object) {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& c : device.callsTo("drawRect"))
+      if (c.object == object) found.push_back(c);
+    EXPECT_EQ(found.size(), 1u) << object;
+    return found.empty() ? Rect{} : span(found[0]);
+  };
+  Point anchor{p.anchorLeftX, p.anchorTopY},
+      far{kFrame.right - kFrame.left + p.anchorLeftX, p.anchorTopY - (kFrame.top - kFrame.bottom)};
+  vdPoint(device.env(), &anchor);
+  vdPoint(device.env(), &far);
+  const Rect corner = one(KX_OBJ_TABLE_CORNER);
+  EXPECT_NEAR(corner.right, anchor.x, 1);
+  EXPECT_NEAR(corner.bottom, anchor.y, 1);
+  EXPECT_LT(corner.left, anchor.x - 2);
+  EXPECT_LT(corner.top, anchor.y - 2);
+  Rect data{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (const RecordedCall& c : device.callsTo("drawRect")) {
+    if (c.object != kCell) continue;
+    const Rect r = span(c);
+    data = {std::min(data.left, r.left), std::min(data.top, r.top), std::max(data.right, r.right),
+            std::max(data.bottom, r.bottom)};
+  }
+  EXPECT_NEAR(data.left, anchor.x, 1);
+  EXPECT_NEAR(data.top, anchor.y, 1);
+  // Each of the three columns and two rows loses at most one unit to the truncated share.
+  EXPECT_NEAR(data.right, far.x, 2);
+  EXPECT_NEAR(data.bottom, far.y, 2);
+}
+
 // A group label's marker takes the looks of the entry of its column, with the group as its id.
 TEST(TableChart, GroupLabelMarkersTakeTheirColumnsLooks) {
   const Rgb looks[3] = {kRed, kGreen, kBlue};

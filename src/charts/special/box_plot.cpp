@@ -1,0 +1,354 @@
+// The box plot: one box-and-whisker shape per group from series 0 to 4, tick marks for up to eight further
+// series, and a table of each group's count, mean and interquartile range beside the plot. The box-plot
+// table type lists the data as a three-column table.
+#include "charts/special/box_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "axes/numeric_scale.h"
+#include "charts/category/depth/depth_frame.h"
+#include "charts/series/series_passes.h"
+#include "charts/series/user_marks.h"
+#include "charts/special/special_frame.h"
+#include "charts/table/table_chart.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/axes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/format.h"
+#include "kxsdk/graph_types.h"
+#include "kxsdk/markers.h"
+#include "kxsdk/objects.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+
+GroupStatistics ComputeGroupStatistics(Vector<double>& x) {
+  GroupStatistics st;
+  const size_t n = x.size();
+  st.count = saturate<uint16_t>(n);
+  if (n == 0) return st;
+  double sum = 0;
+  for (const double v : x) sum += v;
+  st.mean = sum / static_cast<double>(n);
+  std::sort(x.begin(), x.end());
+  if (n == 1) {
+    // One value has no halves to take quartiles of: every statistic is that value.
+    st.q1 = st.median = st.q3 = st.lowWhisker = st.highWhisker = x[0];
+    return st;
+  }
+  const size_t k = n / 4, r = n - 4 * k;
+  const auto mid = [&](size_t i) { return (x[i - 1] + x[i]) / 2; };
+  size_t scan = 0;
+  switch (r) {
+    case 0: st.median = mid(2 * k), st.q1 = mid(k), st.q3 = mid(3 * k), scan = 3 * k - 1; break;
+    case 1:
+      st.median = x[2 * k], st.q1 = mid(k), st.q3 = (x[3 * k] + x[3 * k + 1]) / 2, scan = 3 * k + 1;
+      break;
+    case 2:
+      st.median = (x[2 * k] + x[2 * k + 1]) / 2, st.q1 = x[k], st.q3 = x[3 * k + 1], scan = 3 * k + 1;
+      break;
+    default: st.median = x[2 * k + 1], st.q1 = x[k], st.q3 = x[3 * k + 2], scan = 3 * k + 2; break;
+  }
+  st.iqr = st.q3 - st.q1;
+  const double f = 1.5 * st.iqr;
+  st.lowWhisker = x[k] - f;
+  for (size_t i = k + 1; i-- > 0 && x[i] >= st.q1 - f;) st.lowWhisker = x[i];
+  st.highWhisker = x[scan] + f;
+  for (size_t i = scan; i < n && x[i] <= st.q3 + f; ++i) st.highWhisker = x[i];
+  return st;
+}
+
+namespace {
+
+constexpr int kHingeSeries = 5, kMostTicks = 8;
+constexpr int16_t kTickWiden = 1000;
+constexpr int32_t kPageEdge = 16383;
+constexpr uint16_t kStatsTableFirstId = KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE;  // to 328
+constexpr const char* kStatsLabels[3] = {"# Pts", "Mean", "IQR"};
+
+// The entries of the accessor to walk: at least the current one.
+int entriesOf(const DataAccessor& acc) { return std::max(1, AccEntryCount(acc)); }
+void selectEntry(DataAccessor& acc, int e) {
+  if (AccEntryCount(acc) > 0) AccSetCurEntry(acc, static_cast<int16_t>(e));
+}
+
+Result groupStatistics(DataAccessor& acc, Vector<GroupStatistics>& out) {
+  const int groups = AccGroupsCount(acc), series = AccSeriesCount(acc), entries = entriesOf(acc);
+  out.assign(static_cast<size_t>(groups), GroupStatistics{});
+  Vector<double> values;
+  values.reserve(static_cast<size_t>(series) * static_cast<size_t>(entries));
+  for (int g = 0; g < groups; ++g) {
+    values.clear();
+    for (int e = 0; e < entries; ++e) {
+      selectEntry(acc, e);
+      for (int s = 0; s < series; ++s) {
+        double v = 0;
+        if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(g)) == E00_OK && readItemValue(acc, 0, v))
+          values.push_back(v);
+      }
+    }
+    out[static_cast<size_t>(g)] = ComputeGroupStatistics(values);
+  }
+  return E00_OK;
+}
+
+struct BoxDrawing {
+  DrawEnv* env;
+  Graph& g;
+  DataAccessor& acc;
+  Box plot;
+  uint16_t upright;
+  AxisSpaces spaces;
+};
+
+// Up to eight series after the five hinges, as square marks in slots of their own in each category.
+Result tickSeries(BoxDrawing& d, int extra) {
+  Graph& g = d.g;
+  DataAccessor& acc = d.acc;
+  const int groups = AccGroupsCount(acc), series = AccSeriesCount(acc);
+  if (AccSetCurSeries(acc, VisibleSeries(0)) != E00_OK) return E00_OK;
+  const AxisSpace& space = *d.spaces.ofCurrentSeries(acc);
+  OrdSpacingRecord slots{};
+  SetOrdSpacing(d.env, &g, &acc, &slots, static_cast<int16_t>(extra), static_cast<int16_t>(groups),
+                space.ordLength, d.upright ? 0 : 1);
+  const int32_t half = GetQDRMarkerSize(&g, 0, &acc) / 2;
+  const int32_t alongOrigin = d.upright ? d.plot.bottom : d.plot.left;
+  const int32_t acrossOrigin = d.upright ? d.plot.left : d.plot.bottom;
+  for (int vg = 0; vg < groups; ++vg) {
+    for (int s = kHingeSeries; s < kHingeSeries + kMostTicks && s - kHingeSeries < extra && s < series; ++s) {
+      if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(vg)) != E00_OK) continue;
+      const int16_t group = static_cast<int16_t>(acc.group.value());
+      double value = 0;
+      int16_t at = 0;
+      if (!readItemValue(acc, 0, value) ||
+          !placeAxisValue(value, *space.valueAxis, space.valueData, space.valueLength, at))
+        continue;
+      double lo = 0, hi = 0;
+      NumWhereOrdBar(&slots, static_cast<int16_t>(s - kHingeSeries), static_cast<int16_t>(vg), 0, &lo, &hi);
+      const int32_t a1 = acrossOrigin + static_cast<int32_t>(lo) - kTickWiden;
+      const int32_t a2 = acrossOrigin + static_cast<int32_t>(hi) + kTickWiden;
+      const int32_t v1 = alongOrigin + at + half, v2 = alongOrigin + at - half;
+      const Box box = d.upright ? Box{saturate<int16_t>(a1), saturate<int16_t>(v1), saturate<int16_t>(a2),
+                                      saturate<int16_t>(v2)}
+                                : Box{saturate<int16_t>(v2), saturate<int16_t>(a2), saturate<int16_t>(v1),
+                                      saturate<int16_t>(a1)};
+      AreaPtr* fill = g.look.series.apSeriesArea.find(s);
+      const uint16_t extraId = static_cast<uint16_t>(s);
+      KX_TRY(DrawMarkerSquare(d.env, &g, GetQDRShape(&g, static_cast<int16_t>(s - kHingeSeries), group),
+                              fill ? fill->get() : nullptr, GetQDRBorder(&g, static_cast<int16_t>(s), group),
+                              &box, itemObjectId(g, kDataItemObject), static_cast<int16_t>(s), group,
+                              &extraId, sizeof extraId));
+    }
+  }
+  return E00_OK;
+}
+
+// The widest and tallest of the texts in the font.
+void measureTexts(DrawEnv* env, std::span<const String> texts, const FontInst& font, int16_t& w, int16_t& h) {
+  w = h = 0;
+  for (const String& text : texts) {
+    int16_t tw = 0, th = 0;
+    measureLabel(env, text.c_str(), font, tw, th);
+    w = std::max(w, tw), h = std::max(h, th);
+  }
+}
+
+int16_t scaled(double origin, double gap, int16_t percent) {
+  return saturate<int16_t>(std::trunc(origin - gap * percent / 100.0));
+}
+
+// The table of each group's count, mean and interquartile range, below an upright plot or left of a
+// sideways one.
+Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
+  Graph& g = d.g;
+  DataAccessor& acc = d.acc;
+  const int groups = static_cast<int>(stats.size());
+  TempStore store(g);
+  KX_TRY(store.open(KX_TYPE_TABLE, 3, groups, nullptr, &hostOf(acc)));
+  for (int s = 0; s < 3; ++s) store.setSeriesLabel(s, kStatsLabels[s]);
+  Vector<String> groupLabels(static_cast<size_t>(groups));
+  const uint32_t lcid = GetGraphLCID(&g);
+  for (int vg = 0; vg < groups; ++vg) {
+    char text[KX_TEXT_SIZE] = {};
+    if (AccSetCurGroups(acc, VisibleGroup(vg)) == E00_OK) AccGroupsItemAsString(acc, text, 0, lcid);
+    groupLabels[static_cast<size_t>(vg)] = text;
+    store.setGroupLabel(vg, text);
+    const GroupStatistics& st = stats[static_cast<size_t>(vg)];
+    store.setValue(0, vg, st.count);
+    store.setValue(1, vg, st.mean);
+    store.setValue(2, vg, st.iqr);
+  }
+  Look& look = g.look;
+  TCLook& table = g.tableLook;
+  const Box& p = d.plot;
+  const String statsLabels[3] = {kStatsLabels[0], kStatsLabels[1], kStatsLabels[2]};
+  LookOverrides looks;
+  Box frame{};
+  TCVarParams params;
+  if (d.upright) {
+    const double gap = static_cast<double>(p.bottom) + kPageEdge;
+    frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
+             scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
+    int16_t labelWidth = saturate<int16_t>(int32_t{p.left} + kPageEdge);
+    int16_t w = 0, h = 0;
+    measureTexts(d.env, statsLabels, look.fonts.fntCategoryLabel, w, h);
+    labelWidth = std::min(labelWidth, saturate<int16_t>(w + w / 4));
+    frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
+    looks.set(table.groupHeaderFit.autofit, int16_t{0});
+  } else {
+    const double gap = static_cast<double>(p.left) + kPageEdge;
+    frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
+             scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
+    int16_t headerHeight = saturate<int16_t>(kPageEdge - p.top);
+    int16_t w = 0, h = 0;
+    measureTexts(d.env, statsLabels, look.fonts.fntGroupTitle, w, h);
+    headerHeight = std::min(headerHeight, saturate<int16_t>(h + h / 2));
+    frame.top = saturate<int16_t>(int32_t{frame.top} + headerHeight);
+    looks.set(table.seriesHeaderFit.autofit, int16_t{0});
+    looks.set(store.dataLook().seriesInColumns, uint16_t{1});
+    KX_TRY(store.rebind());
+  }
+  if (table.stripeCount < 1) table.stripeCount = 1;
+  KX_TRY(BindColors(g, table.stripeCount));
+  KX_TRY(BindSerDepLook(look, table.stripeCount));
+  Vector<FontInst*> fonts(static_cast<size_t>(table.stripeCount));
+  Vector<MarginRecord*> fits(static_cast<size_t>(table.stripeCount), &table.cellFit);
+  for (int i = 0; i < table.stripeCount; ++i)
+    fonts[static_cast<size_t>(i)] = look.series.records[static_cast<size_t>(i)].font.get();
+  params.useFrameFit = 0;
+  for (int i = 0; i < kTableIdCount; ++i) params.ids[i] = static_cast<uint16_t>(kStatsTableFirstId + i);
+  params.stripeAreas = params.markerAreas = &look.series.apSeriesArea;
+  params.markerLines = &look.series.lines;
+  params.seriesColumnAreaSlot = static_cast<uint16_t>(AreaSlot::tableSeriesHeader);
+  params.groupRowAreaSlot = static_cast<uint16_t>(AreaSlot::tableGroupHeader);
+  params.cornerAreaSlot = static_cast<uint16_t>(AreaSlot::tableCorner);
+  params.cornerFont = &look.fonts.xLabelFont;
+  params.seriesLabelFont = &look.fonts.fntCategoryLabel;
+  params.groupLabelFont = &look.fonts.fntGroupTitle;
+  params.stripeFonts = fonts.data();
+  params.cornerFit = &table.cellFit;
+  params.seriesLabelFit = &table.seriesHeaderFit;
+  params.groupLabelFit = &table.groupHeaderFit;
+  params.stripeFits = fits.data();
+  params.markerLabelFitPtr = &table.markerLabelFit;
+  params.markerFitPtr = &table.markerFit;
+  // The table's stripes take the colour entries after those of the boxes and the tick series.
+  VarArray<AreaPtr>& areas = look.series.apSeriesArea;
+  const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc) + groups);
+  const size_t stripes = static_cast<size_t>(table.stripeCount);
+  KX_TRY(BindColors(g, static_cast<int>(base + stripes)));
+  const auto exchange = [&] {
+    for (size_t i = 0; i < stripes && base + i < areas.size(); ++i) std::swap(areas[i], areas[base + i]);
+  };
+  exchange();
+  const ScopeExit back(exchange);
+  return DrawTCVarObjects(*d.env, g, store.accessor(), frame, params);
+}
+
+Result drawBoxPlot(BoxDrawing& d) {
+  Graph& g = d.g;
+  DataAccessor& acc = d.acc;
+  Look& look = g.look;
+  const int groups = AccGroupsCount(acc), series = AccSeriesCount(acc);
+  Vector<GroupStatistics> stats;
+  KX_TRY(groupStatistics(acc, stats));
+  look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
+
+  const bool dual = look.type.bDualAxes != 0;
+  d.spaces.fill(g, d.plot, categoryAxisPair(g), d.upright, dual);
+  const int32_t reverse = d.upright ? 0 : 1;
+  OrdSpacingRecord& spacing = d.spaces.spaces[0].spacing;
+  SetMarkerOrdSpacing(&g, &spacing, kMostTicks, static_cast<int16_t>(groups), look.boxPlot.tickGapPercent,
+                      d.spaces.spaces[0].ordLength, reverse);
+  d.spaces.spaces[1].spacing = spacing;
+
+  const int absSeries = AccSeriesCountAbs(acc);
+  const int entries = groups + std::max(3, absSeries) + absSeries;
+  KX_TRY(BindColors(g, entries));
+  KX_TRY(BindBorders(g, entries));
+  for (int k = 0; k < (dual ? 2 : 1); ++k) {
+    const AxisPair value = valueAxisPair(g, k);
+    SetRawRange(value.axis, value.data, 0);
+    KX_TRY(InitNumAxis(value.axis, value.data, 0, 0, 0));
+  }
+  Box plot = d.plot;
+  if (look.depth.bDepthLook) {
+    KX_TRY(ImageFrameCube(&g, d.env, &acc, d.spaces.axes, d.upright));
+  } else {
+    for (int k = 0; k < (dual ? 2 : 1); ++k) {
+      const AxisPair value = valueAxisPair(g, k);
+      KX_TRY(DoNumAxis(&acc, d.env, &g, value.axis, value.data, &plot, 0, d.upright));
+    }
+  }
+  // The statistics table carries the group names in place of the category labels.
+  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
+  KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(spacing.areaMode), static_cast<int16_t>(groups),
+                     reverse));
+  uint16_t edges[2] = {1, 1};
+  KX_TRY(DoOrdAxis(edges, d.env, &g, &acc, &look.axisOrd, &plot, 0, reverse, 0));
+  KX_TRY(DoOrdLabels(edges, d.env, &g, &acc, &look.axisOrd, &plot, 0, reverse, 0));
+  KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
+                  d.upright));
+  if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
+  if (look.boxPlot.showStatsTable) KX_TRY(statisticsTable(d, stats));
+  KX_TRY(
+      DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
+  return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                 int16_t right, int16_t bottom, uint16_t upright) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
+  BoxDrawing d{env, *graph, *accessor, Box{left, top, right, bottom}, upright ? kUpright : kSideways, {}};
+  return drawBoxPlot(d);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame, uint16_t upright) try {
+  if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  DataAccessor& acc = *accessor;
+  const int series = AccSeriesCount(acc), groups = AccGroupsCount(acc), entries = entriesOf(acc);
+  if (series < 1 || groups < 1) return E00_OK;
+  const int64_t rows = int64_t{series} * groups * entries;
+  if (rows > TempStore::kMostGroups) return E00_RANGE_ERROR;
+  TempStore store(g);
+  KX_TRY(store.open(KX_TYPE_TABLE, 3, static_cast<int>(rows), nullptr, &hostOf(acc)));
+  store.setSeriesLabel(0, "Category");
+  store.setSeriesLabel(1, "Group");
+  store.setSeriesLabel(2, "Value");
+  int row = 0;
+  for (int s = 0; s < series; ++s)
+    for (int vg = 0; vg < groups; ++vg)
+      for (int e = 0; e < entries; ++e, ++row) {
+        selectEntry(acc, e);
+        double value = 0;
+        if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(vg)) != E00_OK || !readItemValue(acc, 0, value))
+          value = 0;
+        char name[16] = {};
+        std::snprintf(name, sizeof name, "%d", row + 1);
+        store.setGroupLabel(row, name);
+        store.setValue(0, row, s + 1);
+        store.setValue(1, row, vg + 1);
+        store.setValue(2, row, value);
+      }
+  if (upright) {
+    store.dataLook().seriesInColumns = 1;
+    KX_TRY(store.rebind());
+  }
+  return DrawTableChart(env, &g, &store.accessor(), frame);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

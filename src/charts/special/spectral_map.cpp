@@ -1,0 +1,193 @@
+// The spectral map: a row of cells for each series and a column for each group, each cell in the colour of
+// the band of the Y1 scale that its value falls into, with a legend of the bands and their scale.
+#include <cmath>
+
+#include "axes/axis_position.h"
+#include "axes/numeric_scale.h"
+#include "charts/special/special_frame.h"
+#include "data/access/look_arrays.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/legend.h"
+#include "kxsdk/markers.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+constexpr uint16_t kLegendFrameObject = 6, kBandSwatchObject = 351;
+constexpr double kTopMargin = 1.001;  // above a positive maximum, so that it falls into the last band
+
+// The bands cut the Y1 scale's span into `count` equal parts.
+struct Bands {
+  double low = 0, high = 0;
+  int16_t count = 0;
+  bool atMaximum = false;  // the upper end is the maximum itself, which joins the last band
+
+  static Bands of(const AxisRecord& axis, int16_t count) {
+    Bands b;
+    b.count = count;
+    b.low = axis.fScaleMin;
+    b.high = axis.fScaleMax > 0 ? kTopMargin * axis.fScaleMax : axis.fScaleMax;
+    b.atMaximum = !(axis.fScaleMax > 0);
+    return b;
+  }
+  // The band of a placed value, or -1 outside the bands.
+  int16_t of(double v) const {
+    int16_t band = 0;
+    const int16_t where = AssignToGroup(v, low, high, count, &band);
+    if (where == 0) return band;
+    if (where == 2 && atMaximum && v == high) return static_cast<int16_t>(count - 1);
+    return -1;
+  }
+};
+
+int16_t nearest(double v) { return saturate<int16_t>(std::round(v)); }
+
+// The cell geometry that the label callback reads back from the axis space.
+void storeGeometry(AxisSpace& space, double columnWidth, double rowHeight) {
+  space.spacing.groupPitch = columnWidth;
+  space.spacing.seriesPitch = rowHeight;
+}
+
+Result drawCells(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& plot, const Bands& bands,
+                 double columnWidth, double rowHeight) {
+  const int series = AccSeriesCount(acc), groups = AccGroupsCount(acc);
+  const uint16_t object = g.work.bNoItemDetect ? kUnrecorded : kDataItemObject;
+  for (int s = 0; s < series; ++s)
+    for (int gr = 0; gr < groups; ++gr) {
+      if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(gr)) != E00_OK) continue;
+      double value = 0, placed = 0;
+      if (!readItemValue(acc, 0, value) || !axisValueOf(&g.dataLook.dataY1, value, placed)) continue;
+      const int16_t band = bands.of(placed);
+      if (band < 0) continue;
+      const Box cell{saturate<int16_t>(plot.left + nearest(gr * columnWidth)),
+                     saturate<int16_t>(plot.top - nearest(s * rowHeight)),
+                     saturate<int16_t>(plot.left + nearest((gr + 1) * columnWidth)),
+                     saturate<int16_t>(plot.top - nearest((s + 1) * rowHeight))};
+      // The cell is recorded with its band, which the legend's swatch of the band shares.
+      KX_TRY(DrawMarker(env, &g, nullptr, GetQDRShape(&g, band, -3), GetQDRColor(&g, band, -3),
+                        GetQDRBorder(&g, band, -3), &cell, object, band, kNoItem, nullptr, 0));
+    }
+  return E00_OK;
+}
+
+// Draws a category axis with its major grid held off.
+Result drawCategoryAxis(DrawEnv* env, Graph& g, DataAccessor& acc, AxisRecord& axis, Box& plot,
+                        int32_t vertical, uint32_t which) {
+  const ScopedValue grid(axis.wFlags, axis.wFlags & ~kShowMajorGrid);
+  KX_TRY(DoOrdAxis(nullptr, env, &g, &acc, &axis, &plot, 0, vertical, which));
+  KX_TRY(DoAxisBodyLine(env, &g, &axis, &plot, vertical));
+  return DoOrdLabels(nullptr, env, &g, &acc, &axis, &plot, 0, vertical, which);
+}
+
+Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
+  Box box = g.look.legend.boxLegend;
+  const int width = int(box.right) - box.left, height = int(box.top) - box.bottom;
+  const bool vertical = height > width;
+  KX_TRY(DrawRect(env, &areaSlot(g, AreaSlot::legend), &lineSlot(g, LineSlot::legend), box.left, box.top,
+                  box.right, box.bottom, kLegendFrameObject, kNoItem, kNoItem, nullptr, 0));
+  const int insetX = static_cast<int>(width * (vertical ? 0.4 : 0.1));
+  const int insetY = static_cast<int>(height * (vertical ? 0.1 : 0.4));
+  Box inner{saturate<int16_t>(box.left + insetX), saturate<int16_t>(box.top - insetY),
+            saturate<int16_t>(box.right - insetX), saturate<int16_t>(box.bottom + insetY)};
+  const int h = int(inner.top) - inner.bottom, w = int(inner.right) - inner.left;
+  for (int16_t k = 0; k < count; ++k) {
+    Box band = inner;
+    if (vertical) {
+      band.top = saturate<int16_t>(inner.top - k * h / count);
+      band.bottom = saturate<int16_t>(inner.top - (k + 1) * h / count);
+    } else {
+      band.left = saturate<int16_t>(inner.left + k * w / count);
+      band.right = saturate<int16_t>(inner.left + (k + 1) * w / count);
+    }
+    const auto group = static_cast<int16_t>(-4 - k);
+    KX_TRY(DrawMarker(env, &g, nullptr, GetQDRShape(&g, k, -3), GetQDRColor(&g, k, -3),
+                      GetQDRBorder(&g, k, group), &band, kBandSwatchObject, k, group, nullptr, 0));
+  }
+  // The scale of the bands runs along the inner box, the lowest band's end first.
+  AxisRecord& axis = g.look.axisY1;
+  AxisDataRecord& data = g.dataLook.dataY1;
+  const ScopedValue grid(axis.wFlags, axis.wFlags | kShowMajorGrid);
+  if (!vertical) {
+    KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 0));
+    return DoAxisBodyLine(env, &g, &axis, &inner, 0);
+  }
+  // Band 0 stands at the top: the scale runs downwards for the length of the drawing.
+  const ScopedValue descending(axis.bDescending, static_cast<uint16_t>(axis.bDescending ? 0 : 1));
+  const ScopeExit rescale([&] { InitNumAxis(&axis, &data, 0, 1, 0); });
+  KX_TRY(InitNumAxis(&axis, &data, 0, 1, 0));
+  KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 1));
+  return DoAxisBodyLine(env, &g, &axis, &inner, 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+int16_t GetDTXTPosSpec(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
+                       uint16_t group, uint16_t, Box* box, char* text, uint16_t, uint16_t) {
+  if (!graph || !accessor || !space || !box) return 0;
+  if (AccSetCurNode(*accessor, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return 0;
+  double value = 0;
+  if (!readItemValue(*accessor, 0, value)) return 0;
+  const Box& plot = space->plotBox;
+  const double columnWidth = space->spacing.groupPitch, rowHeight = space->spacing.seriesPitch;
+  *box = {saturate<int16_t>(plot.left + std::trunc(group * columnWidth)),
+          saturate<int16_t>(plot.top - std::trunc((series + 1) * rowHeight)),
+          saturate<int16_t>(plot.left + std::trunc((group + 1) * columnWidth)),
+          saturate<int16_t>(plot.top - std::trunc(series * rowHeight))};
+  if (text && space->valueData) {
+    AxisDataRecord& data = *space->valueData;
+    FormatLabelValue(graph, value, text, KX_TEXT_SIZE, 0, data.nDataTextFormat, &data.fmtDataText,
+                     kDataItemObject, series, static_cast<int16_t>(group), 0, &graph->storage.info, nullptr);
+  }
+  return 1;
+}
+
+KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                   int16_t right, int16_t bottom) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  DataAccessor& acc = *accessor;
+  const int series = AccSeriesCount(acc), groups = AccGroupsCount(acc);
+  if (series < 1 || groups < 1) return E00_OK;
+  const int16_t count = g.look.colorBy.nColorLevels;
+  AxisRecord& y1 = g.look.axisY1;
+  AxisDataRecord& y1Data = g.dataLook.dataY1;
+  SetRawRange(&y1, &y1Data, 0);
+  KX_TRY(InitNumAxis(&y1, &y1Data, 0, 1, 0));
+  if (count >= 1) {
+    KX_TRY(BindColors(g, count));
+    KX_TRY(BindBorders(g, count));
+    KX_TRY(BindShapes(g, count));
+  }
+
+  Box plot{left, top, right, bottom};
+  const Box& frame = g.look.boxPlotFrame;
+  const double columnWidth = (double(frame.right) - frame.left) / groups;
+  const double rowHeight = (double(frame.top) - frame.bottom) / series;
+  // A band count below 1 draws no cells and no legend.
+  if (count >= 1) KX_TRY(drawCells(env, g, acc, plot, Bands::of(y1, count), columnWidth, rowHeight));
+
+  KX_TRY(InitOrdAxis(&g.look.axisOrd2, 0, static_cast<int16_t>(series), 1));
+  KX_TRY(InitOrdAxis(&g.look.axisOrd, 0, static_cast<int16_t>(groups), 0));
+  KX_TRY(drawCategoryAxis(env, g, acc, g.look.axisOrd2, plot, 1, 1));
+  KX_TRY(drawCategoryAxis(env, g, acc, g.look.axisOrd, plot, 0, 0));
+
+  AxisSpace space;
+  FillAxisSpace(space, plot, valueAxisPair(g, 0), categoryAxisPair(g), kUpright);
+  storeGeometry(space, columnWidth, rowHeight);
+  BindDTXTPlace(&g.look.axisOrd2, &g.look.axisOrd, &space);
+  AxisSpace* axes[4] = {&space, &space, nullptr, nullptr};
+  KX_TRY(DoDataLabels(graph, env, accessor, GetDTXTPosSpec, axes, 1));
+
+  if (count < 1 || g.look.legend.wLegendFlags == 0) return E00_OK;
+  return drawLegend(env, g, acc, count);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,604 @@
+// The waterfall chart: each group a bar position whose stack of magnitudes starts where the earlier groups
+// left the running total, with range and split bars on the same stacks, connectors across the gaps, and the
+// labels drawn after every bar. Geometry is worked out along the value axis and across the category axis,
+// and turned into x and y only when drawn.
+#include <cmath>
+#include <cstdlib>
+
+#include "axes/grid_lines.h"
+#include "axes/numeric_scale.h"
+#include "axes/stack_locations.h"
+#include "charts/category/category_series.h"
+#include "charts/category/depth/depth_frame.h"
+#include "charts/special/special_frame.h"
+#include "draw/env.h"
+#include "graph/item_looks.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
+#include "kxsdk/format.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/legend.h"
+#include "runtime/numeric.h"
+#include "runtime/scope.h"
+
+namespace kx {
+namespace {
+
+// The layers of a waterfall, by the kind that the stacking positions take.
+enum Kind : int16_t { kItem = 0, kUpperRange = 1, kLowerRange = 2, kFirstSplit = 3, kLastSplit = 6 };
+constexpr int16_t kLayers[] = {kItem, 3, 4, 5, 6, kUpperRange, kLowerRange};
+
+constexpr uint16_t kBarObjects[] = {286, 408, 409, 410, 411, 412, 413};
+constexpr uint16_t kValueObjects[] = {260, 402, 403, 404, 405, 406, 407};
+constexpr uint16_t kSideFaceObject = 396, kTopFaceObject = 397, kConnectorObject = 345;
+constexpr uint16_t kNameObject = 400, kTotalObject = 401, kDividerObject = 261;
+constexpr int16_t kConnectorSeries = 1000, kKindGroupStep = 1000;
+constexpr int16_t kDepthFaceInset = 20;
+constexpr int16_t kLabelLimit = 16000;
+
+// An item of one layer: its ends along the value axis and its sides across the category axis.
+struct ItemPlace {
+  int16_t far = 0, near = 0;  // F and N
+  int16_t lo = 0, hi = 0;     // the bar's sides
+  int16_t alongMid() const { return static_cast<int16_t>((far + near) / 2); }
+  int16_t acrossMid() const { return static_cast<int16_t>((lo + hi) / 2); }
+};
+
+struct Span {
+  int a = 0, b = 0;  // a <= b
+};
+
+// One drawing's working state.
+struct Waterfall {
+  DrawEnv* env;
+  Graph& g;
+  DataAccessor& acc;
+  bool vertical;
+  AxisSpace* const* axes;
+  bool reversed = false;
+  int series = 0, groups = 0;
+  int16_t dir = 1;  // the direction in which the bar positions follow one another across
+  int16_t slot = 0, barWidth = 0, gapWidth = 0;
+  uint32_t lcid = 0;
+
+  Point16 at(int along, int across) const {
+    return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
+                    : Point16{saturate<int16_t>(along), saturate<int16_t>(across)};
+  }
+  Box box(Span along, Span across) const {
+    return vertical ? Box{saturate<int16_t>(across.a), saturate<int16_t>(along.b),
+                          saturate<int16_t>(across.b), saturate<int16_t>(along.a)}
+                    : Box{saturate<int16_t>(along.a), saturate<int16_t>(across.b), saturate<int16_t>(along.b),
+                          saturate<int16_t>(across.a)};
+  }
+  // The x extent of a centred label is even about its middle; the y extent sits 2 units low.
+  static Span xSpan(int m, int size) { return {m - size / 2 - 2, m + size / 2 + 2}; }
+  static Span ySpan(int m, int size) { return {m - size / 2 - 2, m + size / 2 - 2}; }
+  Span alongCentred(int m, int size) const { return vertical ? ySpan(m, size) : xSpan(m, size); }
+  Span acrossCentred(int m, int size) const { return vertical ? xSpan(m, size) : ySpan(m, size); }
+};
+
+WaterfallGroupType typeOf(const Waterfall& w, int group) {
+  const int absolute = toAbsolute(w.acc, VisibleGroup(group)).value();
+  return static_cast<WaterfallGroupType>(GetWaterFallGroupType(&w.g, static_cast<int16_t>(absolute)));
+}
+
+WaterfallGroupSum sumOf(const Waterfall& w, int group) {
+  const VarArray<WaterfallGroupSum>& sums = w.g.waterfall.groupSums;
+  return static_cast<size_t>(group) < sums.size() ? sums[static_cast<size_t>(group)] : WaterfallGroupSum{};
+}
+
+// A group whose stack starts at 0: the first of type 0, or one that restarts or stands alone.
+bool startsAtZero(const Waterfall& w, int group) {
+  const WaterfallGroupType type = typeOf(w, group);
+  return (group == 0 && type == WaterfallGroupType::continuing) || type == WaterfallGroupType::restart ||
+         type == WaterfallGroupType::restartAlias || type == WaterfallGroupType::standalone;
+}
+
+AxisSpace& spaceOf(const Waterfall& w) {
+  uint16_t item = 0;
+  AccSeriesItemAsInt(w.acc, &item, 1);
+  return *w.axes[item < 4 ? item : 0];
+}
+
+// The along offset of the space's box: its bottom, or its left side in a horizontal chart.
+int16_t alongOrigin(const Waterfall& w, const AxisSpace& space) {
+  return w.vertical ? space.plotBox.bottom : space.plotBox.left;
+}
+
+// ---- Pass 0: bars, faces and connectors ----
+
+Result drawFaces(Waterfall& w, AreaInst* area, LineInst* line, const Box& r, int16_t series, int16_t group) {
+  const Point16 shear = w.g.look.depth.ptDepthOffset;
+  const int16_t x1 = r.right, x2 = r.left, y1 = r.top, y2 = r.bottom;
+  const auto sx = [&](int v) { return saturate<int16_t>(v); };
+  const Point16 side[4] = {{sx(x1 - kDepthFaceInset), y2},
+                           {sx(x1 - kDepthFaceInset), y1},
+                           {sx(x1 + shear.x), sx(y1 + shear.y)},
+                           {sx(x1 + shear.x), sx(y2 + shear.y)}};
+  const Point16 top[4] = {{x2, y1},
+                          {sx(x1 - kDepthFaceInset), y1},
+                          {sx(x1 + shear.x), sx(y1 + shear.y)},
+                          {sx(x2 + shear.x), sx(y1 + shear.y)}};
+  struct Face {
+    const Point16* points;
+    int16_t darken;
+    uint16_t object;
+  } faces[] = {{side, 40, kSideFaceObject}, {top, 20, kTopFaceObject}};
+  for (const Face& f : faces) {
+    DarkenSave save{};
+    if (area) DarkenColor(&w.g, &area->color, f.darken, &save);
+    const KxResult result =
+        DrawPolygon(w.env, area, line, nullptr, 4, f.points, f.object, series, group, nullptr, 0, 0);
+    if (area) RestoreDarkenColors(&w.g, &area->color, &save);
+    KX_TRY(result);
+  }
+  return E00_OK;
+}
+
+// The looks of a bar of the layer: the item's own, or those of its range bar pair, each under its highlight.
+void barLooks(Waterfall& w, int16_t kind, int16_t series, int16_t group, int16_t groupId, AreaInst*& area,
+              LineInst*& line) {
+  const uint16_t object = kBarObjects[kind];
+  if (kind == kItem) {
+    area = GetQDRColor(&w.g, series, group);
+    line = GetQDRBorder(&w.g, series, group);
+    return;
+  }
+  if (kind == kUpperRange || kind == kLowerRange) {
+    LookPair& pair = w.g.extraLooks[kind - 1];
+    area = &pair.area;
+    line = &pair.line;
+  } else {
+    area = GetQDRColor(&w.g, series, group);
+    line = GetQDRBorder(&w.g, series, group);
+  }
+  area = FixupIfAreaWasHilited(&w.g, static_cast<int16_t>(object), series, groupId, area);
+  line = FixupIfLineWasHilited(&w.g, static_cast<int16_t>(object), series, groupId, line);
+}
+
+// Where the item of this layer lies; false when it is not shown (both ends then lie at the origin).
+bool placeItem(Waterfall& w, int16_t kind, int s, int group, int16_t centre, ItemPlace& place,
+               AxisSpace*& space) {
+  AccSetCurSeries(w.acc, VisibleSeries(s));
+  space = &spaceOf(w);
+  int16_t location[2] = {0, 0};
+  double value = 0;
+  const bool shown = GetWaterFallStackBothLoc(
+      &w.acc, space, static_cast<int16_t>(s), static_cast<int16_t>(group), 0, location, &value,
+      static_cast<int16_t>(w.g.look.dataLabels.wDataTextShow), kind, &w.g);
+  const int16_t origin = alongOrigin(w, *space);
+  place.far = shown ? saturate<int16_t>(location[0] + origin) : origin;
+  place.near = shown ? saturate<int16_t>(location[1] + origin) : origin;
+  place.hi = saturate<int16_t>(centre + w.barWidth / 2);
+  place.lo = saturate<int16_t>(centre - w.barWidth / 2);
+  return shown;
+}
+
+Result drawBar(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& place) {
+  const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(s)).value());
+  const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
+  const bool bySeries = itemColorBy(w.g) != 2;
+  const auto groupId =
+      kind != kItem && bySeries ? saturate<int16_t>(absGroup + kKindGroupStep * kind) : absGroup;
+  AreaInst* area = nullptr;
+  LineInst* line = nullptr;
+  barLooks(w, kind, series, absGroup, groupId, area, line);
+  const uint16_t object = kBarObjects[kind];
+  const Point16 a = w.at(place.far, place.hi), b = w.at(place.near, place.lo);
+  // An item without length (a value of 0, or one that the data text holds at its base) is a line.
+  if (place.far == place.near)
+    return DrawLine(w.env, line, b.x, a.y, a.x, b.y, object, series, groupId, nullptr, 0);
+  const Box r{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+  KX_TRY(DrawRect(w.env, area, line, r.left, r.top, r.right, r.bottom, object, series, groupId, &series,
+                  sizeof series));
+  if (kind != kItem || w.g.look.depth.bDepthLook != 1 || r.top - r.bottom <= 1) return E00_OK;
+  return drawFaces(w, GetQDRColor(&w.g, series, absGroup), line, r, series, absGroup);
+}
+
+// The connector from the group's bar to the gap after it, at the level where the next group starts.
+Result drawConnector(Waterfall& w, int group, const ItemPlace& place, bool falls, int s) {
+  if (group + 1 >= w.groups) return E00_OK;
+  if (typeOf(w, group) == WaterfallGroupType::standalone ||
+      typeOf(w, group + 1) == WaterfallGroupType::standalone)
+    return E00_OK;
+  const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(s)).value());
+  const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
+  const auto id = saturate<int16_t>(series + kConnectorSeries);
+  LineInst* line =
+      FixupIfLineWasHilited(&w.g, kConnectorObject, id, absGroup, &lineSlot(w.g, LineSlot::feeler));
+  const int along = falls ? place.near : place.far;
+  const int edge = w.dir > 0 ? place.hi : place.lo;
+  const Point16 a = w.at(along, edge), b = w.at(along, edge + w.dir * w.gapWidth);
+  Box rect{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+  FixupIfLabelWasMoved(&w.g, kConnectorObject, id, absGroup, &rect, nullptr, nullptr, nullptr);
+  return DrawLine(w.env, line, a.x, a.y, b.x, b.y, kConnectorObject, id, absGroup, nullptr, 0);
+}
+
+// ---- Pass 1: labels ----
+
+struct TextSize {
+  int w = 0, h = 0;
+};
+
+TextSize estimate(const char* text, const FontInst* font) {
+  uint16_t width = 0, height = 0;
+  Fast1DimEstimate(text, font, &width, &height);
+  return {width, height};
+}
+
+TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
+  if (w.env->exactTextMeasuring) {
+    int16_t width = 0, height = 0;
+    Get1LabelDimensions(w.env, text, font, &width, &height);
+    return {std::min<int>(width, kLabelLimit), std::min<int>(height, kLabelLimit)};
+  }
+  return estimate(text, font);
+}
+
+Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
+                Box box, const char* text) {
+  FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
+  return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
+}
+
+// A number in the data-label format of the Y1 scale, or of the series or the label's highlight.
+void formatValue(Waterfall& w, uint16_t object, int16_t series, int16_t group, double v, char* text) {
+  AxisDataRecord& data = w.g.dataLook.dataY1;
+  uint16_t code = data.nDataTextFormat;
+  AdvFormatStruct* format = &data.fmtDataText;
+  format = FixupIfDataTextIsSeriesDependent(&w.g, static_cast<int16_t>(object), series, group, format, &code);
+  format = FixupIfDataTextFormatWasHilited(&w.g, static_cast<int16_t>(object), series, group, format, &code);
+  StdFormat(std::fabs(v), format, code, text, w.lcid);
+}
+
+// The side of a bar: `forward` toward the next bar position, else toward the one before.
+Span besideBar(const Waterfall& w, const ItemPlace& place, bool forward, int size) {
+  const int near = w.vertical ? 230 : 200, far = w.vertical ? 230 : 202;
+  const bool upper = forward == (w.dir > 0);
+  return upper ? Span{place.hi + near, place.hi + far + size} : Span{place.lo - size - far, place.lo - near};
+}
+
+Span valueSpanAlong(const Waterfall& w, const ItemPlace& p, int16_t code, int size) {
+  switch (code) {
+    case 1: return {p.near - size, p.near};
+    case 2: return {p.near, p.near + size};
+    case 3: return {p.far - size, p.far};
+    case 4: return {p.far + 100, p.far + 100 + size};
+    default: return w.alongCentred(p.alongMid(), size);
+  }
+}
+
+Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& place) {
+  if (AccSetCurNode(w.acc, VisibleSeries(s), VisibleGroup(group)) != E00_OK) return E00_OK;
+  double v = 0;
+  if (!readItemValue(w.acc, 0, v)) return E00_OK;
+  const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(s)).value());
+  const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
+  const auto useries = static_cast<uint16_t>(series), ugroup = static_cast<uint16_t>(absGroup);
+  Graph& g = w.g;
+  FontInst& nameFont = g.look.fonts.legendFont;
+  bool found = kind == kItem;
+  char text[KX_TEXT_SIZE] = {};
+  if (kind == kUpperRange || kind == kLowerRange) {
+    found = GetWaterFallRangeObjectValue(&g, useries, ugroup, &v, static_cast<uint16_t>(kind - 1)) == 1;
+  } else if (kind >= kFirstSplit) {
+    const auto k = static_cast<int16_t>(kind - kFirstSplit);
+    found = GetWaterFallSplitObjectValue(&g, useries, ugroup, &v, static_cast<uint16_t>(k)) == 1;
+    if (found && group == 0 && GetWaterFallSplitObjectLabel(&g, series, text, k) == 1) {
+      FontInst* font = FixupIfLabelWasHilited(&g, kNameObject, series, absGroup, &nameFont);
+      const TextSize size = measure(w, text, font);
+      const Span across = besideBar(w, place, false, w.vertical ? size.w : size.h);
+      const Box box = w.box(w.alongCentred(place.alongMid(), w.vertical ? size.h : size.w), across);
+      KX_TRY(drawText(w, kNameObject, series, absGroup, &nameFont, font, box, text));
+    }
+  }
+  const uint16_t flags = g.look.dataLabels.wDataTextShow;
+  const bool lone = w.series == 1 && kind == kItem && startsAtZero(w, group);
+  const bool split = kind == kItem && FoundSplitValue(&g, series, absGroup);
+  if ((flags & kDataTextValue) && !lone && !split && found) {
+    const uint16_t object = kValueObjects[kind];
+    formatValue(w, object, series, absGroup, v, text);
+    FontInst& plain = g.look.fonts.fntDataText;
+    FontInst* font = FixupIfLabelWasHilited(&g, static_cast<int16_t>(object), series, absGroup, &plain);
+    const TextSize size = measure(w, text, font);
+    const auto code = static_cast<int16_t>(g.look.axisY1.dataLabelPlacement);
+    const int along = w.vertical ? size.h : size.w, across = w.vertical ? size.w : size.h;
+    const Box box = w.box(valueSpanAlong(w, place, code, along), w.acrossCentred(place.acrossMid(), across));
+    const bool shown =
+        !(flags & kDataTextPerSeries) || dataRecordOf(w.acc, AbsoluteSeries(series)).bSeriesDataText;
+    if (shown) KX_TRY(drawText(w, object, series, absGroup, &plain, font, box, text));
+  }
+  if (kind != kItem) return E00_OK;
+  const uint16_t names = g.labelOptions.seriesNames;
+  const bool first = group == 0 && (names & LabelOptions::kNameAtFirstGroup);
+  const bool last = group == w.groups - 1 && (names & LabelOptions::kNameAtLastGroup);
+  if (!first && !last) return E00_OK;
+  if (FoundSplitValue(&g, series, absGroup)) return E00_OK;
+  AccSeriesItemAsString(w.acc, text, 0, w.lcid);
+  FontInst* font = FixupIfLabelWasHilited(&g, kNameObject, series, absGroup, &nameFont);
+  for (const bool atFirst : {true, false}) {
+    if (atFirst ? !first : !last) continue;
+    TextSize size = estimate(text, font);
+    if (w.vertical)
+      size = atFirst ? TextSize{g.labelOptions.maxNameWidth, g.labelOptions.maxNameHeight}
+                     : measure(w, text, font);
+    const Span across = besideBar(w, place, !atFirst, w.vertical ? size.w : size.h);
+    const Box box = w.box(w.alongCentred(place.alongMid(), w.vertical ? size.h : size.w), across);
+    KX_TRY(drawText(w, kNameObject, series, absGroup, &nameFont, font, box, text));
+  }
+  return E00_OK;
+}
+
+// The group's total at the top of its stack, or below it for a falling group.
+Result drawGroupTotal(Waterfall& w, int group, int lastSeries, const ItemPlace& place,
+                      const AxisSpace& space) {
+  const WaterfallGroupSum sum = sumOf(w, group);
+  const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(lastSeries)).value());
+  const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
+  const double level = sum.falls ? -sum.magnitude : sum.magnitude;
+  double placed = 0;
+  // On a logarithmic scale only a rising group with a total above 0 has a place.
+  if (!space.valueAxis || !space.valueAxis->pfnPos || !axisValueOf(space.valueData, level, placed))
+    return E00_OK;
+  const AxisRecord& axis = *space.valueAxis;
+  int16_t at = space.valueLength;
+  axis.pfnPos(placed, axis.fFrom, axis.fTo, space.valueLength, &at);
+  const int p = at + alongOrigin(w, space);
+  char text[KX_TEXT_SIZE] = {};
+  formatValue(w, kTotalObject, series, absGroup, sum.magnitude, text);
+  FontInst& plain = w.g.look.fonts.fntDataText;
+  FontInst* font = FixupIfLabelWasHilited(&w.g, kTotalObject, series, absGroup, &plain);
+  const TextSize size = measure(w, text, font);
+  const int along = w.vertical ? size.h : size.w;
+  const int nearGap = w.vertical ? 152 : 130, farGap = w.vertical ? 154 : 128;
+  const Span alongSpan =
+      sum.falls ? Span{p - along - farGap, p - nearGap} : Span{p + nearGap, p + farGap + along};
+  const int mid = place.acrossMid(), across = w.vertical ? size.w : size.h;
+  const Box box = w.box(alongSpan, {mid - across / 2 - 2, mid + across / 2 + 2});
+  return drawText(w, kTotalObject, series, absGroup, &plain, font, box, text);
+}
+
+// One pass over the layers, groups and series; pass 0 draws the bars, pass 1 the labels.
+Result runLayers(Waterfall& w, int pass) {
+  const AxisSpace& a = *w.axes[0];
+  const int along = w.vertical ? std::abs(int(a.plotBox.right) - a.plotBox.left)
+                               : std::abs(int(a.plotBox.top) - a.plotBox.bottom);
+  w.slot = static_cast<int16_t>(along / w.groups);
+  const int gap = w.g.look.risers.groupGapPercent;
+  w.barWidth = static_cast<int16_t>(w.slot * (100 - gap) / 100);
+  w.gapWidth = static_cast<int16_t>(w.slot * gap / 100);
+  const int low = w.vertical ? a.plotBox.left : a.plotBox.bottom;
+  const int high = w.vertical ? a.plotBox.right : a.plotBox.top;
+  for (const int16_t kind : kLayers) {
+    InitWaterFallSums(&w.g, &w.acc, w.axes);
+    int centre = w.dir > 0 ? low + w.slot / 2 : high - w.slot / 2;
+    for (int group = 0; group < w.groups; ++group, centre += w.dir * w.slot) {
+      if (selectGroup(w.acc, VisibleGroup(group)) != E00_OK) continue;
+      ItemPlace first, last, place;
+      int firstSeries = -1, lastSeries = -1;
+      AxisSpace* space = nullptr;
+      for (int s = 0; s < w.series; ++s) {
+        const bool shown = placeItem(w, kind, s, group, saturate<int16_t>(centre), place, space);
+        double v = 0;
+        const bool present = readItemValue(w.acc, 0, v);
+        if (pass == 0) {
+          if (shown) KX_TRY(drawBar(w, kind, s, group, place));
+        } else {
+          KX_TRY(drawItemLabels(w, kind, s, group, place));
+        }
+        if (present) {
+          if (firstSeries < 0) first = place, firstSeries = s;
+          last = place, lastSeries = s;
+        }
+      }
+      if (kind != kItem || lastSeries < 0) continue;
+      const bool falls = sumOf(w, group).falls != 0;
+      if (pass == 0) {
+        KX_TRY(drawConnector(w, group, falls ? first : last, falls, falls ? firstSeries : lastSeries));
+      } else if ((w.g.look.dataLabels.wDataTextShow & kDataTextTotals) && startsAtZero(w, group) && space) {
+        AccSetCurSeries(w.acc, VisibleSeries(lastSeries));
+        KX_TRY(drawGroupTotal(w, group, lastSeries, last, spaceOf(w)));
+      }
+    }
+  }
+  return E00_OK;
+}
+
+Result WaterFallRisers(DrawEnv* env, Graph& g, AxisSpace* const* axes, DataAccessor& acc, bool vertical) {
+  // Groups are taken in data order, so that the running total starts at the first of the data; the reversed
+  // order only lays the bar positions out from the far end.
+  const ScopedValue dataOrder(acc.groupsReversed, uint16_t{0});
+  Waterfall w{env, g, acc, vertical, axes};
+  w.reversed = dataOrder.saved() != 0;
+  w.series = AccSeriesCount(acc);
+  w.groups = AccGroupsCount(acc);
+  if (w.series < 1 || w.groups < 1) return E00_OK;
+  w.dir = static_cast<int16_t>((vertical ? 1 : -1) * (w.reversed ? -1 : 1));
+  w.lcid = GetGraphLCID(&g);
+  KX_TRY(runLayers(w, 0));
+  return runLayers(w, 1);
+}
+
+// ---- The driver: axis spaces, axes and the passes ----
+
+struct Driver {
+  DrawEnv* env;
+  Graph& g;
+  DataAccessor& acc;
+  uint16_t orientation;
+  Box plot;
+  AxisSpace a, b;
+  AxisSpace* axes[4] = {&a, &b, &b, &b};
+  int16_t mid = 0;
+
+  bool vertical() const { return orientation == 1; }
+  bool dual() const { return g.look.type.bDualAxes != 0; }
+  bool split() const { return g.look.type.bipolar != 0; }
+  bool depth() const { return hasDepthLook(g); }
+  uint16_t horizontalFlag() const { return vertical() ? 0 : 1; }
+  uint32_t valueRunsUp() const { return vertical() ? 1 : 0; }
+};
+
+void layOut(Driver& d, const AxisSpace& first) {
+  d.a = first;
+  d.b = first;
+  const Box& p = d.plot;
+  if (d.vertical()) {
+    if (d.split()) {
+      d.mid = static_cast<int16_t>((int(p.top) + p.bottom) / 2);
+      d.a.plotBox.bottom = d.mid;
+      d.b.plotBox.top = d.mid;
+    }
+    for (AxisSpace* s : {&d.a, &d.b}) {
+      s->ordLength = saturate<int16_t>(int(p.right) - p.left);
+      s->valueLength = saturate<int16_t>(int(s->plotBox.top) - s->plotBox.bottom);
+    }
+    BindDTXTPlace(&d.g.look.axisY1, &d.g.look.axisOrd, &d.a);
+    BindDTXTPlace(&d.g.look.axisY2, &d.g.look.axisOrd, &d.b);
+  } else {
+    if (d.split()) {
+      d.mid = static_cast<int16_t>((int(p.right) + p.left) / 2);
+      d.a.plotBox.left = d.mid;
+      d.b.plotBox.right = d.mid;
+    }
+    for (AxisSpace* s : {&d.a, &d.b}) {
+      s->ordLength = saturate<int16_t>(int(p.top) - p.bottom);
+      s->valueLength = saturate<int16_t>(int(s->plotBox.right) - s->plotBox.left);
+    }
+    BindDTXTPlace(&d.g.look.axisOrd, &d.g.look.axisY1, &d.a);
+    BindDTXTPlace(&d.g.look.axisOrd, &d.g.look.axisY2, &d.b);
+  }
+}
+
+int16_t barSeries(Driver& d) {
+  int count = 0;
+  for (int s = 0; s < AccSeriesCount(d.acc); ++s)
+    if (dataRecordOf(d.acc, toAbsolute(d.acc, VisibleSeries(s))).riserType == 0) ++count;
+  return static_cast<int16_t>(std::max(count, 1));
+}
+
+struct DrawnAxis {
+  AxisRecord* axis;
+  AxisDataRecord* data;
+  AxisSpace* space;
+  AxisSpace* lineSpace;  // whose box its body line runs along
+};
+
+// Scales the value axes by the dual-Y and split-Y switches; writes the axes to draw.
+Result setUpAxes(Driver& d, DrawnAxis (&drawn)[2], int& count) {
+  Graph& g = d.g;
+  AxisRecord &y1 = g.look.axisY1, &y2 = g.look.axisY2;
+  AxisDataRecord &y1Data = g.dataLook.dataY1, &y2Data = g.dataLook.dataY2;
+  const auto initOrd = [&] {
+    return InitOrdAxis(&g.look.axisOrd, static_cast<int16_t>(d.a.spacing.areaMode),
+                       static_cast<int16_t>(AccGroupsCount(d.acc)), d.horizontalFlag());
+  };
+  const uint16_t step = d.split() ? 1 : 0;
+  count = 0;
+  if (d.split() && !d.dual()) {
+    SetRawRangeSplit(&y1, &y1Data, &y2Data, 1);
+    SetRawRangeSplit(&y2, &y1Data, &y2Data, 1);
+    d.b.valueAxis = &y2;
+    d.b.valueData = &y1Data;
+    KX_TRY(initOrd());
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step, 0));
+    KX_TRY(InitNumAxis(&y2, &y1Data, 1, step, 0));
+    drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
+    drawn[count++] = {&y2, &y1Data, &d.b, &d.b};
+  } else if (d.dual()) {
+    SetRawRange(&y1, &y1Data, 1);
+    SetRawRange(&y2, &y2Data, 1);
+    d.b.valueAxis = &y2;
+    d.b.valueData = &y2Data;
+    KX_TRY(initOrd());
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step, 0));
+    KX_TRY(InitNumAxis(&y2, &y2Data, 1, step, 0));
+    drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
+    // Without the split both axes stand along the first space; the second's line along its own.
+    drawn[count++] = {&y2, &y2Data, d.split() ? &d.b : &d.a, &d.b};
+  } else {
+    SetRawRange(&y1, &y1Data, 1);
+    KX_TRY(initOrd());
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, 0, 0));
+    drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
+  }
+  const bool stacked = g.look.type.nRiserLayout == KX_LAYOUT_STACKED;
+  for (AxisSpace* s : {&d.a, &d.b}) {
+    s->farLoc = stacked ? GetStackBothLoc : GetAbsLoc;
+    s->bothLoc = stacked ? GetStackBothLoc : GetAbsBothLoc;
+  }
+  return E00_OK;
+}
+
+Result drawValueAxes(Driver& d, const DrawnAxis* drawn, int count, bool axes, bool lines) {
+  for (int i = 0; i < count && axes; ++i)
+    KX_TRY(DoNumAxis(&d.acc, d.env, &d.g, drawn[i].axis, drawn[i].data, &drawn[i].space->plotBox, 0,
+                     d.valueRunsUp()));
+  for (int i = 0; i < count && lines; ++i)
+    KX_TRY(DoAxisBodyLine(d.env, &d.g, drawn[i].axis, &drawn[i].lineSpace->plotBox, d.valueRunsUp()));
+  return E00_OK;
+}
+
+Result WaterFallDriver(Driver& d) {
+  Graph& g = d.g;
+  const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
+  SetOrdSpacing(d.env, &g, &d.acc, &d.a.spacing, barSeries(d), static_cast<int16_t>(AccGroupsCount(d.acc)),
+                d.a.ordLength, d.horizontalFlag());
+  d.b.spacing = d.a.spacing;
+  if (d.split() && g.look.splitLine.show) {
+    const Box& p = d.plot;
+    KX_TRY(ImageFrameLine(&g, d.env, &lineSlot(g, g.look.splitLine.lineSlot), d.mid,
+                          d.vertical() ? p.left : p.bottom, d.vertical() ? p.right : p.top,
+                          d.vertical() ? 1 : 0, kDividerObject, 0, 0));
+  }
+  DrawnAxis drawn[2];
+  int count = 0;
+  KX_TRY(setUpAxes(d, drawn, count));
+  KX_TRY(DoUserAreas(&g, d.env, &d.a, d.orientation, &g.look.axisOrd, &g.look.axisY1, &g.dataLook.dataY1));
+  if (d.depth())
+    KX_TRY(ImageFrameCube(&g, d.env, &d.acc, d.axes, d.orientation));
+  else
+    KX_TRY(drawValueAxes(d, drawn, count, !axesInFront, !linesInFront));
+  if (!d.depth()) {
+    if (!axesInFront)
+      KX_TRY(DoOrdAxis(nullptr, d.env, &g, &d.acc, &g.look.axisOrd, &d.plot, 0, d.horizontalFlag(), 0));
+    if (!linesInFront) KX_TRY(DoAxisBodyLine(d.env, &g, &g.look.axisOrd, &d.plot, d.horizontalFlag()));
+  }
+  LockGraphSums(g, &d.acc, d.axes, false);
+  KX_TRY(WaterFallRisers(d.env, g, d.axes, d.acc, d.vertical()));
+  if (axesInFront) {
+    KX_TRY(setUpAxes(d, drawn, count));
+    if (d.depth()) {
+      KX_TRY(PostImageFrameCube(&g, d.env, &d.acc, d.axes, d.orientation));
+    } else {
+      KX_TRY(drawValueAxes(d, drawn, count, true, false));
+      KX_TRY(DoOrdAxis(nullptr, d.env, &g, &d.acc, &g.look.axisOrd, &d.plot, 0, d.horizontalFlag(), 0));
+      if (linesInFront) KX_TRY(DoAxisBodyLine(d.env, &g, &g.look.axisOrd, &d.plot, d.horizontalFlag()));
+    }
+  }
+  if (linesInFront && !d.depth()) KX_TRY(drawValueAxes(d, drawn, count, false, true));
+  if (!d.depth())
+    KX_TRY(DoOrdLabels(nullptr, d.env, &g, &d.acc, &g.look.axisOrd, &d.plot, 0, d.horizontalFlag(), 0));
+  KX_TRY(DoUserLines(&g, d.env, &d.acc, d.axes, d.orientation));
+  return DoColorLegend(d.env, &g, &d.acc, 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+using namespace kx;
+
+KxResult WaterFall2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
+                     int16_t right, int16_t bottom, uint16_t upright) try {
+  if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
+  Graph& g = *graph;
+  g.look.nHighlightCursor = 0;
+  if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
+  Driver d{env, g, *accessor, static_cast<uint16_t>(upright ? 1 : 0), Box{left, top, right, bottom}, {}, {}};
+  layOut(d, templateSpace(g, left, top, right, bottom));
+  return WaterFallDriver(d);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

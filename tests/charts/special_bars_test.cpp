@@ -1,0 +1,475 @@
+// Pareto, Gantt, multi-bar, spectral and waterfall charts drawn as a host draws them, read back from the
+// calls that reach the device; and the waterfall's group types and objects.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "graph/graph.h"
+#include "support/recording_device.h"
+
+namespace kx::test {
+namespace {
+
+constexpr uint16_t kBar = 286, kCell = 259, kTitle = 9;
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// A chart of a type that the catalogue reaches only through its preset, with one value to an item.
+struct PresetChart : Chart {
+  PresetChart(int16_t entry, const std::vector<std::vector<double>>& rows) : Chart(14, rows) {
+    EXPECT_EQ(SetGraphPresetType(get(), 5, entry), 1);
+    set(KX_ATTR_DATA_FORMAT, uint16_t{0});
+  }
+};
+constexpr int16_t kMultiBarEntry = 23, kWaterfallEntry = 24, kHorizontalWaterfallEntry = 25;
+
+// The bars of one object, in the order of their left (vertical) or top (horizontal) edges: their extents
+// along the value direction in device units, the lower first.
+struct Extent {
+  int low, high;
+};
+std::vector<Extent> extentsOf(const Recorded& drawn, uint16_t object, bool vertical, const char* slot) {
+  std::vector<RecordedCall> calls = drawn.of(slot, object);
+  auto across = [&](const RecordedCall& c) {
+    int m = INT32_MAX;
+    for (const Point& p : c.points) m = std::min(m, vertical ? p.x : p.y);
+    return m;
+  };
+  std::stable_sort(calls.begin(), calls.end(), [&](auto& a, auto& b) { return across(a) < across(b); });
+  std::vector<Extent> out;
+  for (const RecordedCall& c : calls) {
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const Point& p : c.points) {
+      // Pixels grow downwards: a larger value has a smaller y.
+      const int v = vertical ? -p.y : p.x;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    out.push_back({lo, hi});
+  }
+  return out;
+}
+
+// Device positions turned into values from two known ones.
+struct Scale {
+  double unit, offset;
+  Scale(int at0, double v0, int at1, double v1) : unit((at1 - at0) / (v1 - v0)), offset(at0 - v0 * unit) {}
+  double value(int at) const { return (at - offset) / unit; }
+};
+
+// ---- Waterfall group types and objects ----
+
+TEST(WaterfallObjects, GroupTypesAreKeptForGroupsZeroToThirtyOne) {
+  Chart chart(14, {{1, 2}});
+  GraphPtr g = chart.get();
+  EXPECT_EQ(SetWaterFallGroupType(g, 5, 3), 0);
+  EXPECT_EQ(SetWaterFallGroupType(g, 5, 3), 3);
+  EXPECT_EQ(GetWaterFallGroupType(g, 5), 3);
+  EXPECT_EQ(SetWaterFallGroupType(g, 31, 1), 0);
+  for (const int16_t outside : {int16_t{32}, int16_t{-1}, int16_t{1000}}) {
+    EXPECT_EQ(SetWaterFallGroupType(g, outside, 2), 65535);
+    EXPECT_EQ(GetWaterFallGroupType(g, outside), 65535);
+  }
+  for (int16_t group = 0; group < 32; ++group)
+    EXPECT_EQ(GetWaterFallGroupType(g, group), group == 5 ? 3 : group == 31 ? 1 : 0);
+}
+
+TEST(WaterfallObjects, SplitAndRangeValuesLiveOnTheirOwnPages) {
+  Chart chart(14, {{1, 2}, {3, 4}});
+  GraphPtr g = chart.get();
+  ASSERT_EQ(g->storage.pageCount, 1);
+  const double stored = 2.5;
+  EXPECT_EQ(SetWaterFallSplitObjectValue(g, 0, 0, &stored, 2), 1);
+  EXPECT_EQ(g->storage.pageCount, 8);  // the data page and pages 1 to 7
+  double out = -1;
+  for (uint16_t k = 0; k < 4; ++k) EXPECT_EQ(GetWaterFallRangeObjectValue(g, 0, 0, &out, k), 0);
+  EXPECT_EQ(out, -1);
+  EXPECT_EQ(GetWaterFallSplitObjectValue(g, 0, 0, &out, 2), 1);
+  EXPECT_EQ(out, 2.5);
+  EXPECT_EQ(GetWaterFallSplitObjectValue(g, 1, 0, &out, 2), 0);
+  EXPECT_EQ(FoundSplitValue(g, 0, 0), 1);
+  EXPECT_EQ(FoundSplitValue(g, 0, 1), 0);
+
+  const double range = -4;
+  EXPECT_EQ(SetWaterFallRangeObjectValue(g, 1, 1, &range, 3), 1);
+  EXPECT_EQ(GetWaterFallRangeObjectValue(g, 1, 1, &out, 3), 1);
+  EXPECT_EQ(out, -4);
+
+  EXPECT_EQ(SetWaterFallSplitObjectValue(g, 0, 0, nullptr, 2), 1);
+  EXPECT_EQ(FoundSplitValue(g, 0, 0), 0);
+  // Not a finite number: the object is emptied and the answer is 0.
+  EXPECT_EQ(SetWaterFallSplitObjectValue(g, 0, 0, &stored, 1), 1);
+  const double nan = kMissing;
+  EXPECT_EQ(SetWaterFallSplitObjectValue(g, 0, 0, &nan, 1), 0);
+  EXPECT_EQ(FoundSplitValue(g, 0, 0), 0);
+}
+
+// An object number outside 0 to 3 or a negative index stores nothing and adds no page.
+TEST(WaterfallObjects, BadIndexesStoreNothing) {
+  Chart chart(14, {{1, 2}});
+  GraphPtr g = chart.get();
+  const double v = 1;
+  struct Case {
+    int16_t series, group, k;
+  } cases[] = {{0, 0, -1}, {0, 0, 4}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 32000}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(SetWaterFallRangeObjectValue(g, c.series, c.group, &v, c.k), 0);
+    EXPECT_EQ(SetWaterFallSplitObjectValue(g, c.series, c.group, &v, c.k), 0);
+    EXPECT_EQ(SetWaterFallSplitObjectLabel(g, c.series, "x", c.k), c.group < 0 ? 1 : 0) << c.k;
+    if (c.group < 0) SetWaterFallSplitObjectLabel(g, c.series, nullptr, c.k);
+  }
+  EXPECT_EQ(g->storage.pageCount, 6) << "only the label of split object 0 added pages";
+  double out = 0;
+  EXPECT_EQ(GetWaterFallSplitObjectValue(g, 0, 0, &out, 4), 0);
+  EXPECT_EQ(GetWaterFallRangeObjectValue(g, 65535, 0, &out, 0), 0);
+}
+
+TEST(WaterfallObjects, SplitLabelsAreCutToWholeCharactersOf255Bytes) {
+  Chart chart(14, {{1, 2}});
+  GraphPtr g = chart.get();
+  char text[KX_TEXT_SIZE] = "untouched";
+  EXPECT_EQ(GetWaterFallSplitObjectLabel(g, 0, text, 1), 0);
+  EXPECT_STREQ(text, "untouched");
+  EXPECT_EQ(SetWaterFallSplitObjectLabel(g, 0, "Tax", 1), 1);
+  EXPECT_EQ(GetWaterFallSplitObjectLabel(g, 0, text, 1), 1);
+  EXPECT_STREQ(text, "Tax");
+  // 254 bytes and a two-byte character: the character does not fit.
+  const std::string longText = std::string(254, 'a') + "\xC3\xA9" + "tail";
+  EXPECT_EQ(SetWaterFallSplitObjectLabel(g, 0, longText.c_str(), 1), 1);
+  EXPECT_EQ(GetWaterFallSplitObjectLabel(g, 0, text, 1), 1);
+  EXPECT_EQ(std::string(text), std::string(254, 'a'));
+  EXPECT_EQ(SetWaterFallSplitObjectLabel(g, 0, nullptr, 1), 1);
+  EXPECT_EQ(GetWaterFallSplitObjectLabel(g, 0, text, 1), 0);
+  // A number in the label's cell is no label.
+  AssignReal(GetVDMPageFromIndex(g, 6), 5, 2, 3.0, 0, 0);
+  EXPECT_EQ(GetWaterFallSplitObjectLabel(g, 0, text, 1), 0);
+}
+
+TEST(WaterfallObjects, OnlyTheTwoWaterfallTypesAreWaterfalls) {
+  PresetChart vertical(kWaterfallEntry, {{1}}), horizontal(kHorizontalWaterfallEntry, {{1}});
+  Chart bars(14, {{1}});
+  EXPECT_EQ(IsWaterFallChart(vertical.get()), 1);
+  EXPECT_EQ(IsWaterFallChart(horizontal.get()), 1);
+  EXPECT_EQ(IsWaterFallChart(bars.get()), 0);
+  EXPECT_EQ(IsWaterFallChart(nullptr), 0);
+}
+
+// ---- Waterfall drawing ----
+
+// Bars of one series, as values: the first bar's ends are 0 and its own magnitude.
+std::vector<std::pair<double, double>> waterfallBars(PresetChart& chart, double firstMagnitude,
+                                                     bool vertical) {
+  const Recorded drawn(chart);
+  EXPECT_EQ(drawn.result, E00_OK);
+  const std::vector<Extent> bars = extentsOf(drawn, kBar, vertical, "drawRect");
+  std::vector<std::pair<double, double>> values;
+  if (bars.empty()) return values;
+  const Scale scale(bars[0].low, 0, bars[0].high, firstMagnitude);
+  for (const Extent& e : bars) values.push_back({scale.value(e.low), scale.value(e.high)});
+  return values;
+}
+
+TEST(WaterfallChart, StacksFollowTheRunningTotalInBothOrientations) {
+  for (const bool vertical : {true, false}) {
+    PresetChart chart(vertical ? kWaterfallEntry : kHorizontalWaterfallEntry, {{10, 5, -3}});
+    chart.hideLegend();
+    const auto bars = waterfallBars(chart, 10, vertical);
+    ASSERT_EQ(bars.size(), 3u) << vertical;
+    const std::pair<double, double> expected[] = {{0, 10}, {10, 15}, {12, 15}};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_NEAR(bars[i].first, expected[i].first, 0.2) << vertical << " " << i;
+      EXPECT_NEAR(bars[i].second, expected[i].second, 0.2) << vertical << " " << i;
+    }
+  }
+}
+
+// Forty groups, beyond the 32 that have types: every bar spans what a plain running sum gives.
+TEST(WaterfallChart, FortyGroupsWithRestartAndStandaloneMatchARunningSum) {
+  std::vector<double> values(40);
+  for (int g = 0; g < 40; ++g) {
+    values[g] = ((g * 37) % 23) - 8;
+    if (values[g] == 0) values[g] = 2;
+  }
+  values[0] = 12;
+  PresetChart chart(kWaterfallEntry, {values});
+  chart.hideLegend();
+  SetWaterFallGroupType(chart.get(), 10, 1);
+  SetWaterFallGroupType(chart.get(), 20, 3);
+  std::vector<std::pair<double, double>> expected;
+  double running = 0;
+  for (int g = 0; g < 40; ++g) {
+    const double v = values[g], size = std::fabs(v);
+    double start = 0;
+    if (g == 20) {
+      start = v < 0 ? -size : 0;
+    } else {
+      if (g == 10) running = 0;
+      start = v < 0 ? running - size : running;
+      running = v < 0 ? start : running + size;
+    }
+    expected.push_back({start, start + size});
+  }
+  const auto bars = waterfallBars(chart, 12, true);
+  ASSERT_EQ(bars.size(), 40u);
+  for (size_t g = 0; g < 40; ++g) {
+    EXPECT_NEAR(bars[g].first, expected[g].first, 0.6) << g;
+    EXPECT_NEAR(bars[g].second, expected[g].second, 0.6) << g;
+  }
+}
+
+// Connectors carry the total across the gap after each group but the last, never beside a standalone group.
+TEST(WaterfallChart, ConnectorsSkipTheLastAndStandaloneGroups) {
+  PresetChart chart(kWaterfallEntry, {{10, 5, -3, 7, 4}});
+  chart.hideLegend();
+  SetWaterFallGroupType(chart.get(), 3, 3);
+  const Recorded drawn(chart);
+  const std::vector<RecordedCall> connectors = drawn.of("drawLine", 345);
+  std::vector<int16_t> groups;
+  for (const RecordedCall& c : connectors) {
+    groups.push_back(c.group);
+    EXPECT_EQ(c.series, 1000);
+    EXPECT_EQ(c.points[0].y, c.points[1].y);
+  }
+  EXPECT_THAT(groups, ::testing::ElementsAre(0, 1));
+}
+
+// Range and split objects are the host's by absolute series: hiding a series does not hand them on.
+TEST(WaterfallChart, ObjectsStayWithTheirSeriesWhenAnotherIsHidden) {
+  PresetChart chart(kWaterfallEntry, {{4, 6}, {8, 2}});
+  chart.hideLegend();
+  const double split = 3;
+  ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 1, 0, &split, 0), 1);
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  const Recorded drawn(chart);
+  const std::vector<RecordedCall> slices = drawn.of("drawRect", 410);
+  ASSERT_EQ(slices.size(), 1u);
+  EXPECT_EQ(slices[0].series, 1);
+}
+
+TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
+  PresetChart chart(kWaterfallEntry, {{10, 5, -3}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1 | 8});
+  const Recorded drawn(chart);
+  std::vector<std::string> values, totals;
+  for (const RecordedCall& c : drawn.of("drawLabel", 260)) values.push_back(c.text);
+  for (const RecordedCall& c : drawn.of("drawLabel", 401)) totals.push_back(c.text);
+  // One series: the first group shows its total, not its value.
+  EXPECT_THAT(values, ::testing::ElementsAre("5", "3"));
+  EXPECT_THAT(totals, ::testing::ElementsAre("10"));
+}
+
+// ---- Pareto ----
+
+TEST(ParetoChart, OrdersGroupsByTotalAndShowsTheRunningShare) {
+  Chart chart(KX_VARIANT_PARETO_PERCENT, {{5, 20, 10}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0});
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  const std::vector<Extent> bars = extentsOf(drawn, kBar, true, "drawRect");
+  ASSERT_EQ(bars.size(), 3u);
+  const double h0 = bars[0].high - bars[0].low, h1 = bars[1].high - bars[1].low,
+               h2 = bars[2].high - bars[2].low;
+  // The bars stand on the axis minimum, which the chart sets to the least value: compare differences.
+  EXPECT_GT(h0, h1);
+  EXPECT_GT(h1, h2);
+  EXPECT_NEAR((h0 - h1) / (h1 - h2), (20.0 - 10) / (10 - 5), 0.1);
+  const double shares[] = {20.0 / 35, 30.0 / 35, 1.0};
+  for (int16_t k = 0; k < 3; ++k) {
+    double percent = 0, value = 0;
+    EXPECT_EQ(GetGraphQDRDisplayValue(chart.get(), 1, k, &percent, &value, 0), E00_OK);
+    EXPECT_NEAR(value, shares[k], 1e-12);
+    EXPECT_NEAR(percent, 100 * shares[k], 1e-9);
+  }
+}
+
+TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
+  Chart equal(KX_VARIANT_PARETO_PERCENT, {{3, 7, 3, 7}});
+  const double shares[] = {0.35, 0.7, 0.85, 1.0};
+  for (int16_t k = 0; k < 4; ++k) {
+    double percent = 0, value = 0;
+    GetGraphQDRDisplayValue(equal.get(), 1, k, &percent, &value, 0);
+    EXPECT_NEAR(value, shares[k], 1e-12) << k;
+  }
+  Chart zero(KX_VARIANT_PARETO_PERCENT, {{0, 0}});
+  const Recorded drawn(zero);
+  EXPECT_EQ(drawn.result, E00_OK);
+  double percent = -1, value = -1;
+  GetGraphQDRDisplayValue(zero.get(), 1, 0, &percent, &value, 0);
+  EXPECT_EQ(value, 0.0);
+}
+
+// ---- Gantt ----
+
+TEST(GanttChart, BarsSpanStartToStartPlusDuration) {
+  Chart chart(KX_VARIANT_GANTT, {{10, 5, 2, 3, 12, -4}});
+  chart.hideLegend();
+  chart.valueRange(0, 20);
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  ASSERT_EQ(bars.size(), 3u);
+  std::vector<Extent> spans;
+  for (const RecordedCall& c : bars) {
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const Point& p : c.points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    spans.push_back({lo, hi});
+  }
+  std::vector<int16_t> groups;
+  for (const RecordedCall& c : bars) groups.push_back(c.group);
+  const auto of = [&](int16_t g) {
+    return spans[std::find(groups.begin(), groups.end(), g) - groups.begin()];
+  };
+  const Scale scale(of(0).low, 10, of(0).high, 15);
+  EXPECT_NEAR(scale.value(of(1).low), 2, 0.1);
+  EXPECT_NEAR(scale.value(of(1).high), 5, 0.1);
+  // A negative duration runs back from the start.
+  EXPECT_NEAR(scale.value(of(2).low), 8, 0.1);
+  EXPECT_NEAR(scale.value(of(2).high), 12, 0.1);
+}
+
+// On a logarithmic axis a bar runs from log10(start) to log10(start + duration); an end at or below 0 has
+// no place and skips the bar.
+TEST(GanttChart, LogarithmicBarsSpanTheLogarithmsOfTheirEnds) {
+  Chart chart(KX_VARIANT_GANTT, {{10, 90, 100, 900, 0, 5, 50, -60}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1});
+  chart.valueRange(1, 10000);
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  ASSERT_EQ(bars.size(), 2u);
+  std::sort(bars.begin(), bars.end(), [](auto& a, auto& b) { return a.group < b.group; });
+  auto span = [](const RecordedCall& c) {
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (const Point& p : c.points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    return Extent{lo, hi};
+  };
+  const Extent first = span(bars[0]), second = span(bars[1]);
+  const Scale decades(first.low, 1, first.high, 2);
+  EXPECT_NEAR(decades.value(second.low), 2, 0.05);
+  EXPECT_NEAR(decades.value(second.high), 3, 0.05);
+}
+
+TEST(GanttChart, BarsKeepTheirLegendColoursWithASeriesHidden) {
+  Chart chart(KX_VARIANT_GANTT, {{1, 2}, {3, 4}, {5, 6}});
+  chart.color(0, kRed);
+  chart.color(1, kGreen);
+  chart.color(2, kBlue);
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  const Recorded drawn(chart);
+  const std::vector<RecordedCall> bars = drawn.of("drawPolygon", kBar);
+  ASSERT_EQ(bars.size(), 2u);
+  for (const RecordedCall& c : bars) {
+    ASSERT_TRUE(c.hasArea);
+    const Rgb expected = c.series == 1 ? kGreen : kBlue;
+    EXPECT_NE(c.series, 0);
+    EXPECT_EQ(c.area.color.red, expected.red) << c.series;
+    EXPECT_EQ(c.area.color.blue, expected.blue) << c.series;
+  }
+}
+
+// ---- Multi-bar ----
+
+TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {
+  PresetChart chart(kMultiBarEntry, {{1, 2}, {3, 4}, {5, 6}});
+  const char* names[] = {"North", "Central", "South"};
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<std::string> titles;
+  for (const RecordedCall& c : drawn.of("drawLabel", kTitle))
+    if (c.group == -3) titles.push_back(c.text);
+  EXPECT_THAT(titles, ::testing::ElementsAre("Central", "South"));
+  std::vector<int16_t> barSeries;
+  for (const RecordedCall& c : drawn.of("drawRect", kBar)) barSeries.push_back(c.series);
+  EXPECT_THAT(barSeries, ::testing::UnorderedElementsAre(1, 1, 2, 2));
+  SeriesWordValue hidden{0, 0};
+  GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_SERIES_HIDDEN, &hidden);
+  EXPECT_EQ(hidden.value, 1);
+  int16_t columns = 0;
+  GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_PIES_PER_ROW, &columns);
+  EXPECT_EQ(columns, 2);  // int(sqrt(2) + 1)
+}
+
+// ---- Spectral map ----
+
+TEST(SpectralMap, ValuesFallIntoTheirBandsAndCellsAreHitInEveryColumn) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{5});
+  chart.valueRange(0, 100);
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<RecordedCall> cells;
+  for (const RecordedCall& c : drawn.device.calls)
+    if (c.object == kCell) cells.push_back(c);
+  ASSERT_EQ(cells.size(), 3u);
+  std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+  EXPECT_EQ(cells[0].series, 0);
+  EXPECT_EQ(cells[1].series, 2);
+  EXPECT_EQ(cells[2].series, 4);
+
+  DrawEnv* env = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(env, nullptr);
+  const Box& frame = chart.get()->look.boxPlotFrame;
+  const int width = frame.right - frame.left;
+  const int16_t bands[] = {0, 2, 4};
+  for (int g = 0; g < 3; ++g) {
+    const Point centre{frame.left + width * (2 * g + 1) / 6, (frame.top + frame.bottom) / 2};
+    DetNodeRef ref{};
+    ASSERT_TRUE(FindDetNode(env, chart.get(), &centre, &ref)) << g;
+    const DetNode* node = LockDetNodeRef(&ref);
+    EXPECT_EQ(node->objectID, kCell) << g;
+    EXPECT_EQ(node->seriesID, bands[g]) << g;
+  }
+  kx_FreeDevice(env);
+}
+
+TEST(SpectralMap, NoBandsDrawNoCells) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50}});
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{0});
+  const Recorded drawn(chart);
+  EXPECT_EQ(drawn.result, E00_OK);
+  for (const RecordedCall& c : drawn.device.calls) EXPECT_NE(c.object, kCell);
+}
+
+// A maximum at or below 0 ends the bands at the maximum, which joins the last band.
+TEST(SpectralMap, ANegativeMaximumStillFillsTheLastBand) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{-100, -60, -10}});
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{2});
+  chart.valueRange(-100, -10);
+  const Recorded drawn(chart);
+  std::vector<int16_t> bands;
+  for (const RecordedCall& c : drawn.device.calls)
+    if (c.object == kCell) bands.push_back(c.series);
+  EXPECT_THAT(bands, ::testing::UnorderedElementsAre(0, 0, 1));
+}
+
+// With no series or no groups the drawers draw nothing and answer 0.
+TEST(SpecialBarDrawers, DrawNothingWithoutData) {
+  Chart chart(KX_VARIANT_GANTT, {{1, 2}});
+  Graph& g = *chart.get();
+  DataAccessor* acc = AllocDataAccessor();
+  ASSERT_EQ(AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage), E00_OK);
+  chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage);
+  RecordingDevice device;
+  const Box& f = kFrame;
+  EXPECT_EQ(Gantt2D(device.env(), &g, acc, f.left, f.top, f.right, f.bottom), E00_OK);
+  EXPECT_EQ(SpecMap2D(device.env(), &g, acc, f.left, f.top, f.right, f.bottom), E00_OK);
+  EXPECT_EQ(MultiBars2D(device.env(), &g, acc, f.left, f.top, f.right, f.bottom, 0), E00_OK);
+  EXPECT_EQ(WaterFall2D(device.env(), &g, acc, f.left, f.top, f.right, f.bottom, 1), E00_OK);
+  EXPECT_EQ(Pareto(device.env(), &g, acc, f.left, f.top, f.right, f.bottom, 1), E00_OK);
+  EXPECT_TRUE(device.calls.empty());
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
+}
+
+}  // namespace
+}  // namespace kx::test
