@@ -6,6 +6,7 @@
 #include <map>
 
 #include "charts/chart_fixture.h"
+#include "data/access/accessor.h"
 #include "graph/graph.h"
 
 namespace kx::test {
@@ -364,6 +365,59 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_EQ(again.result, E00_OK);
 }
 
+int32_t alwaysCancel(uint32_t, int16_t) { return 1; }
+
+// A host that cancels in the legend gets 11 and its graph and accessor back as they were.
+TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
+  Chart chart(KX_VARIANT_PIE_BAR, {{1, 1, 2}, {10, 30, 40}, {11, 31, 42}});
+  Graph& g = *chart.get();
+  const uint16_t type = GetGraphTypeIndex(&g), layout = GetGraphSubType(&g);
+  const DataLocation range = g.dataLook.location;
+  const int16_t depthLook = g.look.depth.bDepthLook;
+  DataAccessor* acc = AllocDataAccessor();
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage);
+  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  RecordingDevice device;
+  const Rect pixels{0, 0, kWidth, kHeight};
+  DESetDestRect(device.env(), &pixels);
+  SetForceCancellationCallBack(alwaysCancel);
+  const KxResult result =
+      PieBarDraw(device.env(), &g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+  SetForceCancellationCallBack(nullptr);
+  EXPECT_EQ(result, E00_USER_BREAK);
+  EXPECT_EQ(AccSeriesCount(*acc), series);
+  EXPECT_EQ(AccGroupsCount(*acc), groups);
+  AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
+  FreeDataAccessor(acc);
+  EXPECT_EQ(GetGraphTypeIndex(&g), type);
+  EXPECT_EQ(GetGraphSubType(&g), layout);
+  EXPECT_EQ(g.dataLook.location.dataFirst, range.dataFirst);
+  EXPECT_EQ(g.dataLook.location.dataLast, range.dataLast);
+  EXPECT_EQ(g.look.depth.bDepthLook, depthLook);
+  EXPECT_EQ(g.look.pie.bPieBarMode, 0);
+}
+
+// Slices are drawn by magnitude, so the turn toward the bar counts a negative value by its size too.
+TEST(PieBar, DetachedSliceFacesTheBarBesideANegativeValue) {
+  for (double first : {2.0, -2.0}) {
+    Chart chart(KX_VARIANT_PIE_BAR, {{first, first}, {1, 1}, {3, 3}, {6, 6}});
+    chart.hideLegend();
+    chart.set(KX_ATTR_SLICE_DETACHMENT, SeriesWordValue{1, 10}, KX_OBJ_PIE_SLICE, 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    bool found = false;
+    for (const RecordedCall& t : drawing.of("drawSlice", kTop)) {
+      if (t.series != 1) continue;
+      found = true;
+      const Arc arc = arcOf(t);
+      const double middle = std::fmod(arc.start + arc.sweep / 2, 1.0);
+      EXPECT_NEAR(std::min(middle, 1 - middle), 0, 0.01) << first;
+      EXPECT_NEAR(arc.sweep, 1 / 6.0, 0.01) << first;
+    }
+    EXPECT_TRUE(found) << first;
+  }
+}
+
 TEST(Funnel, SectionHeightsFollowTheSharesAndTheWidthNeverGrowsDownwards) {
   Chart chart(KX_VARIANT_FUNNEL, column({4, 3, 2, 1}));
   chart.hideLegend();
@@ -427,17 +481,46 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
   }
 }
 
-// The two-group pie-bar as a host draws it: its own accessor and device.
+// A neck of a quarter of the height: the section that crosses the neck top stands on the neck up to that
+// height, whichever section it is, and its sides slant from there.
+TEST(Funnel, NeckEndsAtItsOwnHeightInsideTheCrossingSection) {
+  for (const std::vector<double>& values : {std::vector<double>{5, 4, 3, 2, 1}, {1, 1, 2}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column(values));
+    chart.hideLegend();
+    chart.set(KX_ATTR_PIE_START_ANGLE, int16_t{250});
+    const Recorded drawing(chart);
+    const std::vector<RecordedCall> sections = drawing.of("drawPolygon", kSection);
+    ASSERT_EQ(sections.size(), values.size());
+    int bottom = INT32_MAX, top = INT32_MIN;
+    for (const RecordedCall& c : sections)
+      for (const Point& p : c.points) bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    int crossing = 0;
+    for (const RecordedCall& c : sections) {
+      if (c.points.size() != 6) continue;
+      ++crossing;
+      // Corners: the top two, then down the right side to the neck top, the bottom two, the left neck top.
+      EXPECT_NEAR(double(c.points[2].y - bottom) / (top - bottom), 0.25, 0.01) << values.size();
+      EXPECT_EQ(c.points[5].y, c.points[2].y);
+      EXPECT_LT(c.points[2].y, c.points[0].y);
+    }
+    EXPECT_EQ(crossing, 1);
+  }
+}
+
+using Drawer = KxResult (*)(DrawEnv*, GraphPtr, DataAccessor*, int16_t, int16_t, int16_t, int16_t);
+
+// One exported drawer called as a host calls it: with its own accessor and device. By default the
+// two-group pie-bar, which only a host draws.
 struct VantelDrawing {
   RecordingDevice device;
   KxResult result = E00_OK;
-  explicit VantelDrawing(Chart& chart) {
+  explicit VantelDrawing(Chart& chart, Drawer drawer = VantelPieBarDraw) {
     const Rect pixels{0, 0, kWidth, kHeight};
     DESetDestRect(device.env(), &pixels);
     Graph* g = chart.get();
     DataAccessor* acc = AllocDataAccessor();
     AccBindPath(g->look.type.nGraphType, &g->look, &g->dataLook, acc, &g->storage);
-    result = VantelPieBarDraw(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
+    result = drawer(device.env(), g, acc, kFrame.left, kFrame.top, kFrame.right, kFrame.bottom);
     AccUnBindPath(&g->look, &g->dataLook, acc, &g->storage);
     FreeDataAccessor(acc);
   }
@@ -475,6 +558,58 @@ TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
   EXPECT_EQ(one.result, E00_OK);
   EXPECT_EQ(one.of("drawSlice", kTop).size(), 3u);
   EXPECT_TRUE(one.of("drawLine", 345).empty());
+}
+
+// A bar without a total records no rectangle, so no connector may run to it.
+TEST(VantelPieBar, NoConnectorsToABarWithoutATotal) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> rows;
+    bool leftBar;
+    size_t connectors;
+  };
+  const Case cases[] = {{"both bars", {{1, 10}, {2, 20}}, true, 2},
+                        {"empty left bar", {{0, 10}, {0, 20}}, true, 0},
+                        {"empty right bar", {{1, 0}, {2, 0}}, true, 0},
+                        {"pie and empty right bar", {{1, 0}, {2, 0}}, false, 0}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE_BAR, c.rows);
+    chart.hideLegend();
+    chart.get()->pieExtras.aGroupPieFlags.push_back({});
+    chart.get()->pieExtras.aGroupPieFlags.push_back({});
+    if (c.leftBar) chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{0, 1});
+    chart.set(KX_ATTR_PIE_GROUP_AS_BAR, SeriesWordValue{1, 1});
+    const VantelDrawing drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK) << c.name;
+    size_t connectors = 0;
+    for (const RecordedCall& line : drawing.of("drawLine", 345)) connectors += line.series < 0;
+    EXPECT_EQ(connectors, c.connectors) << c.name;
+  }
+}
+
+// Without series or without groups there is no pie to draw: every drawer draws nothing and answers 0.
+TEST(PieDrawers, NoSeriesOrNoGroupsDrawNothing) {
+  struct Case {
+    const char* name;
+    int16_t variant;
+    Drawer drawer;
+  };
+  const Case drawers[] = {{"pie", KX_VARIANT_PIE, PieDraw},
+                          {"multi-pie", KX_VARIANT_MULTIPLE_PIES, MPieDraw},
+                          {"pie-bar", KX_VARIANT_PIE_BAR, PieBarDraw},
+                          {"two-group pie-bar", KX_VARIANT_PIE_BAR, VantelPieBarDraw},
+                          {"funnel", KX_VARIANT_FUNNEL, PieDraw}};
+  for (const Case& c : drawers) {
+    // Every series hidden, and every group hidden.
+    for (uint16_t hide : {KX_ATTR_SERIES_HIDDEN, KX_ATTR_GROUP_HIDDEN}) {
+      Chart chart(c.variant, {{1, 2, 3}, {4, 5, 6}});
+      kx_FreeDevice(ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight));  // binds the group flags
+      for (int16_t i = 0; i < 3; ++i) chart.set(hide, SeriesWordValue{i, 1});
+      const VantelDrawing drawing(chart, c.drawer);
+      EXPECT_EQ(drawing.result, E00_OK) << c.name << ' ' << hide;
+      EXPECT_TRUE(drawing.device.calls.empty()) << c.name << ' ' << hide;
+    }
+  }
 }
 
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {

@@ -226,7 +226,8 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
         corners[3] = {saturate<int16_t>(box.left + g.insetN), saturate<int16_t>(yb)};
       } else if (prevShare <= neckH) {
         iTop = insetAt(share, gapShare);
-        const int k = std::min(yb + g.neckPix, yt);
+        // The neck ends where the running share reaches the neck height, inside this section.
+        const int k = std::min(yb + static_cast<int>((neckH - prevShare) * g.H), yt);
         corners[0] = {saturate<int16_t>(box.left + iTop), saturate<int16_t>(yt)};
         corners[1] = {saturate<int16_t>(box.right - iTop), saturate<int16_t>(yt)};
         corners[2] = {saturate<int16_t>(box.right - g.insetN), saturate<int16_t>(k)};

@@ -503,10 +503,9 @@ void NewEngine::fitStep(int s, int f, int p) {
   }
   const double fy = (fit.ry + ((H / 2 - h) - fit.ry) / 2) / double(fit.ry);
   const double fx = (fit.rx + (W / 2 - fit.rx) / 4) / double(fit.rx);
-  if (s == 0) {
-    R_ = fx < fy ? fx : fy;
-    V_ = fx < fy ? std::min(fy / fx, 1.3) : 1.0;
-  }
+  // The radial factor stays that of size step 0; the vertical one follows every step's pie.
+  if (s == 0) R_ = fx < fy ? fx : fy;
+  V_ = fx < fy ? std::min(fy / fx, 1.3) : 1.0;
   if (0.8 * H < 0.5 * h * m_) R_ = (fit.rx + (W / 2 - fit.rx) / 2) / double(fit.rx);
 
   // 8. Label padding.

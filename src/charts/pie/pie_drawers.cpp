@@ -80,11 +80,14 @@ void LayoutPie(PieDrawing& d, int16_t cellHeight, int16_t cellWidth, int16_t gro
 void RotatePieToSlice(Graph& graph, DataAccessor& acc, int16_t slice, const double* values,
                       VisibleGroup group) {
   const int n = AccSeriesCount(acc), stride = acc.visibleGroups;
+  // Slices take their values by size, and so does the turn.
   auto value = [&](int s) {
-    if (values) return values[size_t(s) * size_t(stride) + size_t(group.value())];
     double v = 0;
-    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK) AccQDItemAsReal(acc, &v, 0);
-    return v;
+    if (values)
+      v = values[size_t(s) * size_t(stride) + size_t(group.value())];
+    else if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK)
+      AccQDItemAsReal(acc, &v, 0);
+    return std::isnan(v) ? 0.0 : std::abs(v);
   };
   double sum = 0, m = 0;
   for (int s = 0; s < n; ++s) {
@@ -234,6 +237,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
   const std::optional<PageRange> savedRange =
       dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
+  const int16_t savedSeriesCount = acc->visibleSeries;
   bool unbound = false;
   ScopeExit restore([&] {
     at.dataFirst = savedFirst;
@@ -241,7 +245,10 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
     if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
     g.look.depth.bDepthLook = savedDepthLook;
     pie.bPieBarMode = 0;
-    if (unbound) AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
+    if (unbound)
+      AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
+    else
+      acc->visibleSeries = savedSeriesCount;
   });
   auto copyRange = [&] {
     if (!sent || dl.pageRanges.empty()) return;

@@ -33,8 +33,9 @@ struct BarEnds {
   int16_t x = 0, top = 0, bottom = 0;
 };
 
-// One group as a stacked 100 % bar in `rect`, which then grows by a tenth on each side.
-void DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
+// One group as a stacked 100 % bar in `rect`, which then grows by a tenth on each side. Answers whether the
+// bar's rectangle was recorded: the broken-out segment k of the left bar, or any segment of the right one.
+bool DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
   Graph& graph = *d.graph;
   DataAccessor& acc = *d.accessor;
   PieLook& pie = graph.look.pie;
@@ -62,6 +63,7 @@ void DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
   const int tick = width * 20 / 100;
   const Point16 depth = graph.look.depth.ptDepthOffset;
   const bool faces = graph.look.depth.bDepthLook == 1 && (depth.x > 0 || depth.y > 0);
+  bool recorded = false;
 
   if (total > 0) {
     int y0 = box.bottom;
@@ -88,10 +90,12 @@ void DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
           pie.rcPieBar.bottom = box.bottom;
         }
         pie.rcPieBar.top = y0 + h;
+        recorded = true;
       } else if (s == k) {
         pie.rcPieBar.top = y0 + h;
         pie.rcPieBar.bottom = y0;
         pie.rcPieBar.right = right + xoff;
+        recorded = true;
       }
       if (faces && area) {
         DarkenSave save{};
@@ -139,6 +143,7 @@ void DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
   InsetBoxByFraction(&l, &t, &r, &b, -0.1);
   rect = {l, t, r, b};
   DrawFunnelGroupTitle(d, group, t, l, b, r);
+  return recorded;
 }
 
 }  // namespace
@@ -183,8 +188,7 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
     p2 = cursor.ptBarStart;
   } else {
     Rect box{left, top, left + 12 * ux, bottom};
-    DrawVantelBar(d, box, VisibleGroup(0), k);
-    leftAnchors = true;
+    leftAnchors = DrawVantelBar(d, box, VisibleGroup(0), k);
     p1 = {saturate<int16_t>(pie.rcPieBar.right - 2), saturate<int16_t>(pie.rcPieBar.top + 2)};
     p2 = {saturate<int16_t>(pie.rcPieBar.right - 2), saturate<int16_t>(pie.rcPieBar.bottom - 2)};
   }
@@ -193,6 +197,7 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
   if (groups >= 2) {
     pie.bPieBarMode = 1;
     BarEnds ends;
+    bool rightEnds = true;
     const Rect cell{right - 6 * ux, top - uy, right - ux, bottom + uy};
     if (!drawnAsBar(g, 1)) {
       PieCursor second;
@@ -208,11 +213,11 @@ KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16
       ends = {saturate<int16_t>((ellipse.left + ellipse.right) / 2), ellipse.top, ellipse.bottom};
     } else {
       Rect box = cell;
-      DrawVantelBar(d, box, VisibleGroup(1), -1);
+      rightEnds = DrawVantelBar(d, box, VisibleGroup(1), -1);
       ends = {saturate<int16_t>(pie.rcPieBar.left - 2), saturate<int16_t>(pie.rcPieBar.top + 2),
               saturate<int16_t>(pie.rcPieBar.bottom - 2)};
     }
-    if (leftAnchors && ends.top != ends.bottom) {
+    if (leftAnchors && rightEnds && ends.top != ends.bottom) {
       const LineInst& line = lineSlot(g, LineSlot::splitLine);
       DrawLine(env, &line, ends.x, ends.top, p1.x, p1.y, kPieBarLineId, -4, -4, nullptr, 0);
       DrawLine(env, &line, p2.x, p2.y, ends.x, ends.bottom, kPieBarLineId, -5, -5, nullptr, 0);
