@@ -103,7 +103,7 @@ Result drawSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, const CellGeom
   }
   Piece box(Build3DObject(graph, kConnectedBoxShape, placeOnAxis(axis, seg.start, c.y0, seg.crossStart),
                           placeOnAxis(axis, seg.length, c.height(seg.first), seg.crossSize), s, g,
-                          KX_OBJ_RISER3D_FACE));
+                          KX_OBJ_RISER3D_FACE, &acc));
   if (!box) return E00_MEM_ERROR;
   setCorners(box, axis.boxTop[otherEnd], c.height(seg.second));
   if (seg.line && c.riser.z > 0) makeRibbon(box, c.riser.y);

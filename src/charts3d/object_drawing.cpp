@@ -90,6 +90,17 @@ struct ObjectScene {
   AreaInst* highlightFill;
 };
 
+// The lines of the data that a cell's shown series and group stand for: borders, colours and highlights are
+// kept by them. Without an accessor the indexes are taken as those lines.
+struct DataLines {
+  int16_t series, group;
+};
+DataLines dataLinesOf(const DataAccessor* acc, int16_t series, int16_t group) {
+  if (!acc) return {series, group};
+  return {AccSeriesCon2Abs(*acc, VisibleSeries(series)).id(),
+          AccGroupsCon2Abs(*acc, VisibleGroup(group)).id()};
+}
+
 ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
   const CubeRecord* cube = graph.work.pCube.get();
   const int seriesCount = acc ? AccSeriesCount(*acc) : 0;
@@ -97,8 +108,9 @@ ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& objec
                                                : GetColorByMode(graph.look, graph.dataLook, seriesCount),
                     nullptr};
   if (GetHighLightCount(&graph) > 0) {
-    const HiLiteItem* h = findItemOverride(graph, object.nSeries, object.nGroup, KX_HILITE_AREA,
-                                           [](int16_t id) { return id >= 0; });
+    const DataLines at = dataLinesOf(acc, object.nSeries, object.nGroup);
+    const HiLiteItem* h =
+        findItemOverride(graph, at.series, at.group, KX_HILITE_AREA, [](int16_t id) { return id >= 0; });
     if (h && h->pArea) scene.highlightFill = h->pArea.get();
   }
   return scene;
@@ -115,7 +127,8 @@ Result chooseLooks(Graph& graph, DataAccessor* acc, Object3D& object, const Obje
   Result answer = E00_OK;
   uint16_t faceIndex = face;
   if (isRiserId(id)) {
-    line = GetQDRBorder(&graph, series, group);
+    const DataLines at = dataLinesOf(acc, series, group);
+    line = GetQDRBorder(&graph, at.series, at.group);
     const CubeRecord* cube = graph.work.pCube.get();
     const auto positionBand = [&](int32_t Point3D::*axis) {
       return cube ? bandOf(graph, object.ptOrigin.*axis, 0, cube->plotSize.*axis) : 0;
@@ -123,10 +136,8 @@ Result chooseLooks(Graph& graph, DataAccessor* acc, Object3D& object, const Obje
     int index = 0;
     switch (static_cast<ColorBy>(scene.colorBy)) {
       case ColorBy::oneColor: break;
-      case ColorBy::series:
-        index = acc ? AccSeriesCon2Abs(*acc, VisibleSeries(series)).value() : series;
-        break;
-      case ColorBy::group: index = group; break;
+      case ColorBy::series: index = at.series; break;
+      case ColorBy::group: index = at.group; break;
       case ColorBy::faceTilt: index = bandOf(graph, intensity, 0, kFullIntensity); break;
       case ColorBy::value:
         index = bandOf(graph, value, graph.dataLook.dataY1.fRawMin, graph.dataLook.dataY1.fRawMax);

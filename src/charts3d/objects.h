@@ -114,9 +114,10 @@ bool Size3DRoundShape(const Graph& graph, ShapeCounts& counts);
 
 // An object with its arrays sized for the shape, or null when memory runs out.
 Object3D* Alloc3DObject(Graph& graph, uint16_t shape);
-// Origin and size in cube units; null when memory runs out or a half prism has an odd side count.
+// Origin and size in cube units; null when memory runs out or a half prism has an odd side count. The
+// series and group are the accessor's visible indexes; without an accessor they are taken as absolute.
 Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D size, int16_t series,
-                        int16_t group, uint16_t objectId);
+                        int16_t group, uint16_t objectId, const DataAccessor* acc = nullptr);
 // 795 for no object.
 Result Free3DObject(Object3D* object);
 

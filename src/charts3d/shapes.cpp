@@ -82,16 +82,20 @@ void buildBox(Object3D& o, Point3D s, FaceWriter& w) {
   w.face({0, 4, 5, 1});
 }
 
-// The ends of a connected segment that meet a neighbour become four copies of corner 0.
-void collapseConnectedEnds(Graph& graph, Object3D& o) {
+// The ends of a connected segment that meet a neighbour become four copies of corner 0. The segment is
+// placed among the shown series and groups; without an accessor among all of them.
+void collapseConnectedEnds(Graph& graph, const DataAccessor* acc, Object3D& o) {
   int16_t seriesCount = 0, groupCount = 0;
-  if (const CubeRecord* cube = graph.work.pCube.get(); cube && cube->counts.ready) {
+  if (acc) {
+    seriesCount = int16_t(AccSeriesCount(*acc));
+    groupCount = int16_t(AccGroupsCount(*acc));
+  } else if (const CubeRecord* cube = graph.work.pCube.get(); cube && cube->counts.ready) {
     seriesCount = cube->counts.allSeries;
     groupCount = cube->counts.allGroups;
   } else {
     GetSGCount(&graph, 1, &seriesCount, &groupCount);
   }
-  const uint16_t kind = Get3DRiserKind(graph, nullptr, o.nSeries, o.nGroup);
+  const uint16_t kind = Get3DRiserKind(graph, acc, o.nSeries, o.nGroup);
   bool keep[6] = {true, true, true, true, true, true};
   switch (kind) {
     case KX_TYPE_3D_ROW_AREA:
@@ -346,13 +350,13 @@ void buildRevolved(Graph& graph, RingCache& cache, Object3D& o, Point3D s, FaceW
   }
 }
 
-void fillShape(Graph& graph, RingCache& rings, Object3D& o, Point3D size) {
+void fillShape(Graph& graph, const DataAccessor* acc, RingCache& rings, Object3D& o, Point3D size) {
   FaceWriter w(o);
   switch (o.nShape) {
     case kBoxShape: buildBox(o, size, w); break;
     case kConnectedBoxShape:
       buildBox(o, size, w);
-      collapseConnectedEnds(graph, o);
+      collapseConnectedEnds(graph, acc, o);
       break;
     case kCutCornerShape: buildCutCorner(o, size, w); break;
     case kPyramidShape: buildPyramid(o, size, w); break;
@@ -445,7 +449,7 @@ Object3D* Alloc3DObject(Graph& graph, uint16_t shape) try {
 }
 
 Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D size, int16_t series,
-                        int16_t group, uint16_t objectId) {
+                        int16_t group, uint16_t objectId, const DataAccessor* acc) {
   if (isRevolved(shape) && graph.settings3D.nRoundShapeKind == RoundShape::halfPrism && roundSides(graph) % 2)
     return nullptr;
   Object3D* o = Alloc3DObject(graph, shape);
@@ -462,7 +466,7 @@ Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D si
   try {
     RingCache local;
     RingCache& rings = o->pool ? o->pool->rings() : local;
-    fillShape(graph, rings, *o, size);
+    fillShape(graph, acc, rings, *o, size);
   } catch (const std::bad_alloc&) {
     Free3DObject(o);
     return nullptr;

@@ -455,6 +455,34 @@ TEST(Scene3D, AHiddenSeriesKeepsItsRiserKindAndDataLabelsToItself) {
     EXPECT_EQ(svg.texts({.object = KX_OBJ_DATA3D_LABEL, .series = 2, .group = g}).size(), 1u) << g;
 }
 
+// A hidden first series with a wide border of its own: the shown series keep theirs, and the chart shows what
+// one built without it shows.
+TEST(Scene3D, AHiddenSeriesKeepsItsBorderToItself) {
+  const auto style = [](Chart3D& chart, int hiddenFirst) {
+    presetBars(chart);
+    chart.hideLegend();
+    if (hiddenFirst) {
+      const uint16_t red[3] = {0xFFFF, 0, 0};
+      EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, red, KX_OBJ_RISER3D, 0), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_LINE_WIDTH, uint16_t{200}, KX_OBJ_RISER3D, 0), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1}), 1);
+    }
+    const uint16_t dark[2][3] = {{0, 0, 0x8000}, {0, 0x6000, 0}};
+    for (int16_t s = 0; s < 2; ++s) {
+      const int16_t line = int16_t(s + hiddenFirst);
+      const uint16_t* c = kPalette[s];
+      chart.color(line, {c[0], c[1], c[2]});
+      EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, dark[s], KX_OBJ_RISER3D, line), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_LINE_WIDTH, uint16_t{40}, KX_OBJ_RISER3D, line), 1);
+    }
+  };
+  Chart3D full(KX_VARIANT_3D_RISER_BARS, {{90, 90, 90}, {40, 60, 80}, {30, 50, 70}});
+  style(full, 1);
+  Chart3D reduced(KX_VARIANT_3D_RISER_BARS, kBars);
+  style(reduced, 0);
+  EXPECT_EQ(test::largestDifference(full.png(), reduced.png()), 0);
+}
+
 TEST(Scene3D, TwoThreadsDrawTheSameBytesAsOne) {
   const auto draw = [](int16_t variant) {
     Chart3D chart(variant, {{3, 5, 2}, {4, 1, 6}, {2, 2, 3}});
