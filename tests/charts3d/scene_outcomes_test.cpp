@@ -480,6 +480,15 @@ TEST(Scene3D, AHiddenSeriesKeepsItsBorderToItself) {
   style(full, 1);
   Chart3D reduced(KX_VARIANT_3D_RISER_BARS, kBars);
   style(reduced, 0);
+  // The borders stroke by stroke in the vector output, and the picture.
+  const auto strokes = [](const std::string& svg) {
+    std::vector<std::string> out;
+    for (size_t at = svg.find("stroke-width='"); at != std::string::npos;
+         at = svg.find("stroke-width='", at + 1))
+      out.push_back(svg.substr(at, svg.find('\'', at + 14) - at));
+    return out;
+  };
+  EXPECT_EQ(strokes(full.svg()), strokes(reduced.svg()));
   EXPECT_EQ(test::largestDifference(full.png(), reduced.png()), 0);
 }
 
