@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/scope.h"
+
 namespace kx::doc {
 
 namespace {
@@ -237,12 +239,16 @@ EffectBlock& effectOfColour(ColorInst& colour) {
 Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
   const RecordRow* row = findRecord(tag);
   if (!row) return E00_OK;
+  const ScopedValue current(currentContext(), &context);
   if (row->onlySize && reader.left() != row->onlySize) return E00_OK;
   void* place = &context.graph;
   if (row->family != Family::graph) {
     int16_t index = 0, subject = 0;
     KX_TRY(reader.i16(index));
     KX_TRY(reader.i16(subject));
+    context.subject = subject;
+    context.index = index;
+    if (row->subjectAs) subject = row->subjectAs;
     if (row->takes && !row->takes(subject)) return E00_OK;
     auto& last = context.lastLook;
     const Family first = last.subject == subject && last.index == index ? last.family : Family::graph;
@@ -272,6 +278,8 @@ Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row,
                    int16_t subject, uint16_t index, int16_t entry) {
   if (!place) return writer.result();
   writer.begin(row.tag);
+  context.subject = subject;
+  context.index = static_cast<int16_t>(index);
   if (row.family != Family::graph) {
     writer.i16(static_cast<int16_t>(index));
     writer.i16(subject);
