@@ -83,6 +83,7 @@ enum class Family : uint8_t {
   effectBlock,
   effectEntry,
   fontMaster,
+  triple,  // Three 32-bit values, such as the eye or the cube of the 3D view.
 };
 
 // What a load or a save keeps beside the graph while it walks the records.
@@ -90,6 +91,7 @@ struct Context {
   Graph& graph;
   DocumentFormat* format = nullptr;     // The reader's, which records such as 1069 change.
   uint16_t saveFilter = 0;              // Of the document being read or written.
+  int32_t loadMask = 1279;              // The mask the host loads with; some records test it.
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;

@@ -275,6 +275,8 @@ bool plantable(const RecordRow& row) {
 TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
   const GraphHandle source(AllocGraphPtr());
   const GraphHandle target(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(source.get()), E00_OK);
+  ASSERT_EQ(AllocFontMasters(target.get()), E00_OK);
   const auto placeIn = [](Graph& graph, const RecordRow& row) -> void* {
     if (row.family == Family::graph) return &graph;
     const SubjectRow* subject = subjectFor(row);
@@ -674,6 +676,7 @@ TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
 
 TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
   const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);
   std::vector<std::pair<int, Family>> keysSeen;
   std::vector<const void*> places;
   for (const SubjectRow& row : subjectRows()) {
