@@ -237,6 +237,12 @@ const SubjectRow* findSubject(int16_t subject, Family family);
 // The font whose box area or box line the subject names, with `family` area or line.
 const SubjectRow* findBoxOwner(int16_t subject, Family family);
 
+// The annotation at `position` from the top of the list. Where the list is shorter, one record is appended
+// at the bottom and answered, whatever the position; null when none can be made or `create` is not set.
+anode* annotationAt(Graph& graph, int16_t position, bool create);
+// The looks of annotations: a partial document reaches only those that the graph already has.
+bool isAnnotationLook(int16_t subject);
+
 // The place of a keyed record, by its family: a colour block goes to a font's text colour, a line's colour
 // or an area's colour, in that order; a shadow to the data-line shadow (2236), a font's or an area's.
 // `first` (area or line) is tried before the others.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "annotate/nodes.h"
 #include "graph/axis_identity.h"
 
 namespace kx::doc {
@@ -188,6 +189,21 @@ int masterCount(const Graph& graph) {
   return master ? static_cast<int>(master->fontInfoCount) : 0;
 }
 
+// The look of the annotation at `position`, from the top down, for a kind that has it; made when missing.
+template <auto part, uint8_t look>
+void* annotationLook(Graph& graph, int16_t position, bool create) {
+  anode* node = annotationAt(graph, position, create);
+  if (!node || !(anodeKind(node->nodeType).looks & look)) return nullptr;
+  auto& pointer = part(*node);
+  if (!pointer && !create) return nullptr;
+  return &made(pointer);
+}
+int annotationCount(const Graph& graph) {
+  int count = 0;
+  for (const anode* node = graph.anodeMaster.head; node; node = node->pPrev) ++count;
+  return count;
+}
+
 void* areaSlotAt(Graph& graph, int16_t index, bool create) {
   const auto slot = static_cast<AreaSlot>(index);
   return create ? &areaSlot(graph, slot) : findAreaSlot(graph.look, slot);
@@ -352,6 +368,17 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12273, Family::numberFormat, Index::range, EqualizerLook::kSliderCount,
      &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i].format; }>,
      &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
+    // The looks of annotations, by their position from the top of the list.
+    {1042, Family::area, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pArea; }, kAnodeArea>,
+     &annotationCount},
+    {1041, Family::area, Index::grow, 0,
+     &annotationLook<[](anode& a) -> auto& { return a.text.pArea2; }, kAnodeSecondLooks>, &annotationCount},
+    {1043, Family::line, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pLine; }, kAnodeLine>,
+     &annotationCount},
+    {1041, Family::line, Index::grow, 0,
+     &annotationLook<[](anode& a) -> auto& { return a.text.pLine2; }, kAnodeSecondLooks>, &annotationCount},
+    {1044, Family::font, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pFont; }, kAnodeFont>,
+     &annotationCount, 12031, 12131},
     // Further boxes.
     {1035, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.note.box; }>},
     {2038, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedBoxes[0]; }>},
@@ -476,6 +503,22 @@ void* locateInstance(Graph& graph, Family family, int16_t subject, int16_t index
 }
 
 }  // namespace
+
+anode* annotationAt(Graph& graph, int16_t position, bool create) {
+  if (position < 0) return nullptr;
+  anode* node = graph.anodeMaster.head;
+  for (int16_t at = 0; node && at < position; ++at) node = node->pPrev;
+  if (node || !create) return node;
+  Owned<anode> added = AllocAnode(&graph);
+  if (!added) return nullptr;
+  node = added.release();
+  AppendAnode(&graph, node);
+  return node;
+}
+
+bool isAnnotationLook(int16_t subject) {
+  return (subject >= 1041 && subject <= 1044) || subject == 12031 || subject == 12131;
+}
 
 std::span<const SubjectRow> subjectRows() { return kSubjects; }
 

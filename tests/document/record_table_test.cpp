@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "annotate/nodes.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/kxsdk.h"
 #include "runtime/byte_order.h"
@@ -76,7 +77,7 @@ class RecordTable : public testing::Test {
     IOStream stream;
     EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ), 0);
     RecordReader reader(&stream, format);
-    Context context{.graph = graph, .format = &reader.format(), .loadMask = mask};
+    Context context{.graph = graph, .format = &reader.format(), .saveFilter = filter, .loadMask = mask};
     Result answer = E00_OK;
     int16_t tag = 0;
     int32_t size = 0;
@@ -114,6 +115,7 @@ class RecordTable : public testing::Test {
     return found;
   }
 
+  uint16_t filter = 0;  // Of the documents that load() reads.
   LeakCheck leaks;
 };
 
@@ -725,6 +727,56 @@ TEST_F(RecordTable, FontMasterEntriesAreCountedAsTheyAreRead) {
             E00_OK);
   EXPECT_EQ(sparse->document.fontMaster->entries.size(), 6u);
   EXPECT_EQ(GetFontMasterCount(sparse->document.fontMaster.get()), 1u);
+}
+
+// Annotation looks are found by the annotation's place from the top of the list, for the kinds that have
+// them; a partial document reaches only looks that are already there.
+TEST_F(RecordTable, AnnotationLooksFollowTheirKinds) {
+  const auto keyed = [](int index, int subject) { return Payload{}.word(index).word(subject); };
+  const auto build = [] {
+    GraphHandle graph(AllocGraphPtr());
+    const Rect box{-1000, 1000, 1000, -1000};
+    EXPECT_NE(NewRectAnode(graph.get(), &box, 0), nullptr);
+    EXPECT_NE(NewTextAnode(graph.get(), &box, "note"), nullptr);  // On top: position 0.
+    return graph;
+  };
+  const Bytes records = joined({
+      record(9004, words(keyed(1, 1042), {7, 0, 0, 0})),        // the rectangle's fill
+      record(9004, words(keyed(1, 1041), {8, 0, 0, 0})),        // a rectangle has no second area
+      record(9004, words(keyed(0, 1041), {9, 0, 0, 0})),        // the text's outer frame
+      record(9001, words(keyed(0, 1041), {0, 0, 0, 1, 2, 3})),  // goes to that frame
+      record(9003, words(keyed(0, 1041), {4, 0, 0, 0})),        // the text's second line
+      record(9001, words(keyed(0, 1041), {0, 0, 0, 4, 5, 6})),  // goes to that line
+      record(9004, words(keyed(6, 1042), {5, 0, 0, 0})),        // appended at the bottom
+      record(kEndTag, {}),
+  });
+  {
+    const GraphHandle graph = build();
+    ASSERT_EQ(loadBytes(*graph, records), E00_OK);
+    const anode* text = graph->anodeMaster.head;
+    ASSERT_NE(text, nullptr);
+    const anode* rect = text->pPrev;
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->pArea->pattern, 7);
+    EXPECT_EQ(rect->text.pArea2, nullptr);
+    ASSERT_NE(text->text.pArea2, nullptr);
+    EXPECT_EQ(text->text.pArea2->pattern, 9);
+    EXPECT_EQ(text->text.pArea2->color.blue, 3);
+    EXPECT_EQ(text->text.pLine2->color.blue, 6);
+    ASSERT_NE(rect->pPrev, nullptr);
+    EXPECT_EQ(rect->pPrev->pArea->pattern, 5);
+    EXPECT_EQ(rect->pPrev->pPrev, nullptr);
+  }
+  {
+    const GraphHandle graph = build();
+    filter = KX_SAVE_COLORS;
+    ASSERT_EQ(loadBytes(*graph, records), E00_OK);
+    filter = 0;
+    const anode* text = graph->anodeMaster.head;
+    EXPECT_EQ(text->text.pArea2->pattern, 9);  // The text annotation came with its second looks.
+    EXPECT_EQ(text->pPrev->pArea->pattern, 7);
+    EXPECT_EQ(text->pPrev->pPrev, nullptr);  // Nothing appended.
+  }
 }
 
 TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
