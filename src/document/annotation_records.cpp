@@ -260,60 +260,15 @@ anode* annotationAt(Context& context, int16_t position, bool create) {
   return node;
 }
 
-// The annotation of a keyed record, for the subject tables: found through the record being read, whose
-// context keeps the index of the list; without one the list is walked.
 void* annotationOfRecord(Graph& graph, int16_t position, bool create) {
-  Context* context = currentContext();
-  if (context && &context->graph == &graph) return annotationAt(*context, position, create);
-  if (position < 0) return nullptr;
-  anode* node = graph.anodeMaster.head;
-  for (int16_t k = 0; node && k < position; ++k) node = node->pPrev;
-  return node;
-}
-
-namespace {
-
-template <class Look>
-void* lookOf(Cloned<Owning<Look>>& look, bool create) {
-  if (!create) return look ? &*look : nullptr;
-  if (!look) look = cloneLook(kBlankLook<Look>);
-  return &*look;
-}
-
-// A look of the annotation, when its kind has it; a partial document reaches only looks that are there.
-template <uint8_t bit, auto part>
-void* annotationLook(Graph& graph, int16_t position, bool create) {
-  auto* node = static_cast<anode*>(annotationOfRecord(graph, position, create));
-  if (!node || !(anodeKind(node->nodeType).looks & bit)) return nullptr;
-  return lookOf(part(*node), create && !partial(currentContext()));
-}
-
-}  // namespace
-
-void* annotationArea(Graph& graph, int16_t position, bool create) {
-  return annotationLook < kAnodeArea, [](anode & a) -> auto& { return a.pArea; }
-  > (graph, position, create);
-}
-void* annotationLine(Graph& graph, int16_t position, bool create) {
-  return annotationLook < kAnodeLine, [](anode & a) -> auto& { return a.pLine; }
-  > (graph, position, create);
-}
-void* annotationFont(Graph& graph, int16_t position, bool create) {
-  return annotationLook < kAnodeFont, [](anode & a) -> auto& { return a.pFont; }
-  > (graph, position, create);
-}
-void* annotationSecondArea(Graph& graph, int16_t position, bool create) {
-  return annotationLook < kAnodeSecondLooks, [](anode & a) -> auto& { return a.text.pArea2; }
-  > (graph, position, create);
-}
-void* annotationSecondLine(Graph& graph, int16_t position, bool create) {
-  return annotationLook < kAnodeSecondLooks, [](anode & a) -> auto& { return a.text.pLine2; }
-  > (graph, position, create);
+  return annotationAt(graph, position, create);
 }
 
 const RecordHook kAnnotationNode{
     [](RecordReader& reader, Context& context, const RecordRow& row, void* place) -> Result {
       auto& node = *static_cast<anode*>(place);
+      // A partial document carries these without the texts and points that belong to them.
+      if (partial(&context) && (row.tag == 6031 || row.tag == 6032)) return E00_OK;
       if (row.tag == 6031) {
         int16_t kind = 0;
         KX_TRY(reader.i16(kind));

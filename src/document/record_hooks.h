@@ -33,16 +33,8 @@ extern const RecordHook kDataRecord;  // 7000 to 7027.
 // appended at the tail when the list is shorter. Null when there is none. Throws std::bad_alloc.
 anode* annotationAt(Context& context, int16_t position, bool create);
 
-// The same for the subject tables, which know only the graph: through the record being read, whose context
-// keeps the list's index; without one the list is walked and nothing is made.
+// The annotation of a keyed record of subject 1014, for the subject table.
 void* annotationOfRecord(Graph& graph, int16_t position, bool create);
-
-// The looks of annotations, for the subject tables: 1042, 1043, 1044, and the second area and line of 1041.
-void* annotationArea(Graph& graph, int16_t position, bool create);
-void* annotationLine(Graph& graph, int16_t position, bool create);
-void* annotationFont(Graph& graph, int16_t position, bool create);
-void* annotationSecondArea(Graph& graph, int16_t position, bool create);
-void* annotationSecondLine(Graph& graph, int16_t position, bool create);
 
 // A picture name that a document gives: cut to its last component, and with `registered` queued for the
 // picture table after the record loop.
