@@ -9,10 +9,12 @@
 #include "charts/category/shared_passes.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
+#include "document/picture_writer.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "kxsdk/document_saving.h"
 #include "kxsdk/kxsdk.h"
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"
@@ -61,3 +63,9 @@
 // ---- attributes/ ----
 
 // ---- document/ ----
+
+KX_PENDING KxResult Load_TIFFGraph(GraphPtr, uint32_t, const char*) { return E00_FILE_READ_ERROR; }
+
+namespace kx::doc {
+KX_PENDING Result WritePictures(RecordWriter& writer, Context&) { return writer.result(); }
+}  // namespace kx::doc
