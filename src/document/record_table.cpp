@@ -337,6 +337,8 @@ int subjectCount(const Graph& graph, const SubjectRow& subject) {
 
 Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow& subject, int item,
                         std::span<const int16_t> tags) {
+  // A key's index is read as a signed word.
+  if (subject.count && item > kMaxPayload) return writer.fail(E00_RANGE_ERROR);
   const void* instance = subject.locate(context.graph, static_cast<int16_t>(item), false);
   if (!instance) return writer.result();
   const uint16_t index = subject.count ? static_cast<uint16_t>(item) : kSingleInstance;
