@@ -25,6 +25,7 @@
 #include "kxsdk/device.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/document_saving.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/effect_block.h"
