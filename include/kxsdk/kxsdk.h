@@ -24,7 +24,6 @@
 #include "kxsdk/detection.h"
 #include "kxsdk/device.h"
 #include "kxsdk/device_procs.h"
-#include "kxsdk/document_saving.h"
 #include "kxsdk/documents.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"

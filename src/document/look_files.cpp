@@ -6,7 +6,7 @@
 #include "graph/graph.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
-#include "kxsdk/document_saving.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/exports.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"

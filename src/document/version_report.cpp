@@ -1,7 +1,7 @@
 // The library's file version, as a host of the version services would read it from the module.
 #include <cstring>
 
-#include "kxsdk/document_saving.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/version.h"
 
 using namespace kx;

@@ -5,7 +5,7 @@
 #include "document/picture_writer.h"
 #include "document/sections.h"
 #include "graph/font_master.h"
-#include "kxsdk/document_saving.h"
+#include "kxsdk/documents.h"
 #include "runtime/scope.h"
 #include "runtime/streams.h"
 

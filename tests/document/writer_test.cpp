@@ -88,7 +88,7 @@ std::string saved(GraphPtr graph) {
   const HeldRamFile file(AllocRamFile(0));
   IOStream stream;
   EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  EXPECT_EQ(Save_TIFFGraphPath(&stream, graph, KX_DOC_MASK_WHOLE, 1, 0), E00_OK);
+  EXPECT_EQ(Save_TIFFGraphPath(&stream, graph, KX_LOAD_WHOLE, 1, 0), E00_OK);
   IOclose(&stream);
   return contentsOf(file.get());
 }
@@ -156,7 +156,7 @@ TEST_F(Writer, ADocumentWalksByItsSizeWords) {
 TEST_F(Writer, AGraphWithoutDataIsSavedAsALook) {
   const GraphHandle graph(AllocGraphPtr());
   const HeldRamFile file(AllocRamFile(0));
-  ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_DOC_MASK_WHOLE, 1, 0, GetRamFileName(file.get())), E00_OK);
+  ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 0, GetRamFileName(file.get())), E00_OK);
   const Document doc(contentsOf(file.get()));
   EXPECT_EQ(doc.header.substr(30, 4), "1247");
   EXPECT_TRUE(doc.endsExactly);
@@ -223,7 +223,7 @@ TEST_F(Writer, ANamedFileGetsTheWholeDocumentOrStaysAsItWas) {
   const std::string expected = saved(graph.get());
   test::ScratchFolder folder;
   folder.write("chart.tif", std::string(100000, 'x'));
-  ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_DOC_MASK_LOOK, 1, 0, folder.path("chart.tif").c_str()), E00_OK);
+  ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_LOOK, 1, 0, folder.path("chart.tif").c_str()), E00_OK);
   EXPECT_EQ(folder.read("chart.tif"), expected);  // the mask is ignored: a whole document
 
   // A RAM file too small for the document keeps what it held.
@@ -233,6 +233,24 @@ TEST_F(Writer, ANamedFileGetsTheWholeDocumentOrStaysAsItWas) {
   EXPECT_EQ(Save_TIFFGraph(graph.get(), 0, 1, 0, GetRamFileName(small.get())), E00_FILE_WRITE_ERROR);
   EXPECT_EQ(std::string(buffer.data(), 512), std::string(512, 'y'));
   EXPECT_EQ(Save_TIFFGraph(graph.get(), 0, 1, 0, (folder.root() + "/no/such/dir/x.tif").c_str()), -1);
+}
+
+TEST_F(Writer, AListIndexThatAKeyCannotHoldFailsTheSave) {
+  for (const size_t entries : {size_t{32768}, size_t{32769}}) {
+    SCOPED_TRACE(entries);
+    const GraphHandle graph(AllocGraphPtr());
+    auto& areas = graph->look.series.apSeriesArea;
+    areas.resize(entries);
+    areas[entries - 1] = cloneLook(solidArea({1, 2, 3}));
+    const HeldRamFile file(AllocRamFile(0));
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+    EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph.get(), KX_LOAD_WHOLE, 1, 0, 0),
+              entries > 32768 ? E00_RANGE_ERROR : E00_OK);
+    IOclose(&stream);
+    const Document doc(contentsOf(file.get()));
+    EXPECT_EQ(doc.endsExactly, entries == 32768);
+  }
 }
 
 TEST_F(Writer, DataPagesHoldEveryCellRowByRowWithTheirLists) {
