@@ -61,3 +61,7 @@
 // ---- attributes/ ----
 
 // ---- document/ ----
+
+KX_PENDING KxResult Save_TIFFGraphPathTrim(IOStream*, GraphPtr, uint32_t, uint16_t, uint16_t, uint16_t) {
+  return E00_NOT_IMPLEMENTED;
+}
