@@ -64,8 +64,6 @@
 
 // ---- document/ ----
 
-KX_PENDING KxResult Load_TIFFGraph(GraphPtr, uint32_t, const char*) { return E00_FILE_READ_ERROR; }
-
 namespace kx::doc {
 KX_PENDING Result WritePictures(RecordWriter& writer, Context&) { return writer.result(); }
 }  // namespace kx::doc

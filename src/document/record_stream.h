@@ -49,7 +49,7 @@ struct DocumentHeader {
 // Every field is cut to its width, so the header is always kSize bytes. E00_FILE_WRITE_ERROR for a short
 // write.
 Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header);
-// E00_FILE_READ_ERROR when the stream ends inside the header.
+// E00_FILE_READ_ERROR when the stream ends inside the header, whose fields are then read as far as they came.
 Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header);
 
 // Reads the payload of one record after another. Reads may pass the payload's end: records are read by their
