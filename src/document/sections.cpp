@@ -450,7 +450,6 @@ Result writeUserAreas(RecordWriter& writer, Context& context) {
 
 constexpr Part kVisualEffects[] = {{2148, Family::graph, kTags<9011, 9001, 9020>}};
 constexpr Part kUserLines[] = {{12135, Family::graph, kTags<10015>}, {12135, Family::line}};
-constexpr Part kExtraLooks[] = {{12137, Family::area}, {12136, Family::line}};
 constexpr Part kQualityBlocks[] = {
     {12153, Family::graph, kTags<10125, 10126>},
     {12154, Family::area},
@@ -497,6 +496,17 @@ constexpr Part kGaugeMore[] = {
     {12174, Family::numberFormat}, {3054, Family::box},   {12165, Family::line},
     {12166, Family::line},         {12171, Family::font},
 };
+
+// The range bars of a waterfall and the panes of a stock chart: an area and a line each, under the subjects
+// that name them for the writer.
+Result writeExtraLooks(RecordWriter& writer, Context& context) {
+  for (uint16_t i = 0; i < std::size(context.graph.extraLooks); ++i) {
+    const LookPair& pair = context.graph.extraLooks[i];
+    KX_TRY(writeLook(writer, context, Family::area, 12137, i, &pair.area));
+    KX_TRY(writeLook(writer, context, Family::line, 12136, i, &pair.line));
+  }
+  return writer.result();
+}
 
 Result writeQualitySwitches(RecordWriter& writer, Context& context) {
   for (const int16_t tag : kTags<1062, 1063, 1064>) KX_TRY(writeGraphRecord(writer, context, tag));
@@ -588,7 +598,7 @@ constexpr Step kGraphSection[] = {
     T(1068),
     T(1060),
     K(R<12133, 10013>, waterfall),
-    K(kExtraLooks, waterfallOrStock),
+    W(&writeExtraLooks, waterfallOrStock),
     W(&writeColourScheme),
     K(R<12152, 12151>),
     T(1061),

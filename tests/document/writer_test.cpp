@@ -378,6 +378,25 @@ TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
   }
 }
 
+TEST_F(Writer, OnlyWaterfallsAndStockChartsWriteTheirRangeLooks) {
+  struct Case {
+    int16_t preset, entry;
+    bool written;
+  } cases[] = {{KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL, true},
+               {KX_PRESET_SPECIAL, KX_ENTRY_STOCK, true},
+               {KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const GraphHandle graph = withData();
+    ASSERT_EQ(SetGraphPresetType(graph.get(), c.preset, c.entry), 1);
+    const Document doc(saved(graph.get()));
+    for (int16_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(doc.keyed(9004, 12137, i) != nullptr, c.written) << i;
+      EXPECT_EQ(doc.keyed(9003, 12136, i) != nullptr, c.written) << i;
+    }
+  }
+}
+
 TEST_F(Writer, TheVersionIsTheLibrarys) {
   char text[32] = "unchanged";
   EXPECT_EQ(GetDLLVersion(text), 1);
