@@ -9,10 +9,12 @@
 #include "charts/category/shared_passes.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
+#include "document/picture_writer.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/kxsdk.h"
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"
@@ -62,6 +64,6 @@
 
 // ---- document/ ----
 
-KX_PENDING KxResult Save_TIFFGraphPathTrim(IOStream*, GraphPtr, uint32_t, uint16_t, uint16_t, uint16_t) {
-  return E00_NOT_IMPLEMENTED;
-}
+namespace kx::doc {
+KX_PENDING Result WritePictures(RecordWriter& writer, Context&) { return writer.result(); }
+}  // namespace kx::doc

@@ -83,14 +83,6 @@ KX_API KxResult Apply_TIFF_ColorScheme(GraphPtr source, GraphPtr target);
 KX_API int16_t InitFontName(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 KX_API int16_t CleanFont(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 
-/* ---- Saving ---- */
-
-/** Writes a chart document of the graph into the stream: the whole document under KX_LOAD_WHOLE, a look file
- * under KX_LOAD_LOOK (as also for a graph without data), with the graph's save filter. `option` and `markers`
- * go into the header; `trim` fits the per-series arrays to the data first. Answers 0 or the first failure. */
-KX_API KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
-                                       uint16_t markers, uint16_t trim);
-
 /* ---- Descriptions ---- */
 
 /** Copies the description of the chart file at `path` into `buffer` of `size` bytes, cut and always
@@ -205,5 +197,51 @@ KX_API KxResult Vokt_ReadMasterName(TiffInputInfo* info, char* buffer, uint16_t 
 /** Do nothing and answer 0. */
 KX_API KxResult Vokt_ReadGraph(TiffInputInfo* info, GraphPtr graph, uint32_t mask);
 KX_API KxResult Vokt_WriteGraph(TiffOutputInfo* info, GraphPtr graph, uint32_t mask);
+
+/* ---- Saving ---- */
+
+/** The faces of the fonts of one document, while it is saved or loaded. */
+KX_OPAQUE(FontMasterRec);
+
+/** Saves the whole graph under the name, with mask 1279 whatever `mask` says. The document is made in memory
+ * first: a save that fails leaves an earlier file of that name as it was. Answers 0, the save's code, -1 when
+ * the file cannot be opened, or E00_FILE_WRITE_ERROR when it cannot be written or closed. `option` (1 or 2)
+ * is kept in the header for the host; `markers` 1 puts a marker before every record. */
+KX_API KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t markers,
+                               const char* name);
+
+/** Saves the whole graph into a stream open for writing, as Save_TIFFGraphPathTrim with mask 1279 and trim
+ * 1. */
+KX_API KxResult Save_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
+                                   uint16_t markers);
+
+/** The save itself. Mask 1247 writes a look file; 1279, 2048 and 1535 become 1247 for a graph without
+ * data. With `trim` 1 the per-series arrays are first cut to the data. A failed write stops the save and
+ * answers E00_FILE_WRITE_ERROR, a record that cannot be held (a polygon of more than 8,188 points, a text of
+ * 32 KB) E00_RANGE_ERROR. */
+KX_API KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
+                                       uint16_t markers, uint16_t trim);
+
+/** Adds the font's first face, with its family and character set, to the master; a null font or master adds
+ * nothing. `unused` is not read. */
+KX_API void BuildFontMaster(void* unused, const FontInst* font, FontMasterRec* master);
+
+/** Loads the look file into the graph, keeping the graph's data, makes its axes automatic and lays it out
+ * on the environment (PlaceDefaultElements with `flags` and legend side 3). Answers the load's code when it
+ * fails, else the layout's. */
+KX_API KxResult ApplyLook(DrawEnv* env, GraphPtr graph, const char* path, uint32_t flags);
+
+/** The same, laid out on a private device of the size; the graph keeps its depth look switch. */
+KX_API KxResult ZR_ApplyLook(GraphPtr graph, const char* path, uint32_t flags, int16_t width,
+                             uint16_t height);
+
+/** Applies "default_3d_tesmar1.ovk" to 3D graphs, "default_pie_tesmar1.ovk" to pies and
+ * "default_bar_tesmar1.ovk" to the others, from the directory (a '/' is put between them unless it ends in
+ * '/' or '\'), with ZR_ApplyLook and each graph's size. Stops at the first failure and answers it. */
+KX_API KxResult ApplyLookToMultipleGraphs(GraphPtr* graphs, const int16_t* widths, const uint16_t* heights,
+                                          uint16_t count, const char* directory, uint32_t flags);
+
+/** Copies the library's file version, "3, 1, 66, 0", into the buffer (at least 12 bytes) and answers 1. */
+KX_API int16_t GetDLLVersion(char* buffer);
 
 KX_END_DECLS
