@@ -83,14 +83,6 @@ KX_API KxResult Apply_TIFF_ColorScheme(GraphPtr source, GraphPtr target);
 KX_API int16_t InitFontName(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 KX_API int16_t CleanFont(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 
-/* ---- Saving ---- */
-
-/** Writes a chart document of the graph into the stream: the whole document under KX_LOAD_WHOLE, a look file
- * under KX_LOAD_LOOK (as also for a graph without data), with the graph's save filter. `option` and `markers`
- * go into the header; `trim` fits the per-series arrays to the data first. Answers 0 or the first failure. */
-KX_API KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
-                                       uint16_t markers, uint16_t trim);
-
 /* ---- Descriptions ---- */
 
 /** Copies the description of the chart file at `path` into `buffer` of `size` bytes, cut and always

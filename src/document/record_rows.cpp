@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "document/look_hooks.h"
 #include "document/record_table.h"
 #include "graph/font_master.h"
 #include "kxsdk/utf8.h"
@@ -37,6 +38,18 @@ constexpr IntAccess kSlotCountOf{
     [](void* graph, int32_t value, Context&) {
       static_cast<Graph*>(graph)->look.*count = static_cast<uint16_t>(std::clamp(value, 0, kSlotCount));
     }};
+
+// Record 2247: the 3D riser shape replaces the type index of the seven block-riser types and is dropped for
+// any other. It is written as the type index itself.
+constexpr IntAccess kRiserShape{[](const void* graph, Context&) -> int32_t {
+                                  return static_cast<const Graph*>(graph)->look.type.nGraphType;
+                                },
+                                [](void* graph, int32_t value, Context& context) {
+                                  constexpr uint16_t kBlockRisers[] = {0, 4, 5, 6, 9, 10, 15};
+                                  const uint16_t type = static_cast<Graph*>(graph)->look.type.nGraphType;
+                                  if (std::ranges::find(kBlockRisers, type) != std::end(kBlockRisers))
+                                    kTypeIndex.put(graph, value, context);
+                                }};
 
 // Record 1069: texts are bytes from here on. The writer always says so.
 constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1; },
@@ -212,6 +225,86 @@ constexpr Field k2240[] = {g<[](Graph& x) -> auto& { return x.plot.labelDistance
 constexpr Field k2245[] = {g<[](Graph& x) -> auto& { return x.plot.frameInset; }>(W::i32)};
 constexpr Field k2246[] = {g<[](Graph& x) -> auto& { return x.plot.lockCategoryLabelSize; }>(W::i16)};
 
+constexpr Field k1062[] = {g<[](Graph& x) -> auto& { return x.axisQuality[0].enabled; }>(W::i16)};
+constexpr Field k1063[] = {g<[](Graph& x) -> auto& { return x.axisQuality[1].enabled; }>(W::i16)};
+constexpr Field k1064[] = {g<[](Graph& x) -> auto& { return x.axisQuality[2].enabled; }>(W::i16)};
+constexpr Field k1066[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[0]; }>(W::i16)};
+constexpr Field k1067[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[1]; }>(W::i16)};
+constexpr Field k2054[] = {g<[](Graph& x) -> auto& { return x.look.storedWords[0]; }>(W::i16)};
+constexpr Field k2055[] = {g<[](Graph& x) -> auto& { return x.look.storedWords[1]; }>(W::i16)};
+constexpr Field k2084[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[0]; }>(W::i16)};
+constexpr Field k2085[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[1]; }>(W::i16)};
+constexpr Field k2089[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[2]; }>(W::i16)};
+constexpr Field k2093[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[3]; }>(W::i16)};
+constexpr Field k2096[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[4]; }>(W::i16)};
+constexpr Field k2247[] = {accessed(W::i16, kRiserShape)};
+
+// ---- The data look: where titles and headers sit in the sheet, and how it is read ----
+
+constexpr Field k3000[] = {g<[](Graph& x) -> auto& { return x.dataLook.rangeOverridden; }>(W::i16)};
+constexpr Field k3004[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.title.row; }>(W::i16)};
+constexpr Field k3005[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.title.column; }>(W::i16)};
+constexpr Field k3006[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.subtitle.row; }>(W::i16)};
+constexpr Field k3007[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.subtitle.column; }>(W::i16)};
+constexpr Field k3008[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.footnote.row; }>(W::i16)};
+constexpr Field k3009[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.footnote.column; }>(W::i16)};
+constexpr Field k3010[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesTitle.row; }>(W::i16)};
+constexpr Field k3011[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesTitle.column; }>(W::i16)};
+constexpr Field k3012[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupsTitle.row; }>(W::i16)};
+constexpr Field k3013[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupsTitle.column; }>(W::i16)};
+constexpr Field k3014[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y1Title.row; }>(W::i16)};
+constexpr Field k3015[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y1Title.column; }>(W::i16)};
+constexpr Field k3016[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y2Title.row; }>(W::i16)};
+constexpr Field k3017[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y2Title.column; }>(W::i16)};
+constexpr Field k3018[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesLabels.row; }>(W::i16)};
+constexpr Field k3019[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesLabels.column; }>(W::i16)};
+constexpr Field k3020[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupLabels.row; }>(W::i16)};
+constexpr Field k3021[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupLabels.column; }>(W::i16)};
+constexpr Field k3022[] = {g<[](Graph& x) -> auto& { return x.dataLook.seriesInColumns; }>(W::i16)};
+constexpr Field k3023[] = {g<[](Graph& x) -> auto& { return x.dataLook.seriesReversed; }>(W::i16)};
+constexpr Field k3024[] = {g<[](Graph& x) -> auto& { return x.dataLook.groupsReversed; }>(W::i16)};
+constexpr Field k3025[] = {g<[](Graph& x) -> auto& { return x.dataLook.storedTotalFormat; }>(W::i16)};
+constexpr Field k3026[] = {g<[](Graph& x) -> auto& { return x.dataLook.stored; }>(W::i16)};
+constexpr Field k3031[] = {g<[](Graph& x) -> auto& { return x.dataLook.valuesInRows; }>(W::i16)};
+constexpr Field k3036[] = {g<[](Graph& x) -> auto& { return x.dataLook.wDataFormat; }>(W::i16)};
+constexpr Field k3057[] = {g<[](Graph& x) -> auto& { return x.dataLook.xyy; }>(W::i16)};
+
+// ---- The table-chart look, and the titles of the third and fourth stock panes ----
+
+constexpr Field k4000[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeDirection; }>(W::i16)};
+constexpr Field k4001[] = {g<[](Graph& x) -> auto& { return x.tableLook.colSizing; }>(W::i16)};
+constexpr Field k4002[] = {g<[](Graph& x) -> auto& { return x.tableLook.rowSizing; }>(W::i16)};
+constexpr Field k4006[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeCount; }>(W::i16)};
+constexpr Field k4007[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeWidth; }>(W::i16)};
+constexpr Field k4008[] = {g<[](Graph& x) -> auto& { return x.tableLook.separatorInterval; }>(W::i16)};
+constexpr Field k4009[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeHeaders; }>(W::i16)};
+constexpr Field k4028[] = {g<[](Graph& x) -> auto& { return x.tableLook.seriesLabelMarkers; }>(W::i16)};
+constexpr Field k4029[] = {g<[](Graph& x) -> auto& { return x.tableLook.groupLabelMarkers; }>(W::i16)};
+constexpr Field k4034[] = {g<[](Graph& x) -> auto& { return x.look.titles.y3.show; }>(W::i16)};
+constexpr Field k4039[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y3Title.row; }>(W::i16)};
+constexpr Field k4040[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y3Title.column; }>(W::i16)};
+constexpr Field k4044[] = {g<[](Graph& x) -> auto& { return x.look.titles.y4.show; }>(W::i16)};
+constexpr Field k4049[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y4Title.row; }>(W::i16)};
+constexpr Field k4050[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y4Title.column; }>(W::i16)};
+
+// ---- Later single settings ----
+
+constexpr Field k6091[] = {
+    g<[](Graph& x) -> auto& { return x.look.polar.bClockwise; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.polar.bCurvedRadarLines; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.polar.bRadialLabelColumn; }>(W::i16),
+};
+constexpr Field k12477[] = {g<[](Graph& x) -> auto& { return x.look.stock.subType; }>(W::i16)};
+constexpr Field k19004[] = {g<[](Graph& x) -> auto& { return x.layout.stored[3]; }>(W::i16)};
+constexpr Field k19005[] = {
+    g<[](Graph& x) -> auto& { return x.layout.titlePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.subtitlePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.footnotePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.labelPoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.otherPoints; }>(W::i16),
+    first<Graph, [](Graph& x) -> auto& { return x.layout.stored; }>(W::i16, 3),
+};
+
 // A fourth label distance below 301, the default included, becomes 450.
 void raiseFourthDistance(void* graph, Context&) {
   int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
@@ -277,7 +370,15 @@ constexpr Field k9002[] = {
     shadow<[](DropShadowInst& s) -> auto& { return s.blue; }>(W::i16),
 };
 
-void opaque(void* colour, Context&) { static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA; }
+// A plain colour keeps no effect block, so that a removed gradient does not come back with the next save.
+void plainFreesEffect(void* colour, Context&) {
+  auto& c = *static_cast<ColorInst*>(colour);
+  if (c.kind == KX_COLOR_PLAIN) clearEffect(c);
+}
+void opaque(void* colour, Context& context) {
+  static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA;
+  plainFreesEffect(colour, context);
+}
 void clearBevel(void* area, Context&) { static_cast<AreaInst*>(area)->bevel = {}; }
 void oldShadow(void* place, Context&) {
   auto& s = *static_cast<DropShadowInst*>(place);
@@ -382,6 +483,15 @@ void bothFromMaster(void* place, Context& context) {
   primaryFromMaster(place, context);
   releaseFaceNames(*static_cast<FontInst*>(place));
 }
+
+// A face entry of the font master: its name, which keeps a terminator inside its 32 bytes, the two style
+// bytes and the style word.
+constexpr Field kFaceEntry[] = {
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.name; }>(W::text),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.family; }>(W::bytes),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.charSet; }>(W::bytes),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.orientation; }>(W::i16),
+};
 
 // ---- Numeric axes: the nine axis records are selections of one list ----
 
@@ -708,6 +818,174 @@ constexpr Field k6047[] = {
     in<Light3D, [](Light3D& l) -> auto& { return l.bytes; }>(W::bytes),
 };
 
+constexpr Field k6003[] = {
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.reals; }>(W::f64),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.firstWords; }>(W::i16),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.value; }>(W::i32),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.lastWords; }>(W::i16),
+};
+constexpr Field k6005[] = {in<RiserLook, [](RiserLook& r) -> auto& { return r.segmentedBars; }>(W::i16)};
+constexpr Field k6006[] = {
+    in<GanttLook, [](GanttLook& l) -> auto& { return l.labelMode; }>(W::i16),
+    in<GanttLook, [](GanttLook& l) -> auto& { return l.trendValueIndex; }>(W::i16),
+};
+// The colour-by block: its mode, the level count and the two ends of the ramp.
+constexpr Field kColorByFields[] = {
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.wColorByMode; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.nColorLevels; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.rampStart; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.rampEnd; }>(W::i16),
+};
+constexpr auto k6019 = pick<kColorByFields, Run{0, 3}>();
+constexpr auto k6082 = pick<kColorByFields, Run{1, 3}>();
+constexpr Field k6029[] = {words(3)};
+
+// The pie look in the order of its longest record, 14333: words 0 to 23, the others label and threshold, a
+// dropped word and the total's source.
+template <auto field>
+constexpr Field pie(Wire wire) {
+  return at<PieLook, field>(wire);
+}
+
+// Read and dropped, written as 0.
+constexpr IntAccess kDroppedWord{[](const void*, Context&) -> int32_t { return 0; },
+                                 [](void*, int32_t, Context&) {}};
+
+constexpr Field kPieFields[] = {
+    pie<[](PieLook& p) -> auto& { return p.nPieTilt; }>(W::i16),  // 0
+    pie<[](PieLook& p) -> auto& { return p.nPieStartAngle; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nPieDepth; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nPiesPerRow; }>(W::i16),  // 3
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved1; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieClockwise; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nRingHole; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bGroupTitle; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieTotalLabel; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieAspectFit; }>(W::i16),  // 9
+    pie<[](PieLook& p) -> auto& { return p.nValuePlace; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nNamePlace; }>(W::i16),  // 11
+    pie<[](PieLook& p) -> auto& { return p.nBreakoutSlice; }>(W::i16),  // 12
+    pie<[](PieLook& p) -> auto& { return p.nFitFontSteps; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved2; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nWrapFromStep; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nLabelReach; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bSortSlices; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved3; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bShrinkPieFirst; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nLabelSpacing; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bKeepInside; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bFeelerWedge; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bOthersDetail; }>(W::i16),  // 23
+    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::text),  // 24
+    pie<[](PieLook& p) -> auto& { return p.fOthersThreshold; }>(W::f64),  // 25
+    accessed(W::i16, kDroppedWord),  // 26
+    pie<[](PieLook& p) -> auto& { return p.bTotalIsFirstValue; }>(W::i16),  // 27
+};
+constexpr auto k6004 = pick<kPieFields, Run{0, 9}>();
+constexpr auto k6062 = pick<kPieFields, Run{0, 11}>();
+constexpr auto k6079 = pick<kPieFields, Run{0, 12}>();
+constexpr auto k6080 = pick<kPieFields, Run{0, 2}, Run{4, 12}>();
+constexpr auto k14056 = pick<kPieFields, Run{0, 26}>();
+constexpr auto k14333 = pick<kPieFields, Run{0, 27}>();
+static_assert(std::size(kPieFields) == 28 && kPieFields[24].count == KX_TEXT_SIZE);
+
+// Records older than 14333 know no source of the total: it is the sum.
+void totalIsSum(void* pie, Context&) { static_cast<PieLook*>(pie)->bTotalIsFirstValue = 0; }
+
+constexpr Field kPolarFields[] = {
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[0]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[1]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.ringCount; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.spokeStepDegrees; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[2]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[3]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[4]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[5]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[6]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[7]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[8]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.nStartAngle; }>(W::i16),  // 11
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.bPolyGrid; }>(W::i16),  // 12
+};
+constexpr auto k6009 = pick<kPolarFields, Run{0, 11}>();
+constexpr auto k6067 = pick<kPolarFields, Run{0, 12}>();
+
+// The stock look: eight words, then its three label records, each in the file as its words 0, 3, 1, 2 and
+// its text, which is the order of StockPane.
+template <int pane>
+constexpr std::array<Field, 4> stockPane() {
+  return {
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].shown; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].stored; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].style; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].name; }>(W::text),
+  };
+}
+constexpr Field kStockWords[] = {
+    in<StockLook, [](StockLook& s) -> auto& { return s.barWidth; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.tickThickness; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.tickLength; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.showOpen; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.showClose; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.labelItem; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.positionItem; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.subType; }>(W::i16),
+};
+constexpr auto kPane0 = stockPane<0>();
+constexpr auto kPane1 = stockPane<1>();
+constexpr auto kPane2 = stockPane<2>();
+constexpr auto k6010 = pick<kStockWords, Run{0, 6}>();
+constexpr auto k6066Words = pick<kStockWords, Run{0, 7}>();
+template <size_t A, size_t B, size_t C, size_t D>
+constexpr auto chain(const std::array<Field, A>& a, const std::array<Field, B>& b, const std::array<Field, C>& c,
+                     const std::array<Field, D>& d) {
+  std::array<Field, A + B + C + D> all{};
+  auto at = std::copy(a.begin(), a.end(), all.begin());
+  at = std::copy(b.begin(), b.end(), at);
+  at = std::copy(c.begin(), c.end(), at);
+  std::copy(d.begin(), d.end(), at);
+  return all;
+}
+constexpr std::array<Field, 0> kNothing{};
+constexpr auto k6066 = chain(k6066Words, kPane0, kPane1, kNothing);
+constexpr auto k6068 = chain(k6066Words, kPane0, kPane1, kPane2);
+
+constexpr Field k6012[] = {{.wire = W::i32, .count = 3, .width = 4, .place = &itself}};
+// The view matrix, row by row: four rows of three.
+constexpr Field k6013[] = {{.wire = W::f64, .count = 12, .width = 8, .place = &itself}};
+constexpr Field k6016[] = {
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.bScatterDrop; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.bScatterLine; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.nCommonShape3D; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.nScatterPoints; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.stored; }>(W::i16),
+};
+constexpr Field k9011[] = {
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nSeries; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.bBySeries; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nGroup; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.bByGroup; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.wEffects; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nTransparency; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nSuppress; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nGlow; }>(W::i16),
+};
+
+bool pieLook(int16_t subject) { return subject == 2070; }
+bool storedBlock(int16_t subject) { return subject == 2069; }
+bool riserLook(int16_t subject) { return subject == 2071; }
+bool gantt(int16_t subject) { return subject == 2072; }
+bool polarLook(int16_t subject) { return subject == 2081; }
+bool stockLook(int16_t subject) { return subject == 2082; }
+bool viewMatrix(int16_t subject) { return subject == 2098; }
+bool scatter3D(int16_t subject) { return subject == 2110; }
+bool colourBy(int16_t subject) { return subject == 2127; }
+bool layerWords(int16_t subject) { return subject == 1029; }
+bool dataLocation(int16_t subject) { return subject == 3003; }
+bool tableBorders(int16_t subject) { return subject >= 4012 && subject <= 4027; }
+bool washBands(int16_t subject) { return subject == 1002; }
+bool visualize(int16_t subject) { return subject == 2148; }
+bool groupPieFlags(int16_t subject) { return subject == 2182; }
 bool boxPlot(int16_t subject) { return subject == 2068; }
 bool depth(int16_t subject) { return subject == 2073; }
 bool bubble(int16_t subject) { return subject == 2074; }
@@ -743,7 +1021,12 @@ constexpr RecordRow kRows[] = {
     {1059, Family::graph, k1059},
     {1060, Family::graph, k1060},
     {1061, Family::graph, k1061},
+    {1062, Family::graph, k1062},
+    {1063, Family::graph, k1063},
+    {1064, Family::graph, k1064},
     {1065, Family::graph, k1065},
+    {1066, Family::graph, k1066},
+    {1067, Family::graph, k1067},
     {1068, Family::graph, k1068},
     {.tag = 1069, .family = Family::graph, .fields = k1069, .always = true},
     {.tag = 1070, .family = Family::graph, .fields = k1070, .always = true},
@@ -766,17 +1049,24 @@ constexpr RecordRow kRows[] = {
     {2051, Family::graph, k2051},
     {2052, Family::graph, k2052},
     {2053, Family::graph, k2053},
+    {2054, Family::graph, k2054},
+    {2055, Family::graph, k2055},
     {2056, Family::graph, k2056},
     {2057, Family::graph, k2057},
     {2058, Family::graph, k2058},
     {2059, Family::graph, k2059},
     {2060, Family::graph, k2060},
+    {2084, Family::graph, k2084},
+    {2085, Family::graph, k2085},
     {2087, Family::graph, k2087},
+    {2089, Family::graph, k2089},
     {2090, Family::graph, k2090},
     {2091, Family::graph, k2091},
     {2092, Family::graph, k2092},
+    {2093, Family::graph, k2093},
     {2094, Family::graph, k2094},
     {2095, Family::graph, k2095},
+    {2096, Family::graph, k2096},
     {2101, Family::graph, k2101},
     {2102, Family::graph, k2102},
     {2103, Family::graph, k2103},
@@ -831,38 +1121,109 @@ constexpr RecordRow kRows[] = {
     {.tag = 2240, .family = Family::graph, .fields = k2240, .afterRead = &raiseFourthDistance},
     {2245, Family::graph, k2245},
     {2246, Family::graph, k2246},
+    {2247, Family::graph, k2247},
+    {3000, Family::graph, k3000},
+    {3004, Family::graph, k3004},
+    {3005, Family::graph, k3005},
+    {3006, Family::graph, k3006},
+    {3007, Family::graph, k3007},
+    {3008, Family::graph, k3008},
+    {3009, Family::graph, k3009},
+    {3010, Family::graph, k3010},
+    {3011, Family::graph, k3011},
+    {3012, Family::graph, k3012},
+    {3013, Family::graph, k3013},
+    {3014, Family::graph, k3014},
+    {3015, Family::graph, k3015},
+    {3016, Family::graph, k3016},
+    {3017, Family::graph, k3017},
+    {3018, Family::graph, k3018},
+    {3019, Family::graph, k3019},
+    {3020, Family::graph, k3020},
+    {3021, Family::graph, k3021},
+    {3022, Family::graph, k3022},
+    {3023, Family::graph, k3023},
+    {3024, Family::graph, k3024},
+    {3025, Family::graph, k3025},
+    {3026, Family::graph, k3026},
+    {3031, Family::graph, k3031},
+    {3036, Family::graph, k3036},
+    {3057, Family::graph, k3057},
+    {4000, Family::graph, k4000},
+    {4001, Family::graph, k4001},
+    {4002, Family::graph, k4002},
+    {4006, Family::graph, k4006},
+    {4007, Family::graph, k4007},
+    {4008, Family::graph, k4008},
+    {4009, Family::graph, k4009},
+    {4028, Family::graph, k4028},
+    {4029, Family::graph, k4029},
+    {4034, Family::graph, k4034},
+    {4039, Family::graph, k4039},
+    {4040, Family::graph, k4040},
+    {4044, Family::graph, k4044},
+    {4049, Family::graph, k4049},
+    {4050, Family::graph, k4050},
     {.tag = 6000, .family = Family::axis, .fields = k6000, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6001, .family = Family::region, .fields = k6001, .takes = &boxPlot},
     {.tag = 6002, .family = Family::region, .fields = k6002, .takes = &boxPlot},
+    {.tag = 6003, .family = Family::region, .fields = k6003, .takes = &storedBlock},
+    {.tag = 6004, .family = Family::region, .fields = k6004, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6005, .family = Family::region, .fields = k6005, .takes = &riserLook},
+    {.tag = 6006, .family = Family::region, .fields = k6006, .takes = &gantt},
     {.tag = 6007, .family = Family::region, .fields = k6007, .takes = &depth},
     {.tag = 6008, .family = Family::region, .fields = k6008, .takes = &bubble},
+    {.tag = 6009, .family = Family::region, .fields = k6009, .takes = &polarLook},
+    {.tag = 6010, .family = Family::region, .fields = k6010, .takes = &stockLook},
     {6011, Family::wordPair, kPair},
+    {6012, Family::triple, k6012},
+    {.tag = 6013, .family = Family::region, .fields = k6013, .takes = &viewMatrix},
     {.tag = 6015, .family = Family::region, .fields = k6015, .takes = &labelLooks},
+    {.tag = 6016, .family = Family::region, .fields = k6016, .takes = &scatter3D},
+    {.tag = 6019, .family = Family::region, .fields = k6019, .takes = &colourBy},
+    {.tag = 6023, .family = Family::region, .hook = &kDataLocationHook, .takes = &dataLocation},
+    {.tag = 6029, .family = Family::region, .fields = k6029, .takes = &layerWords},
+    {.tag = 6045, .family = Family::region, .fields = kPair, .takes = &tableBorders},
     {.tag = 6046, .family = Family::region, .fields = k6046, .takes = &renderings},
     {.tag = 6047, .family = Family::region, .fields = k6047, .takes = &lights},
     {6048, Family::fancyBox, kPair},
     {.tag = 6049, .family = Family::axis, .fields = k6049, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6050, .family = Family::numberFormat, .fields = k6050, .hook = &kWholeFormat},
     {.tag = 6060, .family = Family::axis, .fields = k6060, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6062, .family = Family::region, .fields = k6062, .afterRead = &totalIsSum, .takes = &pieLook},
     {.tag = 6065, .family = Family::axis, .fields = k6065, .afterRead = &fractionalGrids},
+    {.tag = 6066, .family = Family::region, .fields = k6066, .takes = &stockLook},
+    {.tag = 6067, .family = Family::region, .fields = k6067, .takes = &polarLook},
+    {.tag = 6068, .family = Family::region, .fields = k6068, .takes = &stockLook},
+    {.tag = 6079, .family = Family::region, .fields = k6079, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6080, .family = Family::region, .fields = k6080, .takes = &pieLook},
     {6081, Family::axis, k6081},
+    {.tag = 6082, .family = Family::region, .fields = k6082, .takes = &colourBy},
+    {.tag = 6084, .family = Family::region, .fields = k6009, .takes = &polarLook},
     {.tag = 6085, .family = Family::axis, .fields = k6085, .afterRead = &fractionalGrids},
     {.tag = 6086, .family = Family::axis, .fields = k6086, .afterRead = &fractionalGrids},
     {6087, Family::axis, k6087},
     {6088, Family::axis, k6088},
     {.tag = 6089, .family = Family::numberFormat, .fields = k6089, .afterRead = &shortFormat},
+    {6091, Family::graph, k6091},
     {.tag = 9001, .family = Family::colour, .fields = k9001, .afterRead = &opaque},
     {.tag = 9002, .family = Family::shadow, .fields = k9002, .afterRead = &oldShadow},
     {9003, Family::line, k9003},
     {.tag = 9004, .family = Family::area, .fields = k9004, .afterRead = &clearBevel},
     {.tag = 9005, .family = Family::font, .fields = k9005, .afterRead = &primaryFromMaster},
     {9006, Family::box, k9006},
+    {.tag = 9007, .family = Family::region, .fields = kPair, .takes = &washBands},
+    {9008, Family::fontMaster, kFaceEntry},
+    {9009, Family::graph, {}},
+    {9010, Family::graph, {}},
+    {.tag = 9011, .family = Family::region, .fields = k9011, .takes = &visualize},
+    {.tag = 9012, .family = Family::region, .fields = kPair, .takes = &groupPieFlags},
     {.tag = 9013, .family = Family::font, .fields = k9013, .afterRead = &primaryFromMaster},
     {.tag = 9014, .family = Family::font, .fields = k9014, .afterRead = &primaryFromMaster},
     {.tag = 9015, .family = Family::font, .fields = k9015, .afterRead = &primaryFromMaster},
     {.tag = 9016, .family = Family::font, .fields = k9016, .afterRead = &primaryFromMaster},
     {.tag = 9017, .family = Family::font, .fields = k9017, .afterRead = &bothFromMaster},
-    {9018, Family::colour, k9018},
+    {.tag = 9018, .family = Family::colour, .fields = k9018, .afterRead = &plainFreesEffect},
     {9019, Family::line, k9019},
     {9020, Family::colour, k9020},
     {.tag = 9021, .family = Family::font, .fields = k9021, .afterRead = &primaryFromMaster},
@@ -886,17 +1247,24 @@ constexpr RecordRow kRows[] = {
     {12162, Family::graph, k12162},
     {12163, Family::graph, k12163},
     {12164, Family::graph, k12164},
+    {12477, Family::graph, k12477},
+    {.tag = 12480, .family = Family::graph, .hook = &kStockLabelHook},
     {12483, Family::graph, k12483},
     {12500, Family::graph, k12500},
     {12505, Family::graph, k12505},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
+    {.tag = 14056, .family = Family::region, .fields = k14056, .afterRead = &totalIsSum, .takes = &pieLook},
     {14057, Family::graph, k14057},
     {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
     {14060, Family::graph, k14060},
     {14063, Family::graph, k14063},
     {14080, Family::graph, k14080},
+    {.tag = 14333, .family = Family::region, .fields = k14333, .takes = &pieLook},
+    {19001, Family::graph, {}},
     {19002, Family::graph, k19002},
     {19003, Family::graph, k19003},
+    {19004, Family::graph, k19004},
+    {19005, Family::graph, k19005},
     {19006, Family::graph, k19006},
     {19007, Family::graph, k19007},
     {19200, Family::graph, k19200},

@@ -233,9 +233,9 @@ namespace {
 constexpr int16_t kSchemeSubject = 12150;
 
 // An effect record's colour, found as the colour records find theirs, but never an entry of the scheme.
-ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first) {
+ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first, bool create) {
   if (subject == kSchemeSubject) return nullptr;
-  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, true, first));
+  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, create, first));
 }
 
 EffectBlock& effectOfColour(ColorInst& colour) {
@@ -259,6 +259,7 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
     KX_TRY(reader.i16(subject));
     if (row->takes && !row->takes(subject)) return E00_OK;
     auto& last = context.lastLook;
+    const bool create = !(context.saveFilter && isAnnotationLook(subject));
     const Family first = last.subject == subject && last.index == index ? last.family : Family::graph;
     if (row->family == Family::effectBlock || row->family == Family::effectEntry) {
       int16_t entry = 0;
@@ -266,12 +267,12 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
         KX_TRY(reader.i16(entry));
         if (entry < 0 || entry >= KX_EFFECT_MAX_ENTRIES) return E00_OK;
       }
-      ColorInst* colour = effectColour(context, subject, index, first);
+      ColorInst* colour = effectColour(context, subject, index, first, create);
       if (!colour) return E00_OK;
       EffectBlock& block = effectOfColour(*colour);
       place = row->family == Family::effectBlock ? static_cast<void*>(&block) : &block.entries[entry];
     } else {
-      place = locate(context.graph, row->family, subject, index, true, first);
+      place = locate(context.graph, row->family, subject, index, create, first);
     }
     if (!place) return E00_OK;
     if (row->family == Family::area || row->family == Family::line) last = {subject, index, row->family};

@@ -83,6 +83,7 @@ enum class Family : uint8_t {
   effectBlock,
   effectEntry,
   fontMaster,
+  triple,  // Three 32-bit values, such as the eye or the cube of the 3D view.
 };
 
 // What a load or a save keeps beside the graph while it walks the records.
@@ -90,6 +91,7 @@ struct Context {
   Graph& graph;
   DocumentFormat* format = nullptr;     // The reader's, which records such as 1069 change.
   uint16_t saveFilter = 0;              // Of the document being read or written.
+  int32_t loadMask = 1279;              // The mask the host loads with; some records test it.
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;
@@ -234,6 +236,12 @@ std::span<const SubjectRow> subjectRows();
 const SubjectRow* findSubject(int16_t subject, Family family);
 // The font whose box area or box line the subject names, with `family` area or line.
 const SubjectRow* findBoxOwner(int16_t subject, Family family);
+
+// The annotation at `position` from the top of the list. Where the list is shorter, one record is appended
+// at the bottom and answered, whatever the position; null when none can be made or `create` is not set.
+anode* annotationAt(Graph& graph, int16_t position, bool create);
+// The looks of annotations: a partial document reaches only those that the graph already has.
+bool isAnnotationLook(int16_t subject);
 
 // The place of a keyed record, by its family: a colour block goes to a font's text colour, a line's colour
 // or an area's colour, in that order; a shadow to the data-line shadow (2236), a font's or an area's.

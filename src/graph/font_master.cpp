@@ -78,6 +78,12 @@ void FreeFontMasters(Graph* graph) {
   graph->document.oldFontNames.reset();
 }
 
+FontNameInfo* FontMasterRec::loadEntry(uint16_t index) {
+  if (index >= entries.size()) entries.resize(size_t{index} + 1, FontNameInfo{});
+  fontInfoCount = std::min<uint32_t>(fontInfoCount + 1, static_cast<uint32_t>(entries.size()));
+  return &entries[index];
+}
+
 uint16_t FontMasterRec::append(const FontNameInfo& info) noexcept try {
   if (entries.size() >= kMaxFontEntries) return kNoFontIndex;
   const auto index = static_cast<uint16_t>(entries.size());

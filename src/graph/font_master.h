@@ -20,6 +20,10 @@ struct FontMasterRec {
   // Answers the new entry's index, or kNoFontIndex when the master is full or memory runs out; the master
   // is then as it was.
   uint16_t append(const FontNameInfo& info) noexcept;
+  // A load stores the document's entry `index` where this answers, the table grown with empty entries to
+  // hold it. Each call counts one entry, up to the table's length, so that only entries that a document
+  // numbered from 0 resolve. Below kMaxFontEntries; throws std::bad_alloc.
+  FontNameInfo* loadEntry(uint16_t index);
 
   uint32_t fontInfoCount = 0;  // Of `entries`.
   Vector<FontNameInfo> entries;
