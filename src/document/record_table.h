@@ -359,5 +359,14 @@ int16_t effectSettingsTag(uint16_t kind);
 // box line under their own subjects.
 Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,
                     std::span<const int16_t> tags);
+// The same for one item of the subject: the index the writer walks, from 0 (a single instance has item 0).
+Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow& subject, int item,
+                        std::span<const int16_t> tags);
+// The records of one look instance (area, line, font with its box looks, axis with its blocks, number
+// format, box...) under its key; nothing for a null instance.
+Result writeLook(RecordWriter& writer, Context& context, Family family, int16_t subject, uint16_t index,
+                 const void* instance);
+// How many items the writer walks.
+int subjectCount(const Graph& graph, const SubjectRow& subject);
 
 }  // namespace kx::doc

@@ -1,0 +1,260 @@
+// What a whole document does not store, derived again after its records, and the repairs of older documents.
+#include <cstring>
+
+#include "attributes/riser_apply.h"
+#include "document/loader.h"
+#include "graph/anode.h"
+#include "graph/font_master.h"
+#include "graph/graph.h"
+#include "kxsdk/device.h"
+#include "kxsdk/exports.h"
+#include "kxsdk/graph.h"
+#include "kxsdk/graph_data.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/sheet_positions.h"
+#include "kxsdk/utf8.h"
+#include "kxsdk/walkers.h"
+
+namespace kx::doc {
+
+namespace {
+
+constexpr int kFontsByNameFrom = 211;  // Before 2.11 fonts name their faces by the font master's index.
+constexpr uint16_t kDefaultDpi = 96;
+constexpr int16_t kGroupsTitleRow = 4, kGroupsTitleColumn = 2;
+constexpr uint16_t kDefaultFamily = 34, kDefaultCharSet = 1;
+constexpr uint16_t kReplayWidth = 640, kReplayHeight = 480;
+constexpr uint16_t kFullPercent = 100;
+constexpr size_t kTitleBuffer = 256;
+
+bool readsEverything(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
+
+const FontNameInfo* masterEntry(const Graph& graph, uint16_t index) {
+  const FontMasterRec* master = graph.document.fontMaster.get();
+  return master ? GetFontInfoFromIndex(master, static_cast<int16_t>(index)) : nullptr;
+}
+
+bool hasName(const char* name) { return name && *name; }
+
+void resolveFaces(Graph& graph, FontInst& font) {
+  if (!hasName(font.faceName)) {
+    if (const FontNameInfo* entry = masterEntry(graph, font.family)) {
+      font.family = entry->family;
+      font.charSet = entry->charSet;
+      setFaceName(font, entry->name);
+    } else {
+      font.family = kDefaultFamily;
+      font.orientation = 0;
+      font.charSet = kDefaultCharSet;
+      setFaceName(font, kDefaultFace);
+    }
+  }
+  // A second face outside the master stays as it is.
+  SecondFace& second = font.secondFace;
+  if (!hasName(second.name)) {
+    if (const FontNameInfo* entry = masterEntry(graph, second.family)) {
+      second.family = entry->family;
+      second.charSet = entry->charSet;
+      second.flags = entry->orientation;
+      setSecondFaceName(font, entry->name);
+    }
+  }
+}
+
+void cleanFaces(FontInst& font) {
+  if (!hasName(font.faceName)) {
+    font.orientation = 0;
+    font.family = kDefaultFamily;
+    font.charSet = kDefaultCharSet;
+    setFaceName(font, kDefaultFace);
+  }
+  if (!hasName(font.secondFace.name)) {
+    font.secondFace.flags = 0;
+    font.secondFace.family = kDefaultFamily;
+    font.secondFace.charSet = kDefaultCharSet;
+    setSecondFaceName(font, kDefaultFace);
+  }
+}
+
+// Every font: those that WalkFonts visits, and the gauge's, which it does not.
+void forEachFont(Graph& graph, KxFontCallback step) {
+  WalkFonts(&graph, step, nullptr);
+  step(&graph, &graph.gauge.font, nullptr, 0);
+}
+
+void resolveFonts(Graph& graph, int version) {
+  FontMasterRec* master = graph.document.fontMaster.get();
+  if (version >= kFontsByNameFrom) return forEachFont(graph, &CleanFont);
+  if (master && GetFontMasterCount(master) == 0) {
+    FontNameInfo arial{};
+    std::memcpy(arial.name, kDefaultFace, sizeof kDefaultFace);
+    arial.family = kDefaultFamily;
+    arial.charSet = kDefaultCharSet;
+    AddFontToFontMaster(master, &arial);
+  }
+  forEachFont(graph, &InitFontName);
+}
+
+// With series and groups exchanged, an old writer kept the groups title as the series title.
+void moveLoneSeriesTitle(Graph& graph) {
+  if (!graph.dataLook.seriesInColumns || graph.look.legend.showTitle != 0) return;
+  char series[kTitleBuffer] = {}, groups[kTitleBuffer] = {};
+  GetGraphSeriesTitle(&graph, series);
+  GetGraphGroupsTitle(&graph, groups);
+  const bool is3D = IsGraph3D(&graph) != 0;
+  if (!*series || *groups || (is3D && graph.look.storedWords[0] == 0)) return;
+  SetGraphGroupsTitle(&graph, series);
+  SetGraphSeriesTitle(&graph, "");
+}
+
+void fixWholeDocument(Graph& graph) {
+  DocumentSettings& document = graph.document;
+  if (document.width == 0.0) document.width = DocumentSettings::kDefaultWidth;
+  if (document.height == 0.0) document.height = DocumentSettings::kDefaultHeight;
+  graph.look.pie.bPieClockwise = 1;
+  graph.look.legend.wLegendFlags =
+      static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
+}
+
+template <class Inst>
+void settleColour(Inst& look) {
+  if (look.color.kind == KX_COLOR_EFFECT && !look.color.effect) look.color.kind = KX_COLOR_PLAIN;
+}
+
+}  // namespace
+
+void SettleLoadedLooks(Graph& graph) {
+  SeriesLooks& series = graph.look.series;
+  for (AreaPtr& area : series.apSeriesArea)
+    if (!area) area = newArea();
+  for (LinePtr& line : series.lines)
+    if (!line) line = newLine();
+  for (LookSerDepLook& record : series.records) {
+    if (!record.trendLine) record.trendLine = newLine();
+    if (!record.font) record.font = newFont();
+  }
+  const AnodeMasterRec& master = graph.anodeMaster;
+  for (anode* node = master.head; node; node = node->pNext) {
+    if (!node->pArea) node->pArea = cloneLook(master.defaultArea.plain());
+    if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
+    if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());
+  }
+  WalkAreas(
+      &graph,
+      [](GraphPtr, AreaInst* area, void*, uint16_t) -> int16_t {
+        if (area) settleColour(*area);
+        return 1;
+      },
+      nullptr);
+  WalkLines(
+      &graph,
+      [](GraphPtr, LineInst* line, void*, uint16_t) -> int16_t {
+        if (line) settleColour(*line);
+        return 1;
+      },
+      nullptr);
+  forEachFont(graph, [](GraphPtr, FontInst* font, void*, uint16_t) -> int16_t {
+    if (font) settleColour(*font);
+    return 1;
+  });
+}
+
+void ReplayRiserEffects(Graph& graph) {
+  if (graph.vtVisualize.empty()) return;
+  if (!graph.editing.detLists[KX_LAYER_GRAPH]) {
+    // The requests address risers by their detection nodes, which a measuring run makes.
+    if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
+      kx_FreeDevice(device);
+  }
+  struct Effect {
+    uint16_t kind;
+    uint16_t VisualizeInst::*percent;
+    void (*apply)(Graph&, const RiserEffectRequest&);
+  };
+  static constexpr Effect kEffects[] = {
+      {VisualizeInst::kTransparency, &VisualizeInst::nTransparency, &ApplyTransRiser},
+      {VisualizeInst::kSuppress, &VisualizeInst::nSuppress, &ApplySuppressRiser},
+      {VisualizeInst::kGlow, &VisualizeInst::nGlow, &ApplyGlowRiser},
+  };
+  const VarArray<VisualizeInst> requests = std::move(graph.vtVisualize);
+  graph.vtVisualize.clear();
+  for (const VisualizeInst& stored : requests) {
+    RiserEffectRequest request{.series = stored.nSeries,
+                               .group = stored.nGroup,
+                               .red = stored.glowColor.red,
+                               .green = stored.glowColor.green,
+                               .blue = stored.glowColor.blue};
+    if (stored.bBySeries) {
+      request.group = KX_ALL;
+      request.scope = 1;
+    } else if (stored.bByGroup) {
+      request.series = KX_ALL;
+      request.scope = 2;
+    }
+    for (const Effect& effect : kEffects) {
+      if (!(stored.wEffects & effect.kind)) continue;
+      request.kind = effect.kind;
+      request.percent = std::min(stored.*effect.percent, kFullPercent);
+      effect.apply(graph, request);
+    }
+  }
+  // Applying may record requests of its own; the stored ones are gone either way.
+  graph.vtVisualize.clear();
+}
+
+Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
+  Graph& graph = context.graph;
+  const DocumentFormat& format = reader.format();
+  const bool full = readsEverything(mask);
+  if (full) PostInitLook(&graph);
+  CheckHighLightObjects(&graph);
+  if (full) {
+    fixWholeDocument(graph);
+    resolveFonts(graph, format.major * 100 + format.minor);
+    ReplayRiserEffects(graph);
+    int16_t row = 0, column = 0;
+    DLGetGroupsTitlePos(&graph, &row, &column);
+    if (row != kGroupsTitleRow || column != kGroupsTitleColumn)
+      DLSetGroupsTitlePos(&graph, kGroupsTitleRow, kGroupsTitleColumn);
+  }
+  if (LineInst* shadow = findLineSlot(graph.look, LineSlot::shadow))
+    shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
+  if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
+  moveLoneSeriesTitle(graph);
+  return E00_OK;
+}
+
+void FixEuroSign(std::span<char> symbol, bool textAsBytes) {
+  constexpr char kEuro[] = "\xE2\x82\xAC";
+  constexpr char kOldEuro = static_cast<char>(128);
+  if (symbol.size() < 5) return;
+  const size_t length = strnlen(symbol.data(), symbol.size());
+  if (length < 3 && std::memchr(symbol.data(), kOldEuro, length)) {
+    if (symbol[0] == kOldEuro) {
+      symbol[3] = symbol[1];
+      std::memcpy(symbol.data(), kEuro, 3);
+      symbol[4] = 0;
+    } else {
+      std::memcpy(symbol.data() + 1, kEuro, 3);
+      symbol[4] = 0;
+    }
+  }
+  if (textAsBytes) {
+    symbol[symbol.size() - 1] = 0;
+    StripInvalidUtf8(symbol.data());
+  }
+}
+
+}  // namespace kx::doc
+
+using namespace kx;
+
+int16_t InitFontName(GraphPtr graph, FontInst* font, void*, uint16_t) {
+  if (graph && font) doc::resolveFaces(*graph, *font);
+  return 1;
+}
+
+int16_t CleanFont(GraphPtr, FontInst* font, void*, uint16_t) {
+  if (font) doc::cleanFaces(*font);
+  return 1;
+}
