@@ -713,6 +713,12 @@ constexpr Field k10000[] = {
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
 };
+// A block has between one and six layers.
+void layerCount(void* block, Context&) {
+  auto& b = *static_cast<EffectBlock*>(block);
+  b.entryCount = static_cast<decltype(b.entryCount)>(std::clamp<int>(static_cast<int16_t>(b.entryCount), 1, KX_EFFECT_MAX_ENTRIES));
+}
+
 constexpr Field k10001[] = {
     effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
     effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
@@ -1672,7 +1678,7 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
-    {10000, Family::effectBlock, k10000},
+    {.tag = 10000, .family = Family::effectBlock, .fields = k10000, .afterRead = &layerCount},
     {10001, Family::effectEntry, k10001},
     {10002, Family::effectEntry, k10002},
     {.tag = 10003, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &registeredPicture},
