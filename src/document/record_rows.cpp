@@ -1330,9 +1330,11 @@ constexpr Field k10025[] = {
 };
 constexpr auto k10024 = pick<k10025, Run{0, 1}>();
 
+// A key that no reader uses, and the block of the graph.
 constexpr Field k10123[] = {
-    of<ResourceReturnLook, [](ResourceReturnLook& r) -> auto& { return r.referenceValue; }>(W::f64),
-    of<ResourceReturnLook, [](ResourceReturnLook& r) -> auto& { return r.stored; }>(W::i16),
+    pad(4),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.referenceValue; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.stored; }>(W::i16),
 };
 
 constexpr Field k14059[] = {
@@ -1705,10 +1707,10 @@ constexpr RecordRow kRows[] = {
     {.tag = 10025, .family = Family::region, .fields = k10025, .subjectAs = 12176},
     {.tag = 10027, .family = Family::region, .fields = k10027, .afterRead = &afterGauge, .subjectAs = 12173},
     {.tag = 10029, .family = Family::region, .fields = k10029, .subjectAs = 12172},
-    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12271},
+    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12264},
     {.tag = 10121, .family = Family::region, .fields = k10121, .subjectAs = 12273},
-    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12271},
-    {.tag = 10123, .family = Family::region, .fields = k10123, .subjectAs = 10123},
+    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12264},
+    {10123, Family::graph, k10123},
     {.tag = 10124, .family = Family::region, .fields = k10124, .subjectAs = 12153},
     {.tag = 10125, .family = Family::region, .fields = k10125, .subjectAs = 12153},
     {.tag = 10126, .family = Family::region, .fields = k10126, .subjectAs = 12153},
