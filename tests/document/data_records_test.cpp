@@ -2,6 +2,7 @@
 // from payloads laid out by hand and written back through the record table.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -373,7 +374,14 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
   const Bytes fill =
       join({record(10001, keyed(0, 2007).words({0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})),
             record(10003, keyed(0, 2007).words({0, 0, 0, 0, 0}).text("/etc/passwd", 128).word(0))});
-  ASSERT_EQ(load(*graph, fill), E00_OK);
+  // A text file of that name beside the process is no picture, so nothing of it reaches the table.
+  FILE* text = std::fopen("passwd", "w");
+  ASSERT_NE(text, nullptr);
+  std::fputs("root:x:0:0\n", text);
+  std::fclose(text);
+  const Result loaded = load(*graph, fill);
+  std::remove("passwd");
+  ASSERT_EQ(loaded, E00_OK);
   const ColorInst* colour = &areaSlot(*graph, static_cast<AreaSlot>(0)).color;
   ASSERT_NE(colour->effect, nullptr);
   EXPECT_STREQ(colour->effect->entries[0].settings.picture.name, "passwd");
