@@ -262,13 +262,19 @@ void SettleLoadedLooks(Graph& graph) {
   });
 }
 
+namespace {
+
+// Records the risers that the requests address as detection nodes, with the looks that they now have.
+void measureRisers(Graph& graph) {
+  if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
+    kx_FreeDevice(device);
+}
+
+}  // namespace
+
 void ReplayRiserEffects(Graph& graph) {
   if (graph.vtVisualize.empty()) return;
-  if (!graph.editing.detLists[KX_LAYER_GRAPH]) {
-    // The requests address risers by their detection nodes, which a measuring run makes.
-    if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
-      kx_FreeDevice(device);
-  }
+  if (!graph.editing.detLists[KX_LAYER_GRAPH]) measureRisers(graph);
   struct Effect {
     uint16_t kind;
     uint16_t VisualizeInst::*percent;
@@ -281,6 +287,7 @@ void ReplayRiserEffects(Graph& graph) {
   };
   const VarArray<VisualizeInst> requests = std::move(graph.vtVisualize);
   graph.vtVisualize.clear();
+  bool applied = false;
   for (const VisualizeInst& stored : requests) {
     RiserEffectRequest request{.series = stored.nSeries,
                                .group = stored.nGroup,
@@ -296,9 +303,13 @@ void ReplayRiserEffects(Graph& graph) {
     }
     for (const Effect& effect : kEffects) {
       if (!(stored.wEffects & effect.kind)) continue;
+      // An effect rebuilds the highlights of its risers from their detection nodes, so the nodes must carry
+      // the effects put on before it.
+      if (applied) measureRisers(graph);
       request.kind = effect.kind;
       request.percent = std::min(stored.*effect.percent, kFullPercent);
       effect.apply(graph, request);
+      applied = true;
     }
   }
   // Applying may record requests of its own; the stored ones are gone either way.

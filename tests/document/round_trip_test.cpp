@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "document/loader.h"
+#include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
@@ -238,6 +240,55 @@ TEST_F(RoundTrip, TwoThreadsSaveAndLoadTheirOwnGraphs) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(outcomes[0], "0 1 2 3 4 ");
   EXPECT_EQ(outcomes[1], "1000 1001 1002 1003 1004 ");
+}
+
+TEST_F(RoundTrip, StoredRiserEffectsAreAppliedBitByBitAndThenDeleted) {
+  const GraphHandle graph = chart("Bars", 2, 3);
+  const auto request = [&](int16_t series, int16_t group, uint16_t effects, uint16_t transparency) {
+    VisualizeInst stored;
+    stored.nSeries = series;
+    stored.nGroup = group;
+    stored.wEffects = effects;
+    stored.nTransparency = transparency;
+    setRgb(stored.glowColor, {12345, 0, 0});
+    graph->vtVisualize.push_back(std::move(stored));
+  };
+  request(0, 1, VisualizeInst::kTransparency | VisualizeInst::kSuppress, 40);
+  request(1, 2, VisualizeInst::kTransparency, 150);
+  request(1, 0, VisualizeInst::kGlow, 0);
+  doc::ReplayRiserEffects(*graph);
+  EXPECT_TRUE(graph->vtVisualize.empty());
+  // Read as a host reads them, through the items' highlights.
+  uint16_t opacity01 = 0, suppressed01 = 0, opacity12 = 0, glow10 = 0;
+  RGB16 glowColour{};
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 0, 1, KX_ATTR_AREA_OPACITY, &opacity01);
+  VDMCell cell{};
+  GetCellRecord(static_cast<int16_t>(GetGraphPage(graph.get())), 0 + 5, 1 + 3, &cell);
+  suppressed01 = cell.suppress;
+  FreeCellStorage(&cell);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 2, KX_ATTR_AREA_OPACITY, &opacity12);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW, &glow10);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW_COLOR, &glowColour);
+  EXPECT_EQ(opacity01, 40 * 255 / 100);
+  EXPECT_EQ(suppressed01, 1);
+  EXPECT_EQ(opacity12, 255);  // a percent of 100 or more is handed on as 100
+  EXPECT_EQ(glow10, 1);
+  EXPECT_EQ(glowColour.red, 12345);
+}
+
+TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
+  for (const bool partial : {false, true}) {
+    const GraphHandle source = chart("Bars", 2, 2);
+    if (partial) SetGraphSaveFilterInfo(source.get(), KX_SAVE_COLORS);
+    const std::string document = saved(source.get(), KX_LOAD_LOOK);
+    const GraphHandle target = chart("Bars", 2, 2);
+    InsertAnode(target.get(), makeOwned<anode>().release());
+    AddHighLight(target.get(), 0, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(target->dataLook.vaHighLight.empty());
+    ASSERT_EQ(loaded(target.get(), document, KX_LOAD_FREE_HIGHLIGHTS | KX_LOAD_FREE_ANNOTATIONS), E00_OK);
+    EXPECT_TRUE(target->dataLook.vaHighLight.empty()) << partial;
+    EXPECT_EQ(target->anodeMaster.head != nullptr, partial);
+  }
 }
 
 }  // namespace
