@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -288,6 +289,30 @@ TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
     ASSERT_EQ(loaded(target.get(), document, KX_LOAD_FREE_HIGHLIGHTS | KX_LOAD_FREE_ANNOTATIONS), E00_OK);
     EXPECT_TRUE(target->dataLook.vaHighLight.empty()) << partial;
     EXPECT_EQ(target->anodeMaster.head != nullptr, partial);
+  }
+}
+
+TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
+  const GraphHandle source = loadedOnce("Bars", 2, 3);
+  ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
+  const std::string whole = saved(source.get());
+  const auto survive = [](const std::string& bytes) {
+    const GraphHandle graph = receiving();
+    loaded(graph.get(), bytes);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ExportPNGToMemory_24(graph.get(), &buffer, &size, 64, 48, 0, nullptr);
+    if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    saved(graph.get());
+  };
+  // Every record boundary and a spread of offsets inside records.
+  for (size_t cut = 0; cut < whole.size(); cut += 1 + cut % 127) survive(whole.substr(0, cut));
+  std::mt19937 random(2026);
+  for (int round = 0; round < 100; ++round) {
+    std::string changed = whole;
+    for (int k = 0; k < 6; ++k)
+      changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
+    survive(changed);
   }
 }
 
