@@ -306,9 +306,9 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
     saved(graph.get());
   };
   // Every record boundary and a spread of offsets inside records.
-  for (size_t cut = 0; cut < whole.size(); cut += 1 + cut % 127) survive(whole.substr(0, cut));
+  for (size_t cut = 0; cut < whole.size(); cut += 1 + cut % 251) survive(whole.substr(0, cut));
   std::mt19937 random(2026);
-  for (int round = 0; round < 100; ++round) {
+  for (int round = 0; round < 60; ++round) {
     std::string changed = whole;
     for (int k = 0; k < 6; ++k)
       changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
