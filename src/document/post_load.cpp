@@ -219,9 +219,11 @@ void takeGraphWideLabelFormat(Graph& graph) {
   for (DataSerDepLook& series : graph.dataLook.series) series.nDataTextFormat = code;
 }
 
+// A walker's step: an effect fill that lost its block is plain.
 template <class Inst>
-void settleColour(Inst& look) {
-  if (look.color.kind == KX_COLOR_EFFECT && !look.color.effect) look.color.kind = KX_COLOR_PLAIN;
+int16_t settleColour(GraphPtr, Inst* look, void*, uint16_t) {
+  if (look && look->color.kind == KX_COLOR_EFFECT && !look->color.effect) look->color.kind = KX_COLOR_PLAIN;
+  return 1;
 }
 
 }  // namespace
@@ -242,24 +244,9 @@ void SettleLoadedLooks(Graph& graph) {
     if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
     if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());
   }
-  WalkAreas(
-      &graph,
-      [](GraphPtr, AreaInst* area, void*, uint16_t) -> int16_t {
-        if (area) settleColour(*area);
-        return 1;
-      },
-      nullptr);
-  WalkLines(
-      &graph,
-      [](GraphPtr, LineInst* line, void*, uint16_t) -> int16_t {
-        if (line) settleColour(*line);
-        return 1;
-      },
-      nullptr);
-  forEachFont(graph, [](GraphPtr, FontInst* font, void*, uint16_t) -> int16_t {
-    if (font) settleColour(*font);
-    return 1;
-  });
+  WalkAreas(&graph, &settleColour<AreaInst>, nullptr);
+  WalkLines(&graph, &settleColour<LineInst>, nullptr);
+  forEachFont(graph, &settleColour<FontInst>);
 }
 
 namespace {
