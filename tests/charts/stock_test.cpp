@@ -145,6 +145,45 @@ TEST(Candlestick, HollowBodyIsRecordedWithTheSeriesOwnFill) {
   UnlockDetNodeRef(&ref);
 }
 
+// A close marker is outlined with a scratch look, which its node does not keep; the fill is the item's own.
+TEST(StockChart, CloseMarkerNodeKeepsTheFillAndNoOutline) {
+  StockChart stock({{{80, 20, 30, 70}, {60, 10, 40, 50}}}, 3);
+  stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{6});
+  kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
+  DetNodeRef ref{};
+  ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
+  const DetNode* node = LockDetNodeRef(&ref);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
+  EXPECT_EQ(node->line, nullptr);
+  UnlockDetNodeRef(&ref);
+}
+
+// With the first of two series hidden, the other keeps its absolute id and its own looks, in the price pane,
+// in the extra pane and in the candlestick chart.
+TEST(StockCharts, HiddenSeriesLeavesTheOtherItsIdsAndLooks) {
+  for (const Drawer draw : {StockMkt, JapaneseStockMkt}) {
+    StockChart stock({{{80, 20, 70, 30, 10}}, {{60, 10, 50, 40, 20}}}, draw == StockMkt ? 16 : 3,
+                     draw == JapaneseStockMkt);
+    stock.chart.color(0, kRed);
+    stock.chart.color(1, kBlue);
+    stock.chart.set(KX_ATTR_STOCK_PANE2, StockPaneValue{1, 3, ""});
+    stock.chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+    const Drawing d(stock, draw);
+    ASSERT_EQ(d.result, E00_OK);
+    const std::vector<RecordedCall> items = d.of("drawRect", kItem);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].series, 1);
+    EXPECT_EQ(items[0].area.color.blue, kBlue.blue);
+    EXPECT_EQ(items[0].area.color.red, 0);
+    if (draw == StockMkt) {
+      const std::vector<RecordedCall> pane = d.of("drawRect", KX_OBJ_STOCK_PANE2);
+      ASSERT_EQ(pane.size(), 1u);
+      EXPECT_EQ(pane[0].series, 1);
+    }
+  }
+}
+
 // Every item is drawn by the stock style; one item lacks its high, another its close.
 struct StyleCase {
   int16_t style;
