@@ -411,6 +411,15 @@ TEST_F(Callbacks, SeriesLinePositionIsLinearAndUnclamped) {
   stock.g().look.axisY1.fTo = 50;
   ASSERT_EQ(GetQDRPosStoc(&acc, &space, 0, 0, &x, &y), 1);
   EXPECT_EQ(y, -9000 + 70 * 18000 / 50);
+  // Far off the scale it stays on its side of the pane, short of the missing mark.
+  AxisRecord& axis = stock.g().look.axisY1;
+  for (const bool above : {true, false}) {
+    axis.fFrom = above ? 0 : 1e9, axis.fTo = axis.fFrom + 1e-6;
+    ASSERT_EQ(GetQDRPosStoc(&acc, &space, 0, 0, &x, &y), 1);
+    EXPECT_TRUE(above ? y > kFrame.top : y < kFrame.bottom) << y;
+    EXPECT_GE(y, -32766);
+  }
+  axis.fFrom = 0, axis.fTo = 50;
   double vx = 0, vy = 0;
   ASSERT_EQ(STOC_GetQDRValue(&acc, &space, 0, 0, &vx, &vy), 1);
   EXPECT_EQ(vx, 1);
