@@ -134,29 +134,23 @@ TEST(Candlestick, WicksSpanLowToHighAndBodiesOpenToClose) {
   }
 }
 
-TEST(Candlestick, HollowBodyIsRecordedWithTheSeriesOwnFill) {
-  StockChart stock(kCandles, 3, true);
-  kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
-  DetNodeRef ref{};
-  ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
-  const DetNode* node = LockDetNodeRef(&ref);
-  ASSERT_NE(node, nullptr);
-  EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
-  UnlockDetNodeRef(&ref);
-}
-
-// A close marker is outlined with a scratch look, which its node does not keep; the fill is the item's own.
-TEST(StockChart, CloseMarkerNodeKeepsTheFillAndNoOutline) {
-  StockChart stock({{{80, 20, 30, 70}, {60, 10, 40, 50}}}, 3);
-  stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{6});
-  kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
-  DetNodeRef ref{};
-  ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
-  const DetNode* node = LockDetNodeRef(&ref);
-  ASSERT_NE(node, nullptr);
-  EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
-  EXPECT_EQ(node->line, nullptr);
-  UnlockDetNodeRef(&ref);
+// Items painted with scratch looks: the node of a hollow candle names the series' own fill and its border;
+// that of a close marker the item's fill and, for its scratch outline, no line.
+TEST(StockCharts, NodesOfScratchLooksNameTheGraphsOwnOrNone) {
+  for (const bool candles : {true, false}) {
+    StockChart stock(
+        candles ? kCandles : std::vector<std::vector<Values>>{{{80, 20, 30, 70}, {60, 10, 40, 50}}}, 3,
+        candles);
+    if (!candles) stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{6});
+    kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
+    EXPECT_EQ(node->line, candles ? GetQDRBorder(stock.chart.get(), 0, 1) : nullptr);
+    UnlockDetNodeRef(&ref);
+  }
 }
 
 // With the first of two series hidden, the other keeps its absolute id and its own looks, in the price pane,
