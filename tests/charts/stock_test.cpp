@@ -293,6 +293,50 @@ INSTANTIATE_TEST_SUITE_P(Styles, PaneStyles,
                                            PaneCase{5, "drawPolygon", KX_OBJ_STOCK_PANE2, 1},
                                            PaneCase{5, "drawLine", kHidden, 4}));
 
+// Values 4, 5 and 6 go to panes 2, 3 and 4, each in its own band with its own object and fill, pane by pane.
+TEST(StockChart, ThreePanesEachPlotTheirValueInTheirBand) {
+  StockChart stock({{{80, 20, 30, 70, 10, 20, 30}, {80, 20, 30, 70, 30, 10, 20}}}, 18);
+  constexpr uint16_t kObjects[3] = {KX_OBJ_STOCK_PANE2, KX_OBJ_STOCK_PANE3, KX_OBJ_STOCK_PANE4};
+  constexpr uint16_t kRanges[3] = {KX_ATTR_Y2_RANGE, KX_ATTR_Y3_RANGE, KX_ATTR_Y4_RANGE};
+  constexpr uint16_t kPanes[3] = {KX_ATTR_STOCK_PANE2, KX_ATTR_STOCK_PANE3, KX_ATTR_STOCK_PANE4};
+  const Rgb fills[3] = {kRed, kGreen, kBlue};
+  // Bands in percent of the frame from its bottom: pane 2 at 0-20, pane 3 at 25-45, pane 4 at 50-65.
+  const int bands[3][2] = {{0, 20}, {25, 45}, {50, 65}};
+  for (int p = 0; p < 3; ++p) {
+    stock.chart.set(kPanes[p], StockPaneValue{1, 3, ""});
+    stock.chart.set(kRanges[p], RangeValue{1, {}, 0, 40});
+    stock.chart.set(KX_ATTR_AREA_COLOR, fills[p], kObjects[p]);
+  }
+  stock.chart.set(KX_ATTR_Y_AXIS_PANES, AxisPanesValue{{{70, 100}, {0, 20}, {25, 45}, {50, 65}}, 0, 0, 0});
+  stock.chart.set(KX_ATTR_Y4_DESCENDING, uint16_t{0});
+  const Drawing d(stock, StockMkt);
+  ASSERT_EQ(d.result, E00_OK);
+
+  const double values[3][2] = {{10, 30}, {20, 10}, {30, 20}};
+  std::vector<size_t> order;
+  for (int p = 0; p < 3; ++p) {
+    const std::vector<RecordedCall> bars = d.of("drawRect", kObjects[p]);
+    ASSERT_EQ(bars.size(), 2u) << p;
+    const int bottom = kFrame.bottom + 18000 * bands[p][0] / 100,
+              top = kFrame.bottom + 18000 * bands[p][1] / 100;
+    for (int g = 0; g < 2; ++g) {
+      EXPECT_EQ(bars[g].area.color.red, fills[p].red) << p;
+      EXPECT_EQ(bars[g].area.color.blue, fills[p].blue) << p;
+      // The bar stands on the band's foot and reaches its value on an axis of 0 to 40 over the band.
+      const int32_t lowEdge = std::max(bars[g].points[0].y, bars[g].points[1].y);
+      const int32_t highEdge = std::min(bars[g].points[0].y, bars[g].points[1].y);
+      EXPECT_THAT(lowEdge, Near(d.at(0, bottom).y, 1)) << p;
+      EXPECT_THAT(highEdge, Near(d.at(0, bottom + (top - bottom) * values[p][g] / 40).y, 1)) << p;
+    }
+    for (size_t i = 0; i < d.device.calls.size(); ++i)
+      if (d.device.calls[i].object == kObjects[p]) {
+        order.push_back(i);
+        break;
+      }
+  }
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
 TEST(StockChart, PaneBarsStandOnTheBaseOfTheirAxis) {
   StockChart stock({{{80, 20, 30, 70, 10}, {80, 20, 30, 70, -10}}}, 16);
   stock.chart.set(KX_ATTR_STOCK_PANE2, StockPaneValue{1, 3, ""});
