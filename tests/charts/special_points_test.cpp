@@ -212,6 +212,30 @@ TEST(Bubble, QuadrantLinesDivideTheFrame) {
   EXPECT_TRUE(quadrantRows(0, 0).empty());
 }
 
+// The axis lines of a chart, by object, in the order of their last drawing: the body lines that the chart
+// draws after the axes, which draw them too.
+std::vector<uint16_t> axisLineOrder(int16_t variant, std::vector<double> row) {
+  Chart chart(variant, {row});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<uint16_t> order;
+  const std::vector<RecordedCall>& calls = drawing.device.calls;
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    const bool axisLine = call->object == KX_OBJ_X_AXIS_LINE || call->object == KX_OBJ_Y1_AXIS_LINE;
+    if (axisLine && !call->detected && std::find(order.begin(), order.end(), call->object) == order.end())
+      order.insert(order.begin(), call->object);
+  }
+  return order;
+}
+
+TEST(PointCharts, BodyLinesFollowEachChartsOrder) {
+  // The scatter chart draws the value axis's line first, the bubble chart the X axis's.
+  EXPECT_THAT(axisLineOrder(KX_VARIANT_XY_SCATTER, {10, 20, 30, 40}),
+              ::testing::ElementsAre(KX_OBJ_Y1_AXIS_LINE, KX_OBJ_X_AXIS_LINE));
+  EXPECT_THAT(axisLineOrder(KX_VARIANT_BUBBLE, {10, 20, 5, 30, 40, 8}),
+              ::testing::ElementsAre(KX_OBJ_X_AXIS_LINE, KX_OBJ_Y1_AXIS_LINE));
+}
+
 TEST(Scatter, MarkerShadowRunsTheDataPassTwiceShadowFirst) {
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{10, 10}, {90, 90}})});
   markersOnly(chart, 0);
