@@ -421,6 +421,47 @@ TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
   EXPECT_EQ(spanning, 2);
 }
 
+struct HingeCase {
+  uint16_t style;
+  double upperEnd;  // NaN: P4 missing.
+  // Drawn in the normal run: box parts by series code, whisker lines, caps, quartile lines, outlines.
+  std::vector<int16_t> boxes;
+  size_t whiskers, caps, quartiles, outlines;
+};
+
+TEST(Hinges, EachStyleDrawsItsParts) {
+  const double nan = std::nan("");
+  const HingeCase cases[] = {
+      {1, 90, {0, 1, 2, 3}, 0, 0, 2, 1}, {1, nan, {0, 1, 2}, 0, 0, 2, 0}, {2, 90, {0, 1}, 2, 2, 0, 0},
+      {2, nan, {0, 1}, 1, 1, 0, 0},      {3, 90, {0, 1}, 2, 0, 0, 0},     {3, nan, {0, 1}, 1, 0, 0, 0},
+      {4, 90, {0, 1}, 0, 0, 0, 0},
+  };
+  for (const HingeCase& c : cases) {
+    Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {30}, {60}, {c.upperEnd}});
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_BOX_PLOT_HINGE_STYLE, c.style);
+    chart.set(KX_ATTR_BOX_PLOT_TABLE_SHOWN, int16_t{0});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    // Every shape is drawn twice, the shadow run first: count the second half.
+    const auto normalRun = [&](uint16_t object) {
+      std::vector<Centre> all = shapesOf(drawing, object);
+      return std::vector<Centre>(all.begin() + long(all.size() / 2), all.end());
+    };
+    std::vector<int16_t> boxes;
+    for (const Centre& b : normalRun(kBox)) boxes.push_back(b.series);
+    const std::string which = "style " + std::to_string(c.style) + (std::isnan(c.upperEnd) ? " no P4" : "");
+    EXPECT_EQ(boxes, c.boxes) << which;
+    EXPECT_EQ(normalRun(kWhisker).size(), c.whiskers) << which;
+    EXPECT_EQ(normalRun(kCap).size(), c.caps) << which;
+    EXPECT_EQ(normalRun(565).size() + normalRun(566).size(), c.quartiles) << which;
+    size_t outlines = 0;
+    for (const RecordedCall& call : drawing.of("drawRect", 9999)) outlines += call.series == 0;
+    EXPECT_EQ(outlines, 2 * c.outlines) << which;
+    EXPECT_EQ(normalRun(kMedian).size(), 1u) << which;
+  }
+}
+
 std::vector<double> seededValues() {
   std::mt19937 random(1234);
   std::normal_distribution<double> normal(50, 15);
@@ -499,6 +540,40 @@ TEST_P(HistogramBins, DisplayedValuesMatchAnIndependentCountOverThePrintedBins) 
 }
 
 INSTANTIATE_TEST_SUITE_P(SentAndPulled, HistogramBins, ::testing::Bool());
+
+struct BinCase {
+  int16_t variant;
+  bool descending;
+  std::vector<double> counts;  // By group of the bin store, as drawn.
+};
+
+TEST(HistogramBins, EndsOfTheBinAxisAndItsDirection) {
+  // 0 to 10 and 1.5 in the five bins of a manual axis in steps of 2: 10, the upper end, is not counted; 0,
+  // the lower end, is, in the first bin of an ascending axis and the last of a descending one. The sideways
+  // chart counts its bins from the other end.
+  const BinCase cases[] = {
+      {KX_VARIANT_VERTICAL_HISTOGRAM, false, {3, 2, 2, 2, 2}},
+      {KX_VARIANT_VERTICAL_HISTOGRAM, true, {2, 2, 2, 2, 3}},
+      {KX_VARIANT_HORIZONTAL_HISTOGRAM, false, {2, 2, 2, 2, 3}},
+      {KX_VARIANT_HORIZONTAL_HISTOGRAM, true, {3, 2, 2, 2, 2}},
+  };
+  for (const BinCase& c : cases) {
+    Chart chart(c.variant, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.5}});
+    setRange(chart, KX_ATTR_X_RANGE, 0, 10);
+    DivisionsValue divisions{};
+    divisions.majorGiven = 1;
+    divisions.majorCount = 4;
+    ASSERT_EQ(chart.set(KX_ATTR_X_DIVISIONS, divisions), 1);
+    if (c.descending) chart.set(KX_ATTR_X_DESCENDING, uint16_t{1});
+    std::vector<double> counts;
+    for (uint16_t b = 0; b < 5; ++b) {
+      double value = -1, percent = 0;
+      ASSERT_EQ(GetGraphQDRDisplayValue(chart.get(), 0, int16_t(b), &percent, &value, 0), E00_OK);
+      counts.push_back(value);
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAreArray(c.counts)) << c.variant << c.descending;
+  }
+}
 
 TEST(HistogramLooks, DepthLookLeavesTheCategoryAxisAsItWas) {
   Chart chart(KX_VARIANT_VERTICAL_HISTOGRAM, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});
