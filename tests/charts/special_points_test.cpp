@@ -409,6 +409,31 @@ void expectBoxOf10To90(bool upright) {
 TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesUpright) { expectBoxOf10To90(true); }
 TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesSideways) { expectBoxOf10To90(false); }
 
+// How often the drawing writes the text, drawn and not detected.
+int textCount(const Recorded& drawing, const std::string& text) {
+  int n = 0;
+  for (const RecordedCall& call : drawing.device.callsTo("drawLabel"))
+    n += !call.detected && call.text == text;
+  return n;
+}
+
+TEST(BoxPlot, StatisticsTableCarriesTheGroupNamesFromTheFirstDrawingOn) {
+  // Flat or in the depth frame, the category labels give way to the table's header, the first time too.
+  for (const uint16_t depth : {0, 1}) {
+    Chart chart(KX_VARIANT_BOX_PLOT, {{10, 15}, {20, 25}, {30, 35}, {60, 65}, {90, 95}});
+    SetGraphGroupsLabel(chart.get(), 0, "North");
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
+    std::vector<int> counts;
+    for (int time = 0; time < 2; ++time) {
+      const Recorded drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      counts.push_back(textCount(drawing, "North"));
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAre(1, 1)) << depth;
+  }
+}
+
 TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
   Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {std::nan("")}, {60}, {90}});
   chart.valueRange(0, 100);

@@ -278,6 +278,9 @@ Result drawBoxPlot(BoxDrawing& d) {
     SetRawRange(value.axis, value.data, 0);
     KX_TRY(InitNumAxis(value.axis, value.data, 0, 0, 0));
   }
+  // The statistics table carries the group names in place of the category labels, which the depth frame
+  // draws too.
+  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
   Box plot = d.plot;
   if (look.depth.bDepthLook) {
     KX_TRY(ImageFrameCube(&g, d.env, &acc, d.spaces.axes, d.upright));
@@ -287,8 +290,6 @@ Result drawBoxPlot(BoxDrawing& d) {
       KX_TRY(DoNumAxis(&acc, d.env, &g, value.axis, value.data, &plot, 0, d.upright));
     }
   }
-  // The statistics table carries the group names in place of the category labels.
-  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
   KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(spacing.areaMode), static_cast<int16_t>(groups),
                      reverse));
   uint16_t edges[2] = {1, 1};
