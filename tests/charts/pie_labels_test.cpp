@@ -329,21 +329,31 @@ TEST(NewEngineLabels, ColumnsAtOneAndAFifthRadii) {
   expectApart(labels);
 }
 
-// Code 6 keeps the labels inside the pie's circle.
+// Code 6 keeps the labels inside the pie's circle. A hairline slice has no room for its labels: kept
+// inside, they have no place and are not drawn.
 TEST(NewEngineLabels, InsideLabelsStayInThePie) {
-  const std::vector<double> values{5, 3, 2, 4};
-  Chart chart(KX_VARIANT_PIE, column(values));
-  labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 6, 6);
-  const Measured drawing(chart);
-  ASSERT_EQ(drawing.result, E00_OK);
-  const Ellipse pie = pieOf(drawing);
-  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
-  ASSERT_EQ(labels.size(), values.size());
-  for (const auto& [series, box] : labels)
-    for (double x : {box.left, box.right})
-      for (double y : {box.top, box.bottom}) EXPECT_LE(polarOf(pie, x, y).reach, 1.0) << series;
-  expectApart(labels);
-  EXPECT_TRUE(drawing.of("drawPolyline", kFeeler).empty());
+  struct Case {
+    std::vector<double> values;
+    std::vector<int16_t> labelled;  // the series whose labels are drawn
+  };
+  const Case cases[] = {{{5, 3, 2, 4}, {0, 1, 2, 3}}, {{1000000, 1, 300000}, {0, 2}}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column(c.values));
+    labelled(chart, int(c.values.size()), kSliceValueLabel | kSliceNameLabel, 6, 6);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Ellipse pie = pieOf(drawing);
+    const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+    std::vector<int16_t> drawn;
+    for (const auto& [series, box] : labels) {
+      drawn.push_back(series);
+      for (double x : {box.left, box.right})
+        for (double y : {box.top, box.bottom}) EXPECT_LE(polarOf(pie, x, y).reach, 1.0) << series;
+    }
+    EXPECT_EQ(drawn, c.labelled);
+    expectApart(labels);
+    EXPECT_TRUE(drawing.of("drawPolyline", kFeeler).empty());
+  }
 }
 
 // The outcome of the others slice: four labelled slices, of which the last is the others slice, apart.
