@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "charts/chart_fixture.h"
+#include "charts/special/depth_order.h"
 #include "graph/graph.h"
 #include "support/recording_device.h"
 
@@ -249,6 +252,36 @@ TEST(WaterfallChart, ObjectsStayWithTheirSeriesWhenAnotherIsHidden) {
   EXPECT_EQ(slices[0].series, 1);
 }
 
+// Split slices run down from the item's top, each below the ones before; a slice after the cut has passed
+// the item's base is not drawn.
+TEST(WaterfallChart, SplitSlicesCutTheBarFromItsTop) {
+  struct Case {
+    double split0, split1;
+    std::vector<std::pair<double, double>> slices;  // of objects 410 and 411, as values
+  } cases[] = {{3, 2, {{7, 10}, {5, 7}}}, {30, 5, {{-20, 10}}}};
+  for (const Case& c : cases) {
+    PresetChart chart(kWaterfallEntry, {{10}});
+    chart.hideLegend();
+    ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &c.split0, 0), 1);
+    ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &c.split1, 1), 1);
+    chart.valueRange(-30, 20);
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const std::vector<Extent> item = extentsOf(drawn, kBar, true, "drawRect");
+    ASSERT_EQ(item.size(), 1u);
+    const Scale scale(item[0].low, 0, item[0].high, 10);
+    std::vector<std::pair<double, double>> slices;
+    for (const uint16_t object : {410, 411})
+      for (const Extent& e : extentsOf(drawn, object, true, "drawRect"))
+        slices.push_back({scale.value(e.low), scale.value(e.high)});
+    ASSERT_EQ(slices.size(), c.slices.size()) << c.split0;
+    for (size_t i = 0; i < slices.size(); ++i) {
+      EXPECT_NEAR(slices[i].first, c.slices[i].first, 0.3) << c.split0 << " " << i;
+      EXPECT_NEAR(slices[i].second, c.slices[i].second, 0.3) << c.split0 << " " << i;
+    }
+  }
+}
+
 TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   PresetChart chart(kWaterfallEntry, {{10, 5, -3}});
   chart.hideLegend();
@@ -295,6 +328,17 @@ TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
     GetGraphQDRDisplayValue(equal.get(), 1, k, &percent, &value, 0);
     EXPECT_NEAR(value, shares[k], 1e-12) << k;
   }
+  // The category labels follow the order, and groups of equal totals keep the order of the data.
+  const char* names[] = {"A", "B", "C", "D"};
+  for (int16_t g = 0; g < 4; ++g) SetGraphGroupsLabel(equal.get(), g, names[g]);
+  equal.hideLegend();
+  const Recorded labelled(equal);
+  std::vector<RecordedCall> labels = labelled.of("drawLabel", 272);
+  std::stable_sort(labels.begin(), labels.end(),
+                   [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+  std::vector<std::string> texts;
+  for (const RecordedCall& c : labels) texts.push_back(c.text);
+  EXPECT_THAT(texts, ::testing::ElementsAre("B", "D", "A", "C"));
   Chart zero(KX_VARIANT_PARETO_PERCENT, {{0, 0}});
   const Recorded drawn(zero);
   EXPECT_EQ(drawn.result, E00_OK);
