@@ -417,6 +417,48 @@ TEST(GanttChart, BarsKeepTheirLegendColoursWithASeriesHidden) {
   }
 }
 
+// The depth order from overlapping extents is the one that CheckOrder gives position by position.
+TEST(GanttChart, DepthOrderMatchesCheckOrderAtEveryPosition) {
+  Chart chart(KX_VARIANT_GANTT, {{1, 2}});
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> coordinate(-3000, 3000), size(10, 900);
+  for (const Point16 shear : {Point16{300, 200}, Point16{-250, 150}, Point16{180, -220}}) {
+    chart.get()->look.depth.ptDepthOffset = shear;
+    // Bars of a task grid, some of them on one another, as the Gantt chart extrudes them.
+    std::vector<Point3D16> corners(8 * 120);
+    std::vector<DepthBarRec> bars(120);
+    for (size_t i = 0; i < bars.size(); ++i) {
+      Point3D16* c = &corners[8 * i];
+      const int x0 = coordinate(random), y0 = coordinate(random) / 4 * 4;
+      const int x1 = x0 + size(random), y1 = y0 + size(random) / 3;
+      const Point3D16 front[4] = {{int16_t(x1), int16_t(y0), 0},
+                                  {int16_t(x1), int16_t(y1), 0},
+                                  {int16_t(x0), int16_t(y1), 0},
+                                  {int16_t(x0), int16_t(y0), 0}};
+      for (int k = 0; k < 4; ++k) {
+        c[k] = front[k];
+        c[k + 4] = {int16_t(front[k].x + shear.x), int16_t(front[k].y + shear.y), 0};
+      }
+      DepthBarRec& r = bars[i];
+      r.corners = c;
+      r.sequence = static_cast<int16_t>(i);
+      GetExtents(c, 8, &r.minX, &r.maxX, &r.maxY, &r.minY);
+    }
+    std::vector<DepthBarRec> expected = bars;
+    for (int32_t i = 0; i < int32_t(expected.size()); ++i)
+      CheckOrder(chart.get(), expected.data(), int32_t(expected.size()), i);
+    orderOverlappingBars(chart.get(), bars);
+    std::vector<int16_t> want, got;
+    for (const DepthBarRec& r : expected) want.push_back(r.sequence);
+    for (const DepthBarRec& r : bars) got.push_back(r.sequence);
+    EXPECT_EQ(got, want) << shear.x << " " << shear.y;
+    // The fixture must make the order matter.
+    std::vector<int16_t> plain(bars.size());
+    std::iota(plain.begin(), plain.end(), int16_t{0});
+    EXPECT_NE(want, plain);
+  }
+}
+
 // ---- Multi-bar ----
 
 TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {

@@ -4,6 +4,7 @@
 
 #include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
+#include "charts/special/depth_order.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"
@@ -99,11 +100,9 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
   const bool flat = shear.x == 0 && shear.y == 0;
   const bool holdShadow = hasDepthLook(g) && g.look.shadow.bDropShadow;
   const bool byGroup = g.dataLook.seriesInColumns != 0;
-  const auto count = static_cast<int32_t>(order.size());
-  for (int32_t i = 0; i < count; ++i) {
-    // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
-    if (!flat) CheckOrder(&g, order.data(), count, i);
-    const DepthBarRec& r = order[static_cast<size_t>(i)];
+  // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
+  if (!flat) orderOverlappingBars(&g, order);
+  for (const DepthBarRec& r : order) {
     AreaInst* area = GetQDRColor(&g, r.series, r.group);
     LineInst* border = GetQDRBorder(&g, r.series, r.group);
     const int16_t extra = byGroup ? r.group : r.series;
