@@ -537,6 +537,47 @@ TEST(SpectralMap, ANegativeMaximumStillFillsTheLastBand) {
   EXPECT_THAT(bands, ::testing::UnorderedElementsAre(0, 0, 1));
 }
 
+// A legend taller than wide stacks the bands downwards, band 0 on top, in equal parts of its inner box; its
+// scale is drawn with the Y1 direction turned, which the axis has back afterwards.
+TEST(SpectralMap, AVerticalLegendStacksTheBandsAndLeavesTheScaleAsItWas) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{4});
+  chart.valueRange(0, 100);
+  Box& legend = chart.get()->look.legend.boxLegend;
+  legend = {-5000, -1000, 1000, -2000};  // wider than tall
+  { const Recorded across(chart); }
+  const AxisRecord& y1 = chart.get()->look.axisY1;
+  const double from = y1.fFrom, to = y1.fTo;
+  legend = {-1000, 3000, 1000, -3000};  // 2000 by 6000
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(y1.fFrom, from);
+  EXPECT_EQ(y1.fTo, to);
+  std::vector<RecordedCall> swatches;
+  for (const RecordedCall& c : drawn.device.calls)
+    if (c.object == 351 && !c.detected) swatches.push_back(c);
+  ASSERT_EQ(swatches.size(), 4u);
+  auto top = [](const RecordedCall& c) {
+    int m = INT32_MAX;
+    for (const Point& p : c.points) m = std::min(m, p.y);
+    return m;
+  };
+  auto height = [&](const RecordedCall& c) {
+    int m = INT32_MIN;
+    for (const Point& p : c.points) m = std::max(m, p.y);
+    return m - top(c);
+  };
+  for (int16_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(swatches[k].series, k);
+    EXPECT_EQ(swatches[k].group, -4 - k);
+    // Pixels grow downwards: each band lies below the one before, all of one height (inner 4800 of 6000).
+    if (k > 0) {
+      EXPECT_GT(top(swatches[k]), top(swatches[k - 1]));
+    }
+    EXPECT_NEAR(height(swatches[k]), height(swatches[0]), 1);
+  }
+}
+
 // With no series or no groups the drawers draw nothing and answer 0.
 TEST(SpecialBarDrawers, DrawNothingWithoutData) {
   Chart chart(KX_VARIANT_GANTT, {{1, 2}});
