@@ -293,6 +293,40 @@ TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   // One series: the first group shows its total, not its value.
   EXPECT_THAT(values, ::testing::ElementsAre("5", "3"));
   EXPECT_THAT(totals, ::testing::ElementsAre("10"));
+
+  // The total is the group's, drawn with the last series of the group even where that one has no value.
+  PresetChart two(kWaterfallEntry, {{4, 1}, {kMissing, 2}});
+  two.hideLegend();
+  two.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{8});
+  const Recorded both(two);
+  const std::vector<RecordedCall> total = both.of("drawLabel", 401);
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_EQ(total[0].text, "4");
+  EXPECT_EQ(total[0].series, 1);
+  EXPECT_EQ(total[0].group, 0);
+}
+
+// A connector that the host has moved is drawn where it was moved to, as long as before.
+TEST(WaterfallChart, AMovedConnectorKeepsItsLength) {
+  PresetChart chart(kWaterfallEntry, {{10, 5, 3}});
+  chart.hideLegend();
+  const Recorded before(chart);
+  const std::vector<RecordedCall> plain = before.of("drawLine", 345);
+  ASSERT_EQ(plain.size(), 2u);
+  const Rect from{0, 0, 100, -100}, to{0, 3000, 100, 2900};
+  ASSERT_GE(SetMoveableLabelPosition(chart.get(), 345, 1000, 0, &from, &to), 0);
+  const Recorded after(chart);
+  const std::vector<RecordedCall> moved = after.of("drawLine", 345);
+  ASSERT_EQ(moved.size(), 2u);
+  const auto& p = plain[0].points;
+  const auto& m = moved[0].points;
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].x, p[0].x);
+  EXPECT_EQ(m[1].x, p[1].x);
+  // Lines reach the device in virtual units, y upwards.
+  EXPECT_EQ(m[0].y - p[0].y, 3000);
+  EXPECT_EQ(m[1].y - p[1].y, 3000);
+  EXPECT_EQ(moved[1].points[0].y, plain[1].points[0].y);
 }
 
 // ---- Pareto ----
