@@ -612,6 +612,26 @@ TEST(SpectralMap, AVerticalLegendStacksTheBandsAndLeavesTheScaleAsItWas) {
   }
 }
 
+// Every band has a border entry of its own, like the series' borders, also beyond the series count.
+TEST(SpectralMap, BandsBeyondTheSeriesCountHaveBordersLikeTheOthers) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 90}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{5});
+  chart.valueRange(0, 100);
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  std::vector<RecordedCall> cells;
+  for (const RecordedCall& c : drawn.device.calls)
+    if (c.object == kCell && !c.detected) cells.push_back(c);
+  ASSERT_EQ(cells.size(), 2u);
+  std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.series < b.series; });
+  ASSERT_EQ(cells[1].series, 4);
+  EXPECT_EQ(cells[1].hasLine, cells[0].hasLine);
+  EXPECT_EQ(cells[1].line.color.opacity, cells[0].line.color.opacity);
+  EXPECT_EQ(cells[1].line.color.red, cells[0].line.color.red);
+  EXPECT_EQ(cells[1].line.width, cells[0].line.width);
+}
+
 // With no series or no groups the drawers draw nothing and answer 0.
 TEST(SpecialBarDrawers, DrawNothingWithoutData) {
   Chart chart(KX_VARIANT_GANTT, {{1, 2}});

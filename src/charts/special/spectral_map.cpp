@@ -166,6 +166,8 @@ KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t
   if (count >= 1) {
     KX_TRY(BindColors(g, count));
     KX_TRY(BindBorders(g, count));
+    // Item borders are read from the per-series records: every band needs one of its own.
+    KX_TRY(BindSerDepLook(g.look, count));
     KX_TRY(BindShapes(g, count));
   }
 
