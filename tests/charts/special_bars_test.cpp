@@ -345,6 +345,13 @@ TEST(ParetoChart, OrdersGroupsByTotalAndShowsTheRunningShare) {
   EXPECT_GT(h0, h1);
   EXPECT_GT(h1, h2);
   EXPECT_NEAR((h0 - h1) / (h1 - h2), (20.0 - 10) / (10 - 5), 0.1);
+  // Each bar is recorded as the group of the data that it shows.
+  std::vector<RecordedCall> shown = drawn.of("drawRect", kBar);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+  std::vector<int16_t> groups;
+  for (const RecordedCall& c : shown) groups.push_back(c.group);
+  EXPECT_THAT(groups, ::testing::ElementsAre(1, 2, 0));
   const double shares[] = {20.0 / 35, 30.0 / 35, 1.0};
   for (int16_t k = 0; k < 3; ++k) {
     double percent = 0, value = 0;
