@@ -639,6 +639,29 @@ TEST(SpectralMap, BandsBeyondTheSeriesCountHaveBordersLikeTheOthers) {
   EXPECT_EQ(cells[1].line.width, cells[0].line.width);
 }
 
+// Beyond the riser detection limit, Gantt and waterfall bars are drawn but not recorded for hit testing.
+TEST(SpecialBarDrawers, BarsBeyondTheDetectionLimitAreNotRecorded) {
+  Chart gantt(KX_VARIANT_GANTT, {{1, 2, 4, 3}, {2, 2, 5, 1}});
+  PresetChart waterfall(kWaterfallEntry, {{10, 5, -3}, {2, 1, 4}});
+  for (Chart* chart : {&gantt, static_cast<Chart*>(&waterfall)}) {
+    for (const uint16_t limit : {uint16_t{1024}, uint16_t{2}}) {
+      SetRiserDetNodeLimit(chart->get(), limit);
+      RecordingDevice device(true);
+      const Rect pixels{0, 0, kWidth, kHeight};
+      DESetDestRect(device.env(), &pixels);
+      DESetDrawMode(device.env(), 3);
+      ASSERT_EQ(DrawTheGraph(device.env(), chart->get(), 1, 1, 1), E00_OK);
+      size_t drawn = 0, recorded = 0;
+      for (const RecordedCall& c : device.calls) {
+        if (c.object == kBar) ++(c.detected ? recorded : drawn);
+        if (c.object == KX_OBJ_NONE && !c.detected) ++drawn;
+      }
+      EXPECT_GE(drawn, 4u) << limit;
+      EXPECT_EQ(recorded > 0, limit == 1024) << limit;
+    }
+  }
+}
+
 // With no series or no groups the drawers draw nothing and answer 0.
 TEST(SpecialBarDrawers, DrawNothingWithoutData) {
   Chart chart(KX_VARIANT_GANTT, {{1, 2}});

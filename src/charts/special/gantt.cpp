@@ -4,6 +4,7 @@
 
 #include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
+#include "charts/series/series_passes.h"
 #include "charts/special/depth_order.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
@@ -100,6 +101,8 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
   const bool flat = shear.x == 0 && shear.y == 0;
   const bool holdShadow = hasDepthLook(g) && g.look.shadow.bDropShadow;
   const bool byGroup = g.dataLook.seriesInColumns != 0;
+  // Beyond the graph's riser detection limit the bars are drawn but not recorded.
+  const uint16_t object = itemObjectId(g, kGanttBarObject);
   // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
   if (!flat) orderOverlappingBars(&g, order);
   for (const DepthBarRec& r : order) {
@@ -119,8 +122,8 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
         shadow = area->shadow;
         if (holdShadow) area->shadow.offsetX = area->shadow.offsetY = 0;
       }
-      const KxResult result = DrawPolygon(env, area, border, nullptr, 4, points, kGanttBarObject, r.series,
-                                          r.group, &extra, sizeof extra, 0);
+      const KxResult result = DrawPolygon(env, area, border, nullptr, 4, points, object, r.series, r.group,
+                                          &extra, sizeof extra, 0);
       if (area) {
         area->shadow = shadow;
         RestoreDarkenColors(&g, &area->color, &save);

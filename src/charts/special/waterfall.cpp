@@ -10,6 +10,7 @@
 #include "axes/stack_locations.h"
 #include "charts/category/category_series.h"
 #include "charts/category/depth/depth_frame.h"
+#include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
 #include "draw/env.h"
 #include "graph/item_looks.h"
@@ -129,8 +130,8 @@ Result drawFaces(Waterfall& w, AreaInst* area, LineInst* line, const Box& r, int
   for (const Face& f : faces) {
     DarkenSave save{};
     if (area) DarkenColor(&w.g, &area->color, f.darken, &save);
-    const KxResult result =
-        DrawPolygon(w.env, area, line, nullptr, 4, f.points, f.object, series, group, nullptr, 0, 0);
+    const KxResult result = DrawPolygon(w.env, area, line, nullptr, 4, f.points, itemObjectId(w.g, f.object),
+                                        series, group, nullptr, 0, 0);
     if (area) RestoreDarkenColors(&w.g, &area->color, &save);
     KX_TRY(result);
   }
@@ -179,13 +180,14 @@ bool placeItem(Waterfall& w, int16_t kind, int s, int group, int16_t centre, Ite
 Result drawBar(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& place) {
   const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(s)).value());
   const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
-  const bool bySeries = itemColorBy(w.g) != 2;
+  const bool bySeries = itemColorBy(w.g) != static_cast<uint16_t>(ColorBy::group);
   const auto groupId =
       kind != kItem && bySeries ? saturate<int16_t>(absGroup + kKindGroupStep * kind) : absGroup;
   AreaInst* area = nullptr;
   LineInst* line = nullptr;
   barLooks(w, kind, series, absGroup, groupId, area, line);
-  const uint16_t object = kBarObjects[kind];
+  // Beyond the graph's riser detection limit the bars are drawn but not recorded.
+  const uint16_t object = itemObjectId(w.g, kBarObjects[kind]);
   const Point16 a = w.at(place.far, place.hi), b = w.at(place.near, place.lo);
   // An item without length (a value of 0, or one that the data text holds at its base) is a line.
   if (place.far == place.near)
