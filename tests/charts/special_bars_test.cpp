@@ -544,16 +544,22 @@ TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {
 
 // ---- Spectral map ----
 
-TEST(SpectralMap, ValuesFallIntoTheirBandsAndCellsAreHitInEveryColumn) {
-  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+// The drawn cells of a spectral map on a manual range of 0 to 100, without its legend.
+std::vector<RecordedCall> spectralCells(Chart& chart, int16_t bands) {
   chart.hideLegend();
-  chart.set(KX_ATTR_COLOR_COUNT, int16_t{5});
+  chart.set(KX_ATTR_COLOR_COUNT, bands);
   chart.valueRange(0, 100);
   const Recorded drawn(chart);
-  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(drawn.result, E00_OK);
   std::vector<RecordedCall> cells;
   for (const RecordedCall& c : drawn.device.calls)
-    if (c.object == kCell) cells.push_back(c);
+    if (c.object == kCell && !c.detected) cells.push_back(c);
+  return cells;
+}
+
+TEST(SpectralMap, ValuesFallIntoTheirBandsAndCellsAreHitInEveryColumn) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+  std::vector<RecordedCall> cells = spectralCells(chart, 5);
   ASSERT_EQ(cells.size(), 3u);
   std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
   EXPECT_EQ(cells[0].series, 0);
@@ -640,14 +646,7 @@ TEST(SpectralMap, AVerticalLegendStacksTheBandsAndLeavesTheScaleAsItWas) {
 // Every band has a border entry of its own, like the series' borders, also beyond the series count.
 TEST(SpectralMap, BandsBeyondTheSeriesCountHaveBordersLikeTheOthers) {
   Chart chart(KX_VARIANT_SPECTRAL, {{10, 90}});
-  chart.hideLegend();
-  chart.set(KX_ATTR_COLOR_COUNT, int16_t{5});
-  chart.valueRange(0, 100);
-  const Recorded drawn(chart);
-  ASSERT_EQ(drawn.result, E00_OK);
-  std::vector<RecordedCall> cells;
-  for (const RecordedCall& c : drawn.device.calls)
-    if (c.object == kCell && !c.detected) cells.push_back(c);
+  std::vector<RecordedCall> cells = spectralCells(chart, 5);
   ASSERT_EQ(cells.size(), 2u);
   std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.series < b.series; });
   ASSERT_EQ(cells[1].series, 4);
