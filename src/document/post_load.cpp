@@ -8,12 +8,14 @@
 #include "graph/graph.h"
 #include "kxsdk/device.h"
 #include "kxsdk/exports.h"
+#include "kxsdk/font_sizes.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_data.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/sheet_positions.h"
 #include "kxsdk/utf8.h"
 #include "kxsdk/walkers.h"
+#include "runtime/text.h"
 
 namespace kx::doc {
 
@@ -26,6 +28,9 @@ constexpr uint16_t kDefaultFamily = 34, kDefaultCharSet = 1;
 constexpr uint16_t kReplayWidth = 640, kReplayHeight = 480;
 constexpr uint16_t kFullPercent = 100;
 constexpr size_t kTitleBuffer = 256;
+constexpr uint16_t kOld3DBorderSlot = 17;
+constexpr uint16_t kOldDataTextBit = 512, kOldDataTextReplacement = 272;
+constexpr int32_t kLabelFormatsPerSeriesFrom = 3001043;  // 3.1.43
 
 bool readsEverything(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
 
@@ -116,9 +121,109 @@ void fixWholeDocument(Graph& graph) {
       static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
 }
 
+// Documents before 2.4 kept the numeric X labels in the data label font, and the pie label places elsewhere.
+void migrateBefore24(Graph& graph) {
+  TextFonts& fonts = graph.look.fonts;
+  FontInst& xLabels = fonts.xLabelFont;
+  const FontInst& dataText = fonts.fntDataText;
+  setRgb(xLabels.color, rgbOf(dataText.color));
+  xLabels.fitMode = dataText.fitMode;
+  xLabels.size = dataText.size;
+  xLabels.angle = dataText.angle;
+  xLabels.hAlign = dataText.hAlign;
+  xLabels.vAlign = dataText.vAlign;
+  xLabels.storedA6 = dataText.storedA6;
+  xLabels.sizeLimit = dataText.sizeLimit;
+  xLabels.style = dataText.style;
+  xLabels.changed = dataText.changed;
+  xLabels.orientation = 0;
+  xLabels.family = dataText.family;
+  xLabels.charSet = dataText.charSet;
+  xLabels.pointSize = dataText.pointSize;
+  xLabels.stored606 = dataText.stored606;
+  xLabels.secondFace.family = dataText.secondFace.family;
+  xLabels.secondFace.charSet = dataText.secondFace.charSet;
+  xLabels.secondFace.flags = dataText.secondFace.flags;
+  setFaceName(xLabels, storedFaceName(dataText));
+  setSecondFaceName(xLabels, dataText.secondFace.name ? dataText.secondFace.name : "");
+
+  // The two pie label places came from the first series' slice words; without a series they stay 4 and 0.
+  PieLook& pie = graph.look.pie;
+  pie.nValuePlace = PieLabelPlace::outside;
+  pie.nNamePlace = PieLabelPlace::inside;
+  if (const DataSerDepLook* first = graph.dataLook.series.find(0)) {
+    const uint16_t flags = first->slice.wDataTextFlags;
+    const auto sum = static_cast<int16_t>(static_cast<uint16_t>(first->slice.stored[2]) +
+                                          static_cast<uint16_t>(first->slice.stored[0]));
+    const PieLabelPlace place = sum > kFullPercent ? PieLabelPlace::outside : PieLabelPlace::inside;
+    if (flags & 1) pie.nValuePlace = place;
+    if (flags & 2) pie.nNamePlace = place;
+  }
+  graph.document.width = DocumentSettings::kDefaultWidth;
+  graph.document.height = DocumentSettings::kDefaultHeight;
+  SetAllFontsBackColorToTransparent(&graph);
+}
+
+// Documents before 2.5 gave every series the border of the first series' line, or of the 3D riser edges.
+void migrateBefore25(Graph& graph) {
+  SeriesLooks& series = graph.look.series;
+  const bool is3D = GetGraphEngineClass(&graph, KX_LAYER_GRAPH, nullptr) == KX_ENGINE_3D;
+  const LineInst* border = is3D ? findLineSlot(graph.look, static_cast<LineSlot>(kOld3DBorderSlot))
+                           : series.lines.has(1) ? series.lines[1].get()
+                                                 : nullptr;
+  if (!border) return;
+  const LineInst source = *border;  // borrowed: copyLook makes the records' own copies
+  for (LookSerDepLook& record : series.records) copyLook(record.border, source);
+}
+
+// Documents before 2.7 split the value axes at the split percentage.
+void migrateBefore27(Graph& graph) {
+  const int16_t split = graph.plot.horizontalSplitPercent;
+  graph.look.axisY1.bandStart = split;
+  graph.look.axisY1.bandEnd = kFullPercent;
+  graph.look.axisY2.bandStart = 0;
+  graph.look.axisY2.bandEnd = split;
+}
+
+// Documents before 2.9 had no third and fourth stock panes: they start as copies of the value axes.
+void migrateBefore29(Graph& graph) {
+  DLObj& data = graph.dataLook;
+  data.dataY3 = data.dataY1;
+  data.dataY4 = data.dataY2;
+  Look& look = graph.look;
+  // Each pane keeps its own label font.
+  for (auto [target, source] :
+       {std::pair{&look.axisY3, &look.axisY1}, std::pair{&look.axisY4, &look.axisY2}}) {
+    FontInst* font = target->pFont;
+    *target = *source;
+    target->pFont = font;
+  }
+  copyText(look.axisY3.name, "y3");
+  copyText(look.axisY4.name, "y4");
+  // Target from source, by line slot.
+  constexpr uint16_t kLineCopies[][2] = {{7, 5},   {16, 26}, {8, 6},   {17, 28},
+                                         {14, 11}, {4, 12},  {33, 31}, {15, 32}};
+  for (const auto& copy : kLineCopies) {
+    const LineInst* source = findLineSlot(look, static_cast<LineSlot>(copy[1]));
+    if (!source) continue;
+    const LineInst borrowed = *source;
+    copyLook(lineSlot(look, static_cast<LineSlot>(copy[0])), borrowed);
+  }
+  uint16_t& show = look.dataLabels.wDataTextShow;
+  if (show & kOldDataTextBit) show = kOldDataTextReplacement;
+}
+
+// The stored look effects of an older writer, whose record carries no writer version.
+void takeGraphWideLabelFormat(Graph& graph) {
+  const uint16_t code = graph.dataLook.dataY1.nDataTextFormat;
+  for (DataSerDepLook& series : graph.dataLook.series) series.nDataTextFormat = code;
+}
+
+// A walker's step: an effect fill that lost its block is plain.
 template <class Inst>
-void settleColour(Inst& look) {
-  if (look.color.kind == KX_COLOR_EFFECT && !look.color.effect) look.color.kind = KX_COLOR_PLAIN;
+int16_t settleColour(GraphPtr, Inst* look, void*, uint16_t) {
+  if (look && look->color.kind == KX_COLOR_EFFECT && !look->color.effect) look->color.kind = KX_COLOR_PLAIN;
+  return 1;
 }
 
 }  // namespace
@@ -139,33 +244,24 @@ void SettleLoadedLooks(Graph& graph) {
     if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
     if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());
   }
-  WalkAreas(
-      &graph,
-      [](GraphPtr, AreaInst* area, void*, uint16_t) -> int16_t {
-        if (area) settleColour(*area);
-        return 1;
-      },
-      nullptr);
-  WalkLines(
-      &graph,
-      [](GraphPtr, LineInst* line, void*, uint16_t) -> int16_t {
-        if (line) settleColour(*line);
-        return 1;
-      },
-      nullptr);
-  forEachFont(graph, [](GraphPtr, FontInst* font, void*, uint16_t) -> int16_t {
-    if (font) settleColour(*font);
-    return 1;
-  });
+  WalkAreas(&graph, &settleColour<AreaInst>, nullptr);
+  WalkLines(&graph, &settleColour<LineInst>, nullptr);
+  forEachFont(graph, &settleColour<FontInst>);
 }
+
+namespace {
+
+// Records the risers that the requests address as detection nodes, with the looks that they now have.
+void measureRisers(Graph& graph) {
+  if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
+    kx_FreeDevice(device);
+}
+
+}  // namespace
 
 void ReplayRiserEffects(Graph& graph) {
   if (graph.vtVisualize.empty()) return;
-  if (!graph.editing.detLists[KX_LAYER_GRAPH]) {
-    // The requests address risers by their detection nodes, which a measuring run makes.
-    if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
-      kx_FreeDevice(device);
-  }
+  if (!graph.editing.detLists[KX_LAYER_GRAPH]) measureRisers(graph);
   struct Effect {
     uint16_t kind;
     uint16_t VisualizeInst::*percent;
@@ -178,6 +274,7 @@ void ReplayRiserEffects(Graph& graph) {
   };
   const VarArray<VisualizeInst> requests = std::move(graph.vtVisualize);
   graph.vtVisualize.clear();
+  bool applied = false;
   for (const VisualizeInst& stored : requests) {
     RiserEffectRequest request{.series = stored.nSeries,
                                .group = stored.nGroup,
@@ -193,9 +290,13 @@ void ReplayRiserEffects(Graph& graph) {
     }
     for (const Effect& effect : kEffects) {
       if (!(stored.wEffects & effect.kind)) continue;
+      // An effect rebuilds the highlights of its risers from their detection nodes, so the nodes must carry
+      // the effects put on before it.
+      if (applied) measureRisers(graph);
       request.kind = effect.kind;
       request.percent = std::min(stored.*effect.percent, kFullPercent);
       effect.apply(graph, request);
+      applied = true;
     }
   }
   // Applying may record requests of its own; the stored ones are gone either way.
@@ -210,6 +311,10 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   CheckHighLightObjects(&graph);
   if (full) {
     fixWholeDocument(graph);
+    if (format.minor < 4) migrateBefore24(graph);
+    if (format.minor < 5) migrateBefore25(graph);
+    if (format.minor < 7) migrateBefore27(graph);
+    if (format.minor < 9) migrateBefore29(graph);
     resolveFonts(graph, format.major * 100 + format.minor);
     ReplayRiserEffects(graph);
     int16_t row = 0, column = 0;
@@ -221,6 +326,8 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
     shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
   if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
   moveLoneSeriesTitle(graph);
+  const int32_t writer = (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
+  if (!context.stampRead || writer < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
   return E00_OK;
 }
 

@@ -212,6 +212,30 @@ TEST(Bubble, QuadrantLinesDivideTheFrame) {
   EXPECT_TRUE(quadrantRows(0, 0).empty());
 }
 
+// The axis lines of a chart, by object, in the order of their last drawing: the body lines that the chart
+// draws after the axes, which draw them too.
+std::vector<uint16_t> axisLineOrder(int16_t variant, std::vector<double> row) {
+  Chart chart(variant, {row});
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<uint16_t> order;
+  const std::vector<RecordedCall>& calls = drawing.device.calls;
+  for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+    const bool axisLine = call->object == KX_OBJ_X_AXIS_LINE || call->object == KX_OBJ_Y1_AXIS_LINE;
+    if (axisLine && !call->detected && std::find(order.begin(), order.end(), call->object) == order.end())
+      order.insert(order.begin(), call->object);
+  }
+  return order;
+}
+
+TEST(PointCharts, BodyLinesFollowEachChartsOrder) {
+  // The scatter chart draws the value axis's line first, the bubble chart the X axis's.
+  EXPECT_THAT(axisLineOrder(KX_VARIANT_XY_SCATTER, {10, 20, 30, 40}),
+              ::testing::ElementsAre(KX_OBJ_Y1_AXIS_LINE, KX_OBJ_X_AXIS_LINE));
+  EXPECT_THAT(axisLineOrder(KX_VARIANT_BUBBLE, {10, 20, 5, 30, 40, 8}),
+              ::testing::ElementsAre(KX_OBJ_X_AXIS_LINE, KX_OBJ_Y1_AXIS_LINE));
+}
+
 TEST(Scatter, MarkerShadowRunsTheDataPassTwiceShadowFirst) {
   Chart chart(KX_VARIANT_XY_SCATTER, {pairs({{10, 10}, {90, 90}})});
   markersOnly(chart, 0);
@@ -385,6 +409,31 @@ void expectBoxOf10To90(bool upright) {
 TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesUpright) { expectBoxOf10To90(true); }
 TEST(BoxPlot, BoxMedianAndWhiskersStandAtTheirValuesSideways) { expectBoxOf10To90(false); }
 
+// How often the drawing writes the text, drawn and not detected.
+int textCount(const Recorded& drawing, const std::string& text) {
+  int n = 0;
+  for (const RecordedCall& call : drawing.device.callsTo("drawLabel"))
+    n += !call.detected && call.text == text;
+  return n;
+}
+
+TEST(BoxPlot, StatisticsTableCarriesTheGroupNamesFromTheFirstDrawingOn) {
+  // Flat or in the depth frame, the category labels give way to the table's header, the first time too.
+  for (const uint16_t depth : {0, 1}) {
+    Chart chart(KX_VARIANT_BOX_PLOT, {{10, 15}, {20, 25}, {30, 35}, {60, 65}, {90, 95}});
+    SetGraphGroupsLabel(chart.get(), 0, "North");
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
+    std::vector<int> counts;
+    for (int time = 0; time < 2; ++time) {
+      const Recorded drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      counts.push_back(textCount(drawing, "North"));
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAre(1, 1)) << depth;
+  }
+}
+
 TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
   Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {std::nan("")}, {60}, {90}});
   chart.valueRange(0, 100);
@@ -395,6 +444,47 @@ TEST(BoxPlot, WithoutMedianOneBoxSpansTheHinges) {
   int spanning = 0;
   for (const RecordedCall& call : drawing.of("drawRect", kBox)) spanning += call.series == 0;
   EXPECT_EQ(spanning, 2);
+}
+
+struct HingeCase {
+  uint16_t style;
+  double upperEnd;  // NaN: P4 missing.
+  // Drawn in the normal run: box parts by series code, whisker lines, caps, quartile lines, outlines.
+  std::vector<int16_t> boxes;
+  size_t whiskers, caps, quartiles, outlines;
+};
+
+TEST(Hinges, EachStyleDrawsItsParts) {
+  const double nan = std::nan("");
+  const HingeCase cases[] = {
+      {1, 90, {0, 1, 2, 3}, 0, 0, 2, 1}, {1, nan, {0, 1, 2}, 0, 0, 2, 0}, {2, 90, {0, 1}, 2, 2, 0, 0},
+      {2, nan, {0, 1}, 1, 1, 0, 0},      {3, 90, {0, 1}, 2, 0, 0, 0},     {3, nan, {0, 1}, 1, 0, 0, 0},
+      {4, 90, {0, 1}, 0, 0, 0, 0},
+  };
+  for (const HingeCase& c : cases) {
+    Chart chart(KX_VARIANT_BOX_PLOT, {{10}, {20}, {30}, {60}, {c.upperEnd}});
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_BOX_PLOT_HINGE_STYLE, c.style);
+    chart.set(KX_ATTR_BOX_PLOT_TABLE_SHOWN, int16_t{0});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    // Every shape is drawn twice, the shadow run first: count the second half.
+    const auto normalRun = [&](uint16_t object) {
+      std::vector<Centre> all = shapesOf(drawing, object);
+      return std::vector<Centre>(all.begin() + long(all.size() / 2), all.end());
+    };
+    std::vector<int16_t> boxes;
+    for (const Centre& b : normalRun(kBox)) boxes.push_back(b.series);
+    const std::string which = "style " + std::to_string(c.style) + (std::isnan(c.upperEnd) ? " no P4" : "");
+    EXPECT_EQ(boxes, c.boxes) << which;
+    EXPECT_EQ(normalRun(kWhisker).size(), c.whiskers) << which;
+    EXPECT_EQ(normalRun(kCap).size(), c.caps) << which;
+    EXPECT_EQ(normalRun(565).size() + normalRun(566).size(), c.quartiles) << which;
+    size_t outlines = 0;
+    for (const RecordedCall& call : drawing.of("drawRect", 9999)) outlines += call.series == 0;
+    EXPECT_EQ(outlines, 2 * c.outlines) << which;
+    EXPECT_EQ(normalRun(kMedian).size(), 1u) << which;
+  }
 }
 
 std::vector<double> seededValues() {
@@ -475,6 +565,40 @@ TEST_P(HistogramBins, DisplayedValuesMatchAnIndependentCountOverThePrintedBins) 
 }
 
 INSTANTIATE_TEST_SUITE_P(SentAndPulled, HistogramBins, ::testing::Bool());
+
+struct BinCase {
+  int16_t variant;
+  bool descending;
+  std::vector<double> counts;  // By group of the bin store, as drawn.
+};
+
+TEST(HistogramBins, EndsOfTheBinAxisAndItsDirection) {
+  // 0 to 10 and 1.5 in the five bins of a manual axis in steps of 2: 10, the upper end, is not counted; 0,
+  // the lower end, is, in the first bin of an ascending axis and the last of a descending one. The sideways
+  // chart counts its bins from the other end.
+  const BinCase cases[] = {
+      {KX_VARIANT_VERTICAL_HISTOGRAM, false, {3, 2, 2, 2, 2}},
+      {KX_VARIANT_VERTICAL_HISTOGRAM, true, {2, 2, 2, 2, 3}},
+      {KX_VARIANT_HORIZONTAL_HISTOGRAM, false, {2, 2, 2, 2, 3}},
+      {KX_VARIANT_HORIZONTAL_HISTOGRAM, true, {3, 2, 2, 2, 2}},
+  };
+  for (const BinCase& c : cases) {
+    Chart chart(c.variant, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1.5}});
+    setRange(chart, KX_ATTR_X_RANGE, 0, 10);
+    DivisionsValue divisions{};
+    divisions.majorGiven = 1;
+    divisions.majorCount = 4;
+    ASSERT_EQ(chart.set(KX_ATTR_X_DIVISIONS, divisions), 1);
+    if (c.descending) chart.set(KX_ATTR_X_DESCENDING, uint16_t{1});
+    std::vector<double> counts;
+    for (uint16_t b = 0; b < 5; ++b) {
+      double value = -1, percent = 0;
+      ASSERT_EQ(GetGraphQDRDisplayValue(chart.get(), 0, int16_t(b), &percent, &value, 0), E00_OK);
+      counts.push_back(value);
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAreArray(c.counts)) << c.variant << c.descending;
+  }
+}
 
 TEST(HistogramLooks, DepthLookLeavesTheCategoryAxisAsItWas) {
   Chart chart(KX_VARIANT_VERTICAL_HISTOGRAM, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});

@@ -399,5 +399,24 @@ TEST(DocumentLoader, CutAndRandomlyChangedDocumentsLoadWithoutHarm) {
   }
 }
 
+TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
+  LeakCheck leaks;
+  Script script;
+  // A colour record that makes the background an effect fill, and no effect records after it.
+  Bytes colour;
+  for (const int w : {1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300}) {
+    const Bytes b = script.word(w);
+    colour.insert(colour.end(), b.begin(), b.end());
+  }
+  script.record(9001, colour);
+  Bytes bytes = script.document(false);
+  const GraphHandle graph(AllocGraphPtr());
+  EXPECT_EQ(load(*graph, bytes), E00_FILE_READ_ERROR);
+  const AreaInst& background = areaSlot(*graph, AreaSlot::background);
+  EXPECT_EQ(background.color.red, 100);
+  EXPECT_EQ(background.color.kind, KX_COLOR_PLAIN);
+  EXPECT_EQ(background.color.effect, nullptr);
+}
+
 }  // namespace
 }  // namespace kx::doc

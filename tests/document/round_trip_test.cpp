@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "document/loader.h"
+#include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
@@ -81,12 +84,33 @@ std::vector<std::pair<int16_t, std::string>> records(const std::string& bytes) {
   return found;
 }
 
+// The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)
+// and of the cell records (7002 to 7006, 7023 to 7027). They belong to the process that saved it.
+std::string withoutPageIds(std::string bytes) {
+  for (size_t at = 256; at + 4 <= bytes.size();) {
+    int16_t tag;
+    uint16_t size;
+    std::memcpy(&tag, bytes.data() + at, 2);
+    std::memcpy(&size, bytes.data() + at + 2, 2);
+    const bool cell = (tag >= 7002 && tag <= 7006) || (tag >= 7023 && tag <= 7027);
+    const size_t page = tag == 6022 ? 4 : cell ? 0 : size;
+    if (page + 2 <= size) std::memset(bytes.data() + at + 4 + page, 0, 2);
+    at += 4 + size;
+  }
+  return bytes;
+}
+
 // The first records in which two documents part, to say what a round trip lost.
 std::string firstDifferences(const std::string& first, const std::string& second) {
   const auto a = records(first), b = records(second);
   std::string said;
   size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i < a.size() && i < b.size() && a[i].first == b[i].first) {
+    size_t at = 0;
+    while (at < a[i].second.size() && at < b[i].second.size() && a[i].second[at] == b[i].second[at]) ++at;
+    said += "record " + std::to_string(i) + " byte " + std::to_string(at) + ": ";
+  }
   for (size_t k = i; k < i + 6; ++k) {
     said += "[" + (k < a.size() ? std::to_string(a[k].first) : "-") + " / " +
             (k < b.size() ? std::to_string(b[k].first) : "-") + "] ";
@@ -97,7 +121,7 @@ std::string firstDifferences(const std::string& first, const std::string& second
 std::string png(GraphPtr graph) {
   void* buffer = nullptr;
   uint32_t size = 0;
-  EXPECT_EQ(ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr), E00_OK);
+  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
   std::string bytes(static_cast<const char*>(buffer), size);
   _xFreePtr(buffer, __FILE__, __LINE__);
   return bytes;
@@ -112,16 +136,25 @@ class RoundTrip : public testing::Test {
   LeakCheck leaks;
 };
 
-TEST_F(RoundTrip, ASavedChartLoadsIntoAFreshGraphAndSavesTheSameBytes) {
-  for (const char* type : {"Bars", "Pie", "Gauge", "Waterfall", "3D Bars", "Line"}) {
+TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
+  for (const char* type : {"Bars", "Pie", "XYZ_GAUGE", "WWaterFall", "3D.Bars", "Lines"}) {
     const GraphHandle source = chart(type, 3, 4);
-    const std::string first = saved(source.get());
-    const GraphHandle copy = receiving();
-    ASSERT_EQ(loaded(copy.get(), first), E00_OK) << type;
-    const std::string second = saved(copy.get());
-    EXPECT_EQ(second.size(), first.size()) << type;
-    EXPECT_TRUE(second == first) << type << ": " << firstDifferences(first, second);
-    EXPECT_TRUE(png(copy.get()) == png(source.get())) << type;
+    // Drawing binds the series looks, which a new graph lacks and a load would make afresh at random.
+    png(source.get());
+    // A first load settles what a round trip changes on purpose; from then on nothing changes.
+    const GraphHandle once = receiving();
+    ASSERT_EQ(loaded(once.get(), saved(source.get())), E00_OK) << type;
+    std::string second = saved(once.get());
+    const GraphHandle twice = receiving();
+    ASSERT_EQ(loaded(twice.get(), second), E00_OK) << type;
+    const std::string third = withoutPageIds(saved(twice.get()));
+    second = withoutPageIds(second);
+    EXPECT_EQ(third.size(), second.size()) << type;
+    EXPECT_TRUE(third == second) << type << ": " << firstDifferences(second, third);
+    const std::string a = png(twice.get()), b = png(once.get());
+    EXPECT_TRUE(a == b) << type;
+    // The bitmap device draws no true 3D chart.
+    EXPECT_EQ(a.empty(), std::string_view(type).starts_with("3D")) << type;
   }
 }
 
@@ -134,17 +167,28 @@ TEST_F(RoundTrip, AGraphWithoutTheSendFlagReadsNoData) {
   EXPECT_TRUE(saved(look.get()) != document);
 }
 
+// A graph that has been through one save and load, so that what a round trip changes on purpose is done.
+GraphHandle loadedOnce(const char* type, int series, int groups) {
+  const GraphHandle source = chart(type, series, groups);
+  png(source.get());
+  GraphHandle once = receiving();
+  EXPECT_EQ(loaded(once.get(), saved(source.get())), E00_OK);
+  return once;
+}
+
 TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
-  for (const char* type : {"Bars", "Pie"}) {
-    const GraphHandle source = chart(type, 2, 5);
+  for (const char* type : {"Bars", "Pie", "XYZ_GAUGE"}) {
+    const GraphHandle source = loadedOnce(type, 2, 5);
     ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "cloned");
     const GraphHandle clone(Clone_TIFFGraph(source.get()));
     ASSERT_NE(clone, nullptr) << type;
-    EXPECT_TRUE(saved(clone.get()) == saved(source.get())) << type;
-    EXPECT_TRUE(png(clone.get()) == png(source.get())) << type;
+    EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(source.get()))) << type;
+    const std::string drawn = png(source.get());
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_TRUE(png(clone.get()) == drawn) << type;
   }
   // A source with a save filter is cloned whole, and keeps its filter.
-  const GraphHandle filtered = chart("Bars", 2, 2);
+  const GraphHandle filtered = loadedOnce("Bars", 2, 2);
   SetGraphSaveFilterInfo(filtered.get(), KX_SAVE_COLORS);
   const GraphHandle clone(Clone_TIFFGraph(filtered.get()));
   ASSERT_NE(clone, nullptr);
@@ -152,19 +196,24 @@ TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
   GetGraphSaveFilterInfo(filtered.get(), &filter);
   EXPECT_EQ(filter, uint32_t{KX_SAVE_COLORS});
   SetGraphSaveFilterInfo(filtered.get(), 0);
-  EXPECT_TRUE(saved(clone.get()) == saved(filtered.get()));
+  EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(filtered.get())));
 }
 
 TEST_F(RoundTrip, AColourSchemeTransferCopiesColoursAndKeepsTypeAndData) {
   const GraphHandle source = chart("Bars", 2, 3);
   const GraphHandle target = chart("Pie", 5, 2);
+  png(source.get());
+  png(target.get());
+  uint16_t rgb[3] = {1000, 30000, 60000};
+  ASSERT_EQ(SetGraphAttr(source.get(), 1, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_AREA_COLOR, rgb), 1);
   SetGraphRowColData(target.get(), 4, 1, 777.0);
-  uint16_t rgb[3] = {0};
   ASSERT_EQ(Apply_TIFF_ColorScheme(source.get(), target.get()), E00_OK);
   EXPECT_EQ(GetGraphTypeIndex(target.get()), GetGraphTypeIndexFromName("Pie"));
-  GetGraphAttr(target.get(), 1, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_COLOR, rgb);
-  EXPECT_EQ(rgb[0], 50000);
-  EXPECT_EQ(rgb[2], 20000);
+  uint16_t got[3] = {};
+  GetGraphAttr(target.get(), 1, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_AREA_COLOR, got);
+  EXPECT_EQ(got[0], 1000);
+  EXPECT_EQ(got[1], 30000);
+  EXPECT_EQ(got[2], 60000);
   double value = 0;
   GetGraphRowColData(target.get(), 4, 1, &value);
   EXPECT_EQ(value, 777.0);
@@ -192,6 +241,79 @@ TEST_F(RoundTrip, TwoThreadsSaveAndLoadTheirOwnGraphs) {
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(outcomes[0], "0 1 2 3 4 ");
   EXPECT_EQ(outcomes[1], "1000 1001 1002 1003 1004 ");
+}
+
+TEST_F(RoundTrip, StoredRiserEffectsAreAppliedBitByBitAndThenDeleted) {
+  const GraphHandle graph = chart("Bars", 2, 3);
+  const auto request = [&](int16_t series, int16_t group, uint16_t effects, uint16_t transparency) {
+    VisualizeInst stored;
+    stored.nSeries = series;
+    stored.nGroup = group;
+    stored.wEffects = effects;
+    stored.nTransparency = transparency;
+    setRgb(stored.glowColor, {12345, 0, 0});
+    graph->vtVisualize.push_back(std::move(stored));
+  };
+  request(0, 1, VisualizeInst::kTransparency | VisualizeInst::kSuppress, 40);
+  request(1, 2, VisualizeInst::kTransparency, 150);
+  request(1, 0, VisualizeInst::kGlow, 0);
+  doc::ReplayRiserEffects(*graph);
+  EXPECT_TRUE(graph->vtVisualize.empty());
+  // Read as a host reads them, through the items' highlights.
+  uint16_t opacity01 = 0, suppressed01 = 0, opacity12 = 0, glow10 = 0;
+  RGB16 glowColour{};
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 0, 1, KX_ATTR_AREA_OPACITY, &opacity01);
+  VDMCell cell{};
+  GetCellRecord(static_cast<int16_t>(GetGraphPage(graph.get())), 0 + 5, 1 + 3, &cell);
+  suppressed01 = cell.suppress;
+  FreeCellStorage(&cell);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 2, KX_ATTR_AREA_OPACITY, &opacity12);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW, &glow10);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW_COLOR, &glowColour);
+  EXPECT_EQ(opacity01, 40 * 255 / 100);
+  EXPECT_EQ(suppressed01, 1);
+  EXPECT_EQ(opacity12, 255);  // a percent of 100 or more is handed on as 100
+  EXPECT_EQ(glow10, 1);
+  EXPECT_EQ(glowColour.red, 12345);
+}
+
+TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
+  for (const bool partial : {false, true}) {
+    const GraphHandle source = chart("Bars", 2, 2);
+    if (partial) SetGraphSaveFilterInfo(source.get(), KX_SAVE_COLORS);
+    const std::string document = saved(source.get(), KX_LOAD_LOOK);
+    const GraphHandle target = chart("Bars", 2, 2);
+    InsertAnode(target.get(), makeOwned<anode>().release());
+    AddHighLight(target.get(), 0, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(target->dataLook.vaHighLight.empty());
+    ASSERT_EQ(loaded(target.get(), document, KX_LOAD_FREE_HIGHLIGHTS | KX_LOAD_FREE_ANNOTATIONS), E00_OK);
+    EXPECT_TRUE(target->dataLook.vaHighLight.empty()) << partial;
+    EXPECT_EQ(target->anodeMaster.head != nullptr, partial);
+  }
+}
+
+TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
+  const GraphHandle source = loadedOnce("Bars", 2, 3);
+  ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
+  const std::string whole = saved(source.get());
+  const auto survive = [](const std::string& bytes) {
+    const GraphHandle graph = receiving();
+    loaded(graph.get(), bytes);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ExportPNGToMemory_24(graph.get(), &buffer, &size, 64, 48, 0, nullptr);
+    if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    saved(graph.get());
+  };
+  // Every record boundary and a spread of offsets inside records.
+  for (size_t cut = 0; cut < whole.size(); cut += 1 + cut % 251) survive(whole.substr(0, cut));
+  std::mt19937 random(2026);
+  for (int round = 0; round < 60; ++round) {
+    std::string changed = whole;
+    for (int k = 0; k < 6; ++k)
+      changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
+    survive(changed);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <new>
 
+#include "axes/category_labels.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/depth/depth_frame.h"
 #include "charts/series/series_passes.h"
@@ -148,14 +149,16 @@ Result tickSeries(BoxDrawing& d, int extra) {
   return E00_OK;
 }
 
-// The widest and tallest of the texts in the font.
-void measureTexts(DrawEnv* env, std::span<const String> texts, const FontInst& font, int16_t& w, int16_t& h) {
-  w = h = 0;
-  for (const String& text : texts) {
-    int16_t tw = 0, th = 0;
-    measureLabel(env, text.c_str(), font, tw, th);
-    w = std::max(w, tw), h = std::max(h, th);
-  }
+// Sizes the header that holds the store's series labels from the width and height it starts with: the font
+// grows or shrinks to fit them when the header record asks and the device measures text, else the sizes
+// become those of the labels. The font's size is put back when the guard ends.
+void fitHeaderLabels(DrawEnv* env, Graph& g, TempStore& store, FontInst& font, MarginRecord& header,
+                     LookOverrides& looks, int32_t& width, int32_t& height) {
+  looks.keep(font.size);
+  uint16_t w = saturate<uint16_t>(width);
+  int16_t h = saturate<int16_t>(height);
+  SizeOrdScaleLabels(env, &g, &store.accessor(), &font, &header, &w, &h, 1);
+  width = w, height = h;
 }
 
 int16_t scaled(double origin, double gap, int16_t percent) {
@@ -186,28 +189,27 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   Look& look = g.look;
   TCLook& table = g.tableLook;
   const Box& p = d.plot;
-  const String statsLabels[3] = {kStatsLabels[0], kStatsLabels[1], kStatsLabels[2]};
   LookOverrides looks;
   Box frame{};
   TCVarParams params;
   if (d.upright) {
+    // Under the plot, its columns under the boxes and the label column left of the plot.
     const double gap = static_cast<double>(p.bottom) + kPageEdge;
     frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
              scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
-    int16_t labelWidth = saturate<int16_t>(int32_t{p.left} + kPageEdge);
-    int16_t w = 0, h = 0;
-    measureTexts(d.env, statsLabels, look.fonts.fntCategoryLabel, w, h);
-    labelWidth = std::min(labelWidth, saturate<int16_t>(w + w / 4));
+    int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
+    fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
+                    headerHeight);
     frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
     looks.set(table.groupHeaderFit.autofit, int16_t{0});
   } else {
+    // Left of the plot, its rows beside the boxes and the header row above the plot.
     const double gap = static_cast<double>(p.left) + kPageEdge;
     frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
              scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
-    int16_t headerHeight = saturate<int16_t>(kPageEdge - p.top);
-    int16_t w = 0, h = 0;
-    measureTexts(d.env, statsLabels, look.fonts.fntGroupTitle, w, h);
-    headerHeight = std::min(headerHeight, saturate<int16_t>(h + h / 2));
+    int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
+    fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
+                    headerHeight);
     frame.top = saturate<int16_t>(int32_t{frame.top} + headerHeight);
     looks.set(table.seriesHeaderFit.autofit, int16_t{0});
     looks.set(store.dataLook().seriesInColumns, uint16_t{1});
@@ -276,6 +278,9 @@ Result drawBoxPlot(BoxDrawing& d) {
     SetRawRange(value.axis, value.data, 0);
     KX_TRY(InitNumAxis(value.axis, value.data, 0, 0, 0));
   }
+  // The statistics table carries the group names in place of the category labels, which the depth frame
+  // draws too.
+  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
   Box plot = d.plot;
   if (look.depth.bDepthLook) {
     KX_TRY(ImageFrameCube(&g, d.env, &acc, d.spaces.axes, d.upright));
@@ -285,8 +290,6 @@ Result drawBoxPlot(BoxDrawing& d) {
       KX_TRY(DoNumAxis(&acc, d.env, &g, value.axis, value.data, &plot, 0, d.upright));
     }
   }
-  // The statistics table carries the group names in place of the category labels.
-  look.axisOrd.labelsOff = look.boxPlot.showStatsTable ? 1 : 0;
   KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(spacing.areaMode), static_cast<int16_t>(groups),
                      reverse));
   uint16_t edges[2] = {1, 1};

@@ -89,7 +89,7 @@ Result bubblePass(PointDrawing& d, bool shadow) {
   return E00_OK;
 }
 
-constexpr PointChart kBubble{&kBubbleCallbacks, 2, 3, true, setUpSizeAxis, quadrantLines, bubblePass};
+constexpr PointChart kBubble{&kBubbleCallbacks, 2, 3, true, true, setUpSizeAxis, quadrantLines, bubblePass};
 
 }  // namespace
 }  // namespace kx

@@ -147,8 +147,12 @@ Result drawShape(Shape& s) {
     if (boxes && has[0] && has[1]) KX_TRY(box(s, y[0], y[1], boxFill(g, 2), border, KX_OBJ_BOX_PLOT_BOX, 2));
     if (boxes && has[3] && has[4]) KX_TRY(box(s, y[3], y[4], boxFill(g, 3), border, KX_OBJ_BOX_PLOT_BOX, 3));
   }
-  if (boxes && has[3]) KX_TRY(across(s, y[3], s.half, &lineSlot(g, LineSlot::ordSuperGrid), 565, kNoItem));
-  if (boxes && has[1]) KX_TRY(across(s, y[1], s.half, &lineSlot(g, LineSlot::y2Divider), 566, kNoItem));
+  // The quartile lines share their objects and looks with the drop lines of the 3D scatter chart.
+  if (boxes && has[3])
+    KX_TRY(
+        across(s, y[3], s.half, &lineSlot(g, LineSlot::ordSuperGrid), KX_OBJ_SCATTER3D_DROP_LEFT, kNoItem));
+  if (boxes && has[1])
+    KX_TRY(across(s, y[1], s.half, &lineSlot(g, LineSlot::y2Divider), KX_OBJ_SCATTER3D_DROP_FLOOR, kNoItem));
   if (boxes && has[0] && has[4]) {
     AreaInst* fill = boxFill(g, 0);
     LookOverrides looks;

@@ -7,13 +7,14 @@
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/format.h"
 #include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kDataTextObject = 260;
+constexpr uint16_t kDataTextObject = KX_OBJ_DATA_LABEL;
 constexpr size_t kNumberSize = 256;
 
 enum class PointValue : uint16_t { x = 0, y = 1, size = 2 };

@@ -60,7 +60,7 @@ Result scatterPass(PointDrawing& d, bool shadow) {
   return E00_OK;
 }
 
-constexpr PointChart kScatter{&kScatterCallbacks, 1, 2, false, nullptr, nullptr, scatterPass};
+constexpr PointChart kScatter{&kScatterCallbacks, 1, 2, false, false, nullptr, nullptr, scatterPass};
 
 }  // namespace
 }  // namespace kx

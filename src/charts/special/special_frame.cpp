@@ -10,6 +10,8 @@
 #include "data/limits/limits.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
+#include "kxsdk/draw_env.h"
+#include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/locales.h"
@@ -312,18 +314,30 @@ Result drawNumAxes(PointDrawing& d, bool dual) {
   return DoNumAxis(d.accessor, d.env, &g, &g.look.axisX, &g.dataLook.dataX, &plot, 0, 1 - valueRuns);
 }
 
-Result drawBodyLines(PointDrawing& d, bool dual) {
+Result drawBodyLines(PointDrawing& d, const PointChart& chart, bool dual) {
   Graph& g = d.graph;
   const int32_t valueRuns = d.upright ? 1 : 0;
   Box plot = d.plot;
+  const auto xLine = [&] { return DoAxisBodyLine(d.env, &g, &g.look.axisX, &plot, 1 - valueRuns); };
+  if (chart.xBodyLineFirst) KX_TRY(xLine());
   for (int k = 0; k < (dual ? 2 : 1); ++k)
     KX_TRY(DoAxisBodyLine(d.env, &g, valueAxisPair(g, k).axis, &plot, valueRuns));
-  return DoAxisBodyLine(d.env, &g, &g.look.axisX, &plot, 1 - valueRuns);
+  return chart.xBodyLineFirst ? Result{E00_OK} : xLine();
 }
 
 Result drawAxes(PointDrawing& d, const PointChart& chart, bool dual) {
   KX_TRY(drawNumAxes(d, dual));
   return chart.drawOverAxes ? chart.drawOverAxes(d) : Result{E00_OK};
+}
+
+// The data pass of the drop shadows, inside a transparent section when the device draws.
+Result shadowPass(PointDrawing& d, const PointChart& chart) {
+  if (!DEIsDrawing(d.env)) return chart.dataPass(d, true);
+  const DropShadowInst& shadow = d.graph.riserOptions.seriesShadow;
+  BeginTransparentPolyEx(d.env, nullptr, shadow.opacity, shadow.effectWord, shadow.effectSize, 0, 0);
+  const Result result = chart.dataPass(d, true);
+  EndTransparentPolyEx(d.env, shadow.red, shadow.green, shadow.blue);
+  return result;
 }
 
 }  // namespace
@@ -351,14 +365,14 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   KX_TRY(setUp);
   const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
   if (!axesInFront) KX_TRY(drawAxes(d, chart, dual));
-  if (!linesInFront) KX_TRY(drawBodyLines(d, dual));
+  if (!linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
   KX_TRY(DoErrorBars(&g, env, acc, position, axes, orientation, chart.errorBarFamily));
   KX_TRY(DoPreSeriesLines(&g, env, acc, position, axes, orientation));
-  if (g.look.shadow.bDropShadow && !hasDepthLook(g)) KX_TRY(chart.dataPass(d, true));
+  if (g.look.shadow.bDropShadow && !hasDepthLook(g)) KX_TRY(shadowPass(d, chart));
   KX_TRY(chart.dataPass(d, false));
   if (axesInFront) KX_TRY(drawAxes(d, chart, dual));
-  if (linesInFront) KX_TRY(drawBodyLines(d, dual));
+  if (linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
   KX_TRY(DoColorLegend(env, &g, acc, 1));
   KX_TRY(DoSeriesLines(&g, env, acc, position, axes, orientation));

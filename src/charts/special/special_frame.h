@@ -180,6 +180,8 @@ struct PointChart {
   // A failed axis set-up still draws the plot background before it ends the drawing (else it ends it at
   // once); the axes are not drawn either way.
   bool backgroundAfterFailure;
+  // The X axis's body line comes before those of Y1 and Y2 (else after them).
+  bool xBodyLineFirst;
   // Sets up the chart's own further axes after X, Y1 and Y2; may be null. Its failure is held until the
   // axes have been drawn, then ends the drawing.
   Result (*setUpMoreAxes)(PointDrawing& drawing);
