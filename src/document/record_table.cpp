@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graph/graph_settings.h"
+#include "runtime/scope.h"
 
 namespace kx::doc {
 
@@ -251,12 +252,16 @@ EffectBlock& effectOfColour(ColorInst& colour) {
 Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
   const RecordRow* row = findRecord(tag);
   if (!row) return E00_OK;
+  const ScopedValue current(currentContext(), &context);
   if (row->onlySize && reader.left() != row->onlySize) return E00_OK;
   void* place = &context.graph;
   if (row->family != Family::graph) {
     int16_t index = 0, subject = 0;
     KX_TRY(reader.i16(index));
     KX_TRY(reader.i16(subject));
+    context.subject = subject;
+    context.index = index;
+    if (row->subjectAs) subject = row->subjectAs;
     if (row->takes && !row->takes(subject)) return E00_OK;
     auto& last = context.lastLook;
     const bool create = !(context.saveFilter && isAnnotationLook(subject));
@@ -287,6 +292,8 @@ Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row,
                    int16_t subject, uint16_t index, int16_t entry) {
   if (!place) return writer.result();
   writer.begin(row.tag);
+  context.subject = subject;
+  context.index = static_cast<int16_t>(index);
   if (row.family != Family::graph) {
     writer.i16(static_cast<int16_t>(index));
     writer.i16(subject);
