@@ -380,7 +380,16 @@ TEST_F(Writer, FontsNameBothFacesByTheirIndexInTheMaster) {
   EXPECT_NE(y3Record->word(4), legendRecord->word(4));
   EXPECT_NE(y3Record->word(4), titleRecord->word(4));
   EXPECT_EQ(y3Record->word(last), legendRecord->word(4));  // its second face, written before it came
-  EXPECT_GE(y3Record->word(4), 0);
+  // The master's entries: the faces at those indexes, each once.
+  const auto faceAt = [&](int16_t index) {
+    const Record* entry = doc.keyed(9008, 1021, index);
+    return entry ? std::string(entry->payload.c_str() + 4) : std::string("(none)");
+  };
+  EXPECT_EQ(faceAt(y3Record->word(4)), "Zeta Sans");
+  EXPECT_EQ(faceAt(y3Record->word(last)), "Symbol");
+  int symbols = 0;
+  for (const Record* entry : doc.all(9008)) symbols += std::string(entry->payload.c_str() + 4) == "Symbol";
+  EXPECT_EQ(symbols, 1);
 }
 
 TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
