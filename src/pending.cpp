@@ -9,7 +9,6 @@
 #include "charts/category/shared_passes.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
-#include "document/picture_writer.h"
 #include "draw/generic/font_aliases.h"
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
@@ -63,7 +62,3 @@
 // ---- attributes/ ----
 
 // ---- document/ ----
-
-namespace kx::doc {
-KX_PENDING Result WritePictures(RecordWriter& writer, Context&) { return writer.result(); }
-}  // namespace kx::doc

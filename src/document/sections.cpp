@@ -8,6 +8,7 @@
 
 #include "data/sheet/setting_lists.h"
 #include "data/store/cell_reader.h"
+#include "document/record_hooks.h"
 #include "graph/anode.h"
 #include "graph/walkers.h"
 #include "kxsdk/cells.h"
@@ -450,7 +451,6 @@ Result writeUserAreas(RecordWriter& writer, Context& context) {
 
 constexpr Part kVisualEffects[] = {{2148, Family::graph, kTags<9011, 9001, 9020>}};
 constexpr Part kUserLines[] = {{12135, Family::graph, kTags<10015>}, {12135, Family::line}};
-constexpr Part kExtraLooks[] = {{12137, Family::area}, {12136, Family::line}};
 constexpr Part kQualityBlocks[] = {
     {12153, Family::graph, kTags<10125, 10126>},
     {12154, Family::area},
@@ -497,6 +497,17 @@ constexpr Part kGaugeMore[] = {
     {12174, Family::numberFormat}, {3054, Family::box},   {12165, Family::line},
     {12166, Family::line},         {12171, Family::font},
 };
+
+// The range bars of a waterfall and the panes of a stock chart: an area and a line each, under the subjects
+// that name them for the writer.
+Result writeExtraLooks(RecordWriter& writer, Context& context) {
+  for (uint16_t i = 0; i < std::size(context.graph.extraLooks); ++i) {
+    const LookPair& pair = context.graph.extraLooks[i];
+    KX_TRY(writeLook(writer, context, Family::area, 12137, i, &pair.area));
+    KX_TRY(writeLook(writer, context, Family::line, 12136, i, &pair.line));
+  }
+  return writer.result();
+}
 
 Result writeQualitySwitches(RecordWriter& writer, Context& context) {
   for (const int16_t tag : kTags<1062, 1063, 1064>) KX_TRY(writeGraphRecord(writer, context, tag));
@@ -588,7 +599,7 @@ constexpr Step kGraphSection[] = {
     T(1068),
     T(1060),
     K(R<12133, 10013>, waterfall),
-    K(kExtraLooks, waterfallOrStock),
+    W(&writeExtraLooks, waterfallOrStock),
     W(&writeColourScheme),
     K(R<12152, 12151>),
     T(1061),
@@ -660,8 +671,6 @@ constexpr Step kTableLookSection[] = {
     K(R<4027, 6045>), T(4028),          T(4029),          K(M<4030>),       K(M<4031>),
     K(M<4032>),
 };
-
-constexpr Step kDescription[] = {K(R<11001, 11000>)};
 
 // ---- Data pages ----
 
@@ -796,9 +805,10 @@ Result WriteDataPages(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-Result WriteDescription(RecordWriter& writer, Context& context) {
-  if (context.graph.document.description.empty()) return writer.result();
-  return writeSteps(writer, context, kDescription);
+Result WritePictures(RecordWriter& writer, Context& context) {
+  for (const PictureEntry& entry : context.graph.pictures)
+    if (entry.used) KX_TRY(writePicture(writer, context, entry));
+  return writer.result();
 }
 
 Result WriteCellListRecords(RecordWriter& writer, Context& context) {
