@@ -587,13 +587,32 @@ anode* annotationAt(Graph& graph, int16_t position, bool create) {
   if (Context* context = currentContext(); context && &context->graph == &graph)
     return annotationAt(*context, position, create);
   if (position < 0) return nullptr;
-  anode* node = graph.anodeMaster.head;
-  for (int16_t at = 0; node && at < position; ++at) node = node->pPrev;
-  if (node || !create) return node;
+  // While a load runs the annotations it has reached are indexed, so that each record finds its own at
+  // once; the index grows only by the walk and the appends of that load.
+  const bool indexed = graph.document.fontMaster != nullptr;
+  Vector<anode*>& index = graph.document.annotationIndex;
+  if (!indexed || (!index.empty() && index.front() != graph.anodeMaster.head)) index.clear();
+  anode* node = nullptr;
+  if (indexed) {
+    while (index.size() <= static_cast<size_t>(position)) {
+      anode* next = index.empty() ? graph.anodeMaster.head : index.back()->pPrev;
+      if (!next) break;
+      reserveFor(index, 1);
+      index.push_back(next);
+    }
+    if (static_cast<size_t>(position) < index.size()) return index[position];
+  } else {
+    node = graph.anodeMaster.head;
+    for (int16_t at = 0; node && at < position; ++at) node = node->pPrev;
+    if (node) return node;
+  }
+  if (!create) return nullptr;
+  if (indexed) reserveFor(index, 1);
   Owned<anode> added = AllocAnode(&graph);
   if (!added) return nullptr;
   node = added.release();
   AppendAnode(&graph, node);
+  if (indexed) index.push_back(node);
   return node;
 }
 

@@ -47,7 +47,8 @@ struct OldFontNameTable {
   Vector<OldFontNameInfo> fontNameInfoTbl;
 };
 
-// Gives the graph empty tables, in place of any that it still had. Answers 0 or E00_MEM_ERROR.
+// Gives the graph empty tables, in place of any that it still had, and forgets the annotations that a load
+// reached. Answers 0 or E00_MEM_ERROR.
 KxResult AllocFontMasters(Graph* graph);
 void FreeFontMasters(Graph* graph);
 

@@ -753,6 +753,7 @@ TEST_F(RecordTable, AnnotationLooksFollowTheirKinds) {
   });
   {
     const GraphHandle graph = build();
+    ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);  // As a load has them: the annotations are indexed.
     ASSERT_EQ(loadBytes(*graph, records), E00_OK);
     const anode* text = graph->anodeMaster.head;
     ASSERT_NE(text, nullptr);
