@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "annotate/nodes.h"
+#include "document/picture_writer.h"
 #include "document/record_hooks.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
@@ -321,6 +322,12 @@ Result writePicture(RecordWriter& writer, Context& context, const PictureEntry& 
     writer.bytes(piece);
     KX_TRY(writer.end());
   }
+  return writer.result();
+}
+
+Result WritePictures(RecordWriter& writer, Context& context) {
+  for (const PictureEntry& entry : context.graph.pictures)
+    if (entry.used) KX_TRY(writePicture(writer, context, entry));
   return writer.result();
 }
 

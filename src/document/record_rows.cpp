@@ -713,6 +713,12 @@ constexpr Field k10000[] = {
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
 };
+// A block has between one and six layers.
+void layerCount(void* block, Context&) {
+  auto& b = *static_cast<EffectBlock*>(block);
+  b.entryCount = static_cast<decltype(b.entryCount)>(std::clamp<int>(static_cast<int16_t>(b.entryCount), 1, KX_EFFECT_MAX_ENTRIES));
+}
+
 constexpr Field k10001[] = {
     effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
     effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
@@ -1324,9 +1330,11 @@ constexpr Field k10025[] = {
 };
 constexpr auto k10024 = pick<k10025, Run{0, 1}>();
 
+// A key that no reader uses, and the block of the graph.
 constexpr Field k10123[] = {
-    of<ResourceReturnLook, [](ResourceReturnLook& r) -> auto& { return r.referenceValue; }>(W::f64),
-    of<ResourceReturnLook, [](ResourceReturnLook& r) -> auto& { return r.stored; }>(W::i16),
+    pad(4),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.referenceValue; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.stored; }>(W::i16),
 };
 
 constexpr Field k14059[] = {
@@ -1672,7 +1680,7 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
-    {10000, Family::effectBlock, k10000},
+    {.tag = 10000, .family = Family::effectBlock, .fields = k10000, .afterRead = &layerCount},
     {10001, Family::effectEntry, k10001},
     {10002, Family::effectEntry, k10002},
     {.tag = 10003, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &registeredPicture},
@@ -1699,10 +1707,10 @@ constexpr RecordRow kRows[] = {
     {.tag = 10025, .family = Family::region, .fields = k10025, .subjectAs = 12176},
     {.tag = 10027, .family = Family::region, .fields = k10027, .afterRead = &afterGauge, .subjectAs = 12173},
     {.tag = 10029, .family = Family::region, .fields = k10029, .subjectAs = 12172},
-    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12271},
+    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12264},
     {.tag = 10121, .family = Family::region, .fields = k10121, .subjectAs = 12273},
-    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12271},
-    {.tag = 10123, .family = Family::region, .fields = k10123, .subjectAs = 10123},
+    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12264},
+    {10123, Family::graph, k10123},
     {.tag = 10124, .family = Family::region, .fields = k10124, .subjectAs = 12153},
     {.tag = 10125, .family = Family::region, .fields = k10125, .subjectAs = 12153},
     {.tag = 10126, .family = Family::region, .fields = k10126, .subjectAs = 12153},

@@ -415,13 +415,12 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2134, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesShape; }>},
     {2135, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesSymbol; }>},
     {2139, Family::region, Index::grow, 0, &grownValue<kSeriesRecords>, &countOf<kSeriesRecords>},
-    // Blocks of the graph whose records test no subject; those without a subject of their own stand under
-    // their record's tag.
+    // Blocks of the graph whose records test no subject, under the subject that the writer keys them with.
     {12173, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge; }>},
     {12172, Family::region, Index::range, GaugeLook::kBandCount,
      &element<[](Graph& g, int i) -> auto& { return g.gauge.bands[i]; }>,
      &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
-    {12271, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer; }>},
+    {12264, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer; }>},
     {12273, Family::region, Index::range, EqualizerLook::kSliderCount,
      &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i]; }>,
      &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
@@ -438,7 +437,6 @@ constexpr SubjectRow kOtherSubjects[] = {
      &countOf<[](Graph& g) -> auto& { return g.aUserLine; }>},
     {12175, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.timeSeries; }>},
     {12176, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.timeSeries; }>},
-    {10123, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.resourceReturn; }>},
     {14330, Family::region, Index::range, kUserAreaCount,
      &element<[](Graph& g, int i) -> auto& { return g.userAreas[i]; }>,
      &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},

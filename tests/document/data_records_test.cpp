@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "annotate/nodes.h"
 #include "document/record_hooks.h"
 #include "graph/anode.h"
 #include "kxsdk/kxsdk.h"
@@ -481,6 +482,128 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(cell.type, 0);
   GetCellRecord(static_cast<int16_t>(partial->storage.pageIds[0]), 5, 3, &cell);
   EXPECT_EQ(cell.value.integer, -7);
+}
+
+}  // namespace
+}  // namespace kx::doc
+
+namespace kx::doc {
+namespace {
+
+// A graph with data and a setting of each block these records carry, saved and loaded into a fresh graph.
+TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
+  const auto withData = [] {
+    GraphHandle graph(AllocGraphPtr());
+    GraphDataInfo info{};
+    info.sendFlag = 1;
+    info.nPages = 1;
+    SetGraphDataInfo(graph.get(), &info);
+    return graph;
+  };
+  const GraphHandle source = withData();
+  Graph& g = *source;
+  SetGraphType(source.get(), GetGraphTypeIndexFromName("Bars"), "Bars");
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t k = 0; k < 3; ++k) SetGraphRowColData(source.get(), s, k, 10 * s + k + 0.5);
+  g.gauge.needleValue = 12.5;
+  g.gauge.stopAngle = 200;
+  g.gauge.rimWidth = 22;
+  g.gauge.bands[2] = {.shown = 1, .lower = 1, .upper = 2};
+  g.axisQuality[kQualityY2].lowerLimit = 3.5;
+  g.axisQuality[kQualityY2].range1 = 7;
+  g.axisQuality[kQualityY2].shadeBands = 1;
+  std::strcpy(g.axisQuality[kQualityY2].labelText[4], "outer");
+  g.qualityInfo.aQualityObject[3].shown = 1;
+  std::strcpy(g.qualityInfo.aQualityObject[3].label, "q3");
+  g.equalizer.sliders[2].value = 4.5;
+  g.equalizer.storedWords[6] = 9;
+  g.userAreas[4] = UserArea{.y1 = 1, .y2 = 2, .shown = 1};
+  g.aUserLine[2].value = 3.25;
+  g.resourceReturn.referenceValue = 70;
+  g.look.series.records.resize(2);
+  g.look.series.records[1].xErrorBar.plus = 1.5;
+  g.look.series.records[1].yErrorBar.capWidth = 60;
+  if (g.dataLook.series.count() < 2) g.dataLook.series.resize(2);
+  g.dataLook.series[1].minimumLine = 1;
+  g.dataLook.series[1].bForceOthers = 1;
+  g.dataLook.series[1].storedReals[1] = 2.5;
+  g.dataLook.vaHighLight.append({.ser = 1, .grp = 2, .obj = KX_OBJ_DATA_ITEM, .nDX = -100, .nMode = 1});
+  g.dataLook.vaCallbackStorage.append({.series = 1, .group = 2, .object = 3, .item = 4, .text = "lab"});
+  StoredLevelLabels levels{.group = 2};
+  levels.info.count = 2;
+  std::strcpy(levels.info.levels[0].text, "ab");
+  g.dataLook.vaMDLabelCallbackStorage.append(levels);
+  g.document.description = "my chart";
+  const auto annotate = [&](int kind) {
+    Owned<anode> made = makeOwned<anode>();
+    made->nodeType = static_cast<int16_t>(kind);
+    anode* node = made.release();
+    AppendAnode(source.get(), node);
+    return node;
+  };
+  anode* box = annotate(KX_NODE_TEXT_BOX);
+  box->text.hText = copyTextBlock("hello");
+  box->text.frameDepth = 5;
+  anode* shape = annotate(KX_NODE_POLYGON);
+  shape->polygon.hPoly.reset(AllocPolyHandle(3));
+  for (int k = 0; k < 3; ++k) {
+    auto* poly = static_cast<PolyBlock*>(shape->polygon.hPoly.release());
+    AddPolyPoint(&poly, static_cast<int16_t>(k), static_cast<int16_t>(2 * k), 0);
+    shape->polygon.hPoly.reset(poly);
+  }
+  anode* arc = annotate(KX_NODE_ARC);
+  arc->wedge.endAngle = 1.25;
+
+  const HeldRamFile file(AllocRamFile(0));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, source.get(), KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  const GraphHandle target = withData();
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  ASSERT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
+  IOclose(&stream);
+
+  const Graph& t = *target;
+  EXPECT_EQ(t.gauge.needleValue, 12.5);
+  EXPECT_EQ(t.gauge.stopAngle, 200);
+  EXPECT_EQ(t.gauge.rimWidth, 22);
+  EXPECT_EQ(t.gauge.bands[2].upper, 2);
+  EXPECT_EQ(t.axisQuality[kQualityY2].lowerLimit, 3.5);
+  EXPECT_EQ(t.axisQuality[kQualityY2].range1, 7);
+  EXPECT_EQ(t.axisQuality[kQualityY2].shadeBands, 1);
+  EXPECT_STREQ(t.axisQuality[kQualityY2].labelText[4], "outer");
+  EXPECT_STREQ(t.qualityInfo.aQualityObject[3].label, "q3");
+  EXPECT_EQ(t.equalizer.sliders[2].value, 4.5);
+  EXPECT_EQ(t.equalizer.storedWords[6], 9);
+  EXPECT_EQ(t.userAreas[4].y2, 2);
+  EXPECT_EQ(t.aUserLine[2].value, 3.25);
+  EXPECT_EQ(t.resourceReturn.referenceValue, 70);
+  ASSERT_GE(t.look.series.records.count(), 2);
+  EXPECT_EQ(t.look.series.records[1].xErrorBar.plus, 1.5);
+  EXPECT_EQ(t.look.series.records[1].yErrorBar.capWidth, 60);
+  ASSERT_GE(t.dataLook.series.count(), 2);
+  EXPECT_EQ(t.dataLook.series[1].minimumLine, 1);
+  EXPECT_EQ(t.dataLook.series[1].bForceOthers, 1);
+  EXPECT_EQ(t.dataLook.series[1].storedReals[1], 2.5);
+  ASSERT_EQ(t.dataLook.vaHighLight.count(), 1);
+  EXPECT_EQ(t.dataLook.vaHighLight.begin()->nDX, -100);
+  EXPECT_EQ(t.dataLook.vaHighLight.begin()->grp, 2);
+  ASSERT_EQ(t.dataLook.vaCallbackStorage.count(), 1);
+  EXPECT_STREQ(t.dataLook.vaCallbackStorage[0].text, "lab");
+  ASSERT_EQ(t.dataLook.vaMDLabelCallbackStorage.count(), 1);
+  EXPECT_STREQ(t.dataLook.vaMDLabelCallbackStorage[0].info.levels[0].text, "ab");
+  EXPECT_EQ(t.document.description, "my chart");
+  const std::vector<anode*> list = annotations(t);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_STREQ(list[0]->text.hText.get(), "hello");
+  EXPECT_EQ(list[0]->text.frameDepth, 5);
+  ASSERT_NE(list[1]->polygon.hPoly, nullptr);
+  EXPECT_EQ(GetPolyPointCount(static_cast<const PolyBlock*>(list[1]->polygon.hPoly.get())), 3);
+  EXPECT_EQ(list[2]->wedge.endAngle, 1.25);
+  VDMCell cell{};
+  GetCellRecord(static_cast<int16_t>(t.storage.pageIds[0]), 6, 5, &cell);
+  EXPECT_EQ(cell.value.real, 12.5);
 }
 
 }  // namespace
