@@ -198,6 +198,65 @@ KX_API KxResult Vokt_ReadMasterName(TiffInputInfo* info, char* buffer, uint16_t 
 KX_API KxResult Vokt_ReadGraph(TiffInputInfo* info, GraphPtr graph, uint32_t mask);
 KX_API KxResult Vokt_WriteGraph(TiffOutputInfo* info, GraphPtr graph, uint32_t mask);
 
+/* ---- The record primitives ---- */
+
+/** An open chart document as the record primitives see it. A save fills it for writing; a host that writes
+ * records of its own fills `stream`, `markers` and, for reading, the version, `swap` and `rawText`. */
+typedef struct TIFFGraphStream {
+  char signature[10]; /**< "TIFFGRAPH" */
+  int16_t major, minor;
+  int16_t byteOrder; /**< of the writer: 2 little-endian, 1 big-endian */
+  int16_t swap;      /**< reading: 1 when the file's byte order is not this host's */
+  int16_t option;    /**< 1 or 2, the host's */
+  int16_t markers;   /**< 1: every record follows the marker 0x5445524D */
+  uint32_t saveMask;
+  IOStream* stream;
+  uint32_t outputInfo;
+  uint32_t saveFilter;
+  int16_t rawText;         /**< reading: 1 when texts are bytes whatever the version (record 1069) */
+  uint32_t textConversion; /**< reading: record 1070 */
+  uint8_t stampPresent;
+  uint16_t stamp[7]; /**< record 14055 */
+} TIFFGraphStream;
+#ifdef __cplusplus
+static_assert(sizeof(TIFFGraphStream) == 72 || sizeof(void*) != 8, "the record of a 64-bit host");
+#endif
+
+/** Each writes in this host's byte order and answers 0, or E00_FILE_WRITE_ERROR for a short write. */
+KX_API KxResult Write_BYTES(TIFFGraphStream* document, uint16_t count, const void* source);
+KX_API KxResult Write_ASCII(TIFFGraphStream* document, uint16_t count, const char* source);
+KX_API KxResult Write_INT16(TIFFGraphStream* document, uint16_t count, const int16_t* source);
+KX_API KxResult Write_INT32(TIFFGraphStream* document, uint16_t count, const int32_t* source);
+KX_API KxResult Write_REAL64(TIFFGraphStream* document, uint16_t count, const double* source);
+/** The record marker, as one 32-bit value. */
+KX_API KxResult Write_RecordTerm(TIFFGraphStream* document);
+/** A record's head: the marker where the document has them, the tag and the 16-bit size. */
+KX_API KxResult Write_TIFF(TIFFGraphStream* document, uint16_t tag, uint16_t size);
+/** The same with a 32-bit size, which only tag 14001 has. */
+KX_API KxResult Write_TIFFSize32(TIFFGraphStream* document, uint16_t tag, uint32_t size);
+
+/** Each answers 0, or E00_FILE_READ_ERROR when fewer bytes came than asked. The numbers are swapped where
+ * the document's `swap` is 1; the Swap forms always swap. */
+KX_API KxResult Read_BYTES(TIFFGraphStream* document, uint32_t count, void* target);
+KX_API KxResult Read_INT16(TIFFGraphStream* document, uint16_t count, int16_t* target);
+KX_API KxResult Read_INT32(TIFFGraphStream* document, uint16_t count, int32_t* target);
+KX_API KxResult Read_REAL64(TIFFGraphStream* document, uint16_t count, double* target);
+KX_API KxResult Read_INT16Swap(TIFFGraphStream* document, uint16_t count, int16_t* target);
+KX_API KxResult Read_INT32Swap(TIFFGraphStream* document, uint16_t count, int32_t* target);
+KX_API KxResult Read_REAL64Swap(TIFFGraphStream* document, uint16_t count, double* target);
+/** A text field of `length` characters into `target` of `length` bytes. From version 2.10 on, unless
+ * `rawText` is 1, the field holds UTF-16 units, `length` of them or `length` bytes when `lengthIsBytes`;
+ * they are converted up to the first NUL. The whole field is consumed, and the text is terminated inside
+ * `target`, cut at a character boundary. */
+KX_API KxResult Read_ASCII(TIFFGraphStream* document, uint16_t length, int16_t lengthIsBytes, char* target);
+KX_API KxResult Read_ASCII_NO_UTF8_ENCODING(TIFFGraphStream* document, uint16_t length, int16_t lengthIsBytes,
+                                            char* target);
+/** Reads one 32-bit value; `matched` is 1 when it is the record marker. */
+KX_API KxResult Read_RecordTerm(TIFFGraphStream* document, uint16_t* matched);
+/** A record's head: the marker where the document has them (`markerOk` 0 when it is missing), the tag and
+ * the size, 32 bits wide for tag 14001 and otherwise a sign-extended 16-bit word. */
+KX_API KxResult Read_TIFF(TIFFGraphStream* document, uint16_t* tag, uint32_t* size, uint16_t* markerOk);
+
 /* ---- Saving ---- */
 
 /** The faces of the fonts of one document, while it is saved or loaded. */

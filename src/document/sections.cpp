@@ -8,6 +8,7 @@
 
 #include "data/sheet/setting_lists.h"
 #include "data/store/cell_reader.h"
+#include "document/record_hooks.h"
 #include "graph/anode.h"
 #include "graph/walkers.h"
 #include "kxsdk/cells.h"
@@ -671,8 +672,6 @@ constexpr Step kTableLookSection[] = {
     K(M<4032>),
 };
 
-constexpr Step kDescription[] = {K(R<11001, 11000>)};
-
 // ---- Data pages ----
 
 constexpr int16_t kDataVersion = 3;
@@ -806,9 +805,10 @@ Result WriteDataPages(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-Result WriteDescription(RecordWriter& writer, Context& context) {
-  if (context.graph.document.description.empty()) return writer.result();
-  return writeSteps(writer, context, kDescription);
+Result WritePictures(RecordWriter& writer, Context& context) {
+  for (const PictureEntry& entry : context.graph.pictures)
+    if (entry.used) KX_TRY(writePicture(writer, context, entry));
+  return writer.result();
 }
 
 Result WriteCellListRecords(RecordWriter& writer, Context& context) {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "data/access/look_arrays.h"
-#include "document/picture_writer.h"
+#include "document/record_hooks.h"
 #include "document/sections.h"
 #include "graph/font_master.h"
 #include "kxsdk/documents.h"
@@ -55,7 +55,7 @@ Result writeStreamRecords(RecordWriter& writer, Context& context) {
   for (const int16_t tag : {int16_t{1069}, int16_t{1070}, int16_t{14055}, int16_t{14063}}) {
     if (const RecordRow* row = findRecord(tag)) KX_TRY(writeRecord(writer, context, *row, &context.graph));
   }
-  return WriteDescription(writer, context);
+  return writeDescription(writer, context);
 }
 
 Result writeSections(RecordWriter& writer, Context& context, uint32_t mask) {

@@ -253,6 +253,36 @@ TEST_F(Writer, AListIndexThatAKeyCannotHoldFailsTheSave) {
   }
 }
 
+TEST_F(Writer, APolygonTooLongForItsRecordFailsTheSaveAndLeavesTheFile) {
+  test::ScratchFolder folder;
+  const std::string path = folder.path("chart.tif");
+  for (const int16_t count : {int16_t{8188}, int16_t{8189}}) {
+    SCOPED_TRACE(count);
+    const GraphHandle graph = withData();
+    PolyHandle points = AllocPolyHandle(count);
+    for (int16_t k = 0; k < count; ++k) AddPolyPoint(&points, static_cast<int16_t>(k - 4000), k % 100, 0);
+    const Rect box{-4000, 100, 4200, 0};
+    EXPECT_NE(CreateAnode(graph.get(), KX_OBJ_ANNOTATION_POLYGON, &box, nullptr, points, nullptr, {}, {}), 0);
+    FreePolyHandle(points);
+    folder.write("chart.tif", "the earlier document");
+    const KxResult answer = Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 0, path.c_str());
+    if (count > 8188) {
+      EXPECT_EQ(answer, E00_RANGE_ERROR);
+      EXPECT_EQ(folder.read("chart.tif"), "the earlier document");
+      continue;
+    }
+    ASSERT_EQ(answer, E00_OK);
+    const Document first(folder.read("chart.tif"));
+    ASSERT_EQ(first.all(6035).size(), 1u);
+    EXPECT_EQ(first.all(6035)[0]->payload.size(), 14u + 4 * 8188);
+    const GraphHandle loaded(AllocGraphPtr());
+    ASSERT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_LOOK, path.c_str()), E00_OK);
+    const Document second(saved(loaded.get()));
+    ASSERT_EQ(second.all(6035).size(), 1u);
+    EXPECT_EQ(second.all(6035)[0]->payload, first.all(6035)[0]->payload);
+  }
+}
+
 TEST_F(Writer, DataPagesHoldEveryCellRowByRowWithTheirLists) {
   const GraphHandle graph(AllocGraphPtr());
   Graph& g = *graph;
@@ -350,7 +380,16 @@ TEST_F(Writer, FontsNameBothFacesByTheirIndexInTheMaster) {
   EXPECT_NE(y3Record->word(4), legendRecord->word(4));
   EXPECT_NE(y3Record->word(4), titleRecord->word(4));
   EXPECT_EQ(y3Record->word(last), legendRecord->word(4));  // its second face, written before it came
-  EXPECT_GE(y3Record->word(4), 0);
+  // The master's entries: the faces at those indexes, each once.
+  const auto faceAt = [&](int16_t index) {
+    const Record* entry = doc.keyed(9008, 1021, index);
+    return entry ? std::string(entry->payload.c_str() + 4) : std::string("(none)");
+  };
+  EXPECT_EQ(faceAt(y3Record->word(4)), "Zeta Sans");
+  EXPECT_EQ(faceAt(y3Record->word(last)), "Symbol");
+  int symbols = 0;
+  for (const Record* entry : doc.all(9008)) symbols += std::string(entry->payload.c_str() + 4) == "Symbol";
+  EXPECT_EQ(symbols, 1);
 }
 
 TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
