@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "annotate/nodes.h"
-#include "document/picture_writer.h"
 #include "document/record_hooks.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
@@ -325,10 +324,11 @@ Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureE
   return writer.result();
 }
 
-Result WritePictures(RecordWriter& writer, Context& context) {
-  for (const PictureEntry& entry : context.graph.pictures)
-    if (entry.used) KX_TRY(WritePictureRecord(writer, context, entry));
-  return writer.result();
+Result writeDescription(RecordWriter& writer, Context& context) {
+  const String& description = context.graph.document.description;
+  const RecordRow* row = findRecord(11000);
+  if (description.empty() || !writtenUnder(*row, context.saveFilter)) return writer.result();
+  return writeRecord(writer, context, *row, &description, kDescriptionSubject, kSingleInstance);
 }
 
 Result WriteDescriptionAndThumbnail(RecordWriter& writer, Context& context) {

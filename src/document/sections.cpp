@@ -807,7 +807,7 @@ Result WriteDataPages(RecordWriter& writer, Context& context) {
 
 Result WritePictures(RecordWriter& writer, Context& context) {
   for (const PictureEntry& entry : context.graph.pictures)
-    if (entry.used) KX_TRY(writePicture(writer, context, entry));
+    if (entry.used) KX_TRY(WritePictureRecord(writer, context, entry));
   return writer.result();
 }
 
