@@ -11,8 +11,6 @@ namespace kx::doc {
 
 namespace {
 
-constexpr int16_t kNodeSubject = 1014;
-
 // A document with a save filter carries only some settings of annotations that the target already has.
 bool partial(const Context* context) { return context && context->saveFilter != 0; }
 
@@ -141,7 +139,8 @@ std::span<const Field> fieldsOf(int16_t tag) {
 
 // The polygon block: its used size is the head and one point for each point.
 constexpr int32_t kPolyHead = sizeof(PolyBlock) - sizeof(Point);
-constexpr int32_t kPolyWire = 4 * sizeof(int16_t);  // bounds, or a point's two words with the key's word
+// In the file the bounds are four words and each point two.
+constexpr int32_t kBoundsWire = 4 * sizeof(int16_t);
 constexpr int32_t kPointWire = 2 * sizeof(int16_t);
 
 // The region block: a head of the size word that its record carries and the rectangle count, then the
@@ -165,7 +164,7 @@ void writeRect(RecordWriter& writer, const Rect& r) {
 Result readPolygon(RecordReader& reader, anode& node) {
   int16_t usedWord = 0;
   KX_TRY(reader.i16(usedWord));
-  const int32_t left = reader.left() - kPolyWire;
+  const int32_t left = reader.left() - kBoundsWire;
   if (left < 0) return E00_FILE_INVALIDTYPE_ERROR;
   const int32_t points = left / kPointWire;
   const size_t size = kPolyHead + sizeof(Point) * (static_cast<size_t>(points) + 1);

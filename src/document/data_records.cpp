@@ -172,7 +172,13 @@ const RecordHook kDataRecord{
             ++scratch.pagePosition;
           return E00_OK;
         }
-        case 7013: return reader.i16(graph.storage.info.levelCount);
+        case 7013: {
+          // The level arrays hold 32 levels.
+          int16_t levels = 0;
+          KX_TRY(reader.i16(levels));
+          graph.storage.info.levelCount = std::clamp<int16_t>(levels, 0, KX_MAX_GROUP_LEVELS);
+          return E00_OK;
+        }
         case 7014: return reader.i16(graph.storage.info.stored76);
         case 7015:
         case 7016:

@@ -440,7 +440,7 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
       record(7007, Payload{}),
       record(7008, Payload{}.words({0, 1, 3, 3, 5, 9})),
       record(7008, Payload{}.words({1, 3, 1, 16000, 1, 16000})),
-      record(7013, Payload{}.word(2)),
+      record(7013, Payload{}.word(300)),
       record(7015,
              [] {
                Payload p;
@@ -467,7 +467,7 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(graph->dataLook.alignmentList[0].value, 1);
   EXPECT_EQ(graph->dataLook.alignmentList[0].cells.top, 5);
   EXPECT_EQ(graph->dataLook.alignmentList[0].cells.right, 3);
-  EXPECT_EQ(graph->storage.info.levelCount, 2);
+  EXPECT_EQ(graph->storage.info.levelCount, KX_MAX_GROUP_LEVELS);
   ASSERT_NE(graph->storage.info.levelSizes, nullptr);
   EXPECT_EQ(graph->storage.info.levelSizes[1], 4);
   EXPECT_EQ(graph->storage.info.levelSizes, graph->loadedLevels.levelSizes);
