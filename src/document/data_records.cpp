@@ -86,6 +86,14 @@ Result readSetting(RecordReader& reader, CellSettingList& list) {
   return E00_OK;
 }
 
+// The format and alignment bytes of a value record, and the suppress byte that the old records add.
+Result readSettings(RecordReader& reader, bool withSuppress, uint8_t& format, uint8_t& alignment,
+                    uint8_t& suppress) {
+  KX_TRY(readByte(reader, format));
+  KX_TRY(readByte(reader, alignment));
+  return withSuppress ? readByte(reader, suppress) : Result{E00_OK};
+}
+
 Result readCell(RecordReader& reader, Context& context, int16_t tag) {
   CellKey key;
   KX_TRY(readKey(reader, key));
@@ -104,9 +112,7 @@ Result readCell(RecordReader& reader, Context& context, int16_t tag) {
     }
     case 7003:
     case 7019: {
-      KX_TRY(readByte(reader, format));
-      KX_TRY(readByte(reader, alignment));
-      if (tag == 7019) KX_TRY(readByte(reader, suppress));
+      KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       int32_t value = 0;
       KX_TRY(reader.i32(value));
       if (page) AssignLong(page, key.row, key.column, value, format, alignment);
@@ -114,9 +120,7 @@ Result readCell(RecordReader& reader, Context& context, int16_t tag) {
     }
     case 7004:
     case 7020: {
-      KX_TRY(readByte(reader, format));
-      KX_TRY(readByte(reader, alignment));
-      if (tag == 7020) KX_TRY(readByte(reader, suppress));
+      KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       double value = 0;
       KX_TRY(reader.f64(value));
       if (page && (tag == 7020 || loaded)) AssignReal(page, key.row, key.column, value, format, alignment);
@@ -124,9 +128,7 @@ Result readCell(RecordReader& reader, Context& context, int16_t tag) {
     }
     case 7006:
     case 7022: {
-      KX_TRY(readByte(reader, format));
-      KX_TRY(readByte(reader, alignment));
-      if (tag == 7022) KX_TRY(readByte(reader, suppress));
+      KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       String text;
       KX_TRY(reader.sizedText(text, std::max(reader.left(), 0)));
       if (page && (tag == 7022 || loaded))

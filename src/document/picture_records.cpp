@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "annotate/nodes.h"
-#include "document/picture_writer.h"
 #include "document/record_hooks.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
@@ -229,7 +228,7 @@ const RecordHook kFreeText{
       switch (context.subject) {
         case kNodeSubject: {
           auto& node = *static_cast<anode*>(place);
-          if (anodeKind(node.nodeType).view == AnodeView::text) node.text.hText = copyTextBlock(text.c_str());
+          if (anodeKind(node.nodeType).view == AnodeView::text) node.text.hText = copyHostText(text.c_str());
           break;
         }
         case kNoteSubject: static_cast<StoredNote*>(place)->freeText = text; break;
@@ -273,7 +272,7 @@ const RecordHook kPicture{
     },
     [](RecordWriter& writer, Context&, const RecordRow&, const void*) -> Result { return writer.result(); }};
 
-Result writePicture(RecordWriter& writer, Context& context, const PictureEntry& entry) {
+Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry) {
   if (entry.data.empty()) return writer.result();
   const RecordRow* whole = findRecord(11007);
   if (!writtenUnder(*whole, context.saveFilter)) return writer.result();
@@ -325,16 +324,25 @@ Result writePicture(RecordWriter& writer, Context& context, const PictureEntry& 
   return writer.result();
 }
 
-Result WritePictures(RecordWriter& writer, Context& context) {
-  for (const PictureEntry& entry : context.graph.pictures)
-    if (entry.used) KX_TRY(writePicture(writer, context, entry));
-  return writer.result();
-}
-
 Result writeDescription(RecordWriter& writer, Context& context) {
   const String& description = context.graph.document.description;
-  if (description.empty()) return writer.result();
-  return writeRecord(writer, context, *findRecord(11000), &description, kDescriptionSubject, kSingleInstance);
+  const RecordRow* row = findRecord(11000);
+  if (description.empty() || !writtenUnder(*row, context.saveFilter)) return writer.result();
+  return writeRecord(writer, context, *row, &description, kDescriptionSubject, kSingleInstance);
+}
+
+Result WriteDescriptionAndThumbnail(RecordWriter& writer, Context& context) {
+  const String& description = context.graph.document.description;
+  const String blank(" ");
+  const RecordRow* text = findRecord(11000);
+  if (writtenUnder(*text, context.saveFilter))
+    KX_TRY(writeRecord(writer, context, *text, description.empty() ? &blank : &description,
+                       kDescriptionSubject, kSingleInstance));
+  for (const int16_t tag : {11002, 11003, 11004, 11005}) {
+    const RecordRow* row = findRecord(tag);
+    if (writtenUnder(*row, context.saveFilter)) KX_TRY(writeRecord(writer, context, *row, &context.graph));
+  }
+  return writer.result();
 }
 
 void documentPictureName(Context& context, std::span<char> name, bool registered) {

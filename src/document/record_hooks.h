@@ -41,8 +41,11 @@ void* annotationOfRecord(Graph& graph, int16_t position, bool create);
 void documentPictureName(Context& context, std::span<char> name, bool registered);
 
 // The picture records of one entry of the graph's picture table: 11007, or 11008 and 11009 for a large one.
-Result writePicture(RecordWriter& writer, Context& context, const PictureEntry& entry);
-// The description record, 11000 under the key (65535, 11001).
+Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry);
+// The description record, 11000 under the key (65535, 11001), when the graph has a description.
 Result writeDescription(RecordWriter& writer, Context& context);
+// The description (a single blank for none) and the thumbnail's size, palette and pixels, each as the save
+// filter allows: 11000, 11002 to 11005. No save writes them; the loader reads them all the same.
+Result WriteDescriptionAndThumbnail(RecordWriter& writer, Context& context);
 
 }  // namespace kx::doc

@@ -255,7 +255,7 @@ constexpr auto pick() {
 enum class Index : uint8_t {
   single,     // Not used: any value names the one instance, and the writer writes kSingleInstance.
   range,      // 0 to limit - 1; anything else passes the record over.
-  lastOther,  // 0 to limit - 1, and any other index names the last.
+  lastOther,  // 0 to limit - 1, and any other index, a negative one too, names the last.
   grow,       // 0 up: the array grows to hold it; a negative index passes the record over.
 };
 

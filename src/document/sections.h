@@ -14,6 +14,8 @@ Result WriteGraphSection(RecordWriter& writer, Context& context);
 Result WriteDataPages(RecordWriter& writer, Context& context);
 Result WriteCellListRecords(RecordWriter& writer, Context& context);
 Result WriteTableLookSection(RecordWriter& writer, Context& context);
+// Every entry of the picture table that a look of the graph names, in table order.
+Result WritePictures(RecordWriter& writer, Context& context);
 
 // Every face that a font of the graph names, its second face too, collected before anything is written, so
 // that each font record can name its faces by their index in the master.

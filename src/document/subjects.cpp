@@ -554,7 +554,7 @@ bool accepts(const SubjectRow& row, int16_t index) {
   switch (row.index) {
     case Index::single: return true;
     case Index::range: return index >= 0 && index < row.limit;
-    case Index::lastOther:
+    case Index::lastOther: return true;
     case Index::grow: return index >= 0;
   }
   return false;
@@ -562,7 +562,7 @@ bool accepts(const SubjectRow& row, int16_t index) {
 
 int16_t effectiveIndex(const SubjectRow& row, int16_t index) {
   if (row.index == Index::single) return 0;
-  if (row.index == Index::lastOther) return std::min<int16_t>(index, row.limit - 1);
+  if (row.index == Index::lastOther) return index >= 0 && index < row.limit ? index : row.limit - 1;
   return index;
 }
 

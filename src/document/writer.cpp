@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "data/access/look_arrays.h"
-#include "document/picture_writer.h"
 #include "document/record_hooks.h"
 #include "document/sections.h"
 #include "graph/font_master.h"

@@ -2,6 +2,7 @@
 // from payloads laid out by hand and written back through the record table.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "annotate/nodes.h"
+#include "document/document_bytes.h"
 #include "document/record_hooks.h"
 #include "graph/anode.h"
 #include "kxsdk/kxsdk.h"
@@ -18,48 +20,8 @@ namespace kx::doc {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
-using Bytes = std::vector<uint8_t>;
-
-// A little-endian payload.
-struct Payload {
-  Bytes bytes;
-
-  Payload& word(int v) {
-    const auto u = static_cast<uint16_t>(v);
-    return raw({uint8_t(u), uint8_t(u >> 8)});
-  }
-  Payload& words(std::initializer_list<int> values) {
-    for (const int v : values) word(v);
-    return *this;
-  }
-  Payload& dword(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    return word(u & 0xFFFF).word(u >> 16);
-  }
-  Payload& real(double v) {
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    return dword(static_cast<int32_t>(u)).dword(static_cast<int32_t>(u >> 32));
-  }
-  Payload& byte(int v) { return raw({uint8_t(v)}); }
-  Payload& raw(const Bytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-  Payload& text(std::string_view text, size_t chars) {
-    Bytes field(chars);
-    std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
-    return raw(field);
-  }
-};
 
 Payload keyed(int index, int subject) { return Payload{}.word(index).word(subject); }
-
-Bytes record(int16_t tag, const Payload& payload) {
-  Payload head;
-  head.word(tag).word(static_cast<int>(payload.bytes.size()));
-  return head.raw(payload.bytes).bytes;
-}
 
 Bytes join(std::initializer_list<Bytes> records) {
   Bytes all;
@@ -190,6 +152,16 @@ TEST_F(DataRecords, ReadingAppliesTheRulesOfEachRecord) {
          EXPECT_EQ(q.upperOuterLimit, 4);
          EXPECT_EQ(q.range2, 5);
          EXPECT_EQ(q.range1, 6);
+       }},
+      {"10018 of index -1 fills the last block, and its word after the texts comes before the doubles",
+       record(10018, keyed(-1, 0).words({0, 0, 0, 0, 0, 0, 0, 6}).real(1).real(2).words({0, 0, 0, 0, 0, 0, 0, 4})
+                         .text("x", 64).text("", 64).text("", 64)),
+       [](const Graph& g) {
+         const AxisQuality& q = g.axisQuality[kQualityX];
+         EXPECT_EQ(q.blendZones, 6);
+         EXPECT_EQ(q.upperLimit, 2);
+         EXPECT_EQ(q.barSide, static_cast<QualityBarSide>(4));
+         EXPECT_STREQ(q.labelText[0], "x");
        }},
       {"a user line index of 7 is the fourth", record(10015, keyed(7, 12135).real(2.5).words({1, 2})),
        [](const Graph& g) {
@@ -371,7 +343,7 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
     entry.type = PictureType::unknown;
     std::vector<int16_t> tags;
     const HeldRamFile file = save(*source, [&](RecordWriter& writer, Context& context) {
-      return writePicture(writer, context, entry);
+      return WritePictureRecord(writer, context, entry);
     });
     const auto* at = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
     const uint32_t length = RFseek(file.get(), 0, KX_SEEK_END);
@@ -402,11 +374,36 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
   const Bytes fill =
       join({record(10001, keyed(0, 2007).words({0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})),
             record(10003, keyed(0, 2007).words({0, 0, 0, 0, 0}).text("/etc/passwd", 128).word(0))});
-  ASSERT_EQ(load(*graph, fill), E00_OK);
+  // A text file of that name beside the process is no picture, so nothing of it reaches the table.
+  FILE* text = std::fopen("passwd", "w");
+  ASSERT_NE(text, nullptr);
+  std::fputs("root:x:0:0\n", text);
+  std::fclose(text);
+  const Result loaded = load(*graph, fill);
+  std::remove("passwd");
+  ASSERT_EQ(loaded, E00_OK);
   const ColorInst* colour = &areaSlot(*graph, static_cast<AreaSlot>(0)).color;
   ASSERT_NE(colour->effect, nullptr);
   EXPECT_STREQ(colour->effect->entries[0].settings.picture.name, "passwd");
   EXPECT_EQ(graph->pictures.count(), 0);
+}
+
+TEST_F(DataRecords, TheDescriptionAndTheThumbnailComeBack) {
+  const GraphHandle source(AllocGraphPtr());
+  source->document.thumbnailWidth = 3;
+  source->document.thumbnailHeight = 2;
+  source->document.thumbnailPalette[255] = {1, 2, 3};
+  source->document.thumbnailPixels.assign({1, 2, 3, 4, 5, 6});
+  const GraphHandle target(AllocGraphPtr());
+  for (const char* description : {"", "about"}) {
+    source->document.description = description;
+    const HeldRamFile file = save(*source, WriteDescriptionAndThumbnail);
+    ASSERT_EQ(loadFile(*target, file.get()), E00_OK);
+    EXPECT_EQ(target->document.description, *description ? description : " ");
+  }
+  EXPECT_EQ(target->document.thumbnailHeight, 2);
+  EXPECT_EQ(target->document.thumbnailPalette[255].blue, 3);
+  EXPECT_EQ(target->document.thumbnailPixels, source->document.thumbnailPixels);
 }
 
 TEST_F(DataRecords, HostilePictureSizesAnswer28) {
@@ -492,15 +489,7 @@ namespace {
 
 // A graph with data and a setting of each block these records carry, saved and loaded into a fresh graph.
 TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
-  const auto withData = [] {
-    GraphHandle graph(AllocGraphPtr());
-    GraphDataInfo info{};
-    info.sendFlag = 1;
-    info.nPages = 1;
-    SetGraphDataInfo(graph.get(), &info);
-    return graph;
-  };
-  const GraphHandle source = withData();
+  const GraphHandle source = receivingGraph();
   Graph& g = *source;
   SetGraphType(source.get(), GetGraphTypeIndexFromName("Bars"), "Bars");
   for (int16_t s = 0; s < 2; ++s)
@@ -542,7 +531,7 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
     return node;
   };
   anode* box = annotate(KX_NODE_TEXT_BOX);
-  box->text.hText = copyTextBlock("hello");
+  box->text.hText = copyHostText("hello");
   box->text.frameDepth = 5;
   anode* shape = annotate(KX_NODE_POLYGON);
   shape->polygon.hPoly.reset(AllocPolyHandle(3));
@@ -559,7 +548,7 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
   ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, source.get(), KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
   IOclose(&stream);
-  const GraphHandle target = withData();
+  const GraphHandle target = receivingGraph();
   ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
   ASSERT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
   IOclose(&stream);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotate/nodes.h"
+#include "document/document_bytes.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/kxsdk.h"
 #include "runtime/byte_order.h"
@@ -19,45 +20,6 @@ namespace kx::doc {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
-using Bytes = std::vector<uint8_t>;
-
-// Payloads laid out by hand, in either byte order.
-struct Payload {
-  bool bigEndian = false;
-  Bytes bytes;
-
-  Payload& word(int v) {
-    const auto u = static_cast<uint16_t>(v);
-    return raw(bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)});
-  }
-  Payload& dword(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    if (bigEndian) return word(u >> 16).word(u & 0xFFFF);
-    return word(u & 0xFFFF).word(u >> 16);
-  }
-  Payload& real(double v) {
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    if (bigEndian) return dword(static_cast<int32_t>(u >> 32)).dword(static_cast<int32_t>(u));
-    return dword(static_cast<int32_t>(u)).dword(static_cast<int32_t>(u >> 32));
-  }
-  Payload& raw(const Bytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-  Payload& text(std::string_view text, size_t chars) {
-    Bytes field(chars);
-    std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
-    return raw(field);
-  }
-};
-
-// A record as the framing has it: tag, size, payload.
-Bytes record(int16_t tag, const Payload& payload) {
-  Payload head{payload.bigEndian};
-  head.word(tag).word(static_cast<int>(payload.bytes.size()));
-  return head.raw(payload.bytes).bytes;
-}
 
 // A writer into a RAM file, from its start; the stream closes with it.
 struct Writing {
