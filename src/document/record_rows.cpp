@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/look_hooks.h"
+#include "document/record_hooks.h"
 #include "document/record_table.h"
 #include "graph/font_master.h"
 #include "kxsdk/utf8.h"
@@ -712,6 +713,12 @@ constexpr Field k10000[] = {
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
 };
+// A block has between one and six layers.
+void layerCount(void* block, Context&) {
+  auto& b = *static_cast<EffectBlock*>(block);
+  b.entryCount = static_cast<decltype(b.entryCount)>(std::clamp<int>(static_cast<int16_t>(b.entryCount), 1, KX_EFFECT_MAX_ENTRIES));
+}
+
 constexpr Field k10001[] = {
     effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
     effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
@@ -748,6 +755,7 @@ constexpr RecordHook kLongNamePicture{
       String name;
       KX_TRY(reader.sizedText(name, length));
       copyText(std::span(fill.name).first(512), name);
+      documentPictureName(context, fill.name, true);
       fill.data = nullptr;
       fill.size = 0;
       return readFields(reader, context, kLongNameMode, place);
@@ -817,6 +825,14 @@ constexpr Field k6047[] = {
     in<Light3D, [](Light3D& l) -> auto& { return l.values; }>(W::f64),
     in<Light3D, [](Light3D& l) -> auto& { return l.bytes; }>(W::bytes),
 };
+
+// A picture fill's name keeps its last component; 4 and 12 register it after the record loop, 6 does not.
+void registeredPicture(void* entry, Context& context) {
+  documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, true);
+}
+void unregisteredPicture(void* entry, Context& context) {
+  documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, false);
+}
 
 constexpr Field k6003[] = {
     in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.reals; }>(W::f64),
@@ -992,6 +1008,386 @@ bool bubble(int16_t subject) { return subject == 2074; }
 bool labelLooks(int16_t subject) { return subject == 2107; }
 bool renderings(int16_t subject) { return subject == 2165 || subject == 2166; }
 bool lights(int16_t subject) { return subject >= 2167 && subject <= 2170; }
+
+// ---- Blocks of the data look: page ranges, axis data records, per-series records ----
+
+template <class Region, auto field>
+constexpr Field of(Wire wire) {
+  return at<Region, field>(wire);
+}
+
+constexpr Field k6022[] = {words(5)};
+static_assert(sizeof(PageRange) == 5 * sizeof(uint16_t));
+
+constexpr Field k6024[] = {
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nScaleMode; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fManualMin; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fManualMax; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.bManualDivisions; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nManualDivisions; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.manualMinor; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.minorCount; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.bLogScale; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fRawMin; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fRawMax; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nLabelFormat; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nDataTextFormat; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.wOffScaleMode; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.excludeZero; }>(W::i16),
+};
+
+constexpr Field k6028[] = {words(1)};
+
+template <auto field>
+constexpr Field series(Wire wire) {
+  return at<DataSerDepLook, field>(wire);
+}
+
+// Words 0 to 30 of a data-side series record, in the order of 6063; 6025 leaves out word 20.
+constexpr Field kSeriesWords[] = {
+    series<[](DataSerDepLook& s) -> auto& { return s.smoothLine; }>(W::i16),  // 0
+    series<[](DataSerDepLook& s) -> auto& { return s.linearFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.movingAverage; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.connectLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.meanLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.deviationLines; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.riserType; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.markerSize; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.yAxis; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.bSeriesDataText; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.naturalLogFit; }>(W::i16),  // 10
+    series<[](DataSerDepLook& s) -> auto& { return s.powerFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.exponentialFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.polynomialFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.polynomialOrder; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.wRiserKind; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.wSeriesAlt3D; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stored; }>(W::i16),  // 17, 18
+    series<[](DataSerDepLook& s) -> auto& { return s.bSeriesHidden; }>(W::i16),  // 19
+    series<[](DataSerDepLook& s) -> auto& { return s.stackClass; }>(W::i16),  // 20
+    series<[](DataSerDepLook& s) -> auto& { return s.underLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.underLineBroken; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepLineBroken; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepVerticalFirst; }>(W::i16),  // 25
+    series<[](DataSerDepLook& s) -> auto& { return s.nDataTextFormat; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.curveFits; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.showCorrelation; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.showFormula; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.storedLast; }>(W::i16),  // 30
+};
+constexpr uint8_t kWord19 = 18, kWord21 = 20, kWord30 = 29;  // Words 17 and 18 are one field.
+constexpr auto k6063 = pick<kSeriesWords, Run{0, kWord30}>();
+constexpr auto k6025 = pick<kSeriesWords, Run{0, kWord19}, Run{kWord21, kWord30}>();
+static_assert(k6063.size() == 30 && k6025.size() == 29);
+
+void noStackClass(void* series, Context&) { static_cast<DataSerDepLook*>(series)->stackClass = 0; }
+
+constexpr Field k6064[] = {series<[](DataSerDepLook& s) -> auto& { return s.storedReals; }>(W::f64)};
+
+// No record names the fifth word; it is written as 0.
+constexpr Field k6070[] = {
+    series<[](DataSerDepLook& s) -> auto& { return s.minimumLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.maximumLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.hiddenInLegend; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.bForceOthers; }>(W::i16),
+    pad(2),
+};
+
+// The embedded block of a series record or of an element of the subject-3042 table: the slice look.
+constexpr Field k6026[] = {
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.wDataTextFlags; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.bFeeler; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.bHideSlice; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.stored; }>(W::i32),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.nExplode; }>(W::i32),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.storedLast; }>(W::i32),
+};
+constexpr Field k6083[] = {of<SliceLook, [](SliceLook& s) -> auto& { return s.storedLast; }>(W::i32)};
+
+// Four single-byte fields after the first two words, then four words: the words of the table's element.
+constexpr Field k6044[] = {of<StoredDataItem, [](StoredDataItem& s) -> auto& { return s.words; }>(W::i16)};
+
+// ---- Per-series looks of the Look ----
+
+template <auto field>
+constexpr Field lookSeries(Wire wire) {
+  return at<LookSerDepLook, field>(wire);
+}
+
+constexpr Field k6061[] = {
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.showYErrorBars; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.showXErrorBars; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.nSeriesLineMode; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.plus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.minus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.kind; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.side; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.capWidth; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.deviationMultiple; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.plus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.minus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.kind; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.side; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.capWidth; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.deviationMultiple; }>(W::i16),
+};
+
+// A Y error bar's cap width of 0 becomes 50, and a display mode of 0 both markers and line.
+void seriesLookDefaults(void* place, Context&) {
+  auto& s = *static_cast<LookSerDepLook*>(place);
+  if (s.yErrorBar.capWidth == 0) s.yErrorBar.capWidth = 50;
+  if (s.nSeriesLineMode == 0) s.nSeriesLineMode = kSeriesLineAndMarkers;
+}
+
+// 6021 knew only the display mode, after a word that is dropped.
+constexpr Field k6021[] = {
+    pad(2),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.nSeriesLineMode; }>(W::i16),
+};
+void onlyLineMode(void* place, Context& context) {
+  auto& s = *static_cast<LookSerDepLook*>(place);
+  s.showYErrorBars = s.showXErrorBars = 0;
+  seriesLookDefaults(place, context);
+}
+
+// ---- Gauge, equalizer and per-axis quality blocks ----
+
+template <auto field>
+constexpr Field gauge(Wire wire) {
+  return at<GaugeLook, field>(wire);
+}
+
+constexpr Field k10020[] = {
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[2]; }>(W::i16),  // G1
+    gauge<[](GaugeLook& x) -> auto& { return x.startAngle; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.stopAngle; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[0]; }>(W::i16),  // G2
+    gauge<[](GaugeLook& x) -> auto& { return x.bandPosition; }>(W::i16),  // G3
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[3]; }>(W::i16),  // G4
+    gauge<[](GaugeLook& x) -> auto& { return x.ringThickness; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.style; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.needleStyle; }>(W::i16),  // G11
+    first<GaugeLook, [](GaugeLook& x) -> auto& { return x.storedWords[4]; }>(W::i16, 5),  // G5 to G9
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[1]; }>(W::i16),  // G10
+    gauge<[](GaugeLook& x) -> auto& { return x.needleValue; }>(W::f64),
+    gauge<[](GaugeLook& x) -> auto& { return x.storedReals; }>(W::f64),
+    gauge<[](GaugeLook& x) -> auto& { return x.caption; }>(W::text),
+};
+constexpr uint8_t kStart = 1, kG3 = 4, kRing = 6, kG11 = 8, kG10 = 10;
+constexpr auto k10027 = pick<k10020, Run{kStart, kG3}, Run{kRing, kG11}, Run{kG10, kG10}>();
+static_assert(k10027.size() == 8);
+
+// 10020 and 10027 set the later gauge words back; 14052 to 14054 follow them.
+void resetGaugeTail(GaugeLook& g) {
+  g.faceStyle = BezelStyle::flat;
+  g.storedLong = 0;
+  g.rimWidth = 15;
+}
+void afterOldGauge(void* place, Context&) { resetGaugeTail(*static_cast<GaugeLook*>(place)); }
+
+// Writers before 3.1.52 saved a half dial with a stop angle of 0.
+void afterGauge(void* place, Context& context) {
+  auto& g = *static_cast<GaugeLook*>(place);
+  const int64_t version =
+      context.stampRead ? (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3] : 0;
+  if (version < 3001052 && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
+    g.startAngle = 0;
+    g.stopAngle = 180;
+    g.ringThickness = 1;
+    g.style = GaugeStyle::classicDial;
+    g.needleStyle = NeedleStyle::tailedTriangle;
+    g.bandPosition = GaugeBandPosition::insideFirstEdge;
+    g.storedWords[1] = 0;
+    g.storedWords[0] = 1;
+  }
+  resetGaugeTail(g);
+}
+
+// The band unit switch of -1 loads as 0.
+constexpr IntAccess kBandUnits{
+    [](const void* g, Context&) -> int32_t { return static_cast<const GaugeLook*>(g)->bandsAsFractions; },
+    [](void* g, int32_t value, Context&) {
+      static_cast<GaugeLook*>(g)->bandsAsFractions = static_cast<int16_t>(value == -1 ? 0 : value);
+    }};
+constexpr Field kGaugeTail[] = {
+    gauge<[](GaugeLook& x) -> auto& { return x.faceStyle; }>(W::i16),  // G12
+    gauge<[](GaugeLook& x) -> auto& { return x.storedLong; }>(W::i16),  // G13
+    gauge<[](GaugeLook& x) -> auto& { return x.rimWidth; }>(W::i16),  // G14
+    accessed(W::i16, kBandUnits),  // G15
+    pad(2),
+};
+constexpr auto k14052 = pick<kGaugeTail, Run{0, 0}>();
+constexpr auto k14053 = pick<kGaugeTail, Run{0, 1}>();
+
+constexpr Field k10029[] = {
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.shown; }>(W::i16),
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.lower; }>(W::f64),
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.upper; }>(W::f64),
+};
+
+constexpr Field k10122[] = {
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.storedWords; }>(W::i16),
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.text; }>(W::text),
+};
+constexpr Field k10120[] = {
+    first<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.storedWords; }>(W::i16, 6),
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.text; }>(W::text),
+};
+
+constexpr Field k10121[] = {
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.shown; }>(W::i16),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.value; }>(W::f64),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.storedReals; }>(W::f64),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.storedWords; }>(W::i16),
+    first<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.label; }>(W::text, 64),
+};
+
+template <auto field>
+constexpr Field quality(Wire wire) {
+  return at<AxisQuality, field>(wire);
+}
+template <auto field>
+constexpr Field qualityText() {
+  return first<AxisQuality, field>(W::text, 64);
+}
+
+// A per-axis quality block: Q1 to Q22 and the five texts in the order of 10126, then the reals and the
+// closing word that the older records carry.
+constexpr Field kQualityFields[] = {
+    first<AxisQuality, [](AxisQuality& q) -> auto& { return q.showLabel; }>(W::i16, 3),  // 0 Q1-Q3
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOn; }>(W::i16),  // 1 Q4-Q7
+    quality<[](AxisQuality& q) -> auto& { return q.upperOn; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.upperExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.blendZones; }>(W::i16),  // 5 Q8
+    quality<[](AxisQuality& q) -> auto& { return q.arrowLow; }>(W::i16),  // 6 Q9-Q16
+    quality<[](AxisQuality& q) -> auto& { return q.arrowHigh; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barWidth; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barGap; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.labelPosition; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.labelSide; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.limitsOnly; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barSide; }>(W::i16),  // 13
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[0]; }>(),  // 14
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[1]; }>(),
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[2]; }>(),  // 16
+    first<AxisQuality, [](AxisQuality& q) -> auto& { return q.showLabel[3]; }>(W::i16, 2),  // 17 Q17, Q18
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterOn; }>(W::i16),  // 18 Q19-Q22
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterOn; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterExplicit; }>(W::i16),  // 21
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[3]; }>(),  // 22
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[4]; }>(),  // 23
+    quality<[](AxisQuality& q) -> auto& { return q.lowerLimit; }>(W::f64),  // 24 the two doubles
+    quality<[](AxisQuality& q) -> auto& { return q.upperLimit; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterLimit; }>(W::f64),  // 26 the first pair
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterLimit; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.range2; }>(W::f64),  // 28 the second pair, second first
+    quality<[](AxisQuality& q) -> auto& { return q.range1; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.shadeBands; }>(W::i16),  // 30 the closing word
+};
+constexpr uint8_t kQ1 = 0, kQ8 = 5, kQ9 = 6, kQ16 = 13, kTexts = 14, kText3 = 16, kQ17 = 17, kQ22 = 21,
+                  kText4 = 22, kText5 = 23, kLimits = 24, kOuter = 26, kRange = 28, kClosing = 30;
+constexpr auto k10126 = pick<kQualityFields, Run{kQ1, kText5}>();
+constexpr auto k10018 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}>();
+constexpr auto k10124 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}, Run{kQ17, kQ22}, Run{kOuter, kOuter + 1},
+                             Run{kText4, kText5}, Run{kRange, kRange + 1}>();
+constexpr auto k10125 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}, Run{kQ17, kQ22}, Run{kOuter, kOuter + 1},
+                             Run{kText4, kText5}, Run{kRange, kRange + 1}, Run{kClosing, kClosing}>();
+static_assert(k10126.size() == 24 && k10018.size() == 19 && k10125.size() == 31);
+
+// ---- Chart setting blocks ----
+
+constexpr Field k10013[] = {words(1)};
+static_assert(sizeof(WaterfallGroupType) == sizeof(uint16_t));
+
+constexpr Field k10015[] = {
+    of<UserLine, [](UserLine& u) -> auto& { return u.value; }>(W::f64),
+    of<UserLine, [](UserLine& u) -> auto& { return u.flags; }>(W::i16),
+    of<UserLine, [](UserLine& u) -> auto& { return u.axis; }>(W::i16),
+};
+
+constexpr Field k10022[] = {
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.shown; }>(W::i16),
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.label; }>(W::text),
+};
+constexpr Field k10019[] = {
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.shown; }>(W::i16),
+    first<QualityObject, [](QualityObject& q) -> auto& { return q.label; }>(W::text, 64),
+};
+
+constexpr Field k10023[] = {words(4)};
+static_assert(sizeof(TimeSeriesRange) == 4 * sizeof(int16_t));
+
+constexpr Field k10025[] = {
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.showHistory; }>(W::i16),
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.showForecast; }>(W::i16),
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.stored; }>(W::i16),
+};
+constexpr auto k10024 = pick<k10025, Run{0, 1}>();
+
+// A key that no reader uses, and the block of the graph.
+constexpr Field k10123[] = {
+    pad(4),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.referenceValue; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.stored; }>(W::i16),
+};
+
+constexpr Field k14059[] = {
+    of<UserArea, [](UserArea& u) -> auto& { return u.x1; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.x2; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.y1; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.y2; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.shown; }>(W::i16),
+    of<UserArea, [](UserArea& u) -> auto& { return u.xAsFractions; }>(W::i16),
+    of<UserArea, [](UserArea& u) -> auto& { return u.yAsFractions; }>(W::i16),
+};
+
+constexpr Field k12151[] = {words(5)};
+
+// The subjects of the data look's blocks.
+bool pageRanges(int16_t subject) { return subject == 3001; }
+bool axisData(int16_t subject) { return (subject >= 3027 && subject <= 3030) || subject == 4053 || subject == 4054; }
+bool groupWords(int16_t subject) { return subject == 3037; }
+bool dataSeries(int16_t subject) { return subject == 3032; }
+bool storedItems(int16_t subject) { return subject == 3042; }
+bool slices(int16_t subject) { return subject == 3032 || subject == 3042; }
+bool lookSeries(int16_t subject) { return subject == 2139; }
+bool highlights(int16_t subject) { return subject == 3034; }
+bool valueLabels(int16_t subject) { return subject == 3170; }
+bool levelLabels(int16_t subject) { return subject == 3172; }
+bool textItems(int16_t subject) { return subject == 12481; }
+bool hostRange(int16_t subject) { return subject == 12152; }
+bool annotations(int16_t subject) { return subject == 1014; }
+bool note(int16_t subject) { return subject == 1035; }
+bool freeTexts(int16_t subject) { return subject == 1014 || subject == 1035 || subject == 11001; }
+
+constexpr Field k6030[] = {
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.words; }>(W::i16),
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.texts[0]; }>(W::text),
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.texts[1]; }>(W::text),
+};
+constexpr Field kSizedText[] = {{.wire = W::sizedText}};
+constexpr Field k11002[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailWidth; }>(W::i16)};
+constexpr Field k11003[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailHeight; }>(W::i16)};
+constexpr Field k11004[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailPalette; }>(W::i16)};
+
+bool wordLists(int16_t subject) { return subject == 2134 || subject == 2135; }
+
+// The fields of records that a hook reads, by their widths: words, then reals, then texts.
+constexpr Field kOneWord[] = {words(1)};
+constexpr Field k6020[] = {kOneWord[0]};
+constexpr Field k6027[] = {words(4)};
+constexpr Field k10012[] = {words(8)};
+constexpr Field k10016[] = {words(9)};
+constexpr Field k10017[] = {words(10)};
+constexpr Field k14062[] = {words(3), pad(KX_TEXT_SIZE)};
+constexpr Field k14065[] = {words(3), pad(4), pad(KX_TEXT_SIZE)};
+constexpr Field k12482[] = {words(5), pad(KX_TEXT_SIZE)};
 
 constexpr MaskGroup kLook = MaskGroup::look;
 
@@ -1181,8 +1577,28 @@ constexpr RecordRow kRows[] = {
     {.tag = 6015, .family = Family::region, .fields = k6015, .takes = &labelLooks},
     {.tag = 6016, .family = Family::region, .fields = k6016, .takes = &scatter3D},
     {.tag = 6019, .family = Family::region, .fields = k6019, .takes = &colourBy},
+    {.tag = 6020, .family = Family::region, .fields = k6020, .hook = &kWordList, .takes = &wordLists},
+    {.tag = 6021, .family = Family::region, .fields = k6021, .afterRead = &onlyLineMode, .takes = &lookSeries},
+    {.tag = 6022, .family = Family::region, .fields = k6022, .takes = &pageRanges},
     {.tag = 6023, .family = Family::region, .hook = &kDataLocationHook, .takes = &dataLocation},
+    {.tag = 6024, .family = Family::region, .fields = k6024, .takes = &axisData},
+    {.tag = 6025, .family = Family::region, .fields = k6025, .afterRead = &noStackClass, .takes = &dataSeries},
+    {.tag = 6026, .family = Family::region, .fields = k6026, .hook = &kSliceOfSubject, .takes = &slices},
+    {.tag = 6027, .family = Family::region, .fields = k6027, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 6028, .family = Family::region, .fields = k6028, .takes = &groupWords},
     {.tag = 6029, .family = Family::region, .fields = k6029, .takes = &layerWords},
+    {.tag = 6030, .family = Family::region, .fields = k6030, .takes = &note},
+    {.tag = 6031, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6032, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6033, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6034, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6035, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6036, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6037, .family = Family::region, .fields = kSizedText, .hook = &kFreeText, .takes = &freeTexts},
+    {.tag = 6038, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6039, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6040, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6044, .family = Family::region, .fields = k6044, .takes = &storedItems},
     {.tag = 6045, .family = Family::region, .fields = kPair, .takes = &tableBorders},
     {.tag = 6046, .family = Family::region, .fields = k6046, .takes = &renderings},
     {.tag = 6047, .family = Family::region, .fields = k6047, .takes = &lights},
@@ -1190,15 +1606,20 @@ constexpr RecordRow kRows[] = {
     {.tag = 6049, .family = Family::axis, .fields = k6049, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6050, .family = Family::numberFormat, .fields = k6050, .hook = &kWholeFormat},
     {.tag = 6060, .family = Family::axis, .fields = k6060, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6061, .family = Family::region, .fields = k6061, .afterRead = &seriesLookDefaults, .takes = &lookSeries},
     {.tag = 6062, .family = Family::region, .fields = k6062, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6063, .family = Family::region, .fields = k6063, .takes = &dataSeries},
+    {.tag = 6064, .family = Family::region, .fields = k6064, .takes = &dataSeries},
     {.tag = 6065, .family = Family::axis, .fields = k6065, .afterRead = &fractionalGrids},
     {.tag = 6066, .family = Family::region, .fields = k6066, .takes = &stockLook},
     {.tag = 6067, .family = Family::region, .fields = k6067, .takes = &polarLook},
     {.tag = 6068, .family = Family::region, .fields = k6068, .takes = &stockLook},
+    {.tag = 6070, .family = Family::region, .fields = k6070, .takes = &dataSeries},
     {.tag = 6079, .family = Family::region, .fields = k6079, .afterRead = &totalIsSum, .takes = &pieLook},
     {.tag = 6080, .family = Family::region, .fields = k6080, .takes = &pieLook},
     {6081, Family::axis, k6081},
     {.tag = 6082, .family = Family::region, .fields = k6082, .takes = &colourBy},
+    {.tag = 6083, .family = Family::region, .fields = k6083, .hook = &kSliceOfSubject, .takes = &slices},
     {.tag = 6084, .family = Family::region, .fields = k6009, .takes = &polarLook},
     {.tag = 6085, .family = Family::axis, .fields = k6085, .afterRead = &fractionalGrids},
     {.tag = 6086, .family = Family::axis, .fields = k6086, .afterRead = &fractionalGrids},
@@ -1206,6 +1627,33 @@ constexpr RecordRow kRows[] = {
     {6088, Family::axis, k6088},
     {.tag = 6089, .family = Family::numberFormat, .fields = k6089, .afterRead = &shortFormat},
     {6091, Family::graph, k6091},
+    {.tag = 7000, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7001, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7002, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7003, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7004, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7005, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7006, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7007, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7008, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7009, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7010, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7012, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7013, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7014, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7015, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7016, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7017, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7018, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7019, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7020, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7021, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7022, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7023, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7024, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7025, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7026, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7027, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
     {.tag = 9001, .family = Family::colour, .fields = k9001, .afterRead = &opaque},
     {.tag = 9002, .family = Family::shadow, .fields = k9002, .afterRead = &oldShadow},
     {9003, Family::line, k9003},
@@ -1232,32 +1680,72 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
-    {10000, Family::effectBlock, k10000},
+    {.tag = 10000, .family = Family::effectBlock, .fields = k10000, .afterRead = &layerCount},
     {10001, Family::effectEntry, k10001},
     {10002, Family::effectEntry, k10002},
-    {10003, Family::effectEntry, kPictureFields},
+    {.tag = 10003, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &registeredPicture},
     {10004, Family::effectEntry, k10004},
     {10005, Family::effectEntry, kFirstWord},
     {10006, Family::effectEntry, kFirstWord},
     {10007, Family::effectEntry, k10007},
     {10008, Family::effectEntry, kFirstWord},
-    {10009, Family::effectEntry, kPictureFields},
+    {.tag = 10009, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &unregisteredPicture},
     {10010, Family::effectEntry, kFirstWord},
     {10011, Family::effectEntry, k10011},
+    {.tag = 10012, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10013, .family = Family::region, .fields = k10013, .subjectAs = 12133},
+    {.tag = 10014, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10015, .family = Family::region, .fields = k10015, .subjectAs = 12135},
+    {.tag = 10016, .family = Family::region, .fields = k10016, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10017, .family = Family::region, .fields = k10017, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10018, .family = Family::region, .fields = k10018, .subjectAs = 12153},
+    {.tag = 10019, .family = Family::region, .fields = k10019, .subjectAs = 12160},
+    {.tag = 10020, .family = Family::region, .fields = k10020, .afterRead = &afterOldGauge, .subjectAs = 12173},
+    {.tag = 10022, .family = Family::region, .fields = k10022, .subjectAs = 12160},
+    {.tag = 10023, .family = Family::region, .fields = k10023, .subjectAs = 12175},
+    {.tag = 10024, .family = Family::region, .fields = k10024, .subjectAs = 12176},
+    {.tag = 10025, .family = Family::region, .fields = k10025, .subjectAs = 12176},
+    {.tag = 10027, .family = Family::region, .fields = k10027, .afterRead = &afterGauge, .subjectAs = 12173},
+    {.tag = 10029, .family = Family::region, .fields = k10029, .subjectAs = 12172},
+    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12264},
+    {.tag = 10121, .family = Family::region, .fields = k10121, .subjectAs = 12273},
+    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12264},
+    {10123, Family::graph, k10123},
+    {.tag = 10124, .family = Family::region, .fields = k10124, .subjectAs = 12153},
+    {.tag = 10125, .family = Family::region, .fields = k10125, .subjectAs = 12153},
+    {.tag = 10126, .family = Family::region, .fields = k10126, .subjectAs = 12153},
+    {.tag = 11000, .family = Family::region, .fields = kSizedText, .group = MaskGroup::description, .hook = &kFreeText, .takes = &freeTexts},
+    {.tag = 11002, .family = Family::graph, .fields = k11002, .group = MaskGroup::thumbnail},
+    {.tag = 11003, .family = Family::graph, .fields = k11003, .group = MaskGroup::thumbnail},
+    {.tag = 11004, .family = Family::graph, .fields = k11004, .group = MaskGroup::thumbnail},
+    {.tag = 11005, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::thumbnail, .hook = &kThumbnail},
+    {.tag = 11006, .family = Family::graph, .fields = kOneWord, .hook = &kOldPicture},
+    {.tag = 11007, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 11008, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 11009, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 12151, .family = Family::region, .fields = k12151, .hook = &kHostRange, .takes = &hostRange},
     {12162, Family::graph, k12162},
     {12163, Family::graph, k12163},
     {12164, Family::graph, k12164},
     {12477, Family::graph, k12477},
     {.tag = 12480, .family = Family::graph, .hook = &kStockLabelHook},
+    {.tag = 12482, .family = Family::region, .fields = k12482, .hook = &kTextItem, .takes = &textItems},
     {12483, Family::graph, k12483},
     {12500, Family::graph, k12500},
     {12505, Family::graph, k12505},
+    {.tag = 14052, .family = Family::region, .fields = k14052, .subjectAs = 12173},
+    {.tag = 14053, .family = Family::region, .fields = k14053, .subjectAs = 12173},
+    {.tag = 14054, .family = Family::region, .fields = kGaugeTail, .subjectAs = 12173},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
     {.tag = 14056, .family = Family::region, .fields = k14056, .afterRead = &totalIsSum, .takes = &pieLook},
     {14057, Family::graph, k14057},
     {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
+    {.tag = 14059, .family = Family::region, .fields = k14059, .subjectAs = 14330},
     {14060, Family::graph, k14060},
+    {.tag = 14062, .family = Family::region, .fields = k14062, .hook = &kStoredLabel, .takes = &valueLabels},
     {14063, Family::graph, k14063},
+    {.tag = 14064, .family = Family::region, .fields = kOneWord, .always = true, .hook = &kLevelLabels, .takes = &levelLabels},
+    {.tag = 14065, .family = Family::region, .fields = k14065, .always = true, .hook = &kStoredLabel, .takes = &valueLabels},
     {14080, Family::graph, k14080},
     {.tag = 14333, .family = Family::region, .fields = k14333, .takes = &pieLook},
     {19001, Family::graph, {}},

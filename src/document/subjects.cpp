@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/record_hooks.h"
 #include "document/record_table.h"
 
 #include <cstddef>
@@ -229,6 +230,30 @@ constexpr std::array<SubjectRow, sizeof...(n)> lookFonts(std::index_sequence<n..
 
 constexpr auto kLookFonts = lookFonts(std::make_index_sequence<std::size(kNumberedTextFonts)>{});
 
+// Element `index` of a growing array of plain records, grown with `create`.
+template <auto array>
+void* grownValue(Graph& graph, int16_t index, bool create) {
+  auto& records = array(graph);
+  if (create && !records.has(index)) records.resize(static_cast<size_t>(index) + 1);
+  return records.find(index);
+}
+
+// A highlight record itself, appended one by one as its looks are.
+void* highlightAt(Graph& graph, int16_t index, bool create) {
+  HighlightList& list = graph.dataLook.vaHighLight;
+  if (index >= (create ? HighlightList::kMaxCount : list.count())) return nullptr;
+  while (list.count() <= index) list.append({});
+  return list.find(index);
+}
+
+template <auto store>
+int recordCount(const Graph& graph) {
+  return store(const_cast<Graph&>(graph)).count();
+}
+
+constexpr auto kPageRanges = [](Graph & g) -> auto& { return g.dataLook.pageRanges; };
+constexpr auto kGroupWords = [](Graph & g) -> auto& { return g.dataLook.groupHidden; };
+
 // clang-format off
 constexpr SubjectRow kOtherSubjects[] = {
     // Areas.
@@ -368,6 +393,57 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12273, Family::numberFormat, Index::range, EqualizerLook::kSliderCount,
      &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i].format; }>,
      &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
+    // Blocks of the data look, each with records of its own.
+    {3001, Family::region, Index::grow, 0, &grownValue<kPageRanges>, &countOf<kPageRanges>},
+    {3027, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX; }>},
+    {3028, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY1; }>},
+    {3029, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY2; }>},
+    {3030, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataZ; }>},
+    {4053, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY3; }>},
+    {4054, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY4; }>},
+    {3032, Family::region, Index::grow, 0, &grownValue<kDataSeries>, &countOf<kDataSeries>},
+    {3037, Family::region, Index::grow, 0, &grownValue<kGroupWords>, &countOf<kGroupWords>},
+    {3042, Family::region, Index::grow, 0, &grownValue<kStoredItems>, &none},
+    {3034, Family::region, Index::grow, 0, &highlightAt, &highlightCount},
+    // Whole stores and lists, which their hooks grow by the record's index.
+    {3170, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.vaCallbackStorage; }>,
+     &recordCount<[](Graph& g) -> auto& { return g.dataLook.vaCallbackStorage; }>},
+    {3172, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.vaMDLabelCallbackStorage; }>,
+     &recordCount<[](Graph& g) -> auto& { return g.dataLook.vaMDLabelCallbackStorage; }>},
+    {12481, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.stored.textItems; }>, &none},
+    {12152, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.hostRange; }>},
+    {2134, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesShape; }>},
+    {2135, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesSymbol; }>},
+    {2139, Family::region, Index::grow, 0, &grownValue<kSeriesRecords>, &countOf<kSeriesRecords>},
+    // Blocks of the graph whose records test no subject, under the subject that the writer keys them with.
+    {12173, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge; }>},
+    {12172, Family::region, Index::range, GaugeLook::kBandCount,
+     &element<[](Graph& g, int i) -> auto& { return g.gauge.bands[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
+    {12264, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer; }>},
+    {12273, Family::region, Index::range, EqualizerLook::kSliderCount,
+     &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
+    {12153, Family::region, Index::lastOther, kQualityAxisCount,
+     &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i]; }>, &qualityBlocks},
+    {12160, Family::region, Index::range, 5,
+     &element<[](Graph& g, int i) -> auto& { return g.qualityInfo.aQualityObject[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.qualityInfo.aQualityObject; }>},
+    {12133, Family::region, Index::range, WaterfallLook::kTypedGroups,
+     &element<[](Graph& g, int i) -> auto& { return g.waterfall.groupTypes[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.waterfall.groupTypes; }>},
+    {12135, Family::region, Index::lastOther, kUserLineCount,
+     &element<[](Graph& g, int i) -> auto& { return g.aUserLine[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.aUserLine; }>},
+    {12175, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.timeSeries; }>},
+    {12176, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.timeSeries; }>},
+    {14330, Family::region, Index::range, kUserAreaCount,
+     &element<[](Graph& g, int i) -> auto& { return g.userAreas[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    // Annotations, by their position in the list, and the looks that their kinds have.
+    {1014, Family::region, Index::grow, 0, &annotationOfRecord, &none},
+    {1035, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.note; }>},
+    {11001, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.document.description; }>},
     // The looks of annotations, by their position from the top of the list.
     {1042, Family::area, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pArea; }, kAnodeArea>,
      &annotationCount},
@@ -505,6 +581,9 @@ void* locateInstance(Graph& graph, Family family, int16_t subject, int16_t index
 }  // namespace
 
 anode* annotationAt(Graph& graph, int16_t position, bool create) {
+  // A load keeps an index of the list.
+  if (Context* context = currentContext(); context && &context->graph == &graph)
+    return annotationAt(*context, position, create);
   if (position < 0) return nullptr;
   // While a load runs the annotations it has reached are indexed, so that each record finds its own at
   // once; the index grows only by the walk and the appends of that load.

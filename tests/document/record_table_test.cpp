@@ -262,6 +262,7 @@ size_t placeSize(const Field& field) {
 
 // The subject under which a row's fields are tried: the first of its family that the row takes.
 const SubjectRow* subjectFor(const RecordRow& row) {
+  if (row.subjectAs) return findSubject(row.subjectAs, row.family);
   for (const SubjectRow& subject : subjectRows())
     if (subject.subject && subject.family == row.family && (!row.takes || row.takes(subject.subject)))
       return &subject;
@@ -976,7 +977,8 @@ TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
   const GraphHandle graph(AllocGraphPtr());
   ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);
   std::vector<std::pair<int, Family>> keysSeen;
-  std::vector<const void*> places;
+  // A region may begin with a look of its own, so regions are told apart among themselves.
+  std::vector<std::pair<bool, const void*>> places;
   for (const SubjectRow& row : subjectRows()) {
     if (row.subject == 0) continue;
     keysSeen.emplace_back(row.subject, row.family);
@@ -985,7 +987,7 @@ TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
       const void* place = row.locate(*graph, static_cast<int16_t>(i), true);
       if (row.subject == 3032) continue;  // Only records that the data look already holds.
       ASSERT_NE(place, nullptr) << row.subject << " " << i;
-      places.push_back(place);
+      places.emplace_back(row.family == Family::region, place);
     }
   }
   std::sort(keysSeen.begin(), keysSeen.end());
