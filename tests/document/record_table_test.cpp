@@ -700,7 +700,7 @@ TEST_F(RecordTable, AnnotationLooksFollowTheirKinds) {
     GraphHandle graph(AllocGraphPtr());
     const Rect box{-1000, 1000, 1000, -1000};
     EXPECT_NE(NewRectAnode(graph.get(), &box, 0), nullptr);
-    EXPECT_NE(NewTextAnode(graph.get(), &box, "note"), nullptr);  // On top: position 0.
+    EXPECT_NE(NewTextAnode(graph.get(), &box, nullptr), nullptr);  // On top: position 0.
     return graph;
   };
   const Bytes records = joined({
