@@ -54,13 +54,7 @@ class DataRecords : public testing::Test {
     RecordReader reader(&stream, DocumentFormat{.textAsBytes = true});
     Context context{.graph = graph, .format = &reader.format()};
     if (prepare) prepare(context);
-    Result answer = E00_OK;
-    int16_t tag = 0;
-    int32_t size = 0;
-    while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
-      answer = readRecord(reader, context, tag);
-      keepFirstFailure(answer, reader.finishRecord());
-    }
+    const Result answer = readRecords(reader, context);
     finishRecords(context);
     IOclose(&stream);
     return answer;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/record_table.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 
@@ -56,6 +57,18 @@ inline Bytes record(int16_t tag, const Payload& payload) {
   Payload head{payload.bigEndian};
   head.word(tag).word(static_cast<int>(payload.bytes.size()));
   return head.raw(payload.bytes).bytes;
+}
+
+// Reads every record up to the end record as a record loop would, stopping at the first failure.
+inline Result readRecords(RecordReader& reader, Context& context) {
+  Result answer = E00_OK;
+  int16_t tag = 0;
+  int32_t size = 0;
+  while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
+    answer = readRecord(reader, context, tag);
+    keepFirstFailure(answer, reader.finishRecord());
+  }
+  return answer;
 }
 
 // A graph that takes pushed data, as a host makes one before it loads a document with data.

@@ -40,13 +40,7 @@ class RecordTable : public testing::Test {
     EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ), 0);
     RecordReader reader(&stream, format);
     Context context{.graph = graph, .format = &reader.format(), .saveFilter = filter, .loadMask = mask};
-    Result answer = E00_OK;
-    int16_t tag = 0;
-    int32_t size = 0;
-    while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
-      answer = readRecord(reader, context, tag);
-      keepFirstFailure(answer, reader.finishRecord());
-    }
+    const Result answer = readRecords(reader, context);
     IOclose(&stream);
     return answer;
   }
