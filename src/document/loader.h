@@ -32,8 +32,4 @@ void SettleLoadedLooks(Graph& graph);
 // them.
 void ReplayRiserEffects(Graph& graph);
 
-// A currency symbol of an 8-bit document whose euro sign is the byte 128 gets the UTF-8 euro sign; then a
-// byte text loses its malformed sequences. `symbol` holds at least five bytes.
-void FixEuroSign(std::span<char> symbol, bool textAsBytes);
-
 }  // namespace kx::doc

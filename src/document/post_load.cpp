@@ -13,7 +13,6 @@
 #include "kxsdk/graph_data.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/sheet_positions.h"
-#include "kxsdk/utf8.h"
 #include "kxsdk/walkers.h"
 #include "runtime/text.h"
 
@@ -329,27 +328,6 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   const int32_t writer = (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
   if (!context.stampRead || writer < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
   return E00_OK;
-}
-
-void FixEuroSign(std::span<char> symbol, bool textAsBytes) {
-  constexpr char kEuro[] = "\xE2\x82\xAC";
-  constexpr char kOldEuro = static_cast<char>(128);
-  if (symbol.size() < 5) return;
-  const size_t length = strnlen(symbol.data(), symbol.size());
-  if (length < 3 && std::memchr(symbol.data(), kOldEuro, length)) {
-    if (symbol[0] == kOldEuro) {
-      symbol[3] = symbol[1];
-      std::memcpy(symbol.data(), kEuro, 3);
-      symbol[4] = 0;
-    } else {
-      std::memcpy(symbol.data() + 1, kEuro, 3);
-      symbol[4] = 0;
-    }
-  }
-  if (textAsBytes) {
-    symbol[symbol.size() - 1] = 0;
-    StripInvalidUtf8(symbol.data());
-  }
 }
 
 }  // namespace kx::doc

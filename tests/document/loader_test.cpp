@@ -354,29 +354,6 @@ TEST(DocumentLoader, FacesComeFromTheFontMasterOrBecomeArial) {
   FreeFontMasters(graph.get());
 }
 
-TEST(DocumentLoader, TheEuroSignOfAnOldCurrencySymbolBecomesUtf8) {
-  struct Case {
-    std::string before;
-    bool textAsBytes;
-    std::string after;
-  };
-  const Case cases[] = {
-      {"\x80", false, "\xE2\x82\xAC"},
-      {"\x80 ", false, "\xE2\x82\xAC "},
-      {"F\x80", false, "F\xE2\x82\xAC"},
-      {"ab\x80", false, "ab\x80"},
-      {"ab\x80", true, "ab"},
-      {"\xE2\x82\xAC", true, "\xE2\x82\xAC"},
-      {"$", true, "$"},
-  };
-  for (const Case& c : cases) {
-    char symbol[5] = {};
-    std::memcpy(symbol, c.before.data(), c.before.size());
-    FixEuroSign(symbol, c.textAsBytes);
-    EXPECT_EQ(std::string(symbol), c.after) << c.before;
-  }
-}
-
 TEST(DocumentLoader, CutAndRandomlyChangedDocumentsLoadWithoutHarm) {
   LeakCheck leaks;
   Script script{.markers = true};

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "document/document_bytes.h"
 #include "document/loader.h"
 #include "graph/anode.h"
 #include "graph/graph.h"
@@ -42,16 +43,6 @@ Result loaded(GraphPtr graph, const std::string& bytes, uint32_t mask = KX_LOAD_
   const Result result = Load_TIFFGraphPath(&stream, graph, mask);
   IOclose(&stream);
   return result;
-}
-
-// A graph that takes pushed data, as a host makes one before it loads a document with data.
-GraphHandle receiving() {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
-  return graph;
 }
 
 GraphHandle chart(const char* type, int series, int groups) {
@@ -142,10 +133,10 @@ TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
     // Drawing binds the series looks, which a new graph lacks and a load would make afresh at random.
     png(source.get());
     // A first load settles what a round trip changes on purpose; from then on nothing changes.
-    const GraphHandle once = receiving();
+    const GraphHandle once = doc::receivingGraph();
     ASSERT_EQ(loaded(once.get(), saved(source.get())), E00_OK) << type;
     std::string second = saved(once.get());
-    const GraphHandle twice = receiving();
+    const GraphHandle twice = doc::receivingGraph();
     ASSERT_EQ(loaded(twice.get(), second), E00_OK) << type;
     const std::string third = withoutPageIds(saved(twice.get()));
     second = withoutPageIds(second);
@@ -171,7 +162,7 @@ TEST_F(RoundTrip, AGraphWithoutTheSendFlagReadsNoData) {
 GraphHandle loadedOnce(const char* type, int series, int groups) {
   const GraphHandle source = chart(type, series, groups);
   png(source.get());
-  GraphHandle once = receiving();
+  GraphHandle once = doc::receivingGraph();
   EXPECT_EQ(loaded(once.get(), saved(source.get())), E00_OK);
   return once;
 }
@@ -230,7 +221,7 @@ TEST_F(RoundTrip, TwoThreadsSaveAndLoadTheirOwnGraphs) {
       for (int round = 0; round < 5; ++round) {
         const GraphHandle source = chart(t ? "Pie" : "Bars", 2 + t, 3);
         SetGraphRowColData(source.get(), 0, 0, 1000.0 * t + round);
-        const GraphHandle copy = receiving();
+        const GraphHandle copy = doc::receivingGraph();
         if (loaded(copy.get(), saved(source.get())) != E00_OK) return;
         double value = 0;
         GetGraphRowColData(copy.get(), 0, 0, &value);
@@ -297,7 +288,7 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
   ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
   const std::string whole = saved(source.get());
   const auto survive = [](const std::string& bytes) {
-    const GraphHandle graph = receiving();
+    const GraphHandle graph = doc::receivingGraph();
     loaded(graph.get(), bytes);
     void* buffer = nullptr;
     uint32_t size = 0;
