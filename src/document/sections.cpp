@@ -144,7 +144,7 @@ constexpr Part kPieFrame[] = {{2070, Family::graph, kTags<6079, 14056, 14333>}};
 constexpr Part kPieFramePartial[] = {{2070, Family::graph, kTags<6080>}};
 constexpr Part kPieBlocks[] = {
     {2143, Family::placement}, {2144, Family::placement}, {2145, Family::placement}};
-constexpr Part kLabelBlock[] = {{2081, Family::graph, kTags<6084, 6067, 6091>}};
+constexpr Part kLabelBlock[] = {{2081, Family::graph, kTags<6084, 6067>}};
 constexpr Part kLabelBlockPartial[] = {{2081, Family::graph, kTags<6084>}};
 constexpr Part kAxisLabels[] = {{2127, Family::graph, kTags<6082, 6019>}};
 constexpr Part kAxisLabelsPartial[] = {{2127, Family::graph, kTags<6082>}};
@@ -255,6 +255,8 @@ constexpr Step kLookSection[] = {
     K(R<2073, 6007>),
     K(R<2074, 6008>),
     K(kLabelBlock, wholeLayout),
+    // The polar settings that follow 6067 carry no key.
+    T(6091, wholeLayout),
     K(kLabelBlockPartial, partialLayout),
     K(R<2082, 6068>),
     K(M<2083>),

@@ -72,6 +72,9 @@ TEST(LookRoundTrip, LookRegionsComeBackFromASavedDocument) {
   s.look.polar.ringCount = 6;
   s.look.polar.nStartAngle = 45;
   s.look.polar.bPolyGrid = 1;
+  s.look.polar.bClockwise = 0;
+  s.look.polar.bCurvedRadarLines = 1;
+  s.look.polar.bRadialLabelColumn = 1;
   s.look.stock.tickLength = 90;
   s.look.stock.panes[1] = {.shown = 1, .stored = {7, 8}, .style = StockPaneStyle::bars, .name = "Volume"};
   s.look.storedLook.block = {{1.5, 2.5, 3.5, 4.5}, {5, 6}, 70000, {7, 8, 9, 10, 11, 12}};
@@ -117,6 +120,9 @@ TEST(LookRoundTrip, LookRegionsComeBackFromASavedDocument) {
   EXPECT_EQ(t.look.polar.ringCount, 6);
   EXPECT_EQ(t.look.polar.nStartAngle, 45);
   EXPECT_EQ(t.look.polar.bPolyGrid, 1);
+  EXPECT_EQ(t.look.polar.bClockwise, 0);
+  EXPECT_EQ(t.look.polar.bCurvedRadarLines, 1);
+  EXPECT_EQ(t.look.polar.bRadialLabelColumn, 1);
   EXPECT_EQ(t.look.stock.tickLength, 90);
   EXPECT_TRUE(sameBytes(t.look.stock.panes[1], s.look.stock.panes[1]));
   EXPECT_TRUE(sameBytes(t.look.storedLook.block, s.look.storedLook.block));
