@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -53,7 +54,12 @@ GraphHandle chart(const char* type, int series, int groups) {
   info.sendFlag = 1;
   info.nPages = 1;
   SetGraphDataInfo(graph.get(), &info);
-  SetGraphType(graph.get(), GetGraphTypeIndexFromName(type), type);
+  // The type block alone leaves a 2D look that no drawer takes with a 3D index: the 3D chart comes from its
+  // preset, as a host makes one.
+  if (std::string_view(type) == "3D.Bars")
+    EXPECT_EQ(ChangeGraphType(graph.get(), KX_VARIANT_3D_RISER_BARS), 1);
+  else
+    SetGraphType(graph.get(), GetGraphTypeIndexFromName(type), type);
   for (int16_t s = 0; s < series; ++s)
     for (int16_t g = 0; g < groups; ++g) SetGraphRowColData(graph.get(), s, g, 10 * s + 3 * g + 1.5);
   uint16_t rgb[3] = {50000, 1000, 20000};
@@ -144,8 +150,7 @@ TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
     EXPECT_TRUE(third == second) << type << ": " << firstDifferences(second, third);
     const std::string a = png(twice.get()), b = png(once.get());
     EXPECT_TRUE(a == b) << type;
-    // The bitmap device draws no true 3D chart.
-    EXPECT_EQ(a.empty(), std::string_view(type).starts_with("3D")) << type;
+    EXPECT_FALSE(a.empty()) << type;
   }
 }
 
