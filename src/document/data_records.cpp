@@ -6,6 +6,7 @@
 // this load, which each 7012 moves on, so that every page keeps its place in the page list.
 #include <algorithm>
 
+#include "data/store/sheet.h"
 #include "document/record_hooks.h"
 #include "kxsdk/cells.h"
 #include "kxsdk/graph_data.h"
@@ -53,9 +54,15 @@ Result readPages(RecordReader& reader, Context& context) {
   scratch.createdPages.clear();
   scratch.pagePosition = 0;
   scratch.createdPages.reserve(static_cast<size_t>(std::max<int16_t>(count, 0)));
+  // The freed pages may already belong to another graph: the data setters and getters go to the first new
+  // page, or to none.
+  Graph& graph = context.graph;
+  graph.host.currentPage = 0;
   for (int16_t k = 0; k < count; ++k) {
     const int16_t page = AddPage2Storage(&storage);
     if (page == 0) return E00_MEM_ERROR;
+    LockedSheet(page).record()->owner = &graph;
+    if (k == 0) graph.host.currentPage = static_cast<uint16_t>(page);
     scratch.createdPages.push_back(page);
   }
   return E00_OK;

@@ -2,8 +2,6 @@
 // through one in memory.
 #include "document/loader.h"
 
-#include <algorithm>
-
 #include "graph/font_master.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
@@ -72,16 +70,6 @@ void recountData(Graph& graph) {
   info.groupCount = static_cast<int16_t>(location.dataLast.column + 1 - location.dataFirst.column);
 }
 
-// The data setters and getters reach the graph's data through its current page. A data section frees the
-// graph's pages and makes new ones, so the page that it named may since belong to another graph.
-void keepOwnPage(Graph& graph) {
-  const Storage& storage = graph.storage;
-  const std::span<const uint16_t> pages(storage.pageIds,
-                                        storage.pageIds ? std::max<int16_t>(storage.pageCount, 0) : 0);
-  if (std::find(pages.begin(), pages.end(), graph.host.currentPage) != pages.end()) return;
-  graph.host.currentPage = pages.empty() ? 0 : pages.front();
-}
-
 struct LoadOutcome {
   Result result = E00_OK;
   bool headerRead = false;
@@ -115,7 +103,6 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
                   .fontMaster = graph.document.fontMaster.get()};
   outcome.result = ReadGraphRecords(reader, context, readMask);
   finishRecords(context);
-  keepOwnPage(graph);
   if (outcome.result == E00_OK && !outcome.partial) outcome.result = FinishGraphLoad(reader, context, mask);
   SettleLoadedLooks(graph);
   return outcome;

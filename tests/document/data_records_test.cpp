@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "annotate/nodes.h"
+#include "data/store/sheet.h"
 #include "document/document_bytes.h"
 #include "document/record_hooks.h"
 #include "graph/anode.h"
@@ -446,6 +447,9 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   ASSERT_EQ(graph->storage.pageCount, 2);
   const int16_t first = static_cast<int16_t>(graph->storage.pageIds[0]);
   const int16_t second = static_cast<int16_t>(graph->storage.pageIds[1]);
+  // The data setters reach the first page made, which belongs to this graph.
+  EXPECT_EQ(GetCurrentPage(graph.get()), first);
+  EXPECT_EQ(LockedSheet(first).record()->owner, graph.get());
   VDMCell cell{};
   GetCellRecord(first, 6, 4, &cell);
   EXPECT_EQ(cell.type, 2);
@@ -473,6 +477,14 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(cell.type, 0);
   GetCellRecord(static_cast<int16_t>(partial->storage.pageIds[0]), 5, 3, &cell);
   EXPECT_EQ(cell.value.integer, -7);
+
+  // A count of 0 frees the pages and leaves the graph no page to reach, not a freed one.
+  const GraphHandle emptied = receivingGraph();
+  SetGraphRowColData(emptied.get(), 0, 0, 4.0);
+  ASSERT_NE(GetCurrentPage(emptied.get()), 0);
+  ASSERT_EQ(load(*emptied, join({record(7001, Payload{}.word(0))})), E00_OK);
+  EXPECT_EQ(emptied->storage.pageCount, 0);
+  EXPECT_EQ(GetCurrentPage(emptied.get()), 0);
 }
 
 }  // namespace
