@@ -1,11 +1,12 @@
 // Documents laid out by hand for the tests of the document records: payloads in either byte order and the
-// framing of a record.
+// framing of a record; and the graphs and masks that the round trips share.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,36 @@ inline GraphHandle receivingGraph() {
   info.nPages = 1;
   SetGraphDataInfo(graph.get(), &info);
   return graph;
+}
+
+// A graph of two series and three groups whose values are 100 s + g + 0.25.
+inline GraphHandle graphWithData() {
+  GraphHandle graph(AllocGraphPtr());
+  GraphDataInfo info{};
+  info.seriesCount = 2;
+  info.groupCount = 3;
+  info.sendFlag = 1;
+  info.nPages = 1;
+  SetGraphDataInfo(graph.get(), &info);
+  for (int16_t s = 0; s < 2; ++s)
+    for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph.get(), s, g, 100 * s + g + 0.25);
+  return graph;
+}
+
+// The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)
+// and of the cell records (7002 to 7006, 7018 to 7027). They belong to the process that saved it.
+inline std::string withoutPageIds(std::string bytes) {
+  for (size_t at = 256; at + 4 <= bytes.size();) {
+    int16_t tag;
+    uint16_t size;
+    std::memcpy(&tag, bytes.data() + at, 2);
+    std::memcpy(&size, bytes.data() + at + 2, 2);
+    const bool cell = (tag >= 7002 && tag <= 7006) || (tag >= 7018 && tag <= 7027);
+    const size_t page = tag == 6022 ? 4 : cell ? 0 : size;
+    if (page + 2 <= size) std::memset(bytes.data() + at + 4 + page, 0, 2);
+    at += 4 + size;
+  }
+  return bytes;
 }
 
 }  // namespace kx::doc

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "document/document_bytes.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
@@ -56,20 +57,6 @@ std::string saved(GraphPtr graph) {
   const HeldRamFile file(AllocRamFile(0));
   EXPECT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, GetRamFileName(file.get())), E00_OK);
   return {static_cast<const char*>(GetRamFileBuffer(file.get())), RFseek(file.get(), 0, KX_SEEK_END)};
-}
-
-// The document with the page ids of its cell records, which belong to the saving process, set to 0.
-std::string withoutPageIds(std::string bytes) {
-  for (size_t at = 256; at + 4 <= bytes.size();) {
-    int16_t tag;
-    uint16_t size;
-    std::memcpy(&tag, bytes.data() + at, 2);
-    std::memcpy(&size, bytes.data() + at + 2, 2);
-    const bool cell = (tag >= 7002 && tag <= 7006) || (tag >= 7018 && tag <= 7027);
-    if (cell && size >= 2) bytes[at + 4] = bytes[at + 5] = 0;
-    at += 4 + size;
-  }
-  return bytes;
 }
 
 class LookFiles : public testing::Test {
@@ -219,7 +206,7 @@ TEST_F(LookFiles, ASecondSaveOfALoadedDocumentIsTheSame) {
     IOwrite(&stream, second.data(), static_cast<int32_t>(second.size()));
     IOclose(&stream);
     ASSERT_EQ(Load_TIFFGraph(again.get(), KX_LOAD_WHOLE, GetRamFileName(file.get())), E00_OK);
-    EXPECT_EQ(withoutPageIds(saved(again.get())), withoutPageIds(second));
+    EXPECT_EQ(doc::withoutPageIds(saved(again.get())), doc::withoutPageIds(second));
     EXPECT_EQ(seriesColour(*again, 1).red, 0xABCD);
   }
 }

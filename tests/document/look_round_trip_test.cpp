@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "document/document_bytes.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
@@ -11,28 +12,6 @@ namespace kx {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
-
-GraphHandle withData() {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 3;
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
-  for (int16_t s = 0; s < 2; ++s)
-    for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph.get(), s, g, 100 * s + g + 0.25);
-  return graph;
-}
-
-// A graph whose send flag asks for the data, as a host prepares one before a load.
-GraphHandle readyForData() {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph.get(), &info);
-  return graph;
-}
 
 Result saveAndLoad(GraphPtr source, GraphPtr target) {
   const HeldRamFile file(AllocRamFile(0));
@@ -57,7 +36,7 @@ bool sameBytes(const T& a, const T& b) {
 // give them back. (Stored riser effects are applied and deleted by the load, so they are left out.)
 TEST(LookRoundTrip, LookRegionsComeBackFromASavedDocument) {
   LeakCheck leaks;
-  const GraphHandle source = withData();
+  const GraphHandle source = doc::graphWithData();
   Graph& s = *source;
   PieLook& pie = s.look.pie;
   pie.nPieTilt = 31;
@@ -105,7 +84,7 @@ TEST(LookRoundTrip, LookRegionsComeBackFromASavedDocument) {
   s.axisQuality[2].enabled = 1;
   s.dataLook.location.y4Title = {3, 9};
 
-  const GraphHandle target = readyForData();
+  const GraphHandle target = doc::receivingGraph();
   ASSERT_EQ(saveAndLoad(source.get(), target.get()), E00_OK);
   const Graph& t = *target;
   EXPECT_EQ(t.look.pie.nPieTilt, 31);

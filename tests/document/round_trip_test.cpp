@@ -81,22 +81,6 @@ std::vector<std::pair<int16_t, std::string>> records(const std::string& bytes) {
   return found;
 }
 
-// The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)
-// and of the cell records (7002 to 7006, 7023 to 7027). They belong to the process that saved it.
-std::string withoutPageIds(std::string bytes) {
-  for (size_t at = 256; at + 4 <= bytes.size();) {
-    int16_t tag;
-    uint16_t size;
-    std::memcpy(&tag, bytes.data() + at, 2);
-    std::memcpy(&size, bytes.data() + at + 2, 2);
-    const bool cell = (tag >= 7002 && tag <= 7006) || (tag >= 7023 && tag <= 7027);
-    const size_t page = tag == 6022 ? 4 : cell ? 0 : size;
-    if (page + 2 <= size) std::memset(bytes.data() + at + 4 + page, 0, 2);
-    at += 4 + size;
-  }
-  return bytes;
-}
-
 // The first records in which two documents part, to say what a round trip lost.
 std::string firstDifferences(const std::string& first, const std::string& second) {
   const auto a = records(first), b = records(second);
@@ -144,8 +128,8 @@ TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
     std::string second = saved(once.get());
     const GraphHandle twice = doc::receivingGraph();
     ASSERT_EQ(loaded(twice.get(), second), E00_OK) << type;
-    const std::string third = withoutPageIds(saved(twice.get()));
-    second = withoutPageIds(second);
+    const std::string third = doc::withoutPageIds(saved(twice.get()));
+    second = doc::withoutPageIds(second);
     EXPECT_EQ(third.size(), second.size()) << type;
     EXPECT_TRUE(third == second) << type << ": " << firstDifferences(second, third);
     const std::string a = png(twice.get()), b = png(once.get());
@@ -178,7 +162,7 @@ TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
     ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "cloned");
     const GraphHandle clone(Clone_TIFFGraph(source.get()));
     ASSERT_NE(clone, nullptr) << type;
-    EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(source.get()))) << type;
+    EXPECT_TRUE(doc::withoutPageIds(saved(clone.get())) == doc::withoutPageIds(saved(source.get()))) << type;
     const std::string drawn = png(source.get());
     EXPECT_FALSE(drawn.empty());
     EXPECT_TRUE(png(clone.get()) == drawn) << type;
@@ -192,7 +176,7 @@ TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
   GetGraphSaveFilterInfo(filtered.get(), &filter);
   EXPECT_EQ(filter, uint32_t{KX_SAVE_COLORS});
   SetGraphSaveFilterInfo(filtered.get(), 0);
-  EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(filtered.get())));
+  EXPECT_TRUE(doc::withoutPageIds(saved(clone.get())) == doc::withoutPageIds(saved(filtered.get())));
 }
 
 TEST_F(RoundTrip, AColourSchemeTransferCopiesColoursAndKeepsTypeAndData) {

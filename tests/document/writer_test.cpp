@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_bytes.h"
 #include "document/record_table.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
@@ -93,33 +94,19 @@ std::string saved(GraphPtr graph) {
   return contentsOf(file.get());
 }
 
-// A graph of two series and three groups whose values are 100 s + g + 0.25.
-GraphHandle withData() {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 3;
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
-  for (int16_t s = 0; s < 2; ++s)
-    for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph.get(), s, g, 100 * s + g + 0.25);
-  return graph;
-}
-
 class Writer : public testing::Test {
  protected:
   // The store keeps its buffers once it has used them.
   static void SetUpTestSuite() {
     InitVirtual();
-    const GraphHandle warm = withData();
+    const GraphHandle warm = graphWithData();
   }
 
   LeakCheck leaks;
 };
 
 TEST_F(Writer, ADocumentWalksByItsSizeWords) {
-  const GraphHandle graph = withData();
+  const GraphHandle graph = graphWithData();
   Graph& g = *graph;
   g.look.series.apSeriesArea.resize(1);
   g.look.series.apSeriesArea[0] = cloneLook(solidArea({12, 34, 56}));
@@ -186,7 +173,7 @@ TEST_F(Writer, HeaderFieldsAreCutToTheirWidth) {
 }
 
 TEST_F(Writer, APartialSaveWritesOnlyTheFiltersGroups) {
-  const GraphHandle graph = withData();
+  const GraphHandle graph = graphWithData();
   SetGraphSaveFilterInfo(graph.get(), KX_SAVE_COLORS);
   const Document doc(saved(graph.get()));
   EXPECT_TRUE(doc.endsExactly);
@@ -204,7 +191,7 @@ TEST_F(Writer, APartialSaveWritesOnlyTheFiltersGroups) {
 }
 
 TEST_F(Writer, AFixedRamFileThatIsTooSmallAnswersAWriteError) {
-  const GraphHandle graph = withData();
+  const GraphHandle graph = graphWithData();
   const size_t whole = saved(graph.get()).size();
   for (const size_t size : {size_t{0}, size_t{100}, size_t{256}, size_t{300}, whole / 2, whole - 1, whole}) {
     SCOPED_TRACE(size);
@@ -219,7 +206,7 @@ TEST_F(Writer, AFixedRamFileThatIsTooSmallAnswersAWriteError) {
 }
 
 TEST_F(Writer, ANamedFileGetsTheWholeDocumentOrStaysAsItWas) {
-  const GraphHandle graph = withData();
+  const GraphHandle graph = graphWithData();
   const std::string expected = saved(graph.get());
   test::ScratchFolder folder;
   folder.write("chart.tif", std::string(100000, 'x'));
@@ -258,7 +245,7 @@ TEST_F(Writer, APolygonTooLongForItsRecordFailsTheSaveAndLeavesTheFile) {
   const std::string path = folder.path("chart.tif");
   for (const int16_t count : {int16_t{8188}, int16_t{8189}}) {
     SCOPED_TRACE(count);
-    const GraphHandle graph = withData();
+    const GraphHandle graph = graphWithData();
     PolyHandle points = AllocPolyHandle(count);
     for (int16_t k = 0; k < count; ++k) AddPolyPoint(&points, static_cast<int16_t>(k - 4000), k % 100, 0);
     const Rect box{-4000, 100, 4200, 0};
@@ -426,7 +413,7 @@ TEST_F(Writer, OnlyWaterfallsAndStockChartsWriteTheirRangeLooks) {
                {KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    const GraphHandle graph = withData();
+    const GraphHandle graph = graphWithData();
     ASSERT_EQ(SetGraphPresetType(graph.get(), c.preset, c.entry), 1);
     const Document doc(saved(graph.get()));
     for (int16_t i = 0; i < 4; ++i) {
