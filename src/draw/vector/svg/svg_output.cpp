@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <span>
+#include <utility>
 
 #include "draw/generic/strict_utf8.h"
 #include "draw/vector/svg/svg_context.h"
@@ -14,6 +18,40 @@ constexpr int kIndentPiece = 256;
 constexpr size_t kEscapeFlush = 1000;
 constexpr size_t kUtf16ConversionSize = 768;
 constexpr size_t kPathPiece = 8192;
+
+// Room for a sign, 16 integer digits, the point and the most decimals that the short path takes.
+constexpr size_t kShortFixedSize = 32;
+constexpr std::array<uint64_t, 10> kDecimalScales{1,      10,      100,      1000,      10000,
+                                                  100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Writes the value as "%.*f" does and answers its length, or 0 when the value is not finite or too large
+// for this path. A drawing writes hundreds of thousands of coordinates and the general formatter costs
+// several hundred instructions each; here the value times 10^decimals is split into a double and its exact
+// rounding error, so that the rounding to a whole number (half to even, on the exact product) stays exact.
+size_t writeShortFixed(std::span<char, kShortFixedSize> out, double value, int decimals) {
+  if (decimals < 0 || decimals >= std::ssize(kDecimalScales)) return 0;
+  const uint64_t unit = kDecimalScales[decimals];
+  const double scale = static_cast<double>(unit);
+  const double magnitude = std::fabs(value);
+  const double scaled = magnitude * scale;
+  // Below 2^52 doubles lie at most one half apart, so a whole number plus one half is one of them.
+  if (!(scaled < 0x1p52)) return 0;
+  const double error = std::fma(magnitude, scale, -scaled);  // scaled + error is the exact product
+  double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact
+  const bool tie = fraction == 0.5 && error == 0;
+  if (fraction > 0.5 || (fraction == 0.5 && error > 0) || (tie && std::fmod(whole, 2) != 0)) whole += 1;
+  const auto units = static_cast<uint64_t>(whole);
+
+  char* next = out.data();
+  if (std::signbit(value)) *next++ = '-';
+  next = std::to_chars(next, out.data() + out.size(), units / unit).ptr;
+  if (decimals == 0) return static_cast<size_t>(next - out.data());
+  *next++ = '.';
+  uint64_t rest = units % unit;
+  for (int i = decimals - 1; i >= 0; --i, rest /= 10) next[i] = static_cast<char>('0' + rest % 10);
+  return static_cast<size_t>(next + decimals - out.data());
+}
 
 Result writeStream(SvgContext& context, std::string_view bytes) {
   if (context.writeFailed || !context.stream) {
@@ -146,13 +184,18 @@ Result SvgWriteEscapedIndented(SvgContext* context, std::string_view text, int d
 }
 
 SvgLine& SvgLine::fixed(double value, int decimals) {
+  std::array<char, kShortFixedSize> digits;
+  if (const size_t length = writeShortFixed(digits, value, decimals))
+    return *this << std::string_view(digits.data(), length);
   return *this << NumberText(value, std::chars_format::fixed, decimals).view();
 }
 
 SvgLine& SvgLine::padded(double value, int width, int decimals) {
-  const NumberText number(value, std::chars_format::fixed, decimals);
-  if (std::ssize(number.view()) < width) text_.append(width - number.view().size(), ' ');
-  return *this << number.view();
+  const size_t start = text_.size();
+  fixed(value, decimals);
+  const size_t length = text_.size() - start;
+  if (std::cmp_less(length, width)) text_.insert(start, width - length, ' ');
+  return *this;
 }
 
 SvgLine& SvgLine::integer(int64_t value) { return *this << NumberText(value).view(); }
