@@ -163,6 +163,7 @@ Result SvgWriteText(SvgContext* context, std::string_view text, int delta) {
 Result SvgWriteIndented(SvgContext* context, std::string_view text, int delta) {
   if (!context) return E00_FATAL_ERROR;
   String line;
+  line.reserve(static_cast<size_t>(std::max<int16_t>(context->indentation, 0)) + text.size());
   appendIndented(line, *context, text, delta);
   return writeBytes(*context, line);
 }
