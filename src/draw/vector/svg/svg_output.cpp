@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <span>
 #include <utility>
 
 #include "draw/generic/strict_utf8.h"
@@ -21,36 +19,36 @@ constexpr size_t kPathPiece = 8192;
 
 // Room for a sign, 16 integer digits, the point and the most decimals that the short path takes.
 constexpr size_t kShortFixedSize = 32;
-constexpr std::array<uint64_t, 10> kDecimalScales{1,      10,      100,      1000,      10000,
-                                                  100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::array<double, 10> kDecimalScales{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// Writes the value as "%.*f" does and answers its length, or 0 when the value is not finite or too large
-// for this path. A drawing writes hundreds of thousands of coordinates and the general formatter costs
-// several hundred instructions each; here the value times 10^decimals is split into a double and its exact
-// rounding error, so that the rounding to a whole number (half to even, on the exact product) stays exact.
-size_t writeShortFixed(std::span<char, kShortFixedSize> out, double value, int decimals) {
-  if (decimals < 0 || decimals >= std::ssize(kDecimalScales)) return 0;
-  const uint64_t unit = kDecimalScales[decimals];
-  const double scale = static_cast<double>(unit);
+// The value as "%.*f" writes it, at the end of `buffer`; empty when the value is not finite or too large for
+// this path. A drawing writes hundreds of thousands of coordinates and the general formatter costs several
+// hundred instructions each; here the value times 10^decimals is split into a double and its exact rounding
+// error, so that the rounding to a whole number (half to even, on the exact product) stays exact.
+std::string_view writeShortFixed(std::array<char, kShortFixedSize>& buffer, double value, int decimals) {
+  if (decimals < 0 || decimals >= std::ssize(kDecimalScales)) return {};
+  const double scale = kDecimalScales[decimals];
   const double magnitude = std::fabs(value);
   const double scaled = magnitude * scale;
   // Below 2^52 doubles lie at most one half apart, so a whole number plus one half is one of them.
-  if (!(scaled < 0x1p52)) return 0;
-  const double error = std::fma(magnitude, scale, -scaled);  // scaled + error is the exact product
-  double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact
+  if (!(scaled < 0x1p52)) return {};
+  const double error = std::fma(magnitude, scale, -scaled);     // scaled + error is the exact product
+  auto units = static_cast<uint64_t>(scaled);                   // the whole part, as scaled is not negative
+  const double fraction = scaled - static_cast<double>(units);  // exact
   const bool tie = fraction == 0.5 && error == 0;
-  if (fraction > 0.5 || (fraction == 0.5 && error > 0) || (tie && std::fmod(whole, 2) != 0)) whole += 1;
-  const auto units = static_cast<uint64_t>(whole);
+  if (fraction > 0.5 || (fraction == 0.5 && error > 0) || (tie && units % 2 != 0)) ++units;
 
-  char* next = out.data();
-  if (std::signbit(value)) *next++ = '-';
-  next = std::to_chars(next, out.data() + out.size(), units / unit).ptr;
-  if (decimals == 0) return static_cast<size_t>(next - out.data());
-  *next++ = '.';
-  uint64_t rest = units % unit;
-  for (int i = decimals - 1; i >= 0; --i, rest /= 10) next[i] = static_cast<char>('0' + rest % 10);
-  return static_cast<size_t>(next + decimals - out.data());
+  // The digits from the last one, the point after `decimals` of them, and at least one digit before it.
+  char* const end = buffer.data() + buffer.size();
+  char* first = end;
+  for (int i = 0; i < decimals; ++i, units /= 10) *--first = static_cast<char>('0' + units % 10);
+  if (decimals > 0) *--first = '.';
+  do {
+    *--first = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (std::signbit(value)) *--first = '-';
+  return {first, static_cast<size_t>(end - first)};
 }
 
 Result writeStream(SvgContext& context, std::string_view bytes) {
@@ -185,9 +183,9 @@ Result SvgWriteEscapedIndented(SvgContext* context, std::string_view text, int d
 }
 
 SvgLine& SvgLine::fixed(double value, int decimals) {
-  std::array<char, kShortFixedSize> digits;
-  if (const size_t length = writeShortFixed(digits, value, decimals))
-    return *this << std::string_view(digits.data(), length);
+  std::array<char, kShortFixedSize> buffer;
+  if (const std::string_view digits = writeShortFixed(buffer, value, decimals); !digits.empty())
+    return *this << digits;
   return *this << NumberText(value, std::chars_format::fixed, decimals).view();
 }
 
