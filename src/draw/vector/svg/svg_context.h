@@ -62,6 +62,8 @@ struct SvgFontState {
   CHandle<cairo_surface_t, cairo_surface_destroy> surface;  // only measures
   CHandle<cairo_t, cairo_destroy> cairo;
   double size = 0, ascent = 0, descent = 0, lineHeight = 0;
+  // Whether the measuring context holds this face, style and size with the metrics above read from it.
+  bool measured = false;
 };
 
 struct SvgContext {
