@@ -42,6 +42,8 @@ class SvgLine {
   // "%*.*f": right-aligned in at least `width` characters.
   SvgLine& padded(double value, int width, int decimals);
   SvgLine& integer(int64_t value);
+  size_t size() const { return text_.size(); }
+  bool empty() const { return text_.empty(); }
   // "#rrggbb" from channels of 0.0 to 1.0: times 255, truncated, low 8 bits.
   SvgLine& color(const double* rgb);
   // "#rrggbb" from 16-bit channels: the high bytes.
@@ -85,10 +87,8 @@ struct SvgContext {
   GraphPtr graph = nullptr;  // whose pictures image fills may name
   // Once a write has fallen short, the document writes nothing more and its end answers the failure.
   bool writeFailed = false;
-  // The path being built, written out in pieces.
-  String pathText;
-  // Where each path segment is composed; kept so that a path of many segments allocates nothing per segment.
-  SvgLine segment;
+  // The path being built, written out in pieces; its segments are composed straight into it.
+  SvgLine pathText;
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }

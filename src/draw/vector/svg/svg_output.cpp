@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -21,6 +22,33 @@ constexpr size_t kPathPiece = 8192;
 constexpr size_t kShortFixedSize = 32;
 constexpr std::array<double, 10> kDecimalScales{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
+// Writes the decimal digits of n so that they end at `end`, two at a time, zero-padded to at least `least`
+// digits; answers where they begin.
+template <typename Unsigned>
+char* writeDigits(char* end, Unsigned n, int least) {
+  constexpr std::string_view kPairs =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* first = end;
+  while (n >= 100 || end - first < least - 1) {
+    const auto pair = static_cast<size_t>(n % 100) * 2;
+    n /= 100;
+    first -= 2;
+    first[0] = kPairs[pair];
+    first[1] = kPairs[pair + 1];
+  }
+  // Below 100 is left, and all but one of the least digits are written.
+  if (n >= 10) {
+    first -= 2;
+    first[0] = kPairs[n * 2];
+    first[1] = kPairs[n * 2 + 1];
+  } else if (n > 0 || end - first < least) {
+    *--first = static_cast<char>('0' + n);
+  }
+  return first;
+}
+
 // The value as "%.*f" writes it, at the end of `buffer`; empty when the value is not finite or too large for
 // this path. A drawing writes hundreds of thousands of coordinates and the general formatter costs several
 // hundred instructions each; here the value times 10^decimals is split into a double and its exact rounding
@@ -38,15 +66,17 @@ std::string_view writeShortFixed(std::array<char, kShortFixedSize>& buffer, doub
   const bool tie = fraction == 0.5 && error == 0;
   if (fraction > 0.5 || (fraction == 0.5 && error > 0) || (tie && units % 2 != 0)) ++units;
 
-  // The digits from the last one, the point after `decimals` of them, and at least one digit before it.
+  // All digits, at least one more than the decimals, then the whole part moved aside for the point.
   char* const end = buffer.data() + buffer.size();
-  char* first = end;
-  for (int i = 0; i < decimals; ++i, units /= 10) *--first = static_cast<char>('0' + units % 10);
-  if (decimals > 0) *--first = '.';
-  do {
-    *--first = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units != 0);
+  // Most coordinates fit in 32 bits, whose divisions by 100 are cheaper.
+  char* first = units <= UINT32_MAX ? writeDigits(end, static_cast<uint32_t>(units), decimals + 1)
+                                    : writeDigits(end, units, decimals + 1);
+  if (decimals > 0) {
+    const auto whole = static_cast<size_t>(end - first - decimals);
+    std::memmove(first - 1, first, whole);
+    --first;
+    first[whole] = '.';
+  }
   if (std::signbit(value)) *--first = '-';
   return {first, static_cast<size_t>(end - first)};
 }
@@ -128,7 +158,7 @@ void svgBindGraph(void* context, GraphPtr graph) {
 
 Result appendPathText(SvgContext& context, std::string_view text, bool last) {
   if (context.writeFailed) return E00_FILE_WRITE_ERROR;
-  context.pathText.append(text);
+  context.pathText << text;
   if (!last && context.pathText.size() < kPathPiece) return E00_OK;
   return writeBytes(context, {});
 }

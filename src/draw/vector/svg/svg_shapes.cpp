@@ -17,9 +17,9 @@ Result writeShape(SvgContext& context, SvgLine& shape, const VectorColor* line, 
 Result appendSegment(void* handle, auto compose, bool last = false) {
   SvgContext* context = svgContext(handle);
   if (!context) return E00_FATAL_ERROR;
-  context->segment.clear();
-  compose(context->segment);
-  return appendPathText(*context, context->segment, last);
+  if (context->writeFailed) return E00_FILE_WRITE_ERROR;
+  compose(context->pathText);
+  return appendPathText(*context, {}, last);
 }
 
 }  // namespace
