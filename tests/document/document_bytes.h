@@ -72,10 +72,13 @@ inline Result readRecords(RecordReader& reader, Context& context) {
   return answer;
 }
 
-// A graph that takes pushed data, as a host makes one before it loads a document with data.
-inline GraphHandle receivingGraph() {
+// A graph that takes pushed data, as a host makes one before it loads a document with data; with counts, as
+// one makes before it pushes the data.
+inline GraphHandle receivingGraph(int16_t series = 0, int16_t groups = 0) {
   GraphHandle graph(AllocGraphPtr());
   GraphDataInfo info{};
+  info.seriesCount = series;
+  info.groupCount = groups;
   info.sendFlag = 1;
   info.nPages = 1;
   SetGraphDataInfo(graph.get(), &info);
@@ -84,13 +87,7 @@ inline GraphHandle receivingGraph() {
 
 // A graph of two series and three groups whose values are 100 s + g + 0.25.
 inline GraphHandle graphWithData() {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.seriesCount = 2;
-  info.groupCount = 3;
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
+  GraphHandle graph = receivingGraph(2, 3);
   for (int16_t s = 0; s < 2; ++s)
     for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph.get(), s, g, 100 * s + g + 0.25);
   return graph;

@@ -17,13 +17,7 @@ using HeldRamFile = CHandle<RamFile, FreeRamFile>;
 using HeldDevice = CHandle<DrawEnv, kx_FreeDevice>;
 
 GraphHandle chart(int16_t variant, int16_t series, int16_t groups) {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.seriesCount = series;
-  info.groupCount = groups;
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
+  GraphHandle graph = doc::receivingGraph(series, groups);
   for (int16_t s = 0; s < series; ++s)
     for (int16_t g = 0; g < groups; ++g) SetGraphRowColData(graph.get(), s, g, 10 * s + g + 1);
   EXPECT_EQ(CreateRisers(graph.get(), static_cast<uint16_t>(series)), 0);

@@ -47,13 +47,7 @@ Result loaded(GraphPtr graph, const std::string& bytes, uint32_t mask = KX_LOAD_
 }
 
 GraphHandle chart(const char* type, int series, int groups) {
-  GraphHandle graph(AllocGraphPtr());
-  GraphDataInfo info{};
-  info.seriesCount = static_cast<int16_t>(series);
-  info.groupCount = static_cast<int16_t>(groups);
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(graph.get(), &info);
+  GraphHandle graph = doc::receivingGraph(static_cast<int16_t>(series), static_cast<int16_t>(groups));
   // The type block alone leaves a 2D look that no drawer takes with a 3D index: the 3D chart comes from its
   // preset, as a host makes one.
   if (std::string_view(type) == "3D.Bars")
