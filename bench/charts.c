@@ -1,0 +1,305 @@
+#include "charts.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "../examples/house_style.h"
+
+/* The page at 96 pixels an inch, in hundredths of a millimetre. */
+static const double kPageWidth = BENCH_WIDTH * 2540.0 / 96.0;
+static const double kPageHeight = BENCH_HEIGHT * 2540.0 / 96.0;
+
+/* The gallery's layout: every element placed, fonts reset, the frame free to grow, the title fitted. */
+static const uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
+                                     PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
+                                     PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
+                                     PDE_FIT_TITLE_WIDTH;
+
+double bench_value(int s, int g) { return 50 + 40 * sin(0.37 * g + 1.3 * s) + 5 * s; }
+
+static void set(GraphPtr graph, uint16_t object, int16_t series, int16_t group, uint16_t code, void* value) {
+  SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, group, code, value);
+}
+
+static void set_word(GraphPtr graph, uint16_t object, int16_t series, uint16_t code, uint16_t word) {
+  set(graph, object, series, -3, code, &word);
+}
+
+/* Every series drawn as a line alone (2) or as markers alone (1). */
+static void show_series_as(GraphPtr graph, uint16_t mode) {
+  SeriesWordValue all = {-11, mode};
+  set(graph, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_DISPLAY_MODE, &all);
+}
+
+/* ---- The looks of the charts beyond the house style ---- */
+
+static void style_lines(GraphPtr graph, int series, int count) {
+  (void)count;
+  house_style_lines(graph, series);
+  show_series_as(graph, 2);
+}
+
+static void style_scatter(GraphPtr graph, int series, int count) {
+  (void)count;
+  house_style_lines(graph, series);
+  show_series_as(graph, 1);
+}
+
+static void style_pie(GraphPtr graph, int series, int count) {
+  (void)series, (void)count;
+  int16_t flat = 0;
+  set(graph, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_DEPTH, &flat);
+  SeriesWordValue labels = {-11, 3}; /* the value and the name of every slice */
+  set(graph, KX_OBJ_PIE_SLICE, -3, -3, KX_ATTR_SLICE_LABEL_FLAGS, &labels);
+}
+
+static void value_labels(GraphPtr graph) {
+  set_word(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_DATA_LABEL_FLAGS, 1);
+}
+
+static void style_labels(GraphPtr graph, int series, int count) {
+  (void)series, (void)count;
+  value_labels(graph);
+}
+
+static void style_line_labels(GraphPtr graph, int series, int count) {
+  style_lines(graph, series, count);
+  value_labels(graph);
+}
+
+static void style_curves(GraphPtr graph, int series, int count) {
+  style_lines(graph, series, count);
+  set_word(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_SMOOTH_CURVES, 1);
+}
+
+static void style_trend_lines(GraphPtr graph, int series, int count) {
+  style_lines(graph, series, count);
+  set_word(graph, KX_OBJ_BACKGROUND, -3, KX_ATTR_MOVING_AVERAGE_PERIOD, 4);
+  for (int16_t s = 0; s < series; ++s) {
+    set_word(graph, KX_OBJ_DATA_ITEM, s, KX_ATTR_TREND_LINEAR, 1);
+    set_word(graph, KX_OBJ_DATA_ITEM, s, KX_ATTR_SERIES_MOVING_AVERAGE, 1);
+    set_word(graph, KX_OBJ_DATA_ITEM, s, KX_ATTR_SERIES_MEAN_LINE, 1);
+  }
+}
+
+static void style_bevels(GraphPtr graph, int series, int count) {
+  (void)count;
+  for (int16_t s = 0; s < series; ++s) set_word(graph, KX_OBJ_DATA_ITEM, s, KX_ATTR_AREA_BEVEL_STYLE, 1);
+}
+
+static void style_highlights(GraphPtr graph, int series, int count) {
+  /* Each highlighted bar gets its own colour, which gives the item a record of its own. */
+  int highlighted = 0;
+  for (int16_t g = 0; g < 40 && highlighted < count; ++g)
+    for (int16_t s = 0; s < series && highlighted < count; ++s, ++highlighted) {
+      uint16_t colour[3] = {(uint16_t)(0x2000 + 37 * highlighted), 0x8000,
+                            (uint16_t)(0xF000 - 29 * highlighted)};
+      set(graph, KX_OBJ_DATA_ITEM, s, g, KX_ATTR_AREA_COLOR, colour);
+    }
+}
+
+static void style_annotations(GraphPtr graph, int series, int count) {
+  (void)series;
+  /* Small notes on a grid over the page, in virtual units with y upwards. */
+  char text[32];
+  for (int i = 0; i < count; ++i) {
+    const int32_t left = -15000 + (i % 40) * 750, top = 14000 - (i / 40) * 700;
+    const Rect box = {left, top, left + 700, top - 600};
+    snprintf(text, sizeof text, "N%d", i + 1);
+    NewTextAnode(graph, &box, text);
+  }
+}
+
+/* ---- The table ---- */
+
+enum Counts { FIXED, GROUPS, SERIES, SLICES, HIGHLIGHTS, ANNOTATIONS };
+static const char* const kCountNames[] = {NULL, "groups", "series", "slices", "highlights", "annotations"};
+
+/* How the cells of a chart are laid out: one value a cell, an (x, y) pair or a (start, duration) pair. */
+enum Cells { VALUES, XY_PAIRS, SPANS };
+
+typedef struct Chart {
+  const char* name;
+  int16_t variant;
+  int series, groups; /* groups counts points for pairs */
+  enum Counts counts;
+  enum Cells cells;
+  void (*style)(GraphPtr graph, int series, int count);
+} Chart;
+
+static const Chart kCharts[] = {
+    {"bar", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 4, 12, FIXED, VALUES, NULL},
+    {"pie", KX_VARIANT_PIE, 8, 1, FIXED, VALUES, style_pie},
+    {"line", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 4, 2000, FIXED, VALUES, style_lines},
+    {"scatter", KX_VARIANT_XY_SCATTER, 2, 5000, FIXED, XY_PAIRS, style_scatter},
+    {"dense", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 8, 16000, FIXED, VALUES, style_lines},
+    /* The scaling charts: their count replaces the groups or the series. */
+    {"bar-labels", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 2, 0, GROUPS, VALUES, style_labels},
+    {"line-labels", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_line_labels},
+    {"area-labels", KX_VARIANT_VERTICAL_AREA_ABSOLUTE, 2, 0, GROUPS, VALUES, style_labels},
+    {"curves", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_curves},
+    {"trend-lines", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_trend_lines},
+    {"bevels", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 2, 0, GROUPS, VALUES, style_bevels},
+    {"gantt", KX_VARIANT_GANTT, 2, 0, GROUPS, SPANS, NULL},
+    {"series", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 0, 12, SERIES, VALUES, style_lines},
+    {"slices", KX_VARIANT_PIE, 0, 1, SLICES, VALUES, style_pie},
+    {"highlights", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 40, 40, HIGHLIGHTS, VALUES, style_highlights},
+    {"annotations", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 4, 12, ANNOTATIONS, VALUES, style_annotations},
+};
+enum { CHART_COUNT = sizeof kCharts / sizeof kCharts[0] };
+
+int bench_chart_count(void) { return CHART_COUNT; }
+const char* bench_chart_name(int index) { return kCharts[index].name; }
+const char* bench_chart_counts(int index) { return kCountNames[kCharts[index].counts]; }
+
+int bench_chart_find(const char* name) {
+  for (int i = 0; i < CHART_COUNT; ++i)
+    if (strcmp(kCharts[i].name, name) == 0) return i;
+  return -1;
+}
+
+const char* bench_format_name(BenchFormat format) {
+  static const char* const names[] = {"png", "svg", "cairo-png"};
+  return names[format];
+}
+
+const char* bench_format_suffix(BenchFormat format) {
+  static const char* const suffixes[] = {".png", ".svg", ".cairo.png"};
+  return suffixes[format];
+}
+
+int bench_start(void) {
+  KxResult started = InitQRVLIB();
+  if (started != 0) {
+    fprintf(stderr, "the library did not start: %d\n", (int)started);
+    return 1;
+  }
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  return 0;
+}
+
+void bench_finish(void) { FiniQRVLIB(); }
+
+static int fill(GraphPtr graph, const Chart* chart, int series, int points) {
+  const int columns = chart->cells == VALUES ? points : 2 * points;
+  GraphDataInfo info;
+  memset(&info, 0, sizeof info);
+  info.seriesCount = (int16_t)series;
+  info.groupCount = (int16_t)columns;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  char label[32];
+  for (int s = 0; s < series; ++s) {
+    snprintf(label, sizeof label, "Series %d", s + 1);
+    if (SetGraphSeriesLabel(graph, (int16_t)s, label) != 1) return 0;
+    for (int g = 0; g < points; ++g) {
+      const double v = bench_value(s, g);
+      int ok;
+      if (chart->cells == VALUES)
+        ok = SetGraphRowColData(graph, (int16_t)s, (int16_t)g, v) == 1;
+      else if (chart->cells == XY_PAIRS)
+        ok = SetGraphRowColData(graph, (int16_t)s, (int16_t)(2 * g), g) == 1 &&
+             SetGraphRowColData(graph, (int16_t)s, (int16_t)(2 * g + 1), v) == 1;
+      else /* a task starts where the one before it started and lasts a share of the value */
+        ok = SetGraphRowColData(graph, (int16_t)s, (int16_t)(2 * g), g) == 1 &&
+             SetGraphRowColData(graph, (int16_t)s, (int16_t)(2 * g + 1), v / 10) == 1;
+      if (!ok) return 0;
+    }
+  }
+  if (chart->cells != XY_PAIRS)
+    for (int g = 0; g < columns; ++g) {
+      snprintf(label, sizeof label, "G%d", chart->cells == SPANS ? g / 2 + 1 : g + 1);
+      if (SetGraphGroupsLabel(graph, (int16_t)g, label) != 1) return 0;
+    }
+  return SetGraphTitle(graph, chart->name) == 1;
+}
+
+static const uint32_t kDevices[] = {KX_DEVICE_BITMAP, KX_DEVICE_SVG, KX_DEVICE_CAIRO};
+static const uint32_t kOutputs[] = {KX_OUTPUT_PNG, KX_OUTPUT_SVG, KX_OUTPUT_PNG};
+
+static KxResult failed(const char* what, const Chart* chart, KxResult result) {
+  fprintf(stderr, "%s of %s failed: %d\n", what, chart->name, (int)result);
+  return result;
+}
+
+static KxResult keep_output(const char* path, const void* buffer, uint32_t size) {
+  FILE* file = fopen(path, "wb");
+  if (!file) return E00_FATAL_ERROR;
+  const int written = fwrite(buffer, 1, size, file) == size;
+  return fclose(file) == 0 && written ? 0 : E00_FATAL_ERROR;
+}
+
+/* Lays the graph out on the device and draws it into memory. */
+static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, const char* keep,
+                     uint32_t* bytes) {
+  DrawEnv* device = kx_AllocDevice(kDevices[format]);
+  if (!device) return failed("making the device", chart, E00_MEM_ERROR);
+  KxResult result = kx_SetSize(device, BENCH_WIDTH, BENCH_HEIGHT);
+  if (result == 0) result = kx_SetOutputFormat(device, kOutputs[format]);
+  if (result == 0 && format == BENCH_PNG) result = kx_SetUseRGBpalette(device, 1);
+  if (result == 0 && format == BENCH_PNG) result = kx_SetAntialiasing(device, 1);
+  if (result == 0) result = kx_DrawBegin(device);
+  if (result != 0) {
+    kx_FreeDevice(device);
+    return failed("readying the device", chart, result);
+  }
+  result = PlaceDefaultElements(device, graph, kLayoutFlags, 0);
+  if (result != 0) failed("the layout", chart, result);
+  void* buffer = NULL;
+  uint32_t size = 0;
+  if (result == 0) {
+    result = kx_ExportToMemory(graph, device, &buffer, &size);
+    if (result != 0) failed("the export", chart, result);
+  }
+  if (result == 0 && keep) {
+    result = keep_output(keep, buffer, size);
+    if (result != 0) failed("keeping the output", chart, result);
+  }
+  *bytes = size;
+  if (buffer) kx_FreeMemory(device, buffer);
+  KxResult ended = kx_DrawEnd(device);
+  kx_FreeDevice(device);
+  return result != 0 ? result : ended;
+}
+
+KxResult bench_job(int index, int count, BenchFormat format, const char* keep, uint32_t* bytes) {
+  const Chart* chart = &kCharts[index];
+  int series = chart->series, points = chart->groups;
+  if (chart->counts == GROUPS) points = count;
+  if (chart->counts == SERIES || chart->counts == SLICES) series = count;
+  if (series <= 0 || points <= 0) return failed("sizing", chart, E00_RANGE_ERROR);
+
+  GraphPtr graph = AllocGraphPtr();
+  if (!graph) return failed("allocating the graph", chart, E00_MEM_ERROR);
+  SetGraphDocSize(graph, kPageWidth, kPageHeight);
+  if (!fill(graph, chart, series, points) || CreateRisers(graph, (uint16_t)series) != 0 ||
+      ChangeGraphType(graph, chart->variant) != 1) {
+    FreeGraphPtr(graph);
+    return failed("building the graph", chart, E00_FATAL_ERROR);
+  }
+  house_style(graph, series);
+  if (chart->style) chart->style(graph, series, count);
+  KxResult result = draw(graph, chart, format, keep, bytes);
+  FreeGraphPtr(graph);
+  return result;
+}
+
+/* A "Vm...: N kB" line of /proc/self/status. */
+static long status_kib(const char* key) {
+  FILE* file = fopen("/proc/self/status", "r");
+  if (!file) return 0;
+  char line[256];
+  long kib = 0;
+  const size_t length = strlen(key);
+  while (fgets(line, sizeof line, file))
+    if (strncmp(line, key, length) == 0) {
+      sscanf(line + length, "%ld", &kib);
+      break;
+    }
+  fclose(file);
+  return kib;
+}
+
+long bench_resident_kib(void) { return status_kib("VmRSS:"); }
+long bench_peak_resident_kib(void) { return status_kib("VmHWM:"); }
