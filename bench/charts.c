@@ -89,25 +89,30 @@ static void style_bevels(GraphPtr graph, int series, int count) {
 }
 
 static void style_highlights(GraphPtr graph, int series, int count) {
-  /* Each highlighted bar gets its own colour, which gives the item a record of its own. */
+  /* A record for each of the first bars, with a look of its own, which the drawing looks up bar by bar. */
+  AreaInst* area = AllocAreaInst();
+  if (!area) return;
+  area->color.red = 0xC4C4, area->color.green = 0x5050, area->color.blue = 0x4A4A; /* not its random colour */
   int highlighted = 0;
   for (int16_t g = 0; g < 40 && highlighted < count; ++g)
-    for (int16_t s = 0; s < series && highlighted < count; ++s, ++highlighted) {
-      uint16_t colour[3] = {(uint16_t)(0x2000 + 37 * highlighted), 0x8000,
-                            (uint16_t)(0xF000 - 29 * highlighted)};
-      set(graph, KX_OBJ_DATA_ITEM, s, g, KX_ATTR_AREA_COLOR, colour);
-    }
+    for (int16_t s = 0; s < series && highlighted < count; ++s, ++highlighted)
+      AddHighLight(graph, s, g, KX_OBJ_BAR, area, NULL, NULL);
+  FreeAreaInst(area);
 }
 
 static void style_annotations(GraphPtr graph, int series, int count) {
   (void)series;
-  /* Small notes on a grid over the page, in virtual units with y upwards. */
+  /* Small notes on a grid of 40 by 40 over the page, in virtual units with y upwards. */
   char text[32];
+  int16_t size = 300;
   for (int i = 0; i < count; ++i) {
-    const int32_t left = -15000 + (i % 40) * 750, top = 14000 - (i / 40) * 700;
-    const Rect box = {left, top, left + 700, top - 600};
+    const int32_t left = -15600 + (i % 40) * 780, top = 14000 - (i / 40) * 700;
+    const Rect box = {left, top, left + 740, top - 600};
     snprintf(text, sizeof text, "N%d", i + 1);
-    NewTextAnode(graph, &box, text);
+    anode* note = NewTextAnode(graph, &box, text);
+    if (note)
+      SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)AnodeHdl2ID(note), -3,
+                   KX_ATTR_FONT_SIZE, &size);
   }
 }
 

@@ -1,13 +1,14 @@
 // The cases that need whole processes: eight threads against eight processes, the time and peak memory of
 // a process that writes one chart, and whether a process grows as it draws thousands of charts.
+#include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -37,32 +38,48 @@ std::string chartProgram() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kxsdk_bench_chart").string();
 }
 
-pid_t spawn(const std::vector<std::string>& args) {
+// Starts the program with its output going to `output`, a descriptor that the child takes as its stdout.
+pid_t spawn(const std::vector<std::string>& args, int output) {
   std::vector<char*> argv;
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
   pid_t pid = 0;
-  return posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : pid;
 }
 
-// Waits for the process; answers false unless it ended well, and stores its peak resident memory.
-bool finished(pid_t pid, long* peakKib) {
+bool finished(pid_t pid) {
   int status = 0;
-  rusage usage{};
-  if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid) return false;
-  if (peakKib) *peakKib = usage.ru_maxrss;
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A whole process: its wall time, start-up included, and the lines it printed.
 struct Process {
   double ms = 0;
-  long peakKib = 0;
+  std::string output;
+
+  // The number after `key` in the output ("peak", or "rss" with the count of charts), or -1.
+  long figure(const std::string& key) const {
+    const size_t at = output.find(key + " ");
+    return at == std::string::npos ? -1 : std::atol(output.c_str() + at + key.size() + 1);
+  }
 };
 
-// A whole process drawing `count` charts: its wall time, start-up included, and its peak resident memory.
 bool runOnce(const std::vector<std::string>& args, Process& process) {
+  int pipe[2];
+  if (pipe2(pipe, O_CLOEXEC) != 0) return false;
   const double start = nowMs();
-  const bool ok = finished(spawn(args), &process.peakKib);
+  const pid_t pid = spawn(args, pipe[1]);
+  close(pipe[1]);
+  char buffer[512];
+  for (ssize_t n; (n = read(pipe[0], buffer, sizeof buffer)) > 0;) process.output.append(buffer, size_t(n));
+  close(pipe[0]);
+  const bool ok = finished(pid);
   process.ms = nowMs() - start;
   return ok;
 }
@@ -74,11 +91,13 @@ double threadShare(const char* chart, long count, int rounds) {
   std::vector<double> shares;
   for (int round = 0; round < rounds; ++round) {
     double start = nowMs();
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     std::vector<pid_t> pids;
     for (int i = 0; i < kWorkers; ++i)
-      pids.push_back(spawn({chartProgram(), chart, "png", std::to_string(count)}));
+      pids.push_back(spawn({chartProgram(), chart, "png", std::to_string(count)}, nowhere));
+    close(nowhere);
     bool ok = true;
-    for (pid_t pid : pids) ok = finished(pid, nullptr) && ok;
+    for (pid_t pid : pids) ok = finished(pid) && ok;
     const double processesMs = nowMs() - start;
 
     start = nowMs();
@@ -96,18 +115,6 @@ double threadShare(const char* chart, long count, int rounds) {
     shares.push_back(processesMs / threadsMs);
   }
   return median(shares);
-}
-
-// The resident memory of a process after `early` and after `late` charts, in KiB.
-bool residentGrowth(long early, long late, long& earlyKib, long& lateKib) {
-  const std::string command =
-      chartProgram() + " -r " + std::to_string(early) + " bar png " + std::to_string(late);
-  FILE* child = popen(command.c_str(), "r");
-  if (!child) return false;
-  long charts = 0, kib = 0;
-  while (std::fscanf(child, "rss %ld %ld\n", &charts, &kib) == 2)
-    (charts == early ? earlyKib : lateKib) = kib;
-  return pclose(child) == 0;
 }
 
 }  // namespace
@@ -144,7 +151,7 @@ void runProcessCases(const Options& options, const Medians& medians) {
       break;
     }
     times.push_back(process.ms);
-    peaks.push_back(process.peakKib / 1024.0);
+    peaks.push_back(process.figure("peak") / 1024.0);
   }
   for (int i = 0; i < 3; ++i) {
     Process process;
@@ -152,7 +159,7 @@ void runProcessCases(const Options& options, const Medians& medians) {
       std::fprintf(stderr, "the dense chart's process failed\n");
       break;
     }
-    densePeaks.push_back(process.peakKib / 1024.0);
+    densePeaks.push_back(process.figure("peak") / 1024.0);
   }
   if (!times.empty()) {
     row("process, one bar PNG: time", median(times), "ms", f > 0 ? 2 * f : -1, false);
@@ -165,11 +172,13 @@ void runProcessCases(const Options& options, const Medians& medians) {
   row("8 threads / 8 processes, bar PNG", threadShare("bar", 100, 3), "share", 0.75, true);
   row("8 threads / 8 processes, line PNG", threadShare("line", 20, 3), "share", 0.75, true);
 
-  long earlyKib = 0, lateKib = 0;
-  if (residentGrowth(100, options.charts, earlyKib, lateKib)) {
-    row("resident after 100 bar PNGs", earlyKib / 1024.0, "MiB", -1, false);
-    row("resident after " + std::to_string(options.charts) + " bar PNGs", lateKib / 1024.0, "MiB",
-        earlyKib / 1024.0, false);
+  // The resident memory after 100 charts and after many more, in one process.
+  Process many;
+  const std::string charts = std::to_string(options.charts);
+  if (runOnce({chartProgram(), "-r", "100", "bar", "png", charts}, many)) {
+    const double early = many.figure("rss 100") / 1024.0, late = many.figure("rss " + charts) / 1024.0;
+    row("resident after 100 bar PNGs", early, "MiB", -1, false);
+    row("resident after " + charts + " bar PNGs", late, "MiB", early, false);
   } else {
     std::fprintf(stderr, "the process of %ld charts failed\n", options.charts);
   }
