@@ -4,17 +4,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "../examples/gallery.h"
 #include "../examples/house_style.h"
-
-/* The page at 96 pixels an inch, in hundredths of a millimetre. */
-static const double kPageWidth = BENCH_WIDTH * 2540.0 / 96.0;
-static const double kPageHeight = BENCH_HEIGHT * 2540.0 / 96.0;
-
-/* The gallery's layout: every element placed, fonts reset, the frame free to grow, the title fitted. */
-static const uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
-                                     PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
-                                     PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
-                                     PDE_FIT_TITLE_WIDTH;
 
 double bench_value(int s, int g) { return 50 + 40 * sin(0.37 * g + 1.3 * s) + 5 * s; }
 
@@ -174,15 +165,7 @@ const char* bench_format_suffix(BenchFormat format) {
   return suffixes[format];
 }
 
-int bench_start(void) {
-  KxResult started = InitQRVLIB();
-  if (started != 0) {
-    fprintf(stderr, "the library did not start: %d\n", (int)started);
-    return 1;
-  }
-  GloSetDefaultFontName("LiberationSans-Regular.ttf");
-  return 0;
-}
+int bench_start(void) { return gallery_start(); }
 
 void bench_finish(void) { FiniQRVLIB(); }
 
@@ -240,7 +223,7 @@ static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, con
                      uint32_t* bytes) {
   DrawEnv* device = kx_AllocDevice(kDevices[format]);
   if (!device) return failed("making the device", chart, E00_MEM_ERROR);
-  KxResult result = kx_SetSize(device, BENCH_WIDTH, BENCH_HEIGHT);
+  KxResult result = kx_SetSize(device, GALLERY_WIDTH, GALLERY_HEIGHT);
   if (result == 0) result = kx_SetOutputFormat(device, kOutputs[format]);
   if (result == 0 && format == BENCH_PNG) result = kx_SetUseRGBpalette(device, 1);
   if (result == 0 && format == BENCH_PNG) result = kx_SetAntialiasing(device, 1);
@@ -249,7 +232,7 @@ static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, con
     kx_FreeDevice(device);
     return failed("readying the device", chart, result);
   }
-  result = PlaceDefaultElements(device, graph, kLayoutFlags, 0);
+  result = PlaceDefaultElements(device, graph, kGalleryLayoutFlags, 0);
   if (result != 0) failed("the layout", chart, result);
   void* buffer = NULL;
   uint32_t size = 0;
@@ -277,7 +260,7 @@ KxResult bench_job(int index, int count, BenchFormat format, const char* keep, u
 
   GraphPtr graph = AllocGraphPtr();
   if (!graph) return failed("allocating the graph", chart, E00_MEM_ERROR);
-  SetGraphDocSize(graph, kPageWidth, kPageHeight);
+  gallery_set_page(graph);
   if (!fill(graph, chart, series, points) || CreateRisers(graph, (uint16_t)series) != 0 ||
       ChangeGraphType(graph, chart->variant) != 1) {
     FreeGraphPtr(graph);

@@ -1,4 +1,5 @@
-/* The benchmark's charts, built and drawn through the public calls alone, in the gallery's house look. */
+/* The benchmark's charts, built and drawn through the public calls alone, on the gallery's page of 800 by 600
+ * pixels and in its house look. */
 #ifndef KX_BENCH_CHARTS_H
 #define KX_BENCH_CHARTS_H
 
@@ -7,8 +8,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-enum { BENCH_WIDTH = 800, BENCH_HEIGHT = 600 };
 
 /* How a chart is written: the bitmap device's PNG, the SVG device's SVG, the cairo device's PNG. */
 typedef enum BenchFormat { BENCH_PNG, BENCH_SVG, BENCH_CAIRO_PNG, BENCH_FORMAT_COUNT } BenchFormat;

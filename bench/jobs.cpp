@@ -14,18 +14,25 @@ namespace {
 
 constexpr BenchFormat kFormats[] = {BENCH_PNG, BENCH_SVG, BENCH_CAIRO_PNG};
 
-// What each scaling chart is drawn at: its small and its large count, and the most the large may cost.
+// What each scaling chart is drawn at: its small and its large count, in PNG and in SVG. Curves are timed in
+// SVG alone, since the bitmap device draws no curved lines.
 struct Ratio {
   const char* chart;
   int small, large;
+  bool png = true;
 };
 constexpr Ratio kRatios[] = {
-    {"bar-labels", 1000, 16000}, {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
-    {"curves", 1000, 16000},     {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
-    {"gantt", 1000, 16000},      {"series", 100, 1600},        {"slices", 100, 1600},
-    {"highlights", 100, 1600},   {"annotations", 100, 1600},
+    {"bar-labels", 1000, 16000},    {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
+    {"curves", 1000, 16000, false}, {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
+    {"gantt", 1000, 16000},         {"series", 100, 1600},        {"slices", 100, 1600},
+    {"highlights", 100, 1600},      {"annotations", 100, 1600},
 };
 constexpr double kMostRatio = 20;
+
+std::vector<BenchFormat> ratioFormats(const Ratio& ratio) {
+  if (ratio.png) return {BENCH_PNG, BENCH_SVG};
+  return {BENCH_SVG};
+}
 
 std::string outputFolder(const Options& options) { return options.folder + "/bench"; }
 
@@ -113,12 +120,11 @@ void job(benchmark::State& state, int chart, int count, BenchFormat format) {
   state.counters["bytes"] = bytes;
 }
 
-benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* run, const Options& options) {
-  return run->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->MinTime(0.1)
-      ->Repetitions(options.repetitions)
-      ->ReportAggregatesOnly(true);
+// Each case runs its repetitions, of at least a tenth of a second each or of `iterations` jobs each.
+benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* run, int repetitions,
+                                         int iterations = 0) {
+  run->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(repetitions)->ReportAggregatesOnly(true);
+  return iterations > 0 ? run->Iterations(iterations) : run->MinTime(0.1);
 }
 
 // Documents cannot be saved or loaded yet: this case stands for their ratio until they can.
@@ -134,8 +140,8 @@ std::string unitCase() { return "F"; }
 std::string jobCase(const char* chart, BenchFormat format) {
   return std::string("job/") + chart + "/" + bench_format_name(format);
 }
-std::string ratioCase(const char* chart, int count) {
-  return std::string("ratio/") + chart + "/" + std::to_string(count);
+std::string ratioCase(const char* chart, int count, BenchFormat format) {
+  return std::string("ratio/") + chart + "/" + std::to_string(count) + "/" + bench_format_name(format);
 }
 
 bool registerChartCases(const Options& options) {
@@ -153,30 +159,21 @@ bool registerChartCases(const Options& options) {
     return false;
   }
 
-  repeated(benchmark::RegisterBenchmark(unitCase().c_str(), unitF), options);
+  repeated(benchmark::RegisterBenchmark(unitCase().c_str(), unitF), options.repetitions);
   for (const char* name : kWorkloads)
     for (BenchFormat format : kFormats)
       repeated(
           benchmark::RegisterBenchmark(jobCase(name, format).c_str(), job, bench_chart_find(name), 0, format),
-          options);
+          options.repetitions);
   // The large counts run once a repetition: a cost that grows too fast would otherwise take minutes.
   const int ratioRepetitions = std::max(3, options.repetitions / 2);
   for (const Ratio& ratio : kRatios) {
     const int chart = bench_chart_find(ratio.chart);
-    benchmark::RegisterBenchmark(ratioCase(ratio.chart, ratio.small).c_str(), job, chart, ratio.small,
-                                 BENCH_PNG)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(0.1)
-        ->Repetitions(ratioRepetitions)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark(ratioCase(ratio.chart, ratio.large).c_str(), job, chart, ratio.large,
-                                 BENCH_PNG)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(1)
-        ->Repetitions(ratioRepetitions)
-        ->ReportAggregatesOnly(true);
+    for (const BenchFormat format : ratioFormats(ratio))
+      for (const int count : {ratio.small, ratio.large})
+        repeated(benchmark::RegisterBenchmark(ratioCase(ratio.chart, count, format).c_str(), job, chart,
+                                              count, format),
+                 ratioRepetitions, count == ratio.large ? 1 : 0);
   }
   benchmark::RegisterBenchmark("ratio/saving-and-loading", savingAndLoading)->Iterations(1);
   return true;
@@ -218,21 +215,23 @@ void writeChartTables(const Options& options, Medians& medians) {
     std::fclose(table);
   }
   if (FILE* table = openTable(options, "bench-ratios.tsv")) {
-    std::fprintf(table, "chart\tcounts\tsmall\tlarge\tsmall_ms\tlarge_ms\tratio\tmost\n");
-    std::printf("\n%-12s %-12s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "small", "large", "small ms",
-                "large ms", "ratio", "most");
-    for (const Ratio& ratio : kRatios) {
-      const Median* small = find(medians, ratioCase(ratio.chart, ratio.small));
-      const Median* large = find(medians, ratioCase(ratio.chart, ratio.large));
-      if (!small || !large) continue;
-      const char* counts = bench_chart_counts(bench_chart_find(ratio.chart));
-      const double times = small->ms > 0 ? large->ms / small->ms : 0;
-      std::fprintf(table, "%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, ratio.small,
-                   ratio.large, small->ms, large->ms, times, kMostRatio);
-      std::printf("%-12s %-12s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, ratio.small,
-                  ratio.large, small->ms, large->ms, times, kMostRatio,
-                  times > kMostRatio ? "  too steep" : "");
-    }
+    std::fprintf(table, "chart\tcounts\tformat\tsmall\tlarge\tsmall_ms\tlarge_ms\tratio\tmost\n");
+    std::printf("\n%-12s %-12s %-6s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "format", "small",
+                "large", "small ms", "large ms", "ratio", "most");
+    for (const Ratio& ratio : kRatios)
+      for (const BenchFormat format : ratioFormats(ratio)) {
+        const Median* small = find(medians, ratioCase(ratio.chart, ratio.small, format));
+        const Median* large = find(medians, ratioCase(ratio.chart, ratio.large, format));
+        if (!small || !large) continue;
+        const char* counts = bench_chart_counts(bench_chart_find(ratio.chart));
+        const char* formatName = bench_format_name(format);
+        const double times = small->ms > 0 ? large->ms / small->ms : 0;
+        std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, formatName,
+                     ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
+        std::printf("%-12s %-12s %-6s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, formatName,
+                    ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio,
+                    times > kMostRatio ? "  too steep" : "");
+      }
     std::printf("%-12s skipped: no calls yet save or load a graph document\n", "saving");
     std::fclose(table);
   }

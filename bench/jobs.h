@@ -25,7 +25,7 @@ using Medians = std::map<std::string, Median>;
 // The names of the cases.
 std::string unitCase();
 std::string jobCase(const char* chart, BenchFormat format);
-std::string ratioCase(const char* chart, int count);
+std::string ratioCase(const char* chart, int count, BenchFormat format);
 
 // The five charts of fixed size.
 inline constexpr const char* kWorkloads[] = {"bar", "pie", "line", "scatter", "dense"};
