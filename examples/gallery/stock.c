@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_AREA_COLOR, fill);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_LINE_COLOR, edge);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_LINE_WIDTH, &width);
+  /* A pane's outline starts dashed. Both shares' volumes stand in the one pane with its one look, the
+   * second share's bar in front of the first's. */
+  uint16_t solid = 0;
+  SetGraphAttr(graph, 1, KX_OBJ_STOCK_PANE2, -3, -3, KX_ATTR_LINE_DASH, &solid);
   /* Shorter ticks, and prices on a scale of their own. */
   uint16_t gap = 70;
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GROUP_GAP, &gap);

@@ -134,15 +134,48 @@ TEST(Candlestick, WicksSpanLowToHighAndBodiesOpenToClose) {
   }
 }
 
-TEST(Candlestick, HollowBodyIsRecordedWithTheSeriesOwnFill) {
-  StockChart stock(kCandles, 3, true);
-  kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
-  DetNodeRef ref{};
-  ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
-  const DetNode* node = LockDetNodeRef(&ref);
-  ASSERT_NE(node, nullptr);
-  EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
-  UnlockDetNodeRef(&ref);
+// Items painted with scratch looks: the node of a hollow candle names the series' own fill and its border;
+// that of a close marker the item's fill and, for its scratch outline, no line.
+TEST(StockCharts, NodesOfScratchLooksNameTheGraphsOwnOrNone) {
+  for (const bool candles : {true, false}) {
+    StockChart stock(
+        candles ? kCandles : std::vector<std::vector<Values>>{{{80, 20, 30, 70}, {60, 10, 40, 50}}}, 3,
+        candles);
+    if (!candles) stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{6});
+    kx_FreeDevice(ZR_DryRunTheGraph(stock.chart.get(), 1, 1, 1, kWidth, kHeight));
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(stock.chart.get(), kItem, 0, 1, 0, &ref), 1);
+    const DetNode* node = LockDetNodeRef(&ref);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->area, GetQDRColor(stock.chart.get(), 0, 1));
+    EXPECT_EQ(node->line, candles ? GetQDRBorder(stock.chart.get(), 0, 1) : nullptr);
+    UnlockDetNodeRef(&ref);
+  }
+}
+
+// With the first of two series hidden, the other keeps its absolute id and its own looks, in the price pane,
+// in the extra pane and in the candlestick chart.
+TEST(StockCharts, HiddenSeriesLeavesTheOtherItsIdsAndLooks) {
+  for (const Drawer draw : {StockMkt, JapaneseStockMkt}) {
+    StockChart stock({{{80, 20, 70, 30, 10}}, {{60, 10, 50, 40, 20}}}, draw == StockMkt ? 16 : 3,
+                     draw == JapaneseStockMkt);
+    stock.chart.color(0, kRed);
+    stock.chart.color(1, kBlue);
+    stock.chart.set(KX_ATTR_STOCK_PANE2, StockPaneValue{1, 3, ""});
+    stock.chart.set(KX_ATTR_SERIES_HIDDEN, SeriesWordValue{0, 1});
+    const Drawing d(stock, draw);
+    ASSERT_EQ(d.result, E00_OK);
+    const std::vector<RecordedCall> items = d.of("drawRect", kItem);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].series, 1);
+    EXPECT_EQ(items[0].area.color.blue, kBlue.blue);
+    EXPECT_EQ(items[0].area.color.red, 0);
+    if (draw == StockMkt) {
+      const std::vector<RecordedCall> pane = d.of("drawRect", KX_OBJ_STOCK_PANE2);
+      ASSERT_EQ(pane.size(), 1u);
+      EXPECT_EQ(pane[0].series, 1);
+    }
+  }
 }
 
 // Every item is drawn by the stock style; one item lacks its high, another its close.
@@ -260,6 +293,50 @@ INSTANTIATE_TEST_SUITE_P(Styles, PaneStyles,
                                            PaneCase{5, "drawPolygon", KX_OBJ_STOCK_PANE2, 1},
                                            PaneCase{5, "drawLine", kHidden, 4}));
 
+// Values 4, 5 and 6 go to panes 2, 3 and 4, each in its own band with its own object and fill, pane by pane.
+TEST(StockChart, ThreePanesEachPlotTheirValueInTheirBand) {
+  StockChart stock({{{80, 20, 30, 70, 10, 20, 30}, {80, 20, 30, 70, 30, 10, 20}}}, 18);
+  constexpr uint16_t kObjects[3] = {KX_OBJ_STOCK_PANE2, KX_OBJ_STOCK_PANE3, KX_OBJ_STOCK_PANE4};
+  constexpr uint16_t kRanges[3] = {KX_ATTR_Y2_RANGE, KX_ATTR_Y3_RANGE, KX_ATTR_Y4_RANGE};
+  constexpr uint16_t kPanes[3] = {KX_ATTR_STOCK_PANE2, KX_ATTR_STOCK_PANE3, KX_ATTR_STOCK_PANE4};
+  const Rgb fills[3] = {kRed, kGreen, kBlue};
+  // Bands in percent of the frame from its bottom: pane 2 at 0-20, pane 3 at 25-45, pane 4 at 50-65.
+  const int bands[3][2] = {{0, 20}, {25, 45}, {50, 65}};
+  for (int p = 0; p < 3; ++p) {
+    stock.chart.set(kPanes[p], StockPaneValue{1, 3, ""});
+    stock.chart.set(kRanges[p], RangeValue{1, {}, 0, 40});
+    stock.chart.set(KX_ATTR_AREA_COLOR, fills[p], kObjects[p]);
+  }
+  stock.chart.set(KX_ATTR_Y_AXIS_PANES, AxisPanesValue{{{70, 100}, {0, 20}, {25, 45}, {50, 65}}, 0, 0, 0});
+  stock.chart.set(KX_ATTR_Y4_DESCENDING, uint16_t{0});
+  const Drawing d(stock, StockMkt);
+  ASSERT_EQ(d.result, E00_OK);
+
+  const double values[3][2] = {{10, 30}, {20, 10}, {30, 20}};
+  std::vector<size_t> order;
+  for (int p = 0; p < 3; ++p) {
+    const std::vector<RecordedCall> bars = d.of("drawRect", kObjects[p]);
+    ASSERT_EQ(bars.size(), 2u) << p;
+    const int bottom = kFrame.bottom + 18000 * bands[p][0] / 100,
+              top = kFrame.bottom + 18000 * bands[p][1] / 100;
+    for (int g = 0; g < 2; ++g) {
+      EXPECT_EQ(bars[g].area.color.red, fills[p].red) << p;
+      EXPECT_EQ(bars[g].area.color.blue, fills[p].blue) << p;
+      // The bar stands on the band's foot and reaches its value on an axis of 0 to 40 over the band.
+      const int32_t lowEdge = std::max(bars[g].points[0].y, bars[g].points[1].y);
+      const int32_t highEdge = std::min(bars[g].points[0].y, bars[g].points[1].y);
+      EXPECT_THAT(lowEdge, Near(d.at(0, bottom).y, 1)) << p;
+      EXPECT_THAT(highEdge, Near(d.at(0, bottom + (top - bottom) * values[p][g] / 40).y, 1)) << p;
+    }
+    for (size_t i = 0; i < d.device.calls.size(); ++i)
+      if (d.device.calls[i].object == kObjects[p]) {
+        order.push_back(i);
+        break;
+      }
+  }
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
 TEST(StockChart, PaneBarsStandOnTheBaseOfTheirAxis) {
   StockChart stock({{{80, 20, 30, 70, 10}, {80, 20, 30, 70, -10}}}, 16);
   stock.chart.set(KX_ATTR_STOCK_PANE2, StockPaneValue{1, 3, ""});
@@ -372,6 +449,15 @@ TEST_F(Callbacks, SeriesLinePositionIsLinearAndUnclamped) {
   stock.g().look.axisY1.fTo = 50;
   ASSERT_EQ(GetQDRPosStoc(&acc, &space, 0, 0, &x, &y), 1);
   EXPECT_EQ(y, -9000 + 70 * 18000 / 50);
+  // Far off the scale it stays on its side of the pane, short of the missing mark.
+  AxisRecord& axis = stock.g().look.axisY1;
+  for (const bool above : {true, false}) {
+    axis.fFrom = above ? 0 : 1e9, axis.fTo = axis.fFrom + 1e-6;
+    ASSERT_EQ(GetQDRPosStoc(&acc, &space, 0, 0, &x, &y), 1);
+    EXPECT_TRUE(above ? y > kFrame.top : y < kFrame.bottom) << y;
+    EXPECT_GE(y, -32766);
+  }
+  axis.fFrom = 0, axis.fTo = 50;
   double vx = 0, vy = 0;
   ASSERT_EQ(STOC_GetQDRValue(&acc, &space, 0, 0, &vx, &vy), 1);
   EXPECT_EQ(vx, 1);

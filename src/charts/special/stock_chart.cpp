@@ -203,11 +203,10 @@ Result drawCloseMarker(const Item& it) {
   const std::optional<PanePosition>& at = v.close ? v.close : v.high;
   if (!Item::onScale(at)) return E00_OK;
   const Box box = deviceSquare(it.s.env, it.x, at->y, static_cast<int16_t>(it.s.itemWidth / 2));
-  // Drawn without outline; the node names the item's own border rather than the scratch look.
+  // Drawn without outline, through a scratch look that is none of the graph's: the node records no line.
   LineInst noOutline = it.line ? *it.line : LineInst{};
   noOutline.color.colorIndex = KX_COLOR_INDEX_NONE;
   noOutline.color.effect = nullptr;
-  const RecordedAs own(*it.s.env, {.line = it.line});
   return it.marker(GetQDRShape(&it.s.g, it.series, it.group), &noOutline, box);
 }
 
