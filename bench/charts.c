@@ -273,9 +273,9 @@ KxResult bench_job(int index, int count, BenchFormat format, const char* keep, u
   return result;
 }
 
-/* A "Vm...: N kB" line of /proc/self/status. */
-static long status_kib(const char* key) {
-  FILE* file = fopen("/proc/self/status", "r");
+/* The figure of a "Key: N kB" line of a file under /proc/self. */
+static long proc_kib(const char* path, const char* key) {
+  FILE* file = fopen(path, "r");
   if (!file) return 0;
   char line[256];
   long kib = 0;
@@ -289,5 +289,6 @@ static long status_kib(const char* key) {
   return kib;
 }
 
-long bench_resident_kib(void) { return status_kib("VmRSS:"); }
-long bench_peak_resident_kib(void) { return status_kib("VmHWM:"); }
+/* The rollup counts the pages themselves; the status lines lag by the kernel's cached counts per thread. */
+long bench_resident_kib(void) { return proc_kib("/proc/self/smaps_rollup", "Rss:"); }
+long bench_peak_resident_kib(void) { return proc_kib("/proc/self/status", "VmHWM:"); }

@@ -169,8 +169,8 @@ void runProcessCases(const Options& options, const Medians& medians) {
   if (!densePeaks.empty()) row("process, one dense PNG: peak resident", median(densePeaks), "MiB", 32, false);
 
   // Throughput: at least three quarters of eight processes'.
-  row("8 threads / 8 processes, bar PNG", threadShare("bar", 100, 3), "share", 0.75, true);
-  row("8 threads / 8 processes, line PNG", threadShare("line", 20, 3), "share", 0.75, true);
+  row("8 threads / 8 processes, bar PNG", threadShare("bar", 200, 3), "share", 0.75, true);
+  row("8 threads / 8 processes, line PNG", threadShare("line", 40, 3), "share", 0.75, true);
 
   // The resident memory after 100 charts and after many more, in one process.
   Process many;
