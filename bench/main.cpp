@@ -64,6 +64,14 @@ Options takeOptions(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   Options options = takeOptions(argc, argv);
+  // The repetitions of all cases run in a shuffled order, so that F and the charts meet the same load of a
+  // busy machine; a flag on the command line comes later and wins.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleaved.data());
+  args.push_back(nullptr);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   if (bench_start()) return 1;
