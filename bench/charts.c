@@ -142,6 +142,8 @@ static const Chart kCharts[] = {
     {"slices", KX_VARIANT_PIE, 0, 1, SLICES, VALUES, style_pie},
     {"highlights", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 40, 40, HIGHLIGHTS, VALUES, style_highlights},
     {"annotations", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 4, 12, ANNOTATIONS, VALUES, style_annotations},
+    /* Saved and loaded again, not drawn. */
+    {"documents", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_line_labels},
 };
 enum { CHART_COUNT = sizeof kCharts / sizeof kCharts[0] };
 
@@ -251,25 +253,63 @@ static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, con
   return result != 0 ? result : ended;
 }
 
-KxResult bench_job(int index, int count, BenchFormat format, const char* keep, uint32_t* bytes) {
-  const Chart* chart = &kCharts[index];
+/* The chart's graph at the count, built and styled; null after printing why. */
+static GraphPtr build(const Chart* chart, int count) {
   int series = chart->series, points = chart->groups;
   if (chart->counts == GROUPS) points = count;
   if (chart->counts == SERIES || chart->counts == SLICES) series = count;
-  if (series <= 0 || points <= 0) return failed("sizing", chart, E00_RANGE_ERROR);
-
+  if (series <= 0 || points <= 0) {
+    failed("sizing", chart, E00_RANGE_ERROR);
+    return NULL;
+  }
   GraphPtr graph = AllocGraphPtr();
-  if (!graph) return failed("allocating the graph", chart, E00_MEM_ERROR);
+  if (!graph) {
+    failed("allocating the graph", chart, E00_MEM_ERROR);
+    return NULL;
+  }
   gallery_set_page(graph);
   if (!fill(graph, chart, series, points) || CreateRisers(graph, (uint16_t)series) != 0 ||
       ChangeGraphType(graph, chart->variant) != 1) {
     FreeGraphPtr(graph);
-    return failed("building the graph", chart, E00_FATAL_ERROR);
+    failed("building the graph", chart, E00_FATAL_ERROR);
+    return NULL;
   }
   house_style(graph, series);
   if (chart->style) chart->style(graph, series, count);
+  return graph;
+}
+
+KxResult bench_job(int index, int count, BenchFormat format, const char* keep, uint32_t* bytes) {
+  const Chart* chart = &kCharts[index];
+  GraphPtr graph = build(chart, count);
+  if (!graph) return E00_FATAL_ERROR;
   KxResult result = draw(graph, chart, format, keep, bytes);
   FreeGraphPtr(graph);
+  return result;
+}
+
+KxResult bench_document_job(int index, int count, uint32_t* bytes) {
+  const Chart* chart = &kCharts[index];
+  GraphPtr graph = build(chart, count);
+  RamFile* file = AllocRamFile(0);
+  GraphPtr loaded = AllocGraphPtr();
+  KxResult result = graph && file && loaded ? 0 : E00_MEM_ERROR;
+  if (result == 0) {
+    result = Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, GetRamFileName(file));
+    if (result != 0) failed("saving", chart, result);
+  }
+  if (result == 0) {
+    GraphDataInfo info;
+    memset(&info, 0, sizeof info);
+    info.sendFlag = 1; /* a graph that takes no data loads none */
+    SetGraphDataInfo(loaded, &info);
+    result = Load_TIFFGraph(loaded, KX_LOAD_WHOLE, GetRamFileName(file));
+    if (result != 0) failed("loading", chart, result);
+    *bytes = RFseek(file, 0, SEEK_END);
+  }
+  if (loaded) FreeGraphPtr(loaded);
+  if (file) FreeRamFile(file);
+  if (graph) FreeGraphPtr(graph);
   return result;
 }
 

@@ -34,6 +34,11 @@ const char* bench_chart_counts(int index);
  * written there. Answers 0 and stores the output's size, or an error code after printing what failed. */
 KxResult bench_job(int chart, int count, BenchFormat format, const char* keep, uint32_t* bytes);
 
+/* The other whole job of a chart: builds and styles it, saves it as a document into memory, loads that into a
+ * new graph and frees it all. Answers 0 and stores the document's size, or an error code after printing what
+ * failed. */
+KxResult bench_document_job(int chart, int count, uint32_t* bytes);
+
 /* The value of series `s` at group `g`: 50 + 40 sin(0.37 g + 1.3 s) + 5 s. */
 double bench_value(int s, int g);
 

@@ -27,7 +27,12 @@ constexpr Ratio kRatios[] = {
     {"gantt", 1000, 16000},         {"series", 100, 1600},        {"slices", 100, 1600},
     {"highlights", 100, 1600},      {"annotations", 100, 1600},
 };
+// A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
+constexpr Ratio kDocuments = {"documents", 1000, 16000};
+
 constexpr double kMostRatio = 20;
+
+std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
 
 std::vector<BenchFormat> ratioFormats(const Ratio& ratio) {
   if (ratio.png) return {BENCH_PNG, BENCH_SVG};
@@ -127,11 +132,15 @@ benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* run, in
   return iterations > 0 ? run->Iterations(iterations) : run->MinTime(0.1);
 }
 
-// Documents cannot be saved or loaded yet: this case stands for their ratio until they can.
-void savingAndLoading(benchmark::State& state) {
-  for (auto _ : state) {
-  }
-  state.SkipWithError("skipped: the library has no calls yet that save or load a graph document");
+// A chart saved as a document into memory and loaded into a new graph, at `count` groups.
+void document(benchmark::State& state, int chart, int count) {
+  uint32_t bytes = 0;
+  for (auto _ : state)
+    if (bench_document_job(chart, count, &bytes) != 0) {
+      state.SkipWithError("saving or loading failed");
+      break;
+    }
+  state.counters["bytes"] = bytes;
 }
 
 }  // namespace
@@ -175,7 +184,10 @@ bool registerChartCases(const Options& options) {
                                               count, format),
                  ratioRepetitions, count == ratio.large ? 1 : 0);
   }
-  benchmark::RegisterBenchmark("ratio/saving-and-loading", savingAndLoading)->Iterations(1);
+  const int documents = bench_chart_find(kDocuments.chart);
+  for (const int count : {kDocuments.small, kDocuments.large})
+    repeated(benchmark::RegisterBenchmark(documentCase(count).c_str(), document, documents, count),
+             ratioRepetitions, count == kDocuments.large ? 1 : 0);
   return true;
 }
 
@@ -216,23 +228,25 @@ void writeChartTables(const Options& options, Medians& medians) {
   }
   if (FILE* table = openTable(options, "bench-ratios.tsv")) {
     std::fprintf(table, "chart\tcounts\tformat\tsmall\tlarge\tsmall_ms\tlarge_ms\tratio\tmost\n");
-    std::printf("\n%-12s %-12s %-6s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "format", "small",
+    std::printf("\n%-12s %-12s %-9s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "format", "small",
                 "large", "small ms", "large ms", "ratio", "most");
+    auto row = [&](const Ratio& ratio, const char* counts, const char* format, const std::string& smallCase,
+                   const std::string& largeCase) {
+      const Median* small = find(medians, smallCase);
+      const Median* large = find(medians, largeCase);
+      if (!small || !large) return;
+      const double times = small->ms > 0 ? large->ms / small->ms : 0;
+      std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, format,
+                   ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
+      std::printf("%-12s %-12s %-9s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, format,
+                  ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio,
+                  times > kMostRatio ? "  too steep" : "");
+    };
     for (const Ratio& ratio : kRatios)
-      for (const BenchFormat format : ratioFormats(ratio)) {
-        const Median* small = find(medians, ratioCase(ratio.chart, ratio.small, format));
-        const Median* large = find(medians, ratioCase(ratio.chart, ratio.large, format));
-        if (!small || !large) continue;
-        const char* counts = bench_chart_counts(bench_chart_find(ratio.chart));
-        const char* formatName = bench_format_name(format);
-        const double times = small->ms > 0 ? large->ms / small->ms : 0;
-        std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, formatName,
-                     ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
-        std::printf("%-12s %-12s %-6s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, formatName,
-                    ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio,
-                    times > kMostRatio ? "  too steep" : "");
-      }
-    std::printf("%-12s skipped: no calls yet save or load a graph document\n", "saving");
+      for (const BenchFormat format : ratioFormats(ratio))
+        row(ratio, bench_chart_counts(bench_chart_find(ratio.chart)), bench_format_name(format),
+            ratioCase(ratio.chart, ratio.small, format), ratioCase(ratio.chart, ratio.large, format));
+    row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
     std::fclose(table);
   }
 }
