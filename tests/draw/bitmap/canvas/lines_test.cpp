@@ -91,7 +91,7 @@ TEST(Lines, WideSmoothLinesFillTheQuadrilateralOfTheirEndCrossSections) {
   const auto inside = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
   for (int i = 0; i < 1500; ++i) {
     const int thickness = inside(2, 7);
-    // Half the lines keep to a clip rectangle that their width overhangs; the others touch the canvas's
+    // Half the lines end inside a clip rectangle that their width overhangs; the others reach the canvas's
     // edges.
     const bool clipped = i % 2 == 0;
     const int low = clipped ? 10 : 0, high = clipped ? kSide - 11 : kSide - 1;
@@ -109,7 +109,7 @@ TEST(Lines, WideSmoothLinesFillTheQuadrilateralOfTheirEndCrossSections) {
 
     auto smooth = artCanvas(kSide, kSide, kTrueColorMode), polygon = artCanvas(kSide, kSide, kTrueColorMode);
     for (pxImage* im : {smooth.get(), polygon.get()}) {
-      if (clipped) pxImageSetClip(*im, 12, 9, kSide - 9, kSide - 14);
+      if (clipped) pxImageSetClip(*im, low, low, high, high);
       pxImageSetThickness(*im, thickness);
       pxImageSetAntiAliased(*im, 9);
     }
