@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_PARETO_PERCENT);
   if (!graph) return gallery_finish(NULL, 1);
   house_style_second_axis(graph);
-  /* The running share is the second series of the drawing: a line. */
+  /* The running share is the second series of the drawing: a line. Its looks exist once the risers are
+   * made for the Pareto type with its second axis on. */
+  if (CreateRisers(graph, 1) != 0) return gallery_finish(graph, 1);
   house_style_lines(graph, 2);
   return gallery_finish(graph, gallery_write(graph, "pareto", argc, argv));
 }

@@ -114,7 +114,8 @@ struct SliceWordCode {
     using Field = std::remove_reference_t<decltype(field(std::declval<DataSerDepLook&>()))>;
     const auto stored = static_cast<Field>(static_cast<int16_t>(word.value));
     if (word.series == KX_INDEX_EVERY) {
-      if (!rule.everyOnSet) return E00_SERIESID_ERROR;
+      // Without records (before the risers are made) the word would be answered as set and lost.
+      if (!rule.everyOnSet || graph.dataLook.series.empty()) return E00_SERIESID_ERROR;
       for (DataSerDepLook& record : graph.dataLook.series) field(record) = stored;
       return kDone;
     }

@@ -183,7 +183,9 @@ int16_t placeSplit(const AxisSpace& space, const WaterfallItem& item, int last, 
                    int16_t* location) {
   bool present = false;
   double level = end, top = end;
-  for (int j = 0; j <= last && level >= base; ++j) {
+  for (int j = 0; j <= last; ++j) {
+    // Once the cut has passed below the base, the later slices have no room.
+    if (level < base) return 0;
     double split = 0;
     present = item.splitObject(static_cast<uint16_t>(j), split);
     if (present) {

@@ -195,7 +195,9 @@ void clampFrame(LayoutRun& run) {
 LayoutGraph readGraph(Graph& graph) {
   LayoutGraph g;
   g.type = graph.look.type.nGraphType;
-  g.vertical = GetGraphOrientation(&graph) == 1;
+  // The Gantt chart's tasks stand along a vertical category axis and its values run across, as in a
+  // horizontal bar chart.
+  g.vertical = GetGraphOrientation(&graph) == 1 && g.type != KX_TYPE_GANTT;
   g.threeD = graph.look.type.engineClass == KX_ENGINE_3D;
   g.pie2D = !g.threeD && Is2DPie(g.type);
   g.polar = g.type == KX_TYPE_POLAR || g.type == KX_TYPE_RADAR || g.type == KX_TYPE_RADAR_AREA ||

@@ -675,6 +675,24 @@ TEST_F(PieCodes, EveryWordReadsBackWithItsRule) {
   EXPECT_EQ(std::string(back.data()), std::string(KX_TEXT_SIZE - 1, 'o'));
 }
 
+// Before the slices have records, a word for every slice has nowhere to go: it is refused, on any object,
+// rather than answered as done and lost. Once they have, it reaches them all through any object.
+TEST_F(PieCodes, EverySliceNeedsTheRecords) {
+  ASSERT_EQ(graph->dataLook.series.size(), 0u);
+  const int words[] = {KX_ATTR_SLICE_FEELER, KX_ATTR_SLICE_LABEL_FLAGS, KX_ATTR_SLICE_HIDDEN,
+                       KX_ATTR_SLICE_DETACHMENT, KX_ATTR_STORED_193};
+  for (const int code : words) {
+    EXPECT_EQ(pieSet(code, SeriesWordValue{KX_INDEX_EVERY, 3}), 17) << code;
+    for (const uint16_t object : {uint16_t{KX_OBJ_BACKGROUND}, uint16_t{KX_OBJ_PIE_SLICE}})
+      EXPECT_EQ(set(object, code, SeriesWordValue{KX_INDEX_EVERY, 3}), 0) << code << " on " << object;
+  }
+  ASSERT_EQ(CreateRisers(graph, 3), 0);
+  ASSERT_EQ(graph->dataLook.series.size(), 3u);
+  EXPECT_EQ(set(KX_OBJ_BACKGROUND, KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{KX_INDEX_EVERY, 3}), 1);
+  for (int16_t s = 0; s < 3; ++s)
+    EXPECT_EQ(get(KX_OBJ_PIE_SLICE, KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{s}).value, 3) << s;
+}
+
 TEST_F(PieCodes, SliceWordsStayInsideTheirArray) {
   ASSERT_EQ(CreateRisers(graph, 3), 0);
   graph->dataLook.series.resize(3);

@@ -253,16 +253,24 @@ void expectApart(const std::map<int16_t, LabelBox>& labels) {
       EXPECT_FALSE(overlap(a->second, b->second)) << a->first << " and " << b->first;
 }
 
-class RoundLabels : public ::testing::TestWithParam<int16_t> {};
+struct RoundCase {
+  const char* name;
+  int16_t clockwise;
+  std::vector<double> values;
+  int16_t spacing;  // of the placement rules; 0 leaves the labels unpadded
+};
+
+class RoundLabels : public ::testing::TestWithParam<RoundCase> {};
 
 // Code 7 spreads crowded labels round the pie without overlaps and without passing one another, in either
 // direction of the slices; each feeler leaves its slice's rim at its middle.
 TEST_P(RoundLabels, SpreadInSliceOrder) {
-  const int16_t clockwise = GetParam();
-  const std::vector<double> values{30, 1, 1, 1, 1, 1, 1, 1, 1, 30};
+  const int16_t clockwise = GetParam().clockwise;
+  const std::vector<double>& values = GetParam().values;
   Chart chart(KX_VARIANT_PIE, column(values));
   labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 7, 7);
   chart.set(KX_ATTR_PIE_CLOCKWISE, clockwise);
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, GetParam().spacing, 0, 1);
   const Measured drawing(chart);
   ASSERT_EQ(drawing.result, E00_OK);
   const Ellipse pie = pieOf(drawing);
@@ -291,7 +299,16 @@ TEST_P(RoundLabels, SpreadInSliceOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pie, RoundLabels, ::testing::Values(int16_t{1}, int16_t{0}));
+INSTANTIATE_TEST_SUITE_P(
+    Pie, RoundLabels,
+    ::testing::Values(RoundCase{"clockwise", 1, {30, 1, 1, 1, 1, 1, 1, 1, 1, 30}, 3},
+                      RoundCase{"counterClockwise", 0, {30, 1, 1, 1, 1, 1, 1, 1, 1, 30}, 3},
+                      // Ten slivers about the top and the bottom of the pie: unpadded labels either side of
+                      // the vertical are apart however close their angles, so a label turning toward a
+                      // neighbour on the other side passes it.
+                      RoundCase{"slivers", 1, {1495, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 495}, 0},
+                      RoundCase{"sliversCounterClockwise", 0, {1495, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 495}, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Code 8 sets the labels in a right and a left column at 1.2 radii from the centre, apart.
 TEST(NewEngineLabels, ColumnsAtOneAndAFifthRadii) {
@@ -312,21 +329,31 @@ TEST(NewEngineLabels, ColumnsAtOneAndAFifthRadii) {
   expectApart(labels);
 }
 
-// Code 6 keeps the labels inside the pie's circle.
+// Code 6 keeps the labels inside the pie's circle. A hairline slice has no room for its labels: kept
+// inside, they have no place and are not drawn.
 TEST(NewEngineLabels, InsideLabelsStayInThePie) {
-  const std::vector<double> values{5, 3, 2, 4};
-  Chart chart(KX_VARIANT_PIE, column(values));
-  labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 6, 6);
-  const Measured drawing(chart);
-  ASSERT_EQ(drawing.result, E00_OK);
-  const Ellipse pie = pieOf(drawing);
-  const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
-  ASSERT_EQ(labels.size(), values.size());
-  for (const auto& [series, box] : labels)
-    for (double x : {box.left, box.right})
-      for (double y : {box.top, box.bottom}) EXPECT_LE(polarOf(pie, x, y).reach, 1.0) << series;
-  expectApart(labels);
-  EXPECT_TRUE(drawing.of("drawPolyline", kFeeler).empty());
+  struct Case {
+    std::vector<double> values;
+    std::vector<int16_t> labelled;  // the series whose labels are drawn
+  };
+  const Case cases[] = {{{5, 3, 2, 4}, {0, 1, 2, 3}}, {{1000000, 1, 300000}, {0, 2}}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column(c.values));
+    labelled(chart, int(c.values.size()), kSliceValueLabel | kSliceNameLabel, 6, 6);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Ellipse pie = pieOf(drawing);
+    const std::map<int16_t, LabelBox> labels = labelsOf(drawing);
+    std::vector<int16_t> drawn;
+    for (const auto& [series, box] : labels) {
+      drawn.push_back(series);
+      for (double x : {box.left, box.right})
+        for (double y : {box.top, box.bottom}) EXPECT_LE(polarOf(pie, x, y).reach, 1.0) << series;
+    }
+    EXPECT_EQ(drawn, c.labelled);
+    expectApart(labels);
+    EXPECT_TRUE(drawing.of("drawPolyline", kFeeler).empty());
+  }
 }
 
 // The outcome of the others slice: four labelled slices, of which the last is the others slice, apart.

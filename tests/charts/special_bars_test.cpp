@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <random>
 #include <string>
 
 #include "charts/chart_fixture.h"
+#include "charts/special/depth_order.h"
 #include "graph/graph.h"
 #include "support/recording_device.h"
 
@@ -249,6 +252,36 @@ TEST(WaterfallChart, ObjectsStayWithTheirSeriesWhenAnotherIsHidden) {
   EXPECT_EQ(slices[0].series, 1);
 }
 
+// Split slices run down from the item's top, each below the ones before; a slice after the cut has passed
+// the item's base is not drawn.
+TEST(WaterfallChart, SplitSlicesCutTheBarFromItsTop) {
+  struct Case {
+    double split0, split1;
+    std::vector<std::pair<double, double>> slices;  // of objects 410 and 411, as values
+  } cases[] = {{3, 2, {{7, 10}, {5, 7}}}, {30, 5, {{-20, 10}}}};
+  for (const Case& c : cases) {
+    PresetChart chart(kWaterfallEntry, {{10}});
+    chart.hideLegend();
+    ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &c.split0, 0), 1);
+    ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &c.split1, 1), 1);
+    chart.valueRange(-30, 20);
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const std::vector<Extent> item = extentsOf(drawn, kBar, true, "drawRect");
+    ASSERT_EQ(item.size(), 1u);
+    const Scale scale(item[0].low, 0, item[0].high, 10);
+    std::vector<std::pair<double, double>> slices;
+    for (const uint16_t object : {410, 411})
+      for (const Extent& e : extentsOf(drawn, object, true, "drawRect"))
+        slices.push_back({scale.value(e.low), scale.value(e.high)});
+    ASSERT_EQ(slices.size(), c.slices.size()) << c.split0;
+    for (size_t i = 0; i < slices.size(); ++i) {
+      EXPECT_NEAR(slices[i].first, c.slices[i].first, 0.3) << c.split0 << " " << i;
+      EXPECT_NEAR(slices[i].second, c.slices[i].second, 0.3) << c.split0 << " " << i;
+    }
+  }
+}
+
 TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   PresetChart chart(kWaterfallEntry, {{10, 5, -3}});
   chart.hideLegend();
@@ -260,6 +293,40 @@ TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   // One series: the first group shows its total, not its value.
   EXPECT_THAT(values, ::testing::ElementsAre("5", "3"));
   EXPECT_THAT(totals, ::testing::ElementsAre("10"));
+
+  // The total is the group's, drawn with the last series of the group even where that one has no value.
+  PresetChart two(kWaterfallEntry, {{4, 1}, {kMissing, 2}});
+  two.hideLegend();
+  two.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{8});
+  const Recorded both(two);
+  const std::vector<RecordedCall> total = both.of("drawLabel", 401);
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_EQ(total[0].text, "4");
+  EXPECT_EQ(total[0].series, 1);
+  EXPECT_EQ(total[0].group, 0);
+}
+
+// A connector that the host has moved is drawn where it was moved to, as long as before.
+TEST(WaterfallChart, AMovedConnectorKeepsItsLength) {
+  PresetChart chart(kWaterfallEntry, {{10, 5, 3}});
+  chart.hideLegend();
+  const Recorded before(chart);
+  const std::vector<RecordedCall> plain = before.of("drawLine", 345);
+  ASSERT_EQ(plain.size(), 2u);
+  const Rect from{0, 0, 100, -100}, to{0, 3000, 100, 2900};
+  ASSERT_GE(SetMoveableLabelPosition(chart.get(), 345, 1000, 0, &from, &to), 0);
+  const Recorded after(chart);
+  const std::vector<RecordedCall> moved = after.of("drawLine", 345);
+  ASSERT_EQ(moved.size(), 2u);
+  const auto& p = plain[0].points;
+  const auto& m = moved[0].points;
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0].x, p[0].x);
+  EXPECT_EQ(m[1].x, p[1].x);
+  // Lines reach the device in virtual units, y upwards.
+  EXPECT_EQ(m[0].y - p[0].y, 3000);
+  EXPECT_EQ(m[1].y - p[1].y, 3000);
+  EXPECT_EQ(moved[1].points[0].y, plain[1].points[0].y);
 }
 
 // ---- Pareto ----
@@ -278,6 +345,13 @@ TEST(ParetoChart, OrdersGroupsByTotalAndShowsTheRunningShare) {
   EXPECT_GT(h0, h1);
   EXPECT_GT(h1, h2);
   EXPECT_NEAR((h0 - h1) / (h1 - h2), (20.0 - 10) / (10 - 5), 0.1);
+  // Each bar is recorded as the group of the data that it shows.
+  std::vector<RecordedCall> shown = drawn.of("drawRect", kBar);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+  std::vector<int16_t> groups;
+  for (const RecordedCall& c : shown) groups.push_back(c.group);
+  EXPECT_THAT(groups, ::testing::ElementsAre(1, 2, 0));
   const double shares[] = {20.0 / 35, 30.0 / 35, 1.0};
   for (int16_t k = 0; k < 3; ++k) {
     double percent = 0, value = 0;
@@ -295,6 +369,17 @@ TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
     GetGraphQDRDisplayValue(equal.get(), 1, k, &percent, &value, 0);
     EXPECT_NEAR(value, shares[k], 1e-12) << k;
   }
+  // The category labels follow the order, and groups of equal totals keep the order of the data.
+  const char* names[] = {"A", "B", "C", "D"};
+  for (int16_t g = 0; g < 4; ++g) SetGraphGroupsLabel(equal.get(), g, names[g]);
+  equal.hideLegend();
+  const Recorded labelled(equal);
+  std::vector<RecordedCall> labels = labelled.of("drawLabel", 272);
+  std::stable_sort(labels.begin(), labels.end(),
+                   [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+  std::vector<std::string> texts;
+  for (const RecordedCall& c : labels) texts.push_back(c.text);
+  EXPECT_THAT(texts, ::testing::ElementsAre("B", "D", "A", "C"));
   Chart zero(KX_VARIANT_PARETO_PERCENT, {{0, 0}});
   const Recorded drawn(zero);
   EXPECT_EQ(drawn.result, E00_OK);
@@ -373,6 +458,66 @@ TEST(GanttChart, BarsKeepTheirLegendColoursWithASeriesHidden) {
   }
 }
 
+// The depth order from overlapping extents is the one that CheckOrder gives position by position.
+TEST(GanttChart, DepthOrderMatchesCheckOrderAtEveryPosition) {
+  Chart chart(KX_VARIANT_GANTT, {{1, 2}});
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> coordinate(-3000, 3000), size(10, 900);
+  for (const Point16 shear : {Point16{300, 200}, Point16{-250, 150}, Point16{180, -220}}) {
+    chart.get()->look.depth.ptDepthOffset = shear;
+    // Bars of a task grid, some of them on one another, as the Gantt chart extrudes them.
+    std::vector<Point3D16> corners(8 * 120);
+    std::vector<DepthBarRec> bars(120);
+    for (size_t i = 0; i < bars.size(); ++i) {
+      Point3D16* c = &corners[8 * i];
+      const int x0 = coordinate(random), y0 = coordinate(random) / 4 * 4;
+      const int x1 = x0 + size(random), y1 = y0 + size(random) / 3;
+      const Point3D16 front[4] = {{int16_t(x1), int16_t(y0), 0},
+                                  {int16_t(x1), int16_t(y1), 0},
+                                  {int16_t(x0), int16_t(y1), 0},
+                                  {int16_t(x0), int16_t(y0), 0}};
+      for (int k = 0; k < 4; ++k) {
+        c[k] = front[k];
+        c[k + 4] = {int16_t(front[k].x + shear.x), int16_t(front[k].y + shear.y), 0};
+      }
+      DepthBarRec& r = bars[i];
+      r.corners = c;
+      r.sequence = static_cast<int16_t>(i);
+      GetExtents(c, 8, &r.minX, &r.maxX, &r.maxY, &r.minY);
+    }
+    std::vector<DepthBarRec> expected = bars;
+    for (int32_t i = 0; i < int32_t(expected.size()); ++i)
+      CheckOrder(chart.get(), expected.data(), int32_t(expected.size()), i);
+    orderOverlappingBars(chart.get(), bars);
+    std::vector<int16_t> want, got;
+    for (const DepthBarRec& r : expected) want.push_back(r.sequence);
+    for (const DepthBarRec& r : bars) got.push_back(r.sequence);
+    EXPECT_EQ(got, want) << shear.x << " " << shear.y;
+    // The fixture must make the order matter.
+    std::vector<int16_t> plain(bars.size());
+    std::iota(plain.begin(), plain.end(), int16_t{0});
+    EXPECT_NE(want, plain);
+  }
+}
+
+// The layout gives the task names room at the left, where the Gantt chart's category axis stands: no text
+// touches the picture's left edge.
+TEST(GanttChart, TheLayoutLeavesRoomForTheTaskNames) {
+  Chart chart(KX_VARIANT_GANTT, {{0, 10, 8, 12, 18, 6}, {0, 12, 11, 14, 24, 7}});
+  const char* names[] = {"Design and review", "", "Build", "", "Acceptance test", ""};
+  for (int16_t g = 0; g < 6; ++g) SetGraphGroupsLabel(chart.get(), g, names[g]);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, kWidth, kHeight), E00_OK);
+  const Image image = chart.png();
+  ASSERT_EQ(image.width, kWidth);
+  const Argb white = Rgb{65535, 65535, 65535}.argb();
+  int inked = 0, anywhere = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width / 4; ++x)
+      if (image.at(x, y) != white) ++(x < 3 ? inked : anywhere);
+  EXPECT_GT(anywhere, 0);  // the names are drawn
+  EXPECT_EQ(inked, 0);
+}
+
 // ---- Multi-bar ----
 
 TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {
@@ -399,16 +544,22 @@ TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {
 
 // ---- Spectral map ----
 
-TEST(SpectralMap, ValuesFallIntoTheirBandsAndCellsAreHitInEveryColumn) {
-  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+// The drawn cells of a spectral map on a manual range of 0 to 100, without its legend.
+std::vector<RecordedCall> spectralCells(Chart& chart, int16_t bands) {
   chart.hideLegend();
-  chart.set(KX_ATTR_COLOR_COUNT, int16_t{5});
+  chart.set(KX_ATTR_COLOR_COUNT, bands);
   chart.valueRange(0, 100);
   const Recorded drawn(chart);
-  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(drawn.result, E00_OK);
   std::vector<RecordedCall> cells;
   for (const RecordedCall& c : drawn.device.calls)
-    if (c.object == kCell) cells.push_back(c);
+    if (c.object == kCell && !c.detected) cells.push_back(c);
+  return cells;
+}
+
+TEST(SpectralMap, ValuesFallIntoTheirBandsAndCellsAreHitInEveryColumn) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+  std::vector<RecordedCall> cells = spectralCells(chart, 5);
   ASSERT_EQ(cells.size(), 3u);
   std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
   EXPECT_EQ(cells[0].series, 0);
@@ -449,6 +600,83 @@ TEST(SpectralMap, ANegativeMaximumStillFillsTheLastBand) {
   for (const RecordedCall& c : drawn.device.calls)
     if (c.object == kCell) bands.push_back(c.series);
   EXPECT_THAT(bands, ::testing::UnorderedElementsAre(0, 0, 1));
+}
+
+// A legend taller than wide stacks the bands downwards, band 0 on top, in equal parts of its inner box; its
+// scale is drawn with the Y1 direction turned, which the axis has back afterwards.
+TEST(SpectralMap, AVerticalLegendStacksTheBandsAndLeavesTheScaleAsItWas) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 50, 100}});
+  chart.set(KX_ATTR_COLOR_COUNT, int16_t{4});
+  chart.valueRange(0, 100);
+  Box& legend = chart.get()->look.legend.boxLegend;
+  legend = {-5000, -1000, 1000, -2000};  // wider than tall
+  { const Recorded across(chart); }
+  const AxisRecord& y1 = chart.get()->look.axisY1;
+  const double from = y1.fFrom, to = y1.fTo;
+  legend = {-1000, 3000, 1000, -3000};  // 2000 by 6000
+  const Recorded drawn(chart);
+  ASSERT_EQ(drawn.result, E00_OK);
+  EXPECT_EQ(y1.fFrom, from);
+  EXPECT_EQ(y1.fTo, to);
+  std::vector<RecordedCall> swatches;
+  for (const RecordedCall& c : drawn.device.calls)
+    if (c.object == 351 && !c.detected) swatches.push_back(c);
+  ASSERT_EQ(swatches.size(), 4u);
+  auto top = [](const RecordedCall& c) {
+    int m = INT32_MAX;
+    for (const Point& p : c.points) m = std::min(m, p.y);
+    return m;
+  };
+  auto height = [&](const RecordedCall& c) {
+    int m = INT32_MIN;
+    for (const Point& p : c.points) m = std::max(m, p.y);
+    return m - top(c);
+  };
+  for (int16_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(swatches[k].series, k);
+    EXPECT_EQ(swatches[k].group, -4 - k);
+    // Pixels grow downwards: each band lies below the one before, all of one height (inner 4800 of 6000).
+    if (k > 0) {
+      EXPECT_GT(top(swatches[k]), top(swatches[k - 1]));
+    }
+    EXPECT_NEAR(height(swatches[k]), height(swatches[0]), 1);
+  }
+}
+
+// Every band has a border entry of its own, like the series' borders, also beyond the series count.
+TEST(SpectralMap, BandsBeyondTheSeriesCountHaveBordersLikeTheOthers) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{10, 90}});
+  std::vector<RecordedCall> cells = spectralCells(chart, 5);
+  ASSERT_EQ(cells.size(), 2u);
+  std::sort(cells.begin(), cells.end(), [](auto& a, auto& b) { return a.series < b.series; });
+  ASSERT_EQ(cells[1].series, 4);
+  EXPECT_EQ(cells[1].hasLine, cells[0].hasLine);
+  EXPECT_EQ(cells[1].line.color.opacity, cells[0].line.color.opacity);
+  EXPECT_EQ(cells[1].line.color.red, cells[0].line.color.red);
+  EXPECT_EQ(cells[1].line.width, cells[0].line.width);
+}
+
+// Beyond the riser detection limit, Gantt and waterfall bars are drawn but not recorded for hit testing.
+TEST(SpecialBarDrawers, BarsBeyondTheDetectionLimitAreNotRecorded) {
+  Chart gantt(KX_VARIANT_GANTT, {{1, 2, 4, 3}, {2, 2, 5, 1}});
+  PresetChart waterfall(kWaterfallEntry, {{10, 5, -3}, {2, 1, 4}});
+  for (Chart* chart : {&gantt, static_cast<Chart*>(&waterfall)}) {
+    for (const uint16_t limit : {uint16_t{1024}, uint16_t{2}}) {
+      SetRiserDetNodeLimit(chart->get(), limit);
+      RecordingDevice device(true);
+      const Rect pixels{0, 0, kWidth, kHeight};
+      DESetDestRect(device.env(), &pixels);
+      DESetDrawMode(device.env(), 3);
+      ASSERT_EQ(DrawTheGraph(device.env(), chart->get(), 1, 1, 1), E00_OK);
+      size_t drawn = 0, recorded = 0;
+      for (const RecordedCall& c : device.calls) {
+        if (c.object == kBar) ++(c.detected ? recorded : drawn);
+        if (c.object == KX_OBJ_NONE && !c.detected) ++drawn;
+      }
+      EXPECT_GE(drawn, 4u) << limit;
+      EXPECT_EQ(recorded > 0, limit == 1024) << limit;
+    }
+  }
 }
 
 // With no series or no groups the drawers draw nothing and answer 0.

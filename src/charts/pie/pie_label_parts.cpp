@@ -11,6 +11,8 @@ void DrawPieLabelParts(PieDrawing& drawing, PieSliceLabel* records, int16_t coun
   for (int i = 0; i < count; ++i) {
     const PieSliceLabel& r = records[i];
     if (r.nState == kSliceHidden || r.nState == kSliceNoValue) continue;
+    // A label kept inside a slice with no room for it never got a place.
+    if (r.boxLabel.left == kUnplacedLabel) continue;
     const int16_t series = recordSeries(*drawing.accessor, order, i).id();
     // Labels left of the pie hug it with their right side.
     const double angle = intoTurn(r.fMidAngle);

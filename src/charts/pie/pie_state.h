@@ -81,8 +81,7 @@ struct PieDrawing {
   DrawEnv* env = nullptr;
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;
-  int16_t nFeelerGap = 0;         // virtual units between a label box and the last bend of its feeler
-  uint32_t randomState = 0x2545;  // the inside placement's own generator, seeded alike for every drawing
+  int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.

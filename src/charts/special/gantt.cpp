@@ -4,6 +4,8 @@
 
 #include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
+#include "charts/series/series_passes.h"
+#include "charts/special/depth_order.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"
@@ -99,11 +101,11 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
   const bool flat = shear.x == 0 && shear.y == 0;
   const bool holdShadow = hasDepthLook(g) && g.look.shadow.bDropShadow;
   const bool byGroup = g.dataLook.seriesInColumns != 0;
-  const auto count = static_cast<int32_t>(order.size());
-  for (int32_t i = 0; i < count; ++i) {
-    // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
-    if (!flat) CheckOrder(&g, order.data(), count, i);
-    const DepthBarRec& r = order[static_cast<size_t>(i)];
+  // Beyond the graph's riser detection limit the bars are drawn but not recorded.
+  const uint16_t object = itemObjectId(g, kGanttBarObject);
+  // Flat bars of one plane never hide one another: only extruded ones need the overlap order.
+  if (!flat) orderOverlappingBars(&g, order);
+  for (const DepthBarRec& r : order) {
     AreaInst* area = GetQDRColor(&g, r.series, r.group);
     LineInst* border = GetQDRBorder(&g, r.series, r.group);
     const int16_t extra = byGroup ? r.group : r.series;
@@ -120,8 +122,8 @@ Result drawBars(DrawEnv* env, Graph& g, DataAccessor& acc, AxisSpace& space) {
         shadow = area->shadow;
         if (holdShadow) area->shadow.offsetX = area->shadow.offsetY = 0;
       }
-      const KxResult result = DrawPolygon(env, area, border, nullptr, 4, points, kGanttBarObject, r.series,
-                                          r.group, &extra, sizeof extra, 0);
+      const KxResult result = DrawPolygon(env, area, border, nullptr, 4, points, object, r.series, r.group,
+                                          &extra, sizeof extra, 0);
       if (area) {
         area->shadow = shadow;
         RestoreDarkenColors(&g, &area->color, &save);

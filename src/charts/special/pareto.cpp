@@ -1,6 +1,7 @@
 // The Pareto chart: the groups in the order of their totals, largest first, drawn as bars, with the running
 // share of the grand total as a line on the second value axis when that axis is on.
 #include <algorithm>
+#include <utility>
 
 #include "charts/category/category_series.h"
 #include "data/access/accessor.h"
@@ -121,6 +122,8 @@ class ParetoStore {
     order_.hostUser = graph.storage.info.userData;
   }
   ~ParetoStore() {
+    // An order that was there before, for a drawing that asked for values, comes back.
+    if (published_) graph_.work.pareto = std::move(saved_);
     if (bound_) {
       DestroyLimits(graph_, acc_);
       AccUnBindPath(&graph_.look, &dataLook_, &acc_, &storage_);
@@ -165,6 +168,7 @@ class ParetoStore {
       KX_TRY(InitSeriesCon2Abs(graph_.look, acc_));
     }
     orderGroups(order_);
+    publish();
     built_ = true;
     return E00_OK;
   }
@@ -175,12 +179,30 @@ class ParetoStore {
   DLObj& dataLook() { return dataLook_; }
 
  private:
+  // The bar and line drawers and the category labels read the order from the graph: each position stands
+  // for the group of the data whose record it holds.
+  void publish() {
+    ParetoWork& work = graph_.work.pareto;
+    saved_ = std::move(work);
+    published_ = true;
+    work = ParetoWork{};
+    work.source = order_.graphAcc;
+    work.grandTotal = order_.grandTotal;
+    work.records.reserve(order_.records.size());
+    for (const OrderedGroup& record : order_.records) {
+      const int group = toAbsolute(*order_.graphAcc, VisibleGroup(record.group)).value();
+      work.records.push_back({record.total, record.share, static_cast<uint16_t>(group),
+                              static_cast<uint16_t>(record.hasValues ? 1 : 0)});
+    }
+  }
+
   Graph& graph_;
   ParetoOrder order_;
   DLObj dataLook_;
   Storage storage_{};
   DataAccessor acc_;
-  bool bound_ = false, built_ = false;
+  ParetoWork saved_;
+  bool bound_ = false, built_ = false, published_ = false;
 };
 
 }  // namespace

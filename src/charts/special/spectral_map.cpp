@@ -112,13 +112,15 @@ Result drawLegend(DrawEnv* env, Graph& g, DataAccessor& acc, int16_t count) {
   AxisRecord& axis = g.look.axisY1;
   AxisDataRecord& data = g.dataLook.dataY1;
   const ScopedValue grid(axis.wFlags, axis.wFlags | kShowMajorGrid);
+  const ScopedValue divisions(axis.major.show, uint16_t{1});
   if (!vertical) {
     KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 0));
     return DoAxisBodyLine(env, &g, &axis, &inner, 0);
   }
-  // Band 0 stands at the top: the scale runs downwards for the length of the drawing.
-  const ScopedValue descending(axis.bDescending, static_cast<uint16_t>(axis.bDescending ? 0 : 1));
+  // Band 0 stands at the top: the scale runs downwards for the length of the drawing, and is set up
+  // again once the axis has its own direction back.
   const ScopeExit rescale([&] { InitNumAxis(&axis, &data, 0, 1, 0); });
+  const ScopedValue descending(axis.bDescending, static_cast<uint16_t>(axis.bDescending ? 0 : 1));
   KX_TRY(InitNumAxis(&axis, &data, 0, 1, 0));
   KX_TRY(DoNumAxis(&acc, env, &g, &axis, &data, &inner, 0, 1));
   return DoAxisBodyLine(env, &g, &axis, &inner, 1);
@@ -164,6 +166,8 @@ KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t
   if (count >= 1) {
     KX_TRY(BindColors(g, count));
     KX_TRY(BindBorders(g, count));
+    // Item borders are read from the per-series records: every band needs one of its own.
+    KX_TRY(BindSerDepLook(g.look, count));
     KX_TRY(BindShapes(g, count));
   }
 

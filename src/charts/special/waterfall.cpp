@@ -10,6 +10,7 @@
 #include "axes/stack_locations.h"
 #include "charts/category/category_series.h"
 #include "charts/category/depth/depth_frame.h"
+#include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
 #include "draw/env.h"
 #include "graph/item_looks.h"
@@ -129,8 +130,8 @@ Result drawFaces(Waterfall& w, AreaInst* area, LineInst* line, const Box& r, int
   for (const Face& f : faces) {
     DarkenSave save{};
     if (area) DarkenColor(&w.g, &area->color, f.darken, &save);
-    const KxResult result =
-        DrawPolygon(w.env, area, line, nullptr, 4, f.points, f.object, series, group, nullptr, 0, 0);
+    const KxResult result = DrawPolygon(w.env, area, line, nullptr, 4, f.points, itemObjectId(w.g, f.object),
+                                        series, group, nullptr, 0, 0);
     if (area) RestoreDarkenColors(&w.g, &area->color, &save);
     KX_TRY(result);
   }
@@ -179,13 +180,14 @@ bool placeItem(Waterfall& w, int16_t kind, int s, int group, int16_t centre, Ite
 Result drawBar(Waterfall& w, int16_t kind, int s, int group, const ItemPlace& place) {
   const auto series = static_cast<int16_t>(toAbsolute(w.acc, VisibleSeries(s)).value());
   const auto absGroup = static_cast<int16_t>(toAbsolute(w.acc, VisibleGroup(group)).value());
-  const bool bySeries = itemColorBy(w.g) != 2;
+  const bool bySeries = itemColorBy(w.g) != static_cast<uint16_t>(ColorBy::group);
   const auto groupId =
       kind != kItem && bySeries ? saturate<int16_t>(absGroup + kKindGroupStep * kind) : absGroup;
   AreaInst* area = nullptr;
   LineInst* line = nullptr;
   barLooks(w, kind, series, absGroup, groupId, area, line);
-  const uint16_t object = kBarObjects[kind];
+  // Beyond the graph's riser detection limit the bars are drawn but not recorded.
+  const uint16_t object = itemObjectId(w.g, kBarObjects[kind]);
   const Point16 a = w.at(place.far, place.hi), b = w.at(place.near, place.lo);
   // An item without length (a value of 0, or one that the data text holds at its base) is a line.
   if (place.far == place.near)
@@ -211,9 +213,14 @@ Result drawConnector(Waterfall& w, int group, const ItemPlace& place, bool falls
   const int along = falls ? place.near : place.far;
   const int edge = w.dir > 0 ? place.hi : place.lo;
   const Point16 a = w.at(along, edge), b = w.at(along, edge + w.dir * w.gapWidth);
-  Box rect{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
-  FixupIfLabelWasMoved(&w.g, kConnectorObject, id, absGroup, &rect, nullptr, nullptr, nullptr);
-  return DrawLine(w.env, line, a.x, a.y, b.x, b.y, kConnectorObject, id, absGroup, nullptr, 0);
+  const Box at{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+  // A connector that the host has moved keeps its length and direction.
+  Box moved = at;
+  FixupIfLabelWasMoved(&w.g, kConnectorObject, id, absGroup, &moved, nullptr, nullptr, nullptr);
+  const int dx = moved.left - at.left, dy = moved.top - at.top;
+  const auto shift = [](int16_t v, int by) { return saturate<int16_t>(v + by); };
+  return DrawLine(w.env, line, shift(a.x, dx), shift(a.y, dy), shift(b.x, dx), shift(b.y, dy),
+                  kConnectorObject, id, absGroup, nullptr, 0);
 }
 
 // ---- Pass 1: labels ----
@@ -378,7 +385,7 @@ Result runLayers(Waterfall& w, int pass) {
       if (selectGroup(w.acc, VisibleGroup(group)) != E00_OK) continue;
       ItemPlace first, last, place;
       int firstSeries = -1, lastSeries = -1;
-      AxisSpace* space = nullptr;
+      AxisSpace* space = nullptr;  // of the series just placed
       for (int s = 0; s < w.series; ++s) {
         const bool shown = placeItem(w, kind, s, group, saturate<int16_t>(centre), place, space);
         double v = 0;
@@ -393,13 +400,15 @@ Result runLayers(Waterfall& w, int pass) {
           last = place, lastSeries = s;
         }
       }
-      if (kind != kItem || lastSeries < 0) continue;
+      if (kind != kItem) continue;
       const bool falls = sumOf(w, group).falls != 0;
       if (pass == 0) {
-        KX_TRY(drawConnector(w, group, falls ? first : last, falls, falls ? firstSeries : lastSeries));
-      } else if ((w.g.look.dataLabels.wDataTextShow & kDataTextTotals) && startsAtZero(w, group) && space) {
-        AccSetCurSeries(w.acc, VisibleSeries(lastSeries));
-        KX_TRY(drawGroupTotal(w, group, lastSeries, last, spaceOf(w)));
+        if (lastSeries >= 0)
+          KX_TRY(drawConnector(w, group, falls ? first : last, falls, falls ? firstSeries : lastSeries));
+      } else if ((w.g.look.dataLabels.wDataTextShow & kDataTextTotals) && startsAtZero(w, group)) {
+        // The total goes with the loop's last series, on that series' axis, across the group's bar centre.
+        AccSetCurSeries(w.acc, VisibleSeries(w.series - 1));
+        KX_TRY(drawGroupTotal(w, group, w.series - 1, place, spaceOf(w)));
       }
     }
   }
