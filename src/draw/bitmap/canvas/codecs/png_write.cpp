@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 
 #include "draw/bitmap/canvas/codecs/output.h"
 #include "draw/bitmap/canvas/codecs/png_codec.h"
@@ -32,27 +31,11 @@ Rgba flattened(Rgba pixel, bool keyed) {
 }
 
 void pxPngFlattenTransparency(pxImage& canvas, bool keyed) {
-  // Nearly every pixel is either opaque or invisible, and those two take a branch-free first pass over the
-  // row; the translucent ones, which it leaves alone, are mixed in a second pass over the rows that have any.
-  constexpr uint32_t kOpaqueBelow = uint32_t{1} << 24, kInvisibleFrom = uint32_t{kChannelMax} << 24;
-  const auto word = [](Rgba pixel) { return std::bit_cast<uint32_t>(pixel); };
-  const uint32_t key = word(kOpaqueKey), keyMoved = word(flattened(kOpaqueKey, true));
-  const uint32_t invisible = word(flattened(withTransparency(kOpaqueKey, kChannelMax), keyed));
   for (int32_t y = 0; y < canvas.sy; ++y) {
-    uint8_t* const row = canvas.pixels[y];
-    bool translucent = false;
-    for (uint8_t *at = row, *end = row + size_t(canvas.sx) * sizeof(Rgba); at != end; at += sizeof(Rgba)) {
-      uint32_t pixel;
-      std::memcpy(&pixel, at, sizeof pixel);
-      translucent |= pixel >= kOpaqueBelow && pixel < kInvisibleFrom;
-      pixel = pixel >= kInvisibleFrom ? invisible : keyed && pixel == key ? keyMoved : pixel;
-      std::memcpy(at, &pixel, sizeof pixel);
-    }
-    if (!translucent) continue;
-    for (uint8_t *at = row, *end = row + size_t(canvas.sx) * sizeof(Rgba); at != end; at += sizeof(Rgba)) {
+    uint8_t* at = canvas.pixels[y];
+    for (int32_t left = canvas.sx; left > 0; --left, at += sizeof(Rgba)) {
       const Rgba pixel = loadPixel(at);
-      if (pixel.transparency != 0 && pixel.transparency != kChannelMax)
-        storePixel(at, flattened(pixel, keyed));
+      if (pixel.transparency != 0 || isOpaqueKey(pixel)) storePixel(at, flattened(pixel, keyed));
     }
   }
 }
