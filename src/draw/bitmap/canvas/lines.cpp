@@ -138,10 +138,12 @@ void strokeSmooth(pxImage& im, const Segment& segment, pxColor color) {
 // out on every line. Each line of a dense chart is such a band, a few pixels across and many lines long.
 class StrokeBand {
  public:
-  // Coordinates up to this size keep every product below and well away from the limits of the arithmetic.
+  // Up to this size the products fit easily, and the scanner's floating-point crossing never lands on the
+  // other side of a whole number from the exact one, so the two agree.
   static constexpr int64_t kMaxCoordinate = int64_t{1} << 16;
 
-  // In the scan axis's terms: the minor coordinates of the two ends, their lines, and the band's offsets.
+  // In the scan axis's terms: the minor coordinates of the two ends, their lines, which differ, and the
+  // band's offsets.
   StrokeBand(pxImage& im, ScanAxis axis, int64_t minor1, int64_t line1, int64_t minor2, int64_t line2,
              int64_t low, int64_t high)
       : im_(im), rows_(axis == ScanAxis::Rows), spread_(high - low) {
@@ -295,6 +297,7 @@ bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
     return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
                          : pxPoint{x, saturate<int32_t>(y + offset)};
   };
+  // The ends lie on different lines of the scan axis: a line of no length has a width of 1.
   const ScanAxis axis = segment.steep ? ScanAxis::Rows : ScanAxis::Columns;
   const auto small = [](int64_t value) { return std::abs(value) <= StrokeBand::kMaxCoordinate; };
   if (small(x1) && small(y1) && small(x2) && small(y2) && small(low) && small(high)) {
