@@ -133,6 +133,113 @@ void strokeSmooth(pxImage& im, const Segment& segment, pxColor color) {
   }
 }
 
+// A thick smooth line is a band whose two long edges are parallel and span the same lines of the scan axis:
+// the polygon scanner's fill of its corners, with the crossings stepped in whole numbers instead of divided
+// out on every line. Each line of a dense chart is such a band, a few pixels across and many lines long.
+class StrokeBand {
+ public:
+  // Up to this size the products fit easily, and the scanner's floating-point crossing never lands on the
+  // other side of a whole number from the exact one, so the two agree.
+  static constexpr int64_t kMaxCoordinate = int64_t{1} << 16;
+
+  // In the scan axis's terms: the minor coordinates of the two ends, their lines, which differ, and the
+  // band's offsets.
+  StrokeBand(pxImage& im, ScanAxis axis, int64_t minor1, int64_t line1, int64_t minor2, int64_t line2,
+             int64_t low, int64_t high)
+      : im_(im), rows_(axis == ScanAxis::Rows), spread_(high - low) {
+    if (line1 > line2) {
+      std::swap(minor1, minor2);
+      std::swap(line1, line2);
+    }
+    top_ = line1;
+    bottom_ = line2;
+    // The scanner's crossing of the low edge on line top + d is trunc(d * run / height + start + 1/2): the
+    // numerator over 2 * height grows by 2 * run on each line.
+    const int64_t height = line2 - line1, run = minor2 - minor1;
+    denominator_ = 2 * height;
+    const int64_t numerator = height + 2 * (minor1 + low) * height;
+    quotient_ = floorDivide(numerator, denominator_);
+    remainder_ = numerator - quotient_ * denominator_;
+    stepQuotient_ = floorDivide(2 * run, denominator_);
+    stepRemainder_ = 2 * run - stepQuotient_ * denominator_;
+  }
+
+  void fill(pxColor color) {
+    if (!isPlainColor(color)) {
+      return forEachSpan([&](int32_t line, int32_t from, int32_t to) {
+        if (rows_) {
+          pxImageHLine(im_, from, to, line, color);
+        } else {
+          pxImageVLine(im_, line, from, to, color);
+        }
+      });
+    }
+    // Plain pixels are written straight into the rows: the spans are short and there are many of them.
+    const int32_t clipLow = rows_ ? im_.cx1 : im_.cy1, clipHigh = rows_ ? im_.cx2 : im_.cy2;
+    const Rgba pixel = unpackColor(color);
+    forEachSpan([&](int32_t line, int32_t from, int32_t to) {
+      from = std::max(from, clipLow);
+      to = std::min(to, clipHigh);
+      if (from > to) return;
+      if (!im_.isTrueColor()) {
+        for (int32_t at = from; at <= to; ++at) im_.setColorAt(rows_ ? at : line, rows_ ? line : at, color);
+      } else if (rows_) {
+        fillPixels(im_.rgbaAt(from, line), to - from + 1, pixel);
+      } else {
+        uint8_t* at = im_.rgbaAt(line, from);
+        const size_t stride = im_.pixels.stride();
+        for (int32_t left = to - from + 1; left > 0; --left, at += stride) storePixel(at, pixel);
+      }
+    });
+  }
+
+ private:
+  // Calls draw(line, from, to) for the band's span on each line inside the clip rectangle, ends included.
+  template <class Draw>
+  void forEachSpan(Draw draw) {
+    const int lastOfCanvas = (rows_ ? im_.sy : im_.sx) - 1;
+    const int64_t first = std::clamp<int64_t>(top_, 0, lastOfCanvas);
+    const int64_t last = std::clamp<int64_t>(bottom_, 0, lastOfCanvas);
+    // Below the middle line a vertex counts with the edges that start there, from it on with those that end.
+    const int64_t firstLineOfEnds = (first + last) / 2;
+    int64_t line = std::max({first, top_, int64_t{rows_ ? im_.cy1 : im_.cx1}});
+    const int64_t end = std::min({last, bottom_, int64_t{rows_ ? im_.cy2 : im_.cx2}});
+    advance(line - top_);
+    for (; line <= end; ++line, advance(1)) {
+      if (line == (line >= firstLineOfEnds ? top_ : bottom_)) continue;
+      draw(wrap32(line), truncated(quotient_), truncated(quotient_ + spread_));
+    }
+  }
+
+  static int64_t floorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+  void advance(int64_t lines) {
+    if (lines == 1) {
+      quotient_ += stepQuotient_;
+      remainder_ += stepRemainder_;
+      if (remainder_ >= denominator_) {
+        remainder_ -= denominator_;
+        ++quotient_;
+      }
+    } else if (lines > 0) {
+      const int64_t numerator = remainder_ + lines * stepRemainder_;
+      quotient_ += lines * stepQuotient_ + numerator / denominator_;
+      remainder_ = numerator % denominator_;
+    }
+  }
+
+  // The crossing truncated towards zero, as the scanner's conversion from floating point does.
+  int32_t truncated(int64_t quotient) const { return wrap32(quotient + (quotient < 0 && remainder_ != 0)); }
+
+  pxImage& im_;
+  bool rows_;
+  int64_t spread_;
+  int64_t top_ = 0, bottom_ = 0;
+  // The low edge's crossing as floor(numerator / denominator) and what is left over.
+  int64_t denominator_ = 1, quotient_ = 0, remainder_ = 0;
+  int64_t stepQuotient_ = 0, stepRemainder_ = 0;
+};
+
 }  // namespace
 
 bool clip_1d(int& a0, int& b0, int& a1, int& b1, int lo, int hi) {
@@ -190,9 +297,18 @@ bool pxImageAALineThick(pxImage& im, int x1, int y1, int x2, int y2) {
     return segment.steep ? pxPoint{saturate<int32_t>(x + offset), y}
                          : pxPoint{x, saturate<int32_t>(y + offset)};
   };
+  // The ends lie on different lines of the scan axis: a line of no length has a width of 1.
+  const ScanAxis axis = segment.steep ? ScanAxis::Rows : ScanAxis::Columns;
+  const auto small = [](int64_t value) { return std::abs(value) <= StrokeBand::kMaxCoordinate; };
+  if (small(x1) && small(y1) && small(x2) && small(y2) && small(low) && small(high)) {
+    StrokeBand(im, axis, segment.steep ? x1 : y1, segment.steep ? y1 : x1, segment.steep ? x2 : y2,
+               segment.steep ? y2 : x2, low, high)
+        .fill(im.AA_color);
+    return true;
+  }
   const pxPoint corners[] = {beside(x1, y1, low), beside(x1, y1, high), beside(x2, y2, high),
                              beside(x2, y2, low)};
-  pxImageFilledPolygonByAxis(im, corners, pxAntiAliased, segment.steep ? ScanAxis::Rows : ScanAxis::Columns);
+  pxImageFilledPolygonByAxis(im, corners, pxAntiAliased, axis);
   return true;
 }
 

@@ -83,6 +83,49 @@ TEST(Lines, WideSmoothLinesAreAsWideAsPlainOnesAtEveryAngle) {
   }
 }
 
+// A wide smooth line is the polygon of its two end cross-sections, filled across its major axis; its
+// width is the cross-section of a plain line of its thickness, read here off such a line drawn elsewhere.
+TEST(Lines, WideSmoothLinesFillTheQuadrilateralOfTheirEndCrossSections) {
+  constexpr int kSide = 48;
+  std::mt19937 random(5);
+  const auto inside = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+  for (int i = 0; i < 1500; ++i) {
+    const int thickness = inside(2, 7);
+    // Half the lines end inside a clip rectangle that their width overhangs; the others reach the canvas's
+    // edges.
+    const bool clipped = i % 2 == 0;
+    const int low = clipped ? 10 : 0, high = clipped ? kSide - 11 : kSide - 1;
+    const int x1 = inside(low, high), y1 = inside(low, high), x2 = inside(low, high), y2 = inside(low, high);
+    if (x1 == x2 && y1 == y2) continue;
+    const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+
+    auto measure = artCanvas(400, 400, kTrueColorMode);
+    pxImageSetThickness(*measure, thickness);
+    pxImageLine(*measure, 200, 200, 200 + x2 - x1, 200 + y2 - y1, 1);
+    int width = 0;
+    const int middleX = 200 + (x2 - x1) / 2, middleY = 200 + (y2 - y1) / 2;
+    for (int k = 0; k < 400; ++k) width += measure->colorAt(steep ? k : middleX, steep ? middleY : k) != 0;
+    if (width < 2) continue;
+
+    auto smooth = artCanvas(kSide, kSide, kTrueColorMode), polygon = artCanvas(kSide, kSide, kTrueColorMode);
+    for (pxImage* im : {smooth.get(), polygon.get()}) {
+      if (clipped) pxImageSetClip(*im, low, low, high, high);
+      pxImageSetThickness(*im, thickness);
+      pxImageSetAntiAliased(*im, 9);
+    }
+    pxImageLine(*smooth, x1, y1, x2, y2, pxAntiAliased);
+    const int from = -(width / 2), to = from + width - 1;
+    const auto beside = [&](int x, int y, int offset) {
+      return steep ? pxPoint{x + offset, y} : pxPoint{x, y + offset};
+    };
+    const pxPoint corners[] = {beside(x1, y1, from), beside(x1, y1, to), beside(x2, y2, to),
+                               beside(x2, y2, from)};
+    pxImageFilledPolygonByAxis(*polygon, corners, 9, steep ? ScanAxis::Rows : ScanAxis::Columns);
+    ASSERT_EQ(artOf(*smooth), artOf(*polygon))
+        << thickness << ": " << x1 << "," << y1 << " to " << x2 << "," << y2 << (clipped ? " clipped" : "");
+  }
+}
+
 TEST(Lines, DashedLinesStartWithAShortDash) {
   auto im = artCanvas(12, 1);
   pxImageDashedLine(*im, 11, 0, 0, 0, 1);
