@@ -104,7 +104,12 @@ TEST(LookRoundTrip, LookRegionsComeBackFromASavedDocument) {
   EXPECT_EQ(t.look.polar.bRadialLabelColumn, 1);
   EXPECT_EQ(t.look.stock.tickLength, 90);
   EXPECT_TRUE(sameBytes(t.look.stock.panes[1], s.look.stock.panes[1]));
-  EXPECT_TRUE(sameBytes(t.look.storedLook.block, s.look.storedLook.block));
+  // Field by field: the block's tail padding holds whatever the assignment left there.
+  const StoredLook::Block &got = t.look.storedLook.block, &set = s.look.storedLook.block;
+  EXPECT_TRUE(sameBytes(got.reals, set.reals));
+  EXPECT_TRUE(sameBytes(got.firstWords, set.firstWords));
+  EXPECT_EQ(got.value, set.value);
+  EXPECT_TRUE(sameBytes(got.lastWords, set.lastWords));
   EXPECT_EQ(t.look.gantt.trendValueIndex, 1);
   EXPECT_EQ(t.look.risers.segmentedBars, 1);
   EXPECT_TRUE(sameBytes(t.look.colorBy, s.look.colorBy));
