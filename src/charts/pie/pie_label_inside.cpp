@@ -65,6 +65,7 @@ class InsidePlacement {
         chars_(count, 0),
         bestTry_(count, 0),
         bestChars_(count, 0),
+        fitMemo_(size_t(count) * kAllFactors),
         random_(0) {
     random_.discard(1);
   }
@@ -122,6 +123,16 @@ class InsidePlacement {
     const PieSliceLabel& r = records_[i];
     return insideCircle(d_.env, r.boxLabel, saturate<int16_t>(rx_ + mx_), 0, r.ptCentre.x, r.ptCentre.y) == 1;
   }
+  // Places record i at a share and answers whether it fits there. The answer depends only on the share and
+  // the label's size, and the crowded passes ask it again and again, so it is kept per share.
+  bool placedFits(int i, int factor) {
+    placeAt(i, factor);
+    const PieSliceLabel& r = records_[i];
+    FitMemo& memo = fitMemo_[size_t(i) * kAllFactors + size_t(factor)];
+    if (memo.known && memo.cx == r.cxLabel && memo.cy == r.cyLabel) return memo.fits;
+    memo = {true, fits(i), r.cxLabel, r.cyLabel};
+    return memo.fits;
+  }
   bool overlaps(int i, int j) const { return BoxesOverlap(records_[i].boxLabel, records_[j].boxLabel); }
   bool overlapsAnyInside(int i) const {
     for (int j = 0; j < count_; ++j)
@@ -133,8 +144,7 @@ class InsidePlacement {
   int tryFactors(int i, int clearOf, bool countAttempts) {
     for (int t = 0; t < tries_; ++t) {
       if (countAttempts && attempts_++ > kAttemptLimit) abort_ = true;
-      placeAt(i, t);
-      if (fits(i) && (clearOf < 0 || !overlaps(i, clearOf))) return t;
+      if (placedFits(i, t) && (clearOf < 0 || !overlaps(i, clearOf))) return t;
     }
     return -1;
   }
@@ -191,8 +201,7 @@ class InsidePlacement {
         const Point16 saved = r.ptAnchor;
         bool placed = false;
         for (int t = 0; t < tries_ && !placed; ++t) {
-          placeAt(j, t);
-          if (!fits(j) || overlaps(j, i)) continue;
+          if (!placedFits(j, t) || overlaps(j, i)) continue;
           placed = true;
           for (int k = 0; k < count_ && placed; ++k)
             if (k != j && hasPlace(k) && overlaps(j, k)) placed = false;
@@ -251,8 +260,7 @@ class InsidePlacement {
     for (int k = 0; k < kRandomTries; ++k) {
       const int t = draw(tries_);
       tryIndex_[j] = t;
-      placeAt(j, t);
-      if (fits(j)) {
+      if (placedFits(j, t)) {
         chars_[j] = records_[j].nMaxChars;
         return;
       }
@@ -332,6 +340,11 @@ class InsidePlacement {
   std::vector<int16_t> chars_;
   std::vector<int> bestTry_;
   std::vector<int16_t> bestChars_;
+  struct FitMemo {
+    bool known = false, fits = false;
+    int16_t cx = 0, cy = 0;
+  };
+  std::vector<FitMemo> fitMemo_;  // per record and share: whether the label fits, for the size it had
   int bestScore_ = 0;
   bool abort_ = false;
   int attempts_ = 0;
