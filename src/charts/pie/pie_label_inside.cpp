@@ -61,6 +61,7 @@ class InsidePlacement {
         maxChars_(anyName == 1 ? maxChars : kShortestName),
         tries_(count > kCrowded ? 3 : 6),
         ray_(count),
+        anchors_(size_t(count) * kAllFactors),
         tryIndex_(count, 0),
         chars_(count, 0),
         bestTry_(count, 0),
@@ -111,11 +112,19 @@ class InsidePlacement {
     r.boxLabel = {saturate<int16_t>(x - r.cxLabel / 2 - mx_), saturate<int16_t>(y + r.cyLabel / 2 + my_),
                   saturate<int16_t>(x + r.cxLabel / 2 + mx_), saturate<int16_t>(y - r.cyLabel / 2 - my_)};
   }
+  // The anchors of every share, worked out once: the passes place the same label at the same shares many
+  // times over.
+  void workOutAnchors(int i) {
+    const PieSliceLabel& r = records_[i];
+    for (int t = 0; t < kAllFactors; ++t) {
+      const double f = kFactors[t];
+      anchors_[size_t(i) * kAllFactors + size_t(t)] = {truncate16(r.ptCentre.x + rx_ * f * ray_[i].x),
+                                                       truncate16(r.ptCentre.y + ry_ * f * ray_[i].y)};
+    }
+  }
   void placeAt(int i, int factor) {
     PieSliceLabel& r = records_[i];
-    const double f = kFactors[factor];
-    r.ptAnchor = {truncate16(r.ptCentre.x + rx_ * f * ray_[i].x),
-                  truncate16(r.ptCentre.y + ry_ * f * ray_[i].y)};
+    r.ptAnchor = anchors_[size_t(i) * kAllFactors + size_t(factor)];
     boxAroundAnchor(r);
   }
   // On ring pies too only the outer circle counts.
@@ -166,6 +175,7 @@ class InsidePlacement {
       r.fMidAngle = withinTurn(r.fMidAngle);
       r.fSweep = withinTurn(r.fSweep);
       ray_[i] = {std::cos(r.fMidAngle), std::sin(r.fMidAngle)};
+      workOutAnchors(i);
       r.nMaxChars = maxChars_;
       tryIndex_[i] = 0;
       int found = -1;
@@ -336,6 +346,7 @@ class InsidePlacement {
   int16_t maxChars_;
   int tries_;
   std::vector<fPoint2D> ray_;  // the direction of each slice's middle, worked out once
+  std::vector<Point16> anchors_;
   std::vector<int> tryIndex_;
   std::vector<int16_t> chars_;
   std::vector<int> bestTry_;
