@@ -1,4 +1,6 @@
-# A thin front to the CMake presets: release, dev, asan and tsan.
+# A thin front to the CMake presets: release, dev, asan and tsan. `make bench` writes build/bench.tsv, its
+# companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
+# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/".
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
@@ -14,7 +16,7 @@ test: build
 bench: packages
 	cmake --preset release -DKX_BUILD_BENCH=ON
 	cmake --build --preset release --target kxsdk_bench
-	build/release/bench/kxsdk_bench
+	build/release/bench/kxsdk_bench --folder=build $(BENCH_FLAGS)
 
 gallery: packages
 	cmake --preset release -DKX_BUILD_EXAMPLES=ON

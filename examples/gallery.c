@@ -78,10 +78,12 @@ static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;
 
 /* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width. The
  * house style sets the marker sizes itself. */
-static const uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
+const uint32_t kGalleryLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
                                      PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
                                      PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
                                      PDE_FIT_TITLE_WIDTH;
+
+void gallery_set_page(GraphPtr graph) { SetGraphDocSize(graph, kPageWidth, kPageHeight); }
 
 int gallery_start(void) {
   KxResult started = InitQRVLIB();
@@ -116,7 +118,7 @@ GraphPtr gallery_graph(const GallerySheet* sheet, int16_t variant) {
     fprintf(stderr, "no graph\n");
     return NULL;
   }
-  SetGraphDocSize(graph, kPageWidth, kPageHeight);
+  gallery_set_page(graph);
   if (!fill(graph, sheet) || CreateRisers(graph, (uint16_t)sheet->seriesCount) != 0 ||
       ChangeGraphType(graph, variant) != 1) {
     fprintf(stderr, "the graph of \"%s\" could not be built\n", sheet->title);
@@ -149,7 +151,7 @@ static int export_with(GraphPtr graph, uint32_t kind, const char* path) {
 }
 
 int gallery_lay_out(GraphPtr graph) {
-  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  KxResult placed = ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
   return report("the layout", "the graph", placed);
 }
 

@@ -31,6 +31,13 @@ const GallerySheet* gallery_hill(void);
  * gauge style, ring thickness and needle style that travel in one record with the bands. */
 void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, int16_t needleStyle);
 
+/* The flags of the gallery's layout: every element placed, fonts reset, the frame free to grow and the title
+ * fitted to the page's width. */
+extern const uint32_t kGalleryLayoutFlags;
+
+/* Gives the graph the gallery's page: 800 by 600 pixels at 96 pixels an inch. */
+void gallery_set_page(GraphPtr graph);
+
 /* Starts the library and sets the default face. Answers 0, or 1 after printing why. */
 int gallery_start(void);
 

@@ -5,8 +5,8 @@ set -euo pipefail
 
 programs=$1
 output=$2
-mkdir -p "$output"
-rm -f "$output"/*.png "$output"/*.svg "$output"/index.html
+mkdir -p "$output" "$output/looks"
+rm -f "$output"/*.png "$output"/*.svg "$output"/index.html "$output"/looks/*.ovk
 
 failed=0
 names=()

@@ -13,6 +13,7 @@
 #include "draw/generic/wrap.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/kxsdk.h"
 #include "kxsdk/legend.h"
 #include "layout/detection_boxes.h"

@@ -24,6 +24,7 @@
 #include "kxsdk/detection.h"
 #include "kxsdk/device.h"
 #include "kxsdk/device_procs.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/effect_block.h"

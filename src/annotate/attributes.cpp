@@ -256,7 +256,7 @@ int16_t setText(Graph& graph, anode& node, const void* value) {
   const auto* text = readValue<const char*>(value);
   // The copy comes first: the block given may be the one that a read lent.
   try {
-    OwnedBlock<char> copy = text ? copyTextBlock(text) : nullptr;
+    OwnedBlock<char> copy = text ? copyHostText(text) : nullptr;
     if (!copy) reportError(&graph, EAN_SETTEXT, 1);
     node.text.hText = std::move(copy);
   } catch (const std::bad_alloc&) {

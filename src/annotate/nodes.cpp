@@ -117,13 +117,22 @@ int16_t AnodeKindToObjectID(int16_t kind) {
   return object == KX_OBJ_NONE ? 0 : object;
 }
 
-OwnedBlock<char> copyTextBlock(const char* text) {
-  const size_t length = text ? strnlen(text, SizeOfPtr(text)) : 0;
+namespace {
+
+OwnedBlock<char> copyOf(const char* text, size_t length) {
   OwnedBlock<char> copy(static_cast<char*>(allocateBlock(length + 1)));
   if (length) std::memcpy(copy.get(), text, length);
   copy.get()[length] = '\0';
   return copy;
 }
+
+}  // namespace
+
+OwnedBlock<char> copyTextBlock(const char* text) {
+  return copyOf(text, text ? strnlen(text, SizeOfPtr(text)) : 0);
+}
+
+OwnedBlock<char> copyHostText(const char* text) { return copyOf(text, text ? std::strlen(text) : 0); }
 
 void unlinkDetectionOf(Graph& graph, const anode& annotation) noexcept {
   for (DetList* list : graph.editing.detLists)
@@ -238,7 +247,7 @@ void ReplaceAnodeText(DrawEnv* env, anode* annotation, const char* text) {
   int oldHeight = 0;
   if (text) {
     // The copy comes first: the text given may be the annotation's own.
-    OwnedBlock<char> copy = copyTextBlock(text);
+    OwnedBlock<char> copy = copyHostText(text);
     if (part.hText) oldHeight = heightOf(part.hText.get());
     part.hText = std::move(copy);
   }
@@ -347,7 +356,7 @@ anode* NewTextAnode(GraphPtr graph, const Rect* rect, const char* text) {
   if (!rect) return nullptr;
   return create(graph, KX_NODE_TEXT_BOX, [rect, text](anode& node) {
     AnodeText& part = node.text;
-    part.hText = copyTextBlock(text);
+    part.hText = copyHostText(text);
     node.rect = *rect;
     part.margins = {60, 60, 60, 60};
     part.balloonWidthPct = part.balloonHeightPct = 65;

@@ -42,6 +42,8 @@ void ReplaceAnodeText(DrawEnv* env, anode* annotation, const char* text);
 
 // A private copy of a text block, bounded by the block's size; an empty text for null. Throws without memory.
 OwnedBlock<char> copyTextBlock(const char* text);
+// A private copy of a text that a host gives, which need not lie in a block of this library.
+OwnedBlock<char> copyHostText(const char* text);
 
 // The annotation's points, or null.
 inline PolyBlock* pointBlockOf(anode& annotation) {

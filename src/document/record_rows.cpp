@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "document/look_hooks.h"
+#include "document/record_hooks.h"
 #include "document/record_table.h"
 #include "graph/font_master.h"
 #include "kxsdk/utf8.h"
@@ -37,6 +39,18 @@ constexpr IntAccess kSlotCountOf{
     [](void* graph, int32_t value, Context&) {
       static_cast<Graph*>(graph)->look.*count = static_cast<uint16_t>(std::clamp(value, 0, kSlotCount));
     }};
+
+// Record 2247: the 3D riser shape replaces the type index of the seven block-riser types and is dropped for
+// any other. It is written as the type index itself.
+constexpr IntAccess kRiserShape{[](const void* graph, Context&) -> int32_t {
+                                  return static_cast<const Graph*>(graph)->look.type.nGraphType;
+                                },
+                                [](void* graph, int32_t value, Context& context) {
+                                  constexpr uint16_t kBlockRisers[] = {0, 4, 5, 6, 9, 10, 15};
+                                  const uint16_t type = static_cast<Graph*>(graph)->look.type.nGraphType;
+                                  if (std::ranges::find(kBlockRisers, type) != std::end(kBlockRisers))
+                                    kTypeIndex.put(graph, value, context);
+                                }};
 
 // Record 1069: texts are bytes from here on. The writer always says so.
 constexpr IntAccess kTextAsBytes{[](const void*, Context&) -> int32_t { return 1; },
@@ -212,6 +226,86 @@ constexpr Field k2240[] = {g<[](Graph& x) -> auto& { return x.plot.labelDistance
 constexpr Field k2245[] = {g<[](Graph& x) -> auto& { return x.plot.frameInset; }>(W::i32)};
 constexpr Field k2246[] = {g<[](Graph& x) -> auto& { return x.plot.lockCategoryLabelSize; }>(W::i16)};
 
+constexpr Field k1062[] = {g<[](Graph& x) -> auto& { return x.axisQuality[0].enabled; }>(W::i16)};
+constexpr Field k1063[] = {g<[](Graph& x) -> auto& { return x.axisQuality[1].enabled; }>(W::i16)};
+constexpr Field k1064[] = {g<[](Graph& x) -> auto& { return x.axisQuality[2].enabled; }>(W::i16)};
+constexpr Field k1066[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[0]; }>(W::i16)};
+constexpr Field k1067[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[1]; }>(W::i16)};
+constexpr Field k2054[] = {g<[](Graph& x) -> auto& { return x.look.storedWords[0]; }>(W::i16)};
+constexpr Field k2055[] = {g<[](Graph& x) -> auto& { return x.look.storedWords[1]; }>(W::i16)};
+constexpr Field k2084[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[0]; }>(W::i16)};
+constexpr Field k2085[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[1]; }>(W::i16)};
+constexpr Field k2089[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[2]; }>(W::i16)};
+constexpr Field k2093[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[3]; }>(W::i16)};
+constexpr Field k2096[] = {g<[](Graph& x) -> auto& { return x.look.trend.stored[4]; }>(W::i16)};
+constexpr Field k2247[] = {accessed(W::i16, kRiserShape)};
+
+// ---- The data look: where titles and headers sit in the sheet, and how it is read ----
+
+constexpr Field k3000[] = {g<[](Graph& x) -> auto& { return x.dataLook.rangeOverridden; }>(W::i16)};
+constexpr Field k3004[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.title.row; }>(W::i16)};
+constexpr Field k3005[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.title.column; }>(W::i16)};
+constexpr Field k3006[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.subtitle.row; }>(W::i16)};
+constexpr Field k3007[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.subtitle.column; }>(W::i16)};
+constexpr Field k3008[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.footnote.row; }>(W::i16)};
+constexpr Field k3009[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.footnote.column; }>(W::i16)};
+constexpr Field k3010[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesTitle.row; }>(W::i16)};
+constexpr Field k3011[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesTitle.column; }>(W::i16)};
+constexpr Field k3012[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupsTitle.row; }>(W::i16)};
+constexpr Field k3013[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupsTitle.column; }>(W::i16)};
+constexpr Field k3014[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y1Title.row; }>(W::i16)};
+constexpr Field k3015[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y1Title.column; }>(W::i16)};
+constexpr Field k3016[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y2Title.row; }>(W::i16)};
+constexpr Field k3017[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y2Title.column; }>(W::i16)};
+constexpr Field k3018[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesLabels.row; }>(W::i16)};
+constexpr Field k3019[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.seriesLabels.column; }>(W::i16)};
+constexpr Field k3020[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupLabels.row; }>(W::i16)};
+constexpr Field k3021[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.groupLabels.column; }>(W::i16)};
+constexpr Field k3022[] = {g<[](Graph& x) -> auto& { return x.dataLook.seriesInColumns; }>(W::i16)};
+constexpr Field k3023[] = {g<[](Graph& x) -> auto& { return x.dataLook.seriesReversed; }>(W::i16)};
+constexpr Field k3024[] = {g<[](Graph& x) -> auto& { return x.dataLook.groupsReversed; }>(W::i16)};
+constexpr Field k3025[] = {g<[](Graph& x) -> auto& { return x.dataLook.storedTotalFormat; }>(W::i16)};
+constexpr Field k3026[] = {g<[](Graph& x) -> auto& { return x.dataLook.stored; }>(W::i16)};
+constexpr Field k3031[] = {g<[](Graph& x) -> auto& { return x.dataLook.valuesInRows; }>(W::i16)};
+constexpr Field k3036[] = {g<[](Graph& x) -> auto& { return x.dataLook.wDataFormat; }>(W::i16)};
+constexpr Field k3057[] = {g<[](Graph& x) -> auto& { return x.dataLook.xyy; }>(W::i16)};
+
+// ---- The table-chart look, and the titles of the third and fourth stock panes ----
+
+constexpr Field k4000[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeDirection; }>(W::i16)};
+constexpr Field k4001[] = {g<[](Graph& x) -> auto& { return x.tableLook.colSizing; }>(W::i16)};
+constexpr Field k4002[] = {g<[](Graph& x) -> auto& { return x.tableLook.rowSizing; }>(W::i16)};
+constexpr Field k4006[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeCount; }>(W::i16)};
+constexpr Field k4007[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeWidth; }>(W::i16)};
+constexpr Field k4008[] = {g<[](Graph& x) -> auto& { return x.tableLook.separatorInterval; }>(W::i16)};
+constexpr Field k4009[] = {g<[](Graph& x) -> auto& { return x.tableLook.stripeHeaders; }>(W::i16)};
+constexpr Field k4028[] = {g<[](Graph& x) -> auto& { return x.tableLook.seriesLabelMarkers; }>(W::i16)};
+constexpr Field k4029[] = {g<[](Graph& x) -> auto& { return x.tableLook.groupLabelMarkers; }>(W::i16)};
+constexpr Field k4034[] = {g<[](Graph& x) -> auto& { return x.look.titles.y3.show; }>(W::i16)};
+constexpr Field k4039[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y3Title.row; }>(W::i16)};
+constexpr Field k4040[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y3Title.column; }>(W::i16)};
+constexpr Field k4044[] = {g<[](Graph& x) -> auto& { return x.look.titles.y4.show; }>(W::i16)};
+constexpr Field k4049[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y4Title.row; }>(W::i16)};
+constexpr Field k4050[] = {g<[](Graph& x) -> auto& { return x.dataLook.location.y4Title.column; }>(W::i16)};
+
+// ---- Later single settings ----
+
+constexpr Field k6091[] = {
+    g<[](Graph& x) -> auto& { return x.look.polar.bClockwise; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.polar.bCurvedRadarLines; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.polar.bRadialLabelColumn; }>(W::i16),
+};
+constexpr Field k12477[] = {g<[](Graph& x) -> auto& { return x.look.stock.subType; }>(W::i16)};
+constexpr Field k19004[] = {g<[](Graph& x) -> auto& { return x.layout.stored[3]; }>(W::i16)};
+constexpr Field k19005[] = {
+    g<[](Graph& x) -> auto& { return x.layout.titlePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.subtitlePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.footnotePoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.labelPoints; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.layout.otherPoints; }>(W::i16),
+    first<Graph, [](Graph& x) -> auto& { return x.layout.stored; }>(W::i16, 3),
+};
+
 // A fourth label distance below 301, the default included, becomes 450.
 void raiseFourthDistance(void* graph, Context&) {
   int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
@@ -277,7 +371,15 @@ constexpr Field k9002[] = {
     shadow<[](DropShadowInst& s) -> auto& { return s.blue; }>(W::i16),
 };
 
-void opaque(void* colour, Context&) { static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA; }
+// A plain colour keeps no effect block, so that a removed gradient does not come back with the next save.
+void plainFreesEffect(void* colour, Context&) {
+  auto& c = *static_cast<ColorInst*>(colour);
+  if (c.kind == KX_COLOR_PLAIN) clearEffect(c);
+}
+void opaque(void* colour, Context& context) {
+  static_cast<ColorInst*>(colour)->opacity = KX_OPAQUE_ALPHA;
+  plainFreesEffect(colour, context);
+}
 void clearBevel(void* area, Context&) { static_cast<AreaInst*>(area)->bevel = {}; }
 void oldShadow(void* place, Context&) {
   auto& s = *static_cast<DropShadowInst*>(place);
@@ -382,6 +484,15 @@ void bothFromMaster(void* place, Context& context) {
   primaryFromMaster(place, context);
   releaseFaceNames(*static_cast<FontInst*>(place));
 }
+
+// A face entry of the font master: its name, which keeps a terminator inside its 32 bytes, the two style
+// bytes and the style word.
+constexpr Field kFaceEntry[] = {
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.name; }>(W::text),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.family; }>(W::bytes),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.charSet; }>(W::bytes),
+    at<FontNameInfo, [](FontNameInfo& f) -> auto& { return f.orientation; }>(W::i16),
+};
 
 // ---- Numeric axes: the nine axis records are selections of one list ----
 
@@ -602,6 +713,12 @@ constexpr Field k10000[] = {
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.headerKind; }>(W::i16),
     at<EffectBlock, [](EffectBlock& b) -> auto& { return b.entryCount; }>(W::i16),
 };
+// A block has between one and six layers.
+void layerCount(void* block, Context&) {
+  auto& b = *static_cast<EffectBlock*>(block);
+  b.entryCount = static_cast<decltype(b.entryCount)>(std::clamp<int>(static_cast<int16_t>(b.entryCount), 1, KX_EFFECT_MAX_ENTRIES));
+}
+
 constexpr Field k10001[] = {
     effect<[](EffectEntry& e) -> auto& { return e.kind; }>(W::i16),
     effect<[](EffectEntry& e) -> auto& { return e.storedWords; }>(W::i16),
@@ -638,6 +755,7 @@ constexpr RecordHook kLongNamePicture{
       String name;
       KX_TRY(reader.sizedText(name, length));
       copyText(std::span(fill.name).first(512), name);
+      documentPictureName(context, fill.name, true);
       fill.data = nullptr;
       fill.size = 0;
       return readFields(reader, context, kLongNameMode, place);
@@ -708,12 +826,568 @@ constexpr Field k6047[] = {
     in<Light3D, [](Light3D& l) -> auto& { return l.bytes; }>(W::bytes),
 };
 
+// A picture fill's name keeps its last component; 4 and 12 register it after the record loop, 6 does not.
+void registeredPicture(void* entry, Context& context) {
+  documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, true);
+}
+void unregisteredPicture(void* entry, Context& context) {
+  documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, false);
+}
+
+constexpr Field k6003[] = {
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.reals; }>(W::f64),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.firstWords; }>(W::i16),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.value; }>(W::i32),
+    in<StoredLook::Block, [](StoredLook::Block& b) -> auto& { return b.lastWords; }>(W::i16),
+};
+constexpr Field k6005[] = {in<RiserLook, [](RiserLook& r) -> auto& { return r.segmentedBars; }>(W::i16)};
+constexpr Field k6006[] = {
+    in<GanttLook, [](GanttLook& l) -> auto& { return l.labelMode; }>(W::i16),
+    in<GanttLook, [](GanttLook& l) -> auto& { return l.trendValueIndex; }>(W::i16),
+};
+// The colour-by block: its mode, the level count and the two ends of the ramp.
+constexpr Field kColorByFields[] = {
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.wColorByMode; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.nColorLevels; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.rampStart; }>(W::i16),
+    in<ColorByLook, [](ColorByLook& c) -> auto& { return c.rampEnd; }>(W::i16),
+};
+constexpr auto k6019 = pick<kColorByFields, Run{0, 3}>();
+constexpr auto k6082 = pick<kColorByFields, Run{1, 3}>();
+constexpr Field k6029[] = {words(3)};
+
+// The pie look in the order of its longest record, 14333: words 0 to 23, the others label and threshold, a
+// dropped word and the total's source.
+template <auto field>
+constexpr Field pie(Wire wire) {
+  return at<PieLook, field>(wire);
+}
+
+// Read and dropped, written as 0.
+constexpr IntAccess kDroppedWord{[](const void*, Context&) -> int32_t { return 0; },
+                                 [](void*, int32_t, Context&) {}};
+
+constexpr Field kPieFields[] = {
+    pie<[](PieLook& p) -> auto& { return p.nPieTilt; }>(W::i16),  // 0
+    pie<[](PieLook& p) -> auto& { return p.nPieStartAngle; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nPieDepth; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nPiesPerRow; }>(W::i16),  // 3
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved1; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieClockwise; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nRingHole; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bGroupTitle; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieTotalLabel; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bPieAspectFit; }>(W::i16),  // 9
+    pie<[](PieLook& p) -> auto& { return p.nValuePlace; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nNamePlace; }>(W::i16),  // 11
+    pie<[](PieLook& p) -> auto& { return p.nBreakoutSlice; }>(W::i16),  // 12
+    pie<[](PieLook& p) -> auto& { return p.nFitFontSteps; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved2; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nWrapFromStep; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nLabelReach; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bSortSlices; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.wPieReserved3; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bShrinkPieFirst; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.nLabelSpacing; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bKeepInside; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bFeelerWedge; }>(W::i16),
+    pie<[](PieLook& p) -> auto& { return p.bOthersDetail; }>(W::i16),  // 23
+    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::text),  // 24
+    pie<[](PieLook& p) -> auto& { return p.fOthersThreshold; }>(W::f64),  // 25
+    accessed(W::i16, kDroppedWord),  // 26
+    pie<[](PieLook& p) -> auto& { return p.bTotalIsFirstValue; }>(W::i16),  // 27
+};
+constexpr auto k6004 = pick<kPieFields, Run{0, 9}>();
+constexpr auto k6062 = pick<kPieFields, Run{0, 11}>();
+constexpr auto k6079 = pick<kPieFields, Run{0, 12}>();
+constexpr auto k6080 = pick<kPieFields, Run{0, 2}, Run{4, 12}>();
+constexpr auto k14056 = pick<kPieFields, Run{0, 26}>();
+constexpr auto k14333 = pick<kPieFields, Run{0, 27}>();
+static_assert(std::size(kPieFields) == 28 && kPieFields[24].count == KX_TEXT_SIZE);
+
+// Records older than 14333 know no source of the total: it is the sum.
+void totalIsSum(void* pie, Context&) { static_cast<PieLook*>(pie)->bTotalIsFirstValue = 0; }
+
+constexpr Field kPolarFields[] = {
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[0]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[1]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.ringCount; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.spokeStepDegrees; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[2]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[3]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[4]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[5]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[6]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[7]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.stored[8]; }>(W::i16),
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.nStartAngle; }>(W::i16),  // 11
+    in<PolarLook, [](PolarLook& p) -> auto& { return p.bPolyGrid; }>(W::i16),  // 12
+};
+constexpr auto k6009 = pick<kPolarFields, Run{0, 11}>();
+constexpr auto k6067 = pick<kPolarFields, Run{0, 12}>();
+
+// The stock look: eight words, then its three label records, each in the file as its words 0, 3, 1, 2 and
+// its text, which is the order of StockPane.
+template <int pane>
+constexpr std::array<Field, 4> stockPane() {
+  return {
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].shown; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].stored; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].style; }>(W::i16),
+      in<StockLook, [](StockLook& s) -> auto& { return s.panes[pane].name; }>(W::text),
+  };
+}
+constexpr Field kStockWords[] = {
+    in<StockLook, [](StockLook& s) -> auto& { return s.barWidth; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.tickThickness; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.tickLength; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.showOpen; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.showClose; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.labelItem; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.positionItem; }>(W::i16),
+    in<StockLook, [](StockLook& s) -> auto& { return s.subType; }>(W::i16),
+};
+constexpr auto kPane0 = stockPane<0>();
+constexpr auto kPane1 = stockPane<1>();
+constexpr auto kPane2 = stockPane<2>();
+constexpr auto k6010 = pick<kStockWords, Run{0, 6}>();
+constexpr auto k6066Words = pick<kStockWords, Run{0, 7}>();
+template <size_t A, size_t B, size_t C, size_t D>
+constexpr auto chain(const std::array<Field, A>& a, const std::array<Field, B>& b, const std::array<Field, C>& c,
+                     const std::array<Field, D>& d) {
+  std::array<Field, A + B + C + D> all{};
+  auto at = std::copy(a.begin(), a.end(), all.begin());
+  at = std::copy(b.begin(), b.end(), at);
+  at = std::copy(c.begin(), c.end(), at);
+  std::copy(d.begin(), d.end(), at);
+  return all;
+}
+constexpr std::array<Field, 0> kNothing{};
+constexpr auto k6066 = chain(k6066Words, kPane0, kPane1, kNothing);
+constexpr auto k6068 = chain(k6066Words, kPane0, kPane1, kPane2);
+
+constexpr Field k6012[] = {{.wire = W::i32, .count = 3, .width = 4, .place = &itself}};
+// The view matrix, row by row: four rows of three.
+constexpr Field k6013[] = {{.wire = W::f64, .count = 12, .width = 8, .place = &itself}};
+constexpr Field k6016[] = {
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.bScatterDrop; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.bScatterLine; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.nCommonShape3D; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.nScatterPoints; }>(W::i16),
+    in<Scatter3DLook, [](Scatter3DLook& s) -> auto& { return s.stored; }>(W::i16),
+};
+constexpr Field k9011[] = {
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nSeries; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.bBySeries; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nGroup; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.bByGroup; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.wEffects; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nTransparency; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nSuppress; }>(W::i16),
+    in<VisualizeInst, [](VisualizeInst& v) -> auto& { return v.nGlow; }>(W::i16),
+};
+
+bool pieLook(int16_t subject) { return subject == 2070; }
+bool storedBlock(int16_t subject) { return subject == 2069; }
+bool riserLook(int16_t subject) { return subject == 2071; }
+bool gantt(int16_t subject) { return subject == 2072; }
+bool polarLook(int16_t subject) { return subject == 2081; }
+bool stockLook(int16_t subject) { return subject == 2082; }
+bool viewMatrix(int16_t subject) { return subject == 2098; }
+bool scatter3D(int16_t subject) { return subject == 2110; }
+bool colourBy(int16_t subject) { return subject == 2127; }
+bool layerWords(int16_t subject) { return subject == 1029; }
+bool dataLocation(int16_t subject) { return subject == 3003; }
+bool tableBorders(int16_t subject) { return subject >= 4012 && subject <= 4027; }
+bool washBands(int16_t subject) { return subject == 1002; }
+bool visualize(int16_t subject) { return subject == 2148; }
+bool groupPieFlags(int16_t subject) { return subject == 2182; }
 bool boxPlot(int16_t subject) { return subject == 2068; }
 bool depth(int16_t subject) { return subject == 2073; }
 bool bubble(int16_t subject) { return subject == 2074; }
 bool labelLooks(int16_t subject) { return subject == 2107; }
 bool renderings(int16_t subject) { return subject == 2165 || subject == 2166; }
 bool lights(int16_t subject) { return subject >= 2167 && subject <= 2170; }
+
+// ---- Blocks of the data look: page ranges, axis data records, per-series records ----
+
+template <class Region, auto field>
+constexpr Field of(Wire wire) {
+  return at<Region, field>(wire);
+}
+
+constexpr Field k6022[] = {words(5)};
+static_assert(sizeof(PageRange) == 5 * sizeof(uint16_t));
+
+constexpr Field k6024[] = {
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nScaleMode; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fManualMin; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fManualMax; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.bManualDivisions; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nManualDivisions; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.manualMinor; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.minorCount; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.bLogScale; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fRawMin; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.fRawMax; }>(W::f64),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nLabelFormat; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.nDataTextFormat; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.wOffScaleMode; }>(W::i16),
+    of<AxisDataRecord, [](AxisDataRecord& a) -> auto& { return a.excludeZero; }>(W::i16),
+};
+
+constexpr Field k6028[] = {words(1)};
+
+template <auto field>
+constexpr Field series(Wire wire) {
+  return at<DataSerDepLook, field>(wire);
+}
+
+// Words 0 to 30 of a data-side series record, in the order of 6063; 6025 leaves out word 20.
+constexpr Field kSeriesWords[] = {
+    series<[](DataSerDepLook& s) -> auto& { return s.smoothLine; }>(W::i16),  // 0
+    series<[](DataSerDepLook& s) -> auto& { return s.linearFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.movingAverage; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.connectLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.meanLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.deviationLines; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.riserType; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.markerSize; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.yAxis; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.bSeriesDataText; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.naturalLogFit; }>(W::i16),  // 10
+    series<[](DataSerDepLook& s) -> auto& { return s.powerFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.exponentialFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.polynomialFit; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.polynomialOrder; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.wRiserKind; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.wSeriesAlt3D; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stored; }>(W::i16),  // 17, 18
+    series<[](DataSerDepLook& s) -> auto& { return s.bSeriesHidden; }>(W::i16),  // 19
+    series<[](DataSerDepLook& s) -> auto& { return s.stackClass; }>(W::i16),  // 20
+    series<[](DataSerDepLook& s) -> auto& { return s.underLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.underLineBroken; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepLineBroken; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.stepVerticalFirst; }>(W::i16),  // 25
+    series<[](DataSerDepLook& s) -> auto& { return s.nDataTextFormat; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.curveFits; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.showCorrelation; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.showFormula; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.storedLast; }>(W::i16),  // 30
+};
+constexpr uint8_t kWord19 = 18, kWord21 = 20, kWord30 = 29;  // Words 17 and 18 are one field.
+constexpr auto k6063 = pick<kSeriesWords, Run{0, kWord30}>();
+constexpr auto k6025 = pick<kSeriesWords, Run{0, kWord19}, Run{kWord21, kWord30}>();
+static_assert(k6063.size() == 30 && k6025.size() == 29);
+
+void noStackClass(void* series, Context&) { static_cast<DataSerDepLook*>(series)->stackClass = 0; }
+
+constexpr Field k6064[] = {series<[](DataSerDepLook& s) -> auto& { return s.storedReals; }>(W::f64)};
+
+// No record names the fifth word; it is written as 0.
+constexpr Field k6070[] = {
+    series<[](DataSerDepLook& s) -> auto& { return s.minimumLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.maximumLine; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.hiddenInLegend; }>(W::i16),
+    series<[](DataSerDepLook& s) -> auto& { return s.bForceOthers; }>(W::i16),
+    pad(2),
+};
+
+// The embedded block of a series record or of an element of the subject-3042 table: the slice look.
+constexpr Field k6026[] = {
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.wDataTextFlags; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.bFeeler; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.bHideSlice; }>(W::i16),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.stored; }>(W::i32),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.nExplode; }>(W::i32),
+    of<SliceLook, [](SliceLook& s) -> auto& { return s.storedLast; }>(W::i32),
+};
+constexpr Field k6083[] = {of<SliceLook, [](SliceLook& s) -> auto& { return s.storedLast; }>(W::i32)};
+
+// Four single-byte fields after the first two words, then four words: the words of the table's element.
+constexpr Field k6044[] = {of<StoredDataItem, [](StoredDataItem& s) -> auto& { return s.words; }>(W::i16)};
+
+// ---- Per-series looks of the Look ----
+
+template <auto field>
+constexpr Field lookSeries(Wire wire) {
+  return at<LookSerDepLook, field>(wire);
+}
+
+constexpr Field k6061[] = {
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.showYErrorBars; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.showXErrorBars; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.nSeriesLineMode; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.plus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.minus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.kind; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.side; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.capWidth; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.yErrorBar.deviationMultiple; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.plus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.minus; }>(W::f64),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.kind; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.side; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.capWidth; }>(W::i16),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.deviationMultiple; }>(W::i16),
+};
+
+// A Y error bar's cap width of 0 becomes 50, and a display mode of 0 both markers and line.
+void seriesLookDefaults(void* place, Context&) {
+  auto& s = *static_cast<LookSerDepLook*>(place);
+  if (s.yErrorBar.capWidth == 0) s.yErrorBar.capWidth = 50;
+  if (s.nSeriesLineMode == 0) s.nSeriesLineMode = kSeriesLineAndMarkers;
+}
+
+// 6021 knew only the display mode, after a word that is dropped.
+constexpr Field k6021[] = {
+    pad(2),
+    lookSeries<[](LookSerDepLook& s) -> auto& { return s.nSeriesLineMode; }>(W::i16),
+};
+void onlyLineMode(void* place, Context& context) {
+  auto& s = *static_cast<LookSerDepLook*>(place);
+  s.showYErrorBars = s.showXErrorBars = 0;
+  seriesLookDefaults(place, context);
+}
+
+// ---- Gauge, equalizer and per-axis quality blocks ----
+
+template <auto field>
+constexpr Field gauge(Wire wire) {
+  return at<GaugeLook, field>(wire);
+}
+
+constexpr Field k10020[] = {
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[2]; }>(W::i16),  // G1
+    gauge<[](GaugeLook& x) -> auto& { return x.startAngle; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.stopAngle; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[0]; }>(W::i16),  // G2
+    gauge<[](GaugeLook& x) -> auto& { return x.bandPosition; }>(W::i16),  // G3
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[3]; }>(W::i16),  // G4
+    gauge<[](GaugeLook& x) -> auto& { return x.ringThickness; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.style; }>(W::i16),
+    gauge<[](GaugeLook& x) -> auto& { return x.needleStyle; }>(W::i16),  // G11
+    first<GaugeLook, [](GaugeLook& x) -> auto& { return x.storedWords[4]; }>(W::i16, 5),  // G5 to G9
+    gauge<[](GaugeLook& x) -> auto& { return x.storedWords[1]; }>(W::i16),  // G10
+    gauge<[](GaugeLook& x) -> auto& { return x.needleValue; }>(W::f64),
+    gauge<[](GaugeLook& x) -> auto& { return x.storedReals; }>(W::f64),
+    gauge<[](GaugeLook& x) -> auto& { return x.caption; }>(W::text),
+};
+constexpr uint8_t kStart = 1, kG3 = 4, kRing = 6, kG11 = 8, kG10 = 10;
+constexpr auto k10027 = pick<k10020, Run{kStart, kG3}, Run{kRing, kG11}, Run{kG10, kG10}>();
+static_assert(k10027.size() == 8);
+
+// 10020 and 10027 set the later gauge words back; 14052 to 14054 follow them.
+void resetGaugeTail(GaugeLook& g) {
+  g.faceStyle = BezelStyle::flat;
+  g.storedLong = 0;
+  g.rimWidth = 15;
+}
+void afterOldGauge(void* place, Context&) { resetGaugeTail(*static_cast<GaugeLook*>(place)); }
+
+// Writers before 3.1.52 saved a half dial with a stop angle of 0.
+void afterGauge(void* place, Context& context) {
+  auto& g = *static_cast<GaugeLook*>(place);
+  const int64_t version =
+      context.stampRead ? (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3] : 0;
+  if (version < 3001052 && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
+    g.startAngle = 0;
+    g.stopAngle = 180;
+    g.ringThickness = 1;
+    g.style = GaugeStyle::classicDial;
+    g.needleStyle = NeedleStyle::tailedTriangle;
+    g.bandPosition = GaugeBandPosition::insideFirstEdge;
+    g.storedWords[1] = 0;
+    g.storedWords[0] = 1;
+  }
+  resetGaugeTail(g);
+}
+
+// The band unit switch of -1 loads as 0.
+constexpr IntAccess kBandUnits{
+    [](const void* g, Context&) -> int32_t { return static_cast<const GaugeLook*>(g)->bandsAsFractions; },
+    [](void* g, int32_t value, Context&) {
+      static_cast<GaugeLook*>(g)->bandsAsFractions = static_cast<int16_t>(value == -1 ? 0 : value);
+    }};
+constexpr Field kGaugeTail[] = {
+    gauge<[](GaugeLook& x) -> auto& { return x.faceStyle; }>(W::i16),  // G12
+    gauge<[](GaugeLook& x) -> auto& { return x.storedLong; }>(W::i16),  // G13
+    gauge<[](GaugeLook& x) -> auto& { return x.rimWidth; }>(W::i16),  // G14
+    accessed(W::i16, kBandUnits),  // G15
+    pad(2),
+};
+constexpr auto k14052 = pick<kGaugeTail, Run{0, 0}>();
+constexpr auto k14053 = pick<kGaugeTail, Run{0, 1}>();
+
+constexpr Field k10029[] = {
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.shown; }>(W::i16),
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.lower; }>(W::f64),
+    of<GaugeBand, [](GaugeBand& b) -> auto& { return b.upper; }>(W::f64),
+};
+
+constexpr Field k10122[] = {
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.storedWords; }>(W::i16),
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.text; }>(W::text),
+};
+constexpr Field k10120[] = {
+    first<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.storedWords; }>(W::i16, 6),
+    of<EqualizerLook, [](EqualizerLook& e) -> auto& { return e.text; }>(W::text),
+};
+
+constexpr Field k10121[] = {
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.shown; }>(W::i16),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.value; }>(W::f64),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.storedReals; }>(W::f64),
+    of<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.storedWords; }>(W::i16),
+    first<EqualizerSlider, [](EqualizerSlider& s) -> auto& { return s.label; }>(W::text, 64),
+};
+
+template <auto field>
+constexpr Field quality(Wire wire) {
+  return at<AxisQuality, field>(wire);
+}
+template <auto field>
+constexpr Field qualityText() {
+  return first<AxisQuality, field>(W::text, 64);
+}
+
+// A per-axis quality block: Q1 to Q22 and the five texts in the order of 10126, then the reals and the
+// closing word that the older records carry.
+constexpr Field kQualityFields[] = {
+    first<AxisQuality, [](AxisQuality& q) -> auto& { return q.showLabel; }>(W::i16, 3),  // 0 Q1-Q3
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOn; }>(W::i16),  // 1 Q4-Q7
+    quality<[](AxisQuality& q) -> auto& { return q.upperOn; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.upperExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.blendZones; }>(W::i16),  // 5 Q8
+    quality<[](AxisQuality& q) -> auto& { return q.arrowLow; }>(W::i16),  // 6 Q9-Q16
+    quality<[](AxisQuality& q) -> auto& { return q.arrowHigh; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barWidth; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barGap; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.labelPosition; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.labelSide; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.limitsOnly; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.barSide; }>(W::i16),  // 13
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[0]; }>(),  // 14
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[1]; }>(),
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[2]; }>(),  // 16
+    first<AxisQuality, [](AxisQuality& q) -> auto& { return q.showLabel[3]; }>(W::i16, 2),  // 17 Q17, Q18
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterOn; }>(W::i16),  // 18 Q19-Q22
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterOn; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterExplicit; }>(W::i16),
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterExplicit; }>(W::i16),  // 21
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[3]; }>(),  // 22
+    qualityText<[](AxisQuality& q) -> auto& { return q.labelText[4]; }>(),  // 23
+    quality<[](AxisQuality& q) -> auto& { return q.lowerLimit; }>(W::f64),  // 24 the two doubles
+    quality<[](AxisQuality& q) -> auto& { return q.upperLimit; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.lowerOuterLimit; }>(W::f64),  // 26 the first pair
+    quality<[](AxisQuality& q) -> auto& { return q.upperOuterLimit; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.range2; }>(W::f64),  // 28 the second pair, second first
+    quality<[](AxisQuality& q) -> auto& { return q.range1; }>(W::f64),
+    quality<[](AxisQuality& q) -> auto& { return q.shadeBands; }>(W::i16),  // 30 the closing word
+};
+constexpr uint8_t kQ1 = 0, kQ8 = 5, kQ9 = 6, kQ16 = 13, kTexts = 14, kText3 = 16, kQ17 = 17, kQ22 = 21,
+                  kText4 = 22, kText5 = 23, kLimits = 24, kOuter = 26, kRange = 28, kClosing = 30;
+constexpr auto k10126 = pick<kQualityFields, Run{kQ1, kText5}>();
+constexpr auto k10018 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}>();
+constexpr auto k10124 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}, Run{kQ17, kQ22}, Run{kOuter, kOuter + 1},
+                             Run{kText4, kText5}, Run{kRange, kRange + 1}>();
+constexpr auto k10125 = pick<kQualityFields, Run{kQ1, kQ8}, Run{kLimits, kLimits + 1}, Run{kQ9, kQ16},
+                             Run{kTexts, kText3}, Run{kQ17, kQ22}, Run{kOuter, kOuter + 1},
+                             Run{kText4, kText5}, Run{kRange, kRange + 1}, Run{kClosing, kClosing}>();
+static_assert(k10126.size() == 24 && k10018.size() == 19 && k10125.size() == 31);
+
+// ---- Chart setting blocks ----
+
+constexpr Field k10013[] = {words(1)};
+static_assert(sizeof(WaterfallGroupType) == sizeof(uint16_t));
+
+constexpr Field k10015[] = {
+    of<UserLine, [](UserLine& u) -> auto& { return u.value; }>(W::f64),
+    of<UserLine, [](UserLine& u) -> auto& { return u.flags; }>(W::i16),
+    of<UserLine, [](UserLine& u) -> auto& { return u.axis; }>(W::i16),
+};
+
+constexpr Field k10022[] = {
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.shown; }>(W::i16),
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.label; }>(W::text),
+};
+constexpr Field k10019[] = {
+    of<QualityObject, [](QualityObject& q) -> auto& { return q.shown; }>(W::i16),
+    first<QualityObject, [](QualityObject& q) -> auto& { return q.label; }>(W::text, 64),
+};
+
+constexpr Field k10023[] = {words(4)};
+static_assert(sizeof(TimeSeriesRange) == 4 * sizeof(int16_t));
+
+constexpr Field k10025[] = {
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.showHistory; }>(W::i16),
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.showForecast; }>(W::i16),
+    of<TimeSeriesLook, [](TimeSeriesLook& t) -> auto& { return t.stored; }>(W::i16),
+};
+constexpr auto k10024 = pick<k10025, Run{0, 1}>();
+
+// A key that no reader uses, and the block of the graph.
+constexpr Field k10123[] = {
+    pad(4),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.referenceValue; }>(W::f64),
+    g<[](Graph& x) -> auto& { return x.resourceReturn.stored; }>(W::i16),
+};
+
+constexpr Field k14059[] = {
+    of<UserArea, [](UserArea& u) -> auto& { return u.x1; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.x2; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.y1; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.y2; }>(W::f64),
+    of<UserArea, [](UserArea& u) -> auto& { return u.shown; }>(W::i16),
+    of<UserArea, [](UserArea& u) -> auto& { return u.xAsFractions; }>(W::i16),
+    of<UserArea, [](UserArea& u) -> auto& { return u.yAsFractions; }>(W::i16),
+};
+
+constexpr Field k12151[] = {words(5)};
+
+// The subjects of the data look's blocks.
+bool pageRanges(int16_t subject) { return subject == 3001; }
+bool axisData(int16_t subject) { return (subject >= 3027 && subject <= 3030) || subject == 4053 || subject == 4054; }
+bool groupWords(int16_t subject) { return subject == 3037; }
+bool dataSeries(int16_t subject) { return subject == 3032; }
+bool storedItems(int16_t subject) { return subject == 3042; }
+bool slices(int16_t subject) { return subject == 3032 || subject == 3042; }
+bool lookSeries(int16_t subject) { return subject == 2139; }
+bool highlights(int16_t subject) { return subject == 3034; }
+bool valueLabels(int16_t subject) { return subject == 3170; }
+bool levelLabels(int16_t subject) { return subject == 3172; }
+bool textItems(int16_t subject) { return subject == 12481; }
+bool hostRange(int16_t subject) { return subject == 12152; }
+bool annotations(int16_t subject) { return subject == 1014; }
+bool note(int16_t subject) { return subject == 1035; }
+bool freeTexts(int16_t subject) { return subject == 1014 || subject == 1035 || subject == 11001; }
+
+constexpr Field k6030[] = {
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.words; }>(W::i16),
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.texts[0]; }>(W::text),
+    at<StoredNote, [](StoredNote& n) -> auto& { return n.texts[1]; }>(W::text),
+};
+constexpr Field kSizedText[] = {{.wire = W::sizedText}};
+constexpr Field k11002[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailWidth; }>(W::i16)};
+constexpr Field k11003[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailHeight; }>(W::i16)};
+constexpr Field k11004[] = {g<[](Graph& x) -> auto& { return x.document.thumbnailPalette; }>(W::i16)};
+
+bool wordLists(int16_t subject) { return subject == 2134 || subject == 2135; }
+
+// The fields of records that a hook reads, by their widths: words, then reals, then texts.
+constexpr Field kOneWord[] = {words(1)};
+constexpr Field k6020[] = {kOneWord[0]};
+constexpr Field k6027[] = {words(4)};
+constexpr Field k10012[] = {words(8)};
+constexpr Field k10016[] = {words(9)};
+constexpr Field k10017[] = {words(10)};
+constexpr Field k14062[] = {words(3), pad(KX_TEXT_SIZE)};
+constexpr Field k14065[] = {words(3), pad(4), pad(KX_TEXT_SIZE)};
+constexpr Field k12482[] = {words(5), pad(KX_TEXT_SIZE)};
 
 constexpr MaskGroup kLook = MaskGroup::look;
 
@@ -743,7 +1417,12 @@ constexpr RecordRow kRows[] = {
     {1059, Family::graph, k1059},
     {1060, Family::graph, k1060},
     {1061, Family::graph, k1061},
+    {1062, Family::graph, k1062},
+    {1063, Family::graph, k1063},
+    {1064, Family::graph, k1064},
     {1065, Family::graph, k1065},
+    {1066, Family::graph, k1066},
+    {1067, Family::graph, k1067},
     {1068, Family::graph, k1068},
     {.tag = 1069, .family = Family::graph, .fields = k1069, .always = true},
     {.tag = 1070, .family = Family::graph, .fields = k1070, .always = true},
@@ -766,17 +1445,24 @@ constexpr RecordRow kRows[] = {
     {2051, Family::graph, k2051},
     {2052, Family::graph, k2052},
     {2053, Family::graph, k2053},
+    {2054, Family::graph, k2054},
+    {2055, Family::graph, k2055},
     {2056, Family::graph, k2056},
     {2057, Family::graph, k2057},
     {2058, Family::graph, k2058},
     {2059, Family::graph, k2059},
     {2060, Family::graph, k2060},
+    {2084, Family::graph, k2084},
+    {2085, Family::graph, k2085},
     {2087, Family::graph, k2087},
+    {2089, Family::graph, k2089},
     {2090, Family::graph, k2090},
     {2091, Family::graph, k2091},
     {2092, Family::graph, k2092},
+    {2093, Family::graph, k2093},
     {2094, Family::graph, k2094},
     {2095, Family::graph, k2095},
+    {2096, Family::graph, k2096},
     {2101, Family::graph, k2101},
     {2102, Family::graph, k2102},
     {2103, Family::graph, k2103},
@@ -831,38 +1517,161 @@ constexpr RecordRow kRows[] = {
     {.tag = 2240, .family = Family::graph, .fields = k2240, .afterRead = &raiseFourthDistance},
     {2245, Family::graph, k2245},
     {2246, Family::graph, k2246},
+    {2247, Family::graph, k2247},
+    {3000, Family::graph, k3000},
+    {3004, Family::graph, k3004},
+    {3005, Family::graph, k3005},
+    {3006, Family::graph, k3006},
+    {3007, Family::graph, k3007},
+    {3008, Family::graph, k3008},
+    {3009, Family::graph, k3009},
+    {3010, Family::graph, k3010},
+    {3011, Family::graph, k3011},
+    {3012, Family::graph, k3012},
+    {3013, Family::graph, k3013},
+    {3014, Family::graph, k3014},
+    {3015, Family::graph, k3015},
+    {3016, Family::graph, k3016},
+    {3017, Family::graph, k3017},
+    {3018, Family::graph, k3018},
+    {3019, Family::graph, k3019},
+    {3020, Family::graph, k3020},
+    {3021, Family::graph, k3021},
+    {3022, Family::graph, k3022},
+    {3023, Family::graph, k3023},
+    {3024, Family::graph, k3024},
+    {3025, Family::graph, k3025},
+    {3026, Family::graph, k3026},
+    {3031, Family::graph, k3031},
+    {3036, Family::graph, k3036},
+    {3057, Family::graph, k3057},
+    {4000, Family::graph, k4000},
+    {4001, Family::graph, k4001},
+    {4002, Family::graph, k4002},
+    {4006, Family::graph, k4006},
+    {4007, Family::graph, k4007},
+    {4008, Family::graph, k4008},
+    {4009, Family::graph, k4009},
+    {4028, Family::graph, k4028},
+    {4029, Family::graph, k4029},
+    {4034, Family::graph, k4034},
+    {4039, Family::graph, k4039},
+    {4040, Family::graph, k4040},
+    {4044, Family::graph, k4044},
+    {4049, Family::graph, k4049},
+    {4050, Family::graph, k4050},
     {.tag = 6000, .family = Family::axis, .fields = k6000, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6001, .family = Family::region, .fields = k6001, .takes = &boxPlot},
     {.tag = 6002, .family = Family::region, .fields = k6002, .takes = &boxPlot},
+    {.tag = 6003, .family = Family::region, .fields = k6003, .takes = &storedBlock},
+    {.tag = 6004, .family = Family::region, .fields = k6004, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6005, .family = Family::region, .fields = k6005, .takes = &riserLook},
+    {.tag = 6006, .family = Family::region, .fields = k6006, .takes = &gantt},
     {.tag = 6007, .family = Family::region, .fields = k6007, .takes = &depth},
     {.tag = 6008, .family = Family::region, .fields = k6008, .takes = &bubble},
+    {.tag = 6009, .family = Family::region, .fields = k6009, .takes = &polarLook},
+    {.tag = 6010, .family = Family::region, .fields = k6010, .takes = &stockLook},
     {6011, Family::wordPair, kPair},
+    {6012, Family::triple, k6012},
+    {.tag = 6013, .family = Family::region, .fields = k6013, .takes = &viewMatrix},
     {.tag = 6015, .family = Family::region, .fields = k6015, .takes = &labelLooks},
+    {.tag = 6016, .family = Family::region, .fields = k6016, .takes = &scatter3D},
+    {.tag = 6019, .family = Family::region, .fields = k6019, .takes = &colourBy},
+    {.tag = 6020, .family = Family::region, .fields = k6020, .hook = &kWordList, .takes = &wordLists},
+    {.tag = 6021, .family = Family::region, .fields = k6021, .afterRead = &onlyLineMode, .takes = &lookSeries},
+    {.tag = 6022, .family = Family::region, .fields = k6022, .takes = &pageRanges},
+    {.tag = 6023, .family = Family::region, .hook = &kDataLocationHook, .takes = &dataLocation},
+    {.tag = 6024, .family = Family::region, .fields = k6024, .takes = &axisData},
+    {.tag = 6025, .family = Family::region, .fields = k6025, .afterRead = &noStackClass, .takes = &dataSeries},
+    {.tag = 6026, .family = Family::region, .fields = k6026, .hook = &kSliceOfSubject, .takes = &slices},
+    {.tag = 6027, .family = Family::region, .fields = k6027, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 6028, .family = Family::region, .fields = k6028, .takes = &groupWords},
+    {.tag = 6029, .family = Family::region, .fields = k6029, .takes = &layerWords},
+    {.tag = 6030, .family = Family::region, .fields = k6030, .takes = &note},
+    {.tag = 6031, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6032, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6033, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6034, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6035, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6036, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationShape, .takes = &annotations},
+    {.tag = 6037, .family = Family::region, .fields = kSizedText, .hook = &kFreeText, .takes = &freeTexts},
+    {.tag = 6038, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6039, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6040, .family = Family::region, .fields = kOneWord, .hook = &kAnnotationNode, .takes = &annotations},
+    {.tag = 6044, .family = Family::region, .fields = k6044, .takes = &storedItems},
+    {.tag = 6045, .family = Family::region, .fields = kPair, .takes = &tableBorders},
     {.tag = 6046, .family = Family::region, .fields = k6046, .takes = &renderings},
     {.tag = 6047, .family = Family::region, .fields = k6047, .takes = &lights},
     {6048, Family::fancyBox, kPair},
     {.tag = 6049, .family = Family::axis, .fields = k6049, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
     {.tag = 6050, .family = Family::numberFormat, .fields = k6050, .hook = &kWholeFormat},
     {.tag = 6060, .family = Family::axis, .fields = k6060, .afterRead = &fractionalGrids, .takes = &firstSixAxes},
+    {.tag = 6061, .family = Family::region, .fields = k6061, .afterRead = &seriesLookDefaults, .takes = &lookSeries},
+    {.tag = 6062, .family = Family::region, .fields = k6062, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6063, .family = Family::region, .fields = k6063, .takes = &dataSeries},
+    {.tag = 6064, .family = Family::region, .fields = k6064, .takes = &dataSeries},
     {.tag = 6065, .family = Family::axis, .fields = k6065, .afterRead = &fractionalGrids},
+    {.tag = 6066, .family = Family::region, .fields = k6066, .takes = &stockLook},
+    {.tag = 6067, .family = Family::region, .fields = k6067, .takes = &polarLook},
+    {.tag = 6068, .family = Family::region, .fields = k6068, .takes = &stockLook},
+    {.tag = 6070, .family = Family::region, .fields = k6070, .takes = &dataSeries},
+    {.tag = 6079, .family = Family::region, .fields = k6079, .afterRead = &totalIsSum, .takes = &pieLook},
+    {.tag = 6080, .family = Family::region, .fields = k6080, .takes = &pieLook},
     {6081, Family::axis, k6081},
+    {.tag = 6082, .family = Family::region, .fields = k6082, .takes = &colourBy},
+    {.tag = 6083, .family = Family::region, .fields = k6083, .hook = &kSliceOfSubject, .takes = &slices},
+    {.tag = 6084, .family = Family::region, .fields = k6009, .takes = &polarLook},
     {.tag = 6085, .family = Family::axis, .fields = k6085, .afterRead = &fractionalGrids},
     {.tag = 6086, .family = Family::axis, .fields = k6086, .afterRead = &fractionalGrids},
     {6087, Family::axis, k6087},
     {6088, Family::axis, k6088},
     {.tag = 6089, .family = Family::numberFormat, .fields = k6089, .afterRead = &shortFormat},
+    {6091, Family::graph, k6091},
+    {.tag = 7000, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7001, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7002, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7003, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7004, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7005, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7006, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7007, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7008, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7009, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7010, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7012, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7013, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7014, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7015, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7016, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7017, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7018, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7019, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7020, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7021, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7022, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7023, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7024, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7025, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7026, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
+    {.tag = 7027, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::data, .hook = &kDataRecord},
     {.tag = 9001, .family = Family::colour, .fields = k9001, .afterRead = &opaque},
     {.tag = 9002, .family = Family::shadow, .fields = k9002, .afterRead = &oldShadow},
     {9003, Family::line, k9003},
     {.tag = 9004, .family = Family::area, .fields = k9004, .afterRead = &clearBevel},
     {.tag = 9005, .family = Family::font, .fields = k9005, .afterRead = &primaryFromMaster},
     {9006, Family::box, k9006},
+    {.tag = 9007, .family = Family::region, .fields = kPair, .takes = &washBands},
+    {9008, Family::fontMaster, kFaceEntry},
+    {9009, Family::graph, {}},
+    {9010, Family::graph, {}},
+    {.tag = 9011, .family = Family::region, .fields = k9011, .takes = &visualize},
+    {.tag = 9012, .family = Family::region, .fields = kPair, .takes = &groupPieFlags},
     {.tag = 9013, .family = Family::font, .fields = k9013, .afterRead = &primaryFromMaster},
     {.tag = 9014, .family = Family::font, .fields = k9014, .afterRead = &primaryFromMaster},
     {.tag = 9015, .family = Family::font, .fields = k9015, .afterRead = &primaryFromMaster},
     {.tag = 9016, .family = Family::font, .fields = k9016, .afterRead = &primaryFromMaster},
     {.tag = 9017, .family = Family::font, .fields = k9017, .afterRead = &bothFromMaster},
-    {9018, Family::colour, k9018},
+    {.tag = 9018, .family = Family::colour, .fields = k9018, .afterRead = &plainFreesEffect},
     {9019, Family::line, k9019},
     {9020, Family::colour, k9020},
     {.tag = 9021, .family = Family::font, .fields = k9021, .afterRead = &primaryFromMaster},
@@ -871,32 +1680,79 @@ constexpr RecordRow kRows[] = {
     {9025, Family::font, k9025},
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
-    {10000, Family::effectBlock, k10000},
+    {.tag = 10000, .family = Family::effectBlock, .fields = k10000, .afterRead = &layerCount},
     {10001, Family::effectEntry, k10001},
     {10002, Family::effectEntry, k10002},
-    {10003, Family::effectEntry, kPictureFields},
+    {.tag = 10003, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &registeredPicture},
     {10004, Family::effectEntry, k10004},
     {10005, Family::effectEntry, kFirstWord},
     {10006, Family::effectEntry, kFirstWord},
     {10007, Family::effectEntry, k10007},
     {10008, Family::effectEntry, kFirstWord},
-    {10009, Family::effectEntry, kPictureFields},
+    {.tag = 10009, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &unregisteredPicture},
     {10010, Family::effectEntry, kFirstWord},
     {10011, Family::effectEntry, k10011},
+    {.tag = 10012, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10013, .family = Family::region, .fields = k10013, .subjectAs = 12133},
+    {.tag = 10014, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10015, .family = Family::region, .fields = k10015, .subjectAs = 12135},
+    {.tag = 10016, .family = Family::region, .fields = k10016, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10017, .family = Family::region, .fields = k10017, .hook = &kHighlight, .takes = &highlights},
+    {.tag = 10018, .family = Family::region, .fields = k10018, .subjectAs = 12153},
+    {.tag = 10019, .family = Family::region, .fields = k10019, .subjectAs = 12160},
+    {.tag = 10020, .family = Family::region, .fields = k10020, .afterRead = &afterOldGauge, .subjectAs = 12173},
+    {.tag = 10022, .family = Family::region, .fields = k10022, .subjectAs = 12160},
+    {.tag = 10023, .family = Family::region, .fields = k10023, .subjectAs = 12175},
+    {.tag = 10024, .family = Family::region, .fields = k10024, .subjectAs = 12176},
+    {.tag = 10025, .family = Family::region, .fields = k10025, .subjectAs = 12176},
+    {.tag = 10027, .family = Family::region, .fields = k10027, .afterRead = &afterGauge, .subjectAs = 12173},
+    {.tag = 10029, .family = Family::region, .fields = k10029, .subjectAs = 12172},
+    {.tag = 10120, .family = Family::region, .fields = k10120, .subjectAs = 12264},
+    {.tag = 10121, .family = Family::region, .fields = k10121, .subjectAs = 12273},
+    {.tag = 10122, .family = Family::region, .fields = k10122, .subjectAs = 12264},
+    {10123, Family::graph, k10123},
+    {.tag = 10124, .family = Family::region, .fields = k10124, .subjectAs = 12153},
+    {.tag = 10125, .family = Family::region, .fields = k10125, .subjectAs = 12153},
+    {.tag = 10126, .family = Family::region, .fields = k10126, .subjectAs = 12153},
+    {.tag = 11000, .family = Family::region, .fields = kSizedText, .group = MaskGroup::description, .hook = &kFreeText, .takes = &freeTexts},
+    {.tag = 11002, .family = Family::graph, .fields = k11002, .group = MaskGroup::thumbnail},
+    {.tag = 11003, .family = Family::graph, .fields = k11003, .group = MaskGroup::thumbnail},
+    {.tag = 11004, .family = Family::graph, .fields = k11004, .group = MaskGroup::thumbnail},
+    {.tag = 11005, .family = Family::graph, .fields = kOneWord, .group = MaskGroup::thumbnail, .hook = &kThumbnail},
+    {.tag = 11006, .family = Family::graph, .fields = kOneWord, .hook = &kOldPicture},
+    {.tag = 11007, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 11008, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 11009, .family = Family::graph, .fields = kOneWord, .hook = &kPicture},
+    {.tag = 12151, .family = Family::region, .fields = k12151, .hook = &kHostRange, .takes = &hostRange},
     {12162, Family::graph, k12162},
     {12163, Family::graph, k12163},
     {12164, Family::graph, k12164},
+    {12477, Family::graph, k12477},
+    {.tag = 12480, .family = Family::graph, .hook = &kStockLabelHook},
+    {.tag = 12482, .family = Family::region, .fields = k12482, .hook = &kTextItem, .takes = &textItems},
     {12483, Family::graph, k12483},
     {12500, Family::graph, k12500},
     {12505, Family::graph, k12505},
+    {.tag = 14052, .family = Family::region, .fields = k14052, .subjectAs = 12173},
+    {.tag = 14053, .family = Family::region, .fields = k14053, .subjectAs = 12173},
+    {.tag = 14054, .family = Family::region, .fields = kGaugeTail, .subjectAs = 12173},
     {.tag = 14055, .family = Family::graph, .fields = k14055, .always = true},
+    {.tag = 14056, .family = Family::region, .fields = k14056, .afterRead = &totalIsSum, .takes = &pieLook},
     {14057, Family::graph, k14057},
     {.tag = 14058, .family = Family::effectEntry, .fields = kLongNameWords, .hook = &kLongNamePicture},
+    {.tag = 14059, .family = Family::region, .fields = k14059, .subjectAs = 14330},
     {14060, Family::graph, k14060},
+    {.tag = 14062, .family = Family::region, .fields = k14062, .hook = &kStoredLabel, .takes = &valueLabels},
     {14063, Family::graph, k14063},
+    {.tag = 14064, .family = Family::region, .fields = kOneWord, .always = true, .hook = &kLevelLabels, .takes = &levelLabels},
+    {.tag = 14065, .family = Family::region, .fields = k14065, .always = true, .hook = &kStoredLabel, .takes = &valueLabels},
     {14080, Family::graph, k14080},
+    {.tag = 14333, .family = Family::region, .fields = k14333, .takes = &pieLook},
+    {19001, Family::graph, {}},
     {19002, Family::graph, k19002},
     {19003, Family::graph, k19003},
+    {19004, Family::graph, k19004},
+    {19005, Family::graph, k19005},
     {19006, Family::graph, k19006},
     {19007, Family::graph, k19007},
     {19200, Family::graph, k19200},

@@ -93,8 +93,9 @@ Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
 }
 
 Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header) {
+  // The fields of a short header are read as far as they came, the rest as zeros.
   char bytes[DocumentHeader::kSize] = {};
-  if (IOread(stream, bytes, sizeof bytes) != sizeof bytes) return E00_FILE_READ_ERROR;
+  const bool whole = IOread(stream, bytes, sizeof bytes) == sizeof bytes;
   std::memcpy(header.signature, bytes, kSignatureWidth);
   header.signature[kSignatureWidth] = 0;
   int16_t* narrow[] = {&header.major, &header.minor, &header.byteOrder, &header.option, &header.markers};
@@ -109,7 +110,7 @@ Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header) {
   const bool wide = hasWideFields(header.major, header.minor);
   header.outputInfo = wide ? scanNumber(at, kWideWidth) : 0;
   header.saveFilter = wide ? scanNumber(at + kWideWidth, kWideWidth) : 0;
-  return E00_OK;
+  return whole ? E00_OK : E00_FILE_READ_ERROR;
 }
 
 Result RecordReader::read(void* target, int32_t count) {

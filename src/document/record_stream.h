@@ -49,7 +49,7 @@ struct DocumentHeader {
 // Every field is cut to its width, so the header is always kSize bytes. E00_FILE_WRITE_ERROR for a short
 // write.
 Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header);
-// E00_FILE_READ_ERROR when the stream ends inside the header.
+// E00_FILE_READ_ERROR when the stream ends inside the header, whose fields are then read as far as they came.
 Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header);
 
 // Reads the payload of one record after another. Reads may pass the payload's end: records are read by their
@@ -97,6 +97,9 @@ class RecordWriter {
   RecordWriter(IOStream* stream, bool markers) : stream_(stream), markers_(markers) {}
 
   Result result() const { return failure_; }
+  // A failure found outside the writer, such as a list index that the key cannot hold, sticks like a failed
+  // write.
+  Result fail(Result code);
 
   // Collects a payload; `end` writes marker, tag, size and payload at once. A payload above kMaxPayload
   // fails the save with E00_RANGE_ERROR.
@@ -118,7 +121,6 @@ class RecordWriter {
 
  private:
   void put(const void* source, size_t count);
-  Result fail(Result code);
   size_t headSize() const;
 
   IOStream* stream_;

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graph/graph_settings.h"
+#include "runtime/scope.h"
+
 namespace kx::doc {
 
 namespace {
@@ -140,6 +143,7 @@ constexpr int16_t kPartialFontRecords[] = {9026, 9001, 9020, 9023};
 constexpr int16_t kAxisRecords[] = {6086, 6087};
 constexpr int16_t kPartialAxisRecords[] = {6088};
 constexpr int16_t kFormatRecords[] = {6050};
+constexpr int16_t kShortFormatRecords[] = {6089};
 constexpr int16_t kBoxRecords[] = {9006};
 constexpr int16_t kPlacementRecords[] = {1039};
 constexpr int16_t kPairRecords[] = {6011};
@@ -153,7 +157,7 @@ std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
       return filter & KX_SAVE_FONTS ? std::span<const int16_t>(kPartialFontRecords) : kFontRecords;
     case Family::axis:
       return filter & KX_SAVE_LAYOUT ? std::span<const int16_t>(kPartialAxisRecords) : kAxisRecords;
-    case Family::numberFormat: return kFormatRecords;
+    case Family::numberFormat: return kFormatRecords;  // writeInstance picks the short form where it fits
     case Family::box: return kBoxRecords;
     case Family::placement: return kPlacementRecords;
     case Family::wordPair: return kPairRecords;
@@ -162,10 +166,21 @@ std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
   }
 }
 
+// A number format without affixes, names and pattern text goes into the short record.
+bool fitsShortFormat(const AdvFormatStruct& f) {
+  for (const char* text : {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed,
+                           f.storedText2, f.storedLongText})
+    if (text[0]) return false;
+  return true;
+}
+
 Result writeInstance(RecordWriter& writer, Context& context, Family family, const SubjectRow* font,
                      int16_t subject, uint16_t index, const void* instance) {
   if (!instance) return writer.result();
-  for (const int16_t tag : recordsOf(family, context.saveFilter)) {
+  std::span<const int16_t> tags = recordsOf(family, context.saveFilter);
+  if (family == Family::numberFormat && fitsShortFormat(*static_cast<const AdvFormatStruct*>(instance)))
+    tags = kShortFormatRecords;
+  for (const int16_t tag : tags) {
     const RecordRow* row = findRecord(tag);
     if (!row || !writtenUnder(*row, context.saveFilter)) continue;
     const void* part = partOf(family, row->family, instance);
@@ -219,9 +234,9 @@ namespace {
 constexpr int16_t kSchemeSubject = 12150;
 
 // An effect record's colour, found as the colour records find theirs, but never an entry of the scheme.
-ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first) {
+ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first, bool create) {
   if (subject == kSchemeSubject) return nullptr;
-  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, true, first));
+  return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, create, first));
 }
 
 EffectBlock& effectOfColour(ColorInst& colour) {
@@ -237,14 +252,19 @@ EffectBlock& effectOfColour(ColorInst& colour) {
 Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
   const RecordRow* row = findRecord(tag);
   if (!row) return E00_OK;
+  const ScopedValue current(currentContext(), &context);
   if (row->onlySize && reader.left() != row->onlySize) return E00_OK;
   void* place = &context.graph;
   if (row->family != Family::graph) {
     int16_t index = 0, subject = 0;
     KX_TRY(reader.i16(index));
     KX_TRY(reader.i16(subject));
+    context.subject = subject;
+    context.index = index;
+    if (row->subjectAs) subject = row->subjectAs;
     if (row->takes && !row->takes(subject)) return E00_OK;
     auto& last = context.lastLook;
+    const bool create = !(context.saveFilter && isAnnotationLook(subject));
     const Family first = last.subject == subject && last.index == index ? last.family : Family::graph;
     if (row->family == Family::effectBlock || row->family == Family::effectEntry) {
       int16_t entry = 0;
@@ -252,12 +272,12 @@ Result readRecord(RecordReader& reader, Context& context, int16_t tag) {
         KX_TRY(reader.i16(entry));
         if (entry < 0 || entry >= KX_EFFECT_MAX_ENTRIES) return E00_OK;
       }
-      ColorInst* colour = effectColour(context, subject, index, first);
+      ColorInst* colour = effectColour(context, subject, index, first, create);
       if (!colour) return E00_OK;
       EffectBlock& block = effectOfColour(*colour);
       place = row->family == Family::effectBlock ? static_cast<void*>(&block) : &block.entries[entry];
     } else {
-      place = locate(context.graph, row->family, subject, index, true, first);
+      place = locate(context.graph, row->family, subject, index, create, first);
     }
     if (!place) return E00_OK;
     if (row->family == Family::area || row->family == Family::line) last = {subject, index, row->family};
@@ -272,6 +292,8 @@ Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row,
                    int16_t subject, uint16_t index, int16_t entry) {
   if (!place) return writer.result();
   writer.begin(row.tag);
+  context.subject = subject;
+  context.index = static_cast<int16_t>(index);
   if (row.family != Family::graph) {
     writer.i16(static_cast<int16_t>(index));
     writer.i16(subject);
@@ -285,6 +307,16 @@ Result writeRecord(RecordWriter& writer, Context& context, const RecordRow& row,
   return writer.end();
 }
 
+namespace {
+
+// A fill that names a picture file keeps its picture in the save.
+void markPicture(Graph& graph, const EffectEntry& entry) {
+  if (entry.kind == 4 || entry.kind == 12) MarkPictureFileUsed(&graph.pictures, entry.settings.picture.name);
+  if (entry.kind == 16) MarkPictureFileUsed(&graph.pictures, entry.settings.longNamePicture.name);
+}
+
+}  // namespace
+
 Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
                    uint16_t index) {
   KX_TRY(writeRecord(writer, context, *findRecord(kEffectBlockTag), &block, subject, index));
@@ -293,33 +325,47 @@ Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& bl
     const EffectEntry& entry = block.entries[k];
     for (const int16_t tag : {kEffectEntryTag, effectSettingsTag(entry.kind)}) {
       const RecordRow* row = tag ? findRecord(tag) : nullptr;
-      if (row && writtenUnder(*row, context.saveFilter))
-        KX_TRY(writeRecord(writer, context, *row, &entry, subject, index, k));
+      if (!row || !writtenUnder(*row, context.saveFilter)) continue;
+      KX_TRY(writeRecord(writer, context, *row, &entry, subject, index, k));
+      if (tag != kEffectEntryTag) markPicture(context.graph, entry);
     }
+  }
+  return writer.result();
+}
+
+Result writeLook(RecordWriter& writer, Context& context, Family family, int16_t subject, uint16_t index,
+                 const void* instance) {
+  const SubjectRow* font = family == Family::font ? findSubject(subject, Family::font) : nullptr;
+  return writeInstance(writer, context, family, font, subject, index, instance);
+}
+
+int subjectCount(const Graph& graph, const SubjectRow& subject) {
+  return subject.count ? subject.count(graph) : 1;
+}
+
+Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow& subject, int item,
+                        std::span<const int16_t> tags) {
+  // A key's index is read as a signed word.
+  if (subject.count && item > kMaxPayload) return writer.fail(E00_RANGE_ERROR);
+  const void* instance = subject.locate(context.graph, static_cast<int16_t>(item), false);
+  if (!instance) return writer.result();
+  const uint16_t index = subject.count ? static_cast<uint16_t>(item) : kSingleInstance;
+  if (tags.empty())
+    return writeInstance(writer, context, subject.family, subject.family == Family::font ? &subject : nullptr,
+                         subject.subject, index, instance);
+  for (const int16_t tag : tags) {
+    const RecordRow* row = findRecord(tag);
+    if (!row || !writtenUnder(*row, context.saveFilter)) continue;
+    KX_TRY(writeRecord(writer, context, *row, partOf(subject.family, row->family, instance), subject.subject,
+                       index));
   }
   return writer.result();
 }
 
 Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,
                     std::span<const int16_t> tags) {
-  const int count = subject.count ? subject.count(context.graph) : 1;
-  for (int i = 0; i < count; ++i) {
-    const void* instance = subject.locate(context.graph, static_cast<int16_t>(i), false);
-    if (!instance) continue;
-    const uint16_t index = subject.count ? static_cast<uint16_t>(i) : kSingleInstance;
-    if (tags.empty()) {
-      KX_TRY(writeInstance(writer, context, subject.family,
-                           subject.family == Family::font ? &subject : nullptr, subject.subject, index,
-                           instance));
-      continue;
-    }
-    for (const int16_t tag : tags) {
-      const RecordRow* row = findRecord(tag);
-      if (!row || !writtenUnder(*row, context.saveFilter)) continue;
-      KX_TRY(writeRecord(writer, context, *row, partOf(subject.family, row->family, instance),
-                         subject.subject, index));
-    }
-  }
+  const int count = subjectCount(context.graph, subject);
+  for (int i = 0; i < count; ++i) KX_TRY(writeSubjectItem(writer, context, subject, i, tags));
   return writer.result();
 }
 

@@ -61,6 +61,10 @@
 
 namespace kx::doc {
 
+// The load masks that name a use of their own; any other mask reads as kMaskWhole does.
+inline constexpr int32_t kMaskWhole = 1279, kMaskFirstData = 2048, kMaskWholeToo = 1535, kMaskLook = 1247,
+                         kMaskLookOnly = 1119, kMaskThumbnail = 256, kMaskDescription = 1536;
+
 enum class Wire : uint8_t { i16, i32, f64, bytes, text, sizedText, pad };
 
 // What a keyed row's fields are offsets into.
@@ -83,6 +87,35 @@ enum class Family : uint8_t {
   effectBlock,
   effectEntry,
   fontMaster,
+  triple,  // Three 32-bit values, such as the eye or the cube of the 3D view.
+};
+
+// A picture that arrives in pieces (11008, then 11009 for each further piece).
+struct StagedPicture {
+  char name[128] = {};
+  int32_t storedSize = 0;
+  int16_t compressed = 0;
+  int32_t size = 0;  // Decompressed.
+  int16_t kind = 0;
+  int32_t flags = 0;
+  int32_t pieces = -1;
+  int32_t lastPiece = -1;
+  Vector<uint8_t> data;  // Grown as the bytes arrive.
+  bool staged = false;   // A picture is being received, so its pieces are read.
+};
+
+// What the records of one load share beyond the graph. Each load has its own, so that loads on several
+// threads never meet.
+struct LoadScratch {
+  // The annotation list by position, as far as the load has reached it.
+  Vector<anode*> annotations;
+  bool annotationsIndexed = false;
+  // The pages that 7001 made, in file order, and the one that cell records go into.
+  Vector<int16_t> createdPages;
+  int32_t pagePosition = 0;
+  StagedPicture picture;
+  // Picture names that effects gave, registered after the record loop.
+  Vector<String> pictureNames;
 };
 
 // What a load or a save keeps beside the graph while it walks the records.
@@ -90,6 +123,7 @@ struct Context {
   Graph& graph;
   DocumentFormat* format = nullptr;     // The reader's, which records such as 1069 change.
   uint16_t saveFilter = 0;              // Of the document being read or written.
+  int32_t loadMask = 1279;              // The mask the host loads with; some records test it.
   FontMasterRec* fontMaster = nullptr;  // The writer's, to name faces by their index.
   // Font master indexes of the font record just read; the post-load fix-up turns them into faces.
   int16_t primaryFaceIndex = -1;
@@ -99,10 +133,20 @@ struct Context {
     int16_t subject = 0, index = 0;
     Family family = Family::graph;
   } lastLook;
+  // The key of the record being read or written, for hooks whose place depends on it.
+  int16_t subject = 0, index = 0;
   uint32_t formatBits = 0;  // Record 1070.
   bool stampRead = false;   // Record 14055, the writing engine's stamp.
   int16_t stamp[7] = {};
+  LoadScratch scratch;
 };
+
+// The context of the record that this thread reads, while readRecord runs; null otherwise.
+Context*& currentContext();
+
+// What a load does after its record loop, failed or not: registers the pictures that effects name, the
+// document's own first, and drops what a load keeps only while it runs.
+void finishRecords(Context& context);
 
 // What every save writes into 1070 and 14055: texts of number formats need no conversion; the stamp names
 // the writing engine 3.1.66 and the least reader 2.52.9.
@@ -211,7 +255,7 @@ constexpr auto pick() {
 enum class Index : uint8_t {
   single,     // Not used: any value names the one instance, and the writer writes kSingleInstance.
   range,      // 0 to limit - 1; anything else passes the record over.
-  lastOther,  // 0 to limit - 1, and any other index names the last.
+  lastOther,  // 0 to limit - 1, and any other index, a negative one too, names the last.
   grow,       // 0 up: the array grows to hold it; a negative index passes the record over.
 };
 
@@ -235,6 +279,12 @@ const SubjectRow* findSubject(int16_t subject, Family family);
 // The font whose box area or box line the subject names, with `family` area or line.
 const SubjectRow* findBoxOwner(int16_t subject, Family family);
 
+// The annotation at `position` from the top of the list. Where the list is shorter, one record is appended
+// at the bottom and answered, whatever the position; null when none can be made or `create` is not set.
+anode* annotationAt(Graph& graph, int16_t position, bool create);
+// The looks of annotations: a partial document reaches only those that the graph already has.
+bool isAnnotationLook(int16_t subject);
+
 // The place of a keyed record, by its family: a colour block goes to a font's text colour, a line's colour
 // or an area's colour, in that order; a shadow to the data-line shadow (2236), a font's or an area's.
 // `first` (area or line) is tried before the others.
@@ -246,10 +296,6 @@ void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool c
 // Which load masks read a row: the data section is left out of looks, the description and thumbnail can be
 // read alone.
 enum class MaskGroup : uint8_t { look, data, description, thumbnail, end };
-
-// The load masks that name a use of their own; any other mask reads as kMaskWhole does.
-inline constexpr int32_t kMaskWhole = 1279, kMaskFirstData = 2048, kMaskWholeToo = 1535, kMaskLook = 1247,
-                         kMaskLookOnly = 1119, kMaskThumbnail = 256, kMaskDescription = 1536;
 
 // Whether a load under that mask reads a row of the group. A graph without data reads a whole document as
 // a look file.
@@ -276,6 +322,8 @@ struct RecordRow {
   const RecordHook* hook = nullptr;
   bool (*takes)(int16_t subject) = nullptr;  // Where a row reads only some subjects of its family.
   int16_t onlySize = 0;                      // Where a payload of another size is passed over.
+  // Where the reader does not test the subject: the place is found as for this one.
+  int16_t subjectAs = 0;
 };
 
 std::span<const RecordRow> recordRows();
@@ -311,5 +359,14 @@ int16_t effectSettingsTag(uint16_t kind);
 // box line under their own subjects.
 Result writeSubject(RecordWriter& writer, Context& context, const SubjectRow& subject,
                     std::span<const int16_t> tags);
+// The same for one item of the subject: the index the writer walks, from 0 (a single instance has item 0).
+Result writeSubjectItem(RecordWriter& writer, Context& context, const SubjectRow& subject, int item,
+                        std::span<const int16_t> tags);
+// The records of one look instance (area, line, font with its box looks, axis with its blocks, number
+// format, box...) under its key; nothing for a null instance.
+Result writeLook(RecordWriter& writer, Context& context, Family family, int16_t subject, uint16_t index,
+                 const void* instance);
+// How many items the writer walks.
+int subjectCount(const Graph& graph, const SubjectRow& subject);
 
 }  // namespace kx::doc

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/record_hooks.h"
 #include "document/record_table.h"
 
 #include <cstddef>
 
+#include "annotate/nodes.h"
 #include "graph/axis_identity.h"
 
 namespace kx::doc {
@@ -79,6 +81,10 @@ template <auto array>
 int countOf(const Graph& graph) {
   return static_cast<int>(std::size(array(const_cast<Graph&>(graph))));
 }
+
+// The shadow offset of the series and the two words after it travel as one box.
+static_assert(offsetof(SeriesShadowLook, stored) ==
+              offsetof(SeriesShadowLook, ptShadowOffset) + 2 * sizeof(int16_t));
 
 // The show word and style of a grid line are the pair that its records carry.
 static_assert(offsetof(GridLineRecord, style) == offsetof(GridLineRecord, show) + sizeof(uint16_t));
@@ -155,6 +161,50 @@ constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.re
 constexpr auto kLevelFonts = [](Graph & g) -> auto& { return g.levelAxis.fonts; };
 constexpr auto kDataSeries = [](Graph & g) -> auto& { return g.dataLook.series; };
 
+constexpr auto kStoredItems = [](Graph & g) -> auto& { return g.dataLook.storedItems; };
+constexpr auto kVisualize = [](Graph & g) -> auto& { return g.vtVisualize; };
+constexpr auto kGroupPieFlags = [](Graph & g) -> auto& { return g.pieExtras.aGroupPieFlags; };
+
+// The 16 rules of the table chart, one subject each.
+template <size_t k>
+void* tableRule(Graph& graph, int16_t, bool) {
+  return &graph.tableLook.borders[k];
+}
+template <size_t... k>
+constexpr std::array<SubjectRow, sizeof...(k)> tableRules(std::index_sequence<k...>) {
+  return {SubjectRow{static_cast<int16_t>(4012 + k), Family::region, Index::single, 0, &tableRule<k>}...};
+}
+constexpr auto kTableRules = tableRules(std::make_index_sequence<kTableRuleCount>{});
+
+// Entry `index` of the font master of the document being read or written. A load grows the table to hold
+// it and counts the entry, so that the count is that of the entries read, at most the table's length.
+void* masterEntry(Graph& graph, int16_t index, bool create) {
+  FontMasterRec* master = graph.document.fontMaster.get();
+  if (!master) return nullptr;
+  return create                                            ? master->loadEntry(static_cast<uint16_t>(index))
+         : index < static_cast<int>(master->fontInfoCount) ? &master->entries[index]
+                                                           : nullptr;
+}
+int masterCount(const Graph& graph) {
+  const FontMasterRec* master = graph.document.fontMaster.get();
+  return master ? static_cast<int>(master->fontInfoCount) : 0;
+}
+
+// The look of the annotation at `position`, from the top down, for a kind that has it; made when missing.
+template <auto part, uint8_t look>
+void* annotationLook(Graph& graph, int16_t position, bool create) {
+  anode* node = annotationAt(graph, position, create);
+  if (!node || !(anodeKind(node->nodeType).looks & look)) return nullptr;
+  auto& pointer = part(*node);
+  if (!pointer && !create) return nullptr;
+  return &made(pointer);
+}
+int annotationCount(const Graph& graph) {
+  int count = 0;
+  for (const anode* node = graph.anodeMaster.head; node; node = node->pPrev) ++count;
+  return count;
+}
+
 void* areaSlotAt(Graph& graph, int16_t index, bool create) {
   const auto slot = static_cast<AreaSlot>(index);
   return create ? &areaSlot(graph, slot) : findAreaSlot(graph.look, slot);
@@ -179,6 +229,30 @@ constexpr std::array<SubjectRow, sizeof...(n)> lookFonts(std::index_sequence<n..
 }
 
 constexpr auto kLookFonts = lookFonts(std::make_index_sequence<std::size(kNumberedTextFonts)>{});
+
+// Element `index` of a growing array of plain records, grown with `create`.
+template <auto array>
+void* grownValue(Graph& graph, int16_t index, bool create) {
+  auto& records = array(graph);
+  if (create && !records.has(index)) records.resize(static_cast<size_t>(index) + 1);
+  return records.find(index);
+}
+
+// A highlight record itself, appended one by one as its looks are.
+void* highlightAt(Graph& graph, int16_t index, bool create) {
+  HighlightList& list = graph.dataLook.vaHighLight;
+  if (index >= (create ? HighlightList::kMaxCount : list.count())) return nullptr;
+  while (list.count() <= index) list.append({});
+  return list.find(index);
+}
+
+template <auto store>
+int recordCount(const Graph& graph) {
+  return store(const_cast<Graph&>(graph)).count();
+}
+
+constexpr auto kPageRanges = [](Graph & g) -> auto& { return g.dataLook.pageRanges; };
+constexpr auto kGroupWords = [](Graph & g) -> auto& { return g.dataLook.groupHidden; };
 
 // clang-format off
 constexpr SubjectRow kOtherSubjects[] = {
@@ -319,6 +393,140 @@ constexpr SubjectRow kOtherSubjects[] = {
     {12273, Family::numberFormat, Index::range, EqualizerLook::kSliderCount,
      &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i].format; }>,
      &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
+    // Blocks of the data look, each with records of its own.
+    {3001, Family::region, Index::grow, 0, &grownValue<kPageRanges>, &countOf<kPageRanges>},
+    {3027, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataX; }>},
+    {3028, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY1; }>},
+    {3029, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY2; }>},
+    {3030, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataZ; }>},
+    {4053, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY3; }>},
+    {4054, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY4; }>},
+    {3032, Family::region, Index::grow, 0, &grownValue<kDataSeries>, &countOf<kDataSeries>},
+    {3037, Family::region, Index::grow, 0, &grownValue<kGroupWords>, &countOf<kGroupWords>},
+    {3042, Family::region, Index::grow, 0, &grownValue<kStoredItems>, &none},
+    {3034, Family::region, Index::grow, 0, &highlightAt, &highlightCount},
+    // Whole stores and lists, which their hooks grow by the record's index.
+    {3170, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.vaCallbackStorage; }>,
+     &recordCount<[](Graph& g) -> auto& { return g.dataLook.vaCallbackStorage; }>},
+    {3172, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.vaMDLabelCallbackStorage; }>,
+     &recordCount<[](Graph& g) -> auto& { return g.dataLook.vaMDLabelCallbackStorage; }>},
+    {12481, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.stored.textItems; }>, &none},
+    {12152, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.hostRange; }>},
+    {2134, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesShape; }>},
+    {2135, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.series.awSeriesSymbol; }>},
+    {2139, Family::region, Index::grow, 0, &grownValue<kSeriesRecords>, &countOf<kSeriesRecords>},
+    // Blocks of the graph whose records test no subject, under the subject that the writer keys them with.
+    {12173, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge; }>},
+    {12172, Family::region, Index::range, GaugeLook::kBandCount,
+     &element<[](Graph& g, int i) -> auto& { return g.gauge.bands[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.gauge.bands; }>},
+    {12264, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer; }>},
+    {12273, Family::region, Index::range, EqualizerLook::kSliderCount,
+     &element<[](Graph& g, int i) -> auto& { return g.equalizer.sliders[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.equalizer.sliders; }>},
+    {12153, Family::region, Index::lastOther, kQualityAxisCount,
+     &element<[](Graph& g, int i) -> auto& { return g.axisQuality[i]; }>, &qualityBlocks},
+    {12160, Family::region, Index::range, 5,
+     &element<[](Graph& g, int i) -> auto& { return g.qualityInfo.aQualityObject[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.qualityInfo.aQualityObject; }>},
+    {12133, Family::region, Index::range, WaterfallLook::kTypedGroups,
+     &element<[](Graph& g, int i) -> auto& { return g.waterfall.groupTypes[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.waterfall.groupTypes; }>},
+    {12135, Family::region, Index::lastOther, kUserLineCount,
+     &element<[](Graph& g, int i) -> auto& { return g.aUserLine[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.aUserLine; }>},
+    {12175, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.timeSeries; }>},
+    {12176, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.timeSeries; }>},
+    {14330, Family::region, Index::range, kUserAreaCount,
+     &element<[](Graph& g, int i) -> auto& { return g.userAreas[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.userAreas; }>},
+    // Annotations, by their position in the list, and the looks that their kinds have.
+    {1014, Family::region, Index::grow, 0, &annotationOfRecord, &none},
+    {1035, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.note; }>},
+    {11001, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.document.description; }>},
+    // The looks of annotations, by their position from the top of the list.
+    {1042, Family::area, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pArea; }, kAnodeArea>,
+     &annotationCount},
+    {1041, Family::area, Index::grow, 0,
+     &annotationLook<[](anode& a) -> auto& { return a.text.pArea2; }, kAnodeSecondLooks>, &annotationCount},
+    {1043, Family::line, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pLine; }, kAnodeLine>,
+     &annotationCount},
+    {1041, Family::line, Index::grow, 0,
+     &annotationLook<[](anode& a) -> auto& { return a.text.pLine2; }, kAnodeSecondLooks>, &annotationCount},
+    {1044, Family::font, Index::grow, 0, &annotationLook<[](anode& a) -> auto& { return a.pFont; }, kAnodeFont>,
+     &annotationCount, 12031, 12131},
+    // Further boxes.
+    {1035, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.note.box; }>},
+    {2038, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedBoxes[0]; }>},
+    {2039, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedBoxes[1]; }>},
+    {2043, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.aTitleBox3D[0]; }>},
+    {2044, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.aTitleBox3D[1]; }>},
+    {2045, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.aTitleBox3D[2]; }>},
+    {2046, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.aTitleBox3D[3]; }>},
+    // The shadow offset and the two words after it.
+    {2088, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.shadow.ptShadowOffset; }>},
+    {2241, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.storedBoxes[0]; }>},
+    {2242, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.storedBoxes[1]; }>},
+    {2243, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.storedBoxes[2]; }>},
+    {2244, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.superFrame; }>},
+    {3032, Family::box, Index::grow, 0, &inRecord<kDataSeries, [](DataSerDepLook& r) -> auto& { return r.trendLabelBox; }>,
+     &countOf<kDataSeries>},
+    {3042, Family::box, Index::grow, 0, &inRecord<kStoredItems, [](StoredDataItem& r) -> auto& { return r.box; }>, &none},
+    {3053, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.box; }>},
+    {3154, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.box; }>},
+    {4036, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.y3.box; }>},
+    {4046, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.y4.box; }>},
+    {4059, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.tableBox; }>},
+    // Further placement blocks.
+    {2031, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.legend.storedMargins[0]; }>},
+    {2032, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.legend.storedMargins[1]; }>},
+    {2139, Family::placement, Index::grow, 0, &inRecord<kSeriesRecords, [](LookSerDepLook& r) -> auto& { return r.storedFit; }>,
+     &countOf<kSeriesRecords>},
+    {2143, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.pie.rcPieMargins; }>},
+    {2144, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.pie.rcTitleMargins; }>},
+    {2145, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.pie.rcPieSpare; }>},
+    {4003, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.groupHeaderFit; }>},
+    {4004, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.seriesHeaderFit; }>},
+    {4005, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.cellFit; }>},
+    {4030, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.markerFit; }>},
+    {4031, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.markerLabelFit; }>},
+    {4032, Family::placement, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.tableLook.frameFit; }>},
+    // The split line's show word and style.
+    {2086, Family::wordPair, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.splitLine.show; }>},
+    // Further frames.
+    {2235, Family::fancyBox, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.tableFrame; }>},
+    {3055, Family::fancyBox, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.gauge.cellFrame; }>},
+    {3155, Family::fancyBox, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.frame; }>},
+    // Further regions of the look and of the graph record.
+    {1002, Family::region, Index::range, 3, &element<[](Graph& g, int i) -> auto& { return g.stored.washBands[i]; }>,
+     &countOf<[](Graph& g) -> auto& { return g.stored.washBands; }>},
+    {1029, Family::region, Index::range, 3, &element<[](Graph& g, int i) -> auto& { return g.stored.layerWords[i]; }>, &none},
+    {2069, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.storedLook.block; }>},
+    {2070, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.pie; }>},
+    {2071, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.risers; }>},
+    {2072, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.gantt; }>},
+    {2081, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.polar; }>},
+    {2082, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.stock; }>},
+    {2098, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.mView; }>},
+    {2110, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.scatter3D; }>},
+    {2127, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.colorBy; }>},
+    {2148, Family::region, Index::grow, 0, &inRecord<kVisualize, [](VisualizeInst& v) -> auto& { return v; }>,
+     &countOf<kVisualize>},
+    {2182, Family::region, Index::grow, 0, &inRecord<kGroupPieFlags, [](GroupPieFlags& f) -> auto& { return f; }>,
+     &countOf<kGroupPieFlags>},
+    {3003, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.location; }>},
+    // The eye, the cube and the walls of the 3D view, and the cube of the last 3D scatter drawing.
+    {2097, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.ptEye; }>},
+    {2099, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.szCube; }>},
+    {2100, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.szWall; }>},
+    {2110, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.scatter3D.szScatterCube; }>},
+    // Colours that belong to no area, line or font: the glow of a riser visualize record.
+    {2148, Family::colour, Index::grow, 0, &inRecord<kVisualize, [](VisualizeInst& v) -> auto& { return v.glowColor; }>,
+     &countOf<kVisualize>},
+    // The font master while a document is read or written, and the graph's own face entry.
+    {1021, Family::fontMaster, Index::range, kMaxFontEntries, &masterEntry, &masterCount},
+    {4105, Family::fontMaster, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.faceName; }>},
+    {3042, Family::numberFormat, Index::grow, 0, &existing<kStoredItems, [](StoredDataItem& r) -> auto& { return r.format; }>, &none},
     // Shadows that belong to no area or font.
     {2236, Family::shadow, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.riserOptions.seriesShadow; }>},
 };
@@ -340,13 +548,13 @@ constexpr auto join(const std::array<SubjectRow, A>& a, const std::array<Subject
   return all;
 }
 
-constexpr auto kSubjects = join(join(kLookFonts, kAxisRows), kOtherSubjects);
+constexpr auto kSubjects = join(join(join(kLookFonts, kAxisRows), kTableRules), kOtherSubjects);
 
 bool accepts(const SubjectRow& row, int16_t index) {
   switch (row.index) {
     case Index::single: return true;
     case Index::range: return index >= 0 && index < row.limit;
-    case Index::lastOther:
+    case Index::lastOther: return true;
     case Index::grow: return index >= 0;
   }
   return false;
@@ -354,7 +562,7 @@ bool accepts(const SubjectRow& row, int16_t index) {
 
 int16_t effectiveIndex(const SubjectRow& row, int16_t index) {
   if (row.index == Index::single) return 0;
-  if (row.index == Index::lastOther) return std::min<int16_t>(index, row.limit - 1);
+  if (row.index == Index::lastOther) return index >= 0 && index < row.limit ? index : row.limit - 1;
   return index;
 }
 
@@ -371,6 +579,44 @@ void* locateInstance(Graph& graph, Family family, int16_t subject, int16_t index
 }
 
 }  // namespace
+
+anode* annotationAt(Graph& graph, int16_t position, bool create) {
+  // A load keeps an index of the list.
+  if (Context* context = currentContext(); context && &context->graph == &graph)
+    return annotationAt(*context, position, create);
+  if (position < 0) return nullptr;
+  // While a load runs the annotations it has reached are indexed, so that each record finds its own at
+  // once; the index grows only by the walk and the appends of that load.
+  const bool indexed = graph.document.fontMaster != nullptr;
+  Vector<anode*>& index = graph.document.annotationIndex;
+  if (!indexed || (!index.empty() && index.front() != graph.anodeMaster.head)) index.clear();
+  anode* node = nullptr;
+  if (indexed) {
+    while (index.size() <= static_cast<size_t>(position)) {
+      anode* next = index.empty() ? graph.anodeMaster.head : index.back()->pPrev;
+      if (!next) break;
+      reserveFor(index, 1);
+      index.push_back(next);
+    }
+    if (static_cast<size_t>(position) < index.size()) return index[position];
+  } else {
+    node = graph.anodeMaster.head;
+    for (int16_t at = 0; node && at < position; ++at) node = node->pPrev;
+    if (node) return node;
+  }
+  if (!create) return nullptr;
+  if (indexed) reserveFor(index, 1);
+  Owned<anode> added = AllocAnode(&graph);
+  if (!added) return nullptr;
+  node = added.release();
+  AppendAnode(&graph, node);
+  if (indexed) index.push_back(node);
+  return node;
+}
+
+bool isAnnotationLook(int16_t subject) {
+  return (subject >= 1041 && subject <= 1044) || subject == 12031 || subject == 12131;
+}
 
 std::span<const SubjectRow> subjectRows() { return kSubjects; }
 
@@ -410,6 +656,7 @@ void* locate(Graph& graph, Family family, int16_t subject, int16_t index, bool c
       if (void* place = inFont(colour)) return place;
       if (void* place = inLine(colour)) return place;
       if (void* place = inArea(colour)) return place;
+      if (void* place = locateInstance(graph, Family::colour, subject, index, create)) return place;
       if (subject == 12150 && index >= 0 && index < KX_COLOR_SCHEME_SIZE) return &graph.aColorScheme[index];
       return nullptr;
     }

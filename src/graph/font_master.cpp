@@ -66,6 +66,7 @@ KxResult AllocFontMasters(Graph* graph) try {
   Owned<OldFontNameTable> oldNames = makeOwned<OldFontNameTable>();
   graph->document.fontMaster = std::move(master);
   graph->document.oldFontNames = std::move(oldNames);
+  graph->document.annotationIndex.clear();
   return E00_OK;
 } catch (const std::bad_alloc&) {
   _FailNIL(nullptr, "AllocFontMasters", __FILE__, __LINE__);
@@ -76,6 +77,13 @@ void FreeFontMasters(Graph* graph) {
   if (!graph) return;
   graph->document.fontMaster.reset();
   graph->document.oldFontNames.reset();
+  graph->document.annotationIndex = {};
+}
+
+FontNameInfo* FontMasterRec::loadEntry(uint16_t index) {
+  if (index >= entries.size()) entries.resize(size_t{index} + 1, FontNameInfo{});
+  fontInfoCount = std::min<uint32_t>(fontInfoCount + 1, static_cast<uint32_t>(entries.size()));
+  return &entries[index];
 }
 
 uint16_t FontMasterRec::append(const FontNameInfo& info) noexcept try {

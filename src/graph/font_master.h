@@ -20,6 +20,10 @@ struct FontMasterRec {
   // Answers the new entry's index, or kNoFontIndex when the master is full or memory runs out; the master
   // is then as it was.
   uint16_t append(const FontNameInfo& info) noexcept;
+  // A load stores the document's entry `index` where this answers, the table grown with empty entries to
+  // hold it. Each call counts one entry, up to the table's length, so that only entries that a document
+  // numbered from 0 resolve. Below kMaxFontEntries; throws std::bad_alloc.
+  FontNameInfo* loadEntry(uint16_t index);
 
   uint32_t fontInfoCount = 0;  // Of `entries`.
   Vector<FontNameInfo> entries;
@@ -43,7 +47,8 @@ struct OldFontNameTable {
   Vector<OldFontNameInfo> fontNameInfoTbl;
 };
 
-// Gives the graph empty tables, in place of any that it still had. Answers 0 or E00_MEM_ERROR.
+// Gives the graph empty tables, in place of any that it still had, and forgets the annotations that a load
+// reached. Answers 0 or E00_MEM_ERROR.
 KxResult AllocFontMasters(Graph* graph);
 void FreeFontMasters(Graph* graph);
 

@@ -56,6 +56,12 @@ class KeyedRecords {
     indexes.push_back(count() - 1);
   }
 
+  // Puts a record in the place of another, keeping the order.
+  void replace(int index, const Record& record) noexcept {
+    records_[index] = record;
+    reindex();
+  }
+
   void remove(int index) noexcept {
     records_.erase(records_.begin() + index);
     reindex();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "annotate/nodes.h"
+#include "document/document_bytes.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/kxsdk.h"
 #include "runtime/byte_order.h"
@@ -18,45 +20,6 @@ namespace kx::doc {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
-using Bytes = std::vector<uint8_t>;
-
-// Payloads laid out by hand, in either byte order.
-struct Payload {
-  bool bigEndian = false;
-  Bytes bytes;
-
-  Payload& word(int v) {
-    const auto u = static_cast<uint16_t>(v);
-    return raw(bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)});
-  }
-  Payload& dword(int32_t v) {
-    const auto u = static_cast<uint32_t>(v);
-    if (bigEndian) return word(u >> 16).word(u & 0xFFFF);
-    return word(u & 0xFFFF).word(u >> 16);
-  }
-  Payload& real(double v) {
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    if (bigEndian) return dword(static_cast<int32_t>(u >> 32)).dword(static_cast<int32_t>(u));
-    return dword(static_cast<int32_t>(u)).dword(static_cast<int32_t>(u >> 32));
-  }
-  Payload& raw(const Bytes& more) {
-    bytes.insert(bytes.end(), more.begin(), more.end());
-    return *this;
-  }
-  Payload& text(std::string_view text, size_t chars) {
-    Bytes field(chars);
-    std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
-    return raw(field);
-  }
-};
-
-// A record as the framing has it: tag, size, payload.
-Bytes record(int16_t tag, const Payload& payload) {
-  Payload head{payload.bigEndian};
-  head.word(tag).word(static_cast<int>(payload.bytes.size()));
-  return head.raw(payload.bytes).bytes;
-}
 
 // A writer into a RAM file, from its start; the stream closes with it.
 struct Writing {
@@ -72,29 +35,23 @@ struct Writing {
 class RecordTable : public testing::Test {
  protected:
   // Reads every record of the file into the graph as a record loop would.
-  Result load(Graph& graph, RamFile* file, DocumentFormat format = {}) {
+  Result load(Graph& graph, RamFile* file, DocumentFormat format = {}, int32_t mask = kMaskWhole) {
     IOStream stream;
     EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ), 0);
     RecordReader reader(&stream, format);
-    Context context{.graph = graph, .format = &reader.format()};
-    Result answer = E00_OK;
-    int16_t tag = 0;
-    int32_t size = 0;
-    while (!answer && reader.next(tag, size) == E00_OK && tag != kEndTag) {
-      answer = readRecord(reader, context, tag);
-      keepFirstFailure(answer, reader.finishRecord());
-    }
+    Context context{.graph = graph, .format = &reader.format(), .saveFilter = filter, .loadMask = mask};
+    const Result answer = readRecords(reader, context);
     IOclose(&stream);
     return answer;
   }
 
-  Result loadBytes(Graph& graph, const Bytes& bytes, DocumentFormat format = {}) {
+  Result loadBytes(Graph& graph, const Bytes& bytes, DocumentFormat format = {}, int32_t mask = kMaskWhole) {
     HeldRamFile file(AllocRamFile(1));
     IOStream stream;
     EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
     IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
     IOclose(&stream);
-    return load(graph, file.get(), format);
+    return load(graph, file.get(), format, mask);
   }
 
   // The (tag, subject) keys of the records in a file that this library wrote.
@@ -114,6 +71,7 @@ class RecordTable : public testing::Test {
     return found;
   }
 
+  uint16_t filter = 0;  // Of the documents that load() reads.
   LeakCheck leaks;
 };
 
@@ -260,6 +218,7 @@ size_t placeSize(const Field& field) {
 
 // The subject under which a row's fields are tried: the first of its family that the row takes.
 const SubjectRow* subjectFor(const RecordRow& row) {
+  if (row.subjectAs) return findSubject(row.subjectAs, row.family);
   for (const SubjectRow& subject : subjectRows())
     if (subject.subject && subject.family == row.family && (!row.takes || row.takes(subject.subject)))
       return &subject;
@@ -275,6 +234,8 @@ bool plantable(const RecordRow& row) {
 TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
   const GraphHandle source(AllocGraphPtr());
   const GraphHandle target(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(source.get()), E00_OK);
+  ASSERT_EQ(AllocFontMasters(target.get()), E00_OK);
   const auto placeIn = [](Graph& graph, const RecordRow& row) -> void* {
     if (row.family == Family::graph) return &graph;
     const SubjectRow* subject = subjectFor(row);
@@ -480,6 +441,302 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
   }
 }
 
+Bytes joined(std::initializer_list<Bytes> records) {
+  Bytes all;
+  for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
+Payload words(Payload payload, std::initializer_list<int> values) {
+  for (const int v : values) payload.word(v);
+  return payload;
+}
+
+struct LookCase {
+  const char* name;
+  Bytes records;
+  std::function<void(const Graph&)> check;
+  int32_t mask = kMaskWhole;
+};
+
+TEST_F(RecordTable, LookRecordsFollowTheRulesOfTheirRegions) {
+  const auto keyed = [](int index, int subject) { return Payload{}.word(index).word(subject); };
+  // The pie look's 24 words, its others label and threshold, and the words after them.
+  const auto pieLook = [&](int first, std::initializer_list<int> tail) {
+    Payload p = keyed(0, 2070);
+    for (int i = 0; i < 24; ++i) p.word(first + i);
+    p.text("rest", KX_TEXT_SIZE).real(2.5);
+    for (const int v : tail) p.word(v);
+    return p;
+  };
+  const std::vector<LookCase>
+      cases =
+          {
+              {"2247 replaces the index of a block-riser type",
+               joined({record(2001, Payload{}.word(4)), record(2002, Payload{}.text("3D.Cube", 16)),
+                       record(2247, Payload{}.word(9))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.type.nGraphType, 9);
+                 EXPECT_STREQ(g.look.type.name, "3D.Cube");
+               }},
+              {"2247 leaves any other type",
+               joined({record(2001, Payload{}.word(18)), record(2247, Payload{}.word(9))}),
+               [](const Graph& g) { EXPECT_EQ(g.look.type.nGraphType, 18); }},
+              {"2247 outside the type table",
+               joined({record(2001, Payload{}.word(0)), record(2247, Payload{}.word(200))}),
+               [](const Graph& g) { EXPECT_EQ(g.look.type.nGraphType, 65535); }},
+              {"a data-look position and the exchange switch",
+               joined({record(3012, Payload{}.word(7)), record(3013, Payload{}.word(8)),
+                       record(3022, Payload{}.word(1))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.dataLook.location.groupsTitle, (Cell{7, 8}));
+                 EXPECT_EQ(g.dataLook.seriesInColumns, 1);
+                 EXPECT_EQ(g.dataLook.location.title, (Cell{1, 1}));
+               }},
+              {"19001 is passed over by its size",
+               joined({record(19001, Payload{}.dword(1).dword(2).dword(3)),
+                       record(14063, Payload{}.dword(1031))}),
+               [](const Graph& g) { EXPECT_EQ(g.document.locale, 1031); }},
+              {"6029 fills the background layer's words, and refuses 3 and -1",
+               joined({record(6029, words(keyed(2, 1029), {4, 5, 6})),
+                       record(6029, words(keyed(3, 1029), {7, 7, 7})),
+                       record(6029, words(keyed(-1, 1029), {8, 8, 8}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.stored.layerWords[2][2], 6);
+                 EXPECT_EQ(g.stored.layerWords[0][0], 0);
+                 EXPECT_EQ(g.stored.layerWords[1][0], 0);
+               }},
+              {"6082 keeps the colour-by mode", record(6082, words(keyed(0, 2127), {9, 1, 2, 3, 4, 5, 6})),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.colorBy.wColorByMode, ColorBy::series);
+                 EXPECT_EQ(g.look.colorBy.nColorLevels, 9);
+                 EXPECT_EQ(g.look.colorBy.rampEnd.blue, 6);
+               }},
+              {"6046 refuses a light's subject", record(6046, keyed(0, 2167).real(9).real(9)),
+               [](const Graph& g) {
+                 const GraphHandle fresh(AllocGraphPtr());
+                 EXPECT_EQ(g.settings3D.aBlock88[0].values[0], fresh->settings3D.aBlock88[0].values[0]);
+               }},
+              {"the last pie record decides the total's source",
+               joined({record(6079, words(keyed(0, 2070), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})),
+                       record(14056, pieLook(20, {0})), record(14333, pieLook(30, {0, 1}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.pie.bTotalIsFirstValue, 1);
+                 EXPECT_EQ(g.look.pie.nPieTilt, 30);
+                 EXPECT_EQ(g.look.pie.bOthersDetail, 53);
+                 EXPECT_STREQ(g.look.pie.szOthersLabel, "rest");
+                 EXPECT_EQ(g.look.pie.fOthersThreshold, 2.5);
+               }},
+              {"without 14333 the total is the sum",
+               joined({record(14333, pieLook(30, {0, 1})), record(14056, pieLook(20, {0}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.pie.bTotalIsFirstValue, 0);
+                 EXPECT_EQ(g.look.pie.nPieTilt, 20);
+               }},
+              {"6080 leaves the grid columns",
+               record(6080, words(keyed(0, 2070), {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13})),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.pie.nPiesPerRow, 0);
+                 EXPECT_EQ(g.look.pie.wPieReserved1, 5);
+                 EXPECT_EQ(g.look.pie.nBreakoutSlice, 13);
+               }},
+              {"6023 is not read by a look", record(6023, words(keyed(0, 3003), {5, 3, 9, 7})),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.dataLook.location.dataFirst, (Cell{4, 4}));
+               },
+               kMaskLook},
+              {"6023 is read under 2048", record(6023, words(keyed(0, 3003), {5, 3, 9, 7})),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.dataLook.location.dataFirst, (Cell{5, 3}));
+                 EXPECT_EQ(g.dataLook.location.dataLast, (Cell{9, 7}));
+               },
+               kMaskFirstData},
+              {"stock labels go word 0, 3, 1, 2, then the text",
+               record(6068, words(keyed(0, 2082), {1, 2, 3, 4, 5, 1, 2, 3})
+                                .word(1)
+                                .word(10)
+                                .word(11)
+                                .word(2)
+                                .text("A", 64)
+                                .word(0)
+                                .word(0)
+                                .word(0)
+                                .word(3)
+                                .text("B", 64)
+                                .word(1)
+                                .word(20)
+                                .word(21)
+                                .word(4)
+                                .text("C", 64)),
+               [](const Graph& g) {
+                 const StockPane& p = g.look.stock.panes[2];
+                 EXPECT_EQ(p.shown, 1);
+                 EXPECT_EQ(p.stored[0], 20);
+                 EXPECT_EQ(p.stored[1], 21);
+                 EXPECT_EQ(p.style, StockPaneStyle::markers);
+                 EXPECT_STREQ(p.name, "C");
+                 EXPECT_EQ(g.look.stock.subType, StockStyle{3});
+               }},
+              {"12480 with index 5 is consumed and changes nothing",
+               joined({record(12480, keyed(5, 777).word(1).word(2).text("X", 64)),
+                       record(12480, keyed(1, 0).word(1).word(2).text("Y", 64)),
+                       record(14063, Payload{}.dword(7))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.stock.panes[0].shown, 0);
+                 EXPECT_EQ(g.look.stock.panes[1].style, StockPaneStyle::area);
+                 EXPECT_STREQ(g.look.stock.panes[1].name, "Y");
+                 EXPECT_EQ(g.document.locale, 7);
+               }},
+              {"9007 fills a wash band and refuses 3",
+               joined({record(9007, words(keyed(1, 1002), {9, 8})),
+                       record(9007, words(keyed(3, 1002), {7, 7}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.stored.washBands[1][0], 9);
+                 EXPECT_EQ(g.stored.washBands[2][0], 44);
+               }},
+              {"6045 fills the ninth rule of the table", record(6045, words(keyed(0, 4020), {0, 33})),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.tableLook.borders[8].on, 0);
+                 EXPECT_EQ(g.tableLook.borders[8].stored, 33);
+                 EXPECT_EQ(g.tableLook.borders[9].on, 1);
+               }},
+              {"riser visualize records grow, and their glow colour follows",
+               joined({record(9011, words(keyed(3, 2148), {1, 0, 2, 0, 4, 100, 100, 40})),
+                       record(9001, words(keyed(3, 2148), {0, 0, 0, 7, 8, 9}))}),
+               [](const Graph& g) {
+                 ASSERT_EQ(g.vtVisualize.size(), 4u);
+                 EXPECT_EQ(g.vtVisualize[3].nGlow, 40);
+                 EXPECT_EQ(g.vtVisualize[3].glowColor.green, 8);
+                 EXPECT_EQ(g.vtVisualize[0].nSeries, -1);
+               }},
+              {"the 3D view's eye, matrix and scatter cube",
+               joined({record(6012, keyed(0, 2097).dword(1).dword(2).dword(-512000)),
+                       record(6012, keyed(0, 2110).dword(4).dword(5).dword(6)),
+                       record(6013,
+                              [&] {
+                                Payload p = keyed(0, 2098);
+                                for (int i = 0; i < 12; ++i) p.real(i);
+                                return p;
+                              }()),
+                       record(6016, words(keyed(0, 2110), {1, 0, 1, 1, 3, 0, 9}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.look.view3D.ptEye.z, -512000);
+                 EXPECT_EQ(g.look.scatter3D.szScatterCube.y, 5);
+                 EXPECT_EQ(g.look.view3D.mView[3][1], 10.0);
+                 EXPECT_EQ(g.look.scatter3D.nCommonShape3D, 3);
+                 EXPECT_EQ(g.look.scatter3D.stored, 9);
+               }},
+              {"a plain colour frees the effect block it had",
+               joined({record(10000, words(keyed(0, 1017), {1, 1})),
+                       record(9001, words(keyed(0, 1017), {0, 0, 0, 1, 2, 3}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.anodeMaster.defaultArea.color.kind, KX_COLOR_PLAIN);
+                 EXPECT_EQ(g.anodeMaster.defaultArea.color.effect, nullptr);
+               }},
+              {"boxes, placements and frames of other regions",
+               joined({record(9006, words(keyed(0, 2244), {1, 2, 3, 4})),
+                       record(1039, words(keyed(0, 4031), {0, 5, 6, 7, 8})),
+                       record(6048, words(keyed(0, 3055), {2, 5})),
+                       record(6011, words(keyed(0, 2086), {0, 3})),
+                       record(9006, words(keyed(4, 3032), {9, 9, 9, 9}))}),
+               [](const Graph& g) {
+                 EXPECT_EQ(g.layout.superFrame.bottom, 4);
+                 EXPECT_EQ(g.tableLook.markerLabelFit.right, 8);
+                 EXPECT_EQ(g.gauge.cellFrame.style, KX_FRAME_SUNKEN);
+                 EXPECT_EQ(g.gauge.cellFrame.outline, KX_OUTLINE_OCTAGON);
+                 EXPECT_EQ(g.look.splitLine.show, 0);
+                 ASSERT_EQ(g.dataLook.series.size(), 5u);
+                 EXPECT_EQ(g.dataLook.series[4].trendLabelBox.top, 9);
+               }},
+          };
+  for (const LookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GraphHandle graph(AllocGraphPtr());
+    EXPECT_EQ(loadBytes(*graph, joined({c.records, record(kEndTag, {})}), {}, c.mask), E00_OK);
+    c.check(*graph);
+  }
+}
+
+// The font master of a document counts the entries read, and only those that a document numbered from 0
+// resolve; the graph's own face entry is kept apart.
+TEST_F(RecordTable, FontMasterEntriesAreCountedAsTheyAreRead) {
+  const auto entry = [](int index, int subject, std::string_view face) {
+    return record(9008, Payload{}.word(index).word(subject).text(face, 32).raw({34, 1}).word(2));
+  };
+  const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);
+  const std::string longFace(40, 'x');
+  ASSERT_EQ(loadBytes(*graph, joined({entry(0, 1021, "Times"), entry(1, 1021, longFace),
+                                      entry(2, 1021, "Sans"), entry(0, 4105, "Own"), entry(0, 1020, "Old"),
+                                      record(9009, Payload{}.dword(1).dword(2).text("x", 32).dword(3)),
+                                      record(9010, Payload{}.word(0).word(1020).word(1).dword(4)),
+                                      record(kEndTag, {})})),
+            E00_OK);
+  const FontMasterRec* master = graph->document.fontMaster.get();
+  EXPECT_EQ(GetFontMasterCount(master), 3u);
+  EXPECT_STREQ(GetFontNameFromIndex(master, 1), std::string(31, 'x').c_str());
+  EXPECT_EQ(GetFontInfoFromIndex(master, 2)->family, 34);
+  EXPECT_STREQ(graph->stored.faceName.name, "Own");
+
+  const GraphHandle sparse(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(sparse.get()), E00_OK);
+  ASSERT_EQ(loadBytes(*sparse, joined({entry(5, 1021, "Late"), entry(-1, 1021, "Bad"), record(kEndTag, {})})),
+            E00_OK);
+  EXPECT_EQ(sparse->document.fontMaster->entries.size(), 6u);
+  EXPECT_EQ(GetFontMasterCount(sparse->document.fontMaster.get()), 1u);
+}
+
+// Annotation looks are found by the annotation's place from the top of the list, for the kinds that have
+// them; a partial document reaches only looks that are already there.
+TEST_F(RecordTable, AnnotationLooksFollowTheirKinds) {
+  const auto keyed = [](int index, int subject) { return Payload{}.word(index).word(subject); };
+  const auto build = [] {
+    GraphHandle graph(AllocGraphPtr());
+    const Rect box{-1000, 1000, 1000, -1000};
+    EXPECT_NE(NewRectAnode(graph.get(), &box, 0), nullptr);
+    EXPECT_NE(NewTextAnode(graph.get(), &box, nullptr), nullptr);  // On top: position 0.
+    return graph;
+  };
+  const Bytes records = joined({
+      record(9004, words(keyed(1, 1042), {7, 0, 0, 0})),        // the rectangle's fill
+      record(9004, words(keyed(1, 1041), {8, 0, 0, 0})),        // a rectangle has no second area
+      record(9004, words(keyed(0, 1041), {9, 0, 0, 0})),        // the text's outer frame
+      record(9001, words(keyed(0, 1041), {0, 0, 0, 1, 2, 3})),  // goes to that frame
+      record(9003, words(keyed(0, 1041), {4, 0, 0, 0})),        // the text's second line
+      record(9001, words(keyed(0, 1041), {0, 0, 0, 4, 5, 6})),  // goes to that line
+      record(9004, words(keyed(6, 1042), {5, 0, 0, 0})),        // appended at the bottom
+      record(kEndTag, {}),
+  });
+  {
+    const GraphHandle graph = build();
+    ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);  // As a load has them: the annotations are indexed.
+    ASSERT_EQ(loadBytes(*graph, records), E00_OK);
+    const anode* text = graph->anodeMaster.head;
+    ASSERT_NE(text, nullptr);
+    const anode* rect = text->pPrev;
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->pArea->pattern, 7);
+    EXPECT_EQ(rect->text.pArea2, nullptr);
+    ASSERT_NE(text->text.pArea2, nullptr);
+    EXPECT_EQ(text->text.pArea2->pattern, 9);
+    EXPECT_EQ(text->text.pArea2->color.blue, 3);
+    EXPECT_EQ(text->text.pLine2->color.blue, 6);
+    ASSERT_NE(rect->pPrev, nullptr);
+    EXPECT_EQ(rect->pPrev->pArea->pattern, 5);
+    EXPECT_EQ(rect->pPrev->pPrev, nullptr);
+  }
+  {
+    const GraphHandle graph = build();
+    filter = KX_SAVE_COLORS;
+    ASSERT_EQ(loadBytes(*graph, records), E00_OK);
+    filter = 0;
+    const anode* text = graph->anodeMaster.head;
+    EXPECT_EQ(text->text.pArea2->pattern, 9);  // The text annotation came with its second looks.
+    EXPECT_EQ(text->pPrev->pArea->pattern, 7);
+    EXPECT_EQ(text->pPrev->pPrev, nullptr);  // Nothing appended.
+  }
+}
+
 TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
   const GraphHandle graph(AllocGraphPtr());
   Payload name{true};
@@ -674,8 +931,10 @@ TEST_F(RecordTable, LoadMasksChooseTheGroupsTheyRead) {
 
 TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
   const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(AllocFontMasters(graph.get()), E00_OK);
   std::vector<std::pair<int, Family>> keysSeen;
-  std::vector<const void*> places;
+  // A region may begin with a look of its own, so regions are told apart among themselves.
+  std::vector<std::pair<bool, const void*>> places;
   for (const SubjectRow& row : subjectRows()) {
     if (row.subject == 0) continue;
     keysSeen.emplace_back(row.subject, row.family);
@@ -684,7 +943,7 @@ TEST_F(RecordTable, EachSubjectNamesAPlaceOfItsOwn) {
       const void* place = row.locate(*graph, static_cast<int16_t>(i), true);
       if (row.subject == 3032) continue;  // Only records that the data look already holds.
       ASSERT_NE(place, nullptr) << row.subject << " " << i;
-      places.push_back(place);
+      places.emplace_back(row.family == Family::region, place);
     }
   }
   std::sort(keysSeen.begin(), keysSeen.end());

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+struct anode;
+
 // Any other value is the device's default.
 enum class TextAntialias : int32_t { none, grey, deviceDefault };
 
@@ -42,6 +44,8 @@ struct DocumentSettings {
   // Only while a save or a load runs.
   Owned<FontMasterRec> fontMaster;
   Owned<OldFontNameTable> oldFontNames;
+  // The annotations from the top of the list, as far as a load has reached them.
+  Vector<anode*> annotationIndex;
 };
 
 enum class PictureType : int16_t {

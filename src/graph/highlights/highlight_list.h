@@ -38,6 +38,9 @@ class HighlightList {
   // nothing.
   HiLiteItem* append(HiLiteItem record);
 
+  // Gives the record at an index other ids, as a document that names its ids after its looks does.
+  void setIds(int index, int16_t series, int16_t group) noexcept;
+
   // Asks about each record once, in order, and while it is still at its old index.
   template <class Predicate>
   void removeIf(Predicate shouldGo) noexcept {

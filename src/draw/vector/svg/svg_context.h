@@ -20,12 +20,52 @@ inline constexpr int kMaxDashCount = 16;
 inline constexpr double kDashListEnd = -1.0;
 inline constexpr int kFaceNameSize = 128;
 
+// An element's text, composed in memory and written at once. Numbers never depend on the C locale.
+class SvgLine {
+ public:
+  // Most elements fit in this, so that composing one allocates once rather than at every growth.
+  static constexpr size_t kTypicalSize = 160;
+
+  SvgLine() { text_.reserve(kTypicalSize); }
+  // Empties the line and keeps its room, for a line composed again and again.
+  void clear() { text_.clear(); }
+  SvgLine& operator<<(std::string_view text) {
+    text_.append(text);
+    return *this;
+  }
+  SvgLine& operator<<(char c) {
+    text_ += c;
+    return *this;
+  }
+  // "%.*f".
+  SvgLine& fixed(double value, int decimals = 4);
+  // "%*.*f": right-aligned in at least `width` characters.
+  SvgLine& padded(double value, int width, int decimals);
+  SvgLine& integer(int64_t value);
+  size_t size() const { return text_.size(); }
+  bool empty() const { return text_.empty(); }
+  // "#rrggbb" from channels of 0.0 to 1.0: times 255, truncated, low 8 bits.
+  SvgLine& color(const double* rgb);
+  // "#rrggbb" from 16-bit channels: the high bytes.
+  SvgLine& color(const RGB16& rgb);
+  // Text escaped for an attribute value in single or double quotes.
+  SvgLine& escaped(std::string_view text);
+  const String& text() const { return text_; }
+  operator std::string_view() const { return text_; }
+
+ private:
+  SvgLine& hexByte(uint8_t byte);
+  String text_;
+};
+
 struct SvgFontState {
   std::array<char, kFaceNameSize> faceName{};
   uint16_t bold = 0, italic = 0, underline = 0, strikeThrough = 0;
   CHandle<cairo_surface_t, cairo_surface_destroy> surface;  // only measures
   CHandle<cairo_t, cairo_destroy> cairo;
   double size = 0, ascent = 0, descent = 0, lineHeight = 0;
+  // Whether the measuring context holds this face, style and size with the metrics above read from it.
+  bool measured = false;
 };
 
 struct SvgContext {
@@ -47,8 +87,8 @@ struct SvgContext {
   GraphPtr graph = nullptr;  // whose pictures image fills may name
   // Once a write has fallen short, the document writes nothing more and its end answers the failure.
   bool writeFailed = false;
-  // The path being built, written out in pieces.
-  String pathText;
+  // The path being built, written out in pieces; its segments are composed straight into it.
+  SvgLine pathText;
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }
@@ -80,35 +120,5 @@ Result SvgWriteEscapedIndented(SvgContext* context, std::string_view text, int d
 // Appends the indentation and the text to `block`, changing the level as SvgWriteIndented does, so that a
 // block of lines can be written at once with SvgWriteText.
 void appendIndented(String& block, SvgContext& context, std::string_view text, int delta = 0);
-
-// An element's text, composed in memory and written at once. Numbers never depend on the C locale.
-class SvgLine {
- public:
-  SvgLine& operator<<(std::string_view text) {
-    text_.append(text);
-    return *this;
-  }
-  SvgLine& operator<<(char c) {
-    text_ += c;
-    return *this;
-  }
-  // "%.*f".
-  SvgLine& fixed(double value, int decimals = 4);
-  // "%*.*f": right-aligned in at least `width` characters.
-  SvgLine& padded(double value, int width, int decimals);
-  SvgLine& integer(int64_t value);
-  // "#rrggbb" from channels of 0.0 to 1.0: times 255, truncated, low 8 bits.
-  SvgLine& color(const double* rgb);
-  // "#rrggbb" from 16-bit channels: the high bytes.
-  SvgLine& color(const RGB16& rgb);
-  // Text escaped for an attribute value in single or double quotes.
-  SvgLine& escaped(std::string_view text);
-  const String& text() const { return text_; }
-  operator std::string_view() const { return text_; }
-
- private:
-  SvgLine& hexByte(uint8_t byte);
-  String text_;
-};
 
 }  // namespace kx

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -6,6 +7,7 @@
 #include "kxsdk/svg.h"
 #include "kxsdk/version.h"
 #include "runtime/numeric.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
@@ -108,7 +110,10 @@ KxResult SvgBeginObjectGroup(void* handle, uint16_t objectId, int16_t seriesId, 
   if (!context) return E00_FATAL_ERROR;
   if (!context->grouping) return E00_OK;
   const auto object = static_cast<int16_t>(objectId);
+  // The group's head is about 100 bytes and its indentation.
+  constexpr size_t kHeadSize = 128;
   String block;
+  block.reserve(kHeadSize + 8 * static_cast<size_t>(std::max<int16_t>(context->indentation, 0)));
   if (context->objectId != kNoObjectGroup) {
     if (context->objectId == object && context->seriesId == seriesId && context->groupId == groupId)
       return E00_OK;
@@ -121,10 +126,8 @@ KxResult SvgBeginObjectGroup(void* handle, uint16_t objectId, int16_t seriesId, 
     appendIndented(block, *context, line, 1);
   for (const auto& [name, id] :
        {std::pair{"ObjectID", object}, std::pair{"SeriesID", seriesId}, std::pair{"GroupID", groupId}}) {
-    SvgLine line;
-    line << "<prop " << name << "='";
-    line.integer(id) << "'/>\n";
-    appendIndented(block, *context, line);
+    appendIndented(block, *context, "<prop ");
+    block.append(name).append("='").append(NumberText(id).view()).append("'/>\n");
   }
   if (comment) {
     // A host's own comment, written as it is.

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "draw/generic/strict_utf8.h"
 #include "draw/vector/svg/svg_context.h"
@@ -14,6 +17,69 @@ constexpr int kIndentPiece = 256;
 constexpr size_t kEscapeFlush = 1000;
 constexpr size_t kUtf16ConversionSize = 768;
 constexpr size_t kPathPiece = 8192;
+
+// Room for a sign, 16 integer digits, the point and the most decimals that the short path takes.
+constexpr size_t kShortFixedSize = 32;
+constexpr std::array<double, 10> kDecimalScales{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Writes the decimal digits of n so that they end at `end`, two at a time, zero-padded to at least `least`
+// digits; answers where they begin.
+template <typename Unsigned>
+char* writeDigits(char* end, Unsigned n, int least) {
+  constexpr std::string_view kPairs =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* first = end;
+  while (n >= 100 || end - first < least - 1) {
+    const auto pair = static_cast<size_t>(n % 100) * 2;
+    n /= 100;
+    first -= 2;
+    first[0] = kPairs[pair];
+    first[1] = kPairs[pair + 1];
+  }
+  // Below 100 is left, and all but one of the least digits are written.
+  if (n >= 10) {
+    first -= 2;
+    first[0] = kPairs[n * 2];
+    first[1] = kPairs[n * 2 + 1];
+  } else if (n > 0 || end - first < least) {
+    *--first = static_cast<char>('0' + n);
+  }
+  return first;
+}
+
+// The value as "%.*f" writes it, at the end of `buffer`; empty when the value is not finite or too large for
+// this path. A drawing writes hundreds of thousands of coordinates and the general formatter costs several
+// hundred instructions each; here the value times 10^decimals is split into a double and its exact rounding
+// error, so that the rounding to a whole number (half to even, on the exact product) stays exact.
+std::string_view writeShortFixed(std::array<char, kShortFixedSize>& buffer, double value, int decimals) {
+  if (decimals < 0 || decimals >= std::ssize(kDecimalScales)) return {};
+  const double scale = kDecimalScales[decimals];
+  const double magnitude = std::fabs(value);
+  const double scaled = magnitude * scale;
+  // Below 2^52 doubles lie at most one half apart, so a whole number plus one half is one of them.
+  if (!(scaled < 0x1p52)) return {};
+  const double error = std::fma(magnitude, scale, -scaled);     // scaled + error is the exact product
+  auto units = static_cast<uint64_t>(scaled);                   // the whole part, as scaled is not negative
+  const double fraction = scaled - static_cast<double>(units);  // exact
+  const bool tie = fraction == 0.5 && error == 0;
+  if (fraction > 0.5 || (fraction == 0.5 && error > 0) || (tie && units % 2 != 0)) ++units;
+
+  // All digits, at least one more than the decimals, then the whole part moved aside for the point.
+  char* const end = buffer.data() + buffer.size();
+  // Most coordinates fit in 32 bits, whose divisions by 100 are cheaper.
+  char* first = units <= UINT32_MAX ? writeDigits(end, static_cast<uint32_t>(units), decimals + 1)
+                                    : writeDigits(end, units, decimals + 1);
+  if (decimals > 0) {
+    const auto whole = static_cast<size_t>(end - first - decimals);
+    std::memmove(first - 1, first, whole);
+    --first;
+    first[whole] = '.';
+  }
+  if (std::signbit(value)) *--first = '-';
+  return {first, static_cast<size_t>(end - first)};
+}
 
 Result writeStream(SvgContext& context, std::string_view bytes) {
   if (context.writeFailed || !context.stream) {
@@ -92,7 +158,7 @@ void svgBindGraph(void* context, GraphPtr graph) {
 
 Result appendPathText(SvgContext& context, std::string_view text, bool last) {
   if (context.writeFailed) return E00_FILE_WRITE_ERROR;
-  context.pathText.append(text);
+  context.pathText << text;
   if (!last && context.pathText.size() < kPathPiece) return E00_OK;
   return writeBytes(context, {});
 }
@@ -125,6 +191,7 @@ Result SvgWriteText(SvgContext* context, std::string_view text, int delta) {
 Result SvgWriteIndented(SvgContext* context, std::string_view text, int delta) {
   if (!context) return E00_FATAL_ERROR;
   String line;
+  line.reserve(static_cast<size_t>(std::max<int16_t>(context->indentation, 0)) + text.size());
   appendIndented(line, *context, text, delta);
   return writeBytes(*context, line);
 }
@@ -146,13 +213,18 @@ Result SvgWriteEscapedIndented(SvgContext* context, std::string_view text, int d
 }
 
 SvgLine& SvgLine::fixed(double value, int decimals) {
+  std::array<char, kShortFixedSize> buffer;
+  if (const std::string_view digits = writeShortFixed(buffer, value, decimals); !digits.empty())
+    return *this << digits;
   return *this << NumberText(value, std::chars_format::fixed, decimals).view();
 }
 
 SvgLine& SvgLine::padded(double value, int width, int decimals) {
-  const NumberText number(value, std::chars_format::fixed, decimals);
-  if (std::ssize(number.view()) < width) text_.append(width - number.view().size(), ' ');
-  return *this << number.view();
+  const size_t start = text_.size();
+  fixed(value, decimals);
+  const size_t length = text_.size() - start;
+  if (std::cmp_less(length, width)) text_.insert(start, width - length, ' ');
+  return *this;
 }
 
 SvgLine& SvgLine::integer(int64_t value) { return *this << NumberText(value).view(); }

@@ -8,19 +8,18 @@ namespace {
 
 // "<rect ..." or "<ellipse ...", with the paint attributes, as one line.
 Result writeShape(SvgContext& context, SvgLine& shape, const VectorColor* line, const VectorFill* fill) {
-  SvgLine paint;
   // A definition that failed to reach the stream shows in the element's own write.
-  static_cast<void>(WriteSvgPaintAttributes(context, paint, line, fill));
-  shape << paint << "/>\n";
+  static_cast<void>(WriteSvgPaintAttributes(context, shape, line, fill));
+  shape << "/>\n";
   return SvgWriteIndented(&context, shape);
 }
 
 Result appendSegment(void* handle, auto compose, bool last = false) {
   SvgContext* context = svgContext(handle);
   if (!context) return E00_FATAL_ERROR;
-  SvgLine segment;
-  compose(segment);
-  return appendPathText(*context, segment, last);
+  if (context->writeFailed) return E00_FILE_WRITE_ERROR;
+  compose(context->pathText);
+  return appendPathText(*context, {}, last);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ constexpr double kHalfTurnTolerance = 0.00001;
 cairo_t* measuringContext(SvgFontState& font) {
   if (font.cairo && cairo_status(font.cairo.get()) != CAIRO_STATUS_SUCCESS) font.cairo.reset();
   if (!font.cairo && font.surface) {
+    font.measured = false;
     font.cairo.reset(cairo_create(font.surface.get()));
     // The new context needs the face again.
     cairo_select_font_face(font.cairo.get(), font.faceName.data(),
@@ -79,17 +80,26 @@ KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const 
   if (!context) return E00_FATAL_ERROR;
   SvgFontState& font = context->font;
   const uint16_t style = look ? look->style : 0;
-  font.bold = style & 1;
-  font.italic = style >> 1 & 1;
-  font.underline = style >> 2 & 1;
-  font.strikeThrough = style >> 3 & 1;
   // A null face, or one that is not UTF-8, is drawn as the default face.
   bool wellFormed = false;
   const String face = svgSlotText(*context, faceName, String::npos, &wellFormed);
-  copyText(font.faceName, faceName && wellFormed ? std::string_view(face) : kDefaultFace);
+  std::array<char, kFaceNameSize> name{};
+  copyText(name, faceName && wellFormed ? std::string_view(face) : kDefaultFace);
+  const bool bold = style & 1, italic = style >> 1 & 1;
+  cairo_t* cairo = measuringContext(font);
+  // Layout sets the same font before nearly every measure, and cairo's face lookup and metrics cost far more
+  // than this comparison.
+  const bool same = font.measured && cairo && name == font.faceName && font.bold == bold &&
+                    font.italic == italic && font.size == fontSize;
+  font.underline = style >> 2 & 1;
+  font.strikeThrough = style >> 3 & 1;
+  if (same) return E00_OK;
+  font.bold = bold;
+  font.italic = italic;
+  font.faceName = name;
   font.size = fontSize;
   font.ascent = font.descent = font.lineHeight = 0;
-  cairo_t* cairo = measuringContext(font);
+  font.measured = false;
   if (!cairo) return E00_OK;
   const String cairoFace = strictUtf8(font.faceName.data(), TextReader::cairo);
   cairo_select_font_face(cairo, cairoFace.c_str(),
@@ -103,6 +113,7 @@ KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const 
   font.ascent = extents.ascent;
   font.descent = extents.descent;
   font.lineHeight = extents.height;
+  font.measured = true;
   return E00_OK;
 }
 

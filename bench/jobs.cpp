@@ -1,0 +1,252 @@
+// The chart cases: the unit F, the five workloads in each format, and the cost ratios of the scaling charts.
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "jobs.h"
+
+namespace {
+
+constexpr BenchFormat kFormats[] = {BENCH_PNG, BENCH_SVG, BENCH_CAIRO_PNG};
+
+// What each scaling chart is drawn at: its small and its large count, in PNG and in SVG. Curves are timed in
+// SVG alone, since the bitmap device draws no curved lines.
+struct Ratio {
+  const char* chart;
+  int small, large;
+  bool png = true;
+};
+constexpr Ratio kRatios[] = {
+    {"bar-labels", 1000, 16000},    {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
+    {"curves", 1000, 16000, false}, {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
+    {"gantt", 1000, 16000},         {"series", 100, 1600},        {"slices", 100, 1600},
+    {"highlights", 100, 1600},      {"annotations", 100, 1600},
+};
+// A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
+constexpr Ratio kDocuments = {"documents", 1000, 16000};
+
+constexpr double kMostRatio = 20;
+
+std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
+
+std::vector<BenchFormat> ratioFormats(const Ratio& ratio) {
+  if (ratio.png) return {BENCH_PNG, BENCH_SVG};
+  return {BENCH_SVG};
+}
+
+std::string outputFolder(const Options& options) { return options.folder + "/bench"; }
+
+// ---- The unit F: libpng at its default settings encoding the bar chart's RGB pixels to memory ----
+
+struct Pixels {
+  std::vector<png_byte> rgb;
+  png_uint_32 width = 0, height = 0;
+};
+
+Pixels gBarPixels;
+
+bool readPixels(const std::string& path, Pixels& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  pixels.width = image.width;
+  pixels.height = image.height;
+  pixels.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.rgb.data(), 0, nullptr)) return true;
+  png_image_free(&image);
+  return false;
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// Encodes as a host would who leaves every setting of libpng as it comes. Answers the size, 0 on failure.
+size_t encodeDefault(const Pixels& pixels, std::vector<png_byte>& out) {
+  out.clear();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return 0;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return 0;
+  }
+  png_set_write_fn(png, &out, appendBytes, flushNothing);
+  png_set_IHDR(png, info, pixels.width, pixels.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (png_uint_32 row = 0; row < pixels.height; ++row)
+    png_write_row(png, pixels.rgb.data() + size_t{row} * pixels.width * 3);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out.size();
+}
+
+// F timed apart from Google Benchmark, for a run whose filter left its case out: the median of 21 encodings.
+Median unitFApart() {
+  std::vector<png_byte> out;
+  std::vector<double> times;
+  for (int i = 0; i < 21; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    encodeDefault(gBarPixels, out);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(times.begin(), times.begin() + 10, times.end());
+  return {times[10], static_cast<double>(out.size())};
+}
+
+void unitF(benchmark::State& state) {
+  std::vector<png_byte> out;
+  out.reserve(gBarPixels.rgb.size());
+  for (auto _ : state)
+    if (encodeDefault(gBarPixels, out) == 0) state.SkipWithError("libpng failed");
+  state.counters["bytes"] = static_cast<double>(out.size());
+}
+
+// ---- The charts ----
+
+void job(benchmark::State& state, int chart, int count, BenchFormat format) {
+  uint32_t bytes = 0;
+  for (auto _ : state)
+    if (bench_job(chart, count, format, nullptr, &bytes) != 0) {
+      state.SkipWithError("the job failed");
+      break;
+    }
+  state.counters["bytes"] = bytes;
+}
+
+// Each case runs its repetitions, of at least a tenth of a second each or of `iterations` jobs each.
+benchmark::internal::Benchmark* repeated(benchmark::internal::Benchmark* run, int repetitions,
+                                         int iterations = 0) {
+  run->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(repetitions)->ReportAggregatesOnly(true);
+  return iterations > 0 ? run->Iterations(iterations) : run->MinTime(0.1);
+}
+
+// A chart saved as a document into memory and loaded into a new graph, at `count` groups.
+void document(benchmark::State& state, int chart, int count) {
+  uint32_t bytes = 0;
+  for (auto _ : state)
+    if (bench_document_job(chart, count, &bytes) != 0) {
+      state.SkipWithError("saving or loading failed");
+      break;
+    }
+  state.counters["bytes"] = bytes;
+}
+
+}  // namespace
+
+std::string unitCase() { return "F"; }
+std::string jobCase(const char* chart, BenchFormat format) {
+  return std::string("job/") + chart + "/" + bench_format_name(format);
+}
+std::string ratioCase(const char* chart, int count, BenchFormat format) {
+  return std::string("ratio/") + chart + "/" + std::to_string(count) + "/" + bench_format_name(format);
+}
+
+bool registerChartCases(const Options& options) {
+  std::filesystem::create_directories(outputFolder(options));
+  // Each workload's outputs, written once before anything is timed.
+  for (const char* name : kWorkloads)
+    for (BenchFormat format : kFormats) {
+      const std::string keep = outputFolder(options) + "/" + name + bench_format_suffix(format);
+      uint32_t bytes = 0;
+      if (bench_job(bench_chart_find(name), 0, format, keep.c_str(), &bytes) != 0) return false;
+    }
+  const std::string bar = outputFolder(options) + "/bar.png";
+  if (!readPixels(bar, gBarPixels)) {
+    std::fprintf(stderr, "%s could not be read back\n", bar.c_str());
+    return false;
+  }
+
+  repeated(benchmark::RegisterBenchmark(unitCase().c_str(), unitF), options.repetitions);
+  for (const char* name : kWorkloads)
+    for (BenchFormat format : kFormats)
+      repeated(
+          benchmark::RegisterBenchmark(jobCase(name, format).c_str(), job, bench_chart_find(name), 0, format),
+          options.repetitions);
+  // The large counts run once a repetition: a cost that grows too fast would otherwise take minutes.
+  const int ratioRepetitions = std::max(3, options.repetitions / 2);
+  for (const Ratio& ratio : kRatios) {
+    const int chart = bench_chart_find(ratio.chart);
+    for (const BenchFormat format : ratioFormats(ratio))
+      for (const int count : {ratio.small, ratio.large})
+        repeated(benchmark::RegisterBenchmark(ratioCase(ratio.chart, count, format).c_str(), job, chart,
+                                              count, format),
+                 ratioRepetitions, count == ratio.large ? 1 : 0);
+  }
+  const int documents = bench_chart_find(kDocuments.chart);
+  for (const int count : {kDocuments.small, kDocuments.large})
+    repeated(benchmark::RegisterBenchmark(documentCase(count).c_str(), document, documents, count),
+             ratioRepetitions, count == kDocuments.large ? 1 : 0);
+  return true;
+}
+
+namespace {
+
+FILE* openTable(const Options& options, const char* name) {
+  const std::string path = options.folder + "/" + name;
+  FILE* table = std::fopen(path.c_str(), "w");
+  if (!table) std::fprintf(stderr, "%s cannot be written\n", path.c_str());
+  return table;
+}
+
+const Median* find(const Medians& medians, const std::string& name) {
+  const auto found = medians.find(name);
+  return found == medians.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void writeChartTables(const Options& options, Medians& medians) {
+  if (!find(medians, unitCase())) medians[unitCase()] = unitFApart();
+  const Median* unit = find(medians, unitCase());
+  const double f = unit ? unit->ms : 0;
+  if (FILE* table = openTable(options, "bench.tsv")) {
+    std::fprintf(table, "workload\tformat\tms\tf\tbytes\n");
+    std::printf("\n%-8s %-9s %9s %7s %10s\n", "workload", "format", "ms", "F", "bytes");
+    auto row = [&](const char* workload, const char* format, const Median& median) {
+      const double inF = f > 0 ? median.ms / f : 0;
+      std::fprintf(table, "%s\t%s\t%.3f\t%.3f\t%.0f\n", workload, format, median.ms, inF, median.bytes);
+      std::printf("%-8s %-9s %9.3f %7.3f %10.0f\n", workload, format, median.ms, inF, median.bytes);
+    };
+    if (unit) row("F", "png", *unit);
+    for (const char* name : kWorkloads)
+      for (BenchFormat format : kFormats)
+        if (const Median* median = find(medians, jobCase(name, format)))
+          row(name, bench_format_name(format), *median);
+    std::fclose(table);
+  }
+  if (FILE* table = openTable(options, "bench-ratios.tsv")) {
+    std::fprintf(table, "chart\tcounts\tformat\tsmall\tlarge\tsmall_ms\tlarge_ms\tratio\tmost\n");
+    std::printf("\n%-12s %-12s %-9s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "format", "small",
+                "large", "small ms", "large ms", "ratio", "most");
+    auto row = [&](const Ratio& ratio, const char* counts, const char* format, const std::string& smallCase,
+                   const std::string& largeCase) {
+      const Median* small = find(medians, smallCase);
+      const Median* large = find(medians, largeCase);
+      if (!small || !large) return;
+      const double times = small->ms > 0 ? large->ms / small->ms : 0;
+      std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, format,
+                   ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
+      std::printf("%-12s %-12s %-9s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, format,
+                  ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio,
+                  times > kMostRatio ? "  too steep" : "");
+    };
+    for (const Ratio& ratio : kRatios)
+      for (const BenchFormat format : ratioFormats(ratio))
+        row(ratio, bench_chart_counts(bench_chart_find(ratio.chart)), bench_format_name(format),
+            ratioCase(ratio.chart, ratio.small, format), ratioCase(ratio.chart, ratio.large, format));
+    row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
+    std::fclose(table);
+  }
+}

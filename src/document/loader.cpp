@@ -1,0 +1,281 @@
+// Loading a chart document or look file into an existing graph, and the clones and colour transfers that go
+// through one in memory.
+#include "document/loader.h"
+
+#include <algorithm>
+
+#include "graph/font_master.h"
+#include "graph/graph.h"
+#include "graph/save_filter.h"
+#include "kxsdk/annotations.h"
+#include "kxsdk/callback_storage.h"
+#include "kxsdk/graph_settings.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/user_marks.h"
+#include "runtime/scope.h"
+#include "runtime/streams.h"
+
+namespace kx::doc {
+
+namespace {
+
+constexpr int16_t kFirstTag = 1000;
+constexpr int16_t kStampTag = 14055, kNumberFormatTag = 6050, kOldNumberFormatTag = 6089;
+constexpr int16_t kLastDescriptionTag = 11000, kLastThumbnailTag = 11005;
+constexpr int16_t kFirstDataTag = 7000, kLastDataTag = 7999;
+constexpr int32_t kNewestWriter = 3001066;  // 3.1.66
+constexpr int kQuietEndBelow = 210;         // Older documents end without error where a record is cut.
+constexpr int16_t kMinorOfNumberFormats = 4;
+constexpr uint32_t kCloneFileSize = 65535;
+constexpr Result kUnloadableKind = 1111;
+
+// Which records a load mask reads, by their tag alone.
+MaskGroup groupOfTag(int16_t tag) {
+  if (tag == kEndTag) return MaskGroup::end;
+  if (tag >= kFirstDataTag && tag <= kLastDataTag) return MaskGroup::data;
+  if (tag == kLastDescriptionTag) return MaskGroup::description;
+  if (tag > kLastDescriptionTag && tag <= kLastThumbnailTag) return MaskGroup::thumbnail;
+  return MaskGroup::look;
+}
+
+bool readsWholeDocument(uint32_t mask) {
+  return mask == kMaskWhole || mask == kMaskFirstData || mask == kMaskWholeToo;
+}
+
+int32_t writerVersion(const Context& context) {
+  return (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
+}
+
+// What a record asks of the walk after it was read.
+Result afterRecord(int16_t tag, Context& context, RecordReader& reader) {
+  if (tag == kStampTag && context.stampRead && writerVersion(context) > kNewestWriter)
+    return E00_VERSION_NOT_SUPPORTED;
+  if ((tag == kNumberFormatTag || tag == kOldNumberFormatTag) &&
+      reader.format().minor < kMinorOfNumberFormats)
+    reader.format().minor = kMinorOfNumberFormats;
+  return E00_OK;
+}
+
+// A partial document starts the background afresh as plain white; its colour index and opacity stay.
+void resetBackground(Graph& graph) {
+  AreaInst* background = findAreaSlot(graph.look, AreaSlot::background);
+  if (!background) return;
+  clearEffect(background->color);
+  background->color.kind = KX_COLOR_PLAIN;
+  setRgb(background->color, kWhite);
+}
+
+void recountData(Graph& graph) {
+  const DataLocation& location = graph.dataLook.location;
+  GraphDataInfo& info = graph.storage.info;
+  info.seriesCount = static_cast<int16_t>(location.dataLast.row + 1 - location.dataFirst.row);
+  info.groupCount = static_cast<int16_t>(location.dataLast.column + 1 - location.dataFirst.column);
+}
+
+// The data setters and getters reach the graph's data through its current page. A data section frees the
+// graph's pages and makes new ones, so the page that it named may since belong to another graph.
+void keepOwnPage(Graph& graph) {
+  const Storage& storage = graph.storage;
+  const std::span<const uint16_t> pages(storage.pageIds,
+                                        storage.pageIds ? std::max<int16_t>(storage.pageCount, 0) : 0);
+  if (std::find(pages.begin(), pages.end(), graph.host.currentPage) != pages.end()) return;
+  graph.host.currentPage = pages.empty() ? 0 : pages.front();
+}
+
+struct LoadOutcome {
+  Result result = E00_OK;
+  bool headerRead = false;
+  bool partial = false;
+};
+
+LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
+  LoadOutcome outcome;
+  DocumentHeader header;
+  outcome.result = ReadDocumentHeader(stream, header);
+  if (outcome.result) return outcome;
+  outcome.headerRead = true;
+  outcome.partial = header.saveFilter != 0;
+  if (mask & KX_LOAD_FREE_HIGHLIGHTS) {
+    FreeAllHighLights(&graph);
+    FreeAllCallbackStorage(&graph);
+  }
+  if (outcome.partial) {
+    resetBackground(graph);
+    FreeAllHighLights(&graph);
+  }
+  int32_t readMask = static_cast<int32_t>(mask);
+  if (graph.storage.info.sendFlag == 0 && readsWholeDocument(mask)) readMask = kMaskLook;
+  if ((mask & KX_LOAD_FREE_ANNOTATIONS) && !outcome.partial) FreeAllAnodes(&graph);
+
+  RecordReader reader(stream, header.format());
+  Context context{.graph = graph,
+                  .format = &reader.format(),
+                  .saveFilter = static_cast<uint16_t>(header.saveFilter),
+                  .loadMask = static_cast<int32_t>(mask),
+                  .fontMaster = graph.document.fontMaster.get()};
+  outcome.result = ReadGraphRecords(reader, context, readMask);
+  finishRecords(context);
+  keepOwnPage(graph);
+  if (outcome.result == E00_OK && !outcome.partial) outcome.result = FinishGraphLoad(reader, context, mask);
+  SettleLoadedLooks(graph);
+  return outcome;
+}
+
+}  // namespace
+
+bool AcceptRecordTag(int16_t tag, int32_t mask, uint16_t filter, bool& endAfter) {
+  endAfter = (mask == kMaskThumbnail && tag == kLastThumbnailTag) ||
+             (mask == kMaskDescription && tag == kLastDescriptionTag);
+  const MaskGroup group = groupOfTag(tag);
+  if (group == MaskGroup::end) return true;
+  if (!readUnderMask(group, mask, true)) return false;
+  return !maskConsultsFilter(mask) ||
+         IsTagInSaveFilter(filter, static_cast<uint16_t>(tag), DocumentPass::reading);
+}
+
+Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
+  const DocumentFormat& format = reader.format();
+  const bool quietEnd = format.major * 100 + format.minor < kQuietEndBelow;
+  for (;;) {
+    int16_t tag = 0;
+    int32_t size = 0;
+    Result result = reader.next(tag, size);
+    // The record reader refuses a missing marker as no chart file; the walk calls it a read error.
+    if (result == E00_FILE_INVALIDTYPE_ERROR) result = E00_FILE_READ_ERROR;
+    if (result == E00_OK && tag < kFirstTag) result = E00_FILE_INVALIDTYPE_ERROR;
+    if (result) return quietEnd ? Result{E00_OK} : result;
+    bool endAfter = false;
+    if (!AcceptRecordTag(tag, mask, context.saveFilter, endAfter)) {
+      KX_TRY(reader.finishRecord());
+      if (endAfter) return E00_OK;
+      continue;
+    }
+    if (tag == kEndTag) return E00_OK;
+    result = readRecord(reader, context, tag);
+    if (result == E00_NOT_IMPLEMENTED || result == E00_RANGE_ERROR) result = E00_OK;
+    KX_TRY(result);
+    KX_TRY(afterRecord(tag, context, reader));
+    // Whatever the record read or left, the next one starts where its size says, never before.
+    KX_TRY(reader.finishRecord());
+    if (endAfter) return E00_OK;
+  }
+}
+
+}  // namespace kx::doc
+
+using namespace kx;
+using namespace kx::doc;
+
+KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try {
+  if (!graph) return E00_MEM_ERROR;
+  if (!stream) return E00_INVALID_NULL_ARG;
+  if (AllocFontMasters(graph)) return E00_MEM_ERROR;
+  const ScopeExit freeMasters([graph] { FreeFontMasters(graph); });
+
+  // The document starts where the stream stands, which the kind test does not keep.
+  const uint32_t start = IOtell(stream);
+  uint16_t kind = KX_DOCUMENT_UNKNOWN;
+  Result result = SniffGraphStreamType(stream, kind);
+  if (result == E00_OK &&
+      (start == KX_IO_FAILED || IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start))
+    result = E00_FILE_SEEK_ERROR;
+  if (kind == KX_DOCUMENT_UNKNOWN) {
+    result = E00_FILE_INVALIDTYPE_ERROR;
+  } else if (result == E00_OK && kind != KX_DOCUMENT_CHART) {
+    result = kUnloadableKind;
+  }
+  LoadOutcome outcome;
+  if (result == E00_OK) {
+    outcome = loadDocument(stream, *graph, mask);
+    result = outcome.result;
+  }
+  if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();
+  if (outcome.headerRead && readsWholeDocument(mask) && !outcome.partial) recountData(*graph);
+  return result;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path) {
+  if (!path) return E00_INVALID_NULL_ARG;
+  OpenStream file(path, KX_IO_READ);
+  if (!file) return -1;
+  return Load_TIFFGraphPath(file.get(), graph, mask);
+}
+
+KxResult Load_TIFFGraphHeaderPath(IOStream* stream, GraphPtr, TIFFGraphHeaderInfo* info) {
+  if (!stream || !info) return E00_INVALID_NULL_ARG;
+  DocumentHeader header;
+  const Result result = ReadDocumentHeader(stream, header);
+  *info = {.major = header.major,
+           .minor = header.minor,
+           .byteOrder = header.byteOrder,
+           .swap = static_cast<int16_t>(header.format().swap ? 1 : 0),
+           .option = header.option,
+           .markers = header.markers,
+           .saveMask = header.saveMask,
+           .outputInfo = header.outputInfo,
+           .saveFilter = header.saveFilter};
+  return result;
+}
+
+KxResult Load_TIFFGraphHeader(GraphPtr graph, const char* path, TIFFGraphHeaderInfo* info) {
+  if (!path) return E00_INVALID_NULL_ARG;
+  OpenStream file(path, KX_IO_READ);
+  if (!file) return -1;
+  return Load_TIFFGraphHeaderPath(file.get(), graph, info);
+}
+
+namespace {
+
+using RamFileHandle = CHandle<RamFile, FreeRamFile>;
+
+// Saves the graph into a new RAM file with the save filter given, and puts the graph's own filter back.
+Result saveToMemory(Graph& graph, uint32_t mask, uint32_t filter, RamFileHandle& file) {
+  file.reset(AllocRamFile(kCloneFileSize));
+  if (!file) return E00_MEM_ERROR;
+  const ScopedValue keepFilter(graph.document.saveFilter, filter);
+  OpenStream out(GetRamFileName(file.get()), KX_IO_WRITE);
+  if (!out) return E00_FILE_WRITE_ERROR;
+  const Result result = Save_TIFFGraphPathTrim(out.get(), &graph, mask, 1, 0, 0);
+  if (!out.close() && result == E00_OK) return E00_FILE_WRITE_ERROR;
+  return result;
+}
+
+Result loadFromMemory(RamFile* file, Graph& graph, uint32_t mask) {
+  OpenStream in(GetRamFileName(file), KX_IO_READ);
+  if (!in) return E00_FILE_READ_ERROR;
+  return Load_TIFFGraphPath(in.get(), &graph, mask);
+}
+
+}  // namespace
+
+GraphPtr Clone_TIFFGraph(GraphPtr graph) try {
+  if (!graph) return nullptr;
+  const uint32_t mask = graph->storage.info.sendFlag > 0 ? kMaskWhole : kMaskLook;
+  RamFileHandle file;
+  if (saveToMemory(*graph, mask, 0, file)) return nullptr;
+  GraphHandle clone(AllocGraphPtr());
+  if (!clone) return nullptr;
+  GraphDataInfo info{};
+  GetGraphDataInfo(graph, &info);
+  SetGraphDataInfo(clone.get(), &info);
+  GraphResizeDataInfo resize{};
+  GetGraphResizeDataInfo(graph, &resize);
+  SetGraphResizeDataInfo(clone.get(), &resize);
+  RegisterCallback_Alert(clone.get(), graph->alerts.callback);
+  CloneCallbackClientData(graph, clone.get());
+  if (loadFromMemory(file.get(), *clone, mask)) return nullptr;
+  return clone.release();
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
+
+KxResult Apply_TIFF_ColorScheme(GraphPtr source, GraphPtr target) try {
+  if (!source || !target) return E00_INVALID_NULL_ARG;
+  RamFileHandle file;
+  KX_TRY(saveToMemory(*source, kMaskLook, KX_SAVE_COLORS, file));
+  return loadFromMemory(file.get(), *target, kMaskLook);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}

@@ -1,0 +1,345 @@
+// What a whole document does not store, derived again after its records, and the repairs of older documents.
+#include <cstring>
+
+#include "attributes/riser_apply.h"
+#include "document/loader.h"
+#include "graph/anode.h"
+#include "graph/font_master.h"
+#include "graph/graph.h"
+#include "kxsdk/device.h"
+#include "kxsdk/exports.h"
+#include "kxsdk/font_sizes.h"
+#include "kxsdk/graph.h"
+#include "kxsdk/graph_data.h"
+#include "kxsdk/highlights.h"
+#include "kxsdk/sheet_positions.h"
+#include "kxsdk/walkers.h"
+#include "runtime/text.h"
+
+namespace kx::doc {
+
+namespace {
+
+constexpr int kFontsByNameFrom = 211;  // Before 2.11 fonts name their faces by the font master's index.
+constexpr uint16_t kDefaultDpi = 96;
+constexpr int16_t kGroupsTitleRow = 4, kGroupsTitleColumn = 2;
+constexpr uint16_t kDefaultFamily = 34, kDefaultCharSet = 1;
+constexpr uint16_t kReplayWidth = 640, kReplayHeight = 480;
+constexpr uint16_t kFullPercent = 100;
+constexpr size_t kTitleBuffer = 256;
+constexpr uint16_t kOld3DBorderSlot = 17;
+constexpr uint16_t kOldDataTextBit = 512, kOldDataTextReplacement = 272;
+constexpr int32_t kLabelFormatsPerSeriesFrom = 3001043;  // 3.1.43
+
+bool readsEverything(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
+
+const FontNameInfo* masterEntry(const Graph& graph, uint16_t index) {
+  const FontMasterRec* master = graph.document.fontMaster.get();
+  return master ? GetFontInfoFromIndex(master, static_cast<int16_t>(index)) : nullptr;
+}
+
+bool hasName(const char* name) { return name && *name; }
+
+void resolveFaces(Graph& graph, FontInst& font) {
+  if (!hasName(font.faceName)) {
+    if (const FontNameInfo* entry = masterEntry(graph, font.family)) {
+      font.family = entry->family;
+      font.charSet = entry->charSet;
+      setFaceName(font, entry->name);
+    } else {
+      font.family = kDefaultFamily;
+      font.orientation = 0;
+      font.charSet = kDefaultCharSet;
+      setFaceName(font, kDefaultFace);
+    }
+  }
+  // A second face outside the master stays as it is.
+  SecondFace& second = font.secondFace;
+  if (!hasName(second.name)) {
+    if (const FontNameInfo* entry = masterEntry(graph, second.family)) {
+      second.family = entry->family;
+      second.charSet = entry->charSet;
+      second.flags = entry->orientation;
+      setSecondFaceName(font, entry->name);
+    }
+  }
+}
+
+void cleanFaces(FontInst& font) {
+  if (!hasName(font.faceName)) {
+    font.orientation = 0;
+    font.family = kDefaultFamily;
+    font.charSet = kDefaultCharSet;
+    setFaceName(font, kDefaultFace);
+  }
+  if (!hasName(font.secondFace.name)) {
+    font.secondFace.flags = 0;
+    font.secondFace.family = kDefaultFamily;
+    font.secondFace.charSet = kDefaultCharSet;
+    setSecondFaceName(font, kDefaultFace);
+  }
+}
+
+// Every font: those that WalkFonts visits, and the gauge's, which it does not.
+void forEachFont(Graph& graph, KxFontCallback step) {
+  WalkFonts(&graph, step, nullptr);
+  step(&graph, &graph.gauge.font, nullptr, 0);
+}
+
+void resolveFonts(Graph& graph, int version) {
+  FontMasterRec* master = graph.document.fontMaster.get();
+  if (version >= kFontsByNameFrom) return forEachFont(graph, &CleanFont);
+  if (master && GetFontMasterCount(master) == 0) {
+    FontNameInfo arial{};
+    std::memcpy(arial.name, kDefaultFace, sizeof kDefaultFace);
+    arial.family = kDefaultFamily;
+    arial.charSet = kDefaultCharSet;
+    AddFontToFontMaster(master, &arial);
+  }
+  forEachFont(graph, &InitFontName);
+}
+
+// With series and groups exchanged, an old writer kept the groups title as the series title.
+void moveLoneSeriesTitle(Graph& graph) {
+  if (!graph.dataLook.seriesInColumns || graph.look.legend.showTitle != 0) return;
+  char series[kTitleBuffer] = {}, groups[kTitleBuffer] = {};
+  GetGraphSeriesTitle(&graph, series);
+  GetGraphGroupsTitle(&graph, groups);
+  const bool is3D = IsGraph3D(&graph) != 0;
+  if (!*series || *groups || (is3D && graph.look.storedWords[0] == 0)) return;
+  SetGraphGroupsTitle(&graph, series);
+  SetGraphSeriesTitle(&graph, "");
+}
+
+void fixWholeDocument(Graph& graph) {
+  DocumentSettings& document = graph.document;
+  if (document.width == 0.0) document.width = DocumentSettings::kDefaultWidth;
+  if (document.height == 0.0) document.height = DocumentSettings::kDefaultHeight;
+  graph.look.pie.bPieClockwise = 1;
+  graph.look.legend.wLegendFlags =
+      static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
+}
+
+// Documents before 2.4 kept the numeric X labels in the data label font, and the pie label places elsewhere.
+void migrateBefore24(Graph& graph) {
+  TextFonts& fonts = graph.look.fonts;
+  FontInst& xLabels = fonts.xLabelFont;
+  const FontInst& dataText = fonts.fntDataText;
+  setRgb(xLabels.color, rgbOf(dataText.color));
+  xLabels.fitMode = dataText.fitMode;
+  xLabels.size = dataText.size;
+  xLabels.angle = dataText.angle;
+  xLabels.hAlign = dataText.hAlign;
+  xLabels.vAlign = dataText.vAlign;
+  xLabels.storedA6 = dataText.storedA6;
+  xLabels.sizeLimit = dataText.sizeLimit;
+  xLabels.style = dataText.style;
+  xLabels.changed = dataText.changed;
+  xLabels.orientation = 0;
+  xLabels.family = dataText.family;
+  xLabels.charSet = dataText.charSet;
+  xLabels.pointSize = dataText.pointSize;
+  xLabels.stored606 = dataText.stored606;
+  xLabels.secondFace.family = dataText.secondFace.family;
+  xLabels.secondFace.charSet = dataText.secondFace.charSet;
+  xLabels.secondFace.flags = dataText.secondFace.flags;
+  setFaceName(xLabels, storedFaceName(dataText));
+  setSecondFaceName(xLabels, dataText.secondFace.name ? dataText.secondFace.name : "");
+
+  // The two pie label places came from the first series' slice words; without a series they stay 4 and 0.
+  PieLook& pie = graph.look.pie;
+  pie.nValuePlace = PieLabelPlace::outside;
+  pie.nNamePlace = PieLabelPlace::inside;
+  if (const DataSerDepLook* first = graph.dataLook.series.find(0)) {
+    const uint16_t flags = first->slice.wDataTextFlags;
+    const auto sum = static_cast<int16_t>(static_cast<uint16_t>(first->slice.stored[2]) +
+                                          static_cast<uint16_t>(first->slice.stored[0]));
+    const PieLabelPlace place = sum > kFullPercent ? PieLabelPlace::outside : PieLabelPlace::inside;
+    if (flags & 1) pie.nValuePlace = place;
+    if (flags & 2) pie.nNamePlace = place;
+  }
+  graph.document.width = DocumentSettings::kDefaultWidth;
+  graph.document.height = DocumentSettings::kDefaultHeight;
+  SetAllFontsBackColorToTransparent(&graph);
+}
+
+// Documents before 2.5 gave every series the border of the first series' line, or of the 3D riser edges.
+void migrateBefore25(Graph& graph) {
+  SeriesLooks& series = graph.look.series;
+  const bool is3D = GetGraphEngineClass(&graph, KX_LAYER_GRAPH, nullptr) == KX_ENGINE_3D;
+  const LineInst* border = is3D ? findLineSlot(graph.look, static_cast<LineSlot>(kOld3DBorderSlot))
+                           : series.lines.has(1) ? series.lines[1].get()
+                                                 : nullptr;
+  if (!border) return;
+  const LineInst source = *border;  // borrowed: copyLook makes the records' own copies
+  for (LookSerDepLook& record : series.records) copyLook(record.border, source);
+}
+
+// Documents before 2.7 split the value axes at the split percentage.
+void migrateBefore27(Graph& graph) {
+  const int16_t split = graph.plot.horizontalSplitPercent;
+  graph.look.axisY1.bandStart = split;
+  graph.look.axisY1.bandEnd = kFullPercent;
+  graph.look.axisY2.bandStart = 0;
+  graph.look.axisY2.bandEnd = split;
+}
+
+// Documents before 2.9 had no third and fourth stock panes: they start as copies of the value axes.
+void migrateBefore29(Graph& graph) {
+  DLObj& data = graph.dataLook;
+  data.dataY3 = data.dataY1;
+  data.dataY4 = data.dataY2;
+  Look& look = graph.look;
+  // Each pane keeps its own label font.
+  for (auto [target, source] :
+       {std::pair{&look.axisY3, &look.axisY1}, std::pair{&look.axisY4, &look.axisY2}}) {
+    FontInst* font = target->pFont;
+    *target = *source;
+    target->pFont = font;
+  }
+  copyText(look.axisY3.name, "y3");
+  copyText(look.axisY4.name, "y4");
+  // Target from source, by line slot.
+  constexpr uint16_t kLineCopies[][2] = {{7, 5},   {16, 26}, {8, 6},   {17, 28},
+                                         {14, 11}, {4, 12},  {33, 31}, {15, 32}};
+  for (const auto& copy : kLineCopies) {
+    const LineInst* source = findLineSlot(look, static_cast<LineSlot>(copy[1]));
+    if (!source) continue;
+    const LineInst borrowed = *source;
+    copyLook(lineSlot(look, static_cast<LineSlot>(copy[0])), borrowed);
+  }
+  uint16_t& show = look.dataLabels.wDataTextShow;
+  if (show & kOldDataTextBit) show = kOldDataTextReplacement;
+}
+
+// The stored look effects of an older writer, whose record carries no writer version.
+void takeGraphWideLabelFormat(Graph& graph) {
+  const uint16_t code = graph.dataLook.dataY1.nDataTextFormat;
+  for (DataSerDepLook& series : graph.dataLook.series) series.nDataTextFormat = code;
+}
+
+// A walker's step: an effect fill that lost its block is plain.
+template <class Inst>
+int16_t settleColour(GraphPtr, Inst* look, void*, uint16_t) {
+  if (look && look->color.kind == KX_COLOR_EFFECT && !look->color.effect) look->color.kind = KX_COLOR_PLAIN;
+  return 1;
+}
+
+}  // namespace
+
+void SettleLoadedLooks(Graph& graph) {
+  SeriesLooks& series = graph.look.series;
+  for (AreaPtr& area : series.apSeriesArea)
+    if (!area) area = newArea();
+  for (LinePtr& line : series.lines)
+    if (!line) line = newLine();
+  for (LookSerDepLook& record : series.records) {
+    if (!record.trendLine) record.trendLine = newLine();
+    if (!record.font) record.font = newFont();
+  }
+  const AnodeMasterRec& master = graph.anodeMaster;
+  for (anode* node = master.head; node; node = node->pNext) {
+    if (!node->pArea) node->pArea = cloneLook(master.defaultArea.plain());
+    if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
+    if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());
+  }
+  WalkAreas(&graph, &settleColour<AreaInst>, nullptr);
+  WalkLines(&graph, &settleColour<LineInst>, nullptr);
+  forEachFont(graph, &settleColour<FontInst>);
+}
+
+namespace {
+
+// Records the risers that the requests address as detection nodes, with the looks that they now have.
+void measureRisers(Graph& graph) {
+  if (DrawEnv* device = ZR_DryRunTheGraph(&graph, 1, 0, 0, kReplayWidth, kReplayHeight))
+    kx_FreeDevice(device);
+}
+
+}  // namespace
+
+void ReplayRiserEffects(Graph& graph) {
+  if (graph.vtVisualize.empty()) return;
+  if (!graph.editing.detLists[KX_LAYER_GRAPH]) measureRisers(graph);
+  struct Effect {
+    uint16_t kind;
+    uint16_t VisualizeInst::*percent;
+    void (*apply)(Graph&, const RiserEffectRequest&);
+  };
+  static constexpr Effect kEffects[] = {
+      {VisualizeInst::kTransparency, &VisualizeInst::nTransparency, &ApplyTransRiser},
+      {VisualizeInst::kSuppress, &VisualizeInst::nSuppress, &ApplySuppressRiser},
+      {VisualizeInst::kGlow, &VisualizeInst::nGlow, &ApplyGlowRiser},
+  };
+  const VarArray<VisualizeInst> requests = std::move(graph.vtVisualize);
+  graph.vtVisualize.clear();
+  bool applied = false;
+  for (const VisualizeInst& stored : requests) {
+    RiserEffectRequest request{.series = stored.nSeries,
+                               .group = stored.nGroup,
+                               .red = stored.glowColor.red,
+                               .green = stored.glowColor.green,
+                               .blue = stored.glowColor.blue};
+    if (stored.bBySeries) {
+      request.group = KX_ALL;
+      request.scope = 1;
+    } else if (stored.bByGroup) {
+      request.series = KX_ALL;
+      request.scope = 2;
+    }
+    for (const Effect& effect : kEffects) {
+      if (!(stored.wEffects & effect.kind)) continue;
+      // An effect rebuilds the highlights of its risers from their detection nodes, so the nodes must carry
+      // the effects put on before it.
+      if (applied) measureRisers(graph);
+      request.kind = effect.kind;
+      request.percent = std::min(stored.*effect.percent, kFullPercent);
+      effect.apply(graph, request);
+      applied = true;
+    }
+  }
+  // Applying may record requests of its own; the stored ones are gone either way.
+  graph.vtVisualize.clear();
+}
+
+Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
+  Graph& graph = context.graph;
+  const DocumentFormat& format = reader.format();
+  const bool full = readsEverything(mask);
+  if (full) PostInitLook(&graph);
+  CheckHighLightObjects(&graph);
+  if (full) {
+    fixWholeDocument(graph);
+    if (format.minor < 4) migrateBefore24(graph);
+    if (format.minor < 5) migrateBefore25(graph);
+    if (format.minor < 7) migrateBefore27(graph);
+    if (format.minor < 9) migrateBefore29(graph);
+    resolveFonts(graph, format.major * 100 + format.minor);
+    ReplayRiserEffects(graph);
+    int16_t row = 0, column = 0;
+    DLGetGroupsTitlePos(&graph, &row, &column);
+    if (row != kGroupsTitleRow || column != kGroupsTitleColumn)
+      DLSetGroupsTitlePos(&graph, kGroupsTitleRow, kGroupsTitleColumn);
+  }
+  if (LineInst* shadow = findLineSlot(graph.look, LineSlot::shadow))
+    shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
+  if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
+  moveLoneSeriesTitle(graph);
+  const int32_t writer = (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
+  if (!context.stampRead || writer < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
+  return E00_OK;
+}
+
+}  // namespace kx::doc
+
+using namespace kx;
+
+int16_t InitFontName(GraphPtr graph, FontInst* font, void*, uint16_t) {
+  if (graph && font) doc::resolveFaces(*graph, *font);
+  return 1;
+}
+
+int16_t CleanFont(GraphPtr, FontInst* font, void*, uint16_t) {
+  if (font) doc::cleanFaces(*font);
+  return 1;
+}

@@ -1,0 +1,51 @@
+// The records that need code of their own: their payload depends on the key, on its size or on the order in
+// which the records arrive. Each hook reads and writes the same layout.
+#pragma once
+
+#include "document/record_table.h"
+
+namespace kx::doc {
+
+// Lists and arrays of the data look and the Look (array_records.cpp).
+extern const RecordHook kSliceOfSubject;  // 6026, 6083: a series' embedded block or a stored item's.
+extern const RecordHook kHostRange;       // 12151: four words, and a fifth where the payload has it.
+extern const RecordHook kWordList;        // 6020: as many words as the payload holds.
+extern const RecordHook kHighlight;       // 6027, 10012, 10014, 10016, 10017.
+extern const RecordHook kStoredLabel;     // 14062, 14065.
+extern const RecordHook kLevelLabels;     // 14064.
+extern const RecordHook kTextItem;        // 12482.
+
+// The annotation list (annotation_records.cpp).
+extern const RecordHook kAnnotationNode;   // 6031, 6032, 6038, 6039, 6040.
+extern const RecordHook kAnnotationShape;  // 6033 to 6036.
+extern const RecordHook kAnnotationNote;   // 6030.
+
+// Free texts, the description, the thumbnail and pictures (picture_records.cpp).
+extern const RecordHook kFreeText;    // 6037, 11000.
+extern const RecordHook kThumbnail;   // 11002 to 11005.
+extern const RecordHook kOldPicture;  // 11006.
+extern const RecordHook kPicture;     // 11007 to 11009.
+
+// The data section (data_records.cpp).
+extern const RecordHook kDataRecord;  // 7000 to 7027.
+
+// The annotation at a position of the list, counted from the head; with `create` one new annotation is
+// appended at the tail when the list is shorter. Null when there is none. Throws std::bad_alloc.
+anode* annotationAt(Context& context, int16_t position, bool create);
+
+// The annotation of a keyed record of subject 1014, for the subject table.
+void* annotationOfRecord(Graph& graph, int16_t position, bool create);
+
+// A picture name that a document gives: cut to its last component, and with `registered` queued for the
+// picture table after the record loop.
+void documentPictureName(Context& context, std::span<char> name, bool registered);
+
+// The picture records of one entry of the graph's picture table: 11007, or 11008 and 11009 for a large one.
+Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry);
+// The description record, 11000 under the key (65535, 11001), when the graph has a description.
+Result writeDescription(RecordWriter& writer, Context& context);
+// The description (a single blank for none) and the thumbnail's size, palette and pixels, each as the save
+// filter allows: 11000, 11002 to 11005. No save writes them; the loader reads them all the same.
+Result WriteDescriptionAndThumbnail(RecordWriter& writer, Context& context);
+
+}  // namespace kx::doc

@@ -1,0 +1,311 @@
+// Documents saved by this library and loaded back: the second save is the first, and the graphs draw alike.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/document_bytes.h"
+#include "document/loader.h"
+#include "graph/anode.h"
+#include "graph/graph.h"
+#include "kxsdk/kxsdk.h"
+#include "support/leak_check.h"
+
+namespace kx {
+namespace {
+
+using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+
+std::string contentsOf(RamFile* file) {
+  const uint32_t size = RFseek(file, 0, KX_SEEK_END);
+  return {static_cast<const char*>(GetRamFileBuffer(file)), size};
+}
+
+std::string saved(GraphPtr graph, uint32_t mask = KX_LOAD_WHOLE) {
+  const HeldRamFile file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph, mask, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  return contentsOf(file.get());
+}
+
+Result loaded(GraphPtr graph, const std::string& bytes, uint32_t mask = KX_LOAD_WHOLE) {
+  const HeldRamFile file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+  IOclose(&stream);
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  const Result result = Load_TIFFGraphPath(&stream, graph, mask);
+  IOclose(&stream);
+  return result;
+}
+
+GraphHandle chart(const char* type, int series, int groups) {
+  GraphHandle graph(AllocGraphPtr());
+  GraphDataInfo info{};
+  info.seriesCount = static_cast<int16_t>(series);
+  info.groupCount = static_cast<int16_t>(groups);
+  info.sendFlag = 1;
+  info.nPages = 1;
+  SetGraphDataInfo(graph.get(), &info);
+  SetGraphType(graph.get(), GetGraphTypeIndexFromName(type), type);
+  for (int16_t s = 0; s < series; ++s)
+    for (int16_t g = 0; g < groups; ++g) SetGraphRowColData(graph.get(), s, g, 10 * s + 3 * g + 1.5);
+  uint16_t rgb[3] = {50000, 1000, 20000};
+  SetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_COLOR, rgb);
+  return graph;
+}
+
+// The records of a document by their framing: tag and payload.
+std::vector<std::pair<int16_t, std::string>> records(const std::string& bytes) {
+  std::vector<std::pair<int16_t, std::string>> found;
+  for (size_t at = 256; at + 4 <= bytes.size();) {
+    int16_t tag;
+    uint16_t size;
+    std::memcpy(&tag, bytes.data() + at, 2);
+    std::memcpy(&size, bytes.data() + at + 2, 2);
+    found.emplace_back(tag, bytes.substr(at + 4, size));
+    at += 4 + size;
+  }
+  return found;
+}
+
+// The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)
+// and of the cell records (7002 to 7006, 7023 to 7027). They belong to the process that saved it.
+std::string withoutPageIds(std::string bytes) {
+  for (size_t at = 256; at + 4 <= bytes.size();) {
+    int16_t tag;
+    uint16_t size;
+    std::memcpy(&tag, bytes.data() + at, 2);
+    std::memcpy(&size, bytes.data() + at + 2, 2);
+    const bool cell = (tag >= 7002 && tag <= 7006) || (tag >= 7023 && tag <= 7027);
+    const size_t page = tag == 6022 ? 4 : cell ? 0 : size;
+    if (page + 2 <= size) std::memset(bytes.data() + at + 4 + page, 0, 2);
+    at += 4 + size;
+  }
+  return bytes;
+}
+
+// The first records in which two documents part, to say what a round trip lost.
+std::string firstDifferences(const std::string& first, const std::string& second) {
+  const auto a = records(first), b = records(second);
+  std::string said;
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i < a.size() && i < b.size() && a[i].first == b[i].first) {
+    size_t at = 0;
+    while (at < a[i].second.size() && at < b[i].second.size() && a[i].second[at] == b[i].second[at]) ++at;
+    said += "record " + std::to_string(i) + " byte " + std::to_string(at) + ": ";
+  }
+  for (size_t k = i; k < i + 6; ++k) {
+    said += "[" + (k < a.size() ? std::to_string(a[k].first) : "-") + " / " +
+            (k < b.size() ? std::to_string(b[k].first) : "-") + "] ";
+  }
+  return said;
+}
+
+std::string png(GraphPtr graph) {
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
+  std::string bytes(static_cast<const char*>(buffer), size);
+  _xFreePtr(buffer, __FILE__, __LINE__);
+  return bytes;
+}
+
+class RoundTrip : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InitVirtual();
+    const GraphHandle warm = chart("Bars", 1, 1);
+  }
+  LeakCheck leaks;
+};
+
+TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
+  for (const char* type : {"Bars", "Pie", "XYZ_GAUGE", "WWaterFall", "3D.Bars", "Lines"}) {
+    const GraphHandle source = chart(type, 3, 4);
+    // Drawing binds the series looks, which a new graph lacks and a load would make afresh at random.
+    png(source.get());
+    // A first load settles what a round trip changes on purpose; from then on nothing changes.
+    const GraphHandle once = doc::receivingGraph();
+    ASSERT_EQ(loaded(once.get(), saved(source.get())), E00_OK) << type;
+    std::string second = saved(once.get());
+    const GraphHandle twice = doc::receivingGraph();
+    ASSERT_EQ(loaded(twice.get(), second), E00_OK) << type;
+    const std::string third = withoutPageIds(saved(twice.get()));
+    second = withoutPageIds(second);
+    EXPECT_EQ(third.size(), second.size()) << type;
+    EXPECT_TRUE(third == second) << type << ": " << firstDifferences(second, third);
+    const std::string a = png(twice.get()), b = png(once.get());
+    EXPECT_TRUE(a == b) << type;
+    // The bitmap device draws no true 3D chart.
+    EXPECT_EQ(a.empty(), std::string_view(type).starts_with("3D")) << type;
+  }
+}
+
+TEST_F(RoundTrip, AGraphWithoutTheSendFlagReadsNoData) {
+  const GraphHandle source = chart("Bars", 2, 3);
+  const std::string document = saved(source.get());
+  const GraphHandle look(AllocGraphPtr());
+  ASSERT_EQ(loaded(look.get(), document), E00_OK);
+  EXPECT_EQ(look->storage.pageCount, 0);
+  EXPECT_TRUE(saved(look.get()) != document);
+}
+
+// A graph that has been through one save and load, so that what a round trip changes on purpose is done.
+GraphHandle loadedOnce(const char* type, int series, int groups) {
+  const GraphHandle source = chart(type, series, groups);
+  png(source.get());
+  GraphHandle once = doc::receivingGraph();
+  EXPECT_EQ(loaded(once.get(), saved(source.get())), E00_OK);
+  return once;
+}
+
+TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
+  for (const char* type : {"Bars", "Pie", "XYZ_GAUGE"}) {
+    const GraphHandle source = loadedOnce(type, 2, 5);
+    ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "cloned");
+    const GraphHandle clone(Clone_TIFFGraph(source.get()));
+    ASSERT_NE(clone, nullptr) << type;
+    EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(source.get()))) << type;
+    const std::string drawn = png(source.get());
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_TRUE(png(clone.get()) == drawn) << type;
+  }
+  // A source with a save filter is cloned whole, and keeps its filter.
+  const GraphHandle filtered = loadedOnce("Bars", 2, 2);
+  SetGraphSaveFilterInfo(filtered.get(), KX_SAVE_COLORS);
+  const GraphHandle clone(Clone_TIFFGraph(filtered.get()));
+  ASSERT_NE(clone, nullptr);
+  uint32_t filter = 0;
+  GetGraphSaveFilterInfo(filtered.get(), &filter);
+  EXPECT_EQ(filter, uint32_t{KX_SAVE_COLORS});
+  SetGraphSaveFilterInfo(filtered.get(), 0);
+  EXPECT_TRUE(withoutPageIds(saved(clone.get())) == withoutPageIds(saved(filtered.get())));
+}
+
+TEST_F(RoundTrip, AColourSchemeTransferCopiesColoursAndKeepsTypeAndData) {
+  const GraphHandle source = chart("Bars", 2, 3);
+  const GraphHandle target = chart("Pie", 5, 2);
+  png(source.get());
+  png(target.get());
+  uint16_t rgb[3] = {1000, 30000, 60000};
+  ASSERT_EQ(SetGraphAttr(source.get(), 1, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_AREA_COLOR, rgb), 1);
+  SetGraphRowColData(target.get(), 4, 1, 777.0);
+  ASSERT_EQ(Apply_TIFF_ColorScheme(source.get(), target.get()), E00_OK);
+  EXPECT_EQ(GetGraphTypeIndex(target.get()), GetGraphTypeIndexFromName("Pie"));
+  uint16_t got[3] = {};
+  GetGraphAttr(target.get(), 1, KX_OBJ_DATA_ITEM, 1, KX_ALL, KX_ATTR_AREA_COLOR, got);
+  EXPECT_EQ(got[0], 1000);
+  EXPECT_EQ(got[1], 30000);
+  EXPECT_EQ(got[2], 60000);
+  double value = 0;
+  GetGraphRowColData(target.get(), 4, 1, &value);
+  EXPECT_EQ(value, 777.0);
+  uint32_t filter = 1;
+  GetGraphSaveFilterInfo(source.get(), &filter);
+  EXPECT_EQ(filter, 0u);
+}
+
+TEST_F(RoundTrip, TwoThreadsSaveAndLoadTheirOwnGraphs) {
+  std::vector<std::string> outcomes(2);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t) {
+    threads.emplace_back([t, &outcomes] {
+      for (int round = 0; round < 5; ++round) {
+        const GraphHandle source = chart(t ? "Pie" : "Bars", 2 + t, 3);
+        SetGraphRowColData(source.get(), 0, 0, 1000.0 * t + round);
+        const GraphHandle copy = doc::receivingGraph();
+        if (loaded(copy.get(), saved(source.get())) != E00_OK) return;
+        double value = 0;
+        GetGraphRowColData(copy.get(), 0, 0, &value);
+        outcomes[t] += std::to_string(static_cast<int>(value)) + " ";
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(outcomes[0], "0 1 2 3 4 ");
+  EXPECT_EQ(outcomes[1], "1000 1001 1002 1003 1004 ");
+}
+
+TEST_F(RoundTrip, StoredRiserEffectsAreAppliedBitByBitAndThenDeleted) {
+  const GraphHandle graph = chart("Bars", 2, 3);
+  const auto request = [&](int16_t series, int16_t group, uint16_t effects, uint16_t transparency) {
+    VisualizeInst stored;
+    stored.nSeries = series;
+    stored.nGroup = group;
+    stored.wEffects = effects;
+    stored.nTransparency = transparency;
+    setRgb(stored.glowColor, {12345, 0, 0});
+    graph->vtVisualize.push_back(std::move(stored));
+  };
+  request(0, 1, VisualizeInst::kTransparency | VisualizeInst::kSuppress, 40);
+  request(1, 2, VisualizeInst::kTransparency, 150);
+  request(1, 0, VisualizeInst::kGlow, 0);
+  doc::ReplayRiserEffects(*graph);
+  EXPECT_TRUE(graph->vtVisualize.empty());
+  // Read as a host reads them, through the items' highlights.
+  uint16_t opacity01 = 0, suppressed01 = 0, opacity12 = 0, glow10 = 0;
+  RGB16 glowColour{};
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 0, 1, KX_ATTR_AREA_OPACITY, &opacity01);
+  VDMCell cell{};
+  GetCellRecord(static_cast<int16_t>(GetGraphPage(graph.get())), 0 + 5, 1 + 3, &cell);
+  suppressed01 = cell.suppress;
+  FreeCellStorage(&cell);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 2, KX_ATTR_AREA_OPACITY, &opacity12);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW, &glow10);
+  GetGraphAttr(graph.get(), 1, KX_OBJ_DATA_ITEM, 1, 0, KX_ATTR_LINE_GLOW_COLOR, &glowColour);
+  EXPECT_EQ(opacity01, 40 * 255 / 100);
+  EXPECT_EQ(suppressed01, 1);
+  EXPECT_EQ(opacity12, 255);  // a percent of 100 or more is handed on as 100
+  EXPECT_EQ(glow10, 1);
+  EXPECT_EQ(glowColour.red, 12345);
+}
+
+TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
+  for (const bool partial : {false, true}) {
+    const GraphHandle source = chart("Bars", 2, 2);
+    if (partial) SetGraphSaveFilterInfo(source.get(), KX_SAVE_COLORS);
+    const std::string document = saved(source.get(), KX_LOAD_LOOK);
+    const GraphHandle target = chart("Bars", 2, 2);
+    InsertAnode(target.get(), makeOwned<anode>().release());
+    AddHighLight(target.get(), 0, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+    ASSERT_FALSE(target->dataLook.vaHighLight.empty());
+    ASSERT_EQ(loaded(target.get(), document, KX_LOAD_FREE_HIGHLIGHTS | KX_LOAD_FREE_ANNOTATIONS), E00_OK);
+    EXPECT_TRUE(target->dataLook.vaHighLight.empty()) << partial;
+    EXPECT_EQ(target->anodeMaster.head != nullptr, partial);
+  }
+}
+
+TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
+  const GraphHandle source = loadedOnce("Bars", 2, 3);
+  ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
+  const std::string whole = saved(source.get());
+  const auto survive = [](const std::string& bytes) {
+    const GraphHandle graph = doc::receivingGraph();
+    loaded(graph.get(), bytes);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ExportPNGToMemory_24(graph.get(), &buffer, &size, 64, 48, 0, nullptr);
+    if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    saved(graph.get());
+  };
+  // Every record boundary and a spread of offsets inside records.
+  for (size_t cut = 0; cut < whole.size(); cut += 1 + cut % 251) survive(whole.substr(0, cut));
+  std::mt19937 random(2026);
+  for (int round = 0; round < 60; ++round) {
+    std::string changed = whole;
+    for (int k = 0; k < 6; ++k)
+      changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
+    survive(changed);
+  }
+}
+
+}  // namespace
+}  // namespace kx
