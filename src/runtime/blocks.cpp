@@ -50,7 +50,9 @@ class ThreadLedger {
   uint64_t nextSerial_ = 0;
 };
 
-constinit thread_local ThreadLedger ledger;
+// Every block passes through here, so the ledger sits in the static thread storage: one load from the thread
+// pointer rather than a call to __tls_get_addr. Its 16 bytes fit the room kept for libraries opened later.
+[[gnu::tls_model("initial-exec")]] constinit thread_local ThreadLedger ledger;
 
 enum class Fill { None, Zero };
 

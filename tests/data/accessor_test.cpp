@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <string>
 
 #include "chart_data.h"
 
@@ -522,6 +523,32 @@ TEST(ItemReads, TitlesAndLabelsOfSentData) {
     kx::AccGroupsItemAsString(*bound.acc, text, 0, 0);
     EXPECT_STREQ(text, exchanged ? "North" : "May");
   }
+}
+
+// Labels come through the accessor's copy of the cells, which must follow every later write to the sheet.
+TEST(ItemReads, LabelsReadAfterTheyChangeAreTheNewOnes) {
+  constexpr int kGroups = 40;
+  GraphHandle graph = pushedGraph(KX_TYPE_LINES, {std::vector<double>(kGroups, 1.0)});
+  const auto label = [](const char* prefix, int g) { return prefix + std::to_string(g); };
+  for (int g = 0; g < kGroups; ++g)
+    SetGraphGroupsLabel(graph.get(), static_cast<int16_t>(g), label("G", g).c_str());
+  SetGraphSeriesLabel(graph.get(), 0, "North");
+  Bound bound(*graph);
+  const auto groupLabel = [&](int g) {
+    char text[KX_TEXT_SIZE] = "";
+    EXPECT_EQ(selectItem(*bound.acc, VisibleSeries(0), VisibleGroup(g)), E00_OK);
+    AccGroupsItemAsString(*bound.acc, text, 0, 0);
+    return std::string(text);
+  };
+  for (int g = 0; g < kGroups; ++g) ASSERT_EQ(groupLabel(g), label("G", g));
+  for (const int g : {0, 17, 39})
+    SetGraphGroupsLabel(graph.get(), static_cast<int16_t>(g), label("New ", g).c_str());
+  SetGraphSeriesLabel(graph.get(), 0, "South");
+  for (int g = 0; g < kGroups; ++g)
+    EXPECT_EQ(groupLabel(g), label(g == 0 || g == 17 || g == 39 ? "New " : "G", g));
+  char text[KX_TEXT_SIZE] = "";
+  AccSeriesItemAsString(*bound.acc, text, 0, 0);
+  EXPECT_STREQ(text, "South");
 }
 
 }  // namespace

@@ -61,10 +61,12 @@ class InsidePlacement {
         maxChars_(anyName == 1 ? maxChars : kShortestName),
         tries_(count > kCrowded ? 3 : 6),
         ray_(count),
+        anchors_(size_t(count) * kAllFactors),
         tryIndex_(count, 0),
         chars_(count, 0),
         bestTry_(count, 0),
         bestChars_(count, 0),
+        fitMemo_(size_t(count) * kAllFactors),
         random_(0) {
     random_.discard(1);
   }
@@ -110,17 +112,35 @@ class InsidePlacement {
     r.boxLabel = {saturate<int16_t>(x - r.cxLabel / 2 - mx_), saturate<int16_t>(y + r.cyLabel / 2 + my_),
                   saturate<int16_t>(x + r.cxLabel / 2 + mx_), saturate<int16_t>(y - r.cyLabel / 2 - my_)};
   }
+  // The anchors of every share, worked out once: the passes place the same label at the same shares many
+  // times over.
+  void workOutAnchors(int i) {
+    const PieSliceLabel& r = records_[i];
+    for (int t = 0; t < kAllFactors; ++t) {
+      const double f = kFactors[t];
+      anchors_[size_t(i) * kAllFactors + size_t(t)] = {truncate16(r.ptCentre.x + rx_ * f * ray_[i].x),
+                                                       truncate16(r.ptCentre.y + ry_ * f * ray_[i].y)};
+    }
+  }
   void placeAt(int i, int factor) {
     PieSliceLabel& r = records_[i];
-    const double f = kFactors[factor];
-    r.ptAnchor = {truncate16(r.ptCentre.x + rx_ * f * ray_[i].x),
-                  truncate16(r.ptCentre.y + ry_ * f * ray_[i].y)};
+    r.ptAnchor = anchors_[size_t(i) * kAllFactors + size_t(factor)];
     boxAroundAnchor(r);
   }
   // On ring pies too only the outer circle counts.
   bool fits(int i) const {
     const PieSliceLabel& r = records_[i];
     return insideCircle(d_.env, r.boxLabel, saturate<int16_t>(rx_ + mx_), 0, r.ptCentre.x, r.ptCentre.y) == 1;
+  }
+  // Places record i at a share and answers whether it fits there. The answer depends only on the share and
+  // the label's size, and the crowded passes ask it again and again, so it is kept per share.
+  bool placedFits(int i, int factor) {
+    placeAt(i, factor);
+    const PieSliceLabel& r = records_[i];
+    FitMemo& memo = fitMemo_[size_t(i) * kAllFactors + size_t(factor)];
+    if (memo.known && memo.cx == r.cxLabel && memo.cy == r.cyLabel) return memo.fits;
+    memo = {true, fits(i), r.cxLabel, r.cyLabel};
+    return memo.fits;
   }
   bool overlaps(int i, int j) const { return BoxesOverlap(records_[i].boxLabel, records_[j].boxLabel); }
   bool overlapsAnyInside(int i) const {
@@ -133,8 +153,7 @@ class InsidePlacement {
   int tryFactors(int i, int clearOf, bool countAttempts) {
     for (int t = 0; t < tries_; ++t) {
       if (countAttempts && attempts_++ > kAttemptLimit) abort_ = true;
-      placeAt(i, t);
-      if (fits(i) && (clearOf < 0 || !overlaps(i, clearOf))) return t;
+      if (placedFits(i, t) && (clearOf < 0 || !overlaps(i, clearOf))) return t;
     }
     return -1;
   }
@@ -156,6 +175,7 @@ class InsidePlacement {
       r.fMidAngle = withinTurn(r.fMidAngle);
       r.fSweep = withinTurn(r.fSweep);
       ray_[i] = {std::cos(r.fMidAngle), std::sin(r.fMidAngle)};
+      workOutAnchors(i);
       r.nMaxChars = maxChars_;
       tryIndex_[i] = 0;
       int found = -1;
@@ -191,8 +211,7 @@ class InsidePlacement {
         const Point16 saved = r.ptAnchor;
         bool placed = false;
         for (int t = 0; t < tries_ && !placed; ++t) {
-          placeAt(j, t);
-          if (!fits(j) || overlaps(j, i)) continue;
+          if (!placedFits(j, t) || overlaps(j, i)) continue;
           placed = true;
           for (int k = 0; k < count_ && placed; ++k)
             if (k != j && hasPlace(k) && overlaps(j, k)) placed = false;
@@ -251,8 +270,7 @@ class InsidePlacement {
     for (int k = 0; k < kRandomTries; ++k) {
       const int t = draw(tries_);
       tryIndex_[j] = t;
-      placeAt(j, t);
-      if (fits(j)) {
+      if (placedFits(j, t)) {
         chars_[j] = records_[j].nMaxChars;
         return;
       }
@@ -328,10 +346,16 @@ class InsidePlacement {
   int16_t maxChars_;
   int tries_;
   std::vector<fPoint2D> ray_;  // the direction of each slice's middle, worked out once
+  std::vector<Point16> anchors_;
   std::vector<int> tryIndex_;
   std::vector<int16_t> chars_;
   std::vector<int> bestTry_;
   std::vector<int16_t> bestChars_;
+  struct FitMemo {
+    bool known = false, fits = false;
+    int16_t cx = 0, cy = 0;
+  };
+  std::vector<FitMemo> fitMemo_;  // per record and share: whether the label fits, for the size it had
   int bestScore_ = 0;
   bool abort_ = false;
   int attempts_ = 0;

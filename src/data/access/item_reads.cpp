@@ -10,18 +10,20 @@
 namespace kx {
 namespace {
 
-// Texts with sent data; empty is missing.
-Result formatted(const DataAccessor& acc, int page, int row, int column, char* text, uint32_t lcid) {
+// Texts with sent data; empty is missing. The cell comes through the accessor's reader, as values do, since a
+// chart reads its labels one after another and one lock should serve many of them.
+Result formatted(DataAccessor& acc, int page, int row, int column, char* text, uint32_t lcid) {
   text[0] = '\0';
   const PageId id = pageIdOf(acc, page);
-  if (id && CellPos{row, column}.onSheet())
-    GetCellAsFormattedString(&acc.dataLook->formatList, id, row, column, text, lcid);
+  const CellPos at{row, column};
+  if (id && at.onSheet())
+    formattedCellText(&acc.dataLook->formatList, acc.reader.read(id, at), at, text, lcid);
   return text[0] ? E00_OK : EAC_NULLITEM;
 }
 
 Result asked(bool given, const char* text) { return given && text[0] ? E00_OK : EAC_NULLITEM; }
 
-Result labelText(const DataAccessor& acc, const SheetCell& cell, const LabelTruncation& cut, char* text,
+Result labelText(DataAccessor& acc, const SheetCell& cell, const LabelTruncation& cut, char* text,
                  uint32_t lcid) {
   const Result result = isPulled(acc) ? asked(askLabel(hostOf(acc), cell.column, cell.row, text), text)
                                       : formatted(acc, 0, cell.row, cell.column, text, lcid);

@@ -40,9 +40,12 @@ std::optional<ChunkSlot> Sheet::CreateChunk(CellPos at) const try {
   return std::nullopt;
 }
 
+// Copies the one cell from wherever its chunk is: bringing the chunk into a buffer would cost an eviction for
+// each chunk of a long run of labels.
 VDMCell Sheet::read(CellPos at) const {
-  const auto slot = findChunk(at);
-  return slot ? openStore->pool.MakeChunkResident(*slot).cells[indexInChunk(at)] : kEmptyCell;
+  VDMCell cell = kEmptyCell;
+  if (const auto slot = findChunk(at)) openStore->pool.read(*slot, indexInChunk(at), {&cell, 1});
+  return cell;
 }
 
 bool Sheet::put(CellPos at, const VDMCell& cell) const {
