@@ -49,6 +49,7 @@ const DataSet kDataSets[] = {
     {"missing",
      {{kGap, 7, kGap, 9, kGap, 6}, {kGap, kGap, 8, kGap, 6, kGap}, {kGap, 4, 3, kGap, kGap, kGap}}},
     {"all missing", {{kGap, kGap, kGap, kGap}, {kGap, kGap, kGap, kGap}}},
+    {"a series missing", {{3, 7, 2, 9, 4, 6}, {kGap, kGap, kGap, kGap, kGap, kGap}, {2, 4, 3, 5, 7, 1}}},
     {"NaN from the host",
      {{3, kGap, 2, kGap, 4, 6}, {kGap, 1, 8, 2, kGap, 3}, {2, 4, kGap, 5, 7, kGap}},
      Route::pulled},
@@ -60,7 +61,13 @@ const DataSet kDataSets[] = {
      {{1e300, 3e300, 2e300, 1e300, 5e300, 4e300},
       {2e300, 1e300, 6e300, 3e300, 1e300, 2e300},
       {-1e300, 4e300, 3e300, 2e300, -2e300, 1e300}}},
+    // Their sums overflow.
+    {"near the largest",
+     {{1e308, 1.7e308, 1e308, 1e308, 1.5e308, 1e308},
+      {1e308, 1.7e308, 1e308, -1e308, 1.5e308, 1e308},
+      {-1.7e308, 1e308, 1e308, 1e308, 1.5e308, 1e308}}},
     {"one series hidden", {{3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}, {2, 4, 3, 5, 7, 1}}, Route::pushed, {1}},
+    {"first series hidden", {{3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}, {2, 4, 3, 5, 7, 1}}, Route::pushed, {0}},
     {"every series hidden", {{3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}}, Route::pushed, {0, 1}},
 };
 
