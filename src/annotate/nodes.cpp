@@ -1,7 +1,6 @@
 // The annotation list: its order is the stacking order, the tail at the bottom and the head on top.
 #include "annotate/nodes.h"
 
-#include <bitset>
 #include <cstring>
 
 #include "annotate/geometry.h"
@@ -78,6 +77,31 @@ anode* newWedge(GraphPtr graph, int16_t kind, const WedgeInfo* wedge) {
   });
 }
 
+// Takes the annotation out of the list's links; its id stays indexed, for a move that links it again.
+void detach(AnodeMasterRec& master, anode* annotation) {
+  if (annotation->pPrev) annotation->pPrev->pNext = annotation->pNext;
+  if (annotation->pNext) annotation->pNext->pPrev = annotation->pPrev;
+  if (master.head == annotation) master.head = annotation->pPrev;
+  if (master.tail == annotation) master.tail = annotation->pNext;
+  annotation->pPrev = annotation->pNext = nullptr;
+}
+
+void linkAtHead(AnodeMasterRec& master, anode* annotation) {
+  annotation->pNext = nullptr;
+  annotation->pPrev = master.head;
+  if (master.head) master.head->pNext = annotation;
+  master.head = annotation;
+  if (!master.tail) master.tail = annotation;
+}
+
+void linkAtTail(AnodeMasterRec& master, anode* annotation) {
+  annotation->pPrev = nullptr;
+  annotation->pNext = master.tail;
+  if (master.tail) master.tail->pPrev = annotation;
+  master.tail = annotation;
+  if (!master.head) master.head = annotation;
+}
+
 bool removeNodesOf(DetList& list, int id) noexcept {
   bool removed = false;
   for (auto at = list.begin(); at != list.end();) {
@@ -98,7 +122,7 @@ anode* moveOnePlace(Graph& graph, anode* annotation, anode* anode::*ahead, anode
   if (!annotation) return annotation;
   anode* neighbour = annotation->*ahead;
   if (!neighbour) return annotation;
-  UnlinkAnode(&graph, annotation);
+  detach(graph.anodeMaster, annotation);
   anode* beyond = neighbour->*ahead;
   annotation->*ahead = beyond;
   if (beyond)
@@ -141,22 +165,14 @@ void unlinkDetectionOf(Graph& graph, const anode& annotation) noexcept {
 
 void AppendAnode(GraphPtr graph, anode* annotation) {
   if (!graph || !annotation) return;
-  AnodeMasterRec& master = masterOf(graph);
-  annotation->pPrev = nullptr;
-  annotation->pNext = master.tail;
-  if (master.tail) master.tail->pPrev = annotation;
-  master.tail = annotation;
-  if (!master.head) master.head = annotation;
+  linkAtTail(masterOf(graph), annotation);
+  indexAnnotation(*graph, *annotation);
 }
 
 void UnlinkAnode(GraphPtr graph, anode* annotation) {
   if (!graph || !annotation) return;
-  AnodeMasterRec& master = masterOf(graph);
-  if (annotation->pPrev) annotation->pPrev->pNext = annotation->pNext;
-  if (annotation->pNext) annotation->pNext->pPrev = annotation->pPrev;
-  if (master.head == annotation) master.head = annotation->pPrev;
-  if (master.tail == annotation) master.tail = annotation->pNext;
-  annotation->pPrev = annotation->pNext = nullptr;
+  detach(masterOf(graph), annotation);
+  unindexAnnotation(*graph, *annotation);
 }
 
 anode* BringAnodeForward(GraphPtr graph, anode* annotation) {
@@ -171,14 +187,15 @@ anode* SendAnodeBackward(GraphPtr graph, anode* annotation) {
 
 anode* BringAnodeToFront(GraphPtr graph, anode* annotation) {
   if (!graph || !annotation) return annotation;
-  UnlinkAnode(graph, annotation);
-  return InsertAnode(graph, annotation);
+  detach(masterOf(graph), annotation);
+  linkAtHead(masterOf(graph), annotation);
+  return annotation;
 }
 
 anode* SendAnodeToBack(GraphPtr graph, anode* annotation) {
   if (!graph || !annotation) return annotation;
-  UnlinkAnode(graph, annotation);
-  AppendAnode(graph, annotation);
+  detach(masterOf(graph), annotation);
+  linkAtTail(masterOf(graph), annotation);
   return annotation;
 }
 
@@ -280,12 +297,8 @@ int16_t NodeType2Union(int16_t kind) {
 
 anode* InsertAnode(GraphPtr graph, anode* annotation) {
   if (!graph || !annotation) return annotation;
-  AnodeMasterRec& master = graph->anodeMaster;
-  annotation->pNext = nullptr;
-  annotation->pPrev = master.head;
-  if (master.head) master.head->pNext = annotation;
-  master.head = annotation;
-  if (!master.tail) master.tail = annotation;
+  linkAtHead(graph->anodeMaster, annotation);
+  indexAnnotation(*graph, *annotation);
   return annotation;
 }
 
@@ -308,10 +321,7 @@ int16_t AnodeToMessageNum(const anode* annotation) {
 }
 
 anode* ID2AnodeHdl(GraphPtr graph, uint16_t id) {
-  if (!graph || !id) return nullptr;
-  for (anode* node = graph->anodeMaster.tail; node; node = node->pNext)
-    if (node->id == id) return node;
-  return nullptr;
+  return graph ? annotationWithIdFromTail(*graph, id) : nullptr;
 }
 
 uint16_t AnodeHdl2ID(const anode* annotation) { return annotation ? annotation->id : 0; }
@@ -331,16 +341,7 @@ uint16_t ChangeQevTextboxID(GraphPtr graph, int16_t oldID, int16_t newID) {
   return 1;
 }
 
-uint16_t NextFreeAnodeID(GraphPtr graph) {
-  if (!graph) return 0;
-  std::bitset<KX_ANNOTATION_MAX_ID + 1> taken;
-  // A document may bring ids outside the range; they take none of it.
-  for (const anode* node = graph->anodeMaster.head; node; node = node->pPrev)
-    if (node->id >= 1 && node->id <= KX_ANNOTATION_MAX_ID) taken.set(node->id);
-  for (uint16_t id = 1; id <= KX_ANNOTATION_MAX_ID; ++id)
-    if (!taken.test(id)) return id;
-  return 0;
-}
+uint16_t NextFreeAnodeID(GraphPtr graph) { return graph ? lowestFreeAnnotationId(*graph) : 0; }
 
 uint16_t IsAnode(const DetNode* node) { return node && isAnnotationObject(node->objectID) ? 1 : 0; }
 
@@ -428,4 +429,5 @@ void FreeAllAnodes(GraphPtr graph) {
     node = below;
   }
   master.head = master.tail = nullptr;
+  dropAnnotationIndex(*graph);
 }

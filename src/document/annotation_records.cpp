@@ -273,6 +273,11 @@ const RecordHook kAnnotationNode{
         KX_TRY(reader.i16(kind));
         if (kind != node.nodeType) clearView(node);
         node.nodeType = kind;
+        // The record carries the id, written in place where the graph's index of ids cannot follow it.
+        const uint16_t id = node.id;
+        const Result read = readFields(reader, context, fieldsOf(row.tag), place);
+        if (node.id != id) dropAnnotationIndex(context.graph);
+        return read;
       } else if (anodeKind(node.nodeType).view != viewOf(row.tag)) {
         return E00_OK;
       }

@@ -146,9 +146,19 @@ struct anode {
   Rect auxRect{};
 };
 
-// The graph's annotation with this id, or null. The detection nodes of an annotation carry its id as their
-// series, which is how a hit leads back to it.
+// The graph's annotation with this id met first from the head, or null. The detection nodes of an annotation
+// carry its id as their series, which is how a hit leads back to it.
 anode* annotationWithId(const Graph& graph, int id);
+// The same met first from the tail.
+anode* annotationWithIdFromTail(const Graph& graph, int id);
+// The lowest id from 1 to KX_ANNOTATION_MAX_ID that no annotation of the graph carries; 0 when all are taken.
+uint16_t lowestFreeAnnotationId(const Graph& graph);
+
+// Keep the graph's index of ids in step with its list: the list's link and unlink calls make them, once the
+// annotation is linked and once it is unlinked. Dropping it is for a change of ids made in place.
+void indexAnnotation(Graph& graph, anode& annotation) noexcept;
+void unindexAnnotation(Graph& graph, const anode& annotation) noexcept;
+void dropAnnotationIndex(Graph& graph) noexcept;
 
 // Whether the annotation is one of the graph's list.
 bool isLiveAnnotation(const Graph& graph, const anode* annotation);

@@ -7,6 +7,7 @@
 #include <regex>
 #include <vector>
 
+#include "annotate/nodes.h"
 #include "annotate_fixture.h"
 #include "draw/cairo/cairo_canvas.h"
 #include "graph/anode.h"
@@ -115,6 +116,34 @@ TEST(AnnotationList, CreatesNothingOnceEveryIdIsTaken) {
             KX_ANNOTATION_MAX_ID + 1);
   FreeAnode(graph.get(), ID2AnodeHdl(graph.get(), 4000));
   EXPECT_EQ(create(graph.get(), KX_OBJ_ANNOTATION_RECTANGLE, kBox), 4000);
+}
+
+TEST(AnnotationList, IdsThatADocumentBringsTwiceAreFoundInTheOrderOfTheList) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  anode* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Owned<anode> node = makeOwned<anode>();
+    node->id = i < 2 ? 5 : 1;
+    node->nodeType = KX_NODE_ELLIPSE;
+    made[i] = InsertAnode(graph.get(), node.release());
+  }
+  GraphPtr g = graph.get();
+  EXPECT_EQ(ID2AnodeHdl(g, 5), made[0]);            // From the tail.
+  EXPECT_EQ(annotationWithId(*graph, 5), made[1]);  // From the head.
+  EXPECT_EQ(NextFreeAnodeID(g), 2);
+  BringAnodeToFront(g, made[0]);
+  EXPECT_EQ(ID2AnodeHdl(g, 5), made[1]);
+  EXPECT_EQ(annotationWithId(*graph, 5), made[0]);
+  FreeAnode(g, made[1]);
+  EXPECT_EQ(ID2AnodeHdl(g, 5), made[0]);
+  EXPECT_EQ(annotationWithId(*graph, 5), made[0]);
+  FreeAnode(g, made[2]);
+  EXPECT_EQ(ID2AnodeHdl(g, 1), nullptr);
+  EXPECT_EQ(NextFreeAnodeID(g), 1);
+  FreeAnode(g, made[0]);
+  EXPECT_EQ(ID2AnodeHdl(g, 5), nullptr);
+  EXPECT_EQ(create(g, KX_OBJ_ANNOTATION_RECTANGLE, kBox), 1);
 }
 
 TEST(AnnotationList, CreationRefusesWhatItCannotMake) {

@@ -266,6 +266,28 @@ TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
   }
 }
 
+TEST_F(RoundTrip, LoadedAnnotationsAreFoundByTheIdsTheyBring) {
+  const GraphHandle source = chart("Bars", 2, 2);
+  for (const uint16_t id : {9, 1, 4}) {
+    Owned<anode> node = makeOwned<anode>();
+    node->id = id;
+    node->nodeType = KX_NODE_ELLIPSE;
+    node->rect = {-100 * id, 100 * id, 100 * id, -100 * id};
+    InsertAnode(source.get(), node.release());
+  }
+  const std::string document = saved(source.get());
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(NextFreeAnodeID(target.get()), 1);  // Asked before the load, which writes the ids in place.
+  ASSERT_EQ(loaded(target.get(), document), E00_OK);
+  for (const uint16_t id : {9, 1, 4}) {
+    const anode* node = ID2AnodeHdl(target.get(), id);
+    ASSERT_NE(node, nullptr) << id;
+    EXPECT_EQ(node->rect.right, 100 * id);
+  }
+  EXPECT_EQ(ID2AnodeHdl(target.get(), 2), nullptr);
+  EXPECT_EQ(NextFreeAnodeID(target.get()), 2);
+}
+
 TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
   const GraphHandle source = loadedOnce("Bars", 2, 3);
   ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/instances.h"
+#include "runtime/hash_map.h"
 #include "runtime/memory.h"
 
 namespace kx {
@@ -27,6 +28,29 @@ constexpr FontInst annotationFont() {
   return font;
 }
 
+// The linked annotations by id, so that finding one by id or the next free id walks no list: without it a
+// chart that makes n annotations walks the list about n times. The list's own link and unlink calls keep
+// it; where ids change otherwise (a document load) or memory runs out it is dropped, and it is built again
+// from the list when next asked.
+struct AnodeIdIndex {
+  struct Entry {
+    anode* only = nullptr;  // The annotation with the id while it is the only one.
+    uint32_t count = 0;
+  };
+  HashMap<uint16_t, Entry> entries;
+  uint16_t lowestFree = 1;  // Every id from 1 up to it is carried.
+  bool built = false;
+
+  AnodeIdIndex() = default;
+  // A copy starts unbuilt: the annotations it would name are another list's.
+  AnodeIdIndex(const AnodeIdIndex&) noexcept {}
+  AnodeIdIndex& operator=(const AnodeIdIndex&) noexcept {
+    entries.clear();
+    built = false;
+    return *this;
+  }
+};
+
 struct AnodeMasterRec {
   double storedReal = 1.5;
   uint16_t storedWords[2] = {1, 0};
@@ -37,6 +61,7 @@ struct AnodeMasterRec {
   OwnedArea defaultArea = kAreaTemplate;
   OwnedLine defaultLine = annotationLine();
   OwnedFont defaultFont = annotationFont();
+  mutable AnodeIdIndex idIndex;
 };
 
 enum class CallbackStorageMode : uint16_t { off, record, replay };
