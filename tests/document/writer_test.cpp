@@ -423,6 +423,21 @@ TEST_F(Writer, OnlyWaterfallsAndStockChartsWriteTheirRangeLooks) {
   }
 }
 
+TEST_F(Writer, EachQualityBlockComesWithItsLooksAndThenItsSwitch) {
+  const GraphHandle graph = graphWithData();
+  const Document doc(saved(graph.get()));
+  // The block, its ten areas, its line and its font, then its switch: 1062, 1063, 1064 in turn.
+  std::string order;
+  for (const Record& r : doc.records) {
+    if (r.tag == 10125) order += "B" + std::to_string(r.index());
+    if ((r.tag == 9004 && r.subject() == 12185) || (r.tag == 9003 && r.subject() == 12153) ||
+        (r.tag == 9017 && r.subject() == 12157))
+      order += std::string(1, r.tag == 9004 ? 'a' : r.tag == 9003 ? 'l' : 'f') + std::to_string(r.index());
+    if (r.tag >= 1062 && r.tag <= 1064) order += "S" + std::to_string(r.tag - 1062);
+  }
+  EXPECT_EQ(order, "B0a0l0f0S0B1a1l1f1S1B2a2l2f2S2");
+}
+
 TEST_F(Writer, TheVersionIsTheLibrarys) {
   char text[32] = "unchanged";
   EXPECT_EQ(GetDLLVersion(text), 1);
