@@ -8,6 +8,7 @@
 
 #include "document/document_bytes.h"
 #include "document/record_table.h"
+#include "graph/anode.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
 #include "kxsdk/kxsdk.h"
@@ -377,6 +378,25 @@ TEST_F(Writer, FontsNameBothFacesByTheirIndexInTheMaster) {
   int symbols = 0;
   for (const Record* entry : doc.all(9008)) symbols += std::string(entry->payload.c_str() + 4) == "Symbol";
   EXPECT_EQ(symbols, 1);
+}
+
+TEST_F(Writer, EveryFontRecordNamesFacesThatTheMasterHolds) {
+  // Fonts of every kind of owner: titles, the gauge's, a highlight's, an annotation's, the quality blocks'.
+  const GraphHandle graph = graphWithData();
+  SetGraphType(graph.get(), GetGraphTypeIndexFromName("XYZ_GAUGE"), "XYZ_GAUGE");
+  setFaceName(graph->gauge.font, "Gauge Face");
+  setSecondFaceName(graph->axisQuality[1].labelFont, "Quality Second");
+  AddHighLight(graph.get(), 0, 1, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+  InsertAnode(graph.get(), makeOwned<anode>().release());
+  const Document doc(saved(graph.get()));
+  const size_t faces = doc.all(9008).size();
+  const auto fonts = doc.all(9017);
+  ASSERT_GT(fonts.size(), 20u);
+  for (const Record* font : fonts) {
+    SCOPED_TRACE(font->subject());
+    EXPECT_LT(static_cast<size_t>(font->word(4)), faces);
+    EXPECT_LT(static_cast<size_t>(font->word(font->payload.size() - 2)), faces);
+  }
 }
 
 TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
