@@ -138,6 +138,8 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
       continue;
     }
     if (tag == kEndTag) return E00_OK;
+    // A record that nothing reads and that cannot be passed over ends the document where it stands.
+    if (size < 0 && !findRecord(tag)) return E00_OK;
     result = readRecord(reader, context, tag);
     if (result == E00_NOT_IMPLEMENTED || result == E00_RANGE_ERROR) result = E00_OK;
     KX_TRY(result);

@@ -25,6 +25,8 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask);
 
 // What a whole document does not store, and the repairs of older ones.
 Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask);
+// The repairs of the looks of documents before 2.9, each for the minor versions below its own.
+void migrateOlderLooks(Graph& graph, int16_t minor);
 // Looks that every load leaves valid, failed or partial too: missing looks get their defaults, and an effect
 // fill without its block becomes plain.
 void SettleLoadedLooks(Graph& graph);

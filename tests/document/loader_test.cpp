@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <random>
 #include <string>
@@ -115,6 +116,7 @@ Result load(Graph& graph, const Bytes& bytes, uint32_t mask = KX_LOAD_WHOLE, uin
 }
 
 constexpr int kWidthTag = 1045, kHeightTag = 1046, kDpiTag = 1047, kTypeNameTag = 2002, kLegendTag = 2030;
+constexpr int kUnknownTag = 1004;  // In the group of the graph settings, read by nothing.
 
 TEST(DocumentLoader, AScriptedBigEndianDocumentLoadsItsPlantedValues) {
   LeakCheck leaks;
@@ -183,11 +185,14 @@ TEST(DocumentLoader, RecordsThatCannotBeWalkedEndTheLoadWithoutHanging) {
   // A record that the mask skips, and one that is read, each with a negative size.
   EXPECT_EQ(load(*graph, withRecord(7004, {}, 0xFFF0)), E00_FILE_INVALIDTYPE_ERROR);
   EXPECT_EQ(load(*graph, withRecord(kDpiTag, {1, 0}, 0xFFFC)), E00_FILE_INVALIDTYPE_ERROR);
+  // One that nothing reads ends the document there, after what came before it.
+  EXPECT_EQ(load(*graph, withRecord(kUnknownTag, {1, 0}, 0xFFFC)), E00_OK);
+  EXPECT_EQ(graph->document.width, 77);
   // A record shorter than its layout is read as far as the file goes.
   EXPECT_EQ(load(*graph, withRecord(kWidthTag, {1, 2}, 2)), E00_FILE_READ_ERROR);
   // A record of an unknown tag in a known group, and a 32-bit size, are passed over by their sizes.
   Script script;
-  script.record(1063 - 1, Bytes(6, 0xFF)).append(script.word(14001)).append(script.dword(70000));
+  script.record(kUnknownTag, Bytes(6, 0xFF)).append(script.word(14001)).append(script.dword(70000));
   script.append(Bytes(70000, 0xEE)).record(kWidthTag, script.real(99));
   EXPECT_EQ(load(*graph, script.document()), E00_OK);
   EXPECT_EQ(graph->document.width, 99);
@@ -393,6 +398,203 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
   EXPECT_EQ(background.color.red, 100);
   EXPECT_EQ(background.color.kind, KX_COLOR_PLAIN);
   EXPECT_EQ(background.color.effect, nullptr);
+}
+
+// Older writers' documents, laid out by hand: what the records carry, on a graph whose other looks stand as
+// that writer left them.
+Bytes byteText(std::string_view text, size_t chars) {
+  Bytes field(chars);
+  std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
+  return field;
+}
+
+constexpr int kBoxTag = 9006, kXTitleBoxSubject = 2040;
+
+void writeOldLooks(Graph& graph) {
+  TextFonts& fonts = graph.look.fonts;
+  fonts.fntDataText.size = 333;
+  setRgb(fonts.fntDataText.color, {1000, 2000, 3000});
+  setFaceName(fonts.fntDataText, "Courier New");
+  fonts.xTitleFont.orientation = KX_TEXT_TURNED_90;
+  graph.look.axisY1.side = static_cast<AxisSide>(3);
+  graph.look.axisY2.side = static_cast<AxisSide>(4);
+  AxisRecord& categories = graph.look.axisOrd;
+  categories.staggerRows = 2;
+  categories.nLabelLayout = LabelLayout::manualStep;
+  categories.spacingMode = CategorySpacing::edgeToEdge;
+  categories.wFlags = kShowWholeAxis;
+  graph.dataLook.dataY1.nDataTextFormat = 12;
+  graph.dataLook.series.resize(1);
+  graph.dataLook.series[0].slice.stored[0] = 80;  // with the 50 of the third word, more than 100
+  graph.legend.nLegendLayout = LegendSide::right;
+  graph.look.pie.rcTitleMargins.autofit = 1;
+}
+
+TEST(DocumentLoader, ADocumentBefore24TakesTheLooksOfItsTime) {
+  LeakCheck leaks;
+  for (const int minor : {3, 4}) {
+    Script script{.minor = minor};
+    script.record(kTypeNameTag, byteText("Bars", 16))
+        .record(kWidthTag, script.real(5000))
+        .record(kBoxTag, [&] {
+          Bytes payload;
+          for (const int v : {0, kXTitleBoxSubject, -1000, -14000, 1000, -15000}) {
+            const Bytes w = script.word(v);
+            payload.insert(payload.end(), w.begin(), w.end());
+          }
+          return payload;
+        }());
+    const GraphHandle graph(AllocGraphPtr());
+    writeOldLooks(*graph);
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
+    const bool old = minor < 4;
+    const Look& look = graph->look;
+    const FontInst& xLabels = look.fonts.xLabelFont;
+    EXPECT_EQ(xLabels.size == 333 && std::string_view(xLabels.faceName) == "Courier New" &&
+                  xLabels.color.red == 1000 && xLabels.color.blue == 3000,
+              old)
+        << minor;
+    EXPECT_EQ(look.pie.rcTitleMargins.autofit, old ? 0 : 1);
+    EXPECT_EQ(graph->dataLook.series[0].slice.wDataTextFlags, old ? 33 : kSliceValueLabel);
+    // 33 labels the values: they go outside, since the two slice words add up to more than 100.
+    EXPECT_EQ(look.pie.nValuePlace, old ? PieLabelPlace::outside : PieLabelPlace{});
+    EXPECT_EQ(graph->legend.laidOut, old ? 1 : 0);
+    EXPECT_EQ(graph->legend.nLegendLayout, old ? LegendSide::none : LegendSide::right);
+    // The turned X title hangs half its height lower, from the offset that the load derived.
+    const TitlePlace& title = look.titles.x;
+    const int drop = old ? 500 : 0;
+    EXPECT_EQ(title.offsetX, -1000 - kDefaultPlotFrame.left);
+    EXPECT_EQ(title.offsetY, -14000 - kDefaultPlotFrame.top - drop);
+    EXPECT_EQ(title.box.top, -14000 - drop);
+    EXPECT_EQ(graph->document.width, old ? DocumentSettings::kDefaultWidth : 5000);
+    EXPECT_EQ(look.axisY1.side, old ? AxisSide::low : static_cast<AxisSide>(3));
+    EXPECT_EQ(look.axisY2.side, old ? AxisSide::high : static_cast<AxisSide>(4));
+    const AxisRecord& categories = look.axisOrd;
+    EXPECT_EQ(categories.staggerRows, old ? 3 : 2);
+    // Bars: the category grid becomes one minor line between the categories.
+    EXPECT_EQ(categories.wFlags, old ? (kShowWholeAxis & ~kShowMajorGrid) : kShowWholeAxis);
+    EXPECT_EQ(categories.nLabelLayout, old ? LabelLayout::everyLabel : LabelLayout::manualStep);
+    EXPECT_EQ(categories.spacingMode, old ? CategorySpacing::atSlotStarts : CategorySpacing::edgeToEdge);
+    EXPECT_EQ(categories.nMinor, old ? 1 : 0);
+    EXPECT_EQ(categories.minorPlacement, old ? GridPlacement::betweenCategories : GridPlacement::automatic);
+  }
+}
+
+TEST(DocumentLoader, WithoutASeriesTheOldPieLabelPlacesAreOutsideAndInside) {
+  LeakCheck leaks;
+  const GraphHandle graph(AllocGraphPtr());
+  graph->look.pie.nValuePlace = PieLabelPlace{1};
+  graph->look.pie.nNamePlace = PieLabelPlace{5};
+  ASSERT_EQ(load(*graph, Script{.minor = 3}.document()), E00_OK);
+  EXPECT_EQ(graph->look.pie.nValuePlace, PieLabelPlace::outside);
+  EXPECT_EQ(graph->look.pie.nNamePlace, PieLabelPlace::inside);
+}
+
+Bytes savedDocument(GraphPtr graph) {
+  const HeldRamFile file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph, KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  const uint32_t size = RFseek(file.get(), 0, KX_SEEK_END);
+  const auto* data = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  return Bytes(data, data + size);
+}
+
+constexpr size_t kMinorField = 14;
+
+TEST(DocumentLoader, ADocumentBefore29GetsItsStockPanesFromTheValueAxes) {
+  LeakCheck leaks;
+  const GraphHandle source(AllocGraphPtr());
+  Look& look = source->look;
+  look.axisY1.nLabelStep = 3;
+  look.axisY2.nSkipFirst = 2;
+  source->dataLook.dataY1.fManualMax = 777;
+  look.fonts.y1LabelFont.size = 555;
+  look.fonts.y1TitleFont.size = 444;
+  look.fonts.y2TitleFont.size = 222;
+  setRgb(lineSlot(look, LineSlot::y1MajorGrid).color, {100, 200, 300});
+  setRgb(lineSlot(look, LineSlot::y2Axis).color, {400, 500, 600});
+  look.dataLabels.wDataTextShow = 512 | 1;
+  source->axisQuality[kQualityY2].enabled = 1;
+  for (AxisQuality& quality : source->axisQuality)
+    for (int zone = 0; zone < 3; ++zone) setRgb(quality.zoneArea[zone].color, {10, 20, 30});
+  source->qualityInfo.aQualityObject[0].shown = 1;
+  for (QualityObject& object : source->qualityInfo.aQualityObject) setRgb(object.line.color, {1, 2, 3});
+  Bytes bytes = savedDocument(source.get());
+  for (const char minor : {'8', '9'}) {
+    bytes[kMinorField] = static_cast<uint8_t>(minor);
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, bytes), E00_OK) << minor;
+    const bool old = minor == '8';
+    const Look& after = graph->look;
+    EXPECT_EQ(after.axisY3.nLabelStep, old ? 3 : 0);
+    EXPECT_EQ(after.axisY4.nSkipFirst, old ? 2 : 0);
+    EXPECT_EQ(graph->dataLook.dataY3.fManualMax, old ? 777 : 10000);
+    // The copies keep the panes' own identity.
+    EXPECT_STREQ(after.axisY3.name, "y3");
+    EXPECT_EQ(after.axisY3.idAxisLine, KX_OBJ_Y3_AXIS_LINE);
+    EXPECT_EQ(after.axisY4.nAxisLineSlot, LineSlot::y4Axis);
+    EXPECT_EQ(after.axisY3.major.lineSlot, LineSlot::y3MajorGrid);
+    EXPECT_EQ(after.axisY3.pFont, &after.fonts.y3LabelFont);
+    EXPECT_EQ(after.axisY3.isCategory, 0);
+    EXPECT_EQ(after.fonts.y3LabelFont.size == 555, old);
+    EXPECT_EQ(after.fonts.y3TitleFont.size == 444, old);
+    EXPECT_EQ(after.fonts.y4TitleFont.size == 222, old);
+    const LineInst* grid = findLineSlot(after, LineSlot::y3MajorGrid);
+    EXPECT_EQ(grid && grid->color.green == 200, old);
+    const LineInst* axis = findLineSlot(after, LineSlot::y4Axis);
+    EXPECT_EQ(axis && axis->color.blue == 600, old);
+    EXPECT_EQ(after.dataLabels.wDataTextShow, old ? 272 : 513);
+    // An unused quality switch gets the zone colours of its time; a used one keeps its own.
+    const AxisQuality& unused = graph->axisQuality[kQualityY1];
+    const AxisQuality& used = graph->axisQuality[kQualityY2];
+    const auto rgb = [](const AreaInst& area) {
+      return std::array<int, 3>{area.color.red, area.color.green, area.color.blue};
+    };
+    const int full = 65535;
+    const std::array<int, 3> saved{10, 20, 30};
+    const std::array<int, 3> unusedZones[] = {{10, full, 30}, {full, full, 30}, {full, 20, 30}};
+    for (int zone = 0; zone < 3; ++zone) {
+      EXPECT_EQ(rgb(unused.zoneArea[zone]), old ? unusedZones[zone] : saved) << zone;
+      EXPECT_EQ(rgb(used.zoneArea[zone]), saved) << zone;
+    }
+    const QualityObject* objects = graph->qualityInfo.aQualityObject;
+    EXPECT_EQ(objects[0].line.color.red, 1);
+    const uint16_t redGreen[][2] = {{1, 2}, {65535, 65535}, {0, 65535}, {65535, 65535}, {65535, 0}};
+    for (int i = 1; i < 5; ++i) {
+      EXPECT_EQ(objects[i].line.color.red, old ? redGreen[i][0] : 1) << i;
+      EXPECT_EQ(objects[i].line.color.green, old ? redGreen[i][1] : 2) << i;
+    }
+    EXPECT_EQ(graph->riserOptions.bSeriesOutline, old ? 1 : 0);
+    EXPECT_EQ(graph->layout.stored[3], old ? 1 : 0);
+  }
+}
+
+TEST(DocumentLoader, AxisTitlesKeepTheirPlacesThroughEverySave) {
+  LeakCheck leaks;
+  const uint16_t codes[] = {KX_ATTR_X_TITLE_BOX, KX_ATTR_Y1_TITLE_BOX, KX_ATTR_Y2_TITLE_BOX,
+                            KX_ATTR_Y3_TITLE_BOX, KX_ATTR_Y4_TITLE_BOX};
+  const GraphHandle source(AllocGraphPtr());
+  for (size_t i = 0; i < std::size(codes); ++i) {
+    Box box{static_cast<int16_t>(-9000 + 1000 * i), static_cast<int16_t>(-2000 - 500 * i),
+            static_cast<int16_t>(-8000 + 1000 * i), static_cast<int16_t>(-2600 - 500 * i)};
+    ASSERT_EQ(SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, codes[i], &box), 1);
+  }
+  // Twice through a document: each load derives the offsets that the next save places the titles by.
+  const GraphHandle once(AllocGraphPtr()), twice(AllocGraphPtr());
+  ASSERT_EQ(load(*once, savedDocument(source.get())), E00_OK);
+  ASSERT_EQ(load(*twice, savedDocument(once.get())), E00_OK);
+  for (const uint16_t code : codes) {
+    Box expected{}, reloaded{};
+    GetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, &expected);
+    GetGraphAttr(twice.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, &reloaded);
+    EXPECT_EQ(std::memcmp(&expected, &reloaded, sizeof expected), 0) << code;
+  }
+  const TitlePlace& before = source->look.titles.y2;
+  const TitlePlace& after = twice->look.titles.y2;
+  EXPECT_EQ(after.offsetX, before.offsetX);
+  EXPECT_EQ(after.offsetY, before.offsetY);
 }
 
 }  // namespace
