@@ -147,6 +147,14 @@ void SettleLoadedLooks(Graph& graph) {
     if (!record.trendLine) record.trendLine = newLine();
     if (!record.font) record.font = newFont();
   }
+  // A label level without a font of its own takes a copy of the one that drawing would give it.
+  VarArray<FontPtr>& levels = graph.levelAxis.fonts;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    if (levels[level]) continue;
+    const FontInst& base =
+        level > 0 && levels[0] ? levels[0]->plain() : graph.look.fonts.fntCategoryLabel.plain();
+    levels[level] = cloneLook(base);
+  }
   const AnodeMasterRec& master = graph.anodeMaster;
   for (anode* node = master.head; node; node = node->pNext) {
     if (!node->pArea) node->pArea = cloneLook(master.defaultArea.plain());

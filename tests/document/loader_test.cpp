@@ -400,6 +400,28 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
   EXPECT_EQ(background.color.effect, nullptr);
 }
 
+TEST(DocumentLoader, EveryLoadLeavesEachLabelLevelAFont) {
+  LeakCheck leaks;
+  Script script;
+  // The text colour of the third level's font, and nothing for the two before it; the document is cut.
+  Bytes colour;
+  for (const int w : {2, 1050, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300}) {
+    const Bytes b = script.word(w);
+    colour.insert(colour.end(), b.begin(), b.end());
+  }
+  script.record(9001, colour);
+  const GraphHandle graph(AllocGraphPtr());
+  graph->look.fonts.fntCategoryLabel.size = 432;
+  EXPECT_EQ(load(*graph, script.document(false)), E00_FILE_READ_ERROR);
+  const VarArray<FontPtr>& levels = graph->levelAxis.fonts;
+  ASSERT_EQ(levels.size(), 3u);
+  for (const FontPtr& level : levels) ASSERT_TRUE(level);
+  // The base level comes from the category label font, the others from the base level.
+  EXPECT_EQ(levels[0]->size, 432);
+  EXPECT_EQ(levels[1]->size, 432);
+  EXPECT_EQ(levels[2]->color.red, 100);
+}
+
 // Older writers' documents, laid out by hand: what the records carry, on a graph whose other looks stand as
 // that writer left them.
 Bytes byteText(std::string_view text, size_t chars) {
