@@ -156,7 +156,7 @@ void SettleLoadedLooks(Graph& graph) {
     levels[level] = cloneLook(base);
   }
   const AnodeMasterRec& master = graph.anodeMaster;
-  for (anode* node = master.head; node; node = node->pNext) {
+  for (anode* node = master.tail; node; node = node->pNext) {
     if (!node->pArea) node->pArea = cloneLook(master.defaultArea.plain());
     if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
     if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());

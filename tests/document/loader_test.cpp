@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/anode.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -420,6 +421,27 @@ TEST(DocumentLoader, EveryLoadLeavesEachLabelLevelAFont) {
   EXPECT_EQ(levels[0]->size, 432);
   EXPECT_EQ(levels[1]->size, 432);
   EXPECT_EQ(levels[2]->color.red, 100);
+}
+
+TEST(DocumentLoader, EveryLoadLeavesEachAnnotationItsLooks) {
+  LeakCheck leaks;
+  Script script;
+  // Two annotations appear by the records that name them, each with no look of its own.
+  for (const int position : {0, 1}) {
+    Bytes colour;
+    for (const int w : {position, 1042, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300}) {
+      const Bytes b = script.word(w);
+      colour.insert(colour.end(), b.begin(), b.end());
+    }
+    script.record(9001, colour);
+  }
+  const GraphHandle graph(AllocGraphPtr());
+  EXPECT_EQ(load(*graph, script.document()), E00_OK);
+  int count = 0;
+  for (const anode* node = graph->anodeMaster.head; node; node = node->pPrev, ++count) {
+    EXPECT_TRUE(node->pArea && node->pLine && node->pFont) << count;
+  }
+  EXPECT_EQ(count, 2);
 }
 
 // Older writers' documents, laid out by hand: what the records carry, on a graph whose other looks stand as
