@@ -17,7 +17,7 @@ namespace {
 constexpr int16_t kFullPercent = 100;
 constexpr uint16_t kFullChannel = 65535;
 constexpr int16_t kOldSideLimit = 3;  // Sides from 3 on meant nothing to later writers.
-constexpr uint16_t kOld3DBorderSlot = 17;
+constexpr LineSlot kOld3DBorderSlot = LineSlot::y4MinorGrid;
 constexpr uint16_t kOldDataTextBit = 512, kOldDataTextReplacement = 272;
 // An older writer kept these formats of the data labels together with a label on each slice.
 constexpr uint16_t kFirstSliceLabelFormat = 11, kLastSliceLabelFormat = 16;
@@ -97,8 +97,10 @@ void moveBarCategoryGrid(Look& look) {
   const uint16_t type = look.type.nGraphType;
   if (type != KX_TYPE_BARS && type != KX_TYPE_H_BARS) return;
   AxisRecord& axis = look.axisOrd;
-  const auto layout = static_cast<int16_t>(axis.nLabelLayout);
-  if ((layout != 1 && layout != 2) || axis.isCategory == 0) return;
+  const LabelLayout layout = axis.nLabelLayout;
+  if ((layout != LabelLayout::everyLabel && layout != LabelLayout::manualStep) || axis.isCategory == 0)
+    return;
+  // The old record held these two words the other way round.
   axis.nLabelLayout = static_cast<LabelLayout>(axis.spacingMode);
   axis.spacingMode = static_cast<CategorySpacing>(layout);
   axis.wFlags = (axis.wFlags & ~kShowMajorGrid) | kShowMinorGrid;
@@ -128,7 +130,7 @@ void migrateBefore24(Graph& graph) {
 void migrateBefore25(Graph& graph) {
   SeriesLooks& series = graph.look.series;
   const bool is3D = GetGraphEngineClass(&graph, KX_LAYER_GRAPH, nullptr) == KX_ENGINE_3D;
-  const LineInst* border = is3D ? findLineSlot(graph.look, static_cast<LineSlot>(kOld3DBorderSlot))
+  const LineInst* border = is3D                  ? findLineSlot(graph.look, kOld3DBorderSlot)
                            : series.lines.has(1) ? series.lines[1].get()
                                                  : nullptr;
   if (!border) return;
