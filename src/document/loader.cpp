@@ -164,7 +164,7 @@ KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try
   // The document starts where the stream stands, which the kind test does not keep.
   const uint32_t start = IOtell(stream);
   uint16_t kind = KX_DOCUMENT_UNKNOWN;
-  Result result = SniffGraphStreamType(stream, kind);
+  Result result = SniffGraphStreamType(stream, &kind);
   if (result == E00_OK &&
       (start == KX_IO_FAILED || IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start))
     result = E00_FILE_SEEK_ERROR;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -246,6 +247,53 @@ TEST(DocumentLoader, OtherKindsOfFileAreNamedAndLeaveTheGraphAlone) {
     EXPECT_EQ(graph->storage.info.seriesCount, 7);
     EXPECT_EQ(graph->document.width, 1);
   }
+}
+
+TEST(DocumentLoader, TheKindTestsReadSevenBytes) {
+  LeakCheck leaks;
+  struct Case {
+    std::string bytes;
+    uint32_t from;
+    Result result;
+    uint16_t kind;
+    uint32_t after;  // where the stream test leaves the stream
+  };
+  const Case cases[] = {
+      {"TIFFGRAPH", 0, E00_OK, KX_DOCUMENT_CHART, 0},
+      {"..TIFFCANVA", 2, E00_OK, KX_DOCUMENT_CANVAS, 0},
+      {"ZMKGRAPH", 0, E00_OK, KX_DOCUMENT_OLDER_CHART, 0},
+      {"MMTIFFGRA", 0, E00_OK, KX_DOCUMENT_TIFF, 0},
+      {std::string("II\0\0\0\0\0", 7), 0, E00_OK, KX_DOCUMENT_TIFF, 0},
+      {std::string("TIFF\0RA", 7), 0, E00_OK, KX_DOCUMENT_UNKNOWN, 0},
+      {"tiffgraph", 0, E00_OK, KX_DOCUMENT_UNKNOWN, 0},
+      {"TIFFGR", 0, E00_FILE_READ_ERROR, KX_DOCUMENT_UNKNOWN, 6},
+  };
+  const std::string path = testing::TempDir() + "kind_test.bin";
+  for (const Case& c : cases) {
+    const Bytes bytes(c.bytes.begin(), c.bytes.end());
+    const HeldRamFile file = ramFile(bytes);
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+    IOseek(&stream, static_cast<int32_t>(c.from), KX_SEEK_START);
+    uint16_t kind = 0;
+    EXPECT_EQ(SniffGraphStreamType(&stream, &kind), c.result) << c.bytes;
+    EXPECT_EQ(kind, c.kind) << c.bytes;
+    EXPECT_EQ(IOtell(&stream), c.after) << c.bytes;
+    IOclose(&stream);
+    if (c.from) continue;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    kind = 0;
+    EXPECT_EQ(SniffGraphFileType(path.c_str(), &kind), c.result) << c.bytes;
+    EXPECT_EQ(kind, c.kind) << c.bytes;
+  }
+  std::remove(path.c_str());
+  uint16_t kind = 0;
+  EXPECT_EQ(static_cast<uint16_t>(SniffGraphFileType(path.c_str(), &kind)), 65535);
+  EXPECT_EQ(kind, KX_DOCUMENT_UNKNOWN);
+  EXPECT_EQ(SniffGraphFileType(nullptr, &kind), E00_INVALID_NULL_ARG);
 }
 
 TEST(DocumentLoader, ADocumentStartsWhereTheStreamStands) {
