@@ -222,6 +222,45 @@ TEST(DocumentLoader, TheWritingEngineMustNotBeNewerThanThisOne) {
   }
 }
 
+TEST(DocumentLoader, WritersBefore3143GiveEverySeriesTheGraphsLabelFormat) {
+  LeakCheck leaks;
+  for (const int build : {-1, 42, 43}) {
+    Script script;
+    if (build >= 0) {
+      Bytes stamp;
+      for (const int w : {26989, 3, 3, 1, build, 9, 9}) {
+        const Bytes b = script.word(w);
+        stamp.insert(stamp.end(), b.begin(), b.end());
+      }
+      script.record(14055, stamp);
+    }
+    const GraphHandle graph(AllocGraphPtr());
+    graph->dataLook.dataY1.nDataTextFormat = 7;
+    graph->dataLook.series.resize(2);
+    for (DataSerDepLook& series : graph->dataLook.series) series.nDataTextFormat = 3;
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << build;
+    for (const DataSerDepLook& series : graph->dataLook.series)
+      EXPECT_EQ(series.nDataTextFormat, build == 43 ? 3 : 7) << build;
+  }
+}
+
+TEST(DocumentLoader, ADescriptionQueryRunsOnlyTheRepairsThatNeedNoLook) {
+  LeakCheck leaks;
+  for (const uint32_t mask : {uint32_t{KX_LOAD_DESCRIPTION}, uint32_t{KX_LOAD_WHOLE}}) {
+    const GraphHandle graph(AllocGraphPtr());
+    graph->document.width = 0;
+    graph->document.dpi = 0;
+    graph->look.legend.wLegendFlags = 3;
+    lineSlot(graph->look, LineSlot::shadow).color.colorIndex = 5;
+    ASSERT_EQ(load(*graph, Script{}.document(), mask), E00_OK) << mask;
+    const bool full = mask != KX_LOAD_DESCRIPTION;
+    EXPECT_EQ(graph->document.width, full ? DocumentSettings::kDefaultWidth : 0) << mask;
+    EXPECT_EQ(graph->look.legend.wLegendFlags, full ? 1 : 3) << mask;
+    EXPECT_EQ(graph->document.dpi, 96) << mask;
+    EXPECT_EQ(lineSlot(graph->look, LineSlot::shadow).color.colorIndex, KX_COLOR_INDEX_NONE) << mask;
+  }
+}
+
 TEST(DocumentLoader, OtherKindsOfFileAreNamedAndLeaveTheGraphAlone) {
   LeakCheck leaks;
   struct Case {
