@@ -34,6 +34,14 @@ struct Script {
     const auto u = static_cast<uint16_t>(v);
     return bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)};
   }
+  Bytes words(std::initializer_list<int> values) const {
+    Bytes out;
+    for (const int v : values) {
+      const Bytes w = word(v);
+      out.insert(out.end(), w.begin(), w.end());
+    }
+    return out;
+  }
   Bytes dword(uint32_t u) const {
     Bytes high = word(static_cast<int>(u >> 16)), low = word(static_cast<int>(u & 0xFFFF));
     Bytes out = bigEndian ? high : low;
@@ -209,13 +217,9 @@ TEST(DocumentLoader, TheWritingEngineMustNotBeNewerThanThisOne) {
   for (const Case& c : {Case{3, 1, 66, E00_OK}, Case{3, 1, 67, E00_VERSION_NOT_SUPPORTED},
                         Case{3, 2, 0, E00_VERSION_NOT_SUPPORTED}, Case{2, 99, 999, E00_OK}}) {
     Script script;
-    Bytes stamp;
     // Words 2 to 4 name the writer; the later words name the least reader and do not count.
-    for (const int w : {26989, 3, c.major, c.minor, c.build, 9, 9}) {
-      const Bytes b = script.word(w);
-      stamp.insert(stamp.end(), b.begin(), b.end());
-    }
-    script.record(14055, stamp).record(kWidthTag, script.real(55));
+    script.record(14055, script.words({26989, 3, c.major, c.minor, c.build, 9, 9}))
+        .record(kWidthTag, script.real(55));
     const GraphHandle graph(AllocGraphPtr());
     EXPECT_EQ(load(*graph, script.document()), c.expected) << c.major << "." << c.minor << "." << c.build;
     EXPECT_EQ(graph->document.width == 55, c.expected == E00_OK);
@@ -227,11 +231,7 @@ TEST(DocumentLoader, WritersBefore3143GiveEverySeriesTheGraphsLabelFormat) {
   for (const int build : {-1, 42, 43}) {
     Script script;
     if (build >= 0) {
-      Bytes stamp;
-      for (const int w : {26989, 3, 3, 1, build, 9, 9}) {
-        const Bytes b = script.word(w);
-        stamp.insert(stamp.end(), b.begin(), b.end());
-      }
+      const Bytes stamp = script.words({26989, 3, 3, 1, build, 9, 9});
       script.record(14055, stamp);
     }
     const GraphHandle graph(AllocGraphPtr());
@@ -473,11 +473,7 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
   LeakCheck leaks;
   Script script;
   // A colour record that makes the background an effect fill, and no effect records after it.
-  Bytes colour;
-  for (const int w : {1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300}) {
-    const Bytes b = script.word(w);
-    colour.insert(colour.end(), b.begin(), b.end());
-  }
+  const Bytes colour = script.words({1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300});
   script.record(9001, colour);
   Bytes bytes = script.document(false);
   const GraphHandle graph(AllocGraphPtr());
@@ -492,11 +488,7 @@ TEST(DocumentLoader, EveryLoadLeavesEachLabelLevelAFont) {
   LeakCheck leaks;
   Script script;
   // The text colour of the third level's font, and nothing for the two before it; the document is cut.
-  Bytes colour;
-  for (const int w : {2, 1050, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300}) {
-    const Bytes b = script.word(w);
-    colour.insert(colour.end(), b.begin(), b.end());
-  }
+  const Bytes colour = script.words({2, 1050, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300});
   script.record(9001, colour);
   const GraphHandle graph(AllocGraphPtr());
   graph->look.fonts.fntCategoryLabel.size = 432;
@@ -515,11 +507,7 @@ TEST(DocumentLoader, EveryLoadLeavesEachAnnotationItsLooks) {
   Script script;
   // Two annotations appear by the records that name them, each with no look of its own.
   for (const int position : {0, 1}) {
-    Bytes colour;
-    for (const int w : {position, 1042, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300}) {
-      const Bytes b = script.word(w);
-      colour.insert(colour.end(), b.begin(), b.end());
-    }
+    const Bytes colour = script.words({position, 1042, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300});
     script.record(9001, colour);
   }
   const GraphHandle graph(AllocGraphPtr());
@@ -567,14 +555,7 @@ TEST(DocumentLoader, ADocumentBefore24TakesTheLooksOfItsTime) {
     Script script{.minor = minor};
     script.record(kTypeNameTag, byteText("Bars", 16))
         .record(kWidthTag, script.real(5000))
-        .record(kBoxTag, [&] {
-          Bytes payload;
-          for (const int v : {0, kXTitleBoxSubject, -1000, -14000, 1000, -15000}) {
-            const Bytes w = script.word(v);
-            payload.insert(payload.end(), w.begin(), w.end());
-          }
-          return payload;
-        }());
+        .record(kBoxTag, script.words({0, kXTitleBoxSubject, -1000, -14000, 1000, -15000}));
     const GraphHandle graph(AllocGraphPtr());
     writeOldLooks(*graph);
     ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
