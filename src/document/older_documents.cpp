@@ -7,7 +7,6 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/geometry.h"
-#include "kxsdk/graph.h"
 #include "kxsdk/graph_types.h"
 
 namespace kx::doc {
@@ -129,7 +128,7 @@ void migrateBefore24(Graph& graph) {
 // Documents before 2.5 gave every series the border of the first series' line, or of the 3D riser edges.
 void migrateBefore25(Graph& graph) {
   SeriesLooks& series = graph.look.series;
-  const bool is3D = GetGraphEngineClass(&graph, KX_LAYER_GRAPH, nullptr) == KX_ENGINE_3D;
+  const bool is3D = graph.look.type.engineClass == KX_ENGINE_3D;
   const LineInst* border = is3D                  ? findLineSlot(graph.look, kOld3DBorderSlot)
                            : series.lines.has(1) ? series.lines[1].get()
                                                  : nullptr;

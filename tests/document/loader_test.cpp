@@ -615,6 +615,28 @@ Bytes savedDocument(GraphPtr graph) {
 
 constexpr size_t kMinorField = 14;
 
+TEST(DocumentLoader, ADocumentBefore25GivesEverySeriesOneBorder) {
+  LeakCheck leaks;
+  constexpr int kEngineClassTag = 2000;
+  for (const int minor : {4, 5}) {
+    for (const int engine : {int{KX_ENGINE_2D}, int{KX_ENGINE_3D}}) {
+      Script script{.minor = minor};
+      script.record(kEngineClassTag, script.word(engine));
+      const GraphHandle graph(AllocGraphPtr());
+      SeriesLooks& series = graph->look.series;
+      series.lines.resize(2);
+      series.lines[1] = cloneLook(LineInst{.width = 11});  // the line of the first series
+      lineSlot(graph->look, LineSlot::y4MinorGrid).width = 33;
+      series.records.resize(3);
+      for (LookSerDepLook& record : series.records) record.border.width = 5;
+      ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor << " " << engine;
+      const int expected = minor >= 5 ? 5 : engine == KX_ENGINE_3D ? 33 : 11;
+      for (const LookSerDepLook& record : graph->look.series.records)
+        EXPECT_EQ(record.border.width, expected) << minor << " " << engine;
+    }
+  }
+}
+
 TEST(DocumentLoader, ADocumentBefore29GetsItsStockPanesFromTheValueAxes) {
   LeakCheck leaks;
   const GraphHandle source(AllocGraphPtr());
