@@ -637,6 +637,23 @@ TEST(DocumentLoader, ADocumentBefore25GivesEverySeriesOneBorder) {
   }
 }
 
+TEST(DocumentLoader, ADocumentBefore27SplitsTheValueAxesAtItsPercentage) {
+  LeakCheck leaks;
+  constexpr int kSplitTag = 1054;
+  for (const int minor : {6, 7}) {
+    Script script{.minor = minor};
+    script.record(kSplitTag, script.word(30));
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
+    const Look& look = graph->look;
+    const bool old = minor < 7;
+    EXPECT_EQ(look.axisY1.bandStart, old ? 30 : 0) << minor;
+    EXPECT_EQ(look.axisY1.bandEnd, 100) << minor;
+    EXPECT_EQ(look.axisY2.bandStart, 0) << minor;
+    EXPECT_EQ(look.axisY2.bandEnd, old ? 30 : 50) << minor;
+  }
+}
+
 TEST(DocumentLoader, ADocumentBefore29GetsItsStockPanesFromTheValueAxes) {
   LeakCheck leaks;
   const GraphHandle source(AllocGraphPtr());
