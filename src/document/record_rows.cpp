@@ -644,10 +644,15 @@ void fixEuro(char (&symbol)[5]) {
 }
 
 void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
-  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) fixEuro(f.currencySymbol);
-  if (context.formatBits & kNoTextCleaning || !context.format || !context.format->textAsBytes) return;
-  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencySymbol,
-                     f.currencyDecimalSeparator, f.currencyThousandsSeparator})
+  const bool byteTexts = context.format && context.format->textAsBytes;
+  // The currency symbol is cleaned together with its euro, and only then.
+  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) {
+    fixEuro(f.currencySymbol);
+    if (byteTexts) StripInvalidUtf8(f.currencySymbol);
+  }
+  if (context.formatBits & kNoTextCleaning || !byteTexts) return;
+  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencyDecimalSeparator,
+                     f.currencyThousandsSeparator})
     StripInvalidUtf8(text);
   if (!withAffixes) return;
   for (char* text :
