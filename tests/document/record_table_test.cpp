@@ -273,6 +273,12 @@ TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
   EXPECT_GT(compared, 200);
 }
 
+Bytes joined(std::initializer_list<Bytes> records) {
+  Bytes all;
+  for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
 struct ReadCase {
   const char* name;
   Bytes records;
@@ -429,6 +435,20 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
        [](const Graph& g) { EXPECT_EQ(g.legend.frame.style, KX_FRAME_SUNKEN); }},
       {"6060 refuses the third pane", record(6060, keyed(0, 4035).dword(5)),
        [](const Graph& g) { EXPECT_EQ(g.look.axisY3.wFlags, kShowWholeAxis); }},
+      {"a stored data item at the highest index costs one item",
+       joined({record(9006, keyed(32767, 3042).word(1).word(2).word(3).word(4)),
+               record(9006, keyed(40, 3042).word(5).word(6).word(7).word(8)),
+               record(9006, keyed(-1, 3042).word(9).word(9).word(9).word(9))}),
+       [](const Graph& g) {
+         const StoredDataItems& items = g.dataLook.storedItems;
+         EXPECT_EQ(items.count(), 32768);
+         ASSERT_NE(items.kept(32767), nullptr);
+         EXPECT_EQ(items.kept(32767)->box.right, 3);
+         ASSERT_NE(items.kept(40), nullptr);
+         EXPECT_EQ(items.kept(40)->box.left, 5);
+         EXPECT_EQ(items.kept(0), nullptr);
+         EXPECT_EQ(items.kept(-1), nullptr);
+       }},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -439,12 +459,6 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
     EXPECT_EQ(loadBytes(*graph, bytes), E00_OK);
     c.check(*graph);
   }
-}
-
-Bytes joined(std::initializer_list<Bytes> records) {
-  Bytes all;
-  for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
-  return all;
 }
 
 Payload words(Payload payload, std::initializer_list<int> values) {
