@@ -892,7 +892,7 @@ constexpr Field kPieFields[] = {
     pie<[](PieLook& p) -> auto& { return p.bKeepInside; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bFeelerWedge; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bOthersDetail; }>(W::i16),  // 23
-    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::text),  // 24
+    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::byteText),  // 24: 256 bytes, UTF-16 or not
     pie<[](PieLook& p) -> auto& { return p.fOthersThreshold; }>(W::f64),  // 25
     accessed(W::i16, kDroppedWord),  // 26
     pie<[](PieLook& p) -> auto& { return p.bTotalIsFirstValue; }>(W::i16),  // 27

@@ -198,7 +198,8 @@ void plant(const Field& field, void* place, int seed) {
         std::memcpy(at + 8 * k, &real, 8);
         break;
       }
-      case Wire::text: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
+      case Wire::text:
+      case Wire::byteText: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
       case Wire::bytes: at[k] = static_cast<uint8_t>(value); break;
       default:
         if (field.width == 4) {
@@ -213,7 +214,7 @@ void plant(const Field& field, void* place, int seed) {
 }
 
 size_t placeSize(const Field& field) {
-  return field.wire == Wire::text ? field.count : field.count * field.width;
+  return field.wire == Wire::text || field.wire == Wire::byteText ? field.count : field.count * field.width;
 }
 
 // The subject under which a row's fields are tried: the first of its family that the row takes.
@@ -775,6 +776,25 @@ TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
   asBytes.insert(asBytes.end(), typeName.begin(), typeName.end());
   EXPECT_EQ(loadBytes(*second_graph, asBytes, format), E00_OK);
   EXPECT_EQ(std::string_view(second_graph->look.type.name, 16), "0123456789abcdef");
+}
+
+// The pie look's label is a text of 256 bytes, which in a document of UTF-16 texts are 128 units.
+TEST_F(RecordTable, TheOthersLabelOfAWideDocumentTakesItsBytesNotItsCharacters) {
+  const GraphHandle graph(AllocGraphPtr());
+  Payload pie{true};
+  pie.word(0).word(2070);
+  for (int i = 0; i < 24; ++i) pie.word(i + 1);
+  int units = 0;
+  for (const char16_t unit : std::u16string_view(u"R\u00e9st")) pie.word(unit), ++units;
+  for (; units < KX_TEXT_SIZE / 2; ++units) pie.word(0);
+  pie.real(2.5).word(1);
+  const Bytes records = joined({record(14056, pie), record(2057, Payload{true}.word(33))});
+  const DocumentFormat format{.major = 2, .minor = 10, .swap = IsHostLittleEndian()};
+  ASSERT_EQ(loadBytes(*graph, records, format), E00_OK);
+  EXPECT_STREQ(graph->look.pie.szOthersLabel, "R\xc3\xa9st");
+  EXPECT_EQ(graph->look.pie.fOthersThreshold, 2.5);
+  EXPECT_EQ(graph->look.pie.bOthersDetail, 24);
+  EXPECT_EQ(graph->look.risers.overlapPercent, 33);
 }
 
 TEST_F(RecordTable, TheFirstFailedWriteSticks) {
