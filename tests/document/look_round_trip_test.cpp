@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "document/document_bytes.h"
@@ -235,6 +236,79 @@ TEST(LookRoundTrip, SettingsThatAHostSetsComeBackFromASavedDocument) {
     const Value sent = readSetting(source.get(), setting.code), got = readSetting(target.get(), setting.code);
     EXPECT_EQ(std::memcmp(sent.data(), got.data(), setting.bytes), 0) << "attribute " << setting.code;
   }
+}
+
+// One look of one element as a host sets it: the element, its series, the code and the value's bytes.
+struct ObjectLook {
+  int16_t object, series;
+  uint16_t code;
+  std::vector<uint8_t> value;
+};
+
+template <class T>
+std::vector<uint8_t> bytesOf(const T& value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
+// The colour, area, line, shadow, bevel, effect and font records of the elements that carry them come back as
+// the host set them, and the loaded chart draws as the one it came from.
+TEST(LookRoundTrip, LooksThatAHostSetsOnElementsComeBackFromASavedDocument) {
+  InitVirtual();
+  doc::png(doc::graphWithData().get());  // What the first drawing of a process leaves for later ones.
+  LeakCheck leaks;
+  const GraphHandle source = doc::graphWithData();
+  SetGraphType(source.get(), GetGraphTypeIndexFromName("Bars"), "Bars");
+  SetGraphTitle(source.get(), "Looks");
+  doc::png(source.get());  // The series' looks are made by the first drawing.
+  EffectDescriptor gradient{};
+  gradient.kind = KX_EFFECT_PRESET_GRADIENT;
+  gradient.settings.preset.from = {60000, 50000, 20000};
+  gradient.settings.preset.to = {1000, 20000, 60000};
+  const FontNameInfo face{"Courier New", 49, 0, 0};
+  const std::vector<ObjectLook> looks = {
+      {KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_AREA_EFFECT, bytesOf(gradient)},
+      {KX_OBJ_PLOT_FRAME, KX_ALL, KX_ATTR_AREA_COLOR, bytesOf(std::array<uint16_t, 3>{65000, 64000, 50000})},
+      {KX_OBJ_PLOT_FRAME, KX_ALL, KX_ATTR_AREA_PATTERN, bytesOf(int16_t{-7})},
+      {KX_OBJ_PLOT_FRAME, KX_ALL, KX_ATTR_LINE_WIDTH, bytesOf(uint16_t{40})},
+      {KX_OBJ_PLOT_FRAME, KX_ALL, KX_ATTR_LINE_DASH, bytesOf(uint16_t{3})},
+      {KX_OBJ_DATA_ITEM, 0, KX_ATTR_AREA_COLOR, bytesOf(std::array<uint16_t, 3>{50000, 1000, 20000})},
+      {KX_OBJ_DATA_ITEM, 0, KX_ATTR_AREA_BEVEL, bytesOf(std::array<int16_t, 6>{45, 60, 70, 0, 1, 0})},
+      {KX_OBJ_DATA_ITEM, 1, KX_ATTR_AREA_SHADOW, bytesOf(ShadowValue{60, -40, 1000, 2000, 3000})},
+      {KX_OBJ_DATA_ITEM, 1, KX_ATTR_AREA_OPACITY, bytesOf(uint16_t{160})},
+      {KX_OBJ_DATA_ITEM, 1, KX_ATTR_LINE_COLOR, bytesOf(std::array<uint16_t, 3>{0, 40000, 0})},
+      {KX_OBJ_TITLE, KX_ALL, KX_ATTR_FONT_FACE, bytesOf(face)},
+      {KX_OBJ_TITLE, KX_ALL, KX_ATTR_FONT_STYLE, bytesOf(uint16_t{KX_FONT_BOLD | KX_FONT_ITALIC})},
+      {KX_OBJ_TITLE, KX_ALL, KX_ATTR_FONT_COLOR, bytesOf(std::array<uint16_t, 3>{50000, 0, 0})},
+      {KX_OBJ_TITLE, KX_ALL, KX_ATTR_FONT_SHADOW, bytesOf(ShadowValue{20, 20, 30000, 30000, 30000})},
+      {KX_OBJ_LEGEND_TEXT, KX_ALL, KX_ATTR_FONT_FACE, bytesOf(FontNameInfo{"Times New Roman", 18, 0, 0})},
+      {KX_OBJ_LEGEND_TEXT, KX_ALL, KX_ATTR_FONT_SIZE, bytesOf(int16_t{700})},
+      {KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, bytesOf(std::array<uint16_t, 3>{60000, 0, 60000})},
+  };
+  const auto read = [](GraphPtr graph, const ObjectLook& look) {
+    std::vector<uint8_t> value(look.value.size());
+    EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, static_cast<uint16_t>(look.object), look.series, KX_ALL,
+                           look.code, value.data()),
+              1)
+        << look.object << " " << look.code;
+    return value;
+  };
+  for (const ObjectLook& look : looks) {
+    std::vector<uint8_t> value = look.value;
+    ASSERT_EQ(SetGraphAttr(source.get(), KX_LAYER_GRAPH, static_cast<uint16_t>(look.object), look.series,
+                           KX_ALL, look.code, value.data()),
+              1)
+        << look.object << " " << look.code;
+  }
+
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(saveAndLoad(source.get(), target.get()), E00_OK);
+  for (const ObjectLook& look : looks)
+    EXPECT_EQ(read(target.get(), look), read(source.get(), look)) << look.object << " " << look.code;
+  const std::string drawn = doc::png(source.get());
+  EXPECT_FALSE(drawn.empty());
+  EXPECT_TRUE(doc::png(target.get()) == drawn);
 }
 
 }  // namespace
