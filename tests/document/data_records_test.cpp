@@ -383,6 +383,31 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
   EXPECT_EQ(graph->pictures.count(), 0);
 }
 
+// The settings of an entry share their bytes, so a long name lies where a shorter picture fill keeps the
+// address of its bytes; whatever order the records come in, no fill points at memory the file chose.
+TEST_F(DataRecords, APictureFillNeverKeepsAnAddressMadeOfTheFilesBytes) {
+  const auto kind = [](int k) { return record(10001, keyed(0, 12161).word(0).words({k, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})); };
+  const Bytes longName = record(14058, keyed(0, 12161).word(0).words({0, 0, 0, 0}).word(400).text(std::string(400, 'A'), 400).word(0));
+  const Bytes shortName = record(10003, keyed(0, 12161).word(0).words({0, 0, 0, 0}).text("p.png", 128).word(0));
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"a long name, then kind 4", join({kind(16), longName, kind(4)})},
+      {"kind 4, then a long name", join({kind(4), longName})},
+      {"kind 12, a long name, then its own record", join({kind(12), longName, shortName})},
+      {"kind 6, a long name", join({kind(6), longName})},
+  };
+  for (const auto& [name, records] : cases) {
+    SCOPED_TRACE(name);
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, records), E00_OK);
+    const EffectBlock* block = graph->qualityInfo.arOutline.color.effect;
+    ASSERT_NE(block, nullptr);
+    const EffectEntry& entry = block->entries[0];
+    EXPECT_EQ(entry.settings.picture.data, nullptr);
+    EXPECT_EQ(entry.settings.picture.size, 0u);
+    EXPECT_EQ(entry.settings.longNamePicture.data, nullptr);
+  }
+}
+
 TEST_F(DataRecords, TheDescriptionAndTheThumbnailComeBack) {
   const GraphHandle source(AllocGraphPtr());
   source->document.thumbnailWidth = 3;
