@@ -386,9 +386,13 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
 // The settings of an entry share their bytes, so a long name lies where a shorter picture fill keeps the
 // address of its bytes; whatever order the records come in, no fill points at memory the file chose.
 TEST_F(DataRecords, APictureFillNeverKeepsAnAddressMadeOfTheFilesBytes) {
-  const auto kind = [](int k) { return record(10001, keyed(0, 12161).word(0).words({k, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})); };
-  const Bytes longName = record(14058, keyed(0, 12161).word(0).words({0, 0, 0, 0}).word(400).text(std::string(400, 'A'), 400).word(0));
-  const Bytes shortName = record(10003, keyed(0, 12161).word(0).words({0, 0, 0, 0}).text("p.png", 128).word(0));
+  const auto kind = [](int k) {
+    return record(10001, keyed(0, 12161).word(0).words({k, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  };
+  const Bytes longName = record(
+      14058, keyed(0, 12161).word(0).words({0, 0, 0, 0}).word(400).text(std::string(400, 'A'), 400).word(0));
+  const Bytes shortName =
+      record(10003, keyed(0, 12161).word(0).words({0, 0, 0, 0}).text("p.png", 128).word(0));
   const std::vector<std::pair<const char*, Bytes>> cases = {
       {"a long name, then kind 4", join({kind(16), longName, kind(4)})},
       {"kind 4, then a long name", join({kind(4), longName})},
