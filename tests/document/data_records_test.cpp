@@ -516,12 +516,6 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(GetCurrentPage(emptied.get()), 0);
 }
 
-}  // namespace
-}  // namespace kx::doc
-
-namespace kx::doc {
-namespace {
-
 // A graph with data and a setting of each block these records carry, saved and loaded into a fresh graph.
 TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   const GraphHandle source = receivingGraph();
