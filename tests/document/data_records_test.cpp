@@ -412,6 +412,28 @@ TEST_F(DataRecords, APictureFillNeverKeepsAnAddressMadeOfTheFilesBytes) {
   }
 }
 
+// A picture that arrives in pieces is taken only if, once whole, the table still has no picture of its name
+// and room for one.
+TEST_F(DataRecords, APictureInPiecesYieldsToOneThatCameWholeMeanwhile) {
+  const auto head = [](const char* name, int32_t stored) {
+    return Payload{}.text(name, 128).dword(stored).word(0).dword(stored).word(0).dword(0);
+  };
+  const Bytes first = record(11008, head("a.raw", 4).dword(2).word(2).raw({1, 1}));
+  const Bytes last = record(11009, Payload{}.text("a.raw", 128).dword(1).dword(2).word(2).raw({1, 1}));
+  const Bytes whole = record(11007, head("a.raw", 3).raw({7, 7, 7}));
+  const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(load(*graph, join({first, whole, last})), E00_OK);
+  ASSERT_EQ(graph->pictures.count(), 1);
+  EXPECT_EQ(graph->pictures[0].data.size(), 3u);
+
+  const GraphHandle full(AllocGraphPtr());
+  full->pictures.resize(PictureTable::kCapacity - 1);
+  for (int k = 0; k < full->pictures.count(); ++k) std::snprintf(full->pictures[k].name, 16, "p%d", k);
+  EXPECT_EQ(load(*full, join({first, record(11007, head("b.raw", 3).raw({7, 7, 7})), last})),
+            E00_FATAL_ERROR);
+  EXPECT_EQ(full->pictures.count(), PictureTable::kCapacity);
+}
+
 TEST_F(DataRecords, TheDescriptionAndTheThumbnailComeBack) {
   const GraphHandle source(AllocGraphPtr());
   source->document.thumbnailWidth = 3;
