@@ -367,6 +367,10 @@ TEST_F(RoundTrip, SettingsWithoutASectionOfTheirOwnComeBack) {
       {"785", KX_ATTR_SERIES_HIDDEN_IN_LEGEND, item, 1, KX_ALL,
        bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
       {"252", KX_ATTR_SLICE_IN_OTHERS, item, 1, KX_ALL, bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
+      // The looks of the shared marker, which only the graph section's fixed subjects carry.
+      {"432 area", KX_ATTR_AREA_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL,
+       bytesOf(RGB16{300, 4000, 50000})},
+      {"432 line", KX_ATTR_LINE_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL, bytesOf(RGB16{60000, 7, 800})},
   };
   const GraphHandle source = chart("Bars", 3, 4);
   png(source.get());  // makes the per-series records
