@@ -93,14 +93,7 @@ std::string firstDifferences(const std::string& first, const std::string& second
   return said;
 }
 
-std::string png(GraphPtr graph) {
-  void* buffer = nullptr;
-  uint32_t size = 0;
-  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
-  std::string bytes(static_cast<const char*>(buffer), size);
-  _xFreePtr(buffer, __FILE__, __LINE__);
-  return bytes;
-}
+using doc::png;
 
 class RoundTrip : public testing::Test {
  protected:
