@@ -1,7 +1,9 @@
 // Documents saved by this library and loaded back: the second save is the first, and the graphs draw alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,7 +15,9 @@
 #include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx {
 namespace {
@@ -257,6 +261,49 @@ TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
     EXPECT_TRUE(target->dataLook.vaHighLight.empty()) << partial;
     EXPECT_EQ(target->anodeMaster.head != nullptr, partial);
   }
+}
+
+// A picture fill travels with its picture: with the file gone, or another picture under its name beside the
+// process, the loaded chart still draws the saved pixels.
+TEST_F(RoundTrip, APictureFillCarriesItsPicture) {
+  std::mt19937 random(200);
+  const auto noise = [&](int seed) {
+    random.seed(static_cast<uint32_t>(seed));
+    test::Bytes samples(200 * 200 * 3);
+    for (uint8_t& b : samples) b = static_cast<uint8_t>(random());
+    const test::Bytes file = test::encodePng(200, 200, samples, {.colorType = 2});
+    return std::string(file.begin(), file.end());
+  };
+  const test::ScratchFolder folder;
+  folder.write("noise.png", noise(1));
+  const GraphHandle source = chart("Bars", 2, 3);
+  EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+  std::snprintf(fill.settings.picture.name, sizeof fill.settings.picture.name, "%s",
+                folder.path("noise.png").c_str());
+  ASSERT_EQ(SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT,
+                         &fill),
+            1);
+  const std::string drawn = png(source.get());
+  const std::string document = saved(source.get());
+  std::vector<int16_t> pictureTags;
+  for (const auto& [tag, payload] : records(document))
+    if (tag >= 11007 && tag <= 11009) pictureTags.push_back(tag);
+  EXPECT_EQ(pictureTags, (std::vector<int16_t>{11008, 11009, 11009, 11009}));
+  std::remove(folder.path("noise.png").c_str());
+
+  for (const bool impostor : {false, true}) {
+    SCOPED_TRACE(impostor);
+    if (impostor) std::ofstream("noise.png", std::ios::binary) << noise(2);
+    const GraphHandle target = doc::receivingGraph();
+    ASSERT_EQ(loaded(target.get(), document), E00_OK);
+    EXPECT_EQ(target->pictures.count(), 1);
+    const std::string again = png(target.get());
+    EXPECT_FALSE(again.empty());
+    EXPECT_EQ(test::largestDifference(test::decodeImage(test::Bytes(again.begin(), again.end())),
+                                      test::decodeImage(test::Bytes(drawn.begin(), drawn.end()))),
+              0);
+  }
+  std::remove("noise.png");
 }
 
 TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
