@@ -384,6 +384,57 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
   EXPECT_EQ(graph->pictures.count(), 0);
 }
 
+// The settings of an entry share their bytes, so a long name lies where a shorter picture fill keeps the
+// address of its bytes; whatever order the records come in, no fill points at memory the file chose.
+TEST_F(DataRecords, APictureFillNeverKeepsAnAddressMadeOfTheFilesBytes) {
+  const auto kind = [](int k) {
+    return record(10001, keyed(0, 12161).word(0).words({k, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  };
+  const Bytes longName = record(
+      14058, keyed(0, 12161).word(0).words({0, 0, 0, 0}).word(400).text(std::string(400, 'A'), 400).word(0));
+  const Bytes shortName =
+      record(10003, keyed(0, 12161).word(0).words({0, 0, 0, 0}).text("p.png", 128).word(0));
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"a long name, then kind 4", join({kind(16), longName, kind(4)})},
+      {"kind 4, then a long name", join({kind(4), longName})},
+      {"kind 12, a long name, then its own record", join({kind(12), longName, shortName})},
+      {"kind 6, a long name", join({kind(6), longName})},
+  };
+  for (const auto& [name, records] : cases) {
+    SCOPED_TRACE(name);
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, records), E00_OK);
+    const EffectBlock* block = graph->qualityInfo.arOutline.color.effect;
+    ASSERT_NE(block, nullptr);
+    const EffectEntry& entry = block->entries[0];
+    EXPECT_EQ(entry.settings.picture.data, nullptr);
+    EXPECT_EQ(entry.settings.picture.size, 0u);
+    EXPECT_EQ(entry.settings.longNamePicture.data, nullptr);
+  }
+}
+
+// A picture that arrives in pieces is taken only if, once whole, the table still has no picture of its name
+// and room for one.
+TEST_F(DataRecords, APictureInPiecesYieldsToOneThatCameWholeMeanwhile) {
+  const auto head = [](const char* name, int32_t stored) {
+    return Payload{}.text(name, 128).dword(stored).word(0).dword(stored).word(0).dword(0);
+  };
+  const Bytes first = record(11008, head("a.raw", 4).dword(2).word(2).raw({1, 1}));
+  const Bytes last = record(11009, Payload{}.text("a.raw", 128).dword(1).dword(2).word(2).raw({1, 1}));
+  const Bytes whole = record(11007, head("a.raw", 3).raw({7, 7, 7}));
+  const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(load(*graph, join({first, whole, last})), E00_OK);
+  ASSERT_EQ(graph->pictures.count(), 1);
+  EXPECT_EQ(graph->pictures[0].data.size(), 3u);
+
+  const GraphHandle full(AllocGraphPtr());
+  full->pictures.resize(PictureTable::kCapacity - 1);
+  for (int k = 0; k < full->pictures.count(); ++k) std::snprintf(full->pictures[k].name, 16, "p%d", k);
+  EXPECT_EQ(load(*full, join({first, record(11007, head("b.raw", 3).raw({7, 7, 7})), last})),
+            E00_FATAL_ERROR);
+  EXPECT_EQ(full->pictures.count(), PictureTable::kCapacity);
+}
+
 TEST_F(DataRecords, TheDescriptionAndTheThumbnailComeBack) {
   const GraphHandle source(AllocGraphPtr());
   source->document.thumbnailWidth = 3;
@@ -487,12 +538,6 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(emptied->storage.pageCount, 0);
   EXPECT_EQ(GetCurrentPage(emptied.get()), 0);
 }
-
-}  // namespace
-}  // namespace kx::doc
-
-namespace kx::doc {
-namespace {
 
 // A graph with data and a setting of each block these records carry, saved and loaded into a fresh graph.
 TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {

@@ -1190,6 +1190,18 @@ TEST_F(RecordTable, NumberFormatsTravelWholeAndOlderFormsAreRepaired) {
   const GraphHandle plain(AllocGraphPtr());
   EXPECT_EQ(loadBytes(*plain, unrepaired), E00_OK);
   EXPECT_STREQ(plain->dataLook.dataY1.fmtDataText.currencySymbol, "\x80");
+
+  // Byte texts: a symbol too long for the euro loses the stray byte, unless the euro bit keeps it as it is.
+  for (const int bits : {0, 1}) {
+    Payload longer = body(head(6057), "ab\x80");
+    longer.text("", 64).text("", 20).text("", 80).dword(0).real(0.5);
+    Bytes asBytes = record(1069, Payload{}.word(1));
+    for (const Bytes& more : {record(1070, Payload{}.dword(bits)), record(6050, longer), end})
+      asBytes.insert(asBytes.end(), more.begin(), more.end());
+    const GraphHandle cleaned(AllocGraphPtr());
+    EXPECT_EQ(loadBytes(*cleaned, asBytes), E00_OK);
+    EXPECT_STREQ(cleaned->dataLook.dataY1.fmtDataText.currencySymbol, bits ? "ab\x80" : "ab") << bits;
+  }
 }
 
 }  // namespace
