@@ -306,10 +306,11 @@ constexpr Field k19005[] = {
     first<Graph, [](Graph& x) -> auto& { return x.layout.stored; }>(W::i16, 3),
 };
 
-// A fourth label distance below 301, the default included, becomes 450.
+// A fourth label distance below 301, the default of 300 included, becomes 450.
+constexpr int32_t kLeastKeptFourthDistance = 301, kRaisedFourthDistance = 450;
 void raiseFourthDistance(void* graph, Context&) {
   int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
-  if (fourth < 301) fourth = 450;
+  if (fourth < kLeastKeptFourthDistance) fourth = kRaisedFourthDistance;
 }
 
 // ---- Colour, area, line and shadow ----
@@ -644,10 +645,15 @@ void fixEuro(char (&symbol)[5]) {
 }
 
 void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
-  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) fixEuro(f.currencySymbol);
-  if (context.formatBits & kNoTextCleaning || !context.format || !context.format->textAsBytes) return;
-  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencySymbol,
-                     f.currencyDecimalSeparator, f.currencyThousandsSeparator})
+  const bool byteTexts = context.format && context.format->textAsBytes;
+  // The currency symbol is cleaned together with its euro, and only then.
+  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) {
+    fixEuro(f.currencySymbol);
+    if (byteTexts) StripInvalidUtf8(f.currencySymbol);
+  }
+  if (context.formatBits & kNoTextCleaning || !byteTexts) return;
+  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencyDecimalSeparator,
+                     f.currencyThousandsSeparator})
     StripInvalidUtf8(text);
   if (!withAffixes) return;
   for (char* text :
@@ -913,7 +919,7 @@ constexpr Field kPieFields[] = {
     pie<[](PieLook& p) -> auto& { return p.bKeepInside; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bFeelerWedge; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bOthersDetail; }>(W::i16),  // 23
-    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::text),  // 24
+    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::byteText),  // 24: 256 bytes, UTF-16 or not
     pie<[](PieLook& p) -> auto& { return p.fOthersThreshold; }>(W::f64),  // 25
     accessed(W::i16, kDroppedWord),  // 26
     pie<[](PieLook& p) -> auto& { return p.bTotalIsFirstValue; }>(W::i16),  // 27

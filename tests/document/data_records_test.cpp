@@ -182,8 +182,9 @@ TEST_F(DataRecords, ReadingAppliesTheRulesOfEachRecord) {
        [](const Graph& g) {
          EXPECT_EQ(g.dataLook.series.count(), 0);
          ASSERT_EQ(g.dataLook.storedItems.count(), 2);
-         EXPECT_EQ(g.dataLook.storedItems[1].slice.wDataTextFlags, 5);
-         EXPECT_EQ(g.dataLook.storedItems[1].slice.storedLast, 5);
+         ASSERT_NE(g.dataLook.storedItems.kept(1), nullptr);
+         EXPECT_EQ(g.dataLook.storedItems.kept(1)->slice.wDataTextFlags, 5);
+         EXPECT_EQ(g.dataLook.storedItems.kept(1)->slice.storedLast, 5);
        }},
       {"6061: a cap width of 0 is 50", record(6061, keyed(0, 2139).words({1, 0, 0}).real(1).real(2).words({0, 0, 0, 3}).real(3).real(4).words({0, 0, 0, 0})),
        [](const Graph& g) {

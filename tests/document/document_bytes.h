@@ -93,6 +93,16 @@ inline GraphHandle graphWithData() {
   return graph;
 }
 
+// The PNG of the graph at 320 by 240 pixels, or nothing when it cannot be drawn.
+inline std::string png(GraphPtr graph) {
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
+  std::string bytes(static_cast<const char*>(buffer), size);
+  _xFreePtr(buffer, __FILE__, __LINE__);
+  return bytes;
+}
+
 // The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)
 // and of the cell records (7002 to 7006, 7018 to 7027). They belong to the process that saved it.
 inline std::string withoutPageIds(std::string bytes) {

@@ -97,14 +97,7 @@ std::string firstDifferences(const std::string& first, const std::string& second
   return said;
 }
 
-std::string png(GraphPtr graph) {
-  void* buffer = nullptr;
-  uint32_t size = 0;
-  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
-  std::string bytes(static_cast<const char*>(buffer), size);
-  _xFreePtr(buffer, __FILE__, __LINE__);
-  return bytes;
-}
+using doc::png;
 
 class RoundTrip : public testing::Test {
  protected:
@@ -334,6 +327,68 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
     for (int k = 0; k < 6; ++k)
       changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
     survive(changed);
+  }
+}
+
+// Settings that a host sets through attributes and that only the later graph records or the per-series
+// records of the data look carry.
+struct AttributeCase {
+  const char* name;
+  uint16_t code;
+  int16_t object, series, group;
+  std::vector<uint8_t> value;
+};
+
+template <class T>
+std::vector<uint8_t> bytesOf(const T& value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
+TEST_F(RoundTrip, SettingsWithoutASectionOfTheirOwnComeBack) {
+  constexpr int16_t graphWide = KX_OBJ_NONE, item = KX_OBJ_DATA_ITEM;
+  const Box box{11, 22, 33, 44};
+  const std::vector<AttributeCase> cases = {
+      {"653", KX_ATTR_STORED_653, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{7})},
+      {"654", KX_ATTR_STORED_654, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{8})},
+      {"655 box", KX_ATTR_STORED_655, graphWide, KX_ALL, KX_ALL, bytesOf(box)},
+      {"656", KX_ATTR_BAR_SEGMENT_VALUE, graphWide, KX_ALL, KX_ALL, bytesOf(2.75)},
+      {"657", KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{1})},
+      {"686", KX_ATTR_RESOURCE_RETURN_REFERENCE, graphWide, KX_ALL, KX_ALL, bytesOf(61.5)},
+      {"687", KX_ATTR_STORED_687, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{5})},
+      {"689", KX_ATTR_STORED_689, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{9})},
+      {"773", KX_ATTR_Y2_DIVIDER_SHOWN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{2})},
+      {"775", KX_ATTR_Y4_DIVIDER_SHOWN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{2})},
+      {"684", KX_ATTR_STORED_684, item, 1, KX_ALL, bytesOf(SeriesRealValue{KX_INDEX_ADDRESSED, {}, 4.5})},
+      {"685", KX_ATTR_STORED_685, item, 1, KX_ALL, bytesOf(SeriesRealValue{KX_INDEX_ADDRESSED, {}, -3.0})},
+      {"780", KX_ATTR_SERIES_MINIMUM_LINE, item, 1, KX_ALL, bytesOf(uint16_t{1})},
+      {"781", KX_ATTR_SERIES_MAXIMUM_LINE, item, 1, KX_ALL, bytesOf(uint16_t{1})},
+      {"785", KX_ATTR_SERIES_HIDDEN_IN_LEGEND, item, 1, KX_ALL,
+       bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
+      {"252", KX_ATTR_SLICE_IN_OTHERS, item, 1, KX_ALL, bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
+      // The looks of the shared marker, which only the graph section's fixed subjects carry.
+      {"432 area", KX_ATTR_AREA_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL,
+       bytesOf(RGB16{300, 4000, 50000})},
+      {"432 line", KX_ATTR_LINE_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL, bytesOf(RGB16{60000, 7, 800})},
+  };
+  const GraphHandle source = chart("Bars", 3, 4);
+  png(source.get());  // makes the per-series records
+  for (const AttributeCase& c : cases) {
+    std::vector<uint8_t> value = c.value;
+    ASSERT_EQ(SetGraphAttr(source.get(), 1, c.object, c.series, c.group, c.code, value.data()), 1) << c.name;
+  }
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(source.get())), E00_OK);
+  for (const AttributeCase& c : cases) {
+    std::vector<uint8_t> expected(c.value.size()), got(c.value.size());
+    // The index word of an indexed value is the caller's; the answer is compared as the source gives it.
+    std::memcpy(expected.data(), c.value.data(), c.value.size());
+    std::memcpy(got.data(), c.value.data(), c.value.size());
+    GetGraphAttr(source.get(), 1, c.object, c.series, c.group, c.code, expected.data());
+    ASSERT_EQ(GetGraphAttr(target.get(), 1, c.object, c.series, c.group, c.code, got.data()), 1) << c.name;
+    EXPECT_EQ(got, expected) << c.name;
+    EXPECT_NE(expected, std::vector<uint8_t>(c.value.size(), 0)) << c.name;
   }
 }
 
