@@ -239,19 +239,14 @@ TEST(LookRoundTrip, SettingsThatAHostSetsComeBackFromASavedDocument) {
   }
 }
 
+using doc::bytesOf;
+
 // One look of one element as a host sets it: the element, its series, the code and the value's bytes.
 struct ObjectLook {
   int16_t object, series;
   uint16_t code;
   std::vector<uint8_t> value;
 };
-
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
 
 // The colour, area, line, shadow, bevel, effect and font records of the elements that carry them come back as
 // the host set them, and the loaded chart draws as the one it came from.
