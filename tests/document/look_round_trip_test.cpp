@@ -16,6 +16,7 @@ namespace kx {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+using doc::bytesOf;
 
 Result saveAndLoad(GraphPtr source, GraphPtr target) {
   const HeldRamFile file(AllocRamFile(0));
@@ -244,13 +245,6 @@ struct ObjectLook {
   uint16_t code;
   std::vector<uint8_t> value;
 };
-
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
 
 // The colour, area, line, shadow, bevel, effect and font records of the elements that carry them come back as
 // the host set them, and the loaded chart draws as the one it came from.

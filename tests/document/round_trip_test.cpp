@@ -98,6 +98,7 @@ std::string firstDifferences(const std::string& first, const std::string& second
   return said;
 }
 
+using doc::bytesOf;
 using doc::png;
 
 class RoundTrip : public testing::Test {
@@ -361,13 +362,6 @@ struct AttributeCase {
   int16_t object, series, group;
   std::vector<uint8_t> value;
 };
-
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
 
 TEST_F(RoundTrip, SettingsWithoutASectionOfTheirOwnComeBack) {
   constexpr int16_t graphWide = KX_OBJ_NONE, item = KX_OBJ_DATA_ITEM;
