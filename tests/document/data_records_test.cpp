@@ -628,16 +628,7 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   anode* arc = annotate(KX_NODE_ARC);
   arc->wedge.endAngle = 1.25;
 
-  const HeldRamFile file(AllocRamFile(0));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, source.get(), KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
-  IOclose(&stream);
-  const GraphHandle target = receivingGraph();
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
-  ASSERT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
-  IOclose(&stream);
-
+  const GraphHandle target = reloaded(source.get());
   const Graph& t = *target;
   ASSERT_GE(t.dataLook.pageRanges.count(), 2);
   EXPECT_EQ(t.dataLook.pageRanges[1].lastRow, 4);
@@ -710,20 +701,6 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   EXPECT_EQ(cell.value.real, 12.5);
 }
 
-// Saves with the whole mask and loads into a fresh graph that takes data.
-GraphHandle roundTrip(GraphPtr source) {
-  const HeldRamFile file(AllocRamFile(0));
-  IOStream stream;
-  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, source, KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
-  IOclose(&stream);
-  GraphHandle target = receivingGraph();
-  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
-  EXPECT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
-  IOclose(&stream);
-  return target;
-}
-
 anode* annotate(GraphPtr graph, int kind) {
   Owned<anode> made = makeOwned<anode>();
   made->nodeType = static_cast<int16_t>(kind);
@@ -767,7 +744,7 @@ TEST_F(DataRecords, EveryViewOfAnAnnotationComesBack) {
   balloon->text.margins = {1, 2, 3, 4};
   balloon->text.bulletShape = 5;
 
-  const GraphHandle target = roundTrip(source.get());
+  const GraphHandle target = reloaded(source.get());
   const std::vector<anode*> list = annotations(*target);
   ASSERT_EQ(list.size(), 6u);
   EXPECT_EQ(list[0]->ptStart.y, -20);
@@ -861,7 +838,7 @@ TEST_F(DataRecords, EffectsComeBackOnEveryLookThatHasThem) {
 }
 ;
 for (size_t k = 0; k < looks.size(); ++k) giveGradient(*looks[k].first, static_cast<int>(3 * k));
-const GraphHandle target = roundTrip(source.get());
+const GraphHandle target = reloaded(source.get());
 ASSERT_EQ(target->dataLook.vaHighLight.count(), 1);
 ASSERT_TRUE(target->dataLook.vaHighLight.begin()->pFont);
 ASSERT_NE(target->anodeMaster.head, nullptr);

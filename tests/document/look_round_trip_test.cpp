@@ -17,6 +17,7 @@ namespace kx {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+using doc::bytesOf;
 
 Result saveAndLoad(GraphPtr source, GraphPtr target) {
   const HeldRamFile file(AllocRamFile(0));
