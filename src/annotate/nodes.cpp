@@ -86,20 +86,22 @@ void detach(AnodeMasterRec& master, anode* annotation) {
   annotation->pPrev = annotation->pNext = nullptr;
 }
 
+// Links the annotation at the list's `end`, `outwards` being the link that points past that end.
+void linkAt(AnodeMasterRec& master, anode* annotation, anode* AnodeMasterRec::*end,
+            anode* AnodeMasterRec::*otherEnd, anode* anode::*outwards, anode* anode::*inwards) {
+  annotation->*outwards = nullptr;
+  annotation->*inwards = master.*end;
+  if (master.*end) (master.*end)->*outwards = annotation;
+  master.*end = annotation;
+  if (!(master.*otherEnd)) master.*otherEnd = annotation;
+}
+
 void linkAtHead(AnodeMasterRec& master, anode* annotation) {
-  annotation->pNext = nullptr;
-  annotation->pPrev = master.head;
-  if (master.head) master.head->pNext = annotation;
-  master.head = annotation;
-  if (!master.tail) master.tail = annotation;
+  linkAt(master, annotation, &AnodeMasterRec::head, &AnodeMasterRec::tail, &anode::pNext, &anode::pPrev);
 }
 
 void linkAtTail(AnodeMasterRec& master, anode* annotation) {
-  annotation->pPrev = nullptr;
-  annotation->pNext = master.tail;
-  if (master.tail) master.tail->pPrev = annotation;
-  master.tail = annotation;
-  if (!master.head) master.head = annotation;
+  linkAt(master, annotation, &AnodeMasterRec::tail, &AnodeMasterRec::head, &anode::pPrev, &anode::pNext);
 }
 
 bool removeNodesOf(DetList& list, int id) noexcept {
