@@ -275,9 +275,16 @@ TEST_F(RoundTrip, LoadedAnnotationsAreFoundByTheIdsTheyBring) {
     InsertAnode(source.get(), node.release());
   }
   const std::string document = saved(source.get());
+  // The target keeps annotations of its own, whose ids the load writes over in place.
   const GraphHandle target = doc::receivingGraph();
-  ASSERT_EQ(NextFreeAnodeID(target.get()), 1);  // Asked before the load, which writes the ids in place.
-  ASSERT_EQ(loaded(target.get(), document), E00_OK);
+  for (int i = 0; i < 2; ++i) {
+    Owned<anode> node = makeOwned<anode>();
+    node->id = NextFreeAnodeID(target.get());
+    node->nodeType = KX_NODE_ELLIPSE;
+    InsertAnode(target.get(), node.release());
+  }
+  ASSERT_NE(ID2AnodeHdl(target.get(), 2), nullptr);
+  ASSERT_EQ(loaded(target.get(), document, KX_LOAD_WHOLE & ~KX_LOAD_FREE_ANNOTATIONS), E00_OK);
   for (const uint16_t id : {9, 1, 4}) {
     const anode* node = ID2AnodeHdl(target.get(), id);
     ASSERT_NE(node, nullptr) << id;

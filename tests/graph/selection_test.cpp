@@ -88,12 +88,14 @@ class Selection : public testing::Test {
     annotation->pPrev = master.head;
     (master.head ? master.head->pNext : master.tail) = annotation;
     master.head = annotation;
+    indexAnnotation(*graph, *annotation);
     return *annotation;
   }
   void deleteAnnotation(anode& annotation) {
     AnodeMasterRec& master = graph->anodeMaster;
     (annotation.pNext ? annotation.pNext->pPrev : master.head) = annotation.pPrev;
     (annotation.pPrev ? annotation.pPrev->pNext : master.tail) = annotation.pNext;
+    unindexAnnotation(*graph, annotation);
     Owned<anode>(&annotation).reset();
   }
 
