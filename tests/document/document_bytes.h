@@ -2,6 +2,8 @@
 // framing of a record; and the graphs and masks that the round trips share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -101,6 +103,41 @@ inline std::string png(GraphPtr graph) {
   std::string bytes(static_cast<const char*>(buffer), size);
   _xFreePtr(buffer, __FILE__, __LINE__);
   return bytes;
+}
+
+// The bytes of a value, as an attribute takes them.
+template <class T>
+std::vector<uint8_t> bytesOf(const T& value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
+// The whole document of a graph, with its data.
+inline Bytes savedDocument(GraphPtr graph) {
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph, KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  const uint32_t size = RFseek(file.get(), 0, KX_SEEK_END);
+  const auto* data = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  return Bytes(data, data + size);
+}
+
+// The document of a graph saved whole and loaded into a fresh graph that takes data.
+inline GraphHandle reloaded(GraphPtr source) {
+  const Bytes bytes = savedDocument(source);
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+  IOclose(&stream);
+  GraphHandle target = receivingGraph();
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  EXPECT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
+  IOclose(&stream);
+  return target;
 }
 
 // The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/document_bytes.h"
 #include "graph/anode.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
@@ -600,17 +601,6 @@ TEST(DocumentLoader, WithoutASeriesTheOldPieLabelPlacesAreOutsideAndInside) {
   ASSERT_EQ(load(*graph, Script{.minor = 3}.document()), E00_OK);
   EXPECT_EQ(graph->look.pie.nValuePlace, PieLabelPlace::outside);
   EXPECT_EQ(graph->look.pie.nNamePlace, PieLabelPlace::inside);
-}
-
-Bytes savedDocument(GraphPtr graph) {
-  const HeldRamFile file(AllocRamFile(0));
-  IOStream stream;
-  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph, KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
-  IOclose(&stream);
-  const uint32_t size = RFseek(file.get(), 0, KX_SEEK_END);
-  const auto* data = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
-  return Bytes(data, data + size);
 }
 
 constexpr size_t kMinorField = 14;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/document_bytes.h"
@@ -16,6 +17,7 @@ namespace kx {
 namespace {
 
 using HeldRamFile = CHandle<RamFile, FreeRamFile>;
+using doc::bytesOf;
 
 Result saveAndLoad(GraphPtr source, GraphPtr target) {
   const HeldRamFile file(AllocRamFile(0));
@@ -245,13 +247,6 @@ struct ObjectLook {
   std::vector<uint8_t> value;
 };
 
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
-
 // The colour, area, line, shadow, bevel, effect and font records of the elements that carry them come back as
 // the host set them, and the loaded chart draws as the one it came from.
 TEST(LookRoundTrip, LooksThatAHostSetsOnElementsComeBackFromASavedDocument) {
@@ -309,6 +304,45 @@ TEST(LookRoundTrip, LooksThatAHostSetsOnElementsComeBackFromASavedDocument) {
   const std::string drawn = doc::png(source.get());
   EXPECT_FALSE(drawn.empty());
   EXPECT_TRUE(doc::png(target.get()) == drawn);
+}
+
+// A partial save carries the looks of its filter's groups in the short forms of their records (inline faces,
+// the short axis, pie and polar records) and nothing of the others.
+TEST(LookRoundTrip, APartialSaveCarriesItsGroupsInTheirShortRecords) {
+  LeakCheck leaks;
+  struct Case {
+    uint32_t filter;
+    bool facesTravel, layoutTravels;
+  };
+  for (const Case c : {Case{KX_SAVE_FONTS, true, false}, Case{KX_SAVE_LAYOUT, false, true}}) {
+    SCOPED_TRACE(c.filter);
+    const GraphHandle source = doc::graphWithData();
+    FontInst& title = source->look.fonts.titleFont;
+    setFaceName(title, "Courier New");
+    setSecondFaceName(title, "Symbol");
+    title.style = KX_FONT_ITALIC;
+    source->look.axisY1.side = AxisSide::both;
+    source->look.axisY1.gridAtMax = 1;
+    source->look.polar.nStartAngle = 30;
+    source->look.pie.nPieTilt = 41;
+    source->look.legend.boxLegend = {-100, 200, 300, -400};
+    SetGraphSaveFilterInfo(source.get(), c.filter);
+
+    const GraphHandle target = doc::receivingGraph();
+    ASSERT_EQ(saveAndLoad(source.get(), target.get()), E00_OK);
+    const GraphHandle fresh = doc::receivingGraph();
+    const Graph &t = *target, &f = *fresh;
+    const FontInst& loaded = t.look.fonts.titleFont;
+    EXPECT_EQ(std::string_view(storedFaceName(loaded)) == "Courier New", c.facesTravel);
+    EXPECT_EQ(loaded.secondFace.name && std::string_view(loaded.secondFace.name) == "Symbol", c.facesTravel);
+    EXPECT_EQ(loaded.style == KX_FONT_ITALIC, c.facesTravel);
+    const Look& expected = c.layoutTravels ? source->look : f.look;
+    EXPECT_EQ(t.look.axisY1.side, expected.axisY1.side);
+    EXPECT_EQ(t.look.axisY1.gridAtMax, expected.axisY1.gridAtMax);
+    EXPECT_EQ(t.look.polar.nStartAngle, expected.polar.nStartAngle);
+    EXPECT_EQ(t.look.pie.nPieTilt, expected.pie.nPieTilt);
+    EXPECT_TRUE(sameBytes(t.look.legend.boxLegend, expected.legend.boxLegend));
+  }
 }
 
 }  // namespace

@@ -641,6 +641,27 @@ TEST_F(RecordTable, LookRecordsFollowTheRulesOfTheirRegions) {
                  EXPECT_EQ(g.look.scatter3D.nCommonShape3D, 3);
                  EXPECT_EQ(g.look.scatter3D.stored, 9);
                }},
+              {"6015 fills the last label look and refuses 8 and -1",
+               joined(
+                   {record(6015, words(keyed(7, 2107), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})),
+                    record(6015, words(keyed(8, 2107), {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9})),
+                    record(6015, words(keyed(-1, 2107), {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}))}),
+               [](const Graph& g) {
+                 const GraphHandle fresh(AllocGraphPtr());
+                 EXPECT_EQ(g.look.aWallLabel[7].nOffset, 4);
+                 EXPECT_EQ(g.look.aWallLabel[7].nFittedSize, 14);
+                 EXPECT_EQ(g.look.aWallLabel[0].nOffset, fresh->look.aWallLabel[0].nOffset);
+                 EXPECT_EQ(g.look.aWallLabel[6].nOffset, fresh->look.aWallLabel[6].nOffset);
+               }},
+              {"an effect block has one to six layers",
+               joined({record(10000, words(keyed(0, 1017), {1, 40})),
+                       record(10000, words(keyed(0, 1018), {1, -3}))}),
+               [](const Graph& g) {
+                 ASSERT_NE(g.anodeMaster.defaultArea.color.effect, nullptr);
+                 EXPECT_EQ(g.anodeMaster.defaultArea.color.effect->entryCount, KX_EFFECT_MAX_ENTRIES);
+                 ASSERT_NE(g.anodeMaster.defaultLine.color.effect, nullptr);
+                 EXPECT_EQ(g.anodeMaster.defaultLine.color.effect->entryCount, 1);
+               }},
               {"a plain colour frees the effect block it had",
                joined({record(10000, words(keyed(0, 1017), {1, 1})),
                        record(9001, words(keyed(0, 1017), {0, 0, 0, 1, 2, 3}))}),

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "annotate/nodes.h"
 #include "document/document_bytes.h"
 #include "document/loader.h"
 #include "graph/anode.h"
@@ -97,6 +98,7 @@ std::string firstDifferences(const std::string& first, const std::string& second
   return said;
 }
 
+using doc::bytesOf;
 using doc::png;
 
 class RoundTrip : public testing::Test {
@@ -309,6 +311,22 @@ TEST_F(RoundTrip, APictureFillCarriesItsPicture) {
 TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
   const GraphHandle source = loadedOnce("Bars", 2, 3);
   ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
+  // Annotations of each view and a picture fill: their records hold texts, points and names.
+  for (const int kind : {KX_NODE_ARROW, KX_NODE_BALLOON, KX_NODE_GROUP, KX_NODE_LINE, KX_NODE_POLYGON,
+                         KX_NODE_TEXT, KX_NODE_WEDGE}) {
+    anode* node = makeOwned<anode>().release();
+    node->nodeType = static_cast<int16_t>(kind);
+    node->rect = {100, 100, 3000, 2000};
+    AppendAnode(source.get(), node);
+    if (isTextKind(kind)) node->text.hText = copyHostText("a note");
+    if (!isPolygonKind(kind)) continue;
+    auto* polygon = AllocPolyHandle(3);
+    for (int16_t k = 0; k < 3; ++k) AddPolyPoint(&polygon, static_cast<int16_t>(500 * k), 700, 0);
+    node->polygon.hPoly.reset(polygon);
+  }
+  EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+  std::strcpy(fill.settings.picture.name, "fill.png");
+  SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &fill);
   const std::string whole = saved(source.get());
   const auto survive = [](const std::string& bytes) {
     const GraphHandle graph = doc::receivingGraph();
@@ -317,6 +335,12 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
     uint32_t size = 0;
     ExportPNGToMemory_24(graph.get(), &buffer, &size, 64, 48, 0, nullptr);
     if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+    kx_SetSize(device, 64, 48);
+    buffer = nullptr;
+    kx_ExportToMemory(graph.get(), device, &buffer, &size);
+    if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    kx_FreeDevice(device);
     saved(graph.get());
   };
   // Every record boundary and a spread of offsets inside records.
@@ -338,13 +362,6 @@ struct AttributeCase {
   int16_t object, series, group;
   std::vector<uint8_t> value;
 };
-
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
 
 TEST_F(RoundTrip, SettingsWithoutASectionOfTheirOwnComeBack) {
   constexpr int16_t graphWide = KX_OBJ_NONE, item = KX_OBJ_DATA_ITEM;
