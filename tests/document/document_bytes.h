@@ -105,14 +105,6 @@ inline std::string png(GraphPtr graph) {
   return bytes;
 }
 
-// The bytes of a value, as an attribute takes them.
-template <class T>
-std::vector<uint8_t> bytesOf(const T& value) {
-  std::vector<uint8_t> bytes(sizeof value);
-  std::memcpy(bytes.data(), &value, sizeof value);
-  return bytes;
-}
-
 // The whole document of a graph, with its data.
 inline Bytes savedDocument(GraphPtr graph) {
   const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
