@@ -95,6 +95,14 @@ inline GraphHandle graphWithData() {
   return graph;
 }
 
+// The bytes of a value, as an attribute takes it.
+template <class T>
+std::vector<uint8_t> bytesOf(const T& value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
 // The PNG of the graph at 320 by 240 pixels, or nothing when it cannot be drawn.
 inline std::string png(GraphPtr graph) {
   void* buffer = nullptr;
