@@ -1,5 +1,9 @@
 // The GIF reader: the first image of a file read into a canvas, which is then scaled to raw RGBA.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "support/fuzz.h"
 
@@ -7,13 +11,24 @@ namespace {
 
 constexpr uint32_t kLargestSide = 2048;
 
+// The reader takes a disk file: one for this process, rewritten for each input.
+const std::string& fileOf(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/kxsdk-fuzz-gif-" + std::to_string(getpid()) + ".gif";
+  static const bool removed = [] { return std::atexit([] { std::remove(path.c_str()); }) == 0; }();
+  (void)removed;
+  FILE* file = std::fopen(path.c_str(), "wb");
+  KX_FUZZ_CHECK(file != nullptr);
+  KX_FUZZ_CHECK(std::fwrite(data, 1, size, file) == size);
+  std::fclose(file);
+  return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kx::fuzz::startLibrary();
-  const kx::fuzz::RamInput file({data, size});
   pxImage* canvas = reinterpret_cast<pxImage*>(1);
-  const KxResult result = kx_alloc_gif_to_px(&canvas, file.name());
+  const KxResult result = kx_alloc_gif_to_px(&canvas, fileOf(data, size).c_str());
   if (result != E00_OK) {
     KX_FUZZ_CHECK(canvas == nullptr);
     return 0;

@@ -76,6 +76,13 @@ Point toPoint(Point16 p) { return {p.x, p.y}; }
 
 }  // namespace
 
+bool IsViewInRange(const Graph& graph) {
+  Point3D points[WireframeState::kPoints];
+  buildPoints(graph.look.view3D, points);
+  return std::all_of(std::begin(points), std::end(points),
+                     [&](Point3D p) { return Check3DPointRange(graph, p); });
+}
+
 WireframeScreen projectedWireframe(Graph& graph) {
   if (graph.look.view3D.bWireframeShown) {
     WireframeScreen shown{};
@@ -97,9 +104,7 @@ void InitWireframe(GraphPtr graph) {
 uint16_t CheckWireframe(GraphPtr graph) {
   if (!graph) return 0;
   InitWireframe(graph);
-  for (Point3D point : graph->work.wireframe.points)
-    if (!Check3DPointRange(*graph, point)) return 0;
-  return 1;
+  return IsViewInRange(*graph) ? 1 : 0;
 }
 
 uint16_t ClearWireframe(GraphPtr graph) {

@@ -14,4 +14,8 @@ using WireframeScreen = std::array<Point16, WireframeState::kPoints>;
 // a fresh projection that leaves the shown points alone.
 WireframeScreen projectedWireframe(Graph& graph);
 
+// Whether every corner of the cube that the graph's view gives lies within the range of the fixed-point
+// transform and the projection, as a view change must leave it. Touches no state of the graph.
+bool IsViewInRange(const Graph& graph);
+
 }  // namespace kx
