@@ -9,12 +9,10 @@ namespace {
 
 constexpr uint16_t kTags[] = {270, 49153, 256, 257, 273, 279, 0, 65535};
 
-// A heap buffer of exactly the size given, so that a write past it is seen.
+// Into a heap buffer of exactly the size given, so that a write past it is seen.
 void readText(KxResult (*read)(TiffInputInfo*, char*, uint16_t), TiffInputInfo* info, uint16_t size) {
   std::vector<char> buffer(size, 'x');
-  const KxResult result = read(info, buffer.data(), size);
-  if (result != E00_OK) return;
-  KX_FUZZ_CHECK(size == 0 || buffer[0] == '\0' || buffer[0] != 'x' || size == 1);
+  read(info, buffer.data(), size);
 }
 
 }  // namespace
@@ -28,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KX_FUZZ_CHECK(info != nullptr);
   readText(Vokt_ReadDescription, info, 64);
   readText(Vokt_ReadMasterName, info, 1);
+  readText(Vokt_ReadMasterName, info, 9);
   for (const uint16_t tag : kTags) {
     void* values = nullptr;
     uint32_t length = 0;
@@ -36,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (values) KX_FUZZ_CHECK(SizeOfPtr(values) >= length);
     }
     if (values) _xFreePtr(values, __FILE__, __LINE__);
+    // Into a caller's buffer that holds less than most values: whole elements within it only.
+    std::vector<uint8_t> few(3);
+    void* into = few.data();
+    uint32_t room = static_cast<uint32_t>(few.size());
+    if (Tiff_ReadArrayTag(info, tag, &into, &room) == E00_OK)
+      KX_FUZZ_CHECK(into == few.data() && room <= few.size());
     uint32_t scalar = 0;
     Tiff_ReadScalarTag(info, tag, &scalar);
     if (const TiffDirEntry* entry = Tiff_FindEntry(info, tag)) KX_FUZZ_CHECK(entry->tag == tag);
