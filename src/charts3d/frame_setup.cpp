@@ -134,14 +134,12 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
   deriveHeightPercent(type, pct);
   if (type == KX_TYPE_3D_CONTOUR) KX_TRY(setUpContour(graph, acc));
 
-  // A restored or loaded view is unchecked: its differences wrap as the 32-bit coordinates do.
   const Point3D c = view.szCube, w = view.szWall;
-  const auto less = [](int32_t a, int32_t b) { return wrap32(int64_t{a} - b); };
   cube.cubeSize = c;
   cube.floorSlab = {c.x, w.y, c.z};
-  cube.leftWallSlab = {w.x, less(c.y, w.y), c.z};
-  cube.backWallSlab = {less(c.x, w.x), less(c.y, w.y), w.z};
-  cube.plotSize = {less(c.x, w.x), less(c.y, w.y), less(c.z, w.z)};
+  cube.leftWallSlab = {w.x, c.y - w.y, c.z};
+  cube.backWallSlab = {c.x - w.x, c.y - w.y, w.z};
+  cube.plotSize = {c.x - w.x, c.y - w.y, c.z - w.z};
   Point3D& plot = cube.plotSize;
   if (!IsScatterGraph(&graph)) {
     // A scene without items never comes here; a count of at least 1 keeps the cell finite if one does.
@@ -149,7 +147,7 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
     Point3D& cell = cube.cellSize;
     cell.x = plot.x / n;
     cell.z = plot.z / m;
-    cell.y = wrap32((int64_t{cell.x} + cell.z) / 2);
+    cell.y = (cell.x + cell.z) / 2;
     Point3D& riser = cube.riserSize;
     if (pct[0] == 0 && pct[2] == 0) {
       const int32_t side = percentOf(std::min(cell.x, cell.z), 100 - look.risers.groupGapPercent);
@@ -164,7 +162,7 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
     cube.riserSize = {cube.cellSize.x / 2, cube.cellSize.y / 2, cube.cellSize.z / 2};
     cube.margin = cube.riserSize;
   }
-  plot = {less(plot.x, cube.margin.x), less(plot.y, cube.margin.y), less(plot.z, cube.margin.z)};
+  plot = {plot.x - cube.margin.x, plot.y - cube.margin.y, plot.z - cube.margin.z};
   cube.axisScale[0] = numeric.x ? scaleOf(plot.x, look.axisX) : 1.0;
   cube.axisScale[1] = scaleOf(plot.y, look.axisY1);
   cube.axisScale[2] = numeric.z ? scaleOf(plot.z, look.axisZ) : 1.0;

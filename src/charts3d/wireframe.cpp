@@ -74,13 +74,26 @@ WireframeScreen projectAll(Graph& graph) {
 
 Point toPoint(Point16 p) { return {p.x, p.y}; }
 
+bool cornersInRange(const Graph& graph, const Point3D (&points)[WireframeState::kPoints]) {
+  return std::all_of(std::begin(points), std::end(points),
+                     [&](Point3D p) { return Check3DPointRange(graph, p); });
+}
+
+// The scene adds and subtracts the sizes of the cube and the walls in 32 bits, a few at a time: within this
+// bound no such sum carries out.
+constexpr int32_t kLargestSize = 1 << 28;
+
 }  // namespace
 
 bool IsViewInRange(const Graph& graph) {
+  const View3D& view = graph.look.view3D;
+  for (const Point3D& size : {view.szCube, view.szWall}) {
+    for (const int32_t v : {size.x, size.y, size.z})
+      if (v < -kLargestSize || v > kLargestSize) return false;
+  }
   Point3D points[WireframeState::kPoints];
-  buildPoints(graph.look.view3D, points);
-  return std::all_of(std::begin(points), std::end(points),
-                     [&](Point3D p) { return Check3DPointRange(graph, p); });
+  buildPoints(view, points);
+  return cornersInRange(graph, points);
 }
 
 WireframeScreen projectedWireframe(Graph& graph) {
@@ -104,7 +117,7 @@ void InitWireframe(GraphPtr graph) {
 uint16_t CheckWireframe(GraphPtr graph) {
   if (!graph) return 0;
   InitWireframe(graph);
-  return IsViewInRange(*graph) ? 1 : 0;
+  return cornersInRange(*graph, graph->work.wireframe.points) ? 1 : 0;
 }
 
 uint16_t ClearWireframe(GraphPtr graph) {

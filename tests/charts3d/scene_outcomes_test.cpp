@@ -188,6 +188,14 @@ TEST(Scene3D, AViewBeyondTheTransformsRangeIsNotDrawn) {
       {"greatest wall", [](View3DState& v) { v.wall.y = INT32_MAX; }, E00_RANGE_ERROR},
       {"vast matrix", [](View3DState& v) { v.matrix[0][0] = 1e12; }, E00_RANGE_ERROR},
       {"not a number", [](View3DState& v) { v.matrix[3][1] = NAN; }, E00_RANGE_ERROR},
+      // The corners fit the transform here, but the sums of the sizes would not fit 32 bits.
+      {"vast cube under a tiny matrix",
+       [](View3DState& v) {
+         for (auto& row : v.matrix)
+           for (double& m : row) m *= 1e-6;
+         v.cube.z = INT32_MIN;
+       },
+       E00_RANGE_ERROR},
   };
   for (const auto& c : cases) {
     Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
