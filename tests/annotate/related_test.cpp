@@ -149,14 +149,23 @@ TEST_F(Related, WithoutAGraphLayerEveryExpansionAnswersMinusOne) {
   EXPECT_EQ(count(), 1u);
 }
 
-// Expanding every node of a large chart stays linear.
+// Expanding every node of a large chart stays linear: ten times the nodes take about ten times as long, where
+// a search per node would take a hundred. Both sizes are timed in the same minute, so a busy machine slows
+// both.
 TEST_F(Related, ManySeriesExpandQuickly) {
-  FreeDetListHandle(&graph->editing.detLists[KX_LAYER_GRAPH]);
-  drawOn(KX_LAYER_GRAPH);
-  for (int16_t group = 0; group < 20000; ++group) element(KX_OBJ_BAR, 0, group, {0, 100, 100, 0});
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Select_AddSeriesRelatedObjects(graph, list, KX_OBJ_BAR, 0, 0), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  const auto expand = [&](int16_t groups) {
+    FreeDetListHandle(&graph->editing.detLists[KX_LAYER_GRAPH]);
+    Select_ClearList(list);
+    drawOn(KX_LAYER_GRAPH);
+    for (int16_t group = 0; group < groups; ++group) element(KX_OBJ_BAR, 0, group, {0, 100, 100, 0});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Select_AddSeriesRelatedObjects(graph, list, KX_OBJ_BAR, 0, 0), 0);
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto small = expand(2000);
+  EXPECT_EQ(count(), 2000u);
+  const auto large = expand(20000);
+  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(50));
   EXPECT_EQ(count(), 20000u);
 }
 

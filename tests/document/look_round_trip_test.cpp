@@ -240,8 +240,6 @@ TEST(LookRoundTrip, SettingsThatAHostSetsComeBackFromASavedDocument) {
   }
 }
 
-using doc::bytesOf;
-
 // One look of one element as a host sets it: the element, its series, the code and the value's bytes.
 struct ObjectLook {
   int16_t object, series;
