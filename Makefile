@@ -1,10 +1,11 @@
 # A thin front to the CMake presets: release, dev, asan and tsan. `make bench` writes build/bench.tsv, its
 # companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
-# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/".
+# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs the fuzz targets
+# (FUZZ_SECONDS each, FUZZ_TARGETS to choose some).
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench gallery install-check packages format check-format clean
+.PHONY: build test bench gallery fuzz install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -22,6 +23,12 @@ gallery: packages
 	cmake --preset release -DKX_BUILD_EXAMPLES=ON
 	cmake --build --preset release --target kxsdk_examples
 	scripts/gallery.sh build/release/examples build/gallery
+
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 60), FUZZ_JOBS at a time.
+fuzz: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j3 --target kxsdk_fuzz
+	fuzz/run.sh $(FUZZ_TARGETS)
 
 install-check: packages
 	scripts/check-install.sh

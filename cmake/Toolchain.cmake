@@ -20,3 +20,8 @@ if(KX_SANITIZERS)
   add_compile_options(-fsanitize=${KX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KX_SANITIZERS})
 endif()
+
+# The library is instrumented for coverage; only the fuzz targets link libFuzzer's driver.
+if(KX_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

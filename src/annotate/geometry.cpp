@@ -116,12 +116,15 @@ Point mapPointBetween(const Rect& from, const Rect& to, Point point) {
   return {onto(to.left, sx, double(point.x) - from.left), onto(to.top, sy, double(point.y) - from.top)};
 }
 
+void widenFlatSides(Rect& rect) {
+  const auto beside = [](int32_t at) { return at == INT32_MIN ? at + 1 : at - 1; };
+  if (rect.top == rect.bottom) rect.bottom = beside(rect.top);
+  if (rect.left == rect.right) rect.right = beside(rect.left);
+}
+
 void MapPointToRect(Rect* from, Rect* to, Point* point) {
   if (!from || !to || !point) return;
-  for (Rect* rect : {from, to}) {
-    if (rect->top == rect->bottom) rect->bottom = rect->top - 1;
-    if (rect->left == rect->right) rect->right = rect->left - 1;
-  }
+  for (Rect* rect : {from, to}) widenFlatSides(*rect);
   *point = mapPointBetween(*from, *to, *point);
 }
 

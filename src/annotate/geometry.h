@@ -17,6 +17,10 @@ void GetAnodeTextRect(const anode* annotation, Rect* rect);
 // Fits the annotation into a new rectangle by its kind.
 void SetAnodeRect(GraphPtr graph, anode* annotation, const Rect* rect);
 
+// Makes a flat rectangle one unit wide or high: right = left - 1, bottom = top - 1, or the other way at the
+// end of the coordinates' range.
+void widenFlatSides(Rect& rect);
+
 // Maps a point in proportion from one rectangle to the other; across no width or height the factor is 1.
 Point mapPointBetween(const Rect& from, const Rect& to, Point point);
 

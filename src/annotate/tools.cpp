@@ -130,8 +130,7 @@ KxResult GetRectAnodeInfo(GraphPtr graph, uint16_t id, Rect* rect) {
   const anode* annotation = ID2AnodeHdl(graph, id);
   if (!annotation || !rect) return E00_RANGE_ERROR;
   *rect = annotation->rect;
-  if (rect->top == rect->bottom) rect->bottom = rect->top - 1;
-  if (rect->left == rect->right) rect->right = rect->left - 1;
+  widenFlatSides(*rect);
   return E00_OK;
 }
 

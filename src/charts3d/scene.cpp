@@ -8,6 +8,7 @@
 #include "charts3d/auto_fit.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
+#include "charts3d/wireframe.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/graph_types.h"
@@ -187,6 +188,8 @@ KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint1
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   // A scene without a series or a group has no cell to size.
   if (!hasItems(*accessor)) return E00_OK;
+  // A view that was restored or loaded unchecked may leave the range that the pipeline computes in.
+  if (!IsViewInRange(*graph)) return E00_RANGE_ERROR;
   WorkState& work = graph->work;
   if (!work.pCube) work.pCube = std::allocate_shared<CubeRecord>(TrackedAllocator<CubeRecord>{});
   if (!work.pAutoFit) KX_TRY(AllocAutoFit(work.pAutoFit));

@@ -74,7 +74,27 @@ WireframeScreen projectAll(Graph& graph) {
 
 Point toPoint(Point16 p) { return {p.x, p.y}; }
 
+bool cornersInRange(const Graph& graph, const Point3D (&points)[WireframeState::kPoints]) {
+  return std::all_of(std::begin(points), std::end(points),
+                     [&](Point3D p) { return Check3DPointRange(graph, p); });
+}
+
+// The scene adds and subtracts the sizes of the cube and the walls in 32 bits, a few at a time: within this
+// bound no such sum carries out.
+constexpr int32_t kLargestSize = 1 << 28;
+
 }  // namespace
+
+bool IsViewInRange(const Graph& graph) {
+  const View3D& view = graph.look.view3D;
+  for (const Point3D& size : {view.szCube, view.szWall}) {
+    for (const int32_t v : {size.x, size.y, size.z})
+      if (v < -kLargestSize || v > kLargestSize) return false;
+  }
+  Point3D points[WireframeState::kPoints];
+  buildPoints(view, points);
+  return cornersInRange(graph, points);
+}
 
 WireframeScreen projectedWireframe(Graph& graph) {
   if (graph.look.view3D.bWireframeShown) {
@@ -97,9 +117,7 @@ void InitWireframe(GraphPtr graph) {
 uint16_t CheckWireframe(GraphPtr graph) {
   if (!graph) return 0;
   InitWireframe(graph);
-  for (Point3D point : graph->work.wireframe.points)
-    if (!Check3DPointRange(*graph, point)) return 0;
-  return 1;
+  return cornersInRange(*graph, graph->work.wireframe.points) ? 1 : 0;
 }
 
 uint16_t ClearWireframe(GraphPtr graph) {

@@ -14,4 +14,9 @@ using WireframeScreen = std::array<Point16, WireframeState::kPoints>;
 // a fresh projection that leaves the shown points alone.
 WireframeScreen projectedWireframe(Graph& graph);
 
+// Whether the graph's view can be drawn: the sizes of the cube and the walls are small enough for the scene's
+// sums, and every corner of the cube lies within the range of the fixed-point transform and the projection,
+// as a view change must leave it. Touches no state of the graph.
+bool IsViewInRange(const Graph& graph);
+
 }  // namespace kx

@@ -127,6 +127,11 @@ TEST_F(AnnotationTools, RectanglesAndEndPointsWhileEditing) {
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.right, -1);
   EXPECT_EQ(GetRectAnodeInfo(graph, 99, &r), E00_RANGE_ERROR);
+  // At the least coordinate a flat box widens inwards, as a pasted one may stand there.
+  const uint16_t atTheEnd = line({INT32_MIN, INT32_MIN}, {INT32_MIN, INT32_MIN});
+  EXPECT_EQ(GetRectAnodeInfo(graph, atTheEnd, &r), E00_OK);
+  EXPECT_EQ(r.right, INT32_MIN + 1);
+  EXPECT_EQ(r.bottom, INT32_MIN + 1);
 
   SelItem* item = SelectAnode_AddItem(graph, list, upright);
   item->ptStart = {100, 100};

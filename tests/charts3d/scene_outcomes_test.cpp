@@ -175,6 +175,45 @@ TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
   }
 }
 
+// A view restored or loaded without a check may lie beyond what the transform can hold: such a chart is not
+// drawn, and the export says so.
+TEST(Scene3D, AViewBeyondTheTransformsRangeIsNotDrawn) {
+  const struct {
+    const char* name;
+    void (*change)(View3DState&);
+    KxResult expected;
+  } cases[] = {
+      {"as it was", [](View3DState&) {}, E00_OK},
+      {"least cube", [](View3DState& v) { v.cube.x = INT32_MIN; }, E00_RANGE_ERROR},
+      {"greatest wall", [](View3DState& v) { v.wall.y = INT32_MAX; }, E00_RANGE_ERROR},
+      {"vast matrix", [](View3DState& v) { v.matrix[0][0] = 1e12; }, E00_RANGE_ERROR},
+      {"not a number", [](View3DState& v) { v.matrix[3][1] = NAN; }, E00_RANGE_ERROR},
+      // The corners fit the transform here, but the sums of the sizes would not fit 32 bits.
+      {"vast cube under a tiny matrix",
+       [](View3DState& v) {
+         for (auto& row : v.matrix)
+           for (double& m : row) m *= 1e-6;
+         v.cube.z = INT32_MIN;
+       },
+       E00_RANGE_ERROR},
+  };
+  for (const auto& c : cases) {
+    Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
+    View3DState view;
+    SaveMatrix(chart.get(), &view);
+    c.change(view);
+    RestoreMatrix(chart.get(), &view);
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), c.expected) << c.name;
+    if (buffer) kx_FreeMemory(device, buffer);
+    kx_FreeDevice(device);
+  }
+}
+
 TEST(Scene3D, EachBarShowsThreeShadedFacesAndTheNearerRiserWinsItsPixels) {
   Chart3D chart(KX_VARIANT_3D_RISER_BARS, kBars);
   presetBars(chart);
