@@ -1,10 +1,13 @@
 # A thin front to the CMake presets: release, dev, asan and tsan. `make bench` writes build/bench.tsv, its
 # companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
-# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/".
+# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs every fuzz target for
+# FUZZ_SECONDS, FUZZ_JOBS at a time (build/fuzz/logs/ has their logs); `make fuzz-replay` runs their seeds once.
 PRESET ?= release
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 3
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench gallery packages format check-format clean
+.PHONY: build test bench gallery fuzz fuzz-replay packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -22,6 +25,16 @@ gallery: packages
 	cmake --preset release -DKX_BUILD_EXAMPLES=ON
 	cmake --build --preset release --target kxsdk_examples
 	scripts/gallery.sh build/release/examples build/gallery
+
+fuzz: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+fuzz-replay: packages
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
 
 packages:
 	@scripts/install-packages.sh

@@ -20,3 +20,8 @@ if(KX_SANITIZERS)
   add_compile_options(-fsanitize=${KX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KX_SANITIZERS})
 endif()
+
+if(KX_BUILD_FUZZ)
+  # Coverage for the fuzzer to steer by; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

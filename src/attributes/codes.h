@@ -105,11 +105,11 @@ struct FieldCode {
   }
   static int16_t set(Graph& graph, const Target&, const void* value) {
     const T given = readValue<T>(value);
-    if constexpr (!std::is_same_v<decltype(check), const NoHook>) {
+    if constexpr (!std::is_same_v<std::remove_cv_t<decltype(check)>, NoHook>) {
       if (const int16_t answer = check(graph, given)) return answer;
     }
     field(graph) = given;
-    if constexpr (!std::is_same_v<decltype(after), const NoHook>) after(graph);
+    if constexpr (!std::is_same_v<std::remove_cv_t<decltype(after)>, NoHook>) after(graph);
     return kDone;
   }
 };

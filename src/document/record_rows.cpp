@@ -1389,8 +1389,6 @@ constexpr Field k14062[] = {words(3), pad(KX_TEXT_SIZE)};
 constexpr Field k14065[] = {words(3), pad(4), pad(KX_TEXT_SIZE)};
 constexpr Field k12482[] = {words(5), pad(KX_TEXT_SIZE)};
 
-constexpr MaskGroup kLook = MaskGroup::look;
-
 constexpr RecordRow kRows[] = {
     {1000, Family::graph, k1000},
     {1001, Family::graph, k1001},
