@@ -14,7 +14,6 @@ namespace {
 // The module's version block: four numbers separated by a comma and a blank.
 class ModuleVersion {
  public:
-
   bool hasFixedInfo() const { return true; }
   // Copies the value of the key with its terminator; an unknown key leaves the buffer as it is.
   int queryString(const char* key, char* buffer) const {
