@@ -7,6 +7,7 @@
 set -euo pipefail
 folder=$1 seconds=$2 jobs=${3:-3}
 root=$(cd "$(dirname "$0")/.." && pwd)
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer)}
 
 "$folder/fuzz/kxsdk_fuzz_seeds" "$folder/fuzz/seeds"
 mkdir -p "$folder/logs"

@@ -203,8 +203,8 @@ TEST(DocumentLoader, TheWritingEngineMustNotBeNewerThanThisOne) {
                         Case{3, 2, 0, E00_VERSION_NOT_SUPPORTED}, Case{2, 99, 999, E00_OK}}) {
     Script script;
     Bytes stamp;
-    // Words 2 to 4 name the writer; the later words name the least reader and do not count.
-    for (const int w : {26989, 3, c.major, c.minor, c.build, 9, 9}) {
+    // Words 1 to 3 name the writer; the later words name the least reader and do not count.
+    for (const int w : {26989, c.major, c.minor, c.build, 9, 9, 9}) {
       const Bytes b = script.word(w);
       stamp.insert(stamp.end(), b.begin(), b.end());
     }

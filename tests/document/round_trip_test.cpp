@@ -173,6 +173,20 @@ TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
   EXPECT_TRUE(doc::withoutPageIds(saved(clone.get())) == doc::withoutPageIds(saved(filtered.get())));
 }
 
+TEST_F(RoundTrip, TheSeriesOwnDataLabelFormatsSurviveTheirWritersVersionCheck) {
+  // Writers before 3.1.43 kept one data label format for all series; a load of this writer's document must
+  // see its stamp as 3.1.66 and keep each series' own.
+  const GraphHandle source = loadedOnce("Bars", 3, 2);
+  ASSERT_GE(source->dataLook.series.size(), 3u);
+  source->dataLook.dataY1.nDataTextFormat = 5;
+  source->dataLook.series[1].nDataTextFormat = 9;
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(source.get())), E00_OK);
+  ASSERT_GE(target->dataLook.series.size(), 3u);
+  EXPECT_EQ(target->dataLook.series[1].nDataTextFormat, 9);
+  EXPECT_EQ(target->dataLook.dataY1.nDataTextFormat, 5);
+}
+
 TEST_F(RoundTrip, AColourSchemeTransferCopiesColoursAndKeepsTypeAndData) {
   const GraphHandle source = chart("Bars", 2, 3);
   const GraphHandle target = chart("Pie", 5, 2);
