@@ -1,13 +1,11 @@
 # A thin front to the CMake presets: release, dev, asan and tsan. `make bench` writes build/bench.tsv, its
 # companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
-# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs every fuzz target for
-# FUZZ_SECONDS, FUZZ_JOBS at a time (build/fuzz/logs/ has their logs); `make fuzz-replay` runs their seeds once.
+# BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs the fuzz targets
+# (FUZZ_SECONDS each, FUZZ_TARGETS to choose some).
 PRESET ?= release
-FUZZ_SECONDS ?= 600
-FUZZ_JOBS ?= 3
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench gallery fuzz fuzz-replay packages format check-format clean
+.PHONY: build test bench gallery fuzz packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -26,15 +24,11 @@ gallery: packages
 	cmake --build --preset release --target kxsdk_examples
 	scripts/gallery.sh build/release/examples build/gallery
 
+# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 60), FUZZ_JOBS at a time.
 fuzz: packages
 	cmake --preset fuzz
-	cmake --build --preset fuzz
-	scripts/fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
-
-fuzz-replay: packages
-	cmake --preset fuzz
-	cmake --build --preset fuzz
-	ctest --preset fuzz
+	cmake --build --preset fuzz -j3 --target kxsdk_fuzz
+	fuzz/run.sh $(FUZZ_TARGETS)
 
 packages:
 	@scripts/install-packages.sh

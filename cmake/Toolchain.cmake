@@ -21,7 +21,7 @@ if(KX_SANITIZERS)
   add_link_options(-fsanitize=${KX_SANITIZERS})
 endif()
 
+# The library is instrumented for coverage; only the fuzz targets link libFuzzer's driver.
 if(KX_BUILD_FUZZ)
-  # Coverage for the fuzzer to steer by; only the fuzz targets link its driver.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -3,19 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "runtime/memory.h"
+#include "support/fuzz.h"
 
 namespace kx::fuzz {
-
-// A fault that no sanitiser sees: stop the run so that libFuzzer keeps the input.
-#define KX_FUZZ_CHECK(condition)    \
-  do {                              \
-    if (!(condition)) std::abort(); \
-  } while (0)
 
 // Blocks live in the library's own heap; a graph freed must give back all that its calls took.
 inline uint32_t liveBlocks() {

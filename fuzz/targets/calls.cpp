@@ -2,27 +2,43 @@
 // attribute with any bytes, layout, exports on every device, hit tests and a save that must load again.
 //
 // The input is a run of steps: one byte chooses the call and the bytes after it are its arguments (see
-// kSteps). Pointers are always valid; what they point at is the input's.
+// support/call_steps.h). Pointers are always valid; what they point at is the input's.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "call_steps.h"
-#include "fuzz_input.h"
-#include "graph_run.h"
+#include "support/call_steps.h"
+#include "support/fuzz.h"
+#include "support/graph_run.h"
 
 namespace kx::fuzz {
 namespace {
+
+// The input's bytes as the steps' arguments.
+class FuzzInput : public InputReader {
+ public:
+  using InputReader::InputReader;
+
+  bool empty() const { return rest().empty(); }
+  // A number in [0, count), count > 0.
+  uint32_t below(uint32_t count) { return take<uint32_t>() % count; }
+  // Fills `size` bytes, with zeros once the input runs out.
+  void bytes(uint8_t* target, size_t size) {
+    for (size_t i = 0; i < size; ++i) target[i] = take<uint8_t>();
+  }
+};
 
 // Enough steps for a build, a layout and a few exports; more only make a run slow.
 constexpr int kStepLimit = 48;
 // Exports and layouts stay small so that a run takes milliseconds; the sizes 0 to 2 are among them.
 constexpr uint32_t kSideLimit = 640;
 
+// Up to 255 bytes, cut at the first NUL.
 std::string text(FuzzInput& in) {
-  size_t length = in.take<uint8_t>();
-  const uint8_t* bytes = in.run(length);
-  return std::string(reinterpret_cast<const char*>(bytes), length).c_str();
+  std::string words(in.take<uint8_t>(), '\0');
+  in.bytes(reinterpret_cast<uint8_t*>(words.data()), words.size());
+  return words.c_str();
 }
 
 double value(FuzzInput& in) {
@@ -195,9 +211,8 @@ void run(const uint8_t* data, size_t size) {
 }  // namespace
 }  // namespace kx::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return kx::fuzz::startLibrary(); }
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  kx::fuzz::startLibrary();
   kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size);
   return 0;
 }
