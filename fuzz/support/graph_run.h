@@ -101,9 +101,11 @@ inline KxResult saveAndLoad(GraphPtr graph, uint16_t markers) {
   return result;
 }
 
-// Runs an input and stops when the blocks of the library's heap do not come back. A first use may fill a
-// cache of the library's for good, so a growth counts only when a second run of the same input grows again.
-inline void runWithoutLeaks(void (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size) {
+// Starts the library, runs an input and stops when the blocks of the library's heap do not come back. A first
+// use may fill a cache of the library's for good, so a growth counts only when a second run of the same input
+// grows again. Answers 0, as libFuzzer wants.
+inline int runWithoutLeaks(void (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size) {
+  startLibrary();
   const uint32_t before = liveBlocks();
   run(data, size);
   if (liveBlocks() != before) {
@@ -111,6 +113,7 @@ inline void runWithoutLeaks(void (*run)(const uint8_t*, size_t), const uint8_t* 
     run(data, size);
     KX_FUZZ_CHECK(liveBlocks() == warmed);
   }
+  return 0;
 }
 
 }  // namespace kx::fuzz

@@ -37,7 +37,5 @@ void run(const uint8_t* data, size_t size) {
 }  // namespace kx::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  kx::fuzz::startLibrary();
-  kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size);
-  return 0;
+  return kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size);
 }
