@@ -5,7 +5,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench gallery fuzz packages format check-format clean
+.PHONY: build test bench gallery fuzz install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -29,6 +29,9 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j3 --target kxsdk_fuzz
 	fuzz/run.sh $(FUZZ_TARGETS)
+
+install-check: packages
+	scripts/check-install.sh
 
 packages:
 	@scripts/install-packages.sh
