@@ -3,6 +3,7 @@
 //
 // The input is a run of steps: one byte chooses the call and the bytes after it are its arguments (see
 // support/call_steps.h). Pointers are always valid; what they point at is the input's.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -66,21 +67,44 @@ int16_t index(FuzzInput& in) {
   return small == INT8_MIN ? in.take<int16_t>() : small;
 }
 
+// The codes whose value holds a pointer: a count of records at offset 0 and a pointer to them, or a pointer
+// to a terminated text, at `pointer`.
+struct PointerCode {
+  uint16_t code;
+  size_t pointer;
+  size_t record;  // 0 for a text
+};
+constexpr PointerCode kPointerCodes[] = {
+    {KX_ATTR_SPLIT_MARKERS, offsetof(SplitMarkerList, markers), sizeof(SplitMarker)},
+    {KX_ATTR_LEGEND_EXTRA_ITEMS, offsetof(LegendExtraItemList, items), sizeof(LegendExtraItem)},
+    {KX_ATTR_ANNOTATION_TEXT, 0, 0},
+};
+
 // The value of an attribute call: exactly as many bytes as GetAttrSize says, so that a handler that reads or
-// writes past them is caught. A block code gets room and, first, a pointer to a terminated text.
+// writes past them is caught; a code whose size the host must know by other means gets room. A pointer in the
+// value points at a text or at as many records as its count says, made of the input's bytes too.
 struct AttributeValue {
   std::vector<uint8_t> bytes;
-  std::string words;
+  std::vector<uint8_t> pointee;
 
   AttributeValue(FuzzInput& in, uint16_t code) {
     const uint16_t size = GetAttrSize(static_cast<int16_t>(code));
     const bool block = size == KX_ATTR_SIZE_BLOCK || size == KX_ATTR_SIZE_UNKNOWN;
     bytes.resize(block ? 1024 : size);
     in.bytes(bytes.data(), bytes.size());
-    if (block) {
-      words = text(in);
-      const char* pointer = words.c_str();
-      std::memcpy(bytes.data(), &pointer, sizeof pointer);
+    for (const PointerCode& row : kPointerCodes) {
+      if (row.code != code) continue;
+      if (row.record) {
+        const uint16_t count = static_cast<uint16_t>(in.below(5));
+        std::memcpy(bytes.data(), &count, sizeof count);
+        pointee.resize(count * row.record);
+      } else {
+        pointee.resize(in.take<uint8_t>() + 1u);
+      }
+      in.bytes(pointee.data(), pointee.size());
+      if (!row.record) pointee.back() = 0;
+      const uint8_t* pointer = pointee.empty() ? nullptr : pointee.data();
+      std::memcpy(bytes.data() + row.pointer, &pointer, sizeof pointer);
     }
   }
 };
