@@ -232,7 +232,7 @@ TEST(DocumentLoader, WritersBefore3143GiveEverySeriesTheGraphsLabelFormat) {
   for (const int build : {-1, 42, 43}) {
     Script script;
     if (build >= 0) {
-      const Bytes stamp = script.words({26989, 3, 3, 1, build, 9, 9});
+      const Bytes stamp = script.words({26989, 3, 1, build, 9, 9, 9});
       script.record(14055, stamp);
     }
     const GraphHandle graph(AllocGraphPtr());
