@@ -6,7 +6,7 @@ tools=(ccache clang-format cmake g++ mold ninja-build pkgconf python3)
 libraries=(libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev libpng-dev zlib1g-dev)
 fonts=(fontconfig fonts-liberation)
 for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev locales)
-for_fuzzing=(clang-16)
+for_fuzzing=(clang-16 libclang-rt-16-dev)
 
 if ! command -v dpkg-query >/dev/null; then
   echo "This is not Debian: see $0 for what the build needs." >&2

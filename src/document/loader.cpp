@@ -40,14 +40,9 @@ bool readsWholeDocument(uint32_t mask) {
   return mask == kMaskWhole || mask == kMaskFirstData || mask == kMaskWholeToo;
 }
 
-int32_t writerVersion(const Context& context) {
-  return (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
-}
-
 // What a record asks of the walk after it was read.
 Result afterRecord(int16_t tag, Context& context, RecordReader& reader) {
-  if (tag == kStampTag && context.stampRead && writerVersion(context) > kNewestWriter)
-    return E00_VERSION_NOT_SUPPORTED;
+  if (tag == kStampTag && writerVersion(context) > kNewestWriter) return E00_VERSION_NOT_SUPPORTED;
   if ((tag == kNumberFormatTag || tag == kOldNumberFormatTag) &&
       reader.format().minor < kMinorOfNumberFormats)
     reader.format().minor = kMinorOfNumberFormats;

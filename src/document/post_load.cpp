@@ -240,8 +240,7 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
     shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
   if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
   moveLoneSeriesTitle(graph);
-  const int32_t writer = (context.stamp[2] * 1000 + context.stamp[3]) * 1000 + context.stamp[4];
-  if (!context.stampRead || writer < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
+  if (writerVersion(context) < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);
   return E00_OK;
 }
 

@@ -1216,9 +1216,7 @@ void afterOldGauge(void* place, Context&) { resetGaugeTail(*static_cast<GaugeLoo
 // Writers before 3.1.52 saved a half dial with a stop angle of 0.
 void afterGauge(void* place, Context& context) {
   auto& g = *static_cast<GaugeLook*>(place);
-  const int64_t version =
-      context.stampRead ? (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3] : 0;
-  if (version < 3001052 && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
+  if (writerVersion(context) < 3001052 && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
     g.startAngle = 0;
     g.stopAngle = 180;
     g.ringThickness = 1;
@@ -1415,8 +1413,6 @@ constexpr Field k10017[] = {words(10)};
 constexpr Field k14062[] = {words(3), pad(KX_TEXT_SIZE)};
 constexpr Field k14065[] = {words(3), pad(4), pad(KX_TEXT_SIZE)};
 constexpr Field k12482[] = {words(5), pad(KX_TEXT_SIZE)};
-
-constexpr MaskGroup kLook = MaskGroup::look;
 
 constexpr RecordRow kRows[] = {
     {1000, Family::graph, k1000},

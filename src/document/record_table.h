@@ -143,6 +143,13 @@ struct Context {
   LoadScratch scratch;
 };
 
+// The writing engine's version from record 14055, words 1 to 3 of the stamp, as (major x 1000 + minor) x 1000
+// + build; 0 without the record.
+inline int64_t writerVersion(const Context& context) {
+  if (!context.stampRead) return 0;
+  return (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3];
+}
+
 // The context of the record that this thread reads, while readRecord runs; null otherwise.
 Context*& currentContext();
 

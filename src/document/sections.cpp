@@ -8,6 +8,7 @@
 
 #include "data/sheet/setting_lists.h"
 #include "data/store/cell_reader.h"
+#include "data/store/sheet.h"
 #include "document/record_hooks.h"
 #include "graph/anode.h"
 #include "graph/walkers.h"
@@ -750,12 +751,20 @@ Result writePage(RecordWriter& writer, const Context& context, int16_t page, Cel
   uint16_t usedRows = 0, usedColumns = 0;
   GetVMax(page, &usedRows, &usedColumns);
   const int rowZeroEnd = std::max<int>(lastColumn, usedColumns);
-  for (int row = 0; row <= lastRow; ++row) {
-    const int end = row == 0 ? rowZeroEnd : lastColumn;
-    for (int column = 0; column <= end; ++column) {
-      const VDMCell cell = reader.read(static_cast<PageId>(page), CellPos{row, column});
-      KX_TRY(writeCell(writer, context, page, row, column, cell));
+  // One cell far out would make a walk over every cell up to it take minutes. An empty cell writes nothing,
+  // and every cell outside the chunks is empty: the chunks of each band of rows are walked row by row.
+  const Vector<CellPos> chunks = chunkOrigins(static_cast<PageId>(page));
+  for (auto band = chunks.begin(); band != chunks.end();) {
+    const auto bandEnd = std::find_if(band, chunks.end(), [&](CellPos c) { return c.row != band->row; });
+    for (int row = band->row; row <= std::min<int>(lastInChunk(band->row), lastRow); ++row) {
+      const int end = row == 0 ? rowZeroEnd : lastColumn;
+      for (auto chunk = band; chunk != bandEnd; ++chunk)
+        for (int column = chunk->column; column <= std::min(lastInChunk(chunk->column), end); ++column) {
+          const VDMCell cell = reader.read(static_cast<PageId>(page), CellPos{row, column});
+          KX_TRY(writeCell(writer, context, page, row, column, cell));
+        }
     }
+    band = bandEnd;
   }
   if (!passes(context, 7012)) return writer.result();
   return writer.empty(7012);

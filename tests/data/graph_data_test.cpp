@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/access/accessor.h"
 #include "data/sheet/cell_text.h"
@@ -358,6 +360,56 @@ TEST(DeletingRows, LeavesBadBlocksAloneAndKeepsUsedRows) {
     EXPECT_EQ(column, c.column) << c.first << " " << c.last;
     EXPECT_EQ(rows, c.mark) << c.first << " " << c.last;
     EXPECT_EQ(entries, c.entries) << c.first << " " << c.last;
+  }
+}
+
+TEST(DeletingRows, MovesCellsAcrossChunksIntoRowsThatHeldNone) {
+  // Rows 40 to 45 and 60 of four columns hold cells, some of them on either side of a chunk's edge; the
+  // deletions move them into chunks that held nothing, and empty what they leave.
+  const int16_t columns[] = {0, 15, 16, 40};
+  const auto value = [](int row, int column) { return row * 100 + column; };
+  struct Case {
+    bool byColumns;
+    int16_t first, last;
+  } cases[] = {{false, 0, 30}, {false, 3, 3}, {false, 41, 44}, {false, 50, 100}, {true, 1, 15}};
+  for (const Case& c : cases) {
+    const GraphHandle graph = graphOf(1, 1);
+    const int16_t page = InitSendData(graph.get());
+    std::vector<int> rows = {40, 41, 42, 43, 44, 45, 60};
+    for (const int row : rows)
+      for (const int16_t column : columns)
+        AssignLong(page, static_cast<int16_t>(row), column, value(row, column), 0, 0);
+    // The marks may reach the sheet's far corner; that costs the deletion nothing.
+    SetVDMHighWaterMark(graph.get(), 20000, 20000);
+    uint16_t markRows, markColumns;
+    GetVMax(page, &markRows, &markColumns);
+    const int n = c.last - c.first + 1, count = c.byColumns ? markColumns : markRows;
+    if (c.byColumns)
+      VDM_Cell_Delete_Columns(graph.get(), c.first, c.last);
+    else
+      VDM_Cell_Delete_Rows(graph.get(), c.first, c.last);
+    // A cell at `line` now holds what the cell n lines on held, or nothing past the mark.
+    const auto held = [&](int row, int column) {
+      const bool cell = std::find(rows.begin(), rows.end(), row) != rows.end() &&
+                        std::find(std::begin(columns), std::end(columns), column) != std::end(columns);
+      return cell ? value(row, column) : -1;
+    };
+    for (int row = 0; row < 70; ++row)
+      for (int column = 0; column < 50; ++column) {
+        int expected;
+        const int line = c.byColumns ? column : row;
+        if (line < c.first)
+          expected = held(row, column);
+        else if (line + n > count)
+          expected = -1;
+        else
+          expected = c.byColumns ? held(row, column + n) : held(row + n, column);
+        VDMCell cell;
+        GetCellRecord(page, static_cast<int16_t>(row), static_cast<int16_t>(column), &cell);
+        const int found = cell.type == LongC ? cell.value.integer : -1;
+        ASSERT_EQ(found, expected) << c.first << "-" << c.last << (c.byColumns ? " columns" : " rows")
+                                   << " at " << row << ", " << column;
+      }
   }
 }
 

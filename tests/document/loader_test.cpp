@@ -218,8 +218,8 @@ TEST(DocumentLoader, TheWritingEngineMustNotBeNewerThanThisOne) {
   for (const Case& c : {Case{3, 1, 66, E00_OK}, Case{3, 1, 67, E00_VERSION_NOT_SUPPORTED},
                         Case{3, 2, 0, E00_VERSION_NOT_SUPPORTED}, Case{2, 99, 999, E00_OK}}) {
     Script script;
-    // Words 2 to 4 name the writer; the later words name the least reader and do not count.
-    script.record(14055, script.words({26989, 3, c.major, c.minor, c.build, 9, 9}))
+    // Words 1 to 3 name the writer; the later words name the least reader and do not count.
+    script.record(14055, script.words({26989, c.major, c.minor, c.build, 9, 9, 9}))
         .record(kWidthTag, script.real(55));
     const GraphHandle graph(AllocGraphPtr());
     EXPECT_EQ(load(*graph, script.document()), c.expected) << c.major << "." << c.minor << "." << c.build;
@@ -232,7 +232,7 @@ TEST(DocumentLoader, WritersBefore3143GiveEverySeriesTheGraphsLabelFormat) {
   for (const int build : {-1, 42, 43}) {
     Script script;
     if (build >= 0) {
-      const Bytes stamp = script.words({26989, 3, 3, 1, build, 9, 9});
+      const Bytes stamp = script.words({26989, 3, 1, build, 9, 9, 9});
       script.record(14055, stamp);
     }
     const GraphHandle graph(AllocGraphPtr());

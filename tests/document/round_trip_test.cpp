@@ -172,6 +172,36 @@ TEST_F(RoundTrip, AClonesSaveIsItsSourcesSave) {
   EXPECT_TRUE(doc::withoutPageIds(saved(clone.get())) == doc::withoutPageIds(saved(filtered.get())));
 }
 
+TEST_F(RoundTrip, TheSeriesOwnDataLabelFormatsSurviveTheirWritersVersionCheck) {
+  // Writers before 3.1.43 kept one data label format for all series; a load of this writer's document must
+  // see its stamp as 3.1.66 and keep each series' own.
+  const GraphHandle source = loadedOnce("Bars", 3, 2);
+  ASSERT_GE(source->dataLook.series.size(), 3u);
+  source->dataLook.dataY1.nDataTextFormat = 5;
+  source->dataLook.series[1].nDataTextFormat = 9;
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(source.get())), E00_OK);
+  ASSERT_GE(target->dataLook.series.size(), 3u);
+  EXPECT_EQ(target->dataLook.series[1].nDataTextFormat, 9);
+  EXPECT_EQ(target->dataLook.dataY1.nDataTextFormat, 5);
+}
+
+TEST_F(RoundTrip, ACellNearTheSheetsFarCornerIsSavedAndLoadedBack) {
+  // Walked cell by cell, the save of this page would visit a thousand million empty cells.
+  const GraphHandle source = chart("Bars", 2, 2);
+  ASSERT_EQ(AssignReal(GetVDMPageFromIndex(source.get(), 0), 32000, 31000, 7.5, 0, 0), 1);
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(source.get())), E00_OK);
+  const int16_t page = GetVDMPageFromIndex(target.get(), 0);
+  VDMCell cell;
+  GetCellRecord(page, 32000, 31000, &cell);
+  EXPECT_EQ(cell.type, RealC);
+  EXPECT_EQ(cell.value.real, 7.5);
+  double value = 0;
+  EXPECT_EQ(GetGraphRowColData(target.get(), 1, 1, &value), 1);
+  EXPECT_EQ(value, 10 * 1 + 3 * 1 + 1.5);
+}
+
 TEST_F(RoundTrip, AColourSchemeTransferCopiesColoursAndKeepsTypeAndData) {
   const GraphHandle source = chart("Bars", 2, 3);
   const GraphHandle target = chart("Pie", 5, 2);

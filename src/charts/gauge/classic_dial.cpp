@@ -216,7 +216,8 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   }
 
   const double t = gauge.ringThickness;
-  const double f1 = t / d.rx, f2 = 0.5 * t / d.rx;
+  // A cell too small for a dial leaves no radius to take the ring's share of.
+  const double f1 = d.rx > 0 ? t / d.rx : 0, f2 = f1 / 2;
   d.riX = std::max(d.rx * (1 - f1), 1.0), d.riY = std::max(d.ry * (1 - f1), 1.0);
   d.rmX = std::max(d.rx * (1 - f2), 1.0), d.rmY = std::max(d.ry * (1 - f2), 1.0);
   d.percent = saturate<int16_t>(std::round(t * 100 / d.rx));

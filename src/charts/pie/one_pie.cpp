@@ -20,7 +20,6 @@
 namespace kx {
 namespace {
 
-constexpr double kTwoPi = 2 * kPi;
 constexpr MarginRecord kNoMargins{0, 0, 0, 0, 0};
 
 int16_t code(PieLabelPlace place) { return static_cast<int16_t>(place); }

@@ -1,5 +1,7 @@
 // The formats and alignments of a graph's cells, and deleting rows and columns along with them.
 #include <algorithm>
+#include <compare>
+#include <new>
 #include <span>
 
 #include "data/sheet/setting_lists.h"
@@ -82,20 +84,55 @@ void closeGap(CellSettingList& list, const Lines& lines, Block block) {
   }
 }
 
-void deleteBlock(Graph* graph, const Lines& lines, Block block) {
+// The first line and place of a chunk.
+struct ChunkStart {
+  int line, place;
+
+  auto operator<=>(const ChunkStart&) const = default;
+};
+
+// The chunks whose cells a deletion may change: those that hold cells from the first deleted line on, and
+// those that the cells of a held chunk move into. A cell outside them is empty and stays so. In ascending
+// order, so that every cell is moved before its own line is written.
+Vector<ChunkStart> changedChunks(const Sheet& sheet, const Lines& lines, Block block) {
+  Vector<ChunkStart> chunks;
+  const auto add = [&](int line, int place) {
+    if (lastInChunk(line) >= block.first) chunks.push_back({chunkBase(line), place});
+  };
+  for (const auto& chunk : openStore->table.FindPageChunks(sheet.id())) {
+    const CellPos origin = chunk.key.origin();
+    const int line = origin.*lines.index, place = origin.*lines.along;
+    add(line, place);
+    add(line - block.size(), place);
+    add(line + kChunkSide - 1 - block.size(), place);
+  }
+  std::sort(chunks.begin(), chunks.end());
+  chunks.erase(std::unique(chunks.begin(), chunks.end()), chunks.end());
+  return chunks;
+}
+
+// The marks may span the whole sheet, a thousand million cells: only the chunks that hold cells or receive
+// them are walked.
+void deleteBlock(Graph* graph, const Lines& lines, Block block) try {
   const LockedSheet sheet(firstPage(graph));
   const int count = sheet.marks().*lines.count, length = sheet.marks().*lines.length;
   if (!sheet.record() || block.first < 0 || block.last < block.first || block.first > count) return;
-  for (int line = block.first; line <= count; ++line) {
-    const int source = line + block.size();
-    for (int place = 0; place <= length; ++place) {
-      const CellPos at = lines.cell(line, place);
-      if (source > count || !sheet.copyFrom(sheet, lines.cell(source, place), at)) sheet.assign(at, {});
+  for (const ChunkStart chunk : changedChunks(sheet, lines, block)) {
+    const int lastLine = std::min(count, lastInChunk(chunk.line));
+    const int lastPlace = std::min(length, lastInChunk(chunk.place));
+    for (int line = std::max(block.first, chunk.line); line <= lastLine; ++line) {
+      const int source = line + block.size();
+      for (int place = chunk.place; place <= lastPlace; ++place) {
+        const CellPos at = lines.cell(line, place);
+        if (source > count || !sheet.copyFrom(sheet, lines.cell(source, place), at)) sheet.assign(at, {});
+      }
     }
   }
   sheet.record()->*lines.count = std::max(block.first, count - block.size());
   closeGap(graph->dataLook.alignmentList, lines, block);
   closeGap(graph->dataLook.formatList, lines, block);
+} catch (const std::bad_alloc&) {
+  // The list of chunks is made before any cell moves: the sheet is as it was.
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ void visitWithinChunk(const Sheet& sheet, CellPos first, CellPos last, VDMCellVi
 
 }  // namespace
 
+Vector<CellPos> kx::chunkOrigins(PageId page) {
+  const LockedSheet sheet(page);
+  Vector<CellPos> origins;
+  if (!sheet.record()) return origins;
+  const auto chunks = openStore->table.FindPageChunks(page);
+  origins.reserve(chunks.size());
+  for (const auto& chunk : chunks) origins.push_back(chunk.key.origin());
+  return origins;
+}
+
 int16_t ScanVMax(int16_t page, int16_t* lastRow, int16_t* lastColumn) {
   const LockedSheet sheet(page);
   CellPos last{0, 0};

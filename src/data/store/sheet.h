@@ -45,4 +45,8 @@ class LockedSheet : public Sheet {
   std::lock_guard<std::recursive_mutex> lock_{pageLock};
 };
 
+// The first cells of the page's chunks, row by row and in a row from left to right, with what was queued for
+// the page applied. Every cell outside them is empty. Throws std::bad_alloc.
+Vector<CellPos> chunkOrigins(PageId page);
+
 }  // namespace kx
