@@ -34,7 +34,9 @@ void expectSameOutputs(const JobOutcome& run, const JobOutcome& clean, uint64_t 
   ASSERT_LE(run.outputs.size(), clean.outputs.size()) << "refusing request " << n;
   for (size_t i = 0; i < run.outputs.size(); ++i)
     EXPECT_TRUE(run.outputs[i] == clean.outputs[i]) << "output " << i << " differs, refusing request " << n;
-  if (!run.failed()) EXPECT_EQ(run.outputs.size(), clean.outputs.size()) << "refusing request " << n;
+  if (!run.failed()) {
+    EXPECT_EQ(run.outputs.size(), clean.outputs.size()) << "refusing request " << n;
+  }
 }
 
 struct Case {
@@ -58,6 +60,8 @@ TEST_P(AllocationFailures, AnswerAFailureOrTheRightBytesAndLeaveNothingBehind) {
   std::map<std::string, int> answers;
   for (const bool andAfter : {false, true}) {
     for (const uint64_t n : sample(requests, andAfter ? 150 : 500)) {
+      SCOPED_TRACE(testing::Message()
+                   << "refusing request " << n << (andAfter ? " and every one after" : ""));
       const LeakCheck leaks;
       JobOutcome run;
       {
@@ -80,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Charts, AllocationFailures,
                          testing::Values(Case{"Bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
                                          Case{"Pie", KX_VARIANT_PIE},
                                          Case{"Bars3D", KX_VARIANT_3D_RISER_BARS}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kx::test

@@ -2,6 +2,7 @@
 // 11 with nothing left behind; and a host locale with a decimal comma changes no byte of any output.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,13 +16,10 @@
 namespace kx::test {
 namespace {
 
-constexpr int16_t kBarsPie3D[] = {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE,
-                                  KX_VARIANT_3D_RISER_BARS};
-
 // A laid-out chart of the variant that nothing failed to make.
 GraphPtr laidOut(int16_t variant) {
   JobOutcome outcome;
-  GraphPtr graph = receivingGraph(0, 0, outcome);
+  GraphPtr graph = receivingGraph(kSeries, kGroups, outcome);
   fill(graph, variant, outcome);
   EXPECT_FALSE(outcome.failed()) << describe(outcome);
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, kJobWidth, kJobHeight), E00_OK);
@@ -45,7 +43,8 @@ KxResult saveThroughStream(GraphPtr graph, const char* path) {
   if (IOopen(&stream, path, 0, KX_IO_WRITE) != 0) return E00_FILE_OPEN_ERROR;
   const KxResult saved = Save_TIFFGraphPath(&stream, graph, KX_LOAD_WHOLE, 1, 0);
   const bool closed = IOclose(&stream) == 0;
-  return saved ? saved : closed ? E00_OK : E00_FILE_WRITE_ERROR;
+  if (saved) return saved;
+  return closed ? E00_OK : E00_FILE_WRITE_ERROR;
 }
 
 struct Writer {
@@ -181,29 +180,34 @@ const Cancellable kCancellables[] = {
     {"svg", [](GraphPtr g) { return exportToMemory(g, kJobExports[2]); }},
 };
 
+// The graph lives for one run only, since what a cancelled drawing leaves, such as the nodes of its
+// detection lists, is the graph's until the next drawing.
 TEST(Outputs, CancellingAtAnyCheckAnswersElevenAndLeavesNothingBehind) {
   const CallbackScope callback;
-  for (const int16_t variant : kBarsPie3D) {
-    const GraphOwner graph(laidOut(variant));
+  std::string asked;
+  // The 3D scatter chart checks in its drawing loop.
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE,
+                                KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_XYZ_SCATTER}) {
     for (const Cancellable& c : kCancellables) {
       SCOPED_TRACE(testing::Message() << "variant " << variant << ", " << c.name);
       cancelFrom = 0;
+      const GraphOwner first(laidOut(variant));
       checks = 0;
-      ASSERT_EQ(c.run(graph.get()), E00_OK);
-      const int asked = checks;
-      for (int k = 1; k <= asked; ++k) {
+      ASSERT_EQ(c.run(first.get()), E00_OK);
+      const int count = checks;
+      asked += " " + std::to_string(count);
+      for (int k = 1; k <= count; ++k) {
         const LeakCheck leaks;
+        const GraphOwner graph(laidOut(variant));
         checks = 0;
         cancelFrom = k;
-        EXPECT_EQ(c.run(graph.get()), E00_USER_BREAK) << "cancelled at check " << k << " of " << asked;
+        EXPECT_EQ(c.run(graph.get()), E00_USER_BREAK) << "cancelled at check " << k << " of " << count;
+        cancelFrom = 0;
       }
-      // After the cancels the call runs as before: the same checks, and success.
-      cancelFrom = 0;
-      checks = 0;
-      EXPECT_EQ(c.run(graph.get()), E00_OK);
-      EXPECT_EQ(checks, asked);
     }
   }
+  RecordProperty("checks", asked);
+  std::printf("checks of each run:%s\n", asked.c_str());
 }
 
 // The view file of the 3D chart, as text.

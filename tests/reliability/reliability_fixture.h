@@ -37,6 +37,10 @@ inline void expectSameBytes(const std::vector<JobOutcome>& actual, const std::ve
   for (size_t v = 0; v < actual.size(); ++v) {
     SCOPED_TRACE(testing::Message() << "variant " << kEveryFamily[v]);
     ASSERT_FALSE(expected[v].failed()) << describe(expected[v]);
+    // Three exports, the hit test, the document, and the export and document of its loaded copy, none of
+    // them empty.
+    ASSERT_EQ(expected[v].outputs.size(), 7u);
+    for (const std::string& output : expected[v].outputs) ASSERT_GT(output.size(), 100u);
     ASSERT_FALSE(actual[v].failed()) << describe(actual[v]);
     ASSERT_EQ(actual[v].outputs.size(), expected[v].outputs.size());
     for (size_t i = 0; i < actual[v].outputs.size(); ++i)

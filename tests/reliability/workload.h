@@ -109,14 +109,16 @@ inline GraphPtr receivingGraph(int16_t series, int16_t groups, JobOutcome& outco
   info.groupCount = groups;
   info.sendFlag = 1;
   info.nPages = 1;
-  outcome.check(SetGraphDataInfo(graph, &info) != 0, E00_MEM_ERROR, "SetGraphDataInfo");
+  // It answers whether the host's callbacks are all set: a failure to push shows in the setters that follow.
+  SetGraphDataInfo(graph, &info);
   return graph;
 }
 
-// Three series of four groups (six by four for the charts that read values in pairs or more), with labels,
-// a title and a colour of its own for each series.
+inline constexpr int16_t kSeries = 6, kGroups = 4;
+
+// Six series of four groups, enough for the charts that read values in pairs or more, with labels, a title
+// and a colour of its own for each series.
 inline void fill(GraphPtr graph, int16_t variant, JobOutcome& outcome) {
-  constexpr int16_t kSeries = 6, kGroups = 4;
   for (int16_t s = 0; s < kSeries; ++s) {
     for (int16_t g = 0; g < kGroups; ++g)
       if (!outcome.check(SetGraphRowColData(graph, s, g, 3 + std::fmod(7.5 * s + 4.25 * g, 11)) == 1,
@@ -167,22 +169,28 @@ inline void exportOn(GraphPtr graph, const JobExport& e, JobOutcome& outcome) {
 }
 
 // The object, layer and position in its list of the topmost node under each point of a grid over the page,
-// after a drawing in detect mode.
+// after a dry run on a bitmap device: unlike the off-screen run, it answers whether the lists are whole.
 inline void hitTest(GraphPtr graph, JobOutcome& outcome) {
-  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 1, 1, kJobWidth, kJobHeight);
-  if (!outcome.check(device != nullptr, E00_MEM_ERROR, "ZR_DryRunTheGraph")) return;
-  std::string found;
-  for (int16_t y = -15000; y <= 15000; y += 2500)
-    for (int16_t x = -15000; x <= 15000; x += 2500) {
-      const Point point{x, y};
-      DetNodeRef ref{};
-      const int16_t hit = FindDetNode(device, graph, &point, &ref);
-      found += std::to_string(hit) + ":" + std::to_string(ref.layer) + ":" +
-               std::to_string(GetDetNodeObjectID(LockDetNodeRef(&ref))) + ":" + std::to_string(ref.offset) +
-               " ";
-    }
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+  if (!outcome.check(device != nullptr, E00_MEM_ERROR, "kx_AllocDevice")) return;
+  KxResult result = kx_SetSize(device, kJobWidth, kJobHeight);
+  if (!result) result = kx_DrawBegin(device);
+  if (!result) result = DryRunTheGraph(device, graph, 1, 1, 1);
+  if (outcome.check(result == E00_OK, result, "DryRunTheGraph")) {
+    std::string found;
+    for (int16_t y = -15000; y <= 15000; y += 2500)
+      for (int16_t x = -15000; x <= 15000; x += 2500) {
+        const Point point{x, y};
+        DetNodeRef ref{};
+        const int16_t hit = FindDetNode(device, graph, &point, &ref);
+        found += std::to_string(hit) + ":" + std::to_string(ref.layer) + ":" +
+                 std::to_string(GetDetNodeObjectID(LockDetNodeRef(&ref))) + ":" + std::to_string(ref.offset) +
+                 " ";
+      }
+    outcome.outputs.push_back(found);
+  }
+  kx_DrawEnd(device);
   kx_FreeDevice(device);
-  outcome.outputs.push_back(found);
 }
 
 // The document of the graph, with the page ids of the shared data store, which depend on what else the
@@ -219,7 +227,7 @@ inline void load(GraphPtr graph, const std::string& bytes, JobOutcome& outcome) 
 // The whole job for one variant: everything made is freed on every way out.
 inline JobOutcome runJob(int16_t variant) {
   JobOutcome outcome;
-  const GraphOwner graph(receivingGraph(0, 0, outcome));
+  const GraphOwner graph(receivingGraph(kSeries, kGroups, outcome));
   if (outcome.failed()) return outcome;
   fill(graph.get(), variant, outcome);
   if (outcome.failed()) return outcome;
