@@ -26,15 +26,24 @@ GraphPtr laidOut(int16_t variant) {
   return graph;
 }
 
-KxResult exportToFile(GraphPtr graph, uint32_t kind, uint32_t format, const char* path) {
+// Runs `work` on a new device of the kind, sized and given the format; the cairo device draws on the surface
+// that kx_DrawBegin makes.
+template <class Work>
+KxResult onNewDevice(uint32_t kind, uint32_t format, Work work) {
   DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
   kx_SetSize(device, kJobWidth, kJobHeight);
   kx_SetOutputFormat(device, format);
-  if (kind == KX_DEVICE_CAIRO) kx_DrawBegin(device);
-  const KxResult result = kx_ExportToFile(graph, device, path);
-  if (kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
+  const bool cairo = kind == KX_DEVICE_CAIRO;
+  if (cairo) kx_DrawBegin(device);
+  const KxResult result = work(device);
+  if (cairo) kx_DrawEnd(device);
   kx_FreeDevice(device);
   return result;
+}
+
+KxResult exportToFile(GraphPtr graph, uint32_t kind, uint32_t format, const char* path) {
+  return onNewDevice(kind, format, [&](DrawEnv* device) { return kx_ExportToFile(graph, device, path); });
 }
 
 // A document written through a stream of the host's: its failure may show at the close, which buffers.
@@ -53,24 +62,21 @@ struct Writer {
   std::function<int(GraphPtr, const char*)> write;
 };
 
+// A file export on a new device of the kind.
+Writer onDevice(const char* name, uint32_t kind, uint32_t format) {
+  return {name, [=](GraphPtr g, const char* p) { return exportToFile(g, kind, format, p); }};
+}
+
 const Writer kWriters[] = {
-    {"bitmap png",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_BITMAP, KX_OUTPUT_PNG, p); }},
-    {"bitmap gif",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_BITMAP, KX_OUTPUT_GIF, p); }},
-    {"bitmap jpeg",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_BITMAP, KX_OUTPUT_JPEG, p); }},
-    {"bitmap bmp",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_BITMAP, KX_OUTPUT_BMP, p); }},
-    {"bitmap raw",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA, p); }},
-    {"cairo png",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, p); }},
-    {"cairo jpeg",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_CAIRO, KX_OUTPUT_JPEG, p); }},
-    {"cairo bmp",
-     [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_CAIRO, KX_OUTPUT_BMP, p); }},
-    {"svg", [](GraphPtr g, const char* p) { return exportToFile(g, KX_DEVICE_SVG, KX_OUTPUT_SVG, p); }},
+    onDevice("bitmap png", KX_DEVICE_BITMAP, KX_OUTPUT_PNG),
+    onDevice("bitmap gif", KX_DEVICE_BITMAP, KX_OUTPUT_GIF),
+    onDevice("bitmap jpeg", KX_DEVICE_BITMAP, KX_OUTPUT_JPEG),
+    onDevice("bitmap bmp", KX_DEVICE_BITMAP, KX_OUTPUT_BMP),
+    onDevice("bitmap raw", KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA),
+    onDevice("cairo png", KX_DEVICE_CAIRO, KX_OUTPUT_PNG),
+    onDevice("cairo jpeg", KX_DEVICE_CAIRO, KX_OUTPUT_JPEG),
+    onDevice("cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP),
+    onDevice("svg", KX_DEVICE_SVG, KX_OUTPUT_SVG),
     {"ExportPNG",
      [](GraphPtr g, const char* p) { return ExportPNG(g, p, kJobWidth, kJobHeight, 0, nullptr); }},
     {"ExportPNG_24_AA",
@@ -121,21 +127,18 @@ TEST(Outputs, APassedBufferOneByteShortIsAFailureOnEveryDevice) {
   const GraphOwner graph(laidOut(KX_VARIANT_PIE));
   for (const JobExport& e : kJobExports) {
     SCOPED_TRACE(testing::Message() << "device " << e.kind);
-    DrawEnv* device = kx_AllocDevice(e.kind);
-    kx_SetSize(device, kJobWidth, kJobHeight);
-    kx_SetOutputFormat(device, e.format);
-    if (e.kind == KX_DEVICE_CAIRO) kx_DrawBegin(device);
-    void* whole = nullptr;
-    uint32_t wholeSize = 0;
-    ASSERT_EQ(kx_ExportToMemory(graph.get(), device, &whole, &wholeSize), E00_OK);
-    kx_FreeMemory(device, whole);
-    std::vector<char> room(wholeSize - 1);
-    void* buffer = room.data();
-    uint32_t size = uint32_t(room.size());
-    EXPECT_NE(kx_ExportToPassedMemory(graph.get(), device, &buffer, &size), E00_OK);
-    EXPECT_LE(size, room.size());
-    if (e.kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
-    kx_FreeDevice(device);
+    onNewDevice(e.kind, e.format, [&](DrawEnv* device) {
+      void* whole = nullptr;
+      uint32_t wholeSize = 0;
+      EXPECT_EQ(kx_ExportToMemory(graph.get(), device, &whole, &wholeSize), E00_OK);
+      kx_FreeMemory(device, whole);
+      std::vector<char> room(wholeSize > 0 ? wholeSize - 1 : 0);
+      void* buffer = room.data();
+      uint32_t size = uint32_t(room.size());
+      EXPECT_NE(kx_ExportToPassedMemory(graph.get(), device, &buffer, &size), E00_OK);
+      EXPECT_LE(size, room.size());
+      return E00_OK;
+    });
   }
 }
 
@@ -160,17 +163,13 @@ struct Cancellable {
 };
 
 KxResult exportToMemory(GraphPtr graph, const JobExport& e) {
-  DrawEnv* device = kx_AllocDevice(e.kind);
-  kx_SetSize(device, kJobWidth, kJobHeight);
-  kx_SetOutputFormat(device, e.format);
-  if (e.kind == KX_DEVICE_CAIRO) kx_DrawBegin(device);
-  void* buffer = nullptr;
-  uint32_t size = 0;
-  const KxResult result = kx_ExportToMemory(graph, device, &buffer, &size);
-  if (buffer) kx_FreeMemory(device, buffer);
-  if (e.kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
-  kx_FreeDevice(device);
-  return result;
+  return onNewDevice(e.kind, e.format, [&](DrawEnv* device) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    const KxResult result = kx_ExportToMemory(graph, device, &buffer, &size);
+    if (buffer) kx_FreeMemory(device, buffer);
+    return result;
+  });
 }
 
 const Cancellable kCancellables[] = {
