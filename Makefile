@@ -4,7 +4,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test threads bench gallery packages format check-format clean
+.PHONY: build test threads bench gallery install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -28,6 +28,9 @@ gallery: packages
 	cmake --preset release -DKX_BUILD_EXAMPLES=ON
 	cmake --build --preset release --target kxsdk_examples
 	scripts/gallery.sh build/release/examples build/gallery
+
+install-check: packages
+	scripts/check-install.sh
 
 packages:
 	@scripts/install-packages.sh
