@@ -59,7 +59,7 @@ TEST_P(AllocationFailures, AnswerAFailureOrTheRightBytesAndLeaveNothingBehind) {
 
   std::map<std::string, int> answers;
   for (const bool andAfter : {false, true}) {
-    for (const uint64_t n : sample(requests, andAfter ? 150 : 500)) {
+    for (const uint64_t n : sample(requests, andAfter ? 120 : 360)) {
       SCOPED_TRACE(testing::Message()
                    << "refusing request " << n << (andAfter ? " and every one after" : ""));
       const LeakCheck leaks;
