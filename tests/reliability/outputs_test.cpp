@@ -177,6 +177,11 @@ const Cancellable kCancellables[] = {
     {"bitmap", [](GraphPtr g) { return exportToMemory(g, kJobExports[0]); }},
     {"cairo", [](GraphPtr g) { return exportToMemory(g, kJobExports[1]); }},
     {"svg", [](GraphPtr g) { return exportToMemory(g, kJobExports[2]); }},
+    {"dry run",
+     [](GraphPtr g) {
+       return onNewDevice(KX_DEVICE_BITMAP, KX_OUTPUT_PNG,
+                          [&](DrawEnv* device) { return DryRunTheGraph(device, g, 1, 1, 1); });
+     }},
 };
 
 // The graph lives for one run only, since what a cancelled drawing leaves, such as the nodes of its
