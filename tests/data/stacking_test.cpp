@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "chart_data.h"
 #include "data/stacks/stacking_cursor.h"
 
@@ -41,6 +43,24 @@ TEST(StackCursor, AGroupWithoutATotalStaysAtZero) {
   StdcInit(*bound.acc, cursor, 1, 0, 0, 2, 0, 0, 0, 1, nullptr);
   EXPECT_EQ(StdcGetTotal(cursor), 0);
   EXPECT_EQ(StdcCurValueMapped(cursor, 1), 0);
+}
+
+// Values near the largest double sum to infinity; their shares stay those of the values.
+TEST(StackCursor, ValuesWhoseSumOverflowsKeepTheirShares) {
+  GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{1e308}, {-1.5e308}, {1.5e308}});
+  Bound bound(*graph);
+  using ::testing::DoubleEq;
+  EXPECT_THAT(walk(*bound.acc, true, true, nullptr, 3),
+              ::testing::ElementsAre(DoubleEq(0.25), DoubleEq(0.625), DoubleEq(1)));
+  StackCursor cursor;
+  StdcInit_Pie(*bound.acc, cursor, 1, 0, 0, 3, 0, 0, 0, 1, nullptr);
+  EXPECT_EQ(StdcGetTotal(cursor), INFINITY);  // what a total label shows
+  double position = -1;
+  StdcGetNext_Pie(*bound.acc, cursor, &position, nullptr);
+  EXPECT_DOUBLE_EQ(StdcCurValueMapped(cursor, 1), 0.25);
+  double running = -1;
+  StdcGetNextInput(*bound.acc, cursor, &running, nullptr);  // negatives clamped: 1e308 + 0
+  EXPECT_DOUBLE_EQ(running, 1e308);
 }
 
 TEST(StackCursor, AMappedSliceReadsTheGroupOfTheCursor) {

@@ -10,6 +10,9 @@ namespace {
 
 enum class Negatives { clamped, bySize, kept };
 
+// Enough for the largest finite values of the most series a graph can have.
+constexpr double kOverflowUnit = 65536.0;
+
 double adjusted(double value, Negatives rule) {
   if (value >= 0 || rule == Negatives::kept) return value;
   return rule == Negatives::bySize ? -value : 0.0;
@@ -49,7 +52,13 @@ StackCursor* init(DataAccessor& acc, StackCursor& c, Negatives rule, uint16_t cu
       c.valueMax = std::max(c.valueMax, value);
     }
   }
-  if (!cumulative) c.valueMax = c.total;
+  // Finite values whose sum overflows: the shares are taken in larger units.
+  if (std::isinf(c.total)) {
+    c.unit = kOverflowUnit;
+    c.total = 0;
+    for (int s = first; s < c.end; ++s) c.total += adjusted(valueOf(acc, s, group, values), rule) / c.unit;
+  }
+  if (!cumulative) c.valueMax = c.total * c.unit;
   if (c.outStart == 0.0 && c.outEnd == 0.0) {
     c.outStart = c.valueMin;
     c.outEnd = c.valueMax;
@@ -64,7 +73,7 @@ StackCursor* init(DataAccessor& acc, StackCursor& c, Negatives rule, uint16_t cu
 int advance(StackCursor& c, double value, double* position) {
   c.current = value;
   if (c.cumulative) {
-    c.running += value;
+    c.running += value / c.unit;
     *position = c.total != 0.0 ? c.running / c.total : 0.0;
   } else {
     *position = c.outStart + (value - c.valueMin) * c.linearScale;
@@ -106,8 +115,8 @@ int StdcGetNext_PieMapped(DataAccessor& acc, int16_t series, StackCursor& c, dou
 
 int StdcGetNextInput(DataAccessor& acc, StackCursor& c, double* running, const double* values) {
   c.current = adjusted(valueOf(acc, c.next, c.group, values), Negatives::clamped);
-  c.running += c.current;
-  *running = c.running;
+  c.running += c.current / c.unit;
+  *running = c.running * c.unit;
   ++c.next;
   return 1;
 }
@@ -115,7 +124,7 @@ int StdcGetNextInput(DataAccessor& acc, StackCursor& c, double* running, const d
 void StdcSkip(DataAccessor& acc, StackCursor& c, uint16_t count, const double* values) {
   for (int i = 0; i < count; ++i) {
     c.current = valueOf(acc, c.next, c.group, values);
-    if (c.cumulative) c.running += c.current;
+    if (c.cumulative) c.running += c.current / c.unit;
     ++c.next;
   }
 }
@@ -126,10 +135,10 @@ void StdcRewind(StackCursor& c) {
 }
 
 double StdcCurValue(const StackCursor& c) { return c.current; }
-double StdcGetTotal(const StackCursor& c) { return c.total; }
+double StdcGetTotal(const StackCursor& c) { return c.total * c.unit; }
 
 double StdcCurValueMapped(const StackCursor& c, uint16_t share) {
-  return share ? c.outStart + c.current * c.shareScale
+  return share ? c.outStart + c.current / c.unit * c.shareScale
                : c.outStart + (c.current - c.valueMin) * c.linearScale;
 }
 

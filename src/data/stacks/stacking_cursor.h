@@ -15,9 +15,12 @@ struct StackCursor {
   double running = 0;
   double valueMin = 0, valueMax = 0;
   double outStart = 0, outEnd = 0;
-  double total = 0;        // of the clamped values
+  double total = 0;        // of the clamped values, in units of `unit`, as is the running sum
   double linearScale = 1;  // output per value
-  double shareScale = 0;   // output per share of the total; 0 with a total of 0
+  double shareScale = 0;   // output per unit of value as a share of the total; 0 with a total of 0
+  // 1, or a power of two large enough that the total of values too large to be summed as they are stays
+  // finite, so that the shares do too.
+  double unit = 1;
 };
 
 // `values`, when not null, holds the value of visible series s in visible group g at s * groups + g.
