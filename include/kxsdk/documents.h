@@ -35,6 +35,14 @@ enum {
   KX_DOCUMENT_UNKNOWN = 65535
 };
 
+/** Tests the first seven bytes of the file and sets `*kind` to a KX_DOCUMENT_ kind, KX_DOCUMENT_UNKNOWN
+ * whenever the answer is not 0. Answers 0, the open failure (65535), E00_FILE_READ_ERROR for a file of fewer
+ * than seven bytes, or E00_INVALID_NULL_ARG. */
+KX_API KxResult SniffGraphFileType(const char* path, uint16_t* kind);
+/** The same for the seven bytes where the stream stands. After reading all seven it seeks the stream to
+ * offset 0, whatever its position before; after a short read it leaves the stream where the read ended. */
+KX_API KxResult SniffGraphStreamType(IOStream* stream, uint16_t* kind);
+
 /** What the header of a document says. */
 typedef struct TIFFGraphHeaderInfo {
   int16_t major, minor;

@@ -50,79 +50,68 @@ constexpr Field node(Wire wire) {
   return at<anode, field>(wire);
 }
 
+// clang-format off
 // Rectangles and point pairs travel as words: top, left, bottom, right; first y, x, second y, x.
-#define KX_RECT_FIELDS(r)                                             \
-  node < [](anode & a) -> auto& { return a.r.top; }                   \
-  > (Wire::i16), node < [](anode & a) -> auto& { return a.r.left; }   \
-  > (Wire::i16), node < [](anode & a) -> auto& { return a.r.bottom; } \
-  > (Wire::i16), node < [](anode & a) -> auto& { return a.r.right; }  \
-  > (Wire::i16)
-#define KX_POINT_FIELDS(p)                                       \
-  node < [](anode & a) -> auto& { return a.p.y; }                \
-  > (Wire::i16), node < [](anode & a) -> auto& { return a.p.x; } \
-  > (Wire::i16)
+#define KX_RECT_FIELDS(r)                                        \
+  node<[](anode& a) -> auto& { return a.r.top; }>(Wire::i16),    \
+  node<[](anode& a) -> auto& { return a.r.left; }>(Wire::i16),   \
+  node<[](anode& a) -> auto& { return a.r.bottom; }>(Wire::i16), \
+  node<[](anode& a) -> auto& { return a.r.right; }>(Wire::i16)
+#define KX_POINT_FIELDS(p)                                  \
+  node<[](anode& a) -> auto& { return a.p.y; }>(Wire::i16), \
+  node<[](anode& a) -> auto& { return a.p.x; }>(Wire::i16)
 
-constexpr Field k6031[] = {node < [](anode & a) -> auto& {return a.auxWord;
-}  // namespace
-> (Wire::i16), KX_RECT_FIELDS(rect), node < [](anode& a) -> auto& { return a.cornerRadius; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.id; }
-> (Wire::i16), KX_RECT_FIELDS(auxRect),
-};  // namespace kx::doc
-constexpr Field k6039[] = {KX_POINT_FIELDS(ptStart), KX_POINT_FIELDS(ptEnd),
-                           node < [](anode& a) -> auto& {return a.arrow.headLength;
-}
-> (Wire::f64), node < [](anode& a) -> auto& { return a.arrow.headHalfWidth; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.arrow.headOffset; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.arrow.shaftHalfWidthHead; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.arrow.tailNotch; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.arrow.shaftHalfWidthTail; }
-> (Wire::i16),
-}
-;
-constexpr Field k6032[] = {KX_POINT_FIELDS(ptStart), KX_POINT_FIELDS(ptEnd),
-                           node < [](anode& a) -> auto& {return a.line.boundsWidth;
-}
-> (Wire::i16), node < [](anode& a) -> auto& { return a.line.arrowAtStart; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.line.arrowAtEnd; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.line.arrowHeadSize; }
-> (Wire::i16),
-}
-;
-constexpr Field k6038[] = {node < [](anode & a) -> auto& {return a.text.margins;
-}
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.balloonWidthPct; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.balloonHeightPct; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.textboxID; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.bulletParam; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.bulletSize; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.bulletGap; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.bulletShape; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.text.frameDepth; }
-> (Wire::i16),
-}
-;
-constexpr Field k6040[] = {node < [](anode & a) -> auto& {return a.groupValue;
-}
-> (Wire::i16)
-}
-;
-constexpr Field k6033[] = {node < [](anode & a) -> auto& {return a.polygon.closed;
-}
-> (Wire::i16)
-}
-;
-constexpr Field k6034[] = {KX_RECT_FIELDS(wedge.rect), KX_POINT_FIELDS(wedge.firstPoint),
-                           KX_POINT_FIELDS(wedge.secondPoint),
-                           node < [](anode& a) -> auto& {return a.wedge.startAngle;
-}
-> (Wire::f64), node < [](anode& a) -> auto& { return a.wedge.endAngle; }
-> (Wire::f64), node < [](anode& a) -> auto& { return a.wedge.flags; }
-> (Wire::i16), node < [](anode& a) -> auto& { return a.wedge.size; }
-> (Wire::i16),
-}
-;
+// 6031 after its kind, which the hook reads first.
+constexpr Field k6031[] = {
+    node<[](anode& a) -> auto& { return a.auxWord; }>(Wire::i16),
+    KX_RECT_FIELDS(rect),
+    node<[](anode& a) -> auto& { return a.cornerRadius; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.id; }>(Wire::i16),
+    KX_RECT_FIELDS(auxRect),
+};
+constexpr Field k6039[] = {
+    KX_POINT_FIELDS(ptStart),
+    KX_POINT_FIELDS(ptEnd),
+    node<[](anode& a) -> auto& { return a.arrow.headLength; }>(Wire::f64),
+    node<[](anode& a) -> auto& { return a.arrow.headHalfWidth; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.arrow.headOffset; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.arrow.shaftHalfWidthHead; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.arrow.tailNotch; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.arrow.shaftHalfWidthTail; }>(Wire::i16),
+};
+constexpr Field k6032[] = {
+    KX_POINT_FIELDS(ptStart),
+    KX_POINT_FIELDS(ptEnd),
+    node<[](anode& a) -> auto& { return a.line.boundsWidth; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.line.arrowAtStart; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.line.arrowAtEnd; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.line.arrowHeadSize; }>(Wire::i16),
+};
+constexpr Field k6038[] = {
+    node<[](anode& a) -> auto& { return a.text.margins; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.balloonWidthPct; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.balloonHeightPct; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.textboxID; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.bulletParam; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.bulletSize; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.bulletGap; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.bulletShape; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.text.frameDepth; }>(Wire::i16),
+};
+constexpr Field k6040[] = {node<[](anode& a) -> auto& { return a.groupValue; }>(Wire::i16)};
+constexpr Field k6033[] = {node<[](anode& a) -> auto& { return a.polygon.closed; }>(Wire::i16)};
+constexpr Field k6034[] = {
+    KX_RECT_FIELDS(wedge.rect),
+    KX_POINT_FIELDS(wedge.firstPoint),
+    KX_POINT_FIELDS(wedge.secondPoint),
+    node<[](anode& a) -> auto& { return a.wedge.startAngle; }>(Wire::f64),
+    node<[](anode& a) -> auto& { return a.wedge.endAngle; }>(Wire::f64),
+    node<[](anode& a) -> auto& { return a.wedge.flags; }>(Wire::i16),
+    node<[](anode& a) -> auto& { return a.wedge.size; }>(Wire::i16),
+};
 #undef KX_RECT_FIELDS
 #undef KX_POINT_FIELDS
+// clang-format on
 
 std::span<const Field> fieldsOf(int16_t tag) {
   switch (tag) {

@@ -15,15 +15,16 @@ constexpr Field slice(Wire wire) {
   return at<SliceLook, field>(wire);
 }
 
-constexpr Field kSliceFields[] = {slice < [](SliceLook & s) -> auto& {return s.wDataTextFlags;
-}  // namespace
-> (Wire::i16), slice < [](SliceLook& s) -> auto& { return s.bFeeler; }
-> (Wire::i16), slice < [](SliceLook& s) -> auto& { return s.bHideSlice; }
-> (Wire::i16), slice < [](SliceLook& s) -> auto& { return s.stored; }
-> (Wire::i32), slice < [](SliceLook& s) -> auto& { return s.nExplode; }
-> (Wire::i32), slice < [](SliceLook& s) -> auto& { return s.storedLast; }
-> (Wire::i32),
-};  // namespace kx::doc
+// clang-format off
+constexpr Field kSliceFields[] = {
+    slice<[](SliceLook& s) -> auto& { return s.wDataTextFlags; }>(Wire::i16),
+    slice<[](SliceLook& s) -> auto& { return s.bFeeler; }>(Wire::i16),
+    slice<[](SliceLook& s) -> auto& { return s.bHideSlice; }>(Wire::i16),
+    slice<[](SliceLook& s) -> auto& { return s.stored; }>(Wire::i32),
+    slice<[](SliceLook& s) -> auto& { return s.nExplode; }>(Wire::i32),
+    slice<[](SliceLook& s) -> auto& { return s.storedLast; }>(Wire::i32),
+};
+// clang-format on
 
 constexpr int16_t kStoredItemsSubject = 3042;
 
@@ -53,20 +54,20 @@ constexpr Field highlight(Wire wire) {
 }
 
 // The ten words of 10017; the older records carry the first 4, 8 or 9. The label offsets travel as words.
-constexpr Field kHighlightFields[] = {highlight < [](HiLiteItem & h) -> auto& {return h.ser;
-}
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.grp; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nFontSize; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nShape; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.obj; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nDX; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nDY; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nMode; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nDataTextPlace; }
-> (Wire::i16), highlight < [](HiLiteItem& h) -> auto& { return h.nLabelWidth; }
-> (Wire::i16),
-}
-;
+// clang-format off
+constexpr Field kHighlightFields[] = {
+    highlight<[](HiLiteItem& h) -> auto& { return h.ser; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.grp; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nFontSize; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nShape; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.obj; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nDX; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nDY; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nMode; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nDataTextPlace; }>(Wire::i16),
+    highlight<[](HiLiteItem& h) -> auto& { return h.nLabelWidth; }>(Wire::i16),
+};
+// clang-format on
 
 size_t highlightWords(int16_t tag) {
   switch (tag) {
@@ -84,15 +85,15 @@ constexpr Field label(Wire wire) {
   return at<StoredValueLabel, field>(wire);
 }
 
-constexpr Field kLabelFields[] = {label < [](StoredValueLabel & l) -> auto& {return l.series;
-}
-> (Wire::i16), label < [](StoredValueLabel& l) -> auto& { return l.group; }
-> (Wire::i16), label < [](StoredValueLabel& l) -> auto& { return l.object; }
-> (Wire::i16), label < [](StoredValueLabel& l) -> auto& { return l.item; }
-> (Wire::i32), label < [](StoredValueLabel& l) -> auto& { return l.text; }
-> (Wire::text),
-}
-;
+// clang-format off
+constexpr Field kLabelFields[] = {
+    label<[](StoredValueLabel& l) -> auto& { return l.series; }>(Wire::i16),
+    label<[](StoredValueLabel& l) -> auto& { return l.group; }>(Wire::i16),
+    label<[](StoredValueLabel& l) -> auto& { return l.object; }>(Wire::i16),
+    label<[](StoredValueLabel& l) -> auto& { return l.item; }>(Wire::i32),
+    label<[](StoredValueLabel& l) -> auto& { return l.text; }>(Wire::text),
+};
+// clang-format on
 constexpr auto kOldLabelFields = pick<kLabelFields, Run{0, 2}, Run{4, 4}>();
 
 // A record of a keyed store: the one at the index, or one more at the end for an index beyond it, so that a

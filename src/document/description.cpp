@@ -98,7 +98,7 @@ using namespace kx::doc;
 KxResult ThumbWIN_LoadDescription(const char* path, char* buffer, uint16_t size) try {
   if (!path || !buffer || size == 0) return E00_INVALID_NULL_ARG;
   uint16_t kind = KX_DOCUMENT_UNKNOWN;
-  const Result sniffed = SniffGraphFileType(path, kind);
+  const Result sniffed = SniffGraphFileType(path, &kind);
   if (kind == KX_DOCUMENT_TIFF) return tiffDescription(path, buffer, size);
   if (kind == KX_DOCUMENT_CHART) return documentDescription(path, buffer, size);
   return sniffed;

@@ -44,25 +44,27 @@ uint16_t ClassifyDocumentBytes(std::span<const char, 7> bytes) {
   return KX_DOCUMENT_UNKNOWN;
 }
 
-Result SniffGraphStreamType(IOStream* stream, uint16_t& kind) {
-  kind = KX_DOCUMENT_UNKNOWN;
-  char bytes[kSniffBytes] = {};
-  if (IOread(stream, bytes, kSniffBytes) != kSniffBytes) return E00_FILE_READ_ERROR;
+}  // namespace kx::doc
+
+using namespace kx;
+
+KxResult SniffGraphStreamType(IOStream* stream, uint16_t* kind) {
+  if (!stream || !kind) return E00_INVALID_NULL_ARG;
+  *kind = KX_DOCUMENT_UNKNOWN;
+  char bytes[doc::kSniffBytes] = {};
+  if (IOread(stream, bytes, doc::kSniffBytes) != doc::kSniffBytes) return E00_FILE_READ_ERROR;
   if (IOseek(stream, 0, KX_SEEK_START) == KX_IO_FAILED) return E00_FILE_SEEK_ERROR;
-  kind = ClassifyDocumentBytes(bytes);
+  *kind = doc::ClassifyDocumentBytes(bytes);
   return E00_OK;
 }
 
-Result SniffGraphFileType(const char* path, uint16_t& kind) {
-  kind = KX_DOCUMENT_UNKNOWN;
+KxResult SniffGraphFileType(const char* path, uint16_t* kind) {
+  if (!path || !kind) return E00_INVALID_NULL_ARG;
+  *kind = KX_DOCUMENT_UNKNOWN;
   OpenStream file(path, KX_IO_READ);
   if (!file) return -1;
   return SniffGraphStreamType(file.get(), kind);
 }
-
-}  // namespace kx::doc
-
-using namespace kx;
 
 KxResult Vokt_ReadDescription(TiffInputInfo* info, char* buffer, uint16_t size) {
   return doc::readTiffText(info, doc::kDescriptionTag, buffer, size);

@@ -139,6 +139,8 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
       continue;
     }
     if (tag == kEndTag) return E00_OK;
+    // A record that nothing reads and that cannot be passed over ends the document where it stands.
+    if (size < 0 && !findRecord(tag)) return E00_OK;
     result = readRecord(reader, context, tag);
     if (result == E00_NOT_IMPLEMENTED || result == E00_RANGE_ERROR) result = E00_OK;
     KX_TRY(result);
@@ -165,7 +167,7 @@ KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try
   // The document starts where the stream stands, which the kind test does not keep.
   const uint32_t start = IOtell(stream);
   uint16_t kind = KX_DOCUMENT_UNKNOWN;
-  Result result = SniffGraphStreamType(stream, kind);
+  Result result = SniffGraphStreamType(stream, &kind);
   if (result == E00_OK &&
       (start == KX_IO_FAILED || IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start))
     result = E00_FILE_SEEK_ERROR;

@@ -10,11 +10,6 @@ namespace kx::doc {
 
 // The kind of file that seven bytes show, a KX_DOCUMENT_ kind.
 uint16_t ClassifyDocumentBytes(std::span<const char, 7> bytes);
-// Opens the path and tests its first seven bytes. Answers 0, the open failure, or E00_FILE_READ_ERROR with
-// the kind KX_DOCUMENT_UNKNOWN.
-Result SniffGraphFileType(const char* path, uint16_t& kind);
-// Reads seven bytes where the stream stands and, when all came, seeks back to offset 0.
-Result SniffGraphStreamType(IOStream* stream, uint16_t& kind);
 
 // Whether a load under `mask` (already narrowed for a graph without data) reads the record, and whether the
 // walk ends after it. `filter` is the document's save filter.
@@ -25,6 +20,8 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask);
 
 // What a whole document does not store, and the repairs of older ones.
 Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask);
+// The repairs of the looks of documents before 2.9, each for the minor versions below its own.
+void migrateOlderLooks(Graph& graph, int16_t minor);
 // Looks that every load leaves valid, failed or partial too: missing looks get their defaults, and an effect
 // fill without its block becomes plain.
 void SettleLoadedLooks(Graph& graph);

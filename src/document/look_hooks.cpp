@@ -4,25 +4,28 @@ namespace kx::doc {
 
 namespace {
 
-constexpr Field kCorners[] = {at < DataLocation, [](DataLocation& l) -> auto& {return l.dataFirst;
-}
-> (Wire::i16), at < DataLocation, [](DataLocation& l) -> auto& { return l.dataLast; }
-> (Wire::i16),
-};  // namespace kx::doc
+// The bit of a load mask that takes the data's layout with the look.
+constexpr int32_t kDataLayoutBit = 32;
 
-constexpr Field kStockLabel[] = {at < StockPane, [](StockPane& p) -> auto& {return p.shown;
-}
-> (Wire::i16), at < StockPane, [](StockPane& p) -> auto& { return p.style; }
-> (Wire::i16), at < StockPane, [](StockPane& p) -> auto& { return p.name; }
-> (Wire::text),
-}
-;
+// clang-format off
+constexpr Field kCorners[] = {
+    at<DataLocation, [](DataLocation& l) -> auto& { return l.dataFirst; }>(Wire::i16),
+    at<DataLocation, [](DataLocation& l) -> auto& { return l.dataLast; }>(Wire::i16),
+};
+
+// Words 0 and 2 of a label record and its text, the fields that the attribute layer reaches.
+constexpr Field kStockLabel[] = {
+    at<StockPane, [](StockPane& p) -> auto& { return p.shown; }>(Wire::i16),
+    at<StockPane, [](StockPane& p) -> auto& { return p.style; }>(Wire::i16),
+    at<StockPane, [](StockPane& p) -> auto& { return p.name; }>(Wire::text),
+};
+// clang-format on
 
 }  // namespace
 
 const RecordHook kDataLocationHook{
     [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
-      if (!(context.loadMask & 32) && context.loadMask != kMaskFirstData) return E00_OK;
+      if (!(context.loadMask & kDataLayoutBit) && context.loadMask != kMaskFirstData) return E00_OK;
       return readFields(reader, context, kCorners, place);
     },
     [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {

@@ -89,6 +89,10 @@ Result slotFor(const PictureTable& table, const char* name, bool& take) {
 // Decodes the stored bytes into a new entry of the table. A picture that cannot be decoded is kept as it is.
 Result addPicture(PictureTable& table, const char* name, const PictureHead& head,
                   std::span<const uint8_t> stored) {
+  // While a picture arrived in pieces, other records may have brought one of its name or filled the table.
+  bool take = false;
+  KX_TRY(slotFor(table, name, take));
+  if (!take) return E00_OK;
   Vector<uint8_t> inflated;
   std::span<const uint8_t> bytes = stored;
   if (head.compressed == 1) {

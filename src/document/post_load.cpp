@@ -1,6 +1,7 @@
 // What a whole document does not store, derived again after its records, and the repairs of older documents.
 #include <cstring>
 
+#include "attributes/codes.h"
 #include "attributes/riser_apply.h"
 #include "document/loader.h"
 #include "graph/anode.h"
@@ -8,7 +9,6 @@
 #include "graph/graph.h"
 #include "kxsdk/device.h"
 #include "kxsdk/exports.h"
-#include "kxsdk/font_sizes.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/graph_data.h"
 #include "kxsdk/highlights.h"
@@ -27,8 +27,6 @@ constexpr uint16_t kDefaultFamily = 34, kDefaultCharSet = 1;
 constexpr uint16_t kReplayWidth = 640, kReplayHeight = 480;
 constexpr uint16_t kFullPercent = 100;
 constexpr size_t kTitleBuffer = 256;
-constexpr uint16_t kOld3DBorderSlot = 17;
-constexpr uint16_t kOldDataTextBit = 512, kOldDataTextReplacement = 272;
 constexpr int32_t kLabelFormatsPerSeriesFrom = 3001043;  // 3.1.43
 
 bool readsEverything(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
@@ -115,101 +113,13 @@ void fixWholeDocument(Graph& graph) {
   DocumentSettings& document = graph.document;
   if (document.width == 0.0) document.width = DocumentSettings::kDefaultWidth;
   if (document.height == 0.0) document.height = DocumentSettings::kDefaultHeight;
+  // The axis titles are placed by their offsets from the plot frame's top-left corner.
+  TitleLook& titles = graph.look.titles;
+  for (TitlePlace* title : {&titles.x, &titles.y1, &titles.y2, &titles.y3, &titles.y4})
+    placeTitle(graph, *title, title->box);
   graph.look.pie.bPieClockwise = 1;
   graph.look.legend.wLegendFlags =
       static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
-}
-
-// Documents before 2.4 kept the numeric X labels in the data label font, and the pie label places elsewhere.
-void migrateBefore24(Graph& graph) {
-  TextFonts& fonts = graph.look.fonts;
-  FontInst& xLabels = fonts.xLabelFont;
-  const FontInst& dataText = fonts.fntDataText;
-  setRgb(xLabels.color, rgbOf(dataText.color));
-  xLabels.fitMode = dataText.fitMode;
-  xLabels.size = dataText.size;
-  xLabels.angle = dataText.angle;
-  xLabels.hAlign = dataText.hAlign;
-  xLabels.vAlign = dataText.vAlign;
-  xLabels.storedA6 = dataText.storedA6;
-  xLabels.sizeLimit = dataText.sizeLimit;
-  xLabels.style = dataText.style;
-  xLabels.changed = dataText.changed;
-  xLabels.orientation = 0;
-  xLabels.family = dataText.family;
-  xLabels.charSet = dataText.charSet;
-  xLabels.pointSize = dataText.pointSize;
-  xLabels.stored606 = dataText.stored606;
-  xLabels.secondFace.family = dataText.secondFace.family;
-  xLabels.secondFace.charSet = dataText.secondFace.charSet;
-  xLabels.secondFace.flags = dataText.secondFace.flags;
-  setFaceName(xLabels, storedFaceName(dataText));
-  setSecondFaceName(xLabels, dataText.secondFace.name ? dataText.secondFace.name : "");
-
-  // The two pie label places came from the first series' slice words; without a series they stay 4 and 0.
-  PieLook& pie = graph.look.pie;
-  pie.nValuePlace = PieLabelPlace::outside;
-  pie.nNamePlace = PieLabelPlace::inside;
-  if (const DataSerDepLook* first = graph.dataLook.series.find(0)) {
-    const uint16_t flags = first->slice.wDataTextFlags;
-    const auto sum = static_cast<int16_t>(static_cast<uint16_t>(first->slice.stored[2]) +
-                                          static_cast<uint16_t>(first->slice.stored[0]));
-    const PieLabelPlace place = sum > kFullPercent ? PieLabelPlace::outside : PieLabelPlace::inside;
-    if (flags & 1) pie.nValuePlace = place;
-    if (flags & 2) pie.nNamePlace = place;
-  }
-  graph.document.width = DocumentSettings::kDefaultWidth;
-  graph.document.height = DocumentSettings::kDefaultHeight;
-  SetAllFontsBackColorToTransparent(&graph);
-}
-
-// Documents before 2.5 gave every series the border of the first series' line, or of the 3D riser edges.
-void migrateBefore25(Graph& graph) {
-  SeriesLooks& series = graph.look.series;
-  const bool is3D = GetGraphEngineClass(&graph, KX_LAYER_GRAPH, nullptr) == KX_ENGINE_3D;
-  const LineInst* border = is3D ? findLineSlot(graph.look, static_cast<LineSlot>(kOld3DBorderSlot))
-                           : series.lines.has(1) ? series.lines[1].get()
-                                                 : nullptr;
-  if (!border) return;
-  const LineInst source = *border;  // borrowed: copyLook makes the records' own copies
-  for (LookSerDepLook& record : series.records) copyLook(record.border, source);
-}
-
-// Documents before 2.7 split the value axes at the split percentage.
-void migrateBefore27(Graph& graph) {
-  const int16_t split = graph.plot.horizontalSplitPercent;
-  graph.look.axisY1.bandStart = split;
-  graph.look.axisY1.bandEnd = kFullPercent;
-  graph.look.axisY2.bandStart = 0;
-  graph.look.axisY2.bandEnd = split;
-}
-
-// Documents before 2.9 had no third and fourth stock panes: they start as copies of the value axes.
-void migrateBefore29(Graph& graph) {
-  DLObj& data = graph.dataLook;
-  data.dataY3 = data.dataY1;
-  data.dataY4 = data.dataY2;
-  Look& look = graph.look;
-  // Each pane keeps its own label font.
-  for (auto [target, source] :
-       {std::pair{&look.axisY3, &look.axisY1}, std::pair{&look.axisY4, &look.axisY2}}) {
-    FontInst* font = target->pFont;
-    *target = *source;
-    target->pFont = font;
-  }
-  copyText(look.axisY3.name, "y3");
-  copyText(look.axisY4.name, "y4");
-  // Target from source, by line slot.
-  constexpr uint16_t kLineCopies[][2] = {{7, 5},   {16, 26}, {8, 6},   {17, 28},
-                                         {14, 11}, {4, 12},  {33, 31}, {15, 32}};
-  for (const auto& copy : kLineCopies) {
-    const LineInst* source = findLineSlot(look, static_cast<LineSlot>(copy[1]));
-    if (!source) continue;
-    const LineInst borrowed = *source;
-    copyLook(lineSlot(look, static_cast<LineSlot>(copy[0])), borrowed);
-  }
-  uint16_t& show = look.dataLabels.wDataTextShow;
-  if (show & kOldDataTextBit) show = kOldDataTextReplacement;
 }
 
 // The stored look effects of an older writer, whose record carries no writer version.
@@ -237,8 +147,16 @@ void SettleLoadedLooks(Graph& graph) {
     if (!record.trendLine) record.trendLine = newLine();
     if (!record.font) record.font = newFont();
   }
+  // A label level without a font of its own takes a copy of the one that drawing would give it.
+  VarArray<FontPtr>& levels = graph.levelAxis.fonts;
+  for (size_t level = 0; level < levels.size(); ++level) {
+    if (levels[level]) continue;
+    const FontInst& base =
+        level > 0 && levels[0] ? levels[0]->plain() : graph.look.fonts.fntCategoryLabel.plain();
+    levels[level] = cloneLook(base);
+  }
   const AnodeMasterRec& master = graph.anodeMaster;
-  for (anode* node = master.head; node; node = node->pNext) {
+  for (anode* node = master.tail; node; node = node->pNext) {
     if (!node->pArea) node->pArea = cloneLook(master.defaultArea.plain());
     if (!node->pLine) node->pLine = cloneLook(master.defaultLine.plain());
     if (!node->pFont) node->pFont = cloneLook(master.defaultFont.plain());
@@ -310,10 +228,7 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   CheckHighLightObjects(&graph);
   if (full) {
     fixWholeDocument(graph);
-    if (format.minor < 4) migrateBefore24(graph);
-    if (format.minor < 5) migrateBefore25(graph);
-    if (format.minor < 7) migrateBefore27(graph);
-    if (format.minor < 9) migrateBefore29(graph);
+    migrateOlderLooks(graph, format.minor);
     resolveFonts(graph, format.major * 100 + format.minor);
     ReplayRiserEffects(graph);
     int16_t row = 0, column = 0;

@@ -306,10 +306,11 @@ constexpr Field k19005[] = {
     first<Graph, [](Graph& x) -> auto& { return x.layout.stored; }>(W::i16, 3),
 };
 
-// A fourth label distance below 301, the default included, becomes 450.
+// A fourth label distance below 301, the default of 300 included, becomes 450.
+constexpr int32_t kLeastKeptFourthDistance = 301, kRaisedFourthDistance = 450;
 void raiseFourthDistance(void* graph, Context&) {
   int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
-  if (fourth < 301) fourth = 450;
+  if (fourth < kLeastKeptFourthDistance) fourth = kRaisedFourthDistance;
 }
 
 // ---- Colour, area, line and shadow ----
@@ -644,10 +645,15 @@ void fixEuro(char (&symbol)[5]) {
 }
 
 void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
-  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) fixEuro(f.currencySymbol);
-  if (context.formatBits & kNoTextCleaning || !context.format || !context.format->textAsBytes) return;
-  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencySymbol,
-                     f.currencyDecimalSeparator, f.currencyThousandsSeparator})
+  const bool byteTexts = context.format && context.format->textAsBytes;
+  // The currency symbol is cleaned together with its euro, and only then.
+  if (!(context.formatBits & (kNoEuroFix | kNoTextCleaning))) {
+    fixEuro(f.currencySymbol);
+    if (byteTexts) StripInvalidUtf8(f.currencySymbol);
+  }
+  if (context.formatBits & kNoTextCleaning || !byteTexts) return;
+  for (char* text : {f.exponent, f.decimalSeparator, f.thousandsSeparator, f.currencyDecimalSeparator,
+                     f.currencyThousandsSeparator})
     StripInvalidUtf8(text);
   if (!withAffixes) return;
   for (char* text :
@@ -745,6 +751,25 @@ constexpr Field kLongNameMode[] = {
     effect<[](EffectEntry& e) -> auto& { return e.settings.longNamePicture.mode; }>(W::i16),
 };
 
+// The settings of an entry share their bytes, so a long name lies where a shorter fill keeps the address of
+// its picture's bytes. A loaded fill keeps no address, whatever order its records come in.
+void noPictureAddress(void* place, Context&) {
+  auto& entry = *static_cast<EffectEntry*>(place);
+  switch (entry.kind) {
+    case KX_EFFECT_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE:
+    case KX_EFFECT_STORED_PICTURE:
+      entry.settings.picture.data = nullptr;
+      entry.settings.picture.size = 0;
+      break;
+    case KX_EFFECT_LONG_NAME_PICTURE:
+      entry.settings.longNamePicture.data = nullptr;
+      entry.settings.longNamePicture.size = 0;
+      break;
+    default: break;
+  }
+}
+
 // 14058: a picture name of any length before the last word; the entry keeps at most 511 bytes of it.
 constexpr RecordHook kLongNamePicture{
     [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
@@ -756,9 +781,9 @@ constexpr RecordHook kLongNamePicture{
       KX_TRY(reader.sizedText(name, length));
       copyText(std::span(fill.name).first(512), name);
       documentPictureName(context, fill.name, true);
-      fill.data = nullptr;
-      fill.size = 0;
-      return readFields(reader, context, kLongNameMode, place);
+      KX_TRY(readFields(reader, context, kLongNameMode, place));
+      noPictureAddress(place, context);
+      return E00_OK;
     },
     [](RecordWriter& writer, Context& context, const RecordRow&, const void* place) -> Result {
       const auto& fill = static_cast<const EffectEntry*>(place)->settings.longNamePicture;
@@ -829,9 +854,11 @@ constexpr Field k6047[] = {
 // A picture fill's name keeps its last component; 4 and 12 register it after the record loop, 6 does not.
 void registeredPicture(void* entry, Context& context) {
   documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, true);
+  noPictureAddress(entry, context);
 }
 void unregisteredPicture(void* entry, Context& context) {
   documentPictureName(context, static_cast<EffectEntry*>(entry)->settings.picture.name, false);
+  noPictureAddress(entry, context);
 }
 
 constexpr Field k6003[] = {
@@ -892,7 +919,7 @@ constexpr Field kPieFields[] = {
     pie<[](PieLook& p) -> auto& { return p.bKeepInside; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bFeelerWedge; }>(W::i16),
     pie<[](PieLook& p) -> auto& { return p.bOthersDetail; }>(W::i16),  // 23
-    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::text),  // 24
+    pie<[](PieLook& p) -> auto& { return p.szOthersLabel; }>(W::byteText),  // 24: 256 bytes, UTF-16 or not
     pie<[](PieLook& p) -> auto& { return p.fOthersThreshold; }>(W::f64),  // 25
     accessed(W::i16, kDroppedWord),  // 26
     pie<[](PieLook& p) -> auto& { return p.bTotalIsFirstValue; }>(W::i16),  // 27
@@ -1681,17 +1708,17 @@ constexpr RecordRow kRows[] = {
     {9026, Family::font, k9026},
     {.tag = 9051, .family = Family::area, .fields = k9051, .always = true},
     {.tag = 10000, .family = Family::effectBlock, .fields = k10000, .afterRead = &layerCount},
-    {10001, Family::effectEntry, k10001},
-    {10002, Family::effectEntry, k10002},
+    {.tag = 10001, .family = Family::effectEntry, .fields = k10001, .afterRead = &noPictureAddress},
+    {.tag = 10002, .family = Family::effectEntry, .fields = k10002, .afterRead = &noPictureAddress},
     {.tag = 10003, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &registeredPicture},
-    {10004, Family::effectEntry, k10004},
-    {10005, Family::effectEntry, kFirstWord},
-    {10006, Family::effectEntry, kFirstWord},
-    {10007, Family::effectEntry, k10007},
-    {10008, Family::effectEntry, kFirstWord},
+    {.tag = 10004, .family = Family::effectEntry, .fields = k10004, .afterRead = &noPictureAddress},
+    {.tag = 10005, .family = Family::effectEntry, .fields = kFirstWord, .afterRead = &noPictureAddress},
+    {.tag = 10006, .family = Family::effectEntry, .fields = kFirstWord, .afterRead = &noPictureAddress},
+    {.tag = 10007, .family = Family::effectEntry, .fields = k10007, .afterRead = &noPictureAddress},
+    {.tag = 10008, .family = Family::effectEntry, .fields = kFirstWord, .afterRead = &noPictureAddress},
     {.tag = 10009, .family = Family::effectEntry, .fields = kPictureFields, .afterRead = &unregisteredPicture},
-    {10010, Family::effectEntry, kFirstWord},
-    {10011, Family::effectEntry, k10011},
+    {.tag = 10010, .family = Family::effectEntry, .fields = kFirstWord, .afterRead = &noPictureAddress},
+    {.tag = 10011, .family = Family::effectEntry, .fields = k10011, .afterRead = &noPictureAddress},
     {.tag = 10012, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},
     {.tag = 10013, .family = Family::region, .fields = k10013, .subjectAs = 12133},
     {.tag = 10014, .family = Family::region, .fields = k10012, .hook = &kHighlight, .takes = &highlights},

@@ -6,6 +6,7 @@
 
 #include "graph/graph_settings.h"
 #include "runtime/scope.h"
+#include "runtime/text.h"
 
 namespace kx::doc {
 
@@ -74,6 +75,12 @@ Result readField(RecordReader& reader, Context& context, const Field& field, voi
   switch (field.wire) {
     case Wire::text:
       return reader.text(std::span(reinterpret_cast<char*>(at), field.count), field.count, field.fillsField);
+    case Wire::byteText: {
+      String text;
+      KX_TRY(reader.sizedText(text, field.count));
+      copyText(std::span(reinterpret_cast<char*>(at), field.count), text);
+      return E00_OK;
+    }
     case Wire::bytes: return reader.bytes(std::span(at, field.count));
     case Wire::f64:
       for (uint16_t k = 0; k < field.count; ++k) {
@@ -102,6 +109,7 @@ void writeField(RecordWriter& writer, Context& context, const Field& field, cons
   const auto* at = static_cast<const uint8_t*>(field.place(const_cast<void*>(place)));
   switch (field.wire) {
     case Wire::text:
+    case Wire::byteText:
       return writer.text(std::string_view(reinterpret_cast<const char*>(at),
                                           strnlen(reinterpret_cast<const char*>(at), field.count)),
                          field.count, field.fillsField);

@@ -24,15 +24,15 @@
 // a size that disagrees with it is no error. Writing is the same walk with the places read: `writeRecord`
 // collects the payload and writes head and payload in one piece.
 //
-// Fields. The wire kind (i16, i32, f64, raw bytes, a text of N characters, a text as long as the rest of the
-// payload, padding) is what the file holds; the width is what the place holds. An i16 may live in a 32-bit
-// place, sign-extended on reading and cut on writing, and an i32 in a 16-bit one. Counts come from the
-// place's own type, so an array or a struct of words is one field. A text is consumed whole whatever its
-// length, converted from UTF-16 up to its first NUL where the document's texts are, and stored terminated
-// inside its field, cut at a character boundary; only a `fullText` may fill its field. On writing a text is
-// cut to leave room for its NUL and padded with zeros, so no byte beyond it leaves the process. A field with
-// a rule (a clamp, a derived value, a face name) has an accessor pair instead of a place; its `put` sees the
-// context, so such checks live in the table and never in the walk.
+// Fields. The wire kind (i16, i32, f64, raw bytes, a text of N characters, a text of N bytes, a text as long
+// as the rest of the payload, padding) is what the file holds; the width is what the place holds. An i16 may
+// live in a 32-bit place, sign-extended on reading and cut on writing, and an i32 in a 16-bit one. Counts
+// come from the place's own type, so an array or a struct of words is one field. A text is consumed whole
+// whatever its length, converted from UTF-16 up to its first NUL where the document's texts are, and stored
+// terminated inside its field, cut at a character boundary; only a `fullText` may fill its field. On writing
+// a text is cut to leave room for its NUL and padded with zeros, so no byte beyond it leaves the process. A
+// field with a rule (a clamp, a derived value, a face name) has an accessor pair instead of a place; its
+// `put` sees the context, so such checks live in the table and never in the walk.
 //
 // Families of one record that grew over the versions (the nine axis records, the ten font records, the two
 // number formats) are selections from one field list: `pick<list, Run{first, last}...>`.
@@ -65,7 +65,9 @@ namespace kx::doc {
 inline constexpr int32_t kMaskWhole = 1279, kMaskFirstData = 2048, kMaskWholeToo = 1535, kMaskLook = 1247,
                          kMaskLookOnly = 1119, kMaskThumbnail = 256, kMaskDescription = 1536;
 
-enum class Wire : uint8_t { i16, i32, f64, bytes, text, sizedText, pad };
+// A `text` has a count of characters, which are UTF-16 units where the document's texts are; a `byteText` a
+// count of bytes, whatever the texts are; a `sizedText` takes the rest of the payload.
+enum class Wire : uint8_t { i16, i32, f64, bytes, text, byteText, sizedText, pad };
 
 // What a keyed row's fields are offsets into.
 enum class Family : uint8_t {
@@ -197,7 +199,7 @@ constexpr Field at(Wire wire) {
   using T = std::remove_cvref_t<decltype(field(std::declval<Subject&>()))>;
   static_assert(std::is_trivially_copyable_v<T>);
   const size_t width = wire == Wire::bytes ? 1 : elementSize<T>(wire);
-  if (wire == Wire::text)
+  if (wire == Wire::text || wire == Wire::byteText)
     return {.wire = wire, .count = sizeof(T), .width = 1, .place = &placeOf<Subject, field>};
   return {.wire = wire,
           .count = static_cast<uint16_t>(sizeof(T) / width),

@@ -511,8 +511,14 @@ Result writeExtraLooks(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-Result writeQualitySwitches(RecordWriter& writer, Context& context) {
-  for (const int16_t tag : kTags<1062, 1063, 1064>) KX_TRY(writeGraphRecord(writer, context, tag));
+// Each quality block with its looks, then its switch.
+Result writeQualityBlocks(RecordWriter& writer, Context& context) {
+  constexpr int16_t kSwitches[] = {1062, 1063, 1064};
+  static_assert(std::size(kSwitches) == kQualityAxisCount);
+  for (int block = 0; block < static_cast<int>(std::size(kSwitches)); ++block) {
+    for (const Part& part : kQualityBlocks) KX_TRY(writePart(writer, context, part, block));
+    KX_TRY(writeGraphRecord(writer, context, kSwitches[block]));
+  }
   return writer.result();
 }
 
@@ -642,8 +648,7 @@ constexpr Step kGraphSection[] = {
     T(14060),
     K(A<12186>),
     // Settings that a host can set and the loader reads.
-    K(kQualityBlocks),
-    W(&writeQualitySwitches),
+    W(&writeQualityBlocks),
     K(kQualityObjects),
     K(kEqualizer),
     K(kEqualizerSliders),

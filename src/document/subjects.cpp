@@ -161,7 +161,6 @@ constexpr auto kSeriesRecords = [](Graph & g) -> auto& { return g.look.series.re
 constexpr auto kLevelFonts = [](Graph & g) -> auto& { return g.levelAxis.fonts; };
 constexpr auto kDataSeries = [](Graph & g) -> auto& { return g.dataLook.series; };
 
-constexpr auto kStoredItems = [](Graph & g) -> auto& { return g.dataLook.storedItems; };
 constexpr auto kVisualize = [](Graph & g) -> auto& { return g.vtVisualize; };
 constexpr auto kGroupPieFlags = [](Graph & g) -> auto& { return g.pieExtras.aGroupPieFlags; };
 
@@ -236,6 +235,19 @@ void* grownValue(Graph& graph, int16_t index, bool create) {
   auto& records = array(graph);
   if (create && !records.has(index)) records.resize(static_cast<size_t>(index) + 1);
   return records.find(index);
+}
+
+// An item of the stored data item table, or a part of it: a document's index grows the table to hold it.
+template <auto part>
+void* storedItem(Graph& graph, int16_t index, bool create) {
+  StoredDataItems& items = graph.dataLook.storedItems;
+  StoredDataItem* item = create ? &items.grow(index) : items.find(index);
+  return item ? &part(*item) : nullptr;
+}
+// The number format of an item that the table already holds.
+void* storedItemFormat(Graph& graph, int16_t index, bool) {
+  StoredDataItem* item = graph.dataLook.storedItems.find(index);
+  return item ? &item->format : nullptr;
 }
 
 // A highlight record itself, appended one by one as its looks are.
@@ -403,7 +415,7 @@ constexpr SubjectRow kOtherSubjects[] = {
     {4054, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.dataY4; }>},
     {3032, Family::region, Index::grow, 0, &grownValue<kDataSeries>, &countOf<kDataSeries>},
     {3037, Family::region, Index::grow, 0, &grownValue<kGroupWords>, &countOf<kGroupWords>},
-    {3042, Family::region, Index::grow, 0, &grownValue<kStoredItems>, &none},
+    {3042, Family::region, Index::grow, 0, &storedItem<[](StoredDataItem& s) -> auto& { return s; }>, &none},
     {3034, Family::region, Index::grow, 0, &highlightAt, &highlightCount},
     // Whole stores and lists, which their hooks grow by the record's index.
     {3170, Family::region, Index::grow, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.vaCallbackStorage; }>,
@@ -471,7 +483,7 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2244, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.layout.superFrame; }>},
     {3032, Family::box, Index::grow, 0, &inRecord<kDataSeries, [](DataSerDepLook& r) -> auto& { return r.trendLabelBox; }>,
      &countOf<kDataSeries>},
-    {3042, Family::box, Index::grow, 0, &inRecord<kStoredItems, [](StoredDataItem& r) -> auto& { return r.box; }>, &none},
+    {3042, Family::box, Index::grow, 0, &storedItem<[](StoredDataItem& s) -> auto& { return s.box; }>, &none},
     {3053, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.qualityInfo.box; }>},
     {3154, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.equalizer.box; }>},
     {4036, Family::box, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.titles.y3.box; }>},
@@ -526,7 +538,7 @@ constexpr SubjectRow kOtherSubjects[] = {
     // The font master while a document is read or written, and the graph's own face entry.
     {1021, Family::fontMaster, Index::range, kMaxFontEntries, &masterEntry, &masterCount},
     {4105, Family::fontMaster, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.stored.faceName; }>},
-    {3042, Family::numberFormat, Index::grow, 0, &existing<kStoredItems, [](StoredDataItem& r) -> auto& { return r.format; }>, &none},
+    {3042, Family::numberFormat, Index::grow, 0, &storedItemFormat, &none},
     // Shadows that belong to no area or font.
     {2236, Family::shadow, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.riserOptions.seriesShadow; }>},
 };

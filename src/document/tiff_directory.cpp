@@ -15,6 +15,7 @@ constexpr uint16_t kLittleEndian = 0x4949, kBigEndian = 0x4D4D, kMagic = 42;
 constexpr uint16_t kStripOffsetsTag = 273;
 constexpr uint32_t kChunkBytes = 32768;
 constexpr uint32_t kInlineBytes = 4;
+constexpr uint32_t kEntryBytes = 12;
 
 // Reverses the bytes of every unit; from the last unit back when the destination starts inside the source.
 template <size_t unit>
@@ -67,14 +68,24 @@ Result readDirectories(TiffInputInfo& info) {
   KX_TRY(readShort(info, info.magic));
   if ((order != kLittleEndian && order != kBigEndian) || info.magic != kMagic) return ETF_FORMAT_ERROR;
   KX_TRY(readLong(info, info.firstDirectory));
-  Vector<uint32_t> visited;
+  // The entries of a real file lie in bytes of their own, so directories that overlap to hold more of them
+  // than the file has room for are refused, as is a chain that comes back to a directory and would never
+  // end. Both are found in time that grows with the file, not with its square.
+  const uint64_t length = streamLength(info.stream);
+  const uint64_t room = length / kEntryBytes;
+  Vector<uint8_t> visited(length / 8 + 1);
   for (uint32_t offset = info.firstDirectory; offset != 0;) {
-    // A chain that comes back to a directory would never end.
-    if (std::find(visited.begin(), visited.end(), offset) != visited.end()) return ETF_FORMAT_ERROR;
-    visited.push_back(offset);
+    if (offset >= length) return E00_FILE_READ_ERROR;
+    const auto bit = static_cast<uint8_t>(1u << (offset % 8));
+    if (visited[offset / 8] & bit) return ETF_FORMAT_ERROR;
+    visited[offset / 8] |= bit;
     KX_TRY(seekTo(info.stream, offset));
     uint16_t count = 0;
     KX_TRY(readShort(info, count));
+    // A directory cut by the end of the file fails as a read; one that fits but overlaps others to hold
+    // more entries than the file has room for is no TIFF file.
+    if (offset + uint64_t{2} + uint64_t{kEntryBytes} * count + 4 > length) return E00_FILE_READ_ERROR;
+    if (info.entries.size() + count > room) return ETF_FORMAT_ERROR;
     reserveFor(info.entries, count);
     for (uint16_t k = 0; k < count; ++k) {
       TiffDirEntry entry{};

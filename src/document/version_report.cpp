@@ -12,13 +12,13 @@ namespace {
 #define KX_STRINGIFY(x) KX_STRINGIFY2(x)
 
 // The module's version block: four numbers separated by a comma and a blank.
-class ModuleVersion {
+class CModuleVersion {
  public:
   static constexpr uint32_t kCodePage = 1200;
 
-  bool hasFixedInfo() const { return true; }
+  bool HasFixedInfo() const { return true; }
   // Copies the value of the key with its terminator; an unknown key leaves the buffer as it is.
-  int queryString(const char* key, char* buffer) const {
+  int QueryString(const char* key, char* buffer) const {
     if (std::strcmp(key, "FILEVERSION") == 0) std::memcpy(buffer, kFileVersion, sizeof kFileVersion);
     return 1;
   }
@@ -32,8 +32,8 @@ class ModuleVersion {
 
 int16_t GetDLLVersion(char* buffer) {
   if (!buffer) return 0;
-  const ModuleVersion version;
-  if (!version.hasFixedInfo()) return 0;
-  version.queryString("FILEVERSION", buffer);
+  const CModuleVersion version;
+  if (!version.HasFixedInfo()) return 0;
+  version.QueryString("FILEVERSION", buffer);
   return 1;
 }

@@ -104,7 +104,8 @@ KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask,
   RecordWriter writer(stream, markers != 0);
   Context context{
       .graph = g, .saveFilter = static_cast<uint16_t>(g.document.saveFilter), .fontMaster = &master};
-  if (writeStreamRecords(writer, context) == E00_OK) writeSections(writer, context, mask);
+  // A section's own failure, such as a record that cannot be held, sticks like a failed write.
+  if (writeStreamRecords(writer, context) == E00_OK) writer.fail(writeSections(writer, context, mask));
   writer.empty(kEndTag);
   return memory.answer(writer.result());
 } catch (const std::bad_alloc&) {

@@ -2,12 +2,15 @@
 // chart.
 #pragma once
 
+#include <algorithm>
+
 #include "graph/axis_record.h"
 #include "graph/cell_settings.h"
 #include "graph/highlights/highlight_list.h"
 #include "graph/label_store.h"
 #include "graph/series_data_look.h"
 #include "kxsdk/data_info.h"
+#include "runtime/hash_map.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
 
@@ -56,6 +59,31 @@ struct StoredDataItem {
   AdvFormatStruct format{};
 };
 
+// The table of stored data items. Its length is one past the highest index that a document named, but only
+// the items that a record reached are kept, so that a high index costs one item and not the run before it.
+class StoredDataItems {
+ public:
+  int count() const noexcept { return length; }
+  // The item at `index`, made when missing; the table grows to hold it. Throws std::bad_alloc.
+  StoredDataItem& grow(int16_t index) {
+    StoredDataItem& item = items[index];
+    length = std::max(length, index + 1);
+    return item;
+  }
+  // The item at an index that the table holds, made when missing as a grown table's items are; null beyond.
+  // Throws std::bad_alloc.
+  StoredDataItem* find(int16_t index) { return index >= 0 && index < length ? &items[index] : nullptr; }
+  // The item at `index` when a record has reached it, else null.
+  const StoredDataItem* kept(int16_t index) const {
+    const auto item = items.find(index);
+    return item != items.end() ? &item->second : nullptr;
+  }
+
+ private:
+  int length = 0;
+  HashMap<int16_t, StoredDataItem> items;
+};
+
 struct DLObj {
   DataLocation location;
   VarArray<PageRange> pageRanges{{.firstColumn = 4, .firstRow = 4, .lastColumn = 3, .lastRow = 3}};
@@ -84,7 +112,7 @@ struct DLObj {
   LevelLabelStore vaMDLabelCallbackStorage;
 
   uint16_t stored = 1;
-  VarArray<StoredDataItem> storedItems;
+  StoredDataItems storedItems;
 };
 
 using DLook = DLObj;

@@ -182,8 +182,9 @@ TEST_F(DataRecords, ReadingAppliesTheRulesOfEachRecord) {
        [](const Graph& g) {
          EXPECT_EQ(g.dataLook.series.count(), 0);
          ASSERT_EQ(g.dataLook.storedItems.count(), 2);
-         EXPECT_EQ(g.dataLook.storedItems[1].slice.wDataTextFlags, 5);
-         EXPECT_EQ(g.dataLook.storedItems[1].slice.storedLast, 5);
+         ASSERT_NE(g.dataLook.storedItems.kept(1), nullptr);
+         EXPECT_EQ(g.dataLook.storedItems.kept(1)->slice.wDataTextFlags, 5);
+         EXPECT_EQ(g.dataLook.storedItems.kept(1)->slice.storedLast, 5);
        }},
       {"6061: a cap width of 0 is 50", record(6061, keyed(0, 2139).words({1, 0, 0}).real(1).real(2).words({0, 0, 0, 3}).real(3).real(4).words({0, 0, 0, 0})),
        [](const Graph& g) {
@@ -383,6 +384,57 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
   EXPECT_EQ(graph->pictures.count(), 0);
 }
 
+// The settings of an entry share their bytes, so a long name lies where a shorter picture fill keeps the
+// address of its bytes; whatever order the records come in, no fill points at memory the file chose.
+TEST_F(DataRecords, APictureFillNeverKeepsAnAddressMadeOfTheFilesBytes) {
+  const auto kind = [](int k) {
+    return record(10001, keyed(0, 12161).word(0).words({k, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  };
+  const Bytes longName = record(
+      14058, keyed(0, 12161).word(0).words({0, 0, 0, 0}).word(400).text(std::string(400, 'A'), 400).word(0));
+  const Bytes shortName =
+      record(10003, keyed(0, 12161).word(0).words({0, 0, 0, 0}).text("p.png", 128).word(0));
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"a long name, then kind 4", join({kind(16), longName, kind(4)})},
+      {"kind 4, then a long name", join({kind(4), longName})},
+      {"kind 12, a long name, then its own record", join({kind(12), longName, shortName})},
+      {"kind 6, a long name", join({kind(6), longName})},
+  };
+  for (const auto& [name, records] : cases) {
+    SCOPED_TRACE(name);
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, records), E00_OK);
+    const EffectBlock* block = graph->qualityInfo.arOutline.color.effect;
+    ASSERT_NE(block, nullptr);
+    const EffectEntry& entry = block->entries[0];
+    EXPECT_EQ(entry.settings.picture.data, nullptr);
+    EXPECT_EQ(entry.settings.picture.size, 0u);
+    EXPECT_EQ(entry.settings.longNamePicture.data, nullptr);
+  }
+}
+
+// A picture that arrives in pieces is taken only if, once whole, the table still has no picture of its name
+// and room for one.
+TEST_F(DataRecords, APictureInPiecesYieldsToOneThatCameWholeMeanwhile) {
+  const auto head = [](const char* name, int32_t stored) {
+    return Payload{}.text(name, 128).dword(stored).word(0).dword(stored).word(0).dword(0);
+  };
+  const Bytes first = record(11008, head("a.raw", 4).dword(2).word(2).raw({1, 1}));
+  const Bytes last = record(11009, Payload{}.text("a.raw", 128).dword(1).dword(2).word(2).raw({1, 1}));
+  const Bytes whole = record(11007, head("a.raw", 3).raw({7, 7, 7}));
+  const GraphHandle graph(AllocGraphPtr());
+  ASSERT_EQ(load(*graph, join({first, whole, last})), E00_OK);
+  ASSERT_EQ(graph->pictures.count(), 1);
+  EXPECT_EQ(graph->pictures[0].data.size(), 3u);
+
+  const GraphHandle full(AllocGraphPtr());
+  full->pictures.resize(PictureTable::kCapacity - 1);
+  for (int k = 0; k < full->pictures.count(); ++k) std::snprintf(full->pictures[k].name, 16, "p%d", k);
+  EXPECT_EQ(load(*full, join({first, record(11007, head("b.raw", 3).raw({7, 7, 7})), last})),
+            E00_FATAL_ERROR);
+  EXPECT_EQ(full->pictures.count(), PictureTable::kCapacity);
+}
+
 TEST_F(DataRecords, TheDescriptionAndTheThumbnailComeBack) {
   const GraphHandle source(AllocGraphPtr());
   source->document.thumbnailWidth = 3;
@@ -487,12 +539,6 @@ TEST_F(DataRecords, TheDataSectionFillsThePagesItMakes) {
   EXPECT_EQ(GetCurrentPage(emptied.get()), 0);
 }
 
-}  // namespace
-}  // namespace kx::doc
-
-namespace kx::doc {
-namespace {
-
 // A graph with data and a setting of each block these records carry, saved and loaded into a fresh graph.
 TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   const GraphHandle source = receivingGraph();
@@ -500,6 +546,27 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   SetGraphType(source.get(), GetGraphTypeIndexFromName("Bars"), "Bars");
   for (int16_t s = 0; s < 2; ++s)
     for (int16_t k = 0; k < 3; ++k) SetGraphRowColData(source.get(), s, k, 10 * s + k + 0.5);
+  g.dataLook.pageRanges.resize(2);
+  g.dataLook.pageRanges[1] = {7, 1, 2, 3, 4};
+  g.dataLook.dataY2.fRawMax = 9.5;
+  g.dataLook.dataY2.excludeZero = 1;
+  g.dataLook.dataY4.fManualMax = 33;
+  g.dataLook.timeSeries.forecastEnd = 4;
+  g.timeSeries.stored[10] = 6;
+  g.stored.hostRange[4] = 5;
+  g.stored.note.words[7] = 77;
+  std::strcpy(g.stored.note.texts[1], "second");
+  g.stored.note.freeText = "free";
+  g.stored.note.box = {1, 2, 3, 4};
+  g.gauge.storedWords[8] = 13;
+  std::strcpy(g.gauge.caption, "cap");
+  g.gauge.bandsAsFractions = 1;
+  std::strcpy(g.equalizer.sliders[4].label, "slider");
+  for (int q = 0; q < kQualityAxisCount; ++q) g.axisQuality[q].upperOuterLimit = q + 10;
+  g.aUserLine[0].axis = UserLineAxis::y2;
+  g.userAreas[9] = UserArea{.x1 = 2, .x2 = 3, .shown = 1, .yAsFractions = 1};
+  g.look.series.awSeriesShape.resize(3);
+  g.look.series.awSeriesShape[2] = 9;
   g.gauge.needleValue = 12.5;
   g.gauge.stopAngle = 200;
   g.gauge.rimWidth = 22;
@@ -522,7 +589,19 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   g.dataLook.series[1].minimumLine = 1;
   g.dataLook.series[1].bForceOthers = 1;
   g.dataLook.series[1].storedReals[1] = 2.5;
-  g.dataLook.vaHighLight.append({.ser = 1, .grp = 2, .obj = KX_OBJ_DATA_ITEM, .nDX = -100, .nMode = 1});
+  g.dataLook.series[1].curveFits = 3;
+  g.dataLook.series[1].slice.nExplode = 20;
+  g.dataLook.series[1].trendLabelBox = {5, 6, 7, 8};
+  g.dataLook.vaHighLight.append({.ser = 1,
+                                 .grp = 2,
+                                 .nFontSize = 3,
+                                 .nShape = 4,
+                                 .obj = KX_OBJ_DATA_ITEM,
+                                 .nDX = -100,
+                                 .nDY = -6,
+                                 .nMode = 1,
+                                 .nDataTextPlace = 7,
+                                 .nLabelWidth = 8});
   g.dataLook.vaCallbackStorage.append({.series = 1, .group = 2, .object = 3, .item = 4, .text = "lab"});
   StoredLevelLabels levels{.group = 2};
   levels.info.count = 2;
@@ -549,17 +628,30 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   anode* arc = annotate(KX_NODE_ARC);
   arc->wedge.endAngle = 1.25;
 
-  const HeldRamFile file(AllocRamFile(0));
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
-  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, source.get(), KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
-  IOclose(&stream);
-  const GraphHandle target = receivingGraph();
-  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
-  ASSERT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
-  IOclose(&stream);
-
+  const GraphHandle target = reloaded(source.get());
   const Graph& t = *target;
+  ASSERT_GE(t.dataLook.pageRanges.count(), 2);
+  EXPECT_EQ(t.dataLook.pageRanges[1].lastRow, 4);
+  EXPECT_EQ(t.dataLook.dataY2.fRawMax, 9.5);
+  EXPECT_EQ(t.dataLook.dataY2.excludeZero, 1);
+  EXPECT_EQ(t.dataLook.dataY4.fManualMax, 33);
+  EXPECT_EQ(t.dataLook.timeSeries.forecastEnd, 4);
+  EXPECT_EQ(t.timeSeries.stored[10], 6);
+  EXPECT_EQ(t.stored.hostRange[4], 5);
+  EXPECT_EQ(t.stored.note.words[7], 77);
+  EXPECT_STREQ(t.stored.note.texts[1], "second");
+  EXPECT_EQ(t.stored.note.freeText, "free");
+  EXPECT_EQ(t.stored.note.box.right, 3);
+  EXPECT_EQ(t.gauge.storedWords[8], 13);
+  EXPECT_STREQ(t.gauge.caption, "cap");
+  EXPECT_EQ(t.gauge.bandsAsFractions, 1);
+  EXPECT_STREQ(t.equalizer.sliders[4].label, "slider");
+  for (int q = 0; q < kQualityAxisCount; ++q) EXPECT_EQ(t.axisQuality[q].upperOuterLimit, q + 10) << q;
+  EXPECT_EQ(t.aUserLine[0].axis, UserLineAxis::y2);
+  EXPECT_EQ(t.userAreas[9].x2, 3);
+  EXPECT_EQ(t.userAreas[9].yAsFractions, 1);
+  ASSERT_GE(t.look.series.awSeriesShape.count(), 3);
+  EXPECT_EQ(t.look.series.awSeriesShape[2], 9);
   EXPECT_EQ(t.gauge.needleValue, 12.5);
   EXPECT_EQ(t.gauge.stopAngle, 200);
   EXPECT_EQ(t.gauge.rimWidth, 22);
@@ -581,9 +673,17 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   EXPECT_EQ(t.dataLook.series[1].minimumLine, 1);
   EXPECT_EQ(t.dataLook.series[1].bForceOthers, 1);
   EXPECT_EQ(t.dataLook.series[1].storedReals[1], 2.5);
+  EXPECT_EQ(t.dataLook.series[1].curveFits, 3);
+  EXPECT_EQ(t.dataLook.series[1].slice.nExplode, 20);
+  EXPECT_EQ(t.dataLook.series[1].trendLabelBox.bottom, 8);
   ASSERT_EQ(t.dataLook.vaHighLight.count(), 1);
-  EXPECT_EQ(t.dataLook.vaHighLight.begin()->nDX, -100);
-  EXPECT_EQ(t.dataLook.vaHighLight.begin()->grp, 2);
+  const HiLiteItem& highlight = *t.dataLook.vaHighLight.begin();
+  EXPECT_EQ(highlight.grp, 2);
+  EXPECT_EQ(highlight.nShape, 4);
+  EXPECT_EQ(highlight.nDX, -100);
+  EXPECT_EQ(highlight.nDY, -6);
+  EXPECT_EQ(highlight.nDataTextPlace, 7);
+  EXPECT_EQ(highlight.nLabelWidth, 8);
   ASSERT_EQ(t.dataLook.vaCallbackStorage.count(), 1);
   EXPECT_STREQ(t.dataLook.vaCallbackStorage[0].text, "lab");
   ASSERT_EQ(t.dataLook.vaMDLabelCallbackStorage.count(), 1);
@@ -599,6 +699,151 @@ TEST_F(DataRecords, ASavedDocumentBringsBackTheBlocksListsAndAnnotations) {
   VDMCell cell{};
   GetCellRecord(static_cast<int16_t>(t.storage.pageIds[0]), 6, 5, &cell);
   EXPECT_EQ(cell.value.real, 12.5);
+}
+
+anode* annotate(GraphPtr graph, int kind) {
+  Owned<anode> made = makeOwned<anode>();
+  made->nodeType = static_cast<int16_t>(kind);
+  anode* node = made.release();
+  AppendAnode(graph, node);
+  return node;
+}
+
+// Each view of an annotation, with every field that its records carry.
+TEST_F(DataRecords, EveryViewOfAnAnnotationComesBack) {
+  const GraphHandle source = graphWithData();
+  anode* arrow = annotate(source.get(), KX_NODE_ARROW);
+  arrow->ptStart = {10, -20};
+  arrow->ptEnd = {30, 40};
+  arrow->arrow.headLength = 2.5;
+  arrow->arrow.shaftHalfWidthTail = 7;
+  arrow->auxWord = 3;
+  arrow->auxRect = {1, 2, 3, 4};
+  arrow->cornerRadius = 9;
+  arrow->rect = {200, -100, 400, -300};
+  anode* line = annotate(source.get(), KX_NODE_LINE);
+  line->ptEnd = {5, 6};
+  line->line.arrowHeadSize = 4;
+  anode* group = annotate(source.get(), KX_NODE_GROUP);
+  group->groupValue = 12;
+  anode* wedge = annotate(source.get(), KX_NODE_WEDGE);
+  wedge->wedge.secondPoint = {7, 8};
+  wedge->wedge.startAngle = 0.5;
+  wedge->wedge.flags = 2;
+  wedge->wedge.size = 3;
+  anode* region = annotate(source.get(), KX_NODE_REGION);
+  constexpr size_t kRegionSize = 4 + 2 * sizeof(Rect);
+  region->hRegion.reset(allocateBlock(kRegionSize));
+  std::memset(region->hRegion.get(), 0, kRegionSize);
+  auto* regionHead = static_cast<uint16_t*>(region->hRegion.get());
+  regionHead[0] = 2 + 16;
+  regionHead[1] = 2;
+  reinterpret_cast<Rect*>(regionHead + 2)[1] = {5, 6, 7, 8};
+  anode* balloon = annotate(source.get(), KX_NODE_BALLOON);
+  balloon->text.hText = copyHostText("balloon");
+  balloon->text.margins = {1, 2, 3, 4};
+  balloon->text.bulletShape = 5;
+
+  const GraphHandle target = reloaded(source.get());
+  const std::vector<anode*> list = annotations(*target);
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(list[0]->ptStart.y, -20);
+  EXPECT_EQ(list[0]->ptEnd.x, 30);
+  EXPECT_EQ(list[0]->arrow.headLength, 2.5);
+  EXPECT_EQ(list[0]->arrow.shaftHalfWidthTail, 7);
+  EXPECT_EQ(list[0]->auxWord, 3);
+  EXPECT_EQ(list[0]->auxRect.bottom, 4);
+  EXPECT_EQ(list[0]->cornerRadius, 9);
+  EXPECT_EQ(list[0]->rect.bottom, -300);
+  EXPECT_EQ(list[0]->id, arrow->id);
+  EXPECT_EQ(list[1]->ptEnd.y, 6);
+  EXPECT_EQ(list[1]->line.arrowHeadSize, 4);
+  EXPECT_EQ(list[2]->groupValue, 12);
+  EXPECT_EQ(list[3]->wedge.secondPoint.y, 8);
+  EXPECT_EQ(list[3]->wedge.startAngle, 0.5);
+  EXPECT_EQ(list[3]->wedge.flags, 2);
+  EXPECT_EQ(list[3]->wedge.size, 3);
+  ASSERT_NE(list[4]->hRegion, nullptr);
+  const auto* head = static_cast<const uint16_t*>(list[4]->hRegion.get());
+  EXPECT_EQ(head[0], 18);
+  EXPECT_EQ(reinterpret_cast<const Rect*>(head + 2)[1].bottom, 8);
+  EXPECT_STREQ(list[5]->text.hText.get(), "balloon");
+  EXPECT_EQ(list[5]->text.margins.right, 3);
+  EXPECT_EQ(list[5]->text.bulletShape, 5);
+}
+
+// Two layers, a preset gradient and a gradient at an angle, with the words of the layer's head.
+void giveGradient(ColorInst& colour, int salt) {
+  EffectBlock& block = ensureEffect(colour);
+  colour.kind = KX_COLOR_EFFECT;
+  block.entryCount = 2;
+  block.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
+  block.entries[0].settings.preset.direction = static_cast<int16_t>(salt);
+  block.entries[1].kind = KX_EFFECT_ANGLED_GRADIENT;
+  block.entries[1].settings.angled.angle = static_cast<int16_t>(salt + 1);
+  block.entries[1].storedLayerWords[7] = static_cast<uint16_t>(salt + 2);
+}
+
+void expectGradient(const ColorInst& colour, int salt) {
+  SCOPED_TRACE(salt);
+  ASSERT_EQ(colour.kind, KX_COLOR_EFFECT);
+  ASSERT_NE(colour.effect, nullptr);
+  EXPECT_EQ(colour.effect->entryCount, 2);
+  EXPECT_EQ(colour.effect->entries[0].settings.preset.direction, salt);
+  EXPECT_EQ(colour.effect->entries[1].kind, KX_EFFECT_ANGLED_GRADIENT);
+  EXPECT_EQ(colour.effect->entries[1].settings.angled.angle, salt + 1);
+  EXPECT_EQ(colour.effect->entries[1].storedLayerWords[7], salt + 2);
+}
+
+// Effects follow the colours they belong to, fonts and the second area of a text annotation included.
+TEST_F(DataRecords, EffectsComeBackOnEveryLookThatHasThem) {
+  const GraphHandle source = graphWithData();
+  Graph& g = *source;
+  g.userAreas[2] = UserArea{.x2 = 1, .shown = 1};
+  g.dataLook.vaHighLight.append({.ser = 1, .obj = KX_OBJ_DATA_ITEM, .nMode = 1});
+  HiLiteItem& highlight = *g.dataLook.vaHighLight.begin();
+  highlight.pFont = makeOwned<OwnedFont>(kFontTemplate);
+  anode* box = annotate(source.get(), KX_NODE_TEXT_BOX);
+  box->text.hText = copyHostText("x");
+  box->text.pArea2 = makeOwned<OwnedArea>();
+  const std::vector<std::pair<ColorInst*, std::function<const ColorInst&(const Graph&)>>> looks = {
+      {&g.qualityInfo.arOutline.color, [](const Graph& t) -> auto& {return t.qualityInfo.arOutline.color;
+}
+}  // namespace
+, {&g.axisQuality[1].labelFont.color, [](const Graph& t) -> auto& {return t.axisQuality[1].labelFont.color;
+}  // namespace kx::doc
+}
+, {&g.gauge.font.color, [](const Graph& t) -> auto& {return t.gauge.font.color;
+}
+}
+, {&g.gauge.bands[3].area.color, [](const Graph& t) -> auto& {return t.gauge.bands[3].area.color;
+}
+}
+, {&g.userAreas[2].area.color, [](const Graph& t) -> auto& {return t.userAreas[2].area.color;
+}
+}
+, {&g.gridBands.area.color, [](const Graph& t) -> auto& {return t.gridBands.area.color;
+}
+}
+, {&g.aUserLine[1].line.color, [](const Graph& t) -> auto& {return t.aUserLine[1].line.color;
+}
+}
+, {&highlight.pFont->color, [](const Graph& t) -> auto& {return t.dataLook.vaHighLight.begin()->pFont->color;
+}
+}
+, {&box->text.pArea2->color, [](const Graph& t) -> auto& {return t.anodeMaster.head->text.pArea2->color;
+}
+}
+,
+}
+;
+for (size_t k = 0; k < looks.size(); ++k) giveGradient(*looks[k].first, static_cast<int>(3 * k));
+const GraphHandle target = reloaded(source.get());
+ASSERT_EQ(target->dataLook.vaHighLight.count(), 1);
+ASSERT_TRUE(target->dataLook.vaHighLight.begin()->pFont);
+ASSERT_NE(target->anodeMaster.head, nullptr);
+ASSERT_TRUE(target->anodeMaster.head->text.pArea2);
+for (size_t k = 0; k < looks.size(); ++k) expectGradient(looks[k].second(*target), static_cast<int>(3 * k));
 }
 
 }  // namespace

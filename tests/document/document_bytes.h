@@ -2,6 +2,8 @@
 // framing of a record; and the graphs and masks that the round trips share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +93,51 @@ inline GraphHandle graphWithData() {
   for (int16_t s = 0; s < 2; ++s)
     for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph.get(), s, g, 100 * s + g + 0.25);
   return graph;
+}
+
+// The bytes of a value, as an attribute takes it.
+template <class T>
+std::vector<uint8_t> bytesOf(const T& value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
+
+// The PNG of the graph at 320 by 240 pixels, or nothing when it cannot be drawn.
+inline std::string png(GraphPtr graph) {
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
+  std::string bytes(static_cast<const char*>(buffer), size);
+  _xFreePtr(buffer, __FILE__, __LINE__);
+  return bytes;
+}
+
+// The whole document of a graph, with its data.
+inline Bytes savedDocument(GraphPtr graph) {
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(Save_TIFFGraphPathTrim(&stream, graph, KX_LOAD_WHOLE, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  const uint32_t size = RFseek(file.get(), 0, KX_SEEK_END);
+  const auto* data = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  return Bytes(data, data + size);
+}
+
+// The document of a graph saved whole and loaded into a fresh graph that takes data.
+inline GraphHandle reloaded(GraphPtr source) {
+  const Bytes bytes = savedDocument(source);
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+  IOStream stream;
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+  IOclose(&stream);
+  GraphHandle target = receivingGraph();
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  EXPECT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
+  IOclose(&stream);
+  return target;
 }
 
 // The document with the page ids that a save takes from the store zeroed: those of the page ranges (6022)

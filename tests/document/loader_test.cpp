@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "document/document_bytes.h"
+#include "graph/anode.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -30,6 +34,14 @@ struct Script {
   Bytes word(int v) const {
     const auto u = static_cast<uint16_t>(v);
     return bigEndian ? Bytes{uint8_t(u >> 8), uint8_t(u)} : Bytes{uint8_t(u), uint8_t(u >> 8)};
+  }
+  Bytes words(std::initializer_list<int> values) const {
+    Bytes out;
+    for (const int v : values) {
+      const Bytes w = word(v);
+      out.insert(out.end(), w.begin(), w.end());
+    }
+    return out;
   }
   Bytes dword(uint32_t u) const {
     Bytes high = word(static_cast<int>(u >> 16)), low = word(static_cast<int>(u & 0xFFFF));
@@ -115,6 +127,7 @@ Result load(Graph& graph, const Bytes& bytes, uint32_t mask = KX_LOAD_WHOLE, uin
 }
 
 constexpr int kWidthTag = 1045, kHeightTag = 1046, kDpiTag = 1047, kTypeNameTag = 2002, kLegendTag = 2030;
+constexpr int kUnknownTag = 1004;  // In the group of the graph settings, read by nothing.
 
 TEST(DocumentLoader, AScriptedBigEndianDocumentLoadsItsPlantedValues) {
   LeakCheck leaks;
@@ -183,11 +196,14 @@ TEST(DocumentLoader, RecordsThatCannotBeWalkedEndTheLoadWithoutHanging) {
   // A record that the mask skips, and one that is read, each with a negative size.
   EXPECT_EQ(load(*graph, withRecord(7004, {}, 0xFFF0)), E00_FILE_INVALIDTYPE_ERROR);
   EXPECT_EQ(load(*graph, withRecord(kDpiTag, {1, 0}, 0xFFFC)), E00_FILE_INVALIDTYPE_ERROR);
+  // One that nothing reads ends the document there, after what came before it.
+  EXPECT_EQ(load(*graph, withRecord(kUnknownTag, {1, 0}, 0xFFFC)), E00_OK);
+  EXPECT_EQ(graph->document.width, 77);
   // A record shorter than its layout is read as far as the file goes.
   EXPECT_EQ(load(*graph, withRecord(kWidthTag, {1, 2}, 2)), E00_FILE_READ_ERROR);
   // A record of an unknown tag in a known group, and a 32-bit size, are passed over by their sizes.
   Script script;
-  script.record(1063 - 1, Bytes(6, 0xFF)).append(script.word(14001)).append(script.dword(70000));
+  script.record(kUnknownTag, Bytes(6, 0xFF)).append(script.word(14001)).append(script.dword(70000));
   script.append(Bytes(70000, 0xEE)).record(kWidthTag, script.real(99));
   EXPECT_EQ(load(*graph, script.document()), E00_OK);
   EXPECT_EQ(graph->document.width, 99);
@@ -202,16 +218,47 @@ TEST(DocumentLoader, TheWritingEngineMustNotBeNewerThanThisOne) {
   for (const Case& c : {Case{3, 1, 66, E00_OK}, Case{3, 1, 67, E00_VERSION_NOT_SUPPORTED},
                         Case{3, 2, 0, E00_VERSION_NOT_SUPPORTED}, Case{2, 99, 999, E00_OK}}) {
     Script script;
-    Bytes stamp;
     // Words 2 to 4 name the writer; the later words name the least reader and do not count.
-    for (const int w : {26989, 3, c.major, c.minor, c.build, 9, 9}) {
-      const Bytes b = script.word(w);
-      stamp.insert(stamp.end(), b.begin(), b.end());
-    }
-    script.record(14055, stamp).record(kWidthTag, script.real(55));
+    script.record(14055, script.words({26989, 3, c.major, c.minor, c.build, 9, 9}))
+        .record(kWidthTag, script.real(55));
     const GraphHandle graph(AllocGraphPtr());
     EXPECT_EQ(load(*graph, script.document()), c.expected) << c.major << "." << c.minor << "." << c.build;
     EXPECT_EQ(graph->document.width == 55, c.expected == E00_OK);
+  }
+}
+
+TEST(DocumentLoader, WritersBefore3143GiveEverySeriesTheGraphsLabelFormat) {
+  LeakCheck leaks;
+  for (const int build : {-1, 42, 43}) {
+    Script script;
+    if (build >= 0) {
+      const Bytes stamp = script.words({26989, 3, 3, 1, build, 9, 9});
+      script.record(14055, stamp);
+    }
+    const GraphHandle graph(AllocGraphPtr());
+    graph->dataLook.dataY1.nDataTextFormat = 7;
+    graph->dataLook.series.resize(2);
+    for (DataSerDepLook& series : graph->dataLook.series) series.nDataTextFormat = 3;
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << build;
+    for (const DataSerDepLook& series : graph->dataLook.series)
+      EXPECT_EQ(series.nDataTextFormat, build == 43 ? 3 : 7) << build;
+  }
+}
+
+TEST(DocumentLoader, ADescriptionQueryRunsOnlyTheRepairsThatNeedNoLook) {
+  LeakCheck leaks;
+  for (const uint32_t mask : {uint32_t{KX_LOAD_DESCRIPTION}, uint32_t{KX_LOAD_WHOLE}}) {
+    const GraphHandle graph(AllocGraphPtr());
+    graph->document.width = 0;
+    graph->document.dpi = 0;
+    graph->look.legend.wLegendFlags = 3;
+    lineSlot(graph->look, LineSlot::shadow).color.colorIndex = 5;
+    ASSERT_EQ(load(*graph, Script{}.document(), mask), E00_OK) << mask;
+    const bool full = mask != KX_LOAD_DESCRIPTION;
+    EXPECT_EQ(graph->document.width, full ? DocumentSettings::kDefaultWidth : 0) << mask;
+    EXPECT_EQ(graph->look.legend.wLegendFlags, full ? 1 : 3) << mask;
+    EXPECT_EQ(graph->document.dpi, 96) << mask;
+    EXPECT_EQ(lineSlot(graph->look, LineSlot::shadow).color.colorIndex, KX_COLOR_INDEX_NONE) << mask;
   }
 }
 
@@ -240,6 +287,53 @@ TEST(DocumentLoader, OtherKindsOfFileAreNamedAndLeaveTheGraphAlone) {
     EXPECT_EQ(graph->storage.info.seriesCount, 7);
     EXPECT_EQ(graph->document.width, 1);
   }
+}
+
+TEST(DocumentLoader, TheKindTestsReadSevenBytes) {
+  LeakCheck leaks;
+  struct Case {
+    std::string bytes;
+    uint32_t from;
+    Result result;
+    uint16_t kind;
+    uint32_t after;  // where the stream test leaves the stream
+  };
+  const Case cases[] = {
+      {"TIFFGRAPH", 0, E00_OK, KX_DOCUMENT_CHART, 0},
+      {"..TIFFCANVA", 2, E00_OK, KX_DOCUMENT_CANVAS, 0},
+      {"ZMKGRAPH", 0, E00_OK, KX_DOCUMENT_OLDER_CHART, 0},
+      {"MMTIFFGRA", 0, E00_OK, KX_DOCUMENT_TIFF, 0},
+      {std::string("II\0\0\0\0\0", 7), 0, E00_OK, KX_DOCUMENT_TIFF, 0},
+      {std::string("TIFF\0RA", 7), 0, E00_OK, KX_DOCUMENT_UNKNOWN, 0},
+      {"tiffgraph", 0, E00_OK, KX_DOCUMENT_UNKNOWN, 0},
+      {"TIFFGR", 0, E00_FILE_READ_ERROR, KX_DOCUMENT_UNKNOWN, 6},
+  };
+  const std::string path = testing::TempDir() + "kind_test.bin";
+  for (const Case& c : cases) {
+    const Bytes bytes(c.bytes.begin(), c.bytes.end());
+    const HeldRamFile file = ramFile(bytes);
+    IOStream stream;
+    ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+    IOseek(&stream, static_cast<int32_t>(c.from), KX_SEEK_START);
+    uint16_t kind = 0;
+    EXPECT_EQ(SniffGraphStreamType(&stream, &kind), c.result) << c.bytes;
+    EXPECT_EQ(kind, c.kind) << c.bytes;
+    EXPECT_EQ(IOtell(&stream), c.after) << c.bytes;
+    IOclose(&stream);
+    if (c.from) continue;
+    FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    kind = 0;
+    EXPECT_EQ(SniffGraphFileType(path.c_str(), &kind), c.result) << c.bytes;
+    EXPECT_EQ(kind, c.kind) << c.bytes;
+  }
+  std::remove(path.c_str());
+  uint16_t kind = 0;
+  EXPECT_EQ(static_cast<uint16_t>(SniffGraphFileType(path.c_str(), &kind)), 65535);
+  EXPECT_EQ(kind, KX_DOCUMENT_UNKNOWN);
+  EXPECT_EQ(SniffGraphFileType(nullptr, &kind), E00_INVALID_NULL_ARG);
 }
 
 TEST(DocumentLoader, ADocumentStartsWhereTheStreamStands) {
@@ -380,11 +474,7 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
   LeakCheck leaks;
   Script script;
   // A colour record that makes the background an effect fill, and no effect records after it.
-  Bytes colour;
-  for (const int w : {1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300}) {
-    const Bytes b = script.word(w);
-    colour.insert(colour.end(), b.begin(), b.end());
-  }
+  const Bytes colour = script.words({1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300});
   script.record(9001, colour);
   Bytes bytes = script.document(false);
   const GraphHandle graph(AllocGraphPtr());
@@ -393,6 +483,259 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
   EXPECT_EQ(background.color.red, 100);
   EXPECT_EQ(background.color.kind, KX_COLOR_PLAIN);
   EXPECT_EQ(background.color.effect, nullptr);
+}
+
+TEST(DocumentLoader, EveryLoadLeavesEachLabelLevelAFont) {
+  LeakCheck leaks;
+  Script script;
+  // The text colour of the third level's font, and nothing for the two before it; the document is cut.
+  const Bytes colour = script.words({2, 1050, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300});
+  script.record(9001, colour);
+  const GraphHandle graph(AllocGraphPtr());
+  graph->look.fonts.fntCategoryLabel.size = 432;
+  EXPECT_EQ(load(*graph, script.document(false)), E00_FILE_READ_ERROR);
+  const VarArray<FontPtr>& levels = graph->levelAxis.fonts;
+  ASSERT_EQ(levels.size(), 3u);
+  for (const FontPtr& level : levels) ASSERT_TRUE(level);
+  // The base level comes from the category label font, the others from the base level.
+  EXPECT_EQ(levels[0]->size, 432);
+  EXPECT_EQ(levels[1]->size, 432);
+  EXPECT_EQ(levels[2]->color.red, 100);
+}
+
+TEST(DocumentLoader, EveryLoadLeavesEachAnnotationItsLooks) {
+  LeakCheck leaks;
+  Script script;
+  // Two annotations appear by the records that name them, each with no look of its own.
+  for (const int position : {0, 1}) {
+    const Bytes colour = script.words({position, 1042, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300});
+    script.record(9001, colour);
+  }
+  const GraphHandle graph(AllocGraphPtr());
+  EXPECT_EQ(load(*graph, script.document()), E00_OK);
+  int count = 0;
+  for (const anode* node = graph->anodeMaster.head; node; node = node->pPrev, ++count) {
+    EXPECT_TRUE(node->pArea && node->pLine && node->pFont) << count;
+  }
+  EXPECT_EQ(count, 2);
+}
+
+// Older writers' documents, laid out by hand: what the records carry, on a graph whose other looks stand as
+// that writer left them.
+Bytes byteText(std::string_view text, size_t chars) {
+  Bytes field(chars);
+  std::memcpy(field.data(), text.data(), std::min(text.size(), chars));
+  return field;
+}
+
+constexpr int kBoxTag = 9006, kXTitleBoxSubject = 2040;
+
+void writeOldLooks(Graph& graph) {
+  TextFonts& fonts = graph.look.fonts;
+  fonts.fntDataText.size = 333;
+  setRgb(fonts.fntDataText.color, {1000, 2000, 3000});
+  setFaceName(fonts.fntDataText, "Courier New");
+  fonts.xTitleFont.orientation = KX_TEXT_TURNED_90;
+  graph.look.axisY1.side = static_cast<AxisSide>(3);
+  graph.look.axisY2.side = static_cast<AxisSide>(4);
+  AxisRecord& categories = graph.look.axisOrd;
+  categories.staggerRows = 2;
+  categories.nLabelLayout = LabelLayout::manualStep;
+  categories.spacingMode = CategorySpacing::edgeToEdge;
+  categories.wFlags = kShowWholeAxis;
+  graph.dataLook.dataY1.nDataTextFormat = 12;
+  graph.dataLook.series.resize(1);
+  graph.dataLook.series[0].slice.stored[0] = 80;  // with the 50 of the third word, more than 100
+  graph.legend.nLegendLayout = LegendSide::right;
+  graph.look.pie.rcTitleMargins.autofit = 1;
+}
+
+TEST(DocumentLoader, ADocumentBefore24TakesTheLooksOfItsTime) {
+  LeakCheck leaks;
+  for (const int minor : {3, 4}) {
+    Script script{.minor = minor};
+    script.record(kTypeNameTag, byteText("Bars", 16))
+        .record(kWidthTag, script.real(5000))
+        .record(kBoxTag, script.words({0, kXTitleBoxSubject, -1000, -14000, 1000, -15000}));
+    const GraphHandle graph(AllocGraphPtr());
+    writeOldLooks(*graph);
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
+    const bool old = minor < 4;
+    const Look& look = graph->look;
+    const FontInst& xLabels = look.fonts.xLabelFont;
+    EXPECT_EQ(xLabels.size == 333 && std::string_view(xLabels.faceName) == "Courier New" &&
+                  xLabels.color.red == 1000 && xLabels.color.blue == 3000,
+              old)
+        << minor;
+    EXPECT_EQ(look.pie.rcTitleMargins.autofit, old ? 0 : 1);
+    EXPECT_EQ(graph->dataLook.series[0].slice.wDataTextFlags, old ? 33 : kSliceValueLabel);
+    // 33 labels the values: they go outside, since the two slice words add up to more than 100.
+    EXPECT_EQ(look.pie.nValuePlace, old ? PieLabelPlace::outside : PieLabelPlace{});
+    EXPECT_EQ(graph->legend.laidOut, old ? 1 : 0);
+    EXPECT_EQ(graph->legend.nLegendLayout, old ? LegendSide::none : LegendSide::right);
+    // The turned X title hangs half its height lower, from the offset that the load derived.
+    const TitlePlace& title = look.titles.x;
+    const int drop = old ? 500 : 0;
+    EXPECT_EQ(title.offsetX, -1000 - kDefaultPlotFrame.left);
+    EXPECT_EQ(title.offsetY, -14000 - kDefaultPlotFrame.top - drop);
+    EXPECT_EQ(title.box.top, -14000 - drop);
+    EXPECT_EQ(graph->document.width, old ? DocumentSettings::kDefaultWidth : 5000);
+    EXPECT_EQ(look.axisY1.side, old ? AxisSide::low : static_cast<AxisSide>(3));
+    EXPECT_EQ(look.axisY2.side, old ? AxisSide::high : static_cast<AxisSide>(4));
+    const AxisRecord& categories = look.axisOrd;
+    EXPECT_EQ(categories.staggerRows, old ? 3 : 2);
+    // Bars: the category grid becomes one minor line between the categories.
+    EXPECT_EQ(categories.wFlags, old ? (kShowWholeAxis & ~kShowMajorGrid) : kShowWholeAxis);
+    EXPECT_EQ(categories.nLabelLayout, old ? LabelLayout::everyLabel : LabelLayout::manualStep);
+    EXPECT_EQ(categories.spacingMode, old ? CategorySpacing::atSlotStarts : CategorySpacing::edgeToEdge);
+    EXPECT_EQ(categories.nMinor, old ? 1 : 0);
+    EXPECT_EQ(categories.minorPlacement, old ? GridPlacement::betweenCategories : GridPlacement::automatic);
+  }
+}
+
+TEST(DocumentLoader, WithoutASeriesTheOldPieLabelPlacesAreOutsideAndInside) {
+  LeakCheck leaks;
+  const GraphHandle graph(AllocGraphPtr());
+  graph->look.pie.nValuePlace = PieLabelPlace{1};
+  graph->look.pie.nNamePlace = PieLabelPlace{5};
+  ASSERT_EQ(load(*graph, Script{.minor = 3}.document()), E00_OK);
+  EXPECT_EQ(graph->look.pie.nValuePlace, PieLabelPlace::outside);
+  EXPECT_EQ(graph->look.pie.nNamePlace, PieLabelPlace::inside);
+}
+
+constexpr size_t kMinorField = 14;
+
+TEST(DocumentLoader, ADocumentBefore25GivesEverySeriesOneBorder) {
+  LeakCheck leaks;
+  constexpr int kEngineClassTag = 2000;
+  for (const int minor : {4, 5}) {
+    for (const int engine : {int{KX_ENGINE_2D}, int{KX_ENGINE_3D}}) {
+      Script script{.minor = minor};
+      script.record(kEngineClassTag, script.word(engine));
+      const GraphHandle graph(AllocGraphPtr());
+      SeriesLooks& series = graph->look.series;
+      series.lines.resize(2);
+      series.lines[1] = cloneLook(LineInst{.width = 11});  // the line of the first series
+      lineSlot(graph->look, LineSlot::y4MinorGrid).width = 33;
+      series.records.resize(3);
+      for (LookSerDepLook& record : series.records) record.border.width = 5;
+      ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor << " " << engine;
+      const int expected = minor >= 5 ? 5 : engine == KX_ENGINE_3D ? 33 : 11;
+      for (const LookSerDepLook& record : graph->look.series.records)
+        EXPECT_EQ(record.border.width, expected) << minor << " " << engine;
+    }
+  }
+}
+
+TEST(DocumentLoader, ADocumentBefore27SplitsTheValueAxesAtItsPercentage) {
+  LeakCheck leaks;
+  constexpr int kSplitTag = 1054;
+  for (const int minor : {6, 7}) {
+    Script script{.minor = minor};
+    script.record(kSplitTag, script.word(30));
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
+    const Look& look = graph->look;
+    const bool old = minor < 7;
+    EXPECT_EQ(look.axisY1.bandStart, old ? 30 : 0) << minor;
+    EXPECT_EQ(look.axisY1.bandEnd, 100) << minor;
+    EXPECT_EQ(look.axisY2.bandStart, 0) << minor;
+    EXPECT_EQ(look.axisY2.bandEnd, old ? 30 : 50) << minor;
+  }
+}
+
+TEST(DocumentLoader, ADocumentBefore29GetsItsStockPanesFromTheValueAxes) {
+  LeakCheck leaks;
+  const GraphHandle source(AllocGraphPtr());
+  Look& look = source->look;
+  look.axisY1.nLabelStep = 3;
+  look.axisY2.nSkipFirst = 2;
+  source->dataLook.dataY1.fManualMax = 777;
+  look.fonts.y1LabelFont.size = 555;
+  look.fonts.y1TitleFont.size = 444;
+  look.fonts.y2TitleFont.size = 222;
+  setRgb(lineSlot(look, LineSlot::y1MajorGrid).color, {100, 200, 300});
+  setRgb(lineSlot(look, LineSlot::y2Axis).color, {400, 500, 600});
+  look.dataLabels.wDataTextShow = 512 | 1;
+  source->axisQuality[kQualityY2].enabled = 1;
+  for (AxisQuality& quality : source->axisQuality)
+    for (int zone = 0; zone < 3; ++zone) setRgb(quality.zoneArea[zone].color, {10, 20, 30});
+  source->qualityInfo.aQualityObject[0].shown = 1;
+  for (QualityObject& object : source->qualityInfo.aQualityObject) setRgb(object.line.color, {1, 2, 3});
+  Bytes bytes = savedDocument(source.get());
+  for (const char minor : {'8', '9'}) {
+    bytes[kMinorField] = static_cast<uint8_t>(minor);
+    const GraphHandle graph(AllocGraphPtr());
+    ASSERT_EQ(load(*graph, bytes), E00_OK) << minor;
+    const bool old = minor == '8';
+    const Look& after = graph->look;
+    EXPECT_EQ(after.axisY3.nLabelStep, old ? 3 : 0);
+    EXPECT_EQ(after.axisY4.nSkipFirst, old ? 2 : 0);
+    EXPECT_EQ(graph->dataLook.dataY3.fManualMax, old ? 777 : 10000);
+    // The copies keep the panes' own identity.
+    EXPECT_STREQ(after.axisY3.name, "y3");
+    EXPECT_EQ(after.axisY3.idAxisLine, KX_OBJ_Y3_AXIS_LINE);
+    EXPECT_EQ(after.axisY4.nAxisLineSlot, LineSlot::y4Axis);
+    EXPECT_EQ(after.axisY3.major.lineSlot, LineSlot::y3MajorGrid);
+    EXPECT_EQ(after.axisY3.pFont, &after.fonts.y3LabelFont);
+    EXPECT_EQ(after.axisY3.isCategory, 0);
+    EXPECT_EQ(after.fonts.y3LabelFont.size == 555, old);
+    EXPECT_EQ(after.fonts.y3TitleFont.size == 444, old);
+    EXPECT_EQ(after.fonts.y4TitleFont.size == 222, old);
+    const LineInst* grid = findLineSlot(after, LineSlot::y3MajorGrid);
+    EXPECT_EQ(grid && grid->color.green == 200, old);
+    const LineInst* axis = findLineSlot(after, LineSlot::y4Axis);
+    EXPECT_EQ(axis && axis->color.blue == 600, old);
+    EXPECT_EQ(after.dataLabels.wDataTextShow, old ? 272 : 513);
+    // An unused quality switch gets the zone colours of its time; a used one keeps its own.
+    const AxisQuality& unused = graph->axisQuality[kQualityY1];
+    const AxisQuality& used = graph->axisQuality[kQualityY2];
+    const auto rgb = [](const AreaInst& area) {
+      return std::array<int, 3>{area.color.red, area.color.green, area.color.blue};
+    };
+    const int full = 65535;
+    const std::array<int, 3> saved{10, 20, 30};
+    const std::array<int, 3> unusedZones[] = {{10, full, 30}, {full, full, 30}, {full, 20, 30}};
+    for (int zone = 0; zone < 3; ++zone) {
+      EXPECT_EQ(rgb(unused.zoneArea[zone]), old ? unusedZones[zone] : saved) << zone;
+      EXPECT_EQ(rgb(used.zoneArea[zone]), saved) << zone;
+    }
+    const QualityObject* objects = graph->qualityInfo.aQualityObject;
+    EXPECT_EQ(objects[0].line.color.red, 1);
+    const uint16_t redGreen[][2] = {{1, 2}, {65535, 65535}, {0, 65535}, {65535, 65535}, {65535, 0}};
+    for (int i = 1; i < 5; ++i) {
+      EXPECT_EQ(objects[i].line.color.red, old ? redGreen[i][0] : 1) << i;
+      EXPECT_EQ(objects[i].line.color.green, old ? redGreen[i][1] : 2) << i;
+    }
+    EXPECT_EQ(graph->riserOptions.bSeriesOutline, old ? 1 : 0);
+    EXPECT_EQ(graph->layout.stored[3], old ? 1 : 0);
+  }
+}
+
+TEST(DocumentLoader, AxisTitlesKeepTheirPlacesThroughEverySave) {
+  LeakCheck leaks;
+  const uint16_t codes[] = {KX_ATTR_X_TITLE_BOX, KX_ATTR_Y1_TITLE_BOX, KX_ATTR_Y2_TITLE_BOX,
+                            KX_ATTR_Y3_TITLE_BOX, KX_ATTR_Y4_TITLE_BOX};
+  const GraphHandle source(AllocGraphPtr());
+  for (size_t i = 0; i < std::size(codes); ++i) {
+    Box box{static_cast<int16_t>(-9000 + 1000 * i), static_cast<int16_t>(-2000 - 500 * i),
+            static_cast<int16_t>(-8000 + 1000 * i), static_cast<int16_t>(-2600 - 500 * i)};
+    ASSERT_EQ(SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, codes[i], &box), 1);
+  }
+  // Twice through a document: each load derives the offsets that the next save places the titles by.
+  const GraphHandle once(AllocGraphPtr()), twice(AllocGraphPtr());
+  ASSERT_EQ(load(*once, savedDocument(source.get())), E00_OK);
+  ASSERT_EQ(load(*twice, savedDocument(once.get())), E00_OK);
+  for (const uint16_t code : codes) {
+    Box expected{}, reloaded{};
+    GetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, &expected);
+    GetGraphAttr(twice.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, code, &reloaded);
+    EXPECT_EQ(std::memcmp(&expected, &reloaded, sizeof expected), 0) << code;
+  }
+  const TitlePlace& before = source->look.titles.y2;
+  const TitlePlace& after = twice->look.titles.y2;
+  EXPECT_EQ(after.offsetX, before.offsetX);
+  EXPECT_EQ(after.offsetY, before.offsetY);
 }
 
 }  // namespace

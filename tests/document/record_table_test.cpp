@@ -198,7 +198,8 @@ void plant(const Field& field, void* place, int seed) {
         std::memcpy(at + 8 * k, &real, 8);
         break;
       }
-      case Wire::text: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
+      case Wire::text:
+      case Wire::byteText: at[k] = k + 1 < field.count ? static_cast<uint8_t>('a' + (value % 26)) : 0; break;
       case Wire::bytes: at[k] = static_cast<uint8_t>(value); break;
       default:
         if (field.width == 4) {
@@ -213,7 +214,7 @@ void plant(const Field& field, void* place, int seed) {
 }
 
 size_t placeSize(const Field& field) {
-  return field.wire == Wire::text ? field.count : field.count * field.width;
+  return field.wire == Wire::text || field.wire == Wire::byteText ? field.count : field.count * field.width;
 }
 
 // The subject under which a row's fields are tried: the first of its family that the row takes.
@@ -271,6 +272,12 @@ TEST_F(RecordTable, EveryFieldThatTheTableReachesComesBackAsItWas) {
     }
   }
   EXPECT_GT(compared, 200);
+}
+
+Bytes joined(std::initializer_list<Bytes> records) {
+  Bytes all;
+  for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
+  return all;
 }
 
 struct ReadCase {
@@ -429,6 +436,20 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
        [](const Graph& g) { EXPECT_EQ(g.legend.frame.style, KX_FRAME_SUNKEN); }},
       {"6060 refuses the third pane", record(6060, keyed(0, 4035).dword(5)),
        [](const Graph& g) { EXPECT_EQ(g.look.axisY3.wFlags, kShowWholeAxis); }},
+      {"a stored data item at the highest index costs one item",
+       joined({record(9006, keyed(32767, 3042).word(1).word(2).word(3).word(4)),
+               record(9006, keyed(40, 3042).word(5).word(6).word(7).word(8)),
+               record(9006, keyed(-1, 3042).word(9).word(9).word(9).word(9))}),
+       [](const Graph& g) {
+         const StoredDataItems& items = g.dataLook.storedItems;
+         EXPECT_EQ(items.count(), 32768);
+         ASSERT_NE(items.kept(32767), nullptr);
+         EXPECT_EQ(items.kept(32767)->box.right, 3);
+         ASSERT_NE(items.kept(40), nullptr);
+         EXPECT_EQ(items.kept(40)->box.left, 5);
+         EXPECT_EQ(items.kept(0), nullptr);
+         EXPECT_EQ(items.kept(-1), nullptr);
+       }},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -439,12 +460,6 @@ TEST_F(RecordTable, ReadingAppliesTheRulesOfEachRecord) {
     EXPECT_EQ(loadBytes(*graph, bytes), E00_OK);
     c.check(*graph);
   }
-}
-
-Bytes joined(std::initializer_list<Bytes> records) {
-  Bytes all;
-  for (const Bytes& r : records) all.insert(all.end(), r.begin(), r.end());
-  return all;
 }
 
 Payload words(Payload payload, std::initializer_list<int> values) {
@@ -626,6 +641,27 @@ TEST_F(RecordTable, LookRecordsFollowTheRulesOfTheirRegions) {
                  EXPECT_EQ(g.look.scatter3D.nCommonShape3D, 3);
                  EXPECT_EQ(g.look.scatter3D.stored, 9);
                }},
+              {"6015 fills the last label look and refuses 8 and -1",
+               joined(
+                   {record(6015, words(keyed(7, 2107), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})),
+                    record(6015, words(keyed(8, 2107), {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9})),
+                    record(6015, words(keyed(-1, 2107), {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}))}),
+               [](const Graph& g) {
+                 const GraphHandle fresh(AllocGraphPtr());
+                 EXPECT_EQ(g.look.aWallLabel[7].nOffset, 4);
+                 EXPECT_EQ(g.look.aWallLabel[7].nFittedSize, 14);
+                 EXPECT_EQ(g.look.aWallLabel[0].nOffset, fresh->look.aWallLabel[0].nOffset);
+                 EXPECT_EQ(g.look.aWallLabel[6].nOffset, fresh->look.aWallLabel[6].nOffset);
+               }},
+              {"an effect block has one to six layers",
+               joined({record(10000, words(keyed(0, 1017), {1, 40})),
+                       record(10000, words(keyed(0, 1018), {1, -3}))}),
+               [](const Graph& g) {
+                 ASSERT_NE(g.anodeMaster.defaultArea.color.effect, nullptr);
+                 EXPECT_EQ(g.anodeMaster.defaultArea.color.effect->entryCount, KX_EFFECT_MAX_ENTRIES);
+                 ASSERT_NE(g.anodeMaster.defaultLine.color.effect, nullptr);
+                 EXPECT_EQ(g.anodeMaster.defaultLine.color.effect->entryCount, 1);
+               }},
               {"a plain colour frees the effect block it had",
                joined({record(10000, words(keyed(0, 1017), {1, 1})),
                        record(9001, words(keyed(0, 1017), {0, 0, 0, 1, 2, 3}))}),
@@ -761,6 +797,25 @@ TEST_F(RecordTable, BigEndianWideTextsAreConvertedAndCutInsideTheirField) {
   asBytes.insert(asBytes.end(), typeName.begin(), typeName.end());
   EXPECT_EQ(loadBytes(*second_graph, asBytes, format), E00_OK);
   EXPECT_EQ(std::string_view(second_graph->look.type.name, 16), "0123456789abcdef");
+}
+
+// The pie look's label is a text of 256 bytes, which in a document of UTF-16 texts are 128 units.
+TEST_F(RecordTable, TheOthersLabelOfAWideDocumentTakesItsBytesNotItsCharacters) {
+  const GraphHandle graph(AllocGraphPtr());
+  Payload pie{true};
+  pie.word(0).word(2070);
+  for (int i = 0; i < 24; ++i) pie.word(i + 1);
+  int units = 0;
+  for (const char16_t unit : std::u16string_view(u"R\u00e9st")) pie.word(unit), ++units;
+  for (; units < KX_TEXT_SIZE / 2; ++units) pie.word(0);
+  pie.real(2.5).word(1);
+  const Bytes records = joined({record(14056, pie), record(2057, Payload{true}.word(33))});
+  const DocumentFormat format{.major = 2, .minor = 10, .swap = IsHostLittleEndian()};
+  ASSERT_EQ(loadBytes(*graph, records, format), E00_OK);
+  EXPECT_STREQ(graph->look.pie.szOthersLabel, "R\xc3\xa9st");
+  EXPECT_EQ(graph->look.pie.fOthersThreshold, 2.5);
+  EXPECT_EQ(graph->look.pie.bOthersDetail, 24);
+  EXPECT_EQ(graph->look.risers.overlapPercent, 33);
 }
 
 TEST_F(RecordTable, TheFirstFailedWriteSticks) {
@@ -1135,6 +1190,18 @@ TEST_F(RecordTable, NumberFormatsTravelWholeAndOlderFormsAreRepaired) {
   const GraphHandle plain(AllocGraphPtr());
   EXPECT_EQ(loadBytes(*plain, unrepaired), E00_OK);
   EXPECT_STREQ(plain->dataLook.dataY1.fmtDataText.currencySymbol, "\x80");
+
+  // Byte texts: a symbol too long for the euro loses the stray byte, unless the euro bit keeps it as it is.
+  for (const int bits : {0, 1}) {
+    Payload longer = body(head(6057), "ab\x80");
+    longer.text("", 64).text("", 20).text("", 80).dword(0).real(0.5);
+    Bytes asBytes = record(1069, Payload{}.word(1));
+    for (const Bytes& more : {record(1070, Payload{}.dword(bits)), record(6050, longer), end})
+      asBytes.insert(asBytes.end(), more.begin(), more.end());
+    const GraphHandle cleaned(AllocGraphPtr());
+    EXPECT_EQ(loadBytes(*cleaned, asBytes), E00_OK);
+    EXPECT_STREQ(cleaned->dataLook.dataY1.fmtDataText.currencySymbol, bits ? "ab\x80" : "ab") << bits;
+  }
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 // Documents saved by this library and loaded back: the second save is the first, and the graphs draw alike.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "annotate/nodes.h"
 #include "document/document_bytes.h"
 #include "document/loader.h"
 #include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx {
 namespace {
@@ -93,14 +98,8 @@ std::string firstDifferences(const std::string& first, const std::string& second
   return said;
 }
 
-std::string png(GraphPtr graph) {
-  void* buffer = nullptr;
-  uint32_t size = 0;
-  if (ExportPNGToMemory_24(graph, &buffer, &size, 320, 240, 0, nullptr) != E00_OK) return {};
-  std::string bytes(static_cast<const char*>(buffer), size);
-  _xFreePtr(buffer, __FILE__, __LINE__);
-  return bytes;
-}
+using doc::bytesOf;
+using doc::png;
 
 class RoundTrip : public testing::Test {
  protected:
@@ -266,9 +265,68 @@ TEST_F(RoundTrip, Mask17FreesAnnotationsOnlyForAWholeDocument) {
   }
 }
 
+// A picture fill travels with its picture: with the file gone, or another picture under its name beside the
+// process, the loaded chart still draws the saved pixels.
+TEST_F(RoundTrip, APictureFillCarriesItsPicture) {
+  std::mt19937 random(200);
+  const auto noise = [&](int seed) {
+    random.seed(static_cast<uint32_t>(seed));
+    test::Bytes samples(200 * 200 * 3);
+    for (uint8_t& b : samples) b = static_cast<uint8_t>(random());
+    const test::Bytes file = test::encodePng(200, 200, samples, {.colorType = 2});
+    return std::string(file.begin(), file.end());
+  };
+  const test::ScratchFolder folder;
+  folder.write("noise.png", noise(1));
+  const GraphHandle source = chart("Bars", 2, 3);
+  EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+  std::snprintf(fill.settings.picture.name, sizeof fill.settings.picture.name, "%s",
+                folder.path("noise.png").c_str());
+  ASSERT_EQ(SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT,
+                         &fill),
+            1);
+  const std::string drawn = png(source.get());
+  const std::string document = saved(source.get());
+  std::vector<int16_t> pictureTags;
+  for (const auto& [tag, payload] : records(document))
+    if (tag >= 11007 && tag <= 11009) pictureTags.push_back(tag);
+  EXPECT_EQ(pictureTags, (std::vector<int16_t>{11008, 11009, 11009, 11009}));
+  std::remove(folder.path("noise.png").c_str());
+
+  for (const bool impostor : {false, true}) {
+    SCOPED_TRACE(impostor);
+    if (impostor) std::ofstream("noise.png", std::ios::binary) << noise(2);
+    const GraphHandle target = doc::receivingGraph();
+    ASSERT_EQ(loaded(target.get(), document), E00_OK);
+    EXPECT_EQ(target->pictures.count(), 1);
+    const std::string again = png(target.get());
+    EXPECT_FALSE(again.empty());
+    EXPECT_EQ(test::largestDifference(test::decodeImage(test::Bytes(again.begin(), again.end())),
+                                      test::decodeImage(test::Bytes(drawn.begin(), drawn.end()))),
+              0);
+  }
+  std::remove("noise.png");
+}
+
 TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
   const GraphHandle source = loadedOnce("Bars", 2, 3);
   ThumbWIN_SetFileDescriptionIntoGraph(source.get(), "damaged");
+  // Annotations of each view and a picture fill: their records hold texts, points and names.
+  for (const int kind : {KX_NODE_ARROW, KX_NODE_BALLOON, KX_NODE_GROUP, KX_NODE_LINE, KX_NODE_POLYGON,
+                         KX_NODE_TEXT, KX_NODE_WEDGE}) {
+    anode* node = makeOwned<anode>().release();
+    node->nodeType = static_cast<int16_t>(kind);
+    node->rect = {100, 100, 3000, 2000};
+    AppendAnode(source.get(), node);
+    if (isTextKind(kind)) node->text.hText = copyHostText("a note");
+    if (!isPolygonKind(kind)) continue;
+    auto* polygon = AllocPolyHandle(3);
+    for (int16_t k = 0; k < 3; ++k) AddPolyPoint(&polygon, static_cast<int16_t>(500 * k), 700, 0);
+    node->polygon.hPoly.reset(polygon);
+  }
+  EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+  std::strcpy(fill.settings.picture.name, "fill.png");
+  SetGraphAttr(source.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &fill);
   const std::string whole = saved(source.get());
   const auto survive = [](const std::string& bytes) {
     const GraphHandle graph = doc::receivingGraph();
@@ -277,6 +335,12 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
     uint32_t size = 0;
     ExportPNGToMemory_24(graph.get(), &buffer, &size, 64, 48, 0, nullptr);
     if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+    kx_SetSize(device, 64, 48);
+    buffer = nullptr;
+    kx_ExportToMemory(graph.get(), device, &buffer, &size);
+    if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+    kx_FreeDevice(device);
     saved(graph.get());
   };
   // Every record boundary and a spread of offsets inside records.
@@ -287,6 +351,61 @@ TEST_F(RoundTrip, ACutOrDamagedSavedDocumentStillLoadsDrawsSavesAndFrees) {
     for (int k = 0; k < 6; ++k)
       changed[256 + random() % (changed.size() - 256)] = static_cast<char>(random());
     survive(changed);
+  }
+}
+
+// Settings that a host sets through attributes and that only the later graph records or the per-series
+// records of the data look carry.
+struct AttributeCase {
+  const char* name;
+  uint16_t code;
+  int16_t object, series, group;
+  std::vector<uint8_t> value;
+};
+
+TEST_F(RoundTrip, SettingsWithoutASectionOfTheirOwnComeBack) {
+  constexpr int16_t graphWide = KX_OBJ_NONE, item = KX_OBJ_DATA_ITEM;
+  const Box box{11, 22, 33, 44};
+  const std::vector<AttributeCase> cases = {
+      {"653", KX_ATTR_STORED_653, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{7})},
+      {"654", KX_ATTR_STORED_654, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{8})},
+      {"655 box", KX_ATTR_STORED_655, graphWide, KX_ALL, KX_ALL, bytesOf(box)},
+      {"656", KX_ATTR_BAR_SEGMENT_VALUE, graphWide, KX_ALL, KX_ALL, bytesOf(2.75)},
+      {"657", KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{1})},
+      {"686", KX_ATTR_RESOURCE_RETURN_REFERENCE, graphWide, KX_ALL, KX_ALL, bytesOf(61.5)},
+      {"687", KX_ATTR_STORED_687, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{5})},
+      {"689", KX_ATTR_STORED_689, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{9})},
+      {"773", KX_ATTR_Y2_DIVIDER_SHOWN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{2})},
+      {"775", KX_ATTR_Y4_DIVIDER_SHOWN, graphWide, KX_ALL, KX_ALL, bytesOf(uint16_t{2})},
+      {"684", KX_ATTR_STORED_684, item, 1, KX_ALL, bytesOf(SeriesRealValue{KX_INDEX_ADDRESSED, {}, 4.5})},
+      {"685", KX_ATTR_STORED_685, item, 1, KX_ALL, bytesOf(SeriesRealValue{KX_INDEX_ADDRESSED, {}, -3.0})},
+      {"780", KX_ATTR_SERIES_MINIMUM_LINE, item, 1, KX_ALL, bytesOf(uint16_t{1})},
+      {"781", KX_ATTR_SERIES_MAXIMUM_LINE, item, 1, KX_ALL, bytesOf(uint16_t{1})},
+      {"785", KX_ATTR_SERIES_HIDDEN_IN_LEGEND, item, 1, KX_ALL,
+       bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
+      {"252", KX_ATTR_SLICE_IN_OTHERS, item, 1, KX_ALL, bytesOf(SeriesWordValue{KX_INDEX_ADDRESSED, 1})},
+      // The looks of the shared marker, which only the graph section's fixed subjects carry.
+      {"432 area", KX_ATTR_AREA_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL,
+       bytesOf(RGB16{300, 4000, 50000})},
+      {"432 line", KX_ATTR_LINE_COLOR, KX_OBJ_SHARED_MARKER, KX_ALL, KX_ALL, bytesOf(RGB16{60000, 7, 800})},
+  };
+  const GraphHandle source = chart("Bars", 3, 4);
+  png(source.get());  // makes the per-series records
+  for (const AttributeCase& c : cases) {
+    std::vector<uint8_t> value = c.value;
+    ASSERT_EQ(SetGraphAttr(source.get(), 1, c.object, c.series, c.group, c.code, value.data()), 1) << c.name;
+  }
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(source.get())), E00_OK);
+  for (const AttributeCase& c : cases) {
+    std::vector<uint8_t> expected(c.value.size()), got(c.value.size());
+    // The index word of an indexed value is the caller's; the answer is compared as the source gives it.
+    std::memcpy(expected.data(), c.value.data(), c.value.size());
+    std::memcpy(got.data(), c.value.data(), c.value.size());
+    GetGraphAttr(source.get(), 1, c.object, c.series, c.group, c.code, expected.data());
+    ASSERT_EQ(GetGraphAttr(target.get(), 1, c.object, c.series, c.group, c.code, got.data()), 1) << c.name;
+    EXPECT_EQ(got, expected) << c.name;
+    EXPECT_NE(expected, std::vector<uint8_t>(c.value.size(), 0)) << c.name;
   }
 }
 

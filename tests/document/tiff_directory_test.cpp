@@ -136,6 +136,17 @@ TEST(TiffDirectory, BadHeadersLoopsAndHugeCountsAreRefused) {
                    TiffBytes{false}.header(8).word(1).entry(270, KX_TIFF_ASCII, 2, 0).dword(8),
                    ETF_FORMAT_ERROR});
   cases.push_back({"a directory beyond the end", TiffBytes{false}.header(4000), E00_FILE_READ_ERROR});
+  // The second directory starts inside the first: its count is the first entry's tag, and the first
+  // directory's next offset lies in its last entry. Four entries in a file of 40 bytes.
+  cases.push_back({"directories that overlap",
+                   TiffBytes{false}
+                       .header(8)
+                       .word(2)
+                       .entry(2, KX_TIFF_ASCII, 2, 0)
+                       .entry(270, KX_TIFF_ASCII, 2, 0)
+                       .dword(10)
+                       .word(0),
+                   ETF_FORMAT_ERROR});
   cases.push_back(
       {"a cut directory", TiffBytes{true}.header(8).word(3).entry(270, 2, 2, 0), E00_FILE_READ_ERROR});
   for (Case& c : cases) {
@@ -144,6 +155,17 @@ TEST(TiffDirectory, BadHeadersLoopsAndHugeCountsAreRefused) {
     reading.text(270, 8, &result);
     EXPECT_EQ(result, c.expected) << c.what;
     EXPECT_TRUE(reading.info->entries.empty()) << c.what;
+  }
+  // A long chain of empty directories is followed to its end in one pass.
+  TiffBytes chain{false};
+  constexpr uint32_t kDirectories = 100000;
+  chain.header(8);
+  for (uint32_t k = 0; k < kDirectories; ++k) chain.word(0).dword(k + 1 < kDirectories ? 8 + 6 * (k + 1) : 0);
+  {
+    Reading reading(chain.bytes);
+    Result result = E00_OK;
+    reading.text(270, 8, &result);
+    EXPECT_EQ(result, ETF_TAG_NOT_FOUND);
   }
   // A count that the file cannot hold is refused before anything is allocated.
   TiffBytes huge{false};

@@ -8,6 +8,7 @@
 
 #include "document/document_bytes.h"
 #include "document/record_table.h"
+#include "graph/anode.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
 #include "kxsdk/kxsdk.h"
@@ -379,6 +380,25 @@ TEST_F(Writer, FontsNameBothFacesByTheirIndexInTheMaster) {
   EXPECT_EQ(symbols, 1);
 }
 
+TEST_F(Writer, EveryFontRecordNamesFacesThatTheMasterHolds) {
+  // Fonts of every kind of owner: titles, the gauge's, a highlight's, an annotation's, the quality blocks'.
+  const GraphHandle graph = graphWithData();
+  SetGraphType(graph.get(), GetGraphTypeIndexFromName("XYZ_GAUGE"), "XYZ_GAUGE");
+  setFaceName(graph->gauge.font, "Gauge Face");
+  setSecondFaceName(graph->axisQuality[1].labelFont, "Quality Second");
+  AddHighLight(graph.get(), 0, 1, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+  InsertAnode(graph.get(), makeOwned<anode>().release());
+  const Document doc(saved(graph.get()));
+  const size_t faces = doc.all(9008).size();
+  const auto fonts = doc.all(9017);
+  ASSERT_GT(fonts.size(), 20u);
+  for (const Record* font : fonts) {
+    SCOPED_TRACE(font->subject());
+    EXPECT_LT(static_cast<size_t>(font->word(4)), faces);
+    EXPECT_LT(static_cast<size_t>(font->word(font->payload.size() - 2)), faces);
+  }
+}
+
 TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
   for (const uint16_t kind : {4, 12, 16, 6}) {
     SCOPED_TRACE(kind);
@@ -421,6 +441,21 @@ TEST_F(Writer, OnlyWaterfallsAndStockChartsWriteTheirRangeLooks) {
       EXPECT_EQ(doc.keyed(9003, 12136, i) != nullptr, c.written) << i;
     }
   }
+}
+
+TEST_F(Writer, EachQualityBlockComesWithItsLooksAndThenItsSwitch) {
+  const GraphHandle graph = graphWithData();
+  const Document doc(saved(graph.get()));
+  // The block, its ten areas, its line and its font, then its switch: 1062, 1063, 1064 in turn.
+  std::string order;
+  for (const Record& r : doc.records) {
+    if (r.tag == 10125) order += "B" + std::to_string(r.index());
+    if ((r.tag == 9004 && r.subject() == 12185) || (r.tag == 9003 && r.subject() == 12153) ||
+        (r.tag == 9017 && r.subject() == 12157))
+      order += std::string(1, r.tag == 9004 ? 'a' : r.tag == 9003 ? 'l' : 'f') + std::to_string(r.index());
+    if (r.tag >= 1062 && r.tag <= 1064) order += "S" + std::to_string(r.tag - 1062);
+  }
+  EXPECT_EQ(order, "B0a0l0f0S0B1a1l1f1S1B2a2l2f2S2");
 }
 
 TEST_F(Writer, TheVersionIsTheLibrarys) {
