@@ -5,7 +5,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test bench gallery fuzz install-check packages format check-format clean
+.PHONY: build test threads bench gallery fuzz install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -13,6 +13,12 @@ build: packages
 
 test: build
 	ctest --preset $(PRESET)
+
+# The tests of many threads at once, under the thread sanitiser.
+threads: packages
+	cmake --preset tsan
+	cmake --build --preset tsan --target reliability_tests
+	GTEST_FILTER='Threads.*' ctest --preset tsan -R '^reliability$$'
 
 bench: packages
 	cmake --preset release -DKX_BUILD_BENCH=ON

@@ -13,7 +13,6 @@ ScaleLabels* CreateScaleLabels(int16_t n) {
   ScaleLabels* list = nullptr;
   try {
     list = new (allocateBlock(sizeof(ScaleLabels))) ScaleLabels{};
-    list->count = static_cast<int16_t>(slots);
     // One slot at least, so that an empty list still has arrays to free.
     const size_t room = std::max<size_t>(slots, 1);
     list->texts = static_cast<char**>(allocateBlock(room * sizeof(char*)));
@@ -22,6 +21,8 @@ ScaleLabels* CreateScaleLabels(int16_t n) {
     std::fill_n(list->texts, room, nullptr);
     std::fill_n(list->positions, room, int16_t{0});
     std::fill_n(list->tags, room, int32_t{-1});
+    // Only now are there texts to free, should the list go.
+    list->count = static_cast<int16_t>(slots);
     return list;
   } catch (const std::bad_alloc&) {
     DestroyScaleLabels(list);

@@ -21,6 +21,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -340,6 +341,8 @@ int32_t Get3DFaceVisibility(Graph& graph, Object3D* object, uint16_t face) {
 
 Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, double value) {
   if (!object) return E00_OK;
+  // The object is the drawing's to free, also when a look of one of its faces cannot be made.
+  const ScopeExit freeObject([object] { Free3DObject(object); });
   Object3D& o = *object;
   Transform3DObject(graph, o);
   const ObjectScene scene = sceneOf(graph, &acc, o);
@@ -351,7 +354,6 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
     o.screen.resize(o.nVertices);
     o.projected.assign(o.nVertices, 0);
   } catch (const std::bad_alloc&) {
-    Free3DObject(object);
     return E00_MEM_ERROR;
   }
 
@@ -388,6 +390,9 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
       shadow = fill->shadow;
       fill->shadow.offsetX = fill->shadow.offsetY = 0;
     }
+    const ScopeExit restoreShadow([&] {
+      if (fill) fill->shadow = shadow;
+    });
     const auto index = o.corners(f);
     const auto distinct = [&] {
       int count = 0;
@@ -408,6 +413,9 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
         const bool shaded = fill && (Is3DFaceShaded(graph, acc, *fill, o.nObjectID, o.nSeries, o.nGroup) ||
                                      id == kShadedRiserFace);
         DarkenSave save{};
+        const ScopeExit restoreColors([&] {
+          if (shaded) RestoreDarkenColors(&graph, &fill->color, &save);
+        });
         if (shaded) Shade3DFace(graph, acc, o, id, o.nSeries, o.nGroup, f, *fill, save);
         int16_t series = o.nSeries, group = o.nGroup;
         if (isRiserId(id)) {
@@ -416,10 +424,8 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
         }
         last = DrawPolygon(&env, fill, line, nullptr, static_cast<int16_t>(n), points, id, series, group,
                            nullptr, 0, 1);
-        if (shaded) RestoreDarkenColors(&graph, &fill->color, &save);
       }
     }
-    if (fill) fill->shadow = shadow;
     if (last != E00_OK) break;
   }
 
@@ -428,7 +434,6 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
     if (o.intensity[f] > 0 && !measuring && last == E00_OK) last = drawGridLines(env, graph, acc, o, face);
     face.gridLines.clear();
   }
-  Free3DObject(object);
   return last;
 }
 

@@ -10,6 +10,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/user_marks.h"
+#include "runtime/refusals.h"
 #include "runtime/scope.h"
 #include "runtime/streams.h"
 
@@ -153,6 +154,8 @@ using namespace kx::doc;
 KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try {
   if (!graph) return E00_MEM_ERROR;
   if (!stream) return E00_INVALID_NULL_ARG;
+  // A cell or a text that could not be stored is a record lost.
+  const RefusalWatch memory;
   if (AllocFontMasters(graph)) return E00_MEM_ERROR;
   const ScopeExit freeMasters([graph] { FreeFontMasters(graph); });
 
@@ -175,7 +178,7 @@ KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try
   }
   if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();
   if (outcome.headerRead && readsWholeDocument(mask) && !outcome.partial) recountData(*graph);
-  return result;
+  return memory.answer(result);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -6,6 +6,7 @@
 #include "document/sections.h"
 #include "graph/font_master.h"
 #include "kxsdk/documents.h"
+#include "runtime/refusals.h"
 #include "runtime/scope.h"
 #include "runtime/streams.h"
 
@@ -76,6 +77,8 @@ Result writeSections(RecordWriter& writer, Context& context, uint32_t mask) {
 KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
                                 uint16_t markers, uint16_t trim) try {
   if (!stream || !graph) return E00_INVALID_NULL_ARG;
+  // A list that could not be made is a record written empty.
+  const RefusalWatch memory;
   KX_TRY(AllocFontMasters(graph));
   const ScopeExit freeMasters([graph] { FreeFontMasters(graph); });
   Graph& g = *graph;
@@ -104,7 +107,7 @@ KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask,
   // A section's own failure, such as a record that cannot be held, sticks like a failed write.
   if (writeStreamRecords(writer, context) == E00_OK) writer.fail(writeSections(writer, context, mask));
   writer.empty(kEndTag);
-  return writer.result();
+  return memory.answer(writer.result());
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

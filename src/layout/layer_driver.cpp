@@ -12,6 +12,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/settings.h"
 #include "layout/driver.h"
+#include "runtime/refusals.h"
 
 namespace kx {
 namespace {
@@ -87,7 +88,9 @@ Result DrawAnnotationLayer(DrawEnv* env, Graph* graph) {
 KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                       uint16_t drawAnnotations) try {
   if (!env || !graph) return E00_INVALID_NULL_ARG;
-  return kx::drawLayers(env, *graph, drawGraph != 0, drawBackground != 0, drawAnnotations != 0);
+  const kx::RefusalWatch memory;
+  return memory.answer(
+      kx::drawLayers(env, *graph, drawGraph != 0, drawBackground != 0, drawAnnotations != 0));
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

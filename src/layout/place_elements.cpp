@@ -17,6 +17,7 @@
 #include "kxsdk/locales.h"
 #include "layout/layout_phases.h"
 #include "runtime/numeric.h"
+#include "runtime/refusals.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -284,6 +285,7 @@ KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int1
   DEClearFontSlot(env);
   if (layoutSwitch == 0) return E00_OK;
 
+  const RefusalWatch memory;
   LayoutRun run;
   run.env = env;
   run.graph = graph;
@@ -302,7 +304,7 @@ KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int1
   KX_TRY(AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc.get(), &g.storage));
   const ScopeExit unbind([&] { AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage); });
   run.accessor = acc.get();
-  return runPhases(run, legendSide);
+  return memory.answer(runPhases(run, legendSide));
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/heap.h"
 #include "runtime/memory.h"
+#include "runtime/refusals.h"
 
 namespace kx {
 namespace {
@@ -40,6 +41,9 @@ class ThreadLedger {
 
   void strikeBlock() { tally().fetch_sub(1, std::memory_order_relaxed); }
 
+  void refusal() { ++refused_; }
+  uint64_t refused() const { return refused_; }
+
  private:
   std::atomic<uint32_t>& tally() {
     if (!tally_) tally_ = &tallies[threadsSeen.fetch_add(1, std::memory_order_relaxed) % kTallyCount];
@@ -48,10 +52,11 @@ class ThreadLedger {
 
   Tally* tally_ = nullptr;
   uint64_t nextSerial_ = 0;
+  uint64_t refused_ = 0;
 };
 
 // Every block passes through here, so the ledger sits in the static thread storage: one load from the thread
-// pointer rather than a call to __tls_get_addr. Its 16 bytes fit the room kept for libraries opened later.
+// pointer rather than a call to __tls_get_addr. Its 24 bytes fit the room kept for libraries opened later.
 [[gnu::tls_model("initial-exec")]] constinit thread_local ThreadLedger ledger;
 
 enum class Fill { None, Zero };
@@ -65,7 +70,11 @@ BlockHeader* headerOf(void* block) { return static_cast<BlockHeader*>(block) - 1
 void* allocate(uint64_t size, Fill fill) {
   if (size > kLargestRequest) return nullptr;
   void* memory = fill == Fill::Zero ? env_calloc(1, heapSize(size)) : env_malloc(heapSize(size));
-  return memory ? new (memory) BlockHeader{roundedSize(size), ledger.enterBlock()} + 1 : nullptr;
+  if (!memory) {
+    ledger.refusal();
+    return nullptr;
+  }
+  return new (memory) BlockHeader{roundedSize(size), ledger.enterBlock()} + 1;
 }
 
 void* resize(void* block, uint64_t size, Fill fill) {
@@ -76,7 +85,10 @@ void* resize(void* block, uint64_t size, Fill fill) {
   }
   if (size > kLargestRequest) return nullptr;
   auto* header = static_cast<BlockHeader*>(env_realloc(headerOf(block), heapSize(size)));
-  if (!header) return nullptr;
+  if (!header) {
+    ledger.refusal();
+    return nullptr;
+  }
   const uint64_t oldSize = std::exchange(header->roundedSize, roundedSize(size));
   auto* bytes = reinterpret_cast<char*>(header + 1);
   if (fill == Fill::Zero && header->roundedSize > oldSize)
@@ -91,6 +103,8 @@ void freeBlock(void* block) noexcept {
   env_free(headerOf(block));
   ledger.strikeBlock();
 }
+
+uint64_t refusedRequests() noexcept { return ledger.refused(); }
 
 uint32_t liveBlockCount() noexcept {
   uint32_t sum = 0;

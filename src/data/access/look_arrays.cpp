@@ -188,7 +188,9 @@ KxResult CreateRisers(GraphPtr graph, uint16_t count) try {
   pretend.info.sendFlag = 0;
   Owned<DataAccessor> acc = makeOwned<DataAccessor>();
   const ScopeExit unbind([&] { AccUnBindPath(&graph->look, &graph->dataLook, acc.get(), &pretend); });
-  AccBindPath(KX_TYPE_3D_BARS, &graph->look, &graph->dataLook, acc.get(), &pretend);
+  // Arrays sized over a binding that ran out of memory would be too short for the series asked for.
+  if (AccBindPath(KX_TYPE_3D_BARS, &graph->look, &graph->dataLook, acc.get(), &pretend) == E00_MEM_ERROR)
+    return E00_MEM_ERROR;
   return PerformBind(*graph, *acc, static_cast<uint32_t>(m));
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -3,15 +3,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "platform/heap.h"
 #include "runtime/memory.h"
 
 namespace kx {
 
 // Pixels come from the process heap, which zeroes a large block without touching its pages.
-inline void* pxCalloc(size_t count, size_t size) { return std::calloc(count, size); }
-inline void pxFree(void* block) { std::free(block); }
+inline void* pxCalloc(size_t count, size_t size) { return env_calloc(count, size); }
+inline void pxFree(void* block) { env_free(block); }
 
 class PixelRows {
  public:

@@ -116,10 +116,9 @@ const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, Dra
   FT_Glyph image = glyph;
   if (FT_Glyph_To_Bitmap(&image, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO, nullptr, 0))
     return "Error FT_Glyph_To_Bitmap";
-  if (image->format != FT_GLYPH_FORMAT_BITMAP) {
-    FT_Done_Glyph(image);
-    return "invalid glyph format returned!";
-  }
+  // The copy goes on every way out, also when the palette's mixed colours run out of memory.
+  const CHandle<FT_GlyphRec_, FT_Done_Glyph> copy(image);
+  if (image->format != FT_GLYPH_FORMAT_BITMAP) return "invalid glyph format returned!";
   auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(image);
   if (advance) *advance = {image->advance.x >> 10, image->advance.y >> 10};
   int offset = 0;
@@ -137,7 +136,6 @@ const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, Dra
     pxRawRGBADrawBitmap(*static_cast<RawRGBABuffer*>(target.pointer), color, bitmapGlyph->bitmap, column,
                         row);
   }
-  FT_Done_Glyph(image);
   return nullptr;
 }
 

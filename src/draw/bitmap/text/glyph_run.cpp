@@ -97,21 +97,19 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
     if (const char* error = pxftGlyphMetrics(&box, &advance, glyph)) return error;
     FT_Glyph copy = nullptr;
     if (const char* error = pxftTransformGlyph(&copy, glyph, angle, r, pen)) return error;
+    // The copy goes on every way out, also when drawing it runs out of memory.
+    const CHandle<FT_GlyphRec_, FT_Done_Glyph> owned(copy);
     FT_Vector moved{0, 0};
     const char* error = draws ? pxftRenderGlyph(&moved, copy, !(type.flags & FT_LOAD_TARGET_MONO), target,
                                                 color, x, y, 0, 0, tweens)
                               : pxftGlyphMetrics(nullptr, &moved, copy);
-    if (error) {
-      FT_Done_Glyph(copy);
-      return error;
-    }
+    if (error) return error;
     if (polygon) pxftAccumulateBounds(bounds, box, first);
     first = false;
     if (advance.x > 0) {
       pen.x += moved.x;
       pen.y += moved.y;
     }
-    FT_Done_Glyph(copy);
   }
   if (polygon) {
     if (first) {

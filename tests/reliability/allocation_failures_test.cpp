@@ -1,0 +1,90 @@
+// The heap refuses one request, or every request from one on, while a bar, a pie and a 3D chart are made,
+// filled, laid out, exported on each device, hit-tested, saved and loaded. Each run either answers a failure
+// or makes the bytes of a run that met no refusal; whatever a step reported as made is right, and nothing
+// is left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "reliability/failing_heap.h"
+#include "reliability/reliability_fixture.h"
+#include "support/leak_check.h"
+
+namespace kx::test {
+namespace {
+
+// The requests to refuse out of `count`: every one up to a dense start, then a step that keeps the runs to
+// about `budget`. KX_EVERY_REQUEST=1 in the environment refuses every one.
+std::vector<uint64_t> sample(uint64_t count, uint64_t budget) {
+  const char* every = std::getenv("KX_EVERY_REQUEST");
+  const uint64_t dense = std::min<uint64_t>(count, budget / 2);
+  const uint64_t step =
+      (every && *every == '1') ? 1 : std::max<uint64_t>(1, (count - dense) / (budget - dense));
+  std::vector<uint64_t> chosen;
+  for (uint64_t n = 1; n <= count; n += n <= dense ? 1 : step) chosen.push_back(n);
+  return chosen;
+}
+
+void expectSameOutputs(const JobOutcome& run, const JobOutcome& clean, uint64_t n) {
+  // The steps that answered success made what they make without a refusal.
+  ASSERT_LE(run.outputs.size(), clean.outputs.size()) << "refusing request " << n;
+  for (size_t i = 0; i < run.outputs.size(); ++i)
+    EXPECT_TRUE(run.outputs[i] == clean.outputs[i]) << "output " << i << " differs, refusing request " << n;
+  if (!run.failed()) {
+    EXPECT_EQ(run.outputs.size(), clean.outputs.size()) << "refusing request " << n;
+  }
+}
+
+struct Case {
+  const char* name;
+  int16_t variant;
+};
+
+class AllocationFailures : public testing::TestWithParam<Case> {};
+
+TEST_P(AllocationFailures, AnswerAFailureOrTheRightBytesAndLeaveNothingBehind) {
+  const int16_t variant = GetParam().variant;
+  // A first run fills what the process keeps from one chart to the next: the cell store's buffers, the
+  // caches of fonts.
+  ASSERT_FALSE(onFreshThread([&] { return runJob(variant); }).failed());
+  FailingHeap::arm(0);
+  const JobOutcome clean = onFreshThread([&] { return runJob(variant); });
+  const uint64_t requests = FailingHeap::requests();
+  ASSERT_FALSE(clean.failed()) << describe(clean);
+  ASSERT_GT(requests, 100u);
+
+  std::map<std::string, int> answers;
+  for (const bool andAfter : {false, true}) {
+    for (const uint64_t n : sample(requests, andAfter ? 120 : 360)) {
+      SCOPED_TRACE(testing::Message()
+                   << "refusing request " << n << (andAfter ? " and every one after" : ""));
+      const LeakCheck leaks;
+      JobOutcome run;
+      {
+        const HeapFailure failure(n, andAfter);
+        run = onFreshThread([&] { return runJob(variant); });
+      }
+      ++answers[describe(run)];
+      expectSameOutputs(run, clean, n);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+  std::string seen;
+  for (const auto& [answer, count] : answers) seen += "\n  " + answer + ": " + std::to_string(count);
+  RecordProperty("answers", seen);
+  std::printf("%s, %llu requests:%s\n", GetParam().name, static_cast<unsigned long long>(requests),
+              seen.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, AllocationFailures,
+                         testing::Values(Case{"Bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+                                         Case{"Pie", KX_VARIANT_PIE},
+                                         Case{"Bars3D", KX_VARIANT_3D_RISER_BARS}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace kx::test

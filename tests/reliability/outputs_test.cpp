@@ -1,0 +1,235 @@
+// Where the output cannot go, every writer answers a failure; a host that cancels at any of its checks gets
+// 11 with nothing left behind; and a host locale with a decimal comma changes no byte of any output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reliability/reliability_fixture.h"
+#include "support/comma_locale.h"
+#include "support/leak_check.h"
+#include "support/scratch_folder.h"
+
+namespace kx::test {
+namespace {
+
+// A laid-out chart of the variant that nothing failed to make.
+GraphPtr laidOut(int16_t variant) {
+  JobOutcome outcome;
+  GraphPtr graph = receivingGraph(kSeries, kGroups, outcome);
+  fill(graph, variant, outcome);
+  EXPECT_FALSE(outcome.failed()) << describe(outcome);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, kJobWidth, kJobHeight), E00_OK);
+  return graph;
+}
+
+// Runs `work` on a new device of the kind, sized and given the format; the cairo device draws on the surface
+// that kx_DrawBegin makes.
+template <class Work>
+KxResult onNewDevice(uint32_t kind, uint32_t format, Work work) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
+  kx_SetSize(device, kJobWidth, kJobHeight);
+  kx_SetOutputFormat(device, format);
+  const bool cairo = kind == KX_DEVICE_CAIRO;
+  if (cairo) kx_DrawBegin(device);
+  const KxResult result = work(device);
+  if (cairo) kx_DrawEnd(device);
+  kx_FreeDevice(device);
+  return result;
+}
+
+KxResult exportToFile(GraphPtr graph, uint32_t kind, uint32_t format, const char* path) {
+  return onNewDevice(kind, format, [&](DrawEnv* device) { return kx_ExportToFile(graph, device, path); });
+}
+
+// A document written through a stream of the host's: its failure may show at the close, which buffers.
+KxResult saveThroughStream(GraphPtr graph, const char* path) {
+  IOStream stream;
+  if (IOopen(&stream, path, 0, KX_IO_WRITE) != 0) return E00_FILE_OPEN_ERROR;
+  const KxResult saved = Save_TIFFGraphPath(&stream, graph, KX_LOAD_WHOLE, 1, 0);
+  const bool closed = IOclose(&stream) == 0;
+  if (saved) return saved;
+  return closed ? E00_OK : E00_FILE_WRITE_ERROR;
+}
+
+struct Writer {
+  const char* name;
+  // Answers 0 when the writer reported success.
+  std::function<int(GraphPtr, const char*)> write;
+};
+
+// A file export on a new device of the kind.
+Writer onDevice(const char* name, uint32_t kind, uint32_t format) {
+  return {name, [=](GraphPtr g, const char* p) { return exportToFile(g, kind, format, p); }};
+}
+
+const Writer kWriters[] = {
+    onDevice("bitmap png", KX_DEVICE_BITMAP, KX_OUTPUT_PNG),
+    onDevice("bitmap gif", KX_DEVICE_BITMAP, KX_OUTPUT_GIF),
+    onDevice("bitmap jpeg", KX_DEVICE_BITMAP, KX_OUTPUT_JPEG),
+    onDevice("bitmap bmp", KX_DEVICE_BITMAP, KX_OUTPUT_BMP),
+    onDevice("bitmap raw", KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA),
+    onDevice("cairo png", KX_DEVICE_CAIRO, KX_OUTPUT_PNG),
+    onDevice("cairo jpeg", KX_DEVICE_CAIRO, KX_OUTPUT_JPEG),
+    onDevice("cairo bmp", KX_DEVICE_CAIRO, KX_OUTPUT_BMP),
+    onDevice("svg", KX_DEVICE_SVG, KX_OUTPUT_SVG),
+    {"ExportPNG",
+     [](GraphPtr g, const char* p) { return ExportPNG(g, p, kJobWidth, kJobHeight, 0, nullptr); }},
+    {"ExportPNG_24_AA",
+     [](GraphPtr g, const char* p) { return ExportPNG_24_AA(g, p, kJobWidth, kJobHeight, 0, nullptr, 1); }},
+    {"ExportGIF",
+     [](GraphPtr g, const char* p) { return ExportGIF(g, p, kJobWidth, kJobHeight, 0, 0, nullptr); }},
+    {"ExportJPEG",
+     [](GraphPtr g, const char* p) { return ExportJPEG(g, p, kJobWidth, kJobHeight, 0, nullptr); }},
+    {"ExportBMP", [](GraphPtr g, const char* p) { return ExportBMP(g, p, kJobWidth, kJobHeight); }},
+    {"Save_TIFFGraph", [](GraphPtr g, const char* p) { return Save_TIFFGraph(g, KX_LOAD_WHOLE, 1, 0, p); }},
+    {"Save_TIFFGraphPath", saveThroughStream},
+    {"SaveMatrixFile", [](GraphPtr g, const char* p) { return SaveMatrixFile(p, g) == 1 ? 0 : 1; }},
+};
+
+// A RAM file over a buffer of a few bytes, too short for any of the writers.
+class ShortRamFile {
+ public:
+  ShortRamFile() : file_(CreateRamFile_FixedBuffer(buffer_, sizeof buffer_)) {}
+  ~ShortRamFile() { FreeRamFile(file_); }
+  ShortRamFile(const ShortRamFile&) = delete;
+  ShortRamFile& operator=(const ShortRamFile&) = delete;
+  const char* name() const { return GetRamFileName(file_); }
+
+ private:
+  char buffer_[48] = {};
+  RamFile* file_;
+};
+
+TEST(Outputs, EveryWriterAnswersAFailureForAFullDiskAMissingFolderAndAShortBuffer) {
+  const GraphOwner graph(laidOut(KX_VARIANT_3D_RISER_BARS));
+  const ScratchFolder folder;
+  const std::string good = folder.path("chart"), missing = folder.path("missing/chart");
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    // Each writer can write the chart, so that a failure below is the destination's.
+    ASSERT_EQ(writer.write(graph.get(), good.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(good), 0u);
+    EXPECT_NE(writer.write(graph.get(), "/dev/full"), 0) << "a full disk";
+    EXPECT_NE(writer.write(graph.get(), missing.c_str()), 0) << "a missing folder";
+    EXPECT_FALSE(std::filesystem::exists(folder.path("missing")));
+    const ShortRamFile shortFile;
+    EXPECT_NE(writer.write(graph.get(), shortFile.name()), 0) << "a short buffer";
+  }
+}
+
+// A passed buffer one byte short of the document, on every bitmap format and on the devices that take none.
+TEST(Outputs, APassedBufferOneByteShortIsAFailureOnEveryDevice) {
+  const GraphOwner graph(laidOut(KX_VARIANT_PIE));
+  for (const JobExport& e : kJobExports) {
+    SCOPED_TRACE(testing::Message() << "device " << e.kind);
+    onNewDevice(e.kind, e.format, [&](DrawEnv* device) {
+      void* whole = nullptr;
+      uint32_t wholeSize = 0;
+      EXPECT_EQ(kx_ExportToMemory(graph.get(), device, &whole, &wholeSize), E00_OK);
+      kx_FreeMemory(device, whole);
+      std::vector<char> room(wholeSize > 0 ? wholeSize - 1 : 0);
+      void* buffer = room.data();
+      uint32_t size = uint32_t(room.size());
+      EXPECT_NE(kx_ExportToPassedMemory(graph.get(), device, &buffer, &size), E00_OK);
+      EXPECT_LE(size, room.size());
+      return E00_OK;
+    });
+  }
+}
+
+// The host's callback counts its calls and, once armed, cancels from the armed one on.
+int checks = 0, cancelFrom = 0;
+int32_t countingCheck(uint32_t, int16_t) {
+  ++checks;
+  return cancelFrom > 0 && checks >= cancelFrom;
+}
+
+class CallbackScope {
+ public:
+  CallbackScope() { SetForceCancellationCallBack(countingCheck); }
+  ~CallbackScope() { SetForceCancellationCallBack(nullptr); }
+  CallbackScope(const CallbackScope&) = delete;
+  CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
+struct Cancellable {
+  const char* name;
+  std::function<KxResult(GraphPtr)> run;
+};
+
+KxResult exportToMemory(GraphPtr graph, const JobExport& e) {
+  return onNewDevice(e.kind, e.format, [&](DrawEnv* device) {
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    const KxResult result = kx_ExportToMemory(graph, device, &buffer, &size);
+    if (buffer) kx_FreeMemory(device, buffer);
+    return result;
+  });
+}
+
+const Cancellable kCancellables[] = {
+    {"layout", [](GraphPtr g) { return ZR_PlaceDefaultElements(g, 0x847F7F, 0, kJobWidth, kJobHeight); }},
+    {"bitmap", [](GraphPtr g) { return exportToMemory(g, kJobExports[0]); }},
+    {"cairo", [](GraphPtr g) { return exportToMemory(g, kJobExports[1]); }},
+    {"svg", [](GraphPtr g) { return exportToMemory(g, kJobExports[2]); }},
+    {"dry run",
+     [](GraphPtr g) {
+       return onNewDevice(KX_DEVICE_BITMAP, KX_OUTPUT_PNG,
+                          [&](DrawEnv* device) { return DryRunTheGraph(device, g, 1, 1, 1); });
+     }},
+};
+
+// The graph lives for one run only, since what a cancelled drawing leaves, such as the nodes of its
+// detection lists, is the graph's until the next drawing.
+TEST(Outputs, CancellingAtAnyCheckAnswersElevenAndLeavesNothingBehind) {
+  const CallbackScope callback;
+  std::string asked;
+  // The 3D scatter chart checks in its drawing loop.
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE,
+                                KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_XYZ_SCATTER}) {
+    for (const Cancellable& c : kCancellables) {
+      SCOPED_TRACE(testing::Message() << "variant " << variant << ", " << c.name);
+      cancelFrom = 0;
+      const GraphOwner first(laidOut(variant));
+      checks = 0;
+      ASSERT_EQ(c.run(first.get()), E00_OK);
+      const int count = checks;
+      asked += " " + std::to_string(count);
+      for (int k = 1; k <= count; ++k) {
+        const LeakCheck leaks;
+        const GraphOwner graph(laidOut(variant));
+        checks = 0;
+        cancelFrom = k;
+        EXPECT_EQ(c.run(graph.get()), E00_USER_BREAK) << "cancelled at check " << k << " of " << count;
+        cancelFrom = 0;
+      }
+    }
+  }
+  RecordProperty("checks", asked);
+  std::printf("checks of each run:%s\n", asked.c_str());
+}
+
+// The view file of the 3D chart, as text.
+std::string viewFile(const ScratchFolder& folder) {
+  const GraphOwner graph(laidOut(KX_VARIANT_3D_RISER_BARS));
+  EXPECT_EQ(SaveMatrixFile(folder.path("view").c_str(), graph.get()), 1);
+  return folder.read("view");
+}
+
+TEST(Outputs, AHostLocaleWithADecimalCommaChangesNoByte) {
+  const ScratchFolder folder;
+  const std::vector<JobOutcome> plain = onFreshThread(runEveryFamily);
+  const std::string plainView = viewFile(folder);
+  const CommaLocale comma;
+  ASSERT_TRUE(comma.active());
+  expectSameBytes(onFreshThread(runEveryFamily), plain);
+  EXPECT_EQ(viewFile(folder), plainView);
+}
+
+}  // namespace
+}  // namespace kx::test
