@@ -12,7 +12,7 @@ ROWS = [
     ["axes", "legend"],
     ["charts", "charts3d"],
     ["layout", "annotate"],
-    ["attributes", "document", "library.cpp", "pending.cpp"],
+    ["attributes", "document", "library.cpp"],
 ]
 ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
 
