@@ -7,6 +7,7 @@
 #include "graph/axis_identity.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/attributes.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/presets.h"
@@ -135,6 +136,8 @@ struct Variant {
 };
 
 constexpr int16_t kKeep = -1;  // The orientation stays as it is.
+// A catalogue change addresses the graph as a whole.
+constexpr int16_t kWholeSeries = -1;
 
 constexpr Variant kCatalogue[] = {
     {"Vertical Area - Absolute", {1, 0, 0, 1}},
@@ -247,7 +250,6 @@ constexpr Variant kCatalogue[] = {
 };
 static_assert(std::size(kCatalogue) == KX_VARIANT_COUNT);
 
-constexpr uint16_t kMaxDataFormat = 29;
 constexpr uint16_t kDataFormatWithErrorBars = 5;
 constexpr uint16_t kDataFormatWithMedian = 29;
 constexpr uint16_t kPolarStartAngle = 90;
@@ -374,12 +376,6 @@ uint16_t GetColorByMode(const Look& look, const DLObj& dataLook, int seriesCount
   return static_cast<uint16_t>(look.colorBy.wColorByMode);
 }
 
-int16_t setDataFormat(Graph& graph, uint16_t format) {
-  if (format > kMaxDataFormat) return -1;
-  graph.dataLook.wDataFormat = format;
-  return 1;
-}
-
 int16_t setOrientation(Graph& graph, uint16_t orientation) {
   if (orientation != KX_HORIZONTAL && orientation != KX_VERTICAL) return -1;
   if (!ChartCanChangeOrientation(&graph) || GetGraphOrientation(&graph) == orientation) return 1;
@@ -434,15 +430,20 @@ int16_t ChangeGraphType(Graph* graph, int16_t variant) {
   return DoGraphTypeChange(graph, &kCatalogue[variant].change, 0);
 }
 
-// The three steps are those of KX_ATTR_GRAPH_PRESET, KX_ATTR_DATA_FORMAT and KX_ATTR_ORIENTATION.
+// Three sets through the attribute road, each only after the one before it was done; the last one made
+// answers. A preset that was applied stays when a later set fails.
 int16_t DoGraphTypeChange(Graph* graph, const GraphTypeVariant* variants, uint16_t position) {
   if (!graph || !variants) return 0;
   const GraphTypeVariant& change = variants[position];
-  if (SetGraphPresetType(graph, change.category, change.entry) != 1) return -1;
-  int16_t result = setDataFormat(*graph, static_cast<uint16_t>(change.dataFormat));
-  if (result == 1 && change.orientation != kKeep) {
-    result = setOrientation(*graph, static_cast<uint16_t>(change.orientation));
-  }
+  const auto set = [graph](uint16_t code, void* value) {
+    return SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, kWholeSeries, kWholeSeries, code, value);
+  };
+  PresetValue preset{static_cast<uint16_t>(change.category), static_cast<uint16_t>(change.entry)};
+  int16_t result = set(KX_ATTR_GRAPH_PRESET, &preset);
+  uint16_t format = static_cast<uint16_t>(change.dataFormat);
+  if (result == 1) result = set(KX_ATTR_DATA_FORMAT, &format);
+  uint16_t orientation = static_cast<uint16_t>(change.orientation);
+  if (result == 1 && change.orientation != kKeep) result = set(KX_ATTR_ORIENTATION, &orientation);
   return result;
 }
 

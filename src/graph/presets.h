@@ -14,8 +14,6 @@ std::string_view graphTypeName(const Graph& graph);
 // one of the first `seriesCount` series has a shape of its own.
 uint16_t GetColorByMode(const Look& look, const DLObj& dataLook, int seriesCount);
 
-// KX_ATTR_DATA_FORMAT: 1 when stored, -1 for a value out of range.
-int16_t setDataFormat(Graph& graph, uint16_t format);
 // KX_ATTR_ORIENTATION: turns the chart into its twin when it has one. 1 when done, -1 for a bad value.
 int16_t setOrientation(Graph& graph, uint16_t orientation);
 

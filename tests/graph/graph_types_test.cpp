@@ -133,6 +133,23 @@ TEST_F(GraphTypes, CatalogueVariantsReadBack) {
   EXPECT_EQ(GetNbGraphTypeIndexes(), KX_VARIANT_COUNT);
 }
 
+// A host's own list of variants takes the road of the three attributes: the data format stores any value,
+// an orientation that is neither leaves the type, and a refused preset is a set not taken.
+TEST_F(GraphTypes, AHostsVariantGoesThroughTheTypeAttributes) {
+  constexpr int16_t kPastThePieEntries = 8, kNoOrientation = 5, kKeepOrientation = -1;
+  const GraphTypeVariant rows[] = {{KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE, 40, kNoOrientation},
+                                   {KX_PRESET_PIE, kPastThePieEntries, 0, kKeepOrientation}};
+  EXPECT_EQ(DoGraphTypeChange(graph, rows, 0), 1);
+  uint16_t format = 0;
+  EXPECT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT, &format),
+      1);
+  EXPECT_EQ(format, 40);
+  EXPECT_STREQ(GetGraphTypeName(graph), "Bars");
+  EXPECT_EQ(DoGraphTypeChange(graph, rows, 1), 0);
+  EXPECT_EQ(GetGraphTypeIndex(graph), KX_TYPE_BARS);
+}
+
 TEST_F(GraphTypes, EngineClassAndAxisUse) {
   EXPECT_EQ(GetGraphEngineClass(graph, KX_LAYER_ANNOTATIONS, nullptr), KX_CLASS_ANNOTATION);
   EXPECT_EQ(GetGraphEngineClass(graph, KX_LAYER_GRAPH, nullptr), KX_CLASS_2D);
