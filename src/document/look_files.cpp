@@ -16,7 +16,7 @@ using namespace kx;
 
 namespace {
 
-constexpr uint32_t kLookMask = 1247;
+constexpr uint32_t kLookMask = KX_LOAD_LOOK;
 constexpr auto kLegendSide = static_cast<int16_t>(LegendSide::bottom);
 // The riser shape of every series of a bubble chart; scatter series count up from the shape after none.
 constexpr uint16_t kBubbleShape = 4;
