@@ -319,12 +319,7 @@ void applyPreset(Graph& graph, uint16_t category, const PresetEntry& entry, int 
   const bool wasPercent = old.nRiserLayout == KX_LAYOUT_PERCENT;
   const bool isPercent = entry.layout == KX_LAYOUT_PERCENT;
   if (wasPercent != isPercent) changePercentLayout(graph, isPercent, entry.layout);
-  if (old.bipolar && !entry.bipolar) {
-    graph.look.axisY1.bandStart = kBipolarSplitPercent;
-    graph.look.axisY1.bandEnd = 100;
-    graph.look.axisY2.bandStart = 0;
-    graph.look.axisY2.bandEnd = kBipolarSplitPercent;
-  }
+  if (old.bipolar && !entry.bipolar) setSplitPoint(graph, kBipolarSplitPercent);
   if (old.bDualAxes != entry.dual || old.bipolar != entry.bipolar) resetValueScales(graph);
 
   type.nRiserLayout = entry.layout;
@@ -374,6 +369,14 @@ uint16_t GetColorByMode(const Look& look, const DLObj& dataLook, int seriesCount
     if (dataLook.series[s].riserType != 0) return static_cast<uint16_t>(ColorBy::series);
   }
   return static_cast<uint16_t>(look.colorBy.wColorByMode);
+}
+
+void setSplitPoint(Graph& graph, int16_t split) {
+  constexpr int16_t kWhole = 100;
+  graph.look.axisY1.bandStart = split;
+  graph.look.axisY1.bandEnd = kWhole;
+  graph.look.axisY2.bandStart = 0;
+  graph.look.axisY2.bandEnd = split;
 }
 
 int16_t setOrientation(Graph& graph, uint16_t orientation) {
