@@ -105,6 +105,27 @@ TEST_F(GraphTypes, LeavingPercentResetsFormatsAndPlacements) {
   EXPECT_EQ(GetGraphTypeIndex(graph), KX_TYPE_LINES);
 }
 
+// The split code and leaving a bipolar preset share the Y1 and Y2 bands of the plot at one point.
+TEST_F(GraphTypes, LeavingBipolarSplitsTheValueAxesInTheMiddle) {
+  int16_t split = 30;
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                         &split),
+            1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 30);
+  EXPECT_EQ(graph->look.axisY1.bandEnd, 100);
+  EXPECT_EQ(graph->look.axisY2.bandStart, 0);
+  EXPECT_EQ(graph->look.axisY2.bandEnd, 30);
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE_BIPOLAR), 1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 30);  // Entering keeps the split.
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE), 1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 50);
+  EXPECT_EQ(graph->look.axisY2.bandEnd, 50);
+  EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                         &split),
+            1);
+  EXPECT_EQ(split, 50);
+}
+
 TEST_F(GraphTypes, EnteringThePolarFamilySetsTheStartAngle) {
   graph->look.polar.nStartAngle = 10;
   ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_RADAR), 1);
