@@ -5,7 +5,7 @@ set -euo pipefail
 tools=(ccache clang-format cmake g++ mold ninja-build pkgconf python3)
 libraries=(libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev libpng-dev zlib1g-dev)
 fonts=(fontconfig fonts-liberation)
-for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev locales)
+for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev libxml2-utils locales)
 for_fuzzing=(clang-16 libclang-rt-16-dev)
 for_docs=(doxygen)
 
