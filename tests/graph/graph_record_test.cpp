@@ -207,6 +207,20 @@ TEST_F(GraphRecord, NewAreasAreDarkAndClonesShareNothing) {
   EXPECT_EQ(plain->color.effect, nullptr);
 }
 
+// The platform's generator, seeded 1 in every thread, begins 41, 18467, 6334, 26500, 19169: the index comes
+// from the first value, then red, blue and green in that order from the next three.
+TEST_F(GraphRecord, AThreadsFirstNewAreaTakesTheGeneratorsFirstValues) {
+  std::array<uint16_t, 4> first{}, second{};
+  std::thread([&] {
+    const CHandle<AreaInst, FreeAreaInst> one(AllocAreaInst());
+    const CHandle<AreaInst, FreeAreaInst> two(AllocAreaInst());
+    first = {one->color.colorIndex, one->color.red, one->color.green, one->color.blue};
+    second = {two->color.colorIndex, two->color.red, two->color.green, two->color.blue};
+  }).join();
+  EXPECT_THAT(first, ElementsAre(41 / 235, 18467 & ~63, 26500 & ~63, 6334 & ~63));
+  EXPECT_EQ(second[0], 19169 / 235);
+}
+
 TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {
   EXPECT_EQ(record<FontInst>(WalkFonts, graph).size(), 35u);
   const auto areas = record<AreaInst>(WalkAreas, graph);
