@@ -40,9 +40,6 @@ constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Tit
 constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, 5, "X1 Title j", &Look::axisOrd};
 constexpr uint16_t kSeriesAxisTitleItem = 3;
 
-bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
-bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
-
 struct Titles {
   LayoutRun& run;
   Look& look;

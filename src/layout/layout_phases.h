@@ -47,6 +47,11 @@ struct LayoutRun : LayoutState {
   bool summaryText(uint16_t item, char* text) const;
 };
 
+// Which sides of the plot an axis's labels or title stand on, and whether its labels are shown.
+inline bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+inline bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+inline bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
+
 // Texts measured in virtual units within a width limit, wrapping when `wrap`.
 struct TextSize {
   int32_t width = 0, height = 0;

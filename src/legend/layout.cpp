@@ -23,11 +23,6 @@ constexpr int16_t kMaxSwatchHeight = 950;
 constexpr int16_t kEdge = 16000;         // Legend boxes are kept within this of the centre.
 constexpr int16_t kVirtualEdge = 16382;  // And within the virtual square when they are fitted to content.
 
-SwatchPosition swatchPositionOf(const Graph& graph) {
-  const auto p = graph.legend.swatchPosition;
-  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
-}
-
 // The outer layout box: the limit of every cell and grid.
 int16_t frameWidth(const Graph& graph) {
   return saturate<int16_t>(std::max(1, xWidthOfBox(&graph.layout.superFrame)));
@@ -83,14 +78,6 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
 }
 
 uint16_t wrapFlag(const LegendInfo& info) { return !info.pieTotal && legendMayWrap() ? 1 : 0; }
-
-bool showsValues(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
-}
-bool showsPercents(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
-         info.mode == int16_t(PieTotalMode::percents);
-}
 
 // The title and the Total row take height from the grid.
 struct Extras {
