@@ -36,7 +36,6 @@ struct LayoutRun : LayoutState {
   // The Y3 title as measured for its room.
   int32_t y3TitleWidth = 0, y3TitleHeight = 0;
   bool leftTaken = false, rightTaken = false;
-  int16_t requestedLegendSide = 0;  // as the host asked: 3 keeps the side the legend stands on
 
   Box& frame() const { return graph->look.boxPlotFrame; }
   int16_t vdW(int32_t v) const;

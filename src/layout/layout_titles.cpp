@@ -134,7 +134,6 @@ Result countCumulativeSeries(LayoutRun& run) {
 }  // namespace
 
 void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
-  run.requestedLegendSide = legendSide;
   if (!legendLaidOut(run)) return;
   const int16_t side = sideOf(run, legendSide);
   run.legendSide = side;
@@ -165,8 +164,10 @@ void layOutTitles(LayoutRun& run) {
 Result layOutLegend(LayoutRun& run) {
   Graph& graph = *run.graph;
   if (!legendLaidOut(run) || !legendShown(graph)) return E00_OK;
-  const int16_t side = sideOf(run, run.requestedLegendSide);
-  run.legendSide = side;
+  // Resolved again from the frame and the legend box as the layout found them, which is the side resolved
+  // then: the frame's edges have since been re-based, and judged against those a legend under the frame
+  // could seem to stand beside it.
+  const int16_t side = run.legendSide;
   KX_TRY(countCumulativeSeries(run));
   if (placeLegend(run, side) == E00_USER_BREAK) return E00_USER_BREAK;
   if (Is2DHistogram(run.g.type)) {
