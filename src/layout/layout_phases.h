@@ -12,6 +12,10 @@
 
 namespace kx {
 
+// PlaceDefaultElements, told whether RecalcLegend asks for it.
+KxResult placeDefaultElements(DrawEnv* env, Graph& graph, uint32_t flags, int16_t legendSide,
+                              bool recalculatingLegend);
+
 // What every phase asks of the graph, read once for the run.
 struct LayoutGraph {
   uint16_t type = 0;

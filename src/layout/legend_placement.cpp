@@ -10,6 +10,7 @@
 #include "kxsdk/graph_data.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/settings.h"
+#include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
 #include "legend/legend.h"
 #include "runtime/numeric.h"
@@ -114,6 +115,13 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
   }
   LegendInfo info;
   const ScopeExit done([&] {
+    // A recalculated legend's texts lean towards their swatch.
+    if (state.recalculatingLegend) {
+      const SwatchPosition p = graph.legend.swatchPosition;
+      graph.look.fonts.legendFont.hAlign = p == SwatchPosition::left    ? KX_TEXT_LEFT
+                                           : p == SwatchPosition::right ? KX_TEXT_RIGHT
+                                                                        : KX_TEXT_CENTER;
+    }
     FreeLegendEntries(graph, info);
     graph.legend.laidOut = 1;
   });
@@ -211,12 +219,7 @@ void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   const LegendSide placed = g.legend.nLegendLayout;
   if (placed == LegendSide::right || placed == LegendSide::left || placed == LegendSide::bottom) {
     const int16_t side = placed == LegendSide::right ? 0 : placed == LegendSide::left ? 1 : 2;
-    PlaceDefaultElements(env, graph, PDE_LEGEND, side);
-    // A recalculated legend's texts lean towards their swatch.
-    const SwatchPosition p = g.legend.swatchPosition;
-    g.look.fonts.legendFont.hAlign = p == SwatchPosition::left    ? KX_TEXT_LEFT
-                                     : p == SwatchPosition::right ? KX_TEXT_RIGHT
-                                                                  : KX_TEXT_CENTER;
+    placeDefaultElements(env, g, PDE_LEGEND, side, true);
     return;
   }
   const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
