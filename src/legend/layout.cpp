@@ -424,6 +424,9 @@ KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int1
   if (!env || !graph || !box || !cellWidth || !cellHeight || !marginWidth || !marginHeight || !origin)
     return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
+  // What a layout that fails or is cancelled leaves.
+  *cellWidth = *cellHeight = *marginWidth = *marginHeight = 0;
+  *origin = {};
   const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
   KxResult result = AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc.get(), &g.storage);
   if (result != E00_OK) return result;
@@ -433,17 +436,20 @@ KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int1
     AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
   });
   result = BuildLegendEntries(env, g, *acc, info, 1);
-  if (result == E00_OK && info.count > 0) {
-    LegendGrid grid;
+  if (result != E00_OK) return result;
+  LegendGrid grid;
+  if (info.count > 0) {
     result = FitLegendGridToBox(env, g, *acc, info, *box, grid);
-    if (result != E00_USER_BREAK) {
-      *cellWidth = saturate<int16_t>(grid.cellWidth + 2 * grid.padX);
-      *cellHeight = saturate<int16_t>(grid.cellHeight + 2 * grid.padY);
-      *marginWidth = dvScaleWidth(env, 6);
-      *marginHeight = dvScaleHeight(env, 6);
-      *origin = grid.origin;
-    }
+    if (result == E00_USER_BREAK) return result;
+  } else {
+    // Nothing to list: an empty grid where the first cell would start.
+    grid.origin = {box->left + dvScaleWidth(env, 7), box->top - dvScaleHeight(env, 7)};
   }
+  *cellWidth = saturate<int16_t>(grid.cellWidth + 2 * grid.padX);
+  *cellHeight = saturate<int16_t>(grid.cellHeight + 2 * grid.padY);
+  *marginWidth = dvScaleWidth(env, 6);
+  *marginHeight = dvScaleHeight(env, 6);
+  *origin = grid.origin;
   return result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
