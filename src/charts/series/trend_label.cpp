@@ -106,7 +106,8 @@ void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_
     // clear of the axis line that runs along its edge.
     const Box& frame = graph->look.boxPlotFrame;
     box.left = saturate<int16_t>(int32_t{frame.left} + dvScaleWidth(env, kFrameGap));
-    box.top = saturate<int16_t>(int32_t{frame.top} - dvScaleHeight(env, kFrameGap) - int32_t{absSeries} * height);
+    box.top =
+        saturate<int16_t>(int32_t{frame.top} - dvScaleHeight(env, kFrameGap) - int32_t{absSeries} * height);
   }
   box.right = saturate<int16_t>(int32_t{box.left} + width);
   box.bottom = saturate<int16_t>(int32_t{box.top} - height);
