@@ -284,13 +284,14 @@ Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSer
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
   if (negative && format && format->negativeInRed[0]) {
-    font.color.red = 65535, font.color.green = 0, font.color.blue = 0, font.color.colorIndex = 0;
+    setRgb(font.color, kRed);
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
   } else if (hostColour != -1) {
     const auto c = static_cast<uint32_t>(hostColour);
     font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
-    font.color.colorIndex = 0;
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
   }
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {

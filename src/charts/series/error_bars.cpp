@@ -119,7 +119,7 @@ Result drawMedian(DrawEnv* env, Graph* graph, const BarLooks& looks, Point2D cen
                 clampCoord(std::max(corner1.x, corner2.x)), clampCoord(std::min(corner1.y, corner2.y))};
   AreaInst fill = areaSlot(*graph, AreaSlot::leftValueTitle3D);
   fill.color = looks.line->color;
-  const ScopedValue noBorder(looks.line->color.colorIndex, uint16_t{9999});
+  const ScopedValue noBorder(looks.line->color.colorIndex, uint16_t{KX_COLOR_INDEX_NONE});
   return DrawMarker(env, graph, nullptr, kSquareShape, &fill, looks.line, &box, KX_OBJ_NONE, looks.series,
                     looks.group, nullptr, 0);
 }
