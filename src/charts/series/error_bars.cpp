@@ -19,7 +19,8 @@ namespace kx {
 namespace {
 
 constexpr int16_t kLowerGroupOffset = 1000;
-constexpr int kCapUnits = 2000;  // a cap width of 100 percent
+constexpr int kCapUnits = 2000;   // a cap width of 100 percent
+constexpr int kWidestCap = 1600;  // percent: a cap of 32,000 units, the most a coordinate holds
 constexpr uint16_t kXCapDefault = 50;
 constexpr uint16_t kSquareShape = 4;
 constexpr uint16_t kLowValue = 2, kHighValue = 3, kMedianValue = 4;
@@ -169,7 +170,7 @@ Result seriesBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosPro
     AccSetCurNode(acc, series, g);
     const ErrorBarSettings item = readErrorBarSettings(acc, bar.xBars);
     const uint16_t cap = bar.xBars && item.capWidth == 0 ? kXCapDefault : item.capWidth;
-    const int16_t c = static_cast<int16_t>(std::min<int>(cap, 1600) * kCapUnits / 100);
+    const int16_t c = static_cast<int16_t>(std::min<int>(cap, kWidestCap) * kCapUnits / 100);
     const int16_t deviceHalf = std::max<int16_t>(static_cast<int16_t>(vdScaleWidth(env, c) / 2), 1);
     const int16_t half = bar.alongX ? static_cast<int16_t>(c / 2) : deviceHalf;
     const BarLooks looks{&line, series.id(), g.id(), half, deviceHalf};
