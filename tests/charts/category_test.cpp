@@ -162,6 +162,52 @@ TEST(StackedBars, AreaSeriesStackApart) {
       << "the area starts from 0, not on the bars";
 }
 
+// An area colour set on one bar changes the fill that the bar resolves: the series' own, unless the bar has
+// a highlight (attribute 44), whose own area then takes the colour, is saved with the graph and goes with it.
+TEST(BarChart, AreaColourOfOneBarGoesToItsHighlight) {
+  const auto styled = [] {
+    auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{2, 4, 3}, {3, 2, 1}});
+    chart->hideLegend();
+    chart->valueRange(0, 5);
+    chart->color(0, kRed);
+    chart->color(1, kGreen);
+    return chart;
+  };
+  const auto countBars = [](const Image& image, Rgb c) { return barsOf(image, c.argb(), true).size(); };
+
+  const auto plain = styled();
+  EXPECT_EQ(plain->set(KX_ATTR_AREA_COLOR, kBlue, KX_OBJ_BAR, 0, 1), 1);
+  EXPECT_EQ(GetHighLightCount(plain->get()), 0);
+  const Image whole = plain->png();
+  EXPECT_EQ(countBars(whole, kBlue), 3u) << "without a highlight the series' fill takes the colour";
+  EXPECT_EQ(countBars(whole, kRed), 0u);
+
+  const auto chart = styled();
+  ASSERT_EQ(chart->set(KX_ATTR_ITEM_HIGHLIGHT, uint16_t{1}, KX_OBJ_BAR, 0, 1), 1);
+  uint16_t has = 0;
+  EXPECT_EQ(GetGraphAttr(chart->get(), 1, KX_OBJ_BAR, 0, 1, KX_ATTR_ITEM_HIGHLIGHT, &has), 1);
+  EXPECT_EQ(has, 1);
+  EXPECT_EQ(chart->set(KX_ATTR_AREA_COLOR, kBlue, KX_OBJ_BAR, 0, 1), 1);
+  const Image one = chart->png();
+  const auto blue = barsOf(one, kBlue.argb(), true), red = barsOf(one, kRed.argb(), true);
+  ASSERT_EQ(blue.size(), 1u);
+  ASSERT_EQ(red.size(), 2u);
+  EXPECT_LT(red[0].middle(), blue[0].middle());
+  EXPECT_LT(blue[0].middle(), red[1].middle());
+  EXPECT_EQ(countBars(one, kGreen), 3u);
+
+  ScratchFolder folder;
+  const std::string path = folder.path("one-bar.tif");
+  ASSERT_EQ(Save_TIFFGraph(chart->get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  ASSERT_EQ(Load_TIFFGraph(chart->get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  EXPECT_EQ(chart->png().pixels, one.pixels) << "the highlight comes back with its colour";
+
+  EXPECT_EQ(chart->set(KX_ATTR_ITEM_HIGHLIGHT, uint16_t{0}, KX_OBJ_BAR, 0, 1), 1);
+  const Image none = chart->png();
+  EXPECT_EQ(countBars(none, kBlue), 0u);
+  EXPECT_EQ(countBars(none, kRed), 3u);
+}
+
 TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   Chart chart(20, {{1}, {3}});
   chart.hideLegend();
