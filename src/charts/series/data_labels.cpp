@@ -33,6 +33,9 @@ constexpr size_t kLabelBytes = 768;
 constexpr double kNearZero = 1e-14;
 constexpr int32_t kVirtualHalf = 16383;
 constexpr uint16_t kFirstHostFormat = 60;
+constexpr int32_t kNarrowest = -16000;     // below the width of any text
+constexpr uint16_t kFitHeight = 5000;      // the height a fitted data-text font may take
+constexpr uint16_t kMeasureWidth = 32000;  // the width a label is measured in: one line
 
 int16_t coord(int32_t v) { return clampCoord(v); }
 
@@ -100,7 +103,7 @@ void autofit(Pass& p) {
   if (!p.g.look.dataLabels.bFitTextToBox || !p.env->exactTextMeasuring) return;
   FontInst& font = p.g.look.fonts.fntDataText;
   char widest[kLabelBytes] = {};
-  int32_t widestWidth = -16000;
+  int32_t widestWidth = kNarrowest;
   bool any = false;
   Box box{};
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(p.acc))) {
@@ -124,7 +127,7 @@ void autofit(Pass& p) {
     }
   }
   if (any) {
-    uint16_t width = static_cast<uint16_t>(std::max(0, box.right - box.left)), height = 5000;
+    uint16_t width = static_cast<uint16_t>(std::max(0, box.right - box.left)), height = kFitHeight;
     Find1LabelBestFit(p.env, widest, &font, &width, &height);
   }
   if (p.stacked) InitSums(&p.acc, p.axes);
@@ -284,13 +287,14 @@ Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSer
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
   if (negative && format && format->negativeInRed[0]) {
-    font.color.red = 65535, font.color.green = 0, font.color.blue = 0, font.color.colorIndex = 0;
+    setRgb(font.color, kRed);
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
   } else if (hostColour != -1) {
     const auto c = static_cast<uint32_t>(hostColour);
     font.color.red = static_cast<uint16_t>((c & 0xff) * 257);
     font.color.green = static_cast<uint16_t>(((c >> 8) & 0xff) * 257);
     font.color.blue = static_cast<uint16_t>(((c >> 16) & 0xff) * 257);
-    font.color.colorIndex = 0;
+    font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
   }
   LabelDetection extra = detectionOf(p.env, box);
   if (p.lipstick || p.overlapping) {
@@ -347,7 +351,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     if (!present || suppressed(p, s, g)) continue;
     if (!draws && !pieBar) continue;
     uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(p.env, font, p.text, 32000, 0, &w, &h);
+    Get2DTextSizeVirtual(p.env, font, p.text, kMeasureWidth, 0, &w, &h);
     double v = 0;
     const bool negative = itemValueCount(p.acc) == 1 && AccQDItemAsReal(p.acc, &v, 0) == E00_OK && v < 0;
     const Placed placed =

@@ -19,7 +19,8 @@ namespace kx {
 namespace {
 
 constexpr int16_t kLowerGroupOffset = 1000;
-constexpr int kCapUnits = 2000;  // a cap width of 100 percent
+constexpr int kCapUnits = 2000;   // a cap width of 100 percent
+constexpr int kWidestCap = 1600;  // percent: a cap of 32,000 units, the most a coordinate holds
 constexpr uint16_t kXCapDefault = 50;
 constexpr uint16_t kSquareShape = 4;
 constexpr uint16_t kLowValue = 2, kHighValue = 3, kMedianValue = 4;
@@ -70,7 +71,8 @@ struct BarLooks {
   LineInst* line;
   int16_t series;
   int16_t group;
-  int16_t capHalf;  // virtual units across a horizontal bar; device units across a vertical one
+  int16_t capHalf;     // virtual units across a horizontal bar; device units across a vertical one
+  int16_t deviceHalf;  // half the cap width in device units, at least 1, in either orientation
 };
 
 Point2D at(const BarAxis& bar, Point2D anchor, int16_t along) {
@@ -108,7 +110,7 @@ Result drawHalf(DrawEnv* env, const BarAxis& bar, const BarLooks& looks, Point2D
 
 // The median mark of a data-driven bar: a square of the bar's colour, without a border.
 Result drawMedian(DrawEnv* env, Graph* graph, const BarLooks& looks, Point2D centre) {
-  const int16_t m = std::max<int16_t>(static_cast<int16_t>(looks.capHalf / 2), 2);
+  const int16_t m = std::max<int16_t>(static_cast<int16_t>(looks.deviceHalf / 2), 2);
   Point device{centre.x, centre.y};
   vdPoint(env, &device);
   Point corner1{device.x - m, device.y - m}, corner2{device.x + m, device.y + m};
@@ -118,7 +120,7 @@ Result drawMedian(DrawEnv* env, Graph* graph, const BarLooks& looks, Point2D cen
                 clampCoord(std::max(corner1.x, corner2.x)), clampCoord(std::min(corner1.y, corner2.y))};
   AreaInst fill = areaSlot(*graph, AreaSlot::leftValueTitle3D);
   fill.color = looks.line->color;
-  const ScopedValue noBorder(looks.line->color.colorIndex, uint16_t{9999});
+  const ScopedValue noBorder(looks.line->color.colorIndex, uint16_t{KX_COLOR_INDEX_NONE});
   return DrawMarker(env, graph, nullptr, kSquareShape, &fill, looks.line, &box, KX_OBJ_NONE, looks.series,
                     looks.group, nullptr, 0);
 }
@@ -168,10 +170,10 @@ Result seriesBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPosPro
     AccSetCurNode(acc, series, g);
     const ErrorBarSettings item = readErrorBarSettings(acc, bar.xBars);
     const uint16_t cap = bar.xBars && item.capWidth == 0 ? kXCapDefault : item.capWidth;
-    const int16_t c = static_cast<int16_t>(std::min<int>(cap, 1600) * kCapUnits / 100);
-    const int16_t half = bar.alongX ? static_cast<int16_t>(c / 2)
-                                    : std::max<int16_t>(static_cast<int16_t>(vdScaleWidth(env, c) / 2), 1);
-    const BarLooks looks{&line, series.id(), g.id(), half};
+    const int16_t c = static_cast<int16_t>(std::min<int>(cap, kWidestCap) * kCapUnits / 100);
+    const int16_t deviceHalf = std::max<int16_t>(static_cast<int16_t>(vdScaleWidth(env, c) / 2), 1);
+    const int16_t half = bar.alongX ? static_cast<int16_t>(c / 2) : deviceHalf;
+    const BarLooks looks{&line, series.id(), g.id(), half, deviceHalf};
     int16_t& own = bar.alongX ? anchor.x : anchor.y;
     if (fromData) {
       double low = 0, high = 0, mid = 0;

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int16_t kWholeSeries = -3;
 constexpr Point2D kMissing{kMissingCoord, kMissingCoord};
+// A colour index that is neither no colour nor a scheme entry: the look's own channels are drawn.
+constexpr uint16_t kOwnColourIndex = 65535;
 
 // The position of every group of a series, missing where the callback gives none.
 Vector<Point2D> itemPoints(DataAccessor* accessor, AxisSpace* space, ItemPosProc position, uint16_t slot) {
@@ -244,7 +246,7 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
     LineInst& shadowLine = lineSlot(*graph, LineSlot::shadow);
     // The shadow copy is drawn in the shadow line's own colour even where that says no colour.
     const ScopedValue index(shadowLine.color.colorIndex);
-    if (shadow) shadowLine.color.colorIndex = 65535;
+    if (shadow) shadowLine.color.colorIndex = kOwnColourIndex;
     const LineInst* line = shadow ? &shadowLine : GetDataSerLine(graph, 0, static_cast<int16_t>(absSeries));
     result = DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(points.size()), points.data(),
                           itemObjectId(*graph, KX_OBJ_DATA_LINE), static_cast<int16_t>(absSeries),

@@ -5,6 +5,7 @@
 
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "runtime/memory.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kE = 2.718281828459045;
 constexpr int16_t kMeasureLimit = 32000;
+constexpr int16_t kFrameGap = 3;  // device units between a newly placed label and the frame's edges
 
 struct LabelFormat {
   AdvFormatStruct* record;
@@ -100,8 +102,12 @@ void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_
   }
   Box& box = graph->dataLook.series[absSeries].trendLabelBox;
   if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) {
-    box.left = graph->look.boxPlotFrame.left;
-    box.top = saturate<int16_t>(graph->look.boxPlotFrame.top - int32_t{absSeries} * height);
+    // The labels of successive series stack down from the frame's top-left corner, inside the frame and
+    // clear of the axis line that runs along its edge.
+    const Box& frame = graph->look.boxPlotFrame;
+    box.left = saturate<int16_t>(int32_t{frame.left} + dvScaleWidth(env, kFrameGap));
+    box.top =
+        saturate<int16_t>(int32_t{frame.top} - dvScaleHeight(env, kFrameGap) - int32_t{absSeries} * height);
   }
   box.right = saturate<int16_t>(int32_t{box.left} + width);
   box.bottom = saturate<int16_t>(int32_t{box.top} - height);

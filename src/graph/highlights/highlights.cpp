@@ -10,6 +10,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/objects.h"
 #include "runtime/debug_log.h"
 
 namespace kx {
@@ -300,8 +301,7 @@ AdvFormatStruct* FixupIfDataTextFormatWasHilited(GraphPtr graph, int16_t objectI
 
 AdvFormatStruct* FixupIfDataTextIsSeriesDependent(GraphPtr graph, int16_t objectId, int16_t series, int16_t,
                                                   AdvFormatStruct* format, uint16_t* code) {
-  constexpr int16_t kStackTotalLabel = 401;
-  if (!graph || objectId == kStackTotalLabel ||
+  if (!graph || objectId == KX_OBJ_STACK_TOTAL ||
       !(graph->look.dataLabels.wDataTextShow & kDataTextPerSeries)) {
     return format;
   }

@@ -298,6 +298,49 @@ TEST(ErrorBarsOfData, RunFromLowToHigh) {
   }
 }
 
+// The median of a data-driven bar is a small square at the median, as large in a horizontal chart as in a
+// vertical one: half the cap's device half width each way, at least 2 device units.
+TEST(ErrorBarsOfData, MarkTheMedianWithASmallSquare) {
+  std::vector<int> sides;
+  for (const int16_t variant :
+       {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}) {
+    Chart chart(variant, {{5, 3, 8, 6}});  // value, low, high and median
+    chart.hideLegend();
+    chart.valueRange(0, 10);
+    EXPECT_EQ(ShowDataDrivenErrorBarsOnYAxis(chart.get(), 1, 1), E00_OK);
+    ErrorBarValue amounts{};
+    amounts.capWidth = 10;  // 200 virtual units, 5 device units wide
+    EXPECT_EQ(SetBarAttr(chart.get(), 0, KX_ALL, KX_OBJ_DATA_ITEM, KX_ATTR_ERROR_BAR_AMOUNTS, &amounts), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, kRed, KX_OBJ_ERROR_BAR), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const auto marks = drawing.of("drawEllipse", KX_OBJ_NONE);
+    ASSERT_THAT(marks, SizeIs(1)) << variant;
+    // In device units.
+    const auto device = [&drawing](Point p) {
+      vdPoint(drawing.device.env(), &p);
+      return p;
+    };
+    const Point a = device(marks[0].points[0]), b = device(marks[0].points[1]);
+    const int width = std::abs(b.x - a.x), height = std::abs(b.y - a.y);
+    EXPECT_EQ(width, height) << variant;
+    EXPECT_GE(width, 4) << variant;
+    EXPECT_LE(width, 5) << variant;
+    sides.push_back(width);
+    // The median 6 lies three fifths of the way from the low end 3 to the high end 8.
+    const bool vertical = variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE;
+    const auto along = [vertical](Point p) { return vertical ? p.y : p.x; };
+    std::vector<RecordedCall> bars;
+    for (const RecordedCall& call : drawing.of("drawLine", KX_OBJ_ERROR_BAR))
+      if (along(call.points[0]) != along(call.points[1])) bars.push_back(call);  // not a cap
+    ASSERT_THAT(bars, SizeIs(1)) << variant;
+    const double low = along(device(bars[0].points[0])), high = along(device(bars[0].points[1]));
+    EXPECT_NEAR((along(a) + along(b)) / 2.0, low + 0.6 * (high - low), 1) << variant;
+  }
+  ASSERT_THAT(sides, SizeIs(2));
+  EXPECT_EQ(sides[0], sides[1]);
+}
+
 }  // namespace
 }  // namespace kx::test
 

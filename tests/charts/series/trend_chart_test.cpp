@@ -40,5 +40,37 @@ TEST(TrendChart, DrawsEveryCurveFitOfAStackedChart) {
   }
 }
 
+// The labels of two series' trends hang one below the other from the frame's top-left corner, a few device
+// units inside it, so that the axis line along the frame's left edge does not run through their text.
+TEST(TrendChart, LabelsStackDownInsideTheFramesCorner) {
+  Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {{2, 4, 5, 4, 5}, {1, 2, 3, 4, 5}});
+  chart.hideLegend();
+  chart.valueRange(0, 10);
+  for (const int16_t series : {0, 1})
+    for (const uint16_t code : {KX_ATTR_TREND_LINEAR, KX_ATTR_TREND_SHOW_FORMULA})
+      EXPECT_EQ(chart.set(code, uint16_t{1}, KX_OBJ_DATA_ITEM, series), 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  const auto labels = drawing.of("drawLabel", KX_OBJ_TREND_LABEL);
+  ASSERT_THAT(labels, ::testing::SizeIs(2));
+  Point corner{kFrame.left, kFrame.top};
+  vdPoint(drawing.device.env(), &corner);
+  int previousBottom = 0;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    Point topLeft = labels[i].points[0], bottomRight = labels[i].points[1];
+    vdPoint(drawing.device.env(), &topLeft);
+    vdPoint(drawing.device.env(), &bottomRight);
+    EXPECT_GE(topLeft.x - corner.x, 2) << i;  // device units, y downwards
+    EXPECT_LE(topLeft.x - corner.x, 4) << i;
+    if (i == 0) {
+      EXPECT_GE(topLeft.y - corner.y, 2);
+      EXPECT_LE(topLeft.y - corner.y, 4);
+    } else {
+      EXPECT_NEAR(topLeft.y, previousBottom, 1);
+    }
+    previousBottom = bottomRight.y;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

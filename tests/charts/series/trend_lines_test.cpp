@@ -222,10 +222,13 @@ TEST(TrendLabels, StackDownFromTheFrameAndCarryTheirSeries) {
   EXPECT_EQ(chart.device.callsTo("drawPolyline")[0].series, 2);
   EXPECT_EQ(labels[1].series, 0);
   const Box second = chart.record(2).trendLabelBox, first = chart.record(0).trendLabelBox;
-  EXPECT_EQ(first.left, 0);
-  EXPECT_EQ(first.top, kPlotLength);
-  EXPECT_EQ(second.left, 0);
-  EXPECT_EQ(second.top, kPlotLength - 2 * (first.top - first.bottom));
+  // Three device units inside the frame's top-left corner, clear of the axis line on its edge.
+  const int gapX = dvScaleWidth(chart.device.env(), 3), gapY = dvScaleHeight(chart.device.env(), 3);
+  EXPECT_GT(gapX, 0);
+  EXPECT_EQ(first.left, gapX);
+  EXPECT_EQ(first.top, kPlotLength - gapY);
+  EXPECT_EQ(second.left, gapX);
+  EXPECT_EQ(second.top, kPlotLength - gapY - 2 * (first.top - first.bottom));
   EXPECT_EQ(labels[1].extra.size(), sizeof(LabelPlacement));  // the linear label's detection record
   EXPECT_TRUE(labels[0].extra.empty());
 }
