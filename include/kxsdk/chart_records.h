@@ -189,7 +189,8 @@ typedef struct GaugeSettings {
   int16_t startAngle, stopAngle;
   /** @var GaugeSettings::stopAngle
    * The angle of the minimum's end, in degrees counter-clockwise from 3 o'clock. Default 215. */
-  /** A classic dial's ring as a length; on the others a percentage of the radius or of the track. Default 1. */
+  /** A classic dial's ring as a length; on the others a percentage of the radius or of the track. Default 1.
+   */
   int16_t ringThickness;
   /** 1 classic dial (the default and any unknown value), 5 bar, 6 shaded dial. */
   int16_t style;
