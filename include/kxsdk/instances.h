@@ -48,12 +48,12 @@ typedef struct ColorInst {
   uint16_t colorIndex;
   /** The red part. */
   uint16_t red, green, blue; /**< 0 to 65535; raster output takes the high byte. */
-  /** @var ColorInst::green
-   * The green part. */
-  /** @var ColorInst::blue
-   * The blue part, 0 to 65535; raster output takes the high byte. */
-  uint16_t opacity; /**< 0 not drawn, 1 to 254 translucent, 255 and above opaque. */
+  uint16_t opacity;          /**< 0 not drawn, 1 to 254 translucent, 255 and above opaque. */
 } ColorInst;
+/** @var ColorInst::green
+ * The green part. */
+/** @var ColorInst::blue
+ * The blue part, 0 to 65535; raster output takes the high byte. */
 
 /** A drop shadow, which is on when either offset is nonzero (18 bytes). */
 typedef struct DropShadowInst {

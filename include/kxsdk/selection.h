@@ -58,9 +58,8 @@ typedef struct SelItem {
   int16_t seriesID, groupID;
   /** @var SelItem::groupID
    * The group of the element. */
-  Rect bounds;         /**< Virtual units. */
-  Rect previousBounds; /**< Before the last move. */
-  /** The start of a line or an arrow. */
+  Rect bounds;          /**< Virtual units. */
+  Rect previousBounds;  /**< Before the last move. */
   Point ptStart, ptEnd; /**< The ends of a line or an arrow. */
   /** The number of `handles` in use. */
   uint16_t handleCount;
@@ -76,6 +75,8 @@ typedef struct SelItem {
   /** @var SelItem::owner
    * The record that the item moves, by `kind`. */
 } SelItem;
+/** @var SelItem::ptStart
+ * The start of a line or an arrow. */
 
 /* ---- The list and its items ---- */
 

@@ -22,11 +22,13 @@ enum { KX_DEPTH_DOWN = 0, KX_DEPTH_OBLIQUE = 1 };
 typedef struct EllipseInfo {
   /** the bounding rectangle */
   Rect rect;
-  /** the exact midpoint across, in 16.16 fixed point */
-  int32_t centerX, centerY; /**< the exact midpoint, in 16.16 fixed point */
-  /** the half width, truncated */
+  int32_t centerX, centerY;  /**< the exact midpoint, in 16.16 fixed point */
   uint16_t radiusX, radiusY; /**< truncated */
 } EllipseInfo;
+/** @var EllipseInfo::centerX
+ * the exact midpoint across, in 16.16 fixed point */
+/** @var EllipseInfo::radiusX
+ * the half width, truncated */
 
 /** An ellipse in real numbers. */
 typedef struct fEllipseInfo {
