@@ -52,8 +52,6 @@ typedef struct ColorInst {
 } ColorInst;
 /** @var ColorInst::green
  * The green part. */
-/** @var ColorInst::blue
- * The blue part, 0 to 65535; raster output takes the high byte. */
 
 /** A drop shadow, which is on when either offset is nonzero (18 bytes). */
 typedef struct DropShadowInst {
