@@ -7,7 +7,8 @@ import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
 guide = (root / "docs" / "guide.md").read_text(encoding="utf-8")
-examples = {path.name: path.read_text(encoding="utf-8") for path in sorted((root / "examples" / "guide").glob("*.c"))}
+folder = root / "examples" / "guide"
+examples = {path.name: path.read_text(encoding="utf-8") for path in sorted([*folder.glob("*.c"), *folder.glob("*.h")])}
 
 blocks = re.findall(r"^```c\n(.*?)^```$", guide, flags=re.M | re.S)
 missing = [block for block in blocks if not any(block in text for text in examples.values())]

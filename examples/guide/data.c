@@ -1,8 +1,8 @@
 /* Data, pushed into a graph and pulled from the host through callbacks, and the layout of a scatter chart.
  * Writes data_pushed.png, data_pulled.png and data_scatter.png into the current folder. */
-#include <kxsdk/kxsdk.h>
 #include <stdio.h>
-#include <string.h>
+
+#include "guide.h"
 
 static const char* const kRegions[] = {"North", "South"};
 static const char* const kQuarters[] = {"Q1", "Q2", "Q3", "Q4"};
@@ -13,16 +13,9 @@ static int export_png(GraphPtr graph, const char* path) {
   return ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1) == E00_OK ? 0 : 1;
 }
 
-/* Pushing: the graph keeps its own copy of every value and label. Series are rows, groups are columns. */
 static GraphPtr pushed_chart(void) {
-  GraphPtr graph = AllocGraphPtr();
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 2;
-  info.groupCount = 4;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  GraphPtr graph = guide_pushed_graph(2, 4);
+  if (!graph) return NULL;
   for (int16_t s = 0; s < 2; ++s) {
     SetGraphSeriesLabel(graph, s, kRegions[s]);
     for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, kRevenue[s][g]);
@@ -63,6 +56,7 @@ static int16_t give_string(uint16_t id, char* text, uint16_t size, void* user) {
 
 static GraphPtr pulled_chart(void) {
   GraphPtr graph = AllocGraphPtr();
+  if (!graph) return NULL;
   SetGraphDocSize(graph, 16933, 12700);
   GraphDataInfo info;
   memset(&info, 0, sizeof info);
@@ -83,14 +77,8 @@ static GraphPtr pulled_chart(void) {
 /* A scatter chart reads each item as two columns, (x, y): four points are eight columns. */
 static GraphPtr scatter_chart(void) {
   static const double kPairs[8] = {1.0, 2.0, 2.0, 3.5, 3.0, 3.1, 4.0, 5.2};
-  GraphPtr graph = AllocGraphPtr();
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 1;
-  info.groupCount = 8;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  GraphPtr graph = guide_pushed_graph(1, 8);
+  if (!graph) return NULL;
   for (int16_t column = 0; column < 8; ++column) SetGraphRowColData(graph, 0, column, kPairs[column]);
   SetGraphSeriesLabel(graph, 0, "Samples");
   SetGraphTitle(graph, "Scatter");

@@ -1,19 +1,12 @@
 /* One chart through each device: the library's own raster device, cairo and SVG, to files and to memory.
  * Writes devices_bitmap.png, devices_cairo.jpg and devices.svg into the current folder. */
-#include <kxsdk/kxsdk.h>
 #include <stdio.h>
-#include <string.h>
+
+#include "guide.h"
 
 static GraphPtr make_chart(void) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = guide_pushed_graph(1, 4);
   if (!graph) return NULL;
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 1;
-  info.groupCount = 4;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   const char* sizes[] = {"S", "M", "L", "XL"};
   for (int16_t g = 0; g < 4; ++g) {
     SetGraphGroupsLabel(graph, g, sizes[g]);

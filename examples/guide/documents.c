@@ -1,19 +1,12 @@
 /* Documents: saving a chart, loading it into another graph, and a look file that restyles a third.
  * Writes documents.ovc, documents.ovk and documents.png into the current folder. */
-#include <kxsdk/kxsdk.h>
 #include <stdio.h>
-#include <string.h>
+
+#include "guide.h"
 
 static GraphPtr make_chart(const double* values, int16_t variant) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = guide_pushed_graph(1, 3); /* a load reads data only into a graph that keeps its own */
   if (!graph) return NULL;
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 1;
-  info.groupCount = 3;
-  info.sendFlag = 1; /* a load reads data only into a graph that keeps its own */
-  SetGraphDataInfo(graph, &info);
   for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph, 0, g, values[g]);
   CreateRisers(graph, 1);
   ChangeGraphType(graph, variant);

@@ -1,18 +1,11 @@
 /* Hit testing and selection: what lies under a pixel, and styling what was picked. Writes hit_test.png. */
-#include <kxsdk/kxsdk.h>
 #include <stdio.h>
-#include <string.h>
+
+#include "guide.h"
 
 static GraphPtr make_chart(void) {
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = guide_pushed_graph(2, 3);
   if (!graph) return NULL;
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 2;
-  info.groupCount = 3;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
   for (int16_t g = 0; g < 3; ++g) {
     SetGraphRowColData(graph, 0, g, 4.0 + g);
     SetGraphRowColData(graph, 1, g, 6.0 - g);

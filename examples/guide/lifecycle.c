@@ -1,23 +1,15 @@
 /* The life of the library, a graph and a device, and two threads that each draw charts of their own at once.
  * Writes lifecycle_0.png and lifecycle_1.png into the current folder. */
-#include <kxsdk/kxsdk.h>
 #include <pthread.h>
 #include <stdio.h>
-#include <string.h>
+
+#include "guide.h"
 
 /* One thread's work: a graph of its own, built, drawn and freed on this thread. */
 static void* draw_chart(void* argument) {
   const int index = *(const int*)argument;
-  GraphPtr graph = AllocGraphPtr();
+  GraphPtr graph = guide_pushed_graph(1, 3);
   if (!graph) return (void*)1;
-  SetGraphDocSize(graph, 16933, 12700); /* 640 x 480 pixels at 96 an inch, in 1/100 mm */
-
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 1;
-  info.groupCount = 3;
-  info.sendFlag = 1; /* the values are pushed into the graph */
-  SetGraphDataInfo(graph, &info);
   for (int16_t group = 0; group < 3; ++group) SetGraphRowColData(graph, 0, group, 10.0 * (group + 1 + index));
   CreateRisers(graph, 1);
   ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);

@@ -1,6 +1,5 @@
 /* Styling through attributes: the whole graph, one object, one series, one item. Writes styling.png. */
-#include <kxsdk/kxsdk.h>
-#include <string.h>
+#include "guide.h"
 
 /* Every attribute is read and written through one road: (layer, object, series, group, code, value). */
 static int16_t set(GraphPtr graph, uint16_t object, int16_t series, int16_t group, uint16_t code,
@@ -11,14 +10,8 @@ static int16_t set(GraphPtr graph, uint16_t object, int16_t series, int16_t grou
 int main(void) {
   if (InitQRVLIB() != E00_OK) return 1;
   GloSetDefaultFontName("LiberationSans-Regular.ttf");
-  GraphPtr graph = AllocGraphPtr();
-  SetGraphDocSize(graph, 16933, 12700);
-  GraphDataInfo info;
-  memset(&info, 0, sizeof info);
-  info.seriesCount = 2;
-  info.groupCount = 3;
-  info.sendFlag = 1;
-  SetGraphDataInfo(graph, &info);
+  GraphPtr graph = guide_pushed_graph(2, 3);
+  if (!graph) return 1;
   const char* months[] = {"Jan", "Feb", "Mar"};
   for (int16_t g = 0; g < 3; ++g) {
     SetGraphGroupsLabel(graph, g, months[g]);
