@@ -252,7 +252,7 @@ typedef struct TIFFGraphStream {
   uint32_t saveFilter;
   int16_t rawText;         /**< reading: 1 when texts are bytes whatever the version (record 1069) */
   uint32_t textConversion; /**< reading: record 1070 */
-  /** 1 when `stamp` was read. */
+  /** For the host; the library neither sets nor reads it. */
   uint8_t stampPresent;
   uint16_t stamp[7]; /**< record 14055 */
 } TIFFGraphStream;

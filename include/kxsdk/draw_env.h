@@ -24,7 +24,7 @@ typedef uint16_t (*DetNodeFilter)(DrawEnv* env, uint16_t kind, uint16_t object, 
 typedef struct DrawEnvCallbacks {
   /** Never called. While it is set, the outlines of pie slices are detected too. */
   void (*sliceOutline)(void);
-  /** Kept for the host. */
+  /** For the host; the library never reads it. */
   void* hostData;
   /** While it is set, no graph has too many items to be detected. */
   DetNodeFilter detNodeFilter;
