@@ -2,7 +2,7 @@
 # companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
 # BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs the fuzz targets
 # (FUZZ_SECONDS each, FUZZ_TARGETS to choose some). `make docs` writes the reference of the public headers
-# into build/docs/html.
+# into build/docs/html and checks that the code of docs/guide.md stands in the programs of examples/guide/.
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
@@ -40,6 +40,7 @@ fuzz: packages
 docs: packages
 	mkdir -p build/docs
 	doxygen docs/Doxyfile
+	scripts/check-guide.py
 
 install-check: packages
 	scripts/check-install.sh

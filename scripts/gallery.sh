@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every chart program of the gallery, which writes NAME.png, NAME.cairo.png and NAME.svg into the
-# output folder, and writes an index.html that shows the three side by side. Fails when a chart does.
+# output folder, and writes an index.html that shows the three side by side; then runs the programs of the host
+# guide in guide/. Fails when a chart or a guide program does.
 set -euo pipefail
 
 programs=$1
@@ -22,6 +23,16 @@ hello=$(realpath "$programs/hello")
   echo "gallery: hello failed" >&2
   failed=1
 }
+# The programs of the host guide write their files into a folder of their own.
+mkdir -p "$output/guide"
+for program in "$programs"/guide/guide_*; do
+  [[ -x $program ]] || continue
+  program=$(realpath "$program")
+  (cd "$output/guide" && "$program" >/dev/null) || {
+    echo "gallery: $(basename "$program") failed" >&2
+    failed=1
+  }
+done
 
 for picture in "$output"/*.cairo.png; do
   [[ -e $picture ]] || continue

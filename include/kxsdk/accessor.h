@@ -9,8 +9,12 @@
 #include "kxsdk/base.h"
 #include "kxsdk/data_info.h"
 
+/** The reader through which drawers see a graph's data: bound for a chart type, it counts, orders and reads
+ * the visible series and groups. */
 KX_OPAQUE(DataAccessor);
+/** The look of a graph: its type, axes, fonts and every setting that drawing reads. */
 KX_OPAQUE(Look);
+/** The data look of a graph: where its data lie on the sheet and how the sheet is read. */
 KX_OPAQUE(DLObj);
 
 KX_BEGIN_DECLS

@@ -25,8 +25,11 @@ KX_API KxResult Remove(GraphPtr graph, SelList* list, uint16_t all);
 KX_API KxResult RemoveItem(GraphPtr graph, SelItem* item);
 /** Move each selected annotation one place up, to the top, one place down, or to the bottom. */
 KX_API KxResult BringForward(GraphPtr graph, SelList* list);
+/** Moves each selected annotation to the top. */
 KX_API KxResult Bring2Front(GraphPtr graph, SelList* list);
+/** Moves each selected annotation one place down. */
 KX_API KxResult SendBackward(GraphPtr graph, SelList* list);
+/** Moves each selected annotation to the bottom. */
 KX_API KxResult Send2Back(GraphPtr graph, SelList* list);
 
 /* ---- Ids, hits and stacking positions ---- */

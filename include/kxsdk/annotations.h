@@ -38,10 +38,14 @@ typedef struct AnodeCreateRec {
   const WedgeInfo* wedge; /**< For the wedge and the arc. */
   void* data; /**< A PolyHandle for the freehand, polygon and polyline; a text block for the texts. */
 } AnodeCreateRec;
+/** @var AnodeCreateRec::start
+ * The start of the arrow or the line. */
 
 /** What KX_ANA_DRAW_LIST and KX_ANA_DRAW_ONE draw on. */
 typedef struct AnodeDrawRec {
+  /** The device to draw on. */
   DrawEnv* env;
+  /** The annotation to draw. */
   anode* annotation;
 } AnodeDrawRec;
 

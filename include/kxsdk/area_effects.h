@@ -9,6 +9,7 @@ KX_BEGIN_DECLS
 
 /** How far AddSphereBevel has come. It starts as zero. */
 typedef struct SphereState {
+  /** The gradients laid so far, of the two. */
   uint16_t layerCount;
 } SphereState;
 
@@ -50,11 +51,15 @@ KX_API uint16_t GetAdjustedAlphaIntensity(double factor);
 /** Draw a dot two device units across in a colour, never detected. The Scale forms take device units, the
  * others virtual units. Each answers the code of DrawEllipse. */
 KX_API KxResult DrawSimplePoint16(DrawEnv* env, Point16 point, uint16_t red, uint16_t green, uint16_t blue);
+/** As DrawSimplePoint16, at a 32-bit point. */
 KX_API KxResult DrawSimplePoint(DrawEnv* env, Point point, uint16_t red, uint16_t green, uint16_t blue);
+/** As DrawSimplePoint16, at a real point. */
 KX_API KxResult DrawSimplePointF(DrawEnv* env, double x, double y, uint16_t red, uint16_t green,
                                  uint16_t blue);
+/** As DrawSimplePoint16, in device units. */
 KX_API KxResult DrawSimplePoint16Scale(DrawEnv* env, Point16 point, uint16_t red, uint16_t green,
                                        uint16_t blue);
+/** As DrawSimplePointF, in device units. */
 KX_API KxResult DrawSimplePointFScale(DrawEnv* env, double x, double y, uint16_t red, uint16_t green,
                                       uint16_t blue);
 

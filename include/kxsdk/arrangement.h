@@ -9,6 +9,7 @@
 #include "kxsdk/detection.h"
 #include "kxsdk/selection.h"
 
+/** One entry of a graph's list of regions to repaint. */
 KX_OPAQUE(UpdateRect);
 
 KX_BEGIN_DECLS
@@ -50,7 +51,9 @@ KX_API UpdateRect* Update_GetInvalRect(UpdateRect* entry, Rect* rect);
 KX_API KxResult AnchorDrop(GraphPtr graph, int16_t id, const char* description);
 /** Answer 1. */
 KX_API int16_t AnchorUndo(GraphPtr graph, int16_t id);
+/** Answers 1. */
 KX_API int16_t AnchorRedo(GraphPtr graph, int16_t id);
+/** Answers 1. */
 KX_API int16_t PerformUndo(GraphPtr graph, int16_t id);
 /** Finds no anchor: answers 0 and fills nothing. */
 KX_API int16_t AnchorGetInfo(GraphPtr graph, int16_t level, int16_t* id, char* description);
@@ -60,9 +63,13 @@ KX_API int16_t AnchorDeleteExcessLevels(GraphPtr graph);
 KX_API uint16_t AnchorSetMaximumLevel(GraphPtr graph, int16_t levels);
 /** These do nothing. */
 KX_API void AnchorClear(GraphPtr graph);
+/** Does nothing. */
 KX_API void ClearUndo(GraphPtr graph);
+/** Does nothing. */
 KX_API void AddToLL(void* entry, void* list);
+/** Does nothing. */
 KX_API void CopyLL(void* from, void* to);
+/** Does nothing. */
 KX_API void FreeLL(void* list);
 /** Answers its argument. */
 KX_API void* FreeLLToAnchor(void* list);
@@ -74,6 +81,7 @@ KX_API void PrependToLL(void* entry, void** head);
 KX_API uint16_t IsUndoListEmpty(GraphPtr graph);
 /** The graph's undo status: 1 after an annotation was resized, 0 after one was made or removed. */
 KX_API uint16_t GetUndoStatus(GraphPtr graph);
+/** Stores the graph's undo status. */
 KX_API void SetUndoStatus(GraphPtr graph, uint16_t status);
 /** Stores the undo mode of the process, and answers it. */
 KX_API uint16_t SetUndoMode(uint16_t mode);
@@ -92,8 +100,11 @@ KX_API void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list);
 
 /** Align the items' edges with the first item's, or with the outermost edge of all when `toFirst` is 0. */
 KX_API KxResult AlignSelList_Left(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst);
+/** As AlignSelList_Left, for the right edges. */
 KX_API KxResult AlignSelList_Right(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst);
+/** As AlignSelList_Left, for the top edges. */
 KX_API KxResult AlignSelList_Top(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst);
+/** As AlignSelList_Left, for the bottom edges. */
 KX_API KxResult AlignSelList_Bottom(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst);
 /** Centres the other items on the first. */
 KX_API KxResult AlignSelList_Center(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t horizontal,

@@ -1801,25 +1801,39 @@ enum { KX_INDEX_ADDRESSED = -10, KX_INDEX_EVERY = -11 };
 
 /** The value of KX_ATTR_AREA_SHADOW and KX_ATTR_FONT_SHADOW (10 bytes). */
 typedef struct ShadowValue {
+  /** The offset to the right, in virtual units. */
   int16_t offsetX, offsetY; /**< Virtual units, to the right and downwards. */
+  /** The shadow's colour, 0 to 65535 a part. */
   uint16_t red, green, blue;
+  /** @var ShadowValue::green
+   * The green part of the colour. */
+  /** @var ShadowValue::blue
+   * The blue part of the colour. */
 } ShadowValue;
 
 /** The value of KX_ATTR_SERIES_COLOR and KX_ATTR_SERIES_COLOR_ALT (8 bytes). */
 typedef struct SeriesColorValue {
   int16_t series; /**< An index of the per-series colours. */
+  /** The colour, 0 to 65535 a part. */
   uint16_t red, green, blue;
+  /** @var SeriesColorValue::green
+   * The green part of the colour. */
+  /** @var SeriesColorValue::blue
+   * The blue part of the colour. */
 } SeriesColorValue;
 
 /** The value of KX_ATTR_SLICE_HIDDEN_ALT and of the other codes of one series' word (4 bytes). */
 typedef struct SeriesWordValue {
+  /** An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
   int16_t series;
+  /** The series' word. */
   uint16_t value;
 } SeriesWordValue;
 
 /** The value of KX_ATTR_GRAPH_PRESET (4 bytes). */
 typedef struct PresetValue {
   uint16_t category; /**< 0 to 7. */
+  /** The entry within the category. */
   uint16_t entry;
 } PresetValue;
 
@@ -1827,27 +1841,48 @@ typedef struct PresetValue {
  * order; a get answers the maximum first. */
 typedef struct RangeValue {
   uint16_t mode; /**< 0 automatic, 1 both ends given, 2 minimum given, 3 maximum given. */
+  /** Reserved. */
   uint16_t unused[3];
+  /** One end of the range, in axis values. */
   double first, second;
+  /** @var RangeValue::second
+   * The other end of the range. */
 } RangeValue;
 
 /** The value of the divisions codes, KX_ATTR_X_DIVISIONS and its kin (14 bytes). A negative majorCount is
  * refused with E00_RANGE_ERROR. */
 typedef struct DivisionsValue {
+  /** Nonzero makes the axis logarithmic. */
   uint16_t logarithmic, majorGiven, minorGiven;
+  /** @var DivisionsValue::majorGiven
+   * Nonzero takes `majorCount` in place of the automatic count. */
+  /** @var DivisionsValue::minorGiven
+   * Nonzero takes `minorCount` in place of the automatic count. */
+  /** The style of the major tick and grid records, 1 to 8. */
   int16_t majorStyle, minorStyle; /**< Of the tick and grid records, 1 to 8. */
+  /** The number of major divisions. */
   int16_t majorCount, minorCount; /**< Taken when the switch beside them is on. */
 } DivisionsValue;
 
 /** The value of KX_ATTR_CATEGORY_GRID (10 bytes). KX_ATTR_CATEGORY2_GRID and KX_ATTR_Z_GRID move only the
  * first three words of it. */
 typedef struct CategoryGridValue {
+  /** The style of the major grid lines. */
   int16_t majorStyle, minorStyle, minorCount, superStyle, superInterval;
+  /** @var CategoryGridValue::minorStyle
+   * The style of the minor grid lines. */
+  /** @var CategoryGridValue::minorCount
+   * The minor lines in each interval. */
+  /** @var CategoryGridValue::superStyle
+   * The style of the super grid lines. */
+  /** @var CategoryGridValue::superInterval
+   * From 1, only every (n + 1)-th line is drawn, as a super line. */
 } CategoryGridValue;
 
 /** The value of the major step codes, KX_ATTR_Y1_MAJOR_STEP and its kin (16 bytes). */
 typedef struct MajorStepValue {
   uint16_t on; /**< Nonzero: the automatic scale takes `step` when it suits the range. */
+  /** Reserved. */
   uint16_t unused[3];
   double step; /**< In axis values. */
 } MajorStepValue;
@@ -1855,7 +1890,11 @@ typedef struct MajorStepValue {
 /** The value of KX_ATTR_STOCK_PANE2, KX_ATTR_STOCK_PANE3 and KX_ATTR_STOCK_PANE4 (68 bytes). A name is cut
  * to 63 bytes at a whole UTF-8 character. */
 typedef struct StockPaneValue {
+  /** Nonzero draws the pane. */
   uint16_t shown, style;
+  /** @var StockPaneValue::style
+   * 0 drop lines, 1 line, 2 area, 3 bars, 4 markers, 5 area with drop lines. */
+  /** The pane's name, NUL-terminated. */
   char name[64];
 } StockPaneValue;
 
@@ -1865,19 +1904,32 @@ typedef struct AxisPanesValue {
   struct {
     int16_t start, end;
   } pane[4];
+  /** @var AxisPanesValue::pane
+   * The band of Y1 to Y4: `start` and `end` in percent from the bottom. */
+  /** Whether Y2 is in use. */
   uint16_t y2, y3, y4;
+  /** @var AxisPanesValue::y3
+   * Whether Y3 is in use. */
+  /** @var AxisPanesValue::y4
+   * Whether Y4 is in use. */
 } AxisPanesValue;
 
 /** The value of KX_ATTR_SHADOW_OFFSET (8 bytes): the offset of the series' shadows, y upwards. */
 typedef struct ShadowOffsetValue {
+  /** The offset to the right, in virtual units. */
   int16_t x, y;
+  /** @var ShadowOffsetValue::y
+   * The offset upwards, in virtual units. */
+  /** Kept as they are. */
   int16_t stored[2];
 } ShadowOffsetValue;
 
 /** The value of KX_ATTR_STORED_684 and KX_ATTR_STORED_685 (16 bytes): a series' stored real. */
 typedef struct SeriesRealValue {
   int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
+  /** Reserved. */
   uint16_t unused[3];
+  /** The stored real. */
   double value;
 } SeriesRealValue;
 
@@ -1886,9 +1938,20 @@ typedef struct SeriesRealValue {
 typedef struct ErrorBarValue {
   int16_t series; /**< An index, KX_INDEX_ADDRESSED, or on a set KX_INDEX_EVERY. */
   int16_t axis;   /**< 0 the Y error bar, else the X error bar. */
+  /** 0 fixed amounts, 1 percentages, 2 sample deviations, 3 standard errors, 5 population deviations,
+   * 6 from the data (Y only). */
   uint16_t kind, side;
+  /** @var ErrorBarValue::side
+   * 0 both sides, 1 the plus side only, 2 the minus side only. */
+  /** The amount or the percentage above the value. */
   double plus, minus;
+  /** @var ErrorBarValue::minus
+   * The amount or the percentage below the value. */
+  /** The width of the caps, in percent of 2000 virtual units. */
   uint16_t capWidth, multiple;
+  /** @var ErrorBarValue::multiple
+   * The multiple of the deviation, for the deviation kinds. */
+  /** Reserved. */
   uint16_t unused[2];
 } ErrorBarValue;
 
@@ -1908,12 +1971,15 @@ KX_BEGIN_DECLS
 
 /** The switch and the text of quality object 1 to 5; another index does nothing. The answer is 0. */
 KX_API int16_t GetQualityObjectInfo(GraphPtr graph, uint16_t index, QualityObjectInfo* value);
+/** Writes the switch and the text of quality object 1 to 5; another index does nothing. The answer is 0. */
 KX_API int16_t SetQualityObjectInfo(GraphPtr graph, uint16_t index, const QualityObjectInfo* value);
 /** The value at which a gauge's needle points. The answer is 0. */
 KX_API int16_t GetGaugeNeedleValue(GraphPtr graph, double* value);
+/** Sets the value at which a gauge's needle points. The answer is 0. */
 KX_API int16_t SetGaugeNeedleValue(GraphPtr graph, const double* value);
 /** The value of equalizer slider 0 to 4; another index does nothing. The answer is 0. */
 KX_API int16_t GetEqualizerSliderValue(GraphPtr graph, uint16_t index, double* value);
+/** Sets the value of equalizer slider 0 to 4; another index does nothing. The answer is 0. */
 KX_API int16_t SetEqualizerSliderValue(GraphPtr graph, uint16_t index, const double* value);
 
 /* ---- The road. A null graph or value answers 0 and changes nothing. ---- */
@@ -1963,25 +2029,31 @@ KX_API uint16_t GetAttrSize(int16_t code);
 
 /** The common class: the looks of a drawn item, then the graph-wide common codes. */
 KX_API int16_t GetAttrCommon(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetAttrCommon, for a set. */
 KX_API int16_t SetAttrCommon(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
 /** The looks that the item's drawn element was drawn with. 0 without an item or its element. */
 KX_API int16_t GetCommonItemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetCommonItemAttr, for a set. */
 KX_API int16_t SetCommonItemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
 /** The common codes of the graph as a whole. */
 KX_API int16_t GetCommonGraphAttr(GraphPtr graph, uint16_t code, void* value);
+/** As GetCommonGraphAttr, for a set. */
 KX_API int16_t SetCommonGraphAttr(GraphPtr graph, uint16_t code, void* value);
 /** Spreads the colour ramp over the per-series colours (KX_ATTR_COLOR_RAMP_APPLY). */
 KX_API void SpreadSeriesColors(GraphPtr graph);
 
 /** The 2D class, for the item's element or the graph as a whole. */
 KX_API int16_t GetAttr2D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetAttr2D, for a set. */
 KX_API int16_t SetAttr2D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
 /** The pie class: the pie codes, then the 2D codes, for the item's element. */
 KX_API int16_t GetAttrPie(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetAttrPie, for a set. */
 KX_API int16_t SetAttrPie(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
 /** Answer 0: the classes have no engine functions. */
 KX_API int16_t Function2D(void* context, GraphPtr graph, const SelItem* item, uint16_t function,
                           void* argument);
+/** Answers 0 for the pie class. */
 KX_API int16_t FunctionPie(void* context, GraphPtr graph, const SelItem* item, uint16_t function,
                            void* argument);
 /** Stores a moved object's box under its code, with the offset from the frame of an axis title. Answers 1
@@ -1991,10 +2063,12 @@ KX_API int16_t SetBounds2D(GraphPtr graph, uint16_t code, const Box* bounds);
 /** The 2D codes of an element (KX_ALL, KX_ALL, KX_OBJ_NONE for the graph as a whole). */
 KX_API uint16_t GetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t objectId, int16_t code,
                            void* value);
+/** As GetBarAttr, for a set. */
 KX_API uint16_t SetBarAttr(GraphPtr graph, int16_t series, uint16_t group, uint16_t objectId, int16_t code,
                            void* value);
 /** The pie codes of a slice. */
 KX_API int16_t GetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value);
+/** As GetPieAttr, for a set. */
 KX_API int16_t SetPieAttr(GraphPtr graph, int16_t series, int16_t group, int16_t code, void* value);
 
 /** Answers 1 when a drawn item of the object takes its fill from its series' entry of the per-series colours:
@@ -2018,14 +2092,19 @@ KX_API int16_t SetObjectAttr(GraphPtr graph, uint16_t objectId, int16_t series, 
  * code of another kind or no look; SetFontAttribute answers E00_RANGE_ERROR for a bad orientation. */
 KX_API int16_t GetAreaAttribute(GraphPtr graph, AreaInst* area, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
+/** As GetAreaAttribute, for a set. */
 KX_API int16_t SetAreaAttribute(GraphPtr graph, AreaInst* area, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
+/** The codes of a line. */
 KX_API int16_t GetLineAttribute(GraphPtr graph, LineInst* line, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
+/** As GetLineAttribute, for a set. */
 KX_API int16_t SetLineAttribute(GraphPtr graph, LineInst* line, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
+/** The codes of a font, and the area and line codes of its background and border. */
 KX_API int16_t GetFontAttribute(GraphPtr graph, FontInst* font, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
+/** As GetFontAttribute, for a set; E00_RANGE_ERROR for a bad orientation. */
 KX_API int16_t SetFontAttribute(GraphPtr graph, FontInst* font, uint16_t code, void* value, int16_t series,
                                 int16_t group, uint16_t objectId);
 
@@ -2039,9 +2118,12 @@ KX_API void ClearColorEffect(ColorInst* color);
 
 /** The 3D class. */
 KX_API int16_t GetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetAttr3D, for a set. */
 KX_API int16_t SetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** The 3D codes of an element (KX_ALL, KX_ALL, KX_OBJ_NONE for the graph as a whole). */
 KX_API int16_t Get3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t objectId, uint16_t code,
                          void* value);
+/** As Get3DAttr, for a set. */
 KX_API int16_t Set3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t objectId, uint16_t code,
                          void* value);
 /** Stores the box of a legend or 3D title box code, or of one of the boxes SetBounds2D keeps too. Answers 1,
@@ -2049,20 +2131,28 @@ KX_API int16_t Set3DAttr(GraphPtr graph, int16_t series, int16_t group, int16_t 
 KX_API int16_t SetBounds3D(GraphPtr graph, uint16_t code, const Box* bounds);
 /** The annotation class. */
 KX_API int16_t GetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** As GetItemAttrAna, for a set. */
 KX_API int16_t SetItemAttrAna(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
+/** The annotation codes of one annotation node. */
 KX_API int16_t GetAnodeAttr(GraphPtr graph, anode* annotation, uint16_t code, void* value);
+/** As GetAnodeAttr, for a set. */
 KX_API int16_t SetAnodeAttr(GraphPtr graph, anode* annotation, uint16_t code, void* value);
 /** The box codes of movable objects, by class. */
 KX_API uint16_t GetObjectMobilityCommon(GraphPtr graph, uint16_t objectId);
+/** The box codes of the movable objects of the 2D class. */
 KX_API uint16_t GetObjectMobility2D(GraphPtr graph, uint16_t objectId);
+/** The box codes of the movable objects of the 3D class. */
 KX_API uint16_t GetObjectMobility3D(GraphPtr graph, uint16_t objectId);
+/** The box codes of the movable annotation objects. */
 KX_API uint16_t GetObjectMobilityAna(GraphPtr graph, uint16_t objectId);
+/** Stores the box of KX_ATTR_PLOT_FRAME_BOX or KX_ATTR_LAYOUT_BOUNDS and answers 1; else 0. */
 KX_API int16_t SetBoundsCommon(GraphPtr graph, uint16_t code, const Box* bounds);
 /** Derives the depth offsets from KX_ATTR_DEPTH_LOOK, KX_ATTR_DEPTH_PERCENT and KX_ATTR_DEPTH_ANGLE. The
  * second argument (drawers pass their first axis space) is not read. Answers 0. */
 KX_API uint16_t SetIMShear(GraphPtr graph, const void* unused);
 /** The fill and the border that a data item is drawn with, its own highlight's first; null for none. */
 KX_API AreaInst* GetQDRColor(GraphPtr graph, int16_t series, int16_t group);
+/** The border of the data item, its own highlight's first; null for none. */
 KX_API LineInst* GetQDRBorder(GraphPtr graph, int16_t series, int16_t group);
 /** The trend and statistic line of a series, in the series' colour while lines follow it; null for none. */
 KX_API LineInst* GetAugSerLine(GraphPtr graph, uint16_t series);

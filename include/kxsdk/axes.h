@@ -19,10 +19,13 @@ KX_OPAQUE(OrdSpacingRecord);
 
 /** What DetermineScale is given and what it answers. */
 typedef struct DetermineScaleRec {
+  /** The least value of the data. */
   double dataMin;
+  /** The greatest value of the data. */
   double dataMax;
   uint16_t logScale;   /**< Nonzero: base 10; the answers are then decade exponents. */
   uint16_t stepsGiven; /**< Nonzero: stepCount is the number of ticks wanted between the ends. */
+  /** The ticks wanted between the ends, when `stepsGiven`. */
   uint16_t stepCount;
   uint16_t scaleMode;     /**< 0 automatic, 1 both limits given, 2 minimum given, 3 maximum given. */
   uint16_t interiorTicks; /**< Answer: ticks strictly between the two ends. */
@@ -51,15 +54,19 @@ KX_API int16_t NumAxisPosAutoAsc(double value, double start, double end, double 
 KX_API int16_t NumAxisPosAutoDes(double value, double start, double end, double length, int16_t* position);
 /** Manual axes: off-scale values go to the nearer end and are reported. */
 KX_API int16_t NumAxisPosManAsc(double value, double start, double end, double length, int16_t* position);
+/** As NumAxisPosManAsc, on a descending axis. */
 KX_API int16_t NumAxisPosManDes(double value, double start, double end, double length, int16_t* position);
 /** Manual axes that pin off-scale values to the ends without reporting them. */
 KX_API int16_t NumAxisPosManOSAsc(double value, double start, double end, double length, int16_t* position);
+/** As NumAxisPosManOSAsc, on a descending axis. */
 KX_API int16_t NumAxisPosManOSDes(double value, double start, double end, double length, int16_t* position);
 /** Manual axes that place every value, clipped to -32766..32766. */
 KX_API int16_t NumAxisPosManCSAsc(double value, double start, double end, double length, int16_t* position);
+/** As NumAxisPosManCSAsc, on a descending axis. */
 KX_API int16_t NumAxisPosManCSDes(double value, double start, double end, double length, int16_t* position);
 /** Cyclic axes: values wrap around the span; one before the start maps below 0. */
 KX_API int16_t NumAxisPosCyclicAsc(double value, double start, double end, double length, int16_t* position);
+/** As NumAxisPosCyclicAsc, on a descending axis. */
 KX_API int16_t NumAxisPosCyclicDes(double value, double start, double end, double length, int16_t* position);
 /** Either direction, no range test; always 0. */
 KX_API int16_t NumWhere(double value, double start, double end, double length, int16_t* position);
@@ -84,11 +91,13 @@ KX_API void SetMarkerOrdSpacing(GraphPtr graph, OrdSpacingRecord* spacing, int16
 
 /** The centre of series `series` in group `group` (series -1: of the group). */
 KX_API void NumWhereOrd(const OrdSpacingRecord* spacing, int16_t series, int16_t group, int16_t* position);
+/** As NumWhereOrd, for overlapping bars: a group's centre (series -1) is that of its first bar. */
 KX_API void NumWhereOrdOverlappingBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
                                       int16_t* position);
 /** Both edges of a bar; `secondStack` nonzero moves it one bar width on. */
 KX_API void NumWhereOrdBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
                            int16_t secondStack, double* low, double* high);
+/** As NumWhereOrdBar, for overlapping bars. */
 KX_API void NumWhereOrdBarOverlappingBar(const OrdSpacingRecord* spacing, int16_t series, int16_t group,
                                          int16_t secondStack, double* low, double* high);
 
@@ -96,6 +105,7 @@ KX_API void NumWhereOrdBarOverlappingBar(const OrdSpacingRecord* spacing, int16_
 KX_API void GetBaseLoc(const AxisSpace* space, int16_t* position);
 /** 1 when a line or area chart may spread its groups over the whole category axis, else 0. */
 KX_API int16_t EntireOrdAxisAvailable(GraphPtr graph, DataAccessor* accessor);
+/** As EntireOrdAxisAvailable, with an accessor bound for the graph's own type; 0 when none can be bound. */
 KX_API int16_t CanUseEntireOrdAxis(GraphPtr graph);
 
 /** How an axis is scaled: the host's limits and steps, and the limits of the data. */
@@ -105,18 +115,25 @@ KX_OPAQUE(AxisDataRecord);
  * along the space's value axis. `value` gets the value the item ends at (with flag bit 4 its own extent).
  * Each answers 1 when the item is present and ends on the scale, else 0. The stacking ones advance the
  * running sums of the space. */
+/** The item's own value, from the base line. */
 KX_API int16_t GetAbsLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                          uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** As GetAbsLoc, with the base too. */
 KX_API int16_t GetAbsBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                              uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** As GetAbsBothLoc for the lipstick chart: series 0 reaches the farther of itself and series 1. */
 KX_API int16_t GetAbsLocLipStick(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                                  uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** The far end of the item's stacked riser. */
 KX_API int16_t GetStackFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                               uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** As GetStackFarLoc, with the base too. */
 KX_API int16_t GetStackBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                                uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** As GetStackFarLoc, in percent of the group's total. */
 KX_API int16_t GetStackPerFarLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                                  uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
+/** As GetStackPerFarLoc, with the base too. */
 KX_API int16_t GetStackPerBothLoc(DataAccessor* accessor, AxisSpace* space, int16_t series, int16_t group,
                                   uint16_t valueIndex, int16_t* location, double* value, int16_t flags);
 /** `kind` 0 is the riser, 1 and 2 its range-object pairs, 3 to 6 its split objects 0 to 3. */

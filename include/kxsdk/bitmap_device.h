@@ -46,37 +46,48 @@ KX_API KxResult DevBmp_SetPalette(DrawEnv* device, const uint16_t* palette);
  * name, with rectangles in device units where that says so. Outside an export they paint nothing and answer
  * as if they had. ---- */
 
+/** The DeviceProcs::drawLine slot. */
 KX_API KxResult DevBmp_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
                                 int16_t y2, KX_DRAW_IDS);
+/** The DeviceProcs::drawRect slot, in device units. */
 KX_API KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                 int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
 /** The box is in virtual units. The corners stay square. */
 KX_API KxResult DevBmp_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                        const Rect* box, uint16_t cornerWidth, uint16_t cornerHeight,
                                        KX_DRAW_IDS);
+/** The DeviceProcs::drawEllipse slot. */
 KX_API KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                    int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** The DeviceProcs::drawSlice slot. */
 KX_API KxResult DevBmp_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                  const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+/** The DeviceProcs::drawSliceFace slot. */
 KX_API KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
                                      KX_DRAW_IDS);
+/** The DeviceProcs::drawSliceCrust slot. */
 KX_API KxResult DevBmp_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                       const Rect* box, const Point* start, const Point* end, int16_t depth,
                                       int16_t fillPercent, KX_DRAW_IDS);
+/** The DeviceProcs::drawSliceRing slot. */
 KX_API KxResult DevBmp_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
                                      int16_t fillPercent, KX_DRAW_IDS);
 /** Draws nothing. */
 KX_API KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
                                const Point* end, KX_DRAW_IDS);
+/** The DeviceProcs::drawPolygon slot. */
 KX_API KxResult DevBmp_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                    const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS,
                                    uint16_t unused);
+/** The DeviceProcs::drawPolyline slot. */
 KX_API KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                     const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS);
+/** The DeviceProcs::drawLabel slot. */
 KX_API KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
                                  KX_LABEL_IDS);
+/** The DeviceProcs::drawPara slot. */
 KX_API KxResult DevBmp_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst* area,
                                 const LineInst* line, const Box* box, const char* text, KX_DRAW_IDS);
 /** Answers 0. */
@@ -90,15 +101,22 @@ KX_API KxResult DevBmp_SetFontColours(DrawEnv* env, const FontInst* font);
 KX_API KxResult DevBmp_SetAreaColours(DrawEnv* env, const AreaInst* area);
 /** Answers 1 when the line is drawn, else 0. */
 KX_API KxResult DevBmp_SetLineColours(DrawEnv* env, const LineInst* line);
+/** The DeviceProcs::setFont slot. */
 KX_API KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
+/** The DeviceProcs::isFontScalable slot. */
 KX_API uint16_t DevBmp_IsFontScalable(DrawEnv* env);
+/** The DeviceProcs::getStringDimensions slot. */
 KX_API KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const char* text,
                                            uint16_t* width, uint16_t* height);
+/** The DeviceProcs::get2DTextSize slot. */
 KX_API KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text,
                                      uint32_t widthLimit, uint16_t wrap, uint16_t lineBased, int32_t* width,
                                      int32_t* height);
+/** The DeviceProcs::getFontMetricHeight slot. */
 KX_API uint16_t DevBmp_GetFontMetricHeight(DrawEnv* env);
+/** The DeviceProcs::getFontMetricAscender slot. */
 KX_API uint16_t DevBmp_GetFontMetricAscender(DrawEnv* env);
+/** The DeviceProcs::getFontMetricDescender slot. */
 KX_API uint16_t DevBmp_GetFontMetricDescender(DrawEnv* env);
 /** Answers 0. */
 KX_API KxResult DevBmp_GenericFunction(DrawEnv* env, uint16_t code, void* first, void* second, void* third,
@@ -144,6 +162,7 @@ KX_API void GetVirtGIStringSize(DrawEnv* env, const FontInst* font, const char* 
 
 /** The font of the RGBA text calls. */
 typedef struct KxTextFont {
+  /** The face name, NUL-terminated. */
   char faceName[32];
   uint8_t bold;   /**< The family byte that the font aliases consult. */
   uint8_t italic; /**< The character-set byte that the font aliases consult. */

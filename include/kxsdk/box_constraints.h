@@ -12,7 +12,14 @@ KX_BEGIN_DECLS
  * that edge outwards (10 bytes). */
 typedef struct MarginRecord {
   int16_t autofit; /**< The owner's: nonzero fits a text's font to the box. Nothing here reads it. */
+  /** The margin of the bottom edge. */
   int16_t bottom, top, left, right;
+  /** @var MarginRecord::top
+   * Of the top edge. */
+  /** @var MarginRecord::left
+   * Of the left edge. */
+  /** @var MarginRecord::right
+   * Of the right edge. */
 } MarginRecord;
 
 /** Moves each edge of the box inwards by its margin. */

@@ -69,6 +69,7 @@ KX_API KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineIn
 /** An ellipse that is flat on the device draws nothing. */
 KX_API KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                    int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** Draws a polygon, filled and outlined. */
 KX_API KxResult DevBmc_DrawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                    const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS,
                                    uint16_t unused);
@@ -95,14 +96,18 @@ KX_API KxResult DevBmc_SetSourceColour(struct _cairo* context, const ColorInst* 
  * The extra data of the face, crust and ring carry the oblique flag in the sign of their first word. A slice
  * that is flat on the device draws nothing. */
 
+/** Draws a slice. */
 KX_API KxResult DevBmc_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                  const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
+/** Draws the flat side of a thick slice, from a point of the rim inwards. */
 KX_API KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
                                      KX_DRAW_IDS);
+/** Draws the outer wall of a thick slice. */
 KX_API KxResult DevBmc_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                       const Rect* box, const Point* start, const Point* end, int16_t depth,
                                       int16_t fillPercent, KX_DRAW_IDS);
+/** Draws the wall of a thick slice's hole. */
 KX_API KxResult DevBmc_DrawSliceRing(DrawEnv* env, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
                                      int16_t fillPercent, KX_DRAW_IDS);
@@ -128,7 +133,9 @@ KX_API KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const c
                                      int32_t* height);
 /** The metrics of the font selected last, in device pixels; E00_FATAL_ERROR on another device. */
 KX_API uint16_t DevBmc_GetFontMetricHeight(DrawEnv* env);
+/** The ascent of that font. */
 KX_API uint16_t DevBmc_GetFontMetricAscent(DrawEnv* env);
+/** The descent of that font. */
 KX_API uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env);
 /** The box is replaced by that of LabelPlacement extra data. */
 KX_API KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
@@ -157,14 +164,17 @@ KX_API KxResult DevBmc_SetGradientSource(DrawEnv* env, const GradientRecord* gra
  * a record or a box. */
 KX_API struct _cairo_pattern* DevBmc_CreatePointGradient(DrawEnv* env, const GradientRecord* gradient,
                                                          int32_t units, const Rect* box);
+/** As DevBmc_CreatePointGradient, at the record's angle. */
 KX_API struct _cairo_pattern* DevBmc_CreateAngleGradient(DrawEnv* env, const GradientRecord* gradient,
                                                          int32_t units, const Rect* box);
+/** As DevBmc_CreatePointGradient, round the record's centre. */
 KX_API struct _cairo_pattern* DevBmc_CreateRadialGradient(DrawEnv* env, const GradientRecord* gradient,
                                                           int32_t units, const Rect* box);
 /** Fills `out` with the gradient of a preset or two-colour effect, all stops at the opacity, and answers
  * it. */
 KX_API GradientRecord* DevBmc_PresetGradientRecord(GradientRecord* out, const PresetGradient* preset,
                                                    uint16_t opacity);
+/** The same for a two-colour angled gradient. */
 KX_API GradientRecord* DevBmc_TwoColourGradientRecord(GradientRecord* out, const AngledGradient* angled,
                                                       uint16_t opacity);
 /** The distance of (x, y) from the line through the origin at `angle` degrees. */
@@ -183,6 +193,7 @@ KX_API KxResult DevBmc_SetPictureSource(DrawEnv* env, const char* name, int16_t 
 
 /* ---- Paths, in device units ---- */
 
+/** Draws a path: filled with the area, stroked with the line. */
 KX_API KxResult DevBmc_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* line, uint16_t count,
                                 const PathElement* elements, uint16_t object, int16_t series, int16_t group);
 /** Makes the elements cairo's path; with `bound` not 0 the shape's drawn box starts anew and takes in each.
@@ -190,6 +201,7 @@ KX_API KxResult DevBmc_DrawPath(DrawEnv* env, const AreaInst* area, const LineIn
 KX_API KxResult DevBmc_BuildPath(DrawEnv* env, int16_t count, const PathElement* elements, uint16_t bound);
 /** Adds an arc (reversed when `negative` is not 0) or a curve to cairo's path. */
 KX_API KxResult DevBmc_PathArc(DrawEnv* env, const PathArc* arc, uint16_t negative, uint16_t bound);
+/** Adds a Bézier curve to cairo's path. */
 KX_API KxResult DevBmc_PathCurve(DrawEnv* env, const PathCurve* curve, uint16_t bound);
 /** Replaces any clip by the path; a count of 0 removes the clip. */
 KX_API KxResult DevBmc_SetClipPath(DrawEnv* env, uint16_t count, const PathElement* elements);

@@ -33,10 +33,13 @@ typedef union VDMValue {
 
 /** One cell (16 bytes). The empty record is EmptyC with both settings KX_CELL_FROM_LIST and all else 0. */
 typedef struct VDMCell {
+  /** What the cell holds: EmptyC, LongC, RealC and the others. */
   uint8_t type;
   uint8_t format; /**< A format code of kxsdk/format.h. */
+  /** A KX_CELL_ALIGN_ constant, or KX_CELL_FROM_LIST. */
   uint8_t alignment;
   uint8_t suppress; /**< Nonzero: charts treat the value as missing. */
+  /** The value, by `type`. */
   VDMValue value;
 } VDMCell;
 

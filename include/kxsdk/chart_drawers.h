@@ -10,16 +10,23 @@
 
 KX_BEGIN_DECLS
 
+/** The plot's edges in virtual units, the last arguments but one of each drawer. */
 #define KX_PLOT_RECT int16_t left, int16_t top, int16_t right, int16_t bottom
 
 /* ---- Bar, line and area charts ---- */
+/** Draws an area chart of the accessor's data in the plot; `upright` 0 lays it on its side. Answers 0 or a
+ * result code, E00_INVALID_NULL_ARG without a graph. */
 KX_API KxResult Area2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** Draws a bar chart, as Area2D. */
 KX_API KxResult Bars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** Draws a line chart, as Area2D; lipstick and overlapping-bar charts keep no depth look. */
 KX_API KxResult Lines2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** The same charts with the depth look, extruded by the graph's depth shear (none while its depth flag is
  * off): the drawers above hand over to them when the flag is set. */
 KX_API KxResult Area3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** As Area3D, for bars. */
 KX_API KxResult Bars3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
+/** As Area3D, for lines. */
 KX_API KxResult Lines3D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** 1 when the accessor is bound for "Area" or "HArea" and every series, hidden ones too, is drawn as an
  * area, so that the groups may spread from end to end of the category axis; else 0. */
@@ -118,6 +125,7 @@ KX_API int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpac
                                 uint16_t unused);
 
 /* ---- Specialised 2D charts ---- */
+/** Draws a box plot, as Area2D. */
 KX_API KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** The box-and-whisker shape of each group from series 0 to 4 (lower end, lower hinge, median, upper hinge,
  * upper end) in the graph's hinge style; `upright` 0 lays the shapes on their side. `seriesCount` is not
@@ -126,16 +134,23 @@ KX_API KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, K
                          int16_t seriesCount, uint16_t upright);
 /** The statistics of a box plot as a table. */
 KX_API KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t upright);
+/** Draws a bubble chart, as Area2D. */
 KX_API KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                          uint16_t upright);
+/** Draws a histogram: every value sorted into equal bins along the numeric X axis, the counts as bars. */
 KX_API KxResult Histogram(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                           uint16_t upright);
+/** Draws a scatter chart, as Area2D. */
 KX_API KxResult Scatter2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                           uint16_t upright);
+/** Draws a grid of small bar charts, one for each visible series, each titled with its name; `upright` is not
+ * read. */
 KX_API KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                             uint16_t upright);
+/** Draws a waterfall chart, as Area2D. */
 KX_API KxResult WaterFall2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                             uint16_t upright);
+/** Draws the gauges, one for each group, in the plot. */
 KX_API KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                            uint16_t upright);
 /** The needles of a shaded dial about `centre` for the absolute group, reaching 90 - `rimPercent` percent of
@@ -143,10 +158,13 @@ KX_API KxResult GaugeChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KX_API KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Point16 centre,
                                  int16_t group, int16_t radiusX, int16_t radiusY, int16_t rimPercent,
                                  uint16_t shadowPass);
+/** Draws a Pareto chart: the groups by their totals, largest first, as bars, and the running share of the
+ * grand total as a line on the second value axis when that axis is on. */
 KX_API KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT, uint16_t upright);
 /** Recomputes each waterfall group's sum of magnitudes and whether it holds a negative value, for the groups
  * of the accessor in data order. Answers 0. */
 KX_API KxResult SetWaterFallGroupInfo(GraphPtr graph, DataAccessor* accessor);
+/** Draws a Gantt chart of the accessor's data in the plot, always sideways. */
 KX_API KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT);
 /* Position callbacks of the Gantt chart; `series` and `group` are visible indexes. */
 /** The item's value at the space's trend value index as y, its task number (group + 1) as x; 1 when the
@@ -192,10 +210,13 @@ KX_API KxResult CheckStockMktData(GraphPtr graph);
  * position) into `first` and its Y value into `second`, from the plot's corner; "Vert" and "Horz" answer the
  * point of the upright and the sideways chart in virtual units. Each answers 1 when the item's values exist
  * and lie on the scale, else 0. On a logarithmic axis a value of 0 or less counts as missing. */
+/** The point of the item from the plot's corner, as described above. */
 KX_API int16_t SCAT_GetQDRPosNorm(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                   int16_t* first, int16_t* second);
+/** The point of the item on the upright chart. */
 KX_API int16_t SCAT_GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                   int16_t* x, int16_t* y);
+/** The point of the item on the sideways chart. */
 KX_API int16_t SCAT_GetQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                   int16_t* x, int16_t* y);
 /** The raw X and Y of the item; 1 when both exist, else 0 with both 0. */
@@ -211,15 +232,20 @@ KX_API int16_t SCAT_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, AxisS
 KX_API int16_t SCAT_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                    uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
                                    uint16_t slot);
+/** As SCAT_GetDTXTPosVert, on the sideways chart. */
 KX_API int16_t SCAT_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                    uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
                                    uint16_t slot);
+/** As SCAT_GetQDRPosNorm, for a bubble. */
 KX_API int16_t BUBBLE_GetQDRPosNorm(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                     int16_t* first, int16_t* second);
+/** As SCAT_GetQDRPosVert, for a bubble. */
 KX_API int16_t BUBBLE_GetQDRPosVert(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                     int16_t* x, int16_t* y);
+/** As SCAT_GetQDRPosHorz, for a bubble. */
 KX_API int16_t BUBBLE_GetQDRPosHorz(DataAccessor* accessor, AxisSpace* space, uint16_t series, uint16_t group,
                                     int16_t* x, int16_t* y);
+/** As SCAT_GetQDRValueVert, for a bubble. */
 KX_API int16_t BUBBLE_GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t series,
                                       uint16_t group, double* x, double* y);
 /** Needs X, Y and size; the label shows X for `flags` bit 1, Y for 64 and the size for 16, in brackets when
@@ -231,6 +257,7 @@ KX_API int16_t BUBBLE_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, Axi
 KX_API int16_t BUBBLE_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                      uint16_t group, uint16_t formatCode, Box* box, char* text,
                                      uint16_t flags, uint16_t slot);
+/** As BUBBLE_GetDTXTPosVert, on the sideways chart. */
 KX_API int16_t BUBBLE_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                      uint16_t group, uint16_t formatCode, Box* box, char* text,
                                      uint16_t flags, uint16_t slot);
@@ -239,9 +266,11 @@ KX_API int16_t BUBBLE_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, Axi
 KX_API int16_t BOXP_GetDTXTPosNorm(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                    uint16_t group, uint16_t formatCode, int16_t* first, int16_t* second,
                                    char* text, uint16_t flags);
+/** As BOXP_GetDTXTPosNorm, with the label's anchor box about the point on the upright chart. */
 KX_API int16_t BOXP_GetDTXTPosVert(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                    uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
                                    uint16_t slot);
+/** As BOXP_GetDTXTPosVert, on the sideways chart. */
 KX_API int16_t BOXP_GetDTXTPosHorz(GraphPtr graph, DataAccessor* accessor, AxisSpace* space, int16_t series,
                                    uint16_t group, uint16_t formatCode, Box* box, char* text, uint16_t flags,
                                    uint16_t slot);
@@ -259,9 +288,11 @@ KX_API KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* acces
  * column, of its row (0 the header row, s the row of series s - 1). E00_RANGE_ERROR for a column beyond the
  * stored sizes, a row below 0 or a row whose series has no look record yet. */
 KX_API KxResult GetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t* size);
+/** Sets the stored size of a column or a row, addressed as GetTableChartCellDimensions is. */
 KX_API KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column, int16_t size);
 /** Copies the sixteen border switches of the table into the host's record, or back. */
 KX_API void GetTCBorders(GraphPtr graph, TableBorders* record);
+/** Copies the sixteen border switches of the record into the table. */
 KX_API void SetTCBorders(GraphPtr graph, const TableBorders* record);
 /** 1 when the table has a stripe of this number. */
 KX_API uint16_t IsStripeLegal(GraphPtr graph, int16_t index);

@@ -40,13 +40,17 @@ enum { KX_MAX_GROUP_LEVELS = 32 };
 
 /** A group's label on one level. */
 typedef struct GroupLevelLabel {
+  /** The number of members of the level, from 1; 0 counts as 1. */
   uint16_t word;
+  /** The label, NUL-terminated. */
   char text[KX_TEXT_SIZE];
 } GroupLevelLabel;
 
 /** A group's labels on all its levels (8258 bytes). */
 typedef struct GroupLevelInfo {
+  /** The number of levels given. */
   uint16_t count;
+  /** The labels, from the outermost level. */
   GroupLevelLabel levels[KX_MAX_GROUP_LEVELS];
 } GroupLevelInfo;
 
@@ -82,24 +86,32 @@ typedef int16_t (*KxLevelInfoByCountCallback)(uint16_t group, GroupLevelInfo* in
 
 /** A host's data interface (136 bytes). All zero in a new graph. */
 typedef struct GraphDataInfo {
+  /** Gives the values of pulled data. */
   KxValueCallback getValue;
+  /** Gives the labels of groups and series. */
   KxLabelCallback getLabel;
+  /** Gives the titles and the other texts. */
   KxStringCallback getString;
+  /** Writes values in the host's format codes. */
   KxFormatValueCallback formatValue;
   KxSelectPageCallback selectPage;  /**< Pulled data only. */
   KxRawLimitsCallback getRawLimits; /**< Pulled data only. */
+  /** Kept as it is. */
   void* stored48;
   int16_t nPages;      /**< Layers of data offered. */
   int16_t groupCount;  /**< Sheet columns offered: values, not items. */
   int16_t seriesCount; /**< Sheet rows offered. */
+  /** Handed to every callback as `user`. */
   void* userData;
   int16_t sendFlag;   /**< Above 0 the data lies in the graph's pages; else it is pulled. */
   int16_t levelCount; /**< Levels of nested groups. */
+  /** Kept as it is. */
   int16_t stored76;
   uint16_t* levelSizes;     /**< Members of each level. The graph never frees this or the next two. */
   uint16_t* currentMembers; /**< The current member of each level, from 1. */
   uint16_t* membersInUse;   /**< Read by AccMDCountBelow only. */
   KxMemberLabelCallback getMemberLabel; /**< Pulled data only. */
+  /** Kept as it is. */
   void* stored112;
   KxLevelInfoCallback levelInfo; /**< With a level count, selects the nested category axis. */
   KxLevelInfoByCountCallback
@@ -108,15 +120,20 @@ typedef struct GraphDataInfo {
 
 /** Three pointers that a graph keeps for its host (24 bytes). */
 typedef struct GraphResizeDataInfo {
+  /** Kept for the host; the graph never reads them. */
   void* pointers[3];
 } GraphResizeDataInfo;
 
 /** Where data comes from: pages of the cell store, or the host's callbacks (176 bytes). */
 typedef struct Storage {
+  /** The pages in use. */
   int16_t pageCount;
+  /** The pages that `pageIds` has room for. */
   int16_t pageCapacity;
   uint16_t* pageIds; /**< A tracked block. Entry 0 is the data sheet; 1 to 8 hold a waterfall's objects. */
+  /** The host's data interface. */
   GraphDataInfo info;
+  /** The pointers kept for the host. */
   GraphResizeDataInfo resizeInfo;
 } Storage;
 

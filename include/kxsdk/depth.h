@@ -11,20 +11,36 @@ KX_BEGIN_DECLS
 
 /** A point with three 16-bit coordinates. Face tests, extents and ordering read only x and y. */
 typedef struct Point3D16 {
+  /** Across. */
   int16_t x, y, z;
+  /** @var Point3D16::y
+   * Up. */
+  /** @var Point3D16::z
+   * Into the depth. */
 } Point3D16;
 
 /** One extruded bar as the ordering sees it. The first four corners are its front face, clockwise. */
 typedef struct DepthBarRec {
+  /** The corners of the bar. */
   Point3D16* corners;
+  /** Its place in the drawing order among bars that do not conflict. */
   int16_t sequence;
+  /** The least x of its corners. */
   int16_t minX, maxX, maxY, minY; /**< Of all its corners. */
+  /** @var DepthBarRec::maxX
+   * The greatest x of its corners. */
+  /** @var DepthBarRec::maxY
+   * The greatest y of its corners. */
+  /** The series of the bar. */
   int16_t series, group;
+  /** @var DepthBarRec::group
+   * Its group. */
 } DepthBarRec;
 
 /** 1 when the face whose first three corners are given turns towards the viewer (clockwise with y
  * upwards, or on one line), else 0. */
 KX_API uint16_t FaceVisible(const Point2D* corners);
+/** As FaceVisible, reading x and y. */
 KX_API uint16_t FaceVisible3D(const Point3D16* corners);
 
 /** The smallest and largest x and y of `count` points; 32767, -32768, -32768, 32767 when there are none. */
@@ -45,7 +61,9 @@ KX_API void ProjectPointArray(Point3D16* points, int32_t count, int32_t centreX,
 
 /** Rotate points in place about the x, y or z axis by `degrees`. */
 KX_API void RotatePointArrayX(Point3D16* points, int32_t count, int16_t degrees);
+/** About the y axis. */
 KX_API void RotatePointArrayY(Point3D16* points, int32_t count, int16_t degrees);
+/** About the z axis. */
 KX_API void RotatePointArrayZ(Point3D16* points, int32_t count, int16_t degrees);
 
 /** The grid lines that one axis lays on one face of the depth frame. */

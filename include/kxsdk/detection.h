@@ -22,20 +22,31 @@ enum { KX_MAX_NODE_EXTRA_SIZE = 65400 };
 
 /** The shape of a KX_NODE_LINE. */
 typedef struct DetLineShape {
+  /** The start across. */
   int32_t x1, y1, x2, y2;
+  /** @var DetLineShape::y1
+   * The start up. */
+  /** @var DetLineShape::x2
+   * The end across. */
+  /** @var DetLineShape::y2
+   * The end up. */
+  /** The width of the band that counts as a hit. */
   int16_t width;
   PolyHandle outline; /**< Made by InsertDetNode. */
 } DetLineShape;
 
 /** What InsertDetNode takes for a KX_NODE_POLYLINE. */
 typedef struct DetPolylineInput {
+  /** The width of the line. */
   int16_t width;
+  /** The points of the line. */
   PolyHandle points;
 } DetPolylineInput;
 
 /** The shape of a KX_NODE_PATH. */
 typedef struct DetPathShape {
   PathElement* elements; /**< A tracked block, in device units. */
+  /** The number of elements. */
   uint16_t count;
   Rect bounds; /**< Virtual units. */
 } DetPathShape;
@@ -44,12 +55,18 @@ typedef struct DetPathShape {
 typedef struct DetNode {
   uint32_t next; /**< The offset of the next older node; 0 at the oldest. */
   int16_t kind;  /**< A KX_NODE_ constant. */
+  /** The object that the primitive shows. */
   uint16_t objectID;
+  /** The series of the element. */
   int16_t seriesID, groupID;
+  /** @var DetNode::groupID
+   * The group of the element. */
   Rect bounds; /**< Edges included. */
   /** The graph's own looks that it was drawn with, or null. They dangle once the graph drops them. */
   AreaInst* area;
+  /** The line it was drawn with, or null; it dangles once the graph drops it. */
   LineInst* line;
+  /** The font it was drawn with, or null; it dangles once the graph drops it. */
   FontInst* font;
   union {
     DetLineShape line;
@@ -60,12 +77,16 @@ typedef struct DetNode {
     WedgeInfo arc; /**< `size` is the width of the band that counts as a hit. */
     DetPathShape path;
   } shape;
+  /** @var DetNode::shape
+   * The shape, by `kind`. */
+  /** The number of extra bytes that follow the node. */
   uint16_t extraSize;
 } DetNode;
 
 /** Names one node. */
 typedef struct DetNodeRef {
   uint16_t layer; /**< A KX_LAYER_ constant. */
+  /** The list of the layer, or null. */
   DetList* list;
   uint32_t offset; /**< 0 in an empty reference. */
   uint32_t

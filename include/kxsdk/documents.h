@@ -45,12 +45,18 @@ KX_API KxResult SniffGraphStreamType(IOStream* stream, uint16_t* kind);
 
 /** What the header of a document says. */
 typedef struct TIFFGraphHeaderInfo {
+  /** The major version of the writer. */
   int16_t major, minor;
+  /** @var TIFFGraphHeaderInfo::minor
+   * The minor version. */
   int16_t byteOrder; /**< 2 little-endian, 1 big-endian */
   int16_t swap;      /**< 1 when the byte order is not this host's */
+  /** The host's option, 1 or 2. */
   int16_t option;
   int16_t markers; /**< 1 when every record is preceded by a marker */
+  /** The mask of the save: what the document holds. */
   int32_t saveMask;
+  /** The host's output information, kept as it is. */
   int32_t outputInfo;
   int32_t saveFilter; /**< 0 for a whole document */
 } TIFFGraphHeaderInfo;
@@ -89,6 +95,7 @@ KX_API KxResult Apply_TIFF_ColorScheme(GraphPtr source, GraphPtr target);
 /** Font callbacks of the last step of a load, for documents that name faces by the index of their font
  * master and for those that name them by text. Each answers 1. */
 KX_API int16_t InitFontName(GraphPtr graph, FontInst* font, void* user, uint16_t index);
+/** Gives a font that names no face, and its second face, the default face. Answers 1. */
 KX_API int16_t CleanFont(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 
 /* ---- Descriptions ---- */
@@ -109,8 +116,11 @@ KX_API KxResult ThumbWIN_SetFileDescriptionIntoGraph(GraphPtr graph, const char*
 
 /** Do nothing and answer 0. */
 KX_API KxResult ThumbWIN_GetThumbnailFromGraph(GraphPtr graph, void* output);
+/** Does nothing and answers 0. */
 KX_API KxResult ThumbWIN_LoadPICTData(void* first, void* second);
+/** Does nothing and answers 0. */
 KX_API KxResult ThumbWIN_LoadThumbnail(void* first, void* second);
+/** Does nothing and answers 0. */
 KX_API KxResult ThumbWIN_UpdateInGraph(GraphPtr graph, uint16_t first, uint16_t second);
 
 /** The name of a QRVERR_ code, a constant text; "" for a code without one. */
@@ -129,14 +139,19 @@ enum { KX_TIFF_BYTE = 1, KX_TIFF_ASCII = 2, KX_TIFF_SHORT = 3, KX_TIFF_LONG = 4,
 /** One directory entry in host byte order. The values lie in `field` when they take 4 bytes or less, else
  * `field.offset` is where they lie in the file. */
 typedef struct TiffDirEntry {
+  /** The tag. */
   uint16_t tag;
+  /** KX_TIFF_..., the type of the values. */
   uint16_t type;
+  /** The number of values. */
   uint32_t count;
   union {
     uint8_t bytes[4];
     uint16_t shorts[2];
     uint32_t offset;
   } field;
+  /** @var TiffDirEntry::field
+   * The values, or their offset in the file. */
 } TiffDirEntry;
 #ifdef __cplusplus
 static_assert(sizeof(TiffDirEntry) == 12, "a directory entry is 12 bytes");
@@ -144,6 +159,7 @@ static_assert(sizeof(TiffDirEntry) == 12, "a directory entry is 12 bytes");
 
 /** A reader over a stream open for reading and standing at the TIFF header; null without memory. */
 KX_API TiffInputInfo* Tiff_AllocInputInfo(IOStream* stream);
+/** Frees a reader; null is ignored. The stream stays open. */
 KX_API void Tiff_FreeInputInfo(TiffInputInfo* info);
 
 /** Reads the header and every directory into the reader's entry table, sorted by tag. Answers 0;
@@ -165,13 +181,16 @@ KX_API KxResult Tiff_ReadScalarTag(TiffInputInfo* info, uint16_t tag, uint32_t* 
 /** Read `count` values of the type at the stream's position into host byte order. A type without a size
  * reads nothing. Answers 0 or E00_FILE_READ_ERROR. */
 KX_API KxResult Tiff_ReadData(TiffInputInfo* info, uint16_t type, uint16_t count, void* destination);
+/** As Tiff_ReadData, for a 32-bit count. */
 KX_API KxResult Tiff_ReadHugeData(TiffInputInfo* info, uint16_t type, uint32_t count, void* destination);
 
 /** 0x4949 on a little-endian host, 0x4D4D on a big-endian one. */
 KX_API uint16_t Tiff_GetByteOrder(void);
-/** Reverse the bytes of every 2-, 4- or 8-byte unit of `count` bytes; overlapping and in-place moves work. */
+/** Reverse the bytes of every 2-byte unit of `count` bytes; overlapping and in-place moves work. */
 KX_API void Tiff_SwapBytes(void* destination, const void* source, uint16_t count);
+/** Reverse the bytes of every 4-byte unit of `count` bytes. */
 KX_API void Tiff_SwapWords(void* destination, const void* source, uint16_t count);
+/** Reverse the bytes of every 8-byte unit of `count` bytes. */
 KX_API void Tiff_SwapDoubles(void* destination, const void* source, uint16_t count);
 /** -1, 0 or 1 by the tags of two TiffDirEntry. */
 KX_API int32_t Tiff_CompareTags(const void* first, const void* second);
@@ -180,6 +199,7 @@ KX_API uint16_t Tiff_TypeSize(uint16_t type);
 
 /** A writer over a stream open for writing; its header goes where the stream stands. Null without memory. */
 KX_API TiffOutputInfo* Tiff_AllocOutputInfo(IOStream* stream);
+/** Frees a writer; null is ignored. The stream stays open. */
 KX_API void Tiff_FreeOutputInfo(TiffOutputInfo* info);
 /** Writes a data block, padded to an even length, and gives its offset. Answers 0, E00_FILE_SEEK_ERROR or
  * E00_DISK_FULL. */
@@ -201,9 +221,11 @@ KX_API KxResult Tiff_WriteImageData(TiffOutputInfo* info, const void* data, uint
  * `size` bytes; the first byte is cleared first, and a text that fills the buffer is not terminated. Answer
  * what Tiff_ReadArrayTag answers. */
 KX_API KxResult Vokt_ReadDescription(TiffInputInfo* info, char* buffer, uint16_t size);
+/** The master name (tag 49153), as Vokt_ReadDescription. */
 KX_API KxResult Vokt_ReadMasterName(TiffInputInfo* info, char* buffer, uint16_t size);
 /** Do nothing and answer 0. */
 KX_API KxResult Vokt_ReadGraph(TiffInputInfo* info, GraphPtr graph, uint32_t mask);
+/** Does nothing and answers 0. */
 KX_API KxResult Vokt_WriteGraph(TiffOutputInfo* info, GraphPtr graph, uint32_t mask);
 
 /* ---- The record primitives ---- */
@@ -212,17 +234,25 @@ KX_API KxResult Vokt_WriteGraph(TiffOutputInfo* info, GraphPtr graph, uint32_t m
  * records of its own fills `stream`, `markers` and, for reading, the version, `swap` and `rawText`. */
 typedef struct TIFFGraphStream {
   char signature[10]; /**< "TIFFGRAPH" */
+  /** The major version. */
   int16_t major, minor;
+  /** @var TIFFGraphStream::minor
+   * The minor version. */
   int16_t byteOrder; /**< of the writer: 2 little-endian, 1 big-endian */
   int16_t swap;      /**< reading: 1 when the file's byte order is not this host's */
   int16_t option;    /**< 1 or 2, the host's */
   int16_t markers;   /**< 1: every record follows the marker 0x5445524D */
+  /** The mask of the save: what the document holds. */
   uint32_t saveMask;
+  /** The stream that records are read from or written to. */
   IOStream* stream;
+  /** The host's output information, kept as it is. */
   uint32_t outputInfo;
+  /** The save filter, KX_SAVE_... bits; 0 for a whole document. */
   uint32_t saveFilter;
   int16_t rawText;         /**< reading: 1 when texts are bytes whatever the version (record 1069) */
   uint32_t textConversion; /**< reading: record 1070 */
+  /** For the host; the library neither sets nor reads it. */
   uint8_t stampPresent;
   uint16_t stamp[7]; /**< record 14055 */
 } TIFFGraphStream;
@@ -232,9 +262,13 @@ static_assert(sizeof(TIFFGraphStream) == 72 || sizeof(void*) != 8, "the record o
 
 /** Each writes in this host's byte order and answers 0, or E00_FILE_WRITE_ERROR for a short write. */
 KX_API KxResult Write_BYTES(TIFFGraphStream* document, uint16_t count, const void* source);
+/** Texts of `count` bytes. */
 KX_API KxResult Write_ASCII(TIFFGraphStream* document, uint16_t count, const char* source);
+/** `count` 16-bit values. */
 KX_API KxResult Write_INT16(TIFFGraphStream* document, uint16_t count, const int16_t* source);
+/** `count` 32-bit values. */
 KX_API KxResult Write_INT32(TIFFGraphStream* document, uint16_t count, const int32_t* source);
+/** `count` 64-bit reals. */
 KX_API KxResult Write_REAL64(TIFFGraphStream* document, uint16_t count, const double* source);
 /** The record marker, as one 32-bit value. */
 KX_API KxResult Write_RecordTerm(TIFFGraphStream* document);
@@ -246,17 +280,24 @@ KX_API KxResult Write_TIFFSize32(TIFFGraphStream* document, uint16_t tag, uint32
 /** Each answers 0, or E00_FILE_READ_ERROR when fewer bytes came than asked. The numbers are swapped where
  * the document's `swap` is 1; the Swap forms always swap. */
 KX_API KxResult Read_BYTES(TIFFGraphStream* document, uint32_t count, void* target);
+/** `count` 16-bit values. */
 KX_API KxResult Read_INT16(TIFFGraphStream* document, uint16_t count, int16_t* target);
+/** `count` 32-bit values. */
 KX_API KxResult Read_INT32(TIFFGraphStream* document, uint16_t count, int32_t* target);
+/** `count` 64-bit reals. */
 KX_API KxResult Read_REAL64(TIFFGraphStream* document, uint16_t count, double* target);
+/** `count` 16-bit values, always swapped. */
 KX_API KxResult Read_INT16Swap(TIFFGraphStream* document, uint16_t count, int16_t* target);
+/** `count` 32-bit values, always swapped. */
 KX_API KxResult Read_INT32Swap(TIFFGraphStream* document, uint16_t count, int32_t* target);
+/** `count` 64-bit reals, always swapped. */
 KX_API KxResult Read_REAL64Swap(TIFFGraphStream* document, uint16_t count, double* target);
 /** A text field of `length` characters into `target` of `length` bytes. From version 2.10 on, unless
  * `rawText` is 1, the field holds UTF-16 units, `length` of them or `length` bytes when `lengthIsBytes`;
  * they are converted up to the first NUL. The whole field is consumed, and the text is terminated inside
  * `target`, cut at a character boundary. */
 KX_API KxResult Read_ASCII(TIFFGraphStream* document, uint16_t length, int16_t lengthIsBytes, char* target);
+/** The same as Read_ASCII. */
 KX_API KxResult Read_ASCII_NO_UTF8_ENCODING(TIFFGraphStream* document, uint16_t length, int16_t lengthIsBytes,
                                             char* target);
 /** Reads one 32-bit value; `matched` is 1 when it is the record marker. */

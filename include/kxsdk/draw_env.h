@@ -24,9 +24,11 @@ typedef uint16_t (*DetNodeFilter)(DrawEnv* env, uint16_t kind, uint16_t object, 
 typedef struct DrawEnvCallbacks {
   /** Never called. While it is set, the outlines of pie slices are detected too. */
   void (*sliceOutline)(void);
+  /** For the host; the library never reads it. */
   void* hostData;
   /** While it is set, no graph has too many items to be detected. */
   DetNodeFilter detNodeFilter;
+  /** Handed to `detNodeFilter` as its user data. */
   void* filterData;
 } DrawEnvCallbacks;
 
@@ -35,6 +37,7 @@ typedef struct GlobalFontInfo {
   uint16_t size;        /**< The caller sets it to the size of this record. */
   uint16_t setsFitMode; /**< 0: nothing is written. */
   uint16_t plainFit;    /**< Not 0: the mode is 0, else 2. */
+  /** Kept as it is. */
   uint16_t stored;
 } GlobalFontInfo;
 

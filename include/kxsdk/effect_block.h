@@ -25,18 +25,28 @@ enum {
 
 /** Two colours in one of the fixed directions (22 bytes). */
 typedef struct PresetGradient {
+  /** The first colour. */
   RGB16 from, to;
+  /** @var PresetGradient::to
+   * The last colour. */
+  /** Kept as they are. */
   uint16_t stored[2];
   int16_t band;      /**< 2 and 4 repeat beyond the ends; 3 and 4 run there and back. */
   int16_t direction; /**< 1 to 8 linear, 9 to 13 radial. */
+  /** Kept as it is. */
   uint16_t storedLast;
 } PresetGradient;
 
 /** Two colours at any angle or round any centre (24 bytes). */
 typedef struct AngledGradient {
+  /** The colour at the start. */
   RGB16 from, to;
+  /** @var AngledGradient::to
+   * The colour at the end. */
+  /** The centre across, in percent of the shape's box. */
   int16_t centerX, centerY; /**< Percent of the shape's box. */
   int16_t angle;            /**< Degrees. */
+  /** Kept as they are. */
   uint16_t stored[2];
   int16_t style; /**< 1 to 8 and 14 linear, 9 to 13 radial. */
 } AngledGradient;
@@ -51,6 +61,7 @@ enum { KX_GRADIENT_MAX_STOPS = 10, KX_GRADIENT_END_POSITION = 10000 };
 
 /** One colour of a GradientRecord. */
 typedef struct GradientStop {
+  /** The colour of the stop. */
   RGB16 color;
   uint16_t opacity; /**< 0 to 255. */
   int16_t position; /**< 0 to KX_GRADIENT_END_POSITION. */
@@ -58,9 +69,13 @@ typedef struct GradientStop {
 
 /** A gradient of up to ten colours (160 bytes). */
 typedef struct GradientRecord {
+  /** KX_GRADIENT_BETWEEN_POINTS, KX_GRADIENT_AT_ANGLE or KX_GRADIENT_RADIAL. */
   int32_t kind;
+  /** KX_GRADIENT_BOX_FRACTIONS, KX_GRADIENT_VIRTUAL_UNITS or KX_GRADIENT_DEVICE_UNITS, of the geometry. */
   int32_t units;
+  /** The stops in use, up to KX_GRADIENT_MAX_STOPS. */
   int16_t stopCount;
+  /** The stops, in order of position. */
   GradientStop stops[KX_GRADIENT_MAX_STOPS];
   /** The member that `kind` names. */
   union {
@@ -83,30 +98,45 @@ enum { KX_PICTURE_MIRROR_HORIZONTAL = 1, KX_PICTURE_MIRROR_VERTICAL = 2 };
 
 /** A picture (160 bytes). */
 typedef struct PictureFill {
+  /** KX_PICTURE_TILED repeats the picture at its own size; any other value stretches one copy over the box.
+   */
   int16_t placement;
+  /** KX_PICTURE_MIRROR_... bits. */
   int16_t mirror;
+  /** Kept as they are. */
   uint16_t stored[2];
+  /** The picture's file name, NUL-terminated. */
   char name[128];
+  /** Kept as it is. */
   uint16_t mode;
   void* data; /**< With `size`, the picture's bytes in place of the file's. Not owned. */
+  /** The bytes at `data`; 0 reads the file. */
   uint32_t size;
 } PictureFill;
 
 /** A picture whose name is too long for a PictureFill (544 bytes). */
 typedef struct LongNamePictureFill {
+  /** As PictureFill::placement. */
   int16_t placement;
+  /** As PictureFill::mirror. */
   int16_t mirror;
+  /** Kept as they are. */
   uint16_t stored[2];
+  /** Kept as it is. */
   uint16_t mode;
+  /** The picture's file name, NUL-terminated. */
   char name[518];
   void* data; /**< Not owned. */
+  /** The bytes at `data`; 0 reads the file. */
   uint32_t size;
 } LongNamePictureFill;
 
 /** One layer of an effect (576 bytes). */
 typedef struct EffectEntry {
   uint16_t kind; /**< KX_EFFECT_... */
+  /** Kept as they are. */
   uint16_t storedWords[4];
+  /** Kept as they are. */
   uint16_t storedLayerWords[8];
   /** The member that `kind` names; `words` for the kinds that are only stored. */
   union {
@@ -124,11 +154,16 @@ enum { KX_EFFECT_MAX_ENTRIES = 6 };
 /** What a colour of kind KX_COLOR_EFFECT owns: one tracked block of 3464 bytes.
  * Only the first entry is painted. */
 typedef struct EffectBlock {
+  /** 1, set when the block is made. */
   uint16_t headerKind;
+  /** The entries in use, up to KX_EFFECT_MAX_ENTRIES. */
   uint16_t entryCount;
+  /** Reserved. */
   uint32_t unused;
+  /** The layers; only the first is painted. */
   EffectEntry entries[KX_EFFECT_MAX_ENTRIES];
 } EffectBlock;
+/** The handle by which a colour owns its block. */
 typedef EffectBlock* SFXHandle;
 
 /** An effect as the value of an attribute (168 bytes). */

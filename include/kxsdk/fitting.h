@@ -62,8 +62,11 @@ typedef int16_t (*KxItemValueProc)(DataAccessor* accessor, AxisSpace* space, uin
  * or the first failed drawing call.
  */
 KX_API KxResult DoLinRExp(KX_TREND_ARGS);
+/** y = A x^b. */
 KX_API KxResult DoLinRLog(KX_TREND_ARGS);
+/** y = a ln x + c. */
 KX_API KxResult DoLinRNaturalLog(KX_TREND_ARGS);
+/** The polynomial of the series' order. */
 KX_API KxResult DoLinRNPoly(KX_TREND_ARGS);
 
 /**
@@ -74,11 +77,17 @@ KX_API KxResult DoLinRNPoly(KX_TREND_ARGS);
  * fewer values than coefficients; 15.
  */
 KX_API KxResult CalcLinRLine(KX_TREND_ARGS);
+/** a x^2 + b x + c. */
 KX_API KxResult CalcQuadraticLine(KX_TREND_ARGS);
+/** ln y = a x^2 + b x + c. */
 KX_API KxResult CalcLogQuadraticLine(KX_TREND_ARGS);
+/** a + b / x. */
 KX_API KxResult CalcHyperbolic(KX_TREND_ARGS);
+/** 1 / (a + b x). */
 KX_API KxResult CalcModifiedHyperbolic(KX_TREND_ARGS);
+/** exp(a + b / x). */
 KX_API KxResult CalcModifiedExponential(KX_TREND_ARGS);
+/** x / (a + b x). */
 KX_API KxResult CalcRational(KX_TREND_ARGS);
 
 #undef KX_TREND_ARGS

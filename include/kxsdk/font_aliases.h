@@ -28,6 +28,7 @@ KX_API KxResult GetFontFileForStyle(char** file, const char* face, const char* s
  */
 KX_API KxResult ZR_GetResolvedFontAlias(GraphPtr graph, int32_t* count, FontNameInfo** list,
                                         uint16_t allowDefault);
+/** As ZR_GetResolvedFontAlias, for the faces for which the aliases give no file. */
 KX_API KxResult ZR_GetUnresolvedFontAlias(GraphPtr graph, int32_t* count, FontNameInfo** list,
                                           uint16_t allowDefault);
 

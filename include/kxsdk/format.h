@@ -73,25 +73,37 @@ typedef struct AdvFormatStruct {
   uint32_t grouping;      /**< Digits in a group, 0 for no groups. */
   uint32_t negativeOrder; /**< 0 "(1)", 1 "-1", 2 "- 1", 3 "1-", 4 "1 -". */
   char exponent[3];       /**< "e" or "E". */
+  /** The decimal separator, such as ".". */
   char decimalSeparator[5];
+  /** The separator of digit groups, such as ",". */
   char thousandsSeparator[5];
+  /** Digits after the separator of a currency. */
   uint32_t currencyDecimals;
+  /** Digits in a group of a currency, 0 for no groups. */
   uint32_t currencyGrouping;
   uint32_t negativeCurrencyOrder; /**< 0 to 15: "($1)", "-$1", "$-1", "$1-", "(1$)" and so on. */
   uint32_t positiveCurrencyOrder; /**< 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $". */
+  /** The currency symbol, such as "$". */
   char currencySymbol[5];
+  /** The decimal separator of a currency. */
   char currencyDecimalSeparator[5];
+  /** The separator of digit groups of a currency. */
   char currencyThousandsSeparator[5];
   char timePattern[32]; /**< Of h, hh, H, HH, m, mm, s, ss, t, tt and 'literal text'. */
   char datePattern[32]; /**< Of d to dddd, M to MMMM, y, yy, yyyy and 'literal text'. */
+  /** Text put before the value. */
   char prefix[20];
+  /** Text put after the value. */
   char suffix[20];
+  /** Kept as it is. */
   char storedText1[20];
   char negativeInRed[20]; /**< When it is not empty, labels show negative values in red. */
+  /** Kept as it is. */
   char storedText2[20];
   uint16_t percentSign; /**< KX_PERCENT_SIGN_... */
   double divisor;       /**< When above 0, numbers and currencies are divided by it first. */
   uint16_t absolute;    /**< Nonzero drops the sign of a negative value. */
+  /** Kept as it is. */
   char storedLongText[256];
 } AdvFormatStruct;
 

@@ -18,6 +18,7 @@ typedef struct PolyBlock {
   Rect bounds;       /**< y upwards; all 0 while there is no point */
   Point points[1];   /**< runs on to the end of the block */
 } PolyBlock;
+/** A list of points as its owner holds it. */
 typedef PolyBlock* PolyHandle;
 
 /** The kinds of PathElement. */
@@ -32,14 +33,26 @@ enum {
 
 /** An arc of an ellipse in a path. Its angles are degrees in the device's orientation. */
 typedef struct PathArc {
+  /** The centre of the ellipse. */
   fPoint2D center;
+  /** Its half width. */
   double radiusX, radiusY;
+  /** @var PathArc::radiusY
+   * Its half height. */
+  /** The angle where the arc starts. */
   double startAngle, endAngle;
+  /** @var PathArc::endAngle
+   * The angle where it ends. */
 } PathArc;
 
 /** A cubic Bezier curve from the current point of a path. */
 typedef struct PathCurve {
+  /** The first control point. */
   Point control1, control2, end;
+  /** @var PathCurve::control2
+   * The second control point. */
+  /** @var PathCurve::end
+   * The end of the curve. */
 } PathCurve;
 
 /** One step of a path. */
@@ -50,6 +63,8 @@ typedef struct PathElement {
     PathArc arc;
     PathCurve curve;
   } data;
+  /** @var PathElement::data
+   * The point, the arc or the curve, by `kind`. */
 } PathElement;
 
 /* ---- Coordinates, converted in place ---- */

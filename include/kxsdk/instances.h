@@ -38,21 +38,37 @@ enum {
 
 /** A colour or an effect fill (32 bytes). */
 typedef struct ColorInst {
+  /** KX_COLOR_PLAIN, or KX_COLOR_EFFECT when `effect` fills in place of the channels. */
   uint16_t kind;
+  /** The effects of an effect fill, owned by the colour; null for a plain one. */
   EffectBlock* effect;
+  /** KX_SHADE_..., or the state of a temporary shade. */
   uint16_t shadeState;
+  /** KX_COLOR_INDEX_..., or a scheme entry from KX_COLOR_INDEX_SCHEME. */
   uint16_t colorIndex;
+  /** The red part. */
   uint16_t red, green, blue; /**< 0 to 65535; raster output takes the high byte. */
   uint16_t opacity;          /**< 0 not drawn, 1 to 254 translucent, 255 and above opaque. */
 } ColorInst;
+/** @var ColorInst::green
+ * The green part. */
 
 /** A drop shadow, which is on when either offset is nonzero (18 bytes). */
 typedef struct DropShadowInst {
+  /** The offset to the right, in virtual units. */
   int16_t offsetX, offsetY; /**< Virtual units, to the right and downwards. */
+  /** The red part of the shadow's colour, 0 to 65535. */
   uint16_t red, green, blue;
+  /** @var DropShadowInst::green
+   * The green part. */
+  /** @var DropShadowInst::blue
+   * The blue part. */
   uint16_t effectWord; /**< Draws nothing; with `effectSize` it counts for AreVisualizeEffectUsed. */
+  /** The opacity of the shadow. */
   uint16_t opacity;
+  /** The size of the shadow effect; with `effectWord` it counts for AreVisualizeEffectUsed. */
   int16_t effectSize;
+  /** Kept as it is. */
   uint16_t storedPercent;
 } DropShadowInst;
 
@@ -70,15 +86,24 @@ typedef struct BevelInst {
   int16_t lightAngle; /**< Degrees. */
   int16_t intensity;  /**< Percent. */
   int16_t depth;      /**< Percent. */
+  /** KX_BEVEL_... */
   uint32_t kind;
 } BevelInst;
 
 /** A line's glow, which is kept but which no device paints (12 bytes). */
 typedef struct GlowInst {
+  /** Nonzero switches the glow on. */
   uint16_t on;
+  /** The width of the glow. */
   uint16_t size;
+  /** Kept as it is. */
   uint16_t stored;
+  /** The red part of the glow's colour, 0 to 65535. */
   uint16_t red, green, blue;
+  /** @var GlowInst::green
+   * The green part. */
+  /** @var GlowInst::blue
+   * The blue part. */
 } GlowInst;
 
 /** FancyBoxInfo::outline. */
@@ -102,16 +127,22 @@ enum {
 
 /** The frame behind a text or a legend (4 bytes). */
 typedef struct FancyBoxInfo {
+  /** KX_OUTLINE_... */
   uint16_t outline;
+  /** KX_FRAME_... */
   uint16_t style;
 } FancyBoxInfo;
 
 /** A fill (72 bytes). */
 typedef struct AreaInst {
+  /** The colour or the effect that fills. */
   ColorInst color;
   int16_t pattern; /**< 0 solid; 1 to 60 over `patternBackground`; negative: that pattern over nothing. */
+  /** The colour behind a pattern's gaps. */
   RGB16 patternBackground;
+  /** The drop shadow of the fill. */
   DropShadowInst shadow;
+  /** The bevel laid over the fill. */
   BevelInst bevel;
 } AreaInst;
 
@@ -123,11 +154,14 @@ enum { KX_JOIN_ROUND = 0, KX_JOIN_MITER = 1, KX_JOIN_BEVEL = 2 };
 
 /** A stroke (56 bytes). */
 typedef struct LineInst {
+  /** The colour or the effect of the stroke. */
   ColorInst color;
   uint16_t width;      /**< Virtual units. */
   uint16_t dashStyle;  /**< 0 solid, 1 to 15 a dash pattern. */
   uint16_t pointWidth; /**< Hundredths of a point; the master of `width` while sizes are in points. */
+  /** KX_CAP_... in the low byte, KX_JOIN_... in the high byte. */
   uint16_t endStyle;
+  /** The glow of the line, kept but not painted. */
   GlowInst glow;
 } LineInst;
 
@@ -154,42 +188,64 @@ enum {
 
 /** A font's second face, which is only stored. */
 typedef struct SecondFace {
+  /** The family of the second face. */
   uint16_t family, charSet, flags;
+  /** @var SecondFace::charSet
+   * Its character set. */
+  /** @var SecondFace::flags
+   * Its flags. */
+  /** Its face name, owned by the font; may be null. */
   char* name;
 } SecondFace;
 
 /** A text's look (248 bytes). */
 typedef struct FontInst {
+  /** The colour of the text. */
   ColorInst color;
   uint16_t fitMode; /**< Written by the best fit, never read. */
   int16_t size;     /**< Height in virtual units; the absolute value counts. */
   int16_t angle;    /**< Degrees, with KX_TEXT_TURNED_BY_ANGLE. */
+  /** KX_TEXT_LEFT, KX_TEXT_CENTER or KX_TEXT_RIGHT. */
   uint16_t hAlign;
+  /** KX_TEXT_TOP, KX_TEXT_MIDDLE or KX_TEXT_BOTTOM. */
   uint16_t vAlign;
+  /** Kept as it is. */
   uint16_t storedA6;
   int16_t sizeLimit; /**< When negative, its magnitude caps a fitted size. Tables keep a row height here. */
+  /** The bits KX_FONT_BOLD, KX_FONT_ITALIC, KX_FONT_UNDERLINE and KX_FONT_STRIKE_OUT. */
   uint16_t style;
   uint16_t changed; /**< 1 once the face or the size was set. */
+  /** KX_TEXT_LEVEL and its kin. */
   uint16_t orientation;
   uint16_t family;  /**< With `charSet`, a key of the font aliases and of a document's font table. */
   uint16_t charSet; /**< 128 and 129 are double-byte sets. */
+  /** The drop shadow of the text. */
   DropShadowInst shadow;
+  /** Kept as it is. */
   uint16_t stored580;
+  /** Kept as they are. */
   uint16_t stored600[3];
+  /** The frame behind the text. */
   FancyBoxInfo fancyBox;
   AreaInst background; /**< Fill of the fancy box. */
   LineInst border;     /**< Outline of the fancy box. */
   uint16_t pointSize;  /**< Hundredths of a point; the master of `size` while sizes are in points. */
+  /** Kept as it is. */
   uint16_t stored606;
   char* faceName; /**< Null is drawn as "Arial". */
+  /** The second face, only stored. */
   SecondFace secondFace;
 } FontInst;
 
 /** A face as attributes and documents carry it (36 bytes). */
 typedef struct FontNameInfo {
+  /** The face name, NUL-terminated. */
   char name[32];
+  /** The family of the face. */
   uint8_t family;
+  /** The character set of the face. */
   uint8_t charSet;
+  /** FontInst::orientation. */
   uint16_t orientation;
 } FontNameInfo;
 
@@ -254,9 +310,17 @@ KX_API KxResult Scheme_UpdateColorInst(ColorInst* color, const ColorInst* scheme
 
 /** What DarkenColor keeps of a colour for RestoreDarkenColors (22 bytes). */
 typedef struct DarkenSave {
+  /** The red part kept. */
   uint16_t red, green, blue;
+  /** @var DarkenSave::green
+   * The green part kept. */
+  /** @var DarkenSave::blue
+   * The blue part kept. */
+  /** The shade state kept. */
   uint16_t shadeState;
+  /** The colour index kept. */
   uint16_t colorIndex;
+  /** The first colour of the gradient. */
   RGB16 gradientFrom, gradientTo; /**< Of an angled gradient that is the colour's first effect. */
 } DarkenSave;
 

@@ -14,8 +14,11 @@ KX_OPAQUE(RamFile);
 
 /** An open stream. The record is the caller's. */
 typedef struct IOStream {
+  /** The file of a file stream, or null. */
   FILE* file;
+  /** Nonzero for a stream over a file in memory. */
   uint16_t isRamFile;
+  /** The file in memory, when `isRamFile`. */
   RamFile* ramFile;
 } IOStream;
 

@@ -8,6 +8,7 @@
 
 KX_BEGIN_DECLS
 
+/** How a legend is laid out: its box, its cells and its rows. */
 KX_OPAQUE(LegendInfo);
 
 /** The texts of a legend that lists series, with their statistic, user-line and host rows, in a new list
@@ -50,6 +51,7 @@ KX_API KxResult DoSeriesLabelsOnChart(GraphPtr graph, DrawEnv* env, DataAccessor
 
 /** Which fitting steps placement may take: cutting series labels, wrapping texts, shrinking the font. */
 KX_API void PDE_SetLegendLabelPermissions(uint16_t truncate, uint16_t wrap, uint16_t shrink);
+/** Answers the three permissions; any pointer may be null. */
 KX_API void PDE_GetLegendLabelPermissions(uint16_t* truncate, uint16_t* wrap, uint16_t* shrink);
 
 KX_END_DECLS

@@ -19,14 +19,17 @@ KX_API KxResult FiniQRVLIB(void);
 
 /** Reads the switches of the debug log from the environment. Answers 0. */
 KX_API KxResult InitUtil(void);
+/** Has nothing to stop. Answers 0. */
 KX_API KxResult FiniUtil(void);
 
-/** The drawing layer keeps nothing between drawings. Both answer 0. */
+/** The drawing layer keeps nothing between drawings: there is nothing to start. Answers 0. */
 KX_API KxResult InitDraw(void);
+/** Has nothing to free: the default palette is a constant. Answers 0. */
 KX_API KxResult FiniDraw(void);
 
-/** Builds and frees the sine table of the 3D charts. */
+/** The sine table of the 3D charts is a constant of the library: there is nothing to build. Answers 0. */
 KX_API KxResult InitRotation(void);
+/** Nor anything to free. Answers 0. */
 KX_API KxResult FreeRotation(void);
 
 /** Asked now and then by the thread that draws; an answer whose low 16 bits are not 0 ends the drawing with

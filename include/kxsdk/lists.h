@@ -8,9 +8,11 @@ KX_BEGIN_DECLS
 
 /** The start of every item of a list. */
 typedef struct LLItem {
+  /** The next older item, or null. */
   struct LLItem* next;
 } LLItem;
 
+/** A list of items that each start with an LLItem. */
 typedef struct LLList LLList;
 
 /** Prepares a new item; an answer of 0 refuses it. */
@@ -21,9 +23,13 @@ typedef void (*KxItemCleanUp)(LLList* list, void* item);
 
 /** The start of a list record (32 bytes); its owner may keep more behind it. */
 struct LLList {
+  /** Prepares each new item, or null. */
   KxItemSetUp setUp;
+  /** Cleans each item up before it is released, or null. */
   KxItemCleanUp cleanUp;
+  /** The bytes of the list record. */
   uint16_t recordSize;
+  /** The number of items. */
   uint16_t count;
   LLItem* head; /**< The newest item. */
 };
@@ -42,9 +48,13 @@ KX_API void LL_FreeList(LLList* list);
 
 /** The head of a table (16 bytes). Its entries follow it, and those beyond the count are zero. */
 typedef struct VTAB {
+  /** The bytes of one entry. */
   uint32_t entrySize;
+  /** The entries that the table grows by. */
   uint32_t growthStep;
+  /** The entries that the table has room for. */
   uint32_t capacity;
+  /** The entries in use. */
   uint32_t count;
 } VTAB;
 

@@ -44,17 +44,24 @@ typedef struct NumberFormat {
   uint32_t decimals;    /**< the number is rounded, or padded with zeros, to this many */
   uint32_t leadingZero; /**< 0 writes ".5", anything else "0.5" */
   uint32_t grouping;    /**< digits in a group; 0 for no groups */
+  /** the decimal separator */
   const char* decimalSeparator;
+  /** the separator of digit groups */
   const char* thousandsSeparator;
   uint32_t negativeOrder; /**< 0 "(1.1)", 1 "-1.1", 2 "- 1.1", 3 "1.1-", 4 "1.1 -" */
 } NumberFormat;
 
 /** How an amount of money is written. The first five fields are those of NumberFormat. */
 typedef struct CurrencyFormat {
+  /** as in NumberFormat */
   uint32_t decimals;
+  /** as in NumberFormat */
   uint32_t leadingZero;
+  /** as in NumberFormat */
   uint32_t grouping;
+  /** as in NumberFormat */
   const char* decimalSeparator;
+  /** as in NumberFormat */
   const char* thousandsSeparator;
   /**
    * 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $", 9 "-$ 1",
@@ -62,6 +69,7 @@ typedef struct CurrencyFormat {
    */
   uint32_t negativeOrder;
   uint32_t positiveOrder; /**< 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $" */
+  /** the currency symbol */
   const char* currencySymbol;
 } CurrencyFormat;
 
@@ -72,8 +80,11 @@ typedef struct CalendarTime {
   uint16_t dayOfWeek; /**< 0 Sunday to 6 Saturday */
   uint16_t day;       /**< from 1; February may have 29 in any year */
   uint16_t hour;      /**< 0 to 23 */
+  /** 0 to 59 */
   uint16_t minute;
+  /** 0 to 59 */
   uint16_t second;
+  /** 0 to 999 */
   uint16_t milliseconds;
 } CalendarTime;
 

@@ -240,7 +240,10 @@ enum {
 
 /** What a variant sets. */
 typedef struct GraphTypeVariant {
+  /** The preset category, 0 to 7, as SetGraphPresetType takes it. */
   int16_t category, entry;
+  /** @var GraphTypeVariant::entry
+   * The entry within it. */
   int16_t dataFormat;  /**< The value of KX_ATTR_DATA_FORMAT. */
   int16_t orientation; /**< The value of KX_ATTR_ORIENTATION, or -1 to leave it. */
 } GraphTypeVariant;

@@ -168,6 +168,7 @@
   X(EZMK_DEVELOPMENT_VERSION, 2847, "")
 /* clang-format on */
 
+/** Makes one result code an enumerator of KxResultCode. */
 #define KX_RESULT_CONSTANT(symbol, number, message) symbol = number,
 /** In C++ the constants have the width of the functions' answers. */
 enum KxResultCode

@@ -23,17 +23,27 @@ enum { KX_RISER_TRANSPARENCY = 1, KX_RISER_SUPPRESSION = 2, KX_RISER_GLOW = 4 };
  * KX_ATTR_RISER_TRANSPARENCY (18 bytes). */
 typedef struct RiserEffectRequest {
   uint16_t kind; /**< KX_RISER_... */
+  /** The series of the riser. */
   int16_t series, group;
+  /** @var RiserEffectRequest::group
+   * Its group. */
   uint16_t percent; /**< Of the effect; for transparency the opacity, 100 opaque. */
   uint16_t off;     /**< Nonzero takes the effect away. */
   uint16_t scope;   /**< 0 one riser, 1 a whole series, 2 a whole group, 3 both. */
+  /** The red part of the glow's colour, 0 to 65535. */
   uint16_t red, green, blue;
+  /** @var RiserEffectRequest::green
+   * The green part. */
+  /** @var RiserEffectRequest::blue
+   * The blue part. */
 } RiserEffectRequest;
 
 /** Record an effect for the request's risers, or with `off` take it away; each call acts on its own effect
  * whatever the request's kind. They answer -1. */
 KX_API int16_t SetTransRiser(GraphPtr graph, const RiserEffectRequest* request);
+/** The suppression of the request's risers. Answers -1. */
 KX_API int16_t SetSuppressRiser(GraphPtr graph, const RiserEffectRequest* request);
+/** The glow of the request's risers. Answers -1. */
 KX_API int16_t SetGlowRiser(GraphPtr graph, const RiserEffectRequest* request);
 
 /** Fills `percent` and the colour from the newest record for the request's risers and scope that holds an
@@ -50,6 +60,7 @@ KX_API void KillRiserVisualizeData(GraphPtr graph, VisualizeInst* record);
 /** Fill the five request fields from `series` on (series, group, percent, off, scope) from a selected item:
  * SpecifyRiser names its one riser, SpecifySeries its whole series. They answer 0. */
 KX_API int16_t SpecifyRiser(const SelItem* item, int16_t* series);
+/** Names the item's whole series. Answers 0. */
 KX_API int16_t SpecifySeries(const SelItem* item, int16_t* series);
 
 /** Takes every effect off: the process-wide KX_ATTR_LIMITS_IGNORE_SUPPRESSED, every record, the opacity of
@@ -57,7 +68,9 @@ KX_API int16_t SpecifySeries(const SelItem* item, int16_t* series);
 KX_API void RestoreVisualizeGraph(GraphPtr graph);
 /** Its walkers: an area becomes opaque, a line loses its glow, a cell its suppression. They answer 1. */
 KX_API int16_t ResetTransparency(GraphPtr graph, AreaInst* area, void* user, uint16_t index);
+/** A line loses its glow. Answers 1. */
 KX_API int16_t ResetGlow(GraphPtr graph, LineInst* line, void* user, uint16_t index);
+/** A cell loses its suppression. Answers 1. */
 KX_API int16_t ClearCellSuppress(uint16_t rowInChunk, uint16_t columnInChunk, VDMCell* cell);
 
 KX_END_DECLS

@@ -45,24 +45,38 @@ enum {
 
 /** One selected element. Its list owns it. */
 typedef struct SelItem {
+  /** The next item of the list, or null. */
   struct SelItem* next;
+  /** The list that owns the item. */
   SelList* list;
   SelList* groupList; /**< Always null: there is no grouping. */
+  /** A KX_LAYER_ constant. */
   uint16_t layer;
+  /** The object of the element. */
   uint16_t objectID;
+  /** The series of the element. */
   int16_t seriesID, groupID;
+  /** @var SelItem::groupID
+   * The group of the element. */
   Rect bounds;          /**< Virtual units. */
   Rect previousBounds;  /**< Before the last move. */
   Point ptStart, ptEnd; /**< The ends of a line or an arrow. */
+  /** The number of `handles` in use. */
   uint16_t handleCount;
   Rect handles[KX_RECT_HANDLES]; /**< Device units; filled by Select_CalcHandlesItem. */
+  /** A KX_ITEM_ constant. */
   uint16_t kind;
+  /** The detection node that the item was selected through. */
   DetNodeRef ref;
   union {
     geode* geometry;   /**< Of a KX_ITEM_MOVABLE, which owns it. */
     anode* annotation; /**< Of a KX_ITEM_ANNOTATION; the graph owns it. */
   } owner;
+  /** @var SelItem::owner
+   * The record that the item moves, by `kind`. */
 } SelItem;
+/** @var SelItem::ptStart
+ * The start of a line or an arrow. */
 
 /* ---- The list and its items ---- */
 

@@ -10,59 +10,74 @@ KX_BEGIN_DECLS
 /** The directories, separated by ";", where font files are looked for. At first ".;C:\WINDOWS\FONTS", whose
  * second entry stands for the system's font folders. Null, "" and more than 1,023 bytes are ignored. */
 KX_API void GloSetDefaultFontPath(const char* path);
+/** Answers the font path. */
 KX_API const char* GloGetDefaultFontPath(void);
 
 /** The least size of a font that is sized automatically, in virtual units. At first 800. */
 KX_API int16_t GloSetMinAutofitSize(int16_t size);
+/** Answers the least autofit size. */
 KX_API uint16_t GloGetMinAutofitSize(void);
 
 /** The greatest such size. At first 2500. */
 KX_API int16_t GloSetMaxAutofitSize(int16_t size);
+/** Answers the greatest autofit size. */
 KX_API uint16_t GloGetMaxAutofitSize(void);
 
 /** With 0 the bitmap device draws text in its built-in fonts, not from font files. At first 1. */
 KX_API uint16_t GloSetTrueTypeMode(uint16_t mode);
+/** Answers the TrueType mode. */
 KX_API uint16_t GloGetTrueTypeMode(void);
 
 /** How many detection nodes were stored since the last reset, and their bytes. Every drawing resets them. */
 KX_API uint32_t GloGetDetNodeCount(void);
+/** Answers the bytes of the detection nodes stored since the last reset. */
 KX_API uint32_t GloGetDetNodeStorage(void);
+/** Sets both counts to 0. */
 KX_API void GloResetDetNodeStats(void);
 
 /** Kept for the host; at first 1. */
 KX_API int32_t GloSetEscCheckFlag(int32_t flag);
+/** Answers the flag. */
 KX_API int32_t GloGetEscCheckFlag(void);
 
 /** Kept for the host; at first 1. */
 KX_API int32_t GloSetEnableDetective(int32_t flag);
+/** Answers the flag. */
 KX_API int32_t GloGetEnableDetective(void);
 
 /** Kept for the host; at first 0. */
 KX_API int32_t GloSetRecordAnode(int32_t flag);
+/** Answers the flag. */
 KX_API int32_t GloGetRecordAnode(void);
 
 /** Kept for the host; at first 0. */
 KX_API int32_t GloSetSelectiveRedraw(int32_t flag);
+/** Answers the flag. */
 KX_API int32_t GloGetSelectiveRedraw(void);
 
 /** Kept for the host; at first 0. */
 KX_API int32_t GloSetHasATM(int32_t flag);
+/** Answers the flag. */
 KX_API int32_t GloGetHasATM(void);
 
 /** The low 16 bits are kept for the host; at first 0. */
 KX_API int16_t GloSetRedrawFlag(int32_t flag);
+/** Answers the low 16 bits of the flag. */
 KX_API int16_t GloGetRedrawFlag(void);
 
 /** Kept for the host; both answer the library's copy. Null changes nothing. */
 KX_API Rect* GloSetGraphFrameRect(const Rect* rect);
+/** Answers the library's copy of the frame rectangle. */
 KX_API Rect* GloGetGraphFrameRect(void);
 
 /** Kept for the host, as the frame rectangle is. */
 KX_API Rect* GloSetGraphBackgroundRect(const Rect* rect);
+/** Answers the library's copy of the background rectangle. */
 KX_API Rect* GloGetGraphBackgroundRect(void);
 
 /** Defaults and clipboard formats for a host that edits charts (576 bytes). The library never reads it. */
 typedef struct MirelWorld {
+  /** The record's words, kept for the host. */
   uint32_t words[144];
 } MirelWorld;
 
@@ -76,7 +91,9 @@ enum { KX_DEFAULT_PALETTE_SIZE = 168 };
 
 /** Colours for a host to offer (1010 bytes). Unlike elsewhere, the channels run from 0 to 255. */
 typedef struct DefaultPalette {
+  /** The number of entries. */
   uint16_t count;
+  /** The colours, 0 to 255 a channel. */
   RGB16 entries[KX_DEFAULT_PALETTE_SIZE];
 } DefaultPalette;
 

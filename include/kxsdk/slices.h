@@ -20,39 +20,63 @@ enum { KX_DEPTH_DOWN = 0, KX_DEPTH_OBLIQUE = 1 };
 
 /** An ellipse: its bounding rectangle and what follows from it. */
 typedef struct EllipseInfo {
+  /** the bounding rectangle */
   Rect rect;
   int32_t centerX, centerY;  /**< the exact midpoint, in 16.16 fixed point */
   uint16_t radiusX, radiusY; /**< truncated */
 } EllipseInfo;
+/** @var EllipseInfo::centerX
+ * the exact midpoint across, in 16.16 fixed point */
+/** @var EllipseInfo::radiusX
+ * the half width, truncated */
 
 /** An ellipse in real numbers. */
 typedef struct fEllipseInfo {
+  /** the bounding rectangle */
   fRect rect;
+  /** the midpoint across */
   double centerX, centerY;
+  /** @var fEllipseInfo::centerY
+   * the midpoint down */
+  /** the half width */
   double radiusX, radiusY;
+  /** @var fEllipseInfo::radiusY
+   * the half height */
 } fEllipseInfo;
 
 /** A sector of an ellipse, with an optional hole. */
 typedef struct SliceInfo {
+  /** the outer ellipse */
   EllipseInfo outer;
   int16_t startAngle;   /**< 0 to 360 */
   int16_t endAngle;     /**< from startAngle to startAngle + 360 */
   int16_t innerPercent; /**< how much of the radius the ring covers */
+  /** the ellipse of the hole */
   EllipseInfo inner;
 } SliceInfo;
 
 /** A slice in real numbers. */
 typedef struct fSliceInfo {
+  /** the outer ellipse */
   fEllipseInfo outer;
+  /** 0 to 360 */
   int16_t startAngle, endAngle, innerPercent;
+  /** @var fSliceInfo::endAngle
+   * from startAngle to startAngle + 360 */
+  /** @var fSliceInfo::innerPercent
+   * how much of the radius the ring covers */
+  /** the ellipse of the hole */
   fEllipseInfo inner;
   int16_t flags; /**< left to the devices */
 } fSliceInfo;
 
 /** The band under a rim of a slice. */
 typedef struct CrustInfo {
+  /** the ellipse of the rim */
   EllipseInfo ellipse;
+  /** the start of the visible part */
   int16_t startAngle, endAngle; /**< the visible part; the end is below the start when there is none */
+  /** the height of the band */
   int16_t depth;
   int16_t rim;            /**< KX_RIM_HOLE, or anything else for the outer rim */
   int16_t depthDirection; /**< a KX_DEPTH_ constant */
@@ -60,14 +84,29 @@ typedef struct CrustInfo {
 
 /** A crust in real numbers. */
 typedef struct fCrustInfo {
+  /** the ellipse of the rim */
   fEllipseInfo ellipse;
+  /** the start of the visible part */
   int16_t startAngle, endAngle, depth, rim, depthDirection;
+  /** @var fCrustInfo::endAngle
+   * its end, below the start when there is none */
+  /** @var fCrustInfo::depth
+   * the height of the band */
+  /** @var fCrustInfo::rim
+   * KX_RIM_HOLE, or anything else for the outer rim */
+  /** @var fCrustInfo::depthDirection
+   * a KX_DEPTH_ constant */
 } fCrustInfo;
 
 /** An arc of an ellipse. */
 typedef struct WedgeInfo {
+  /** the bounding rectangle of the ellipse */
   Rect rect;
+  /** the point where the arc starts */
   Point firstPoint, secondPoint;
+  /** @var WedgeInfo::secondPoint
+   * the point where it ends */
+  /** the angle where the arc starts, in radians */
   double startAngle, endAngle; /**< radians; the end may pass a full turn */
   int16_t flags;               /**< left to the devices */
   int16_t size;                /**< a height */

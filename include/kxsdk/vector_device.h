@@ -65,6 +65,7 @@ KX_API KxResult DevVec_Draw(DrawEnv* device, GraphPtr graph);
 
 /* ---- The procedures of the device, as kxsdk/drawing.h describes them ---- */
 
+/** Draws a line. */
 KX_API KxResult DevVec_DrawLine(DrawEnv* device, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
                                 int16_t y2, KX_DRAW_IDS);
 /** In device units. */
@@ -74,23 +75,29 @@ KX_API KxResult DevVec_DrawRect(DrawEnv* device, const AreaInst* area, const Lin
 KX_API KxResult DevVec_DrawRoundedRect(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                        const Rect* box, uint16_t cornerWidth, uint16_t cornerHeight,
                                        KX_DRAW_IDS);
+/** Draws an ellipse. */
 KX_API KxResult DevVec_DrawEllipse(DrawEnv* device, const AreaInst* area, const LineInst* line, int16_t left,
                                    int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** Draws a slice. */
 KX_API KxResult DevVec_DrawSlice(DrawEnv* device, const AreaInst* area, const LineInst* line, const Rect* box,
                                  const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);
 /** The first word of the extra data, when its top bit is set, makes the depth oblique. */
 KX_API KxResult DevVec_DrawSliceFace(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* rim, int16_t depth, int16_t fillPercent,
                                      KX_DRAW_IDS);
+/** Draws the outer wall of a thick slice. */
 KX_API KxResult DevVec_DrawSliceCrust(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                       const Rect* box, const Point* start, const Point* end, int16_t depth,
                                       int16_t fillPercent, KX_DRAW_IDS);
+/** Draws the wall of a thick slice's hole. */
 KX_API KxResult DevVec_DrawSliceRing(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                      const Rect* box, const Point* start, const Point* end, int16_t depth,
                                      int16_t fillPercent, KX_DRAW_IDS);
+/** Draws a polygon. */
 KX_API KxResult DevVec_DrawPolygon(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                    const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS,
                                    uint16_t unused);
+/** Draws a polyline. */
 KX_API KxResult DevVec_DrawPolyline(DrawEnv* device, const AreaInst* area, const LineInst* line,
                                     const FontInst* font, int16_t count, const Point16* points, KX_DRAW_IDS);
 /** In device units. Answers pathFinishAndPaint's code; E00_NOT_IMPLEMENTED when the table cannot draw paths.
@@ -102,8 +109,10 @@ KX_API KxResult DevVec_SetClipRect(DrawEnv* device, const Rect* clip);
 /** The whole drawing when the table has no GetClipRect. */
 KX_API KxResult DevVec_GetClipRect(DrawEnv* device, Rect* clip);
 
+/** Draws a label; LabelPlacement extra data replaces its box. */
 KX_API KxResult DevVec_DrawLabel(DrawEnv* device, const FontInst* font, const Box* box, const char* text,
                                  KX_LABEL_IDS);
+/** Draws a paragraph in its box. */
 KX_API KxResult DevVec_DrawPara(DrawEnv* device, const FontInst* font, const AreaInst* area,
                                 const LineInst* line, const Box* box, const char* text, KX_DRAW_IDS);
 /** Draws nothing. */
@@ -111,16 +120,22 @@ KX_API KxResult DevVec_DrawCharacter(DrawEnv* device, uint16_t x, uint16_t y, ui
 /** Draws nothing. */
 KX_API KxResult DevVec_DrawExtText(DrawEnv* device, uint16_t x, uint16_t y, uint16_t options, const Rect* box,
                                    const char* text, uint16_t length, const void* advances);
+/** Selects the font of the texts that follow. */
 KX_API KxResult DevVec_SetFont(DrawEnv* device, const FontInst* font, uint16_t first, uint16_t second);
 /** Answers 1. */
 KX_API uint16_t DevVec_IsFontScalable(DrawEnv* device);
+/** The size of a text in device units. */
 KX_API KxResult DevVec_GetStringDimensions(DrawEnv* device, const FontInst* font, const char* text,
                                            uint16_t* width, uint16_t* height);
+/** The size of a text as a label draws it, wrapped at the limit when asked. */
 KX_API KxResult DevVec_Get2DTextSize(DrawEnv* device, const FontInst* font, const char* text,
                                      uint32_t widthLimit, uint16_t wrap, uint16_t lineBased, int32_t* width,
                                      int32_t* height);
+/** The height of the font selected last. */
 KX_API uint16_t DevVec_GetFontMetricHeight(DrawEnv* device);
+/** The ascent of the font selected last. */
 KX_API uint16_t DevVec_GetFontMetricAscender(DrawEnv* device);
+/** The descent of the font selected last. */
 KX_API uint16_t DevVec_GetFontMetricDescender(DrawEnv* device);
 
 /** Answers 1 for a font. */

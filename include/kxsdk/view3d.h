@@ -14,6 +14,7 @@ KX_BEGIN_DECLS
 KX_API uint16_t Is3DPatchVisible(GraphPtr graph, const Point3D* p0, const Point3D* p1, const Point3D* p2);
 /** Both ask for the whole 3D scene again, whatever the mask names. */
 KX_API void SetUpdate(GraphPtr graph, uint16_t mask);
+/** The same as SetUpdate. */
 KX_API void AddUpdate(GraphPtr graph, uint16_t mask);
 
 /** Answers 1 for the 3D scatter type. */

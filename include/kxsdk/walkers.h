@@ -10,8 +10,11 @@
 
 KX_BEGIN_DECLS
 
+/** Visits one area. */
 typedef int16_t (*KxAreaCallback)(GraphPtr graph, AreaInst* area, void* user, uint16_t index);
+/** Visits one line. */
 typedef int16_t (*KxLineCallback)(GraphPtr graph, LineInst* line, void* user, uint16_t index);
+/** Visits one font. */
 typedef int16_t (*KxFontCallback)(GraphPtr graph, FontInst* font, void* user, uint16_t index);
 
 /** Visits the areas in a fixed order, those of highlights twice. The backgrounds of the fonts come last, and

@@ -1,0 +1,49 @@
+/* Documents: saving a chart, loading it into another graph, and a look file that restyles a third.
+ * Writes documents.ovc, documents.ovk and documents.png into the current folder. */
+#include <stdio.h>
+
+#include "guide.h"
+
+static GraphPtr make_chart(const double* values, int16_t variant) {
+  GraphPtr graph = guide_pushed_graph(1, 3); /* a load reads data only into a graph that keeps its own */
+  if (!graph) return NULL;
+  for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph, 0, g, values[g]);
+  CreateRisers(graph, 1);
+  ChangeGraphType(graph, variant);
+  return graph;
+}
+
+int main(void) {
+  if (InitQRVLIB() != E00_OK) return 1;
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  const double first[3] = {3, 5, 4}, second[3] = {7, 2, 6};
+  GraphPtr original = make_chart(first, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  GraphPtr copy = make_chart(second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  GraphPtr restyled = make_chart(second, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  if (!original || !copy || !restyled) return 1;
+  SetGraphTitle(original, "Saved and loaded");
+
+  /* A whole document: type, looks, texts and data. The file is made in memory first, so a failed save leaves
+   * an older file of the name as it was. */
+  KxResult result = Save_TIFFGraph(original, KX_LOAD_WHOLE, 1, 1, "documents.ovc");
+  /* A load writes what the document carries into the graph and leaves the rest. */
+  if (result == E00_OK) result = Load_TIFFGraph(copy, KX_LOAD_WHOLE, "documents.ovc");
+
+  /* A look file has everything but the data: loading it restyles a chart and keeps its values. */
+  if (result == E00_OK) result = Save_TIFFGraph(original, KX_LOAD_LOOK, 1, 1, "documents.ovk");
+  if (result == E00_OK) result = Load_TIFFGraph(restyled, KX_LOAD_LOOK, "documents.ovk");
+
+  double value = 0;
+  GetGraphRowColData(copy, 0, 1, &value);
+  printf("loaded: %g (saved 5); restyled keeps its data\n", value);
+
+  if (result == E00_OK) {
+    ZR_PlaceDefaultElements(restyled, 0x847F7F, 0, 640, 480);
+    result = ExportPNG_24_AA(restyled, "documents.png", 640, 480, 0, NULL, 1);
+  }
+  FreeGraphPtr(original);
+  FreeGraphPtr(copy);
+  FreeGraphPtr(restyled);
+  FiniQRVLIB();
+  return result == E00_OK && value == 5 ? 0 : 1;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Fails unless every C code block of docs/guide.md stands verbatim in one of the programs of examples/guide/,
+so that the guide shows only code that CI compiles and runs."""
+import pathlib
+import re
+import sys
+
+root = pathlib.Path(__file__).resolve().parent.parent
+guide = (root / "docs" / "guide.md").read_text(encoding="utf-8")
+folder = root / "examples" / "guide"
+examples = {path.name: path.read_text(encoding="utf-8") for path in sorted([*folder.glob("*.c"), *folder.glob("*.h")])}
+
+blocks = re.findall(r"^```c\n(.*?)^```$", guide, flags=re.M | re.S)
+missing = [block for block in blocks if not any(block in text for text in examples.values())]
+for block in missing:
+    first = block.splitlines()[0] if block.strip() else "(empty)"
+    print(f"check-guide: a code block of docs/guide.md is in no program of examples/guide/: {first!r}", file=sys.stderr)
+if not blocks:
+    print("check-guide: docs/guide.md has no C code block", file=sys.stderr)
+sys.exit(1 if missing or not blocks else 0)
