@@ -20,8 +20,9 @@ cairo_t* measuringContext(SvgFontState& font) {
   if (!font.cairo && font.surface) {
     font.measured = false;
     font.cairo.reset(cairo_create(font.surface.get()));
-    // The new context needs the face again.
-    cairo_select_font_face(font.cairo.get(), font.faceName.data(),
+    // The new context needs the face again, in the form that cairo takes.
+    const String face = strictUtf8(font.faceName.data(), TextReader::cairo);
+    cairo_select_font_face(font.cairo.get(), face.c_str(),
                            font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   }
@@ -85,14 +86,14 @@ KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const 
   const String face = svgSlotText(*context, faceName, String::npos, &wellFormed);
   std::array<char, kFaceNameSize> name{};
   copyText(name, faceName && wellFormed ? std::string_view(face) : kDefaultFace);
-  const bool bold = style & 1, italic = style >> 1 & 1;
+  const bool bold = style & KX_FONT_BOLD, italic = style & KX_FONT_ITALIC;
   cairo_t* cairo = measuringContext(font);
   // Layout sets the same font before nearly every measure, and cairo's face lookup and metrics cost far more
   // than this comparison.
   const bool same = font.measured && cairo && name == font.faceName && font.bold == bold &&
                     font.italic == italic && font.size == fontSize;
-  font.underline = style >> 2 & 1;
-  font.strikeThrough = style >> 3 & 1;
+  font.underline = (style & KX_FONT_UNDERLINE) != 0;
+  font.strikeThrough = (style & KX_FONT_STRIKE_OUT) != 0;
   if (same) return E00_OK;
   font.bold = bold;
   font.italic = italic;
