@@ -252,8 +252,12 @@ Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bo
   const int32_t valueOrigin = vertical ? space.plotBox.bottom : space.plotBox.left;
   const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
   const int16_t across = addSaturated(place, categoryOrigin);
-  const int16_t high = addSaturated(std::max(info.location[0], info.location[1]), valueOrigin);
-  const int16_t low = addSaturated(std::min(info.location[0], info.location[1]), valueOrigin);
+  // Without a value (or off the scale) the area meets its base line there, as a missing bar has no
+  // length; a stack keeps its running level.
+  const bool flat = !info.present && !isStackedLayout(space.riserLayout);
+  const int16_t far = flat ? info.location[1] : info.location[0];
+  const int16_t high = addSaturated(std::max(far, info.location[1]), valueOrigin);
+  const int16_t low = addSaturated(std::min(far, info.location[1]), valueOrigin);
   p[group] = vertical ? Point2D{across, high} : Point2D{high, across};
   p[2 * n - 1 - group] = vertical ? Point2D{across, low} : Point2D{low, across};
   return E00_OK;
