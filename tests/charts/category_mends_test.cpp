@@ -212,6 +212,37 @@ TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
   }
 }
 
+// The category labels stand at their groups' risers, which the inset moves in from both ends.
+TEST(CategoryInset, LabelsStandAtTheirGroups) {
+  for (const int16_t variant : {int16_t{14}, int16_t{21}, int16_t{28}}) {
+    Chart chart(variant, {{10, 20, 40}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant != 21;
+    std::vector<int32_t> risers, labels;
+    for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
+      // A rectangle reaches the device in its units.
+      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+      dvRect(drawing.device.env(), &r);
+      risers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
+    }
+    for (const RecordedCall& c : drawing.of("drawPolyline", kDataLine))
+      for (const Point& p : c.points) risers.push_back(p.x);
+    for (const RecordedCall& c : drawing.device.calls)
+      if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty())
+        labels.push_back(vertical ? (c.points[0].x + c.points[1].x) / 2
+                                  : (c.points[0].y + c.points[1].y) / 2);
+    ASSERT_EQ(risers.size(), 3u) << variant;
+    ASSERT_EQ(labels.size(), 3u) << variant;
+    std::ranges::sort(risers);
+    std::ranges::sort(labels);
+    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(labels[g], risers[g], 30) << variant << " group " << g;
+  }
+}
+
 // A split chart without dual axes plots a series given the third axis on the second.
 TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   Chart chart(101, {{1, 2, 3}, {3, 2, 1}, {2, 2, 2}});

@@ -274,18 +274,24 @@ void shiftForDepth(Driver& d, int sign) {
   }
 }
 
+// The plot box less the ordinal inset at both ends of the category direction, where the risers stand.
+Box insetCategoryBox(const Driver& d, const Box& plot) {
+  Box box = plot;
+  if (d.vertical()) {
+    box.left = clampCoord(box.left + d.inset());
+    box.right = clampCoord(box.right - d.inset());
+  } else {
+    box.bottom = clampCoord(box.bottom + d.inset());
+    box.top = clampCoord(box.top - d.inset());
+  }
+  return box;
+}
+
 // The ordinal inset comes off both ends of the category direction only.
 void takeInset(Driver& d) {
-  const int16_t inset = d.inset();
   for (AxisSpace& s : d.spaces) {
-    if (d.vertical()) {
-      s.plotBox.left = clampCoord(s.plotBox.left + inset);
-      s.plotBox.right = clampCoord(s.plotBox.right - inset);
-    } else {
-      s.plotBox.bottom = clampCoord(s.plotBox.bottom + inset);
-      s.plotBox.top = clampCoord(s.plotBox.top - inset);
-    }
-    s.ordLength = clampCoord(s.ordLength - 2 * inset);
+    s.plotBox = insetCategoryBox(d, s.plotBox);
+    s.ordLength = clampCoord(s.ordLength - 2 * d.inset());
   }
 }
 
@@ -388,11 +394,13 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
       KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
                        d.horizontalFlag(), 0));
   }
-  // One pair of edge flags: the labels clear them and the grid pass after reads them.
+  // One pair of edge flags: the labels clear them and the grid pass after reads them. The labels stand at
+  // their groups, inside the ordinal inset.
   uint16_t edgeFlags[2] = {1, 1};
+  Box labelBox = insetCategoryBox(d, tmpl.plotBox);
   if (result == E00_OK)
-    result = DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
-                         d.horizontalFlag(), 0);
+    result =
+        DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
   if (ownFrameless) {
     DoOrdAxis(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
               d.horizontalFlag(), 0);
