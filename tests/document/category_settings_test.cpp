@@ -118,6 +118,17 @@ TEST_F(CategorySettings, ALoadedChartDrawsEachSettingAsTheChartDid) {
          graphAttr(g, KX_ATTR_BAR_SEGMENT_VALUE, 7.0);
          graphAttr(g, KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
        }},
+      {"a segmented series left out", KX_VARIANT_VERTICAL_BAR_STACKED,
+       [](GraphPtr g) {
+         graphAttr(g, KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+         graphAttr(g, KX_ATTR_SLICE_HIDDEN_ALT, SeriesWordValue{1, 1});
+       }},
+      {"flat bar shadows", KX_VARIANT_HORIZONTAL_BAR_STACKED,
+       [](GraphPtr g) {
+         graphAttr(g, KX_ATTR_SHADOW_SHOWN, uint16_t{1});
+         const DropShadowInst shadow{150, 150, 0x3030, 0x3030, 0x3030, 0, 255, 0, 0};
+         for (int16_t s = 0; s < 3; ++s) seriesAttr(g, KX_ATTR_AREA_SHADOW_FULL, s, shadow);
+       }},
       {"risers from the minimum", KX_VARIANT_VERTICAL_BAR_STACKED,
        [](GraphPtr g) {
          RangeValue range{};
