@@ -100,6 +100,31 @@ INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,
                                            Segments{std::numeric_limits<double>::infinity(), 1, 1},
                                            Segments{1e-9, 1, 1}));
 
+// The pieces of a segmented bar are rectangles even when bars are drawn as markers or take other shapes;
+// only the bevelled shapes 40, 41, 53 and 54 make marker pieces.
+TEST(SegmentedBars, PiecesAreRectanglesUnlessTheShapeIsAMarkerShape) {
+  struct Case {
+    uint16_t shape;
+    uint16_t asMarkers;
+    size_t rects;
+  };
+  for (const Case& c : {Case{4, 1, 3}, Case{4, 0, 3}}) {
+    Chart chart(14, {{10, 20}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+    chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+    chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 10.0);
+    chart.set(KX_ATTR_RISERS_AS_MARKERS, c.asMarkers);
+    chart.set(KX_ATTR_ALTERNATE_3D_OBJECTS, uint16_t{1});
+    ASSERT_EQ(chart.set(KX_ATTR_SERIES_SHAPE, c.shape, KX_OBJ_DATA_ITEM, 0), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(drawing.of("drawRect", kBar).size(), c.rects) << c.asMarkers;
+    EXPECT_TRUE(drawing.of("drawEllipse", kBar).empty()) << c.asMarkers;
+  }
+}
+
 // A line series of a bar chart casts no second line in the shadow layer.
 TEST(BarChart, LineSeriesIsDrawnOnceWithShadows) {
   Chart chart(14, {{1, 2, 3}, {2, 3, 4}});

@@ -127,16 +127,24 @@ int16_t paretoGroup(const Graph& g, AbsoluteGroup group) {
   return r ? static_cast<int16_t>(r->group) : group.id();
 }
 
+// What drawBarShape draws: a whole bar, or one segment of a segmented bar.
+enum class BarPiece { whole, segment };
+
 // A bar or one segment of it, as a rectangle or as the item's marker shape, without its fill's own shadow.
+// A whole bar takes the marker shape when bars are drawn as markers, or for a shape other than 0 and 1
+// with the alternate-object flag, and exchanges its ids in a pie-bar; a segment is a rectangle unless its
+// shape is a bevelled one.
 Result drawBarShape(DrawEnv* env, Graph& g, DataAccessor* acc, uint16_t shape, AreaInst* fill,
                     LineInst* border, const Box& box, uint16_t object, int16_t series, int16_t group,
-                    const uint16_t* extra) {
+                    const uint16_t* extra, BarPiece piece) {
   const WithoutOwnShadow unshadowed(fill);
-  const bool asMarker = isMarkerShape(shape) || g.riserOptions.bSeriesOutline ||
-                        !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g));
+  const bool whole = piece == BarPiece::whole;
+  const bool asMarker =
+      isMarkerShape(shape) ||
+      (whole && (g.riserOptions.bSeriesOutline || !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g))));
   if (asMarker)
     return DrawMarker(env, &g, acc, shape, fill, border, &box, object, series, group, extra, sizeof *extra);
-  if (g.look.pie.bPieBarMode) std::swap(series, group);
+  if (whole && g.look.pie.bPieBarMode) std::swap(series, group);
   return DrawRect(env, fill, border, box.left, box.top, box.right, box.bottom, object, series, group, extra,
                   sizeof *extra);
 }
@@ -262,7 +270,7 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     if (!emptyBox(box)) {
       recordPieBarConnector(g, series, box);
       KX_TRY(drawBarShape(env, g, accessor, shape, fill, GetQDRBorder(graph, abs.id(), absGroup.id()), box,
-                          object, abs.id(), paretoGroup(g, absGroup), &extra));
+                          object, abs.id(), paretoGroup(g, absGroup), &extra, BarPiece::whole));
     }
     if (group.value() == 0 || group.value() == groups - 1)
       DoSeriesLabelsOnChart(graph, env, accessor, static_cast<uint32_t>(orientation), box.left, box.right,
@@ -314,7 +322,7 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
     if (box.left == box.right || box.top == box.bottom) continue;
     auto draw = [&](const Box& piece) {
       return drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
-                          &extra);
+                          &extra, BarPiece::segment);
     };
     KX_TRY(unit == 0
                ? draw(box)
