@@ -16,7 +16,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kAreaObject = 256, kUndetected = 9999;
 constexpr int16_t kWholeSeries = -3;  // 65533
 
 // The area working words of the space.
@@ -121,7 +120,7 @@ Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) try {
   return E00_MEM_ERROR;
 }
 
-uint16_t areaObject(const Graph& g) { return g.work.bNoItemDetect ? kUndetected : kAreaObject; }
+uint16_t areaObject(const Graph& g) { return itemObject(g, KX_OBJ_DATA_AREA); }
 
 }  // namespace
 

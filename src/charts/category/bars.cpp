@@ -21,9 +21,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kBarObject = 286;
-constexpr uint16_t kUndetected = 9999;
-
 // The riser working words of the bar procedures.
 enum BarWord { kFarIndex = 0, kFlipSum = 1, kBaseSum = 2 };
 
@@ -39,9 +36,10 @@ void flipFarIndex(AxisSpace* s) {
   s->riserWork[kFarIndex] = static_cast<int16_t>(s->riserWork[kFlipSum] - s->riserWork[kFarIndex]);
 }
 
-uint16_t barObject(const Graph& g) { return g.work.bNoItemDetect ? kUndetected : kBarObject; }
+uint16_t barObject(const Graph& g) { return itemObject(g, KX_OBJ_BAR); }
 
-bool isMarkerShape(uint16_t shape) { return shape == 40 || shape == 41 || shape == 53 || shape == 54; }
+// The bevelled boxes among the marker shapes, which bars take from the marker routine.
+bool isBevelledShape(uint16_t shape) { return shape == 40 || shape == 41 || shape == 53 || shape == 54; }
 
 using PlaceBar = void (*)(const OrdSpacingRecord*, int16_t, int16_t, int16_t, double*, double*);
 
@@ -140,7 +138,7 @@ Result drawBarShape(DrawEnv* env, Graph& g, DataAccessor* acc, uint16_t shape, A
   const WithoutOwnShadow unshadowed(fill);
   const bool whole = piece == BarPiece::whole;
   const bool asMarker =
-      isMarkerShape(shape) ||
+      isBevelledShape(shape) ||
       (whole && (g.riserOptions.bSeriesOutline || !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g))));
   if (asMarker)
     return DrawMarker(env, &g, acc, shape, fill, border, &box, object, series, group, extra, sizeof *extra);

@@ -21,7 +21,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kDividerObject = 261;
 // A vertical chart longer than this along its value axis keeps the finer automatic step.
 constexpr int16_t kCoarseStepLength = 10000;
 
@@ -136,7 +135,7 @@ Result drawDivider(Driver& d, bool frontRepeat) {
   if (!frontRepeat && d.inFront()) return E00_OK;
   LineInst& look = lineSlot(d.g, d.g.look.splitLine.lineSlot);
   return ImageFrameLine(&d.g, d.env, &look, d.dividerPos, d.dividerFrom, d.dividerTo, d.vertical() ? 1 : 0,
-                        kDividerObject, 0, 0);
+                        KX_OBJ_SPLIT_DIVIDER, 0, 0);
 }
 
 uint16_t autoCoarse(const Driver& d) {

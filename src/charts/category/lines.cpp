@@ -23,7 +23,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kLineObject = 258, kMarkerObject = 259, kUndetected = 9999;
 constexpr int16_t kWholeSeries = -3;  // 65533
 // The origin point kept in the riser working words.
 constexpr int kOriginX = 6, kOriginY = 7;
@@ -162,13 +161,12 @@ struct LineSeriesLooks {
 };
 
 LineSeriesLooks looksOf(Graph* g, DataAccessor& acc, RiserInfo* info, AbsoluteSeries abs) {
-  const bool undetected = g->work.bNoItemDetect != 0;
   const DataSerDepLook& data = dataRecordOf(acc, abs);
   return {lookRecordOf(acc, abs).nSeriesLineMode,
           GetDataSerLine(g, static_cast<int16_t>(info->area.line.seriesCount), abs.id()),
           GetQDRBorder(g, abs.id(), kWholeSeries),
-          undetected ? kUndetected : kLineObject,
-          undetected ? kUndetected : kMarkerObject,
+          itemObject(*g, KX_OBJ_DATA_LINE),
+          itemObject(*g, KX_OBJ_DATA_MARKER),
           data.smoothLine != 0 || g->riserOptions.smoothAll != 0,
           data.stepLine != 0};
 }

@@ -96,7 +96,7 @@ struct PaintCall {
   int32_t orientation;
   bool endPass;
 
-  uint16_t object() const { return depthObject(g, kAreaObject); }
+  uint16_t object() const { return itemObject(g, kAreaObject); }
 
   Result polygon(const SlabLooks& looks, std::span<const Point2D> points, int16_t series) const {
     return DrawPolygon(env, looks.fill(), looks.border(), nullptr, static_cast<int16_t>(points.size()),

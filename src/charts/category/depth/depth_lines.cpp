@@ -106,7 +106,7 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
   auto& line = info->area.line;
   const ScopeExit forget([&] { line.itemCount = line.runStart = 0; });
   const bool shadow = line.passFlag == 1;
-  const uint16_t object = depthObject(g, shadow ? kShadowObject : kRibbonObject);
+  const uint16_t object = itemObject(g, shadow ? kShadowObject : kRibbonObject);
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   const DataSerDepLook& record = dataRecordOf(*accessor, abs);
   auto* all = static_cast<Point2D*>(space->pSerQDR);
