@@ -42,6 +42,9 @@ class WithoutOwnShadow {
   std::optional<ScopedValue<int16_t>> x_, y_;
 };
 
+// The group id of a drawing that shows a whole series (65533).
+inline constexpr int16_t kAllGroups = KX_ALL;
+
 // The object id of a data item's drawing: none, never recorded, while the graph has too many items to record.
 inline uint16_t itemObject(const Graph& graph, uint16_t object) {
   return graph.work.bNoItemDetect ? uint16_t{KX_OBJ_NONE} : object;

@@ -26,7 +26,6 @@
 namespace kx {
 namespace {
 
-constexpr int16_t kWholeSeries = -3;
 constexpr Point2D kMissing{kMissingCoord, kMissingCoord};
 
 // The position of every group of a series, missing where the callback gives none.
@@ -247,8 +246,8 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
     if (shadow) shadowLine.color.colorIndex = 65535;
     const LineInst* line = shadow ? &shadowLine : GetDataSerLine(graph, 0, static_cast<int16_t>(absSeries));
     result = DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(points.size()), points.data(),
-                          itemObjectId(*graph, KX_OBJ_DATA_LINE), static_cast<int16_t>(absSeries),
-                          kWholeSeries, nullptr, 0);
+                          itemObjectId(*graph, KX_OBJ_DATA_LINE), static_cast<int16_t>(absSeries), kAllGroups,
+                          nullptr, 0);
   }
   if (!withMarkers) return result;
   if (shadow && (graph->look.shadow.bDropShadow == 0 || graph->look.depth.bDepthLook != 0)) return result;

@@ -22,7 +22,6 @@ namespace kx {
 namespace {
 
 constexpr uint16_t kAreaObject = 256;
-constexpr int16_t kWholeSeries = -3;  // 65533
 constexpr int16_t kSideDarken = 33;
 constexpr int64_t kFarCorner = 16383;
 
@@ -53,7 +52,7 @@ struct Geometry : DepthEdges {
 class SlabLooks {
  public:
   SlabLooks(Graph& g, int16_t series)
-      : g_(g), fill_(drawnSeriesFill(g, series)), border_(GetQDRBorder(&g, series, kWholeSeries)) {
+      : g_(g), fill_(drawnSeriesFill(g, series)), border_(GetQDRBorder(&g, series, kAllGroups)) {
     if (!fill_) return;
     saved_ = {fill_->shadow.offsetX, fill_->shadow.offsetY};
     fill_->shadow.offsetX = fill_->shadow.offsetY = 0;
@@ -100,7 +99,7 @@ struct PaintCall {
 
   Result polygon(const SlabLooks& looks, std::span<const Point2D> points, int16_t series) const {
     return DrawPolygon(env, looks.fill(), looks.border(), nullptr, static_cast<int16_t>(points.size()),
-                       points.data(), object(), series, kWholeSeries, &series, sizeof series, 1);
+                       points.data(), object(), series, kAllGroups, &series, sizeof series, 1);
   }
   Result faceIfSeen(const SlabLooks& looks, const std::array<Point2D, 4>& face, int16_t series) const {
     return FaceVisible(face.data()) ? polygon(looks, face, series) : Result{E00_OK};
@@ -205,8 +204,8 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data(), path.data(), 0));
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data() + n, path.data() + n, 1));
     path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
-    KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kWholeSeries),
-                    static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kWholeSeries));
+    KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kAllGroups),
+                    static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kAllGroups));
   }
   return E00_OK;
 } catch (const std::bad_alloc&) {
