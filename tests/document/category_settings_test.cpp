@@ -105,6 +105,19 @@ TEST_F(CategorySettings, ALoadedChartDrawsEachSettingAsTheChartDid) {
          graphAttr(g, KX_ATTR_GRID_BAND_MODE, uint16_t{1});
          graphAttr(g, KX_ATTR_AREA_COLOR, RGB16{60000, 50000, 20000}, KX_OBJ_GRID_BAND);
        }},
+      {"depth user area", KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+       [](GraphPtr g) {
+         graphAttr(g, KX_ATTR_DEPTH_LOOK, int16_t{1});
+         UserAreaSettings area{};
+         area.x1 = 0.2, area.x2 = 0.6, area.y1 = 0.1, area.y2 = 0.5;
+         area.shown = 1, area.xAsFractions = 1, area.yAsFractions = 1;
+         area.area.color = {.colorIndex = KX_COLOR_INDEX_DIRECT,
+                            .red = 50000,
+                            .green = 20000,
+                            .blue = 20000,
+                            .opacity = 255};
+         ASSERT_EQ(SetGraphAttr(g, 1, KX_OBJ_USER_AREA, 0, KX_ALL, KX_ATTR_USER_AREA, &area), 1);
+       }},
       {"split position", KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE,
        [](GraphPtr g) { graphAttr(g, KX_ATTR_Y_SPLIT_POSITION, int16_t{30}); }},
       {"split divider", KX_VARIANT_VERTICAL_LINE_BIPOLAR_ABSOLUTE,

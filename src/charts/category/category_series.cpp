@@ -248,9 +248,13 @@ Result setUpAxes(Driver& d, bool front) {
   AxisSetup s{d, front, static_cast<uint16_t>(isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0)};
   const bool dual = d.dual() != 0, split = d.split();
   KX_TRY(dual && split ? dualAndSplitAxes(s) : dual ? dualAxes(s) : split ? splitAxes(s) : singleAxis(s));
-  if (!front)
+  if (!front) {
+    // The user areas take the depth look's shear before the frame draws: a loaded document brings the depth
+    // settings, not the shear made from them.
+    if (d.depth()) SetIMShear(&g, nullptr);
     KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
                        &valueAxis(g, 0), &valueData(g, 0)));
+  }
   if (d.depth())
     return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
                  : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
