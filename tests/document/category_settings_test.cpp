@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document_bytes.h"
+#include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
 
@@ -191,6 +192,28 @@ TEST_F(CategorySettings, ALoadedChartDrawsEachSettingAsTheChartDid) {
     EXPECT_TRUE(png(loaded.get()) == drawn);
     EXPECT_TRUE(svg(loaded.get()) == written);
   }
+}
+
+// A load brings the depth settings; the shear made from them is the document's, not what the graph had,
+// for the layout that may run before any drawing.
+TEST_F(CategorySettings, ALoadMakesTheShearOfTheDepthItBrings) {
+  const GraphHandle source = chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, nullptr);
+  graphAttr(source.get(), KX_ATTR_DEPTH_LOOK, int16_t{1});
+  graphAttr(source.get(), KX_ATTR_DEPTH_ANGLE, int16_t{135});
+  const GraphHandle target = chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, nullptr);
+  graphAttr(target.get(), KX_ATTR_DEPTH_LOOK, int16_t{1});
+  ASSERT_EQ(target->look.depth.ptDepthOffset.x, 724);
+  const doc::Bytes bytes = doc::savedDocument(source.get());
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  IOwrite(&stream, bytes.data(), static_cast<int32_t>(bytes.size()));
+  IOclose(&stream);
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_READ), 0);
+  ASSERT_EQ(Load_TIFFGraphPath(&stream, target.get(), KX_LOAD_WHOLE), E00_OK);
+  IOclose(&stream);
+  EXPECT_EQ(target->look.depth.ptDepthOffset.x, -724);
+  EXPECT_EQ(target->look.depth.ptDepthOffset.y, 724);
 }
 
 }  // namespace
