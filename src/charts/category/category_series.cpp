@@ -249,8 +249,7 @@ Result setUpAxes(Driver& d, bool front) {
   const bool dual = d.dual() != 0, split = d.split();
   KX_TRY(dual && split ? dualAndSplitAxes(s) : dual ? dualAxes(s) : split ? splitAxes(s) : singleAxis(s));
   if (!front) {
-    // The user areas take the depth look's shear before the frame draws: a loaded document brings the depth
-    // settings, not the shear made from them.
+    // The user areas read the depth look's shear before the frame makes it.
     if (d.depth()) SetIMShear(&g, nullptr);
     KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
                        &valueAxis(g, 0), &valueData(g, 0)));
