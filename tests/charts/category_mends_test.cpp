@@ -100,6 +100,49 @@ INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,
                                            Segments{std::numeric_limits<double>::infinity(), 1, 1},
                                            Segments{1e-9, 1, 1}));
 
+// The rectangles of a segmented bar end where the bar ends, so that a device that cannot clip shows the
+// bar's own length; upright and lying, growing either way.
+TEST(SegmentedBars, PiecesStayWithinTheirBar) {
+  struct Case {
+    int16_t variant;
+    uint16_t descending;
+  };
+  for (const Case& c : {Case{14, 0}, Case{14, 1}, Case{21, 0}, Case{21, 1}}) {
+    std::vector<RecordedCall> drawn[2];
+    for (const uint16_t segmented : {uint16_t{0}, uint16_t{1}}) {
+      Chart chart(c.variant, {{12, -7}});
+      chart.hideLegend();
+      chart.valueRange(-20, 50);
+      chart.set(KX_ATTR_Y1_DESCENDING, c.descending);
+      chart.set(KX_ATTR_BARS_SEGMENTED, segmented);
+      chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+      chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 5.0);
+      const Recorded drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      drawn[segmented] = drawing.of("drawRect", kBar);
+    }
+    ASSERT_EQ(drawn[0].size(), 2u);
+    for (const RecordedCall& bar : drawn[0]) {
+      int low = INT32_MAX, high = INT32_MIN, pieces = 0;
+      for (const RecordedCall& piece : drawn[1]) {
+        if (piece.group != bar.group) continue;
+        ++pieces;
+        for (const Point& p : piece.points) {
+          low = std::min(low, c.variant == 14 ? p.y : p.x);
+          high = std::max(high, c.variant == 14 ? p.y : p.x);
+        }
+      }
+      const int barLow = c.variant == 14 ? std::min(bar.points[0].y, bar.points[1].y)
+                                         : std::min(bar.points[0].x, bar.points[1].x);
+      const int barHigh = c.variant == 14 ? std::max(bar.points[0].y, bar.points[1].y)
+                                          : std::max(bar.points[0].x, bar.points[1].x);
+      EXPECT_EQ(pieces, bar.group == 0 ? 3 : 2) << c.variant << " " << c.descending;
+      EXPECT_EQ(low, barLow) << c.variant << " " << c.descending << " group " << bar.group;
+      EXPECT_EQ(high, barHigh) << c.variant << " " << c.descending << " group " << bar.group;
+    }
+  }
+}
+
 // The pieces of a segmented bar are rectangles even when bars are drawn as markers or take other shapes;
 // only the bevelled shapes 40, 41, 53 and 54 make marker pieces.
 TEST(SegmentedBars, PiecesAreRectanglesUnlessTheShapeIsAMarkerShape) {

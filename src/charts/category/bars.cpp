@@ -1,5 +1,6 @@
 // Flat bars: the begin and slot procedures set each riser's extent across its slot, the riser procedures
 // its value end, and the end-series procedure draws the series from the boxes in the space's working array.
+#include <algorithm>
 #include <cmath>
 
 #include "axes/along_across.h"
@@ -156,6 +157,12 @@ void recordPieBarConnector(Graph& g, int16_t series, const Box& box) {
     c.bottom = box.bottom;
   }
   c.top = box.top;
+}
+
+// The part of an ordered box (top above bottom) that lies in another.
+Box within(const Box& piece, const Box& bar) {
+  return {std::max(piece.left, bar.left), std::min(piece.top, bar.top), std::min(piece.right, bar.right),
+          std::max(piece.bottom, bar.bottom)};
 }
 
 bool emptyBox(const Box& b) { return b.left == b.right && b.top == b.bottom; }
@@ -318,9 +325,12 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
     const int16_t* w = boxWords(space, group.value());
     const Box box = orderedBox(space, group.value());
     if (box.left == box.right || box.top == box.bottom) continue;
+    // A rectangle ends where the bar ends, for the devices that cannot clip; a bevelled piece is cut by
+    // the clip.
     auto draw = [&](const Box& piece) {
-      return drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
-                          &extra, BarPiece::segment);
+      return drawBarShape(env, g, accessor, shape, fill, border,
+                          isBevelledShape(shape) ? piece : within(piece, box), object, abs.id(),
+                          absGroup.id(), &extra, BarPiece::segment);
     };
     KX_TRY(unit == 0
                ? draw(box)
