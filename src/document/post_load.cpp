@@ -7,6 +7,7 @@
 #include "graph/anode.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
+#include "kxsdk/attributes.h"
 #include "kxsdk/device.h"
 #include "kxsdk/exports.h"
 #include "kxsdk/graph.h"
@@ -224,7 +225,11 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   Graph& graph = context.graph;
   const DocumentFormat& format = reader.format();
   const bool full = readsEverything(mask);
-  if (full) PostInitLook(&graph);
+  if (full) {
+    PostInitLook(&graph);
+    // The depth look's shear is made from the depth settings that the document brought.
+    SetIMShear(&graph, nullptr);
+  }
   CheckHighLightObjects(&graph);
   if (full) {
     fixWholeDocument(graph);

@@ -100,6 +100,74 @@ INSTANTIATE_TEST_SUITE_P(Units, SegmentedBars,
                                            Segments{std::numeric_limits<double>::infinity(), 1, 1},
                                            Segments{1e-9, 1, 1}));
 
+// The rectangles of a segmented bar end where the bar ends, so that a device that cannot clip shows the
+// bar's own length; upright and lying, growing either way.
+TEST(SegmentedBars, PiecesStayWithinTheirBar) {
+  struct Case {
+    int16_t variant;
+    uint16_t descending;
+  };
+  for (const Case& c : {Case{14, 0}, Case{14, 1}, Case{21, 0}, Case{21, 1}}) {
+    std::vector<RecordedCall> drawn[2];
+    for (const uint16_t segmented : {uint16_t{0}, uint16_t{1}}) {
+      Chart chart(c.variant, {{12, -7}});
+      chart.hideLegend();
+      chart.valueRange(-20, 50);
+      chart.set(KX_ATTR_Y1_DESCENDING, c.descending);
+      chart.set(KX_ATTR_BARS_SEGMENTED, segmented);
+      chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+      chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 5.0);
+      const Recorded drawing(chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      drawn[segmented] = drawing.of("drawRect", kBar);
+    }
+    ASSERT_EQ(drawn[0].size(), 2u);
+    for (const RecordedCall& bar : drawn[0]) {
+      int low = INT32_MAX, high = INT32_MIN, pieces = 0;
+      for (const RecordedCall& piece : drawn[1]) {
+        if (piece.group != bar.group) continue;
+        ++pieces;
+        for (const Point& p : piece.points) {
+          low = std::min(low, c.variant == 14 ? p.y : p.x);
+          high = std::max(high, c.variant == 14 ? p.y : p.x);
+        }
+      }
+      const int barLow = c.variant == 14 ? std::min(bar.points[0].y, bar.points[1].y)
+                                         : std::min(bar.points[0].x, bar.points[1].x);
+      const int barHigh = c.variant == 14 ? std::max(bar.points[0].y, bar.points[1].y)
+                                          : std::max(bar.points[0].x, bar.points[1].x);
+      EXPECT_EQ(pieces, bar.group == 0 ? 3 : 2) << c.variant << " " << c.descending;
+      EXPECT_EQ(low, barLow) << c.variant << " " << c.descending << " group " << bar.group;
+      EXPECT_EQ(high, barHigh) << c.variant << " " << c.descending << " group " << bar.group;
+    }
+  }
+}
+
+// The pieces of a segmented bar are rectangles even when bars are drawn as markers or take other shapes;
+// only the bevelled shapes 40, 41, 53 and 54 make marker pieces.
+TEST(SegmentedBars, PiecesAreRectanglesUnlessTheShapeIsAMarkerShape) {
+  struct Case {
+    uint16_t shape;
+    uint16_t asMarkers;
+    size_t rects;
+  };
+  for (const Case& c : {Case{4, 1, 3}, Case{4, 0, 3}}) {
+    Chart chart(14, {{10, 20}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_BARS_SEGMENTED, uint16_t{1});
+    chart.set(KX_ATTR_BAR_SEGMENT_VALUE_GIVEN, uint16_t{1});
+    chart.set(KX_ATTR_BAR_SEGMENT_VALUE, 10.0);
+    chart.set(KX_ATTR_RISERS_AS_MARKERS, c.asMarkers);
+    chart.set(KX_ATTR_ALTERNATE_3D_OBJECTS, uint16_t{1});
+    ASSERT_EQ(chart.set(KX_ATTR_SERIES_SHAPE, c.shape, KX_OBJ_DATA_ITEM, 0), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(drawing.of("drawRect", kBar).size(), c.rects) << c.asMarkers;
+    EXPECT_TRUE(drawing.of("drawEllipse", kBar).empty()) << c.asMarkers;
+  }
+}
+
 // A line series of a bar chart casts no second line in the shadow layer.
 TEST(BarChart, LineSeriesIsDrawnOnceWithShadows) {
   Chart chart(14, {{1, 2, 3}, {2, 3, 4}});
@@ -209,6 +277,37 @@ TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
     EXPECT_EQ(bars[1][i].points[0].x, bars[0][i].points[0].x);
     EXPECT_EQ(bars[1][i].points[1].x, bars[0][i].points[1].x);
     EXPECT_NE(bars[1][i].points[0].y, bars[0][i].points[0].y);
+  }
+}
+
+// The category labels stand at their groups' risers, which the inset moves in from both ends.
+TEST(CategoryInset, LabelsStandAtTheirGroups) {
+  for (const int16_t variant : {int16_t{14}, int16_t{21}, int16_t{28}}) {
+    Chart chart(variant, {{10, 20, 40}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant != 21;
+    std::vector<int32_t> risers, labels;
+    for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
+      // A rectangle reaches the device in its units.
+      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+      dvRect(drawing.device.env(), &r);
+      risers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
+    }
+    for (const RecordedCall& c : drawing.of("drawPolyline", kDataLine))
+      for (const Point& p : c.points) risers.push_back(p.x);
+    for (const RecordedCall& c : drawing.device.calls)
+      if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty())
+        labels.push_back(vertical ? (c.points[0].x + c.points[1].x) / 2
+                                  : (c.points[0].y + c.points[1].y) / 2);
+    ASSERT_EQ(risers.size(), 3u) << variant;
+    ASSERT_EQ(labels.size(), 3u) << variant;
+    std::ranges::sort(risers);
+    std::ranges::sort(labels);
+    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(labels[g], risers[g], 30) << variant << " group " << g;
   }
 }
 

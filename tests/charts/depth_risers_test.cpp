@@ -347,6 +347,27 @@ TEST(DepthAreas, TheLowestAndHighestShownSlabsShowTheirBaseAndTop) {
 }
 
 // One group shrinks a slab to its end: the end that faces the viewer and a front of two points.
+// An area of the absolute layouts meets its base line at a group without a value, as a missing bar has no
+// length, also where the axis starts below the base line.
+TEST(DepthAreas, AMissingValueLiesOnTheBaseLine) {
+  for (const int16_t variant : {int16_t{0}, int16_t{7}}) {
+    DepthChart chart(variant, {{10, kGap, 20}});
+    chart.valueRange(-10, 30);
+    const Drawing drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> faces = drawing.polygons(kArea, 0);
+    const auto outline =
+        std::ranges::find_if(faces, [](const RecordedCall& f) { return f.points.size() == 6; });
+    ASSERT_NE(outline, faces.end()) << variant;
+    // Points 0 to 2 the value edge, 3 to 5 the base edge back; along the values is y, or x when horizontal.
+    const auto along = [&](const Point& p) { return variant == 0 ? p.y : p.x; };
+    const std::vector<Point>& p = outline->points;
+    EXPECT_EQ(along(p[1]), along(p[4])) << variant;
+    EXPECT_EQ(along(p[4]), along(p[3])) << variant;
+    EXPECT_NE(along(p[0]), along(p[5])) << variant;
+  }
+}
+
 TEST(DepthAreas, OneGroupIsAnEndAndAnEdge) {
   DepthChart chart(kStackedAreas, {{3}});
   const Drawing drawing(chart);

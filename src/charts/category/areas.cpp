@@ -16,9 +16,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kAreaObject = 256, kUndetected = 9999;
-constexpr int16_t kWholeSeries = -3;  // 65533
-
 // The area working words of the space.
 enum AreaWord {
   kFlipStart = 0,
@@ -121,7 +118,7 @@ Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) try {
   return E00_MEM_ERROR;
 }
 
-uint16_t areaObject(const Graph& g) { return g.work.bNoItemDetect ? kUndetected : kAreaObject; }
+uint16_t areaObject(const Graph& g) { return itemObject(g, KX_OBJ_DATA_AREA); }
 
 }  // namespace
 
@@ -159,8 +156,8 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   const int16_t extra = abs.id();
   const uint16_t object = areaObject(g);
-  AreaInst* fill = drawnItemFill(g, abs.id(), kWholeSeries);
-  LineInst* border = GetQDRBorder(graph, abs.id(), kWholeSeries);
+  AreaInst* fill = drawnItemFill(g, abs.id(), kAllGroups);
+  LineInst* border = GetQDRBorder(graph, abs.id(), kAllGroups);
   {
     const WithoutOwnShadow unshadowed(fill);
     const bool complete = allPointsPresent({p, static_cast<size_t>(n)});
@@ -175,11 +172,11 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
       KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), p + n, path.data() + n, 1));
       path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
       KX_TRY(DrawPath(env, fill, border, static_cast<uint16_t>(2 * n + 1), path.data(), object, abs.id(),
-                      kWholeSeries));
+                      kAllGroups));
     } else {
       KX_TRY(forEachAreaPiece(space, n, [&](std::span<const Point2D> polygon) {
         return DrawPolygon(env, fill, border, nullptr, static_cast<int16_t>(polygon.size()), polygon.data(),
-                           object, abs.id(), kWholeSeries, &extra, sizeof extra, 1);
+                           object, abs.id(), kAllGroups, &extra, sizeof extra, 1);
       }));
     }
   }
@@ -198,7 +195,7 @@ Result DrawAreaSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor
                             int32_t, int16_t series, int16_t groups, int16_t) {
   const ScopeExit next([&] { advance(space); });
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
-  const AreaInst* fill = drawnItemFill(*graph, abs.id(), kWholeSeries);
+  const AreaInst* fill = drawnItemFill(*graph, abs.id(), kAllGroups);
   if (!fill) return E00_OK;
   return forEachAreaPiece(space, groups, [&](std::span<const Point2D> polygon) {
     return DrawPolygonShadow(env, &fill->shadow, static_cast<int16_t>(polygon.size()), polygon.data());

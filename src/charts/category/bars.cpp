@@ -1,5 +1,6 @@
 // Flat bars: the begin and slot procedures set each riser's extent across its slot, the riser procedures
 // its value end, and the end-series procedure draws the series from the boxes in the space's working array.
+#include <algorithm>
 #include <cmath>
 
 #include "axes/along_across.h"
@@ -21,9 +22,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kBarObject = 286;
-constexpr uint16_t kUndetected = 9999;
-
 // The riser working words of the bar procedures.
 enum BarWord { kFarIndex = 0, kFlipSum = 1, kBaseSum = 2 };
 
@@ -39,9 +37,10 @@ void flipFarIndex(AxisSpace* s) {
   s->riserWork[kFarIndex] = static_cast<int16_t>(s->riserWork[kFlipSum] - s->riserWork[kFarIndex]);
 }
 
-uint16_t barObject(const Graph& g) { return g.work.bNoItemDetect ? kUndetected : kBarObject; }
+uint16_t barObject(const Graph& g) { return itemObject(g, KX_OBJ_BAR); }
 
-bool isMarkerShape(uint16_t shape) { return shape == 40 || shape == 41 || shape == 53 || shape == 54; }
+// The bevelled boxes among the marker shapes, which bars take from the marker routine.
+bool isBevelledShape(uint16_t shape) { return shape == 40 || shape == 41 || shape == 53 || shape == 54; }
 
 using PlaceBar = void (*)(const OrdSpacingRecord*, int16_t, int16_t, int16_t, double*, double*);
 
@@ -127,16 +126,24 @@ int16_t paretoGroup(const Graph& g, AbsoluteGroup group) {
   return r ? static_cast<int16_t>(r->group) : group.id();
 }
 
+// What drawBarShape draws: a whole bar, or one segment of a segmented bar.
+enum class BarPiece { whole, segment };
+
 // A bar or one segment of it, as a rectangle or as the item's marker shape, without its fill's own shadow.
+// A whole bar takes the marker shape when bars are drawn as markers, or for a shape other than 0 and 1
+// with the alternate-object flag, and exchanges its ids in a pie-bar; a segment is a rectangle unless its
+// shape is a bevelled one.
 Result drawBarShape(DrawEnv* env, Graph& g, DataAccessor* acc, uint16_t shape, AreaInst* fill,
                     LineInst* border, const Box& box, uint16_t object, int16_t series, int16_t group,
-                    const uint16_t* extra) {
+                    const uint16_t* extra, BarPiece piece) {
   const WithoutOwnShadow unshadowed(fill);
-  const bool asMarker = isMarkerShape(shape) || g.riserOptions.bSeriesOutline ||
-                        !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g));
+  const bool whole = piece == BarPiece::whole;
+  const bool asMarker =
+      isBevelledShape(shape) ||
+      (whole && (g.riserOptions.bSeriesOutline || !(shape == 0 || shape == 1 || !GetAlt3DObjectFlag(&g))));
   if (asMarker)
     return DrawMarker(env, &g, acc, shape, fill, border, &box, object, series, group, extra, sizeof *extra);
-  if (g.look.pie.bPieBarMode) std::swap(series, group);
+  if (whole && g.look.pie.bPieBarMode) std::swap(series, group);
   return DrawRect(env, fill, border, box.left, box.top, box.right, box.bottom, object, series, group, extra,
                   sizeof *extra);
 }
@@ -150,6 +157,12 @@ void recordPieBarConnector(Graph& g, int16_t series, const Box& box) {
     c.bottom = box.bottom;
   }
   c.top = box.top;
+}
+
+// The part of an ordered box (top above bottom) that lies in another.
+Box within(const Box& piece, const Box& bar) {
+  return {std::max(piece.left, bar.left), std::min(piece.top, bar.top), std::min(piece.right, bar.right),
+          std::max(piece.bottom, bar.bottom)};
 }
 
 bool emptyBox(const Box& b) { return b.left == b.right && b.top == b.bottom; }
@@ -262,7 +275,7 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
     if (!emptyBox(box)) {
       recordPieBarConnector(g, series, box);
       KX_TRY(drawBarShape(env, g, accessor, shape, fill, GetQDRBorder(graph, abs.id(), absGroup.id()), box,
-                          object, abs.id(), paretoGroup(g, absGroup), &extra));
+                          object, abs.id(), paretoGroup(g, absGroup), &extra, BarPiece::whole));
     }
     if (group.value() == 0 || group.value() == groups - 1)
       DoSeriesLabelsOnChart(graph, env, accessor, static_cast<uint32_t>(orientation), box.left, box.right,
@@ -312,9 +325,12 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
     const int16_t* w = boxWords(space, group.value());
     const Box box = orderedBox(space, group.value());
     if (box.left == box.right || box.top == box.bottom) continue;
+    // A rectangle ends where the bar ends, for the devices that cannot clip; a bevelled piece is cut by
+    // the clip.
     auto draw = [&](const Box& piece) {
-      return drawBarShape(env, g, accessor, shape, fill, border, piece, object, abs.id(), absGroup.id(),
-                          &extra);
+      return drawBarShape(env, g, accessor, shape, fill, border,
+                          isBevelledShape(shape) ? piece : within(piece, box), object, abs.id(),
+                          absGroup.id(), &extra, BarPiece::segment);
     };
     KX_TRY(unit == 0
                ? draw(box)

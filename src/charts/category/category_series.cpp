@@ -21,7 +21,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kDividerObject = 261;
 // A vertical chart longer than this along its value axis keeps the finer automatic step.
 constexpr int16_t kCoarseStepLength = 10000;
 
@@ -136,7 +135,7 @@ Result drawDivider(Driver& d, bool frontRepeat) {
   if (!frontRepeat && d.inFront()) return E00_OK;
   LineInst& look = lineSlot(d.g, d.g.look.splitLine.lineSlot);
   return ImageFrameLine(&d.g, d.env, &look, d.dividerPos, d.dividerFrom, d.dividerTo, d.vertical() ? 1 : 0,
-                        kDividerObject, 0, 0);
+                        KX_OBJ_SPLIT_DIVIDER, 0, 0);
 }
 
 uint16_t autoCoarse(const Driver& d) {
@@ -244,9 +243,12 @@ Result setUpAxes(Driver& d, bool front) {
   AxisSetup s{d, front, static_cast<uint16_t>(isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0)};
   const bool dual = d.dual() != 0, split = d.split();
   KX_TRY(dual && split ? dualAndSplitAxes(s) : dual ? dualAxes(s) : split ? splitAxes(s) : singleAxis(s));
-  if (!front)
+  if (!front) {
+    // The user areas read the depth look's shear before the frame makes it.
+    if (d.depth()) SetIMShear(&g, nullptr);
     KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
                        &valueAxis(g, 0), &valueData(g, 0)));
+  }
   if (d.depth())
     return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
                  : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
@@ -269,18 +271,24 @@ void shiftForDepth(Driver& d, int sign) {
   }
 }
 
+// The plot box less the ordinal inset at both ends of the category direction, where the risers stand.
+Box insetCategoryBox(const Driver& d, const Box& plot) {
+  Box box = plot;
+  if (d.vertical()) {
+    box.left = clampCoord(box.left + d.inset());
+    box.right = clampCoord(box.right - d.inset());
+  } else {
+    box.bottom = clampCoord(box.bottom + d.inset());
+    box.top = clampCoord(box.top - d.inset());
+  }
+  return box;
+}
+
 // The ordinal inset comes off both ends of the category direction only.
 void takeInset(Driver& d) {
-  const int16_t inset = d.inset();
   for (AxisSpace& s : d.spaces) {
-    if (d.vertical()) {
-      s.plotBox.left = clampCoord(s.plotBox.left + inset);
-      s.plotBox.right = clampCoord(s.plotBox.right - inset);
-    } else {
-      s.plotBox.bottom = clampCoord(s.plotBox.bottom + inset);
-      s.plotBox.top = clampCoord(s.plotBox.top - inset);
-    }
-    s.ordLength = clampCoord(s.ordLength - 2 * inset);
+    s.plotBox = insetCategoryBox(d, s.plotBox);
+    s.ordLength = clampCoord(s.ordLength - 2 * d.inset());
   }
 }
 
@@ -383,11 +391,13 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
       KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
                        d.horizontalFlag(), 0));
   }
-  // One pair of edge flags: the labels clear them and the grid pass after reads them.
+  // One pair of edge flags: the labels clear them and the grid pass after reads them. The labels stand at
+  // their groups, inside the ordinal inset.
   uint16_t edgeFlags[2] = {1, 1};
+  Box labelBox = insetCategoryBox(d, tmpl.plotBox);
   if (result == E00_OK)
-    result = DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
-                         d.horizontalFlag(), 0);
+    result =
+        DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
   if (ownFrameless) {
     DoOrdAxis(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
               d.horizontalFlag(), 0);

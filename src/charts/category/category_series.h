@@ -12,6 +12,7 @@
 #include "graph/graph.h"
 #include "graph/item_looks.h"
 #include "kxsdk/base.h"
+#include "kxsdk/objects.h"
 #include "runtime/result.h"
 #include "runtime/scope.h"
 
@@ -40,6 +41,14 @@ class WithoutOwnShadow {
  private:
   std::optional<ScopedValue<int16_t>> x_, y_;
 };
+
+// The group id of a drawing that shows a whole series (65533).
+inline constexpr int16_t kAllGroups = KX_ALL;
+
+// The object id of a data item's drawing: none, never recorded, while the graph has too many items to record.
+inline uint16_t itemObject(const Graph& graph, uint16_t object) {
+  return graph.work.bNoItemDetect ? uint16_t{KX_OBJ_NONE} : object;
+}
 
 // The layout word of a graph and what follows from it.
 inline bool isStackedLayout(uint16_t layout) {

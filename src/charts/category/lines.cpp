@@ -23,8 +23,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kLineObject = 258, kMarkerObject = 259, kUndetected = 9999;
-constexpr int16_t kWholeSeries = -3;  // 65533
 // The origin point kept in the riser working words.
 constexpr int kOriginX = 6, kOriginY = 7;
 
@@ -162,13 +160,12 @@ struct LineSeriesLooks {
 };
 
 LineSeriesLooks looksOf(Graph* g, DataAccessor& acc, RiserInfo* info, AbsoluteSeries abs) {
-  const bool undetected = g->work.bNoItemDetect != 0;
   const DataSerDepLook& data = dataRecordOf(acc, abs);
   return {lookRecordOf(acc, abs).nSeriesLineMode,
           GetDataSerLine(g, static_cast<int16_t>(info->area.line.seriesCount), abs.id()),
-          GetQDRBorder(g, abs.id(), kWholeSeries),
-          undetected ? kUndetected : kLineObject,
-          undetected ? kUndetected : kMarkerObject,
+          GetQDRBorder(g, abs.id(), kAllGroups),
+          itemObject(*g, KX_OBJ_DATA_LINE),
+          itemObject(*g, KX_OBJ_DATA_MARKER),
           data.smoothLine != 0 || g->riserOptions.smoothAll != 0,
           data.stepLine != 0};
 }
@@ -182,7 +179,7 @@ Result drawLine(Graph* g, DrawEnv* env, const LineSeriesLooks& looks, std::span<
   if (looks.curved)
     return BSplineFromPoints(g, env, static_cast<uint16_t>(points.size()), points.data(), looks.line,
                              static_cast<int16_t>(looks.lineObject), abs);
-  return DrawSeriesPolyline(env, looks.line, points, looks.lineObject, abs, kWholeSeries, &abs, sizeof abs,
+  return DrawSeriesPolyline(env, looks.line, points, looks.lineObject, abs, kAllGroups, &abs, sizeof abs,
                             looks.steps, orientation == 1);
 }
 
@@ -320,7 +317,7 @@ Result EndLineShadowSeries(Graph* g, DrawEnv* env, RiserInfo* info, DataAccessor
   DataAccessor& acc = *accessor;
   const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(series));
   const LineSeriesLooks looks = looksOf(g, acc, info, abs);
-  AreaInst* color = drawnItemFill(*g, abs.id(), kWholeSeries);
+  AreaInst* color = drawnItemFill(*g, abs.id(), kAllGroups);
   const int count = info->area.line.itemCount;
   info->area.line.itemCount = 0;
   info->area.line.runStart = 0;

@@ -16,7 +16,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kDataTextObject = 260;
 constexpr uint16_t kMiddleOfGroup = 65535;
 
 // x and y of a point `value` along the value direction and `category` across it, both from the plot box's
@@ -115,9 +114,9 @@ int16_t dataTextPos(Graph* graph, DataAccessor* accessor, AxisSpace* space, int1
   if (!present || !text) return present;
   uint16_t code = formatCode;
   AdvFormatStruct* format = &space->valueData->fmtDataText;
-  format = FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, abs.id(), absGroup, format, &code);
-  format = FixupIfDataTextFormatWasHilited(graph, kDataTextObject, abs.id(), absGroup, format, &code);
-  return FormatLabelValue(graph, value, text, KX_TEXT_SIZE, formatCode, code, format, kDataTextObject,
+  format = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_DATA_LABEL, abs.id(), absGroup, format, &code);
+  format = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_DATA_LABEL, abs.id(), absGroup, format, &code);
+  return FormatLabelValue(graph, value, text, KX_TEXT_SIZE, formatCode, code, format, KX_OBJ_DATA_LABEL,
                           acc.series.id(), acc.group.id(), 0, const_cast<GraphDataInfo*>(&hostOf(acc)),
                           nullptr);
 }

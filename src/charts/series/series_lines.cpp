@@ -26,7 +26,6 @@
 namespace kx {
 namespace {
 
-constexpr int16_t kWholeSeries = -3;
 constexpr Point2D kMissing{kMissingCoord, kMissingCoord};
 // A colour index that is neither no colour nor a scheme entry: the look's own channels are drawn.
 constexpr uint16_t kOwnColourIndex = 65535;
@@ -249,8 +248,8 @@ KxResult DoDataLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t
     if (shadow) shadowLine.color.colorIndex = kOwnColourIndex;
     const LineInst* line = shadow ? &shadowLine : GetDataSerLine(graph, 0, static_cast<int16_t>(absSeries));
     result = DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(points.size()), points.data(),
-                          itemObjectId(*graph, KX_OBJ_DATA_LINE), static_cast<int16_t>(absSeries),
-                          kWholeSeries, nullptr, 0);
+                          itemObjectId(*graph, KX_OBJ_DATA_LINE), static_cast<int16_t>(absSeries), kAllGroups,
+                          nullptr, 0);
   }
   if (!withMarkers) return result;
   if (shadow && (graph->look.shadow.bDropShadow == 0 || graph->look.depth.bDepthLook != 0)) return result;

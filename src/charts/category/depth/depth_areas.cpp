@@ -22,7 +22,6 @@ namespace kx {
 namespace {
 
 constexpr uint16_t kAreaObject = 256;
-constexpr int16_t kWholeSeries = -3;  // 65533
 constexpr int16_t kSideDarken = 33;
 constexpr int64_t kFarCorner = 16383;
 
@@ -53,7 +52,7 @@ struct Geometry : DepthEdges {
 class SlabLooks {
  public:
   SlabLooks(Graph& g, int16_t series)
-      : g_(g), fill_(drawnSeriesFill(g, series)), border_(GetQDRBorder(&g, series, kWholeSeries)) {
+      : g_(g), fill_(drawnSeriesFill(g, series)), border_(GetQDRBorder(&g, series, kAllGroups)) {
     if (!fill_) return;
     saved_ = {fill_->shadow.offsetX, fill_->shadow.offsetY};
     fill_->shadow.offsetX = fill_->shadow.offsetY = 0;
@@ -96,11 +95,11 @@ struct PaintCall {
   int32_t orientation;
   bool endPass;
 
-  uint16_t object() const { return depthObject(g, kAreaObject); }
+  uint16_t object() const { return itemObject(g, kAreaObject); }
 
   Result polygon(const SlabLooks& looks, std::span<const Point2D> points, int16_t series) const {
     return DrawPolygon(env, looks.fill(), looks.border(), nullptr, static_cast<int16_t>(points.size()),
-                       points.data(), object(), series, kWholeSeries, &series, sizeof series, 1);
+                       points.data(), object(), series, kAllGroups, &series, sizeof series, 1);
   }
   Result faceIfSeen(const SlabLooks& looks, const std::array<Point2D, 4>& face, int16_t series) const {
     return FaceVisible(face.data()) ? polygon(looks, face, series) : Result{E00_OK};
@@ -205,8 +204,8 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data(), path.data(), 0));
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data() + n, path.data() + n, 1));
     path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
-    KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kWholeSeries),
-                    static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kWholeSeries));
+    KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kAllGroups),
+                    static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kAllGroups));
   }
   return E00_OK;
 } catch (const std::bad_alloc&) {
@@ -252,8 +251,12 @@ Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bo
   const int32_t valueOrigin = vertical ? space.plotBox.bottom : space.plotBox.left;
   const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
   const int16_t across = addSaturated(place, categoryOrigin);
-  const int16_t high = addSaturated(std::max(info.location[0], info.location[1]), valueOrigin);
-  const int16_t low = addSaturated(std::min(info.location[0], info.location[1]), valueOrigin);
+  // Without a value (or off the scale) the area meets its base line there, as a missing bar has no
+  // length; a stack keeps its running level.
+  const bool flat = !info.present && !isStackedLayout(space.riserLayout);
+  const int16_t far = flat ? info.location[1] : info.location[0];
+  const int16_t high = addSaturated(std::max(far, info.location[1]), valueOrigin);
+  const int16_t low = addSaturated(std::min(far, info.location[1]), valueOrigin);
   p[group] = vertical ? Point2D{across, high} : Point2D{high, across};
   p[2 * n - 1 - group] = vertical ? Point2D{across, low} : Point2D{low, across};
   return E00_OK;

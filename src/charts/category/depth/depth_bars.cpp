@@ -145,7 +145,7 @@ class Painter {
  private:
   uint16_t objectOf(const Face& face, const Riser3D& r) const {
     if (crowded_ && r.group != 0) return KX_OBJ_NONE;
-    return depthObject(g_, face.object);
+    return itemObject(g_, face.object);
   }
 
   int16_t groupId(const Riser3D& r, bool second) const {

@@ -405,9 +405,10 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
   }
 
   if (back) {
-    // The quality bands run whatever came before, and their answer is not the frame's.
+    // The bands of a quality object that shows no bar run whatever came before, and their answer is not
+    // the frame's.
     AxisQuality& quality = graph.axisQuality[kQualityY1];
-    if (quality.enabled && quality.shadeBands && first.valueAxis)
+    if (quality.enabled && quality.barSide == QualityBarSide::none && first.valueAxis)
       DrawQualityFrame(env, &graph, first.valueAxis, orientation,
                        static_cast<uint16_t>(first.valueAxis->side), &quality, KX_OBJ_Y1_QUALITY_LABEL);
     return r;

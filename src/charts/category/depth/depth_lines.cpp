@@ -20,7 +20,6 @@ namespace kx {
 namespace {
 
 constexpr uint16_t kRibbonObject = 258, kShadowObject = 287;
-constexpr int16_t kWholeSeries = -3;  // 65533
 constexpr int16_t kUndersideDarken = 30;
 
 struct RibbonLooks {
@@ -31,7 +30,7 @@ struct RibbonLooks {
 // The shadow layer's ribbon takes the shadow looks, as shadow bars do.
 RibbonLooks looksOf(Graph& g, int absSeries, bool shadow) {
   if (shadow) return {&areaSlot(g, AreaSlot::shadow), &lineSlot(g, LineSlot::shadow)};
-  return {drawnSeriesFill(g, absSeries), GetQDRBorder(&g, static_cast<int16_t>(absSeries), kWholeSeries)};
+  return {drawnSeriesFill(g, absSeries), GetQDRBorder(&g, static_cast<int16_t>(absSeries), kAllGroups)};
 }
 
 // The faces of one run of present points: segment i joins point i to point i + 1. `firstId` numbers the
@@ -93,7 +92,7 @@ Result drawCurvedRibbon(DrawEnv* env, const AxisSpace& space, std::span<const Po
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(k), edge.data() + k, path.data() + k, 1));
     path[2 * k].kind = KX_PATH_CLOSE;
     return DrawPath(env, looks.fill, looks.border, static_cast<uint16_t>(2 * k + 1), path.data(), object,
-                    absSeries, kWholeSeries);
+                    absSeries, kAllGroups);
   });
 }
 
@@ -106,7 +105,7 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
   auto& line = info->area.line;
   const ScopeExit forget([&] { line.itemCount = line.runStart = 0; });
   const bool shadow = line.passFlag == 1;
-  const uint16_t object = depthObject(g, shadow ? kShadowObject : kRibbonObject);
+  const uint16_t object = itemObject(g, shadow ? kShadowObject : kRibbonObject);
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   const DataSerDepLook& record = dataRecordOf(*accessor, abs);
   auto* all = static_cast<Point2D*>(space->pSerQDR);

@@ -15,8 +15,6 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kUndetected = 9999;
-
 constexpr size_t roundUp(size_t size) { return (size + 7) / 8 * 8; }
 
 // What each riser kind of a drawer is, and the order in which the kinds are painted: areas, bars, lines.
@@ -130,10 +128,6 @@ Point2D DepthEdges::atFront(Point2D p) const {
   return {addSaturated(p.x, front.x), addSaturated(p.y, front.y)};
 }
 Point2D DepthEdges::atBack(Point2D p) const { return {addSaturated(p.x, back.x), addSaturated(p.y, back.y)}; }
-
-uint16_t depthObject(const Graph& graph, uint16_t object) {
-  return graph.work.bNoItemDetect ? kUndetected : object;
-}
 
 Result BuildDepthRiserTable(Graph& graph, DataAccessor& accessor, Riser own, int32_t orientation, bool,
                             AxisSpace& tmpl, DepthRiserTable& table) try {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "charts/category/category_series.h"
 #include "charts/category/riser_procs.h"
 #include "graph/graph.h"
 #include "kxsdk/depth.h"
@@ -41,9 +42,6 @@ struct DepthEdges {
   Point2D atFront(Point2D p) const;
   Point2D atBack(Point2D p) const;
 };
-
-// The object id of a painted item while the graph has too many items to record.
-uint16_t depthObject(const Graph& graph, uint16_t object);
 
 // Bars.
 RiserBeginFn BeginDepthBarPass;

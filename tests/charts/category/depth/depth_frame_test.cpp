@@ -200,6 +200,34 @@ TEST_F(DepthFrame, FailuresStopTheFacesButNotTheFrontEdges) {
   EXPECT_EQ(callsOf("drawPolyline", KX_OBJ_NONE).size(), 2u);
 }
 
+// The frame shades Y1's quality bands when its quality object shows no bar, bands switch or not; a quality
+// bar of its own side leaves the frame bare.
+TEST_F(DepthFrame, QualityBandsComeWithAQualityObjectThatShowsNoBar) {
+  chart->look.axisY1.pfnPos = NumWhereBounds;
+  AxisQuality& q = chart->axisQuality[kQualityY1];
+  q.enabled = 1;
+  q.range1 = 50;
+  q.range2 = 0;
+  struct Case {
+    QualityBarSide side;
+    uint16_t bands;
+    size_t rects;
+  };
+  for (const Case& c : {Case{QualityBarSide::none, 0, 1}, Case{QualityBarSide::none, 1, 1},
+                        Case{QualityBarSide::low, 1, 0}, Case{QualityBarSide::both, 0, 0}}) {
+    q.barSide = c.side;
+    q.shadeBands = c.bands;
+    device.calls.clear();
+    ASSERT_EQ(back(), 0);
+    EXPECT_EQ(device.callsTo("drawRect").size(), c.rects) << int(c.side) << " " << c.bands;
+  }
+  q.enabled = 0;
+  q.barSide = QualityBarSide::none;
+  device.calls.clear();
+  ASSERT_EQ(back(), 0);
+  EXPECT_TRUE(device.callsTo("drawRect").empty());
+}
+
 // Wall grids whose scale claims more lines than its positions hold, or a spacing that is no distance.
 TEST_F(DepthFrame, WallGridCountsStayWithinThePositionsThatAreThere) {
   AxisRecord& y1 = chart->look.axisY1;
