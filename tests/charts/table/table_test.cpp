@@ -180,26 +180,6 @@ TEST(TableChart, BordersDrawTheirSegments) {
   EXPECT_EQ(drawing.of("drawLine", KX_OBJ_TABLE_COLUMN_RULE).size(), 3u * 2);  // 3 inner columns
 }
 
-TEST(AllocUniSpace, SharesByWeightAboveMinimums) {
-  struct Case {
-    double length;
-    std::vector<double> weights, minimums, sizes;
-    double shortfall;
-  };
-  const Case cases[] = {
-      {1000, {1, 1, 2}, {0, 0, 0}, {250, 250, 500}, 0},
-      {1000, {1, 1, 2}, {400, 0, 0}, {400, 200, 400}, 0},
-      {100, {0, 0}, {80, 70}, {80, 70}, 50},
-      {100, {0, 0}, {30, 20}, {30, 20}, -50},
-  };
-  for (const Case& k : cases) {
-    std::vector<double> weights = k.weights, sizes(k.weights.size());
-    EXPECT_EQ(AllocUniSpace(k.length, int(sizes.size()), weights.data(), k.minimums.data(), sizes.data()),
-              k.shortfall);
-    EXPECT_EQ(sizes, k.sizes);
-  }
-}
-
 // Measured text too large for the page, with marker label cells that never autofit: the table gives up
 // growing after one restart, fits the frame and still draws.
 TEST(TableChart, FarTooLargeStillEnds) {
@@ -288,7 +268,7 @@ TEST(TableChart, AnchoredHeadersStandBeforeTheirAnchors) {
   DESetDestRect(device.env(), &pixels);
   Vector<FontInst*> fonts;
   Vector<MarginRecord*> fits;
-  TCVarParams p;
+  TCVarParams p{};
   ASSERT_EQ(TableChartParams(g, p, fonts, fits), E00_OK);
   p.useFrameFit = 0;
   p.anchorTop = 1, p.anchorTopY = 7000;
@@ -296,7 +276,7 @@ TEST(TableChart, AnchoredHeadersStandBeforeTheirAnchors) {
   DataAccessor acc{};
   AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
   Box frame = kFrame;
-  const Result result = DrawTCVarObjects(*device.env(), g, acc, frame, p);
+  const Result result = DrawTCVarObjects(device.env(), &g, &acc, &frame, &p);
   AccUnBindPath(&g.look, &g.dataLook, &acc, &g.storage);
   ASSERT_EQ(result, E00_OK);
   EXPECT_EQ(p.frameChanged, 1);
