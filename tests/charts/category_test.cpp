@@ -221,6 +221,43 @@ TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   EXPECT_NEAR(ends[1].second, 1, 0.004);
 }
 
+// A host's range beyond -100 %..100 % is held to it, and the axis is divided afresh over what is left: each
+// label once, none past the frame.
+TEST(StackedBars, PercentScaleBeyondTheWholeIsHeldToIt) {
+  struct Case {
+    uint16_t mode;
+    double first, second;
+    std::vector<std::string> labels;
+  };
+  const std::vector<std::string> tenths = {"0%",  "10%", "20%", "30%", "40%", "50%",
+                                           "60%", "70%", "80%", "90%", "100%"};
+  const Case cases[] = {
+      {1, 0, 1.2, tenths},
+      {3, 0, 1.2, tenths},
+      {1, -0.5, 1.5, {"(50)%", "0%", "50%", "100%"}},
+      {1, 2, 3, tenths},  // Nothing within: 0 to the whole.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.first << ".." << c.second);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_PERCENT, {{3, 1}, {1, 2}});
+    chart.hideLegend();
+    RangeValue range{};
+    range.mode = c.mode;
+    range.first = c.first;
+    range.second = c.second;
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_RANGE, range), 1);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_Y1_LABEL)) {
+      texts.push_back(call.text);
+      ASSERT_FALSE(call.points.empty());
+      EXPECT_LE(call.points[0].y, kFrame.top + 100) << call.text;
+    }
+    EXPECT_EQ(texts, c.labels);
+  }
+}
+
 // In a stacked area a missing value keeps the level of the series below: no gap, one polygon each.
 TEST(AreaChart, StackedMissingValueKeepsTheLevel) {
   Chart chart(1, {{1, 2, 3}, {1, kGap, 1}});
