@@ -348,7 +348,8 @@ KX_API KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
                             int16_t row, int16_t column, int16_t* measuredWidth, int16_t* measuredHeight,
                             int16_t* estimatedWidth, int16_t* estimatedHeight);
 /** The font and margins of cell (row, column); answers the cell's stripe, or -1 for a label cell without
- * stripe looks. -1 with nothing written for a null argument or a negative row or column. */
+ * stripe looks. -1 with nothing written for a null argument or pointer of the block, or a negative row or
+ * column. */
 KX_API int16_t GetTableCellFont(GraphPtr graph, const TCVarParams* params, int16_t row, int16_t column,
                                 FontInst** font, MarginRecord** fit);
 /** The text of cell (row, column) into a buffer of KX_TEXT_SIZE bytes and the id of its part from `ids`

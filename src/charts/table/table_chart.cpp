@@ -437,7 +437,7 @@ uint16_t IsMarkerCell(GraphPtr graph, int16_t row, int16_t column) {
 
 int16_t GetTableCellFont(GraphPtr graph, const TCVarParams* params, int16_t row, int16_t column,
                          FontInst** font, MarginRecord** fit) {
-  if (!graph || !params || !font || !fit || row < 0 || column < 0) return -1;
+  if (!graph || !params || !font || !fit || row < 0 || column < 0 || !complete(*graph, *params)) return -1;
   const TCLook& table = graph->tableLook;
   const TCVarParams& p = *params;
   if (row == 0 && column == 0) {

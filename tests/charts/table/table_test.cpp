@@ -594,6 +594,9 @@ TEST(TableCells, FontAndMarginsOfEachKindOfCell) {
   font = nullptr;
   EXPECT_EQ(GetTableCellFont(g, &t.p, -1, 0, &font, &fit), -1);
   EXPECT_EQ(GetTableCellFont(g, nullptr, 1, 1, &font, &fit), -1);
+  TCVarParams missing = t.p;
+  missing.stripeFonts = nullptr;
+  EXPECT_EQ(GetTableCellFont(g, &missing, 1, 1, &font, &fit), -1);
   EXPECT_EQ(font, nullptr);
 }
 
