@@ -6,7 +6,9 @@
 
 #include "kxsdk/accessor.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_records.h"
+#include "kxsdk/instances.h"
 
 KX_BEGIN_DECLS
 
@@ -296,6 +298,118 @@ KX_API void GetTCBorders(GraphPtr graph, TableBorders* record);
 KX_API void SetTCBorders(GraphPtr graph, const TableBorders* record);
 /** 1 when the table has a stripe of this number. */
 KX_API uint16_t IsStripeLegal(GraphPtr graph, int16_t index);
+
+/* The parts of a table drawn by DrawTCVarObjects, indexes of TCVarParams::ids. The table chart numbers them
+ * from KX_OBJ_TABLE_COLUMN_RULE on in this order. */
+enum {
+  KX_TABLE_PART_COLUMN_RULES,       /**< Inner column boundaries and column separators. */
+  KX_TABLE_PART_GROUP_ROW_BACK,     /**< Background of the group-label row. */
+  KX_TABLE_PART_MARKER,             /**< Marker squares of label cells. */
+  KX_TABLE_PART_CELL_BACK,          /**< Cell backgrounds. */
+  KX_TABLE_PART_DATA_TEXT,          /**< Texts of the data cells. */
+  KX_TABLE_PART_GROUP_TEXT,         /**< Texts of the group-label cells. */
+  KX_TABLE_PART_SERIES_TEXT,        /**< Texts of the series-label cells. */
+  KX_TABLE_PART_CORNER_TEXT,        /**< Text of the corner. */
+  KX_TABLE_PART_ROW_RULES,          /**< Inner row boundaries and row separators. */
+  KX_TABLE_PART_SERIES_COLUMN_BACK, /**< Background of the series-label column. */
+  KX_TABLE_PART_CORNER_BACK,        /**< Background of the corner. */
+  KX_TABLE_PART_COUNT
+};
+
+/** How DrawTCVarObjects draws the graph's data as a table: row 0 holds the group labels, column 0 the series
+ * labels, (0, 0) is the corner and (s, g) with s, g from 1 the value of series s - 1 in group g - 1.
+ * DrawTableChart fills it with the table chart's own values: frame fit on, the table look's frame margins,
+ * the ids 352 to 362, the frame rectangle as object 2 in area slot 3 and line slot 21, the header area slots
+ * 5, 6 and 7, Look fonts 10, 3 and 2 for the corner, series and group labels, the fonts of the per-series
+ * look records for the stripes and the table look's cell, marker and marker-label margins. The stripe fills
+ * and the marker looks are always the graph's per-series areas and lines. Every pointer must be set. */
+typedef struct TCVarParams {
+  int16_t frameChanged;  /**< Out: 1 when the table moved its frame. */
+  Box newFrame;          /**< Out: the new outer frame when `frameChanged` is set. */
+  int16_t useFrameFit;   /**< Nonzero: constrain the frame by `frameFit` and draw the frame rectangle. */
+  MarginRecord frameFit; /**< Inner margins of the table in its frame. */
+  uint16_t ids[KX_TABLE_PART_COUNT]; /**< Object id of each part, by KX_TABLE_PART_*. */
+  uint16_t frameObject;              /**< Object id of the frame rectangle. */
+  uint16_t frameAreaSlot;            /**< Look area slot of the frame. */
+  uint16_t frameLineSlot;            /**< Look line slot of the frame. */
+  int16_t markerStep;                /**< A series' marker looks are entry series * (markerStep + 1). */
+  uint16_t seriesColumnAreaSlot, groupRowAreaSlot, cornerAreaSlot; /**< Look area slots of the headers. */
+  FontInst* cornerFont; /**< Its spare word `sizeLimit` keeps the header row's height. */
+  FontInst* seriesLabelFont;
+  FontInst* groupLabelFont;
+  FontInst** stripeFonts; /**< Font of a data cell of stripe i: the table look's stripe count entries. */
+  MarginRecord* cornerFit;
+  MarginRecord* seriesLabelFit;
+  MarginRecord* groupLabelFit;
+  MarginRecord** stripeFits; /**< Margins of a data cell of stripe i, as many entries as `stripeFonts`. */
+  MarginRecord* markerLabelFitPtr; /**< Margins of a label cell that shows a marker. */
+  MarginRecord* markerFitPtr;      /**< Box of the marker in its cell. */
+  int16_t anchorLeft, anchorLeftX; /**< Nonzero `anchorLeft`: the header column ends at x = anchorLeftX. */
+  int16_t anchorTop, anchorTopY;   /**< Nonzero `anchorTop`: the header row stands above y = anchorTopY. */
+} TCVarParams;
+
+/** Draws the graph's data, as the accessor gives it, as a table in `frame`; `frame` itself is not changed
+ * (the moved frame is in `params`). Answers 0 at once without series or groups, E00_INVALID_NULL_ARG for a
+ * null argument or pointer of the block, else the first failure. */
+KX_API KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
+                                 TCVarParams* params);
+/** Sizes the table's rows and columns in `box`, moving its bottom and right (or, anchored, its top and left)
+ * when the texts need it, and sets `changed` then. The new arrays hold the n + 1 row heights and m + 1
+ * column widths (n series, m groups); release them with _xFreePtr. Stores the sizes in the graph as the
+ * stored sizes, unless they were taken from there, and switches the cell margins to autofit when the table
+ * cannot grow inside the virtual square. Answers 0, E00_MEM_ERROR or E00_INVALID_NULL_ARG. */
+KX_API KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
+                                Box* box, int16_t* changed, double** rowSizes, double** columnSizes);
+/** Shares `length` among `count` entries by their weights, none below its minimum, into `sizes`. Answers the
+ * shortfall: what the minimums need beyond the length, or, negative, the room left over that no weight takes
+ * (0 when it is shared). An entry whose minimum exceeds its share keeps its minimum and its weight becomes 0.
+ * A null array or a count below 1 counts as no entries: nothing is written. */
+KX_API int16_t AllocUniSpace(double length, int16_t count, double* weights, const double* minimums,
+                             double* sizes);
+/** Where entry `index` of the sizes starts and ends: the sums of sizes 0 to index - 1 and 0 to index, rounded
+ * half away from zero. A negative index or a null pointer writes nothing. */
+KX_API void CalcOff(int16_t index, int16_t* start, int16_t* end, const double* sizes);
+/** Sets entries 1 to count - 1 to their largest value (0 when all are negative); entry 0 keeps its value. */
+KX_API void ForceUniform(int16_t count, double* sizes);
+/** The size that cell (row, column) asks for: measured in its font when its margins do not autofit and the
+ * device measures text, else estimated from the text's length; both widened by its margins, and all four
+ * 0 when the cell has no text. E00_INVALID_NULL_ARG, or E00_RANGE_ERROR for a cell outside the table, with
+ * nothing written. */
+KX_API KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const TCVarParams* params,
+                            int16_t row, int16_t column, int16_t* measuredWidth, int16_t* measuredHeight,
+                            int16_t* estimatedWidth, int16_t* estimatedHeight);
+/** The font and margins of cell (row, column); answers the cell's stripe, or -1 for a label cell without
+ * stripe looks. -1 with nothing written for a null argument or pointer of the block, or a negative row or
+ * column. */
+KX_API int16_t GetTableCellFont(GraphPtr graph, const TCVarParams* params, int16_t row, int16_t column,
+                                FontInst** font, MarginRecord** fit);
+/** The text of cell (row, column) into a buffer of KX_TEXT_SIZE bytes and the id of its part from `ids`
+ * (KX_TABLE_PART_COUNT entries): summary item 3 in the corner, group and series labels in the headers, the
+ * value as text in a data cell. Answers 1 when the cell has text; 0 with nothing written for a null argument
+ * or a cell outside the table. `unused1` and `unused2` are not written. */
+KX_API int16_t GetTableCellData(DataAccessor* accessor, const uint16_t* ids, int16_t row, int16_t column,
+                                char* text, void* unused1, void* unused2, uint16_t* objectId, uint32_t lcid);
+/** The stripe of data row `row` and data column `column` (both from 0): (row / width) mod count along rows,
+ * (column / width) mod count along columns, 0 without stripes; a width or count below 1 counts as 1. -1 for a
+ * null graph or a negative row or column. */
+KX_API int16_t GetStripeNumber(GraphPtr graph, int16_t row, int16_t column);
+/** 1 when cell (row, column) shows a marker: a series-label cell while series-label markers are on, or a
+ * group-label cell while group-label markers are on; else 0. */
+KX_API uint16_t IsMarkerCell(GraphPtr graph, int16_t row, int16_t column);
+/** On a device that measures text, sets the font of every autofit cell to the largest size at which each of
+ * its texts fits its cell (the `rowSizes` and `columnSizes` of AllocFrameSpace) less its margins. Answers 0,
+ * or E00_INVALID_NULL_ARG. */
+KX_API KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
+                                  const double* rowSizes, const double* columnSizes);
+/** Draws the line, with series and group -3, when `on` is nonzero; answers 0 without drawing when it is 0. */
+KX_API KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
+                                int16_t y2, uint16_t objectId, const void* extra, uint16_t extraSize,
+                                int16_t on);
+/** Copies the sixteen border switches of the table into the host's record (`direction` nonzero) or from it
+ * (0). Nothing happens for a null argument. */
+KX_API void MoveTCBorders(GraphPtr graph, TableBorders* record, int16_t direction);
+/** Copies one 16-bit switch: from the record's word into the look's (`direction` 0) or back (any other). */
+KX_API void MoveBOOLEAN16ean(int16_t* lookWord, uint16_t* recordWord, int16_t direction);
 
 /* ---- Contour charts ---- */
 /** A 2D contour chart of ten bands between the limits found for the graph, in the plot rectangle; the host

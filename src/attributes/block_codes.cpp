@@ -4,6 +4,7 @@
 #include "attributes/codes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/chart_drawers.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -107,13 +108,14 @@ int16_t setStripes(Graph& graph, const Target&, const void* value) {
 
 int16_t getBorders(Graph& graph, const Target&, void* value) {
   TableBorders record{};
-  CopyBordersToRecord(graph.tableLook, record);
+  MoveTCBorders(&graph, &record, 1);
   writeValue(value, record);
   return kDone;
 }
 
 int16_t setBorders(Graph& graph, const Target&, const void* value) {
-  CopyBordersFromRecord(graph.tableLook, readValue<TableBorders>(value));
+  TableBorders record = readValue<TableBorders>(value);
+  MoveTCBorders(&graph, &record, 0);
   return kDone;
 }
 

@@ -191,7 +191,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   const Box& p = d.plot;
   LookOverrides looks;
   Box frame{};
-  TCVarParams params;
+  TCVarParams params{};
   if (d.upright) {
     // Under the plot, its columns under the boxes and the label column left of the plot.
     const double gap = static_cast<double>(p.bottom) + kPageEdge;
@@ -215,30 +215,13 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
     looks.set(store.dataLook().seriesInColumns, uint16_t{1});
     KX_TRY(store.rebind());
   }
-  if (table.stripeCount < 1) table.stripeCount = 1;
-  KX_TRY(BindColors(g, table.stripeCount));
-  KX_TRY(BindSerDepLook(look, table.stripeCount));
-  Vector<FontInst*> fonts(static_cast<size_t>(table.stripeCount));
-  Vector<MarginRecord*> fits(static_cast<size_t>(table.stripeCount), &table.cellFit);
-  for (int i = 0; i < table.stripeCount; ++i)
-    fonts[static_cast<size_t>(i)] = look.series.records[static_cast<size_t>(i)].font.get();
+  Vector<FontInst*> fonts;
+  Vector<MarginRecord*> fits;
+  KX_TRY(TableChartParams(g, params, fonts, fits));
   params.useFrameFit = 0;
-  for (int i = 0; i < kTableIdCount; ++i) params.ids[i] = static_cast<uint16_t>(kStatsTableFirstId + i);
-  params.stripeAreas = params.markerAreas = &look.series.apSeriesArea;
-  params.markerLines = &look.series.lines;
-  params.seriesColumnAreaSlot = static_cast<uint16_t>(AreaSlot::tableSeriesHeader);
-  params.groupRowAreaSlot = static_cast<uint16_t>(AreaSlot::tableGroupHeader);
-  params.cornerAreaSlot = static_cast<uint16_t>(AreaSlot::tableCorner);
-  params.cornerFont = &look.fonts.xLabelFont;
-  params.seriesLabelFont = &look.fonts.fntCategoryLabel;
-  params.groupLabelFont = &look.fonts.fntGroupTitle;
-  params.stripeFonts = fonts.data();
-  params.cornerFit = &table.cellFit;
+  for (int i = 0; i < KX_TABLE_PART_COUNT; ++i) params.ids[i] = static_cast<uint16_t>(kStatsTableFirstId + i);
   params.seriesLabelFit = &table.seriesHeaderFit;
   params.groupLabelFit = &table.groupHeaderFit;
-  params.stripeFits = fits.data();
-  params.markerLabelFitPtr = &table.markerLabelFit;
-  params.markerFitPtr = &table.markerFit;
   // The table's stripes take the colour entries after those of the boxes and the tick series.
   VarArray<AreaPtr>& areas = look.series.apSeriesArea;
   const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc) + groups);
@@ -249,7 +232,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   };
   exchange();
   const ScopeExit back(exchange);
-  return DrawTCVarObjects(*d.env, g, store.accessor(), frame, params);
+  return DrawTCVarObjects(d.env, &g, &store.accessor(), &frame, &params);
 }
 
 Result drawBoxPlot(BoxDrawing& d) {

@@ -8,16 +8,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "draw/env.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
-#include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
-#include "runtime/memory.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -29,147 +30,56 @@ constexpr LineInst kNoOutline{.color = {.colorIndex = KX_COLOR_INDEX_NONE, .opac
 constexpr LineInst kFallbackLine = thinLine();
 constexpr AreaInst kFallbackArea = solidArea();
 
-// ---- The grid ----
+// The word of the host's 16-word border record that carries each switch of TCLook::borders.
+constexpr uint8_t kBorderRecordWord[kTableRuleCount] = {15, 14, 9, 10, 11, 8, 12, 13, 6, 7, 2, 3, 1, 0, 4, 5};
 
-// One cell's text, fetched once for a drawing.
-struct CellText {
-  String text;
-  uint16_t id = KX_OBJ_NONE;
-  bool present = false;
-};
-
-// Everything one drawing of a table works with.
-struct Table {
-  DrawEnv& env;
-  Graph& graph;
-  DataAccessor& acc;
-  TCVarParams& p;
-  int n, m;  // series and groups: rows 1 to n, columns 1 to m
-  Vector<CellText> texts;
-  Vector<double> rowSize, colSize;
-  Vector<int32_t> rowOff, colOff;  // running sums, rounded: n + 2 and m + 2 entries
-  Box box{};
-
-  const TCLook& look() const { return graph.tableLook; }
-  CellText& text(int row, int column) { return texts[size_t(column) * (n + 1) + row]; }
-  // The cell's box, top above bottom.
-  Box cellBox(int row, int column) const {
-    return {truncate16(double(box.left) + colOff[column]), truncate16(double(box.top) - rowOff[row]),
-            truncate16(double(box.left) + colOff[column + 1]), truncate16(double(box.top) - rowOff[row + 1])};
-  }
-  int16_t x(int column) const { return truncate16(double(box.left) + colOff[column]); }
-  int16_t y(int row) const { return truncate16(double(box.top) - rowOff[row]); }
-};
-
-// Offsets of every boundary, summed in order and rounded half away from zero.
-void runningSums(const Vector<double>& sizes, Vector<int32_t>& offsets) {
-  offsets.assign(sizes.size() + 1, 0);
-  double sum = 0;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    sum += sizes[i];
-    offsets[i + 1] = roundTo<int32_t>(sum);
-  }
+// Every stripe has its font and margins, and every label cell too.
+bool complete(const Graph& graph, const TCVarParams& p) {
+  if (!p.cornerFont || !p.seriesLabelFont || !p.groupLabelFont || !p.stripeFonts || !p.cornerFit ||
+      !p.seriesLabelFit || !p.groupLabelFit || !p.stripeFits || !p.markerLabelFitPtr || !p.markerFitPtr)
+    return false;
+  const int stripes = std::max<int>(graph.tableLook.stripeCount, 1);
+  for (int i = 0; i < stripes; ++i)
+    if (!p.stripeFonts[i] || !p.stripeFits[i]) return false;
+  return true;
 }
 
-// ---- Cells ----
+int seriesCount(DataAccessor& acc) { return AccSeriesCount(acc); }
+int groupCount(DataAccessor& acc) { return AccGroupsCount(acc); }
 
-// The cell's font and fit record; answers its stripe, or -1 for a label cell without stripe looks.
-int GetTableCellFont(const Table& t, int row, int column, FontInst*& font, MarginRecord*& fit) {
-  const TCLook& table = t.look();
-  const TCVarParams& p = t.p;
-  const bool marker = IsMarkerCell(table, row, column);
-  if (row == 0 && column == 0) {
-    font = p.cornerFont, fit = p.cornerFit;
-    return -1;
-  }
-  if (row == 0 || column == 0) {
-    const bool groupRow = row == 0;
-    const StripeDirection along = groupRow ? StripeDirection::alongColumns : StripeDirection::alongRows;
-    fit = marker ? p.markerLabelFitPtr : groupRow ? p.groupLabelFit : p.seriesLabelFit;
-    if (table.stripeHeaders && table.stripeDirection == along) {
-      const int stripe = GetStripeNumber(table, row - 1, column - 1);
-      font = p.stripeFonts[stripe];
-      return stripe;
-    }
-    font = groupRow ? p.groupLabelFont : p.seriesLabelFont;
-    return -1;
-  }
-  const int stripe = GetStripeNumber(table, row - 1, column - 1);
-  font = p.stripeFonts[stripe];
-  fit = p.stripeFits[stripe];
-  return stripe;
+// Whether (row, column) is a cell of the accessor's table.
+bool inTable(DataAccessor& acc, int row, int column) {
+  return row >= 0 && column >= 0 && row <= seriesCount(acc) && column <= groupCount(acc);
 }
 
-// The cell's text through the accessor; false when it has none.
-bool GetTableCellData(DataAccessor& acc, const uint16_t (&ids)[kTableIdCount], int row, int column,
-                      char (&text)[KX_TEXT_SIZE], uint16_t& id, uint32_t lcid) {
-  text[0] = '\0';
-  Result r = E00_OK;
-  if (row == 0 && column == 0) {
-    id = ids[kIdCornerText];
-    r = AccSummaryItemAsString(acc, text, 3, lcid);
-  } else if (row == 0) {
-    id = ids[kIdGroupText];
-    r = AccSetCurGroups(acc, VisibleGroup(column - 1));
-    if (r == E00_OK) r = AccGroupsItemAsString(acc, text, 0, lcid);
-  } else if (column == 0) {
-    id = ids[kIdSeriesText];
-    r = AccSetCurSeries(acc, VisibleSeries(row - 1));
-    if (r == E00_OK) r = AccSeriesItemAsString(acc, text, 0, lcid);
-  } else {
-    id = ids[kIdDataText];
-    r = AccSetCurNode(acc, VisibleSeries(row - 1), VisibleGroup(column - 1));
-    if (r == E00_OK) r = AccQDItemAsString(acc, text, 0, lcid);
-  }
-  text[KX_TEXT_SIZE - 1] = '\0';
-  return r == E00_OK;
-}
-
-Result fetchTexts(Table& t) {
-  t.texts.resize(size_t(t.n + 1) * (t.m + 1));
-  const uint32_t lcid = GetGraphLCID(&t.graph);
-  char buffer[KX_TEXT_SIZE];
-  for (int column = 0; column <= t.m; ++column)
-    for (int row = 0; row <= t.n; ++row) {
-      CellText& cell = t.text(row, column);
-      cell.present = GetTableCellData(t.acc, t.p.ids, row, column, buffer, cell.id, lcid);
-      if (cell.present) cell.text = buffer;
-    }
-  return E00_OK;
-}
-
-struct CellSizes {
-  int16_t measuredW = 0, measuredH = 0, estimatedW = 0, estimatedH = 0;
-};
-
-CellSizes GetSizeData(Table& t, int row, int column) {
-  CellSizes out;
-  const CellText& cell = t.text(row, column);
-  if (!cell.present) return out;
-  FontInst* font = nullptr;
-  MarginRecord* fit = nullptr;
-  GetTableCellFont(t, row, column, font, fit);
-  if (fit->autofit == 0 && t.env.exactTextMeasuring) {
-    Get1LabelDimensions(&t.env, cell.text.c_str(), font, &out.measuredW, &out.measuredH);
-  } else {
-    uint16_t w = 0, h = 0;
-    Fast1DimEstimate(cell.text.c_str(), &t.graph.look.fonts.titleFont, &w, &h);
-    out.estimatedW = saturate<int16_t>(w), out.estimatedH = saturate<int16_t>(h);
-  }
-  UnConstrainSizes(&out.measuredW, &out.measuredH, fit, 1);
-  UnConstrainSizes(&out.estimatedW, &out.estimatedH, fit, 1);
-  return out;
+// The cell's text in a buffer of its own; false when it has none.
+bool cellText(DataAccessor& acc, const TCVarParams& p, uint32_t lcid, int row, int column,
+              char (&text)[KX_TEXT_SIZE], uint16_t& id) {
+  return GetTableCellData(&acc, p.ids, int16_t(row), int16_t(column), text, nullptr, nullptr, &id, lcid) != 0;
 }
 
 // ---- Sizing ----
 
 // The stored size of a row: the header row's in the corner font, a data row's in its series' look record.
-int16_t* storedRowSize(Table& t, int row) {
-  if (row == 0) return &t.p.cornerFont->sizeLimit;
-  VarArray<LookSerDepLook>& records = t.graph.look.series.records;
+int16_t* storedRowSize(Graph& graph, const TCVarParams& p, int row) {
+  if (row == 0) return &p.cornerFont->sizeLimit;
+  VarArray<LookSerDepLook>& records = graph.look.series.records;
   if (size_t(row - 1) >= records.size() || !records[size_t(row - 1)].font) return nullptr;
   return &records[size_t(row - 1)].font->sizeLimit;
 }
+
+// What one sizing of the table works with.
+struct Sizing {
+  DrawEnv* env;
+  Graph& graph;
+  DataAccessor& acc;
+  TCVarParams& p;
+  int n, m;  // series and groups: rows 1 to n, columns 1 to m
+  Box& box;
+  int16_t& changed;
+  double* rowSize;
+  double* colSize;
+};
 
 enum class Fitted { yes, restart };
 
@@ -191,136 +101,128 @@ constexpr Direction kColumns{&Box::left, &Box::right, 1, &TCVarParams::anchorLef
 
 // Shares the box's extent among the rows or columns; a shortfall moves the far edge while it stays inside
 // the virtual square. On the last try a table that cannot grow shares the extent by the weights alone.
-Fitted sizeDimension(Table& t, const Direction& d, Dimension& dim, Vector<double>& sizes, bool lastTry) {
-  const int count = int(sizes.size());
+Fitted sizeDimension(Sizing& t, const Direction& d, Dimension& dim, double* sizes, int count, bool lastTry) {
   const double length = d.sign * (double(t.box.*d.farEdge) - t.box.*d.nearEdge);
-  const double shortfall = AllocUniSpace(length, count, dim.weight.data(), dim.minimum.data(), sizes.data());
+  const int16_t shortfall =
+      AllocUniSpace(length, int16_t(count), dim.weight.data(), dim.minimum.data(), sizes);
   if (t.p.*d.anchored) {
     // The header stands before the anchor; the other cells share its size.
     t.box.*d.nearEdge = truncate16(double(t.p.*d.anchor) - d.sign * sizes[0]);
     const double grow = std::trunc(sizes[0] / std::max(count - 1, 1));
-    for (int i = 1; i < count; ++i) sizes[size_t(i)] += grow;
-    t.p.frameChanged = 1;
+    for (int i = 1; i < count; ++i) sizes[i] += grow;
+    t.changed = 1;
   }
   if (shortfall == 0) return Fitted::yes;
   const double far = double(t.box.*d.farEdge) + d.sign * shortfall;
   if (std::abs(far) < kVirtualEdge) {
     t.box.*d.farEdge = truncate16(far);
-    t.p.frameChanged = 1;
+    t.changed = 1;
     return Fitted::yes;
   }
   if (!lastTry) return Fitted::restart;
-  const Vector<double> none(sizes.size(), 0.0);
-  if (AllocUniSpace(length, count, dim.weight.data(), none.data(), sizes.data()) != 0)
-    std::fill(sizes.begin(), sizes.end(), length / count);
+  const Vector<double> none(size_t(count), 0.0);
+  if (AllocUniSpace(length, int16_t(count), dim.weight.data(), none.data(), sizes) != 0)
+    std::fill(sizes, sizes + count, length / count);
   return Fitted::yes;
 }
 
-Result AllocFrameSpace(Table& t) {
+Result sizeTable(Sizing& t) {
   Graph& graph = t.graph;
   // The column sizes live in the character-marker array, entries 0 to m.
   if (BindMarkerSymbols(graph, t.m + 1) != E00_OK) return E00_MEM_ERROR;
   VarArray<uint16_t>& stored = graph.look.series.awSeriesSymbol;
-  t.rowSize.assign(size_t(t.n) + 1, 0.0);
-  t.colSize.assign(size_t(t.m) + 1, 0.0);
   const Box start = t.box;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const bool lastTry = attempt == 1;
     t.box = start;
-    t.p.frameChanged = 0;
+    t.changed = 0;
     Dimension rows{Vector<double>(size_t(t.n) + 1, 0.0), Vector<double>(size_t(t.n) + 1, 0.0)};
     Dimension cols{Vector<double>(size_t(t.m) + 1, 0.0), Vector<double>(size_t(t.m) + 1, 0.0)};
     for (int column = 0; column <= t.m; ++column)
       for (int row = 0; row <= t.n; ++row) {
-        const CellSizes s = GetSizeData(t, row, column);
-        cols.minimum[column] = std::max<double>(cols.minimum[column], s.measuredW);
-        cols.weight[column] = std::max<double>(cols.weight[column], s.estimatedW);
-        rows.minimum[row] = std::max<double>(rows.minimum[row], s.measuredH);
-        rows.weight[row] = std::max<double>(rows.weight[row], s.estimatedH);
+        int16_t measuredW = 0, measuredH = 0, estimatedW = 0, estimatedH = 0;
+        KX_TRY(GetSizeData(t.env, &graph, &t.acc, &t.p, int16_t(row), int16_t(column), &measuredW, &measuredH,
+                           &estimatedW, &estimatedH));
+        cols.minimum[column] = std::max<double>(cols.minimum[column], measuredW);
+        cols.weight[column] = std::max<double>(cols.weight[column], estimatedW);
+        rows.minimum[row] = std::max<double>(rows.minimum[row], measuredH);
+        rows.weight[row] = std::max<double>(rows.weight[row], estimatedH);
       }
-    const TCLook& table = t.look();
+    const TCLook& table = graph.tableLook;
     if (table.colSizing == TableSizing::stored)
       for (int c = 0; c <= t.m; ++c) cols.weight[c] = stored[size_t(c)], cols.minimum[c] = 0;
     if (table.rowSizing == TableSizing::stored)
       for (int r = 0; r <= t.n; ++r) {
-        if (const int16_t* size = storedRowSize(t, r)) rows.weight[r] = *size;
+        if (const int16_t* size = storedRowSize(graph, t.p, r)) rows.weight[r] = *size;
         rows.minimum[r] = 0;
       }
     if (table.colSizing == TableSizing::uniform) {
-      ForceUniform(t.m + 1, cols.minimum.data());
-      ForceUniform(t.m + 1, cols.weight.data());
+      ForceUniform(int16_t(t.m + 1), cols.minimum.data());
+      ForceUniform(int16_t(t.m + 1), cols.weight.data());
     }
     if (table.rowSizing == TableSizing::uniform) {
-      ForceUniform(t.n + 1, rows.minimum.data());
-      ForceUniform(t.n + 1, rows.weight.data());
+      ForceUniform(int16_t(t.n + 1), rows.minimum.data());
+      ForceUniform(int16_t(t.n + 1), rows.weight.data());
     }
     if (table.colSizing != TableSizing::stored)
       for (int c = 0; c <= t.m; ++c) stored[size_t(c)] = saturate<uint16_t>(cols.weight[c]);
     if (table.rowSizing != TableSizing::stored)
       for (int r = 0; r <= t.n; ++r)
-        if (int16_t* size = storedRowSize(t, r)) *size = saturate<int16_t>(rows.weight[r]);
-    if (sizeDimension(t, kRows, rows, t.rowSize, lastTry) == Fitted::yes &&
-        sizeDimension(t, kColumns, cols, t.colSize, lastTry) == Fitted::yes)
+        if (int16_t* size = storedRowSize(graph, t.p, r)) *size = saturate<int16_t>(rows.weight[r]);
+    if (sizeDimension(t, kRows, rows, t.rowSize, t.n + 1, lastTry) == Fitted::yes &&
+        sizeDimension(t, kColumns, cols, t.colSize, t.m + 1, lastTry) == Fitted::yes)
       break;
     // The table cannot grow inside the virtual square: its cells share the frame from now on.
     graph.tableLook.cellFit.autofit = 1;
   }
-  runningSums(t.rowSize, t.rowOff);
-  runningSums(t.colSize, t.colOff);
   return E00_OK;
-}
-
-// Every autofit cell's font ends at the smallest size at which each of its texts fits its box.
-void SetAutoTableFonts(Table& t) {
-  if (!t.env.exactTextMeasuring) return;
-  for (int pass = 0; pass < 2; ++pass)
-    for (int column = 0; column <= t.m; ++column)
-      for (int row = 0; row <= t.n; ++row) {
-        FontInst* font = nullptr;
-        MarginRecord* fit = nullptr;
-        GetTableCellFont(t, row, column, font, fit);
-        if (!fit->autofit) continue;
-        if (pass == 0) {
-          font->size = 10000;
-          continue;
-        }
-        const CellText& cell = t.text(row, column);
-        if (!cell.present) continue;
-        int16_t w = truncate16(double(t.colOff[column + 1]) - t.colOff[column]);
-        int16_t h = truncate16(double(t.rowOff[row + 1]) - t.rowOff[row]);
-        ConstrainSizes(&w, &h, fit, 1);
-        FontInst probe = *font;
-        uint16_t bw = saturate<uint16_t>(w), bh = saturate<uint16_t>(h);
-        Find1LabelBestFit(&t.env, cell.text.c_str(), &probe, &bw, &bh);
-        font->size = std::min(font->size, probe.size);
-      }
 }
 
 // ---- Drawing ----
 
-Result DrawLineControl(DrawEnv& env, const LineInst& line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                       uint16_t id, int16_t on) {
-  if (!on) return E00_OK;
-  return DrawLine(&env, &line, x1, y1, x2, y2, id, kNoItem, kNoItem, nullptr, 0);
+// Everything one drawing of a table works with.
+struct Table {
+  DrawEnv& env;
+  Graph& graph;
+  DataAccessor& acc;
+  TCVarParams& p;
+  int n, m;                        // series and groups: rows 1 to n, columns 1 to m
+  Vector<int16_t> rowOff, colOff;  // where each row and column starts, and the last one ends
+  Box box{};
+
+  const TCLook& look() const { return graph.tableLook; }
+  // The cell's box, top above bottom.
+  Box cellBox(int row, int column) const { return {x(column), y(row), x(column + 1), y(row + 1)}; }
+  int16_t x(int column) const { return truncate16(double(box.left) + colOff[size_t(column)]); }
+  int16_t y(int row) const { return truncate16(double(box.top) - rowOff[size_t(row)]); }
+};
+
+// The offsets of every boundary of `count` sizes.
+Vector<int16_t> offsets(const double* sizes, int count) {
+  Vector<int16_t> out(size_t(count) + 1, 0);
+  for (int i = 0; i < count; ++i) CalcOff(int16_t(i), &out[size_t(i)], &out[size_t(i) + 1], sizes);
+  return out;
 }
 
 template <class Ptr, class Inst>
-const Inst* entryOf(const VarArray<Ptr>* array, long index, const Inst& fallback) {
-  if (!array || array->empty()) return &fallback;
-  const auto& entry = (*array)[size_t(index % long(array->size()))];
+const Inst* entryOf(const VarArray<Ptr>& array, long index, const Inst& fallback) {
+  if (array.empty()) return &fallback;
+  const auto& entry = array[size_t(index % long(array.size()))];
   return entry ? entry.get() : &fallback;
 }
 
 Result drawBackgrounds(Table& t) {
   const TCLook& table = t.look();
   Look& look = t.graph.look;
+  const VarArray<AreaPtr>& stripeAreas = look.series.apSeriesArea;
   const uint16_t* ids = t.p.ids;
   for (int s = 1; s <= t.n; ++s)
     for (int g = 1; g <= t.m; ++g) {
       const Box c = t.cellBox(s, g);
-      const AreaInst* fill = entryOf(t.p.stripeAreas, GetStripeNumber(table, s - 1, g - 1), kFallbackArea);
-      KX_TRY(DrawRect(&t.env, fill, &kNoOutline, c.left, c.top, c.right, c.bottom, ids[kIdCellBack],
-                      int16_t(s - 1), int16_t(g - 1), nullptr, 0));
+      const AreaInst* fill =
+          entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(s - 1), int16_t(g - 1)), kFallbackArea);
+      KX_TRY(DrawRect(&t.env, fill, &kNoOutline, c.left, c.top, c.right, c.bottom,
+                      ids[KX_TABLE_PART_CELL_BACK], int16_t(s - 1), int16_t(g - 1), nullptr, 0));
     }
   const int16_t L = t.box.left, T = t.box.top, R = t.box.right, B = t.box.bottom;
   const int16_t Lw = t.x(1), Th = t.y(1);
@@ -328,26 +230,28 @@ Result drawBackgrounds(Table& t) {
   const bool colsStriped = table.stripeDirection == StripeDirection::alongColumns && table.stripeHeaders;
   if (!rowsStriped)
     KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.seriesColumnAreaSlot)), &kNoOutline, L, Th, Lw, B,
-                    ids[kIdSeriesColumnBack], kNoItem, kNoItem, nullptr, 0));
+                    ids[KX_TABLE_PART_SERIES_COLUMN_BACK], kNoItem, kNoItem, nullptr, 0));
   if (!colsStriped)
     KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.groupRowAreaSlot)), &kNoOutline, Lw, T, R, Th,
-                    ids[kIdGroupRowBack], kNoItem, kNoItem, nullptr, 0));
+                    ids[KX_TABLE_PART_GROUP_ROW_BACK], kNoItem, kNoItem, nullptr, 0));
   KX_TRY(DrawRect(&t.env, &areaSlot(look, AreaSlot(t.p.cornerAreaSlot)), &kNoOutline, L, T, Lw, Th,
-                  ids[kIdCornerBack], kNoItem, kNoItem, nullptr, 0));
+                  ids[KX_TABLE_PART_CORNER_BACK], kNoItem, kNoItem, nullptr, 0));
   if (!table.stripeWidth || !table.stripeCount) return E00_OK;
   if (colsStriped)
     for (int g = 1; g <= t.m; ++g) {
       const Box c = t.cellBox(0, g);
-      KX_TRY(DrawRect(&t.env, entryOf(t.p.stripeAreas, GetStripeNumber(table, 0, g - 1), kFallbackArea),
-                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[kIdCellBack], kNoItem,
+      KX_TRY(DrawRect(&t.env,
+                      entryOf(stripeAreas, GetStripeNumber(&t.graph, 0, int16_t(g - 1)), kFallbackArea),
+                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK], kNoItem,
                       int16_t(g - 1), nullptr, 0));
     }
   if (rowsStriped)
     for (int s = 1; s <= t.n; ++s) {
       const Box c = t.cellBox(s, 0);
-      KX_TRY(DrawRect(&t.env, entryOf(t.p.stripeAreas, GetStripeNumber(table, s - 1, 0), kFallbackArea),
-                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[kIdCellBack], int16_t(s - 1),
-                      kNoItem, nullptr, 0));
+      KX_TRY(DrawRect(&t.env,
+                      entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(s - 1), 0), kFallbackArea),
+                      &kNoOutline, c.left, c.top, c.right, c.bottom, ids[KX_TABLE_PART_CELL_BACK],
+                      int16_t(s - 1), kNoItem, nullptr, 0));
     }
   return E00_OK;
 }
@@ -380,33 +284,35 @@ constexpr BorderEdge kOuterEdges[] = {
 
 Result drawRules(Table& t) {
   const TCLook& table = t.look();
-  const LineInst& line = lineSlot(t.graph.look, LineSlot::tableGrid);
-  const uint16_t rowId = t.p.ids[kIdRowLines], columnId = t.p.ids[kIdColumnLines];
+  const LineInst* line = &lineSlot(t.graph.look, LineSlot::tableGrid);
+  const uint16_t rowId = t.p.ids[KX_TABLE_PART_ROW_RULES], columnId = t.p.ids[KX_TABLE_PART_COLUMN_RULES];
   const int16_t L = t.box.left, T = t.box.top, R = t.box.right, B = t.box.bottom;
   const int16_t Lw = t.x(1), Th = t.y(1);
+  DrawEnv* env = &t.env;
   for (int s = 2; s <= t.n; ++s) {
     const int16_t y = t.y(s);
-    KX_TRY(DrawLineControl(t.env, line, Lw, y, R, y, rowId, table.borders[kRuleDataRows].on));
-    KX_TRY(DrawLineControl(t.env, line, L, y, Lw, y, rowId, table.borders[kRuleBetweenSeriesLabels].on));
+    KX_TRY(DrawLineControl(env, line, Lw, y, R, y, rowId, nullptr, 0, table.borders[kRuleDataRows].on));
+    KX_TRY(DrawLineControl(env, line, L, y, Lw, y, rowId, nullptr, 0,
+                           table.borders[kRuleBetweenSeriesLabels].on));
   }
   for (int g = 2; g <= t.m; ++g) {
     const int16_t x = t.x(g);
-    KX_TRY(DrawLineControl(t.env, line, x, Th, x, B, columnId, table.borders[kRuleDataColumns].on));
-    KX_TRY(DrawLineControl(t.env, line, x, T, x, Th, columnId, table.borders[kRuleBetweenGroupLabels].on));
+    KX_TRY(DrawLineControl(env, line, x, Th, x, B, columnId, nullptr, 0, table.borders[kRuleDataColumns].on));
+    KX_TRY(DrawLineControl(env, line, x, T, x, Th, columnId, nullptr, 0,
+                           table.borders[kRuleBetweenGroupLabels].on));
   }
   // Separators follow every k data rows or columns whatever the switches.
   if (const int k = table.separatorInterval; k > 0 && table.stripeDirection != StripeDirection::none) {
     if (table.stripeDirection == StripeDirection::alongColumns)
       for (int g = k; g < t.m; g += k)
-        KX_TRY(
-            DrawLine(&t.env, &line, t.x(g + 1), Th, t.x(g + 1), B, columnId, kNoItem, kNoItem, nullptr, 0));
+        KX_TRY(DrawLine(env, line, t.x(g + 1), Th, t.x(g + 1), B, columnId, kNoItem, kNoItem, nullptr, 0));
     else
       for (int s = k; s < t.n; s += k)
-        KX_TRY(DrawLine(&t.env, &line, Lw, t.y(s + 1), R, t.y(s + 1), rowId, kNoItem, kNoItem, nullptr, 0));
+        KX_TRY(DrawLine(env, line, Lw, t.y(s + 1), R, t.y(s + 1), rowId, kNoItem, kNoItem, nullptr, 0));
   }
   const int16_t xs[] = {L, Lw, R}, ys[] = {T, Th, B};
   for (const BorderEdge& e : kOuterEdges)
-    KX_TRY(DrawLineControl(t.env, line, xs[e.x1], ys[e.y1], xs[e.x2], ys[e.y2], KX_OBJ_NONE,
+    KX_TRY(DrawLineControl(env, line, xs[e.x1], ys[e.y1], xs[e.x2], ys[e.y2], KX_OBJ_NONE, nullptr, 0,
                            table.borders[e.rule].on));
   return E00_OK;
 }
@@ -415,41 +321,44 @@ Result drawMarker(Table& t, int row, int column, const Box& cell) {
   Box box = cell;
   ConstrainBox(&box, t.p.markerFitPtr);
   const TCVarParams& p = t.p;
+  const VarArray<AreaPtr>& areas = t.graph.look.series.apSeriesArea;
+  const VarArray<LinePtr>& lines = t.graph.look.series.lines;
   if (column == 0) {
     const int16_t series = AccSeriesCon2Abs(t.acc, VisibleSeries(row - 1)).id();
     uint16_t shape = GetQDRShape(&t.graph, series, kNoItem);
     if (!shape) shape = 1;
     const long entry = long(series) * (p.markerStep + 1);
     return DrawMarkerSquare(&t.env, &t.graph, shape,
-                            const_cast<AreaInst*>(entryOf(p.markerAreas, entry, kFallbackArea)),
-                            const_cast<LineInst*>(entryOf(p.markerLines, entry, kFallbackLine)), &box,
-                            p.ids[kIdMarker], series, kNoItem, nullptr, 0);
+                            const_cast<AreaInst*>(entryOf(areas, entry, kFallbackArea)),
+                            const_cast<LineInst*>(entryOf(lines, entry, kFallbackLine)), &box,
+                            p.ids[KX_TABLE_PART_MARKER], series, kNoItem, nullptr, 0);
   }
   // A group's marker takes the looks of the entry of its column.
   const int16_t group = int16_t(column - 1);
   uint16_t shape = GetQDRShape(&t.graph, group, kNoItem);
   if (!shape) shape = 1;
   return DrawMarkerSquare(&t.env, &t.graph, shape,
-                          const_cast<AreaInst*>(entryOf(p.markerAreas, group, kFallbackArea)),
-                          const_cast<LineInst*>(entryOf(p.markerLines, group, kFallbackLine)), &box,
-                          p.ids[kIdMarker], kNoItem, group, nullptr, 0);
+                          const_cast<AreaInst*>(entryOf(areas, group, kFallbackArea)),
+                          const_cast<LineInst*>(entryOf(lines, group, kFallbackLine)), &box,
+                          p.ids[KX_TABLE_PART_MARKER], kNoItem, group, nullptr, 0);
 }
 
 Result drawTexts(Table& t) {
+  const uint32_t lcid = GetGraphLCID(&t.graph);
+  char text[KX_TEXT_SIZE];
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
-      CellText& cell = t.text(row, column);
       const Box whole = t.cellBox(row, column);
-      if (cell.present) {
+      uint16_t id = KX_OBJ_NONE;
+      if (cellText(t.acc, t.p, lcid, row, column, text, id)) {
         FontInst* font = nullptr;
         MarginRecord* fit = nullptr;
-        GetTableCellFont(t, row, column, font, fit);
+        GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &font, &fit);
         Box box = whole;
         ConstrainBox(&box, fit);
-        KX_TRY(DrawLabel(&t.env, font, &box, cell.text.c_str(), cell.id, int16_t(row - 1),
-                         int16_t(column - 1), nullptr, 0));
+        KX_TRY(DrawLabel(&t.env, font, &box, text, id, int16_t(row - 1), int16_t(column - 1), nullptr, 0));
       }
-      if (IsMarkerCell(t.look(), row, column)) KX_TRY(drawMarker(t, row, column, whole));
+      if (IsMarkerCell(&t.graph, int16_t(row), int16_t(column))) KX_TRY(drawMarker(t, row, column, whole));
     }
   return E00_OK;
 }
@@ -466,21 +375,154 @@ Box widenedBack(const Box& inner, const MarginRecord& fit) {
 
 }  // namespace
 
-int GetStripeNumber(const TCLook& table, int row, int column) {
+Result TableChartParams(Graph& G, TCVarParams& p, Vector<FontInst*>& fonts, Vector<MarginRecord*>& fits) {
+  TCLook& table = G.tableLook;
+  if (table.stripeCount < 1) table.stripeCount = 1;
+  // Bind first, so that every stripe has its font.
+  KX_TRY(BindColors(G, table.stripeCount));
+  KX_TRY(BindSerDepLook(G.look, table.stripeCount));
+  try {
+    fonts.assign(size_t(table.stripeCount), nullptr);
+    fits.assign(size_t(table.stripeCount), &table.cellFit);
+  } catch (const std::bad_alloc&) {
+    return E00_MEM_ERROR;
+  }
+  for (int i = 0; i < table.stripeCount; ++i) fonts[size_t(i)] = G.look.series.records[size_t(i)].font.get();
+
+  Look& look = G.look;
+  p = TCVarParams{};
+  p.useFrameFit = 1;
+  p.frameFit = table.frameFit;
+  for (int i = 0; i < KX_TABLE_PART_COUNT; ++i) p.ids[i] = uint16_t(KX_OBJ_TABLE_COLUMN_RULE + i);
+  p.frameObject = KX_OBJ_PLOT_FRAME;
+  p.frameAreaSlot = uint16_t(AreaSlot::frame);
+  p.frameLineSlot = uint16_t(LineSlot::frame);
+  p.seriesColumnAreaSlot = uint16_t(AreaSlot::tableSeriesHeader);
+  p.groupRowAreaSlot = uint16_t(AreaSlot::tableGroupHeader);
+  p.cornerAreaSlot = uint16_t(AreaSlot::tableCorner);
+  p.cornerFont = &look.fonts.xLabelFont;
+  p.seriesLabelFont = &look.fonts.fntCategoryLabel;
+  p.groupLabelFont = &look.fonts.fntGroupTitle;
+  p.stripeFonts = fonts.data();
+  p.cornerFit = p.seriesLabelFit = p.groupLabelFit = &table.cellFit;
+  p.stripeFits = fits.data();
+  p.markerLabelFitPtr = &table.markerLabelFit;
+  p.markerFitPtr = &table.markerFit;
+  return E00_OK;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+// ---- Cells ----
+
+int16_t GetStripeNumber(GraphPtr graph, int16_t row, int16_t column) {
+  if (!graph || row < 0 || column < 0) return -1;
+  const TCLook& table = graph->tableLook;
   const int width = std::max<int>(table.stripeWidth, 1), count = std::max<int>(table.stripeCount, 1);
   switch (table.stripeDirection) {
-    case StripeDirection::alongRows: return (row / width) % count;
-    case StripeDirection::alongColumns: return (column / width) % count;
+    case StripeDirection::alongRows: return int16_t((row / width) % count);
+    case StripeDirection::alongColumns: return int16_t((column / width) % count);
     default: return 0;
   }
 }
 
-bool IsMarkerCell(const TCLook& table, int row, int column) {
+uint16_t IsMarkerCell(GraphPtr graph, int16_t row, int16_t column) {
+  if (!graph) return 0;
+  const TCLook& table = graph->tableLook;
   return (column == 0 && row >= 1 && table.seriesLabelMarkers) ||
          (row == 0 && column >= 1 && table.groupLabelMarkers);
 }
 
-double AllocUniSpace(double length, int count, double* weights, const double* minimums, double* sizes) {
+int16_t GetTableCellFont(GraphPtr graph, const TCVarParams* params, int16_t row, int16_t column,
+                         FontInst** font, MarginRecord** fit) {
+  if (!graph || !params || !font || !fit || row < 0 || column < 0 || !complete(*graph, *params)) return -1;
+  const TCLook& table = graph->tableLook;
+  const TCVarParams& p = *params;
+  if (row == 0 && column == 0) {
+    *font = p.cornerFont, *fit = p.cornerFit;
+    return -1;
+  }
+  if (row == 0 || column == 0) {
+    const bool groupRow = row == 0;
+    const StripeDirection along = groupRow ? StripeDirection::alongColumns : StripeDirection::alongRows;
+    *fit = IsMarkerCell(graph, row, column) ? p.markerLabelFitPtr
+           : groupRow                       ? p.groupLabelFit
+                                            : p.seriesLabelFit;
+    if (table.stripeHeaders && table.stripeDirection == along) {
+      const int16_t stripe = groupRow ? GetStripeNumber(graph, 0, int16_t(column - 1))
+                                      : GetStripeNumber(graph, int16_t(row - 1), 0);
+      *font = p.stripeFonts[stripe];
+      return stripe;
+    }
+    *font = groupRow ? p.groupLabelFont : p.seriesLabelFont;
+    return -1;
+  }
+  const int16_t stripe = GetStripeNumber(graph, int16_t(row - 1), int16_t(column - 1));
+  *font = p.stripeFonts[stripe];
+  *fit = p.stripeFits[stripe];
+  return stripe;
+}
+
+int16_t GetTableCellData(DataAccessor* accessor, const uint16_t* ids, int16_t row, int16_t column, char* text,
+                         void*, void*, uint16_t* objectId, uint32_t lcid) {
+  if (!accessor || !ids || !text || !objectId || !inTable(*accessor, row, column)) return 0;
+  DataAccessor& acc = *accessor;
+  text[0] = '\0';
+  Result r = E00_OK;
+  if (row == 0 && column == 0) {
+    *objectId = ids[KX_TABLE_PART_CORNER_TEXT];
+    r = AccSummaryItemAsString(acc, text, 3, lcid);
+  } else if (row == 0) {
+    *objectId = ids[KX_TABLE_PART_GROUP_TEXT];
+    r = AccSetCurGroups(acc, VisibleGroup(column - 1));
+    if (r == E00_OK) r = AccGroupsItemAsString(acc, text, 0, lcid);
+  } else if (column == 0) {
+    *objectId = ids[KX_TABLE_PART_SERIES_TEXT];
+    r = AccSetCurSeries(acc, VisibleSeries(row - 1));
+    if (r == E00_OK) r = AccSeriesItemAsString(acc, text, 0, lcid);
+  } else {
+    *objectId = ids[KX_TABLE_PART_DATA_TEXT];
+    r = AccSetCurNode(acc, VisibleSeries(row - 1), VisibleGroup(column - 1));
+    if (r == E00_OK) r = AccQDItemAsString(acc, text, 0, lcid);
+  }
+  text[KX_TEXT_SIZE - 1] = '\0';
+  return r == E00_OK ? 1 : 0;
+}
+
+KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const TCVarParams* params,
+                     int16_t row, int16_t column, int16_t* measuredWidth, int16_t* measuredHeight,
+                     int16_t* estimatedWidth, int16_t* estimatedHeight) try {
+  if (!env || !graph || !accessor || !params || !measuredWidth || !measuredHeight || !estimatedWidth ||
+      !estimatedHeight || !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  if (!inTable(*accessor, row, column)) return E00_RANGE_ERROR;
+  *measuredWidth = *measuredHeight = *estimatedWidth = *estimatedHeight = 0;
+  char text[KX_TEXT_SIZE];
+  uint16_t id = KX_OBJ_NONE;
+  if (!cellText(*accessor, *params, GetGraphLCID(graph), row, column, text, id)) return E00_OK;
+  FontInst* font = nullptr;
+  MarginRecord* fit = nullptr;
+  GetTableCellFont(graph, params, row, column, &font, &fit);
+  if (fit->autofit == 0 && env->exactTextMeasuring) {
+    Get1LabelDimensions(env, text, font, measuredWidth, measuredHeight);
+  } else {
+    uint16_t w = 0, h = 0;
+    Fast1DimEstimate(text, &graph->look.fonts.titleFont, &w, &h);
+    *estimatedWidth = saturate<int16_t>(w), *estimatedHeight = saturate<int16_t>(h);
+  }
+  UnConstrainSizes(measuredWidth, measuredHeight, fit, 1);
+  UnConstrainSizes(estimatedWidth, estimatedHeight, fit, 1);
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
+
+// ---- Sizing ----
+
+int16_t AllocUniSpace(double length, int16_t count, double* weights, const double* minimums, double* sizes) {
+  if (!weights || !minimums || !sizes) count = 0;
   double fixed = 0, variable = 0, W = 0;
   for (int i = 0; i < count; ++i) {
     sizes[i] = minimums[i];
@@ -488,7 +530,7 @@ double AllocUniSpace(double length, int count, double* weights, const double* mi
     W += weights[i];
   }
   const double spare = length - fixed - variable;
-  if (spare < 0 || (spare > 0 && W == 0)) return -spare;
+  if (spare < 0 || (spare > 0 && W == 0)) return truncate16(-spare);
   double A = length - fixed;
   for (bool again = true; again;) {
     again = false;
@@ -513,81 +555,125 @@ double AllocUniSpace(double length, int count, double* weights, const double* mi
   return 0;
 }
 
-void ForceUniform(int count, double* sizes) {
+void CalcOff(int16_t index, int16_t* start, int16_t* end, const double* sizes) {
+  if (index < 0 || !start || !end || !sizes) return;
+  double sum = 0;
+  for (int i = 0; i < index; ++i) sum += sizes[i];
+  *start = roundTo<int16_t>(sum);
+  *end = roundTo<int16_t>(sum + sizes[index]);
+}
+
+void ForceUniform(int16_t count, double* sizes) {
+  if (!sizes) return;
   double top = 0;
   for (int i = 1; i < count; ++i) top = std::max(top, sizes[i]);
   for (int i = 1; i < count; ++i) sizes[i] = top;
 }
 
-Result DrawTCVarObjects(DrawEnv& env, Graph& graph, DataAccessor& acc, Box& frame, TCVarParams& params) {
-  const int n = AccSeriesCount(acc), m = AccGroupsCount(acc);
-  if (n < 1 || m < 1) return E00_OK;
-  KX_TRY(BindColors(graph, graph.tableLook.stripeCount));
-  KX_TRY(BindSerDepLook(graph.look, graph.tableLook.stripeCount));
-  Table t{env, graph, acc, params, n, m};
-  t.box = frame;
-  if (params.useFrameFit) ConstrainBox(&t.box, &params.frameFit);
-  KX_TRY(fetchTexts(t));
-  KX_TRY(AllocFrameSpace(t));
-  if (params.frameChanged) params.newFrame = widenedBack(t.box, params.frameFit);
-  if (params.useFrameFit) {
-    const Box& f = params.frameChanged ? params.newFrame : frame;
-    Look& look = graph.look;
-    KX_TRY(DrawRect(&env, &areaSlot(look, AreaSlot(params.frameAreaSlot)),
-                    &lineSlot(look, LineSlot(params.frameLineSlot)), f.left, f.top, f.right, f.bottom,
-                    params.frameObject, kNoItem, kNoItem, nullptr, 0));
+KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
+                         int16_t* changed, double** rowSizes, double** columnSizes) {
+  if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
+      !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  const int n = std::max(seriesCount(*accessor), 0), m = std::max(groupCount(*accessor), 0);
+  auto* rows = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(n) + 1), nullptr, 0));
+  auto* cols = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(m) + 1), nullptr, 0));
+  Result r = rows && cols ? E00_OK : E00_MEM_ERROR;
+  if (r == E00_OK) try {
+      Sizing t{env, *graph, *accessor, *params, n, m, *box, *changed, rows, cols};
+      r = sizeTable(t);
+    } catch (const std::bad_alloc&) {
+      r = E00_MEM_ERROR;
+    }
+  if (r != E00_OK) {
+    freeBlock(rows);
+    freeBlock(cols);
+    return r;
   }
-  if (graph.tableLook.autoFonts) SetAutoTableFonts(t);
-  KX_TRY(drawBackgrounds(t));
-  KX_TRY(drawRules(t));
-  return drawTexts(t);
-}
-
-}  // namespace kx
-
-using namespace kx;
-
-namespace kx {
-
-Result TableChartParams(Graph& G, TCVarParams& p, Vector<FontInst*>& fonts, Vector<MarginRecord*>& fits) {
-  TCLook& table = G.tableLook;
-  if (table.stripeCount < 1) table.stripeCount = 1;
-  // Bind first, so that every stripe has its font.
-  KX_TRY(BindColors(G, table.stripeCount));
-  KX_TRY(BindSerDepLook(G.look, table.stripeCount));
-  try {
-    fonts.assign(size_t(table.stripeCount), nullptr);
-    fits.assign(size_t(table.stripeCount), &table.cellFit);
-  } catch (const std::bad_alloc&) {
-    return E00_MEM_ERROR;
-  }
-  for (int i = 0; i < table.stripeCount; ++i) fonts[size_t(i)] = G.look.series.records[size_t(i)].font.get();
-
-  Look& look = G.look;
-  p = TCVarParams{};
-  p.useFrameFit = 1;
-  p.frameFit = table.frameFit;
-  for (int i = 0; i < kTableIdCount; ++i) p.ids[i] = uint16_t(KX_OBJ_TABLE_COLUMN_RULE + i);
-  p.frameObject = KX_OBJ_PLOT_FRAME;
-  p.frameAreaSlot = uint16_t(AreaSlot::frame);
-  p.frameLineSlot = uint16_t(LineSlot::frame);
-  p.stripeAreas = p.markerAreas = &look.series.apSeriesArea;
-  p.markerLines = &look.series.lines;
-  p.seriesColumnAreaSlot = uint16_t(AreaSlot::tableSeriesHeader);
-  p.groupRowAreaSlot = uint16_t(AreaSlot::tableGroupHeader);
-  p.cornerAreaSlot = uint16_t(AreaSlot::tableCorner);
-  p.cornerFont = &look.fonts.xLabelFont;
-  p.seriesLabelFont = &look.fonts.fntCategoryLabel;
-  p.groupLabelFont = &look.fonts.fntGroupTitle;
-  p.stripeFonts = fonts.data();
-  p.cornerFit = p.seriesLabelFit = p.groupLabelFit = &table.cellFit;
-  p.stripeFits = fits.data();
-  p.markerLabelFitPtr = &table.markerLabelFit;
-  p.markerFitPtr = &table.markerFit;
+  *rowSizes = rows;
+  *columnSizes = cols;
   return E00_OK;
 }
 
-}  // namespace kx
+KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
+                           const double* rowSizes, const double* columnSizes) {
+  if (!env || !graph || !accessor || !params || !rowSizes || !columnSizes || !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  if (!env->exactTextMeasuring) return E00_OK;
+  const int n = seriesCount(*accessor), m = groupCount(*accessor);
+  const uint32_t lcid = GetGraphLCID(graph);
+  char text[KX_TEXT_SIZE];
+  // Every autofit font starts large and ends at the smallest size at which each of its texts fits its box.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int column = 0; column <= m; ++column)
+      for (int row = 0; row <= n; ++row) {
+        FontInst* font = nullptr;
+        MarginRecord* fit = nullptr;
+        GetTableCellFont(graph, params, int16_t(row), int16_t(column), &font, &fit);
+        if (!fit->autofit) continue;
+        if (pass == 0) {
+          font->size = 10000;
+          continue;
+        }
+        uint16_t id = KX_OBJ_NONE;
+        if (!cellText(*accessor, *params, lcid, row, column, text, id)) continue;
+        int16_t left = 0, right = 0, top = 0, bottom = 0;
+        CalcOff(int16_t(column), &left, &right, columnSizes);
+        CalcOff(int16_t(row), &top, &bottom, rowSizes);
+        int16_t w = truncate16(double(right) - left), h = truncate16(double(bottom) - top);
+        ConstrainSizes(&w, &h, fit, 1);
+        FontInst probe = *font;
+        uint16_t bw = saturate<uint16_t>(w), bh = saturate<uint16_t>(h);
+        Find1LabelBestFit(env, text, &probe, &bw, &bh);
+        font->size = std::min(font->size, probe.size);
+      }
+  return E00_OK;
+}
+
+// ---- Drawing ----
+
+KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                         uint16_t objectId, const void* extra, uint16_t extraSize, int16_t on) {
+  if (!on) return E00_OK;
+  return DrawLine(env, line, x1, y1, x2, y2, objectId, kNoItem, kNoItem, extra, extraSize);
+}
+
+KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
+                          TCVarParams* params) try {
+  if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  Graph& G = *graph;
+  TCVarParams& p = *params;
+  const int n = seriesCount(*accessor), m = groupCount(*accessor);
+  if (n < 1 || m < 1) return E00_OK;
+  KX_TRY(BindColors(G, G.tableLook.stripeCount));
+  KX_TRY(BindSerDepLook(G.look, G.tableLook.stripeCount));
+  Table t{*env, G, *accessor, p, n, m};
+  t.box = *frame;
+  if (p.useFrameFit) ConstrainBox(&t.box, &p.frameFit);
+  double *rowSizes = nullptr, *columnSizes = nullptr;
+  KX_TRY(AllocFrameSpace(env, graph, accessor, params, &t.box, &p.frameChanged, &rowSizes, &columnSizes));
+  const ScopeExit release([&] {
+    freeBlock(rowSizes);
+    freeBlock(columnSizes);
+  });
+  t.rowOff = offsets(rowSizes, n + 1);
+  t.colOff = offsets(columnSizes, m + 1);
+  if (p.frameChanged) p.newFrame = widenedBack(t.box, p.frameFit);
+  if (p.useFrameFit) {
+    const Box& f = p.frameChanged ? p.newFrame : *frame;
+    Look& look = G.look;
+    KX_TRY(DrawRect(env, &areaSlot(look, AreaSlot(p.frameAreaSlot)),
+                    &lineSlot(look, LineSlot(p.frameLineSlot)), f.left, f.top, f.right, f.bottom,
+                    p.frameObject, kNoItem, kNoItem, nullptr, 0));
+  }
+  if (G.tableLook.autoFonts) KX_TRY(SetAutoTableFonts(env, graph, accessor, params, rowSizes, columnSizes));
+  KX_TRY(drawBackgrounds(t));
+  KX_TRY(drawRules(t));
+  return drawTexts(t);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
 
 KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame) try {
   if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
@@ -596,9 +682,9 @@ KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Bo
   if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
   Vector<FontInst*> fonts;
   Vector<MarginRecord*> fits;
-  TCVarParams p;
+  TCVarParams p{};
   KX_TRY(TableChartParams(G, p, fonts, fits));
-  const Result r = DrawTCVarObjects(*env, G, *accessor, *frame, p);
+  const Result r = DrawTCVarObjects(env, graph, accessor, frame, &p);
   if (r == E00_OK && p.frameChanged) *frame = p.newFrame;
   return r;
 } catch (const std::bad_alloc&) {
@@ -638,12 +724,26 @@ KxResult SetTableChartCellDimensions(GraphPtr graph, int16_t row, int16_t column
   return E00_OK;
 }
 
-void GetTCBorders(GraphPtr graph, TableBorders* record) {
-  if (graph && record) CopyBordersToRecord(graph->tableLook, *record);
+void MoveBOOLEAN16ean(int16_t* lookWord, uint16_t* recordWord, int16_t direction) {
+  if (!lookWord || !recordWord) return;
+  if (direction == 0)
+    *lookWord = static_cast<int16_t>(*recordWord);
+  else
+    *recordWord = static_cast<uint16_t>(*lookWord);
 }
 
+void MoveTCBorders(GraphPtr graph, TableBorders* record, int16_t direction) {
+  if (!graph || !record) return;
+  for (int i = 0; i < kTableRuleCount; ++i)
+    MoveBOOLEAN16ean(&graph->tableLook.borders[i].on, &record->on[kBorderRecordWord[i]], direction);
+}
+
+void GetTCBorders(GraphPtr graph, TableBorders* record) { MoveTCBorders(graph, record, 1); }
+
 void SetTCBorders(GraphPtr graph, const TableBorders* record) {
-  if (graph && record) CopyBordersFromRecord(graph->tableLook, *record);
+  if (!record) return;
+  TableBorders copy = *record;
+  MoveTCBorders(graph, &copy, 0);
 }
 
 uint16_t IsStripeLegal(GraphPtr graph, int16_t index) {

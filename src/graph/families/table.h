@@ -37,10 +37,6 @@ struct TableBorder {
   int16_t stored;
 };
 
-// The word of the host's 16-word border record that carries each switch of TCLook::borders.
-inline constexpr uint8_t kBorderRecordWord[kTableRuleCount] = {15, 14, 9, 10, 11, 8, 12, 13,
-                                                               6,  7,  2, 3,  1,  0, 4,  5};
-
 // Cells without autofit are sized by their texts; cells with it share the frame, and their fonts shrink.
 struct TCLook {
   StripeDirection stripeDirection = StripeDirection::none;
@@ -63,16 +59,6 @@ struct TCLook {
   MarginRecord frameFit{1, 2, 2, 2, 2};            // the table in its frame
   uint16_t autoFonts = 1;                          // fit the fonts of autofit cells
 };
-
-// The border switches to and from the host's 16-word border record.
-inline void CopyBordersToRecord(const TCLook& table, TableBorders& record) {
-  for (int i = 0; i < kTableRuleCount; ++i)
-    record.on[kBorderRecordWord[i]] = static_cast<uint16_t>(table.borders[i].on);
-}
-inline void CopyBordersFromRecord(TCLook& table, const TableBorders& record) {
-  for (int i = 0; i < kTableRuleCount; ++i)
-    table.borders[i].on = static_cast<int16_t>(record.on[kBorderRecordWord[i]]);
-}
 
 // Whether a stripe of this number exists.
 inline bool isStripe(const TCLook& table, int index) { return index >= 0 && index < table.stripeCount; }
