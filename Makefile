@@ -1,11 +1,12 @@
 # A thin front to the CMake presets: release, dev, asan and tsan. `make bench` writes build/bench.tsv, its
 # companion tables and the charts it timed (build/bench/); BENCH_FLAGS passes flags on, for example
 # BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs the fuzz targets
-# (FUZZ_SECONDS each, FUZZ_TARGETS to choose some).
+# (FUZZ_SECONDS each, FUZZ_TARGETS to choose some). `make docs` writes the reference of the public headers
+# into build/docs/html.
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test threads bench gallery fuzz install-check packages format check-format clean
+.PHONY: build test threads bench gallery fuzz docs install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -35,6 +36,10 @@ fuzz: packages
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j3 --target kxsdk_fuzz
 	fuzz/run.sh $(FUZZ_TARGETS)
+
+docs: packages
+	mkdir -p build/docs
+	doxygen docs/Doxyfile
 
 install-check: packages
 	scripts/check-install.sh

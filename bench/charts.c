@@ -80,15 +80,16 @@ static void style_bevels(GraphPtr graph, int series, int count) {
 }
 
 static void style_highlights(GraphPtr graph, int series, int count) {
-  /* A record for each of the first bars, with a look of its own, which the drawing looks up bar by bar. */
-  AreaInst* area = AllocAreaInst();
-  if (!area) return;
-  area->color.red = 0xC4C4, area->color.green = 0x5050, area->color.blue = 0x4A4A; /* not its random colour */
+  /* A highlight for each of the first bars, as a host makes one, with a colour of its own; the drawing looks
+   * them up bar by bar. A record made without its area bit would be passed over. */
+  uint16_t on = 1, rgb[3] = {0xC4C4, 0x5050, 0x4A4A};
   int highlighted = 0;
-  for (int16_t g = 0; g < 40 && highlighted < count; ++g)
-    for (int16_t s = 0; s < series && highlighted < count; ++s, ++highlighted)
-      AddHighLight(graph, s, g, KX_OBJ_BAR, area, NULL, NULL);
-  FreeAreaInst(area);
+  for (int16_t g = 0; g < 40 && highlighted < count; ++g) {
+    for (int16_t s = 0; s < series && highlighted < count; ++s, ++highlighted) {
+      set(graph, KX_OBJ_BAR, s, g, KX_ATTR_ITEM_HIGHLIGHT, &on);
+      set(graph, KX_OBJ_BAR, s, g, KX_ATTR_AREA_COLOR, rgb);
+    }
+  }
 }
 
 static void style_annotations(GraphPtr graph, int series, int count) {

@@ -5,8 +5,9 @@ set -euo pipefail
 tools=(ccache clang-format cmake g++ mold ninja-build pkgconf python3)
 libraries=(libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev libpng-dev zlib1g-dev)
 fonts=(fontconfig fonts-liberation)
-for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev locales)
+for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev libxml2-utils locales)
 for_fuzzing=(clang-16 libclang-rt-16-dev)
+for_docs=(doxygen)
 
 if ! command -v dpkg-query >/dev/null; then
   echo "This is not Debian: see $0 for what the build needs." >&2
@@ -14,7 +15,7 @@ if ! command -v dpkg-query >/dev/null; then
 fi
 
 missing=()
-for package in "${tools[@]}" "${libraries[@]}" "${fonts[@]}" "${for_tests[@]}" "${for_fuzzing[@]}"; do
+for package in "${tools[@]}" "${libraries[@]}" "${fonts[@]}" "${for_tests[@]}" "${for_fuzzing[@]}" "${for_docs[@]}"; do
   [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
 done
 ((${#missing[@]})) || exit 0

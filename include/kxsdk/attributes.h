@@ -1074,7 +1074,8 @@ enum {
   KX_ATTR_AREA_COLOR = 564,
   /** ShadowValue {i16 x, y; u16 red, green, blue}; object look (area; a text object's background). Drop
    * shadow, x to the right and y downwards in virtual units, off at 0, 0; its opacity is set only through
-   * AREA_SHADOW_FULL. */
+   * AREA_SHADOW_FULL. That opacity is 0 in a new look, and then only the bitmap device's rectangles (legend
+   * keys, frames, boxes) show the shadow, opaque; bars, slices, areas and every vector shape show none. */
   KX_ATTR_AREA_SHADOW = 565,
   /** i16; object look (area; a text object's background). 0 solid, 1 to 60 a pattern over
    * AREA_PATTERN_BACKGROUND, -1 to -60 the same over a clear ground; negative on object 1 makes a bitmap

@@ -252,7 +252,9 @@ KX_API uint16_t GetGraphPresetType(const Graph* graph, uint16_t* category, uint1
  * answers 1. Answers 0 and changes nothing for an unknown preset, or a dual-axis one with too few series. */
 KX_API uint16_t SetGraphPresetType(Graph* graph, int16_t category, int16_t entry);
 
-/** Applies a variant of the catalogue. Answers 1 when done, -1 when refused, 0 for an unknown variant. */
+/** Applies a variant of the catalogue: its preset, data format and orientation, each set through the
+ * attribute road once the one before it was done. Answers the road's answer to the last set made: 1 when
+ * done, 0 when it was not taken (and for an unknown variant), -1 when it failed. */
 KX_API int16_t ChangeGraphType(Graph* graph, int16_t variant);
 /** Applies one row of a list of variants and answers as ChangeGraphType. */
 KX_API int16_t DoGraphTypeChange(Graph* graph, const GraphTypeVariant* variants, uint16_t position);

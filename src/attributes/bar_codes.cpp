@@ -9,6 +9,9 @@ namespace {
 // The dispatch answers 0 outside the codes that each side knows.
 constexpr int kFirstBarGetCode = 2, kFirstBarSetCode = 1, kLastBarCode = 823;
 
+// The objects of the 3D, text and annotation classes, which never draw with a series' colours.
+constexpr int16_t kFirst3DObject = 512, kLastAnnotationObject = 1279;
+
 template <class Answer, class Run>
 Answer guarded(Run run) {
   try {
@@ -66,7 +69,7 @@ uint16_t IsSeriesLookItem(GraphPtr graph, int16_t objectId, uint16_t series, uin
                         objectId == KX_OBJ_UNUSED_310 || objectId == KX_OBJ_BOX_PLOT_TABLE_CELL ||
                         objectId == KX_OBJ_PIE_FEELER || objectId == KX_OBJ_TABLE_CELL ||
                         objectId == KX_OBJ_UNUSED_463 || objectId == KX_OBJ_UNUSED_464 ||
-                        (objectId >= 512 && objectId <= 1279);
+                        (objectId >= kFirst3DObject && objectId <= kLastAnnotationObject);
   if (excluded) return 0;
   const auto s = static_cast<int16_t>(series);
   return IsMemoryArrayIndexValid(*graph, s) && !GetHighLight(graph, s, static_cast<int16_t>(group));

@@ -138,11 +138,7 @@ int16_t getSplit(Graph& graph, const Target&, void* value) {
 }
 
 int16_t setSplit(Graph& graph, const Target&, const void* value) {
-  const auto split = readValue<int16_t>(value);
-  graph.look.axisY1.bandStart = split;
-  graph.look.axisY1.bandEnd = 100;
-  graph.look.axisY2.bandStart = 0;
-  graph.look.axisY2.bandEnd = split;
+  setSplitPoint(graph, readValue<int16_t>(value));
   return kDone;
 }
 

@@ -6,6 +6,7 @@
 #include "data/access/look_arrays.h"
 #include "graph/detection/det_list.h"
 #include "graph/presets.h"
+#include "kxsdk/arrangement.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/presets.h"
 #include "runtime/numeric.h"
@@ -122,11 +123,7 @@ int16_t lineCode(const DrawnItem& item, int code, void* value, const void* given
     const int16_t width = std::max(static_cast<int16_t>(line->width), readValue<int16_t>(given));
     Rect bounds = item.node.bounds;
     xInsetRect(&bounds, -width, -width);
-    item.graph.editing.updateRects.push_back(
-        makeOwned<UpdateRect>(UpdateRect{.objectId = item.target.object,
-                                         .series = static_cast<uint16_t>(item.target.series),
-                                         .group = static_cast<uint16_t>(item.target.group),
-                                         .rect = bounds}));
+    Update_AddRect2List(&item.graph, item.target.object, item.target.series, item.target.group, &bounds);
   }
   return setLineCode(*line, code, given, item.call(false));
 }

@@ -69,11 +69,11 @@ int16_t getOthersLabel(Graph& graph, const Target&, void* value) {
   return kDone;
 }
 
+// The host's text is read up to its terminator, and no further than the field would hold.
 int16_t setOthersLabel(Graph& graph, const Target&, const void* value) {
-  char given[KX_TEXT_SIZE];
-  std::memcpy(given, value, sizeof given);
+  const auto* given = static_cast<const char*>(value);
   std::ranges::fill(graph.look.pie.szOthersLabel, '\0');
-  copyText(graph.look.pie.szOthersLabel, fieldText(given));
+  copyText(graph.look.pie.szOthersLabel, fieldText({given, KX_TEXT_SIZE}));
   return kDone;
 }
 

@@ -84,6 +84,12 @@ double shownAtTick(double x, double step, uint16_t log) {
   return std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare ? 0 : x;
 }
 
+// A code that carries its own decimals keeps its format in the low byte and the decimals above it.
+constexpr uint16_t kFormatIndexBits = 0x00FF;
+constexpr int kDecimalsShift = 8;
+constexpr uint16_t kDecimalsBits = 0x0F;
+constexpr int kPercentDecimals = 2;  // A share shows two digits more before the separator.
+
 // The code a plain format becomes, by the size of the scale.
 uint16_t automaticFormatCode(const Graph& graph, double span) {
   if (graph.look.type.nRiserLayout == KX_LAYOUT_PERCENT) return kPercentScaleCode;
@@ -92,6 +98,18 @@ uint16_t automaticFormatCode(const Graph& graph, double span) {
   if (size >= 1e7) return kMillionsScaleCode;
   if (size > 10000) return kThousandsScaleCode;
   return kPlainCode;
+}
+
+// The plain format chooses by the scale, also when the layout has given it the decimals of the step: the
+// chosen format then keeps them, two fewer for a share, whose step is counted in hundredths.
+uint16_t scaleFormatCode(const Graph& graph, double span, uint16_t code) {
+  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
+  const uint16_t chosen = automaticFormatCode(graph, span);
+  if (!ownDecimals) return chosen;
+  int decimals = code >> kDecimalsShift & kDecimalsBits;
+  if (chosen == kPercentScaleCode) decimals = std::max(decimals - kPercentDecimals, 0);
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | chosen);
 }
 
 // What the builders share of one axis's labels.
@@ -233,8 +251,7 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
     const Walk walk = walkOf(*axis, odd);
     // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
     const bool plain = !format || format->category == 0;
-    if (!odd && plain && formatCode == kPlainCode)
-      formatCode = automaticFormatCode(*graph, walk.hi - walk.lo);
+    if (!odd && plain) formatCode = scaleFormatCode(*graph, walk.hi - walk.lo, formatCode);
     LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
     writeLabels(*list, flags, walk, *axis, writer, length, log);
     fillTickPositions(*list, walk, flags.ticks, length);

@@ -142,6 +142,16 @@ void writeBack(AxisRecord& axis, AxisDataRecord& data, ScaleMode mode, bool step
   if (!data.manualMinor) data.minorCount = axis.nMinor;
 }
 
+// Steps 11 and 12: the values at the two ends in drawing order, and the callback.
+void setEnds(AxisRecord& axis, const AxisDataRecord& data) {
+  if (axis.bDescending) {
+    axis.fFrom = axis.fScaleMax, axis.fTo = axis.fScaleMin;
+  } else {
+    axis.fFrom = axis.fScaleMin, axis.fTo = axis.fScaleMax;
+  }
+  SetAxisPosCallBack(&axis, &data);
+}
+
 }  // namespace
 
 void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t) {
@@ -218,13 +228,18 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
     divideManually(*axis, r.lo, r.hi, 1);
 
   writeBack(*axis, *data, mode, steps.given);
-  if (axis->bDescending) {
-    axis->fFrom = axis->fScaleMax, axis->fTo = axis->fScaleMin;
-  } else {
-    axis->fFrom = axis->fScaleMin, axis->fTo = axis->fScaleMax;
-  }
-  SetAxisPosCallBack(axis, data);
+  setEnds(*axis, *data);
   return start.result;
+}
+
+void ClampNumAxis(AxisRecord* axis, const AxisDataRecord* data, double lo, double hi, uint16_t coarse) {
+  if (!axis || !data || data->bLogScale || !(lo < hi)) return;
+  Range r{std::clamp(axis->fScaleMin, lo, hi), std::clamp(axis->fScaleMax, lo, hi)};
+  if (r.lo == axis->fScaleMin && r.hi == axis->fScaleMax) return;
+  if (r.hi - r.lo <= kTol) r = {std::min(r.lo, 0.0), std::max(r.hi, 0.0)};
+  const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
+  ScaleNumAxisExact(axis, r.lo, r.hi, coarse, 0, useUserStep, axis->userStep);
+  setEnds(*axis, *data);
 }
 
 }  // namespace kx

@@ -27,6 +27,10 @@ KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t 
 KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, uint16_t coarse,
                      uint16_t histogram);
 
+// Holds a scaled linear axis within lo..hi. A scale that reaches past them is divided afresh over the part
+// that lies within (stretched to 0 when nothing does), so that its ticks and labels end where the axis ends.
+void ClampNumAxis(AxisRecord* axis, const AxisDataRecord* data, double lo, double hi, uint16_t coarse);
+
 // The step procedures write the axis's limits, step, tick count, odd-steps flag and end gaps.
 void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi);
 void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t scaleMode,

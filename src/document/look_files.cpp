@@ -16,9 +16,10 @@ using namespace kx;
 
 namespace {
 
-constexpr uint32_t kLookMask = 1247;
-constexpr int16_t kLegendSide = 3;
-constexpr int16_t kAllItems = -3;
+constexpr uint32_t kLookMask = KX_LOAD_LOOK;
+constexpr auto kLegendSide = static_cast<int16_t>(LegendSide::bottom);
+// The riser shape of every series of a bubble chart; scatter series count up from the shape after none.
+constexpr uint16_t kBubbleShape = 4;
 
 // What a look taken from another chart cannot know about this graph's data. `shapesWrap` makes the
 // scatter shapes run 1 to 15 and then 0.
@@ -26,10 +27,10 @@ void repairAfterLook(Graph& graph, int seriesCount, bool shapesWrap) {
   const uint16_t type = graph.look.type.nGraphType;
   if (IsGraphPie(&graph)) graph.look.pie.nPiesPerRow = 0;
   auto& shapes = graph.look.series.awSeriesShape;
-  if (type != 65535 && Is2DBubbleGraph(type)) {
-    for (size_t s = 0; s < shapes.size(); ++s) shapes[s] = 4;
+  if (Is2DBubbleGraph(type)) {
+    for (size_t s = 0; s < shapes.size(); ++s) shapes[s] = kBubbleShape;
   }
-  if (type != 65535 && Is2DScatterGraph(type)) {
+  if (Is2DScatterGraph(type)) {
     auto& records = graph.look.series.records;
     const int count = std::min(seriesCount, GetSeriesMemoryObjectCount(graph));
     for (int s = 0; s < count; ++s) {
@@ -74,9 +75,11 @@ KxResult ZR_ApplyLook(GraphPtr graph, const char* path, uint32_t flags, int16_t 
   if (!graph || !path) return E00_INVALID_NULL_ARG;
   const int series = seriesCountOf(graph);
   uint16_t depthLook = 0;
-  const bool depthRead = GetGraphAttr(graph, 1, 1, kAllItems, kAllItems, KX_ATTR_DEPTH_LOOK, &depthLook) == 1;
+  const bool depthRead = GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                                      KX_ATTR_DEPTH_LOOK, &depthLook) == 1;
   const KxResult loaded = Load_TIFFGraph(graph, kLookMask, path);
-  if (depthRead) SetGraphAttr(graph, 1, 1, kAllItems, kAllItems, KX_ATTR_DEPTH_LOOK, &depthLook);
+  if (depthRead)
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DEPTH_LOOK, &depthLook);
   if (loaded) return loaded;
   repairAfterLook(*graph, series, true);
   return ZR_PlaceDefaultElements(graph, flags, kLegendSide, static_cast<uint16_t>(width), height);

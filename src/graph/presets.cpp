@@ -7,6 +7,7 @@
 #include "graph/axis_identity.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/attributes.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/presets.h"
@@ -135,6 +136,8 @@ struct Variant {
 };
 
 constexpr int16_t kKeep = -1;  // The orientation stays as it is.
+// A catalogue change addresses the graph as a whole.
+constexpr int16_t kWholeSeries = -1;
 
 constexpr Variant kCatalogue[] = {
     {"Vertical Area - Absolute", {1, 0, 0, 1}},
@@ -247,7 +250,6 @@ constexpr Variant kCatalogue[] = {
 };
 static_assert(std::size(kCatalogue) == KX_VARIANT_COUNT);
 
-constexpr uint16_t kMaxDataFormat = 29;
 constexpr uint16_t kDataFormatWithErrorBars = 5;
 constexpr uint16_t kDataFormatWithMedian = 29;
 constexpr uint16_t kPolarStartAngle = 90;
@@ -317,12 +319,7 @@ void applyPreset(Graph& graph, uint16_t category, const PresetEntry& entry, int 
   const bool wasPercent = old.nRiserLayout == KX_LAYOUT_PERCENT;
   const bool isPercent = entry.layout == KX_LAYOUT_PERCENT;
   if (wasPercent != isPercent) changePercentLayout(graph, isPercent, entry.layout);
-  if (old.bipolar && !entry.bipolar) {
-    graph.look.axisY1.bandStart = kBipolarSplitPercent;
-    graph.look.axisY1.bandEnd = 100;
-    graph.look.axisY2.bandStart = 0;
-    graph.look.axisY2.bandEnd = kBipolarSplitPercent;
-  }
+  if (old.bipolar && !entry.bipolar) setSplitPoint(graph, kBipolarSplitPercent);
   if (old.bDualAxes != entry.dual || old.bipolar != entry.bipolar) resetValueScales(graph);
 
   type.nRiserLayout = entry.layout;
@@ -374,10 +371,12 @@ uint16_t GetColorByMode(const Look& look, const DLObj& dataLook, int seriesCount
   return static_cast<uint16_t>(look.colorBy.wColorByMode);
 }
 
-int16_t setDataFormat(Graph& graph, uint16_t format) {
-  if (format > kMaxDataFormat) return -1;
-  graph.dataLook.wDataFormat = format;
-  return 1;
+void setSplitPoint(Graph& graph, int16_t split) {
+  constexpr int16_t kWhole = 100;
+  graph.look.axisY1.bandStart = split;
+  graph.look.axisY1.bandEnd = kWhole;
+  graph.look.axisY2.bandStart = 0;
+  graph.look.axisY2.bandEnd = split;
 }
 
 int16_t setOrientation(Graph& graph, uint16_t orientation) {
@@ -434,15 +433,20 @@ int16_t ChangeGraphType(Graph* graph, int16_t variant) {
   return DoGraphTypeChange(graph, &kCatalogue[variant].change, 0);
 }
 
-// The three steps are those of KX_ATTR_GRAPH_PRESET, KX_ATTR_DATA_FORMAT and KX_ATTR_ORIENTATION.
+// Three sets through the attribute road, each only after the one before it was done; the last one made
+// answers. A preset that was applied stays when a later set fails.
 int16_t DoGraphTypeChange(Graph* graph, const GraphTypeVariant* variants, uint16_t position) {
   if (!graph || !variants) return 0;
   const GraphTypeVariant& change = variants[position];
-  if (SetGraphPresetType(graph, change.category, change.entry) != 1) return -1;
-  int16_t result = setDataFormat(*graph, static_cast<uint16_t>(change.dataFormat));
-  if (result == 1 && change.orientation != kKeep) {
-    result = setOrientation(*graph, static_cast<uint16_t>(change.orientation));
-  }
+  const auto set = [graph](uint16_t code, void* value) {
+    return SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, kWholeSeries, kWholeSeries, code, value);
+  };
+  PresetValue preset{static_cast<uint16_t>(change.category), static_cast<uint16_t>(change.entry)};
+  int16_t result = set(KX_ATTR_GRAPH_PRESET, &preset);
+  uint16_t format = static_cast<uint16_t>(change.dataFormat);
+  if (result == 1) result = set(KX_ATTR_DATA_FORMAT, &format);
+  uint16_t orientation = static_cast<uint16_t>(change.orientation);
+  if (result == 1 && change.orientation != kKeep) result = set(KX_ATTR_ORIENTATION, &orientation);
   return result;
 }
 

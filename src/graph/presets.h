@@ -14,8 +14,9 @@ std::string_view graphTypeName(const Graph& graph);
 // one of the first `seriesCount` series has a shape of its own.
 uint16_t GetColorByMode(const Look& look, const DLObj& dataLook, int seriesCount);
 
-// KX_ATTR_DATA_FORMAT: 1 when stored, -1 for a value out of range.
-int16_t setDataFormat(Graph& graph, uint16_t format);
+// KX_ATTR_Y_SPLIT_POSITION: Y1 runs from the split to the top of the plot, Y2 from its bottom to the split,
+// in percent of its height.
+void setSplitPoint(Graph& graph, int16_t split);
 // KX_ATTR_ORIENTATION: turns the chart into its twin when it has one. 1 when done, -1 for a bad value.
 int16_t setOrientation(Graph& graph, uint16_t orientation);
 

@@ -1,6 +1,6 @@
 // Removing text-chart boxes and texts, keeping the indexes that tie boxes, texts and annotations together.
-#include "graph/anode.h"
 #include "graph/graph.h"
+#include "kxsdk/annotations.h"
 #include "kxsdk/text_chart.h"
 #include "runtime/errors.h"
 
@@ -14,16 +14,6 @@ bool IsTextInRange(const Graph& graph, int text) { return graph.textObject.texts
 
 TCTextStruct* GetTCBoxText(Graph& graph, const TCBoxStruct& box) {
   return graph.textObject.texts.find(box.textIndex);
-}
-
-// The annotation tied to a text box names the box by its index.
-void renumberTextBox(Graph& graph, int16_t oldIndex, uint16_t newIndex) {
-  for (anode* node = graph.anodeMaster.head; node; node = node->pPrev) {
-    if (node->text.textboxID == oldIndex) {
-      node->text.textboxID = static_cast<int16_t>(newIndex);
-      return;
-    }
-  }
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ int16_t DeleteTCBox(GraphPtr graph, uint16_t box) {
   boxes.erase(boxes.begin() + box);
   for (int index = box; index < boxes.count(); ++index) {
     if (IsTextTCBox(boxes[index]))
-      renumberTextBox(*graph, static_cast<int16_t>(index + 1), static_cast<uint16_t>(index));
+      ChangeQevTextboxID(graph, static_cast<int16_t>(index + 1), static_cast<int16_t>(index));
     boxes[index].index = static_cast<uint16_t>(index);
   }
   for (TCTextStruct& text : graph->textObject.texts) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <memory>
 
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
@@ -673,6 +674,10 @@ TEST_F(PieCodes, EveryWordReadsBackWithItsRule) {
   EXPECT_EQ(pieSet(KX_ATTR_PIE_OTHERS_LABEL, label), 1);
   const auto back = pieGet<std::array<char, KX_TEXT_SIZE>>(KX_ATTR_PIE_OTHERS_LABEL);
   EXPECT_EQ(std::string(back.data()), std::string(KX_TEXT_SIZE - 1, 'o'));
+  // A shorter text is read no further than its terminator.
+  const std::unique_ptr<char[]> rest(new char[5]{'R', 'e', 's', 't', '\0'});
+  EXPECT_EQ(SetPieAttr(graph, KX_ALL, KX_ALL, KX_ATTR_PIE_OTHERS_LABEL, rest.get()), 1);
+  EXPECT_STREQ(graph->look.pie.szOthersLabel, "Rest");
 }
 
 // Before the slices have records, a word for every slice has nowhere to go: it is refused, on any object,

@@ -236,7 +236,7 @@ class Codes3D : public testing::Test {
  protected:
   static void SetUpTestSuite() { RiserCodesWarmUp(); }
   void SetUp() override {
-    ChangeGraphType(graph, KX_TYPE_3D_BARS);
+    ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_3D_RISER_BARS), 1);
     graph->storage.info.seriesCount = 5;
     graph->storage.info.groupCount = 2;
     graph->storage.info.sendFlag = 1;

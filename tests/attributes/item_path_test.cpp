@@ -75,6 +75,27 @@ TEST_F(ItemPath, AnItemReachesTheLooksItWasDrawnWith) {
   EXPECT_EQ(word, 77);
 }
 
+// A host walks the regions to repaint from the first; a wider line joins those queued before it.
+TEST_F(ItemPath, ALineWidthRegionJoinsTheHostsList) {
+  const Rect moved{0, 0, 10, 10};
+  ASSERT_NE(Update_AddRect2List(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, &moved), nullptr);
+  LineInst& border = lineSlot(*graph, LineSlot::frame);
+  border.width = 30;
+  const SelItem item = drawn(KX_OBJ_PLOT_FRAME, KX_ALL, KX_ALL, nullptr, &border);
+  uint16_t width = 10;
+  EXPECT_EQ(SetCommonItemAttr(graph, &item, KX_ATTR_LINE_WIDTH, &width), 1);
+  const UpdateRect* first = Update_GetFirstItem(graph);
+  ASSERT_NE(first, nullptr);
+  const UpdateRect* second = Update_GetNextItem(first);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->objectId, KX_OBJ_PLOT_FRAME);
+  Rect queued{};
+  Update_GetInvalRect(const_cast<UpdateRect*>(second), &queued);
+  EXPECT_EQ(queued.left, 70);  // Grown by the old, wider line.
+  EXPECT_EQ(queued.right, 330);
+  EXPECT_EQ(Update_GetNextItem(second), nullptr);
+}
+
 TEST_F(ItemPath, ALookTheGraphDroppedCountsAsNone) {
   AreaInst given = kAreaTemplate;
   AddHighLight(graph, 0, 0, KX_OBJ_DATA_ITEM, &given, nullptr, nullptr);

@@ -291,6 +291,35 @@ TEST_F(NumericLabels, PlainFormatFollowsTheSizeOfTheScale) {
   EXPECT_EQ(percent.texts[1], expected(50, 11));
 }
 
+// The layout gives a format the decimals of the step; a plain one still follows the scale, keeping them (two
+// fewer for shares).
+TEST_F(NumericLabels, PlainFormatWithTheStepsDecimalsFollowsTheScale) {
+  struct Case {
+    uint16_t layout;
+    double to, step;
+    uint16_t code;
+    std::string second;  // The label of the first interior tick.
+  };
+  const auto withDecimals = [](int decimals, int code) {
+    return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << 8 | code);
+  };
+  char thousands[256];
+  StdFormat(5000, nullptr, 23, thousands, GetGraphLCID(nullptr));
+  const Case cases[] = {
+      {KX_LAYOUT_PERCENT, 1, 0.1, withDecimals(1, 1), "10%"},
+      {KX_LAYOUT_PERCENT, 0.1, 0.025, withDecimals(3, 1), "2.5%"},
+      {KX_LAYOUT_PERCENT, 1, 0.1, withDecimals(1, 2), "0.1"},  // Not plain: as given.
+      {KX_LAYOUT_ABSOLUTE, 20000, 5000, withDecimals(0, 1), thousands},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    graph->look.type.nRiserLayout = c.layout;
+    const Labels labels = build(scaledAxis(0, c.to, c.step), 200, false, 0, c.code);
+    ASSERT_GE(labels.texts.size(), 2u);
+    EXPECT_EQ(labels.texts[1], c.second);
+  }
+}
+
 TEST(ObjectAddressing, SeriesAndGroupObjects) {
   struct Case {
     int16_t id;

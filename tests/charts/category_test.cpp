@@ -162,6 +162,52 @@ TEST(StackedBars, AreaSeriesStackApart) {
       << "the area starts from 0, not on the bars";
 }
 
+// An area colour set on one bar changes the fill that the bar resolves: the series' own, unless the bar has
+// a highlight (attribute 44), whose own area then takes the colour, is saved with the graph and goes with it.
+TEST(BarChart, AreaColourOfOneBarGoesToItsHighlight) {
+  const auto styled = [] {
+    auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{2, 4, 3}, {3, 2, 1}});
+    chart->hideLegend();
+    chart->valueRange(0, 5);
+    chart->color(0, kRed);
+    chart->color(1, kGreen);
+    return chart;
+  };
+  const auto countBars = [](const Image& image, Rgb c) { return barsOf(image, c.argb(), true).size(); };
+
+  const auto plain = styled();
+  EXPECT_EQ(plain->set(KX_ATTR_AREA_COLOR, kBlue, KX_OBJ_BAR, 0, 1), 1);
+  EXPECT_EQ(GetHighLightCount(plain->get()), 0);
+  const Image whole = plain->png();
+  EXPECT_EQ(countBars(whole, kBlue), 3u) << "without a highlight the series' fill takes the colour";
+  EXPECT_EQ(countBars(whole, kRed), 0u);
+
+  const auto chart = styled();
+  ASSERT_EQ(chart->set(KX_ATTR_ITEM_HIGHLIGHT, uint16_t{1}, KX_OBJ_BAR, 0, 1), 1);
+  uint16_t has = 0;
+  EXPECT_EQ(GetGraphAttr(chart->get(), 1, KX_OBJ_BAR, 0, 1, KX_ATTR_ITEM_HIGHLIGHT, &has), 1);
+  EXPECT_EQ(has, 1);
+  EXPECT_EQ(chart->set(KX_ATTR_AREA_COLOR, kBlue, KX_OBJ_BAR, 0, 1), 1);
+  const Image one = chart->png();
+  const auto blue = barsOf(one, kBlue.argb(), true), red = barsOf(one, kRed.argb(), true);
+  ASSERT_EQ(blue.size(), 1u);
+  ASSERT_EQ(red.size(), 2u);
+  EXPECT_LT(red[0].middle(), blue[0].middle());
+  EXPECT_LT(blue[0].middle(), red[1].middle());
+  EXPECT_EQ(countBars(one, kGreen), 3u);
+
+  ScratchFolder folder;
+  const std::string path = folder.path("one-bar.tif");
+  ASSERT_EQ(Save_TIFFGraph(chart->get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  ASSERT_EQ(Load_TIFFGraph(chart->get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  EXPECT_EQ(chart->png().pixels, one.pixels) << "the highlight comes back with its colour";
+
+  EXPECT_EQ(chart->set(KX_ATTR_ITEM_HIGHLIGHT, uint16_t{0}, KX_OBJ_BAR, 0, 1), 1);
+  const Image none = chart->png();
+  EXPECT_EQ(countBars(none, kBlue), 0u);
+  EXPECT_EQ(countBars(none, kRed), 3u);
+}
+
 TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   Chart chart(20, {{1}, {3}});
   chart.hideLegend();
@@ -173,6 +219,43 @@ TEST(StackedBars, PercentStackEndsOnTheFrameTop) {
   EXPECT_NEAR(ends[0].second, 0.25, 0.004);
   EXPECT_NEAR(ends[1].first, 0.25, 0.004);
   EXPECT_NEAR(ends[1].second, 1, 0.004);
+}
+
+// A host's range beyond -100 %..100 % is held to it, and the axis is divided afresh over what is left: each
+// label once, none past the frame.
+TEST(StackedBars, PercentScaleBeyondTheWholeIsHeldToIt) {
+  struct Case {
+    uint16_t mode;
+    double first, second;
+    std::vector<std::string> labels;
+  };
+  const std::vector<std::string> tenths = {"0%",  "10%", "20%", "30%", "40%", "50%",
+                                           "60%", "70%", "80%", "90%", "100%"};
+  const Case cases[] = {
+      {1, 0, 1.2, tenths},
+      {3, 0, 1.2, tenths},
+      {1, -0.5, 1.5, {"(50)%", "0%", "50%", "100%"}},
+      {1, 2, 3, tenths},  // Nothing within: 0 to the whole.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.first << ".." << c.second);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_PERCENT, {{3, 1}, {1, 2}});
+    chart.hideLegend();
+    RangeValue range{};
+    range.mode = c.mode;
+    range.first = c.first;
+    range.second = c.second;
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_RANGE, range), 1);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<std::string> texts;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_Y1_LABEL)) {
+      texts.push_back(call.text);
+      ASSERT_FALSE(call.points.empty());
+      EXPECT_LE(call.points[0].y, kFrame.top + 100) << call.text;
+    }
+    EXPECT_EQ(texts, c.labels);
+  }
 }
 
 // In a stacked area a missing value keeps the level of the series below: no gap, one polygon each.

@@ -105,6 +105,27 @@ TEST_F(GraphTypes, LeavingPercentResetsFormatsAndPlacements) {
   EXPECT_EQ(GetGraphTypeIndex(graph), KX_TYPE_LINES);
 }
 
+// The split code and leaving a bipolar preset share the Y1 and Y2 bands of the plot at one point.
+TEST_F(GraphTypes, LeavingBipolarSplitsTheValueAxesInTheMiddle) {
+  int16_t split = 30;
+  ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                         &split),
+            1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 30);
+  EXPECT_EQ(graph->look.axisY1.bandEnd, 100);
+  EXPECT_EQ(graph->look.axisY2.bandStart, 0);
+  EXPECT_EQ(graph->look.axisY2.bandEnd, 30);
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE_BIPOLAR), 1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 30);  // Entering keeps the split.
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE), 1);
+  EXPECT_EQ(graph->look.axisY1.bandStart, 50);
+  EXPECT_EQ(graph->look.axisY2.bandEnd, 50);
+  EXPECT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                         &split),
+            1);
+  EXPECT_EQ(split, 50);
+}
+
 TEST_F(GraphTypes, EnteringThePolarFamilySetsTheStartAngle) {
   graph->look.polar.nStartAngle = 10;
   ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_RADAR), 1);
@@ -131,6 +152,23 @@ TEST_F(GraphTypes, CatalogueVariantsReadBack) {
   EXPECT_STREQ(kx_GetGraphTypeName(KX_VARIANT_RADAR_AREA_STACKED), "Radar Area Stacked  99");
   EXPECT_STREQ(kx_GetGraphTypeName(KX_VARIANT_3D_RISER_OCTAGONS), "3D Riser - Octogans");
   EXPECT_EQ(GetNbGraphTypeIndexes(), KX_VARIANT_COUNT);
+}
+
+// A host's own list of variants takes the road of the three attributes: the data format stores any value,
+// an orientation that is neither leaves the type, and a refused preset is a set not taken.
+TEST_F(GraphTypes, AHostsVariantGoesThroughTheTypeAttributes) {
+  constexpr int16_t kPastThePieEntries = 8, kNoOrientation = 5, kKeepOrientation = -1;
+  const GraphTypeVariant rows[] = {{KX_PRESET_BAR, KX_ENTRY_SIDE_BY_SIDE, 40, kNoOrientation},
+                                   {KX_PRESET_PIE, kPastThePieEntries, 0, kKeepOrientation}};
+  EXPECT_EQ(DoGraphTypeChange(graph, rows, 0), 1);
+  uint16_t format = 0;
+  EXPECT_EQ(
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT, &format),
+      1);
+  EXPECT_EQ(format, 40);
+  EXPECT_STREQ(GetGraphTypeName(graph), "Bars");
+  EXPECT_EQ(DoGraphTypeChange(graph, rows, 1), 0);
+  EXPECT_EQ(GetGraphTypeIndex(graph), KX_TYPE_BARS);
 }
 
 TEST_F(GraphTypes, EngineClassAndAxisUse) {

@@ -36,13 +36,20 @@ TEST_F(TextChartBoxes, RemovingABoxRenumbersBoxesTextsAndAnnotations) {
   addBox(5, 0);
   addBox(TCBoxStruct::kTextBox, 1);
   addBox(3, 2);
-  anode note;
+  // Only a text kind is tied to a box: an arrow keeps what its unused field holds.
+  anode arrow, note;
+  arrow.text.textboxID = 1;
+  note.nodeType = KX_NODE_TEXT_CHART;
   note.text.textboxID = 1;
-  graph->anodeMaster.head = graph->anodeMaster.tail = &note;
+  arrow.pNext = &note;
+  note.pPrev = &arrow;
+  graph->anodeMaster.tail = &arrow;
+  graph->anodeMaster.head = &note;
 
   ASSERT_EQ(DeleteTCBox(graph, 0), 0);
   EXPECT_EQ(graph->look.textChart.boxes.count(), 2);
   EXPECT_EQ(note.text.textboxID, 0);
+  EXPECT_EQ(arrow.text.textboxID, 1);
   EXPECT_EQ(graph->look.textChart.boxes[0].index, 0);
   EXPECT_EQ(graph->textObject.texts[0].boxIndex, TCTextStruct::kNoBox);  // Its text stays, shown by none.
   EXPECT_EQ(graph->textObject.texts[2].boxIndex, 1);

@@ -231,14 +231,9 @@ Result singleAxis(AxisSetup& s) {
   bindLocations(s.d, 4);
   KX_TRY(s.initOrd());
   s.init(0, s.coarse());
-  if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT) {
-    // A percent chart shows at most -100 % to 100 %.
-    AxisRecord& a = valueAxis(g, 0);
-    a.fScaleMin = std::clamp(a.fScaleMin, -1.0, 1.0);
-    a.fScaleMax = std::clamp(a.fScaleMax, -1.0, 1.0);
-    a.fFrom = std::clamp(a.fFrom, -1.0, 1.0);
-    a.fTo = std::clamp(a.fTo, -1.0, 1.0);
-  }
+  // A percent chart shows at most -100 % to 100 %.
+  if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT)
+    ClampNumAxis(&valueAxis(g, 0), &valueData(g, 0), -1, 1, s.coarse());
   s.draw(0, 0);
   return E00_OK;
 }

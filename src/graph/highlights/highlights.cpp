@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kNotFound = -1;
 constexpr int16_t kLegendMarker = KX_OBJ_DATA_ITEM;
-constexpr int16_t kSeriesLineItem = 286;
-constexpr int kLeastLabelMove = 40;  // Virtual units; a smaller drag on every edge is a click.
+constexpr int16_t kSeriesLineItem = KX_OBJ_BAR;  // Whose per-bar colours may all agree.
+constexpr int kLeastLabelMove = 40;              // Virtual units; a smaller drag on every edge is a click.
 
 HighlightList& listOf(Graph& graph) { return graph.dataLook.vaHighLight; }
 
