@@ -89,8 +89,12 @@ enum {
   KX_FRAME_NONE = 0,
   KX_FRAME_PLAIN = 1,
   KX_FRAME_DOUBLE = 2,
+  /** Raised on a rectangle, a plain outline otherwise; the text keeps the whole box. */
+  KX_FRAME_RAISED_UNINSET = 3,
   KX_FRAME_RAISED = 4,
   KX_FRAME_SUNKEN = 5,
+  /** Raised by a band half as wide, on a rectangle only; the text keeps the whole box. */
+  KX_FRAME_THIN_RAISED = 6,
   /** This and the next follow the graph's bevel depth and angle. */
   KX_FRAME_BEVEL_RAISED = 7,
   KX_FRAME_BEVEL_SUNKEN = 8

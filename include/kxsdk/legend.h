@@ -23,7 +23,8 @@ KX_API int16_t GetTotalStatLineLegendLabels(GraphPtr graph, DataAccessor* access
 KX_API KxResult DoColorLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t flag);
 
 /** Lays the graph's legend out in `box` without drawing: the cell with its padding, the margins and the
- * corner where the grid starts. Answers 1 when the grid fits, 0 when it was forced, or a failure code. */
+ * corner where the grid starts. Answers 1 when the grid fits, 0 when it was forced or there is nothing to
+ * list (a cell of 0), or a failure code, with every output 0. */
 KX_API KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int16_t* cellWidth,
                                            int16_t* cellHeight, int16_t* marginWidth, int16_t* marginHeight,
                                            Point* origin);

@@ -138,9 +138,11 @@ LineInst* userAreaLine(Call& call) {
   const int n = call.target.series;
   return n >= 0 && n < kUserAreaCount ? &call.graph.userAreas[n].line.plain() : nullptr;
 }
+// Only the first four series colours fill hinge boxes.
 AreaInst* hingeBox(Call& call) {
-  return call.target.series >= 0 && call.target.series <= 3 ? seriesArea(call.graph, call.target.series)
-                                                            : nullptr;
+  constexpr int kHingeBoxColors = 4;
+  const int series = call.target.series;
+  return series >= 0 && series < kHingeBoxColors ? seriesArea(call.graph, series) : nullptr;
 }
 LineInst* defaultBorder(Call& call) {
   LinePtr* entry = call.graph.look.series.lines.find(0);

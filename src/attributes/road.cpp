@@ -215,7 +215,9 @@ int16_t SetItemAttr(GraphPtr graph, uint16_t, const SelItem* item, uint16_t code
   if (!answer && kEngineClasses[engineClass].set)
     answer = kEngineClasses[engineClass].set(graph, forSlot, code, value);
   if (!answer && engineClass != KX_CLASS_COMMON) answer = SetAttrCommon(graph, forSlot, code, value);
-  return answer == 3 ? kRefused : answer;
+  // An answer of 3 from a handler further down counts as a refusal.
+  constexpr int16_t kRefusedByHandler = 3;
+  return answer == kRefusedByHandler ? kRefused : answer;
 }
 
 // ---- Functions ----

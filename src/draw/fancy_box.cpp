@@ -67,7 +67,7 @@ struct Frame {
   // The inner rectangle of the double and the bevelled rectangle styles.
   Rect inner() const {
     Rect in = outer;
-    if (style == 6) {
+    if (style == KX_FRAME_THIN_RAISED) {
       xInsetRect(&in, dvScaleWidth(env, kThinBand), dvScaleHeight(env, kThinBand));
       return in;
     }
@@ -101,10 +101,10 @@ struct Frame {
         empty.color.colorIndex = KX_COLOR_INDEX_NONE;
         return rect(inner(), &empty, kHidden, KX_ALL, KX_ALL);
       }
-      case 3:
+      case KX_FRAME_RAISED_UNINSET:
       case KX_FRAME_RAISED:
       case KX_FRAME_SUNKEN:
-      case 6:
+      case KX_FRAME_THIN_RAISED:
       case KX_FRAME_BEVEL_RAISED:
       case KX_FRAME_BEVEL_SUNKEN: return bevelledRectangle();
       default: return;
@@ -172,7 +172,7 @@ struct Frame {
     switch (style) {
       case KX_FRAME_NONE: return hitAreaOnly();
       case KX_FRAME_PLAIN:
-      case 3: return polygon(whole, kCorner, device, object);
+      case KX_FRAME_RAISED_UNINSET: return polygon(whole, kCorner, device, object);
       case KX_FRAME_DOUBLE: {
         polygon(whole, kCorner, device, object);
         Rect in = device;

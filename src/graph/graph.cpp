@@ -3,6 +3,7 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "graph/anode.h"
@@ -75,6 +76,8 @@ using namespace kx;
 GraphPtr AllocGraphPtr() try {
   OwnedBlock<> record = TakeCachedGraphPtr();
   if (!record) record.reset(allocateBlock(sizeof(Graph)));
+  // Zero first, so that no byte of an earlier graph, padding included, outlives it.
+  std::memset(record.get(), 0, sizeof(Graph));
   new (record.get()) Graph;
   return static_cast<Graph*>(record.release());
 } catch (const std::bad_alloc&) {

@@ -15,15 +15,23 @@ struct TitlePlace {
   int32_t offsetY = 0;
 };
 
+// An axis title in its box, with the offsets that keep it there until a layout moves it.
+constexpr TitlePlace axisTitleAt(Box box, uint16_t show) {
+  return {.box = box,
+          .show = show,
+          .offsetX = int32_t{box.left} - kDefaultPlotFrame.left,
+          .offsetY = int32_t{box.top} - kDefaultPlotFrame.top};
+}
+
 struct TitleLook {
   TitlePlace title{.box = {-16363, 16363, 16363, 15933}, .show = 1};
   TitlePlace subtitle{.box = {-15383, 15933, 15383, 15733}, .show = 1};
   TitlePlace footnote{.box = {-15383, -16233, 16283, -16333}, .show = 1};
-  TitlePlace x{.box = {-15483, -15683, 15583, -15883}, .show = 1};  // Also of the category axes.
-  TitlePlace y1{.box = {-16283, 15583, -16083, -15383}, .show = 1};
+  TitlePlace x = axisTitleAt({-15483, -15683, 15583, -15883}, 1);  // Also of the category axes.
+  TitlePlace y1 = axisTitleAt({-16283, 15583, -16083, -15383}, 1);
   TitlePlace y2 = y1;
-  TitlePlace y3;
-  TitlePlace y4;
+  TitlePlace y3 = axisTitleAt({}, 0);
+  TitlePlace y4 = axisTitleAt({}, 0);
 };
 
 // A font with the default face. Documents expect each font's own stock number in its shade state.

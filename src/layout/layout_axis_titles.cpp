@@ -40,9 +40,6 @@ constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Tit
 constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, 5, "X1 Title j", &Look::axisOrd};
 constexpr uint16_t kSeriesAxisTitleItem = 3;
 
-bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
-bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
-
 struct Titles {
   LayoutRun& run;
   Look& look;
@@ -413,8 +410,10 @@ uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
   if (!graph || !box) return 0;
   DetNodeRef ref{};
   if (!GetDetNode(graph, object, -3, -3, 0, &ref)) return 0;
+  // Without a list the related nodes cannot be united: the caller takes its fallback, as for a node not
+  // found.
   SelList* list = Select_AllocList();
-  if (!list) return 1;
+  if (!list) return 0;
   Rect united{kPageEdge, -kPageEdge, -kPageEdge, kPageEdge};
   Select_AddRelatedItems(graph, list, &ref, KX_RELATE_OBJECT, 1, -1);
   for (SelItem* item = Select_GetFirstItem(list, 0); item; item = Select_GetNextItem(item, 0))

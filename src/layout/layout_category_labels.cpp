@@ -35,10 +35,6 @@ constexpr int32_t kRadarLabelWidth = 5400;
 // Labels sampled before only longer ones are measured.
 constexpr int kAllMeasured = 26;
 
-bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
-bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
-bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
-
 struct Size32 {
   int32_t width = 0, height = 0;
 };

@@ -12,6 +12,10 @@
 
 namespace kx {
 
+// PlaceDefaultElements, told whether RecalcLegend asks for it.
+KxResult placeDefaultElements(DrawEnv* env, Graph& graph, uint32_t flags, int16_t legendSide,
+                              bool recalculatingLegend);
+
 // What every phase asks of the graph, read once for the run.
 struct LayoutGraph {
   uint16_t type = 0;
@@ -36,7 +40,6 @@ struct LayoutRun : LayoutState {
   // The Y3 title as measured for its room.
   int32_t y3TitleWidth = 0, y3TitleHeight = 0;
   bool leftTaken = false, rightTaken = false;
-  int16_t requestedLegendSide = 0;  // as the host asked: 3 keeps the side the legend stands on
 
   Box& frame() const { return graph->look.boxPlotFrame; }
   int16_t vdW(int32_t v) const;
@@ -46,6 +49,11 @@ struct LayoutRun : LayoutState {
   // Fetches a summary text; false when there is none.
   bool summaryText(uint16_t item, char* text) const;
 };
+
+// Which sides of the plot an axis's labels or title stand on, and whether its labels are shown.
+inline bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
+inline bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
+inline bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
 
 // Texts measured in virtual units within a width limit, wrapping when `wrap`.
 struct TextSize {

@@ -31,6 +31,7 @@ struct LayoutState {
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;  // Bound for the run.
   uint32_t flags = 0;                // PDE_ bits, with the partners the layout adds.
+  bool recalculatingLegend = false;  // RecalcLegend asked for the run: a placed legend's texts are aligned.
 
   // The virtual height and width of the same few device pixels: the unit of every margin.
   int32_t marginHeight = 0, marginWidth = 0;

@@ -21,6 +21,16 @@ constexpr int32_t kTitleWidthLimit = 28000;
 
 enum SummaryItem : uint16_t { kTitleText = 0, kSubtitleText = 1, kFootnoteText = 2 };
 
+// How a chart title takes its room: the pixels its fitted box keeps beside the text, and the half margins
+// left under it.
+struct TitleSpacing {
+  uint16_t item;
+  int pixels;
+  int halfMargins;
+};
+constexpr TitleSpacing kTitleSpacing{kTitleText, 3, 5};
+constexpr TitleSpacing kSubtitleSpacing{kSubtitleText, 2, 7};
+
 enum LegendSideCode : int16_t { kRight = 0, kLeft = 1, kBottom = 2, kKeepSide = 3 };
 
 constexpr uint32_t kY1Pair = PDE_Y1_LABELS | PDE_Y1_TITLE;
@@ -49,7 +59,7 @@ int16_t sideOf(const LayoutRun& run, int16_t requested) {
   return kRight;
 }
 
-void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, uint16_t item, int pixels, int factor) {
+void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing) {
   const bool fit = run.has(PDE_FIT_TITLE_WIDTH);
   Box& box = place.box;
   if (!fit) {
@@ -59,7 +69,7 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, uint16_t item
     font.hAlign = KX_TEXT_CENTER;
   }
   char text[KX_TEXT_SIZE];
-  const bool hasText = run.summaryText(item, text);
+  const bool hasText = run.summaryText(spacing.item, text);
   box.top = saturate<int16_t>(run.free.top);
   const int32_t mid = (run.free.left + run.free.right) / 2;
   if (!hasText) {
@@ -71,13 +81,14 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, uint16_t item
   } else {
     const TextSize t = measureText(run, font, text, kTitleWidthLimit, true);
     if (fit) {
-      const int32_t gap = run.dvW(pixels);
+      const int32_t gap = run.dvW(spacing.pixels);
       box.left = saturate<int16_t>(mid - t.width / 2 - gap);
       box.right = saturate<int16_t>(mid + t.width / 2 + gap);
     }
     box.bottom = saturate<int16_t>(int32_t{box.top} - t.height);
   }
-  if (place.show) run.free.top = std::min(run.free.top, box.bottom - factor * run.marginHeight / 2);
+  if (place.show)
+    run.free.top = std::min(run.free.top, box.bottom - spacing.halfMargins * run.marginHeight / 2);
   commitEdge(run, Side::top);
 }
 
@@ -123,7 +134,6 @@ Result countCumulativeSeries(LayoutRun& run) {
 }  // namespace
 
 void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
-  run.requestedLegendSide = legendSide;
   if (!legendLaidOut(run)) return;
   const int16_t side = sideOf(run, legendSide);
   run.legendSide = side;
@@ -146,17 +156,18 @@ void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
 
 void layOutTitles(LayoutRun& run) {
   Look& look = run.graph->look;
-  if (run.has(PDE_TITLE)) placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleText, 3, 5);
-  if (run.has(PDE_SUBTITLE))
-    placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleText, 2, 7);
+  if (run.has(PDE_TITLE)) placeTitle(run, look.titles.title, look.fonts.titleFont, kTitleSpacing);
+  if (run.has(PDE_SUBTITLE)) placeTitle(run, look.titles.subtitle, look.fonts.subtitleFont, kSubtitleSpacing);
   if (run.has(PDE_FOOTNOTE)) placeFootnote(run);
 }
 
 Result layOutLegend(LayoutRun& run) {
   Graph& graph = *run.graph;
   if (!legendLaidOut(run) || !legendShown(graph)) return E00_OK;
-  const int16_t side = sideOf(run, run.requestedLegendSide);
-  run.legendSide = side;
+  // Resolved again from the frame and the legend box as the layout found them, which is the side resolved
+  // then: the frame's edges have since been re-based, and judged against those a legend under the frame
+  // could seem to stand beside it.
+  const int16_t side = run.legendSide;
   KX_TRY(countCumulativeSeries(run));
   if (placeLegend(run, side) == E00_USER_BREAK) return E00_USER_BREAK;
   if (Is2DHistogram(run.g.type)) {

@@ -29,9 +29,6 @@ constexpr uint16_t kDecimalsMask = 0x0F00;
 constexpr int kMostDecimals = 3;
 constexpr double kNumericXLength = 20000;
 
-bool labelsShown(const AxisRecord& axis) { return (axis.wFlags & kShowAxisLabels) != 0; }
-bool onHigh(AxisSide side) { return side == AxisSide::high || side == AxisSide::both; }
-bool onLow(AxisSide side) { return side == AxisSide::low || side == AxisSide::both; }
 bool stackedLayout(const Graph& g) {
   return g.look.type.nRiserLayout == KX_LAYOUT_STACKED || g.look.type.nRiserLayout == KX_LAYOUT_PERCENT;
 }

@@ -10,6 +10,7 @@
 #include "kxsdk/graph_data.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/settings.h"
+#include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
 #include "legend/legend.h"
 #include "runtime/numeric.h"
@@ -21,6 +22,17 @@ namespace {
 constexpr int16_t kEdge = 16000;
 constexpr uint16_t kResetTruncation = 251;
 constexpr int16_t kLeastTruncation = 3;
+
+// The sizes a legend beside the frame may take: the width it is measured in (a left legend's first measure
+// is narrower), the widest it may stay before it shrinks or is cut, and the width its labels are cut to,
+// twice as wide when they may wrap.
+constexpr int16_t kSideWidth = 8500, kLeftSideFirstWidth = 7500, kSideHeight = 20000;
+constexpr uint32_t kSideWidest = 7500;
+constexpr int16_t kSideCut = 7500, kSideWrappedCut = 15000;
+// The same for a legend under the frame, which is measured as wide as the page.
+constexpr int16_t kBottomHeight = 8000;
+constexpr uint32_t kBottomTallest = 8200;
+constexpr int16_t kBottomCut = 4800, kBottomWrappedCut = 9600;
 
 // A legend measured for one side: the grid and the outer size.
 struct Measure {
@@ -103,6 +115,13 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
   }
   LegendInfo info;
   const ScopeExit done([&] {
+    // A recalculated legend's texts lean towards their swatch.
+    if (state.recalculatingLegend) {
+      const SwatchPosition p = graph.legend.swatchPosition;
+      graph.look.fonts.legendFont.hAlign = p == SwatchPosition::left    ? KX_TEXT_LEFT
+                                           : p == SwatchPosition::right ? KX_TEXT_RIGHT
+                                                                        : KX_TEXT_CENTER;
+    }
     FreeLegendEntries(graph, info);
     graph.legend.laidOut = 1;
   });
@@ -117,15 +136,15 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
   if (side == 0 || side == 1) {
     graph.look.legend.columns = 1;
     graph.legend.rows = 0;
-    KX_TRY(measureGrid(state, info, side == 0 ? 8500 : 7500, 20000, m));
+    KX_TRY(measureGrid(state, info, side == 0 ? kSideWidth : kLeftSideFirstWidth, kSideHeight, m));
     if (m.rows < info.count && shrinkFont(state, m.rows, info.count + 2))
-      KX_TRY(measureGrid(state, info, 8500, 20000, m));
-    if (m.width > 7500 && shrinkFont(state, 7500, long(m.width)))
-      KX_TRY(measureGrid(state, info, 8500, 20000, m));
-    if (legendMayTruncate() && m.width > 7500) {
-      KX_TRY(truncateAndRebuild(state, info, wrap ? 15000 : 7500));
+      KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
+    if (m.width > kSideWidest && shrinkFont(state, kSideWidest, long(m.width)))
+      KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
+    if (legendMayTruncate() && m.width > kSideWidest) {
+      KX_TRY(truncateAndRebuild(state, info, wrap ? kSideWrappedCut : kSideCut));
       if (info.count < 1) return E00_OK;
-      KX_TRY(measureGrid(state, info, 8500, 20000, m));
+      KX_TRY(measureGrid(state, info, kSideWidth, kSideHeight, m));
     }
     const int W = int(m.width), H = int(m.height);
     if (side == 0) {
@@ -145,13 +164,13 @@ KxResult placeLegend(LayoutState& state, int16_t side) {
     const auto fullWidth = [&] {
       graph.look.legend.columns = info.count;
       graph.legend.rows = 0;
-      return measureGrid(state, info, outerWidth, 8000, m);
+      return measureGrid(state, info, outerWidth, kBottomHeight, m);
     };
     KX_TRY(fullWidth());
     if ((m.rows > 2 || m.rows * m.columns < info.count) && shrinkFont(state, m.rows, info.count + 2))
       KX_TRY(fullWidth());
-    if (legendMayTruncate() && (m.rows > 2 || m.rows * m.columns < info.count || m.height > 8200)) {
-      KX_TRY(truncateAndRebuild(state, info, wrap ? 9600 : 4800));
+    if (legendMayTruncate() && (m.rows > 2 || m.rows * m.columns < info.count || m.height > kBottomTallest)) {
+      KX_TRY(truncateAndRebuild(state, info, wrap ? kBottomWrappedCut : kBottomCut));
       if (info.count < 1) return E00_OK;
       KX_TRY(fullWidth());
     }
@@ -200,12 +219,7 @@ void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   const LegendSide placed = g.legend.nLegendLayout;
   if (placed == LegendSide::right || placed == LegendSide::left || placed == LegendSide::bottom) {
     const int16_t side = placed == LegendSide::right ? 0 : placed == LegendSide::left ? 1 : 2;
-    PlaceDefaultElements(env, graph, PDE_LEGEND, side);
-    // A recalculated legend's texts lean towards their swatch.
-    const SwatchPosition p = g.legend.swatchPosition;
-    g.look.fonts.legendFont.hAlign = p == SwatchPosition::left    ? KX_TEXT_LEFT
-                                     : p == SwatchPosition::right ? KX_TEXT_RIGHT
-                                                                  : KX_TEXT_CENTER;
+    placeDefaultElements(env, g, PDE_LEGEND, side, true);
     return;
   }
   const Owned<DataAccessor> acc = makeOwned<DataAccessor>();

@@ -277,9 +277,14 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
 
 using namespace kx;
 
-KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide) try {
+KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide) {
   if (!env || !graph) return E00_INVALID_NULL_ARG;
-  Graph& g = *graph;
+  return placeDefaultElements(env, *graph, flags, legendSide, false);
+}
+
+KxResult kx::placeDefaultElements(DrawEnv* env, Graph& g, uint32_t flags, int16_t legendSide,
+                                  bool recalculatingLegend) try {
+  GraphPtr graph = &g;
   DESetGraphData(env, graph);
   env->dpi = g.document.dpi != 0 ? g.document.dpi : kDefaultDpi;
   DEClearFontSlot(env);
@@ -290,6 +295,7 @@ KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int1
   run.env = env;
   run.graph = graph;
   run.flags = flags;
+  run.recalculatingLegend = recalculatingLegend;
   run.g = readGraph(g);
   marginUnit(run);
   outerRectangle(run);

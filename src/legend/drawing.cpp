@@ -27,11 +27,6 @@ constexpr int16_t kTotalRuleRise = 140;  // The rule above the Total row.
 // Vertical alignment of the entry texts by swatch position.
 constexpr uint16_t kTextAlignment[] = {1, 1, 1, 0, 2};
 
-SwatchPosition positionOf(const Graph& graph) {
-  const auto p = graph.legend.swatchPosition;
-  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
-}
-
 Box boxAt(int x, int y, int left, int top, int right, int bottom) {
   return {saturate<int16_t>(x + left), saturate<int16_t>(y + top), saturate<int16_t>(x + right),
           saturate<int16_t>(y + bottom)};
@@ -101,14 +96,6 @@ PieColumns pieColumnsOf(Graph& graph, DataAccessor& acc, LegendInfo& info, int r
   AxisDataRecord& y1 = graph.dataLook.dataY1;
   StdFormat(value, &y1.fmtDataText, y1.nDataTextFormat, columns.value, lcid);
   return columns;
-}
-
-bool showsValues(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
-}
-bool showsPercents(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
-         info.mode == int16_t(PieTotalMode::percents);
 }
 
 // The value and percent columns, right-aligned in the text box; recorded nowhere.
@@ -214,7 +201,7 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   }
   if (grid.rows < 1 || grid.columns < 1) return result;
 
-  const SwatchPosition p = positionOf(graph);
+  const SwatchPosition p = swatchPositionOf(graph);
   const int W = grid.cellWidth, H = grid.cellHeight, padX = grid.padX, padY = grid.padY;
   const int sw = info.swatchWidth, sh = info.swatchHeight;
   const CellLayout cell = cellLayout(p, W, H, sw, sh, padX);

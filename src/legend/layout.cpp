@@ -23,11 +23,6 @@ constexpr int16_t kMaxSwatchHeight = 950;
 constexpr int16_t kEdge = 16000;         // Legend boxes are kept within this of the centre.
 constexpr int16_t kVirtualEdge = 16382;  // And within the virtual square when they are fitted to content.
 
-SwatchPosition swatchPositionOf(const Graph& graph) {
-  const auto p = graph.legend.swatchPosition;
-  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
-}
-
 // The outer layout box: the limit of every cell and grid.
 int16_t frameWidth(const Graph& graph) {
   return saturate<int16_t>(std::max(1, xWidthOfBox(&graph.layout.superFrame)));
@@ -83,14 +78,6 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
 }
 
 uint16_t wrapFlag(const LegendInfo& info) { return !info.pieTotal && legendMayWrap() ? 1 : 0; }
-
-bool showsValues(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
-}
-bool showsPercents(const LegendInfo& info) {
-  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
-         info.mode == int16_t(PieTotalMode::percents);
-}
 
 // The title and the Total row take height from the grid.
 struct Extras {
@@ -437,6 +424,9 @@ KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int1
   if (!env || !graph || !box || !cellWidth || !cellHeight || !marginWidth || !marginHeight || !origin)
     return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
+  // What a layout that fails or is cancelled leaves.
+  *cellWidth = *cellHeight = *marginWidth = *marginHeight = 0;
+  *origin = {};
   const Owned<DataAccessor> acc = makeOwned<DataAccessor>();
   KxResult result = AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc.get(), &g.storage);
   if (result != E00_OK) return result;
@@ -446,17 +436,20 @@ KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int1
     AccUnBindPath(&g.look, &g.dataLook, acc.get(), &g.storage);
   });
   result = BuildLegendEntries(env, g, *acc, info, 1);
-  if (result == E00_OK && info.count > 0) {
-    LegendGrid grid;
+  if (result != E00_OK) return result;
+  LegendGrid grid;
+  if (info.count > 0) {
     result = FitLegendGridToBox(env, g, *acc, info, *box, grid);
-    if (result != E00_USER_BREAK) {
-      *cellWidth = saturate<int16_t>(grid.cellWidth + 2 * grid.padX);
-      *cellHeight = saturate<int16_t>(grid.cellHeight + 2 * grid.padY);
-      *marginWidth = dvScaleWidth(env, 6);
-      *marginHeight = dvScaleHeight(env, 6);
-      *origin = grid.origin;
-    }
+    if (result == E00_USER_BREAK) return result;
+  } else {
+    // Nothing to list: an empty grid where the first cell would start.
+    grid.origin = {box->left + dvScaleWidth(env, 7), box->top - dvScaleHeight(env, 7)};
   }
+  *cellWidth = saturate<int16_t>(grid.cellWidth + 2 * grid.padX);
+  *cellHeight = saturate<int16_t>(grid.cellHeight + 2 * grid.padY);
+  *marginWidth = dvScaleWidth(env, 6);
+  *marginHeight = dvScaleHeight(env, 6);
+  *origin = grid.origin;
   return result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

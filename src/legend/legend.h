@@ -23,8 +23,20 @@ KxResult FreeLegendEntries(Graph& graph, LegendInfo& info);
 // the shown user lines, and answers their number: none unless the host names them.
 int CollectStatisticRows(Graph& graph, DataAccessor& acc, int seriesCount);
 
-// A single pie whose legend ends with a Total row.
+// A single pie whose legend ends with a Total row, and which of its columns that legend shows.
 bool isPieTotalLegend(const Graph& graph);
+inline bool showsValues(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) || info.mode == int16_t(PieTotalMode::values);
+}
+inline bool showsPercents(const LegendInfo& info) {
+  return info.mode == int16_t(PieTotalMode::valuesAndPercents) ||
+         info.mode == int16_t(PieTotalMode::percents);
+}
+// The swatch's place beside its text; a place the legend does not know is the first.
+inline SwatchPosition swatchPositionOf(const Graph& graph) {
+  const auto p = graph.legend.swatchPosition;
+  return uint16_t(p) <= uint16_t(SwatchPosition::below) ? p : SwatchPosition::left;
+}
 // Whether the host's value-label callback names the statistic rows.
 bool hostNamesLegendRows(const Graph& graph, const DataAccessor& acc);
 

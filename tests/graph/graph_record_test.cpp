@@ -11,6 +11,7 @@
 #include "graph/walkers.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx {
 namespace {
@@ -205,6 +206,20 @@ TEST_F(GraphRecord, NewAreasAreDarkAndClonesShareNothing) {
   const AreaInst stale{.color = {.effect = clone->border.color.effect}};
   const CHandle<AreaInst, FreeAreaInst> plain(AllocCloneAreaInst(&stale));
   EXPECT_EQ(plain->color.effect, nullptr);
+}
+
+// The platform's generator, seeded 1 in every thread, begins 41, 18467, 6334, 26500, 19169: the index comes
+// from the first value, then red, blue and green in that order from the next three.
+TEST_F(GraphRecord, AThreadsFirstNewAreaTakesTheGeneratorsFirstValues) {
+  std::array<uint16_t, 4> first{}, second{};
+  std::thread([&] {
+    const CHandle<AreaInst, FreeAreaInst> one(AllocAreaInst());
+    const CHandle<AreaInst, FreeAreaInst> two(AllocAreaInst());
+    first = {one->color.colorIndex, one->color.red, one->color.green, one->color.blue};
+    second = {two->color.colorIndex, two->color.red, two->color.green, two->color.blue};
+  }).join();
+  EXPECT_THAT(first, ElementsAre(41 / 235, 18467 & ~63, 26500 & ~63, 6334 & ~63));
+  EXPECT_EQ(second[0], 19169 / 235);
 }
 
 TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {
@@ -500,6 +515,37 @@ TEST(GraphLife, ThreadsFreeAllThatTheirGraphsOwn) {
   { const std::jthread one(churn), other(churn); }
   ASSERT_EQ(FiniQRVLIB(), E00_OK);
   EXPECT_EQ(liveBlockCount(), before);
+}
+
+// Drawing places an axis title by its offset from the plot frame, and so does a save: until a layout moves
+// them, the titles of a new graph stay in the boxes of the default look.
+TEST_F(GraphRecord, AxisTitlesKeepTheirDefaultBoxesThroughADrawingAndASave) {
+  const auto corners = [](GraphPtr g) {
+    Box x{}, y1{};
+    GetGraphAttr(g, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_X_TITLE_BOX, &x);
+    GetGraphAttr(g, KX_LAYER_GRAPH, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_Y1_TITLE_BOX, &y1);
+    return std::array{x.left, x.top, y1.left, y1.top};
+  };
+  const std::array<int16_t, 4> expected{-15483, -15683, -16283, 15583};
+  ASSERT_EQ(corners(graph), expected);
+
+  GraphDataInfo info{};
+  info.seriesCount = 2;
+  info.groupCount = 3;
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (int16_t series = 0; series < 2; ++series)
+    for (int16_t group = 0; group < 3; ++group) SetGraphRowColData(graph, series, group, 1.0 + group);
+  SetGraphGroupsTitle(graph, "Quarter");
+  SetGraphY1AxisTitle(graph, "Sales");
+  const test::ScratchFolder folder;
+  ASSERT_EQ(ExportPNG_24(graph, folder.path("chart.png").c_str(), 200, 150, 0, nullptr), E00_OK);
+  EXPECT_EQ(corners(graph), expected);
+
+  ASSERT_EQ(Save_TIFFGraph(graph, 0, 0, 0, folder.path("chart.doc").c_str()), E00_OK);
+  const GraphHandle loaded(AllocGraphPtr());
+  ASSERT_EQ(Load_TIFFGraph(loaded.get(), 0xFFFFFFFF, folder.path("chart.doc").c_str()), E00_OK);
+  EXPECT_EQ(corners(loaded.get()), expected);
 }
 
 TEST(GraphLife, ARiserEffectIsFreedOnlyWhenItPaints) {

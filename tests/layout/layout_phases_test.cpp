@@ -188,5 +188,77 @@ TEST_F(LayoutPhases, LabelDistancesGrowWithTheLabelFontToAPoint) {
   }
 }
 
+// Side 3 keeps the side on which the legend box stands against the frame as the layout finds them, also when
+// the frame's edges are then re-based on the page.
+TEST_F(LayoutPhases, SideThreeKeepsTheSideOfTheLegendAsTheLayoutFindsIt) {
+  struct Case {
+    Box legend;
+    LegendSide side;
+  };
+  // The frame's centre is (-1000, 0); below (0 + -8000) / 2 a legend counts as standing under it.
+  for (const Case c : {Case{{-15000, 2000, -12000, 0}, LegendSide::left},
+                       Case{{-4000, -6000, 2000, -7000}, LegendSide::bottom},
+                       Case{{10000, 3000, 14000, 1000}, LegendSide::right}}) {
+    LegendGraph g(KX_TYPE_BARS, series(2));
+    Graph& graph = *g.graph;
+    graph.look.boxPlotFrame = {-10000, 8000, 8000, -8000};
+    graph.look.legend.boxLegend = c.legend;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_LEGEND | PDE_FRAME | PDE_GROW_FRAME, 3), E00_OK);
+    EXPECT_EQ(graph.legend.nLegendLayout, c.side) << c.legend.left;
+  }
+}
+
+TEST_F(LayoutPhases, TheTableBoxGrowsWithGroupsAndSeriesWithinItsLimits) {
+  struct Case {
+    int series, groups;
+    int16_t width, height;
+  };
+  for (const Case c : {Case{1, 1, 6000, 4000}, Case{3, 5, 11500, 5800}, Case{12, 20, 30000, 14000}}) {
+    LegendGraph g(KX_TYPE_BARS, Rows(size_t(c.series), std::vector<double>(size_t(c.groups), 1.0)));
+    Graph& graph = *g.graph;
+    graph.layout.showTableBox = 1;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_TABLE_BOX, 0), E00_OK);
+    const Box& box = graph.layout.tableBox;
+    EXPECT_EQ(box.right - box.left, c.width) << c.groups;
+    EXPECT_EQ(box.left, -c.width / 2) << c.groups;
+    EXPECT_EQ(box.bottom, -15500) << c.series;
+    EXPECT_EQ(box.top - box.bottom, c.height) << c.series;
+  }
+}
+
+// A bar wider than 4800 widens the gap between the groups until it is not.
+TEST_F(LayoutPhases, BarsWiderThanTheWidestWidenTheGap) {
+  struct Case {
+    int16_t frameWidth, gap;
+  };
+  for (const Case c : {Case{10000, 52}, Case{8000, 40}}) {
+    LegendGraph g(KX_TYPE_BARS, Rows(1, std::vector<double>{1.0}));
+    Graph& graph = *g.graph;
+    graph.look.boxPlotFrame = {-5000, 5000, int16_t(c.frameWidth - 5000), -5000};
+    graph.look.risers.groupGapPercent = 40;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_SERIES_SIZES, 0), E00_OK);
+    EXPECT_EQ(graph.look.risers.groupGapPercent, c.gap) << c.frameWidth;
+  }
+}
+
+// The depth look's offsets move the frame only where the flags let the frame follow.
+TEST_F(LayoutPhases, TheDepthOffsetsMoveTheFrameOnlyWithTheFrameFlag) {
+  for (const uint32_t flags : {0u, uint32_t(PDE_FRAME)}) {
+    LegendGraph g(KX_TYPE_BARS, series(2));
+    Graph& graph = *g.graph;
+    graph.look.boxPlotFrame = {-8000, 8000, 8000, -8000};
+    graph.look.depth.bDepthLook = 1;
+    graph.look.depth.percent = 100;
+    graph.look.depth.angle = 45;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, flags, 0), E00_OK);
+    // 1023.9375 x cos 45 degrees, and as much up.
+    const int16_t shear = flags ? 724 : 0;
+    EXPECT_EQ(graph.look.boxPlotFrame.right, 8000 - shear) << flags;
+    EXPECT_EQ(graph.look.boxPlotFrame.top, 8000 - shear) << flags;
+    EXPECT_EQ(graph.look.boxPlotFrame.left, -8000) << flags;
+    EXPECT_EQ(graph.look.boxPlotFrame.bottom, -8000) << flags;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -109,5 +109,23 @@ TEST_F(LegendPlacement, ALegendNeverPlacedIsRefitWhereItStands) {
   EXPECT_EQ(graph.legend.laidOut, 1);
 }
 
+// A recalculated legend's texts lean towards their swatch; a recalculation that places no legend leaves them.
+TEST_F(LegendPlacement, RecalculatingAlignsTheTextsOfTheLegendItPlaces) {
+  for (const uint16_t shown : {1, 0}) {
+    LegendGraph g(KX_TYPE_BARS, series(3));
+    Graph& graph = *g.graph;
+    graph.look.legend.wLegendFlags = shown;
+    graph.legend.nLegendLayout = LegendSide::right;
+    graph.legend.swatchPosition = SwatchPosition::right;
+    graph.look.fonts.legendFont.hAlign = KX_TEXT_CENTER;
+    RecalcLegend(device.env(), &graph);
+    EXPECT_EQ(graph.look.fonts.legendFont.hAlign, shown ? KX_TEXT_RIGHT : KX_TEXT_CENTER) << shown;
+    // A layout that the host asks for leaves them as they are.
+    graph.look.fonts.legendFont.hAlign = KX_TEXT_CENTER;
+    ASSERT_EQ(PlaceDefaultElements(device.env(), &graph, PDE_LEGEND, 0), E00_OK);
+    EXPECT_EQ(graph.look.fonts.legendFont.hAlign, KX_TEXT_CENTER) << shown;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -131,5 +131,32 @@ TEST_F(LegendLayout, ACancelledMeasureStopsTheLayout) {
   EXPECT_EQ(columns, 1);
 }
 
+// Laid out in a box of the host's, a legend gives its cell, margins and origin; one with nothing to list
+// gives an empty grid, and never leaves the host's outputs as they were.
+TEST_F(LegendLayout, TheLayoutInformationOfALegendIsAlwaysWritten) {
+  for (const bool empty : {false, true}) {
+    LegendGraph g(KX_TYPE_BARS, series(2));
+    if (empty)
+      for (int16_t s = 0; s < 2; ++s) g.setSeriesWord(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, s, 1);
+    Box box{-5000, 5000, 5000, -5000};
+    int16_t cellW = 12345, cellH = 12345, marginW = 12345, marginH = 12345;
+    Point origin{12345, 12345};
+    const KxResult result = GetLegendLayoutInformation(device.env(), g.graph.get(), &box, &cellW, &cellH,
+                                                       &marginW, &marginH, &origin);
+    EXPECT_EQ(result, empty ? 0 : 1) << empty;
+    EXPECT_EQ(marginW, 6) << empty;
+    EXPECT_EQ(marginH, 6) << empty;
+    EXPECT_EQ(origin.x, -5000 + 7) << empty;
+    if (empty) {
+      EXPECT_EQ(cellW, 0);
+      EXPECT_EQ(cellH, 0);
+      EXPECT_EQ(origin.y, 5000 - 7);
+    } else {
+      EXPECT_GE(cellW, 1000);
+      EXPECT_GE(cellH, 300);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
