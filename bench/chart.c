@@ -1,9 +1,11 @@
 /* One process drawing charts, for the benchmark's process and memory figures:
  *   kxsdk_bench_chart [-o FILE] [-r N] [-n SIZE] CHART FORMAT COUNT
  * draws COUNT charts (-o keeps the last one's output; -n gives a scaling chart its count of groups, series
- * and so on) and, with -r, prints "rss N KIB" once N charts are done and again after the last. Last it prints
- * "peak KIB", its peak resident memory: what the parent's wait4 reports of a spawned child also counts the
- * parent's memory before the child's exec. */
+ * and so on) and, with -r, prints "rss N KIB" once N charts are done and again after the last. Before the
+ * first chart it prints "rss 0 KIB", which also makes the reading's own code and buffers resident: else the
+ * first printf would fault in 64 KiB of the C library between the two figures that are compared. Last it
+ * prints "peak KIB", its peak resident memory: what the parent's wait4 reports of a spawned child also counts
+ * the parent's memory before the child's exec. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
 
   if (bench_start()) return 1;
   int status = 0;
+  if (checkpoint > 0) printf("rss 0 %ld\n", bench_resident_kib());
   for (long i = 1; i <= count && status == 0; ++i) {
     uint32_t bytes = 0;
     status = bench_job(chart, (int)size, (BenchFormat)format, i == count ? keep : NULL, &bytes) != 0;

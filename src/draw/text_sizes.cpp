@@ -11,16 +11,18 @@ void append(String& key, const void* bytes, size_t size) {
   key.append(static_cast<const char*>(bytes), size);
 }
 
-void appendText(String& key, const char* text) {
-  const std::string_view view = text ? std::string_view(text) : std::string_view();
-  const uint32_t size = static_cast<uint32_t>(view.size());
+std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+
+void appendText(String& key, std::string_view text) {
+  const uint32_t size = static_cast<uint32_t>(text.size());
   append(key, &size, sizeof size);
-  key.append(view);
+  key.append(text);
 }
 
 }  // namespace
 
-String TextSizeStore::keyOf(const FontInst& font, const char* text, uint32_t widthLimit, uint16_t wrap) {
+void TextSizeStore::keyOf(String& key, const FontInst& font, const char* text, uint32_t widthLimit,
+                          uint16_t wrap) {
   // The colours and the bookkeeping words do not change a size. The faces count by their names; the
   // pointers stay in the bytes, which can only make two equal fonts differ.
   FontInst shape;
@@ -28,21 +30,25 @@ String TextSizeStore::keyOf(const FontInst& font, const char* text, uint32_t wid
   shape.color = ColorInst{};
   shape.fitMode = 0;
   shape.changed = 0;
-  String key;
+  const std::string_view face = viewOf(font.faceName), second = viewOf(font.secondFace.name),
+                         words = viewOf(text);
+  key.clear();
+  key.reserve(sizeof shape + sizeof widthLimit + sizeof wrap + 3 * sizeof(uint32_t) + face.size() +
+              second.size() + words.size());
   append(key, &shape, sizeof shape);
-  appendText(key, font.faceName);
-  appendText(key, font.secondFace.name);
+  appendText(key, face);
+  appendText(key, second);
   append(key, &widthLimit, sizeof widthLimit);
   append(key, &wrap, sizeof wrap);
-  appendText(key, text);
-  return key;
+  appendText(key, words);
 }
 
 const TextSizeStore::Answer* TextSizeStore::find(const FontInst& font, const char* text, uint32_t widthLimit,
                                                  uint16_t wrap) const {
   if (answers_.empty()) return nullptr;
   try {
-    const auto found = answers_.find(keyOf(font, text, widthLimit, wrap));
+    keyOf(scratch_, font, text, widthLimit, wrap);
+    const auto found = answers_.find(scratch_);
     return found == answers_.end() ? nullptr : &found->second;
   } catch (const std::bad_alloc&) {
     return nullptr;
@@ -53,7 +59,8 @@ void TextSizeStore::keep(const FontInst& font, const char* text, uint32_t widthL
                          const Answer& answer) {
   if (answers_.size() >= capacity_) return;
   try {
-    answers_.insert_or_assign(keyOf(font, text, widthLimit, wrap), answer);
+    keyOf(scratch_, font, text, widthLimit, wrap);
+    answers_.insert_or_assign(scratch_, answer);
   } catch (const std::bad_alloc&) {
   }
 }

@@ -31,10 +31,14 @@ class TextSizeStore {
   static constexpr size_t kUsualCapacity = 4096;
 
  private:
-  static String keyOf(const FontInst& font, const char* text, uint32_t widthLimit, uint16_t wrap);
+  // Writes the key into `key`, whose room is reused.
+  static void keyOf(String& key, const FontInst& font, const char* text, uint32_t widthLimit, uint16_t wrap);
 
   size_t capacity_;
   HashMap<String, Answer, StringHash> answers_;
+  // The key being looked up, kept so that a lookup makes no allocation: a layout asks for hundreds of sizes,
+  // and two short-lived blocks for each drifted the heap's layout from one chart to the next.
+  mutable String scratch_;
 };
 
 // Puts a store on the draw environment for its lifetime, so that Get2DTextSize answers from it. A store that
