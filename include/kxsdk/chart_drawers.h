@@ -333,19 +333,23 @@ typedef struct TCVarParams {
   uint16_t frameAreaSlot;            /**< Look area slot of the frame. */
   uint16_t frameLineSlot;            /**< Look line slot of the frame. */
   int16_t markerStep;                /**< A series' marker looks are entry series * (markerStep + 1). */
-  uint16_t seriesColumnAreaSlot, groupRowAreaSlot, cornerAreaSlot; /**< Look area slots of the headers. */
-  FontInst* cornerFont; /**< Its spare word `sizeLimit` keeps the header row's height. */
-  FontInst* seriesLabelFont;
-  FontInst* groupLabelFont;
-  FontInst** stripeFonts; /**< Font of a data cell of stripe i: the table look's stripe count entries. */
-  MarginRecord* cornerFit;
-  MarginRecord* seriesLabelFit;
-  MarginRecord* groupLabelFit;
-  MarginRecord** stripeFits; /**< Margins of a data cell of stripe i, as many entries as `stripeFonts`. */
+  uint16_t seriesColumnAreaSlot;     /**< Look area slot of the series-label column. */
+  uint16_t groupRowAreaSlot;         /**< Look area slot of the group-label row. */
+  uint16_t cornerAreaSlot;           /**< Look area slot of the corner. */
+  FontInst* cornerFont;              /**< Its spare word `sizeLimit` keeps the header row's height. */
+  FontInst* seriesLabelFont;         /**< Font of the series-label cells. */
+  FontInst* groupLabelFont;          /**< Font of the group-label cells. */
+  FontInst** stripeFonts;  /**< Font of a data cell of stripe i: the table look's stripe count entries. */
+  MarginRecord* cornerFit; /**< Margins of the corner cell. */
+  MarginRecord* seriesLabelFit; /**< Margins of a series-label cell. */
+  MarginRecord* groupLabelFit;  /**< Margins of a group-label cell. */
+  MarginRecord** stripeFits;    /**< Margins of a data cell of stripe i, as many entries as `stripeFonts`. */
   MarginRecord* markerLabelFitPtr; /**< Margins of a label cell that shows a marker. */
   MarginRecord* markerFitPtr;      /**< Box of the marker in its cell. */
-  int16_t anchorLeft, anchorLeftX; /**< Nonzero `anchorLeft`: the header column ends at x = anchorLeftX. */
-  int16_t anchorTop, anchorTopY;   /**< Nonzero `anchorTop`: the header row stands above y = anchorTopY. */
+  int16_t anchorLeft;              /**< Nonzero: the header column ends at x = `anchorLeftX`. */
+  int16_t anchorLeftX;             /**< Where the header column ends when `anchorLeft` is set. */
+  int16_t anchorTop;               /**< Nonzero: the header row stands above y = `anchorTopY`. */
+  int16_t anchorTopY;              /**< Where the header row stands when `anchorTop` is set. */
 } TCVarParams;
 
 /** Draws the graph's data, as the accessor gives it, as a table in `frame`; `frame` itself is not changed
