@@ -376,7 +376,7 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   const int16_t depthLook = g.look.depth.bDepthLook;
   DataAccessor* acc = AllocDataAccessor();
   AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage);
-  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc), legend = AccLegendSeriesCount(*acc);
   RecordingDevice device;
   const Rect pixels{0, 0, kWidth, kHeight};
   DESetDestRect(device.env(), &pixels);
@@ -387,6 +387,7 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   EXPECT_EQ(result, E00_USER_BREAK);
   EXPECT_EQ(AccSeriesCount(*acc), series);
   EXPECT_EQ(AccGroupsCount(*acc), groups);
+  EXPECT_EQ(AccLegendSeriesCount(*acc), legend);
   AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
   FreeDataAccessor(acc);
   EXPECT_EQ(GetGraphTypeIndex(&g), type);
@@ -395,6 +396,33 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   EXPECT_EQ(g.dataLook.location.dataLast, range.dataLast);
   EXPECT_EQ(g.look.depth.bDepthLook, depthLook);
   EXPECT_EQ(g.look.pie.bPieBarMode, 0);
+}
+
+// The totals series is no slice, so the legend lists the slices only, and a slice hidden from the legend
+// stays out of it; a totals series that is itself hidden from the legend takes no slice's entry with it.
+TEST(PieBar, LegendListsTheSlicesWithoutTheTotals) {
+  struct Case {
+    const char* name;
+    int16_t hiddenInLegend;
+    std::vector<int16_t> listed;
+  };
+  const Case cases[] = {{"every series shown", -1, {0, 1, 2}},
+                        {"a slice hidden from the legend", 1, {0, 2}},
+                        {"the totals hidden from the legend", 3, {0, 1, 2}}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE_BAR, {{1, 1, 2}, {10, 30, 40}, {2, 2, 4}, {13, 33, 46}});
+    if (c.hiddenInLegend >= 0) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, SeriesWordValue{KX_INDEX_ADDRESSED, 1},
+                          KX_OBJ_DATA_ITEM, c.hiddenInLegend, KX_ALL),
+                1);
+    }
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK) << c.name;
+    std::vector<int16_t> listed;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_LEGEND_TEXT))
+      listed.push_back(call.series);
+    EXPECT_EQ(listed, c.listed) << c.name;
+  }
 }
 
 // Slices are drawn by magnitude, so the turn toward the bar counts a negative value by its size too.

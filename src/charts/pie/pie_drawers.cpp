@@ -237,7 +237,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
   const std::optional<PageRange> savedRange =
       dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
-  const int16_t savedSeriesCount = acc->visibleSeries;
+  const int16_t savedSeriesCount = acc->visibleSeries, savedLegendCount = acc->legendCount;
   bool unbound = false;
   ScopeExit restore([&] {
     at.dataFirst = savedFirst;
@@ -245,10 +245,12 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
     if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
     g.look.depth.bDepthLook = savedDepthLook;
     pie.bPieBarMode = 0;
-    if (unbound)
+    if (unbound) {
       AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
-    else
+    } else {
       acc->visibleSeries = savedSeriesCount;
+      acc->legendCount = savedLegendCount;
+    }
   });
   auto copyRange = [&] {
     if (!sent || dl.pageRanges.empty()) return;
@@ -272,8 +274,12 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   int16_t& lastG = swapped ? at.dataLast.row : at.dataLast.column;
   if (lastS + 1 - firstS != nS) lastS = saturate<int16_t>(firstS + nS - 1);
   if (lastG + 1 - firstG != G) lastG = saturate<int16_t>(firstG + G - 1);
-  // The last series holds the totals: it is no slice.
+  // The last series holds the totals: it is no slice, and the legend does not list it.
   if (lastS > firstS) {
+    const int legend = AccLegendSeriesCount(*acc);
+    if (legend > 0 &&
+        AccLegendSeriesCon2Abs(*acc, legend - 1) == AccSeriesCon2Abs(*acc, VisibleSeries(nS - 1)))
+      --acc->legendCount;
     --lastS;
     --acc->visibleSeries;
     --nS;
