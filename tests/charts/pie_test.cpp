@@ -640,6 +640,38 @@ TEST(PieDrawers, NoSeriesOrNoGroupsDrawNothing) {
   }
 }
 
+// Before the new engine runs, the two codes are made new codes (1 and 3 stay) and 7 wins over 8, and the rule
+// words are clamped; the drawing leaves both in the pie look. Classic codes are not touched.
+TEST(PieCodes, DrawingNormalisesTheCodesAndClampsTheRules) {
+  struct Case {
+    int16_t value, name, valueAfter, nameAfter;
+  };
+  const Case cases[] = {{7, 0, 7, 6}, {8, 7, 7, 7}, {-1, 8, 8, 8}, {7, -1, 7, 7},
+                        {6, 4, 6, 7}, {7, 3, 7, 3}, {2, 4, 2, 4},  {-1, 1, -1, 1}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 3}));
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, c.value);
+    chart.set(KX_ATTR_PIE_NAME_PLACEMENT, c.name);
+    PieLook& pie = chart.get()->look.pie;
+    setPieLabelPlacementRules(chart.get(), 0, 0, 5, 1, 3, 0, 1);
+    pie.wPieReserved2 = 9;
+    pie.wPieReserved3 = 7;
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(static_cast<int16_t>(pie.nValuePlace), c.valueAfter) << c.value << ' ' << c.name;
+    EXPECT_EQ(static_cast<int16_t>(pie.nNamePlace), c.nameAfter) << c.value << ' ' << c.name;
+    const bool newEngine = c.valueAfter >= 6 || c.nameAfter >= 6;
+    EXPECT_EQ(pie.nFitFontSteps, newEngine ? 1 : 0) << c.value << ' ' << c.name;
+    EXPECT_EQ(pie.wPieReserved2, newEngine ? 3 : 9) << c.value << ' ' << c.name;
+    EXPECT_EQ(pie.wPieReserved3, 7);
+  }
+  Chart many(KX_VARIANT_PIE, column({1, 2, 3}));
+  many.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{7});
+  setPieLabelPlacementRules(many.get(), 20, 0, 5, 1, 3, 0, 1);
+  const Recorded drawing(many);
+  EXPECT_EQ(many.get()->look.pie.nFitFontSteps, 10);
+}
+
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {
   struct Case {
     int16_t in, toNew, toOld;
