@@ -20,7 +20,7 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kBarSegmentId = 286, kBarSideId = 396, kBarTopId = 397;
+constexpr uint16_t kBarSegmentId = KX_OBJ_BAR, kBarSideId = KX_OBJ_BAR_SIDE, kBarTopId = KX_OBJ_BAR_TOP;
 
 bool isPercentFormat(uint16_t code) { return code >= 11 && code <= 16; }
 
