@@ -10,8 +10,6 @@
 
 enum { CATALOGUE_WIDTH = 480, CATALOGUE_HEIGHT = 360 };
 
-static const char* const kNoLabels[GALLERY_MAX_GROUPS] = {""};
-
 /* Pies: one slice a series. The single pies show one month, the multiple pies four quarters. */
 static const char* const kSlices[] = {"North", "Central", "South"};
 
@@ -80,16 +78,6 @@ static const double kQuotes[2][STOCK_DAYS][4] = {
      {34, 29, 34, 30}},
 };
 static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-/* Spectral map: a grid of load. */
-static const char* const kMachines[] = {"Press", "Lathe", "Mill", "Saw"};
-static const char* const kShifts[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Mon"};
-static const double kLoad[][GALLERY_MAX_GROUPS] = {
-    {12, 35, 58, 77, 91, 64, 40, 18},
-    {45, 52, 61, 70, 66, 48, 30, 22},
-    {88, 95, 72, 50, 33, 27, 15, 9},
-    {20, 41, 63, 84, 97, 79, 55, 31},
-};
 
 /* Histogram: values that the chart sorts into bins. */
 static const char* const kCallDays[] = {"Monday", "Tuesday", "Wednesday"};
@@ -181,31 +169,30 @@ static int variants(Variant* out) {
   const Frame kHeights = {160, 200, 50, 105}, kCompass = {0, 360, 0, 0}, kPrices = {100, 800, 2, 5};
   const GallerySheet revenue = kRevenueByRegion, budget = kHouseholdBudget, load = kPlantLoad;
   const Variant table[] = {
-      {0, 13, FAMILY_RISERS, revenue, 0},
-      {14, 27, FAMILY_RISERS, revenue, 0},
+      {0, 27, FAMILY_RISERS, revenue, 0},
       {28, 41, FAMILY_LINES, revenue, 0},
       {42, 43, FAMILY_PLAIN, budget, 0},
       {44, 47, FAMILY_PLAIN, sheet_of(3, 4, kSlices, revenue.groupLabels, revenue.values), 0},
       {48, 49, FAMILY_PLAIN, sheet_of(5, 4, kCostKinds, kDepartments, kCosts), 0},
-      {50, 51, FAMILY_POINTS, sheet_of(2, 16, kTwoRuns, kNoLabels, kPairs), 0, kHeights},
-      {52, 53, FAMILY_POINTS, sheet_of(2, 18, kTwoRuns, kNoLabels, kLabelledPairs), 3, kHeights},
-      {54, 55, FAMILY_POINTS, sheet_of(2, 16, kGliders, kNoLabels, kBearings), 0, kCompass},
+      {50, 51, FAMILY_POINTS, sheet_of(2, 16, kTwoRuns, NULL, kPairs), 0, kHeights},
+      {52, 53, FAMILY_POINTS, sheet_of(2, 18, kTwoRuns, NULL, kLabelledPairs), 3, kHeights},
+      {54, 55, FAMILY_POINTS, sheet_of(2, 16, kGliders, NULL, kBearings), 0, kCompass},
       {56, 59, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0},
-      {60, 61, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, kNoLabels, kBubbles), 0, kPrices},
+      {60, 61, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, NULL, kBubbles), 0, kPrices},
       {62, 62, FAMILY_PLAIN, sheet_of(2, 8, kPlans, kTasks, kSpans), 0},
       {63, 64, FAMILY_PLAIN, *stock_sheet(2), 0},
       {65, 66, FAMILY_PLAIN, *stock_sheet(3), 0},
       {67, 68, FAMILY_PLAIN, *stock_sheet(4), 0},
-      {69, 69, FAMILY_PLAIN, sheet_of(4, 8, kMachines, kShifts, kLoad), 0},
-      {70, 71, FAMILY_PLAIN, sheet_of(3, 20, kCallDays, kNoLabels, kMinutes), 0},
+      {69, 69, FAMILY_PLAIN, kMachineLoad, 0},
+      {70, 71, FAMILY_PLAIN, sheet_of(3, 20, kCallDays, NULL, kMinutes), 0},
       {72, 72, FAMILY_PLAIN, revenue, 0},
       {73, 78, FAMILY_RISERS_3D, revenue, 0},
       {79, 84, FAMILY_SHAPES_3D, revenue, 0},
       {85, 87, FAMILY_SHAPES_3D, *gallery_hill(), 0},
-      {88, 88, FAMILY_SHAPES_3D, sheet_of(2, 21, kDepots, kNoLabels, kParcels), 0},
-      {89, 89, FAMILY_SHAPES_3D, sheet_of(2, 20, kDepots, kNoLabels, kLabelledParcels), 4},
+      {88, 88, FAMILY_SHAPES_3D, sheet_of(2, 21, kDepots, NULL, kParcels), 0},
+      {89, 89, FAMILY_SHAPES_3D, sheet_of(2, 20, kDepots, NULL, kLabelledParcels), 4},
       {90, 91, FAMILY_RISERS, revenue, 0},
-      {92, 93, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, kNoLabels, kLabelledBubbles), 4, kPrices},
+      {92, 93, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, NULL, kLabelledBubbles), 4, kPrices},
       {94, 94, FAMILY_GAUGE, load, 0},
       {95, 95, FAMILY_PLAIN, sheet_of(5, 1, kSteps, kWeek, kVisitors), 0},
       {96, 97, FAMILY_PARETO, sheet_of(1, 5, kComplaints, kCauses, kCounts), 0},
@@ -324,7 +311,10 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s could not be written\n", path);
     return 1;
   }
-  if (gallery_start()) return fclose(list), 1;
+  if (gallery_start()) {
+    fclose(list);
+    return 1;
+  }
   Variant runs[64];
   const int count = variants(runs);
   int failed = 0, drawn = 0;

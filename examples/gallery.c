@@ -26,6 +26,16 @@ static const char* const kBudgetMonth[] = {"May"};
 static const double kBudget[][GALLERY_MAX_GROUPS] = {{950}, {420}, {180}, {300}, {150}};
 const GallerySheet kHouseholdBudget = {"Household budget", 5, 1, kBudgetItems, kBudgetMonth, kBudget};
 
+static const char* const kMachines[] = {"Press", "Lathe", "Mill", "Saw"};
+static const char* const kShifts[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Mon"};
+static const double kLoad[][GALLERY_MAX_GROUPS] = {
+    {12, 35, 58, 77, 91, 64, 40, 18},
+    {45, 52, 61, 70, 66, 48, 30, 22},
+    {88, 95, 72, 50, 33, 27, 15, 9},
+    {20, 41, 63, 84, 97, 79, 55, 31},
+};
+const GallerySheet kMachineLoad = {"Machine load (%)", 4, 8, kMachines, kShifts, kLoad};
+
 enum { HILL_SIDE = 8 };
 static const char* const kHillRows[HILL_SIDE] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 static double gHillHeights[HILL_SIDE][GALLERY_MAX_GROUPS];
@@ -110,7 +120,7 @@ static int fill(GraphPtr graph, const GallerySheet* sheet) {
     for (int g = 0; g < sheet->groupCount; ++g)
       if (SetGraphRowColData(graph, (int16_t)s, (int16_t)g, sheet->values[s][g]) != 1) return 0;
   }
-  for (int g = 0; g < sheet->groupCount; ++g)
+  for (int g = 0; sheet->groupLabels && g < sheet->groupCount; ++g)
     if (SetGraphGroupsLabel(graph, (int16_t)g, sheet->groupLabels[g]) != 1) return 0;
   return SetGraphTitle(graph, sheet->title) == 1;
 }

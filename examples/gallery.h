@@ -6,7 +6,8 @@
 
 enum { GALLERY_WIDTH = 800, GALLERY_HEIGHT = 600, GALLERY_MAX_GROUPS = 32 };
 
-/* A table of values: one row for each series, one column for each group. */
+/* A table of values: one row for each series, one column for each group; without group labels (null) the
+ * groups have none. */
 typedef struct GallerySheet {
   const char* title;
   int seriesCount, groupCount;
@@ -23,6 +24,9 @@ extern const GallerySheet kPlantLoad;
 
 /* What a household spends in a month, by five items, which the pies chart. */
 extern const GallerySheet kHouseholdBudget;
+
+/* The load of four machines over eight shifts, in percent, which the spectral maps chart. */
+extern const GallerySheet kMachineLoad;
 
 /* A smooth hill sampled on a grid of eight by eight, which the 3D surface and contour charts show. */
 const GallerySheet* gallery_hill(void);
