@@ -10,10 +10,7 @@
 
 enum { CATALOGUE_WIDTH = 480, CATALOGUE_HEIGHT = 360 };
 
-/* Pies: one slice a series. The single pies show one month, the multiple pies four quarters. */
-static const char* const kSlices[] = {"North", "Central", "South"};
-
-/* Pie-bar: the last series and the last group hold the totals; the bar breaks out the second slice. */
+/* Pie-bar: the last series and the last group hold the totals; the bar breaks a slice out by group. */
 static const char* const kCostKinds[] = {"Materials", "Staff", "Energy", "Rent", "Total"};
 static const char* const kDepartments[] = {"Sales", "Works", "Office", "All"};
 static const double kCosts[][GALLERY_MAX_GROUPS] = {
@@ -166,40 +163,41 @@ static const GallerySheet* stock_sheet(int columns) {
 
 /* The variants in runs of the same family and data, in catalogue order. */
 static int variants(Variant* out) {
-  const Frame kHeights = {160, 200, 50, 105}, kCompass = {0, 360, 0, 0}, kPrices = {100, 800, 2, 5};
+  const Frame kAuto = {0, 0, 0, 0}, kHeights = {160, 200, 50, 105}, kCompass = {0, 360, 0, 0},
+              kPrices = {100, 800, 2, 5};
   const GallerySheet revenue = kRevenueByRegion, budget = kHouseholdBudget, load = kPlantLoad;
   const Variant table[] = {
-      {0, 27, FAMILY_RISERS, revenue, 0},
-      {28, 41, FAMILY_LINES, revenue, 0},
-      {42, 43, FAMILY_PLAIN, budget, 0},
-      {44, 47, FAMILY_PLAIN, sheet_of(3, 4, kSlices, revenue.groupLabels, revenue.values), 0},
-      {48, 49, FAMILY_PLAIN, sheet_of(5, 4, kCostKinds, kDepartments, kCosts), 0},
+      {0, 27, FAMILY_RISERS, revenue, 0, kAuto},
+      {28, 41, FAMILY_LINES, revenue, 0, kAuto},
+      {42, 43, FAMILY_PLAIN, budget, 0, kAuto},
+      {44, 47, FAMILY_PLAIN, revenue, 0, kAuto},
+      {48, 49, FAMILY_PLAIN, sheet_of(5, 4, kCostKinds, kDepartments, kCosts), 0, kAuto},
       {50, 51, FAMILY_POINTS, sheet_of(2, 16, kTwoRuns, NULL, kPairs), 0, kHeights},
       {52, 53, FAMILY_POINTS, sheet_of(2, 18, kTwoRuns, NULL, kLabelledPairs), 3, kHeights},
       {54, 55, FAMILY_POINTS, sheet_of(2, 16, kGliders, NULL, kBearings), 0, kCompass},
-      {56, 59, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0},
+      {56, 59, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0, kAuto},
       {60, 61, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, NULL, kBubbles), 0, kPrices},
-      {62, 62, FAMILY_PLAIN, sheet_of(2, 8, kPlans, kTasks, kSpans), 0},
-      {63, 64, FAMILY_PLAIN, *stock_sheet(2), 0},
-      {65, 66, FAMILY_PLAIN, *stock_sheet(3), 0},
-      {67, 68, FAMILY_PLAIN, *stock_sheet(4), 0},
-      {69, 69, FAMILY_PLAIN, kMachineLoad, 0},
-      {70, 71, FAMILY_PLAIN, sheet_of(3, 20, kCallDays, NULL, kMinutes), 0},
-      {72, 72, FAMILY_PLAIN, revenue, 0},
-      {73, 78, FAMILY_RISERS_3D, revenue, 0},
-      {79, 84, FAMILY_SHAPES_3D, revenue, 0},
-      {85, 87, FAMILY_SHAPES_3D, *gallery_hill(), 0},
-      {88, 88, FAMILY_SHAPES_3D, sheet_of(2, 21, kDepots, NULL, kParcels), 0},
-      {89, 89, FAMILY_SHAPES_3D, sheet_of(2, 20, kDepots, NULL, kLabelledParcels), 4},
-      {90, 91, FAMILY_RISERS, revenue, 0},
+      {62, 62, FAMILY_PLAIN, sheet_of(2, 8, kPlans, kTasks, kSpans), 0, kAuto},
+      {63, 64, FAMILY_PLAIN, *stock_sheet(2), 0, kAuto},
+      {65, 66, FAMILY_PLAIN, *stock_sheet(3), 0, kAuto},
+      {67, 68, FAMILY_PLAIN, *stock_sheet(4), 0, kAuto},
+      {69, 69, FAMILY_PLAIN, kMachineLoad, 0, kAuto},
+      {70, 71, FAMILY_PLAIN, sheet_of(3, 20, kCallDays, NULL, kMinutes), 0, kAuto},
+      {72, 72, FAMILY_PLAIN, revenue, 0, kAuto},
+      {73, 78, FAMILY_RISERS_3D, revenue, 0, kAuto},
+      {79, 84, FAMILY_SHAPES_3D, revenue, 0, kAuto},
+      {85, 87, FAMILY_SHAPES_3D, *gallery_hill(), 0, kAuto},
+      {88, 88, FAMILY_SHAPES_3D, sheet_of(2, 21, kDepots, NULL, kParcels), 0, kAuto},
+      {89, 89, FAMILY_SHAPES_3D, sheet_of(2, 20, kDepots, NULL, kLabelledParcels), 4, kAuto},
+      {90, 91, FAMILY_RISERS, revenue, 0, kAuto},
       {92, 93, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, NULL, kLabelledBubbles), 4, kPrices},
-      {94, 94, FAMILY_GAUGE, load, 0},
-      {95, 95, FAMILY_PLAIN, sheet_of(5, 1, kSteps, kWeek, kVisitors), 0},
-      {96, 97, FAMILY_PARETO, sheet_of(1, 5, kComplaints, kCauses, kCounts), 0},
-      {98, 98, FAMILY_PLAIN, sheet_of(5, 4, kHingeParts, kDepotNames, kHinges), 0},
-      {99, 100, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0},
-      {101, 104, FAMILY_RISERS, revenue, 0},
-      {105, 106, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0},
+      {94, 94, FAMILY_GAUGE, load, 0, kAuto},
+      {95, 95, FAMILY_PLAIN, sheet_of(5, 1, kSteps, kWeek, kVisitors), 0, kAuto},
+      {96, 97, FAMILY_PARETO, sheet_of(1, 5, kComplaints, kCauses, kCounts), 0, kAuto},
+      {98, 98, FAMILY_PLAIN, sheet_of(5, 4, kHingeParts, kDepotNames, kHinges), 0, kAuto},
+      {99, 100, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0, kAuto},
+      {101, 104, FAMILY_RISERS, revenue, 0, kAuto},
+      {105, 106, FAMILY_LINES, sheet_of(3, 6, kCars, kQualities, kScores), 0, kAuto},
   };
   const int count = (int)(sizeof table / sizeof table[0]);
   for (int i = 0; i < count; ++i) out[i] = table[i];
