@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "charts3d/auto_fit.h"
 #include "charts3d/face_looks.h"
@@ -22,6 +23,7 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
@@ -49,26 +51,9 @@ double scaleOver(int32_t size, const AxisRecord& axis) {
   return range != 0 && std::isfinite(range) ? size / range : 0;
 }
 
-// Cuts a text to `limit` bytes without splitting a character.
-void cutAtCharacter(char* text, size_t limit) {
-  size_t n = std::strlen(text);
-  if (n <= limit) return;
-  n = limit;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  text[n] = '\0';
-}
-
-void appendText(char* label, size_t& used, const char* text) {
-  const size_t room = kLabelBytes + 1 - used;
-  const size_t n = std::min(std::strlen(text), room - 1);
-  std::memcpy(label + used, text, n);
-  used += n;
-  label[used] = '\0';
-}
-
 // The coordinates of the item as "(x,y,z)" in the data-text formats of their axes; a value that cannot be
 // read is left out with its comma.
-void coordinateLabel(Graph& graph, DataAccessor& acc, char* label) {
+void coordinateLabel(Graph& graph, DataAccessor& acc, std::span<char> label) {
   // Each formatted number has room for 256 bytes; the whole is cut to the label's size at the end.
   char joined[3 * 258 + 4] = "(";
   size_t used = 1;
@@ -86,21 +71,17 @@ void coordinateLabel(Graph& graph, DataAccessor& acc, char* label) {
     if (a < 2) joined[used++] = ',';
   }
   joined[used++] = ')';
-  joined[used] = '\0';
-  cutAtCharacter(joined, kLabelBytes);
-  std::strcpy(label, joined);
+  copyText(label, {joined, used});
 }
 
-void labelText(Graph& graph, DataAccessor& acc, char* label) {
+void labelText(Graph& graph, DataAccessor& acc, std::span<char> label) {
   label[0] = '\0';
   const uint16_t show = graph.look.dataLabels.wDataTextShow;
   if ((show & kDataTextName) && GetDataFormatID(&graph) == kFormatWithText) {
     char text[1024] = "";
     if (AccQDItemAsString(acc, text, kValueText, GetGraphLCID(&graph)) != E00_OK) return;
     text[sizeof text - 1] = '\0';
-    cutAtCharacter(text, kLabelBytes);
-    size_t used = 0;
-    appendText(label, used, text);
+    copyText(label, text);
   } else if (show & kDataTextValue) {
     coordinateLabel(graph, acc, label);
   }

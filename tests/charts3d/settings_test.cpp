@@ -170,6 +170,10 @@ TEST(Settings3D, EachSettingChangesTheDrawingAndSurvivesASavedDocument) {
       {"scatter series shape", scatter, onObject(KX_ATTR_SERIES_SHAPE_3D, KX_OBJ_DATA_ITEM, uint16_t{7}, 1)},
       {"scatter labels fitted", scatter, graphWide(KX_ATTR_DATA_LABEL_AUTOFIT_3D, uint16_t{1}),
        graphWide(KX_ATTR_DATA_LABEL_FLAGS_3D, uint16_t{1})},
+      {"scatter marker colour", scatter,
+       onObject(KX_ATTR_FONT_COLOR, KX_OBJ_SCATTER3D_MARKER, test::Rgb{0xFFFF, 0xFFFF, 0}, 1)},
+      {"scatter marker opacity", scatter,
+       onObject(KX_ATTR_FONT_OPACITY, KX_OBJ_SCATTER3D_MARKER, uint16_t{90}, 1)},
       {"scatter x range", scatter, graphWide(KX_ATTR_AXIS3D_X_RANGE, range(0.0, 20.0))},
       {"scatter logarithmic z", scatter, graphWide(KX_ATTR_AXIS3D_Z_LOGARITHMIC, uint16_t{1})},
   };
