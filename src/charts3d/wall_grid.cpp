@@ -18,9 +18,6 @@ constexpr Result kTooManyCrossings = 768;
 constexpr Result kOddCrossings = 769;
 constexpr double kLabelLength = 1000.0;
 
-int32_t& along(Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-int32_t along(const Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-
 // Which axes an object cuts, under which switches, and under which object ids its lines are drawn.
 struct GridPlan {
   bool cuts[3] = {};

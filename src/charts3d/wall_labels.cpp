@@ -47,9 +47,6 @@ constexpr LabelEdge kEdges[] = {{kCubeX, KX_OBJ_AXIS3D_X_LABEL},
 
 constexpr AxisId kAxisIds[] = {AxisId::x, AxisId::y1, AxisId::z};
 
-int32_t& along(Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-int32_t along(const Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-
 Point3D edgeStart(const View3D& view, int record) {
   switch (record) {
     case kSeriesWallLabels: return {0, -view.szWall.y, 0};
