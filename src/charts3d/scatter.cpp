@@ -87,13 +87,6 @@ void labelText(Graph& graph, DataAccessor& acc, std::span<char> label) {
   }
 }
 
-Point16 project(Graph& graph, Point3D point) {
-  Point16 screen{};
-  Transform3DPoint(graph, point);
-  Project3DPoint(graph, point, screen);
-  return screen;
-}
-
 }  // namespace
 
 Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
@@ -176,8 +169,9 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
       if (measuring) {
         // The ends widen the measured box; nothing is drawn.
         const Point3D& from = drops[i].from;
-        project(graph, from);
-        project(graph, {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
+        screenPointOf(graph, from);
+        screenPointOf(graph,
+                      {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
         continue;
       }
       LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
@@ -201,7 +195,7 @@ Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     for (int g = 0; g < m && points.size() < size_t(INT16_MAX); ++g) {
       Point3D point{};
       if (Get3DScatterPoint(graph, acc, int16_t(s), int16_t(g), point) != E00_OK) continue;
-      points.push_back(project(graph, Center3DScatterMarker(graph, point)));
+      points.push_back(screenPointOf(graph, Center3DScatterMarker(graph, point)));
     }
     if (!measuring)
       DrawPolyline(&env, nullptr, line, nullptr, int16_t(points.size()), points.data(), KX_OBJ_SCATTER3D_LINE,

@@ -132,11 +132,8 @@ bool cutAxis(const Graph& graph, int k, Vector<Point3D>& c, Point3D d, size_t ca
 }
 
 Point16 toScreen(Graph& graph, const Object3D& object, Point3D model) {
-  Point3D p{model.x + object.ptOrigin.x, model.y + object.ptOrigin.y, model.z + object.ptOrigin.z};
-  Point16 screen{};
-  Transform3DPoint(graph, p);
-  Project3DPoint(graph, p, screen);
-  return screen;
+  return screenPointOf(
+      graph, {model.x + object.ptOrigin.x, model.y + object.ptOrigin.y, model.z + object.ptOrigin.z});
 }
 
 Result cutFace(Graph& graph, Object3D& object, uint16_t face) {

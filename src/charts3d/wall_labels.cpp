@@ -61,13 +61,6 @@ bool isNumericAxis(const Graph& graph, uint16_t axis, const NumericAxes3D& numer
   return axis == kCubeY || (axis == kCubeX && numeric.x) || (axis == kCubeZ && numeric.z);
 }
 
-Point16 project(Graph& graph, Point3D p) {
-  Point16 screen{};
-  Transform3DPoint(graph, p);
-  Project3DPoint(graph, p, screen);
-  return screen;
-}
-
 // The label's extent in device units, each at least 1.
 Point measureWallLabel(DrawEnv& env, const char* text, const FontInst& font) {
   const char* labels[] = {text, nullptr};
@@ -184,7 +177,7 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent) {
     Point3D e1 = edgeStart(view, call.record), e2 = e1;
     along(e1, edge.axis) = along(cube.margin, edge.axis) / 2;
     along(e2, edge.axis) = along(e1, edge.axis) + along(cube.plotSize, edge.axis);
-    const Point16 w1 = project(graph, e1), w2 = project(graph, e2);
+    const Point16 w1 = screenPointOf(graph, e1), w2 = screenPointOf(graph, e2);
     dx = double(w2.x) - w1.x, dy = double(w2.y) - w1.y;
     length = std::hypot(dx, dy);
     if (length == 0) dx = 1, dy = 0, length = 1;
@@ -229,7 +222,7 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (font.size < 1) font.size = kSizeOfUnsizedFont;
   const ScopedValue keepSize(font.size, font.size);
 
-  const Point16 s1 = project(graph, p1), s2 = project(graph, p2);
+  const Point16 s1 = screenPointOf(graph, p1), s2 = screenPointOf(graph, p2);
   int32_t roomX = std::abs((int32_t{s1.x} + s2.x) / 2 + kPageEdge);
   if (roomX > kRoomInset) roomX -= kRoomInset;
   const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
