@@ -46,11 +46,6 @@ constexpr AxisOf kAxes[3] = {{&Look::axisX, &DLObj::dataX, kValueX},
                              {&Look::axisY1, &DLObj::dataY1, kValueY},
                              {&Look::axisZ, &DLObj::dataZ, kValueZ}};
 
-double scaleOver(int32_t size, const AxisRecord& axis) {
-  const double range = axis.fScaleMax - axis.fScaleMin;
-  return range != 0 && std::isfinite(range) ? size / range : 0;
-}
-
 // The coordinates of the item as "(x,y,z)" in the data-text formats of their axes; a value that cannot be
 // read is left out with its comma.
 void coordinateLabel(Graph& graph, DataAccessor& acc, std::span<char> label) {
@@ -312,7 +307,7 @@ Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   CubeRecord& cube = *graph.work.pCube;
   for (int a = 0; a < 3; ++a) {
     const int32_t size = a == 0 ? cube.plotSize.x : a == 1 ? cube.plotSize.y : cube.plotSize.z;
-    cube.axisScale[a] = scaleOver(size, graph.look.*kAxes[a].axis);
+    cube.axisScale[a] = axisScaleOf(size, graph.look.*kAxes[a].axis);
   }
   const ScopeExit askForAll([&] { graph.anodeMaster.wUpdateMask3D = 0xFFFF; });
   Vector<RiserOrderEntry> order;
