@@ -343,11 +343,7 @@ bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecor
   if (!Is3DSeriesInRange(acc, int16_t(s)) || !Is3DGroupInRange(acc, int16_t(g))) return false;
   if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK) return false;
   double v = 0;
-  if (AccQDItemAsReal(acc, &v, k) != E00_OK) return false;
-  if (data.bLogScale) v = std::log10(v);
-  if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
-  out = (v - axis.fScaleMin) * scale;
-  return true;
+  return AccQDItemAsReal(acc, &v, k) == E00_OK && mapOnAxis(v, axis, data, scale, out);
 }
 
 // The previous item and this one of an XY segment: their heights and their positions along their axis.

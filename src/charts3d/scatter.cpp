@@ -84,6 +84,13 @@ void labelText(Graph& graph, DataAccessor& acc, std::span<char> label) {
 
 }  // namespace
 
+bool mapOnAxis(double v, const AxisRecord& axis, const AxisDataRecord& data, double scale, double& out) {
+  if (data.bLogScale) v = std::log10(v);
+  if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
+  out = (v - axis.fScaleMin) * scale;
+  return true;
+}
+
 Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
   if (AccSetCurNode(acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return kNoRiserObject;
   const CubeRecord& cube = *graph.work.pCube;
@@ -91,11 +98,8 @@ Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
   for (int a = 0; a < 3; ++a) {
     double v = 0;
     if (AccQDItemAsReal(acc, &v, kAxes[a].value) != E00_OK) return kNoRiserObject;
-    if ((graph.dataLook.*kAxes[a].data).bLogScale) v = std::log10(v);
-    const AxisRecord& axis = graph.look.*kAxes[a].axis;
-    // Not a number, and the logarithm of 0 or less, lie on no axis.
-    if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return E00_RANGE_ERROR;
-    at[a] = (v - axis.fScaleMin) * cube.axisScale[a];
+    if (!mapOnAxis(v, graph.look.*kAxes[a].axis, graph.dataLook.*kAxes[a].data, cube.axisScale[a], at[a]))
+      return E00_RANGE_ERROR;
   }
   // z runs from the back wall, where its minimum lies, toward the front.
   out = {saturate<int32_t>(at[0]), saturate<int32_t>(at[1]), saturate<int32_t>(cube.plotSize.z - at[2])};
