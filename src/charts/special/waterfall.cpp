@@ -12,6 +12,7 @@
 #include "charts/category/depth/depth_frame.h"
 #include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
+#include "charts/special/waterfall_objects.h"
 #include "draw/env.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
@@ -397,6 +398,8 @@ Result runLayers(Waterfall& w, int pass) {
   const int low = w.vertical ? a.plotBox.left : a.plotBox.bottom;
   const int high = w.vertical ? a.plotBox.right : a.plotBox.top;
   for (const int16_t kind : kLayers) {
+    // Range and split layers have nothing to draw without their page of objects.
+    if (kind != kItem && !waterfallLayerHasPage(&w.g, kind)) continue;
     InitWaterFallSums(&w.g, &w.acc, w.axes);
     int centre = w.dir > 0 ? low + w.slot / 2 : high - w.slot / 2;
     for (int group = 0; group < w.groups; ++group, centre += w.dir * w.slot) {
