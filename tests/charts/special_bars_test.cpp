@@ -356,6 +356,57 @@ TEST(WaterfallChart, ReversedGroupsStartTheTotalAtTheFirstGroupOfTheData) {
   }
 }
 
+// Series names stand beside the first and the last group's bars on the outer side of their slot, split
+// labels beside the first group's slices, and the reversed order exchanges the sides; an item with a split
+// value gets no name.
+TEST(WaterfallChart, NamesAndSplitLabelsStandOutsideTheFirstAndLastBars) {
+  for (const bool vertical : {true, false}) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "vertical " << vertical << " reversed " << reversed);
+      PresetChart chart(vertical ? kWaterfallEntry : kHorizontalWaterfallEntry, {{10, 5, 3}, {4, 2, 1}});
+      chart.hideLegend();
+      ASSERT_EQ(SetGraphSeriesLabel(chart.get(), 0, "Alpha"), 1);
+      ASSERT_EQ(SetGraphSeriesLabel(chart.get(), 1, "Beta"), 1);
+      const double split = 3;
+      ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &split, 0), 1);
+      ASSERT_EQ(SetWaterFallSplitObjectLabel(chart.get(), 0, "Cut", 0), 1);
+      chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+      if (reversed) chart.set(KX_ATTR_DATA_GROUPS_REVERSED, uint16_t{1});
+      const Recorded drawn(chart);
+      ASSERT_EQ(drawn.result, E00_OK);
+      // Bars reach the device in its own units, labels in virtual ones.
+      auto barOf = [&](int16_t series, int16_t group) {
+        for (const RecordedCall& c : drawn.of("drawRect", kBar))
+          if (c.series == series && c.group == group) return c;
+        ADD_FAILURE() << "no bar " << series << " " << group;
+        return RecordedCall{};
+      };
+      std::vector<std::string> texts;
+      for (const RecordedCall& label : drawn.of("drawLabel", 400)) {
+        texts.push_back(label.text + "@" + std::to_string(label.group));
+        Point at{(label.points[0].x + label.points[1].x) / 2, (label.points[0].y + label.points[1].y) / 2};
+        vdPoint(drawn.device.env(), &at);
+        const RecordedCall bar = barOf(label.series, label.group);
+        ASSERT_EQ(bar.points.size(), 2u);
+        const int left = std::min(bar.points[0].x, bar.points[1].x),
+                  right = std::max(bar.points[0].x, bar.points[1].x);
+        const int top = std::min(bar.points[0].y, bar.points[1].y),
+                  bottom = std::max(bar.points[0].y, bar.points[1].y);
+        // Toward the far end of the slots: the right (vertical) or the bottom (horizontal).
+        const bool after = (label.group == 0) == reversed;
+        if (vertical) {
+          EXPECT_TRUE(after ? at.x > right : at.x < left) << label.text << " " << at.x;
+          EXPECT_TRUE(at.y >= top && at.y <= bottom) << label.text << " " << at.y;
+        } else {
+          EXPECT_TRUE(after ? at.y > bottom : at.y < top) << label.text << " " << at.y;
+          EXPECT_TRUE(at.x >= left && at.x <= right) << label.text << " " << at.x;
+        }
+      }
+      EXPECT_THAT(texts, ::testing::UnorderedElementsAre("Cut@0", "Beta@0", "Alpha@2", "Beta@2"));
+    }
+  }
+}
+
 TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   PresetChart chart(kWaterfallEntry, {{10, 5, -3}});
   chart.hideLegend();
