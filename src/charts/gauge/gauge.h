@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "charts/special/special_frame.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
@@ -25,8 +26,6 @@ inline constexpr uint16_t kMajorTickObject = KX_OBJ_Y1_MAJOR_GRID;
 inline constexpr uint16_t kMinorTickObject = KX_OBJ_Y1_MINOR_GRID;
 inline constexpr uint16_t kGaugeTitleObject = KX_OBJ_GAUGE_TITLE;
 inline constexpr uint16_t kValueLabelObject = KX_OBJ_DATA_LABEL;
-inline constexpr uint16_t kUnrecorded = KX_OBJ_NONE;
-inline constexpr int16_t kNoItem = -3;
 inline constexpr int kMaxGauges = 16;
 // The inset of a gauge's body from its cell, in virtual units.
 inline constexpr int16_t kCellInset = 600;
