@@ -1,5 +1,6 @@
 // The FreeType library and caches of a bitmap device, the font face list, and the queries on a face.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -7,6 +8,8 @@
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
+
+#include FT_MODULE_H
 
 namespace kx {
 namespace {
@@ -31,9 +34,28 @@ FT_Error requestFace(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face* fac
   return first;
 }
 
+// FreeType's memory, every block cleared: its cache manager leaves the weight that it compares with its limit
+// unset, so that without this the manager flushes its glyphs at random or never.
+void* clearedBlock(FT_Memory, long size) { return std::calloc(1, size_t(size)); }
+void releaseBlock(FT_Memory, void* block) { std::free(block); }
+void* resizedBlock(FT_Memory, long oldSize, long newSize, void* block) {
+  auto* resized = static_cast<char*>(std::realloc(block, size_t(newSize)));
+  if (resized && newSize > oldSize) std::memset(resized + oldSize, 0, size_t(newSize - oldSize));
+  return resized;
+}
+FT_MemoryRec_ clearedMemory{nullptr, clearedBlock, releaseBlock, resizedBlock};
+
+// As FT_Init_FreeType, over the cleared memory.
+FT_Error startLibrary(FT_Library* library) {
+  if (const FT_Error error = FT_New_Library(&clearedMemory, library)) return error;
+  FT_Add_Default_Modules(*library);
+  FT_Set_Default_Properties(*library);
+  return 0;
+}
+
 // Null, or what failed.
 const char* startFreeType(TextMachinery& m) {
-  if (!m.library && FT_Init_FreeType(&m.library)) return "Failure to initialize font library";
+  if (!m.library && startLibrary(&m.library)) return "Failure to initialize font library";
   if (!m.manager && FTC_Manager_New(m.library, 0, 0, 0, requestFace, nullptr, &m.manager))
     return "Failure to initialize font cache_manager";
   if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache))
@@ -49,7 +71,8 @@ const char* startFreeType(TextMachinery& m) {
 
 TextMachinery::~TextMachinery() {
   if (manager) FTC_Manager_Done(manager);
-  if (library) FT_Done_FreeType(library);
+  // Not FT_Done_FreeType, which would free the memory record too.
+  if (library) FT_Done_Library(library);
 }
 
 void TextMachineryDeleter::operator()(TextMachinery* machinery) const { ObjectDeleter{}(machinery); }

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 
 #include "../bitmap_fixture.h"
+#include "draw/bitmap/text/freetype.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
@@ -271,6 +274,46 @@ TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
   }
   unsetenv("PXFONTPATH");
   GloSetDefaultFontPath(defaultPath.c_str());
+}
+
+// Leaves the heap's free blocks of up to 4 KiB full of a byte, as a long-running host's heap may be.
+void soilFreedBlocks(uint8_t byte) {
+  std::vector<void*> blocks;
+  for (size_t size = 16; size <= 4096; size += 16)
+    for (int copy = 0; copy < 8; ++copy) blocks.push_back(std::memset(std::malloc(size), byte, size));
+  for (void* block : blocks) std::free(block);
+}
+
+TEST_F(BitmapText, TheGlyphCacheKeepsWhatItLoaded) {
+  useSystemFont();
+  soilFreedBlocks(0xA5);
+  DrawEnv* fresh = DevBmp_AllocDevice();
+  DevBmp_SetSize(fresh, 640, 480);
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(fresh, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(fresh), 1);
+  const kx::BitmapText& t = bitmapOf(fresh)->text;
+  TextMachinery& m = machineryOf(*bitmapOf(fresh));
+  FTC_ImageTypeRec type;
+  pxftSetImageType(type, t.faceKey, t.pointSize, deviceDpi(fresh), -1);
+  uint32_t glyphs[kMaxGlyphs];
+  const uint32_t count =
+      pxftTextToGlyphs(m, t.faceKey, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  FT_Glyph first = nullptr;
+  ASSERT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[0], &first, nullptr), 0);
+  // A mark on the cached glyph itself shows whether the next lookup finds it or loads it anew.
+  constexpr FT_Pos kMark = 12345;
+  const FT_Pos advance = first->advance.x;
+  first->advance.x = kMark;
+  for (uint32_t i = 1; i < count; ++i) {
+    FT_Glyph other = nullptr;
+    EXPECT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &other, nullptr), 0);
+  }
+  FT_Glyph again = nullptr;
+  ASSERT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[0], &again, nullptr), 0);
+  EXPECT_EQ(again->advance.x, kMark);
+  again->advance.x = advance;
+  DevBmp_FreeDevice(fresh);
 }
 
 TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
