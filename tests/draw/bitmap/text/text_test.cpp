@@ -617,6 +617,11 @@ TEST_P(BitmapTextSheet, DrawsASheetOfText) {
     shadowed.shadow = {
         .offsetX = dvScaleWidth(&env, 2), .offsetY = pixels(-2), .red = 40000, .green = 40000, .blue = 40000};
     put(shadowed, "Shadow", 360, 360, 600, 400);
+    FontInst lined = font(pixels(40), KX_TEXT_TURNED_45);
+    lined.style = KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT;
+    put(lined, "Both lines", 420, 150, 640, 330);
+    lined.orientation = 0;
+    put(lined, "Thick", 220, 290, 400, 350);
     const Box para = box(10, 400, 200, 470);
     DevBmp_DrawPara(&env, &wrapped, nullptr, nullptr, &para,
                     "A paragraph of greedy lines, \xc3\xa9t\xc3\xa9 too", 1, 0, 0, nullptr, 0);
