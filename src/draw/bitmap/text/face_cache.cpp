@@ -123,6 +123,22 @@ FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type) {
   return size;
 }
 
+namespace {
+
+// The open face of an identifier on a bitmap device, opened through the requester when the manager has
+// dropped it or never held it; null when FreeType or the face is not to be had.
+FT_Face openedFace(DrawEnv* env, const void* face) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return nullptr;
+  TextMachinery& m = machineryOf(*device);
+  if (pxftEnsureCaches(env, m)) return nullptr;
+  CacheLock lock(env);
+  FT_Face opened = nullptr;
+  return FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened) ? nullptr : opened;
+}
+
+}  // namespace
+
 uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
                           int32_t* order, const char* text) {
   uint32_t count = 0;
@@ -170,27 +186,16 @@ using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 uint32_t* flags) try {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device || !glyphs) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
-  CacheLock lock(env);
-  FT_Face opened = nullptr;
-  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
-  pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
+  if (!glyphs || !openedFace(env, face)) return 2;
+  pxftTextToGlyphs(machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
   return 0;
 } catch (const std::bad_alloc&) {
   return 2;
 }
 
 uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) try {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
-  CacheLock lock(env);
-  FT_Face opened = nullptr;
-  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
+  const FT_Face opened = openedFace(env, face);
+  if (!opened) return 2;
   if (familyName) {
     std::strncpy(familyName, opened->family_name ? opened->family_name : "", 127);
     familyName[127] = 0;
