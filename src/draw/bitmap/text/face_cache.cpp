@@ -112,15 +112,22 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
   type.flags = FT_LOAD_NO_BITMAP | (smooth ? 0 : FT_LOAD_TARGET_MONO);
 }
 
-FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type) {
+FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type) {
   FTC_ScalerRec scaler{};
   scaler.face_id = type.face_id;
   scaler.width = type.width;
   scaler.height = type.height;
   scaler.pixel = 1;
   FT_Size size = nullptr;
+  const CacheLock lock(env);
   if (FTC_Manager_LookupSize(machinery.manager, &scaler, &size)) return nullptr;
   return size;
+}
+
+FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageTypeRec& type, uint32_t index) {
+  FT_Glyph glyph = nullptr;
+  const CacheLock lock(env);
+  return FTC_ImageCache_Lookup(machinery.imageCache, &type, index, &glyph, nullptr) ? nullptr : glyph;
 }
 
 namespace {
@@ -139,8 +146,9 @@ FT_Face openedFace(DrawEnv* env, const void* face) {
 
 }  // namespace
 
-uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
-                          int32_t* order, const char* text) {
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
+                          uint32_t* flags, int32_t* order, const char* text) {
+  const CacheLock lock(env);
   uint32_t count = 0;
   for (const char* p = text; p && *p && count < kMaxGlyphs; ++count) {
     if (flags) flags[count] = *p == '\n' ? kGlyphLineFeed : 0;
@@ -163,8 +171,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
   if (pxftEnsureCaches(env, m)) return 2;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
-  CacheLock lock(env);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return 2;
   // Whole pixels, rounded down, from the full 26.6 values.
   const int64_t above = size->metrics.ascender >> 6;
@@ -187,7 +194,7 @@ using namespace kx;
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 uint32_t* flags) try {
   if (!glyphs || !openedFace(env, face)) return 2;
-  pxftTextToGlyphs(machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
+  pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
   return 0;
 } catch (const std::bad_alloc&) {
   return 2;

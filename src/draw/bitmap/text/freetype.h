@@ -67,8 +67,8 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
                       int16_t smoothing);
 
 // Converts at most kMaxGlyphs characters of UTF-8 text; answers how many.
-uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
-                          int32_t* order, const char* text);
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
+                          uint32_t* flags, int32_t* order, const char* text);
 
 // Whole-pixel metrics of a face at a size; 0 or 2.
 uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,
@@ -102,6 +102,8 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
                                 const FontInst* font, const char* text);
 
 // The face and size for an image type, or null.
-FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type);
+FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type);
+// The cached outline of a glyph, or null; it is the cache's, and may go at the cache's next lookup.
+FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageTypeRec& type, uint32_t index);
 
 }  // namespace kx

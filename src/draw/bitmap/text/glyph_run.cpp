@@ -75,7 +75,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(device->text.smoothing) : -1;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return "Error FTC_Manager_Lookup_Size";
 
   Rotation r = pxftRotationMatrix(angle);
@@ -85,8 +85,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   TweenColors tweens;
   for (uint32_t i = 0; i < count; ++i) {
     if (flags && (flags[i] & kGlyphLineFeed)) continue;
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[order[i]], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[order[i]]);
+    if (!glyph) continue;
     if (i > 0) {
       const FT_Vector k = pxftKerning(size->face, glyphs[order[i - 1]], glyphs[order[i]], r, true);
       pen.x += k.x;
@@ -132,7 +132,7 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
   if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
   int32_t order[kMaxGlyphs];
-  const uint32_t count = pxftTextToGlyphs(m, face, glyphs, flags, order, text);
+  const uint32_t count = pxftTextToGlyphs(env, m, face, glyphs, flags, order, text);
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
 }
@@ -170,7 +170,7 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
   if (pxftEnsureCaches(env, m)) return 2;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, device->text.faceKey, device->text.pointSize, deviceDpi(env), -1);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return E00_FILE_INVALIDTYPE_ERROR;
   uint32_t converted[kMaxGlyphs];
   const uint32_t* glyphs = converted;
@@ -179,14 +179,14 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     glyphs = static_cast<const uint32_t*>(info.text);
     count = std::min(info.charCount, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(m, device->text.faceKey, converted, nullptr, nullptr,
+    count = pxftTextToGlyphs(env, m, device->text.faceKey, converted, nullptr, nullptr,
                              static_cast<const char*>(info.text));
   }
   const Rotation level;
   for (uint32_t i = 0; i < count; ++i) {
     metrics[i] = {};
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    if (!glyph) continue;
     const FT_Vector k =
         i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
     GlyphBox box;

@@ -57,7 +57,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
 
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return "Error FTC_Manager_Lookup_Size";
   Rotation rotation = pxftRotationMatrix(angle);
   const int32_t lineHeight = int32_t(size->metrics.ascender - size->metrics.descender);
@@ -72,7 +72,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
          text, &count, 0.0, glyphs, flags);
     count = std::min(count, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
+    count = pxftTextToGlyphs(env, m, face, glyphs, flags, nullptr, text);
   }
 
   Vector<StackGlyph> stack;
@@ -85,8 +85,8 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   int32_t widest = 0;
   for (uint32_t i = 0; i < count; ++i) {
     if (flags[i] & kGlyphLineFeed) continue;
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    if (!glyph) continue;
     GlyphBox box;
     if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return error;
     reserveFor(stack, 1);

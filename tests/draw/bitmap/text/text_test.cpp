@@ -298,19 +298,16 @@ TEST_F(BitmapText, TheGlyphCacheKeepsWhatItLoaded) {
   pxftSetImageType(type, t.faceKey, t.pointSize, deviceDpi(fresh), -1);
   uint32_t glyphs[kMaxGlyphs];
   const uint32_t count =
-      pxftTextToGlyphs(m, t.faceKey, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-  FT_Glyph first = nullptr;
-  ASSERT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[0], &first, nullptr), 0);
+      pxftTextToGlyphs(fresh, m, t.faceKey, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  const FT_Glyph first = cachedGlyph(fresh, m, type, glyphs[0]);
+  ASSERT_NE(first, nullptr);
   // A mark on the cached glyph itself shows whether the next lookup finds it or loads it anew.
   constexpr FT_Pos kMark = 12345;
   const FT_Pos advance = first->advance.x;
   first->advance.x = kMark;
-  for (uint32_t i = 1; i < count; ++i) {
-    FT_Glyph other = nullptr;
-    EXPECT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &other, nullptr), 0);
-  }
-  FT_Glyph again = nullptr;
-  ASSERT_EQ(FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[0], &again, nullptr), 0);
+  for (uint32_t i = 1; i < count; ++i) EXPECT_NE(cachedGlyph(fresh, m, type, glyphs[i]), nullptr);
+  const FT_Glyph again = cachedGlyph(fresh, m, type, glyphs[0]);
+  ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->advance.x, kMark);
   again->advance.x = advance;
   DevBmp_FreeDevice(fresh);
