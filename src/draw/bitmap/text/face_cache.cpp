@@ -90,6 +90,13 @@ int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
   return startFreeType(machinery) ? 2 : 0;
 }
 
+TextMachinery* readyMachinery(DrawEnv* env) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return nullptr;
+  TextMachinery& m = machineryOf(*device);
+  return pxftEnsureCaches(env, m) == 0 ? &m : nullptr;
+}
+
 const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style) try {
   BitmapDevice* device = bitmapOf(env);
   if (!device || !specification) return nullptr;
@@ -135,13 +142,11 @@ namespace {
 // The open face of an identifier on a bitmap device, opened through the requester when the manager has
 // dropped it or never held it; null when FreeType or the face is not to be had.
 FT_Face openedFace(DrawEnv* env, const void* face) {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return nullptr;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return nullptr;
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return nullptr;
   CacheLock lock(env);
   FT_Face opened = nullptr;
-  return FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened) ? nullptr : opened;
+  return FTC_Manager_LookupFace(m->manager, const_cast<void*>(face), &opened) ? nullptr : opened;
 }
 
 }  // namespace
@@ -165,13 +170,11 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
                             uint32_t* styleFlags) {
   *lineHeight = *ascender = *descender = 0;
   if (familyName && familyCapacity) *familyName = 0;
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return 2;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
-  FT_Size size = lookupSize(env, m, type);
+  FT_Size size = lookupSize(env, *m, type);
   if (!size) return 2;
   // Whole pixels, rounded down, from the full 26.6 values.
   const int64_t above = size->metrics.ascender >> 6;

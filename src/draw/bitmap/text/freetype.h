@@ -55,6 +55,9 @@ int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* fac
 
 // Makes the FreeType objects on first use; answers 0 or 2.
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery);
+// The FreeType objects of a bitmap device, made on first use; null on another device or when FreeType does
+// not start.
+TextMachinery* readyMachinery(DrawEnv* env);
 
 // The entry for (specification, style), appended when missing; null without memory.
 const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style);

@@ -63,16 +63,15 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
                              const void* face, double points, double angle, int32_t x, int32_t y,
                              const FontInst* font, const uint32_t* glyphs, uint32_t count,
                              const int32_t* order, const uint32_t* flags) {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return "Error initializing FT library";
   const uint16_t style = font ? font->style : 0;
   const bool draws = runDraws(target, color);
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return "Error initializing FT library";
+  TextMachinery& m = *ready;
   int32_t own[8];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
-  const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(device->text.smoothing) : -1;
+  const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(bitmapOf(env)->text.smoothing) : -1;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
   FT_Size size = lookupSize(env, m, type);
@@ -126,13 +125,11 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
                          double points, double angle, int32_t x, int32_t y, const FontInst* font,
                          const char* text) {
   if (polygon) std::fill(polygon, polygon + 8, 0);
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return "Error initializing FT library";
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return "Error initializing FT library";
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
   int32_t order[kMaxGlyphs];
-  const uint32_t count = pxftTextToGlyphs(env, m, face, glyphs, flags, order, text);
+  const uint32_t count = pxftTextToGlyphs(env, *m, face, glyphs, flags, order, text);
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
 }
@@ -164,10 +161,11 @@ const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygo
 }
 
 uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
-  BitmapDevice* device = bitmapOf(env);
+  const BitmapDevice* device = bitmapOf(env);
   if (!device || !device->text.faceKey) return E00_INVALID_NULL_ARG;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return 2;
+  TextMachinery& m = *ready;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, device->text.faceKey, device->text.pointSize, deviceDpi(env), -1);
   FT_Size size = lookupSize(env, m, type);

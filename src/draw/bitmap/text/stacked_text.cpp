@@ -50,8 +50,9 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   const uint16_t style = font ? font->style : 0;
   const uint16_t alignment = font && font->hAlign <= KX_TEXT_RIGHT ? font->hAlign : uint16_t{KX_TEXT_LEFT};
   const bool draws = runDraws(target, color);
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return "Error initializing FT library";
+  TextMachinery& m = *ready;
   int32_t own[8];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
