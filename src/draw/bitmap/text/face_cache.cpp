@@ -85,9 +85,9 @@ TextMachinery& machineryOf(BitmapDevice& device) {
 uint16_t deviceDpi(const DrawEnv* env) { return env && env->dpi ? env->dpi : 96; }
 
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
-  if (machinery.library && machinery.cmapCache) return 0;
+  if (machinery.library && machinery.cmapCache) return E00_OK;
   CacheLock lock(env);
-  return startFreeType(machinery) ? 2 : 0;
+  return startFreeType(machinery) ? E00_FATAL_ERROR : E00_OK;
 }
 
 TextMachinery* readyMachinery(DrawEnv* env) {
@@ -171,11 +171,11 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
   *lineHeight = *ascender = *descender = 0;
   if (familyName && familyCapacity) *familyName = 0;
   TextMachinery* m = readyMachinery(env);
-  if (!m) return 2;
+  if (!m) return E00_FATAL_ERROR;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
   FT_Size size = lookupSize(env, *m, type);
-  if (!size) return 2;
+  if (!size) return E00_FATAL_ERROR;
   // Whole pixels, rounded down, from the full 26.6 values.
   const int64_t above = size->metrics.ascender >> 6;
   const int64_t below = (-int64_t{size->metrics.descender}) >> 6;
@@ -187,7 +187,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
     familyName[familyCapacity - 1] = 0;
   }
   if (styleFlags) *styleFlags = uint32_t(size->face->style_flags);
-  return 0;
+  return E00_OK;
 }
 
 }  // namespace kx
@@ -196,22 +196,22 @@ using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 uint32_t* flags) try {
-  if (!glyphs || !openedFace(env, face)) return 2;
+  if (!glyphs || !openedFace(env, face)) return E00_FATAL_ERROR;
   pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
-  return 0;
+  return E00_OK;
 } catch (const std::bad_alloc&) {
-  return 2;
+  return E00_FATAL_ERROR;
 }
 
 uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) try {
   const FT_Face opened = openedFace(env, face);
-  if (!opened) return 2;
+  if (!opened) return E00_FATAL_ERROR;
   if (familyName) {
-    std::strncpy(familyName, opened->family_name ? opened->family_name : "", 127);
-    familyName[127] = 0;
+    std::strncpy(familyName, opened->family_name ? opened->family_name : "", kFaceNameCharacters);
+    familyName[kFaceNameCharacters] = 0;
   }
   if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
-  return 0;
+  return E00_OK;
 } catch (const std::bad_alloc&) {
-  return 2;
+  return E00_FATAL_ERROR;
 }

@@ -78,7 +78,8 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
                             uint16_t* lineHeight, uint16_t* ascender, uint16_t* descender, char* familyName,
                             size_t familyCapacity, uint32_t* styleFlags);
 
-// The family name (127 characters at most) and style flags of a face; 0 or 2.
+// The family name (kFaceNameCharacters at most, then a NUL) and style flags of a face; 0 or 2.
+inline constexpr size_t kFaceNameCharacters = 127;
 uint16_t pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags);
 
 // The drawing target of the device: its canvas, or a host's RGBA pixels.

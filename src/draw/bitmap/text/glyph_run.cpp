@@ -68,7 +68,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   TextMachinery* ready = readyMachinery(env);
   if (!ready) return "Error initializing FT library";
   TextMachinery& m = *ready;
-  int32_t own[8];
+  int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
   const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(bitmapOf(env)->text.smoothing) : -1;
@@ -112,7 +112,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   }
   if (polygon) {
     if (first) {
-      for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
+      placeCornersAt(polygon, x, y);
     } else {
       pxftFinishBounds(polygon, pen, bounds, angle, r.sine, r.cosine, x, y);
     }
@@ -124,7 +124,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
 const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
                          double points, double angle, int32_t x, int32_t y, const FontInst* font,
                          const char* text) {
-  if (polygon) std::fill(polygon, polygon + 8, 0);
+  if (polygon) std::fill(polygon, polygon + kRunPolygonValues, 0);
   TextMachinery* m = readyMachinery(env);
   if (!m) return "Error initializing FT library";
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
@@ -164,7 +164,7 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
   const BitmapDevice* device = bitmapOf(env);
   if (!device || !device->text.faceKey) return E00_INVALID_NULL_ARG;
   TextMachinery* ready = readyMachinery(env);
-  if (!ready) return 2;
+  if (!ready) return E00_FATAL_ERROR;
   TextMachinery& m = *ready;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, device->text.faceKey, device->text.pointSize, deviceDpi(env), -1);
@@ -189,7 +189,7 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
         i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
     GlyphBox box;
     FT_Vector advance;
-    if (pxftGlyphMetrics(&box, &advance, glyph)) return 2;
+    if (pxftGlyphMetrics(&box, &advance, glyph)) return E00_FATAL_ERROR;
     if (advance.x > 0) {
       metrics[i].advance = double(advance.x / 64) + double(k.x / 64);
       metrics[i].leadingBearing = -box.xMin - double(k.x / 64);
@@ -197,7 +197,7 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
       metrics[i].descent = std::max(-box.yMin, 0);
     }
   }
-  return 0;
+  return E00_OK;
 }
 
 }  // namespace kx

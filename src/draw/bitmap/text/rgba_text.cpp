@@ -69,10 +69,10 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
 
   KX_TRY(DevBmp_SetFont(env, temporary.font, 0, 0));
   int32_t left = x;
-  if (alignment == 1 || alignment == 2) {
+  if (alignment == KX_TEXT_CENTER || alignment == KX_TEXT_RIGHT) {
     uint16_t w = 0;
     DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
-    left = alignment == 1 ? x - w / 2 : x - w;
+    left = alignment == KX_TEXT_CENTER ? x - w / 2 : x - w;
   }
   if (!text || !*text) return E00_OK;
   return bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);

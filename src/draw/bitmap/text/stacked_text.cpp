@@ -53,7 +53,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   TextMachinery* ready = readyMachinery(env);
   if (!ready) return "Error initializing FT library";
   TextMachinery& m = *ready;
-  int32_t own[8];
+  int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
   FTC_ImageTypeRec type;
@@ -118,7 +118,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   }
   if (polygon) {
     if (first) {
-      for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
+      placeCornersAt(polygon, x, y);
     } else {
       pen.x = bounds.right;
       pxftFinishBounds(polygon, pen, bounds, angle, rotation.sine, rotation.cosine, x, y);
