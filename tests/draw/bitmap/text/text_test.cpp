@@ -199,6 +199,28 @@ TEST_F(BitmapText, GlyphIndicesMarkLineFeedsWhenAsked) {
   EXPECT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a", glyphs, nullptr), 0);
 }
 
+TEST_F(BitmapText, AConversionToGlyphsStopsAtItsArrays) {
+  useSystemFont();
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(device), 1);
+  TextMachinery& m = machineryOf(record());
+  const void* face = record().text.faceKey;
+  constexpr uint32_t kCanary = 0xC0FFEE;
+  std::vector<uint32_t> glyphs(kMaxGlyphs + 1, kCanary), flags(kMaxGlyphs + 1, kCanary);
+  std::vector<int32_t> order(kMaxGlyphs + 1, -1);
+  std::string text(300, 'a');
+  for (int i = 0; i < 300; ++i) text += "\xc3\xa9";  // 600 characters, 900 bytes.
+  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), flags.data(), order.data(), text.c_str()), 512u);
+  EXPECT_EQ(glyphs[kMaxGlyphs], kCanary);
+  EXPECT_EQ(flags[kMaxGlyphs], kCanary);
+  EXPECT_EQ(order[kMaxGlyphs - 1], 511);
+  EXPECT_EQ(order[kMaxGlyphs], -1);
+  EXPECT_NE(glyphs[300], glyphs[299]);  // The two-byte characters are characters of their own.
+  EXPECT_EQ(glyphs[301], glyphs[300]);
+  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), nullptr, nullptr, ""), 0u);
+}
+
 TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
   const KxTextFont arial = textFont();
   EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
