@@ -54,8 +54,7 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!pixels || width <= 0 || height <= 0) return E00_INVALID_NULL_ARG;
-  const pxColor ink =
-      color ? pxColor(uint32_t(color[0] >> 8) << 16 | uint32_t(color[1] >> 8) << 8 | (color[2] >> 8)) : 0;
+  const pxColor ink = color ? packColor16(color[0], color[1], color[2]) : 0;
   defaultDpi(env);
   TemporaryFont temporary;
   if (!describe(env, temporary, description, style, size)) return E00_MEM_ERROR;
