@@ -45,7 +45,7 @@ class LockedSheet : public Sheet {
   explicit LockedSheet(PageId page);
 
  private:
-  std::lock_guard<std::recursive_mutex> lock_{pageLock};
+  std::lock_guard<PageLock> lock_{pageLock};
 };
 
 // The first cells of the page's chunks, row by row and in a row from left to right, with what was queued for
