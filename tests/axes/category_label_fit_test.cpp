@@ -24,7 +24,7 @@ struct Drawn {
 
 // A bar chart of `groups` groups named "Regional office number N of the north", its layout chosen on the
 // device, then drawn there in detect mode.
-Drawn drawChart(int groups, uint16_t autofit) {
+Drawn drawChart(int groups, uint16_t autofit, int16_t variant = KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE) {
   GraphPtr graph = AllocGraphPtr();
   SetGraphDocSize(graph, kWidth * 2540.0 / 96, kHeight * 2540.0 / 96);
   GraphDataInfo info{};
@@ -39,7 +39,7 @@ Drawn drawChart(int groups, uint16_t autofit) {
     SetGraphRowColData(graph, 0, static_cast<int16_t>(g), 5 + g % 7);
   }
   CreateRisers(graph, 1);
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  ChangeGraphType(graph, variant);
   SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
   constexpr uint32_t kLayout = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
                                PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_X_LABELS | PDE_RESET_FONTS |
@@ -98,6 +98,14 @@ TEST_F(CategoryLabelFit, NeighbouringLabelsNeverOverlap) {
       EXPECT_LT(drawn.labels[i - 1].right, drawn.labels[i].left)
           << c.name << ": label " << i - 1 << " reaches into the next (skip " << drawn.skip << ")";
   }
+}
+
+// Beside a horizontal chart, fitted labels that fit on one line at no size wrap within their cell, and stay
+// on the page.
+TEST_F(CategoryLabelFit, FittedLabelsBesideAHorizontalChartStayOnThePage) {
+  const Drawn drawn = drawChart(12, 1, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+  ASSERT_EQ(drawn.labels.size(), 12u);
+  for (const Rect& label : drawn.labels) EXPECT_GE(label.left, -16383);
 }
 
 }  // namespace
