@@ -219,7 +219,7 @@ const cairo_user_data_key_t kTilePixels{};
 Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground,
                         const ColorInst& background) {
   constexpr int kStride = kFillPatternSide * sizeof(uint32_t);
-  std::array<uint8_t, kFillPatternSide * kFillPatternSide> cells;
+  std::array<uint8_t, kFillPatternCells> cells;
   GetFillPattern(cells, wrap16(std::abs(pattern)));
   auto* pixels = static_cast<uint32_t*>(_SDK_AllocPtr(kStride * kFillPatternSide, nullptr, 0));
   if (!pixels) return E00_MEM_ERROR;
