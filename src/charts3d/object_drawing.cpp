@@ -441,10 +441,10 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
 
 int16_t GetObjAreaAttr(uint16_t objectId) {
   const kx::SlotPair* s = kx::slotsOf(objectId);
-  return s ? s->area : -1;
+  return s ? s->area : int8_t{-1};
 }
 
 int16_t GetObjLineAttr(uint16_t objectId) {
   const kx::SlotPair* s = kx::slotsOf(objectId);
-  return s ? s->line : -1;
+  return s ? s->line : int8_t{-1};
 }

@@ -261,8 +261,9 @@ void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* 
     }
   } else {
     const int32_t mid = (int32_t(box.top) + box.bottom) / 2;
-    box.top = truncate16(mid + height / 2);
-    box.bottom = truncate16(mid - height / 2);
+    const auto halfHeight = height / 2;
+    box.top = truncate16(mid + halfHeight);
+    box.bottom = truncate16(mid - halfHeight);
   }
   box.right = truncate16(int32_t(box.left) + w + pad);
 }

@@ -29,10 +29,10 @@ KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPos
 KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,
                      AxisSpace* const axes[4], uint32_t orientation);
 KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                     uint32_t orientation);
+                     uint32_t direction);
 KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
                       AxisSpace* const axes[4], uint16_t labelSlot);
-KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t orientation, AxisRecord* xAxis,
+KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t direction, AxisRecord* xAxis,
                      AxisRecord* valueAxis, AxisDataRecord* valueData);
 void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space);
 
