@@ -635,8 +635,9 @@ void fixEuro(char (&symbol)[5]) {
   if (length >= 3 || euro == symbol + length) return;
   char fixed[5] = {};
   if (euro == symbol) {
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the three bytes of the euro sign, then the rest.
     std::memcpy(fixed, "\xE2\x82\xAC", 3);
-    fixed[3] = length > 1 ? symbol[1] : 0;
+    fixed[3] = length > 1 ? symbol[1] : '\0';
   } else {
     fixed[0] = symbol[0];
     std::memcpy(fixed + 1, "\xE2\x82\xAC", 3);
