@@ -6,7 +6,7 @@
 
 namespace kx {
 
-struct TCBoxStruct {  // NOLINT(bugprone-reserved-identifier): the implicit copy's parameter
+struct TCBoxStruct {
   // Kinds below this one show a text of the list. This one owns its text and is tied to an annotation.
   static constexpr uint16_t kTextBox = 12;
   static constexpr uint16_t kFirstGraphBox = 13;
