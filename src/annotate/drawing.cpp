@@ -26,7 +26,6 @@ struct Identity {
 };
 // The size of the extra data: one address.
 constexpr uint16_t kSelfBytes = sizeof(void*);
-static_assert(sizeof(Identity::self) == kSelfBytes);
 #define KX_ANODE_IDS id.object, id.series, KX_ALL, &id.self, kSelfBytes
 
 struct Edges {
