@@ -10,6 +10,10 @@ static GraphPtr make_chart(const double* values, int16_t variant) {
   for (int16_t g = 0; g < 3; ++g) SetGraphRowColData(graph, 0, g, values[g]);
   CreateRisers(graph, 1);
   ChangeGraphType(graph, variant);
+  /* A new series line is white (see Styling): give it the ink that a look file then carries. */
+  uint16_t ink[3] = {0x1F1F, 0x4E4E, 0x7979}, width = 3 * 55;
+  SetGraphAttr(graph, 1, KX_OBJ_SERIES_LINE, 0, KX_ALL, KX_ATTR_LINE_COLOR, ink);
+  SetGraphAttr(graph, 1, KX_OBJ_SERIES_LINE, 0, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
   return graph;
 }
 

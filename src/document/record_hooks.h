@@ -29,6 +29,10 @@ extern const RecordHook kPicture;     // 11007 to 11009.
 // The data section (data_records.cpp).
 extern const RecordHook kDataRecord;  // 7000 to 7027.
 
+// The seven 3D types of block risers, whose riser shape record 2247 carries: their index is that shape, which
+// the type name alone does not restore.
+bool isBlockRiserType(uint16_t typeIndex);
+
 // The annotation at a position of the list, counted from the head; with `create` one new annotation is
 // appended at the tail when the list is shorter. Null when there is none. Throws std::bad_alloc.
 anode* annotationAt(Context& context, int16_t position, bool create);

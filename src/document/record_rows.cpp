@@ -7,6 +7,7 @@
 #include "document/record_hooks.h"
 #include "document/record_table.h"
 #include "graph/font_master.h"
+#include "kxsdk/graph_types.h"
 #include "kxsdk/utf8.h"
 #include "runtime/text.h"
 
@@ -46,9 +47,7 @@ constexpr IntAccess kRiserShape{[](const void* graph, Context&) -> int32_t {
                                   return static_cast<const Graph*>(graph)->look.type.nGraphType;
                                 },
                                 [](void* graph, int32_t value, Context& context) {
-                                  constexpr uint16_t kBlockRisers[] = {0, 4, 5, 6, 9, 10, 15};
-                                  const uint16_t type = static_cast<Graph*>(graph)->look.type.nGraphType;
-                                  if (std::ranges::find(kBlockRisers, type) != std::end(kBlockRisers))
+                                  if (isBlockRiserType(static_cast<Graph*>(graph)->look.type.nGraphType))
                                     kTypeIndex.put(graph, value, context);
                                 }};
 
@@ -1816,6 +1815,13 @@ const RecordRow* findRecord(int16_t tag) {
   const auto row = std::lower_bound(std::begin(kRows), std::end(kRows), tag,
                                     [](const RecordRow& r, int16_t t) { return r.tag < t; });
   return row != std::end(kRows) && row->tag == tag ? &*row : nullptr;
+}
+
+bool isBlockRiserType(uint16_t typeIndex) {
+  constexpr uint16_t kBlockRisers[] = {KX_TYPE_3D_BARS,    KX_TYPE_3D_CUBE,    KX_TYPE_3D_CUT_CORNER,
+                                       KX_TYPE_3D_DIAMOND, KX_TYPE_3D_OCTAGON, KX_TYPE_3D_PYRAMID,
+                                       KX_TYPE_3D_SQUARE};
+  return std::ranges::find(kBlockRisers, typeIndex) != std::end(kBlockRisers);
 }
 
 }  // namespace kx::doc

@@ -131,10 +131,7 @@ uint16_t typeIndex(const Context& c) { return c.graph.look.type.nGraphType; }
 bool waterfall(const Context& c) { return Is2DWaterfall(typeIndex(c)) != 0; }
 bool waterfallOrStock(const Context& c) { return waterfall(c) || Is2DStockGraph(typeIndex(c)) != 0; }
 // 2247 travels only in partial layouts of the types whose index the name alone does not restore.
-bool typeIndexTravels(const Context& c) {
-  constexpr uint16_t kTypes[] = {0, 4, 5, 6, 9, 10, 15};
-  return partialLayout(c) && std::ranges::find(kTypes, typeIndex(c)) != std::end(kTypes);
-}
+bool typeIndexTravels(const Context& c) { return partialLayout(c) && isBlockRiserType(typeIndex(c)); }
 
 // ---- The Look ----
 

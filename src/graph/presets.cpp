@@ -11,6 +11,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/presets.h"
+#include "kxsdk/series_passes.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -342,8 +343,9 @@ void applyPreset(Graph& graph, uint16_t category, const PresetEntry& entry, int 
 
   // Only bars carry error bars from their data.
   if (!Is2DBarGraph(type.nGraphType)) {
-    graph.look.errorBars.showY = 0;
-    for (LookSerDepLook& series : graph.look.series.records) series.showYErrorBars = 0;
+    const uint16_t format = graph.dataLook.wDataFormat;
+    ShowDataDrivenErrorBarsOnYAxis(&graph, 0, 0);
+    graph.dataLook.wDataFormat = format;
   }
   if (type.engineClass == KX_ENGINE_2D) {
     const uint16_t colorBy = GetColorByMode(graph.look, graph.dataLook, seriesCount);

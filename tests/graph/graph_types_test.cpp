@@ -126,6 +126,20 @@ TEST_F(GraphTypes, LeavingBipolarSplitsTheValueAxesInTheMiddle) {
   EXPECT_EQ(split, 50);
 }
 
+// Leaving the bars turns the error bars from the data off in every series and keeps the data format.
+TEST_F(GraphTypes, LeavingTheBarsTurnsTheErrorBarsFromTheDataOff) {
+  CreateRisers(graph, 3);
+  ASSERT_EQ(ShowDataDrivenErrorBarsOnYAxis(graph, 1, 1), E00_OK);
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_BAR, KX_ENTRY_STACKED), 1);
+  EXPECT_EQ(GetDataDrivenErrorBarsOnYAxisVisibility(graph), 1);
+  const uint16_t format = graph->dataLook.wDataFormat;
+  ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_LINE, KX_ENTRY_ABSOLUTE), 1);
+  EXPECT_EQ(GetDataDrivenErrorBarsOnYAxisVisibility(graph), 0);
+  EXPECT_EQ(graph->dataLook.wDataFormat, format);
+  ASSERT_FALSE(graph->look.series.records.empty());
+  for (const LookSerDepLook& record : graph->look.series.records) EXPECT_EQ(record.showYErrorBars, 0);
+}
+
 TEST_F(GraphTypes, EnteringThePolarFamilySetsTheStartAngle) {
   graph->look.polar.nStartAngle = 10;
   ASSERT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_RADAR), 1);
