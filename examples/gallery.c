@@ -26,6 +26,16 @@ static const char* const kBudgetMonth[] = {"May"};
 static const double kBudget[][GALLERY_MAX_GROUPS] = {{950}, {420}, {180}, {300}, {150}};
 const GallerySheet kHouseholdBudget = {"Household budget", 5, 1, kBudgetItems, kBudgetMonth, kBudget};
 
+static const char* const kMachines[] = {"Press", "Lathe", "Mill", "Saw"};
+static const char* const kShifts[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Mon"};
+static const double kLoad[][GALLERY_MAX_GROUPS] = {
+    {12, 35, 58, 77, 91, 64, 40, 18},
+    {45, 52, 61, 70, 66, 48, 30, 22},
+    {88, 95, 72, 50, 33, 27, 15, 9},
+    {20, 41, 63, 84, 97, 79, 55, 31},
+};
+const GallerySheet kMachineLoad = {"Machine load (%)", 4, 8, kMachines, kShifts, kLoad};
+
 enum { HILL_SIDE = 8 };
 static const char* const kHillRows[HILL_SIDE] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 static double gHillHeights[HILL_SIDE][GALLERY_MAX_GROUPS];
@@ -72,9 +82,8 @@ void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, i
   set_gauge(graph, 298, -3, KX_ATTR_LINE_WIDTH, &minor);
 }
 
-/* The image's size at 96 pixels an inch, in hundredths of a millimetre. */
-static const double kPageWidth = GALLERY_WIDTH * 2540.0 / 96.0;
-static const double kPageHeight = GALLERY_HEIGHT * 2540.0 / 96.0;
+/* Hundredths of a millimetre in a pixel at 96 pixels an inch. */
+static const double kPixel = 2540.0 / 96.0;
 
 /* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width. The
  * house style sets the marker sizes itself. */
@@ -83,7 +92,11 @@ const uint32_t kGalleryLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_
                                      PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
                                      PDE_FIT_TITLE_WIDTH;
 
-void gallery_set_page(GraphPtr graph) { SetGraphDocSize(graph, kPageWidth, kPageHeight); }
+void gallery_set_page_size(GraphPtr graph, int width, int height) {
+  SetGraphDocSize(graph, width * kPixel, height * kPixel);
+}
+
+void gallery_set_page(GraphPtr graph) { gallery_set_page_size(graph, GALLERY_WIDTH, GALLERY_HEIGHT); }
 
 int gallery_start(void) {
   KxResult started = InitQRVLIB();
@@ -107,7 +120,7 @@ static int fill(GraphPtr graph, const GallerySheet* sheet) {
     for (int g = 0; g < sheet->groupCount; ++g)
       if (SetGraphRowColData(graph, (int16_t)s, (int16_t)g, sheet->values[s][g]) != 1) return 0;
   }
-  for (int g = 0; g < sheet->groupCount; ++g)
+  for (int g = 0; sheet->groupLabels && g < sheet->groupCount; ++g)
     if (SetGraphGroupsLabel(graph, (int16_t)g, sheet->groupLabels[g]) != 1) return 0;
   return SetGraphTitle(graph, sheet->title) == 1;
 }
@@ -135,10 +148,10 @@ static int report(const char* what, const char* path, KxResult result) {
   return 1;
 }
 
-static int export_with(GraphPtr graph, uint32_t kind, const char* path) {
+static int export_with(GraphPtr graph, uint32_t kind, const char* path, int width, int height) {
   DrawEnv* device = kx_AllocDevice(kind);
   if (!device) return report("allocating a device", path, E00_MEM_ERROR);
-  KxResult result = kx_SetSize(device, GALLERY_WIDTH, GALLERY_HEIGHT);
+  KxResult result = kx_SetSize(device, (uint16_t)width, (uint16_t)height);
   if (result == 0) result = kx_SetOutputFormat(device, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
   if (result == 0) result = kx_DrawBegin(device);
   if (result == 0) {
@@ -150,9 +163,13 @@ static int export_with(GraphPtr graph, uint32_t kind, const char* path) {
   return report("the export", path, result);
 }
 
-int gallery_lay_out(GraphPtr graph) {
-  KxResult placed = ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+static int lay_out_with(GraphPtr graph, uint32_t flags, int width, int height) {
+  KxResult placed = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
   return report("the layout", "the graph", placed);
+}
+
+int gallery_lay_out(GraphPtr graph) {
+  return lay_out_with(graph, kGalleryLayoutFlags, GALLERY_WIDTH, GALLERY_HEIGHT);
 }
 
 /* Every element but the highlights, the cube fitted to the page and a usable view set. */
@@ -161,18 +178,28 @@ static const uint32_t kLayoutFlags3D =
     PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS | PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS |
     PDE_GROW_FRAME | PDE_PIE | PDE_3D_CUBE | PDE_SERIES_SIZES | PDE_3D_VIEW | PDE_DEPTH_ANGLE;
 
-static int write_files(GraphPtr graph, const char* name, int argc, char** argv) {
-  const char* folder = argc > 1 ? argv[1] : ".";
+static int write_files_at(GraphPtr graph, const char* folder, const char* name, int width, int height) {
   char path[4096];
   int failed = 0;
   snprintf(path, sizeof path, "%s/%s.png", folder, name);
   failed |=
-      report("the export", path, ExportPNG_24_AA(graph, path, GALLERY_WIDTH, GALLERY_HEIGHT, 0, NULL, 1));
+      report("the export", path, ExportPNG_24_AA(graph, path, (uint16_t)width, (uint16_t)height, 0, NULL, 1));
   snprintf(path, sizeof path, "%s/%s.cairo.png", folder, name);
-  failed |= export_with(graph, KX_DEVICE_CAIRO, path);
+  failed |= export_with(graph, KX_DEVICE_CAIRO, path, width, height);
   snprintf(path, sizeof path, "%s/%s.svg", folder, name);
-  failed |= export_with(graph, KX_DEVICE_SVG, path);
+  failed |= export_with(graph, KX_DEVICE_SVG, path, width, height);
   return failed;
+}
+
+static int write_files(GraphPtr graph, const char* name, int argc, char** argv) {
+  return write_files_at(graph, argc > 1 ? argv[1] : ".", name, GALLERY_WIDTH, GALLERY_HEIGHT);
+}
+
+int gallery_write_at(GraphPtr graph, const char* folder, const char* name, int width, int height,
+                     int trueDepth) {
+  gallery_set_page_size(graph, width, height);
+  if (lay_out_with(graph, trueDepth ? kLayoutFlags3D : kGalleryLayoutFlags, width, height)) return 1;
+  return write_files_at(graph, folder, name, width, height);
 }
 
 int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
@@ -181,8 +208,7 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
 }
 
 int gallery_lay_out_3d(GraphPtr graph) {
-  KxResult placed = ZR_PlaceDefaultElements(graph, kLayoutFlags3D, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
-  return report("the layout", "the graph", placed);
+  return lay_out_with(graph, kLayoutFlags3D, GALLERY_WIDTH, GALLERY_HEIGHT);
 }
 
 int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {

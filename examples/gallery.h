@@ -6,7 +6,8 @@
 
 enum { GALLERY_WIDTH = 800, GALLERY_HEIGHT = 600, GALLERY_MAX_GROUPS = 32 };
 
-/* A table of values: one row for each series, one column for each group. */
+/* A table of values: one row for each series, one column for each group; without group labels (null) the
+ * groups have none. */
 typedef struct GallerySheet {
   const char* title;
   int seriesCount, groupCount;
@@ -24,6 +25,9 @@ extern const GallerySheet kPlantLoad;
 /* What a household spends in a month, by five items, which the pies chart. */
 extern const GallerySheet kHouseholdBudget;
 
+/* The load of four machines over eight shifts, in percent, which the spectral maps chart. */
+extern const GallerySheet kMachineLoad;
+
 /* A smooth hill sampled on a grid of eight by eight, which the 3D surface and contour charts show. */
 const GallerySheet* gallery_hill(void);
 
@@ -37,6 +41,9 @@ extern const uint32_t kGalleryLayoutFlags;
 
 /* Gives the graph the gallery's page: 800 by 600 pixels at 96 pixels an inch. */
 void gallery_set_page(GraphPtr graph);
+
+/* Gives the graph a page of the given pixels at 96 pixels an inch. */
+void gallery_set_page_size(GraphPtr graph, int width, int height);
 
 /* Starts the library and sets the default face. Answers 0, or 1 after printing why. */
 int gallery_start(void);
@@ -60,6 +67,12 @@ int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv);
  * the layout, which gives every series the marker size that suits its count of points, and the files. */
 int gallery_lay_out_3d(GraphPtr graph);
 int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv);
+
+/* Gives the graph a page of width by height pixels, lays it out for that size (as a true 3D chart, with the
+ * default view and cube, when `trueDepth` is nonzero) and writes NAME.png, NAME.cairo.png and NAME.svg of
+ * that size into the folder. Answers 0, or 1 after printing what failed. */
+int gallery_write_at(GraphPtr graph, const char* folder, const char* name, int width, int height,
+                     int trueDepth);
 
 /* Frees the graph and stops the library; passes `status` on. */
 int gallery_finish(GraphPtr graph, int status);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs every chart program of the gallery, which writes NAME.png, NAME.cairo.png and NAME.svg into the
-# output folder, and writes an index.html that shows the three side by side; then runs the programs of the host
-# guide in guide/. Fails when a chart or a guide program does.
+# output folder, and writes an index.html that shows the three side by side; runs the catalogue, which draws
+# every variant of the type catalogue into catalogue/, and writes catalogue.html that shows those; then runs
+# the programs of the host guide in guide/. Fails when a chart, the catalogue or a guide program does.
 set -euo pipefail
 
 programs=$1
 output=$2
-mkdir -p "$output" "$output/looks"
-rm -f "$output"/*.png "$output"/*.svg "$output"/index.html "$output"/looks/*.ovk
+mkdir -p "$output" "$output/looks" "$output/catalogue"
+rm -f "$output"/*.png "$output"/*.svg "$output"/*.html "$output"/looks/*.ovk "$output"/catalogue/*
 
 failed=0
 names=()
@@ -18,6 +19,10 @@ for program in "$programs"/gallery/gallery_*; do
     failed=1
   fi
 done
+"$programs/catalogue" "$output/catalogue" || {
+  echo "gallery: the catalogue failed" >&2
+  failed=1
+}
 hello=$(realpath "$programs/hello")
 (cd "$output" && "$hello") || {
   echo "gallery: hello failed" >&2
@@ -40,35 +45,48 @@ for picture in "$output"/*.cairo.png; do
   names+=("$name")
 done
 
-{
-  cat <<'HEAD'
+# The head of a page: its title and a line under it.
+page_head() {
+  cat <<HEAD
 <!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
-<title>kxsdk gallery</title>
+<title>$1</title>
 <style>
 body { font-family: sans-serif; margin: 24px; color: #222; }
 h2 { font-size: 16px; margin: 32px 0 8px; }
 .row { display: flex; gap: 16px; }
 figure { margin: 0; }
 figcaption { font-size: 12px; color: #666; margin-top: 4px; }
-img { width: 400px; height: 300px; border: 1px solid #ddd; }
+img { width: $2px; height: $3px; border: 1px solid #ddd; }
 </style>
 </head>
 <body>
-<h1>kxsdk gallery</h1>
-<p>Each chart as the bitmap device, the cairo device and the SVG writer draw it.</p>
+<h1>$1</h1>
+<p>$4</p>
 HEAD
-  for name in "${names[@]}"; do
-    cat <<ROW
-<h2>$name</h2>
+}
+
+# One row of a page: a heading and the three pictures of STEM (a path without its endings).
+picture_row() {
+  local heading=$1 stem=$2 caption
+  caption=$(basename "$stem")
+  cat <<ROW
+<h2>$heading</h2>
 <div class="row">
-<figure><img src="$name.png" alt="$name, bitmap device"><figcaption>$name.png</figcaption></figure>
-<figure><img src="$name.cairo.png" alt="$name, cairo device"><figcaption>$name.cairo.png</figcaption></figure>
-<figure><img src="$name.svg" alt="$name, SVG"><figcaption>$name.svg</figcaption></figure>
+<figure><img src="$stem.png" alt="$heading, bitmap device"><figcaption>$caption.png</figcaption></figure>
+<figure><img src="$stem.cairo.png" alt="$heading, cairo device"><figcaption>$caption.cairo.png</figcaption></figure>
+<figure><img src="$stem.svg" alt="$heading, SVG"><figcaption>$caption.svg</figcaption></figure>
 </div>
 ROW
+}
+
+{
+  page_head "kxsdk gallery" 400 300 \
+    'Each chart as the bitmap device, the cairo device and the SVG writer draw it. <a href="catalogue.html">The catalogue</a> shows every variant of the type catalogue.'
+  for name in "${names[@]}"; do
+    picture_row "$name" "$name"
   done
   if [[ -e $output/hello.png ]]; then
     cat <<HELLO
@@ -80,5 +98,20 @@ HELLO
   echo '</html>'
 } >"$output/index.html"
 
-echo "gallery: ${#names[@]} charts in $output/index.html"
+variants=0
+{
+  page_head "kxsdk catalogue" 480 360 \
+    'Every variant of the type catalogue at 480 by 360 pixels, as the bitmap device, the cairo device and the SVG writer draw it. Back to <a href="index.html">the gallery</a>.'
+  if [[ -e $output/catalogue/catalogue.tsv ]]; then
+    while IFS=$'\t' read -r number stem title; do
+      picture_row "$number: $title" "catalogue/$stem"
+      variants=$((variants + 1))
+    done <"$output/catalogue/catalogue.tsv"
+  fi
+  echo '<p><a href="index.html">Back to the gallery</a></p>'
+  echo '</body>'
+  echo '</html>'
+} >"$output/catalogue.html"
+
+echo "gallery: ${#names[@]} charts in $output/index.html, $variants variants in $output/catalogue.html"
 exit $failed
