@@ -61,7 +61,7 @@ void coordinateLabel(Graph& graph, DataAccessor& acc, std::span<char> label) {
     StdFormat(v, &data.fmtDataText, data.nDataTextFormat, number, lcid);
     number[256] = '\0';
     const size_t n = std::strlen(number);
-    std::memcpy(joined + used, number, n);
+    std::copy_n(number, n, joined + used);
     used += n;
     if (a < 2) joined[used++] = ',';
   }
