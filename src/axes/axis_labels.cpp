@@ -194,7 +194,7 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   const DepthLook& depth = graph->look.depth;
   if (depth.bDepthLook) {
     const int16_t dx = depth.ptDepthOffset.x, dy = depth.ptDepthOffset.y;
-    const int16_t shifted = vertical ? (dx < 1 ? 0 : 1) : (dy < 1 ? 0 : 1);
+    const int16_t shifted = (vertical ? dx : dy) < 1 ? 0 : 1;
     if (side == shifted) {
       const int16_t moveX = vdW(env, dx), moveY = vdH(env, dy);
       r.left += moveX;
@@ -259,7 +259,8 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
     } else {
       cross = (d.right - r.right) - vdW(env, distances.right);
     }
-    room.slot = std::abs(r.top - r.bottom) / n;
+    const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
+    room.slot = wholeSlot;
   } else {
     if (side == 0) {
       cross = vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom);
@@ -267,7 +268,8 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
       const double aspect = GetDeviceAspect(env);
       cross = (r.top - d.top) - vdH(env, truncate32(distances.top / aspect));
     }
-    room.slot = std::abs(r.right - r.left) / n;
+    const int32_t wholeSlot = std::abs(r.right - r.left) / n;
+    room.slot = wholeSlot;
   }
   room.cross = saturate<int16_t>(cross);
 

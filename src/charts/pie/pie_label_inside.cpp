@@ -252,7 +252,7 @@ class InsidePlacement {
     }
     if (draw(cycleLimit) < cycle) {
       r.ptAnchor = saved;
-      r.nMaxChars = std::max<int16_t>(savedChars - 1, kShortestName);
+      r.nMaxChars = std::max<int16_t>(wrap16(savedChars - 1), kShortestName);
       chars_[j] = r.nMaxChars;
       rebuild(j);
       boxAroundAnchor(r);
