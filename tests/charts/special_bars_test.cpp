@@ -518,6 +518,24 @@ TEST(GanttChart, TheLayoutLeavesRoomForTheTaskNames) {
   EXPECT_EQ(inked, 0);
 }
 
+// The names of a spectral map's rows stand left of its grid: the layout gives them room, so that no text
+// touches the picture's left edge.
+TEST(SpectralMap, TheLayoutLeavesRoomForTheRowNames) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{12, 35, 58}, {45, 52, 61}, {88, 95, 72}});
+  const char* names[] = {"Hydraulic press", "Lathe", "Milling machine"};
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, kWidth, kHeight), E00_OK);
+  const Image image = chart.png();
+  ASSERT_EQ(image.width, kWidth);
+  const Argb white = Rgb{65535, 65535, 65535}.argb();
+  int inked = 0, anywhere = 0;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width / 4; ++x)
+      if (image.at(x, y) != white) ++(x < 3 ? inked : anywhere);
+  EXPECT_GT(anywhere, 0);  // the names are drawn
+  EXPECT_EQ(inked, 0);
+}
+
 // ---- Multi-bar ----
 
 TEST(MultiBarChart, OneCellForEachVisibleSeriesAndTheHiddenOneStaysHidden) {
