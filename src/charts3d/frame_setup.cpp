@@ -77,12 +77,6 @@ Result setUpContour(Graph& graph, const DataAccessor& acc) {
   return E00_OK;
 }
 
-// Cube units per data unit; 1 where the axis has no range.
-double scaleOf(int32_t length, const AxisRecord& axis) {
-  const double range = axis.fScaleMax - axis.fScaleMin;
-  return range != 0 && std::isfinite(range) ? length / range : 1.0;
-}
-
 int32_t percentOf(int32_t length, int pct) {
   return static_cast<int32_t>(int64_t{length} * std::abs(pct) / 100);
 }
@@ -119,6 +113,11 @@ Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& nu
   }
   data.dataY2 = data.dataY1;
   return E00_OK;
+}
+
+double axisScaleOf(int32_t length, const AxisRecord& axis) {
+  const double range = axis.fScaleMax - axis.fScaleMin;
+  return range != 0 && std::isfinite(range) ? length / range : 1.0;
 }
 
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric) {
@@ -163,9 +162,9 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
     cube.margin = cube.riserSize;
   }
   plot = {plot.x - cube.margin.x, plot.y - cube.margin.y, plot.z - cube.margin.z};
-  cube.axisScale[0] = numeric.x ? scaleOf(plot.x, look.axisX) : 1.0;
-  cube.axisScale[1] = scaleOf(plot.y, look.axisY1);
-  cube.axisScale[2] = numeric.z ? scaleOf(plot.z, look.axisZ) : 1.0;
+  cube.axisScale[0] = numeric.x ? axisScaleOf(plot.x, look.axisX) : 1.0;
+  cube.axisScale[1] = axisScaleOf(plot.y, look.axisY1);
+  cube.axisScale[2] = numeric.z ? axisScaleOf(plot.z, look.axisZ) : 1.0;
 
   for (uint16_t axis = 0; axis < 3; ++axis) {
     DestroyScaleLabels(cube.scaleLabels[axis]);

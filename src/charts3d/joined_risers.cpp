@@ -215,9 +215,17 @@ BaseShift baseShift(const Graph& graph, const CellGeometry& c) {
   return {c.y0, 0};
 }
 
-// Quadrilateral types of the honeycomb panels: one in the plane of a group, one in the plane of a series.
-constexpr uint16_t kPanelAlongX = 15;
-constexpr uint16_t kPanelAlongZ = 11;
+// Upright quadrilaterals: at the box's x-max side, at its z-max side (either winding), and across its two
+// diagonals (either winding).
+constexpr uint16_t kSideAtX1 = kFirstQuadShape;
+constexpr uint16_t kSideAtZ1 = kFirstQuadShape + 4, kSideAtZ1Back = kFirstQuadShape + 5;
+constexpr uint16_t kDiagonalFA = kFirstQuadShape + 6, kDiagonalFABack = kFirstQuadShape + 7;
+constexpr uint16_t kDiagonalEB = kFirstQuadShape + 8, kDiagonalEBBack = kFirstQuadShape + 9;
+static_assert(kDiagonalEBBack == kLastQuadShape);
+
+// The honeycomb panels: one in the plane of a group, one in the plane of a series.
+constexpr uint16_t kPanelAlongX = kSideAtZ1;
+constexpr uint16_t kPanelAlongZ = kSideAtX1;
 
 // An upright panel built with the height `top`; then corner `corner` (3 the top at the low end, 2 at the high
 // end) is set to `cornerTop`.
@@ -286,6 +294,11 @@ Result drawGroupPanel(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t s, 
 enum Corner : uint8_t { kA = 1, kB = 2, kE = 4, kF = 8 };
 constexpr int kCornerCount = 4;
 
+// The triangles of the top square, named by the corners they join.
+constexpr uint16_t kTriangleEFA = kFirstTriangleShape, kTriangleFBE = kFirstTriangleShape + 1;
+constexpr uint16_t kTriangleBAF = kFirstTriangleShape + 2, kTriangleAEB = kFirstTriangleShape + 3;
+static_assert(kTriangleAEB == kLastTriangleShape);
+
 struct CornerSet {
   uint8_t corner;
   int16_t height;  // -1 leaves the size's height; else index of the corner whose height is set
@@ -306,19 +319,19 @@ struct PatchPiece {
 };
 
 constexpr PatchPiece kPatchPieces[] = {
-    {kA | kE | kF, 0, false, 0, 7, KX_OBJ_RISER3D_FACE, kE, 1, kF, 2, kA, 0, 0},
-    {kA | kE | kF, kB, true, 0, 17, KX_OBJ_RISER3D_FACE + 1, kA, 3, kF, -1, 0, 0, 0},
-    {kA | kB | kF, 0, false, 0, 9, KX_OBJ_RISER3D_FACE_LAST, kB, 2, kF, 1, kA, 0, 0},
-    {kA | kB | kF, kE, true, 0, 18, KX_OBJ_RISER3D_FACE + 7, kA, 3, kF, -1, 0, 0, 0},
-    {kA | kB | kE, kF, false, 0, 10, KX_OBJ_RISER3D_FACE, kB, 0, kA, 1, kE, 0, 0},
-    {kA | kB | kE, kF, true, 0, 19, KX_OBJ_RISER3D_FACE + 3, kB, 3, kE, -1, 0, 0, 0},
-    {kB | kE | kF, kA, false, 0, 8, KX_OBJ_RISER3D_FACE, kB, 0, kF, 2, kE, 0, 0},
-    {kB | kE | kF, kA, true, 0, 20, KX_OBJ_RISER3D_FACE + 5, kE, 2, kB, -1, 0, 0, 0},
-    {kA | kE, kB | kF, true, 0, 15, KX_OBJ_RISER3D_FACE + 2, kA, 3, kE, -1, 0, 0, 0},
-    {kB | kF, kA | kE, true, 0, 16, KX_OBJ_RISER3D_FACE + 6, kB, 3, kF, -1, 0, 0, -1},
-    {kA | kE, 0, true, 1, 16, KX_OBJ_RISER3D_FACE + 6, kA, 3, kE, -1, 0, 0, 0},
-    {kE | kF, kA | kB, true, 0, 11, KX_OBJ_RISER3D_FACE + 4, kE, 3, kF, -1, 0, -1, 0},
-    {kA | kB, 0, true, 2, 11, KX_OBJ_RISER3D_FACE + 4, kA, 3, kB, -1, 0, 0, 0},
+    {kA | kE | kF, 0, false, 0, kTriangleEFA, KX_OBJ_RISER3D_FACE, kE, 1, kF, 2, kA, 0, 0},
+    {kA | kE | kF, kB, true, 0, kDiagonalFA, KX_OBJ_RISER3D_FACE + 1, kA, 3, kF, -1, 0, 0, 0},
+    {kA | kB | kF, 0, false, 0, kTriangleBAF, KX_OBJ_RISER3D_FACE_LAST, kB, 2, kF, 1, kA, 0, 0},
+    {kA | kB | kF, kE, true, 0, kDiagonalFABack, KX_OBJ_RISER3D_FACE + 7, kA, 3, kF, -1, 0, 0, 0},
+    {kA | kB | kE, kF, false, 0, kTriangleAEB, KX_OBJ_RISER3D_FACE, kB, 0, kA, 1, kE, 0, 0},
+    {kA | kB | kE, kF, true, 0, kDiagonalEB, KX_OBJ_RISER3D_FACE + 3, kB, 3, kE, -1, 0, 0, 0},
+    {kB | kE | kF, kA, false, 0, kTriangleFBE, KX_OBJ_RISER3D_FACE, kB, 0, kF, 2, kE, 0, 0},
+    {kB | kE | kF, kA, true, 0, kDiagonalEBBack, KX_OBJ_RISER3D_FACE + 5, kE, 2, kB, -1, 0, 0, 0},
+    {kA | kE, kB | kF, true, 0, kSideAtZ1, KX_OBJ_RISER3D_FACE + 2, kA, 3, kE, -1, 0, 0, 0},
+    {kB | kF, kA | kE, true, 0, kSideAtZ1Back, KX_OBJ_RISER3D_FACE + 6, kB, 3, kF, -1, 0, 0, -1},
+    {kA | kE, 0, true, 1, kSideAtZ1Back, KX_OBJ_RISER3D_FACE + 6, kA, 3, kE, -1, 0, 0, 0},
+    {kE | kF, kA | kB, true, 0, kSideAtX1, KX_OBJ_RISER3D_FACE + 4, kE, 3, kF, -1, 0, -1, 0},
+    {kA | kB, 0, true, 2, kSideAtX1, KX_OBJ_RISER3D_FACE + 4, kA, 3, kB, -1, 0, 0, 0},
 };
 
 int cornerIndex(uint8_t corner) { return corner == kA ? 0 : corner == kB ? 1 : corner == kE ? 2 : 3; }
@@ -330,11 +343,7 @@ bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecor
   if (!Is3DSeriesInRange(acc, int16_t(s)) || !Is3DGroupInRange(acc, int16_t(g))) return false;
   if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK) return false;
   double v = 0;
-  if (AccQDItemAsReal(acc, &v, k) != E00_OK) return false;
-  if (data.bLogScale) v = std::log10(v);
-  if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
-  out = (v - axis.fScaleMin) * scale;
-  return true;
+  return AccQDItemAsReal(acc, &v, k) == E00_OK && mapOnAxis(v, axis, data, scale, out);
 }
 
 // The previous item and this one of an XY segment: their heights and their positions along their axis.

@@ -104,6 +104,10 @@ Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
 Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t);
 
+// How far a value lies from its axis's minimum in cube units, as the scatter chart and the XY risers map it:
+// its logarithm on a logarithmic axis; false off the scale (the logarithm of 0 or less is no place on it).
+bool mapOnAxis(double v, const AxisRecord& axis, const AxisDataRecord& data, double scale, double& out);
+
 // ---- The 3D scatter chart ----
 
 // The item's place in the cube: 795 when a value cannot be read, 10 when one is off its axis.

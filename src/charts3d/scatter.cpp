@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 #include "charts3d/auto_fit.h"
 #include "charts3d/face_looks.h"
@@ -22,6 +23,7 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
@@ -44,31 +46,9 @@ constexpr AxisOf kAxes[3] = {{&Look::axisX, &DLObj::dataX, kValueX},
                              {&Look::axisY1, &DLObj::dataY1, kValueY},
                              {&Look::axisZ, &DLObj::dataZ, kValueZ}};
 
-double scaleOver(int32_t size, const AxisRecord& axis) {
-  const double range = axis.fScaleMax - axis.fScaleMin;
-  return range != 0 && std::isfinite(range) ? size / range : 0;
-}
-
-// Cuts a text to `limit` bytes without splitting a character.
-void cutAtCharacter(char* text, size_t limit) {
-  size_t n = std::strlen(text);
-  if (n <= limit) return;
-  n = limit;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  text[n] = '\0';
-}
-
-void appendText(char* label, size_t& used, const char* text) {
-  const size_t room = kLabelBytes + 1 - used;
-  const size_t n = std::min(std::strlen(text), room - 1);
-  std::memcpy(label + used, text, n);
-  used += n;
-  label[used] = '\0';
-}
-
 // The coordinates of the item as "(x,y,z)" in the data-text formats of their axes; a value that cannot be
 // read is left out with its comma.
-void coordinateLabel(Graph& graph, DataAccessor& acc, char* label) {
+void coordinateLabel(Graph& graph, DataAccessor& acc, std::span<char> label) {
   // Each formatted number has room for 256 bytes; the whole is cut to the label's size at the end.
   char joined[3 * 258 + 4] = "(";
   size_t used = 1;
@@ -86,34 +66,30 @@ void coordinateLabel(Graph& graph, DataAccessor& acc, char* label) {
     if (a < 2) joined[used++] = ',';
   }
   joined[used++] = ')';
-  joined[used] = '\0';
-  cutAtCharacter(joined, kLabelBytes);
-  std::strcpy(label, joined);
+  copyText(label, {joined, used});
 }
 
-void labelText(Graph& graph, DataAccessor& acc, char* label) {
+void labelText(Graph& graph, DataAccessor& acc, std::span<char> label) {
   label[0] = '\0';
   const uint16_t show = graph.look.dataLabels.wDataTextShow;
   if ((show & kDataTextName) && GetDataFormatID(&graph) == kFormatWithText) {
     char text[1024] = "";
     if (AccQDItemAsString(acc, text, kValueText, GetGraphLCID(&graph)) != E00_OK) return;
     text[sizeof text - 1] = '\0';
-    cutAtCharacter(text, kLabelBytes);
-    size_t used = 0;
-    appendText(label, used, text);
+    copyText(label, text);
   } else if (show & kDataTextValue) {
     coordinateLabel(graph, acc, label);
   }
 }
 
-Point16 project(Graph& graph, Point3D point) {
-  Point16 screen{};
-  Transform3DPoint(graph, point);
-  Project3DPoint(graph, point, screen);
-  return screen;
-}
-
 }  // namespace
+
+bool mapOnAxis(double v, const AxisRecord& axis, const AxisDataRecord& data, double scale, double& out) {
+  if (data.bLogScale) v = std::log10(v);
+  if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
+  out = (v - axis.fScaleMin) * scale;
+  return true;
+}
 
 Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
   if (AccSetCurNode(acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return kNoRiserObject;
@@ -122,11 +98,8 @@ Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
   for (int a = 0; a < 3; ++a) {
     double v = 0;
     if (AccQDItemAsReal(acc, &v, kAxes[a].value) != E00_OK) return kNoRiserObject;
-    if ((graph.dataLook.*kAxes[a].data).bLogScale) v = std::log10(v);
-    const AxisRecord& axis = graph.look.*kAxes[a].axis;
-    // Not a number, and the logarithm of 0 or less, lie on no axis.
-    if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return E00_RANGE_ERROR;
-    at[a] = (v - axis.fScaleMin) * cube.axisScale[a];
+    if (!mapOnAxis(v, graph.look.*kAxes[a].axis, graph.dataLook.*kAxes[a].data, cube.axisScale[a], at[a]))
+      return E00_RANGE_ERROR;
   }
   // z runs from the back wall, where its minimum lies, toward the front.
   out = {saturate<int32_t>(at[0]), saturate<int32_t>(at[1]), saturate<int32_t>(cube.plotSize.z - at[2])};
@@ -195,8 +168,9 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
       if (measuring) {
         // The ends widen the measured box; nothing is drawn.
         const Point3D& from = drops[i].from;
-        project(graph, from);
-        project(graph, {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
+        screenPointOf(graph, from);
+        screenPointOf(graph,
+                      {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
         continue;
       }
       LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
@@ -220,7 +194,7 @@ Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     for (int g = 0; g < m && points.size() < size_t(INT16_MAX); ++g) {
       Point3D point{};
       if (Get3DScatterPoint(graph, acc, int16_t(s), int16_t(g), point) != E00_OK) continue;
-      points.push_back(project(graph, Center3DScatterMarker(graph, point)));
+      points.push_back(screenPointOf(graph, Center3DScatterMarker(graph, point)));
     }
     if (!measuring)
       DrawPolyline(&env, nullptr, line, nullptr, int16_t(points.size()), points.data(), KX_OBJ_SCATTER3D_LINE,
@@ -337,7 +311,7 @@ Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   CubeRecord& cube = *graph.work.pCube;
   for (int a = 0; a < 3; ++a) {
     const int32_t size = a == 0 ? cube.plotSize.x : a == 1 ? cube.plotSize.y : cube.plotSize.z;
-    cube.axisScale[a] = scaleOver(size, graph.look.*kAxes[a].axis);
+    cube.axisScale[a] = axisScaleOf(size, graph.look.*kAxes[a].axis);
   }
   const ScopeExit askForAll([&] { graph.anodeMaster.wUpdateMask3D = 0xFFFF; });
   Vector<RiserOrderEntry> order;

@@ -13,6 +13,8 @@ namespace kx {
 
 // The ranges of the cube's numeric axes and the axis index counts; the first failure of the scaling.
 Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
+// Cube units per data unit of an axis that spans `length`; 1 where the axis has no range.
+double axisScaleOf(int32_t length, const AxisRecord& axis);
 // The cube, wall, cell and riser sizes, the axis scales and the scale label lists; 8 when a list cannot be
 // built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);

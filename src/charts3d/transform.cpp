@@ -99,6 +99,13 @@ void Project3DPoint(Graph& graph, Point3D& point, Point16& screen) {
     GrowAutoFitBounds(*fit, screen.x, screen.y);
 }
 
+Point16 screenPointOf(Graph& graph, Point3D point) {
+  Transform3DPoint(graph, point);
+  Point16 screen{};
+  Project3DPoint(graph, point, screen);
+  return screen;
+}
+
 bool Check3DPointRange(const Graph& graph, Point3D& point) {
   const View3D& view = graph.look.view3D;
   const Centred c = centred(view, point);

@@ -21,6 +21,8 @@ void Transform3DPoint(const Graph& graph, Point3D& point);
 void Transform3DPointExact(const Graph& graph, Point3D& point);
 // A view point to the screen; a point nearer than the eye's depth plus 400 is moved there, in place.
 void Project3DPoint(Graph& graph, Point3D& point, Point16& screen);
+// A cube point on the screen: transformed with the scene's matrix, then projected.
+Point16 screenPointOf(Graph& graph, Point3D point);
 // Whether the point survives the transform and the projection within 32 bits. Once the matrix part passes,
 // the point is left transformed.
 bool Check3DPointRange(const Graph& graph, Point3D& point);

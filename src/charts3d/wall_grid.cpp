@@ -18,9 +18,6 @@ constexpr Result kTooManyCrossings = 768;
 constexpr Result kOddCrossings = 769;
 constexpr double kLabelLength = 1000.0;
 
-int32_t& along(Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-int32_t along(const Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-
 // Which axes an object cuts, under which switches, and under which object ids its lines are drawn.
 struct GridPlan {
   bool cuts[3] = {};
@@ -135,11 +132,8 @@ bool cutAxis(const Graph& graph, int k, Vector<Point3D>& c, Point3D d, size_t ca
 }
 
 Point16 toScreen(Graph& graph, const Object3D& object, Point3D model) {
-  Point3D p{model.x + object.ptOrigin.x, model.y + object.ptOrigin.y, model.z + object.ptOrigin.z};
-  Point16 screen{};
-  Transform3DPoint(graph, p);
-  Project3DPoint(graph, p, screen);
-  return screen;
+  return screenPointOf(
+      graph, {model.x + object.ptOrigin.x, model.y + object.ptOrigin.y, model.z + object.ptOrigin.z});
 }
 
 Result cutFace(Graph& graph, Object3D& object, uint16_t face) {

@@ -47,9 +47,6 @@ constexpr LabelEdge kEdges[] = {{kCubeX, KX_OBJ_AXIS3D_X_LABEL},
 
 constexpr AxisId kAxisIds[] = {AxisId::x, AxisId::y1, AxisId::z};
 
-int32_t& along(Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-int32_t along(const Point3D& p, uint16_t axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
-
 Point3D edgeStart(const View3D& view, int record) {
   switch (record) {
     case kSeriesWallLabels: return {0, -view.szWall.y, 0};
@@ -62,13 +59,6 @@ Point3D edgeStart(const View3D& view, int record) {
 bool isNumericAxis(const Graph& graph, uint16_t axis, const NumericAxes3D& numeric) {
   if (IsScatterGraph(const_cast<Graph*>(&graph))) return true;
   return axis == kCubeY || (axis == kCubeX && numeric.x) || (axis == kCubeZ && numeric.z);
-}
-
-Point16 project(Graph& graph, Point3D p) {
-  Point16 screen{};
-  Transform3DPoint(graph, p);
-  Project3DPoint(graph, p, screen);
-  return screen;
 }
 
 // The label's extent in device units, each at least 1.
@@ -173,6 +163,42 @@ struct LabelCall {
   bool numeric;
 };
 
+// The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up.
+Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent) {
+  Graph& graph = call.graph;
+  const View3D& view = graph.look.view3D;
+  const LabelEdge edge = kEdges[call.record];
+  double dx = double(s2.x) - s1.x, dy = double(s2.y) - s1.y;
+  double length = std::hypot(dx, dy);
+  const bool collapsed = length == 0;
+  if (collapsed) {
+    // Too many labels for the edge, or the edge seen end on: its direction as a whole, at the slot's start.
+    const CubeRecord& cube = *graph.work.pCube;
+    Point3D e1 = edgeStart(view, call.record), e2 = e1;
+    along(e1, edge.axis) = along(cube.margin, edge.axis) / 2;
+    along(e2, edge.axis) = along(e1, edge.axis) + along(cube.plotSize, edge.axis);
+    const Point16 w1 = screenPointOf(graph, e1), w2 = screenPointOf(graph, e2);
+    dx = double(w2.x) - w1.x, dy = double(w2.y) - w1.y;
+    length = std::hypot(dx, dy);
+    if (length == 0) dx = 1, dy = 0, length = 1;
+  }
+  const bool onLeftValues = call.record == kLeftValueWallLabels;
+  const bool middleOfSteep = onLeftValues || call.record == kRightValueWallLabels || IsScatterGraph(&graph);
+  Placement p = place(dx, dy, length, extent.x, extent.y, middleOfSteep);
+  if (collapsed) p.t = 0;
+
+  const double sx = double(s2.x) - s1.x, sy = double(s2.y) - s1.y;
+  const Point anchor = onLeftValues ? Point{truncate32(s2.x - p.t * sx), truncate32(s2.y - p.t * sy)}
+                                    : Point{truncate32(s1.x + p.t * sx), truncate32(s1.y + p.t * sy)};
+  const double perp = (p.angle < 90 ? p.angle + 270 : p.angle - 90) * std::numbers::pi / 180.0;
+  const double offset = double(kWallLabelOffsetStep) * graph.look.aWallLabel[call.record].nOffset;
+  const int32_t ox = truncate32(std::cos(perp) * offset), oy = truncate32(std::sin(perp) * offset);
+  const Point at{onLeftValues ? anchor.x - ox : anchor.x + ox, anchor.y + oy};
+  static constexpr int kLeftValueCorners[] = {3, 4, 1, 2};
+  const int corner = onLeftValues ? kLeftValueCorners[p.corner - 1] : p.corner;
+  return labelRect(at, corner, extent.x, extent.y);
+}
+
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
@@ -181,7 +207,6 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const View3D& view = graph.look.view3D;
   const LabelEdge edge = kEdges[call.record];
   WallLabelRec& record = graph.look.aWallLabel[call.record];
-  const bool scatter = IsScatterGraph(&graph);
 
   int32_t start = 0, width = 0;
   GetWallLabelSlot(graph, edge.axis, index, position, start, width);
@@ -197,7 +222,7 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   if (font.size < 1) font.size = kSizeOfUnsizedFont;
   const ScopedValue keepSize(font.size, font.size);
 
-  const Point16 s1 = project(graph, p1), s2 = project(graph, p2);
+  const Point16 s1 = screenPointOf(graph, p1), s2 = screenPointOf(graph, p2);
   int32_t roomX = std::abs((int32_t{s1.x} + s2.x) / 2 + kPageEdge);
   if (roomX > kRoomInset) roomX -= kRoomInset;
   const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
@@ -206,35 +231,7 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
 
   Point extent{measured.x + 2, measured.y + 1};
   dvScalePoint(&call.env, &extent);
-  double dx = double(s2.x) - s1.x, dy = double(s2.y) - s1.y;
-  double length = std::hypot(dx, dy);
-  const bool collapsed = length == 0;
-  if (collapsed) {
-    // Too many labels for the edge, or the edge seen end on: its direction as a whole, at the slot's start.
-    const CubeRecord& cube = *graph.work.pCube;
-    Point3D e1 = edgeStart(view, call.record), e2 = e1;
-    along(e1, edge.axis) = along(cube.margin, edge.axis) / 2;
-    along(e2, edge.axis) = along(e1, edge.axis) + along(cube.plotSize, edge.axis);
-    const Point16 w1 = project(graph, e1), w2 = project(graph, e2);
-    dx = double(w2.x) - w1.x, dy = double(w2.y) - w1.y;
-    length = std::hypot(dx, dy);
-    if (length == 0) dx = 1, dy = 0, length = 1;
-  }
-  const bool onLeftValues = call.record == kLeftValueWallLabels;
-  Placement p = place(dx, dy, length, extent.x, extent.y,
-                      call.record == kLeftValueWallLabels || call.record == kRightValueWallLabels || scatter);
-  if (collapsed) p.t = 0;
-
-  const double sx = double(s2.x) - s1.x, sy = double(s2.y) - s1.y;
-  const Point anchor = onLeftValues ? Point{truncate32(s2.x - p.t * sx), truncate32(s2.y - p.t * sy)}
-                                    : Point{truncate32(s1.x + p.t * sx), truncate32(s1.y + p.t * sy)};
-  const double perp = (p.angle < 90 ? p.angle + 270 : p.angle - 90) * std::numbers::pi / 180.0;
-  const double offset = double(kWallLabelOffsetStep) * record.nOffset;
-  const int32_t ox = truncate32(std::cos(perp) * offset), oy = truncate32(std::sin(perp) * offset);
-  const Point at{onLeftValues ? anchor.x - ox : anchor.x + ox, anchor.y + oy};
-  static constexpr int kLeftValueCorners[] = {3, 4, 1, 2};
-  const int corner = onLeftValues ? kLeftValueCorners[p.corner - 1] : p.corner;
-  const Rect r = labelRect(at, corner, extent.x, extent.y);
+  const Rect r = labelBox(call, s1, s2, extent);
 
   if (IsAutoFitMeasuring(graph)) {
     AutoFitRecord& fitRecord = *graph.work.pAutoFit;

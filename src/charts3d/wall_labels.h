@@ -13,6 +13,10 @@ inline constexpr int32_t kWallLabelOffsetStep = 20;
 // The axes of the cube, in the order of the cube record's arrays.
 enum CubeAxis : uint16_t { kCubeX, kCubeY, kCubeZ };
 
+// The coordinate of a point along one axis of the cube.
+inline int32_t& along(Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
+inline int32_t along(const Point3D& p, int axis) { return axis == kCubeX ? p.x : axis == kCubeY ? p.y : p.z; }
+
 // The labels of one axis at positions along a length of 1000: the names of the series (x) or the groups (z),
 // or a numeric scale; null when memory runs out or there is nothing to label.
 ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis,

@@ -117,6 +117,71 @@ TEST(GaugeNeedles, AboveTheMaximumVanishUnlessOffScaleModeKeepsThem) {
   }
 }
 
+// The middle of what was drawn for one object, and the series it carries.
+struct Drawn {
+  double x = 0, y = 0;
+  std::set<int16_t> series;
+};
+Drawn middleOf(const Recorded& drawn, uint16_t object) {
+  Drawn d;
+  int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+  for (const RecordedCall& call : drawn.device.calls) {
+    if (call.object != object) continue;
+    d.series.insert(call.series);
+    for (const Point& p : call.points) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+  }
+  d.x = (left + right) / 2.0, d.y = (top + bottom) / 2.0;
+  return d;
+}
+
+// The device point of a virtual one.
+Point onDevice(const Recorded& drawn, double x, double y) {
+  Point p{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+  vdPoint(drawn.device.env(), &p);
+  return p;
+}
+
+// With the marker switch on, the first series keeps its pointer and the others become markers: at 0.98 of
+// the classic ring, at the tip of the shaded needle, across the bar gauge track's right edge at the value.
+TEST(GaugeNeedles, MarkerSwitchTurnsEverySeriesButTheFirstIntoAMarker) {
+  for (const int16_t style : {kClassic, kShaded, kBar}) {
+    SCOPED_TRACE(style);
+    Gauges chart({{25}, {50}}, style);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_MARKER_SIZE, int16_t{400});
+    chart.set(KX_ATTR_GAUGE_MARKER_POINTERS, int16_t{1});
+    Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    const auto pointers = drawn.of(style == kBar ? "drawRect" : "drawPolygon", kPointerObject);
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(pointers[0].series, 0);
+    const Drawn marker = middleOf(drawn, kMarkerObject);
+    EXPECT_THAT(marker.series, ::testing::ElementsAre(1));
+    Point expected{};
+    if (style == kBar) {
+      const auto tracks = drawn.of("drawRect", kTrackObject);
+      ASSERT_EQ(tracks.size(), 1u);
+      // Rectangles reach the device in its own units, slices in virtual ones.
+      const auto& t = tracks[0].points;
+      expected = {std::max(t[0].x, t[1].x), (t[0].y + t[1].y) / 2};
+    } else {
+      // The face gives the centre and the radius; 50 on the default angles points straight up.
+      const auto faces = drawn.of(style == kClassic ? "drawSlice" : "drawEllipse", kFaceObject);
+      ASSERT_EQ(faces.size(), 1u);
+      const auto& f = faces[0].points;
+      const double cy = (f[0].y + f[1].y) / 2.0, halfHeight = std::abs(f[1].y - f[0].y) / 2.0;
+      // The classic ring is the face; the shaded face is 91 percent of the dial, its needles 81.
+      const double reach = style == kClassic ? 0.98 : 81.0 / 91.0;
+      expected = onDevice(drawn, (f[0].x + f[1].x) / 2.0, cy + reach * halfHeight);
+    }
+    EXPECT_NEAR(marker.x, expected.x, 1.5);
+    EXPECT_NEAR(marker.y, expected.y, 1.5);
+  }
+}
+
 TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
   for (int16_t style : {kClassic, kShaded}) {
     SCOPED_TRACE(style);

@@ -282,6 +282,131 @@ TEST(WaterfallChart, SplitSlicesCutTheBarFromItsTop) {
   }
 }
 
+// Range bars stand on the item's stack: the upper one above its top, the lower one below its base, each
+// shifted toward the item by its second object; in the depth look only item bars get faces.
+TEST(WaterfallChart, RangeBarsStandAboveAndBelowTheItem) {
+  struct Case {
+    double outer, inner;  // range objects 0 and 2 (upper) or 1 and 3 (lower)
+    bool upper;
+    double from, to;  // as values
+  } cases[] = {
+      {4, kMissing, true, 15, 19}, {4, 1, true, 14, 18}, {-3, kMissing, false, 7, 10}, {3, -2, false, 9, 12}};
+  for (const bool vertical : {true, false}) {
+    for (const Case& c : cases) {
+      PresetChart chart(vertical ? kWaterfallEntry : kHorizontalWaterfallEntry, {{10, 5}});
+      chart.hideLegend();
+      chart.valueRange(0, 20);
+      const int16_t k = c.upper ? 0 : 1;
+      ASSERT_EQ(SetWaterFallRangeObjectValue(chart.get(), 0, 1, &c.outer, k), 1);
+      if (!std::isnan(c.inner)) {
+        ASSERT_EQ(SetWaterFallRangeObjectValue(chart.get(), 0, 1, &c.inner, k + 2), 1);
+      }
+      const Recorded drawn(chart);
+      ASSERT_EQ(drawn.result, E00_OK);
+      const std::vector<Extent> items = extentsOf(drawn, kBar, vertical, "drawRect");
+      const std::vector<Extent> ranges = extentsOf(drawn, c.upper ? 408 : 409, vertical, "drawRect");
+      ASSERT_EQ(items.size(), 2u);
+      ASSERT_EQ(ranges.size(), 1u) << vertical << " " << c.outer;
+      const Scale scale(items[0].low, 0, items[0].high, 10);
+      EXPECT_NEAR(scale.value(ranges[0].low), c.from, 0.2) << vertical << " " << c.outer << " " << c.inner;
+      EXPECT_NEAR(scale.value(ranges[0].high), c.to, 0.2) << vertical << " " << c.outer << " " << c.inner;
+      EXPECT_TRUE(drawn.of("drawRect", c.upper ? 409 : 408).empty());
+    }
+  }
+
+  PresetChart depth(kWaterfallEntry, {{10, 5}});
+  depth.hideLegend();
+  const double range = 4, split = 2;
+  ASSERT_EQ(SetWaterFallRangeObjectValue(depth.get(), 0, 1, &range, 0), 1);
+  ASSERT_EQ(SetWaterFallSplitObjectValue(depth.get(), 0, 0, &split, 0), 1);
+  depth.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+  const Recorded drawn(depth);
+  ASSERT_EQ(drawn.result, E00_OK);
+  ASSERT_EQ(drawn.of("drawRect", 408).size(), 1u);
+  ASSERT_EQ(drawn.of("drawRect", 410).size(), 1u);
+  for (const uint16_t face : {396, 397}) {
+    std::vector<int16_t> groups;
+    for (const RecordedCall& c : drawn.of("drawPolygon", face)) groups.push_back(c.group);
+    EXPECT_THAT(groups, ::testing::ElementsAre(0, 1)) << face;
+  }
+}
+
+// With the groups reversed the bars are laid out from the far end, and the running total still starts at the
+// first group of the data.
+TEST(WaterfallChart, ReversedGroupsStartTheTotalAtTheFirstGroupOfTheData) {
+  for (const bool vertical : {true, false}) {
+    PresetChart chart(vertical ? kWaterfallEntry : kHorizontalWaterfallEntry, {{10, 5, -3}});
+    chart.hideLegend();
+    chart.set(KX_ATTR_DATA_GROUPS_REVERSED, uint16_t{1});
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    std::vector<RecordedCall> bars = drawn.of("drawRect", kBar);
+    ASSERT_EQ(bars.size(), 3u);
+    // In the category direction: left to right, or top to bottom (device y grows downwards).
+    auto across = [&](const RecordedCall& c) { return vertical ? c.points[0].x : c.points[0].y; };
+    std::stable_sort(bars.begin(), bars.end(), [&](auto& a, auto& b) { return across(a) < across(b); });
+    EXPECT_EQ(bars[0].group, 2) << vertical;
+    EXPECT_EQ(bars[2].group, 0) << vertical;
+    const std::vector<Extent> extents = extentsOf(drawn, kBar, vertical, "drawRect");
+    const Scale scale(extents[2].low, 0, extents[2].high, 10);
+    EXPECT_NEAR(scale.value(extents[1].low), 10, 0.2) << vertical;
+    EXPECT_NEAR(scale.value(extents[1].high), 15, 0.2) << vertical;
+    EXPECT_NEAR(scale.value(extents[0].low), 12, 0.2) << vertical;
+    EXPECT_NEAR(scale.value(extents[0].high), 15, 0.2) << vertical;
+  }
+}
+
+// Series names stand beside the first and the last group's bars on the outer side of their slot, split
+// labels beside the first group's slices, and the reversed order exchanges the sides; an item with a split
+// value gets no name.
+TEST(WaterfallChart, NamesAndSplitLabelsStandOutsideTheFirstAndLastBars) {
+  for (const bool vertical : {true, false}) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "vertical " << vertical << " reversed " << reversed);
+      PresetChart chart(vertical ? kWaterfallEntry : kHorizontalWaterfallEntry, {{10, 5, 3}, {4, 2, 1}});
+      chart.hideLegend();
+      ASSERT_EQ(SetGraphSeriesLabel(chart.get(), 0, "Alpha"), 1);
+      ASSERT_EQ(SetGraphSeriesLabel(chart.get(), 1, "Beta"), 1);
+      const double split = 3;
+      ASSERT_EQ(SetWaterFallSplitObjectValue(chart.get(), 0, 0, &split, 0), 1);
+      ASSERT_EQ(SetWaterFallSplitObjectLabel(chart.get(), 0, "Cut", 0), 1);
+      chart.set(KX_ATTR_SERIES_LABELS_ON_CHART, uint16_t{3});
+      if (reversed) chart.set(KX_ATTR_DATA_GROUPS_REVERSED, uint16_t{1});
+      const Recorded drawn(chart);
+      ASSERT_EQ(drawn.result, E00_OK);
+      // Bars reach the device in its own units, labels in virtual ones.
+      auto barOf = [&](int16_t series, int16_t group) {
+        for (const RecordedCall& c : drawn.of("drawRect", kBar))
+          if (c.series == series && c.group == group) return c;
+        ADD_FAILURE() << "no bar " << series << " " << group;
+        return RecordedCall{};
+      };
+      std::vector<std::string> texts;
+      for (const RecordedCall& label : drawn.of("drawLabel", 400)) {
+        texts.push_back(label.text + "@" + std::to_string(label.group));
+        Point at{(label.points[0].x + label.points[1].x) / 2, (label.points[0].y + label.points[1].y) / 2};
+        vdPoint(drawn.device.env(), &at);
+        const RecordedCall bar = barOf(label.series, label.group);
+        ASSERT_EQ(bar.points.size(), 2u);
+        const int left = std::min(bar.points[0].x, bar.points[1].x),
+                  right = std::max(bar.points[0].x, bar.points[1].x);
+        const int top = std::min(bar.points[0].y, bar.points[1].y),
+                  bottom = std::max(bar.points[0].y, bar.points[1].y);
+        // Toward the far end of the slots: the right (vertical) or the bottom (horizontal).
+        const bool after = (label.group == 0) == reversed;
+        if (vertical) {
+          EXPECT_TRUE(after ? at.x > right : at.x < left) << label.text << " " << at.x;
+          EXPECT_TRUE(at.y >= top && at.y <= bottom) << label.text << " " << at.y;
+        } else {
+          EXPECT_TRUE(after ? at.y > bottom : at.y < top) << label.text << " " << at.y;
+          EXPECT_TRUE(at.x >= left && at.x <= right) << label.text << " " << at.x;
+        }
+      }
+      EXPECT_THAT(texts, ::testing::UnorderedElementsAre("Cut@0", "Beta@0", "Alpha@2", "Beta@2"));
+    }
+  }
+}
+
 TEST(WaterfallChart, ValueLabelsShowMagnitudesAndTotalsStandAtTheStarts) {
   PresetChart chart(kWaterfallEntry, {{10, 5, -3}});
   chart.hideLegend();

@@ -178,12 +178,8 @@ struct Projection {
 
   Point16 operator()(const Vertex& p) const {
     if (cube) {
-      Point3D q{truncate32((p.c + 0.5) * cell.w), truncate32(cell.ky * (p.v - cell.min)),
-                truncate32((p.r + 0.5) * cell.d)};
-      Transform3DPoint(graph, q);
-      Point16 screen{};
-      Project3DPoint(graph, q, screen);
-      return screen;
+      return screenPointOf(graph, {truncate32((p.c + 0.5) * cell.w), truncate32(cell.ky * (p.v - cell.min)),
+                                   truncate32((p.r + 0.5) * cell.d)});
     }
     int16_t x = 0, y = 0;
     NumWhereBounds(p.c, c0, c1, double(frame.right) - frame.left, &x);

@@ -89,16 +89,12 @@ struct Gauge {
                     : Box{saturate<int16_t>(al.lo), saturate<int16_t>(ac.hi), saturate<int16_t>(al.hi),
                           saturate<int16_t>(ac.lo)};
   }
-  // The axis's position of a value from the track's start, unclamped.
-  double position(double v, const Box& track) const {
-    const AxisRecord& axis = graph.look.axisY1;
-    const double span = std::fabs(axis.fTo - axis.fFrom);
-    if (!(span > 0)) return 0;
-    return (axis.fFrom <= axis.fTo ? v - axis.fFrom : axis.fFrom - v) * along(track).size() / span;
-  }
-  // A coordinate along the track, saturated short of the 16-bit ends.
+  // A coordinate along the track: the value's image from the track's start, unclamped, then saturated short
+  // of the 16-bit ends.
   int alongAt(double v, const Box& track) const {
-    return std::clamp<int>(saturate<int32_t>(along(track).lo + position(v, track)), -kCoordinateLimit,
+    const AxisRecord& axis = graph.look.axisY1;
+    const Span al = along(track);
+    return std::clamp<int>(al.lo + placeUnclamped(v, axis.fFrom, axis.fTo, al.size()), -kCoordinateLimit,
                            kCoordinateLimit);
   }
 };

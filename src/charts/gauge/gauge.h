@@ -5,33 +5,33 @@
 #include <cmath>
 #include <cstdint>
 
+#include "charts/special/special_frame.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/objects.h"
 
 namespace kx {
 
-inline constexpr uint16_t kFaceObject = 444;
-inline constexpr uint16_t kTrackObject = 445;
-inline constexpr uint16_t kPointerObject = 446;
-inline constexpr uint16_t kMarkerObject = 259;
-inline constexpr uint16_t kBandObject = 451;
-inline constexpr uint16_t kBezelObject = 1319;
-inline constexpr uint16_t kHubObject = 1320;
-inline constexpr uint16_t kMajorTickObject = 297;
-inline constexpr uint16_t kMinorTickObject = 298;
-inline constexpr uint16_t kGaugeTitleObject = 450;
-inline constexpr uint16_t kValueLabelObject = 260;
-inline constexpr uint16_t kUnrecorded = 9999;
-inline constexpr int16_t kNoItem = -3;
+inline constexpr uint16_t kFaceObject = KX_OBJ_GAUGE_FACE;
+inline constexpr uint16_t kTrackObject = KX_OBJ_GAUGE_TRACK;
+inline constexpr uint16_t kPointerObject = KX_OBJ_GAUGE_POINTER;
+inline constexpr uint16_t kMarkerObject = KX_OBJ_DATA_MARKER;
+inline constexpr uint16_t kBandObject = KX_OBJ_GAUGE_BAND;
+inline constexpr uint16_t kBezelObject = KX_OBJ_GAUGE_BEZEL;
+inline constexpr uint16_t kHubObject = KX_OBJ_GAUGE_HUB;
+inline constexpr uint16_t kMajorTickObject = KX_OBJ_Y1_MAJOR_GRID;
+inline constexpr uint16_t kMinorTickObject = KX_OBJ_Y1_MINOR_GRID;
+inline constexpr uint16_t kGaugeTitleObject = KX_OBJ_GAUGE_TITLE;
+inline constexpr uint16_t kValueLabelObject = KX_OBJ_DATA_LABEL;
 inline constexpr int kMaxGauges = 16;
 // The inset of a gauge's body from its cell, in virtual units.
 inline constexpr int16_t kCellInset = 600;
 
 // A colour index that draws no outline.
-inline constexpr uint16_t kNoOutlineIndex = 9999;
+inline constexpr uint16_t kNoOutlineIndex = KX_COLOR_INDEX_NONE;
 LineInst noOutline();
 
 // The Y1 scale as the gauges read it. On a logarithmic axis the ends are exponents, and so is every value

@@ -7,6 +7,7 @@
 #include "charts/series/series_passes.h"
 #include "charts/special/stock.h"
 #include "kxsdk/format.h"
+#include "kxsdk/objects.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -14,7 +15,7 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kDataTextObject = 260;
+constexpr uint16_t kDataTextObject = KX_OBJ_DATA_LABEL;
 constexpr double kOrderTolerance = 1e-14;
 constexpr int32_t kCoordLimit = 32766;  // short of the missing mark
 

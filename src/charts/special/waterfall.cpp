@@ -12,6 +12,7 @@
 #include "charts/category/depth/depth_frame.h"
 #include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
+#include "charts/special/waterfall_objects.h"
 #include "draw/env.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
@@ -20,6 +21,7 @@
 #include "kxsdk/format.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/legend.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -28,12 +30,29 @@ namespace {
 
 // The layers of a waterfall, by the kind that the stacking positions take.
 enum Kind : int16_t { kItem = 0, kUpperRange = 1, kLowerRange = 2, kFirstSplit = 3, kLastSplit = 6 };
-constexpr int16_t kLayers[] = {kItem, 3, 4, 5, 6, kUpperRange, kLowerRange};
+constexpr int16_t kLayers[] = {kItem,      kFirstSplit, kFirstSplit + 1, kFirstSplit + 2,
+                               kLastSplit, kUpperRange, kLowerRange};
 
-constexpr uint16_t kBarObjects[] = {286, 408, 409, 410, 411, 412, 413};
-constexpr uint16_t kValueObjects[] = {260, 402, 403, 404, 405, 406, 407};
-constexpr uint16_t kSideFaceObject = 396, kTopFaceObject = 397, kConnectorObject = 345;
-constexpr uint16_t kNameObject = 400, kTotalObject = 401, kDividerObject = 261;
+// By layer kind: the item, the upper and the lower range bar, then split slices 0 to 3.
+constexpr uint16_t kBarObjects[] = {KX_OBJ_BAR,
+                                    KX_OBJ_WATERFALL_UPPER_RANGE,
+                                    KX_OBJ_WATERFALL_LOWER_RANGE,
+                                    KX_OBJ_WATERFALL_SPLIT,
+                                    KX_OBJ_WATERFALL_SPLIT + 1,
+                                    KX_OBJ_WATERFALL_SPLIT + 2,
+                                    KX_OBJ_WATERFALL_SPLIT_LAST};
+constexpr uint16_t kValueObjects[] = {KX_OBJ_DATA_LABEL,
+                                      KX_OBJ_WATERFALL_UPPER_RANGE_LABEL,
+                                      KX_OBJ_WATERFALL_LOWER_RANGE_LABEL,
+                                      KX_OBJ_WATERFALL_SPLIT_LABEL,
+                                      KX_OBJ_WATERFALL_SPLIT_LABEL + 1,
+                                      KX_OBJ_WATERFALL_SPLIT_LABEL + 2,
+                                      KX_OBJ_WATERFALL_SPLIT_LABEL_LAST};
+static_assert(KX_OBJ_WATERFALL_SPLIT_LAST - KX_OBJ_WATERFALL_SPLIT == kLastSplit - kFirstSplit &&
+              KX_OBJ_WATERFALL_SPLIT_LABEL_LAST - KX_OBJ_WATERFALL_SPLIT_LABEL == kLastSplit - kFirstSplit);
+constexpr uint16_t kSideFaceObject = KX_OBJ_BAR_SIDE, kTopFaceObject = KX_OBJ_BAR_TOP;
+constexpr uint16_t kConnectorObject = KX_OBJ_CONNECTOR, kDividerObject = KX_OBJ_SPLIT_DIVIDER;
+constexpr uint16_t kNameObject = KX_OBJ_SERIES_LABEL, kTotalObject = KX_OBJ_STACK_TOTAL;
 constexpr int16_t kConnectorSeries = 1000, kKindGroupStep = 1000;
 constexpr int16_t kDepthFaceInset = 20;
 constexpr int16_t kLabelLimit = 16000;
@@ -379,6 +398,8 @@ Result runLayers(Waterfall& w, int pass) {
   const int low = w.vertical ? a.plotBox.left : a.plotBox.bottom;
   const int high = w.vertical ? a.plotBox.right : a.plotBox.top;
   for (const int16_t kind : kLayers) {
+    // Range and split layers have nothing to draw without their page of objects.
+    if (kind != kItem && !waterfallLayerHasPage(&w.g, kind)) continue;
     InitWaterFallSums(&w.g, &w.acc, w.axes);
     int centre = w.dir > 0 ? low + w.slot / 2 : high - w.slot / 2;
     for (int group = 0; group < w.groups; ++group, centre += w.dir * w.slot) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "charts/special/waterfall_objects.h"
+
 #include "data/access/accessor.h"
 #include "data/limits/limits.h"
 #include "graph/graph.h"
@@ -75,6 +77,16 @@ int16_t writeObject(GraphPtr graph, int firstPage, int16_t series, int16_t group
 }
 
 }  // namespace
+
+bool waterfallLayerHasPage(GraphPtr graph, int16_t kind) {
+  constexpr int16_t kUpperRange = 1, kLowerRange = 2, kFirstSplit = 3, kLastSplit = 6;
+  if (!graph || kind < kUpperRange || kind > kLastSplit) return false;
+  // The upper bar exists by range object 0, the lower by range object 1; each slice by its split object.
+  const int index =
+      kind <= kLowerRange ? kFirstRangePage + kind - kUpperRange : kFirstSplitPage + kind - kFirstSplit;
+  return existingPage(graph, index) != 0;
+}
+
 }  // namespace kx
 
 using namespace kx;
