@@ -46,6 +46,10 @@ constexpr pxColor packColor(Rgba pixel) {
 }
 
 constexpr pxColor packColor(int red, int green, int blue) { return packColor(makeRgba(red, green, blue)); }
+// The opaque colour of three 16-bit channels, by their high bytes.
+constexpr pxColor packColor16(uint16_t red, uint16_t green, uint16_t blue) {
+  return packColor(red >> 8, green >> 8, blue >> 8);
+}
 
 constexpr Rgba withTransparency(Rgba pixel, int transparency) {
   return {pixel.red, pixel.green, pixel.blue, wrap<uint8_t>(transparency)};

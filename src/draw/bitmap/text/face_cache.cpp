@@ -1,5 +1,6 @@
 // The FreeType library and caches of a bitmap device, the font face list, and the queries on a face.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -7,6 +8,8 @@
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
+
+#include FT_MODULE_H
 
 namespace kx {
 namespace {
@@ -31,9 +34,28 @@ FT_Error requestFace(FTC_FaceID id, FT_Library library, FT_Pointer, FT_Face* fac
   return first;
 }
 
+// FreeType's memory, every block cleared: its cache manager leaves the weight that it compares with its limit
+// unset, so that without this the manager flushes its glyphs at random or never.
+void* clearedBlock(FT_Memory, long size) { return std::calloc(1, size_t(size)); }
+void releaseBlock(FT_Memory, void* block) { std::free(block); }
+void* resizedBlock(FT_Memory, long oldSize, long newSize, void* block) {
+  auto* resized = static_cast<char*>(std::realloc(block, size_t(newSize)));
+  if (resized && newSize > oldSize) std::memset(resized + oldSize, 0, size_t(newSize - oldSize));
+  return resized;
+}
+FT_MemoryRec_ clearedMemory{nullptr, clearedBlock, releaseBlock, resizedBlock};
+
+// As FT_Init_FreeType, over the cleared memory.
+FT_Error startLibrary(FT_Library* library) {
+  if (const FT_Error error = FT_New_Library(&clearedMemory, library)) return error;
+  FT_Add_Default_Modules(*library);
+  FT_Set_Default_Properties(*library);
+  return 0;
+}
+
 // Null, or what failed.
 const char* startFreeType(TextMachinery& m) {
-  if (!m.library && FT_Init_FreeType(&m.library)) return "Failure to initialize font library";
+  if (!m.library && startLibrary(&m.library)) return "Failure to initialize font library";
   if (!m.manager && FTC_Manager_New(m.library, 0, 0, 0, requestFace, nullptr, &m.manager))
     return "Failure to initialize font cache_manager";
   if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache))
@@ -49,7 +71,8 @@ const char* startFreeType(TextMachinery& m) {
 
 TextMachinery::~TextMachinery() {
   if (manager) FTC_Manager_Done(manager);
-  if (library) FT_Done_FreeType(library);
+  // Not FT_Done_FreeType, which would free the memory record too.
+  if (library) FT_Done_Library(library);
 }
 
 void TextMachineryDeleter::operator()(TextMachinery* machinery) const { ObjectDeleter{}(machinery); }
@@ -62,9 +85,16 @@ TextMachinery& machineryOf(BitmapDevice& device) {
 uint16_t deviceDpi(const DrawEnv* env) { return env && env->dpi ? env->dpi : 96; }
 
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
-  if (machinery.library && machinery.cmapCache) return 0;
+  if (machinery.library && machinery.cmapCache) return E00_OK;
   CacheLock lock(env);
-  return startFreeType(machinery) ? 2 : 0;
+  return startFreeType(machinery) ? E00_FATAL_ERROR : E00_OK;
+}
+
+TextMachinery* readyMachinery(DrawEnv* env) {
+  BitmapDevice* device = bitmapOf(env);
+  if (!device) return nullptr;
+  TextMachinery& m = machineryOf(*device);
+  return pxftEnsureCaches(env, m) == 0 ? &m : nullptr;
 }
 
 const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style) try {
@@ -89,19 +119,41 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
   type.flags = FT_LOAD_NO_BITMAP | (smooth ? 0 : FT_LOAD_TARGET_MONO);
 }
 
-FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type) {
+FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type) {
   FTC_ScalerRec scaler{};
   scaler.face_id = type.face_id;
   scaler.width = type.width;
   scaler.height = type.height;
   scaler.pixel = 1;
   FT_Size size = nullptr;
+  const CacheLock lock(env);
   if (FTC_Manager_LookupSize(machinery.manager, &scaler, &size)) return nullptr;
   return size;
 }
 
-uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
-                          int32_t* order, const char* text) {
+FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageTypeRec& type, uint32_t index) {
+  FT_Glyph glyph = nullptr;
+  const CacheLock lock(env);
+  return FTC_ImageCache_Lookup(machinery.imageCache, &type, index, &glyph, nullptr) ? nullptr : glyph;
+}
+
+namespace {
+
+// The open face of an identifier on a bitmap device, opened through the requester when the manager has
+// dropped it or never held it; null when FreeType or the face is not to be had.
+FT_Face openedFace(DrawEnv* env, const void* face) {
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return nullptr;
+  CacheLock lock(env);
+  FT_Face opened = nullptr;
+  return FTC_Manager_LookupFace(m->manager, const_cast<void*>(face), &opened) ? nullptr : opened;
+}
+
+}  // namespace
+
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
+                          uint32_t* flags, int32_t* order, const char* text) {
+  const CacheLock lock(env);
   uint32_t count = 0;
   for (const char* p = text; p && *p && count < kMaxGlyphs; ++count) {
     if (flags) flags[count] = *p == '\n' ? kGlyphLineFeed : 0;
@@ -118,15 +170,12 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
                             uint32_t* styleFlags) {
   *lineHeight = *ascender = *descender = 0;
   if (familyName && familyCapacity) *familyName = 0;
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return E00_FATAL_ERROR;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
-  CacheLock lock(env);
-  FT_Size size = lookupSize(m, type);
-  if (!size) return 2;
+  FT_Size size = lookupSize(env, *m, type);
+  if (!size) return E00_FATAL_ERROR;
   // Whole pixels, rounded down, from the full 26.6 values.
   const int64_t above = size->metrics.ascender >> 6;
   const int64_t below = (-int64_t{size->metrics.descender}) >> 6;
@@ -138,7 +187,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
     familyName[familyCapacity - 1] = 0;
   }
   if (styleFlags) *styleFlags = uint32_t(size->face->style_flags);
-  return 0;
+  return E00_OK;
 }
 
 }  // namespace kx
@@ -147,33 +196,22 @@ using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 uint32_t* flags) try {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device || !glyphs) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
-  CacheLock lock(env);
-  FT_Face opened = nullptr;
-  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
-  pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
-  return 0;
+  if (!glyphs || !openedFace(env, face)) return E00_FATAL_ERROR;
+  pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
+  return E00_OK;
 } catch (const std::bad_alloc&) {
-  return 2;
+  return E00_FATAL_ERROR;
 }
 
 uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags) try {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return 2;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
-  CacheLock lock(env);
-  FT_Face opened = nullptr;
-  if (FTC_Manager_LookupFace(m.manager, const_cast<void*>(face), &opened)) return 2;
+  const FT_Face opened = openedFace(env, face);
+  if (!opened) return E00_FATAL_ERROR;
   if (familyName) {
-    std::strncpy(familyName, opened->family_name ? opened->family_name : "", 127);
-    familyName[127] = 0;
+    std::strncpy(familyName, opened->family_name ? opened->family_name : "", kFaceNameCharacters);
+    familyName[kFaceNameCharacters] = 0;
   }
   if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
-  return 0;
+  return E00_OK;
 } catch (const std::bad_alloc&) {
-  return 2;
+  return E00_FATAL_ERROR;
 }

@@ -17,6 +17,14 @@ constexpr int32_t kNotFound = 1;
 constexpr int32_t kNoMemory = 64;
 constexpr int32_t kNoUsableMap = 150;
 
+// The next entry of a list separated by ";", taken off its front; it may be empty.
+std::string_view popEntry(std::string_view& list) {
+  const size_t end = list.find(';');
+  const std::string_view entry = list.substr(0, end);
+  list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
+  return entry;
+}
+
 // Splits "name,12" into the name and the face index; only trailing digits after a comma count.
 std::string_view splitFaceIndex(std::string_view alternative, FT_Long& index) {
   index = 0;
@@ -58,9 +66,7 @@ bool tryDirectory(std::string_view directory, std::string_view name, String& can
 bool searchList(const char* list, std::string_view name, String& candidate) {
   std::string_view rest = list ? list : "";
   while (!rest.empty()) {
-    const size_t end = rest.find(';');
-    const std::string_view directory = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    const std::string_view directory = popEntry(rest);
     if (!directory.empty() && tryDirectory(directory, name, candidate)) return true;
   }
   return false;
@@ -92,9 +98,7 @@ int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* fac
   String candidate;
   std::string_view rest = specification ? specification : "";
   while (!rest.empty()) {
-    const size_t end = rest.find(';');
-    const std::string_view alternative = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    const std::string_view alternative = popEntry(rest);
     if (alternative.empty()) continue;
     FT_Long index = 0;
     const std::string_view name = splitFaceIndex(alternative, index);

@@ -55,6 +55,9 @@ int32_t pxFontLookup(const char* specification, FT_Library library, FT_Face* fac
 
 // Makes the FreeType objects on first use; answers 0 or 2.
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery);
+// The FreeType objects of a bitmap device, made on first use; null on another device or when FreeType does
+// not start.
+TextMachinery* readyMachinery(DrawEnv* env);
 
 // The entry for (specification, style), appended when missing; null without memory.
 const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style);
@@ -67,15 +70,16 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
                       int16_t smoothing);
 
 // Converts at most kMaxGlyphs characters of UTF-8 text; answers how many.
-uint32_t pxftTextToGlyphs(TextMachinery& machinery, const void* face, uint32_t* glyphs, uint32_t* flags,
-                          int32_t* order, const char* text);
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
+                          uint32_t* flags, int32_t* order, const char* text);
 
 // Whole-pixel metrics of a face at a size; 0 or 2.
 uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,
                             uint16_t* lineHeight, uint16_t* ascender, uint16_t* descender, char* familyName,
                             size_t familyCapacity, uint32_t* styleFlags);
 
-// The family name (127 characters at most) and style flags of a face; 0 or 2.
+// The family name (kFaceNameCharacters at most, then a NUL) and style flags of a face; 0 or 2.
+inline constexpr size_t kFaceNameCharacters = 127;
 uint16_t pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, uint32_t* styleFlags);
 
 // The drawing target of the device: its canvas, or a host's RGBA pixels.
@@ -102,6 +106,8 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
                                 const FontInst* font, const char* text);
 
 // The face and size for an image type, or null.
-FT_Size lookupSize(TextMachinery& machinery, const FTC_ImageTypeRec& type);
+FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type);
+// The cached outline of a glyph, or null; it is the cache's, and may go at the cache's next lookup.
+FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageTypeRec& type, uint32_t index);
 
 }  // namespace kx

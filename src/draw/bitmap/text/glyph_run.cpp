@@ -63,19 +63,18 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
                              const void* face, double points, double angle, int32_t x, int32_t y,
                              const FontInst* font, const uint32_t* glyphs, uint32_t count,
                              const int32_t* order, const uint32_t* flags) {
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return "Error initializing FT library";
   const uint16_t style = font ? font->style : 0;
   const bool draws = runDraws(target, color);
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
-  int32_t own[8];
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return "Error initializing FT library";
+  TextMachinery& m = *ready;
+  int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
-  const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(device->text.smoothing) : -1;
+  const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(bitmapOf(env)->text.smoothing) : -1;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return "Error FTC_Manager_Lookup_Size";
 
   Rotation r = pxftRotationMatrix(angle);
@@ -85,8 +84,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   TweenColors tweens;
   for (uint32_t i = 0; i < count; ++i) {
     if (flags && (flags[i] & kGlyphLineFeed)) continue;
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[order[i]], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[order[i]]);
+    if (!glyph) continue;
     if (i > 0) {
       const FT_Vector k = pxftKerning(size->face, glyphs[order[i - 1]], glyphs[order[i]], r, true);
       pen.x += k.x;
@@ -113,7 +112,7 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   }
   if (polygon) {
     if (first) {
-      for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
+      placeCornersAt(polygon, x, y);
     } else {
       pxftFinishBounds(polygon, pen, bounds, angle, r.sine, r.cosine, x, y);
     }
@@ -125,14 +124,12 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
 const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int32_t color, const void* face,
                          double points, double angle, int32_t x, int32_t y, const FontInst* font,
                          const char* text) {
-  if (polygon) std::fill(polygon, polygon + 8, 0);
-  BitmapDevice* device = bitmapOf(env);
-  if (!device) return "Error initializing FT library";
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
+  if (polygon) std::fill(polygon, polygon + kRunPolygonValues, 0);
+  TextMachinery* m = readyMachinery(env);
+  if (!m) return "Error initializing FT library";
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
   int32_t order[kMaxGlyphs];
-  const uint32_t count = pxftTextToGlyphs(m, face, glyphs, flags, order, text);
+  const uint32_t count = pxftTextToGlyphs(env, *m, face, glyphs, flags, order, text);
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
 }
@@ -164,13 +161,14 @@ const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygo
 }
 
 uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
-  BitmapDevice* device = bitmapOf(env);
+  const BitmapDevice* device = bitmapOf(env);
   if (!device || !device->text.faceKey) return E00_INVALID_NULL_ARG;
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return 2;
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return E00_FATAL_ERROR;
+  TextMachinery& m = *ready;
   FTC_ImageTypeRec type;
   pxftSetImageType(type, device->text.faceKey, device->text.pointSize, deviceDpi(env), -1);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return E00_FILE_INVALIDTYPE_ERROR;
   uint32_t converted[kMaxGlyphs];
   const uint32_t* glyphs = converted;
@@ -179,19 +177,19 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     glyphs = static_cast<const uint32_t*>(info.text);
     count = std::min(info.charCount, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(m, device->text.faceKey, converted, nullptr, nullptr,
+    count = pxftTextToGlyphs(env, m, device->text.faceKey, converted, nullptr, nullptr,
                              static_cast<const char*>(info.text));
   }
   const Rotation level;
   for (uint32_t i = 0; i < count; ++i) {
     metrics[i] = {};
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    if (!glyph) continue;
     const FT_Vector k =
         i > 0 ? pxftKerning(size->face, glyphs[i - 1], glyphs[i], level, true) : FT_Vector{0, 0};
     GlyphBox box;
     FT_Vector advance;
-    if (pxftGlyphMetrics(&box, &advance, glyph)) return 2;
+    if (pxftGlyphMetrics(&box, &advance, glyph)) return E00_FATAL_ERROR;
     if (advance.x > 0) {
       metrics[i].advance = double(advance.x / 64) + double(k.x / 64);
       metrics[i].leadingBearing = -box.xMin - double(k.x / 64);
@@ -199,7 +197,7 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
       metrics[i].descent = std::max(-box.yMin, 0);
     }
   }
-  return 0;
+  return E00_OK;
 }
 
 }  // namespace kx

@@ -46,6 +46,13 @@ const char* pxftRenderGlyph(FT_Vector* advance, FT_Glyph glyph, bool smooth, Dra
 // Fills the host's pixels from (x1, y1) to (x2, y2), both inclusive, clipped to them.
 void pxRawRGBAFillRect(RawRGBABuffer& buffer, pxColor color, int x1, int y1, int x2, int y2);
 
+// A run's bounding polygon: four corners, each as x and y.
+inline constexpr int kRunPolygonValues = 8;
+// The polygon of a run without glyphs: every corner at the origin.
+inline void placeCornersAt(int32_t* polygon, int32_t x, int32_t y) {
+  for (int i = 0; i < kRunPolygonValues; i += 2) polygon[i] = x, polygon[i + 1] = y;
+}
+
 // Grows the run's bounds by a glyph's box; the first glyph starts them.
 void pxftAccumulateBounds(TextBounds& bounds, const GlyphBox& box, bool first);
 // The corners of the run as drawn: lower left, lower right, upper right, upper left, in canvas pixels.

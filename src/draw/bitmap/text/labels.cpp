@@ -42,7 +42,7 @@ pxColor shadowColorOf(const BitmapDevice& device, const FontInst& font) {
   const auto& shadow = font.shadow;
   if (pxImage* canvas = device.raster())
     return bmpObtainColor(*canvas, shadow.red, shadow.green, shadow.blue);
-  return pxColor(uint32_t(shadow.red >> 8) << 16 | uint32_t(shadow.green >> 8) << 8 | (shadow.blue >> 8));
+  return packColor16(shadow.red, shadow.green, shadow.blue);
 }
 
 Point shadowOffsetOf(DrawEnv& env, const FontInst& font) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "draw/bitmap/colours.h"
+#include "draw/bitmap/text/glyph_run.h"
 #include "draw/bitmap/text/labels.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/bitmap_device.h"
@@ -19,7 +20,7 @@ void drawParaLine(DrawEnv& env, BitmapDevice& device, const FontInst& font, int 
                   pxColor color) {
   const BitmapText& t = device.text;
   if (!t.trueTypeActive) return drawCells(device, t.builtinFont, x, y, line.c_str(), color, false);
-  int32_t polygon[8];
+  int32_t polygon[kRunPolygonValues];
   if (isStacked(font)) {
     pxftDrawStackedText(&env, targetOf(device), polygon, color, t.faceKey, t.pointSize, 0, x, y, &font,
                         line.c_str());

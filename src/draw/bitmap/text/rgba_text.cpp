@@ -54,8 +54,7 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!pixels || width <= 0 || height <= 0) return E00_INVALID_NULL_ARG;
-  const pxColor ink =
-      color ? pxColor(uint32_t(color[0] >> 8) << 16 | uint32_t(color[1] >> 8) << 8 | (color[2] >> 8)) : 0;
+  const pxColor ink = color ? packColor16(color[0], color[1], color[2]) : 0;
   defaultDpi(env);
   TemporaryFont temporary;
   if (!describe(env, temporary, description, style, size)) return E00_MEM_ERROR;
@@ -69,10 +68,10 @@ KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16
 
   KX_TRY(DevBmp_SetFont(env, temporary.font, 0, 0));
   int32_t left = x;
-  if (alignment == 1 || alignment == 2) {
+  if (alignment == KX_TEXT_CENTER || alignment == KX_TEXT_RIGHT) {
     uint16_t w = 0;
     DevBmp_GetStringDimensions(env, temporary.font, text, &w, nullptr);
-    left = alignment == 1 ? x - w / 2 : x - w;
+    left = alignment == KX_TEXT_CENTER ? x - w / 2 : x - w;
   }
   if (!text || !*text) return E00_OK;
   return bmpDrawLabelText(*env, *device, *temporary.font, {left, y, left, y}, text, nullptr);

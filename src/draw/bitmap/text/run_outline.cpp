@@ -80,50 +80,42 @@ LineMetrics lineMetrics(FT_Size size) {
   return m;
 }
 
-void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
-                       const Rotation& r, int32_t color) {
-  const LineMetrics m = lineMetrics(size);
-  const int D = b.descent / 64;
+// A line along the run: level at `levelRow`, on a host's RGBA pixels at `rawRow` and at least a pixel thick;
+// turned, between the corners 0 and 1 moved by (dx, dy). Turned runs get none on RGBA pixels.
+void drawRunLine(DrawTarget target, const int32_t* poly, const Rotation& r, const LineMetrics& m,
+                 int32_t color, int rawRow, int levelRow, int dx, int dy) {
   const bool level = r.sine == 0 && r.cosine == 1;
   if (target.kind == CanvasKind::rawRgba) {
-    if (!level) return;
-    const int Y = poly[1] - D + m.P + 1;
-    pxRawRGBAFillRect(*static_cast<RawRGBABuffer*>(target.pointer), color, poly[0], Y, poly[2],
-                      Y + std::max(m.T, 1) - 1);
+    if (level)
+      pxRawRGBAFillRect(*static_cast<RawRGBABuffer*>(target.pointer), color, poly[0], rawRow, poly[2],
+                        rawRow + std::max(m.T, 1) - 1);
     return;
   }
   pxImage& canvas = *static_cast<pxImage*>(target.pointer);
   if (level) {
-    const int Y = poly[1] - D + m.P + m.T / 2;
-    strokeOnCanvas(canvas, color, m.T, poly[0], Y, poly[2], Y);
+    strokeOnCanvas(canvas, color, m.T, poly[0], levelRow, poly[2], levelRow);
   } else {
-    const double q = m.p + m.t / 2 - D - (b.descent != 0 ? 1 : 0);
-    const int dx = int(std::trunc(q * r.sine)), dy = int(std::trunc(q * r.cosine));
     strokeOnCanvas(canvas, color, m.T, poly[0] + dx, poly[1] + dy, poly[2] + dx, poly[3] + dy);
   }
+}
+
+void pxftDrawUnderline(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
+                       const Rotation& r, int32_t color) {
+  const LineMetrics m = lineMetrics(size);
+  const int D = b.descent / 64;
+  const double q = m.p + m.t / 2 - D - (b.descent != 0 ? 1 : 0);
+  drawRunLine(target, poly, r, m, color, poly[1] - D + m.P + 1, poly[1] - D + m.P + m.T / 2,
+              int(std::trunc(q * r.sine)), int(std::trunc(q * r.cosine)));
 }
 
 void pxftDrawStrikeout(DrawTarget target, const int32_t* poly, const TextBounds& b, FT_Size size,
                        const Rotation& r, int32_t color) {
   const LineMetrics m = lineMetrics(size);
   const int D = b.descent / 64, A = b.ascent / 64;
-  const bool level = r.sine == 0 && r.cosine == 1;
-  if (target.kind == CanvasKind::rawRgba) {
-    if (!level) return;
-    const int Y = poly[1] - D - A / 2 + 1;
-    pxRawRGBAFillRect(*static_cast<RawRGBABuffer*>(target.pointer), color, poly[0], Y, poly[2],
-                      Y + std::max(m.T, 1) - 1);
-    return;
-  }
-  pxImage& canvas = *static_cast<pxImage*>(target.pointer);
-  if (level) {
-    const int Y = int(std::trunc(poly[1] - D - (A - m.t) / 2));
-    strokeOnCanvas(canvas, color, m.T, poly[0], Y, poly[2], Y);
-  } else {
-    const double q = D + (size->metrics.ascender / 64.0) / 2;
-    const int dx = -int(std::trunc(q * r.sine)), dy = -int(std::trunc(q * r.cosine));
-    strokeOnCanvas(canvas, color, m.T, poly[0] + dx, poly[1] + dy, poly[2] + dx, poly[3] + dy);
-  }
+  const double q = D + (size->metrics.ascender / 64.0) / 2;
+  drawRunLine(target, poly, r, m, color, poly[1] - D - A / 2 + 1,
+              int(std::trunc(poly[1] - D - (A - m.t) / 2)), -int(std::trunc(q * r.sine)),
+              -int(std::trunc(q * r.cosine)));
 }
 
 }  // namespace

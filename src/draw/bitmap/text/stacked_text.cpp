@@ -50,14 +50,15 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   const uint16_t style = font ? font->style : 0;
   const uint16_t alignment = font && font->hAlign <= KX_TEXT_RIGHT ? font->hAlign : uint16_t{KX_TEXT_LEFT};
   const bool draws = runDraws(target, color);
-  TextMachinery& m = machineryOf(*device);
-  if (pxftEnsureCaches(env, m)) return "Error initializing FT library";
-  int32_t own[8];
+  TextMachinery* ready = readyMachinery(env);
+  if (!ready) return "Error initializing FT library";
+  TextMachinery& m = *ready;
+  int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), -1);
-  FT_Size size = lookupSize(m, type);
+  FT_Size size = lookupSize(env, m, type);
   if (!size) return "Error FTC_Manager_Lookup_Size";
   Rotation rotation = pxftRotationMatrix(angle);
   const int32_t lineHeight = int32_t(size->metrics.ascender - size->metrics.descender);
@@ -72,7 +73,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
          text, &count, 0.0, glyphs, flags);
     count = std::min(count, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(m, face, glyphs, flags, nullptr, text);
+    count = pxftTextToGlyphs(env, m, face, glyphs, flags, nullptr, text);
   }
 
   Vector<StackGlyph> stack;
@@ -85,8 +86,8 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   int32_t widest = 0;
   for (uint32_t i = 0; i < count; ++i) {
     if (flags[i] & kGlyphLineFeed) continue;
-    FT_Glyph glyph = nullptr;
-    if (FTC_ImageCache_Lookup(m.imageCache, &type, glyphs[i], &glyph, nullptr)) continue;
+    const FT_Glyph glyph = cachedGlyph(env, m, type, glyphs[i]);
+    if (!glyph) continue;
     GlyphBox box;
     if (const char* error = pxftGlyphMetrics(&box, nullptr, glyph)) return error;
     reserveFor(stack, 1);
@@ -117,7 +118,7 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
   }
   if (polygon) {
     if (first) {
-      for (int i = 0; i < 8; i += 2) polygon[i] = x, polygon[i + 1] = y;
+      placeCornersAt(polygon, x, y);
     } else {
       pen.x = bounds.right;
       pxftFinishBounds(polygon, pen, bounds, angle, rotation.sine, rotation.cosine, x, y);

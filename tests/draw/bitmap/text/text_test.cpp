@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 
 #include "../bitmap_fixture.h"
+#include "draw/bitmap/text/freetype.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
@@ -196,6 +199,28 @@ TEST_F(BitmapText, GlyphIndicesMarkLineFeedsWhenAsked) {
   EXPECT_EQ(DevBmp_GetGlyphIndices(device, record().text.faceKey, "a", glyphs, nullptr), 0);
 }
 
+TEST_F(BitmapText, AConversionToGlyphsStopsAtItsArrays) {
+  useSystemFont();
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(device, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(device), 1);
+  TextMachinery& m = machineryOf(record());
+  const void* face = record().text.faceKey;
+  constexpr uint32_t kCanary = 0xC0FFEE;
+  std::vector<uint32_t> glyphs(kMaxGlyphs + 1, kCanary), flags(kMaxGlyphs + 1, kCanary);
+  std::vector<int32_t> order(kMaxGlyphs + 1, -1);
+  std::string text(300, 'a');
+  for (int i = 0; i < 300; ++i) text += "\xc3\xa9";  // 600 characters, 900 bytes.
+  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), flags.data(), order.data(), text.c_str()), 512u);
+  EXPECT_EQ(glyphs[kMaxGlyphs], kCanary);
+  EXPECT_EQ(flags[kMaxGlyphs], kCanary);
+  EXPECT_EQ(order[kMaxGlyphs - 1], 511);
+  EXPECT_EQ(order[kMaxGlyphs], -1);
+  EXPECT_NE(glyphs[300], glyphs[299]);  // The two-byte characters are characters of their own.
+  EXPECT_EQ(glyphs[301], glyphs[300]);
+  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), nullptr, nullptr, ""), 0u);
+}
+
 TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
   const KxTextFont arial = textFont();
   EXPECT_EQ(kx_getTextWidth(device, &arial, 0, 1200, "abc"), 15);
@@ -271,6 +296,43 @@ TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
   }
   unsetenv("PXFONTPATH");
   GloSetDefaultFontPath(defaultPath.c_str());
+}
+
+// Leaves the heap's free blocks of up to 4 KiB full of a byte, as a long-running host's heap may be.
+void soilFreedBlocks(uint8_t byte) {
+  std::vector<void*> blocks;
+  for (size_t size = 16; size <= 4096; size += 16)
+    for (int copy = 0; copy < 8; ++copy) blocks.push_back(std::memset(std::malloc(size), byte, size));
+  for (void* block : blocks) std::free(block);
+}
+
+TEST_F(BitmapText, TheGlyphCacheKeepsWhatItLoaded) {
+  useSystemFont();
+  soilFreedBlocks(0xA5);
+  DrawEnv* fresh = DevBmp_AllocDevice();
+  DevBmp_SetSize(fresh, 640, 480);
+  const FontInst f = font(pixels(20));
+  ASSERT_EQ(DevBmp_SetFont(fresh, &f, 0, 0), 0);
+  ASSERT_EQ(DevBmp_IsFontScalable(fresh), 1);
+  const kx::BitmapText& t = bitmapOf(fresh)->text;
+  TextMachinery& m = machineryOf(*bitmapOf(fresh));
+  FTC_ImageTypeRec type;
+  pxftSetImageType(type, t.faceKey, t.pointSize, deviceDpi(fresh), -1);
+  uint32_t glyphs[kMaxGlyphs];
+  const uint32_t count =
+      pxftTextToGlyphs(fresh, m, t.faceKey, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  const FT_Glyph first = cachedGlyph(fresh, m, type, glyphs[0]);
+  ASSERT_NE(first, nullptr);
+  // A mark on the cached glyph itself shows whether the next lookup finds it or loads it anew.
+  constexpr FT_Pos kMark = 12345;
+  const FT_Pos advance = first->advance.x;
+  first->advance.x = kMark;
+  for (uint32_t i = 1; i < count; ++i) EXPECT_NE(cachedGlyph(fresh, m, type, glyphs[i]), nullptr);
+  const FT_Glyph again = cachedGlyph(fresh, m, type, glyphs[0]);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->advance.x, kMark);
+  again->advance.x = advance;
+  DevBmp_FreeDevice(fresh);
 }
 
 TEST_F(BitmapText, MetricsKeepTheirFullValuesAboveFiveHundredPixels) {
@@ -574,6 +636,11 @@ TEST_P(BitmapTextSheet, DrawsASheetOfText) {
     shadowed.shadow = {
         .offsetX = dvScaleWidth(&env, 2), .offsetY = pixels(-2), .red = 40000, .green = 40000, .blue = 40000};
     put(shadowed, "Shadow", 360, 360, 600, 400);
+    FontInst lined = font(pixels(40), KX_TEXT_TURNED_45);
+    lined.style = KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT;
+    put(lined, "Both lines", 420, 150, 640, 330);
+    lined.orientation = 0;
+    put(lined, "Thick", 220, 290, 400, 350);
     const Box para = box(10, 400, 200, 470);
     DevBmp_DrawPara(&env, &wrapped, nullptr, nullptr, &para,
                     "A paragraph of greedy lines, \xc3\xa9t\xc3\xa9 too", 1, 0, 0, nullptr, 0);
