@@ -142,6 +142,24 @@ void roomBeside(LayoutRun& run, const AxisRecord& axis, Sample s) {
   }
 }
 
+// A spectral map draws no Y1 scale beside its grid: the left side carries the names of its rows, the series,
+// in the second category axis's font.
+Sample widestRowName(LayoutRun& run, Sample s) {
+  const FontInst* font = run.graph->look.axisOrd2.pFont;
+  if (!font) return s;
+  DataAccessor& acc = *run.accessor;
+  for (int series = 0; series < AccSeriesCount(acc); ++series) {
+    char text[KX_TEXT_SIZE] = {};
+    if (AccSetCurSeries(acc, VisibleSeries(series)) != E00_OK ||
+        AccSeriesItemAsString(acc, text, 0, run.g.lcid) != E00_OK)
+      continue;
+    const TextSize t = measureText(run, *font, text, 32000, false);
+    s.width = std::max(s.width, t.width);
+    s.height = std::max(s.height, t.height);
+  }
+  return s;
+}
+
 void roomForY1(LayoutRun& run) {
   Graph& g = *run.graph;
   AxisRecord& axis = g.look.axisY1;
@@ -156,6 +174,7 @@ void roomForY1(LayoutRun& run) {
   if (o == KX_TEXT_TURNED_270 || o == KX_TEXT_TURNED_90 || (!run.g.vertical && o == KX_TEXT_TURNED_45))
     s = {run.dvW(run.vdH(s.height)), run.dvH(run.vdW(s.width))};
   if (axis.labelsInside != InsideLabels::off) s.width = 0;
+  if (run.g.type == KX_TYPE_SPECTRAL_MAP) s = widestRowName(run, s);
   run.y1SampleWidth = s.width;
   run.y1SampleHeight = s.height;
   const Rect d = GetLabelsDistance(run.graph);

@@ -625,12 +625,9 @@ TEST(GanttChart, DepthOrderMatchesCheckOrderAtEveryPosition) {
   }
 }
 
-// The layout gives the task names room at the left, where the Gantt chart's category axis stands: no text
+// Lays the chart out and draws it: the left quarter of the picture holds names, and none of their ink
 // touches the picture's left edge.
-TEST(GanttChart, TheLayoutLeavesRoomForTheTaskNames) {
-  Chart chart(KX_VARIANT_GANTT, {{0, 10, 8, 12, 18, 6}, {0, 12, 11, 14, 24, 7}});
-  const char* names[] = {"Design and review", "", "Build", "", "Acceptance test", ""};
-  for (int16_t g = 0; g < 6; ++g) SetGraphGroupsLabel(chart.get(), g, names[g]);
+void expectNamesClearOfTheLeftEdge(Chart& chart) {
   ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, kWidth, kHeight), E00_OK);
   const Image image = chart.png();
   ASSERT_EQ(image.width, kWidth);
@@ -641,6 +638,24 @@ TEST(GanttChart, TheLayoutLeavesRoomForTheTaskNames) {
       if (image.at(x, y) != white) ++(x < 3 ? inked : anywhere);
   EXPECT_GT(anywhere, 0);  // the names are drawn
   EXPECT_EQ(inked, 0);
+}
+
+// The layout gives the task names room at the left, where the Gantt chart's category axis stands: no text
+// touches the picture's left edge.
+TEST(GanttChart, TheLayoutLeavesRoomForTheTaskNames) {
+  Chart chart(KX_VARIANT_GANTT, {{0, 10, 8, 12, 18, 6}, {0, 12, 11, 14, 24, 7}});
+  const char* names[] = {"Design and review", "", "Build", "", "Acceptance test", ""};
+  for (int16_t g = 0; g < 6; ++g) SetGraphGroupsLabel(chart.get(), g, names[g]);
+  expectNamesClearOfTheLeftEdge(chart);
+}
+
+// The names of a spectral map's rows stand left of its grid: the layout gives them room, so that no text
+// touches the picture's left edge.
+TEST(SpectralMap, TheLayoutLeavesRoomForTheRowNames) {
+  Chart chart(KX_VARIANT_SPECTRAL, {{12, 35, 58}, {45, 52, 61}, {88, 95, 72}});
+  const char* names[] = {"Hydraulic press", "Lathe", "Milling machine"};
+  for (int16_t s = 0; s < 3; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  expectNamesClearOfTheLeftEdge(chart);
 }
 
 // ---- Multi-bar ----
