@@ -18,11 +18,6 @@ constexpr int kTileSide = kFillPatternSide;
 // The ground of a pattern that lets the shape's background through.
 constexpr Rgba kTransparentGround = {255, 255, 254, 0};
 
-constexpr uint8_t highByte(uint16_t channel) { return wrap<uint8_t>(channel >> 8); }
-constexpr Rgba canvasColorOf(const ColorInst& color) {
-  return {highByte(color.red), highByte(color.green), highByte(color.blue), 0};
-}
-
 // Looks are compared field by field: their padding holds anything.
 bool sameColor(const ColorInst& a, const ColorInst& b) {
   return a.kind == b.kind && a.effect == b.effect && a.shadeState == b.shadeState &&
@@ -65,8 +60,8 @@ Owned<pxImage> patternTileOf(const pxImage& canvas, const AreaInst& area) {
   const pxColor foreground = pxImageColorAllocate(*tile, ink.red, ink.green, ink.blue);
   pxColor ground;
   if (area.pattern > 0) {
-    const RGB16 back = area.patternBackground;
-    ground = pxImageColorAllocate(*tile, highByte(back.red), highByte(back.green), highByte(back.blue));
+    const Rgba back = canvasColorOf(area.patternBackground);
+    ground = pxImageColorAllocate(*tile, back.red, back.green, back.blue);
   } else {
     ground = pxImageColorAllocate(*tile, kTransparentGround.red, kTransparentGround.green,
                                   kTransparentGround.blue);
@@ -110,7 +105,8 @@ void applyLine(DrawEnv& env, BitmapDevice& device, pxImage& canvas, const LineIn
 bool fillsFromBox(const AreaInst& area) { return area.pattern != 0 || effectOf(area.color); }
 
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue) {
-  const int r = highByte(red), g = highByte(green), b = highByte(blue);
+  const Rgba color = canvasColorOf(RGB16{red, green, blue});
+  const int r = color.red, g = color.green, b = color.blue;
   if (const pxColor exact = pxImageColorExact(canvas, r, g, b); exact != kNoColor) return exact;
   if (const pxColor fresh = pxImageColorAllocate(canvas, r, g, b); fresh != kNoColor) return fresh;
   return pxImageColorClosest(canvas, r, g, b);

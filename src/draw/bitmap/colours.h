@@ -4,8 +4,16 @@
 #include "draw/bitmap/device.h"
 #include "draw/generic/visibility.h"
 #include "graph/families/document.h"
+#include "graph/instances.h"
 
 namespace kx {
+
+// The canvas colour of 16-bit channels: their high bytes.
+constexpr Rgba canvasColorOf(RGB16 rgb) {
+  const auto highByte = [](uint16_t channel) { return wrap<uint8_t>(channel >> 8); };
+  return {highByte(rgb.red), highByte(rgb.green), highByte(rgb.blue), 0};
+}
+constexpr Rgba canvasColorOf(const ColorInst& color) { return canvasColorOf(rgbOf(color)); }
 
 // Whether a shape's fill needs its bounds: for a pattern or an effect.
 bool fillsFromBox(const AreaInst& area);

@@ -15,8 +15,6 @@ namespace {
 // Gradients of the angled kind: these styles are radial, the rest from 1 up to here linear.
 constexpr int kFirstRadialStyle = 9, kLastRadialStyle = 13, kLastAngledStyle = 14;
 
-constexpr uint8_t highByte(uint16_t channel) { return wrap<uint8_t>(channel >> 8); }
-
 // Clears the descriptor and readies one for the box, which may reach one pixel past the canvas.
 Result startGradient(BitmapDevice& device, const Rect& box, GradientFill*& gradient) {
   pxImage* canvas = device.raster();
@@ -161,10 +159,8 @@ Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const A
     }
   }
   if (area.pattern != 0) {
-    const Rgba set{highByte(area.color.red), highByte(area.color.green), highByte(area.color.blue), 0};
-    const RGB16 back = area.patternBackground;
-    const Rgba clear{highByte(back.red), highByte(back.green), highByte(back.blue), 0};
-    if (pxImageSetFillPattern(device, box.left, box.top, set, clear, area.pattern) == E00_OK) {
+    if (pxImageSetFillPattern(device, box.left, box.top, canvasColorOf(area.color),
+                              canvasColorOf(area.patternBackground), area.pattern) == E00_OK) {
       color = pxFilled;
       return E00_OK;
     }

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <set>
 
 #include "bitmap_fixture.h"
 #include "draw/bitmap/colours.h"
@@ -174,6 +175,27 @@ TEST_F(BitmapColours, APictureThatCannotBeReadIsTriedOnceAndFallsBack) {
     EXPECT_EQ(image.at(40, 10), kBlue) << name;
   }
   EXPECT_EQ(bmpLoadPicture(record(), nullptr, ""), E00_INVALID_PARAMETER);
+}
+
+// Smooth edges and translucent areas mix colours on a palette canvas; the looks drawn after them still get
+// their own colour.
+TEST_F(BitmapColours, MixedColoursLeaveRoomForTheLooksOfAPaletteCanvas) {
+  DevBmp_SetUseRGBpalette(device, 0);
+  DevBmp_SetBackgroundTransparency(device, 0);
+  DevBmp_SetAntialiasing(device, 1);
+  const Image image = drawn([&](DrawEnv& env) {
+    for (int i = 0; i < 20; ++i) {
+      const AreaInst area = solidArea(12 * i, 255 - 12 * i, (37 * i) % 256, i % 2 ? 255 : 128);
+      const LineInst line = solidLine(255 - 12 * i, 6 * i, 12 * i);
+      const Point16 topLeft = at(4 * i, i), bottomRight = at(4 * i + 30, i + 50);
+      DrawEllipse(&env, &area, &line, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, KX_OBJ_NONE, 0, 0,
+                  nullptr, 0);
+    }
+    const AreaInst orange = solidArea(250, 130, 10);
+    DrawRectDevice(&env, &orange, nullptr, 10, 70, 90, 95, KX_OBJ_NONE, 0, 0, nullptr, 0);
+  });
+  EXPECT_EQ(image.at(50, 80), argb(250, 130, 10));
+  EXPECT_GT(std::set<Argb>(image.pixels.begin(), image.pixels.end()).size(), 100u);
 }
 
 TEST(EffectBlocks, ANewBlockHasOneEmptyEntry) {

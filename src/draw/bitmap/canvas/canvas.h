@@ -106,6 +106,9 @@ inline pxColor pxImageColorObtain(pxImage& im, Rgba color) {
   return pxImageColorObtain(im, color.red, color.green, color.blue);
 }
 
+// The entry for a colour that mixing made (a smooth edge, a translucent area): a new one only while the
+// palette keeps room for the colours of looks drawn later, else the nearest.
+pxColor obtainMixedColor(pxImage& im, Rgba color);
 pxColor pxImageColorDeallocate(pxImage& im, pxColor color);
 inline void pxImageColorTransparent(pxImage& im, pxColor color) { im.transparent = color; }
 // A colour of `src` as a colour of `dst`. The map, if any, remembers the answers between two palettes.

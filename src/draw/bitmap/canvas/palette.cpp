@@ -7,6 +7,8 @@ namespace kx {
 namespace {
 
 constexpr int kBlackToWhite = 3 * kChannelMax * kChannelMax;
+// Entries that mixed colours leave to the colours of looks.
+constexpr int kEntriesKeptForLooks = 64;
 
 // obtainedColors is a direct-mapped cache whose slots hold rgb << 8 | index.
 constexpr int kCacheBits = 12;
@@ -106,6 +108,12 @@ pxColor pxImageColorObtain(pxImage& im, int r, int g, int b) {
   if (cache.empty()) startCache(cache);
   cache[slot] = rgb << 8 | entry;
   return entry;
+}
+
+pxColor obtainMixedColor(pxImage& im, Rgba color) {
+  if (im.isTrueColor() || im.colorsTotal < kPaletteSize - kEntriesKeptForLooks)
+    return pxImageColorObtain(im, color);
+  return findNearest(im, color, INT_MAX).entry;
 }
 
 pxColor pxImageColorDeallocate(pxImage& im, pxColor color) {

@@ -22,7 +22,7 @@ pxColor fromPacked(pxImage& im, pxColor packed) {
 void blendPlainPixel(pxImage& im, int x, int y, pxColor color, int opacity) {
   const Rgba mixed =
       blendChannels(im.channelsOf(im.colorAt(x, y)), im.channelsOf(color), saturate<uint8_t>(opacity));
-  im.setColorAt(x, y, fromPacked(im, packColor(mixed)));
+  im.setColorAt(x, y, obtainMixedColor(im, mixed));
 }
 
 }  // namespace

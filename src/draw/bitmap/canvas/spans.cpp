@@ -86,7 +86,7 @@ void blendPalette(pxImage& im, Rect area, Rgba color, uint8_t opacity) {
     for (const uint8_t* const end = pixel + columnsOf(area); pixel != end;) {
       const uint8_t ground = *pixel;
       const auto mixed =
-          wrap<uint8_t>(pxImageColorObtain(im, blendChannels(im.paletteEntry(ground), color, opacity)));
+          wrap<uint8_t>(obtainMixedColor(im, blendChannels(im.paletteEntry(ground), color, opacity)));
       while (pixel != end && *pixel == ground) *pixel++ = mixed;
     }
   }
