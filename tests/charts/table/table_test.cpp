@@ -259,6 +259,36 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
   EXPECT_NEAR(frame.bottom, first.bottom, 1);
 }
 
+// Through the graph layer, the frame that the table grew to becomes the graph's frame box, and a second
+// drawing keeps it.
+TEST(TableChart, TheGraphsFrameBoxReceivesTheGrownFrame) {
+  Table t(4, 2);
+  EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  const auto drawnFrame = [&] {
+    RecordingDevice device;
+    device.measureTextInVirtualUnits(200, 3000);
+    EXPECT_EQ(DrawTheGraph(device.env(), t.chart.get(), 1, 1, 1), E00_OK);
+    Box stored{};
+    EXPECT_EQ(GetGraphAttr(t.chart.get(), 1, KX_OBJ_NONE, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &stored), 1);
+    return stored;
+  };
+  const Box before = t.chart.get()->look.boxPlotFrame;
+  const Box grown = drawnFrame();
+  EXPECT_LT(grown.bottom, before.bottom - 1000) << "the texts need more height than the frame has";
+  // The frame that the drawer answers for the same table in the same frame.
+  Table same(4, 2);
+  EXPECT_EQ(same.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  RecordingDevice device;
+  device.measureTextInVirtualUnits(200, 3000);
+  Box answered = before;
+  ASSERT_EQ(drawTable(device, *same.chart.get(), answered), E00_OK);
+  EXPECT_EQ(std::vector<int>({grown.left, grown.top, grown.right, grown.bottom}),
+            std::vector<int>({answered.left, answered.top, answered.right, answered.bottom}));
+  const Box again = drawnFrame();
+  EXPECT_NEAR(again.top, grown.top, 1);
+  EXPECT_NEAR(again.bottom, grown.bottom, 1);
+}
+
 // Anchored headers, as another chart places its table: the header row stands above y = anchorTopY and the
 // header column left of x = anchorLeftX, and the data rows and columns share the header's size among them,
 // so that they span the frame's height and width from the anchor on.
