@@ -35,9 +35,9 @@ Result polar(const DrawerCall& c, uint16_t) {
   return Polar2D(c.env, c.graph, c.acc, &plot);
 }
 
+// The table writes the frame that it grew to into the graph's frame box.
 Result table(const DrawerCall& c, uint16_t) {
-  Box frame = c.frame;
-  return DrawTableChart(c.env, c.graph, c.acc, &frame);
+  return DrawTableChart(c.env, c.graph, c.acc, &c.graph->look.boxPlotFrame);
 }
 
 // Several groups make a grid of pies; hidden groups count.

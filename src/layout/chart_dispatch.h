@@ -8,14 +8,13 @@
 namespace kx {
 
 // What a drawer is given: the plot rectangle (inset and with room for top titles) to the drawers that take
-// four edges, the plot box to those that take a box, the frame box to the table chart.
+// four edges, the plot box to those that take a box; the table chart takes the graph's frame box itself.
 struct DrawerCall {
   DrawEnv* env;
   Graph* graph;
   DataAccessor* acc;
   Box rect;
   Box plotBox;
-  Box frame;
 };
 
 // How the graph layer treats a drawer's answer.

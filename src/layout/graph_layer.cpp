@@ -213,7 +213,7 @@ void callDrawer(GraphPass& p, bool hasData) {
   if (!row->titlesAfter) p.titlesAfter = false;
   // Without series or groups the drawers have nothing to divide by.
   if (!hasData) return;
-  const DrawerCall call{p.env, &p.graph, &p.acc, p.rect, p.plotBox, p.look().boxPlotFrame};
+  const DrawerCall call{p.env, &p.graph, &p.acc, p.rect, p.plotBox};
   const Result code = row->draw(call, row->upright);
   if (row->result == DrawerResult::used || code == E00_MEM_ERROR || code == E00_USER_BREAK) p.result = code;
 }

@@ -16,6 +16,7 @@
 #include "graph/anode.h"
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "runtime/geometry/poly_block.h"
 #include "support/image_files.h"
 #include "support/leak_check.h"
 #include "support/scratch_folder.h"
@@ -322,6 +323,122 @@ TEST_F(RoundTrip, LoadedAnnotationsAreFoundByTheIdsTheyBring) {
   }
   EXPECT_EQ(ID2AnodeHdl(target.get(), 2), nullptr);
   EXPECT_EQ(NextFreeAnodeID(target.get()), 2);
+}
+
+// Annotations of each kind that a host creates come back from a document with their settings, looks, texts
+// and points, and draw as before.
+TEST_F(RoundTrip, AnnotationsComeBackWithTheirParts) {
+  const GraphHandle source = chart("Bars", 2, 2);
+  GraphPtr g = source.get();
+  const Rect box{-4000, 3000, -1000, 1000};
+  char text[] = "A note\nof two lines";
+  PolyHandle points = AllocPolyHandle(5);
+  for (int16_t k = 0; k < 5; ++k) AddPolyPoint(&points, int16_t(100 * k), int16_t(50 * k * k), 0);
+  const WedgeInfo wedge{{-2000, 2000, 2000, -2000}, {2000, 0}, {0, 2000}, 0, 1.5, 0, 0};
+  const auto make = [&](uint16_t object, Point start = {}, Point end = {}) {
+    const uint16_t id = CreateAnode(g, object, &box, text, points, &wedge, start, end);
+    EXPECT_NE(id, 0) << object;
+    return ID2AnodeHdl(g, id);
+  };
+  anode* arrow = make(KX_OBJ_ANNOTATION_ARROW, {0, 0}, {1000, 0});
+  anode* line = make(KX_OBJ_ANNOTATION_LINE, {-500, -500}, {700, 900});
+  anode* framed = make(KX_OBJ_ANNOTATION_TEXT_BOX);
+  make(KX_OBJ_ANNOTATION_TEXT);
+  make(KX_OBJ_ANNOTATION_POLYGON);
+  anode* rounded = make(KX_OBJ_ANNOTATION_ROUNDED_RECTANGLE);
+  make(KX_OBJ_ANNOTATION_WEDGE);
+  FreePolyHandle(points);
+  ASSERT_TRUE(arrow && line && framed && rounded);
+  int16_t preset = 8, margin = 80, depth = 200, bullet = 30, radius = 555;
+  uint16_t both = 3, on = 1;
+  EXPECT_EQ(SetAnodeAttr(g, arrow, KX_ATTR_ANNOTATION_ARROW_PRESET, &preset), 1);
+  EXPECT_EQ(SetAnodeAttr(g, line, KX_ATTR_ANNOTATION_LINE_ARROWS, &both), 1);
+  EXPECT_EQ(SetAnodeAttr(g, framed, KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, &on), 1);
+  EXPECT_EQ(SetAnodeAttr(g, framed, KX_ATTR_ANNOTATION_TEXT_MARGIN, &margin), 1);
+  EXPECT_EQ(SetAnodeAttr(g, framed, KX_ATTR_ANNOTATION_FRAME_DEPTH, &depth), 1);
+  EXPECT_EQ(SetAnodeAttr(g, framed, KX_ATTR_ANNOTATION_BULLET_SIZE, &bullet), 1);
+  EXPECT_EQ(SetAnodeAttr(g, rounded, KX_ATTR_ANNOTATION_CORNER_RADIUS, &radius), 1);
+  framed->text.pArea2->color.red = 1234;
+  framed->text.pLine2->width = 77;
+
+  // Drawing binds the series looks, which a load would make afresh.
+  const std::string before = png(g);
+  const GraphHandle target = doc::receivingGraph();
+  ASSERT_EQ(loaded(target.get(), saved(g)), E00_OK);
+  int count = 0;
+  for (const anode* a = g->anodeMaster.tail; a; a = a->pNext, ++count) {
+    SCOPED_TRACE(a->nodeType);
+    const anode* b = ID2AnodeHdl(target.get(), a->id);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(AnodeToMessageNum(b), AnodeToMessageNum(a));
+    EXPECT_EQ(b->nodeType, a->nodeType);
+    EXPECT_EQ(std::memcmp(&b->rect, &a->rect, sizeof a->rect), 0);
+    if (a->pArea) {
+      EXPECT_TRUE(b->pArea);
+    }
+    if (a->pLine) {
+      EXPECT_TRUE(b->pLine);
+    }
+    if (a->pFont) {
+      EXPECT_TRUE(b->pFont);
+    }
+    EXPECT_EQ(b->cornerRadius, a->cornerRadius);
+    EXPECT_EQ(std::memcmp(&b->ptStart, &a->ptStart, sizeof a->ptStart), 0);
+    EXPECT_EQ(std::memcmp(&b->ptEnd, &a->ptEnd, sizeof a->ptEnd), 0);
+    const AnodeArrow &ra = a->arrow, &rb = b->arrow;
+    if (a->nodeType == KX_NODE_ARROW) {
+      EXPECT_TRUE(rb.headLength == ra.headLength && rb.headHalfWidth == ra.headHalfWidth &&
+                  rb.headOffset == ra.headOffset && rb.shaftHalfWidthHead == ra.shaftHalfWidthHead &&
+                  rb.tailNotch == ra.tailNotch && rb.shaftHalfWidthTail == ra.shaftHalfWidthTail);
+    }
+    if (a->nodeType == KX_NODE_LINE) {
+      EXPECT_EQ(std::memcmp(&b->line, &a->line, sizeof a->line), 0);
+    }
+    const WedgeInfo &wa = a->wedge, &wb = b->wedge;
+    EXPECT_EQ(std::memcmp(&wb.rect, &wa.rect, sizeof wa.rect), 0);
+    EXPECT_TRUE(wb.firstPoint.x == wa.firstPoint.x && wb.firstPoint.y == wa.firstPoint.y &&
+                wb.secondPoint.x == wa.secondPoint.x && wb.secondPoint.y == wa.secondPoint.y);
+    EXPECT_TRUE(wb.startAngle == wa.startAngle && wb.endAngle == wa.endAngle && wb.flags == wa.flags &&
+                wb.size == wa.size);
+    const AnodeText &at = a->text, &bt = b->text;
+    EXPECT_EQ(std::string(bt.hText ? bt.hText.get() : "-"), std::string(at.hText ? at.hText.get() : "-"));
+    EXPECT_EQ(std::memcmp(&bt.margins, &at.margins, sizeof at.margins), 0);
+    EXPECT_EQ(bt.frameDepth, at.frameDepth);
+    EXPECT_EQ(bt.bulletSize, at.bulletSize);
+    EXPECT_EQ(bt.textboxID, at.textboxID);
+    EXPECT_EQ(!bt.pArea2, !at.pArea2);
+    if (at.pArea2 && bt.pArea2) {
+      EXPECT_EQ(bt.pArea2->color.red, at.pArea2->color.red);
+    }
+    if (at.pLine2 && bt.pLine2) {
+      EXPECT_EQ(bt.pLine2->width, at.pLine2->width);
+    }
+    const PolyBlock* pa = static_cast<const PolyBlock*>(a->polygon.hPoly.get());
+    const PolyBlock* pb = static_cast<const PolyBlock*>(b->polygon.hPoly.get());
+    ASSERT_EQ(!pb, !pa);
+    if (pa) {
+      const auto qa = pointsOf(*pa), qb = pointsOf(*pb);
+      ASSERT_EQ(qb.size(), qa.size());
+      for (size_t k = 0; k < qa.size(); ++k) EXPECT_TRUE(qb[k].x == qa[k].x && qb[k].y == qa[k].y) << k;
+    }
+  }
+  EXPECT_EQ(count, 7);
+  EXPECT_TRUE(png(target.get()) == before);
+  for (const anode* a = g->anodeMaster.tail; a; a = a->pNext) {
+    const anode* b = ID2AnodeHdl(target.get(), a->id);
+    if (a->pArea && b->pArea) {
+      EXPECT_EQ(std::memcmp(&a->pArea->color, &b->pArea->color, sizeof(ColorInst)), 0) << a->nodeType;
+    }
+    if (a->pLine && b->pLine) {
+      EXPECT_EQ(std::memcmp(&a->pLine->color, &b->pLine->color, sizeof(ColorInst)), 0) << a->nodeType;
+    }
+    if (a->pLine && b->pLine) {
+      EXPECT_EQ(a->pLine->width, b->pLine->width) << a->nodeType;
+    }
+    if (a->pFont && b->pFont) {
+      EXPECT_EQ(a->pFont->size, b->pFont->size) << a->nodeType;
+    }
+  }
 }
 
 // A picture fill travels with its picture: with the file gone, or another picture under its name beside the

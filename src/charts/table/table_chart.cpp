@@ -24,7 +24,8 @@ namespace kx {
 namespace {
 
 constexpr int16_t kNoItem = -3;
-constexpr int32_t kVirtualEdge = 16384;  // a table grows only inside the virtual square
+constexpr int32_t kVirtualEdge = 16384;       // a table grows only inside the virtual square
+constexpr int16_t kFittingStartSize = 10000;  // where every autofit font starts before it shrinks
 constexpr LineInst kNoOutline{.color = {.colorIndex = KX_COLOR_INDEX_NONE, .opacity = 0},
                               .glow = kDefaultGlow};
 constexpr LineInst kFallbackLine = thinLine();
@@ -615,7 +616,7 @@ KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
         GetTableCellFont(graph, params, int16_t(row), int16_t(column), &font, &fit);
         if (!fit->autofit) continue;
         if (pass == 0) {
-          font->size = 10000;
+          font->size = kFittingStartSize;
           continue;
         }
         uint16_t id = KX_OBJ_NONE;

@@ -259,6 +259,36 @@ TEST(TableChart, MeasuredTextGrowsTheFrame) {
   EXPECT_NEAR(frame.bottom, first.bottom, 1);
 }
 
+// Through the graph layer, the frame that the table grew to becomes the graph's frame box, and a second
+// drawing keeps it.
+TEST(TableChart, TheGraphsFrameBoxReceivesTheGrownFrame) {
+  Table t(4, 2);
+  EXPECT_EQ(t.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  const auto drawnFrame = [&] {
+    RecordingDevice device;
+    device.measureTextInVirtualUnits(200, 3000);
+    EXPECT_EQ(DrawTheGraph(device.env(), t.chart.get(), 1, 1, 1), E00_OK);
+    Box stored{};
+    EXPECT_EQ(GetGraphAttr(t.chart.get(), 1, KX_OBJ_NONE, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &stored), 1);
+    return stored;
+  };
+  const Box before = t.chart.get()->look.boxPlotFrame;
+  const Box grown = drawnFrame();
+  EXPECT_LT(grown.bottom, before.bottom - 1000) << "the texts need more height than the frame has";
+  // The frame that the drawer answers for the same table in the same frame.
+  Table same(4, 2);
+  EXPECT_EQ(same.chart.set(KX_ATTR_TABLE_CELL_AUTOFIT, int16_t{0}), 1);
+  RecordingDevice device;
+  device.measureTextInVirtualUnits(200, 3000);
+  Box answered = before;
+  ASSERT_EQ(drawTable(device, *same.chart.get(), answered), E00_OK);
+  EXPECT_EQ(std::vector<int>({grown.left, grown.top, grown.right, grown.bottom}),
+            std::vector<int>({answered.left, answered.top, answered.right, answered.bottom}));
+  const Box again = drawnFrame();
+  EXPECT_NEAR(again.top, grown.top, 1);
+  EXPECT_NEAR(again.bottom, grown.bottom, 1);
+}
+
 // Anchored headers, as another chart places its table: the header row stands above y = anchorTopY and the
 // header column left of x = anchorLeftX, and the data rows and columns share the header's size among them,
 // so that they span the frame's height and width from the anchor on.
@@ -659,6 +689,52 @@ TEST(TableSizing, FrameSpaceGrowsTheBoxAndFillsIt) {
   EXPECT_EQ(AllocFrameSpace(device.env(), g, &t.acc, &t.p, nullptr, &changed, &rows, &columns),
             E00_INVALID_NULL_ARG);
   EXPECT_EQ(rows, nullptr);
+}
+
+// Columns sized by their texts, all data columns as wide as the widest, or in proportion to the stored
+// sizes, which a sizing by the texts writes back; rows in proportion to theirs.
+TEST(TableSizing, ByTextUniformOrStored) {
+  TableGraph t(2, 3);
+  GraphPtr g = t.graph();
+  SetGraphGroupsLabel(g, 1, "A much longer group label");
+  RecordingDevice device;
+  const double width = double(kFrame.right) - kFrame.left, height = double(kFrame.top) - kFrame.bottom;
+  std::vector<double> rows, cols;
+  const auto size = [&] {
+    Box box = kFrame;
+    int16_t changed = 0;
+    double *r = nullptr, *c = nullptr;
+    ASSERT_EQ(AllocFrameSpace(device.env(), g, &t.acc, &t.p, &box, &changed, &r, &c), E00_OK);
+    rows.assign(r, r + 3), cols.assign(c, c + 4);
+    _xFreePtr(r, nullptr, 0);
+    _xFreePtr(c, nullptr, 0);
+  };
+  size();
+  EXPECT_GT(cols[2], 2 * cols[1]) << "the long label widens its column";
+  EXPECT_NEAR(cols[1], cols[3], 1);
+  int16_t stored1 = 0, stored2 = 0;
+  ASSERT_EQ(GetTableChartCellDimensions(g, 0, 1, &stored1), E00_OK);
+  ASSERT_EQ(GetTableChartCellDimensions(g, 0, 2, &stored2), E00_OK);
+  EXPECT_GT(stored2, 2 * stored1) << "the weights are stored";
+
+  ASSERT_EQ(t.chart.set(KX_ATTR_TABLE_COLUMN_SIZING, int16_t{1}), 1);
+  const double header = cols[0];
+  size();
+  EXPECT_NEAR(cols[1], cols[2], 1);
+  EXPECT_NEAR(cols[3], cols[2], 1);
+  EXPECT_LT(cols[0], header) << "the header column keeps its own weight, in a smaller share";
+
+  const int16_t columnSizes[] = {1000, 1000, 3000, 2000}, rowSizes[] = {1000, 3000, 1000};
+  for (int16_t c = 0; c < 4; ++c) ASSERT_EQ(SetTableChartCellDimensions(g, 0, c, columnSizes[c]), E00_OK);
+  for (int16_t r = 0; r < 3; ++r) ASSERT_EQ(SetTableChartCellDimensions(g, r, -1, rowSizes[r]), E00_OK);
+  ASSERT_EQ(t.chart.set(KX_ATTR_TABLE_COLUMN_SIZING, int16_t{2}), 1);
+  ASSERT_EQ(t.chart.set(KX_ATTR_TABLE_ROW_SIZING, int16_t{2}), 1);
+  size();
+  for (int c = 0; c < 4; ++c) EXPECT_NEAR(cols[c], width * columnSizes[c] / 7000, 1) << "column " << c;
+  for (int r = 0; r < 3; ++r) EXPECT_NEAR(rows[r], height * rowSizes[r] / 5000, 1) << "row " << r;
+  int16_t kept = 0;
+  ASSERT_EQ(GetTableChartCellDimensions(g, 0, 2, &kept), E00_OK);
+  EXPECT_EQ(kept, 3000) << "sizes taken from the store are not written back";
 }
 
 // Autofit cells of one stripe share one font, at the smallest best fit among them: wider columns let it grow.
