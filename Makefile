@@ -3,10 +3,11 @@
 # BENCH_FLAGS="--repetitions=5 --charts=1000 --benchmark_filter=job/". `make fuzz` runs the fuzz targets
 # (FUZZ_SECONDS each, FUZZ_TARGETS to choose some). `make docs` writes the reference of the public headers
 # into build/docs/html and checks that the code of docs/guide.md stands in the programs of examples/guide/.
+# `make lint` runs clang-tidy over src/ with the checks of .clang-tidy and fails on any finding.
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test threads bench gallery fuzz docs install-check packages format check-format clean
+.PHONY: build test threads bench gallery fuzz docs lint install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -41,6 +42,12 @@ docs: packages
 	mkdir -p build/docs
 	doxygen docs/Doxyfile
 	scripts/check-guide.py
+
+# Reads the release build's compile commands; the build also makes the headers that some sources include.
+lint: packages
+	cmake --preset release
+	cmake --build --preset release -j3
+	run-clang-tidy-16 -p build/release -j 3 -quiet -use-color=false '^$(CURDIR)/src/'
 
 install-check: packages
 	scripts/check-install.sh

@@ -2,7 +2,7 @@
 # Installs those of the Debian packages below that are missing.
 set -euo pipefail
 
-tools=(ccache clang-format cmake g++ mold ninja-build pkgconf python3)
+tools=(ccache clang-format clang-tidy-16 cmake g++ mold ninja-build pkgconf python3)
 libraries=(libcairo2-dev libfontconfig-dev libfreetype-dev libjpeg-dev libpng-dev zlib1g-dev)
 fonts=(fontconfig fonts-liberation)
 for_tests=(libbenchmark-dev libgif-dev libgmock-dev libgtest-dev librsvg2-bin libtiff-dev libxml2-dev libxml2-utils locales)

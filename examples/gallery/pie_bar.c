@@ -13,6 +13,13 @@ int main(int argc, char** argv) {
   const GallerySheet sheet = {"Costs, thousands", 5, 4, kKinds, kDepartments, kCosts};
   GraphPtr graph = gallery_graph(&sheet, KX_VARIANT_PIE_BAR);
   if (!graph) return gallery_finish(NULL, 1);
+  /* The bar's segments take the colours after the slices': the arrays are made for them first. */
+  CreateRisers(graph, 5 + 4);
+  for (int d = 0; d < 3; ++d) {
+    const uint16_t* rgb = kHousePalette[5 + d];
+    uint16_t color[4] = {(uint16_t)(5 + d), rgb[0], rgb[1], rgb[2]};
+    SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_COLOR, color);
+  }
   int16_t flat = 0;
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_DEPTH, &flat);
   SeriesWordValue pulled = {1, 10}; /* staff */

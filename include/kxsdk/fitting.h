@@ -32,14 +32,15 @@ KX_API KxResult svdfit(double* x, double* y, double* sig, uint16_t ndata, double
  * derivative yp1 or ypn above 9.9e29 gives a natural end there. Answers 0; E00_RANGE_ERROR for n below 2;
  * E00_MEM_ERROR without scratch memory; E00_INVALID_NULL_ARG for a null argument.
  */
-KX_API KxResult spline(double* x, double* y, uint16_t n, double yp1, double ypn, double* y2);
+KX_API KxResult spline(const double* x, const double* y, uint16_t n, double yp1, double ypn, double* y2);
 
 /**
  * Evaluates at x the spline that spline() prepared, extrapolating beyond the ends with the end intervals'
  * cubics. Answers 0; E00_NO_DATA (y unwritten) when the two abscissae around x are equal;
  * E00_INVALID_NULL_ARG for a null argument or n of 0.
  */
-KX_API KxResult splint(double* xa, double* ya, double* y2a, uint16_t n, double x, double* y);
+KX_API KxResult splint(const double* xa, const double* ya, const double* y2a, uint16_t n, double x,
+                       double* y);
 
 /** Where an item of a chart lies in axis values: x its X value (its category position on a category chart),
  * y its value. Answers nonzero when the item exists. */

@@ -11,6 +11,7 @@
 #include "annotate/nodes.h"
 #include "kxsdk/attributes.h"
 #include "runtime/errors.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -137,8 +138,8 @@ int16_t setLineArrows(Graph&, anode& node, const void* value) {
   if (node.nodeType != KX_NODE_LINE) return kNotHandled;
   const auto which = readValue<uint16_t>(value);
   if (which <= 3) {
-    node.line.arrowAtStart = which & 1;
-    node.line.arrowAtEnd = which >> 1;
+    node.line.arrowAtStart = wrap16(which & 1);
+    node.line.arrowAtEnd = wrap16(which >> 1);
   }
   return kDone;
 }

@@ -24,7 +24,9 @@ struct Identity {
   int16_t series;
   const anode* self;
 };
-#define KX_ANODE_IDS id.object, id.series, KX_ALL, &id.self, sizeof id.self
+// The size of the extra data: one address.
+constexpr uint16_t kSelfBytes = sizeof(void*);
+#define KX_ANODE_IDS id.object, id.series, KX_ALL, &id.self, kSelfBytes
 
 struct Edges {
   int16_t left, top, right, bottom;
@@ -63,10 +65,10 @@ KxResult drawLine(DrawEnv* env, anode& node, const Identity& id) {
   const int16_t size = node.line.arrowHeadSize;
   if (node.line.arrowAtEnd)
     result = DrawArrowHead(env, line, x1, y1, x2, y2, size, KX_OBJ_NONE, id.series, kLineHeadGroup, &id.self,
-                           sizeof id.self);
+                           kSelfBytes);
   if (node.line.arrowAtStart)
     result = DrawArrowHead(env, line, x2, y2, x1, y1, size, KX_OBJ_NONE, id.series, kLineHeadGroup, &id.self,
-                           sizeof id.self);
+                           kSelfBytes);
   return result;
 }
 

@@ -139,7 +139,7 @@ KxResult runCommand(Graph& graph, void* list, uint16_t command, void* parameter)
     case KX_ANA_DRAW_LIST:
     case KX_ANA_DRAW_ONE: return drawCommand(graph, command, static_cast<const AnodeDrawRec*>(parameter));
     case KX_ANA_REMOVE: {
-      const int16_t flag = parameter ? *static_cast<const int16_t*>(parameter) : 0;
+      const int16_t flag = parameter ? *static_cast<const int16_t*>(parameter) : int16_t{0};
       if (flag < 0)
         removeAll(graph, list);
       else

@@ -112,7 +112,9 @@ geode* GetGeodeHdlFromDetNodeRef(GraphPtr graph, const DetNodeRef* ref) try {
 
 void FreeGeode(geode* record) { Owned<geode>(record).reset(); }
 
-int16_t GetGeodeType(const geode* record) { return record ? static_cast<int16_t>(record->type) : -1; }
+int16_t GetGeodeType(const geode* record) {
+  return record ? static_cast<int16_t>(record->type) : int16_t{-1};
+}
 
 void GetRectGeodeInfo(const geode* record, Rect* rect) {
   if (record && rect) *rect = record->bounds;

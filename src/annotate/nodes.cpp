@@ -140,7 +140,7 @@ anode* moveOnePlace(Graph& graph, anode* annotation, anode* anode::*ahead, anode
 
 int16_t AnodeKindToObjectID(int16_t kind) {
   const int16_t object = anodeObjectId(kind);
-  return object == KX_OBJ_NONE ? 0 : object;
+  return object == KX_OBJ_NONE ? int16_t{0} : object;
 }
 
 namespace {

@@ -122,7 +122,7 @@ int16_t lineCode(const DrawnItem& item, int code, void* value, const void* given
     // The region that the old or the new line covers is to be painted again.
     const int16_t width = std::max(static_cast<int16_t>(line->width), readValue<int16_t>(given));
     Rect bounds = item.node.bounds;
-    xInsetRect(&bounds, -width, -width);
+    xInsetRect(&bounds, wrap16(-width), wrap16(-width));
     Update_AddRect2List(&item.graph, item.target.object, item.target.series, item.target.group, &bounds);
   }
   return setLineCode(*line, code, given, item.call(false));

@@ -194,7 +194,7 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   const DepthLook& depth = graph->look.depth;
   if (depth.bDepthLook) {
     const int16_t dx = depth.ptDepthOffset.x, dy = depth.ptDepthOffset.y;
-    const int16_t shifted = vertical ? (dx < 1 ? 0 : 1) : (dy < 1 ? 0 : 1);
+    const int16_t shifted = (vertical ? dx : dy) < 1 ? 0 : 1;
     if (side == shifted) {
       const int16_t moveX = vdW(env, dx), moveY = vdH(env, dy);
       r.left += moveX;
@@ -259,7 +259,8 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
     } else {
       cross = (d.right - r.right) - vdW(env, distances.right);
     }
-    room.slot = std::abs(r.top - r.bottom) / n;
+    const int32_t wholeSlot = std::abs(r.top - r.bottom) / n;
+    room.slot = wholeSlot;
   } else {
     if (side == 0) {
       cross = vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom);
@@ -267,7 +268,8 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
       const double aspect = GetDeviceAspect(env);
       cross = (r.top - d.top) - vdH(env, truncate32(distances.top / aspect));
     }
-    room.slot = std::abs(r.right - r.left) / n;
+    const int32_t wholeSlot = std::abs(r.right - r.left) / n;
+    room.slot = wholeSlot;
   }
   room.cross = saturate<int16_t>(cross);
 
@@ -319,6 +321,26 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
     if (edgeLabels) edgeLabels[first ? 0 : 1] = 0;
   }
   return kept;
+}
+
+// The label font takes the size at which the widest label fits its cell, and the cell shrinks to that label.
+// The cell runs along and across the text, while the fit measures on the page, so a quarter-turned font
+// exchanges the two. Labels that may wrap keep the cell's width when not even the smallest size fits them on
+// one line, and wrap within it.
+void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, int16_t& w,
+                  int16_t& h) {
+  const bool upright = font->orientation == KX_TEXT_TURNED_90 || font->orientation == KX_TEXT_TURNED_270;
+  const int16_t across = upright ? h : w, up = upright ? w : h;
+  uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, across), 0));
+  uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, up), 0));
+  FindLabelBestFit(env, list.texts, font, &fitWidth, &fitHeight, static_cast<int16_t>(GloGetMinAutofitSize()),
+                   static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
+  if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
+  const int16_t fittedAcross = vdScaleWidth(env, saturate<int16_t>(fitWidth));
+  const int16_t fittedUp = vdScaleHeight(env, saturate<int16_t>(fitHeight));
+  const int16_t along = upright ? fittedUp : fittedAcross;
+  w = fitMode ? std::min(along, w) : along;
+  h = upright ? fittedAcross : fittedUp;
 }
 
 }  // namespace
@@ -431,16 +453,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   SizeAxisLabelCell(env, font, axis->staggerRows, axis->staggerRows, room.cross, room.slot, orientation, &w,
                     &h);
 
-  if (axis->labelFit.autofit) {
-    uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, w), 0));
-    uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, h), 0));
-    FindLabelBestFit(env, list->texts, font, &fitWidth, &fitHeight,
-                     static_cast<int16_t>(GloGetMinAutofitSize()),
-                     static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
-    if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
-    w = vdScaleWidth(env, saturate<int16_t>(fitWidth));
-    h = vdScaleHeight(env, saturate<int16_t>(fitHeight));
-  }
+  if (axis->labelFit.autofit) fitLabelFont(env, *list, font, fitMode, w, h);
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
   if (locked && vertical) {

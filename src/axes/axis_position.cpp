@@ -90,13 +90,25 @@ int16_t AssignToGroup(double v, double lo, double hi, int16_t n, int16_t* bin) {
   const int count = std::max<int>(n, 1);
   const auto last = static_cast<int16_t>(count - 1);
   if (lo <= hi) {
-    if (v < lo) return *bin = 0, 1;
-    if (v >= hi) return *bin = last, 2;
+    if (v < lo) {
+      *bin = 0;
+      return 1;
+    }
+    if (v >= hi) {
+      *bin = last;
+      return 2;
+    }
     *bin = static_cast<int16_t>(std::min(saturate<int>(std::floor((v - lo) * count / (hi - lo))), count - 1));
     return 0;
   }
-  if (v >= lo) return *bin = last, 2;
-  if (v < hi) return *bin = 0, 1;
+  if (v >= lo) {
+    *bin = last;
+    return 2;
+  }
+  if (v < hi) {
+    *bin = 0;
+    return 1;
+  }
   const int k = saturate<int>(std::floor(count * (v - hi) / (lo - hi)));
   *bin = static_cast<int16_t>(std::clamp(count - k - 1, 0, count - 1));
   return 0;
@@ -150,7 +162,13 @@ int16_t NumWhere(double v, double start, double end, double length, int16_t* pos
 
 int16_t NumWhereBounds(double v, double start, double end, double length, int16_t* position) {
   const bool ascending = start <= end;
-  if (ascending ? v < start : v > start) return *position = 0, 1;
-  if (ascending ? v > end : v < end) return *position = kx::wrap16(kx::saturate<int32_t>(length)), 2;
+  if (ascending ? v < start : v > start) {
+    *position = 0;
+    return 1;
+  }
+  if (ascending ? v > end : v < end) {
+    *position = kx::wrap16(kx::saturate<int32_t>(length));
+    return 2;
+  }
   return NumWhere(v, start, end, length, position);
 }

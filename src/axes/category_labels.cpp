@@ -265,8 +265,8 @@ KxResult GetSkip(DrawEnv* env, AxisRecord* axis, uint16_t length, ScaleLabels* l
   const int along = orientation == 1 ? extent.height : extent.width;
   int fit = 0;
   if (along >= 1 && linesPerLabel >= 1) {
-    fit =
-        truncate32(static_cast<double>(static_cast<int64_t>(room) / linesPerLabel) / (along * kLabelSpacing));
+    const int64_t roomPerLine = static_cast<int64_t>(room) / linesPerLabel;
+    fit = truncate32(static_cast<double>(roomPerLine) / (along * kLabelSpacing));
   }
   const int n = (list->count - 1) / std::max<int>(linesPerLabel, 1);
   int every = 1;

@@ -169,7 +169,7 @@ void SetMarkerOrdSpacing(GraphPtr, OrdSpacingRecord* spacing, int16_t series, in
   const int ns = std::max<int>(series, 1), ng = std::max<int>(groups, 1);
   OrdSpacingRecord& r = *spacing;
   r.barWidth = 0;
-  r.seriesPitch = ns > 1 ? double(length / ng / ns) * spread / 100 : 0;
+  r.seriesPitch = ns > 1 ? double(int{length / ng / ns}) * spread / 100 : 0;
   r.groupGap = (length - double(ns - 1) * ng * r.seriesPitch) / ng;
   r.groupPitch = double(length) / ng;
   r.startOffset = r.groupGap / 2;

@@ -84,7 +84,7 @@ void copyText(char (&out)[KX_TEXT_SIZE], const char* text) {
 
 FontInst* baseFontOf(Graph& graph) {
   const auto& fonts = graph.levelAxis.fonts;
-  if (fonts.size() > 0 && fonts[0]) return fonts[0].get();
+  if (!fonts.empty() && fonts[0]) return fonts[0].get();
   return &graph.look.fonts.fntCategoryLabel;
 }
 
@@ -371,7 +371,7 @@ Box drawBaseLabel(const LevelPass& pass, const GroupLevels& levels, int g, Level
   };
   if (drawsLow(axis.side)) draw(lowBox);
   if (drawsHigh(axis.side)) draw(highBox);
-  shift = a.map.vertical ? 0 : wrap16(highBox.top - lowBox.top);
+  shift = a.map.vertical ? int16_t{0} : wrap16(highBox.top - lowBox.top);
 
   if (walk.running[0] == 0) {
     walk.firstBox[0] = lowBox;

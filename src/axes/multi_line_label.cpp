@@ -27,9 +27,9 @@ struct Wrapped {
 };
 
 // Walks the text by whole characters, breaking a line before the character that makes it wider than
-// `limit`. On the first line only, the break moves back behind a space when the rest fits by itself.
+// `widthLimit`. On the first line only, the break moves back behind a space when the rest fits by itself.
 // With `stopAtLimit` no line beyond `lineLimit` is started.
-Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int limit, int lineLimit,
+Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int widthLimit, int lineLimit,
                  bool stopAtLimit) {
   Wrapped out;
   String line;
@@ -39,7 +39,7 @@ Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int limit
     if (!next || next <= at) break;
     const size_t before = line.size();
     line.append(at, next);
-    if (widthOf(env, font, line.c_str()) <= limit || before == 0) {
+    if (widthOf(env, font, line.c_str()) <= widthLimit || before == 0) {
       at = next;
       continue;
     }
@@ -48,7 +48,7 @@ Wrapped wrapText(DrawEnv* env, const FontInst* font, const char* text, int limit
     if (out.lines == 1) {
       const size_t space = line.rfind(' ', line.size() - 1);
       if (space != String::npos && space != 0 && space + 1 < line.size() &&
-          widthOf(env, font, line.c_str() + space + 1) <= limit) {
+          widthOf(env, font, line.c_str() + space + 1) <= widthLimit) {
         keep = space + 1;
         at = text + (at - text) - (before - keep);
       }

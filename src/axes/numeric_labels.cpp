@@ -121,7 +121,7 @@ class LabelWriter {
     if (format) {
       format_ = *format;
       hasFormat_ = true;
-      negativeMark_ = negativeMark && fieldText(format_.negativeInRed).size() > 0;
+      negativeMark_ = negativeMark && !fieldText(format_.negativeInRed).empty();
     }
   }
 
@@ -160,7 +160,7 @@ ScaleLabels* createBlockList(int labels, int texts) {
     list->textBlock = static_cast<char*>(allocateBlock(bytes));
     std::fill_n(list->textBlock, bytes, '\0');
     for (int i = 0; i < std::min(labels, texts); ++i)
-      list->texts[i] = list->textBlock + i * kScaleLabelStride;
+      list->texts[i] = list->textBlock + static_cast<ptrdiff_t>(i) * kScaleLabelStride;
     return list;
   } catch (const std::bad_alloc&) {
     DestroyScaleLabels(list);

@@ -132,7 +132,7 @@ StepCount stepCountOf(const AxisDataRecord& data, Range r) {
 // Steps 7 to 10: the minor count, and what the host left open goes back into the data record (as powers of
 // ten on a logarithmic axis).
 void writeBack(AxisRecord& axis, AxisDataRecord& data, ScaleMode mode, bool stepsGiven) {
-  axis.nMinor = data.manualMinor ? data.minorCount : 0;
+  axis.nMinor = data.manualMinor ? data.minorCount : int16_t{0};
   if (!stepsGiven) data.nManualDivisions = axis.nMajor;
   const bool logScale = data.bLogScale != 0;
   const double shownMin = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
@@ -211,7 +211,7 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   const auto modeWord = static_cast<int16_t>(mode);
   if (logScale) {
     ScaleNumAxisLog(axis, r.lo, r.hi);
-  } else if (exactRange) {
+  } else if (exactRange) {  // NOLINT(bugprone-branch-clone): as without steps, but tested first
     ScaleNumAxisExact(axis, r.lo, r.hi, coarse, histogram, useUserStep, axis->userStep);
   } else if (!steps.given && mode != ScaleMode::manual) {
     ScaleNumAxisAuto(axis, r.lo, r.hi, coarse, modeWord, histogram, useUserStep, axis->userStep);

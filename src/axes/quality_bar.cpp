@@ -237,7 +237,8 @@ KxResult drawBar(const BarPass& pass, Box place, uint16_t side, KxResult result)
   const double aspect = GetDeviceAspect(pass.env);
   const int32_t t = q.barWidth;
   const int32_t headAlong = map.vertical ? truncate32(2 * t / aspect) : 2 * t;
-  const int32_t headAcross = map.vertical ? t / 2 : truncate32((t / 2) / aspect);
+  const int32_t halfWidth = t / 2;
+  const int32_t headAcross = map.vertical ? halfWidth : truncate32(halfWidth / aspect);
   const BarOutline outline{.map = map,
                            .first = map.vertical ? bar.top : bar.left,
                            .second = map.vertical ? bar.bottom : bar.right,
@@ -302,15 +303,15 @@ KxResult DrawQualityLimitLine(DrawEnv* env, GraphPtr graph, int32_t orientation,
                                                    {KX_OBJ_Y2_MAJOR_GRID, LineSlot::y2MajorGrid},
                                                    {KX_OBJ_X_MAJOR_GRID, LineSlot::xMajorGrid}};
   const LimitLine& line = kLines[qualityAxisOf(*axis)];
-  const auto seriesGroup = static_cast<int16_t>(group);
+  const auto limitGroup = static_cast<int16_t>(group);
   LineInst* look = FixupIfLineWasHilited(graph, static_cast<int16_t>(line.objectId), kLimitLineSeries,
-                                         seriesGroup, &lineSlot(*graph, line.slot));
+                                         limitGroup, &lineSlot(*graph, line.slot));
   const Box& frame = graph->look.boxPlotFrame;
   if (orientation == 1)
     return DrawLine(env, look, frame.left, position, frame.right, position, line.objectId, kLimitLineSeries,
-                    seriesGroup, nullptr, 0);
+                    limitGroup, nullptr, 0);
   return DrawLine(env, look, position, frame.top, position, frame.bottom, line.objectId, kLimitLineSeries,
-                  seriesGroup, nullptr, 0);
+                  limitGroup, nullptr, 0);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
@@ -324,8 +325,9 @@ KxResult DrawQualityAxis(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t
                          int16_t right, int16_t bottom) try {
   if (!env || !graph || !axis || !quality) return E00_INVALID_NULL_ARG;
   settleQualityDefaults(*quality, *axis);
-  const KxResult result =
-      quality->shadeBands ? DrawQualityFrame(env, graph, axis, orientation, side, quality, labelObjectId) : 0;
+  const KxResult result = quality->shadeBands
+                              ? DrawQualityFrame(env, graph, axis, orientation, side, quality, labelObjectId)
+                              : KxResult{E00_OK};
   if (quality->barSide == QualityBarSide::none) return result;
   const BarPass pass{env, *graph, *axis, *quality, orientation};
   return drawBar(pass, Box{left, top, right, bottom}, side, result);

@@ -75,8 +75,9 @@ KxResult labelAcross(DrawEnv* env, GraphPtr graph, uint16_t side, FontInst* font
   if (sideMode == static_cast<int16_t>(QualityLabelSide::awayFromPlot))
     across = side == 1 ? nearHigh : nearLow;
   const Point centre = map.point(along, across);
-  Box box{truncate16(centre.x - size.width / 2), truncate16(centre.y + size.height / 2),
-          truncate16(centre.x + size.width / 2), truncate16(centre.y - size.height / 2)};
+  const auto halfWidth = size.width / 2, halfHeight = size.height / 2;
+  Box box{truncate16(centre.x - halfWidth), truncate16(centre.y + halfHeight),
+          truncate16(centre.x + halfWidth), truncate16(centre.y - halfHeight)};
   const auto seriesId = static_cast<int16_t>(series);
   FixupIfLabelWasMoved(graph, static_cast<int16_t>(objectId), seriesId, kAllGroups, &box, font, env, text);
   return DrawLabel(env, font, &box, text, objectId, seriesId, kAllGroups, nullptr, 0);

@@ -22,7 +22,7 @@ constexpr uint16_t kBandIds[] = {
     KX_OBJ_X_QUALITY_BAND2,  KX_OBJ_Y1_QUALITY_BAND3, KX_OBJ_Y2_QUALITY_BAND3, KX_OBJ_X_QUALITY_BAND3,
     KX_OBJ_Y1_QUALITY_BAND4, KX_OBJ_Y2_QUALITY_BAND4, KX_OBJ_X_QUALITY_BAND4,
 };
-static_assert(std::size(kZoneIds) == AxisQuality::kBandCount * kQualityAxisCount);
+static_assert(std::size(kZoneIds) == size_t{AxisQuality::kBandCount} * kQualityAxisCount);
 
 // The numerically lower and higher end of the axis, whichever way it runs.
 struct AxisSpan {
@@ -127,7 +127,7 @@ uint16_t GetQualityLimitPos(GraphPtr graph, AxisRecord* axis, AxisQuality* q, ui
   if (!lower && !q->upperExplicit) q->upperLimit = settledUpper(*q, span);
   const std::optional<double> value = qualityLimitValue(*q, limit, isLogQualityAxis(*graph, *axis));
   const std::optional<int16_t> position = value ? qualityPosition(*axis, *value, length) : std::nullopt;
-  if (outValue && outPos && position) {
+  if (outValue && outPos && value && position) {
     *outPos = truncate16(*position + base);
     *outValue = *value;
   }

@@ -89,7 +89,8 @@ int16_t placeAbsolute(const AxisSpace& space, bool present, double v, int16_t* l
 
 int16_t absolute(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_t k, int16_t* location,
                  double* value, bool both, bool lowerEndTest) {
-  if (!space || !space->valueAxis || !location || !value) return location ? refuse(location, both) : 0;
+  if (!space || !space->valueAxis || !location || !value)
+    return location ? refuse(location, both) : int16_t{0};
   double v = 0;
   const bool present = readItem(acc, group, k, v);
   *value = v;
@@ -307,7 +308,7 @@ int16_t GetAbsLocLipStick(DataAccessor* accessor, AxisSpace* space, int16_t seri
                           int16_t* location, double* value, int16_t) {
   if (series != 0) return absolute(accessor, space, group, k, location, value, true, true);
   if (!space || !space->valueAxis || !location || !value || !accessor)
-    return location ? refuse(location, true) : 0;
+    return location ? refuse(location, true) : int16_t{0};
   // Series 0 is drawn against series 1: its riser reaches the one of the two that lies farther out.
   double b = 0, a = 0;
   AccSetCurSeries(*accessor, VisibleSeries(1));

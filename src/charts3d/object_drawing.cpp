@@ -234,7 +234,7 @@ void Shade3DFace(Graph& graph, const DataAccessor& acc, const Object3D& object, 
   const uint16_t shape = wall ? uint16_t{kBoxShape} : Get3DItemShape(graph, &acc, series, group);
   int brightness = 100;
   if (const auto table = brightnessTable(shape); face < table.size())
-    brightness = table[face];
+    brightness = int{table[face]};  // a signed percent
   else if (shape == kRevolvedBarShape || shape == kRevolvedFloatShape)
     brightness = Compute3DFaceLight(object, face);
   DarkenColor(&graph, &fill.color, static_cast<int16_t>(100 - brightness), &save);
@@ -441,10 +441,10 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
 
 int16_t GetObjAreaAttr(uint16_t objectId) {
   const kx::SlotPair* s = kx::slotsOf(objectId);
-  return s ? s->area : -1;
+  return s ? s->area : int8_t{-1};
 }
 
 int16_t GetObjLineAttr(uint16_t objectId) {
   const kx::SlotPair* s = kx::slotsOf(objectId);
-  return s ? s->line : -1;
+  return s ? s->line : int8_t{-1};
 }

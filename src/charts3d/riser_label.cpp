@@ -74,8 +74,9 @@ Result Get3DRiserLabelBox(Graph& graph, Object3D& object, Box& box, int32_t widt
     }
     case Anchor::none: return kNoAnchor;
   }
-  box.left = truncate16(anchor.x - width / 2);
-  box.right = truncate16(anchor.x + width / 2);
+  const auto halfWidth = width / 2;
+  box.left = truncate16(anchor.x - halfWidth);
+  box.right = truncate16(anchor.x + halfWidth);
   box.bottom = truncate16(anchor.y + kAboveAnchor);
   box.top = truncate16(int32_t{box.bottom} + height);
   return E00_OK;

@@ -61,7 +61,7 @@ void coordinateLabel(Graph& graph, DataAccessor& acc, std::span<char> label) {
     StdFormat(v, &data.fmtDataText, data.nDataTextFormat, number, lcid);
     number[256] = '\0';
     const size_t n = std::strlen(number);
-    std::memcpy(joined + used, number, n);
+    std::copy_n(number, n, joined + used);
     used += n;
     if (a < 2) joined[used++] = ',';
   }
@@ -235,8 +235,9 @@ void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* 
     }
   } else {
     const int32_t mid = (int32_t(box.top) + box.bottom) / 2;
-    box.top = truncate16(mid + height / 2);
-    box.bottom = truncate16(mid - height / 2);
+    const auto halfHeight = height / 2;
+    box.top = truncate16(mid + halfHeight);
+    box.bottom = truncate16(mid - halfHeight);
   }
   box.right = truncate16(int32_t(box.left) + w + pad);
 }

@@ -245,7 +245,8 @@ struct Ring {
 void makeRing(Ring& ring, int n, double factor, Point3D s) {
   ring.x.resize(n);
   ring.z.resize(n);
-  const double step = static_cast<double>(360 / n);
+  const int wholeDegrees = 360 / n;
+  const double step = wholeDegrees;
   for (int i = 0; i < n; ++i) {
     Point p{};
     PointOnEllipse(&p, step / 2 + i * step, factor, s.x, s.z, s.x / 2, s.z / 2);
@@ -320,8 +321,9 @@ void buildRevolved(Graph& graph, RingCache& cache, Object3D& o, Point3D s, FaceW
                                   truncate32(0.5 * h), truncate32(0.13397459621560004 * h)};
       for (int r = 0; r < 5; ++r)
         for (int i = 0; i < n; ++i) p[r * n + i] = at(ringOf[r]->x[i], heights[r], ringOf[r]->z[i]);
-      p[5 * n] = at(cx, s.y, cz);
-      p[5 * n + 1] = at(cx, 0, cz);
+      const int poles = 5 * n;  // The two poles follow the five rings.
+      p[poles] = at(cx, s.y, cz);
+      p[poles + 1] = at(cx, 0, cz);
       for (int i = 0; i < n; ++i) w.face({i, next(i), 5 * n});
       for (int r = 1; r <= 4; ++r)
         for (int i = 0; i < n; ++i) {
@@ -479,7 +481,7 @@ Result Free3DObject(Object3D* object) {
   for (Face3D& f : object->pFace) f.gridLines.clear();
   Object3DPool* pool = std::exchange(object->pool, nullptr);
   if (!pool) {
-    Owned<Object3D>{object};
+    ObjectDeleter{}(object);
     return E00_OK;
   }
   try {

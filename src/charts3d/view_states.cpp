@@ -192,15 +192,16 @@ void GetViewAngle3D(View3DState* state, int16_t index) {
 
 uint16_t MatchViewAngles(const View3DState* state) {
   if (!state) return 65535;
-  for (uint16_t i = 0; i < std::size(kPresets); ++i) {
+  for (size_t i = 0; i < std::size(kPresets); ++i) {
     const View3DState preset = stateOf(kPresets[i]);
-    if (std::memcmp(&preset, state, sizeof preset) == 0) return i;
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a preset matches byte for byte, doubles too.
+    if (std::memcmp(&preset, state, sizeof preset) == 0) return static_cast<uint16_t>(i);
   }
   return 65535;
 }
 
 uint16_t MatchXPan(int16_t x) {
-  for (uint16_t i = 0; i < std::size(kPresets); ++i)
-    if (kPresets[i].offset.x == x) return i;
+  for (size_t i = 0; i < std::size(kPresets); ++i)
+    if (kPresets[i].offset.x == x) return static_cast<uint16_t>(i);
   return 65535;
 }

@@ -267,7 +267,8 @@ const RecordHook kAnnotationNode{
         const Result read = readFields(reader, context, fieldsOf(row.tag), place);
         if (node.id != id) dropAnnotationIndex(context.graph);
         return read;
-      } else if (anodeKind(node.nodeType).view != viewOf(row.tag)) {
+      }
+      if (anodeKind(node.nodeType).view != viewOf(row.tag)) {
         return E00_OK;
       }
       return readFields(reader, context, fieldsOf(row.tag), place);

@@ -30,7 +30,7 @@ int16_t currentPage(const Context& context) {
   if (scratch.pagePosition < static_cast<int32_t>(scratch.createdPages.size()))
     return scratch.createdPages[static_cast<size_t>(scratch.pagePosition)];
   const Storage& storage = context.graph.storage;
-  return storage.pageCount > 0 && storage.pageIds ? static_cast<int16_t>(storage.pageIds[0]) : 0;
+  return storage.pageCount > 0 && storage.pageIds ? static_cast<int16_t>(storage.pageIds[0]) : int16_t{0};
 }
 
 struct CellKey {

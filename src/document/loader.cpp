@@ -2,6 +2,7 @@
 // through one in memory.
 #include "document/loader.h"
 
+#include "document/record_hooks.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int16_t kFirstTag = 1000;
 constexpr int16_t kStampTag = 14055, kNumberFormatTag = 6050, kOldNumberFormatTag = 6089;
-constexpr int16_t kLastDescriptionTag = 11000, kLastThumbnailTag = 11005;
 constexpr int16_t kFirstDataTag = 7000, kLastDataTag = 7999;
 constexpr int32_t kNewestWriter = 3001066;  // 3.1.66
 constexpr int kQuietEndBelow = 210;         // Older documents end without error where a record is cut.
@@ -32,8 +32,8 @@ constexpr Result kUnloadableKind = 1111;
 MaskGroup groupOfTag(int16_t tag) {
   if (tag == kEndTag) return MaskGroup::end;
   if (tag >= kFirstDataTag && tag <= kLastDataTag) return MaskGroup::data;
-  if (tag == kLastDescriptionTag) return MaskGroup::description;
-  if (tag > kLastDescriptionTag && tag <= kLastThumbnailTag) return MaskGroup::thumbnail;
+  if (tag == kDescriptionTag) return MaskGroup::description;
+  if (tag > kDescriptionTag && tag <= kLastThumbnailTag) return MaskGroup::thumbnail;
   return MaskGroup::look;
 }
 
@@ -108,7 +108,7 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
 
 bool AcceptRecordTag(int16_t tag, int32_t mask, uint16_t filter, bool& endAfter) {
   endAfter = (mask == kMaskThumbnail && tag == kLastThumbnailTag) ||
-             (mask == kMaskDescription && tag == kLastDescriptionTag);
+             (mask == kMaskDescription && tag == kDescriptionTag);
   const MaskGroup group = groupOfTag(tag);
   if (group == MaskGroup::end) return true;
   if (!readUnderMask(group, mask, true)) return false;

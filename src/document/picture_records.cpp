@@ -269,8 +269,8 @@ const RecordHook kOldPicture{
 const RecordHook kPicture{
     [](RecordReader& reader, Context& context, const RecordRow& row, void*) -> Result {
       switch (row.tag) {
-        case 11007: return readWhole(reader, context);
-        case 11008: return readFirstPiece(reader, context);
+        case kWholePictureTag: return readWhole(reader, context);
+        case kFirstPictureTag: return readFirstPiece(reader, context);
         default: return readPiece(reader, context);
       }
     },
@@ -278,7 +278,7 @@ const RecordHook kPicture{
 
 Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry) {
   if (entry.data.empty()) return writer.result();
-  const RecordRow* whole = findRecord(11007);
+  const RecordRow* whole = findRecord(kWholePictureTag);
   if (!writtenUnder(*whole, context.saveFilter)) return writer.result();
   // Compressed only when that is smaller; a failed compression stores the bytes as they are.
   Vector<uint8_t> packed(compressBound(entry.data.size()));
@@ -303,7 +303,7 @@ Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureE
     writer.i32(entry.flags);
   };
   if (stored.size() + 144 < static_cast<size_t>(kMaxPayload)) {
-    head(11007);
+    head(kWholePictureTag);
     storedHead();
     writer.bytes(stored);
     return writer.end();
@@ -313,11 +313,11 @@ Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureE
     const size_t offset = static_cast<size_t>(k) * kPieceSize;
     const auto piece = stored.subspan(offset, std::min<size_t>(kPieceSize, stored.size() - offset));
     if (k == 0) {
-      head(11008);
+      head(kFirstPictureTag);
       storedHead();
       writer.i32(pieces);
     } else {
-      head(11009);
+      head(kNextPictureTag);
       writer.i32(k);
       writer.i32(static_cast<int32_t>(offset));
     }
@@ -330,7 +330,7 @@ Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureE
 
 Result writeDescription(RecordWriter& writer, Context& context) {
   const String& description = context.graph.document.description;
-  const RecordRow* row = findRecord(11000);
+  const RecordRow* row = findRecord(kDescriptionTag);
   if (description.empty() || !writtenUnder(*row, context.saveFilter)) return writer.result();
   return writeRecord(writer, context, *row, &description, kDescriptionSubject, kSingleInstance);
 }
@@ -338,11 +338,11 @@ Result writeDescription(RecordWriter& writer, Context& context) {
 Result WriteDescriptionAndThumbnail(RecordWriter& writer, Context& context) {
   const String& description = context.graph.document.description;
   const String blank(" ");
-  const RecordRow* text = findRecord(11000);
+  const RecordRow* text = findRecord(kDescriptionTag);
   if (writtenUnder(*text, context.saveFilter))
     KX_TRY(writeRecord(writer, context, *text, description.empty() ? &blank : &description,
                        kDescriptionSubject, kSingleInstance));
-  for (const int16_t tag : {11002, 11003, 11004, 11005}) {
+  for (int16_t tag = kFirstThumbnailTag; tag <= kLastThumbnailTag; ++tag) {
     const RecordRow* row = findRecord(tag);
     if (writtenUnder(*row, context.saveFilter)) KX_TRY(writeRecord(writer, context, *row, &context.graph));
   }

@@ -6,6 +6,11 @@
 
 namespace kx::doc {
 
+// The tags of the description, the thumbnail and a picture's records.
+inline constexpr int16_t kDescriptionTag = 11000;
+inline constexpr int16_t kFirstThumbnailTag = 11002, kLastThumbnailTag = 11005;
+inline constexpr int16_t kWholePictureTag = 11007, kFirstPictureTag = 11008, kNextPictureTag = 11009;
+
 // Lists and arrays of the data look and the Look (array_records.cpp).
 extern const RecordHook kSliceOfSubject;  // 6026, 6083: a series' embedded block or a stored item's.
 extern const RecordHook kHostRange;       // 12151: four words, and a fifth where the payload has it.

@@ -626,6 +626,7 @@ constexpr auto k6089 = pick<kFormatFields, Run{0, kSeparators}, Run{kAffixes + 1
 // Bits of record 1070: the texts of number formats are in the engine's encoding already.
 constexpr uint32_t kNoEuroFix = 1, kNoTextCleaning = 2;
 constexpr uint8_t kWindowsEuro = 128;
+constexpr char kEuroSign[] = "\xE2\x82\xAC";  // in UTF-8
 
 // A currency symbol of fewer than 3 bytes with the euro of the western code page gets the UTF-8 euro.
 void fixEuro(char (&symbol)[5]) {
@@ -634,11 +635,11 @@ void fixEuro(char (&symbol)[5]) {
   if (length >= 3 || euro == symbol + length) return;
   char fixed[5] = {};
   if (euro == symbol) {
-    std::memcpy(fixed, "\xE2\x82\xAC", 3);
-    fixed[3] = length > 1 ? symbol[1] : 0;
+    std::copy_n(kEuroSign, 3, fixed);
+    fixed[3] = length > 1 ? symbol[1] : '\0';
   } else {
     fixed[0] = symbol[0];
-    std::memcpy(fixed + 1, "\xE2\x82\xAC", 3);
+    std::copy_n(kEuroSign, 3, fixed + 1);
   }
   std::memcpy(symbol, fixed, sizeof fixed);
 }

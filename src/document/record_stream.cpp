@@ -72,7 +72,8 @@ Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
   std::memcpy(at, header.signature,
               std::min(strnlen(header.signature, kSignatureWidth - 1), kSignatureWidth - 1));
   at += kSignatureWidth;
-  const int16_t order = header.byteOrder ? header.byteOrder : IsHostLittleEndian() ? 2 : 1;
+  const int16_t order =
+      header.byteOrder ? header.byteOrder : static_cast<int16_t>(IsHostLittleEndian() ? 2 : 1);
   const int32_t narrow[] = {header.major,
                             header.minor,
                             order,

@@ -93,7 +93,7 @@ Result readField(RecordReader& reader, Context& context, const Field& field, voi
       for (uint16_t k = 0; k < field.count; ++k) {
         int32_t value = 0;
         KX_TRY(readInt(reader, field.wire, value));
-        storeInt(at + k * field.width, field.width, value);
+        storeInt(at + ptrdiff_t{k} * field.width, field.width, value);
       }
       return E00_OK;
   }
@@ -123,7 +123,7 @@ void writeField(RecordWriter& writer, Context& context, const Field& field, cons
       return;
     default:
       for (uint16_t k = 0; k < field.count; ++k)
-        writeInt(writer, field.wire, loadInt(at + k * field.width, field.width));
+        writeInt(writer, field.wire, loadInt(at + ptrdiff_t{k} * field.width, field.width));
   }
 }
 
@@ -176,10 +176,11 @@ std::span<const int16_t> recordsOf(Family family, uint16_t filter) {
 
 // A number format without affixes, names and pattern text goes into the short record.
 bool fitsShortFormat(const AdvFormatStruct& f) {
-  for (const char* text : {f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1, f.negativeInRed,
-                           f.storedText2, f.storedLongText})
-    if (text[0]) return false;
-  return true;
+  const auto blank = [](const char* text) { return text[0] == '\0'; };
+  return std::ranges::all_of(
+      std::initializer_list<const char*>{f.timePattern, f.datePattern, f.prefix, f.suffix, f.storedText1,
+                                         f.negativeInRed, f.storedText2, f.storedLongText},
+      blank);
 }
 
 Result writeInstance(RecordWriter& writer, Context& context, Family family, const SubjectRow* font,

@@ -59,7 +59,7 @@ const SubjectRow* subjectFor(const Part& part, int16_t tag) {
 
 Result writePart(RecordWriter& writer, Context& context, const Part& part, int item) {
   if (part.tags.empty() || part.family != Family::graph) {
-    if (const SubjectRow* subject = subjectFor(part, part.tags.empty() ? 0 : part.tags[0]))
+    if (const SubjectRow* subject = subjectFor(part, part.tags.empty() ? int16_t{0} : part.tags[0]))
       KX_TRY(writeSubjectItem(writer, context, *subject, item, part.tags));
     return writer.result();
   }
@@ -85,8 +85,10 @@ Result writeSteps(RecordWriter& writer, Context& context, std::span<const Step> 
     } else if (!step.parts.empty()) {
       // The first part whose subject the table has says how many items there are.
       const SubjectRow* subject = nullptr;
-      for (const Part& part : step.parts)
-        if ((subject = subjectFor(part, part.tags.empty() ? 0 : part.tags[0]))) break;
+      for (const Part& part : step.parts) {
+        subject = subjectFor(part, part.tags.empty() ? int16_t{0} : part.tags[0]);
+        if (subject) break;
+      }
       if (!subject) continue;
       const int count = subjectCount(context.graph, *subject);
       for (int item = 0; item < count; ++item)
@@ -501,8 +503,9 @@ constexpr Part kGaugeMore[] = {
 // The range bars of a waterfall and the panes of a stock chart: an area and a line each, under the subjects
 // that name them for the writer.
 Result writeExtraLooks(RecordWriter& writer, Context& context) {
-  for (uint16_t i = 0; i < std::size(context.graph.extraLooks); ++i) {
-    const LookPair& pair = context.graph.extraLooks[i];
+  for (size_t k = 0; k < std::size(context.graph.extraLooks); ++k) {
+    const auto i = static_cast<uint16_t>(k);
+    const LookPair& pair = context.graph.extraLooks[k];
     KX_TRY(writeLook(writer, context, Family::area, 12137, i, &pair.area));
     KX_TRY(writeLook(writer, context, Family::line, 12136, i, &pair.line));
   }

@@ -58,13 +58,13 @@ KxResult Write_ASCII(TIFFGraphStream* document, uint16_t count, const char* sour
   return put(document, source, count);
 }
 KxResult Write_INT16(TIFFGraphStream* document, uint16_t count, const int16_t* source) {
-  return put(document, source, 2u * count);
+  return put(document, source, size_t{2} * count);
 }
 KxResult Write_INT32(TIFFGraphStream* document, uint16_t count, const int32_t* source) {
-  return put(document, source, 4u * count);
+  return put(document, source, size_t{4} * count);
 }
 KxResult Write_REAL64(TIFFGraphStream* document, uint16_t count, const double* source) {
-  return put(document, source, 8u * count);
+  return put(document, source, size_t{8} * count);
 }
 KxResult Write_RecordTerm(TIFFGraphStream* document) { return put(document, &kRecordMarker, 4); }
 

@@ -4,6 +4,7 @@
 
 #include "document/record_hooks.h"
 #include "document/record_table.h"
+#include "runtime/numeric.h"
 
 #include <cstddef>
 
@@ -574,7 +575,7 @@ bool accepts(const SubjectRow& row, int16_t index) {
 
 int16_t effectiveIndex(const SubjectRow& row, int16_t index) {
   if (row.index == Index::single) return 0;
-  if (row.index == Index::lastOther) return index >= 0 && index < row.limit ? index : row.limit - 1;
+  if (row.index == Index::lastOther) return index >= 0 && index < row.limit ? index : wrap16(row.limit - 1);
   return index;
 }
 

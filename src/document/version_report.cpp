@@ -14,8 +14,6 @@ namespace {
 // The module's version block: four numbers separated by a comma and a blank.
 class CModuleVersion {
  public:
-  static constexpr uint32_t kCodePage = 1200;
-
   bool HasFixedInfo() const { return true; }
   // Copies the value of the key with its terminator; an unknown key leaves the buffer as it is.
   int QueryString(const char* key, char* buffer) const {

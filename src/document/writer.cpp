@@ -106,7 +106,7 @@ KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask,
       .graph = g, .saveFilter = static_cast<uint16_t>(g.document.saveFilter), .fontMaster = &master};
   // A section's own failure, such as a record that cannot be held, sticks like a failed write.
   if (writeStreamRecords(writer, context) == E00_OK) writer.fail(writeSections(writer, context, mask));
-  writer.empty(kEndTag);
+  static_cast<void>(writer.empty(kEndTag));  // A failure shows in the writer's result.
   return memory.answer(writer.result());
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -77,11 +77,6 @@ Result drawSliceRing(DrawEnv& env, const AreaInst* area, const LineInst* line, c
                        KX_SPREAD(ids));
 }
 
-Result drawLineShadow(DrawEnv& env, const DropShadowInst& shadow, const LineInst& line, Point16 from,
-                      Point16 to) {
-  return DrawLineShadow(&env, &shadow, from.x, from.y, to.x, to.y, line.width, line.dashStyle);
-}
-
 Result drawPolygonShadow(DrawEnv& env, const DropShadowInst& shadow, Points points) {
   if (points.size() > kMaxPolygonPoints) return E00_RANGE_ERROR;
   return DrawPolygonShadow(&env, &shadow, wrap16(points.size()), points.data());
@@ -101,11 +96,6 @@ Result drawLabel(DrawEnv& env, const FontInst& font, const Box& box, const char*
 Result drawLabel(DrawEnv& env, const FontInst& font, const Box& box, const char* text, const DrawIds& ids,
                  LabelPlacement& placement) {
   return DrawLabel(&env, &font, &box, text, ids.object, ids.series, ids.group, &placement, sizeof placement);
-}
-
-Result drawParagraph(DrawEnv& env, const FontInst& font, const Box& box, const char* text,
-                     const DrawIds& ids) {
-  return DrawPara(&env, &font, nullptr, nullptr, &box, text, KX_SPREAD(ids));
 }
 
 }  // namespace kx

@@ -58,9 +58,6 @@ Result drawSliceRing(DrawEnv& env, const AreaInst* area, const LineInst* line, c
 
 // ---- Shadows. Rectangles and polygons draw that of their area by themselves. ----
 
-// In the width and dash style of `line`.
-Result drawLineShadow(DrawEnv& env, const DropShadowInst& shadow, const LineInst& line, Point16 from,
-                      Point16 to);
 Result drawPolygonShadow(DrawEnv& env, const DropShadowInst& shadow, Points points);
 
 // ---- Text ----
@@ -70,8 +67,6 @@ Result drawLabel(DrawEnv& env, const FontInst& font, const Box& box, const char*
 // The placement is the label's extra data and replaces the box; the device may write the text's box into it.
 Result drawLabel(DrawEnv& env, const FontInst& font, const Box& box, const char* text, const DrawIds& ids,
                  LabelPlacement& placement);
-Result drawParagraph(DrawEnv& env, const FontInst& font, const Box& box, const char* text,
-                     const DrawIds& ids = {});
 
 // ---- Guards ----
 

@@ -91,9 +91,9 @@ KxResult DESetDrawProcs(DrawEnv* env, uint16_t code) {
 
 KxResult DEGetDrawProcs(const DrawEnv* env, uint16_t* code) {
   if (!env || !code) return E00_INVALID_NULL_ARG;
-  for (uint16_t candidate = 0; candidate < std::size(kModeOfProcs); ++candidate) {
+  for (size_t candidate = 0; candidate < std::size(kModeOfProcs); ++candidate) {
     if (kModeOfProcs[candidate] != env->drawMode) continue;
-    *code = candidate;
+    *code = static_cast<uint16_t>(candidate);
     return E00_OK;
   }
   return E00_FATAL_ERROR;

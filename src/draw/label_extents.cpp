@@ -147,8 +147,9 @@ KxResult GetSpokePolygon(GraphPtr graph, DataAccessor* accessor, const int16_t f
 
   const auto [left, top, right, bottom] = std::array{frame[0], frame[1], frame[2], frame[3]};
   const Point center{(right + left) / 2, (bottom + top) / 2};
-  const int16_t radiusX = saturate<int16_t>(std::trunc(fraction * ((right - left) / 2)));
-  const int16_t radiusY = saturate<int16_t>(std::trunc(fraction * ((top - bottom) / 2)));
+  const auto halfWidth = (right - left) / 2, halfHeight = (top - bottom) / 2;
+  const int16_t radiusX = saturate<int16_t>(std::trunc(fraction * halfWidth));
+  const int16_t radiusY = saturate<int16_t>(std::trunc(fraction * halfHeight));
   const double start = graph->look.polar.nStartAngle / double{kFullTurn};
   for (int i = 0; i < n - 1; ++i) {
     const double turn = double(i) / (n - 1) + start;

@@ -55,8 +55,9 @@ bool isVirtual(int32_t value) { return value >= -KX_VIRTUAL_MAX && value <= KX_V
 void PointOnEllipse(Point* out, double degrees, double scale, int32_t width, int32_t height, int32_t centerX,
                     int32_t centerY) {
   if (!out) return;
-  const double a = (width / 2) * scale;
-  const double b = (height / 2) * scale;
+  const auto halfWidth = width / 2, halfHeight = height / 2;
+  const double a = halfWidth * scale;
+  const double b = halfHeight * scale;
   const Quadrant quadrant = quadrantOf(degrees);
   const fPoint2D offset = firstQuadrantOffset(quadrant.angle, a, b);
   const int32_t x = truncate32(offset.x);

@@ -107,8 +107,10 @@ double PackDate(int16_t day, int16_t month, int16_t year, int16_t hour, int16_t 
   return year * 1e10 + month * 1e8 + day * 1e6 + hour * 1e4 + minute * 1e2 + second;
 }
 
+// NOLINTBEGIN(readability-non-const-parameter): every field is written through `field`.
 uint16_t UnPackDateTime(uint16_t* day, uint16_t* month, uint16_t* year, uint16_t* hour, uint16_t* minute,
                         uint16_t* second, double packed) {
+  // NOLINTEND(readability-non-const-parameter)
   constexpr int kTwoDigits = 100;
   const auto digits = saturate<int64_t>(packed);
   int64_t rest = digits;

@@ -31,7 +31,7 @@ class Digits {
 Digits fixedDigits(double value, uint32_t decimals) { return {value, std::chars_format::fixed, decimals}; }
 
 std::string_view withoutNeedlessZeros(std::string_view digits) {
-  if (digits.find('.') != digits.npos) {
+  if (digits.find('.') != std::string_view::npos) {
     digits = digits.substr(0, digits.find_last_not_of('0') + 1);
     if (digits.ends_with('.')) digits.remove_suffix(1);
   }
@@ -40,8 +40,8 @@ std::string_view withoutNeedlessZeros(std::string_view digits) {
 
 ValueText withReplaced(std::string_view digits, char character, std::string_view replacement) {
   if (digits.empty()) return ValueText::failure();
-  const size_t place = replacement.empty() ? digits.npos : digits.find(character);
-  if (place == digits.npos) return ValueText(digits);
+  const size_t place = replacement.empty() ? std::string_view::npos : digits.find(character);
+  if (place == std::string_view::npos) return ValueText(digits);
   ValueText text(digits.substr(0, place));
   text += replacement;
   text += digits.substr(place + 1);

@@ -103,8 +103,8 @@ int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* ou
 int16_t ReplaceString(char* out, const char* text, const char* find, const char* replacement) {
   if (!out) return 0;
   const std::string_view source = text ? text : "", old = textOrEmpty(find), fresh = textOrEmpty(replacement);
-  const size_t place = find ? source.find(old) : source.npos;
-  if (place == source.npos) {
+  const size_t place = find ? source.find(old) : std::string_view::npos;
+  if (place == std::string_view::npos) {
     std::memmove(out, source.data(), source.size() + 1);
     return 0;
   }

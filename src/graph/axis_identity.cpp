@@ -114,13 +114,6 @@ std::span<const AxisIdentity> axisIdentities() { return kAxes; }
 
 const AxisIdentity& axisIdentity(AxisId axis) { return kAxes[static_cast<size_t>(axis)]; }
 
-const AxisIdentity* findAxisIdentity(const Look& look, const AxisRecord* record) {
-  for (const AxisIdentity& axis : kAxes) {
-    if (&(look.*axis.record) == record) return &axis;
-  }
-  return nullptr;
-}
-
 void assignAxisIdentities(Look& look) {
   for (const AxisIdentity& axis : kAxes) {
     AxisRecord& record = look.*axis.record;

@@ -47,8 +47,6 @@ struct AxisIdentity {
 
 std::span<const AxisIdentity> axisIdentities();
 const AxisIdentity& axisIdentity(AxisId axis);
-// Null for a record that is not one of the look's own.
-const AxisIdentity* findAxisIdentity(const Look& look, const AxisRecord* record);
 
 inline AxisRecord& axisRecord(Look& look, AxisId axis) { return look.*axisIdentity(axis).record; }
 

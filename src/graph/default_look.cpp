@@ -89,7 +89,7 @@ void PostInitLook(GraphPtr graph) {
 }
 
 int16_t PostInitText3D3(GraphPtr graph) {
-  return graph ? saturate<int16_t>(graph->textObject.texts.count()) : 0;
+  return graph ? saturate<int16_t>(graph->textObject.texts.count()) : int16_t{0};
 }
 
 void PostInitText3DL(GraphPtr graph) {

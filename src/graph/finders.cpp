@@ -80,7 +80,7 @@ int16_t GetDetNode(GraphPtr graph, uint16_t objectId, int16_t series, int16_t gr
                    DetNodeRef* ref) {
   if (!ref) return 0;
   *ref = {};
-  return graph ? matchFrom(graph, KX_LAYER_ANNOTATIONS, 0, objectId, series, group, ref) : 0;
+  return graph ? matchFrom(graph, KX_LAYER_ANNOTATIONS, 0, objectId, series, group, ref) : int16_t{0};
 }
 
 int16_t GetNextDetNode(GraphPtr graph, uint16_t objectId, int16_t series, int16_t group, uint16_t,

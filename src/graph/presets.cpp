@@ -404,10 +404,10 @@ uint16_t GetGraphPresetType(const Graph* graph, uint16_t* category, uint16_t* en
     for (uint16_t c = 0; c < std::size(kPresets) && foundCategory == KX_PRESET_NONE; ++c) {
       if (kPresets[c].engine != type.engineClass) continue;
       const auto entries = kPresets[c].entries;
-      for (uint16_t e = 0; e < entries.size(); ++e) {
+      for (size_t e = 0; e < entries.size(); ++e) {
         if (presetMatches(entries[e], type)) {
           foundCategory = c;
-          foundEntry = e;
+          foundEntry = static_cast<uint16_t>(e);
           break;
         }
       }

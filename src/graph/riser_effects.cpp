@@ -158,7 +158,7 @@ int16_t specify(const SelItem* item, int16_t* fields, int16_t group, uint16_t sc
 }  // namespace
 
 int16_t SpecifyRiser(const SelItem* item, int16_t* series) {
-  return specify(item, series, item ? item->groupID : 0, kOneRiser);
+  return specify(item, series, item ? item->groupID : int16_t{0}, kOneRiser);
 }
 
 int16_t SpecifySeries(const SelItem* item, int16_t* series) { return specify(item, series, 0, kWholeSeries); }

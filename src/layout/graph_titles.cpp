@@ -26,8 +26,10 @@ constexpr int kBandLabelStrip = 1000;
 int16_t to16(int value) { return saturate<int16_t>(value); }
 
 // A length in device units as virtual units, whichever way the device's axes run.
-int16_t virtualWidth(DrawEnv* env, int32_t width) { return std::abs(dvScaleWidth(env, to16(width))); }
-int16_t virtualHeight(DrawEnv* env, int32_t height) { return std::abs(dvScaleHeight(env, to16(height))); }
+int16_t virtualWidth(DrawEnv* env, int32_t width) { return wrap16(std::abs(dvScaleWidth(env, to16(width)))); }
+int16_t virtualHeight(DrawEnv* env, int32_t height) {
+  return wrap16(std::abs(dvScaleHeight(env, to16(height))));
+}
 
 // Fills the placement from a virtual box and anchor.
 void placeOnDevice(DrawEnv* env, LabelPlacement* out, const Box& box, Point anchor, uint16_t wrap) {
@@ -109,7 +111,7 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   SetFont(env, font, 0, 0);
   const uint16_t wrap = (font->orientation & KX_TEXT_STACKED) ? 1 : 0;
   int32_t deviceWidth = 0, deviceHeight = 0;
-  const int16_t limit = std::abs(vdScaleWidth(env, kTitleWidthLimit));
+  const int16_t limit = wrap16(std::abs(vdScaleWidth(env, kTitleWidthLimit)));
   Get2DTextSize(env, font, text, static_cast<uint32_t>(limit), wrap, &deviceWidth, &deviceHeight);
   const int w = virtualWidth(env, deviceWidth) + 1, h = virtualHeight(env, deviceHeight) + 1;
   const Box& frame = graph->look.boxPlotFrame;

@@ -102,8 +102,10 @@ struct Titles {
         takeRoom(run, Side::left, run.titleRoom.left, false);
         run.leftTaken = true;
       }
-      if (onHigh(side(kY1)))
-        p.offsetX = wrap16(int32_t(frameWidth() - t.width / 2 - t.height / 2 + t.height * aspect + 2 * mw));
+      if (onHigh(side(kY1))) {
+        const int32_t beside = frameWidth() - t.width / 2 - t.height / 2;
+        p.offsetX = wrap16(int32_t(beside + t.height * aspect + 2 * mw));
+      }
       if (onLow(side(kY1))) p.offsetX = -run.dvW((run.vdW(t.width) + run.vdH(t.height)) / 2) - 3 * mw / 2;
     } else {
       font(kY1).orientation = 0;
@@ -262,8 +264,10 @@ struct Titles {
     const int32_t fw = frameWidth(), fh = frameHeight();
     p.offsetY = look.type.bipolar ? -(fh / 2 - h) / 2 : -(fh - h) / 2;
     if (splitAxes()) p.offsetY = splitCentre(look.axisY3, h);
-    if (onHigh(side(kY3)))
-      p.offsetX = wrap16(int32_t(fw + (s.right - f.right) - w / 2 - h / 2 + h * aspect + mw));
+    if (onHigh(side(kY3))) {
+      const int32_t beside = fw + (s.right - f.right) - w / 2 - h / 2;
+      p.offsetX = wrap16(int32_t(beside + h * aspect + mw));
+    }
     if (onLow(side(kY3))) p.offsetX = (s.left - f.left) - w / 2 - h / 2 - mw - 100;
   }
 

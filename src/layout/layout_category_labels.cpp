@@ -159,14 +159,11 @@ struct Fitting {
     return applyTruncation(run, TruncatedLabels::groups, saturate<int16_t>(deviceLength), f);
   }
 
-  // The length that turned labels may have, cut to it when cutting is allowed; wrapped labels that are cut
-  // may have two lines of it.
+  // The length of a line of a turned label. Labels are cut to it when cutting is allowed, wrapped ones to two
+  // such lines; they are measured wrapped at one line's length, as the axis draws them.
   int32_t turnedLength() {
-    int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
-    if (allowed.truncate) {
-      if (allowed.wrap) len *= 2;
-      truncate(len, font);
-    }
+    const int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
+    if (allowed.truncate) truncate(allowed.wrap ? 2 * len : len, font);
     return len;
   }
 
@@ -193,47 +190,65 @@ struct Fitting {
     axis.staggerRows = 0;
   }
 
+  // What the trials of a vertical chart's labels share, and what the failed ones found.
+  struct VerticalTrial {
+    int32_t slot = 1;  // the width of one group
+    bool low = false, high = false;
+    int32_t avail = 0, hlim = 0;
+    double r1 = 0, r3 = 0, r4 = 0;  // how many labels the plain, 45 and 90 degree ones would fill
+    int32_t h45 = 0, h90 = 0;
+    bool fits = true;
+  };
+
+  // The labels under (or over) the frame: plain, staggered, turned by 45 or by 90 degrees, the first that
+  // fits; else skipped, cut or given more room.
   void vertical() {
     plainRow();
     const Box inset = frameInsetBox(g);
-    const int32_t slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
-    const bool low = onLow(axis.side), high = onHigh(axis.side), shown = labelsShown(axis);
+    VerticalTrial t;
+    t.slot = std::max(1, (int32_t{inset.right} - inset.left) / N);
+    t.low = onLow(axis.side);
+    t.high = onHigh(axis.side);
+    const bool shown = labelsShown(axis);
     LayoutEdges& w = run.free;
-    if (low && shown) {
+    if (t.low && shown) {
       w.bottom = std::max(w.bottom, -15500);
       commitEdge(run, Side::bottom);
     }
-    if (high && shown) {
+    if (t.high && shown) {
       w.top = std::min(w.top, 13500);
       commitEdge(run, Side::top);
     }
     if (!shown) return;
-    bool fits = true;
     if (!fixed()) level();
-    const int32_t avail = frame().bottom - w.bottom;
+    t.avail = frame().bottom - w.bottom;
     const int32_t most = allowed.wrap ? 12000 : 15500;
     const int32_t room = frame().top - 8000 - w.bottom;
-    const int32_t hlim = room >= 0 && room <= most ? room : most;
+    t.hlim = room >= 0 && room <= most ? room : most;
+    if (!tryPlain(t) && !tryStaggered(t) && !tryTurned45(t) && !tryTurned90(t)) nothingFits(t);
+  }
 
-    // Plain.
-    const Size32 plain = maxOrdLabel(slot, true, true);
-    const double r1 = double(plain.width) / slot;
-    if (!(ruledOut(0, KX_TEXT_TURNED_180) || r1 > fitRatio || hlim <= plain.height)) {
-      if (!fixed()) level();
-      if (avail < plain.height) {
-        if (low) growBottom(plain.height - avail);
-        if (high) growTop((plain.height - avail) - 2 * mh);
-      }
-      return;
+  bool tryPlain(VerticalTrial& t) {
+    const Size32 plain = maxOrdLabel(t.slot, true, true);
+    t.r1 = double(plain.width) / t.slot;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || t.r1 > fitRatio || t.hlim <= plain.height) return false;
+    if (!fixed()) level();
+    if (t.avail < plain.height) {
+      if (t.low) growBottom(plain.height - t.avail);
+      if (t.high) growTop((plain.height - t.avail) - 2 * mh);
     }
+    return true;
+  }
 
-    // Staggered over two rows.
+  // Over two rows; the last label may reach past the frame's right, which then moves in.
+  bool tryStaggered(VerticalTrial& t) {
+    LayoutEdges& w = run.free;
     char last[KX_TEXT_SIZE] = {};
     AccSetCurGroups(*run.accessor, VisibleGroup(N - 1));
     AccGroupsItemAsString(*run.accessor, last, 0, run.g.lcid);
-    const bool overRight = kLabelEdge - slot / 2 < frame().right;
-    int32_t over = overRight ? std::abs(kLabelEdge - slot / 2 - frame().right) : 0;
-    const auto pair = [&] { return std::max<int32_t>(1, (slot - over / N) * 2); };
+    const bool overRight = kLabelEdge - t.slot / 2 < frame().right;
+    int32_t over = overRight ? std::abs(kLabelEdge - t.slot / 2 - frame().right) : 0;
+    const auto pair = [&] { return std::max<int32_t>(1, (t.slot - over / N) * 2); };
     int32_t w2 = pair();
     const TextSize lastSize = measureText(run, font, last, w2, false);
     if (lastSize.width < w2) {
@@ -243,106 +258,119 @@ struct Fitting {
     const Size32 staggered = maxOrdLabel(w2, true, false);
     const double r2 = double(staggered.width) / pair();
     const int32_t h2s = 2 * staggered.height + 100;
-    if (!(ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || hlim <= h2s)) {
-      axis.staggerRows = 2;
-      if (avail < h2s) {
-        if (low) growBottom(h2s - avail);
-        if (high) growTop(h2s - avail);
-      }
-      if (overRight) {
-        frame().right = wrap16(frame().right - over);
-        w.right -= over;
-        if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
-      }
-      return;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
+    axis.staggerRows = 2;
+    if (t.avail < h2s) {
+      if (t.low) growBottom(h2s - t.avail);
+      if (t.high) growTop(h2s - t.avail);
     }
+    if (overRight) {
+      frame().right = wrap16(frame().right - over);
+      w.right -= over;
+      if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
+    }
+    return true;
+  }
 
-    // Turned by 45 degrees.
+  bool tryTurned45(VerticalTrial& t) {
     const int32_t deviceHeight = std::abs(run.env->destRect.bottom - run.env->destRect.top);
-    int32_t len = turnedLength();
-    Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
+    const int32_t len = turnedLength();
+    const Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
     const int32_t w45 = run.dvW(int32_t(p.height * 1.415));
-    int32_t h45 = 20100;
+    t.h45 = 20100;
     if (p.width * 0.72 <= deviceHeight)
-      h45 = allowed.wrap ? run.dvH(int32_t((p.width + p.height) * 0.7)) : run.dvH(int32_t(p.width * 0.72));
+      t.h45 = allowed.wrap ? run.dvH(int32_t((p.width + p.height) * 0.7)) : run.dvH(int32_t(p.width * 0.72));
     else
-      fits = false;
-    const double r3 = double(w45) / slot;
-    if (!(ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 || r3 > 1.0 || h45 > 20999)) {
-      turn(KX_TEXT_TURNED_45);
-      if (avail < h45) growBottom(h45 - avail);
-      firstLabelOverhang();
-      return;
-    }
+      t.fits = false;
+    t.r3 = double(w45) / t.slot;
+    if (ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 || t.r3 > 1.0 || t.h45 > 20999)
+      return false;
+    turn(KX_TEXT_TURNED_45);
+    if (t.avail < t.h45) growBottom(t.h45 - t.avail);
+    firstLabelOverhang();
+    return true;
+  }
 
-    // Turned by 90 degrees.
-    len = turnedLength();
-    p = measureGroupLabelsDevice(len, true, allowed.wrap);
+  bool tryTurned90(VerticalTrial& t) {
+    const int32_t len = turnedLength();
+    const Size32 p = measureGroupLabelsDevice(len, true, allowed.wrap);
     const int32_t w90 = run.dvW(p.height);
-    int32_t h90 = run.dvH(p.width) + 300;
-    if (h90 > 20000) {
-      h90 = 20000;
-      fits = false;
+    t.h90 = run.dvH(p.width) + 300;
+    if (t.h90 > 20000) {
+      t.h90 = 20000;
+      t.fits = false;
     }
-    const double r4 = double(w90) / slot;
-    if (!(ruledOut(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270) || !allowed.rotate90 || r4 > 0.99 || hlim <= h90)) {
-      turn(KX_TEXT_TURNED_90);
-      if (avail < h90) growBottom(h90 - avail);
-      return;
-    }
+    t.r4 = double(w90) / t.slot;
+    if (ruledOut(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270) || !allowed.rotate90 || t.r4 > 0.99 ||
+        t.hlim <= t.h90)
+      return false;
+    turn(KX_TEXT_TURNED_90);
+    if (t.avail < t.h90) growBottom(t.h90 - t.avail);
+    return true;
+  }
 
-    // Nothing fits: skip, cut or take more room.
-    const auto growTo = [&](int32_t h) {
-      if (avail < h) growBottom(h - avail);
-    };
+  void growTo(const VerticalTrial& t, int32_t h) {
+    if (t.avail < h) growBottom(h - t.avail);
+  }
+
+  // Nothing fits: turned by 90 degrees with a step, or plain and cut, or skipping with more room; else
+  // turned by 45 degrees with a step.
+  void nothingFits(const VerticalTrial& t) {
     if (ruledOut(KX_TEXT_TURNED_45, KX_TEXT_TURNED_315) || !allowed.rotate45 ||
-        (r4 <= r3 && allowed.rotate90)) {
+        (t.r4 <= t.r3 && allowed.rotate90)) {
       if ((!fixed() || turnedAs(KX_TEXT_TURNED_90, KX_TEXT_TURNED_270)) && allowed.rotate90) {
         turn(KX_TEXT_TURNED_90);
         if (allowed.skip) {
           axis.nLabelLayout = LabelLayout::manualStep;
-          axis.nLabelStep = saturate<int16_t>(std::ceil(r4));
+          axis.nLabelStep = saturate<int16_t>(std::ceil(t.r4));
         }
-        growTo(h90);
+        growTo(t, t.h90);
       } else if (!allowed.skip) {
         if (!allowed.truncate) {
-          growTo(std::min(maxOrdLabel(slot, true, true).height, 20000));
+          growTo(t, std::min(maxOrdLabel(t.slot, true, true).height, 20000));
         } else {
           const Size32 s = maxOrdLabel(0, false, false);
-          truncate(run.vdW(slot), font);
-          growTo(s.height);
+          truncate(run.vdW(t.slot), font);
+          growTo(t, s.height);
         }
         level();
       } else {
-        axis.nLabelLayout = LabelLayout::manualStep;
-        axis.nLabelStep = saturate<int16_t>(std::ceil(r1));
-        if (font.orientation == 0 || !fits) {
-          const Size32 s = maxOrdLabel(slot * std::max<int32_t>(1, axis.nLabelStep), true, true);
-          growTo(s.height);
-          if (run.has(PDE_FRAME | PDE_GROW_FRAME)) {
-            const int32_t side = s.width / 3;
-            frame().left = wrap16(frame().left + side);
-            frame().right = wrap16(frame().right - side);
-            run.committed.left = w.left + side;
-            run.committed.right = w.right - side;
-            w.left = run.committed.left;
-            w.right = run.committed.right;
-            if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += side;
-          }
-        } else {
-          growTo(h90);
-        }
+        skipWithRoom(t);
       }
       return;
     }
     turn(KX_TEXT_TURNED_45);
     if (allowed.skip) {
       axis.nLabelLayout = LabelLayout::manualStep;
-      axis.nLabelStep = r3 <= 6.0 || N < 36 ? saturate<int16_t>(std::ceil(r3))
-                                            : saturate<int16_t>(std::max(r3, double((N + 5) / 6)));
+      const int sixthOfLabels = (N + 5) / 6;  // rounded up
+      axis.nLabelStep = t.r3 <= 6.0 || N < 36 ? saturate<int16_t>(std::ceil(t.r3))
+                                              : saturate<int16_t>(std::max(t.r3, double(sixthOfLabels)));
     }
-    growTo(h45);
+    growTo(t, t.h45);
     firstLabelOverhang();
+  }
+
+  // Plain labels at a step; level ones (or any that do not fit) take their height, and the frame gives up a
+  // third of their width on each side.
+  void skipWithRoom(const VerticalTrial& t) {
+    LayoutEdges& w = run.free;
+    axis.nLabelLayout = LabelLayout::manualStep;
+    axis.nLabelStep = saturate<int16_t>(std::ceil(t.r1));
+    if (font.orientation != 0 && t.fits) {
+      growTo(t, t.h90);
+      return;
+    }
+    const Size32 s = maxOrdLabel(t.slot * std::max<int32_t>(1, axis.nLabelStep), true, true);
+    growTo(t, s.height);
+    if (!run.has(PDE_FRAME | PDE_GROW_FRAME)) return;
+    const int32_t side = s.width / 3;
+    frame().left = wrap16(frame().left + side);
+    frame().right = wrap16(frame().right - side);
+    run.committed.left = w.left + side;
+    run.committed.right = w.right - side;
+    w.left = run.committed.left;
+    w.right = run.committed.right;
+    if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += side;
   }
 
   void setLevelSizes(uint16_t size) { setLevelFontSizes(g, run.env, size); }

@@ -154,27 +154,105 @@ RGB16 rowColor(const Graph& graph, const LegendEntry& entry) {
   return {};
 }
 
+// Lays the entries out in the box, or again as the stored layout has them.
+KxResult fitLegendGrid(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info, LegendGrid& grid) {
+  if (graph.legend.laidOut) return FitLegendGridToStoredLayout(env, graph, acc, info, grid);
+  // The columns stored here are what the next drawing asks for, and a cell is measured for the columns
+  // asked for: fit again until the two agree, so that drawing the graph again shows the same legend.
+  constexpr int kFits = 3;
+  for (int fits = 0; fits < kFits; ++fits) {
+    const KxResult fit = FitLegendGridToBox(env, graph, acc, info, graph.look.legend.boxLegend, grid);
+    if (fit == E00_USER_BREAK) return fit;
+    const bool settled = grid.columns == info.columns;
+    info.columns = graph.look.legend.columns = grid.columns;
+    graph.legend.rows = grid.rows;
+    if (settled) break;
+  }
+  return E00_OK;
+}
+
+// The title on top of the inner box, which then starts below it; a title that does not fit is left out.
+KxResult drawLegendTitle(DrawEnv* env, Graph& graph, DataAccessor& acc, Box& inner) {
+  char title[KX_TEXT_SIZE];
+  if (!legendTitle(graph, acc, title)) return E00_OK;
+  FontInst& font = legendTitleFont(graph);
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, &font, title, saturate<uint16_t>(std::max(xWidthOfBox(&inner), 1)), 0, &w, &h);
+  const int th = h + dvScaleHeight(env, 3);
+  Box titleBox = inner;
+  titleBox.bottom = saturate<int16_t>(inner.top - th);
+  if (inner.bottom > titleBox.bottom) return E00_OK;
+  LabelPlacement placement = placementOf(env, titleBox, 1);
+  const KxResult result = DrawLabel(env, &font, &titleBox, title, KX_OBJ_LEGEND_TITLE, KX_ALL, KX_ALL,
+                                    &placement, sizeof placement);
+  inner.top = titleBox.bottom;
+  return result;
+}
+
+// What every cell of one drawing shares.
+struct CellPass {
+  DrawEnv* env;
+  Graph& graph;
+  DataAccessor& acc;
+  LegendInfo& info;
+  uint16_t wrap = 0;
+  uint16_t vAlign = 0;
+};
+
+// One entry: its line through the swatch, its marker or coloured swatch, its text and a pie's columns.
+KxResult drawEntry(const CellPass& pass, int index, const Box& swatch, const Box& text) {
+  DrawEnv* env = pass.env;
+  Graph& graph = pass.graph;
+  LegendInfo& info = pass.info;
+  const LegendEntry& entry = info.entries[index];
+  if (entry.kind != SwatchKind::area && entry.line) {
+    const int q = xWidthOfBox(&swatch) / 4 + 1;
+    const int middle = (swatch.top + swatch.bottom) / 2;
+    DrawLine(env, entry.line, saturate<int16_t>(swatch.left - q), saturate<int16_t>(middle),
+             saturate<int16_t>(swatch.right + q), saturate<int16_t>(middle), entry.object,
+             graph.look.legend.listsSeries ? entry.series : entry.group, KX_ALL, nullptr, 0);
+  }
+  if (entry.kind != SwatchKind::line) {
+    const bool hostRow = entry.object == KX_OBJ_SPLIT_MARKER || entry.object == KX_OBJ_LEGEND_EXTRA_ITEM;
+    uint16_t shape = entry.shape;
+    if (entry.kind == SwatchKind::area && shape == 0 && !hostRow) shape = 1;
+    KX_TRY(hostRow ? drawColouredSwatch(env, graph, shape, rowColor(graph, entry), swatch, entry)
+                   : DrawMarker(env, &graph, nullptr, shape, entry.area, entry.border, &swatch, entry.object,
+                                entry.series, entry.group, nullptr, 0));
+  }
+  FontInst* font = FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
+  KX_TRY(drawText(env, font, text, info.labels[index], KX_OBJ_LEGEND_TEXT, entry.series, entry.group,
+                  pass.wrap, pass.vAlign, font->hAlign));
+  if (info.pieTotal && index < info.seriesRows) {
+    const PieColumns columns = pieColumnsOf(graph, pass.acc, info, index);
+    drawPieColumns(env, info, text, columns.value, columns.percent, pass.vAlign);
+  }
+  return E00_OK;
+}
+
+// A pie's total row, a row below the last text, under a rule in the first entry's border.
+void drawPieTotal(const CellPass& pass, const Box& lastText, int cellHeight) {
+  DrawEnv* env = pass.env;
+  LegendInfo& info = pass.info;
+  Box totalBox = lastText;
+  totalBox.top = saturate<int16_t>(totalBox.top - cellHeight - kTotalRowGap);
+  totalBox.bottom = saturate<int16_t>(totalBox.bottom - cellHeight - kTotalRowGap);
+  const int16_t rule = saturate<int16_t>(totalBox.top + kTotalRuleRise);
+  if (info.entries[0].border)
+    DrawLine(env, info.entries[0].border, totalBox.left, rule, totalBox.right, rule, KX_OBJ_NONE, KX_ALL,
+             KX_ALL, nullptr, 0);
+  drawText(env, info.font, totalBox, info.totalLabel, KX_OBJ_NONE, KX_ALL, KX_ALL, 0, pass.vAlign,
+           info.font->hAlign);
+  drawPieColumns(env, info, totalBox, info.totalText, info.percentText, pass.vAlign);
+}
+
 }  // namespace
 
 KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, LegendInfo& info) {
   WidenLegendBoxToCell(env, graph, info);
   Box& box = graph.look.legend.boxLegend;
   LegendGrid grid;
-  if (!graph.legend.laidOut) {
-    // The columns stored here are what the next drawing asks for, and a cell is measured for the columns
-    // asked for: fit again until the two agree, so that drawing the graph again shows the same legend.
-    constexpr int kFits = 3;
-    for (int fits = 0; fits < kFits; ++fits) {
-      const KxResult fit = FitLegendGridToBox(env, graph, acc, info, box, grid);
-      if (fit == E00_USER_BREAK) return fit;
-      const bool settled = grid.columns == info.columns;
-      info.columns = graph.look.legend.columns = grid.columns;
-      graph.legend.rows = grid.rows;
-      if (settled) break;
-    }
-  } else {
-    KX_TRY(FitLegendGridToStoredLayout(env, graph, acc, info, grid));
-  }
+  KX_TRY(fitLegendGrid(env, graph, acc, info, grid));
 
   DrawFancyBox(env, &graph, &areaSlot(graph, AreaSlot::legend), &lineSlot(graph, LineSlot::legend), &box,
                KX_OBJ_LEGEND, KX_ALL, KX_ALL, graph.legend.frame.outline, graph.legend.frame.style);
@@ -182,88 +260,33 @@ KxResult DrawLegendEntries(DrawEnv* env, Graph& graph, DataAccessor& acc, Legend
   Box inner = box;
   xInsetBox(&inner, std::min<int16_t>(dvScaleWidth(env, 7), 500),
             std::min<int16_t>(dvScaleHeight(env, 7), 500));
-
-  KxResult result = E00_OK;
-  char title[KX_TEXT_SIZE];
-  if (legendTitle(graph, acc, title)) {
-    FontInst& font = legendTitleFont(graph);
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(env, &font, title, saturate<uint16_t>(std::max(xWidthOfBox(&inner), 1)), 0, &w, &h);
-    const int th = h + dvScaleHeight(env, 3);
-    Box titleBox = inner;
-    titleBox.bottom = saturate<int16_t>(inner.top - th);
-    if (inner.bottom <= titleBox.bottom) {
-      LabelPlacement placement = placementOf(env, titleBox, 1);
-      result = DrawLabel(env, &font, &titleBox, title, KX_OBJ_LEGEND_TITLE, KX_ALL, KX_ALL, &placement,
-                         sizeof placement);
-      inner.top = titleBox.bottom;
-    }
-  }
+  KxResult result = drawLegendTitle(env, graph, acc, inner);
   if (grid.rows < 1 || grid.columns < 1) return result;
 
   const SwatchPosition p = swatchPositionOf(graph);
   const int W = grid.cellWidth, H = grid.cellHeight, padX = grid.padX, padY = grid.padY;
   const int sw = info.swatchWidth, sh = info.swatchHeight;
   const CellLayout cell = cellLayout(p, W, H, sw, sh, padX);
-  const uint16_t vAlign = kTextAlignment[uint16_t(p)];
+  const CellPass pass{env, graph, acc, info, uint16_t(legendMayWrap() ? 1 : 0), kTextAlignment[uint16_t(p)]};
   const uint16_t layout = graph.look.type.nRiserLayout;
   const bool backwards = (layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT) &&
                          GetGraphOrientation(&graph) == KX_VERTICAL && grid.columns <= grid.rows;
-  const uint16_t wrap = legendMayWrap() ? 1 : 0;
-  {
-    const ScopedValue flat(graph.look.depth.bDepthLook, int16_t{0});
-    int index = backwards ? info.count - 1 : 0;
-    Box lastText{};
-    for (int r = 0; r < grid.rows && result == E00_OK; ++r) {
-      for (int c = 0; c < grid.columns && result == E00_OK && index >= 0 && index < info.count; ++c) {
-        const int x = inner.left + cell.xOffset + c * (W + 2 * padX);
-        const int y = inner.top - H - padY - r * (H + 2 * padY);
-        const LegendEntry& entry = info.entries[index];
-        const Box swatch = boxAt(x, y, cell.swatch[0], cell.swatch[1], cell.swatch[2], cell.swatch[3]);
-        const Box text = boxAt(x, y, cell.text[0], cell.text[1], cell.text[2], cell.text[3]);
-        if (entry.kind != SwatchKind::area && entry.line) {
-          const int q = xWidthOfBox(&swatch) / 4 + 1;
-          const int middle = (swatch.top + swatch.bottom) / 2;
-          DrawLine(env, entry.line, saturate<int16_t>(swatch.left - q), saturate<int16_t>(middle),
-                   saturate<int16_t>(swatch.right + q), saturate<int16_t>(middle), entry.object,
-                   graph.look.legend.listsSeries ? entry.series : entry.group, KX_ALL, nullptr, 0);
-        }
-        if (entry.kind != SwatchKind::line) {
-          const bool hostRow =
-              entry.object == KX_OBJ_SPLIT_MARKER || entry.object == KX_OBJ_LEGEND_EXTRA_ITEM;
-          uint16_t shape = entry.shape;
-          if (entry.kind == SwatchKind::area && shape == 0 && !hostRow) shape = 1;
-          result = hostRow ? drawColouredSwatch(env, graph, shape, rowColor(graph, entry), swatch, entry)
-                           : DrawMarker(env, &graph, nullptr, shape, entry.area, entry.border, &swatch,
-                                        entry.object, entry.series, entry.group, nullptr, 0);
-          if (result != E00_OK) break;
-        }
-        FontInst* font =
-            FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
-        result = drawText(env, font, text, info.labels[index], KX_OBJ_LEGEND_TEXT, entry.series, entry.group,
-                          wrap, vAlign, font->hAlign);
-        if (result != E00_OK) break;
-        if (info.pieTotal && index < info.seriesRows) {
-          const PieColumns columns = pieColumnsOf(graph, acc, info, index);
-          drawPieColumns(env, info, text, columns.value, columns.percent, vAlign);
-        }
-        lastText = text;
-        index += backwards ? -1 : 1;
-      }
-    }
-    if (info.pieTotal && info.count > 0) {
-      Box totalBox = lastText;
-      totalBox.top = saturate<int16_t>(totalBox.top - H - kTotalRowGap);
-      totalBox.bottom = saturate<int16_t>(totalBox.bottom - H - kTotalRowGap);
-      const int16_t rule = saturate<int16_t>(totalBox.top + kTotalRuleRise);
-      if (info.entries[0].border)
-        DrawLine(env, info.entries[0].border, totalBox.left, rule, totalBox.right, rule, KX_OBJ_NONE, KX_ALL,
-                 KX_ALL, nullptr, 0);
-      drawText(env, info.font, totalBox, info.totalLabel, KX_OBJ_NONE, KX_ALL, KX_ALL, 0, vAlign,
-               info.font->hAlign);
-      drawPieColumns(env, info, totalBox, info.totalText, info.percentText, vAlign);
+  const ScopedValue flat(graph.look.depth.bDepthLook, int16_t{0});
+  int index = backwards ? info.count - 1 : 0;
+  Box lastText{};
+  for (int r = 0; r < grid.rows && result == E00_OK; ++r) {
+    for (int c = 0; c < grid.columns && result == E00_OK && index >= 0 && index < info.count; ++c) {
+      const int x = inner.left + cell.xOffset + c * (W + 2 * padX);
+      const int y = inner.top - H - padY - r * (H + 2 * padY);
+      const Box swatch = boxAt(x, y, cell.swatch[0], cell.swatch[1], cell.swatch[2], cell.swatch[3]);
+      const Box text = boxAt(x, y, cell.text[0], cell.text[1], cell.text[2], cell.text[3]);
+      result = drawEntry(pass, index, swatch, text);
+      if (result != E00_OK) break;
+      lastText = text;
+      index += backwards ? -1 : 1;
     }
   }
+  if (info.pieTotal && info.count > 0) drawPieTotal(pass, lastText, H);
   return result;
 }
 
@@ -279,7 +302,8 @@ void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info) {
 
   const Box& legend = graph.look.legend.boxLegend;
   const int sw = info.swatchWidth;
-  const int first = int((6 * sw / 5) / std::max(GetDeviceAspect(env), 1e-6));
+  const int wholeFirst = 6 * sw / 5;
+  const int first = int(wholeFirst / std::max(GetDeviceAspect(env), 1e-6));
   const int left = legend.left + 8 * sw / 3;
   const int d = dvScaleHeight(env, 2);
   const auto draw = [&](bool above) {

@@ -274,136 +274,166 @@ uint16_t seriesShape(Graph& graph, int16_t s, uint16_t riserKind) {
   return Is2DPie(type) || !keepsMarkerShape(shape) ? kSquareShape : shape;
 }
 
+// What the binding of every row of a legend reads.
+struct EntryBinding {
+  Graph& graph;
+  DataAccessor& acc;
+  LegendInfo& info;
+  int count = 0;
+  int n = 0;         // legend series
+  int st = 0;        // statistic rows
+  int countAbs = 0;  // all series, hidden ones too
+  bool byGroup = false;
+  AreaInst* defaultArea = nullptr;
+  LineInst* defaultBorder = nullptr;
+};
+
+// A row by stack, level or group: the colour of its own index.
+void ownColorRow(const EntryBinding& b, LegendEntry& entry, int i) {
+  Graph& graph = b.graph;
+  AreaPtr* color = graph.look.series.apSeriesArea.find(i);
+  entry = {.shape = GetQDRShape(&graph, 0, KX_ALL),
+           .kind = SwatchKind::area,
+           .area = color && *color ? color->get() : b.defaultArea,
+           .border = GetQDRBorder(&graph, 0, KX_ALL),
+           .series = KX_ALL,
+           .group = wrap16(i),
+           .object = KX_OBJ_DATA_ITEM};
+}
+
+// The series rows of a stock chart, then a row for each shown indicator pane.
+void bindStockRows(EntryBinding& b) {
+  Graph& graph = b.graph;
+  int indicators = 0;
+  for (const StockPane& pane : graph.look.stock.panes) indicators += pane.shown ? 1 : 0;
+  const int seriesRows = std::max(0, b.count - indicators);
+  for (int i = 0; i < seriesRows; ++i) {
+    LegendEntry& entry = b.info.entries[i];
+    if (i >= b.n) {
+      ownColorRow(b, entry, i);
+      continue;
+    }
+    const SeriesRow row = seriesRow(graph, b.acc, i, b.byGroup);
+    const AbsoluteSeries s = AccLegendSeriesCon2Abs(b.acc, i);
+    entry = {.kind = SwatchKind::area,
+             .area = row.area,
+             .border = GetQDRBorder(&graph, s.id(), KX_ALL),
+             .series = row.series,
+             .group = row.group,
+             .object = KX_OBJ_DATA_ITEM};
+    entry.shape =
+        stockSeriesShape(graph.look.stock.subType, s.id(), graph, entry, b.countAbs, lookRecordOf(b.acc, s));
+  }
+  int i = seriesRows;
+  for (int k = 0; k < 3 && i < b.count; ++k) {
+    const StockPane& pane = graph.look.stock.panes[k];
+    if (!pane.shown) continue;
+    b.info.entries[i++] = {.shape = indicatorShape(pane.style),
+                           .kind = SwatchKind::area,
+                           .area = k == 0 ? b.defaultArea : &graph.extraLooks[k].area,
+                           .border = &graph.extraLooks[k].line,
+                           .series = 0,
+                           .group = 0,
+                           .object = kIndicatorObjects[k]};
+  }
+  b.info.seriesRows = wrap16(std::min(seriesRows, b.n));
+}
+
+// Legend series i: an area swatch, or the series' line.
+void bindSeriesRow(const EntryBinding& b, LegendEntry& entry, int i) {
+  Graph& graph = b.graph;
+  const AbsoluteSeries s = AccLegendSeriesCon2Abs(b.acc, i);
+  const SeriesRow row = seriesRow(graph, b.acc, i, b.byGroup);
+  const LookSerDepLook& look = lookRecordOf(b.acc, s);
+  entry = {.shape = seriesShape(graph, s.id(), dataRecordOf(b.acc, s).riserType),
+           .area = FixupIfAreaWasHilited(&graph, KX_OBJ_DATA_ITEM, s.id(), -4, row.area),
+           .seriesLook = &look,
+           .border = GetQDRBorder(&graph, s.id(), KX_ALL),
+           .series = row.series,
+           .group = row.group};
+  if (LegendSeriesUsesAreaSwatch(graph, s.id())) {
+    entry.kind = SwatchKind::area;
+    entry.object = KX_OBJ_DATA_ITEM;
+    return;
+  }
+  entry.kind = SwatchKind(look.nSeriesLineMode);
+  if (entry.kind == SwatchKind::area) {
+    entry.object = KX_OBJ_DATA_ITEM;
+  } else {
+    entry.line = GetDataSerLine(&graph, wrap16(b.countAbs), s.id());
+    entry.object = KX_OBJ_SERIES_LINE;
+  }
+}
+
+// Row k past the series: a split marker, a statistic line, then a host's extra item.
+void bindRowPastSeries(const EntryBinding& b, LegendEntry& entry, int k, int markers) {
+  Graph& graph = b.graph;
+  if (k < markers) {
+    entry = {.shape = graph.splitMarkers.items[k].shape,
+             .kind = SwatchKind::area,
+             .area = b.defaultArea,
+             .border = b.defaultBorder,
+             .series = wrap16(k),
+             .group = 0,
+             .object = KX_OBJ_SPLIT_MARKER};
+    return;
+  }
+  k -= markers;
+  if (k < b.st) {
+    const LegendStatisticRow& statistic = graph.legend.statisticRows[k];
+    entry = {.kind = SwatchKind::line,
+             .area = b.defaultArea,
+             .line = statistic.line,
+             .series = statistic.series,
+             .group = 0,
+             .object = statistic.object};
+    return;
+  }
+  k -= b.st;
+  const ExtraLegendItem* item = graph.legend.extraItems.find(k);
+  entry = {.shape = item ? item->shape : uint16_t(0),
+           .kind = SwatchKind::area,
+           .area = b.defaultArea,
+           .border = b.defaultBorder,
+           .series = wrap16(k),
+           .group = 0,
+           .object = KX_OBJ_LEGEND_EXTRA_ITEM};
+}
+
 }  // namespace
 
 KxResult BindLegendEntryLooks(Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t count) {
   if (count < 1) return E00_OK;
   const uint16_t type = typeOf(graph);
-  const int n = AccLegendSeriesCount(acc);
-  const int st = CollectStatisticRows(graph, acc, AccSeriesCount(acc));
-  const int countAbs = AccSeriesCountAbs(acc);
+  EntryBinding b{graph, acc, info, count};
+  b.n = AccLegendSeriesCount(acc);
+  b.st = CollectStatisticRows(graph, acc, AccSeriesCount(acc));
+  b.countAbs = AccSeriesCountAbs(acc);
   info.entries = static_cast<LegendEntry*>(allocateBlock(sizeof(LegendEntry) * count));
   for (int i = 0; i < count; ++i) new (&info.entries[i]) LegendEntry{};
   // Lists by stack, level or group have rows past the series; each takes a colour of its own.
-  KX_TRY(BindColors(graph, std::max<int>(countAbs, count)));
+  KX_TRY(BindColors(graph, std::max<int>(b.countAbs, count)));
 
-  const bool byGroup = GetColorByMode(graph.look, graph.dataLook, AccSeriesCount(acc)) != 1;
-  AreaInst* defaultArea = &graph.qualityInfo.arOutline;
-  LineInst* defaultBorder = &graph.qualityInfo.markerLine;
-  const bool rowPerItem = IsStacked3DGraph(&graph) || IsGraphContour(type) ||
-                          (Is2DStockGraph(type) && !graph.look.legend.listsSeries);
-  const auto ownColorRow = [&](LegendEntry& entry, int i) {
-    AreaPtr* color = graph.look.series.apSeriesArea.find(i);
-    entry = {.shape = GetQDRShape(&graph, 0, KX_ALL),
-             .kind = SwatchKind::area,
-             .area = color && *color ? color->get() : defaultArea,
-             .border = GetQDRBorder(&graph, 0, KX_ALL),
-             .series = KX_ALL,
-             .group = wrap16(i),
-             .object = KX_OBJ_DATA_ITEM};
-  };
-
+  b.byGroup = GetColorByMode(graph.look, graph.dataLook, AccSeriesCount(acc)) != 1;
+  b.defaultArea = &graph.qualityInfo.arOutline;
+  b.defaultBorder = &graph.qualityInfo.markerLine;
   if (Is2DStockGraph(type)) {
-    int indicators = 0;
-    for (const StockPane& pane : graph.look.stock.panes) indicators += pane.shown ? 1 : 0;
-    const int seriesRows = std::max(0, count - indicators);
-    for (int i = 0; i < seriesRows; ++i) {
-      LegendEntry& entry = info.entries[i];
-      if (i >= n) {
-        ownColorRow(entry, i);
-        continue;
-      }
-      const SeriesRow row = seriesRow(graph, acc, i, byGroup);
-      const AbsoluteSeries s = AccLegendSeriesCon2Abs(acc, i);
-      entry = {.kind = SwatchKind::area,
-               .area = row.area,
-               .border = GetQDRBorder(&graph, s.id(), KX_ALL),
-               .series = row.series,
-               .group = row.group,
-               .object = KX_OBJ_DATA_ITEM};
-      entry.shape =
-          stockSeriesShape(graph.look.stock.subType, s.id(), graph, entry, countAbs, lookRecordOf(acc, s));
-    }
-    int i = seriesRows;
-    for (int k = 0; k < 3 && i < count; ++k) {
-      const StockPane& pane = graph.look.stock.panes[k];
-      if (!pane.shown) continue;
-      info.entries[i++] = {.shape = indicatorShape(pane.style),
-                           .kind = SwatchKind::area,
-                           .area = k == 0 ? defaultArea : &graph.extraLooks[k].area,
-                           .border = &graph.extraLooks[k].line,
-                           .series = 0,
-                           .group = 0,
-                           .object = kIndicatorObjects[k]};
-    }
-    info.seriesRows = wrap16(std::min(seriesRows, n));
+    bindStockRows(b);
     return E00_OK;
   }
-
+  const bool rowPerItem = IsStacked3DGraph(&graph) || IsGraphContour(type);
   const int markers = splitMarkerRows(graph);
   for (int i = 0; i < count; ++i) {
     LegendEntry& entry = info.entries[i];
-    if (i < n) {
-      const AbsoluteSeries s = AccLegendSeriesCon2Abs(acc, i);
-      const SeriesRow row = seriesRow(graph, acc, i, byGroup);
-      const LookSerDepLook& look = lookRecordOf(acc, s);
-      entry = {.shape = seriesShape(graph, s.id(), dataRecordOf(acc, s).riserType),
-               .area = FixupIfAreaWasHilited(&graph, KX_OBJ_DATA_ITEM, s.id(), -4, row.area),
-               .seriesLook = &look,
-               .border = GetQDRBorder(&graph, s.id(), KX_ALL),
-               .series = row.series,
-               .group = row.group};
-      if (LegendSeriesUsesAreaSwatch(graph, s.id())) {
-        entry.kind = SwatchKind::area;
-        entry.object = KX_OBJ_DATA_ITEM;
-      } else {
-        entry.kind = SwatchKind(look.nSeriesLineMode);
-        if (entry.kind == SwatchKind::area) {
-          entry.object = KX_OBJ_DATA_ITEM;
-        } else {
-          entry.line = GetDataSerLine(&graph, wrap16(countAbs), s.id());
-          entry.object = KX_OBJ_SERIES_LINE;
-        }
-      }
-      continue;
+    if (i < b.n) {
+      bindSeriesRow(b, entry, i);
+    } else if (rowPerItem) {
+      ownColorRow(b, entry, i);
+    } else {
+      bindRowPastSeries(b, entry, i - b.n, markers);
     }
-    if (rowPerItem) {
-      ownColorRow(entry, i);
-      continue;
-    }
-    int k = i - n;
-    if (k < markers) {
-      entry = {.shape = graph.splitMarkers.items[k].shape,
-               .kind = SwatchKind::area,
-               .area = defaultArea,
-               .border = defaultBorder,
-               .series = wrap16(k),
-               .group = 0,
-               .object = KX_OBJ_SPLIT_MARKER};
-      continue;
-    }
-    k -= markers;
-    if (k < st) {
-      const LegendStatisticRow& statistic = graph.legend.statisticRows[k];
-      entry = {.kind = SwatchKind::line,
-               .area = defaultArea,
-               .line = statistic.line,
-               .series = statistic.series,
-               .group = 0,
-               .object = statistic.object};
-      continue;
-    }
-    k -= st;
-    const ExtraLegendItem* item = graph.legend.extraItems.find(k);
-    entry = {.shape = item ? item->shape : uint16_t(0),
-             .kind = SwatchKind::area,
-             .area = defaultArea,
-             .border = defaultBorder,
-             .series = wrap16(k),
-             .group = 0,
-             .object = KX_OBJ_LEGEND_EXTRA_ITEM};
   }
-  info.seriesRows = wrap16(std::min<int>(n, count));
+  info.seriesRows = wrap16(std::min<int>(b.n, count));
   return E00_OK;
 }
 

@@ -28,7 +28,7 @@ int accessFlags(uint32_t style) {
 std::string_view fileNameOf(std::string_view path) {
   if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
   const size_t separator = path.find_last_of(kPathSeparators);
-  return separator == path.npos ? path : path.substr(separator + 1);
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
 FILE* openDiskFile(const char* path, bool forWriting) {

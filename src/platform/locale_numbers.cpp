@@ -29,7 +29,7 @@ class RoundedNumber {
     if (minus_) text.remove_prefix(1);
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == text.npos ? "" : text.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
     if (whole.empty() && fraction.empty()) return false;
     if (!isAllDigits(whole) || !isAllDigits(fraction)) return false;
     if (whole.size() > kMaxLocaleChars || decimals > kMaxLocaleChars) return false;

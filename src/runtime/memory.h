@@ -35,6 +35,7 @@ struct TrackedAllocator {
 
   T* allocate(size_t count) {
     size_t size = 0;
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may themselves be pointers.
     if (__builtin_mul_overflow(count, sizeof(T), &size)) throw std::bad_alloc();
     return static_cast<T*>(allocateBlock(size));
   }

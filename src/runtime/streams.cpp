@@ -74,7 +74,7 @@ uint32_t IOtell(IOStream* stream) { return IOseek(stream, 0, KX_SEEK_CURRENT); }
 
 int16_t IOgetc(IOStream* stream) {
   uint8_t byte = 0;
-  return IOread(stream, &byte, 1) == 1 ? byte : kEndOfStream;
+  return IOread(stream, &byte, 1) == 1 ? int16_t{byte} : kEndOfStream;
 }
 
 char* IOgets(IOStream* stream, char* buffer, int32_t size) {

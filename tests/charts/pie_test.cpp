@@ -376,7 +376,7 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   const int16_t depthLook = g.look.depth.bDepthLook;
   DataAccessor* acc = AllocDataAccessor();
   AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, acc, &g.storage);
-  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
+  const int series = AccSeriesCount(*acc), groups = AccGroupsCount(*acc), legend = AccLegendSeriesCount(*acc);
   RecordingDevice device;
   const Rect pixels{0, 0, kWidth, kHeight};
   DESetDestRect(device.env(), &pixels);
@@ -387,6 +387,7 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   EXPECT_EQ(result, E00_USER_BREAK);
   EXPECT_EQ(AccSeriesCount(*acc), series);
   EXPECT_EQ(AccGroupsCount(*acc), groups);
+  EXPECT_EQ(AccLegendSeriesCount(*acc), legend);
   AccUnBindPath(&g.look, &g.dataLook, acc, &g.storage);
   FreeDataAccessor(acc);
   EXPECT_EQ(GetGraphTypeIndex(&g), type);
@@ -395,6 +396,33 @@ TEST(PieBar, CancelledInTheLegendPutsEverythingBack) {
   EXPECT_EQ(g.dataLook.location.dataLast, range.dataLast);
   EXPECT_EQ(g.look.depth.bDepthLook, depthLook);
   EXPECT_EQ(g.look.pie.bPieBarMode, 0);
+}
+
+// The totals series is no slice, so the legend lists the slices only, and a slice hidden from the legend
+// stays out of it; a totals series that is itself hidden from the legend takes no slice's entry with it.
+TEST(PieBar, LegendListsTheSlicesWithoutTheTotals) {
+  struct Case {
+    const char* name;
+    int16_t hiddenInLegend;
+    std::vector<int16_t> listed;
+  };
+  const Case cases[] = {{"every series shown", -1, {0, 1, 2}},
+                        {"a slice hidden from the legend", 1, {0, 2}},
+                        {"the totals hidden from the legend", 3, {0, 1, 2}}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE_BAR, {{1, 1, 2}, {10, 30, 40}, {2, 2, 4}, {13, 33, 46}});
+    if (c.hiddenInLegend >= 0) {
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_HIDDEN_IN_LEGEND, SeriesWordValue{KX_INDEX_ADDRESSED, 1},
+                          KX_OBJ_DATA_ITEM, c.hiddenInLegend, KX_ALL),
+                1);
+    }
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK) << c.name;
+    std::vector<int16_t> listed;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_LEGEND_TEXT))
+      listed.push_back(call.series);
+    EXPECT_EQ(listed, c.listed) << c.name;
+  }
 }
 
 // Slices are drawn by magnitude, so the turn toward the bar counts a negative value by its size too.
@@ -610,6 +638,38 @@ TEST(PieDrawers, NoSeriesOrNoGroupsDrawNothing) {
       EXPECT_TRUE(drawing.device.calls.empty()) << c.name << ' ' << hide;
     }
   }
+}
+
+// Before the new engine runs, the two codes are made new codes (1 and 3 stay) and 7 wins over 8, and the rule
+// words are clamped; the drawing leaves both in the pie look. Classic codes are not touched.
+TEST(PieCodes, DrawingNormalisesTheCodesAndClampsTheRules) {
+  struct Case {
+    int16_t value, name, valueAfter, nameAfter;
+  };
+  const Case cases[] = {{7, 0, 7, 6}, {8, 7, 7, 7}, {-1, 8, 8, 8}, {7, -1, 7, 7},
+                        {6, 4, 6, 7}, {7, 3, 7, 3}, {2, 4, 2, 4},  {-1, 1, -1, 1}};
+  for (const Case& c : cases) {
+    Chart chart(KX_VARIANT_PIE, column({1, 2, 3}));
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, c.value);
+    chart.set(KX_ATTR_PIE_NAME_PLACEMENT, c.name);
+    PieLook& pie = chart.get()->look.pie;
+    setPieLabelPlacementRules(chart.get(), 0, 0, 5, 1, 3, 0, 1);
+    pie.wPieReserved2 = 9;
+    pie.wPieReserved3 = 7;
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(static_cast<int16_t>(pie.nValuePlace), c.valueAfter) << c.value << ' ' << c.name;
+    EXPECT_EQ(static_cast<int16_t>(pie.nNamePlace), c.nameAfter) << c.value << ' ' << c.name;
+    const bool newEngine = c.valueAfter >= 6 || c.nameAfter >= 6;
+    EXPECT_EQ(pie.nFitFontSteps, newEngine ? 1 : 0) << c.value << ' ' << c.name;
+    EXPECT_EQ(pie.wPieReserved2, newEngine ? 3 : 9) << c.value << ' ' << c.name;
+    EXPECT_EQ(pie.wPieReserved3, 7);
+  }
+  Chart many(KX_VARIANT_PIE, column({1, 2, 3}));
+  many.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{7});
+  setPieLabelPlacementRules(many.get(), 20, 0, 5, 1, 3, 0, 1);
+  const Recorded drawing(many);
+  EXPECT_EQ(many.get()->look.pie.nFitFontSteps, 10);
 }
 
 TEST(PieCodes, ConversionsBetweenClassicAndNewCodes) {

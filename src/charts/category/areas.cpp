@@ -111,7 +111,8 @@ Result forEachAreaPiece(AxisSpace* space, int n, Draw&& draw) try {
     if (run.closedByGap && run.count < 2) return E00_OK;
     piece.assign(p + run.first, p + run.first + run.count);
     const int e = run.first + run.count;
-    piece.insert(piece.end(), p + 2 * n - e, p + 2 * n - e + run.count);
+    const ptrdiff_t back = ptrdiff_t{2} * n - e;  // where the run comes back
+    piece.insert(piece.end(), p + back, p + back + run.count);
     return draw(std::span<const Point2D>(piece));
   });
 } catch (const std::bad_alloc&) {
@@ -164,13 +165,13 @@ Result DrawAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* acce
     if (complete && g.riserOptions.smoothAll) {
       Vector<PathElement> path;
       try {
-        path.resize(static_cast<size_t>(2 * n + 1));
+        path.resize(2 * static_cast<size_t>(n) + 1);
       } catch (const std::bad_alloc&) {
         return E00_MEM_ERROR;
       }
       KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), p, path.data(), 0));
       KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), p + n, path.data() + n, 1));
-      path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
+      path[2 * static_cast<size_t>(n)].kind = KX_PATH_CLOSE;
       KX_TRY(DrawPath(env, fill, border, static_cast<uint16_t>(2 * n + 1), path.data(), object, abs.id(),
                       kAllGroups));
     } else {

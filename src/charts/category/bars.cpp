@@ -26,7 +26,9 @@ namespace {
 enum BarWord { kFarIndex = 0, kFlipSum = 1, kBaseSum = 2 };
 
 // A box as its four words: left, top, right, bottom.
-int16_t* boxWords(AxisSpace* space, int group) { return static_cast<int16_t*>(space->pSerQDR) + 4 * group; }
+int16_t* boxWords(AxisSpace* space, int group) {
+  return static_cast<int16_t*>(space->pSerQDR) + ptrdiff_t{4} * group;
+}
 Box boxOf(AxisSpace* space, int group) {
   const int16_t* w = boxWords(space, group);
   return {w[0], w[1], w[2], w[3]};

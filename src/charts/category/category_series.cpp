@@ -246,7 +246,7 @@ Result setUpAxes(Driver& d, bool front) {
   if (!front) {
     // The user areas read the depth look's shear before the frame makes it.
     if (d.depth()) SetIMShear(&g, nullptr);
-    KX_TRY(DoUserAreas(&g, d.env, &d.spaces[0], static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
+    KX_TRY(DoUserAreas(&g, d.env, d.spaces.data(), static_cast<uint32_t>(d.orientation), &g.look.axisOrd,
                        &valueAxis(g, 0), &valueData(g, 0)));
   }
   if (d.depth())

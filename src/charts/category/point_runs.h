@@ -2,6 +2,7 @@
 // drawn as its runs: the stretches of present points between missing ones.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -39,9 +40,7 @@ Result forEachPointRun(std::span<const Point2D> points, Visit&& visit) {
 
 // True when no point of the list is missing.
 constexpr bool allPointsPresent(std::span<const Point2D> points) {
-  for (const Point2D p : points)
-    if (isMissingPoint(p)) return false;
-  return true;
+  return std::ranges::none_of(points, isMissingPoint);
 }
 
 }  // namespace kx

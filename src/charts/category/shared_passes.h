@@ -29,16 +29,18 @@ KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPos
 KxResult DoLinRLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemValueProc value,
                      AxisSpace* const axes[4], uint32_t orientation);
 KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
-                     uint32_t orientation);
+                     uint32_t direction);
 KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTextPosProc position,
                       AxisSpace* const axes[4], uint16_t labelSlot);
-KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t orientation, AxisRecord* xAxis,
+KxResult DoUserAreas(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t direction, AxisRecord* xAxis,
                      AxisRecord* valueAxis, AxisDataRecord* valueData);
 void BindDTXTPlace(AxisRecord* first, AxisRecord* second, AxisSpace* space);
 
-// Curves through a point list that may hold missing points, and the path of one B-spline edge.
+// Curves through each run of present points; a coordinate of 32767 marks a missing point. Object 0 draws
+// as the B-spline curve. Answers the first failed drawing call, E00_MEM_ERROR without memory, else 0.
 KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,
                            int16_t objectId, int16_t seriesId);
+// One element per point: a move (a line with `more` set) to the first, then a Bezier to each further point.
 KxResult GenerateBSplinePathFromPoints(uint16_t count, Point2D* points, PathElement* path, uint16_t more);
 
 // The per-series lines of the stacked layouts.

@@ -359,13 +359,15 @@ KxResult DrawBarGaugeValues(const Gauge& k, const GaugeScale& scale, const Box& 
       const auto wL = static_cast<int16_t>(f > 0 ? wA * k.layout.f[8] / f : 0);
       const auto mark = static_cast<int16_t>(wA * k.layout.f[9]);
       const double mid = ac.middle();
-      const Box b =
-          k.box({at - wL / 2, at + wL / 2}, {static_cast<int>(mid - wA / 2), static_cast<int>(mid + wA / 2)});
+      const int halfWidth = wA / 2;
+      const Box b = k.box({at - wL / 2, at + wL / 2},
+                          {static_cast<int>(mid - halfWidth), static_cast<int>(mid + halfWidth)});
       result = DrawRect(k.env, fill, border, b.left, b.top, b.right, b.bottom, kPointerObject, series.id(),
                         group.id(), nullptr, 0);
       if (result == E00_OK && mark != 0) {
+        const int halfMark = mark / 2;
         const Box line =
-            k.box({at, at}, {static_cast<int>(mid - mark / 2), static_cast<int>(mid + mark / 2)});
+            k.box({at, at}, {static_cast<int>(mid - halfMark), static_cast<int>(mid + halfMark)});
         result = DrawLine(k.env, border, line.left, line.top, line.right, line.bottom, kPointerObject,
                           series.id(), group.id(), nullptr, 0);
       }

@@ -46,7 +46,7 @@ struct Bezel {
     const Point* a = from ? from : &whole;
     const Point* b = to ? to : &whole;
     const int16_t series = object == kUnrecorded ? kUnrecorded : kNoItem;
-    const int16_t id = object == kUnrecorded ? kUnrecorded : group;
+    const int16_t id = object == kUnrecorded ? int16_t{kUnrecorded} : group;
     const AreaInst* recordedArea = object == kBezelObject ? &graph.gauge.bezelArea : nullptr;
     const LineInst* recordedLine = line == &graph.gauge.faceLine ? line : nullptr;
     return drawRecordedAs(env, area, line, recordedArea, recordedLine,

@@ -65,8 +65,9 @@ void fitCircle(DrawEnv* env, const Box& cell, double aspect, int start, int stop
     maxCos = std::max(maxCos, c), minCos = std::min(minCos, c);
     maxSin = std::max(maxSin, s), minSin = std::min(minSin, s);
   }
-  const int gx = static_cast<int>(width(c0) / 2 * std::fabs(maxCos + minCos));
-  const int gy = static_cast<int>(height(c0) / 2 * aspect * std::fabs(maxSin + minSin));
+  const auto halfWidth = width(c0) / 2, halfHeight = height(c0) / 2;
+  const int gx = static_cast<int>(halfWidth * std::fabs(maxCos + minCos));
+  const int gy = static_cast<int>(halfHeight * aspect * std::fabs(maxSin + minSin));
   const Box c1 = PerfectCircle(env, inset(b0, -gx, -gy));
   if (height(c1) > height(b0)) {
     const int shift = height(c1) / 2 - height(b0) / 2;
@@ -123,8 +124,9 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&t
   if (!draw) return h;
   const int y = static_cast<int>(d.cy) - 400 - h / 2;
   const int x = static_cast<int>(d.cx);
-  Box box{saturate<int16_t>(x - w / 2 - d.px), saturate<int16_t>(y + h / 2),
-          saturate<int16_t>(x + w / 2 + d.px), saturate<int16_t>(y - h / 2)};
+  const auto halfWidth = w / 2, halfHeight = h / 2;
+  Box box{saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
+          saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
   FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
   DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
   return h;
@@ -235,7 +237,7 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
-                   static_cast<int>(d.cy - 400 - value.height / 2 - titleHeight - d.py), group);
+                   static_cast<int>(d.cy - 400 - int{value.height / 2} - titleHeight - d.py), group);
   drawNeedles(env, graph, acc, scale, d, absolute, aspect);
   return E00_OK;
 }

@@ -106,7 +106,9 @@ KxResult DrawGaugeNeedles(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     if (shadowPass && fill && !hasShadow) continue;
     const double a = scale.angle(v) * M_PI / 180;
     const double ca = std::cos(a), sa = std::sin(a);
-    const fPoint2D tip{cx + (radiusX * length) / 100 * ca, cy + (radiusY * length) / 100 * sa};
+    // The needle's length is a whole percent of each radius, in whole pixels.
+    const auto reachX = radiusX * length / 100, reachY = radiusY * length / 100;
+    const fPoint2D tip{cx + reachX * ca, cy + reachY * sa};
 
     if (isMarkerPointer(g, series)) {
       const double m = GetQDRMarkerSize(graph, saturate<uint16_t>(series.value()), &acc);

@@ -72,6 +72,98 @@ KxResult drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Re
   return result;
 }
 
+// The face disc inside the bezel's rim, recorded with the face's look.
+KxResult drawFace(DrawEnv* env, GaugeLook& gauge, const Box& dial, const Shaded& d, int16_t group) {
+  if (gauge.faceStyle == BezelStyle::arcFrame) return E00_OK;
+  const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
+  const int dx = rx * d.rim / 100, dy = ry * d.rim / 100;
+  const LineInst none = noOutline();
+  return drawRecordedAs(
+      env, &gauge.faceArea, &none, &gauge.faceArea, nullptr, [&](const AreaInst* area, const LineInst* line) {
+        return DrawEllipse(env, area, line, saturate<int16_t>(dial.left + dx),
+                           saturate<int16_t>(dial.top - dy), saturate<int16_t>(dial.right - dx),
+                           saturate<int16_t>(dial.bottom + dy), kFaceObject, kNoItem, group, nullptr, 0);
+      });
+}
+
+// The ring of bands inside the ticks, as thick as the gauge's ring thickness but at least 3 percent deep.
+void drawBandRing(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Box& dial, const Shaded& d,
+                  int16_t group) {
+  const int outer = 90 - d.rim;
+  const int inner = outer - graph.gauge.ringThickness > 3 ? outer - graph.gauge.ringThickness : 3;
+  const double fo = outer / 100.0, fi = inner / 100.0;
+  const auto percent = static_cast<int16_t>((fo - fi) * 100);
+  const double insetX = (int(dial.right) - dial.left) / 2.0 * (1 - fo),
+               insetY = (int(dial.top) - dial.bottom) / 2.0 * (1 - fo);
+  const Rect ring{static_cast<int32_t>(dial.left + insetX), static_cast<int32_t>(dial.top - insetY),
+                  static_cast<int32_t>(dial.right - insetX), static_cast<int32_t>(dial.bottom + insetY)};
+  drawBands(env, graph, scale, ring, d, percent, group);
+}
+
+// What the title and the value label under the dial read.
+struct DialTexts {
+  DrawEnv* env;
+  Graph& graph;
+  DataAccessor& acc;
+  char* title;
+  FontInst* titleFont;
+  int16_t group;
+};
+
+// The title, then the value label below it (or under the dial).
+void drawTitleAndValue(const DialTexts& t, const Shaded& d) {
+  DrawEnv* env = t.env;
+  Graph& graph = t.graph;
+  const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
+  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
+  const int16_t px = dvScaleWidth(env, 1), py = dvScaleHeight(env, 1);
+  const bool titled = (graph.look.axisOrd.wFlags & kShowAxisLabels) != 0;
+  Box titleBox{};
+  if (titled) {
+    const int limit = rx * 18 / 10;
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, t.titleFont, t.title, saturate<uint16_t>(limit), 0, &w, &h);
+    const int shown = std::min<int>(w, limit);
+    const int y = cy - ry - h / 2;
+    titleBox = {saturate<int16_t>(cx - shown / 2 - px), saturate<int16_t>(y + h / 2 - py),
+                saturate<int16_t>(cx + shown / 2 + px), saturate<int16_t>(y - h / 2 - py)};
+    FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, t.group, &titleBox, t.titleFont, env, t.title);
+    DrawAutoTruncatedLabel(&graph, env, t.titleFont, &titleBox, t.title, kGaugeTitleObject, kNoItem, t.group,
+                           nullptr, 0);
+  }
+  ValueLabel value;
+  if (readValueLabel(env, graph, t.acc, t.group, value)) {
+    const int h = value.height;
+    const int y = titled ? titleBox.bottom - (3 * h) / 5 : cy - ry - h / 2 - dvScaleWidth(env, 3);
+    drawValueLabel(env, value, cx, y, t.group);
+  }
+}
+
+// The needles and their shadows; the hub lies under the needles of style 2 and over all others.
+KxResult drawNeedlesAndHub(DrawEnv* env, Graph& graph, DataAccessor& acc, const Shaded& d,
+                           int16_t needleGroup) {
+  GaugeLook& gauge = graph.gauge;
+  const int rx = static_cast<int>(d.rx), ry = static_cast<int>(d.ry);
+  const int cx = static_cast<int>(d.cx), cy = static_cast<int>(d.cy);
+  const bool triangle = gauge.needleStyle == NeedleStyle::triangle;
+  const int hx = triangle ? rx * 16 / 200 : static_cast<int>(0.08 * rx);
+  const int hy = triangle ? ry * 16 / 200 : static_cast<int>(0.08 * ry);
+  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - hx), saturate<int16_t>(cy + hy),
+                                         saturate<int16_t>(cx + hx), saturate<int16_t>(cy - hy)});
+  auto drawHub = [&] {
+    return DrawEllipse(env, &gauge.hubArea, &gauge.hubLine, hub.left, hub.top, hub.right, hub.bottom,
+                       kHubObject, kUnrecorded, kUnrecorded, nullptr, 0);
+  };
+  KxResult result = E00_OK;
+  if (triangle) result = drawHub();
+  const Point16 centre{saturate<int16_t>(cx), saturate<int16_t>(cy)};
+  for (uint16_t pass : {1, 0})
+    DrawGaugeNeedles(env, &graph, &acc, centre, needleGroup, saturate<int16_t>(rx), saturate<int16_t>(ry),
+                     d.rim, pass);
+  if (!triangle) result = drawHub();
+  return result;
+}
+
 }  // namespace
 
 KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGroup g, Box cell) {
@@ -89,12 +181,10 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   GaugeScale scale = GaugeScale::of(graph, start, stop);
   scale.sweep = sweep;
   const int16_t group = g.id();
-  KxResult result = E00_OK;
 
   DrawCellFrame(env, graph, cell, absolute);
 
   const double aspect = GetDeviceAspect(env);
-  const int16_t px = dvScaleWidth(env, 1), py = dvScaleHeight(env, 1);
   Box box{saturate<int16_t>(cell.left + kCellInset), saturate<int16_t>(cell.top - int(kCellInset / aspect)),
           saturate<int16_t>(cell.right - kCellInset),
           saturate<int16_t>(cell.bottom + int(kCellInset / aspect))};
@@ -111,74 +201,15 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
   const Shaded d{&graph, double(cx), double(cy), double(rx), double(ry), rim};
 
-  if (gauge.faceStyle != BezelStyle::arcFrame) {
-    const int dx = rx * rim / 100, dy = ry * rim / 100;
-    const LineInst none = noOutline();
-    result = drawRecordedAs(
-        env, &gauge.faceArea, &none, &gauge.faceArea, nullptr,
-        [&](const AreaInst* area, const LineInst* line) {
-          return DrawEllipse(env, area, line, saturate<int16_t>(dial.left + dx),
-                             saturate<int16_t>(dial.top - dy), saturate<int16_t>(dial.right - dx),
-                             saturate<int16_t>(dial.bottom + dy), kFaceObject, kNoItem, group, nullptr, 0);
-        });
-  }
+  drawFace(env, gauge, dial, d, group);
   DrawShadedDialBezel(env, graph, Rect{dial.left, dial.top, dial.right, dial.bottom}, rim, group);
-
-  // The band ring.
-  const int outer = 90 - rim;
-  const int inner = outer - gauge.ringThickness > 3 ? outer - gauge.ringThickness : 3;
-  const double fo = outer / 100.0, fi = inner / 100.0;
-  const auto percent = static_cast<int16_t>((fo - fi) * 100);
-  const double insetX = (int(dial.right) - dial.left) / 2.0 * (1 - fo),
-               insetY = (int(dial.top) - dial.bottom) / 2.0 * (1 - fo);
-  const Rect ring{static_cast<int32_t>(dial.left + insetX), static_cast<int32_t>(dial.top - insetY),
-                  static_cast<int32_t>(dial.right - insetX), static_cast<int32_t>(dial.bottom + insetY)};
-  drawBands(env, graph, scale, ring, d, percent, group);
-
-  result = (DrawDialTicks(
-      env, graph, scale,
-      DialRings{d.cx, d.cy, d.at(75 - rim), d.at(90 - rim), d.at(80 - rim), d.at(90 - rim)}, group));
-  result = (DrawDialLabels(env, graph, scale, group, placeLabel, &d));
-
-  // Title and value label under the dial.
-  const bool titled = (graph.look.axisOrd.wFlags & kShowAxisLabels) != 0;
-  Box titleBox{};
-  if (titled) {
-    const int limit = rx * 18 / 10;
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(env, titleFont, title, saturate<uint16_t>(limit), 0, &w, &h);
-    const int shown = std::min<int>(w, limit);
-    const int y = cy - ry - h / 2;
-    titleBox = {saturate<int16_t>(cx - shown / 2 - px), saturate<int16_t>(y + h / 2 - py),
-                saturate<int16_t>(cx + shown / 2 + px), saturate<int16_t>(y - h / 2 - py)};
-    FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &titleBox, titleFont, env, title);
-    result = DrawAutoTruncatedLabel(&graph, env, titleFont, &titleBox, title, kGaugeTitleObject, kNoItem,
-                                    group, nullptr, 0);
-  }
-  ValueLabel value;
-  if (readValueLabel(env, graph, acc, group, value)) {
-    const int h = value.height;
-    const int y = titled ? titleBox.bottom - (3 * h) / 5 : cy - ry - h / 2 - dvScaleWidth(env, 3);
-    result = drawValueLabel(env, value, cx, y, group);
-  }
-
-  // The hub lies under the needles of style 2 and over all others.
-  const bool triangle = gauge.needleStyle == NeedleStyle::triangle;
-  const int hx = triangle ? rx * 16 / 200 : static_cast<int>(0.08 * rx);
-  const int hy = triangle ? ry * 16 / 200 : static_cast<int>(0.08 * ry);
-  const Box hub = PerfectCircle(env, Box{saturate<int16_t>(cx - hx), saturate<int16_t>(cy + hy),
-                                         saturate<int16_t>(cx + hx), saturate<int16_t>(cy - hy)});
-  auto drawHub = [&] {
-    return DrawEllipse(env, &gauge.hubArea, &gauge.hubLine, hub.left, hub.top, hub.right, hub.bottom,
-                       kHubObject, kUnrecorded, kUnrecorded, nullptr, 0);
-  };
-  if (triangle) result = drawHub();
-  const Point16 centre{saturate<int16_t>(cx), saturate<int16_t>(cy)};
-  for (uint16_t pass : {1, 0})
-    DrawGaugeNeedles(env, &graph, &acc, centre, absolute.id(), saturate<int16_t>(rx), saturate<int16_t>(ry),
-                     rim, pass);
-  if (!triangle) result = drawHub();
-  return result;
+  drawBandRing(env, graph, scale, dial, d, group);
+  // The answer is the hub's: the steps before it draw what they can.
+  DrawDialTicks(env, graph, scale,
+                DialRings{d.cx, d.cy, d.at(75 - rim), d.at(90 - rim), d.at(80 - rim), d.at(90 - rim)}, group);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &d);
+  drawTitleAndValue({env, graph, acc, title, titleFont, group}, d);
+  return drawNeedlesAndHub(env, graph, acc, d, absolute.id());
 }
 
 }  // namespace kx

@@ -107,6 +107,226 @@ struct FunnelGeometry {
   int labelX = 0;
 };
 
+// What every step of one group's funnel reads: the values by visible series and the looks of series 0.
+struct Funnel {
+  PieDrawing& d;
+  Graph& graph;
+  DataAccessor& acc;
+  const PieLook& pie;
+  VisibleGroup group;
+  int n = 0;
+  int16_t gid = 0;
+  std::vector<double> value;
+  std::vector<bool> readable;  // A value that cannot be read makes no section.
+  double total = 0;
+  int gap = 0;
+  int rimBase = 0, rimGrow = 0;
+  double neckW = 0, neckH = 0;
+  bool shares = false, feelers = false;
+};
+
+// One section of a pass, bottom to top: its share of the total, its rows and its outline.
+struct FunnelSection {
+  int s = 0;
+  int16_t sid = 0;
+  uint16_t flags = 0;  // the series' data text flags
+  double part = 0, prevShare = 0, share = 0;
+  int h = 0, yb = 0, yt = 0;
+  Point16 corners[6] = {};
+  int count = 4;
+  int iTop = 0, iBottom = 0;
+};
+
+void readValues(Funnel& f) {
+  f.value.assign(size_t(f.n), 0.0);
+  f.readable.assign(size_t(f.n), false);
+  AccSetCurGroups(f.acc, f.group);
+  for (int s = 0; s < f.n; ++s) {
+    double v = 0;
+    if (AccSetCurNode(f.acc, VisibleSeries(s), f.group) == E00_OK &&
+        AccQDItemAsReal(f.acc, &v, 0) == E00_OK) {
+      f.value[size_t(s)] = std::abs(v);
+      f.readable[size_t(s)] = true;
+      f.total += std::abs(v);
+    }
+  }
+}
+
+void readLooks(Funnel& f) {
+  const AbsoluteSeries first = AccSeriesCon2Abs(f.acc, VisibleSeries(0));
+  const DataSerDepLook& firstLook = dataRecordOf(f.acc, first);
+  f.gap = 10 * saturate<int>(firstLook.slice.nExplode);
+  f.rimBase = 6 * f.pie.nPieTilt;
+  f.rimGrow = 24 * f.pie.nPieTilt;
+  f.neckW = std::min(f.pie.nPieDepth / 6000.0, 0.5);
+  f.neckH = std::min(f.pie.nPieStartAngle / 1000.0, 0.36);
+  f.shares = (firstLook.slice.wDataTextFlags & kSliceShareForValue) != 0;
+  f.feelers = firstLook.slice.bFeeler != 0;
+}
+
+FunnelGeometry geometryOf(const Funnel& f, const Rect& rect, int gapSize) {
+  FunnelGeometry g;
+  g.box = {saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
+           saturate<int16_t>(rect.bottom)};
+  ConstrainBoxAspect(&g.box, &kFunnelMargins, 1 / GetDeviceAspect(f.d.env));
+  g.W = g.box.right - g.box.left;
+  g.H = (g.box.top - g.box.bottom) - (f.n - 1) * double(gapSize) - f.rimGrow;
+  g.neckPix = static_cast<int>(f.neckH * g.H);
+  int gapsAbove = 0;
+  if (gapSize != 0 && f.total > 0) {
+    double running = 0;
+    for (int k = 0; k + 1 < f.n; ++k) {
+      running += f.value[size_t(k)];
+      if (running / f.total > f.neckH) ++gapsAbove;
+    }
+  }
+  g.bodyH = (g.H - g.neckPix) + gapsAbove * double(gapSize);
+  const auto halfWidth = g.W / 2;
+  g.inset = halfWidth * (1 - f.neckW);
+  g.insetN = static_cast<int>(g.inset);
+  g.labelX = g.W * 14 / 100;
+  return g;
+}
+
+// The outline: straight in the neck, bent where the neck ends inside the section, slanted below it.
+void outlineSection(const Funnel& f, const FunnelGeometry& g, FunnelSection& c, double& gapShare) {
+  const Box& box = g.box;
+  const auto insetAt = [&](double share) {
+    return static_cast<int>(g.inset - g.inset * (share + gapShare - f.neckH) / (1 - f.neckH));
+  };
+  const int16_t yt = saturate<int16_t>(c.yt), yb = saturate<int16_t>(c.yb);
+  c.iTop = c.iBottom = g.insetN;
+  if (c.prevShare <= f.neckH && c.share <= f.neckH) {
+    c.corners[0] = {saturate<int16_t>(box.left + g.insetN), yt};
+    c.corners[1] = {saturate<int16_t>(box.right - g.insetN), yt};
+    c.corners[2] = {saturate<int16_t>(box.right - g.insetN), yb};
+    c.corners[3] = {saturate<int16_t>(box.left + g.insetN), yb};
+    return;
+  }
+  c.iTop = insetAt(c.share);
+  if (c.prevShare <= f.neckH) {
+    // The neck ends where the running share reaches the neck height, inside this section.
+    const int16_t k =
+        saturate<int16_t>(std::min(c.yb + static_cast<int>((f.neckH - c.prevShare) * g.H), c.yt));
+    c.corners[0] = {saturate<int16_t>(box.left + c.iTop), yt};
+    c.corners[1] = {saturate<int16_t>(box.right - c.iTop), yt};
+    c.corners[2] = {saturate<int16_t>(box.right - g.insetN), k};
+    c.corners[3] = {saturate<int16_t>(box.right - g.insetN), yb};
+    c.corners[4] = {saturate<int16_t>(box.left + g.insetN), yb};
+    c.corners[5] = {saturate<int16_t>(box.left + g.insetN), k};
+    c.count = 6;
+  } else {
+    c.iBottom = insetAt(c.prevShare);
+    c.corners[0] = {saturate<int16_t>(box.left + c.iTop), yt};
+    c.corners[1] = {saturate<int16_t>(box.right - c.iTop), yt};
+    c.corners[2] = {saturate<int16_t>(box.right - c.iBottom), yb};
+    c.corners[3] = {saturate<int16_t>(box.left + c.iBottom), yb};
+  }
+  gapShare += f.gap / g.bodyH;
+}
+
+void paintSection(const Funnel& f, const FunnelGeometry& g, FunnelSection& c) {
+  Graph& graph = f.graph;
+  if (f.rimGrow == 0) {
+    AreaInst* area = GetQDRColor(&graph, c.sid, f.gid);
+    if (area) resolveSchemeColor(graph, area->color);
+    DrawPolygon(f.d.env, area, GetQDRBorder(&graph, c.sid, f.gid), nullptr, static_cast<int16_t>(c.count),
+                c.corners, kFunnelSectionId, c.sid, f.gid, nullptr, 0, 1);
+  } else {
+    DrawFunnelSection3D(f.d, c.sid, f.gid, (g.W - 2 * c.iTop) / 2,
+                        static_cast<int>(f.rimBase + f.rimGrow * c.share), (g.W - 2 * c.iBottom) / 2,
+                        static_cast<int>(f.rimBase + f.rimGrow * c.prevShare), c.count == 6 ? 8 : 6,
+                        c.corners);
+  }
+}
+
+// The text of a section's value or name label and its font.
+FontInst* labelText(Funnel& f, const FunnelSection& c, bool isValue, char (&text)[KX_TEXT_SIZE]) {
+  Graph& graph = f.graph;
+  const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
+  if (isValue) {
+    AxisDataRecord& data = graph.dataLook.dataY1;
+    uint16_t code = data.nDataTextFormat;
+    AdvFormatStruct* format =
+        FixupIfDataTextIsSeriesDependent(&graph, object, c.sid, f.gid, &data.fmtDataText, &code);
+    format = FixupIfDataTextFormatWasHilited(&graph, object, c.sid, f.gid, format, &code);
+    FormatLabelValue(&graph, f.shares ? c.part : f.value[size_t(c.s)], text, sizeof text, 0, code, format,
+                     object, c.sid, f.gid, static_cast<uint32_t>(-1), &graph.storage.info, nullptr);
+    FontInst* font = FixupIfLabelWasHilited(&graph, object, c.sid, -4, &graph.look.fonts.xLabelFont);
+    return FixupIfLabelWasHilited(&graph, object, c.sid, f.gid, font);
+  }
+  if (AccSetCurSeries(f.acc, VisibleSeries(c.s)) != E00_OK ||
+      AccSeriesItemAsString(f.acc, text, 0, GetGraphLCID(&graph)) != E00_OK)
+    text[0] = '\0';
+  text[KX_TEXT_SIZE - 1] = '\0';
+  return FixupIfLabelWasHilitedM4(&graph, object, c.sid, f.gid, &graph.look.fonts.fntDataText);
+}
+
+// A label beside the funnel (place 4), stacked upwards from `floor` and tied by a feeler, or on the section.
+void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, int pass, bool isValue,
+                  int& floor) {
+  const Box& box = g.box;
+  if (!(c.flags & (isValue ? kSliceValueLabel : kSliceNameLabel))) return;
+  if (!(c.s == f.n - 1 || floor < box.top + f.rimBase + f.rimGrow)) return;
+  Graph& graph = f.graph;
+  char text[KX_TEXT_SIZE] = {};
+  const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
+  FontInst* font = labelText(f, c, isValue, text);
+  uint16_t tw = 0, th = 0;
+  Get2DTextSizeVirtual(f.d.env, font, text, 32000, 0, &tw, &th);
+  const int16_t place = static_cast<int16_t>(isValue ? f.pie.nValuePlace : f.pie.nNamePlace);
+  Box lb{};
+  const int mid = c.yb + c.h / 2;
+  if (place == 4) {
+    int cy = mid;
+    if (cy - th / 2 < floor) cy = floor + th / 2;
+    const int l = box.right + 250 + g.labelX;
+    lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - th / 2)};
+    lb.top = saturate<int16_t>(lb.bottom + 1 + th);
+    floor = lb.top;
+    if (pass == 1 && f.feelers) {
+      const int x1 = c.corners[1].x, x2 = c.corners[2].x;
+      DrawLine(f.d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>((x1 + x2) / 2 + 250),
+               saturate<int16_t>(mid), saturate<int16_t>(box.right + g.labelX), saturate<int16_t>(cy),
+               kPieBarLineId, c.sid, f.gid, nullptr, 0);
+    }
+  } else {
+    const int x0 = box.left + g.W / 2 - tw / 2;
+    lb = {saturate<int16_t>(x0 - 1), saturate<int16_t>(mid + th / 2), saturate<int16_t>(x0 + 1 + tw),
+          saturate<int16_t>(mid - th / 2)};
+  }
+  FixupIfLabelWasMoved(&graph, object, c.sid, f.gid, &lb, font, f.d.env, text);
+  if (pass == 1) DrawLabel(f.d.env, font, &lb, text, object, c.sid, f.gid, nullptr, 0);
+}
+
+// Pass 0 paints the sections and places the labels; pass 1 draws the labels and their feelers.
+void drawSections(Funnel& f, const Rect& rect, int pass) {
+  const FunnelGeometry g = geometryOf(f, rect, f.gap);
+  double y = g.box.bottom;
+  int floor = kLabelFloorStart;
+  double share = 0, gapShare = 0;
+  for (int s = f.n - 1; s >= 0; --s) {
+    if (!f.readable[size_t(s)]) continue;
+    FunnelSection c;
+    const AbsoluteSeries abs = AccSeriesCon2Abs(f.acc, VisibleSeries(s));
+    c.s = s;
+    c.sid = abs.id();
+    c.prevShare = share;
+    c.part = f.value[size_t(s)] / f.total;
+    c.h = static_cast<int>(c.part * g.H);
+    share += c.part;
+    c.share = share;
+    c.yb = static_cast<int>(y);
+    c.yt = c.yb + c.h;
+    outlineSection(f, g, c, gapShare);
+    if (pass == 0) paintSection(f, g, c);
+    c.flags = dataRecordOf(f.acc, abs).slice.wDataTextFlags;
+    labelSection(f, g, c, pass, true, floor);
+    labelSection(f, g, c, pass, false, floor);
+    y += c.h + f.gap;
+  }
+}
+
 }  // namespace
 
 KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, int16_t left, int16_t bottom,
@@ -132,12 +352,9 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
 }
 
 KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
-  Graph& graph = *d.graph;
-  DataAccessor& acc = *d.accessor;
-  const PieLook& pie = graph.look.pie;
-  const int n = AccSeriesCount(acc);
-  const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
-  const int16_t gid = absGroup.id();
+  Funnel f{d, *d.graph, *d.accessor, d.graph->look.pie, group};
+  f.n = AccSeriesCount(f.acc);
+  f.gid = AccGroupsCon2Abs(f.acc, group).id();
   auto grow = [&] {
     int16_t l = saturate<int16_t>(rect.left), t = saturate<int16_t>(rect.top),
             r = saturate<int16_t>(rect.right), b = saturate<int16_t>(rect.bottom);
@@ -145,174 +362,17 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
     rect = {l, t, r, b};
     return DrawFunnelGroupTitle(d, group, t, l, b, r);
   };
-  if (n < 1) return grow();
-
-  // Values, by visible series; a value that cannot be read makes no section.
-  std::vector<double> value(size_t(n), 0.0);
-  std::vector<bool> readable(size_t(n), false);
-  double total = 0;
-  AccSetCurGroups(acc, group);
-  for (int s = 0; s < n; ++s) {
-    double v = 0;
-    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK && AccQDItemAsReal(acc, &v, 0) == E00_OK) {
-      value[size_t(s)] = std::abs(v);
-      readable[size_t(s)] = true;
-      total += std::abs(v);
-    }
-  }
-  const AbsoluteSeries first = AccSeriesCon2Abs(acc, VisibleSeries(0));
-  const DataSerDepLook& firstLook = dataRecordOf(acc, first);
-  int gap = 10 * saturate<int>(firstLook.slice.nExplode);
-  const int rimBase = 6 * pie.nPieTilt, rimGrow = 24 * pie.nPieTilt;
-  const double neckW = std::min(pie.nPieDepth / 6000.0, 0.5);
-  const double neckH = std::min(pie.nPieStartAngle / 1000.0, 0.36);
-  const bool shares = (firstLook.slice.wDataTextFlags & kSliceShareForValue) != 0;
-  const bool feelers = firstLook.slice.bFeeler != 0;
-
-  auto geometry = [&](int gapSize) {
-    FunnelGeometry g;
-    g.box = {saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
-             saturate<int16_t>(rect.bottom)};
-    ConstrainBoxAspect(&g.box, &kFunnelMargins, 1 / GetDeviceAspect(d.env));
-    g.W = g.box.right - g.box.left;
-    g.H = (g.box.top - g.box.bottom) - (n - 1) * double(gapSize) - rimGrow;
-    g.neckPix = static_cast<int>(neckH * g.H);
-    int gapsAbove = 0;
-    if (gapSize != 0 && total > 0) {
-      double running = 0;
-      for (int k = 0; k + 1 < n; ++k) {
-        running += value[size_t(k)];
-        if (running / total > neckH) ++gapsAbove;
-      }
-    }
-    g.bodyH = (g.H - g.neckPix) + gapsAbove * double(gapSize);
-    g.inset = (g.W / 2) * (1 - neckW);
-    g.insetN = static_cast<int>(g.inset);
-    g.labelX = g.W * 14 / 100;
-    return g;
-  };
-  FunnelGeometry probe = geometry(gap);
+  if (f.n < 1) return grow();
+  readValues(f);
+  readLooks(f);
   // Gaps never eat the whole height.
+  FunnelGeometry probe = geometryOf(f, rect, f.gap);
   if (probe.H <= 0) {
-    gap = 0;
-    probe = geometry(0);
+    f.gap = 0;
+    probe = geometryOf(f, rect, 0);
   }
-  if (probe.H <= 0 || total <= 0) return grow();
-
-  for (int pass = 0; pass < 2; ++pass) {
-    const FunnelGeometry g = geometry(gap);
-    const Box& box = g.box;
-    auto insetAt = [&](double c, double gapShare) {
-      return static_cast<int>(g.inset - g.inset * (c + gapShare - neckH) / (1 - neckH));
-    };
-    double y = box.bottom;
-    int floor = kLabelFloorStart;
-    double share = 0, gapShare = 0;
-    for (int s = n - 1; s >= 0; --s) {
-      if (!readable[size_t(s)]) continue;
-      const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(s));
-      const int16_t sid = abs.id();
-      const double prevShare = share;
-      const double part = value[size_t(s)] / total;
-      const int h = static_cast<int>(part * g.H);
-      share += part;
-      const int yb = static_cast<int>(y), yt = yb + h;
-      Point16 corners[6] = {};
-      int count = 4, iTop = g.insetN, iBottom = g.insetN;
-      if (prevShare <= neckH && share <= neckH) {
-        corners[0] = {saturate<int16_t>(box.left + g.insetN), saturate<int16_t>(yt)};
-        corners[1] = {saturate<int16_t>(box.right - g.insetN), saturate<int16_t>(yt)};
-        corners[2] = {saturate<int16_t>(box.right - g.insetN), saturate<int16_t>(yb)};
-        corners[3] = {saturate<int16_t>(box.left + g.insetN), saturate<int16_t>(yb)};
-      } else if (prevShare <= neckH) {
-        iTop = insetAt(share, gapShare);
-        // The neck ends where the running share reaches the neck height, inside this section.
-        const int k = std::min(yb + static_cast<int>((neckH - prevShare) * g.H), yt);
-        corners[0] = {saturate<int16_t>(box.left + iTop), saturate<int16_t>(yt)};
-        corners[1] = {saturate<int16_t>(box.right - iTop), saturate<int16_t>(yt)};
-        corners[2] = {saturate<int16_t>(box.right - g.insetN), saturate<int16_t>(k)};
-        corners[3] = {saturate<int16_t>(box.right - g.insetN), saturate<int16_t>(yb)};
-        corners[4] = {saturate<int16_t>(box.left + g.insetN), saturate<int16_t>(yb)};
-        corners[5] = {saturate<int16_t>(box.left + g.insetN), saturate<int16_t>(k)};
-        count = 6;
-        gapShare += gap / g.bodyH;
-      } else {
-        iTop = insetAt(share, gapShare);
-        iBottom = insetAt(prevShare, gapShare);
-        corners[0] = {saturate<int16_t>(box.left + iTop), saturate<int16_t>(yt)};
-        corners[1] = {saturate<int16_t>(box.right - iTop), saturate<int16_t>(yt)};
-        corners[2] = {saturate<int16_t>(box.right - iBottom), saturate<int16_t>(yb)};
-        corners[3] = {saturate<int16_t>(box.left + iBottom), saturate<int16_t>(yb)};
-        gapShare += gap / g.bodyH;
-      }
-      if (pass == 0) {
-        if (rimGrow == 0) {
-          AreaInst* area = GetQDRColor(&graph, sid, gid);
-          if (area) resolveSchemeColor(graph, area->color);
-          DrawPolygon(d.env, area, GetQDRBorder(&graph, sid, gid), nullptr, static_cast<int16_t>(count),
-                      corners, kFunnelSectionId, sid, gid, nullptr, 0, 1);
-        } else {
-          DrawFunnelSection3D(d, sid, gid, (g.W - 2 * iTop) / 2, static_cast<int>(rimBase + rimGrow * share),
-                              (g.W - 2 * iBottom) / 2, static_cast<int>(rimBase + rimGrow * prevShare),
-                              count == 6 ? 8 : 6, corners);
-        }
-      }
-
-      const uint16_t flags = dataRecordOf(acc, abs).slice.wDataTextFlags;
-      auto label = [&](bool isValue) {
-        if (!(flags & (isValue ? kSliceValueLabel : kSliceNameLabel))) return;
-        if (!(s == n - 1 || floor < box.top + rimBase + rimGrow)) return;
-        char text[KX_TEXT_SIZE] = {};
-        FontInst* font = nullptr;
-        const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
-        if (isValue) {
-          AxisDataRecord& data = graph.dataLook.dataY1;
-          uint16_t code = data.nDataTextFormat;
-          AdvFormatStruct* format =
-              FixupIfDataTextIsSeriesDependent(&graph, object, sid, gid, &data.fmtDataText, &code);
-          format = FixupIfDataTextFormatWasHilited(&graph, object, sid, gid, format, &code);
-          FormatLabelValue(&graph, shares ? part : value[size_t(s)], text, sizeof text, 0, code, format,
-                           object, sid, gid, static_cast<uint32_t>(-1), &graph.storage.info, nullptr);
-          font = FixupIfLabelWasHilited(&graph, object, sid, -4, &graph.look.fonts.xLabelFont);
-          font = FixupIfLabelWasHilited(&graph, object, sid, gid, font);
-        } else {
-          if (AccSetCurSeries(acc, VisibleSeries(s)) != E00_OK ||
-              AccSeriesItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK)
-            text[0] = '\0';
-          text[KX_TEXT_SIZE - 1] = '\0';
-          font = FixupIfLabelWasHilitedM4(&graph, object, sid, gid, &graph.look.fonts.fntDataText);
-        }
-        uint16_t tw = 0, th = 0;
-        Get2DTextSizeVirtual(d.env, font, text, 32000, 0, &tw, &th);
-        const int16_t place = static_cast<int16_t>(isValue ? pie.nValuePlace : pie.nNamePlace);
-        Box lb{};
-        const int mid = yb + h / 2;
-        if (place == 4) {
-          int cy = mid;
-          if (cy - th / 2 < floor) cy = floor + th / 2;
-          const int l = box.right + 250 + g.labelX;
-          lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - th / 2)};
-          lb.top = saturate<int16_t>(lb.bottom + 1 + th);
-          floor = lb.top;
-          if (pass == 1 && feelers) {
-            const int x1 = corners[1].x, x2 = corners[2].x;
-            DrawLine(d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>((x1 + x2) / 2 + 250),
-                     saturate<int16_t>(mid), saturate<int16_t>(box.right + g.labelX), saturate<int16_t>(cy),
-                     kPieBarLineId, sid, gid, nullptr, 0);
-          }
-        } else {
-          const int x0 = box.left + g.W / 2 - tw / 2;
-          lb = {saturate<int16_t>(x0 - 1), saturate<int16_t>(mid + th / 2), saturate<int16_t>(x0 + 1 + tw),
-                saturate<int16_t>(mid - th / 2)};
-        }
-        FixupIfLabelWasMoved(&graph, object, sid, gid, &lb, font, d.env, text);
-        if (pass == 1) DrawLabel(d.env, font, &lb, text, object, sid, gid, nullptr, 0);
-      };
-      label(true);
-      label(false);
-      y += h + gap;
-    }
-  }
+  if (probe.H <= 0 || f.total <= 0) return grow();
+  for (int pass = 0; pass < 2; ++pass) drawSections(f, rect, pass);
   grow();
   return E00_OK;
 }

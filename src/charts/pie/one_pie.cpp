@@ -199,6 +199,11 @@ struct Fit {
   bool tooSmall = false;
 };
 
+// The width and height of a group title, in virtual units.
+struct TitleSize {
+  uint16_t width = 0, height = 0;
+};
+
 class NewEngine {
  public:
   NewEngine(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) : d_(d), cursor_(cursor), a_(a) {}
@@ -209,6 +214,14 @@ class NewEngine {
   void prepareOthers();
   void margins();
   void fitStep(int s, int f, int p);
+  void boxPie(int s);
+  int stepLabelFont(int f);
+  TitleSize measureTitle(int f);
+  void shapePie();
+  void placeTitle(TitleSize title);
+  void centreAndRadii();
+  void labelFactors(int s, int titleHeight);
+  void padLabels();
   bool check(int f, int p);
   bool widthFits(int i, int f);
   KxResult draw();
@@ -268,7 +281,7 @@ void NewEngine::prepare() {
                saturate<int16_t>(AccSeriesCount(acc)), 0, 0, 0, 1.0, a_.values);
   n_ = cursor_.stack.end;
   records_.resize(static_cast<size_t>(n_) + 2);
-  order_.resize(static_cast<size_t>(2 * std::max(n_, 1)));
+  order_.resize(2 * static_cast<size_t>(std::max(n_, 1)));
   StdcRewind(cursor_.stack);
   const int T = std::clamp<int>(graph.look.seriesTruncation.length, 1, KX_TEXT_SIZE - 1);
 
@@ -408,31 +421,29 @@ void NewEngine::margins() {
   vm_ = saturate<int16_t>(vm_ + t_ / 2);
 }
 
-void NewEngine::fitStep(int s, int f, int p) {
-  Graph& graph = *d_.graph;
-  const PieLook& pie = graph.look.pie;
-  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+// The pie box of size step s, or the box that the host gave.
+void NewEngine::boxPie(int s) {
   const int W = a_.right - a_.left, H = a_.top - a_.bottom;
   Fit& fit = fit_;
-  fit.tooSmall = false;
-
-  // 1. The pie box.
   if (a_.mode == PieMode::reportFont || a_.mode == PieMode::drawGiven) {
     const int mx = a_.marginX ? *a_.marginX : 0, my = a_.marginY ? *a_.marginY : 0;
     fit.box = {saturate<int16_t>(a_.left + mx), saturate<int16_t>(a_.top - my),
                saturate<int16_t>(a_.right - mx), saturate<int16_t>(a_.bottom + my)};
-  } else {
-    const int iw = W - 2 * hm_, ih = H - 2 * vm_;
-    const int dx = s * 10 * iw / 200, dy = s * 5 * ih / 200;
-    fit.box = {saturate<int16_t>(a_.left + hm_ + dx), saturate<int16_t>(a_.top - vm_ - dy),
-               saturate<int16_t>(a_.right - hm_ - dx), saturate<int16_t>(a_.bottom + vm_ + dy)};
-    if (a_.mode == PieMode::reportMargins) {
-      if (a_.marginX) *a_.marginX = saturate<int16_t>(hm_ + dx);
-      if (a_.marginY) *a_.marginY = saturate<int16_t>(vm_ + dy);
-    }
+    return;
   }
+  const int iw = W - 2 * hm_, ih = H - 2 * vm_;
+  const int dx = s * 10 * iw / 200, dy = s * 5 * ih / 200;
+  fit.box = {saturate<int16_t>(a_.left + hm_ + dx), saturate<int16_t>(a_.top - vm_ - dy),
+             saturate<int16_t>(a_.right - hm_ - dx), saturate<int16_t>(a_.bottom + vm_ + dy)};
+  if (a_.mode == PieMode::reportMargins) {
+    if (a_.marginX) *a_.marginX = saturate<int16_t>(hm_ + dx);
+    if (a_.marginY) *a_.marginY = saturate<int16_t>(vm_ + dy);
+  }
+}
 
-  // 2. The label font of this step.
+// The label font of font step f, which sets the feeler gap. Answers the points it drops.
+int NewEngine::stepLabelFont(int f) {
+  Graph& graph = *d_.graph;
   if (a_.mode == PieMode::reportFont && a_.fontStep) *a_.fontStep = static_cast<int16_t>(f);
   const int drop = P0_ * f * 10 / 100;
   FontInst labelFont = graph.look.fonts.fntDataText;
@@ -445,10 +456,15 @@ void NewEngine::fitStep(int s, int f, int p) {
   uint16_t gapHeight = 0;
   Get2DTextSizeVirtual(d_.env, &labelFont, "WWWWWW", 32000, 0, nullptr, &gapHeight);
   d_.nFeelerGap = truncate16(0.1 * gapHeight);
+  return drop;
+}
 
-  // 3. The title.
+// The group title in the font of step f; the pie box leaves room for it below.
+TitleSize NewEngine::measureTitle(int f) {
+  Graph& graph = *d_.graph;
+  Fit& fit = fit_;
   uint16_t wt = 0, h = 0;
-  fit.titled = pie.bGroupTitle != 0;
+  fit.titled = graph.look.pie.bGroupTitle != 0;
   if (fit.titled) {
     fit.titleFont = graph.look.fonts.fntGroupTitle;
     if (Q0_ > 0) {
@@ -462,8 +478,15 @@ void NewEngine::fitStep(int s, int f, int p) {
     Get2DTextSizeVirtual(d_.env, &fit.titleFont, text, 32000, 0, &wt, &h);
     fit.box.bottom = saturate<int16_t>(fit.box.bottom + h);
   }
+  return {wt, h};
+}
 
-  // 4. The shape.
+// A circle on the device, flattened by the tilt, and moved by half the depth.
+void NewEngine::shapePie() {
+  Graph& graph = *d_.graph;
+  const PieLook& pie = graph.look.pie;
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  Fit& fit = fit_;
   fit.box = PerfectCircle(d_.env, fit.box);
   if (pie.bPieAspectFit && !oblique && pie.nPieTilt != 0)
     ConstrainBoxAspect(&fit.box, &kNoMargins, (1 - pie.nPieTilt / 90.0) / GetDeviceAspect(d_.env));
@@ -474,49 +497,79 @@ void NewEngine::fitStep(int s, int f, int p) {
     fit.box = {saturate<int16_t>(fit.box.left - t_ / 2), saturate<int16_t>(fit.box.top - t_ / 2),
                saturate<int16_t>(fit.box.right - t_ / 2), saturate<int16_t>(fit.box.bottom - t_ / 2)};
   }
+}
 
-  // 5. The title box.
-  if (fit.titled) {
-    const int left = (fit.box.left + fit.box.right) / 2 - wt / 2;
-    int bottom = fit.box.bottom - (fit.box.bottom - a_.bottom) / 2 - h;
-    if (!oblique) bottom -= t_;
-    bottom = std::max<int>(bottom, a_.bottom);
-    fit.title = {saturate<int16_t>(left), saturate<int16_t>(bottom + h), saturate<int16_t>(left + wt),
-                 saturate<int16_t>(bottom)};
-  }
+// The title box, centred halfway between the pie and the bottom of the area.
+void NewEngine::placeTitle(TitleSize title) {
+  Fit& fit = fit_;
+  if (!fit.titled) return;
+  const int wt = title.width, h = title.height;
+  const int left = (fit.box.left + fit.box.right) / 2 - wt / 2;
+  int bottom = fit.box.bottom - (fit.box.bottom - a_.bottom) / 2 - h;
+  if (d_.graph->pieExtras.bObliqueDepth != 1) bottom -= t_;
+  bottom = std::max<int>(bottom, a_.bottom);
+  fit.title = {saturate<int16_t>(left), saturate<int16_t>(bottom + h), saturate<int16_t>(left + wt),
+               saturate<int16_t>(bottom)};
+}
 
-  // 6. Centre and radii.
+void NewEngine::centreAndRadii() {
+  Fit& fit = fit_;
   fit.cx = saturate<int16_t>((fit.box.left + fit.box.right) / 2);
   fit.cy = saturate<int16_t>((fit.box.top + fit.box.bottom) / 2);
   fit.rx = saturate<int16_t>((fit.box.right - fit.box.left) / 2);
   fit.ry = saturate<int16_t>((fit.box.top - fit.box.bottom) / 2);
-  const uint16_t layout = graph.look.type.nRiserLayout;
+  const uint16_t layout = d_.graph->look.type.nRiserLayout;
   if (!a_.noScale && (layout == KX_LAYOUT_PROPORTIONAL || layout == KX_LAYOUT_PROPORTIONAL_RING)) {
     fit.rx = roundedScale(a_.scale, fit.rx);
     fit.ry = roundedScale(a_.scale, fit.ry);
   }
-  // 7. A pie too small to paint gets no labels.
-  if (fit.rx < 10 || fit.ry < 10) {
-    fit.tooSmall = true;
-    return;
-  }
-  const double fy = (fit.ry + ((H / 2 - h) - fit.ry) / 2) / double(fit.ry);
-  const double fx = (fit.rx + (W / 2 - fit.rx) / 4) / double(fit.rx);
+}
+
+// How far labels may reach beyond the radii: the room between the pie and the area's edges.
+void NewEngine::labelFactors(int s, int titleHeight) {
+  const Fit& fit = fit_;
+  const int W = a_.right - a_.left, H = a_.top - a_.bottom;
+  const auto roomY = fit.ry + ((H / 2 - titleHeight) - fit.ry) / 2;
+  const auto roomX = fit.rx + (W / 2 - fit.rx) / 4;
+  const double fy = roomY / double(fit.ry);
+  const double fx = roomX / double(fit.rx);
   // The radial factor stays that of size step 0; the vertical one follows every step's pie.
   if (s == 0) R_ = fx < fy ? fx : fy;
   V_ = fx < fy ? std::min(fy / fx, 1.3) : 1.0;
-  if (0.8 * H < 0.5 * h * m_) R_ = (fit.rx + (W / 2 - fit.rx) / 2) / double(fit.rx);
+  const auto crowdedX = fit.rx + (W / 2 - fit.rx) / 2;
+  if (0.8 * H < 0.5 * titleHeight * m_) R_ = crowdedX / double(fit.rx);
+}
 
-  // 8. Label padding.
+void NewEngine::padLabels() {
+  const PieLook& pie = d_.graph->look.pie;
+  Fit& fit = fit_;
   fit.hpad = fit.vpad = 0;
   if (pie.nLabelSpacing > 0 && n_ <= 24 && n_ > 0) {
-    fit.vpad = truncate16((fit.ry / n_) * 0.3 * pie.nLabelSpacing / 5);
+    const auto rowHeight = fit.ry / n_;
+    fit.vpad = truncate16(rowHeight * 0.3 * pie.nLabelSpacing / 5);
     fit.hpad = std::max(truncate16(0.75 * fit.vpad), truncate16(0.75 * d_.nFeelerGap));
   }
   fit.allowed = {saturate<int16_t>(a_.left - fit.hpad), saturate<int16_t>(a_.top + fit.vpad),
                  saturate<int16_t>(a_.right + fit.hpad), saturate<int16_t>(a_.bottom - fit.vpad)};
+}
 
-  // 9, 10. Records and slice geometry.
+// Size step s and font step f: the pie, its title and the slices, then the labels by placement pass p.
+void NewEngine::fitStep(int s, int f, int p) {
+  Fit& fit = fit_;
+  fit.tooSmall = false;
+  boxPie(s);
+  const int drop = stepLabelFont(f);
+  const TitleSize title = measureTitle(f);
+  shapePie();
+  placeTitle(title);
+  centreAndRadii();
+  // A pie too small to paint gets no labels.
+  if (fit.rx < 10 || fit.ry < 10) {
+    fit.tooSmall = true;
+    return;
+  }
+  labelFactors(s, title.height);
+  padLabels();
   for (int i = 0; i < m_; ++i) {
     records_[size_t(i)].nMaxChars = maxChars_;
     records_[size_t(i)].nFontDelta = static_cast<int16_t>(-drop);

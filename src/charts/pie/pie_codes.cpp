@@ -7,13 +7,13 @@ int16_t ConvertOldPieLabelToNew(int16_t* code) {
   if (*code < 0)
     *code = 7;
   else if (*code < 6)
-    *code = (*code == 1 || *code == 4) ? 7 : (*code == 5 ? 8 : 6);
+    *code = static_cast<int16_t>((*code == 1 || *code == 4) ? 7 : (*code == 5 ? 8 : 6));
   return *code;
 }
 
 void ConvertNewPieLabelToOld(int16_t* code) {
   if (!code || *code < 6) return;
-  *code = *code == 6 ? 0 : (*code == 8 ? 5 : 4);
+  *code = static_cast<int16_t>(*code == 6 ? 0 : (*code == 8 ? 5 : 4));
 }
 
 uint16_t ValueIsNewEngine(int16_t code) { return code >= 6 && code <= 8; }

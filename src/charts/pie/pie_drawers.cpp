@@ -220,6 +220,61 @@ KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left,
   return E00_MEM_ERROR;
 }
 
+namespace kx {
+namespace {
+
+// The values of the visible series by group, row by row. The stride is the accessor's group count, as the
+// stacking cursor reads it.
+std::vector<double> seriesByGroupTable(DataAccessor& acc, int series) {
+  const int stride = acc.visibleGroups;
+  std::vector<double> table(size_t(std::max(series, 0)) * size_t(std::max(stride, 0)));
+  for (int s = 0; s < series; ++s)
+    for (int gi = 0; gi < stride; ++gi) {
+      double v = 0;
+      if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(gi)) == E00_OK) AccQDItemAsReal(acc, &v, 0);
+      table[size_t(s) * size_t(stride) + size_t(gi)] = v;
+    }
+  return table;
+}
+
+// The bar: the broken-out series over `groups` groups as one 100 % stack, bound for the while as a bar chart.
+// Answers whether it was drawn; a failure joins `result`.
+bool drawBrokenOutBar(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int groups, bool swapped,
+                      KxResult& result) {
+  DLObj& dl = g.dataLook;
+  ScopedValue type(g.look.type.nGraphType, uint16_t{KX_TYPE_BARS});
+  ScopedValue layout(g.look.type.nRiserLayout, kBarLayoutPercent);
+  ScopedValue orientation(dl.seriesInColumns, uint16_t(swapped ? 0 : 1));
+  ScopedValue legendFlags(g.look.legend.wLegendFlags, uint16_t{0});
+  ScopeExit unbind([&] { AccUnBindPath(&g.look, &dl, &acc, &g.storage); });
+  KxResult bound = AccBindPath(KX_TYPE_BARS, &g.look, &dl, &acc, &g.storage);
+  if (bound == E00_OK) {
+    acc.visibleSeries = saturate<int16_t>(groups);
+    acc.visibleGroups = 1;
+    bound = DataLimPercentY(g, acc, true);
+  }
+  keepFirstFailure(result, bound);
+  if (bound != E00_OK) return false;
+  keepFirstFailure(result, Bars2D(env, &g, &acc, bar.left, bar.top, bar.right, bar.bottom, 1));
+  return true;
+}
+
+// The connectors from the broken-out slice's rim to the corners of the bar.
+KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
+  const PieLook& pie = g.look.pie;
+  const LineInst& line = lineSlot(g, LineSlot::splitLine);
+  const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
+  KxResult result = DrawLine(env, &line, x, saturate<int16_t>(pie.rcPieBar.top + 20), cursor.ptBarEnd.x,
+                             cursor.ptBarEnd.y, kPieBarLineId, -4, -4, nullptr, 0);
+  keepFirstFailure(result,
+                   DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, x,
+                            saturate<int16_t>(pie.rcPieBar.bottom + 36), kPieBarLineId, -5, -5, nullptr, 0));
+  return result;
+}
+
+}  // namespace
+}  // namespace kx
+
 KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                     int16_t bottom) try {
   if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
@@ -237,7 +292,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   const Cell savedFirst = at.dataFirst, savedLast = at.dataLast;
   const std::optional<PageRange> savedRange =
       dl.pageRanges.empty() ? std::nullopt : std::optional<PageRange>(dl.pageRanges[0]);
-  const int16_t savedSeriesCount = acc->visibleSeries;
+  const int16_t savedSeriesCount = acc->visibleSeries, savedLegendCount = acc->legendCount;
   bool unbound = false;
   ScopeExit restore([&] {
     at.dataFirst = savedFirst;
@@ -245,10 +300,12 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
     if (savedRange && !dl.pageRanges.empty()) dl.pageRanges[0] = *savedRange;
     g.look.depth.bDepthLook = savedDepthLook;
     pie.bPieBarMode = 0;
-    if (unbound)
+    if (unbound) {
       AccBindPath(g.look.type.nGraphType, &g.look, &dl, acc, &g.storage);
-    else
+    } else {
       acc->visibleSeries = savedSeriesCount;
+      acc->legendCount = savedLegendCount;
+    }
   });
   auto copyRange = [&] {
     if (!sent || dl.pageRanges.empty()) return;
@@ -272,23 +329,19 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   int16_t& lastG = swapped ? at.dataLast.row : at.dataLast.column;
   if (lastS + 1 - firstS != nS) lastS = saturate<int16_t>(firstS + nS - 1);
   if (lastG + 1 - firstG != G) lastG = saturate<int16_t>(firstG + G - 1);
-  // The last series holds the totals: it is no slice.
+  // The last series holds the totals: it is no slice, and the legend does not list it.
   if (lastS > firstS) {
+    const int legend = AccLegendSeriesCount(*acc);
+    if (legend > 0 &&
+        AccLegendSeriesCon2Abs(*acc, legend - 1) == AccSeriesCon2Abs(*acc, VisibleSeries(nS - 1)))
+      --acc->legendCount;
     --lastS;
     --acc->visibleSeries;
     --nS;
     copyRange();
   }
 
-  // The table's stride is the accessor's group count, as the stacking cursor reads it.
-  const int stride = acc->visibleGroups;
-  std::vector<double> table(size_t(std::max(nS, 0)) * size_t(std::max(stride, 0)));
-  for (int s = 0; s < nS; ++s)
-    for (int gi = 0; gi < stride; ++gi) {
-      double v = 0;
-      if (AccSetCurNode(*acc, VisibleSeries(s), VisibleGroup(gi)) == E00_OK) AccQDItemAsReal(*acc, &v, 0);
-      table[size_t(s) * size_t(stride) + size_t(gi)] = v;
-    }
+  const std::vector<double> table = seriesByGroupTable(*acc, nS);
 
   InsetBoxByFraction(&left, &top, &right, &bottom, 0.1);
   const int ux = (right - left) / 20, uy = (top - bottom) / 8;
@@ -321,39 +374,10 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   firstS = saturate<int16_t>(firstS + k);
   lastS = firstS;
   copyRange();
-  bool barDrawn = false;
-  {
-    ScopedValue type(g.look.type.nGraphType, uint16_t{KX_TYPE_BARS});
-    ScopedValue layout(g.look.type.nRiserLayout, kBarLayoutPercent);
-    ScopedValue orientation(dl.seriesInColumns, uint16_t(swapped ? 0 : 1));
-    ScopedValue legendFlags(g.look.legend.wLegendFlags, uint16_t{0});
-    ScopeExit unbind([&] { AccUnBindPath(&g.look, &dl, acc, &g.storage); });
-    KxResult bound = AccBindPath(KX_TYPE_BARS, &g.look, &dl, acc, &g.storage);
-    if (bound == E00_OK) {
-      acc->visibleSeries = saturate<int16_t>(G);
-      acc->visibleGroups = 1;
-      bound = DataLimPercentY(g, *acc, true);
-    }
-    keepFirstFailure(result, bound);
-    if (bound == E00_OK) {
-      barDrawn = true;
-      keepFirstFailure(result,
-                       Bars2D(env, graph, acc, saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
-                              saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy), 1));
-    }
-  }
-
-  // The connectors run from the broken-out slice's rim to the corners of the bar.
-  if (barDrawn && cursor.bBarAnchors) {
-    const LineInst& line = lineSlot(g, LineSlot::splitLine);
-    const int16_t x = saturate<int16_t>(pie.rcPieBar.left - 2);
-    keepFirstFailure(result,
-                     DrawLine(env, &line, x, saturate<int16_t>(pie.rcPieBar.top + 20), cursor.ptBarEnd.x,
-                              cursor.ptBarEnd.y, kPieBarLineId, -4, -4, nullptr, 0));
-    keepFirstFailure(
-        result, DrawLine(env, &line, cursor.ptBarStart.x, cursor.ptBarStart.y, x,
-                         saturate<int16_t>(pie.rcPieBar.bottom + 36), kPieBarLineId, -5, -5, nullptr, 0));
-  }
+  const Box bar{saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
+                saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy)};
+  const bool barDrawn = drawBrokenOutBar(env, g, *acc, bar, G, swapped, result);
+  if (barDrawn && cursor.bBarAnchors) keepFirstFailure(result, drawConnectors(env, g, cursor));
   return result;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

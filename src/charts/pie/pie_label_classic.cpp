@@ -167,8 +167,8 @@ void LayoutPieLabelColumns(ClassicPie& pie, PieColumnLayout& layout) {
     next[2] = b + k[2] * h - h;
     next[3] = b;
   }
-  layout.afSpread[0] = (k[0] / 2) * kSpreadStep;
-  layout.afSpread[2] = (k[2] / 2) * kSpreadStep;
+  layout.afSpread[0] = int{k[0] / 2} * kSpreadStep;
+  layout.afSpread[2] = int{k[2] / 2} * kSpreadStep;
 
   // A clockwise quadrant with few labels starts them nearer the middle.
   if (clockwise) {
@@ -309,8 +309,8 @@ class SliceLabels {
     if (stacked_) {
       // Small name fonts leave the pair less room between them.
       const uint16_t namePoints = pieNameFont(graph_).pointSize;
-      if (namePoints < 850) value_.size.height -= value_.size.height / 10;
-      if (namePoints < 550) value_.size.height -= value_.size.height / 10;
+      if (namePoints < 850) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
+      if (namePoints < 550) value_.size.height = wrap16(value_.size.height - value_.size.height / 10);
     }
   }
 

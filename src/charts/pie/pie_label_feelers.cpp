@@ -81,8 +81,11 @@ void computeWedge(DrawEnv* env, int16_t x1, int16_t y1, int16_t x2, int16_t y2, 
   const int64_t kx = std::llabs(int64_t{env->vdx}), ky = std::llabs(int64_t{env->vdy});
   Point16 a{x1, y1}, b{x1, y1};
   if (kx != 0 && ky != 0) {
-    const double X1 = double(x1 * kx / 1000), Y1 = double(y1 * ky / 1000);
-    const double X2 = double(x2 * kx / 1000), Y2 = double(y2 * ky / 1000);
+    // Whole units of the scaled ends: the factors are thousandths.
+    const auto wholeX1 = x1 * kx / 1000, wholeY1 = y1 * ky / 1000;
+    const auto wholeX2 = x2 * kx / 1000, wholeY2 = y2 * ky / 1000;
+    const double X1 = double(wholeX1), Y1 = double(wholeY1);
+    const double X2 = double(wholeX2), Y2 = double(wholeY2);
     const double theta = std::atan2(Y2 - Y1, X2 - X1);
     const double length = kWedgeReach * std::hypot(X2 - X1, Y2 - Y1);
     auto back = [&](double angle) {

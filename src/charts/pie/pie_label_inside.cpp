@@ -36,12 +36,6 @@ void leaveInsideCodes(PieSliceLabel& r) {
     r.nNamePlace = r.nValuePlace == kFittedColumns ? kFittedColumns : kFittedOutside;
 }
 
-double withinTurn(double angle) {
-  if (angle < 0) return angle + kTwoPi;
-  if (angle > kTwoPi) return angle - kTwoPi;
-  return angle;
-}
-
 class InsidePlacement {
  public:
   InsidePlacement(PieDrawing& drawing, PieSliceLabel* records, int16_t count, int16_t rx, int16_t ry,
@@ -172,8 +166,8 @@ class InsidePlacement {
     for (int i = 0; i < count_; ++i) {
       PieSliceLabel& r = records_[i];
       if (!labelled(i)) continue;
-      r.fMidAngle = withinTurn(r.fMidAngle);
-      r.fSweep = withinTurn(r.fSweep);
+      r.fMidAngle = intoTurn(r.fMidAngle);
+      r.fSweep = intoTurn(r.fSweep);
       ray_[i] = {std::cos(r.fMidAngle), std::sin(r.fMidAngle)};
       workOutAnchors(i);
       r.nMaxChars = maxChars_;
@@ -258,7 +252,7 @@ class InsidePlacement {
     }
     if (draw(cycleLimit) < cycle) {
       r.ptAnchor = saved;
-      r.nMaxChars = std::max<int16_t>(savedChars - 1, kShortestName);
+      r.nMaxChars = std::max<int16_t>(wrap16(savedChars - 1), kShortestName);
       chars_[j] = r.nMaxChars;
       rebuild(j);
       boxAroundAnchor(r);

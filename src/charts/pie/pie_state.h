@@ -10,21 +10,22 @@
 #include "kxsdk/base.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/objects.h"
 
 namespace kx {
 
 // Identities of the pie's pieces and labels.
-inline constexpr uint16_t kPieTopId = 341;
-inline constexpr uint16_t kPieCrustId = 342;
-inline constexpr uint16_t kPieSideId = 343;
-inline constexpr uint16_t kPieRingId = 344;
-inline constexpr uint16_t kPieValueLabelId = 418;
-inline constexpr uint16_t kPieNameLabelId = 338;
-inline constexpr uint16_t kPieFeelerId = 337;
-inline constexpr uint16_t kPieTotalLabelId = 340;
-inline constexpr uint16_t kPieGroupTitleId = 339;
-inline constexpr uint16_t kPieBarLineId = 345;
-inline constexpr uint16_t kPieBackEndFaceId = 286;
+inline constexpr uint16_t kPieTopId = KX_OBJ_PIE_SLICE;
+inline constexpr uint16_t kPieCrustId = KX_OBJ_PIE_CRUST;
+inline constexpr uint16_t kPieSideId = KX_OBJ_PIE_SIDE;
+inline constexpr uint16_t kPieRingId = KX_OBJ_PIE_RING_WALL;
+inline constexpr uint16_t kPieValueLabelId = KX_OBJ_PIE_VALUE_LABEL;
+inline constexpr uint16_t kPieNameLabelId = KX_OBJ_PIE_NAME_LABEL;
+inline constexpr uint16_t kPieFeelerId = KX_OBJ_PIE_FEELER;
+inline constexpr uint16_t kPieTotalLabelId = KX_OBJ_PIE_TOTAL;
+inline constexpr uint16_t kPieGroupTitleId = KX_OBJ_PIE_TITLE;
+inline constexpr uint16_t kPieBarLineId = KX_OBJ_CONNECTOR;
+inline constexpr uint16_t kPieBackEndFaceId = KX_OBJ_BAR;
 
 // What a slice is in the label model.
 enum PieSliceState : int16_t {

@@ -164,109 +164,128 @@ void standardPieces(const SliceShape& g, int role, bool ring, const Ids& id, std
 }
 
 // The depth pieces of the oblique view, where the depth runs up and right: the arcs are clamped to the
-// halves that show.
-void obliquePieces(const SliceShape& g, int role, bool ring, const Ids& id, std::vector<Piece>& out) {
-  constexpr double L = 3 * kPi / 4, R = 7 * kPi / 4, O = 3 * kPi / 4;
-  const double s = g.s, e = g.e, ns = norm(s), ne = norm(e), ne0 = norm(g.e0);
-  const Point ps = g.ps(), pe = g.pe();
-  auto add = [&](PieceKind kind, Point a, Point b, int16_t darken, uint16_t object) {
-    if (kind != PieceKind::ring || ring) out.push_back({kind, a, b, darken, object});
-  };
-  auto ringArc = [&](double a, double b) { add(PieceKind::ring, g.at(a), g.at(b), kDarkenRing, id.ring); };
-  auto crustArc = [&](double a, double b) {
-    add(PieceKind::crust, g.at(a), g.at(b), kDarkenCrust, id.crust);
-  };
-  auto face = [&](Point a, int16_t darken) { add(PieceKind::face, a, a, darken, id.face); };
-  const bool hiddenCrust = (s >= O && e <= kPi + O) || (s >= kTwoPi + O && e <= 3 * kPi + O);
-  auto clampedRing = [&] {
-    const double c = (ns >= 0 && ns < L) ? L : ns;
-    const double d = ne > R ? R : ne;
-    ringArc(c, d);
-  };
-  switch (role) {
-    case 0: {
-      clampedRing();
-      if (!hiddenCrust) {
-        double a = ns, b = ne0;
-        if (a < L || a > R)
-          b = L;
-        else if (b > R || b == 0)
-          a = R;
-        crustArc(a, b);
-      }
-      if (e - s < kTwoPi) {
-        face(ps, kDarkenFace);
-        face(pe, kDarkenFace);
-      }
-      if (ns > ne0 && ne0 <= kPi / 4) crustArc(R, ne0);
-      break;
+// halves that show. One step for each role: the slice over the far point (painted first) or over the near
+// one (last), a slice between whose end or start face shows, or the one slice over both points, twice.
+class ObliquePieces {
+ public:
+  ObliquePieces(const SliceShape& g, bool ring, const Ids& id, std::vector<Piece>& out)
+      : g_(g), ring_(ring), id_(id), out_(out) {}
+
+  void add(int role) {
+    switch (role) {
+      case 0: farSlice(); break;
+      case 1: nearSlice(); break;
+      case 2: endFaceShowing(); break;
+      case 3: startFaceShowing(); break;
+      case 4: bothPointsFirst(); break;
+      case 5: bothPointsLast(); break;
+      default: break;
     }
-    case 1: {
-      if (ns > ne && ns <= R && !(ns < L && ne <= L)) clampedRing();
-      double a = ns, b = ne0;
-      if (between(a, L, R)) a = R;
-      if (between(b, L, R)) b = L;
-      if (g.full)
-        add(PieceKind::crust, g.p180(), g.at(b), kDarkenCrust, id.crust);
-      else
-        crustArc(a, b);
-      break;
-    }
-    case 2: {
-      if ((between(ns, L, R) && ns > ne) || (ne > L && ns > L && ns <= R) || within(ne0, L, R)) clampedRing();
-      if (ne0 > R || ne0 < L) {
-        double a = ns;
-        const double b = ne0;
-        if (a < R && (b > R || b == 0)) a = R;
-        crustArc(a, b);
-      }
-      face(pe, kDarkenFace);
-      break;
-    }
-    case 3: {
-      const bool outside = ns < L || ns > R;
-      if (ne >= L) ringArc(outside ? L : ns, ne > R ? R : ne);
-      if (outside) {
-        double b = ne0;
-        if (ns < L && L < b) b = L;
-        crustArc(ns, b);
-      }
-      face(ps, kDarkenFace);
-      break;
-    }
-    case 4: {
-      ringArc(ns < L || ns > R ? L : ns, ne > R || e >= kTwoPi ? R : ne);
-      if (e - s < kTwoPi) {
-        face(ps, kDarkenFace);
-        const bool shaded =
-            between(e, kPi / 2 + O, 3 * kPi / 2 + O) || between(e, 5 * kPi / 2 + O, 7 * kPi / 2 + O);
-        face(pe, shaded ? kDarkenFace : 0);
-      }
-      if (!hiddenCrust) {
-        double a = ns, b = ne0;
-        if (between(norm(g.e0 + kPi), L, kTwoPi) || between(ns, kPi, R)) a = R;
-        if (between(ne0, L, R)) b = L;
-        crustArc(a, b);
-      }
-      if (within(s, 3 * kPi / 2 + O, kTwoPi + O) && within(e, 3 * kPi + O, 7 * kPi / 2 + O))
-        crustArc(ns < R && ne0 > R ? R : ns, ne0);
-      break;
-    }
-    case 5: {
-      Point q1, q2;
-      crustEnds(g, 5, O, q1, q2);
-      if (between(s, O, kPi / 2 + O) && between(e, kTwoPi + O, 5 * kPi / 2 + O))
-        add(PieceKind::ring, g.at(L), q2, kDarkenRing, id.ring);
-      if (between(s, kPi / 2 + O, kPi + O) && within(e, 5 * kPi / 2 + O, 3 * kPi + O))
-        add(PieceKind::ring, q1, g.p180(), kDarkenRing, id.ring);
-      if (g.full && within(s, O, kPi + O))
-        add(PieceKind::crust, g.p180(), q2, kDarkenCrust, id.crust);
-      else if (ns < L || ns > R)
-        crustArc(ns, between(norm(s + kPi), L, R) ? L : ne0);
-      break;
-    }
-    default: break;
   }
+
+ private:
+  static constexpr double L = 3 * kPi / 4, R = 7 * kPi / 4, O = 3 * kPi / 4;
+
+  void piece(PieceKind kind, Point a, Point b, int16_t darken, uint16_t object) {
+    if (kind != PieceKind::ring || ring_) out_.push_back({kind, a, b, darken, object});
+  }
+  void ringArc(double a, double b) { piece(PieceKind::ring, g_.at(a), g_.at(b), kDarkenRing, id_.ring); }
+  void crustArc(double a, double b) { piece(PieceKind::crust, g_.at(a), g_.at(b), kDarkenCrust, id_.crust); }
+  void face(Point a, int16_t darken) { piece(PieceKind::face, a, a, darken, id_.face); }
+  void clampedRing() { ringArc((ns_ >= 0 && ns_ < L) ? L : ns_, ne_ > R ? R : ne_); }
+  bool hiddenCrust() const { return (s_ >= O && e_ <= kPi + O) || (s_ >= kTwoPi + O && e_ <= 3 * kPi + O); }
+
+  void farSlice() {
+    clampedRing();
+    if (!hiddenCrust()) {
+      double a = ns_, b = ne0_;
+      if (a < L || a > R)
+        b = L;
+      else if (b > R || b == 0)
+        a = R;
+      crustArc(a, b);
+    }
+    if (e_ - s_ < kTwoPi) {
+      face(g_.ps(), kDarkenFace);
+      face(g_.pe(), kDarkenFace);
+    }
+    if (ns_ > ne0_ && ne0_ <= kPi / 4) crustArc(R, ne0_);
+  }
+
+  void nearSlice() {
+    if (ns_ > ne_ && ns_ <= R && !(ns_ < L && ne_ <= L)) clampedRing();
+    double a = ns_, b = ne0_;
+    if (between(a, L, R)) a = R;
+    if (between(b, L, R)) b = L;
+    if (g_.full)
+      piece(PieceKind::crust, g_.p180(), g_.at(b), kDarkenCrust, id_.crust);
+    else
+      crustArc(a, b);
+  }
+
+  void endFaceShowing() {
+    if ((between(ns_, L, R) && ns_ > ne_) || (ne_ > L && ns_ > L && ns_ <= R) || within(ne0_, L, R))
+      clampedRing();
+    if (ne0_ > R || ne0_ < L) {
+      double a = ns_;
+      const double b = ne0_;
+      if (a < R && (b > R || b == 0)) a = R;
+      crustArc(a, b);
+    }
+    face(g_.pe(), kDarkenFace);
+  }
+
+  void startFaceShowing() {
+    const bool outside = ns_ < L || ns_ > R;
+    if (ne_ >= L) ringArc(outside ? L : ns_, ne_ > R ? R : ne_);
+    if (outside) {
+      double b = ne0_;
+      if (ns_ < L && L < b) b = L;
+      crustArc(ns_, b);
+    }
+    face(g_.ps(), kDarkenFace);
+  }
+
+  void bothPointsFirst() {
+    ringArc(ns_ < L || ns_ > R ? L : ns_, ne_ > R || e_ >= kTwoPi ? R : ne_);
+    if (e_ - s_ < kTwoPi) {
+      face(g_.ps(), kDarkenFace);
+      const bool shaded =
+          between(e_, kPi / 2 + O, 3 * kPi / 2 + O) || between(e_, 5 * kPi / 2 + O, 7 * kPi / 2 + O);
+      face(g_.pe(), shaded ? kDarkenFace : 0);
+    }
+    if (!hiddenCrust()) {
+      double a = ns_, b = ne0_;
+      if (between(norm(g_.e0 + kPi), L, kTwoPi) || between(ns_, kPi, R)) a = R;
+      if (between(ne0_, L, R)) b = L;
+      crustArc(a, b);
+    }
+    if (within(s_, 3 * kPi / 2 + O, kTwoPi + O) && within(e_, 3 * kPi + O, 7 * kPi / 2 + O))
+      crustArc(ns_ < R && ne0_ > R ? R : ns_, ne0_);
+  }
+
+  void bothPointsLast() {
+    Point q1, q2;
+    crustEnds(g_, 5, O, q1, q2);
+    if (between(s_, O, kPi / 2 + O) && between(e_, kTwoPi + O, 5 * kPi / 2 + O))
+      piece(PieceKind::ring, g_.at(L), q2, kDarkenRing, id_.ring);
+    if (between(s_, kPi / 2 + O, kPi + O) && within(e_, 5 * kPi / 2 + O, 3 * kPi + O))
+      piece(PieceKind::ring, q1, g_.p180(), kDarkenRing, id_.ring);
+    if (g_.full && within(s_, O, kPi + O))
+      piece(PieceKind::crust, g_.p180(), q2, kDarkenCrust, id_.crust);
+    else if (ns_ < L || ns_ > R)
+      crustArc(ns_, between(norm(s_ + kPi), L, R) ? L : ne0_);
+  }
+
+  const SliceShape& g_;
+  bool ring_;
+  const Ids& id_;
+  std::vector<Piece>& out_;
+  const double s_ = g_.s, e_ = g_.e, ns_ = norm(s_), ne_ = norm(e_), ne0_ = norm(g_.e0);
+};
+
+void obliquePieces(const SliceShape& g, int role, bool ring, const Ids& id, std::vector<Piece>& out) {
+  ObliquePieces(g, ring, id, out).add(role);
 }
 
 // A painter call: one slice at one role.

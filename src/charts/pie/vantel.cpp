@@ -20,7 +20,7 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kBarSegmentId = 286, kBarSideId = 396, kBarTopId = 397;
+constexpr uint16_t kBarSegmentId = KX_OBJ_BAR, kBarSideId = KX_OBJ_BAR_SIDE, kBarTopId = KX_OBJ_BAR_TOP;
 
 bool isPercentFormat(uint16_t code) { return code >= 11 && code <= 16; }
 
@@ -33,108 +33,152 @@ struct BarEnds {
   int16_t x = 0, top = 0, bottom = 0;
 };
 
+// One group's bar: its frame, a fifth of its width for the feelers, and the depth of its faces.
+struct VantelBar {
+  PieDrawing& d;
+  Graph& graph;
+  DataAccessor& acc;
+  PieLook& pie;
+  VisibleGroup group;
+  int nS = 0;
+  int16_t gid = 0;
+  double total = 0;
+  Box box{};
+  int H = 0, left = 0, right = 0, width = 0, tick = 0;
+  Point16 depth{};
+  bool faces = false;
+};
+
+double groupTotal(VantelBar& bar) {
+  double total = 0;
+  for (int s = 0; s < bar.nS; ++s) {
+    double v = 0;
+    if (AccSetCurNode(bar.acc, VisibleSeries(s), bar.group) == E00_OK &&
+        AccQDItemAsReal(bar.acc, &v, 0) == E00_OK)
+      total += v;
+  }
+  return total;
+}
+
+void frameBar(VantelBar& bar, const Rect& rect) {
+  MarginRecord margins = bar.pie.rcPieMargins;
+  margins.left = static_cast<int16_t>(margins.left - 10 < 1 ? 0 : margins.left - 10);
+  margins.right = static_cast<int16_t>(margins.right + 10 < 1 ? 0 : margins.right + 10);
+  Box& box = bar.box;
+  box = {saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
+         saturate<int16_t>(rect.bottom)};
+  ConstrainBoxAspect(&box, &margins, 1 / GetDeviceAspect(bar.d.env));
+  box.top = saturate<int16_t>(box.top + 100);
+  box.bottom = saturate<int16_t>(box.bottom - 100);
+  bar.H = std::abs(box.top - box.bottom);
+  bar.right = box.right;
+  bar.left = bar.right - 50 * std::abs(box.right - box.left) / 100;
+  bar.width = std::abs(bar.right - bar.left);
+  bar.tick = bar.width * 20 / 100;
+  bar.depth = bar.graph.look.depth.ptDepthOffset;
+  bar.faces = bar.graph.look.depth.bDepthLook == 1 && (bar.depth.x > 0 || bar.depth.y > 0);
+}
+
+// A segment's side and top faces, darkened from its own colour.
+void drawSegmentFaces(const VantelBar& bar, AreaInst& area, LineInst* line, int16_t cs, int xoff, int y0,
+                      int h) {
+  const int left = bar.left, right = bar.right;
+  const Point16 depth = bar.depth;
+  DarkenSave save{};
+  auto face = [&](int16_t percent, uint16_t object, std::initializer_list<Point16> corners) {
+    DarkenColor(&bar.graph, &area.color, percent, &save);
+    DrawPolygon(bar.d.env, &area, line, nullptr, static_cast<int16_t>(corners.size()), corners.begin(),
+                object, cs, bar.gid, nullptr, 0, 0);
+    RestoreDarkenColors(&bar.graph, &area.color, &save);
+  };
+  auto P = [](int x, int y) { return Point16{saturate<int16_t>(x), saturate<int16_t>(y)}; };
+  face(kDarkenFace, kBarSideId,
+       {P(right - 20 + xoff, y0), P(right - 20 + xoff, y0 + h), P(right + depth.x + xoff, y0 + h + depth.y),
+        P(right + depth.x + xoff, y0 + depth.y)});
+  face(kDarkenCrust, kBarTopId,
+       {P(left + xoff, y0 + h), P(right - 20 + xoff, y0 + h), P(right + depth.x + xoff, y0 + h + depth.y),
+        P(left + depth.x + xoff, y0 + h + depth.y)});
+}
+
+// The feeler from the segment's middle to the left, and the segment's value at its end.
+void labelSegment(const VantelBar& bar, int16_t sid, double v, int mid, int xoff) {
+  Graph& graph = bar.graph;
+  const int left = bar.left, tick = bar.tick;
+  DrawLine(bar.d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>(left + xoff),
+           saturate<int16_t>(mid), saturate<int16_t>(left - tick), saturate<int16_t>(mid), kPieBarLineId, sid,
+           bar.gid, nullptr, 0);
+  char text[KX_TEXT_SIZE] = {};
+  AxisDataRecord& data = graph.dataLook.dataY1;
+  const double shown = isPercentFormat(data.nDataTextFormat) ? v / bar.total : v;
+  StdFormat(shown, &data.fmtDataText, data.nDataTextFormat, text, GetGraphLCID(&graph));
+  text[KX_TEXT_SIZE - 1] = '\0';
+  FontInst* font = &graph.look.fonts.fntDataText;
+  uint16_t w = 0, hh = 0;
+  if (bar.d.env->exactTextMeasuring)
+    Get2DTextSizeVirtual(bar.d.env, font, text, 16000, 1, &w, &hh);
+  else
+    Fast1DimEstimate(text, font, &w, &hh);
+  const int lr = left - tick - tick / 8;
+  Box label{saturate<int16_t>(lr - w), saturate<int16_t>(mid + hh / 2), saturate<int16_t>(lr),
+            saturate<int16_t>(mid - hh / 2)};
+  FixupIfLabelWasMoved(&graph, kPieNameLabelId, sid, bar.gid, &label, font, bar.d.env, text);
+  font = FixupIfLabelWasHilitedM4(&graph, kPieNameLabelId, sid, bar.gid, font);
+  DrawLabel(bar.d.env, font, &label, text, kPieNameLabelId, sid, bar.gid, nullptr, 0);
+}
+
+// Segment s from y0 up, `h` high. Answers whether it recorded the bar's rectangle.
+bool drawSegment(VantelBar& bar, int s, int16_t k, double v, int y0, int h) {
+  Graph& graph = bar.graph;
+  PieLook& pie = bar.pie;
+  const AbsoluteSeries abs = AccSeriesCon2Abs(bar.acc, VisibleSeries(s));
+  const int16_t sid = abs.id();
+  const int xoff =
+      pie.bPieBarMode == 0 ? saturate<int>(dataRecordOf(bar.acc, abs).slice.nExplode) * bar.width / 100 : 0;
+  // The right group's segments take the looks after those of the pie's series.
+  const int16_t cs = saturate<int16_t>(pie.bPieBarMode == 1 ? sid + bar.nS : sid);
+  AreaInst* area = GetQDRColor(&graph, cs, bar.gid);
+  LineInst* line = GetQDRBorder(&graph, sid, bar.gid);
+  if (area) resolveSchemeColor(graph, area->color);
+  DrawRect(bar.d.env, area, line, saturate<int16_t>(bar.left + xoff), saturate<int16_t>(y0),
+           saturate<int16_t>(bar.right + xoff), saturate<int16_t>(y0 + h), kBarSegmentId, cs, bar.gid,
+           nullptr, 0);
+  bool recorded = false;
+  if (pie.bPieBarMode == 1) {
+    if (s == 0) {
+      pie.rcPieBar.left = bar.left;
+      pie.rcPieBar.bottom = bar.box.bottom;
+    }
+    pie.rcPieBar.top = y0 + h;
+    recorded = true;
+  } else if (s == k) {
+    pie.rcPieBar.top = y0 + h;
+    pie.rcPieBar.bottom = y0;
+    pie.rcPieBar.right = bar.right + xoff;
+    recorded = true;
+  }
+  if (bar.faces && area) drawSegmentFaces(bar, *area, line, cs, xoff, y0, h);
+  labelSegment(bar, sid, v, y0 + h / 2, xoff);
+  return recorded;
+}
+
 // One group as a stacked 100 % bar in `rect`, which then grows by a tenth on each side. Answers whether the
 // bar's rectangle was recorded: the broken-out segment k of the left bar, or any segment of the right one.
 bool DrawVantelBar(PieDrawing& d, Rect& rect, VisibleGroup group, int16_t k) {
-  Graph& graph = *d.graph;
-  DataAccessor& acc = *d.accessor;
-  PieLook& pie = graph.look.pie;
-  const int nS = AccSeriesCount(acc);
-  const AbsoluteGroup absGroup = AccGroupsCon2Abs(acc, group);
-  const int16_t gid = absGroup.id();
-  double total = 0;
-  for (int s = 0; s < nS; ++s) {
-    double v = 0;
-    if (AccSetCurNode(acc, VisibleSeries(s), group) == E00_OK && AccQDItemAsReal(acc, &v, 0) == E00_OK)
-      total += v;
-  }
-  MarginRecord margins = pie.rcPieMargins;
-  margins.left = static_cast<int16_t>(margins.left - 10 < 1 ? 0 : margins.left - 10);
-  margins.right = static_cast<int16_t>(margins.right + 10 < 1 ? 0 : margins.right + 10);
-  Box box{saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
-          saturate<int16_t>(rect.bottom)};
-  ConstrainBoxAspect(&box, &margins, 1 / GetDeviceAspect(d.env));
-  box.top = saturate<int16_t>(box.top + 100);
-  box.bottom = saturate<int16_t>(box.bottom - 100);
-  const int H = std::abs(box.top - box.bottom);
-  const int right = box.right;
-  const int left = right - 50 * std::abs(box.right - box.left) / 100;
-  const int width = std::abs(right - left);
-  const int tick = width * 20 / 100;
-  const Point16 depth = graph.look.depth.ptDepthOffset;
-  const bool faces = graph.look.depth.bDepthLook == 1 && (depth.x > 0 || depth.y > 0);
+  VantelBar bar{d, *d.graph, *d.accessor, d.graph->look.pie, group};
+  bar.nS = AccSeriesCount(bar.acc);
+  bar.gid = AccGroupsCon2Abs(bar.acc, group).id();
+  bar.total = groupTotal(bar);
+  frameBar(bar, rect);
   bool recorded = false;
-
-  if (total > 0) {
-    int y0 = box.bottom;
-    for (int s = 0; s < nS; ++s) {
+  if (bar.total > 0) {
+    int y0 = bar.box.bottom;
+    for (int s = 0; s < bar.nS; ++s) {
       double v = 0;
-      if (AccSetCurNode(acc, VisibleSeries(s), group) != E00_OK || AccQDItemAsReal(acc, &v, 0) != E00_OK)
+      if (AccSetCurNode(bar.acc, VisibleSeries(s), group) != E00_OK ||
+          AccQDItemAsReal(bar.acc, &v, 0) != E00_OK)
         continue;
-      const AbsoluteSeries abs = AccSeriesCon2Abs(acc, VisibleSeries(s));
-      const int16_t sid = abs.id();
-      const int h = static_cast<int>(v / total * H);
-      const int xoff =
-          pie.bPieBarMode == 0 ? saturate<int>(dataRecordOf(acc, abs).slice.nExplode) * width / 100 : 0;
-      // The right group's segments take the looks after those of the pie's series.
-      const int16_t cs = saturate<int16_t>(pie.bPieBarMode == 1 ? sid + nS : sid);
-      AreaInst* area = GetQDRColor(&graph, cs, gid);
-      LineInst* line = GetQDRBorder(&graph, sid, gid);
-      if (area) resolveSchemeColor(graph, area->color);
-      DrawRect(d.env, area, line, saturate<int16_t>(left + xoff), saturate<int16_t>(y0),
-               saturate<int16_t>(right + xoff), saturate<int16_t>(y0 + h), kBarSegmentId, cs, gid, nullptr,
-               0);
-      if (pie.bPieBarMode == 1) {
-        if (s == 0) {
-          pie.rcPieBar.left = left;
-          pie.rcPieBar.bottom = box.bottom;
-        }
-        pie.rcPieBar.top = y0 + h;
-        recorded = true;
-      } else if (s == k) {
-        pie.rcPieBar.top = y0 + h;
-        pie.rcPieBar.bottom = y0;
-        pie.rcPieBar.right = right + xoff;
-        recorded = true;
-      }
-      if (faces && area) {
-        DarkenSave save{};
-        auto face = [&](int16_t percent, uint16_t object, std::initializer_list<Point16> corners) {
-          DarkenColor(&graph, &area->color, percent, &save);
-          DrawPolygon(d.env, area, line, nullptr, static_cast<int16_t>(corners.size()), corners.begin(),
-                      object, cs, gid, nullptr, 0, 0);
-          RestoreDarkenColors(&graph, &area->color, &save);
-        };
-        auto P = [](int x, int y) { return Point16{saturate<int16_t>(x), saturate<int16_t>(y)}; };
-        face(kDarkenFace, kBarSideId,
-             {P(right - 20 + xoff, y0), P(right - 20 + xoff, y0 + h),
-              P(right + depth.x + xoff, y0 + h + depth.y), P(right + depth.x + xoff, y0 + depth.y)});
-        face(kDarkenCrust, kBarTopId,
-             {P(left + xoff, y0 + h), P(right - 20 + xoff, y0 + h),
-              P(right + depth.x + xoff, y0 + h + depth.y), P(left + depth.x + xoff, y0 + h + depth.y)});
-      }
-      const int mid = y0 + h / 2;
-      DrawLine(d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>(left + xoff),
-               saturate<int16_t>(mid), saturate<int16_t>(left - tick), saturate<int16_t>(mid), kPieBarLineId,
-               sid, gid, nullptr, 0);
-
-      char text[KX_TEXT_SIZE] = {};
-      AxisDataRecord& data = graph.dataLook.dataY1;
-      const double shown = isPercentFormat(data.nDataTextFormat) ? v / total : v;
-      StdFormat(shown, &data.fmtDataText, data.nDataTextFormat, text, GetGraphLCID(&graph));
-      text[KX_TEXT_SIZE - 1] = '\0';
-      FontInst* font = &graph.look.fonts.fntDataText;
-      uint16_t w = 0, hh = 0;
-      if (d.env->exactTextMeasuring)
-        Get2DTextSizeVirtual(d.env, font, text, 16000, 1, &w, &hh);
-      else
-        Fast1DimEstimate(text, font, &w, &hh);
-      const int lr = left - tick - tick / 8;
-      Box label{saturate<int16_t>(lr - w), saturate<int16_t>(mid + hh / 2), saturate<int16_t>(lr),
-                saturate<int16_t>(mid - hh / 2)};
-      FixupIfLabelWasMoved(&graph, kPieNameLabelId, sid, gid, &label, font, d.env, text);
-      font = FixupIfLabelWasHilitedM4(&graph, kPieNameLabelId, sid, gid, font);
-      DrawLabel(d.env, font, &label, text, kPieNameLabelId, sid, gid, nullptr, 0);
+      const int h = static_cast<int>(v / bar.total * bar.H);
+      if (drawSegment(bar, s, k, v, y0, h)) recorded = true;
       y0 += h;
     }
   }

@@ -105,7 +105,7 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
       const bool both = found0 && found1;
       da = both ? (a1 - a0) / k : 0;
       dr = both ? (r1 - r0) / k : 0;
-      store(a0, r0, both ? 1 : found0);
+      store(a0, r0, both ? int16_t{1} : found0);
     } else {
       store(a0 + da * (i % k), r0 + dr * (i % k), found0 && found1 ? 1 : 0);
     }
@@ -164,7 +164,7 @@ int16_t POLAR_GetQDRValue(DataAccessor* accessor, AxisSpace* space, uint16_t ser
                           double* x, double* y) {
   if (!x || !y) return 0;
   *x = *y = 0;
-  return accessor ? polarValue(accessor, space, series, group, x, y) : 0;
+  return accessor ? polarValue(accessor, space, series, group, x, y) : int16_t{0};
 }
 
 int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* acc, AxisSpace* space, int16_t, uint16_t, uint16_t,

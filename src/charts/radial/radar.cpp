@@ -37,7 +37,7 @@ int16_t itemValue(DataAccessor* acc, AxisSpace* space, int series, int group, in
   *value = 0;
   const int16_t found = space->farLoc ? space->farLoc(acc, space, static_cast<int16_t>(series),
                                                       static_cast<int16_t>(group), 0, where, value, flags)
-                                      : 0;
+                                      : int16_t{0};
   if (location) *location = where[0];
   return found;
 }
@@ -76,7 +76,7 @@ Result buildRadarPolyline(DataAccessor* acc, AxisSpace* space, int series, int g
       else
         q = first, qFound = firstFound;
       slope = pFound && qFound ? (q - p) / out.steps : 0;
-      flag = pFound && qFound ? 1 : pFound;
+      flag = pFound && qFound ? int16_t{1} : pFound;
       value = p;
     } else {
       value = p + slope * (i % out.steps);

@@ -106,8 +106,9 @@ Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t styl
   if (a < 0) a += 360;
   const int q = a < 90 ? 1 : a < 180 ? 2 : a < 270 ? 3 : 4;
   const int32_t width = circle.right - circle.left;
-  const int16_t h =
-      width == 0 ? 1 : saturate<int16_t>(std::trunc(double(half) * (circle.top - circle.bottom) / width));
+  const int16_t h = width == 0
+                        ? int16_t{1}
+                        : saturate<int16_t>(std::trunc(double(half) * (circle.top - circle.bottom) / width));
   const int32_t b = q == 1 || q == 4 ? a + 90 : a - 90;
   Point e{};
   FindPtFromAngle(static_cast<int16_t>(((b % 360) + 360) % 360), half, h, &e);

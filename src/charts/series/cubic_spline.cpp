@@ -6,7 +6,7 @@
 // Above this a given end derivative means a natural end.
 static constexpr double kNaturalEnd = 9.9e29;
 
-KxResult spline(double* x, double* y, uint16_t n, double yp1, double ypn, double* y2) try {
+KxResult spline(const double* x, const double* y, uint16_t n, double yp1, double ypn, double* y2) try {
   using namespace kx;
   if (!x || !y || !y2) return E00_INVALID_NULL_ARG;
   if (n < 2) return E00_RANGE_ERROR;
@@ -36,7 +36,7 @@ KxResult spline(double* x, double* y, uint16_t n, double yp1, double ypn, double
   return E00_MEM_ERROR;
 }
 
-KxResult splint(double* xa, double* ya, double* y2a, uint16_t n, double x, double* y) {
+KxResult splint(const double* xa, const double* ya, const double* y2a, uint16_t n, double x, double* y) {
   if (!xa || !ya || !y2a || !y || n == 0) return E00_INVALID_NULL_ARG;
   int lo = 1, hi = n;
   while (hi - lo > 1) {

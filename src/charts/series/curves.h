@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "charts/category/shared_passes.h"
 #include "charts/series/trend_lines.h"
 #include "kxsdk/fitting.h"
 #include "kxsdk/geometry.h"
@@ -13,13 +14,7 @@ namespace kx {
 double GetApexCoefficient(uint16_t count, uint16_t point, uint16_t apex);
 // The control point of the spline at point i.
 void SplinePointsToApexBPoint(uint16_t index, int16_t count, const Point2D* points, int32_t* x, int32_t* y);
-// One element per point: a move (a line with `more` set) to the first, then a Bezier to each further point.
-KxResult GenerateBSplinePathFromPoints(uint16_t count, Point2D* points, PathElement* path, uint16_t more);
-
-// Curves through each run of present points; a coordinate of 32767 marks a missing point. Object 0 draws
-// as the B-spline curve. Answers the first failed drawing call, E00_MEM_ERROR without memory, else 0.
-KxResult BSplineFromPoints(Graph* graph, DrawEnv* env, uint16_t count, Point2D* points, LineInst* line,
-                           int16_t objectId, int16_t seriesId);
+// GenerateBSplinePathFromPoints and BSplineFromPoints are declared with the category passes that call them.
 KxResult BSplineFromPointsHelper(Graph* graph, DrawEnv* env, uint16_t count, const Point2D* points,
                                  const LineInst* line, uint16_t objectId, uint16_t seriesId);
 // One series of a radar chart as a curve through its values.

@@ -214,9 +214,8 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
   if (!negative && p.vertical && p.sideBySide) {
     const bool tallTurned = rotated && w / aspect > itemHeight;
     const int16_t own = space.dataTextPlace[0];
-    if (own == 3 && tallTurned)
-      yCode = 4;
-    else if (!isRotated(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight)
+    if ((own == 3 && tallTurned) ||
+        (!isRotated(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight))
       yCode = 4;
     else if (own == 2 && tallTurned)
       yCode = 1;

@@ -246,7 +246,7 @@ int16_t ErrorBarMedianValueIsVisible(GraphPtr graph) {
 }
 
 int16_t GetDataDrivenErrorBarsOnYAxisVisibility(GraphPtr graph) {
-  return graph ? static_cast<int16_t>(graph->look.errorBars.showY) : 0;
+  return graph ? static_cast<int16_t>(graph->look.errorBars.showY) : int16_t{0};
 }
 
 KxResult ShowDataDrivenErrorBarsOnYAxis(GraphPtr graph, uint16_t on, uint16_t withMedian) {

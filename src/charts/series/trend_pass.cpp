@@ -107,7 +107,7 @@ Result drawMovingAverage(Graph* graph, DrawEnv* env, uint16_t absSeries, AxisSpa
   const LineInst* line = GetAugSerLine(graph, absSeries);
   const uint16_t extra = absSeries;
   Vector<Point2D> run;
-  run.reserve(static_cast<size_t>(n - period + 1));
+  run.reserve(static_cast<size_t>(n) - static_cast<size_t>(period) + 1);
   auto flush = [&]() -> Result {
     if (run.empty()) return E00_OK;
     const Result r = DrawPolyline(env, nullptr, line, nullptr, static_cast<int16_t>(run.size()), run.data(),

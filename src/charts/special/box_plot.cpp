@@ -224,7 +224,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   params.groupLabelFit = &table.groupHeaderFit;
   // The table's stripes take the colour entries after those of the boxes and the tick series.
   VarArray<AreaPtr>& areas = look.series.apSeriesArea;
-  const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc) + groups);
+  const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc)) + static_cast<size_t>(groups);
   const size_t stripes = static_cast<size_t>(table.stripeCount);
   KX_TRY(BindColors(g, static_cast<int>(base + stripes)));
   const auto exchange = [&] {

@@ -15,7 +15,7 @@ struct GroupStatistics {
   uint16_t count = 0;
 };
 
-// Of the values, which it sorts. No values give a record of zeros.
-GroupStatistics ComputeGroupStatistics(Vector<double>& values);
+// Of the values x, which it sorts. No values give a record of zeros.
+GroupStatistics ComputeGroupStatistics(Vector<double>& x);
 
 }  // namespace kx

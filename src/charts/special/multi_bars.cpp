@@ -61,7 +61,7 @@ KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, A
     band = {saturate<int16_t>(band.left + shear.x), saturate<int16_t>(band.top + shear.y),
             saturate<int16_t>(band.right + shear.x), saturate<int16_t>(band.bottom + shear.y)};
   }
-  return DrawLabel(env, &g.look.fonts.legendFont, &band, text, KX_OBJ_LEGEND_TEXT, series.value(), -3, 0, 0);
+  return DrawLabel(env, &g.look.fonts.legendFont, &band, text, KX_OBJ_LEGEND_TEXT, series.id(), -3, 0, 0);
 }
 
 }  // namespace

@@ -225,10 +225,6 @@ void TempStore::setValue(int series, int group, double value) {
   present_[at] = 1;
 }
 
-void TempStore::addToValue(int series, int group, double amount) {
-  setValue(series, group, valueAt(series, group) + amount);
-}
-
 bool TempStore::hasValue(int series, int group) const {
   if (series < 0 || series >= series_ || group < 0 || group >= groups_) return false;
   return present_[static_cast<size_t>(series) * static_cast<size_t>(groups_) + static_cast<size_t>(group)] !=

@@ -116,8 +116,7 @@ class TempStore {
   Result rebind();
 
   void setValue(int series, int group, double value);
-  void addToValue(int series, int group, double amount);  // A missing value counts as 0.
-  double valueAt(int series, int group) const;            // 0 when missing.
+  double valueAt(int series, int group) const;  // 0 when missing.
   bool hasValue(int series, int group) const;
   void setSeriesLabel(int series, const char* text);
   void setGroupLabel(int group, const char* text);

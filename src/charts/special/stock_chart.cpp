@@ -189,9 +189,11 @@ Result drawTickBars(const Item& it) {
 
 Result drawCloseCircle(const Item& it) {
   const PlacedItem& v = it.values;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an item is drawn with its high and low on the scale.
   KX_TRY(it.line16(it.line, it.x, v.high->y, it.x, v.low->y, KX_OBJ_NONE));
   if (!Item::onScale(v.close)) return E00_OK;
   const int16_t half = static_cast<int16_t>(std::min<int>(it.s.itemWidth / 2, kLargestCircle));
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): onScale holds a value.
   const Box box = deviceSquare(it.s.env, it.x, v.close->y, half, kSmallestCircle);
   std::optional<ScopedValue<uint16_t>> noOutline;
   if (it.line) noOutline.emplace(it.line->color.colorIndex, uint16_t{KX_COLOR_INDEX_NONE});
@@ -202,6 +204,7 @@ Result drawCloseMarker(const Item& it) {
   const PlacedItem& v = it.values;
   const std::optional<PanePosition>& at = v.close ? v.close : v.high;
   if (!Item::onScale(at)) return E00_OK;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): onScale holds a value.
   const Box box = deviceSquare(it.s.env, it.x, at->y, static_cast<int16_t>(it.s.itemWidth / 2));
   // Drawn without outline, through a scratch look that is none of the graph's: the node records no line.
   LineInst noOutline = it.line ? *it.line : LineInst{};
@@ -251,7 +254,7 @@ Result drawItem(const Item& it) {
 Point16 runPoint(const Item& it) {
   const PlacedItem& v = it.values;
   if (!Item::onScale(v.high) || !Item::onScale(v.low)) return {it.x, kMissingCoord};
-  if (!v.close) return {it.x, v.high->y};
+  if (!v.close) return {it.x, v.high->y};  // NOLINT(bugprone-unchecked-optional-access): on the scale
   return {it.x, v.close->onScale ? v.close->y : kMissingCoord};
 }
 

@@ -33,7 +33,7 @@ bool validObject(int16_t series, int16_t group, uint16_t k) {
 // The page of an index, 0 when there is none.
 int16_t existingPage(GraphPtr graph, int index) {
   const int16_t page = GetVDMPageFromIndex(graph, static_cast<int16_t>(index));
-  return page < 1 ? 0 : page;
+  return page < 1 ? int16_t{0} : page;
 }
 
 // The page of an index, appending empty pages up to it; 0 when one cannot be added.
@@ -125,12 +125,14 @@ int16_t GetWaterFallSplitObjectValue(GraphPtr graph, uint16_t series, uint16_t g
 
 int16_t SetWaterFallRangeObjectValue(GraphPtr graph, int16_t series, int16_t group, const double* value,
                                      int16_t k) {
-  return k < 0 ? 0 : writeObject(graph, kFirstRangePage, series, group, value, static_cast<uint16_t>(k));
+  return k < 0 ? int16_t{0}
+               : writeObject(graph, kFirstRangePage, series, group, value, static_cast<uint16_t>(k));
 }
 
 int16_t SetWaterFallSplitObjectValue(GraphPtr graph, int16_t series, int16_t group, const double* value,
                                      int16_t k) {
-  return k < 0 ? 0 : writeObject(graph, kFirstSplitPage, series, group, value, static_cast<uint16_t>(k));
+  return k < 0 ? int16_t{0}
+               : writeObject(graph, kFirstSplitPage, series, group, value, static_cast<uint16_t>(k));
 }
 
 int16_t GetWaterFallSplitObjectLabel(GraphPtr graph, int16_t series, char* text, int16_t k) {

@@ -335,6 +335,7 @@ Result drawMarker(Table& t, int row, int column, const Box& cell) {
   }
   // A group's marker takes the looks of the entry of its column.
   const int16_t group = int16_t(column - 1);
+  // NOLINTNEXTLINE(readability-suspicious-call-argument): the shape of the series entry of that index.
   uint16_t shape = GetQDRShape(&t.graph, group, kNoItem);
   if (!shape) shape = 1;
   return DrawMarkerSquare(&t.env, &t.graph, shape,
@@ -570,8 +571,10 @@ void ForceUniform(int16_t count, double* sizes) {
   for (int i = 1; i < count; ++i) sizes[i] = top;
 }
 
+// NOLINTBEGIN(readability-non-const-parameter): the sizing writes `changed` through its reference.
 KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
                          int16_t* changed, double** rowSizes, double** columnSizes) {
+  // NOLINTEND(readability-non-const-parameter)
   if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
       !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;

@@ -34,8 +34,8 @@ void BindDataLayout(DataAccessor& acc, const GraphTypeInfo& type, const DLObj& d
     ++present;
   }
   acc.valuesPerItem = static_cast<int16_t>(std::max(present, 1));
-  acc.linesPerSeries = dataLook.valuesInRows ? acc.valuesPerItem : 1;
-  acc.linesPerGroup = dataLook.valuesInRows ? 1 : acc.valuesPerItem;
+  acc.linesPerSeries = dataLook.valuesInRows ? acc.valuesPerItem : int16_t{1};
+  acc.linesPerGroup = dataLook.valuesInRows ? int16_t{1} : acc.valuesPerItem;
 }
 
 void exchangeOrientation(DataAccessor& acc) {
@@ -114,7 +114,7 @@ Result bind(uint16_t typeIndex, Look& look, DLObj& dataLook, DataAccessor& acc, 
   acc.groupTruncation = look.groupTruncation;
   acc.seriesTruncation = look.seriesTruncation;
   acc.type = typeIndex;
-  acc.pageCount = isPulled(acc) ? 1 : storage.pageCount;
+  acc.pageCount = isPulled(acc) ? int16_t{1} : storage.pageCount;
   acc.seriesInColumns = dataLook.seriesInColumns;
   acc.seriesReversed = dataLook.seriesReversed;
   acc.groupsReversed = dataLook.groupsReversed;

@@ -34,7 +34,9 @@ void applyToChunk(const Sheet& sheet, std::span<const Assignment> assignments, s
     corner = {std::max(corner.row, at.row), std::max(corner.column, at.column)};
   }
 
-  const ChunkSlot slot = *sheet.findChunk(corner, hint);
+  const std::optional<ChunkSlot> found = sheet.findChunk(corner, hint);
+  if (!found) return;  // No chunk holds the page's cells there: nothing to store into.
+  const ChunkSlot slot = *found;
   ChunkCells cells;
   const std::span stretch(&cells[first], &cells[last] + 1);
   openStore->pool.read(slot, first, stretch);

@@ -72,7 +72,7 @@ Owned<pxImage> patternTileOf(const pxImage& canvas, const AreaInst& area) {
                                   kTransparentGround.blue);
     pxImageColorTransparent(*tile, ground);
   }
-  std::array<uint8_t, kTileSide * kTileSide> cells{};
+  std::array<uint8_t, kFillPatternCells> cells{};
   GetFillPattern(cells, wrap16(std::abs(area.pattern)));
   for (int x = 0; x < kTileSide; ++x) {
     for (int y = 0; y < kTileSide; ++y)

@@ -22,8 +22,8 @@ void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor of
 Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const AreaInst& area,
                     pxColor& color);
 
-Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGradient& gradient);
-Result bmpSetPositionedGradient(BitmapDevice& device, const Rect& box, const AngledGradient& gradient);
+Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGradient& preset);
+Result bmpSetPositionedGradient(BitmapDevice& device, const Rect& box, const AngledGradient& angled);
 
 // Leaves the picture in device.pictureCanvas when one could be read. E00_INVALID_PARAMETER for no name.
 Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name);

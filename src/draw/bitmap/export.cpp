@@ -63,7 +63,7 @@ void paintBackground(BitmapDevice& device, pxImage& canvas, Graph* graph) {
 void preloadPalette(pxImage& canvas, const uint16_t* palette) {
   if (!palette) return;
   for (int i = 0; i < palette[0]; ++i) {
-    const uint16_t* rgb = palette + 1 + 3 * i;
+    const uint16_t* rgb = palette + 1 + ptrdiff_t{3} * i;
     if (pxImageColorAllocate(canvas, rgb[0], rgb[1], rgb[2]) == kNoColor) return;
   }
 }

@@ -219,9 +219,9 @@ const cairo_user_data_key_t kTilePixels{};
 Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foreground,
                         const ColorInst& background) {
   constexpr int kStride = kFillPatternSide * sizeof(uint32_t);
-  std::array<uint8_t, kFillPatternSide * kFillPatternSide> cells;
+  std::array<uint8_t, kFillPatternCells> cells;
   GetFillPattern(cells, wrap16(std::abs(pattern)));
-  auto* pixels = static_cast<uint32_t*>(_SDK_AllocPtr(kStride * kFillPatternSide, nullptr, 0));
+  auto* pixels = static_cast<uint32_t*>(_SDK_AllocPtr(uint64_t{kStride} * kFillPatternSide, nullptr, 0));
   if (!pixels) return E00_MEM_ERROR;
   const uint32_t on = pixelOf(foreground), off = pixelOf(background);
   for (int y = 0; y < kFillPatternSide; ++y) {

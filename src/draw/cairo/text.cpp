@@ -329,8 +329,9 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       vdRect(env, &labelBox);
     }
     KX_TRY(selectFont(env, font));
-    fPoint2D centre{static_cast<double>((int64_t{labelBox.left} + labelBox.right + 1) / 2),
-                    static_cast<double>((int64_t{labelBox.top} + labelBox.bottom + 1) / 2)};
+    const int64_t midX = (int64_t{labelBox.left} + labelBox.right + 1) / 2;
+    const int64_t midY = (int64_t{labelBox.top} + labelBox.bottom + 1) / 2;
+    fPoint2D centre{static_cast<double>(midX), static_cast<double>(midY)};
     if (placement)
       centre = {static_cast<double>(placement->anchor.x), static_cast<double>(placement->anchor.y)};
     int32_t textWidth = 0, textHeight = 0;

@@ -81,7 +81,8 @@ Band bandOf(uint16_t margin, const Rect& box, int radiusFactor) {
   xInsetRect(&inner, wrap16(margin), wrap16(margin));
   const int32_t width = std::abs(box.right - box.left);
   const int32_t innerWidth = std::abs(inner.right - inner.left);
-  const int16_t innerMargin = width == 0 ? 0 : wrap16(int32_t{wrap16(margin)} * wrap16(innerWidth) / width);
+  const int16_t innerMargin =
+      width == 0 ? int16_t{0} : wrap16(int32_t{wrap16(margin)} * wrap16(innerWidth) / width);
   return {{box, wrap16(radiusFactor * margin)},
           {inner, wrap16(radiusFactor * innerMargin)},
           wrap16(2 * margin),

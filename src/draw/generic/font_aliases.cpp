@@ -4,6 +4,7 @@
 // start-up drops and file names that a new registration replaces are kept aside until then.
 #include "draw/generic/font_aliases.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -67,9 +68,7 @@ bool matchesExactly(const FontFileAlias& row, const Key& key) {
 }
 
 bool hasFiles(const FontFileAlias& row) {
-  for (const auto& file : row.files)
-    if (file) return true;
-  return false;
+  return std::ranges::any_of(row.files, [](const auto& file) { return bool(file); });
 }
 
 // What each part of a key adds to a row's score when it is the same on both sides, or given on one only.

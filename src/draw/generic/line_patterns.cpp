@@ -74,7 +74,7 @@ Result GetLineDashPattern(DashPattern& pattern, int16_t style) {
   return known ? E00_OK : E00_RANGE_ERROR;
 }
 
-Result GetFillPattern(std::span<uint8_t, kFillPatternSide * kFillPatternSide> cells, int16_t pattern) {
+Result GetFillPattern(std::span<uint8_t, kFillPatternCells> cells, int16_t pattern) {
   const bool known = pattern >= 1 && pattern <= kFillPatternCount;
   const PatternRows& rows = kFillPatterns[(known ? pattern : 1) - 1];
   for (int x = 0; x < kFillPatternSide; ++x) {

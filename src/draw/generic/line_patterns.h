@@ -11,6 +11,7 @@ namespace kx {
 inline constexpr int kDashStyleCount = 16;
 inline constexpr int kFillPatternCount = 60;
 inline constexpr int kFillPatternSide = 8;
+inline constexpr size_t kFillPatternCells = size_t{kFillPatternSide} * kFillPatternSide;
 
 // Lengths alternate dash and gap, starting with a dash; `period` is their sum. Style 0 is solid.
 struct DashPattern {
@@ -23,6 +24,6 @@ Result GetLineDashPattern(DashPattern& pattern, int16_t style);
 
 // Cell 8 x + y is 1 where column x, row y (from the top left) takes the foreground colour, else 0.
 // A pattern outside 1 to 60 gives pattern 1 and E00_RANGE_ERROR.
-Result GetFillPattern(std::span<uint8_t, kFillPatternSide * kFillPatternSide> cells, int16_t pattern);
+Result GetFillPattern(std::span<uint8_t, kFillPatternCells> cells, int16_t pattern);
 
 }  // namespace kx

@@ -64,11 +64,10 @@ void appendCharacter(String& out, char32_t c) {
 void appendStrictUtf8(String& out, std::string_view text, TextReader reader) {
   while (!text.empty()) {
     const auto [c, length] = decode(text);
-    if (c == kNoCharacter) {
-      appendCharacter(out, kReplacementCharacter);
-    } else if (xmlForbids(c)) {
+    const bool undecodable = c == kNoCharacter;
+    if (!undecodable && xmlForbids(c)) {
       // Left out.
-    } else if (reader == TextReader::cairo && isNoncharacter(c)) {
+    } else if (undecodable || (reader == TextReader::cairo && isNoncharacter(c))) {
       appendCharacter(out, kReplacementCharacter);
     } else {
       out.append(text.substr(0, length));

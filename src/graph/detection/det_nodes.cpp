@@ -162,7 +162,7 @@ bool prepareShape(DrawEnv* env, DetNode& node, const void* shape, const LineInst
     case KX_NODE_ARC: {
       node.shape.arc = *static_cast<const WedgeInfo*>(shape);
       node.bounds = grownBy(node.shape.arc.rect, dvScaleWidth(env, 2), dvScaleHeight(env, 2));
-      const int16_t width = line ? static_cast<int16_t>(line->width) : 0;
+      const int16_t width = line ? static_cast<int16_t>(line->width) : int16_t{0};
       node.shape.arc.size = dvScaleHeight(env, static_cast<int16_t>(vdScaleHeight(env, width) + 2));
       return true;
     }

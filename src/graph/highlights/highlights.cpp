@@ -80,7 +80,7 @@ void giveDataTextFormat(Graph& graph, HiLiteItem& record) {
 }
 
 int16_t indexResult(const Graph& graph, const HiLiteItem* record) {
-  return record ? graph.dataLook.vaHighLight.indexOf(*record) : -1;
+  return record ? graph.dataLook.vaHighLight.indexOf(*record) : int16_t{-1};
 }
 
 void forgetMove(HiLiteItem& record) {
@@ -215,7 +215,9 @@ void CheckHighLightObjects(GraphPtr graph) {
     listOf(*graph).removeIf([](const HiLiteItem& record) { return !IsObjectHiLiteable(record.obj); });
 }
 
-int16_t GetHighLightCount(GraphPtr graph) { return graph ? static_cast<int16_t>(listOf(*graph).count()) : 0; }
+int16_t GetHighLightCount(GraphPtr graph) {
+  return graph ? static_cast<int16_t>(listOf(*graph).count()) : int16_t{0};
+}
 
 void DumpHiLites(GraphPtr graph) {
   DebugPrintf("Dump Hilight list BEGIN ****************\n");

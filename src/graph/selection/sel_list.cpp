@@ -43,7 +43,7 @@ SelItem* addItem(GraphPtr graph, SelList& list, const DetNodeRef& ref) {
     item.handleCount = KX_RECT_HANDLES;
   }
   SelItem& added = list.append(item);
-  geometry.release();
+  static_cast<void>(geometry.release());  // The list's item owns it now.
   return &added;
 }
 
@@ -174,7 +174,7 @@ SelList* Select_DuplicateList(const SelList* list) try {
       duplicate.owner.geometry = geometry.get();
     }
     copy->append(duplicate);
-    geometry.release();
+    static_cast<void>(geometry.release());  // The copy's item owns it now.
   }
   return copy.release();
 } catch (const std::bad_alloc&) {
@@ -243,7 +243,7 @@ uint16_t Select_IsObjectSelected(const SelList* list, uint16_t objectId) {
 
 int16_t Select_GetSelectedSeriesID(const SelList* list) {
   const SelItem* first = Select_GetFirstItem(list, 0);
-  return first && first->seriesID >= 0 ? first->seriesID : -1;
+  return first && first->seriesID >= 0 ? first->seriesID : int16_t{-1};
 }
 
 uint16_t IsMarkerSelected(const SelList* list) {

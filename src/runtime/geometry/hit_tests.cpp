@@ -14,8 +14,8 @@ bool liesOnArc(double angle, double start, double end, double turn) {
 }
 
 // Real numbers, because the cross product of two 16-bit offsets can pass 32 bits.
-fPoint2D offsetFrom(Point origin, Point point) {
-  return {static_cast<double>(point.x) - origin.x, static_cast<double>(point.y) - origin.y};
+fPoint2D offsetFrom(Point origin, Point target) {
+  return {static_cast<double>(target.x) - origin.x, static_cast<double>(target.y) - origin.y};
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
     std::fill(path.begin(), path.end(), PathElement{});
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data(), path.data(), 0));
     KX_TRY(GenerateBSplinePathFromPoints(static_cast<uint16_t>(n), points.data() + n, path.data() + n, 1));
-    path[static_cast<size_t>(2 * n)].kind = KX_PATH_CLOSE;
+    path[2 * static_cast<size_t>(n)].kind = KX_PATH_CLOSE;
     KX_TRY(DrawPath(c.env, fill, GetQDRBorder(&c.g, slab.series, kAllGroups),
                     static_cast<uint16_t>(2 * n + 1), path.data(), object, slab.series, kAllGroups));
   }

@@ -234,7 +234,7 @@ Riser3D riserOf(const Graph& g, DataAccessor& acc, const AxisSpace& space, Visib
   r.axisClass = record.yAxis;
   Point3D16* corners = depthBarCorners(space, abs.value());
   if (corners && gr.value() < depthGroups(space) && paintedAsBars(g, record)) {
-    r.bar.corners = corners + 8 * gr.value();
+    r.bar.corners = corners + ptrdiff_t{8} * gr.value();
     GetExtents(r.bar.corners, 8, &r.bar.minX, &r.bar.maxX, &r.bar.maxY, &r.bar.minY);
   }
   r.bar.series = r.absSeries;
@@ -315,7 +315,7 @@ void slotEdges(const AxisSpace& space, int16_t slot, int16_t group, int16_t orig
 Point3D16* cornersFor(const RiserInfo& info, const AxisSpace& space, int16_t group) {
   Point3D16* corners = depthBarCorners(space, info.absSeries);
   if (!corners || group < 0 || group >= depthGroups(space)) return nullptr;
-  return corners + 8 * group;
+  return corners + ptrdiff_t{8} * group;
 }
 
 }  // namespace

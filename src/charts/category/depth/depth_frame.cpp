@@ -440,7 +440,7 @@ KxResult ImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t
       const int16_t series = wrap16(-3 - i - 1000 * face), group = wrap16(-3 - i);
       LineInst* line =
           FixupIfLineWasHilited(graph, static_cast<int16_t>(record.objectId), series, group, look);
-      const Point3D16 &a = points[2 * i], &b = points[2 * i + 1];
+      const Point3D16 &a = points[size_t{2} * i], &b = points[size_t{2} * i + 1];
       r = DrawLine(env, line, a.x, a.y, b.x, b.y, record.objectId, series, group, nullptr, 0);
     }
   };

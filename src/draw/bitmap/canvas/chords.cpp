@@ -28,14 +28,14 @@ int64_t scaledSine(int64_t degrees) {
 template <class Visit>
 void forEachChord(pxPoint center, int64_t radiusX, int64_t radiusY, int start, int end, Visit visit) {
   const auto pointAt = [&](int64_t degrees) {
-    return pxPoint{
-        saturate<int32_t>(center.x + scaledSine(degrees + kQuarterTurn) * radiusX / (2 * kSineScale)),
-        saturate<int32_t>(center.y + scaledSine(degrees) * radiusY / (2 * kSineScale))};
+    return pxPoint{saturate<int32_t>(center.x + scaledSine(degrees + kQuarterTurn) * radiusX /
+                                                    (int64_t{2} * kSineScale)),
+                   saturate<int32_t>(center.y + scaledSine(degrees) * radiusY / (int64_t{2} * kSineScale))};
   };
   int64_t sweep = int64_t{end} - start;
   if (sweep < 0) sweep = withinTurn(sweep);
   // Further turns would only draw over the same chords.
-  if (sweep > 2 * kFullTurn) sweep = kFullTurn + withinTurn(sweep);
+  if (sweep > int64_t{2} * kFullTurn) sweep = kFullTurn + withinTurn(sweep);
   pxPoint previous = pointAt(start);
   for (int64_t step = 1; step <= sweep; ++step) {
     const pxPoint point = pointAt(start + step);
@@ -49,7 +49,7 @@ void forEachChord(pxPoint center, int64_t radiusX, int64_t radiusY, int start, i
 void pxImageArc(pxImage& im, int cx, int cy, int w, int h, int start, int end, pxColor color) {
   if (color == pxAntiAliased) color = im.AA_color;
   // The outline has whole radii.
-  forEachChord({cx, cy}, w / 2 * 2, h / 2 * 2, start, end,
+  forEachChord({cx, cy}, int64_t{w / 2} * 2, int64_t{h / 2} * 2, start, end,
                [&](pxPoint from, pxPoint to) { pxImageLine(im, from.x, from.y, to.x, to.y, color); });
 }
 

@@ -19,10 +19,10 @@ enum class FillKind : uint16_t { None = 0, Gradient = 2, Hatch = 3 };
 struct HatchFill {
   static constexpr int kSide = 8;
 
-  int32_t originX = 0, originY = 0;           // added to a pixel's coordinates to find its cell
-  pxColor setColor = 0;                       // packed
-  pxColor clearColor = 0;                     // packed; a transparency of 255 leaves the clear cells alone
-  std::array<uint8_t, kSide * kSide> bits{};  // column by column
+  int32_t originX = 0, originY = 0;  // added to a pixel's coordinates to find its cell
+  pxColor setColor = 0;              // packed
+  pxColor clearColor = 0;            // packed; a transparency of 255 leaves the clear cells alone
+  std::array<uint8_t, size_t{kSide} * kSide> bits{};  // column by column
 };
 
 // Any other value paints noise.

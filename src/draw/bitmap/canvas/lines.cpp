@@ -48,8 +48,8 @@ void walk(const Segment& segment, int64_t first, int64_t last, Visit visit) {
   int64_t decision = 2 * climb - length;
   if (first > 0 && first <= last) {
     const __int128 travelled = __int128{2} * climb * first + length;
-    minor += direction * static_cast<int64_t>(travelled / (2 * length));
-    decision += static_cast<int64_t>(travelled % (2 * length)) - length;
+    minor += direction * static_cast<int64_t>(travelled / (__int128{2} * length));
+    decision += static_cast<int64_t>(travelled % (__int128{2} * length)) - length;
   }
   for (int64_t major = segment.major + first, end = segment.major + last; major <= end; ++major) {
     visit(wrap32(segment.steep ? minor : major), wrap32(segment.steep ? major : minor));

@@ -72,8 +72,8 @@ void fillGradientRow(pxImage& im, int left, int right, int y) {
 
 void fillGradient(pxImage& im, const Rect& area) {
   const GradientShape shape = im.fill.gradient.shape;
-  const size_t offset = area.left * im.bytesPerPixel();
-  const size_t bytes = (area.right - area.left + 1) * im.bytesPerPixel();
+  const size_t offset = static_cast<size_t>(area.left) * im.bytesPerPixel();
+  const size_t bytes = static_cast<size_t>(area.right - area.left + 1) * im.bytesPerPixel();
   for (int y = area.top; y <= area.bottom; ++y) {
     if (shape == GradientShape::Vertical) {
       pxImageHLine(im, area.left, area.right, y, pxImageGetFillColor(im, area.left, y));

@@ -19,7 +19,7 @@ int64_t readDefinition(std::FILE* file) {
   std::string_view line = buffer;
   for (int word = 0; word < 2; ++word) {
     const size_t space = line.find(' ');
-    if (space == line.npos) return 0;
+    if (space == std::string_view::npos) return 0;
     line.remove_prefix(space + 1);
   }
   return parseInteger(line).value_or(0);

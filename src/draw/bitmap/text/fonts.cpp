@@ -171,8 +171,10 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
   return E00_MEM_ERROR;
 }
 
+// NOLINTBEGIN(readability-non-const-parameter): the size is written through outWidth and outHeight.
 KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* text, uint32_t widthLimit,
                               uint16_t wrap, uint16_t lineBased, int32_t* width, int32_t* height) try {
+  // NOLINTEND(readability-non-const-parameter)
   int32_t w32 = 0, h32 = 0;
   int32_t& outWidth = width ? *width : w32;
   int32_t& outHeight = height ? *height : h32;
@@ -183,8 +185,8 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   int32_t limit = wrap ? saturate<int32_t>(int64_t{widthLimit}) : 0;
   const bool newLine = ContainsNewLine(text) != 0;
   TextMachinery& m = machineryOf(*device);
-  const int16_t whole = int16_t(lineBased);
-  if (m.lines.find(*env, text, *font, limit, whole, &outWidth, &outHeight) == E00_OK) return E00_OK;
+  const int16_t wholeLines = int16_t(lineBased);
+  if (m.lines.find(*env, text, *font, limit, wholeLines, &outWidth, &outHeight) == E00_OK) return E00_OK;
 
   KX_TRY(SetFont(env, font, 0, 0));
   uint16_t w16 = 0, h16 = 0;
@@ -193,7 +195,7 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   int32_t w = w16, h = h16;
   if (lineBased && h < lh) h = lh;
   const uint16_t frame = font->fancyBox.style;
-  int32_t margin = 0, lines = 1;
+  int32_t margin = 0, lineCount = 1;
   Result code = E00_OK;
   if (!(font->orientation & KX_TEXT_STACKED)) {
     if (frame) margin = int32_t(std::trunc(h * FancyBoxMarginFactor(frame)));
@@ -209,10 +211,10 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       if (code == E00_OK) {
         int32_t widest = 0;
         for (uint32_t i = 0; i < info.lineCount; ++i) widest = std::max(widest, info.lineSizes[i].width);
-        lines = int32_t(info.lineCount);
+        lineCount = int32_t(info.lineCount);
         outWidth = widest;
         const int32_t firstHeight = info.lineCount ? info.lineSizes[0].height : 0;
-        outHeight = lineBased ? lines * h : (lines - 1) * std::max(lh, h) + firstHeight;
+        outHeight = lineBased ? lineCount * h : (lineCount - 1) * std::max(lh, h) + firstHeight;
       }
     }
   } else {
@@ -224,7 +226,7 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     outWidth += margin;
     outHeight += margin;
   }
-  if (code == E00_OK) m.lines.add(*env, text, *font, limit, lines, whole, outWidth, outHeight);
+  if (code == E00_OK) m.lines.add(*env, text, *font, limit, lineCount, wholeLines, outWidth, outHeight);
   return code;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

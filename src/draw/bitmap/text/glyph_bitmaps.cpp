@@ -9,14 +9,14 @@ namespace {
 
 // Coverage 0 to 1 of a pixel of the bitmap, or -1 for a pixel mode that is not drawn.
 double coverage(const FT_Bitmap& bitmap, int row, int column) {
-  const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
+  const uint8_t* line = bitmap.buffer + ptrdiff_t{row} * bitmap.pitch;
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column / 8] & (0x80 >> (column % 8))) ? 1 : 0;
   if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) return line[column] / double(bitmap.num_grays - 1);
   return -1;
 }
 
 int paletteLevel(const FT_Bitmap& bitmap, int row, int column) {
-  const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
+  const uint8_t* line = bitmap.buffer + ptrdiff_t{row} * bitmap.pitch;
   if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column / 8] & (0x80 >> (column % 8))) ? 8 : 0;
   const int grays = bitmap.num_grays - 1;
   const int v = line[column];

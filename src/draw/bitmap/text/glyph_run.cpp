@@ -28,7 +28,8 @@ FT_Vector pxftKerning(FT_Face face, FT_UInt left, FT_UInt right, const Rotation&
   FT_Vector k{0, 0};
   if (!FT_HAS_KERNING(face) || !left || !right) return k;
   FT_Get_Kerning(face, left, right, hinted ? FT_KERNING_DEFAULT : FT_KERNING_UNFITTED, &k);
-  if (k.x != 0 && r.sine != 0) k = {FT_Pos(std::trunc(r.cosine * k.x)), FT_Pos(std::trunc(r.sine * k.x))};
+  if (k.x != 0 && r.sine != 0)
+    k = {FT_Pos(std::trunc(r.cosine * double(k.x))), FT_Pos(std::trunc(r.sine * double(k.x)))};
   return k;
 }
 
@@ -71,7 +72,8 @@ const char* pxftDrawGlyphRun(DrawEnv* env, DrawTarget target, int32_t* polygon, 
   int32_t own[kRunPolygonValues];
   if ((style & (KX_FONT_UNDERLINE | KX_FONT_STRIKE_OUT)) && draws && !polygon) polygon = own;
 
-  const int16_t smoothing = target.kind == CanvasKind::rawRgba ? int16_t(bitmapOf(env)->text.smoothing) : -1;
+  const int16_t smoothing =
+      target.kind == CanvasKind::rawRgba ? int16_t(bitmapOf(env)->text.smoothing) : int16_t{-1};
   FTC_ImageTypeRec type;
   pxftSetImageType(type, face, points, deviceDpi(env), smoothing);
   FT_Size size = lookupSize(env, m, type);
@@ -160,7 +162,7 @@ const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygo
   return "Wrong elements_type format";
 }
 
-uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
+KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
   const BitmapDevice* device = bitmapOf(env);
   if (!device || !device->text.faceKey) return E00_INVALID_NULL_ARG;
   TextMachinery* ready = readyMachinery(env);
@@ -191,8 +193,10 @@ uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     FT_Vector advance;
     if (pxftGlyphMetrics(&box, &advance, glyph)) return E00_FATAL_ERROR;
     if (advance.x > 0) {
-      metrics[i].advance = double(advance.x / 64) + double(k.x / 64);
-      metrics[i].leadingBearing = -box.xMin - double(k.x / 64);
+      // Whole pixels of the 26.6 fixed-point advance and kerning.
+      const FT_Pos wholeAdvance = advance.x / 64, wholeKerning = k.x / 64;
+      metrics[i].advance = double(wholeAdvance) + double(wholeKerning);
+      metrics[i].leadingBearing = -box.xMin - double(wholeKerning);
       metrics[i].ascent = std::max(box.yMax, 0);
       metrics[i].descent = std::max(-box.yMin, 0);
     }

@@ -72,6 +72,6 @@ const char* pxftDrawWrappedLine(DrawEnv* env, DrawTarget target, int32_t* polygo
                                 const FontInst* font, const WrapInfo& info, uint32_t line);
 
 // The five metrics of each character of the wrap record's text; 0, 2, 7 or 28.
-uint16_t pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics);
+KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics);
 
 }  // namespace kx

@@ -20,7 +20,7 @@ Point shadowOffsetOf(DrawEnv& env, const FontInst& font);
 
 // Draws the lines of a label laid out in a pixel rectangle; the placement, when given, supplies anchor,
 // rectangle and wrap word. Answers 0 or the first failure.
-Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& rect,
+Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font, const Rect& given,
                         const char* text, const LabelPlacement* placement);
 
 }  // namespace kx

@@ -48,6 +48,7 @@ void defaultDpi(DrawEnv* env) {
 
 using namespace kx;
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the text is drawn into the pixels.
 KxResult kx_drawText_RawRGBA(DrawEnv* env, uint8_t* pixels, int16_t width, int16_t height, int16_t x,
                              int16_t y, const KxTextFont* description, uint16_t style, int16_t alignment,
                              int16_t smoothing, int16_t size, const uint16_t* color, const char* text) try {

@@ -34,7 +34,7 @@ void pxftFinishBounds(int32_t* polygon, FT_Vector pen, const TextBounds& b, doub
     c[2][0] = int64_t(-e * sine + pen.x), c[2][1] = int64_t(e * cosine + pen.y);
   }
   const auto round = [](int64_t v) { return int32_t(v > 0 ? (v + 32) / 64 : (v - 32) / 64); };
-  for (int i = 0; i < 3; ++i) {
+  for (size_t i = 0; i < 3; ++i) {
     polygon[2 * i] = x + round(c[i][0]);
     polygon[2 * i + 1] = y - round(c[i][1]);
   }

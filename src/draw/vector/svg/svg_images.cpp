@@ -54,7 +54,7 @@ std::optional<uint32_t> svgDimension(std::string_view tag, std::string_view name
   const size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
   if (digits == 0 || digits > 9) return std::nullopt;
   if (quote && (digits == value.size() || value[digits] != quote)) return std::nullopt;
-  return static_cast<uint32_t>(*parseInteger(value.substr(0, digits)));
+  return static_cast<uint32_t>(parseInteger(value.substr(0, digits)).value_or(0));
 }
 
 std::optional<ImageSize> svgSize(std::string_view text) {

@@ -33,7 +33,7 @@ class RowExtents {
  private:
   static bool holds(int y) { return -kReach <= y && y < kReach; }
 
-  std::array<RowExtent, 2 * kReach> rows_{};
+  std::array<RowExtent, size_t{2} * kReach> rows_{};
 };
 
 // The lines along the depth that bound the wall of an arc.

@@ -40,7 +40,7 @@ void describeHalf(ArcSector& sector, Half half, pxAngles angles) {
     code = start < end ? HalfCode::BetweenBounds : HalfCode::TwoPieces;
   } else if (hasRight || hasLeft) {
     code = hasRight ? HalfCode::BoundedRight : HalfCode::BoundedLeft;
-  } else if (sector.quadrantKind[half * 2] == QuadrantKind::Inside) {
+  } else if (sector.quadrantKind[size_t{2} * half] == QuadrantKind::Inside) {
     code = HalfCode::Whole;
   }
 }

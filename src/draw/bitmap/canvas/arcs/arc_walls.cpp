@@ -151,8 +151,9 @@ class BandedWall {
   // columns.
   void span(double from, double to, int y) const {
     const int dx = edges_.depth.dx;
-    from = most(from, -(ellipse_.width / 2) + std::min(dx, 0));
-    to = least(to, (ellipse_.width - 1) / 2 + std::max(dx, 0));
+    const int halfLeft = ellipse_.width / 2, halfRight = (ellipse_.width - 1) / 2;
+    from = most(from, -halfLeft + std::min(dx, 0));
+    to = least(to, halfRight + std::max(dx, 0));
     if (from < to + 1) pen_.smoothSpan(from, to, y);
   }
 

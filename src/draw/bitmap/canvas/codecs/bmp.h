@@ -24,10 +24,6 @@ struct BitmapFileHeader {
 // Blue, green, red and a byte that is not used.
 inline constexpr int kBmpPaletteEntrySize = 4;
 
-// Writes any canvas at its own size with 24 bits for each pixel; transparency plays no part.
-// Answers 0, E00_MEM_ERROR or E00_FILE_WRITE_ERROR.
-Result writeTrueColorBmp(const pxImage& canvas, IOStream* stream);
-
 // False when a field is missing, or the file does not begin with "BM".
 bool ReadBmpFileHeader(BitmapFileHeader& header, PictureSource& source);
 // Reads the first 40 bytes, whatever `biSize` says.

@@ -68,7 +68,8 @@ bool readPaletteAndSkipToRows(PictureSource& source, const BmpLayout& layout, px
     if (!readExactly(source, entry, sizeof entry)) return false;
     appendPaletteEntry(canvas, entry[2], entry[1], entry[0]);
   }
-  skipBytes(source, layout.rowsOffset - layout.info.biSize - layout.paletteSize() * kBmpPaletteEntrySize);
+  skipBytes(source,
+            layout.rowsOffset - layout.info.biSize - int64_t{layout.paletteSize()} * kBmpPaletteEntrySize);
   return true;
 }
 

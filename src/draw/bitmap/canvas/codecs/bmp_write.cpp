@@ -32,15 +32,12 @@ Result writeHeadersAndPalette(const pxImage& canvas, const BitmapInfoHeader& inf
   return writeBytes(stream, {bytes.data(), end});
 }
 
+// The rows of a palette canvas, bottom up, behind the headers and the palette.
 Result writeFile(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) try {
   Vector<uint8_t> row(dibStride(info.biWidth, info.biBitCount));
   KX_TRY(writeHeadersAndPalette(canvas, info, stream));
   for (int32_t y = info.biHeight - 1; y >= 0; --y) {
-    if (info.biBitCount == kPaletteBitCount) {
-      copyClippedIndexRow(canvas, y, std::span(row).first(info.biWidth));
-    } else {
-      copyColorRow(canvas, y, ChannelOrder::Bgr, row.data());
-    }
+    copyClippedIndexRow(canvas, y, std::span(row).first(info.biWidth));
     KX_TRY(writeBytes(stream, row));
   }
   return E00_OK;
@@ -49,10 +46,6 @@ Result writeFile(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* 
 }
 
 }  // namespace
-
-Result writeTrueColorBmp(const pxImage& canvas, IOStream* stream) {
-  return writeFile(canvas, makeInfoHeader(canvas.sx, canvas.sy, kDibBitCount), stream);
-}
 
 }  // namespace kx
 

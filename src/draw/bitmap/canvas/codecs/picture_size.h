@@ -21,7 +21,7 @@ struct PictureSize {
   // GIF and JPEG data may end early and still give a picture, so a few bytes could ask for gigabytes.
   // Beyond a modest size, the data must be long enough to fill the picture at the format's best compression.
   constexpr bool isBackedBy(int64_t dataBytes, int64_t mostPixelsPerByte) const {
-    constexpr int64_t kModestPixelCount = 4096 * 4096;
+    constexpr int64_t kModestPixelCount = int64_t{4096} * 4096;
     return width * height <= kModestPixelCount || width * height / mostPixelsPerByte <= dataBytes;
   }
 };
