@@ -423,7 +423,7 @@ KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, 
   const FontInst* font = &(look.fonts.*title->font);
   TitlePlace* place = &(look.titles.*title->place);
   if (font->orientation != KX_TEXT_TURNED_90 && font->orientation != KX_TEXT_TURNED_270) return E00_OK;
-  char old[256] = {};
+  char old[KX_TEXT_SIZE] = {};
   title->text(graph, old);
   uint16_t oldWidth = 0, newWidth = 0;
   constexpr uint16_t kNoLimit = 32000;
