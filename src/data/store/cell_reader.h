@@ -44,6 +44,7 @@ class CellReader {
   size_t current_ = 0, oldest_ = 0;
   int lastRow_ = 0;
   uint32_t readsInRow_ = 0;
+  size_t chunkHint_ = 0;                        // where in the chunk table the last chunk was found
   std::array<ChunkCells, kWindowCount> cells_;  // Unset until their window is filled.
 };
 

@@ -84,7 +84,9 @@ void ChunkPool::ClearChunkCells(ChunkSlot slot, Settings settings) {
   if (chunk.mayOwnText || settings == Settings::Keep) {
     ChunkCells cells;
     read(slot, 0, cells);
-    for (VDMCell& cell : cells) FreeCellStorage(&cell);
+    // A chunk that is reset is overwritten whole, so only its texts need freeing.
+    for (VDMCell& cell : cells)
+      if (settings == Settings::Keep || ownsText(cell)) FreeCellStorage(&cell);
     if (settings == Settings::Keep) write(slot, 0, cells);
   }
   if (settings == Settings::Reset) write(slot, 0, kBlankChunk);

@@ -8,13 +8,17 @@ namespace kx {
 
 std::optional<ChunkSlot> ChunkTable::FindChunk(ChunkKey key) {
   const std::lock_guard lock(chunkTableLock);
-  if (!holds(lastFound_, key)) {
+  return lookUp(key, lastFound_);
+}
+
+std::optional<ChunkSlot> ChunkTable::lookUp(ChunkKey key, size_t& hint) const {
+  if (!holds(hint, key)) {
     // A walk along a row asks for the next entry.
-    const size_t index = holds(lastFound_ + 1, key) ? lastFound_ + 1 : firstAtOrAfter(key);
+    const size_t index = holds(hint + 1, key) ? hint + 1 : firstAtOrAfter(key);
     if (!holds(index, key)) return std::nullopt;
-    lastFound_ = index;
+    hint = index;
   }
-  return entries_[lastFound_].slot;
+  return entries_[hint].slot;
 }
 
 std::span<const ChunkTable::Entry> ChunkTable::FindPageChunks(PageId page) const {

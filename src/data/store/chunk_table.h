@@ -54,6 +54,8 @@ class ChunkTable {
   ChunkTable() { GrowChunkTable(); }
 
   std::optional<ChunkSlot> FindChunk(ChunkKey key);
+  // As FindChunk, with the caller's memory of the place found last; it changes nothing.
+  std::optional<ChunkSlot> lookUp(ChunkKey key, size_t& hint) const;
   // Valid until the next insertion.
   std::span<const Entry> FindPageChunks(PageId page) const;
   // Makes room for one insertion, or throws std::bad_alloc.

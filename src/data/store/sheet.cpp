@@ -25,6 +25,11 @@ std::optional<ChunkSlot> Sheet::findChunk(CellPos at) const {
   return openStore->table.FindChunk({page_, at});
 }
 
+std::optional<ChunkSlot> Sheet::findChunk(CellPos at, size_t& hint) const {
+  if (!record() || !at.onSheet()) return std::nullopt;
+  return openStore->table.lookUp({page_, at}, hint);
+}
+
 std::optional<ChunkSlot> Sheet::findOrCreateChunk(CellPos at) const {
   if (const auto slot = findChunk(at)) return slot;
   return record() && at.onSheet() ? CreateChunk(at) : std::nullopt;

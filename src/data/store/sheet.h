@@ -18,6 +18,9 @@ class Sheet {
   void raiseMarks(CellPos at) const;
 
   std::optional<ChunkSlot> findChunk(CellPos at) const;
+  // As findChunk, with the caller's own memory of where the chunk found last lies in the table, which threads
+  // that read other pages leave alone.
+  std::optional<ChunkSlot> findChunk(CellPos at, size_t& hint) const;
   std::optional<ChunkSlot> findOrCreateChunk(CellPos at) const;
 
   VDMCell read(CellPos at) const;
@@ -42,7 +45,7 @@ class LockedSheet : public Sheet {
   explicit LockedSheet(PageId page);
 
  private:
-  std::lock_guard<std::recursive_mutex> lock_{pageLock};
+  std::lock_guard<PageLock> lock_{pageLock};
 };
 
 // The first cells of the page's chunks, row by row and in a row from left to right, with what was queued for

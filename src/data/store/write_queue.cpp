@@ -24,7 +24,7 @@ struct Assignment {
 };
 
 // Stores assignments that all fall into one chunk, moving only the stretch of cells that they span.
-void applyToChunk(const Sheet& sheet, std::span<const Assignment> assignments) {
+void applyToChunk(const Sheet& sheet, std::span<const Assignment> assignments, size_t& hint) {
   int first = kChunkCells, last = 0;
   CellPos corner{0, 0};
   for (const Assignment& assignment : assignments) {
@@ -34,7 +34,7 @@ void applyToChunk(const Sheet& sheet, std::span<const Assignment> assignments) {
     corner = {std::max(corner.row, at.row), std::max(corner.column, at.column)};
   }
 
-  const ChunkSlot slot = *sheet.findChunk(corner);
+  const ChunkSlot slot = *sheet.findChunk(corner, hint);
   ChunkCells cells;
   const std::span stretch(&cells[first], &cells[last] + 1);
   openStore->pool.read(slot, first, stretch);
@@ -108,7 +108,7 @@ class alignas(kCacheLine) WriteQueue {
     knownChunks_[at.column / kChunkSide] = true;
     for (int step = 0; alongRow && step < kLookAhead; ++step) {
       at.column += kChunkSide;
-      if (!Sheet(page_).findChunk(at)) break;
+      if (!Sheet(page_).findChunk(at, chunkHint_)) break;
       knownChunks_[at.column / kChunkSide] = true;
     }
   }
@@ -120,7 +120,7 @@ class alignas(kCacheLine) WriteQueue {
       const ChunkKey chunk(page_, rest.front().at());
       size_t count = 1;
       while (count < rest.size() && ChunkKey(page_, rest[count].at()) == chunk) ++count;
-      applyToChunk(sheet, rest.first(count));
+      applyToChunk(sheet, rest.first(count), chunkHint_);
       rest = rest.subspan(count);
     }
     length_.store(0, std::memory_order_relaxed);
@@ -132,6 +132,7 @@ class alignas(kCacheLine) WriteQueue {
   // Which chunks of the page, among those that begin at this row, are known to exist.
   int knownRow_ = 0;
   std::bitset<kChunksInRow> knownChunks_;
+  size_t chunkHint_ = 0;  // where in the chunk table the last chunk of the page was found
   std::array<Assignment, kQueueLength> waiting_{};
 };
 
