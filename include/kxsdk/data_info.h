@@ -50,7 +50,7 @@ typedef struct GroupLevelLabel {
 typedef struct GroupLevelInfo {
   /** The number of levels given. */
   uint16_t count;
-  /** The labels, from the outermost level. */
+  /** The labels, from the base level next to the axis outwards. */
   GroupLevelLabel levels[KX_MAX_GROUP_LEVELS];
 } GroupLevelInfo;
 

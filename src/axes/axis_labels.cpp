@@ -321,6 +321,26 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
   return kept;
 }
 
+// The label font takes the size at which the widest label fits its cell, and the cell shrinks to that label.
+// The cell runs along and across the text, while the fit measures on the page, so a quarter-turned font
+// exchanges the two. Labels that may wrap keep the cell's width when not even the smallest size fits them on
+// one line, and wrap within it.
+void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, int16_t& w,
+                  int16_t& h) {
+  const bool upright = font->orientation == KX_TEXT_TURNED_90 || font->orientation == KX_TEXT_TURNED_270;
+  const int16_t across = upright ? h : w, up = upright ? w : h;
+  uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, across), 0));
+  uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, up), 0));
+  FindLabelBestFit(env, list.texts, font, &fitWidth, &fitHeight, static_cast<int16_t>(GloGetMinAutofitSize()),
+                   static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
+  if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
+  const int16_t fittedAcross = vdScaleWidth(env, saturate<int16_t>(fitWidth));
+  const int16_t fittedUp = vdScaleHeight(env, saturate<int16_t>(fitHeight));
+  const int16_t along = upright ? fittedUp : fittedAcross;
+  w = fitMode ? std::min(along, w) : along;
+  h = upright ? fittedAcross : fittedUp;
+}
+
 }  // namespace
 
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
@@ -431,16 +451,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   SizeAxisLabelCell(env, font, axis->staggerRows, axis->staggerRows, room.cross, room.slot, orientation, &w,
                     &h);
 
-  if (axis->labelFit.autofit) {
-    uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, w), 0));
-    uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, h), 0));
-    FindLabelBestFit(env, list->texts, font, &fitWidth, &fitHeight,
-                     static_cast<int16_t>(GloGetMinAutofitSize()),
-                     static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
-    if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
-    w = vdScaleWidth(env, saturate<int16_t>(fitWidth));
-    h = vdScaleHeight(env, saturate<int16_t>(fitHeight));
-  }
+  if (axis->labelFit.autofit) fitLabelFont(env, *list, font, fitMode, w, h);
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
   if (locked && vertical) {

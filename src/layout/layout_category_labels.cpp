@@ -159,14 +159,11 @@ struct Fitting {
     return applyTruncation(run, TruncatedLabels::groups, saturate<int16_t>(deviceLength), f);
   }
 
-  // The length that turned labels may have, cut to it when cutting is allowed; wrapped labels that are cut
-  // may have two lines of it.
+  // The length of a line of a turned label. Labels are cut to it when cutting is allowed, wrapped ones to two
+  // such lines; they are measured wrapped at one line's length, as the axis draws them.
   int32_t turnedLength() {
-    int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
-    if (allowed.truncate) {
-      if (allowed.wrap) len *= 2;
-      truncate(len, font);
-    }
+    const int32_t len = run.vdH(allowed.wrap ? 12000 : 14000);
+    if (allowed.truncate) truncate(allowed.wrap ? 2 * len : len, font);
     return len;
   }
 

@@ -445,6 +445,21 @@ TEST_F(AxisLabels, BestFitNeverLeavesTheFontAbove1500) {
   EXPECT_GT(font.size, 0);
 }
 
+// Category labels that may wrap and fit at no size keep the width of their cell, to wrap within it, where
+// the fit would give them the width of their one line at the least size.
+TEST_F(AxisLabels, FittedCategoryLabelsThatFitNoSizeWrapInTheirCell) {
+  const std::string longest(40, 'x');  // 400 pixels at any size on this device
+  setLabels({longest.c_str(), "ab", "cd"}, {1000, 3000, 5000});
+  axis.labelFit.autofit = 1;
+  ASSERT_EQ(draw(0, 0, 1), 0);
+  const auto labels = drawn();
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_EQ(labels[0].place.wrap, 1);
+  // Three slots of 200 pixels below the plot.
+  EXPECT_EQ(labels[0].place.box.right - labels[0].place.box.left, 200);
+  EXPECT_LT(labels[0].place.box.right, labels[1].place.box.left);
+}
+
 TEST_F(AxisLabels, LockedCategoryLabelsTakeTheirGroupsShareOfTheSlot) {
   // Three slots of 200 pixels below the plot; a gap of 20 % leaves 100 - 21 % of each to its label.
   graph->look.risers.groupGapPercent = 20;
