@@ -4,6 +4,7 @@
 
 #include "annotate/geometry.h"
 #include "annotate/moving.h"
+#include "graph/axis_identity.h"
 #include "graph/detection/det_list.h"
 #include "graph/selection/sel_list.h"
 #include "kxsdk/annotation_tools.h"
@@ -18,29 +19,24 @@
 namespace kx {
 namespace {
 
-// The titles whose font may be turned by a quarter. Only the axis titles of the first rows keep their centre
-// when their text changes, which is why those have the reader of their text.
-struct TurnedTitle {
-  uint16_t object;
-  OwnedFont TextFonts::*font;
-  TitlePlace TitleLook::*place;
-  int16_t (*text)(GraphPtr, char*);
-};
-
-constexpr TurnedTitle kTurnedTitles[] = {
-    {KX_OBJ_CATEGORY_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
-    {KX_OBJ_CATEGORY2_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
-    {KX_OBJ_X_TITLE, &TextFonts::xTitleFont, &TitleLook::x, GetGraphGroupsTitle},
-    {KX_OBJ_Y1_TITLE, &TextFonts::y1TitleFont, &TitleLook::y1, GetGraphY1AxisTitle},
-    {KX_OBJ_Y2_TITLE, &TextFonts::y2TitleFont, &TitleLook::y2, GetGraphY2AxisTitle},
-    {KX_OBJ_Y3_TITLE, &TextFonts::y3TitleFont, &TitleLook::y3, nullptr},
-    {KX_OBJ_Y4_TITLE, &TextFonts::y4TitleFont, &TitleLook::y4, nullptr},
-};
-
-const TurnedTitle* turnedTitleOf(uint16_t object) {
-  for (const TurnedTitle& row : kTurnedTitles)
-    if (row.object == object) return &row;
+// The axis whose title the object is; its font may be turned by a quarter. Null for other objects.
+const AxisIdentity* titledAxisOf(uint16_t object) {
+  for (const AxisIdentity& axis : axisIdentities())
+    if (axis.title.object != 0 && axis.title.object == object) return &axis;
   return nullptr;
+}
+
+// Only the titles of the first axes keep their centre when their text changes; these read that text.
+using TitleReader = int16_t (*)(GraphPtr, char*);
+TitleReader titleTextOf(const AxisIdentity& axis) {
+  switch (axis.id) {
+    case AxisId::x:
+    case AxisId::ord:
+    case AxisId::ord2: return GetGraphGroupsTitle;
+    case AxisId::y1: return GetGraphY1AxisTitle;
+    case AxisId::y2: return GetGraphY2AxisTitle;
+    default: return nullptr;
+  }
 }
 
 constexpr int32_t kPageEdge = 16383;
@@ -257,9 +253,9 @@ void placeItem(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, bool as
 
 void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* rect) {
   if (!env || !graph || !rect) return;
-  const TurnedTitle* title = turnedTitleOf(objectId);
-  if (!title) return;
-  const FontInst* font = &(graph->look.fonts.*title->font);
+  const AxisIdentity* axis = titledAxisOf(objectId);
+  if (!axis) return;
+  const FontInst* font = &(graph->look.fonts.*axis->title.font);
   if (!(font->orientation & (KX_TEXT_TURNED_90 | KX_TEXT_TURNED_270))) return;
   const int64_t width = spanOf(rect->right, rect->left), height = spanOf(rect->top, rect->bottom);
   const int64_t cx = rect->left + width / 2, cy = rect->top - height / 2;
@@ -418,13 +414,15 @@ int16_t EncompassLineThickness(const SelItem* item, Rect* rect) {
 KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, const char* text) {
   if (!graph || !text) return E00_OK;
   Look& look = graph->look;
-  const TurnedTitle* title = turnedTitleOf(static_cast<uint16_t>(objectId));
-  if (!title || !title->text) return E00_OK;
+  const AxisIdentity* axis = titledAxisOf(static_cast<uint16_t>(objectId));
+  const TitleReader readText = axis ? titleTextOf(*axis) : nullptr;
+  if (!readText) return E00_OK;
+  const AxisTitle* title = &axis->title;
   const FontInst* font = &(look.fonts.*title->font);
   TitlePlace* place = &(look.titles.*title->place);
   if (font->orientation != KX_TEXT_TURNED_90 && font->orientation != KX_TEXT_TURNED_270) return E00_OK;
-  char old[256] = {};
-  title->text(graph, old);
+  char old[KX_TEXT_SIZE] = {};
+  readText(graph, old);
   uint16_t oldWidth = 0, newWidth = 0;
   constexpr uint16_t kNoLimit = 32000;
   Get2DTextSizeVirtual(env, font, old, kNoLimit, 0, &oldWidth, nullptr);

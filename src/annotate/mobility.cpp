@@ -81,7 +81,7 @@ int16_t SetBoundsCommon(GraphPtr graph, uint16_t code, const Box* bounds) {
   if (!graph || !bounds) return 0;
   switch (code) {
     case KX_ATTR_PLOT_FRAME_BOX: graph->look.boxPlotFrame = *bounds; return 1;
-    case KX_ATTR_LAYOUT_BOUNDS: graph->layout.storedBoxes[0] = *bounds; return 1;
+    case KX_ATTR_LAYOUT_BOUNDS: graph->layout.superFrame = *bounds; return 1;
     default: return 0;
   }
 }

@@ -223,6 +223,20 @@ TEST_F(Arrangement, LinesKeepTheirEndPoints) {
   EXPECT_EQ(a.ptEnd, (Point{6000, 2000}));
 }
 
+// An undo before any move leaves a line or an arrow where it is, rather than along its bounds' diagonal.
+TEST_F(Arrangement, UndoingNoMoveKeepsALine) {
+  const uint16_t flat = line({-9000, -4000}, {-7000, -4000});
+  const uint16_t left = arrow({8000, 5000}, {6000, 5000});
+  drawAnnotations();
+  // Picked from the drawing, so that each item starts with a previous place of its own.
+  ASSERT_GE(SelectAnode_All(graph, list), 2);
+  UndoSelListMove(env(), graph, list);
+  EXPECT_EQ(annotation(flat).ptStart, (Point{-9000, -4000}));
+  EXPECT_EQ(annotation(flat).ptEnd, (Point{-7000, -4000}));
+  EXPECT_EQ(annotation(left).ptStart, (Point{8000, 5000}));
+  EXPECT_EQ(annotation(left).ptEnd, (Point{6000, 5000}));
+}
+
 TEST_F(Arrangement, MovingThePlotFrame) {
   Box frame{};
   ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_PLOT_FRAME, 0, 0, KX_ATTR_PLOT_FRAME_BOX, &frame), 1);

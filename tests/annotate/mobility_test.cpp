@@ -89,7 +89,13 @@ TEST_F(Geodes, WritingNewBounds) {
 
   const Box layout{1, 4, 3, 2};
   EXPECT_EQ(SetBoundsCommon(graph, KX_ATTR_LAYOUT_BOUNDS, &layout), 1);
-  EXPECT_EQ(graph->layout.storedBoxes[0].top, 4);
+  // The box lands where its attribute reads it, not in the box of the object beside it.
+  Box outer{}, neighbour{};
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_LAYOUT_BOUNDS, 0, 0, KX_ATTR_LAYOUT_BOUNDS, &outer);
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_UNUSED_11, 0, 0, KX_ATTR_STORED_876, &neighbour);
+  EXPECT_EQ(std::vector<int16_t>({outer.left, outer.top, outer.right, outer.bottom}),
+            std::vector<int16_t>({1, 4, 3, 2}));
+  EXPECT_NE(neighbour.top, 4);
   EXPECT_EQ(SetBoundsCommon(graph, KX_ATTR_LEGEND_BOX, &layout), 0);
 }
 

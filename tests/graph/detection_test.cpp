@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <vector>
 
 #include "graph/detection/det_list.h"
@@ -224,6 +225,42 @@ TEST(DetectionOutline, WhiteThenDashedBlackAndUnrecorded) {
   for (const auto& call : calls) {
     EXPECT_EQ(call.object, KX_OBJ_NONE);
     EXPECT_FALSE(call.hasArea);
+  }
+}
+
+// A slice and a crust are outlined from their rim points, found about the ellipse's own centre.
+TEST(DetectionOutline, SliceAndCrustEdgesLieOnTheirRim) {
+  test::RecordingDevice device;
+  const Rect box{1000, 3000, 3000, 1000};  // Centred on (2000, 2000), radius 1000.
+  const Point right{3000, 2000}, top{2000, 3000}, left{1000, 2000};
+  DetNode slice{};
+  slice.kind = KX_NODE_WEDGE;
+  slice.bounds = box;
+  ASSERT_EQ(CalcSliceInfo(&slice.shape.slice, &box, &right, &top, KX_SLICE_NO_HOLE), 0);
+  EXPECT_EQ(XorDetNode(device.env(), &slice), 0);
+  DetNode crust{};
+  crust.kind = KX_NODE_WEDGE_CRUST;
+  crust.bounds = box;
+  ASSERT_EQ(CalcCrustInfo(&crust.shape.crust, KX_RIM_OUTER, &box, &left, &right, KX_SLICE_NO_HOLE, 200), 0);
+  EXPECT_EQ(XorDetNode(device.env(), &crust), 0);
+
+  // The front-end hands the slots virtual units.
+  const auto near = [](Point a, Point b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+  const auto slices = device.callsTo("drawSlice");
+  ASSERT_EQ(slices.size(), 2u);
+  for (const auto& call : slices) {
+    EXPECT_PRED2(near, call.points[2], right);
+    EXPECT_PRED2(near, call.points[3], top);
+  }
+  const auto crusts = device.callsTo("drawSliceCrust");
+  ASSERT_EQ(crusts.size(), 2u);
+  const Point centre{2000, 2000};
+  const double radius = 1000;
+  for (const auto& call : crusts) {
+    for (const Point& p : {call.points[2], call.points[3]}) {
+      const double dx = p.x - centre.x, dy = p.y - centre.y;
+      EXPECT_NEAR(std::hypot(dx, dy), radius, 2) << p;
+    }
   }
 }
 

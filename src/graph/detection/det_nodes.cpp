@@ -8,6 +8,7 @@
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/viewport.h"
+#include "runtime/numeric.h"
 #include "runtime/settings.h"
 
 namespace kx {
@@ -212,6 +213,13 @@ DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
 
 DetList* liveList(DetList* list) { return isLiveList(list) ? list : nullptr; }
 
+// The point of the rim at a whole-degree angle, about the ellipse's centre truncated to whole units.
+Point edgePoint(const EllipseInfo& ellipse, int16_t angle) {
+  Point point{};
+  FindPtFromAngle(angle, ellipse.radiusX, ellipse.radiusY, &point);
+  return {point.x + ellipse.centerX / kFixedOne, point.y + ellipse.centerY / kFixedOne};
+}
+
 KxResult outlineNode(DrawEnv* env, const DetNode& node, const LineInst& pen) {
   constexpr uint16_t kNone = KX_OBJ_NONE;
   switch (node.kind) {
@@ -241,27 +249,17 @@ KxResult outlineNode(DrawEnv* env, const DetNode& node, const LineInst& pen) {
     }
     case KX_NODE_WEDGE: {
       const SliceInfo& s = node.shape.slice;
-      Point start{}, end{};
-      FindPtFromAngle(s.startAngle, s.outer.radiusX, s.outer.radiusY, &start);
-      FindPtFromAngle(s.endAngle, s.outer.radiusX, s.outer.radiusY, &end);
-      const Point center{s.outer.centerX / 65536, s.outer.centerY / 65536};
-      start = {start.x + center.x, start.y + center.y};
-      end = {end.x + center.x, end.y + center.y};
+      const Point start = edgePoint(s.outer, s.startAngle), end = edgePoint(s.outer, s.endAngle);
       DrawSlice(env, nullptr, &pen, &s.outer.rect, &start, &end, s.innerPercent, kNone, kNone, kNone, nullptr,
                 0);
       return 0;
     }
     case KX_NODE_WEDGE_CRUST: {
       const CrustInfo& c = node.shape.crust;
-      Point start{}, end{};
-      FindPtFromAngle(c.startAngle, c.ellipse.radiusX, c.ellipse.radiusY, &start);
-      FindPtFromAngle(c.endAngle, c.ellipse.radiusX, c.ellipse.radiusY, &end);
-      const Point center{c.ellipse.centerX / 65536, c.ellipse.centerY / 65536};
-      start = {start.x + center.x, start.y + center.y};
-      end = {end.x + center.x, end.y + center.y};
-      const int16_t extra = 10;
+      const Point start = edgePoint(c.ellipse, c.startAngle), end = edgePoint(c.ellipse, c.endAngle);
+      constexpr int16_t kOutlineExtra = 10;  // The word that an outlined crust carries for the drawers.
       DrawSliceCrust(env, nullptr, &pen, &c.ellipse.rect, &start, &end, c.depth, 0, kNone, kNone, kNone,
-                     &extra, sizeof extra);
+                     &kOutlineExtra, sizeof kOutlineExtra);
       return 0;
     }
     case KX_NODE_PATH:
@@ -397,7 +395,7 @@ DetNode* MatchNextDetNode(DetList* list, uint32_t offset, uint16_t objectId, int
 KxResult XorDetNode(DrawEnv* env, const DetNode* node) {
   if (!node) return EDR_INVALID_DETNODEPTR;
   LineInst pen = kBlankLook<LineInst>;
-  pen.color.colorIndex = 255;
+  pen.color.colorIndex = KX_COLOR_INDEX_BLACK;
   pen.color.opacity = KX_OPAQUE_ALPHA;
   pen.width = static_cast<uint16_t>(dvScaleHeight(env, 3));
   pen.color.red = pen.color.green = pen.color.blue = kFullChannel;

@@ -155,9 +155,8 @@ HiLiteItem* addHighlight(Graph& graph, ElementId element, const AreaInst* area, 
 }
 
 bool IsDataTextObject(int objectId) {
-  constexpr int kFirstStackLabel = 401, kLastStackLabel = 407;
-  return objectId == KX_OBJ_DATA_LABEL || objectId == 339 || objectId == 340 ||
-         (objectId >= kFirstStackLabel && objectId <= kLastStackLabel) ||
+  return objectId == KX_OBJ_DATA_LABEL || objectId == KX_OBJ_PIE_TITLE || objectId == KX_OBJ_PIE_TOTAL ||
+         (objectId >= KX_OBJ_STACK_TOTAL && objectId <= KX_OBJ_WATERFALL_SPLIT_LABEL_LAST) ||
          objectId == KX_OBJ_PIE_VALUE_LABEL || objectId == KX_OBJ_DATA3D_LABEL;
 }
 

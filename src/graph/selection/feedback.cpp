@@ -25,7 +25,7 @@ Rect handleAt(int64_t x, int64_t y) {
 template <class Inst>
 Inst inBlack() {
   Inst look = kBlankLook<Inst>;
-  look.color.colorIndex = 255;
+  look.color.colorIndex = KX_COLOR_INDEX_BLACK;
   look.color.opacity = KX_OPAQUE_ALPHA;
   return look;
 }

@@ -139,7 +139,9 @@ bool describeItem(const Graph* graph, const DetNodeRef& ref, SelItem& item) {
     if (!annotation) return false;
     describeAnnotation(*annotation, item);
   }
-  item.previousBounds = item.bounds;
+  // An undo hands the previous place to the annotation's geometry, which for a line is its two end points.
+  const bool line = item.kind == KX_ITEM_ANNOTATION && item.handleCount == KX_LINE_HANDLES;
+  item.previousBounds = line ? Rect{item.ptStart.x, item.ptStart.y, item.ptEnd.x, item.ptEnd.y} : item.bounds;
   return true;
 }
 
