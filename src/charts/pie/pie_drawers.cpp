@@ -272,6 +272,27 @@ KxResult drawConnectors(DrawEnv* env, Graph& g, const PieCursor& cursor) {
   return result;
 }
 
+// A pushed graph's first page range follows the data location.
+void copyRange(DLObj& dl, bool sent) {
+  if (!sent || dl.pageRanges.empty()) return;
+  PageRange& range = dl.pageRanges[0];
+  const DataLocation& at = dl.location;
+  range.firstRow = static_cast<uint16_t>(at.dataFirst.row);
+  range.firstColumn = static_cast<uint16_t>(at.dataFirst.column);
+  range.lastRow = static_cast<uint16_t>(at.dataLast.row);
+  range.lastColumn = static_cast<uint16_t>(at.dataLast.column);
+}
+
+// The totals series, the last visible one, leaves the accessor; the legend loses it too when it lists it
+// last.
+void dropTotalsSeries(DataAccessor& acc, int seriesCount) {
+  const int legend = AccLegendSeriesCount(acc);
+  if (legend > 0 &&
+      AccLegendSeriesCon2Abs(acc, legend - 1) == AccSeriesCon2Abs(acc, VisibleSeries(seriesCount - 1)))
+    --acc.legendCount;
+  --acc.visibleSeries;
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -307,14 +328,6 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
       acc->legendCount = savedLegendCount;
     }
   });
-  auto copyRange = [&] {
-    if (!sent || dl.pageRanges.empty()) return;
-    PageRange& range = dl.pageRanges[0];
-    range.firstRow = static_cast<uint16_t>(at.dataFirst.row);
-    range.firstColumn = static_cast<uint16_t>(at.dataFirst.column);
-    range.lastRow = static_cast<uint16_t>(at.dataLast.row);
-    range.lastColumn = static_cast<uint16_t>(at.dataLast.column);
-  };
   g.look.depth.bDepthLook = 0;
   g.look.nHighlightCursor = 0;
 
@@ -331,14 +344,10 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   if (lastG + 1 - firstG != G) lastG = saturate<int16_t>(firstG + G - 1);
   // The last series holds the totals: it is no slice, and the legend does not list it.
   if (lastS > firstS) {
-    const int legend = AccLegendSeriesCount(*acc);
-    if (legend > 0 &&
-        AccLegendSeriesCon2Abs(*acc, legend - 1) == AccSeriesCon2Abs(*acc, VisibleSeries(nS - 1)))
-      --acc->legendCount;
+    dropTotalsSeries(*acc, nS);
     --lastS;
-    --acc->visibleSeries;
     --nS;
-    copyRange();
+    copyRange(dl, sent);
   }
 
   const std::vector<double> table = seriesByGroupTable(*acc, nS);
@@ -373,7 +382,7 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   }
   firstS = saturate<int16_t>(firstS + k);
   lastS = firstS;
-  copyRange();
+  copyRange(dl, sent);
   const Box bar{saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
                 saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy)};
   const bool barDrawn = drawBrokenOutBar(env, g, *acc, bar, G, swapped, result);
