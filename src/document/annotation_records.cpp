@@ -33,14 +33,14 @@ void clearView(anode& node) {
 
 AnodeView viewOf(int16_t tag) {
   switch (tag) {
-    case 6032:
-    case 6039: return AnodeView::points;
-    case 6038: return AnodeView::text;
-    case 6040: return AnodeView::group;
-    case 6033:
-    case 6035: return AnodeView::polygon;
-    case 6034: return AnodeView::wedge;
-    case 6036: return AnodeView::region;
+    case kLinePartTag:
+    case kArrowPartTag: return AnodeView::points;
+    case kTextPartTag: return AnodeView::text;
+    case kGroupPartTag: return AnodeView::group;
+    case kPolygonClosedTag:
+    case kPolygonPointsTag: return AnodeView::polygon;
+    case kWedgePartTag: return AnodeView::wedge;
+    case kRegionPartTag: return AnodeView::region;
     default: return AnodeView::none;
   }
 }
@@ -62,14 +62,14 @@ constexpr Field node(Wire wire) {
   node<[](anode& a) -> auto& { return a.p.x; }>(Wire::i16)
 
 // 6031 after its kind, which the hook reads first.
-constexpr Field k6031[] = {
+constexpr Field kNodeFields[] = {
     node<[](anode& a) -> auto& { return a.auxWord; }>(Wire::i16),
     KX_RECT_FIELDS(rect),
     node<[](anode& a) -> auto& { return a.cornerRadius; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.id; }>(Wire::i16),
     KX_RECT_FIELDS(auxRect),
 };
-constexpr Field k6039[] = {
+constexpr Field kArrowFields[] = {
     KX_POINT_FIELDS(ptStart),
     KX_POINT_FIELDS(ptEnd),
     node<[](anode& a) -> auto& { return a.arrow.headLength; }>(Wire::f64),
@@ -79,7 +79,7 @@ constexpr Field k6039[] = {
     node<[](anode& a) -> auto& { return a.arrow.tailNotch; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.arrow.shaftHalfWidthTail; }>(Wire::i16),
 };
-constexpr Field k6032[] = {
+constexpr Field kLineFields[] = {
     KX_POINT_FIELDS(ptStart),
     KX_POINT_FIELDS(ptEnd),
     node<[](anode& a) -> auto& { return a.line.boundsWidth; }>(Wire::i16),
@@ -87,7 +87,7 @@ constexpr Field k6032[] = {
     node<[](anode& a) -> auto& { return a.line.arrowAtEnd; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.line.arrowHeadSize; }>(Wire::i16),
 };
-constexpr Field k6038[] = {
+constexpr Field kTextFields[] = {
     node<[](anode& a) -> auto& { return a.text.margins; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.text.balloonWidthPct; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.text.balloonHeightPct; }>(Wire::i16),
@@ -98,9 +98,9 @@ constexpr Field k6038[] = {
     node<[](anode& a) -> auto& { return a.text.bulletShape; }>(Wire::i16),
     node<[](anode& a) -> auto& { return a.text.frameDepth; }>(Wire::i16),
 };
-constexpr Field k6040[] = {node<[](anode& a) -> auto& { return a.groupValue; }>(Wire::i16)};
-constexpr Field k6033[] = {node<[](anode& a) -> auto& { return a.polygon.closed; }>(Wire::i16)};
-constexpr Field k6034[] = {
+constexpr Field kGroupFields[] = {node<[](anode& a) -> auto& { return a.groupValue; }>(Wire::i16)};
+constexpr Field kPolygonFields[] = {node<[](anode& a) -> auto& { return a.polygon.closed; }>(Wire::i16)};
+constexpr Field kWedgeFields[] = {
     KX_RECT_FIELDS(wedge.rect),
     KX_POINT_FIELDS(wedge.firstPoint),
     KX_POINT_FIELDS(wedge.secondPoint),
@@ -115,13 +115,13 @@ constexpr Field k6034[] = {
 
 std::span<const Field> fieldsOf(int16_t tag) {
   switch (tag) {
-    case 6031: return k6031;
-    case 6032: return k6032;
-    case 6033: return k6033;
-    case 6034: return k6034;
-    case 6038: return k6038;
-    case 6039: return k6039;
-    case 6040: return k6040;
+    case kAnnotationTag: return kNodeFields;
+    case kLinePartTag: return kLineFields;
+    case kPolygonClosedTag: return kPolygonFields;
+    case kWedgePartTag: return kWedgeFields;
+    case kTextPartTag: return kTextFields;
+    case kArrowPartTag: return kArrowFields;
+    case kGroupPartTag: return kGroupFields;
     default: return {};
   }
 }
@@ -256,8 +256,8 @@ const RecordHook kAnnotationNode{
     [](RecordReader& reader, Context& context, const RecordRow& row, void* place) -> Result {
       auto& node = *static_cast<anode*>(place);
       // A partial document carries these without the texts and points that belong to them.
-      if (partial(&context) && (row.tag == 6031 || row.tag == 6032)) return E00_OK;
-      if (row.tag == 6031) {
+      if (partial(&context) && (row.tag == kAnnotationTag || row.tag == kLinePartTag)) return E00_OK;
+      if (row.tag == kAnnotationTag) {
         int16_t kind = 0;
         KX_TRY(reader.i16(kind));
         if (kind != node.nodeType) clearView(node);
@@ -275,7 +275,7 @@ const RecordHook kAnnotationNode{
     },
     [](RecordWriter& writer, Context& context, const RecordRow& row, const void* place) -> Result {
       const auto& node = *static_cast<const anode*>(place);
-      if (row.tag == 6031) writer.i16(node.nodeType);
+      if (row.tag == kAnnotationTag) writer.i16(node.nodeType);
       writeFields(writer, context, fieldsOf(row.tag), place);
       return writer.result();
     }};
@@ -285,18 +285,18 @@ const RecordHook kAnnotationShape{
       auto& node = *static_cast<anode*>(place);
       if (anodeKind(node.nodeType).view != viewOf(row.tag)) return E00_OK;
       switch (row.tag) {
-        case 6035: return readPolygon(reader, node);
-        case 6036: return readRegion(reader, node);
+        case kPolygonPointsTag: return readPolygon(reader, node);
+        case kRegionPartTag: return readRegion(reader, node);
         default: return readFields(reader, context, fieldsOf(row.tag), place);
       }
     },
     [](RecordWriter& writer, Context& context, const RecordRow& row, const void* place) -> Result {
       const auto& node = *static_cast<const anode*>(place);
       switch (row.tag) {
-        case 6035:
+        case kPolygonPointsTag:
           if (node.polygon.hPoly) writePolygon(writer, node);
           break;
-        case 6036:
+        case kRegionPartTag:
           if (node.hRegion) writeRegion(writer, node);
           break;
         default: writeFields(writer, context, fieldsOf(row.tag), place);

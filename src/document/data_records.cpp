@@ -72,15 +72,17 @@ Result readPages(RecordReader& reader, Context& context) {
 Result readLevels(RecordReader& reader, Context& context, int16_t tag) {
   Graph& graph = context.graph;
   GraphDataInfo& info = graph.storage.info;
-  uint16_t* words = tag == 7015   ? graph.loadedLevels.levelSizes
-                    : tag == 7016 ? graph.loadedLevels.currentMembers
-                                  : graph.loadedLevels.membersInUse;
+  uint16_t* words = tag == kLevelSizesTag       ? graph.loadedLevels.levelSizes
+                    : tag == kCurrentMembersTag ? graph.loadedLevels.currentMembers
+                                                : graph.loadedLevels.membersInUse;
   for (int k = 0; k < KX_MAX_GROUP_LEVELS; ++k) {
     int16_t word = 0;
     KX_TRY(reader.i16(word));
     words[k] = static_cast<uint16_t>(word);
   }
-  (tag == 7015 ? info.levelSizes : tag == 7016 ? info.currentMembers : info.membersInUse) = words;
+  (tag == kLevelSizesTag       ? info.levelSizes
+   : tag == kCurrentMembersTag ? info.currentMembers
+                               : info.membersInUse) = words;
   return E00_OK;
 }
 
@@ -107,50 +109,51 @@ Result readCell(RecordReader& reader, Context& context, int16_t tag) {
   const int16_t page = currentPage(context);
   const bool loaded = passes(context.loadMask, key.row, key.column);
   uint8_t format = 0, alignment = 0, suppress = 0;
-  const bool withSuppress = tag >= 7018 && tag <= 7022;
+  const bool withSuppress = tag >= kOldColumnDataCellTag && tag <= kOldTextCellTag;
   switch (tag) {
-    case 7002:
-    case 7018: {
-      if (tag == 7018) KX_TRY(readByte(reader, suppress));
+    case kColumnDataCellTag:
+    case kOldColumnDataCellTag: {
+      if (tag == kOldColumnDataCellTag) KX_TRY(readByte(reader, suppress));
       int16_t value = 0;
       KX_TRY(reader.i16(value));
       if (page) AssignColData(page, key.column, static_cast<uint16_t>(value));
       break;
     }
-    case 7003:
-    case 7019: {
+    case kLongCellTag:
+    case kOldLongCellTag: {
       KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       int32_t value = 0;
       KX_TRY(reader.i32(value));
       if (page) AssignLong(page, key.row, key.column, value, format, alignment);
       break;
     }
-    case 7004:
-    case 7020: {
+    case kRealCellTag:
+    case kOldRealCellTag: {
       KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       double value = 0;
       KX_TRY(reader.f64(value));
-      if (page && (tag == 7020 || loaded)) AssignReal(page, key.row, key.column, value, format, alignment);
+      if (page && (tag == kOldRealCellTag || loaded))
+        AssignReal(page, key.row, key.column, value, format, alignment);
       break;
     }
-    case 7006:
-    case 7022: {
+    case kTextCellTag:
+    case kOldTextCellTag: {
       KX_TRY(readSettings(reader, withSuppress, format, alignment, suppress));
       String text;
       KX_TRY(reader.sizedText(text, std::max(reader.left(), 0)));
-      if (page && (tag == 7022 || loaded))
+      if (page && (tag == kOldTextCellTag || loaded))
         AssignString(page, key.row, key.column, text.c_str(), format, alignment);
       break;
     }
-    case 7005:
+    case kFormulaCellTag:
       // A formula of an old document: its value and text are dropped, the cell only loses its suppress byte.
       if (page) SuppressCell(page, key.row, key.column, 0);
       return E00_OK;
-    case 7021:
-    case 7026: return E00_OK;
+    case kOldFormulaCellTag:
+    case kFormulaSuppressTag: return E00_OK;
     default: {  // 7023 to 7025, 7027: the suppress byte of the cell just written
       KX_TRY(readByte(reader, suppress));
-      if (page && (tag != 7025 || loaded)) SuppressCell(page, key.row, key.column, suppress);
+      if (page && (tag != kRealSuppressTag || loaded)) SuppressCell(page, key.row, key.column, suppress);
       return E00_OK;
     }
   }
@@ -164,32 +167,32 @@ const RecordHook kDataRecord{
     [](RecordReader& reader, Context& context, const RecordRow& row, void*) -> Result {
       Graph& graph = context.graph;
       switch (row.tag) {
-        case 7000: return reader.skip(2);
-        case 7001: return readPages(reader, context);
-        case 7007:
+        case kDataStartTag: return reader.skip(2);
+        case kPageCountTag: return readPages(reader, context);
+        case kListsStartTag:
           graph.dataLook.alignmentList.clear();
           graph.dataLook.formatList.clear();
           return E00_OK;
-        case 7008: return readSetting(reader, graph.dataLook.alignmentList);
-        case 7009: return readSetting(reader, graph.dataLook.formatList);
-        case 7010: return E00_OK;
-        case 7012: {
+        case kAlignmentEntryTag: return readSetting(reader, graph.dataLook.alignmentList);
+        case kFormatEntryTag: return readSetting(reader, graph.dataLook.formatList);
+        case kListsEndTag: return E00_OK;
+        case kPageEndTag: {
           LoadScratch& scratch = context.scratch;
           if (scratch.pagePosition + 1 < static_cast<int32_t>(scratch.createdPages.size()))
             ++scratch.pagePosition;
           return E00_OK;
         }
-        case 7013: {
+        case kLevelCountTag: {
           // The level arrays hold 32 levels.
           int16_t levels = 0;
           KX_TRY(reader.i16(levels));
           graph.storage.info.levelCount = std::clamp<int16_t>(levels, 0, KX_MAX_GROUP_LEVELS);
           return E00_OK;
         }
-        case 7014: return reader.i16(graph.storage.info.stored76);
-        case 7015:
-        case 7016:
-        case 7017: return readLevels(reader, context, row.tag);
+        case kLevelWordTag: return reader.i16(graph.storage.info.stored76);
+        case kLevelSizesTag:
+        case kCurrentMembersTag:
+        case kMembersInUseTag: return readLevels(reader, context, row.tag);
         default: return readCell(reader, context, row.tag);
       }
     },

@@ -11,6 +11,52 @@ inline constexpr int16_t kDescriptionTag = 11000;
 inline constexpr int16_t kFirstThumbnailTag = 11002, kLastThumbnailTag = 11005;
 inline constexpr int16_t kWholePictureTag = 11007, kFirstPictureTag = 11008, kNextPictureTag = 11009;
 
+// The tags of an annotation's records: its kind and place, then the part of its kind.
+enum AnnotationTag : int16_t {
+  kAnnotationNoteTag = 6030,  // The note of an annotation.
+  kAnnotationTag = 6031,      // Kind, rectangles, corner radius and id.
+  kLinePartTag = 6032,        // A line's points and arrow ends.
+  kPolygonClosedTag = 6033,   // Whether the polygon is closed; its points follow at once.
+  kWedgePartTag = 6034,       // A wedge's bounds, points and angles.
+  kPolygonPointsTag = 6035,   // The polygon's bounds and points.
+  kRegionPartTag = 6036,      // A region's rectangles.
+  kFreeTextTag = 6037,        // The text of a text annotation.
+  kTextPartTag = 6038,        // A text frame's margins, balloon and bullet.
+  kArrowPartTag = 6039,       // An arrow's points and head and shaft sizes.
+  kGroupPartTag = 6040,       // A group's value.
+};
+
+// The tags of the data section.
+enum DataTag : int16_t {
+  kDataStartTag = 7000,       // The section's version.
+  kPageCountTag = 7001,       // The pages to create.
+  kColumnDataCellTag = 7002,  // A cell of each kind: column data, integer, real, formula (old), text.
+  kLongCellTag = 7003,
+  kRealCellTag = 7004,
+  kFormulaCellTag = 7005,
+  kTextCellTag = 7006,
+  kListsStartTag = 7007,  // The alignment and format lists: start, an entry of each, end.
+  kAlignmentEntryTag = 7008,
+  kFormatEntryTag = 7009,
+  kListsEndTag = 7010,
+  kPageEndTag = 7012,
+  kLevelCountTag = 7013,  // The multi-dimensional description: level count, further word, arrays.
+  kLevelWordTag = 7014,
+  kLevelSizesTag = 7015,
+  kCurrentMembersTag = 7016,
+  kMembersInUseTag = 7017,
+  kOldColumnDataCellTag = 7018,  // Cells with their suppress byte, from older writers.
+  kOldLongCellTag = 7019,
+  kOldRealCellTag = 7020,
+  kOldFormulaCellTag = 7021,
+  kOldTextCellTag = 7022,
+  kColumnDataSuppressTag = 7023,  // The suppress byte of the cell just written.
+  kLongSuppressTag = 7024,
+  kRealSuppressTag = 7025,
+  kFormulaSuppressTag = 7026,
+  kTextSuppressTag = 7027,
+};
+
 // Lists and arrays of the data look and the Look (array_records.cpp).
 extern const RecordHook kSliceOfSubject;  // 6026, 6083: a series' embedded block or a stored item's.
 extern const RecordHook kHostRange;       // 12151: four words, and a fifth where the payload has it.

@@ -385,7 +385,7 @@ constexpr Step kDataLookSection[] = {
 // The annotations from the top down, each with its looks and the records of its kind's view.
 Result writeAnnotations(RecordWriter& writer, Context& context) {
   constexpr int kMaxAnnotations = 32000;
-  const RecordRow* node = findRecord(6031);
+  const RecordRow* node = findRecord(kAnnotationTag);
   if (!node) return writer.result();
   int k = 0;
   for (anode* a = context.graph.anodeMaster.head; a && k < kMaxAnnotations; a = a->pPrev, ++k) {
@@ -397,19 +397,19 @@ Result writeAnnotations(RecordWriter& writer, Context& context) {
     std::span<const int16_t> view;
     const int kind = a->nodeType;
     if (kind == KX_NODE_ARROW) {
-      view = kTags<6039>;
+      view = kTags<kArrowPartTag>;
     } else if (isPolygonKind(kind)) {
-      view = kTags<6033, 6035>;
+      view = kTags<kPolygonClosedTag, kPolygonPointsTag>;
     } else if (anodeKind(kind).view == AnodeView::group) {
-      view = kTags<6040>;
+      view = kTags<kGroupPartTag>;
     } else if (kind == KX_NODE_LINE) {
-      view = kTags<6032>;
+      view = kTags<kLinePartTag>;
     } else if (anodeKind(kind).view == AnodeView::region) {
-      view = kTags<6036>;
+      view = kTags<kRegionPartTag>;
     } else if (isTextKind(kind)) {
-      view = kTags<6038, 6037>;
+      view = kTags<kTextPartTag, kFreeTextTag>;
     } else if (anodeKind(kind).view == AnodeView::wedge) {
-      view = kTags<6034>;
+      view = kTags<kWedgePartTag>;
     }
     for (const int16_t tag : view) {
       const RecordRow* row = findRecord(tag);
@@ -718,10 +718,10 @@ Result writeCell(RecordWriter& writer, const Context& context, int16_t page, int
                  const VDMCell& cell) {
   int16_t value = 0, suppress = 0;
   switch (cell.type) {
-    case ColDataC: value = 7002, suppress = 7023; break;
-    case LongC: value = 7003, suppress = 7024; break;
-    case RealC: value = 7004, suppress = 7025; break;
-    case TextC: value = 7006, suppress = 7027; break;
+    case ColDataC: value = kColumnDataCellTag, suppress = kColumnDataSuppressTag; break;
+    case LongC: value = kLongCellTag, suppress = kLongSuppressTag; break;
+    case RealC: value = kRealCellTag, suppress = kRealSuppressTag; break;
+    case TextC: value = kTextCellTag, suppress = kTextSuppressTag; break;
     default: return writer.result();
   }
   if (passes(context, value)) {
@@ -766,8 +766,8 @@ Result writePage(RecordWriter& writer, const Context& context, int16_t page, Cel
     }
     band = bandEnd;
   }
-  if (!passes(context, 7012)) return writer.result();
-  return writer.empty(7012);
+  if (!passes(context, kPageEndTag)) return writer.result();
+  return writer.empty(kPageEndTag);
 }
 
 Result writeList(RecordWriter& writer, const Context& context, int16_t tag, const CellSettingList& list) {
@@ -805,15 +805,15 @@ Result WriteTableLookSection(RecordWriter& writer, Context& context) {
 Result WriteDataPages(RecordWriter& writer, Context& context) {
   const Storage& storage = context.graph.storage;
   const GraphDataInfo& info = storage.info;
-  KX_TRY(word(writer, context, 7000, kDataVersion));
-  KX_TRY(word(writer, context, 7001, storage.pageCount));
+  KX_TRY(word(writer, context, kDataStartTag, kDataVersion));
+  KX_TRY(word(writer, context, kPageCountTag, storage.pageCount));
   if (info.levelCount > 0) {
     const int levels = std::min<int>(info.levelCount, kLevelWords);
-    KX_TRY(word(writer, context, 7013, info.levelCount));
-    KX_TRY(word(writer, context, 7014, info.stored76));
-    KX_TRY(levelArray(writer, context, 7015, info.levelSizes, levels));
-    KX_TRY(levelArray(writer, context, 7016, info.currentMembers, levels));
-    KX_TRY(levelArray(writer, context, 7017, info.membersInUse, levels));
+    KX_TRY(word(writer, context, kLevelCountTag, info.levelCount));
+    KX_TRY(word(writer, context, kLevelWordTag, info.stored76));
+    KX_TRY(levelArray(writer, context, kLevelSizesTag, info.levelSizes, levels));
+    KX_TRY(levelArray(writer, context, kCurrentMembersTag, info.currentMembers, levels));
+    KX_TRY(levelArray(writer, context, kMembersInUseTag, info.membersInUse, levels));
   }
   CellReader reader;
   for (int16_t p = 0; p < storage.pageCount && storage.pageIds; ++p)
@@ -831,10 +831,10 @@ Result WriteCellListRecords(RecordWriter& writer, Context& context) {
   DLObj& look = context.graph.dataLook;
   if (look.alignmentList.empty()) VDM_AlignInitialize(look.alignmentList);
   if (look.formatList.empty()) VDM_FormatInitialize(look.formatList);
-  if (passes(context, 7007)) KX_TRY(writer.empty(7007));
-  KX_TRY(writeList(writer, context, 7008, look.alignmentList));
-  KX_TRY(writeList(writer, context, 7009, look.formatList));
-  if (passes(context, 7010)) KX_TRY(writer.empty(7010));
+  if (passes(context, kListsStartTag)) KX_TRY(writer.empty(kListsStartTag));
+  KX_TRY(writeList(writer, context, kAlignmentEntryTag, look.alignmentList));
+  KX_TRY(writeList(writer, context, kFormatEntryTag, look.formatList));
+  if (passes(context, kListsEndTag)) KX_TRY(writer.empty(kListsEndTag));
   return writer.result();
 }
 

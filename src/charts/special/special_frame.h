@@ -11,6 +11,7 @@
 #include "charts/category/shared_passes.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
+#include "kxsdk/objects.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
 
@@ -20,9 +21,10 @@ namespace kx {
 inline constexpr uint16_t kUpright = 1, kSideways = 0;
 
 // Object ids that every specialised drawer uses.
-inline constexpr uint16_t kDataItemObject = 259;  // A data item, recorded with its series and group.
-inline constexpr uint16_t kUnrecorded = 9999;     // Drawn, but not recorded for hit tests.
-inline constexpr int16_t kNoItem = -3;            // Series or group of a drawing tied to no item.
+inline constexpr uint16_t kDataItemObject =
+    KX_OBJ_DATA_MARKER;                               // A data item, recorded with its series and group.
+inline constexpr uint16_t kUnrecorded = KX_OBJ_NONE;  // Drawn, but not recorded for hit tests.
+inline constexpr int16_t kNoItem = -3;                // Series or group of a drawing tied to no item.
 
 // A numeric or category axis with its data record (none on a category axis).
 struct AxisPair {
