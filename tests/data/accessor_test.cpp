@@ -513,7 +513,8 @@ TEST(ItemReads, TitlesAndLabelsOfSentData) {
     EXPECT_EQ(summaryText(*bound.acc, 3), series);
     EXPECT_EQ(summaryText(*bound.acc, 4), groups);
     EXPECT_EQ(summaryText(*bound.acc, 5), groups);
-    EXPECT_EQ(summaryText(*bound.acc, 8), series);
+    // Only a 3D scatter chart reads this one, and only there does it follow the orientation.
+    EXPECT_EQ(summaryText(*bound.acc, 8), "Regions");
     char text[KX_TEXT_SIZE];
     ASSERT_EQ(
         kx::selectItem(*bound.acc, kx::VisibleSeries(exchanged ? 0 : 1), kx::VisibleGroup(exchanged ? 1 : 0)),
@@ -522,6 +523,18 @@ TEST(ItemReads, TitlesAndLabelsOfSentData) {
     EXPECT_STREQ(text, exchanged ? "May" : "North");
     kx::AccGroupsItemAsString(*bound.acc, text, 0, 0);
     EXPECT_STREQ(text, exchanged ? "North" : "May");
+  }
+}
+
+TEST(ItemReads, TheGroupWallTitleOfA3DScatterFollowsTheOrientation) {
+  using namespace kx::testing;
+  for (const uint16_t exchanged : {0, 1}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_3D_SCATTER, {{1, 2, 3}, {4, 5, 6}});
+    SetGraphSeriesTitle(graph.get(), "Regions");
+    SetGraphGroupsTitle(graph.get(), "Months");
+    graph->dataLook.seriesInColumns = exchanged;
+    Bound bound(*graph);
+    EXPECT_EQ(summaryText(*bound.acc, 8), exchanged ? "Months" : "Regions");
   }
 }
 

@@ -45,6 +45,9 @@ struct ValuePlace {
 // The summary items with a cell of their own, in this order.
 inline constexpr uint16_t kSummaryItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 8};
 inline constexpr int kSummaryCells = 11;
+// Places in that order of the items that change with the orientation: the series and groups titles, the X
+// title (the groups title again) and the title that a 3D scatter chart puts on its group wall.
+inline constexpr size_t kSeriesTitleSlot = 3, kGroupsTitleSlot = 4, kXTitleSlot = 5, kScatterWallSlot = 10;
 
 // All that a binding starts afresh.
 struct AccessorFields {

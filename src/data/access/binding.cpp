@@ -12,9 +12,7 @@
 namespace kx {
 namespace {
 
-constexpr int kMostLines = 32767;
-
-int16_t countOf(int value) { return static_cast<int16_t>(std::clamp(value, 0, kMostLines)); }
+int16_t countOf(int value) { return static_cast<int16_t>(std::clamp(value, 0, int{KX_SHEET_MAX})); }
 
 SheetCell cellOf(Cell cell) { return {0, cell.row, cell.column}; }
 
@@ -75,9 +73,9 @@ void locateSentData(DataAccessor& acc, DLObj& dataLook) {
   acc.groupLabel = cellOf(at.groupLabels);
   if (acc.seriesInColumns) {
     exchangeOrientation(acc);
-    std::swap(acc.summary[3], acc.summary[4]);
-    acc.summary[5] = acc.summary[4];
-    acc.summary[10] = acc.summary[3];
+    std::swap(acc.summary[kSeriesTitleSlot], acc.summary[kGroupsTitleSlot]);
+    acc.summary[kXTitleSlot] = acc.summary[kGroupsTitleSlot];
+    if (Is3DScatterGraph(acc.type)) acc.summary[kScatterWallSlot] = acc.summary[kSeriesTitleSlot];
   }
   int16_t series = 0, groups = 0;
   CountDataRange(acc.type, dataLook, true, series, groups, acc.xyy);

@@ -184,7 +184,7 @@ KxResult CreateRisers(GraphPtr graph, uint16_t count) try {
   const bool cumulative = Is2DPareto(graph->look.type.nGraphType) && graph->look.type.bDualAxes != 0;
   const int m = count + (cumulative ? 1 : 0);
   Storage pretend = graph->storage;
-  pretend.info.seriesCount = pretend.info.groupCount = static_cast<int16_t>(std::min(m, 32767));
+  pretend.info.seriesCount = pretend.info.groupCount = static_cast<int16_t>(std::min(m, int{KX_SHEET_MAX}));
   pretend.info.sendFlag = 0;
   Owned<DataAccessor> acc = makeOwned<DataAccessor>();
   const ScopeExit unbind([&] { AccUnBindPath(&graph->look, &graph->dataLook, acc.get(), &pretend); });

@@ -4,6 +4,7 @@
 
 #include "data/sheet/graph_sheet.h"
 #include "data/store/sheet.h"
+#include "kxsdk/errors.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -68,6 +69,8 @@ int16_t AddPage2Storage(Storage* storage) try {
   if (page != 0) storage->pageIds[storage->pageCount++] = wrap<uint16_t>(page);
   return page;
 } catch (const std::bad_alloc&) {
+  // Only the longer list of ids can have been refused: NewPage answers its own lack of memory.
+  _FailNIL(nullptr, "pNewPages = AllocPtrClear(wantBytes)", __FILE__, __LINE__);
   return 0;
 }
 
