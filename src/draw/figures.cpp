@@ -24,15 +24,6 @@ constexpr int kLowestLine = -KX_VIRTUAL_MAX;
 constexpr double kArrowHeadAngle = 0.4;  // Radians on each side of the line.
 constexpr char kListSeparator = '/';
 
-enum : uint16_t {
-  kDoubleBoxFrame = 1029,
-  kBoxText = 1038,
-  kListMarker = 1039,
-  kListText = 1040,
-  kBalloonText = 1027,
-  kBoxSide = 1045,
-};
-
 // Halves away from zero, as every figure's corners are taken.
 int16_t nearest(double value) { return roundTo<int16_t>(value); }
 
@@ -131,14 +122,15 @@ KxResult DrawDblTBox(DrawEnv* env, const AreaInst* innerArea, const LineInst* in
                      int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text, int16_t leftMargin,
                      int16_t topMargin, int16_t rightMargin, int16_t bottomMargin, int16_t gap, KX_DRAW_IDS) {
   if (!env) return E00_OK;
-  DrawRect(env, outerArea, outerLine, left, top, right, bottom, kDoubleBoxFrame, series, group, extra,
-           extraSize);
+  DrawRect(env, outerArea, outerLine, left, top, right, bottom, KX_OBJ_ANNOTATION_DOUBLE_BOX_FRAME, series,
+           group, extra, extraSize);
   DrawRect(env, innerArea, innerLine, wrap16(left + gap), wrap16(top - gap), wrap16(right - gap),
            wrap16(bottom + gap), KX_PASS_IDS);
   const Box paragraph =
       centredParagraph({wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
                         wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)});
-  DrawPara(env, font, innerArea, innerLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
+  DrawPara(env, font, innerArea, innerLine, &paragraph, text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group,
+           extra, extraSize);
   return E00_OK;
 }
 
@@ -155,7 +147,8 @@ KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* fro
       {frontRight, top},          shifted(frontRight, top), shifted(frontRight, frontBottom),
       shifted(left, frontBottom), {left, frontBottom},      {left, top},
       {frontRight, top}};
-  drawPolygon(env, sideArea, sideLine, silhouette, kBoxSide, series, group, extra, extraSize);
+  drawPolygon(env, sideArea, sideLine, silhouette, KX_OBJ_ANNOTATION_3D_BOX_SIDE, series, group, extra,
+              extraSize);
   const Point16 edge = shifted(frontRight, frontBottom);
   DrawLine(env, sideLine, frontRight, frontBottom, edge.x, edge.y, KX_OBJ_NONE, KX_ALL, KX_ALL, extra,
            extraSize);
@@ -164,7 +157,8 @@ KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* fro
   const Box paragraph =
       centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(frontRight - rightMargin),
                         wrap16(frontBottom + bottomMargin)});
-  DrawPara(env, font, frontArea, frontLine, &paragraph, text, kBoxText, series, group, extra, extraSize);
+  DrawPara(env, font, frontArea, frontLine, &paragraph, text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group,
+           extra, extraSize);
   return E00_OK;
 }
 
@@ -188,7 +182,8 @@ KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, c
   drawPolygon(env, area, line, outline, KX_PASS_IDS);
   const Box paragraph = centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin),
                                           wrap16(right - rightMargin), wrap16(bottom + bottomMargin)});
-  DrawPara(env, font, area, line, &paragraph, text, kBalloonText, series, group, extra, extraSize);
+  DrawPara(env, font, area, line, &paragraph, text, KX_OBJ_ANNOTATION_BALLOON_TEXT, series, group, extra,
+           extraSize);
   return E00_OK;
 }
 
@@ -224,10 +219,11 @@ KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const Li
     part.assign(parts.substr(start, end - start));
     const Box marker{markerLeft, wrap16(y - markerOffset), wrap16(markerLeft + markerSize),
                      wrap16(y - markerSize - markerOffset)};
-    DrawMarker(env, graph, nullptr, markerShape, markerArea, markerLine, &marker, kListMarker, series, group,
-               extra, extraSize);
+    DrawMarker(env, graph, nullptr, markerShape, markerArea, markerLine, &marker, KX_OBJ_ANNOTATION_BULLET,
+               series, group, extra, extraSize);
     const Box paragraph{textLeft, wrap16(y), wrap16(right - margin), saturate<int16_t>(y - lineHeight)};
-    DrawPara(env, font, area, line, &paragraph, part.c_str(), kListText, series, group, extra, extraSize);
+    DrawPara(env, font, area, line, &paragraph, part.c_str(), KX_OBJ_ANNOTATION_BULLET_TEXT, series, group,
+             extra, extraSize);
     y -= lineHeight;
     start = end + 1;
   }

@@ -118,10 +118,20 @@ TEST(FrontEnd, ShadowOffsetsMoveRightAndDown) {
   DrawPolygonShadow(device.env(), &shadow, 3, triangle);
   const DropShadowInst wide{.offsetX = 1000, .offsetY = 1000, .opacity = 255};
   DrawRectDeviceShadow(device.env(), &wide, 10, 10, 20, 20);
-  ASSERT_EQ(device.calls.size(), 2u);
+  DrawLineShadow(device.env(), &shadow, 0, 0, 100, 100, 5, 2);
+  ASSERT_EQ(device.calls.size(), 3u);
   EXPECT_EQ(device.calls[0].points, (std::vector<Point>{{30, -20}, {130, -20}, {130, 80}}));
   EXPECT_EQ(device.calls[1].points, (std::vector<Point>{{30, 25}, {40, 35}}));
+  // The line's shadow keeps the caller's width and dash style.
+  const RecordedCall& line = device.calls[2];
+  EXPECT_EQ(line.points, (std::vector<Point>{{30, -20}, {130, 80}}));
+  EXPECT_EQ(line.line.width, 5);
+  EXPECT_EQ(line.line.dashStyle, 2);
+  EXPECT_EQ(line.object, KX_OBJ_NONE);
   EXPECT_EQ(DrawPolygonShadow(device.env(), nullptr, 3, triangle), 0);
+  const DropShadowInst none{.offsetX = 0, .offsetY = 0, .opacity = 255};
+  EXPECT_EQ(DrawLineShadow(device.env(), &none, 0, 0, 100, 100, 5, 2), 0);
+  EXPECT_EQ(device.calls.size(), 3u);
 }
 
 TEST(FrontEnd, BevelKindIsTakenOffForTheDeviceAndKept) {

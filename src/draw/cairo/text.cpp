@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "draw/cairo/device.h"
+#include "draw/generic/label_box.h"
 #include "draw/generic/strict_utf8.h"
 #include "draw/generic/wrap.h"
 #include "graph/graph.h"
@@ -99,11 +100,6 @@ Vector<String> linesOf(const WrapInfo& info) {
     lines.emplace_back(start, end);
   }
   return lines;
-}
-
-int32_t fancyMargin(const FontInst& font, double lineHeight) {
-  const uint16_t style = font.fancyBox.style;
-  return style != KX_FRAME_NONE ? truncate32(lineHeight * FancyBoxMarginFactor(style)) : 0;
 }
 
 // An alignment word that names no position counts as the first.
@@ -265,7 +261,7 @@ KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     KX_TRY(selectFont(env, font));
     const Result measured = DevBmc_GetStringDimensions(env, font, text, &lineWidth, &lineHeight);
     int32_t wide = 0, tall = lineHeight;
-    const int32_t margin = fancyMargin(*font, lineHeight);
+    const int32_t margin = frameMargin(*font, lineHeight);
     const auto answer = [&](Result result) {
       if (margin != 0) wide += margin, tall += margin;
       store(width, wide);
@@ -338,7 +334,7 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     DevBmc_Get2DTextSize(env, font, text, wrap32(int64_t{labelBox.right} - labelBox.left + 1), 0, 1,
                          &textWidth, &textHeight);
     Rect textBox = labelBox;
-    if (const int32_t margin = fancyMargin(*font, device.lineHeight)) {
+    if (const int32_t margin = frameMargin(*font, device.lineHeight)) {
       xInsetRect(&textBox, wrap16(margin / 2), wrap16(margin / 2));
       textWidth -= margin;
     }

@@ -7,6 +7,7 @@
 #include "draw/generic/label_box.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/graph_settings.h"
 #include "runtime/geometry/shapes.h"
 
 using namespace kx;
@@ -24,7 +25,7 @@ Corners cornersOf(const Rect& rect) {
 std::array<Point16, 4> turnedCorners(const DrawEnv& env, const FontInst& font, const Rect& rect,
                                      Point anchor) {
   Corners corners = cornersOf(rect);
-  if (const int angle = fontAngle(font))
+  if (const int angle = GetFontAngle(&font))
     RotatePointsAroundCenter(corners.data(), anchor, angle, corners.size());
   std::array<Point16, 4> turned;
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -73,7 +74,7 @@ KxResult DevDet_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     return recordFrame(*env, *font, placement, object, series, group);
   if (object == KX_OBJ_NONE) return E00_OK;
 
-  const LabelLayout layout = layOutLabel(*font, whole, {width, height}, 0);
+  const LabelBoxes layout = layOutLabel(*font, whole, {width, height}, 0);
   const Rect& shown = liesWithin(layout.text, env->destRect) ? whole : layout.text;
   const auto corners = turnedCorners(*env, *font, shown, placement.anchor);
   return recordPoints(*env, KX_NODE_POLYGON, {absoluteObject(object), series, group, extra, extraSize},

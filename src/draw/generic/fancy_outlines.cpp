@@ -7,6 +7,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/viewport.h"
 #include "runtime/numeric.h"
 
 using namespace kx;
@@ -17,12 +18,6 @@ constexpr int kArcStep = 6;
 // The bands part on the outline's points nearest above the two diagonals.
 constexpr int kUpperSplit = 48;
 constexpr int kLowerSplit = 228;
-
-// A 16.16 product to the nearest integer, halves away from zero.
-int32_t roundedProduct(int64_t product) {
-  constexpr int64_t kHalf = kFixedOne / 2;
-  return product >= 0 ? int32_t((product + kHalf) >> 16) : -int32_t((-product + kHalf) >> 16);
-}
 
 enum class Corner { topRight, topLeft, bottomLeft, bottomRight };
 
@@ -51,8 +46,9 @@ class Outline {
     const Point c = frame.center(corner);
     const int step = from <= to ? kArcStep : -kArcStep;
     for (int a = from;; a += step) {
-      add(c.x + roundedProduct(int64_t{frame.radius} * FixedSin(wrap16(90 - a))),
-          c.y + roundedProduct(-int64_t{frame.radius} * FixedSin(wrap16(a))));
+      // A 16.16 product to the nearest integer, as the geometry conversions round.
+      add(c.x + roundFixed(wrap32(int64_t{frame.radius} * FixedSin(wrap16(90 - a)))),
+          c.y + roundFixed(wrap32(-int64_t{frame.radius} * FixedSin(wrap16(a)))));
       if (a == to) break;
     }
   }

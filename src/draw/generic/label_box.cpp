@@ -33,21 +33,9 @@ void reportTextBox(void* extra, uint16_t extraSize, const Rect& textBox) {
   std::memcpy(extra, &*placement, sizeof *placement);
 }
 
-int32_t frameMargin(const FontInst& font, int32_t lineHeight) {
+int32_t frameMargin(const FontInst& font, double lineHeight) {
   const uint16_t style = font.fancyBox.style;
   return style == KX_FRAME_NONE ? 0 : truncate32(lineHeight * FancyBoxMarginFactor(style));
-}
-
-int fontAngle(const FontInst& font) {
-  switch (font.orientation) {
-    case KX_TEXT_TURNED_90: return 90;
-    case KX_TEXT_TURNED_180: return 180;
-    case KX_TEXT_TURNED_270: return 270;
-    case KX_TEXT_TURNED_45: return 45;
-    case KX_TEXT_TURNED_315: return 315;
-    case KX_TEXT_TURNED_BY_ANGLE: return font.angle;
-    default: return 0;
-  }
 }
 
 int32_t alignedStart(uint16_t alignment, int32_t low, int32_t high, int32_t extent) {
@@ -55,7 +43,7 @@ int32_t alignedStart(uint16_t alignment, int32_t low, int32_t high, int32_t exte
   return alignment == KX_TEXT_RIGHT ? wrappingSubtract(high, extent) : low;
 }
 
-LabelLayout layOutLabel(const FontInst& font, const Rect& box, Point size, int32_t lineHeight) {
+LabelBoxes layOutLabel(const FontInst& font, const Rect& box, Point size, int32_t lineHeight) {
   const int32_t margin = frameMargin(font, lineHeight);
   const int32_t width = wrappingSubtract(size.x, margin);
   const int32_t height = wrappingSubtract(size.y, margin);

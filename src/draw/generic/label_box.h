@@ -18,19 +18,16 @@ LabelPlacement placementOf(const DrawEnv& env, const Box& box, const void* extra
 void reportTextBox(void* extra, uint16_t extraSize, const Rect& textBox);
 
 // What the font's frame adds to the width and the height of a text; 0 without a frame.
-int32_t frameMargin(const FontInst& font, int32_t lineHeight);
+int32_t frameMargin(const FontInst& font, double lineHeight);
 
-struct LabelLayout {
+struct LabelBoxes {
   Rect inner;  // The label's box without the frame's margin.
   Rect text;
 };
 
 // Aligns a text in the label's box as the font says. `size` is that of Get2DTextSize, frame included. A text
 // too wide for the box runs over its sides; one too high takes the box's top and bottom.
-LabelLayout layOutLabel(const FontInst& font, const Rect& box, Point size, int32_t lineHeight);
-
-// The angle of the font's text in whole degrees, counter-clockwise.
-int fontAngle(const FontInst& font);
+LabelBoxes layOutLabel(const FontInst& font, const Rect& box, Point size, int32_t lineHeight);
 
 // Where a text starts that is aligned between two edges, by FontInst::hAlign or FontInst::vAlign.
 int32_t alignedStart(uint16_t alignment, int32_t low, int32_t high, int32_t extent);

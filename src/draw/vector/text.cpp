@@ -168,7 +168,7 @@ KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     w = size.x;
     h = lineBased ? std::max(size.y, lineHeight) : size.y;
     const uint16_t frame = font ? font->fancyBox.style : uint16_t{KX_FRAME_NONE};
-    const int32_t margin = static_cast<int32_t>(h * FancyBoxMarginFactor(frame));
+    const int32_t margin = font ? frameMargin(*font, h) : 0;
     const bool stacked = font && font->orientation == KX_TEXT_STACKED;
     const int64_t limit = saturate<int32_t>(widthLimit);
     const bool breaks = whole.find('\n') != std::string_view::npos || (wrap && w > limit);

@@ -7,6 +7,7 @@
 #include "draw/bitmap/text/builtin_fonts.h"
 #include "draw/bitmap/text/glyph_run.h"
 #include "draw/bitmap/text/wrap_record.h"
+#include "draw/generic/label_box.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_aliases.h"
@@ -198,7 +199,7 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   int32_t margin = 0, lineCount = 1;
   Result code = E00_OK;
   if (!(font->orientation & KX_TEXT_STACKED)) {
-    if (frame) margin = int32_t(std::trunc(h * FancyBoxMarginFactor(frame)));
+    margin = frameMargin(*font, h);
     if (!newLine && (!wrap || w <= limit)) {
       outWidth = w;
       outHeight = h;
@@ -220,7 +221,7 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   } else {
     outWidth = w;
     outHeight = h;
-    if (frame) margin = int32_t(std::trunc(lh * FancyBoxMarginFactor(frame)));
+    margin = frameMargin(*font, lh);
   }
   if (code == E00_OK && frame) {
     outWidth += margin;
