@@ -13,6 +13,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/memory.h"
+#include "kxsdk/objects.h"
 #include "kxsdk/slices.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kHalfDegree = kPi / 360;
 constexpr double kQuarterDegree = kPi / 720;
-constexpr uint16_t kUndetected = 9999;
-constexpr uint16_t kOutlineFirstId = 433;
+constexpr uint16_t kUndetected = KX_OBJ_NONE;
 constexpr int kOutlineLooks = 5;
 constexpr uint16_t kObliqueBit = 0x8000;
 
@@ -338,10 +338,10 @@ KxResult OutlinePieSlice(PieDrawing& d, const Rect& rect, const Point& from, con
     outline[i] = {saturate<int16_t>(p.x), saturate<int16_t>(p.y)};
   }
   AreaInst& noFill = graph.qualityInfo.arOutline;
-  ScopedValue kind(noFill.color.kind, uint16_t{0});
-  ScopedValue index(noFill.color.colorIndex, uint16_t{kUndetected});
+  ScopedValue kind(noFill.color.kind, uint16_t{KX_COLOR_PLAIN});
+  ScopedValue index(noFill.color.colorIndex, uint16_t{KX_COLOR_INDEX_NONE});
   const uint16_t object =
-      d.env->callbacks.sliceOutline ? saturate<uint16_t>(kOutlineFirstId + series.id()) : kUndetected;
+      d.env->callbacks.sliceOutline ? saturate<uint16_t>(KX_OBJ_SLICE_OUTLINE + series.id()) : kUndetected;
   const int16_t extra = series.id();
   return DrawPolygon(d.env, &noFill, &graph.qualityInfo.aQualityObject[series.id()].line, nullptr,
                      saturate<int16_t>(count), outline.data(), object, series.id(), group, &extra,
@@ -565,7 +565,7 @@ KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group
       return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, AbsoluteSeries(0), absGroup, 6});
     const AreaInst saved = *first;
     ScopeExit restore([&] { *first = saved; });
-    first->color.kind = 0;
+    first->color.kind = KX_COLOR_PLAIN;
     first->color.colorIndex = 0;
     first->color.red = first->color.green = first->color.blue = kFullChannel;
     first->pattern = 0;
