@@ -312,7 +312,9 @@ KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, A
     if (!list) return E00_MEM_ERROR;
     r = DrawRadialGrid(accessor, env, graph, axis, list.get(), secondAxis, polygon != 0);
   }
-  if (parts & 1) r = DrawRadialAxisScale(accessor, env, graph, axis, data, circle, secondAxis);
+  // A grid that failed stays the answer, though the scale is still drawn.
+  if (parts & 1)
+    keepFirstFailure(r, DrawRadialAxisScale(accessor, env, graph, axis, data, circle, secondAxis));
   return r;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
