@@ -510,6 +510,32 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
   }
 }
 
+// Labels beside the funnel, the name above the value of each section, each tied by a feeler from the
+// middle of the section's right side; labels on the sections have none.
+TEST(Funnel, LabelsBesideTheFunnelStackAndGetFeelers) {
+  for (const int16_t place : {int16_t{4}, int16_t{0}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column({4, 3, 2, 1}));
+    chart.hideLegend();
+    for (int16_t s = 0; s < 4; ++s)
+      chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{s, 3}, KX_OBJ_PIE_SLICE, s);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    chart.set(KX_ATTR_PIE_NAME_PLACEMENT, place);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> values = drawing.of("drawLabel", KX_OBJ_PIE_VALUE_LABEL);
+    const std::vector<RecordedCall> names = drawing.of("drawLabel", KX_OBJ_PIE_NAME_LABEL);
+    const std::vector<RecordedCall> feelers = drawing.of("drawLine", KX_OBJ_CONNECTOR);
+    ASSERT_EQ(values.size(), 4u) << place;
+    ASSERT_EQ(names.size(), 4u) << place;
+    EXPECT_EQ(feelers.size(), place == 4 ? 8u : 0u) << place;
+    for (size_t i = 0; i < 4 && place == 4; ++i) {
+      const auto low = [](const RecordedCall& c) { return std::min(c.points[0].y, c.points[1].y); };
+      const auto high = [](const RecordedCall& c) { return std::max(c.points[0].y, c.points[1].y); };
+      EXPECT_GE(low(names[i]), high(values[i])) << i;
+    }
+  }
+}
+
 // A neck of a quarter of the height: the section that crosses the neck top stands on the neck up to that
 // height, whichever section it is, and its sides slant from there.
 TEST(Funnel, NeckEndsAtItsOwnHeightInsideTheCrossingSection) {
