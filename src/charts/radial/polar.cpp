@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint16_t kLineObject = KX_OBJ_DATA_LINE, kUndetected = KX_OBJ_NONE;
 constexpr int kCurveSteps = 300;
-constexpr size_t kTextSize = 256;
+constexpr size_t kTextSize = KX_TEXT_SIZE;
 
 bool readValue(DataAccessor* acc, uint16_t k, double* value) {
   return AccQDItemAsReal(*acc, value, k) == E00_OK && std::isfinite(*value);

@@ -122,8 +122,8 @@ Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t styl
     case 3: out = {p.x + dx, p.y - dy, p.x - dx, p.y + dy}; break;
     default: out = {p.x + dx, p.y + dy, p.x - dx, p.y - dy}; break;
   }
-  if (style == 3) out.left = p.x, out.top = p.y;
-  if (style == 4) out.right = p.x, out.bottom = p.y;
+  if (style == static_cast<int32_t>(GridStyle::innerTicks)) out.left = p.x, out.top = p.y;
+  if (style == static_cast<int32_t>(GridStyle::outerTicks)) out.right = p.x, out.bottom = p.y;
   return out;
 }
 
@@ -266,7 +266,8 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
         Get2DTextSizeVirtual(env, &shown, text, 10000, 0, &w, &h);
         const Point p = s.along(list->positions[i] / length, e);
         // Centred 1200 units off the axis, across it.
-        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p, 5, 1200);
+        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p,
+                                         static_cast<int32_t>(GridStyle::crossingTicks), 1200);
         Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
                 saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
         Point anchor{t.right, t.bottom};
