@@ -16,6 +16,8 @@ enum class DeviceKind : uint64_t { none = 0, bitmap = 0xB173A2, vector = 0x7EC10
 // The base of each kind's own record, which names its kind: `static constexpr DeviceKind kKind = ...`.
 struct DeviceRecord {
   virtual ~DeviceRecord() = default;
+  // Whether the device smooths the edges of what it paints.
+  virtual bool smoothsEdges() const { return false; }
 };
 
 struct Looks {
@@ -34,6 +36,8 @@ struct DrawEnv : Viewport {
   bool detects() const { return drawMode == KX_MODE_DETECT || drawMode == KX_MODE_DRAW_AND_DETECT; }
   // The bitmap device paints a GradientRecord in the look's flat colour.
   bool paintsGradientRecords() const { return kind != DeviceKind::bitmap; }
+  // A bitmap device with smooth edges, on which the pies draw their depth obliquely.
+  bool isAntialiasedBitmap() const { return kind == DeviceKind::bitmap && record && record->smoothsEdges(); }
 
   uint16_t drawMode = KX_MODE_DRAW_AND_DETECT;
   DeviceKind kind = DeviceKind::none;

@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr uint16_t kTop = 341, kSection = 286;
+constexpr uint16_t kTop = KX_OBJ_PIE_SLICE, kSection = KX_OBJ_BAR;
 constexpr double kTwoPi = 2 * 3.14159265358979323846;
 
 // Every slice of one series with its label flags off, a legend hidden and no depth: only the slices show.
@@ -157,7 +157,7 @@ TEST(Pie, AThousandSlicesDrawPromptly) {
   EXPECT_EQ(drawing.result, E00_OK);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   // A sliver too thin for a top shows as its edge.
-  EXPECT_GT(drawing.of("drawSlice", kTop).size() + drawing.of("drawSliceFace", 343).size(), 999u);
+  EXPECT_GT(drawing.of("drawSlice", kTop).size() + drawing.of("drawSliceFace", KX_OBJ_PIE_SIDE).size(), 999u);
 }
 
 TEST(Pie, TiltHalvesTheHeightAndDetachmentMovesAlongTheMiddleAngle) {
@@ -229,7 +229,7 @@ TEST(Pie, DepthPiecesAreDarkenedCopiesAndTheShadowComesFirstOffset) {
     EXPECT_EQ(tops[size_t(i)].points[0].y - tops[size_t(i + 2)].points[0].y, 2000) << i;
   }
   // The default depth shows a crust 22 percent darker than the top, whose colour stays.
-  const std::vector<RecordedCall> crusts = drawing.of("drawSliceCrust", 342);
+  const std::vector<RecordedCall> crusts = drawing.of("drawSliceCrust", KX_OBJ_PIE_CRUST);
   ASSERT_FALSE(crusts.empty());
   int checked = 0;
   for (const RecordedCall& crust : crusts) {
@@ -321,7 +321,7 @@ TEST(MultiPie, ProportionalRadiiEmptyGroupAndSixteenPies) {
       width[t.group] = t.points[1].x - t.points[0].x;
     ASSERT_EQ(width.size(), 2u) << place;  // the group of sum 0 has its title only
     EXPECT_NEAR(width[0] / width[1], 2.0, 0.05) << place;
-    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 3u) << place;
+    EXPECT_EQ(drawing.of("drawLabel", KX_OBJ_PIE_TITLE).size(), 3u) << place;
   }
 
   std::vector<std::vector<double>> many = {std::vector<double>(17, 1.0), std::vector<double>(17, 2.0)};
@@ -346,7 +346,8 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_EQ(drawing.result, E00_OK);
   std::vector<double> heights;
   for (const RecordedCall& call : drawing.device.calls)
-    if ((call.slot == "drawRect" || call.slot == "drawPolygon") && call.object == 286 && !call.points.empty())
+    if ((call.slot == "drawRect" || call.slot == "drawPolygon") && call.object == kSection &&
+        !call.points.empty())
       heights.push_back(std::abs(double(call.points.back().y) - call.points.front().y));
   ASSERT_EQ(heights.size(), 3u);
   EXPECT_NEAR(heights[1] / heights[0], 3.0, 0.1);
@@ -356,7 +357,7 @@ TEST(PieBar, BarFollowsTheDetachedSeriesAndTheGraphComesBack) {
   EXPECT_EQ(chart.get()->dataLook.location.dataFirst, rangeBefore.dataFirst);
   EXPECT_EQ(chart.get()->dataLook.location.dataLast, rangeBefore.dataLast);
   EXPECT_EQ(chart.get()->dataLook.seriesInColumns, 0);
-  EXPECT_EQ(drawing.of("drawLine", 345).size(), 2u);
+  EXPECT_EQ(drawing.of("drawLine", KX_OBJ_CONNECTOR).size(), 2u);
 
   // Twenty groups overran the value table once.
   std::vector<std::vector<double>> wide(4, std::vector<double>(20, 2.0));
@@ -505,7 +506,33 @@ TEST(Funnel, NoRoomOrNoTotalDrawsOnlyTheTitle) {
       drawn += hi - lo > 1000;  // a third of the height each
     }
     EXPECT_EQ(drawn, c.sections);
-    EXPECT_EQ(drawing.of("drawLabel", 339).size(), 1u);
+    EXPECT_EQ(drawing.of("drawLabel", KX_OBJ_PIE_TITLE).size(), 1u);
+  }
+}
+
+// Labels beside the funnel, the name above the value of each section, each tied by a feeler from the
+// middle of the section's right side; labels on the sections have none.
+TEST(Funnel, LabelsBesideTheFunnelStackAndGetFeelers) {
+  for (const int16_t place : {int16_t{4}, int16_t{0}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column({4, 3, 2, 1}));
+    chart.hideLegend();
+    for (int16_t s = 0; s < 4; ++s)
+      chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{s, 3}, KX_OBJ_PIE_SLICE, s);
+    chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, place);
+    chart.set(KX_ATTR_PIE_NAME_PLACEMENT, place);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    const std::vector<RecordedCall> values = drawing.of("drawLabel", KX_OBJ_PIE_VALUE_LABEL);
+    const std::vector<RecordedCall> names = drawing.of("drawLabel", KX_OBJ_PIE_NAME_LABEL);
+    const std::vector<RecordedCall> feelers = drawing.of("drawLine", KX_OBJ_CONNECTOR);
+    ASSERT_EQ(values.size(), 4u) << place;
+    ASSERT_EQ(names.size(), 4u) << place;
+    EXPECT_EQ(feelers.size(), place == 4 ? 8u : 0u) << place;
+    for (size_t i = 0; i < 4 && place == 4; ++i) {
+      const auto low = [](const RecordedCall& c) { return std::min(c.points[0].y, c.points[1].y); };
+      const auto high = [](const RecordedCall& c) { return std::max(c.points[0].y, c.points[1].y); };
+      EXPECT_GE(low(names[i]), high(values[i])) << i;
+    }
   }
 }
 
@@ -575,7 +602,7 @@ TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
   for (const RecordedCall& call : drawing.device.calls)
     if (call.slot == "drawRect" && call.object == kSection) segments.push_back(call.series);
   EXPECT_THAT(segments, ElementsAre(3, 4, 5));
-  const std::vector<RecordedCall> lines = drawing.of("drawLine", 345);
+  const std::vector<RecordedCall> lines = drawing.of("drawLine", KX_OBJ_CONNECTOR);
   std::vector<int16_t> connectors;
   for (const RecordedCall& line : lines)
     if (line.series < 0) connectors.push_back(line.series);
@@ -585,7 +612,7 @@ TEST(VantelPieBar, LeftPieJoinsTheRightBarWhoseSegmentsTakeLaterLooks) {
   const VantelDrawing one(single);
   EXPECT_EQ(one.result, E00_OK);
   EXPECT_EQ(one.of("drawSlice", kTop).size(), 3u);
-  EXPECT_TRUE(one.of("drawLine", 345).empty());
+  EXPECT_TRUE(one.of("drawLine", KX_OBJ_CONNECTOR).empty());
 }
 
 // A bar without a total records no rectangle, so no connector may run to it.
@@ -610,7 +637,7 @@ TEST(VantelPieBar, NoConnectorsToABarWithoutATotal) {
     const VantelDrawing drawing(chart);
     EXPECT_EQ(drawing.result, E00_OK) << c.name;
     size_t connectors = 0;
-    for (const RecordedCall& line : drawing.of("drawLine", 345)) connectors += line.series < 0;
+    for (const RecordedCall& line : drawing.of("drawLine", KX_OBJ_CONNECTOR)) connectors += line.series < 0;
     EXPECT_EQ(connectors, c.connectors) << c.name;
   }
 }

@@ -15,10 +15,12 @@
 namespace kx::test {
 namespace {
 
-constexpr uint16_t kSeriesLine = 258, kMarker = 259, kRadialLabels = 296, kMajorRing = 297;
+constexpr uint16_t kSeriesLine = KX_OBJ_DATA_LINE, kMarker = KX_OBJ_DATA_MARKER,
+                   kRadialLabels = KX_OBJ_Y1_LABEL, kMajorRing = KX_OBJ_Y1_MAJOR_GRID;
 constexpr uint16_t kSpoke = KX_OBJ_CATEGORY_MAJOR_GRID, kCategoryLabel = KX_OBJ_CATEGORY_LABEL;
-constexpr uint16_t kRadialAxisLine = KX_OBJ_Y1_AXIS_LINE, kUndetected = 9999;
-constexpr uint16_t kStartAngle = 740, kCurvedLines = 782, kClockwise = 783;
+constexpr uint16_t kRadialAxisLine = KX_OBJ_Y1_AXIS_LINE, kUndetected = KX_OBJ_NONE;
+constexpr uint16_t kStartAngle = KX_ATTR_POLAR_START_ANGLE, kCurvedLines = KX_ATTR_RADAR_CURVED_LINES,
+                   kClockwise = KX_ATTR_POLAR_CLOCKWISE;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // In virtual units (y upwards), where the circle of the device is an ellipse.
@@ -509,7 +511,8 @@ TEST(RadialAxis, UserLinesAtTheirRadius) {
     RecordingDevice device;
     const Rect pixels{0, 0, kWidth, kHeight};
     DESetDestRect(device.env(), &pixels);
-    EXPECT_EQ(DoUserLineRadial(&acc, device.env(), &g, &g.look.axisY1, 0, t.polygon, t.value, &line, 414),
+    EXPECT_EQ(DoUserLineRadial(&acc, device.env(), &g, &g.look.axisY1, 0, t.polygon, t.value, &line,
+                               KX_OBJ_USER_LINE1),
               E00_OK);
     const std::vector<RecordedCall> drawn = device.callsTo(t.slot ? t.slot : "drawEllipse");
     if (!t.slot) {
@@ -531,6 +534,29 @@ TEST(RadialAxis, UserLinesAtTheirRadius) {
 
 // The data labels of a stacked radar with two value axes stack on fresh sums on both: each label lies at
 // its series' running sum on its own axis.
+// A ring that the device refuses is the axis's answer, though the scale after it draws.
+TEST(RadialAxis, AFailedGridIsNotHiddenByTheScale) {
+  Chart chart(KX_VARIANT_RADAR_LINE, {{50, 100, 25, 75, 60}});
+  chart.valueRange(0, 100);
+  const Recorded drawing(chart);  // Scales the axes.
+  ASSERT_EQ(drawing.result, E00_OK);
+  Graph& g = *chart.get();
+  DataAccessor acc{};
+  AccBindPath(g.look.type.nGraphType, &g.look, &g.dataLook, &acc, &g.storage);
+  for (const uint16_t parts : {uint16_t{2}, uint16_t{3}}) {
+    RecordingDevice device;
+    const Rect pixels{0, 0, kWidth, kHeight};
+    DESetDestRect(device.env(), &pixels);
+    device.drawAnswer = E00_FATAL_ERROR;
+    device.failingObject = kMajorRing;
+    EXPECT_EQ(
+        DoNumAxisRadial(&acc, device.env(), &g, &g.look.axisY1, &g.dataLook.dataY1, 0, 0, 0, 0, parts, 0),
+        E00_FATAL_ERROR)
+        << parts;
+    EXPECT_EQ(device.callsTo("drawLine").empty(), parts == 2) << parts;
+  }
+}
+
 TEST(RadarChart, DualAxisStackedLabelsStackAfresh) {
   // The catalogue's row for this variant is the stacked one, whatever its name says.
   Chart chart(KX_VARIANT_RADAR_DUAL_AXIS_AREA_ABSOLUTE,

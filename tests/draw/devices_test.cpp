@@ -291,6 +291,26 @@ TEST(DeviceInterface, OperationsThatAKindLacksOrIgnores) {
   }
 }
 
+// The pies draw their depth obliquely on a bitmap device with smooth edges, and only there.
+TEST(DeviceInterface, OnlyABitmapDeviceWithSmoothEdgesSaysItIsAntialiased) {
+  struct Case {
+    uint32_t kind;
+    uint16_t antialias;
+    bool answer;
+  };
+  const Case cases[] = {{KX_DEVICE_BITMAP, 0, false},
+                        {KX_DEVICE_BITMAP, 1, true},
+                        {KX_DEVICE_CAIRO, 1, false},
+                        {KX_DEVICE_SVG, 1, false}};
+  for (const Case& c : cases) {
+    const EnvPtr device(kx_AllocDevice(c.kind));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(kx_SetAntialiasing(device.get(), c.antialias), 0);
+    EXPECT_EQ(device->isAntialiasedBitmap(), c.answer) << c.kind << " " << c.antialias;
+  }
+  EXPECT_FALSE(newEnv()->isAntialiasedBitmap());
+}
+
 TEST(DeviceInterface, DefaultKindOfEachFormat) {
   const std::pair<uint32_t, uint32_t> formats[] = {{KX_OUTPUT_SVG, KX_DEVICE_SVG},
                                                    {KX_OUTPUT_SVG_ALTERNATE, KX_DEVICE_SVG},

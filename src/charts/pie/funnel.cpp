@@ -11,16 +11,19 @@
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 
 namespace kx {
 namespace {
 
 constexpr double kKappa = 0.5522847498307936;  // a quarter ellipse as one cubic curve
-constexpr uint16_t kFunnelSectionId = 286;
-constexpr uint16_t kFunnelInsideId = 569;
-constexpr uint16_t kUndetected = 9999;
+constexpr uint16_t kFunnelSectionId = KX_OBJ_BAR;
 constexpr int16_t kLabelFloorStart = -16000;
+// The outlines of a section: four corners, or six where the neck ends inside it. A path has one element
+// more than its kind.
+constexpr int kFourCorners = 6, kSixCorners = 8;
+constexpr int kInnerWallPercent = 50;  // the brightness of a plain inner wall
 constexpr MarginRecord kFunnelMargins{0, 2, 2, 2, 30};
 
 // Target channels = (source / 100) x percent, the division first; the target takes the source's effect.
@@ -53,9 +56,10 @@ int32_t tr(double v) { return static_cast<int32_t>(v); }
 
 // The outline of a section with both rims as half ellipses: the upper halves (`sign` 1) or the lower ones.
 std::vector<PathElement> sectionPath(const Point16* p, int kind, int a1, int b1, int a2, int b2, int sign) {
+  const bool six = kind == kSixCorners;
   const Point p0{p[0].x, p[0].y}, p1{p[1].x, p[1].y};
-  const Point pR{p[kind == 8 ? 3 : 2].x, p[kind == 8 ? 3 : 2].y};
-  const Point pL{p[kind == 8 ? 4 : 3].x, p[kind == 8 ? 4 : 3].y};
+  const Point pR{p[six ? 3 : 2].x, p[six ? 3 : 2].y};
+  const Point pL{p[six ? 4 : 3].x, p[six ? 4 : 3].y};
   const double k1 = sign * kKappa * b1, k2 = sign * kKappa * b2;
   const int h1 = sign * b1, h2 = sign * b2;
   std::vector<PathElement> path;
@@ -64,11 +68,11 @@ std::vector<PathElement> sectionPath(const Point16* p, int kind, int a1, int b1,
       curveTo({p0.x, tr(p0.y + k1)}, {tr(p0.x + a1 - kKappa * a1), p0.y + h1}, {p0.x + a1, p0.y + h1}));
   path.push_back(curveTo({tr(p1.x - a1 + kKappa * a1), p0.y + h1}, {p1.x, tr(p0.y + k1)}, p1));
   path.push_back(lineTo({p[2].x, p[2].y}));
-  if (kind == 8) path.push_back(lineTo({p[3].x, p[3].y}));
+  if (six) path.push_back(lineTo({p[3].x, p[3].y}));
   path.push_back(
       curveTo({pR.x, tr(pR.y + k2)}, {tr(pR.x - a2 + kKappa * a2), pR.y + h2}, {pR.x - a2, pR.y + h2}));
   path.push_back(curveTo({tr(pL.x + a2 - kKappa * a2), pR.y + h2}, {pL.x, tr(pR.y + k2)}, pL));
-  if (kind == 8) path.push_back(lineTo({p[5].x, p[5].y}));
+  if (six) path.push_back(lineTo({p[5].x, p[5].y}));
   PathElement close{};
   close.kind = KX_PATH_CLOSE;
   path.push_back(close);
@@ -83,13 +87,13 @@ KxResult DrawFunnelSection3D(PieDrawing& d, int16_t series, int16_t group, int a
   LineInst* line = GetQDRBorder(&graph, series, group);
   if (area) resolveSchemeColor(graph, area->color);
   const std::vector<PathElement> back = sectionPath(points, kind, a1, b1, a2, b2, 1);
-  if (area && area->color.kind == 0) {
+  if (area && area->color.kind == KX_COLOR_PLAIN) {
     AreaInst dim = *area;
-    ScaleAreaColor(dim, *area, 50);
-    DrawPath(d.env, &dim, line, static_cast<uint16_t>(back.size()), back.data(), kUndetected, series, group);
+    ScaleAreaColor(dim, *area, kInnerWallPercent);
+    DrawPath(d.env, &dim, line, static_cast<uint16_t>(back.size()), back.data(), KX_OBJ_NONE, series, group);
   } else {
     DrawPath(d.env, &areaSlot(graph, AreaSlot::funnelInside), line, static_cast<uint16_t>(back.size()),
-             back.data(), kFunnelInsideId, series, group);
+             back.data(), KX_OBJ_FUNNEL_INSIDE, series, group);
   }
   const std::vector<PathElement> front = sectionPath(points, kind, a1, b1, a2, b2, -1);
   return DrawPath(d.env, area, line, static_cast<uint16_t>(front.size()), front.data(), kFunnelSectionId,
@@ -235,8 +239,8 @@ void paintSection(const Funnel& f, const FunnelGeometry& g, FunnelSection& c) {
   } else {
     DrawFunnelSection3D(f.d, c.sid, f.gid, (g.W - 2 * c.iTop) / 2,
                         static_cast<int>(f.rimBase + f.rimGrow * c.share), (g.W - 2 * c.iBottom) / 2,
-                        static_cast<int>(f.rimBase + f.rimGrow * c.prevShare), c.count == 6 ? 8 : 6,
-                        c.corners);
+                        static_cast<int>(f.rimBase + f.rimGrow * c.prevShare),
+                        c.count == 6 ? kSixCorners : kFourCorners, c.corners);
   }
 }
 
@@ -274,10 +278,10 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
   FontInst* font = labelText(f, c, isValue, text);
   uint16_t tw = 0, th = 0;
   Get2DTextSizeVirtual(f.d.env, font, text, 32000, 0, &tw, &th);
-  const int16_t place = static_cast<int16_t>(isValue ? f.pie.nValuePlace : f.pie.nNamePlace);
+  const PieLabelPlace place = isValue ? f.pie.nValuePlace : f.pie.nNamePlace;
   Box lb{};
   const int mid = c.yb + c.h / 2;
-  if (place == 4) {
+  if (place == PieLabelPlace::outside) {
     int cy = mid;
     if (cy - th / 2 < floor) cy = floor + th / 2;
     const int l = box.right + 250 + g.labelX;
@@ -288,7 +292,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
       const int x1 = c.corners[1].x, x2 = c.corners[2].x;
       DrawLine(f.d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>((x1 + x2) / 2 + 250),
                saturate<int16_t>(mid), saturate<int16_t>(box.right + g.labelX), saturate<int16_t>(cy),
-               kPieBarLineId, c.sid, f.gid, nullptr, 0);
+               KX_OBJ_CONNECTOR, c.sid, f.gid, nullptr, 0);
     }
   } else {
     const int x0 = box.left + g.W / 2 - tw / 2;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "charts/pie/pie_drawers.h"
-#include "draw/bitmap/device.h"
 #include "draw/env.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -27,11 +26,6 @@ bool isNewCode(int16_t c) { return c >= 6; }
 
 // Virtual height of a font, whichever sign it is stored with.
 int16_t fontHeight(const FontInst& font) { return saturate<int16_t>(std::abs(int{font.size})); }
-
-bool antialiasedBitmap(const DrawEnv* env) {
-  const BitmapDevice* record = recordOf<BitmapDevice>(env);
-  return record && record->antialias;
-}
 
 Box boxOf(const OnePieArgs& a) { return {a.left, a.top, a.right, a.bottom}; }
 
@@ -751,7 +745,7 @@ LabelPlacement titlePlacement(DrawEnv* env, const Box& box, uint16_t flag) {
 KxResult DrawOnePie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& args) {
   Graph& graph = *d.graph;
   ScopedValue oblique(graph.pieExtras.bObliqueDepth);
-  if (antialiasedBitmap(d.env)) graph.pieExtras.bObliqueDepth = 1;
+  if (d.env && d.env->isAntialiasedBitmap()) graph.pieExtras.bObliqueDepth = 1;
   cursor.bBarAnchors = 0;
   const PieLook& pie = graph.look.pie;
   if (!isNewCode(code(pie.nValuePlace)) && !isNewCode(code(pie.nNamePlace)))

@@ -19,7 +19,7 @@ enum class PieMode : int16_t {
   drawGiven = 4,      // draw with the given margins and font step
 };
 
-// The colour-by words of the look that the slice painter switches.
+// How much darker than its top a slice paints its ring, crust and side faces, in percent.
 inline constexpr int16_t kDarkenRing = 37;
 inline constexpr int16_t kDarkenCrust = 22;
 inline constexpr int16_t kDarkenFace = 37;

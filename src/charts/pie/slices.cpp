@@ -13,6 +13,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/memory.h"
+#include "kxsdk/objects.h"
 #include "kxsdk/slices.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kHalfDegree = kPi / 360;
 constexpr double kQuarterDegree = kPi / 720;
-constexpr uint16_t kUndetected = 9999;
-constexpr uint16_t kOutlineFirstId = 433;
+constexpr uint16_t kUndetected = KX_OBJ_NONE;
 constexpr int kOutlineLooks = 5;
 constexpr uint16_t kObliqueBit = 0x8000;
 
@@ -338,10 +338,10 @@ KxResult OutlinePieSlice(PieDrawing& d, const Rect& rect, const Point& from, con
     outline[i] = {saturate<int16_t>(p.x), saturate<int16_t>(p.y)};
   }
   AreaInst& noFill = graph.qualityInfo.arOutline;
-  ScopedValue kind(noFill.color.kind, uint16_t{0});
-  ScopedValue index(noFill.color.colorIndex, uint16_t{kUndetected});
+  ScopedValue kind(noFill.color.kind, uint16_t{KX_COLOR_PLAIN});
+  ScopedValue index(noFill.color.colorIndex, uint16_t{KX_COLOR_INDEX_NONE});
   const uint16_t object =
-      d.env->callbacks.sliceOutline ? saturate<uint16_t>(kOutlineFirstId + series.id()) : kUndetected;
+      d.env->callbacks.sliceOutline ? saturate<uint16_t>(KX_OBJ_SLICE_OUTLINE + series.id()) : kUndetected;
   const int16_t extra = series.id();
   return DrawPolygon(d.env, &noFill, &graph.qualityInfo.aQualityObject[series.id()].line, nullptr,
                      saturate<int16_t>(count), outline.data(), object, series.id(), group, &extra,
@@ -375,18 +375,79 @@ KxResult paintPiece(PieDrawing& d, const Piece& piece, AreaInst* area, LineInst*
   return E00_OK;
 }
 
+// Measuring: the sweep, the middle and the centre of the slice go into its label record.
+void measureSlice(PieSliceLabel* records, const PieFrame& f, const SliceJob& job, Point offset) {
+  if (!records) return;
+  PieSliceLabel& r = records[job.position];
+  r.fSweep = job.e - job.s;
+  r.fMidAngle = job.s + (job.e - job.s) / 2;
+  r.ptCentre = {saturate<int16_t>(f.cx + offset.x), saturate<int16_t>(f.cy + offset.y)};
+}
+
+// The object ids of the pieces; without item detection only the whole pie keeps its top and ring.
+Ids sliceIds(const Graph& graph, bool whole) {
+  if (graph.work.bNoItemDetect == 0) return {kPieTopId, kPieCrustId, kPieSideId, kPieRingId};
+  return {whole ? kPieTopId : kUndetected, kUndetected, kUndetected, whole ? kPieRingId : kUndetected};
+}
+
+// The slice's looks: its data item's, with a scheme colour made RGB, or the shadow's.
+void sliceLooks(Graph& graph, bool shadow, int16_t series, int16_t group, AreaInst*& area, LineInst*& line) {
+  if (shadow) {
+    area = &areaSlot(graph, AreaSlot::shadow);
+    line = &lineSlot(graph, LineSlot::shadow);
+    return;
+  }
+  area = GetQDRColor(&graph, series, group);
+  line = GetQDRBorder(&graph, series, group);
+  if (area) resolveSchemeColor(graph, area->color);
+}
+
+SliceShape shapeOf(const PieFrame& f, const SliceJob& job, Point offset) {
+  SliceShape g;
+  const bool whole = job.role == 6;
+  g.s = job.s;
+  g.e0 = job.e;
+  g.e = job.s > job.e ? job.e + kTwoPi : job.e;
+  g.rx = f.rx;
+  g.ry = f.ry;
+  g.m = whole ? Point{f.cx, f.cy} : Point{f.cx + offset.x, f.cy + offset.y};
+  g.full = whole || std::abs(g.e - kTwoPi - g.s) < kHalfDegree;
+  return g;
+}
+
+// The ring, crust and faces that show of a slice of a pie with depth, in painting order.
+std::vector<Piece> depthPieces(const Graph& graph, const SliceShape& g, int role, bool ring, const Ids& id) {
+  std::vector<Piece> pieces;
+  if (graph.look.pie.nPieDepth <= 70) return pieces;
+  const bool oblique = graph.pieExtras.bObliqueDepth == 1;
+  if (role == 6) {
+    const Point a = oblique ? g.at(3 * kPi / 4) : g.p0();
+    const Point b = oblique ? g.at(-kPi / 4) : g.p180();
+    if (ring) pieces.push_back({PieceKind::ring, a, b, kDarkenRing, kPieRingId});
+    pieces.push_back({PieceKind::crust, b, a, kDarkenCrust, id.crust});
+  } else if (oblique) {
+    obliquePieces(g, role, ring, id, pieces);
+  } else {
+    standardPieces(g, role, ring, id, pieces);
+  }
+  return pieces;
+}
+
+// The pie-bar's broken-out slice leaves its rim points, moved right, for the connector lines.
+void keepBarAnchors(PieCursor& cursor, const SliceShape& g) {
+  const Point ps = g.ps(), pe = g.pe();
+  cursor.ptBarEnd = {saturate<int16_t>(pe.x + 50), saturate<int16_t>(pe.y)};
+  cursor.ptBarStart = {saturate<int16_t>(ps.x + 50), saturate<int16_t>(ps.y)};
+  cursor.bBarAnchors = 1;
+}
+
 KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor, const PieFrame& f,
                        SliceJob job) {
   Graph& graph = *d.graph;
   DataAccessor& acc = *d.accessor;
   const Point offset = detachment(acc, job, f);
   if (!f.draw) {
-    if (records) {
-      PieSliceLabel& r = records[job.position];
-      r.fSweep = job.e - job.s;
-      r.fMidAngle = job.s + (job.e - job.s) / 2;
-      r.ptCentre = {saturate<int16_t>(f.cx + offset.x), saturate<int16_t>(f.cy + offset.y)};
-    }
+    measureSlice(records, f, job, offset);
     return E00_OK;
   }
   if (job.s == job.e) return E00_OK;
@@ -402,63 +463,25 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
   const int16_t depth = saturate<int16_t>(graph.look.pie.nPieDepth * 4);
   const int16_t series = job.series.id();
   const uint16_t extra = static_cast<uint16_t>(series) | (oblique ? kObliqueBit : 0);
-  const bool undetected = graph.work.bNoItemDetect != 0;
   const bool whole = job.role == 6;
-  Ids id{kPieTopId, kPieCrustId, kPieSideId, kPieRingId};
-  if (undetected)
-    id = {whole ? kPieTopId : kUndetected, kUndetected, kUndetected, whole ? kPieRingId : kUndetected};
-
+  const Ids id = sliceIds(graph, whole);
   AreaInst* area = nullptr;
   LineInst* line = nullptr;
-  if (f.shadow) {
-    area = &areaSlot(graph, AreaSlot::shadow);
-    line = &lineSlot(graph, LineSlot::shadow);
-  } else {
-    area = GetQDRColor(&graph, series, job.group);
-    line = GetQDRBorder(&graph, series, job.group);
-    if (area) resolveSchemeColor(graph, area->color);
-  }
+  sliceLooks(graph, f.shadow, series, job.group, area, line);
 
-  SliceShape g;
-  g.s = job.s;
-  g.e0 = job.e;
-  g.e = job.s > job.e ? job.e + kTwoPi : job.e;
-  g.rx = f.rx;
-  g.ry = f.ry;
-  g.m = whole ? Point{f.cx, f.cy} : Point{f.cx + offset.x, f.cy + offset.y};
-  g.full = whole || std::abs(g.e - kTwoPi - g.s) < kHalfDegree;
+  const SliceShape g = shapeOf(f, job, offset);
   const Rect box{g.m.x - f.rx, g.m.y + f.ry, g.m.x + f.rx, g.m.y - f.ry};
-
-  if (isPieBar(graph) && job.position == f.broken) {
-    const Point ps = g.ps(), pe = g.pe();
-    cursor.ptBarEnd = {saturate<int16_t>(pe.x + 50), saturate<int16_t>(pe.y)};
-    cursor.ptBarStart = {saturate<int16_t>(ps.x + 50), saturate<int16_t>(ps.y)};
-    cursor.bBarAnchors = 1;
-  }
+  if (isPieBar(graph) && job.position == f.broken) keepBarAnchors(cursor, g);
   if (job.series.id() >= 0 && dataRecordOf(acc, job.series).slice.bHideSlice) return E00_OK;
 
-  const bool darken = !f.shadow;
   auto paint = [&](const Piece& piece) {
-    return paintPiece(d, piece, area, line, box, depth, inner, darken, series, job.group, extra);
+    return paintPiece(d, piece, area, line, box, depth, inner, !f.shadow, series, job.group, extra);
   };
   const Piece thinFace{PieceKind::face, g.ps(), g.ps(), kDarkenFace, id.face};
   // Equal rim points are a full turn to the primitives: a sliver whose ends meet shows only its edge.
   if (!g.full && same(g.ps(), g.pe()) && g.e - g.s < kPi) return paint(thinFace);
 
-  std::vector<Piece> pieces;
-  if (graph.look.pie.nPieDepth > 70) {
-    if (whole) {
-      const Point a = oblique ? g.at(3 * kPi / 4) : g.p0();
-      const Point b = oblique ? g.at(-kPi / 4) : g.p180();
-      if (ring) pieces.push_back({PieceKind::ring, a, b, kDarkenRing, kPieRingId});
-      pieces.push_back({PieceKind::crust, b, a, kDarkenCrust, id.crust});
-    } else if (oblique) {
-      obliquePieces(g, job.role, ring, id, pieces);
-    } else {
-      standardPieces(g, job.role, ring, id, pieces);
-    }
-  }
-  for (const Piece& piece : pieces) {
+  for (const Piece& piece : depthPieces(graph, g, job.role, ring, id)) {
     // Between equal points only a slice that is whole may run a full turn.
     if (piece.kind != PieceKind::face && same(piece.from, piece.to) && !g.full) continue;
     KX_TRY(paint(piece));
@@ -496,18 +519,8 @@ int findCovering(const std::vector<SliceSpan>& spans, double a) {
   return 0;
 }
 
-}  // namespace
-
-KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group, int16_t cx, int16_t cy,
-                       int16_t rx, int16_t ry, PieCursor& cursor, bool shadow, const double* values,
-                       int16_t broken, bool draw, const int16_t* map) {
-  Graph& graph = *d.graph;
-  DataAccessor& acc = *d.accessor;
-  StdcRewind(cursor.stack);
-  const double total = StdcGetTotal(cursor.stack);
-  const int n = cursor.stack.end;
-  if (n <= 0) return E00_OK;
-
+// The colours, borders and (for the pie-bar) shapes that the slices of every series need.
+Result bindSliceLooks(Graph& graph, const DataAccessor& acc) {
   const int groups = std::min(AccGroupsCount(acc), kMaxPies);
   const int absolute = AccSeriesCountAbs(acc);
   if (isPieBar(graph)) {
@@ -516,62 +529,55 @@ KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group
   } else {
     KX_TRY(BindColors(graph, absolute));
   }
-  KX_TRY(BindBorders(graph, 2 * absolute));
+  return BindBorders(graph, 2 * absolute);
+}
 
+// The slices as cumulative fractions of the total, one for a pie without a total.
+std::vector<SliceSpan> gatherSpans(DataAccessor& acc, PieCursor& cursor, int n, double total,
+                                   const PieSliceLabel* records, const double* values, const int16_t* map) {
   std::vector<SliceSpan> spans;
-  if (total > 0) {
-    spans.reserve(static_cast<size_t>(n));
-    double previous = 0;
-    for (int i = 0; i < n; ++i) {
-      double end = 0;
-      if (map) {
-        // The members of the others slice stand behind it and are not slices of their own.
-        if (records && records[i].nState == kSliceOthersMember) break;
-        if (records && records[i].bOthers)
-          end = 1.0;
-        else
-          StdcGetNext_PieMapped(acc, map[i], cursor.stack, &end, 0.0);
-      } else {
-        StdcGetNext_Pie(acc, cursor.stack, &end, values);
-      }
-      spans.push_back({previous, end});
-      previous = end;
+  if (total <= 0) return {{0, 1}};
+  spans.reserve(static_cast<size_t>(n));
+  double previous = 0;
+  for (int i = 0; i < n; ++i) {
+    double end = 0;
+    if (map) {
+      // The members of the others slice stand behind it and are not slices of their own.
+      if (records && records[i].nState == kSliceOthersMember) break;
+      if (records && records[i].bOthers)
+        end = 1.0;
+      else
+        StdcGetNext_PieMapped(acc, map[i], cursor.stack, &end, 0.0);
+    } else {
+      StdcGetNext_Pie(acc, cursor.stack, &end, values);
     }
-  } else {
-    spans.push_back({0, 1});
+    spans.push_back({previous, end});
+    previous = end;
   }
-  if (spans.empty()) return E00_OK;
-  const int16_t absGroup = AccGroupsCon2Abs(acc, group).id();
-  SliceFractionsToAngles(graph, spans);
+  return spans;
+}
 
-  const PieFrame frame{cx, cy, rx, ry, shadow, broken, draw};
-  if (draw && !shadow)
-    cursor.rcEllipse = {saturate<int16_t>(cx - rx), saturate<int16_t>(cy + ry), saturate<int16_t>(cx + rx),
-                        saturate<int16_t>(cy - ry)};
-  auto seriesAt = [&](int i) {
-    return AccSeriesCon2Abs(acc, VisibleSeries(map ? std::max<int16_t>(map[i], 0) : i));
-  };
-  auto paint = [&](int i, int role) {
-    return PaintPieSlice(d, records, cursor, frame,
-                         {spans[size_t(i)].start, spans[size_t(i)].end, i, seriesAt(i), absGroup, role});
-  };
+// A pie without a total is one white ellipse in the look of series 0, which is put back afterwards.
+KxResult paintEmptyPie(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor, const PieFrame& frame,
+                       int16_t group) {
+  const SliceJob whole{0, kTwoPi, 0, AbsoluteSeries(0), group, 6};
+  Graph& graph = *d.graph;
+  AreaInst* first =
+      graph.look.series.apSeriesArea.empty() ? nullptr : graph.look.series.apSeriesArea[0].get();
+  if (!first) return PaintPieSlice(d, records, cursor, frame, whole);
+  const AreaInst saved = *first;
+  ScopeExit restore([&] { *first = saved; });
+  first->color.kind = KX_COLOR_PLAIN;
+  first->color.colorIndex = 0;
+  first->color.red = first->color.green = first->color.blue = kFullChannel;
+  first->pattern = 0;
+  return PaintPieSlice(d, records, cursor, frame, whole);
+}
 
-  if (total <= 0 || spans.size() == 1) {
-    if (total > 0) return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, seriesAt(0), absGroup, 6});
-    // A pie without a total is one white ellipse in the look of series 0.
-    AreaInst* first =
-        graph.look.series.apSeriesArea.empty() ? nullptr : graph.look.series.apSeriesArea[0].get();
-    if (!first)
-      return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, AbsoluteSeries(0), absGroup, 6});
-    const AreaInst saved = *first;
-    ScopeExit restore([&] { *first = saved; });
-    first->color.kind = 0;
-    first->color.colorIndex = 0;
-    first->color.red = first->color.green = first->color.blue = kFullChannel;
-    first->pattern = 0;
-    return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, AbsoluteSeries(0), absGroup, 6});
-  }
-
+// Back to front: the slice over the far point first, then those on either side towards the near point,
+// which comes last. A slice over both points is painted first and last.
+template <class Paint>
+KxResult paintInOrder(const Graph& graph, const std::vector<SliceSpan>& spans, Paint paint) {
   const int count = static_cast<int>(spans.size());
   const bool oblique = graph.pieExtras.bObliqueDepth == 1;
   const int first = findCovering(spans, oblique ? 5 * kPi / 4 : kPi / 2);
@@ -599,6 +605,40 @@ KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group
     }
   }
   return paint(last, first == last ? 5 : 1);
+}
+
+}  // namespace
+
+KxResult DrawPieSlices(PieDrawing& d, PieSliceLabel* records, VisibleGroup group, int16_t cx, int16_t cy,
+                       int16_t rx, int16_t ry, PieCursor& cursor, bool shadow, const double* values,
+                       int16_t broken, bool draw, const int16_t* map) {
+  Graph& graph = *d.graph;
+  DataAccessor& acc = *d.accessor;
+  StdcRewind(cursor.stack);
+  const double total = StdcGetTotal(cursor.stack);
+  const int n = cursor.stack.end;
+  if (n <= 0) return E00_OK;
+  KX_TRY(bindSliceLooks(graph, acc));
+
+  std::vector<SliceSpan> spans = gatherSpans(acc, cursor, n, total, records, values, map);
+  if (spans.empty()) return E00_OK;
+  const int16_t absGroup = AccGroupsCon2Abs(acc, group).id();
+  SliceFractionsToAngles(graph, spans);
+
+  const PieFrame frame{cx, cy, rx, ry, shadow, broken, draw};
+  if (draw && !shadow)
+    cursor.rcEllipse = {saturate<int16_t>(cx - rx), saturate<int16_t>(cy + ry), saturate<int16_t>(cx + rx),
+                        saturate<int16_t>(cy - ry)};
+  auto seriesAt = [&](int i) {
+    return AccSeriesCon2Abs(acc, VisibleSeries(map ? std::max<int16_t>(map[i], 0) : i));
+  };
+  if (total <= 0) return paintEmptyPie(d, records, cursor, frame, absGroup);
+  if (spans.size() == 1)
+    return PaintPieSlice(d, records, cursor, frame, {0, kTwoPi, 0, seriesAt(0), absGroup, 6});
+  return paintInOrder(graph, spans, [&](int i, int role) {
+    return PaintPieSlice(d, records, cursor, frame,
+                         {spans[size_t(i)].start, spans[size_t(i)].end, i, seriesAt(i), absGroup, role});
+  });
 }
 
 }  // namespace kx

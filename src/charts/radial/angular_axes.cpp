@@ -26,19 +26,10 @@ namespace {
 
 constexpr int kLabelGap = 400;  // Between the rim and a label.
 constexpr int kMaxCategoryLabels = 128;
-constexpr const char* kSampleText = "Environmental Liney";
-constexpr int kMaxLabelWidth = 5400;
 // Radial major steps by which the logarithmic minor spokes stop short of the centre: none, they run to it.
 constexpr int kAngularMinorInset = 0;
 
 int16_t idOf(int i) { return static_cast<int16_t>(-4 - i); }
-
-// The width to which the category labels are wrapped.
-uint16_t categoryWidthLimit(DrawEnv* env, const FontInst* font) {
-  uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, kSampleText, 32000, 0, &w, &h);
-  return static_cast<uint16_t>(std::min<int>(w, kMaxLabelWidth));
-}
 
 int categoryCount(const LabelList& list) { return list ? list->count - 1 : 0; }
 
@@ -123,6 +114,12 @@ struct SpokeSet {
 };
 
 }  // namespace
+
+uint16_t CategoryWidthLimit(DrawEnv* env, const FontInst* font) {
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, font, "Environmental Liney", 32000, 0, &w, &h);
+  return static_cast<uint16_t>(std::min<int>(w, kMaxCategoryLabelWidth));
+}
 
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,
                               const RoundFrame& f, const AxisRecord* radial) {
@@ -209,7 +206,7 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     }
   }
   if (!drawsCategoryLabels(*axis)) return E00_OK;
-  const uint16_t limit = categoryWidthLimit(env, axis->pFont);
+  const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
     const char* text = list->texts[k] ? list->texts[k] : "";
@@ -233,7 +230,7 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
   if (!list) return E00_MEM_ERROR;
   if (!drawsCategoryLabels(*axis)) return E00_OK;
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
-  const uint16_t limit = categoryWidthLimit(env, axis->pFont);
+  const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
   Box previous{-16383, -16382, -16382, -16383};
   bool overlap = false;
   for (int k = 0; k < categoryCount(list) && !overlap; ++k) {

@@ -17,6 +17,7 @@
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/legend.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
@@ -24,9 +25,9 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kLineObject = 258, kUndetected = 9999;
+constexpr uint16_t kLineObject = KX_OBJ_DATA_LINE, kUndetected = KX_OBJ_NONE;
 constexpr int kCurveSteps = 300;
-constexpr size_t kTextSize = 256;
+constexpr size_t kTextSize = KX_TEXT_SIZE;
 
 bool readValue(DataAccessor* acc, uint16_t k, double* value) {
   return AccQDItemAsReal(*acc, value, k) == E00_OK && std::isfinite(*value);
@@ -179,7 +180,7 @@ int16_t POLAR_GetDTXTPos(GraphPtr graph, DataAccessor* acc, AxisSpace* space, in
     char a[kTextSize] = {}, r[kTextSize] = {};
     if ((flags & 2) && angular->nDataTextFormat >= 60 && hostOf(*acc).formatValue) {
       // The host words the whole label from the angle.
-      FormatLabelValue(graph, angle, text, kTextSize, 0, angular->nDataTextFormat, nullptr, 260,
+      FormatLabelValue(graph, angle, text, kTextSize, 0, angular->nDataTextFormat, nullptr, KX_OBJ_DATA_LABEL,
                        acc->series.id(), acc->group.id(), 0, const_cast<GraphDataInfo*>(&hostOf(*acc)),
                        nullptr);
     } else {

@@ -20,13 +20,15 @@
 #include "kxsdk/fitting.h"
 #include "kxsdk/legend.h"
 #include "kxsdk/markers.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kAreaObject = 256, kLineObject = 258, kMarkerObject = 259, kUndetected = 9999;
+constexpr uint16_t kAreaObject = KX_OBJ_DATA_AREA, kLineObject = KX_OBJ_DATA_LINE,
+                   kMarkerObject = KX_OBJ_DATA_MARKER, kUndetected = KX_OBJ_NONE;
 constexpr int kCurveSteps = 300;
 
 // The value of an item on the space's value axis, from its far location procedure. A stacking procedure

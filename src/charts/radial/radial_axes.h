@@ -13,7 +13,10 @@ namespace kx {
 
 using LabelList = CHandle<ScaleLabels, DestroyScaleLabels>;
 
-inline constexpr uint16_t kHollowArea = 9999;  // The colour index of an area that is not filled.
+// The widest that a category label round the rim, or one in the radial label column, may be.
+inline constexpr int kMaxCategoryLabelWidth = 5400;
+// The width to which category labels are wrapped: that of a sample text in `font`, at most the above.
+uint16_t CategoryWidthLimit(DrawEnv* env, const FontInst* font);
 
 // The spokes of the polar angle axis, from the ticks of its label list. `radial` is the first value axis.
 Result DrawAngularMajorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular, const ScaleLabels* list,

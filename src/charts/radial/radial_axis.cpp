@@ -14,6 +14,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/memory.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -21,7 +22,8 @@ namespace kx {
 namespace {
 
 constexpr double kGridLength = 20000;
-constexpr uint16_t kMajorRing[2] = {297, 303}, kMinorRing[2] = {298, 304};
+constexpr uint16_t kMajorRing[2] = {KX_OBJ_Y1_MAJOR_GRID, KX_OBJ_Y2_MAJOR_GRID},
+                   kMinorRing[2] = {KX_OBJ_Y1_MINOR_GRID, KX_OBJ_Y2_MINOR_GRID};
 
 bool isGridStyle(GridStyle s) { return s == GridStyle::line || s == GridStyle::extendedLine; }
 bool isTickStyle(GridStyle s) {
@@ -120,8 +122,8 @@ Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t styl
     case 3: out = {p.x + dx, p.y - dy, p.x - dx, p.y + dy}; break;
     default: out = {p.x + dx, p.y + dy, p.x - dx, p.y - dy}; break;
   }
-  if (style == 3) out.left = p.x, out.top = p.y;
-  if (style == 4) out.right = p.x, out.bottom = p.y;
+  if (style == static_cast<int32_t>(GridStyle::innerTicks)) out.left = p.x, out.top = p.y;
+  if (style == static_cast<int32_t>(GridStyle::outerTicks)) out.right = p.x, out.bottom = p.y;
   return out;
 }
 
@@ -174,8 +176,7 @@ struct LabelColumn {
   int32_t right = 0, drop = 0, gap = 0;
 };
 
-constexpr const char* kSampleText = "Environmental Liney";
-constexpr int kMaxColumnWidth = 5400;
+constexpr double kLeaderLighten = 0.4;  // of the way from the major grid's colour to white
 
 // As wide as the widest label the column holds: a polar chart's scale ends in the data-text format, or a
 // radar's widest category label.
@@ -194,11 +195,9 @@ LabelColumn labelColumn(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
       width = std::max<int32_t>(width, w);
     }
   } else {
-    uint16_t w = 0, h = 0;
-    Get2DTextSizeVirtual(env, &look.fonts.fntCategoryLabel, kSampleText, 32000, 0, &w, &h);
-    int16_t widest = static_cast<int16_t>(std::min<int>(w, kMaxColumnWidth)), high = 0;
+    int16_t widest = static_cast<int16_t>(CategoryWidthLimit(env, &look.fonts.fntCategoryLabel)), high = 0;
     GetMaxOrdLabelVirtualSize(graph, env, &look.fonts.fntCategoryLabel, accessor, &widest, &high, 1, 0);
-    width = std::min<int32_t>(widest, kMaxColumnWidth);
+    width = std::min<int32_t>(widest, kMaxCategoryLabelWidth);
   }
   c.on = true;
   c.gap = dvScaleWidth(env, 4);
@@ -212,11 +211,11 @@ Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x,
   LineInst& line = lineSlot(*graph, axis->major.lineSlot);
   const ScopedValue keep(line.color);
   for (uint16_t* c : {&line.color.red, &line.color.green, &line.color.blue})
-    *c = static_cast<uint16_t>(std::trunc(*c + (65535 - *c) * 0.4));
+    *c = static_cast<uint16_t>(std::trunc(*c + (kFullChannel - *c) * kLeaderLighten));
   const Box& frame = graph->look.boxPlotFrame;
   return DrawLine(env, &line, saturate<int16_t>(x), saturate<int16_t>(y),
-                  saturate<int16_t>((frame.left + frame.right) / 2), saturate<int16_t>(y), 9999, -3, -3,
-                  nullptr, 0);
+                  saturate<int16_t>((frame.left + frame.right) / 2), saturate<int16_t>(y), KX_OBJ_NONE, -3,
+                  -3, nullptr, 0);
 }
 
 }  // namespace
@@ -261,13 +260,14 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
         if (text[0] == '|') {
           ++text;
           shown.color.colorIndex = 0;
-          shown.color.red = 65535, shown.color.green = 0, shown.color.blue = 0;
+          shown.color.red = kFullChannel, shown.color.green = 0, shown.color.blue = 0;
         }
         uint16_t w = 0, h = 0;
         Get2DTextSizeVirtual(env, &shown, text, 10000, 0, &w, &h);
         const Point p = s.along(list->positions[i] / length, e);
         // Centred 1200 units off the axis, across it.
-        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p, 5, 1200);
+        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p,
+                                         static_cast<int32_t>(GridStyle::crossingTicks), 1200);
         Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
                 saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
         Point anchor{t.right, t.bottom};
@@ -313,7 +313,9 @@ KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, A
     if (!list) return E00_MEM_ERROR;
     r = DrawRadialGrid(accessor, env, graph, axis, list.get(), secondAxis, polygon != 0);
   }
-  if (parts & 1) r = DrawRadialAxisScale(accessor, env, graph, axis, data, circle, secondAxis);
+  // A grid that failed stays the answer, though the scale is still drawn.
+  if (parts & 1)
+    keepFirstFailure(r, DrawRadialAxisScale(accessor, env, graph, axis, data, circle, secondAxis));
   return r;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -5,6 +5,7 @@
 #include "data/access/accessor.h"
 #include "kxsdk/format.h"
 #include "kxsdk/highlights.h"
+#include "kxsdk/objects.h"
 
 namespace kx {
 
@@ -30,13 +31,12 @@ AxisSpace RoundSpace(Graph& graph, const Box& plot, AxisRecord* ord, AxisDataRec
 
 void FormatDataText(Graph* graph, DataAccessor* accessor, AxisDataRecord* data, double value, uint16_t index,
                     char* text) {
-  constexpr uint16_t kDataTextObject = 260;
   DataAccessor& acc = *accessor;
   const int16_t series = acc.series.id();
   uint16_t code = data->nDataTextFormat;
   AdvFormatStruct* format =
-      FixupIfDataTextIsSeriesDependent(graph, kDataTextObject, series, 0, &data->fmtDataText, &code);
-  FormatLabelValue(graph, value, text, 256, index, code, format, kDataTextObject, acc.series.id(),
+      FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_DATA_LABEL, series, 0, &data->fmtDataText, &code);
+  FormatLabelValue(graph, value, text, KX_TEXT_SIZE, index, code, format, KX_OBJ_DATA_LABEL, acc.series.id(),
                    acc.group.id(), index, const_cast<GraphDataInfo*>(&hostOf(acc)), nullptr);
 }
 

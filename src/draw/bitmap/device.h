@@ -33,6 +33,8 @@ struct BitmapDevice : DeviceRecord {
   uint16_t useRGBPalette = 0;
   uint16_t antialias = 0;
 
+  bool smoothsEdges() const override { return antialias != 0; }
+
   // Canvas colours of the current looks.
   pxColor areaColor = 0;
   pxColor lineColor = 0;
