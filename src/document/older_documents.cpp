@@ -4,6 +4,7 @@
 #include "document/loader.h"
 #include "graph/axis_identity.h"
 #include "graph/graph.h"
+#include "graph/instances.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/geometry.h"
@@ -14,7 +15,6 @@ namespace kx::doc {
 namespace {
 
 constexpr int16_t kFullPercent = 100;
-constexpr uint16_t kFullChannel = 65535;
 constexpr int16_t kOldSideLimit = 3;  // Sides from 3 on meant nothing to later writers.
 constexpr LineSlot kOld3DBorderSlot = LineSlot::y4MinorGrid;
 constexpr uint16_t kOldDataTextBit = 512, kOldDataTextReplacement = 272;
