@@ -54,10 +54,11 @@ Result drawPointsShape(DrawEnv* env, const AreaInst* area, const LineInst* line,
   });
 }
 
-// The point at a clockwise angle on a path's arc.
+// The point at a clockwise angle on a path's arc. Two turns less the angle keeps the counter-clockwise angle
+// positive for any clockwise one up to two turns.
 fPoint2D pointOnPathArc(const PathArc& arc, double clockwise) {
   fPoint2D offset{};
-  FindfPtFromAngle(truncate16(720 - clockwise), arc.radiusX, arc.radiusY, &offset);
+  FindfPtFromAngle(truncate16(2 * kFullTurn - clockwise), arc.radiusX, arc.radiusY, &offset);
   return {arc.center.x + offset.x, arc.center.y - offset.y};
 }
 
