@@ -13,7 +13,7 @@ using BitmapDevice = CHandle<DrawEnv, DevBmp_FreeDevice>;
 
 constexpr int16_t kDefaultQuality = -1;
 
-// The image of a one-call export. Its setters run in the order of the members.
+// The image of a one-call export; applyOptions sets it up in its own order.
 struct ExportOptions {
   uint32_t format;
   uint16_t trueColor = 0;

@@ -2,12 +2,19 @@
 // only in how a piece reaches the page.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "draw/env.h"
 #include "draw/ids.h"
 
 namespace kx {
+
+// The most corners of a rectangle frame's piece, and the most points of an outline piece that are drawn.
+inline constexpr size_t kMostRectanglePieceCorners = 8;
+inline constexpr size_t kMostOutlinePoints = 128;
+// The width of a frame's bands, in line heights.
+inline constexpr double kFrameInsetPerLineHeight = 0.17;
 
 // Where the pieces of a frame go. Points are in device units and not yet turned by the font's angle.
 class FrameCanvas {

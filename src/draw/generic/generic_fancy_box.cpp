@@ -13,25 +13,21 @@ using namespace kx;
 
 namespace {
 
-// The most points of a frame's polygon that are drawn.
-constexpr size_t kMostPoints = 128;
-constexpr double kInsetOfLineHeight = 0.17;
-
 class FrontEndCanvas final : public FrameCanvas {
  public:
   FrontEndCanvas(DrawEnv& env, Point center, int angle) : env_(env), center_(center), angle_(angle) {}
 
   Result rectanglePiece(std::span<const fPoint2D> corners, const AreaInst* fill, const LineInst* border,
                         const DrawIds& ids) override {
-    Point points[8];
+    Point points[kMostRectanglePieceCorners];
     const size_t count = std::min(corners.size(), std::size(points));
     for (size_t i = 0; i < count; ++i) points[i] = {truncate32(corners[i].x), truncate32(corners[i].y)};
     return polygon({points, count}, fill, border, ids);
   }
   Result outlinePiece(std::span<const Point> points, const AreaInst* fill, const LineInst* border,
                       const DrawIds& ids) override {
-    Point copy[kMostPoints];
-    const size_t count = std::min(points.size(), kMostPoints);
+    Point copy[kMostOutlinePoints];
+    const size_t count = std::min(points.size(), kMostOutlinePoints);
     std::copy_n(points.begin(), count, copy);
     return polygon({copy, count}, fill, border, ids);
   }
@@ -44,7 +40,7 @@ class FrontEndCanvas final : public FrameCanvas {
   // Turned about the label's centre, then in virtual units.
   Result polygon(std::span<Point> points, const AreaInst* fill, const LineInst* border, const DrawIds& ids) {
     turnFramePoints(points, center_, angle_);
-    Point16 shown[kMostPoints];
+    Point16 shown[kMostOutlinePoints];
     for (size_t i = 0; i < points.size(); ++i) {
       dvPoint(&env_, &points[i]);
       shown[i] = toPoint16(points[i]);
@@ -70,7 +66,7 @@ KxResult DevGen_DrawFancyBox(DrawEnv* env, AreaInst* fill, LineInst* border, con
                              .border = *border,
                              .scheme = env->colorScheme,
                              .box = *box,
-                             .inset = truncate32(kInsetOfLineHeight * GetFontMetricHeight(env)),
+                             .inset = truncate32(kFrameInsetPerLineHeight * GetFontMetricHeight(env)),
                              .angle = angle,
                              .ids = {object, series, group},
                              .outline = outline,

@@ -13,5 +13,9 @@ constexpr bool isVisible(const ColorInst* color) {
 constexpr bool isVisible(const AreaInst* area) { return area && isVisible(&area->color); }
 constexpr bool isVisible(const LineInst* line) { return line && isVisible(&line->color); }
 constexpr bool isVisible(const FontInst* font) { return font && isVisible(&font->color); }
+// Whether a shape with these looks paints anything.
+constexpr bool eitherVisible(const AreaInst* area, const LineInst* line) {
+  return isVisible(area) || isVisible(line);
+}
 
 }  // namespace kx

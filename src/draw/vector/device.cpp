@@ -1,9 +1,9 @@
 // The vector device's life cycle, its settings and its table of procedures.
 #include "draw/vector/device.h"
 
-#include <algorithm>
 #include <cstddef>
 
+#include "draw/vector/svg/svg_graph.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/svg.h"
 #include "kxsdk/utf8.h"
@@ -15,8 +15,6 @@ static_assert(sizeof(VectorFill) == 176);
 static_assert(offsetof(VectorFill, opacity) == 168);
 static_assert(offsetof(VectorFill, payload.hatch.motif) == 72);
 static_assert(sizeof(VectorDrawPrimitives) == 72 * sizeof(void*));
-
-constexpr int32_t kWideEncodings[] = {3, 4};
 
 constexpr DeviceProcs kVectorProcs{
     .drawLine = DevVec_DrawLine,
@@ -59,10 +57,7 @@ int32_t documentEncoding(const DrawEnv& env) {
   return env.boundGraph ? wrap32(GetGraphEncodingMode(env.boundGraph)) : KX_ENCODING_DEFAULT;
 }
 
-bool textsAreWide(const DrawEnv& env) {
-  const int32_t encoding = documentEncoding(env);
-  return std::ranges::find(kWideEncodings, encoding) != std::end(kWideEncodings);
-}
+bool textsAreWide(const DrawEnv& env) { return isWideEncoding(documentEncoding(env)); }
 
 void adoptSvgContext(DrawEnv* env) {
   if (VectorDevice* device = vectorOf(env)) device->madeContext = true;

@@ -12,9 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr double kInsetPerLineHeight = 0.17;
-constexpr size_t kMostPoints = 128;
-
 class VectorCanvas final : public FrameCanvas {
  public:
   VectorCanvas(DrawEnv& env, VectorDevice& device, Point center, int angle)
@@ -22,7 +19,7 @@ class VectorCanvas final : public FrameCanvas {
 
   Result rectanglePiece(std::span<const fPoint2D> corners, const AreaInst* fill, const LineInst* border,
                         const DrawIds& ids) override {
-    fPoint2D turned[8];
+    fPoint2D turned[kMostRectanglePieceCorners];
     const size_t count = std::min(corners.size(), std::size(turned));
     std::copy_n(corners.begin(), count, turned);
     const fPoint2D pivot{double(center_.x), double(center_.y)};
@@ -31,11 +28,11 @@ class VectorCanvas final : public FrameCanvas {
   }
   Result outlinePiece(std::span<const Point> points, const AreaInst* fill, const LineInst* border,
                       const DrawIds& ids) override {
-    Point turned[kMostPoints];
-    const size_t count = std::min(points.size(), kMostPoints);
+    Point turned[kMostOutlinePoints];
+    const size_t count = std::min(points.size(), kMostOutlinePoints);
     std::copy_n(points.begin(), count, turned);
     turnFramePoints({turned, count}, center_, angle_);
-    Point16 shown[kMostPoints];
+    Point16 shown[kMostOutlinePoints];
     for (size_t i = 0; i < count; ++i) {
       dvPoint(&env_, &turned[i]);
       shown[i] = toPoint16(turned[i]);
@@ -73,7 +70,7 @@ KxResult DevVec_DrawFancyBox(DrawEnv* env, const AreaInst* fill, const LineInst*
                                .border = frameBorder,
                                .scheme = env->colorScheme,
                                .box = *box,
-                               .inset = truncate32(kInsetPerLineHeight * device.fontHeight),
+                               .inset = truncate32(kFrameInsetPerLineHeight * device.fontHeight),
                                .angle = angle,
                                .ids = {object, series, group},
                                .outline = outline,

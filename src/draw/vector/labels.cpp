@@ -70,7 +70,7 @@ Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, c
     // Text shadows are opaque: the transparent section paints nothing of its own.
     BeginTransparentPolyEx(&env, nullptr, wrap<uint16_t>(KX_OPAQUE_ALPHA - shadow.opacity), shadow.effectWord,
                            shadow.effectSize, 0, 0);
-    const VectorColor color{shadow.red / 65535.0, shadow.green / 65535.0, shadow.blue / 65535.0, 1};
+    const VectorColor color = fromChannels(shadow.red, shadow.green, shadow.blue, KX_OPAQUE_ALPHA);
     const fPoint2D offset{vdfScaleWidth(&env, shadow.offsetX), vdfScaleHeight(&env, shadow.offsetY)};
     for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
       answer = emitString(env, device, lineText(lines[i]), {anchors[i].x + offset.x, anchors[i].y + offset.y},

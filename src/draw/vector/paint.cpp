@@ -18,12 +18,6 @@ constexpr VectorColor kTransparentWhite{1, 1, 1, 0};
 constexpr uint16_t kZeroWidthDrawnAs = 72;
 constexpr size_t kMostDashes = 16;
 
-VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity) {
-  // Opacities above 255, such as the 65535 of a new area, are opaque.
-  const double alpha = std::min<double>(opacity, kAlphaMax) / kAlphaMax;
-  return {red / kChannelMax, green / kChannelMax, blue / kChannelMax, alpha};
-}
-
 fPoint2D toDevicePoint(const DrawEnv& env, fPoint2D point) {
   vdfPoint(&env, &point);
   return point;
@@ -72,6 +66,12 @@ void applyDash(const VectorDevice& device, uint16_t style, double width) {
 }
 
 }  // namespace
+
+VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity) {
+  // Opacities above 255, such as the 65535 of a new area, are opaque.
+  const double alpha = std::min<double>(opacity, kAlphaMax) / kAlphaMax;
+  return {red / kChannelMax, green / kChannelMax, blue / kChannelMax, alpha};
+}
 
 VectorColor colorOf(const ColorInst* color) {
   if (!isVisible(color)) return kTransparentWhite;

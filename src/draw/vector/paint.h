@@ -5,6 +5,9 @@
 
 namespace kx {
 
+// 16-bit channels and a 0 to 255 opacity as the primitives take them; a larger opacity is opaque.
+VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity);
+
 // A colour as the primitives take it; transparent white for a missing or invisible one.
 VectorColor colorOf(const ColorInst* color);
 

@@ -17,8 +17,6 @@ using P = VectorDrawPrimitives;
 
 constexpr Rect kWholeVirtualRect{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
 
-bool eitherVisible(const AreaInst* area, const LineInst* line) { return isVisible(area) || isVisible(line); }
-
 // A rectangle or an ellipse: a stroke only with a line, so that a shape without one has no outline.
 template <auto slot>
 void emitBox(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area,
@@ -56,10 +54,11 @@ Result drawPointsShape(DrawEnv* env, const AreaInst* area, const LineInst* line,
   });
 }
 
-// The point at a clockwise angle on a path's arc.
+// The point at a clockwise angle on a path's arc. Two turns less the angle keeps the counter-clockwise angle
+// positive for any clockwise one up to two turns.
 fPoint2D pointOnPathArc(const PathArc& arc, double clockwise) {
   fPoint2D offset{};
-  FindfPtFromAngle(truncate16(720 - clockwise), arc.radiusX, arc.radiusY, &offset);
+  FindfPtFromAngle(truncate16(2 * kFullTurn - clockwise), arc.radiusX, arc.radiusY, &offset);
   return {arc.center.x + offset.x, arc.center.y - offset.y};
 }
 

@@ -78,7 +78,7 @@ struct SvgContext {
   int16_t dashOffset = 0;
   double strokeWidth = 1.0;
   SvgFontState font;
-  int32_t encoding = 3;
+  int32_t encoding = KX_ENCODING_DEFAULT;
   int32_t format = 0;
   uint8_t grouping = 1;
   int16_t objectId = kNoObjectGroup, seriesId = kNoObjectGroup, groupId = kNoObjectGroup;
@@ -97,7 +97,7 @@ inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(c
 String nextDefinitionId(SvgContext& context, std::string_view prefix);
 
 // Whether texts reach the slots as UTF-16.
-inline bool takesUtf16(const SvgContext& context) { return context.encoding == 3 || context.encoding == 4; }
+inline bool takesUtf16(const SvgContext& context) { return isWideEncoding(context.encoding); }
 
 // A text handed to a slot as UTF-8 of at most `limit` bytes, with what XML forbids left out and U+FFFD for
 // malformed bytes. Null gives an empty text. `wellFormed`, when given, tells whether there were none.
