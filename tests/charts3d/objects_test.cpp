@@ -159,6 +159,8 @@ TEST(Shapes, RevolvedKindsClampTheirSideCountsAndAHalfPrismNeedsAnEvenOne) {
   const Case cases[] = {
       {RoundShape::halfPrism, 6, true, 7, 12, 30},  // ten vertices used, twelve reserved
       {RoundShape::halfPrism, 5, false, 0, 0, 0},
+      {RoundShape::halfPrism, 1, false, 0, 0, 0},   // odd, though the least count is two
+      {RoundShape::halfPrism, 61, false, 0, 0, 0},  // odd, though the count is bounded at 60
       {RoundShape::halfPrism, 100, true, 34, 66, 192},  // 60 sides at most
       {RoundShape::prism, 0, true, 3, 2, 6},            // at least one side
       {RoundShape::prism, 100, true, 34, 64, 192},      // a cap has 32 corners at most
