@@ -252,8 +252,10 @@ void Choose3DGridLineLook(Graph& graph, const DataAccessor* acc, int16_t series,
                           LineInst*& line) {
   line = nullptr;
   if (GetHighLightCount(&graph) > 0) {
-    const HiLiteItem* h =
-        findItemOverride(graph, series, group, KX_HILITE_LINE, [](int16_t object) { return object >= 0; });
+    // Highlights are kept by the lines of the data, as the faces' own are.
+    const DataLines at = dataLinesOf(acc, series, group);
+    const HiLiteItem* h = findItemOverride(graph, at.series, at.group, KX_HILITE_LINE,
+                                           [](int16_t object) { return object >= 0; });
     if (h && h->pLine) line = h->pLine.get();
   }
   if (!line)
