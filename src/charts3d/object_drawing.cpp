@@ -27,8 +27,9 @@ namespace kx {
 namespace {
 
 constexpr Result kUnknownLooks = 2;
-constexpr uint16_t kUndetected = KX_HILITE_ANY;  // an id that detection does not record
-constexpr uint16_t kFirstObjectId = 512, kLastObjectId = 569;
+constexpr uint16_t kUndetected = KX_OBJ_NONE;  // an id that detection does not record
+// The 3D objects that have look slots: the first 3D object to the funnel's inside.
+constexpr uint16_t kFirstObjectId = KX_OBJ_AXIS3D_Z_LABEL_LOOK, kLastObjectId = KX_OBJ_FUNNEL_INSIDE;
 constexpr uint16_t kLastRiserFaceId = KX_OBJ_RISER3D_FACE_LAST;
 constexpr int32_t kFullIntensity = 256;
 // The bottom of a box riser is always shaded, so that a negative bar has a dark cap.
@@ -75,8 +76,6 @@ std::span<const int8_t> brightnessTable(uint16_t shape) {
     default: return {};
   }
 }
-
-bool same(const Point3D& a, const Point3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // The colour index of a band: the bin of v over lo..hi in the graph's number of colour levels.
 int bandOf(const Graph& graph, double v, double lo, double hi) {
@@ -209,7 +208,7 @@ int Compute3DFaceLight(const Object3D& object, uint16_t face) {
   const int n = static_cast<int>(corners.size());
   for (int k = 0; k < n && taken < 3; ++k) {
     const Point3D& v = object.pView[corners[object.bInverted ? k : n - 1 - k]];
-    if (taken > 0 && same(v, p[taken - 1])) continue;
+    if (taken > 0 && samePoint(v, p[taken - 1])) continue;
     p[taken++] = v;
   }
   if (taken < 3) return 100;
@@ -266,8 +265,7 @@ void Choose3DGridLineLook(Graph& graph, const DataAccessor* acc, int16_t series,
 // The projected vertex, each worked out once per drawing.
 const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   if (!object.projected[vertex]) {
-    Point3D p = object.pView[vertex];
-    Project3DPoint(graph, p, object.screen[vertex]);
+    object.screen[vertex] = projectedPoint(graph, object.pView[vertex]);
     object.projected[vertex] = 1;
   }
   return object.screen[vertex];
@@ -400,7 +398,7 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
       int count = 0;
       for (size_t i = 0; i < index.size() && count < 3; ++i) {
         bool seen = false;
-        for (size_t j = 0; j < i && !seen; ++j) seen = same(o.pView[index[i]], o.pView[index[j]]);
+        for (size_t j = 0; j < i && !seen; ++j) seen = samePoint(o.pView[index[i]], o.pView[index[j]]);
         if (!seen) ++count;
       }
       return count;
