@@ -127,6 +127,7 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
   CubeRecord& cube = cubeOf(graph);
   const uint16_t type = look.type.nGraphType;
   CubeRecord::SceneCounts& counts = cube.counts;
+  counts.storedColorBy = look.colorBy.wColorByMode;
   counts.colorByMode = GetColorByMode(look, graph.dataLook, AccSeriesCount(acc));
   GetSGCount(&graph, 1, &counts.allSeries, &counts.allGroups);
   counts.ready = true;

@@ -101,12 +101,22 @@ DataLines dataLinesOf(const DataAccessor* acc, int16_t series, int16_t group) {
           AccGroupsCon2Abs(*acc, VisibleGroup(group)).id()};
 }
 
-ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
-  const CubeRecord* cube = graph.work.pCube.get();
+// The colour-by mode in force. The riser matrix colours stacks by page for as long as it draws them, so the
+// scene's answer is worked out again whenever the look's mode is not the one it came from.
+uint16_t colorByModeOf(Graph& graph, const DataAccessor* acc) {
   const int seriesCount = acc ? AccSeriesCount(*acc) : 0;
-  ObjectScene scene{cube && cube->counts.ready ? cube->counts.colorByMode
-                                               : GetColorByMode(graph.look, graph.dataLook, seriesCount),
-                    nullptr};
+  CubeRecord* cube = graph.work.pCube.get();
+  if (!cube || !cube->counts.ready) return GetColorByMode(graph.look, graph.dataLook, seriesCount);
+  CubeRecord::SceneCounts& counts = cube->counts;
+  if (counts.storedColorBy != graph.look.colorBy.wColorByMode) {
+    counts.storedColorBy = graph.look.colorBy.wColorByMode;
+    counts.colorByMode = GetColorByMode(graph.look, graph.dataLook, seriesCount);
+  }
+  return counts.colorByMode;
+}
+
+ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
+  ObjectScene scene{colorByModeOf(graph, acc), nullptr};
   if (GetHighLightCount(&graph) > 0) {
     const DataLines at = dataLinesOf(acc, object.nSeries, object.nGroup);
     const HiLiteItem* h =
