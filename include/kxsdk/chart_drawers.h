@@ -430,7 +430,44 @@ KX_API int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16
 /** The two words are 1 as a rule. */
 KX_API KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t first,
                             uint16_t second);
-/** Applies one of the interactive view actions 0 to 35 by `amount`. */
+/** The interactive view actions of Customize3DView. A turn is by half the amount in degrees; a move by 16
+ * units of the amount (32 in depth); a cube resize by 16 and a wall resize by 8; a pan by 8 virtual units.
+ * The turns and moves go along the model's axes or the view's, as the last of the two axis actions chose (the
+ * model's at first). */
+enum {
+  KX_VIEW3D_TURN_X_BACK = 0, /**< Turns about x by minus half the amount. */
+  KX_VIEW3D_TURN_Y_BACK =
+      1, /**< Turns about y: by minus half the amount on the model's axis, plus on the view's. */
+  KX_VIEW3D_TURN_Z_BACK = 2,     /**< Turns about z by minus half the amount. */
+  KX_VIEW3D_TURN_X = 3,          /**< Turns about x by half the amount. */
+  KX_VIEW3D_TURN_Y = 4,          /**< Turns about y the other way from KX_VIEW3D_TURN_Y_BACK. */
+  KX_VIEW3D_TURN_Z = 5,          /**< Turns about z by half the amount. */
+  KX_VIEW3D_MOVE_X_BACK = 6,     /**< Moves towards lower x. */
+  KX_VIEW3D_MOVE_Y_BACK = 7,     /**< Moves towards lower y. */
+  KX_VIEW3D_MOVE_Z_BACK = 8,     /**< Moves towards lower z. */
+  KX_VIEW3D_MOVE_X = 9,          /**< Moves towards higher x. */
+  KX_VIEW3D_MOVE_Y = 10,         /**< Moves towards higher y. */
+  KX_VIEW3D_MOVE_Z = 11,         /**< Moves towards higher z. */
+  KX_VIEW3D_CUBE_X_SHORTER = 12, /**< Shortens the cube along x; 13 and 14 along y and z. */
+  KX_VIEW3D_CUBE_X_LONGER = 15,  /**< Lengthens the cube along x; 16 and 17 along y and z. */
+  KX_VIEW3D_WALL_X_THINNER = 18, /**< Thins the left wall; 19 and 20 the floor and the back wall. */
+  KX_VIEW3D_WALL_X_THICKER = 21, /**< Thickens the left wall; 22 and 23 the floor and the back wall. */
+  KX_VIEW3D_PAN_LEFT = 24,       /**< Moves the picture left on the page. */
+  KX_VIEW3D_PAN_DOWN = 25,       /**< Moves the picture down on the page. */
+  KX_VIEW3D_MODEL_AXES = 26,  /**< Turns and moves go along the model's axes from now on, for all graphs. */
+  KX_VIEW3D_PAN_RIGHT = 27,   /**< Moves the picture right on the page. */
+  KX_VIEW3D_PAN_UP = 28,      /**< Moves the picture up on the page. */
+  KX_VIEW3D_VIEW_AXES = 29,   /**< Turns and moves go along the view's axes from now on, for all graphs. */
+  KX_VIEW3D_ZOOM_IN = 30,     /**< Scales the picture by 1 + 0.008 of the amount. */
+  KX_VIEW3D_EYE_FARTHER = 31, /**< Takes the eye 1 + 0.04 of the amount as far, up to 65535 units. */
+  KX_VIEW3D_UNCHANGED = 32,   /**< Changes nothing. */
+  KX_VIEW3D_ZOOM_OUT = 33,    /**< Scales the picture by 1 / (1 + 0.008 of the amount). */
+  KX_VIEW3D_EYE_NEARER = 34,  /**< Brings the eye 1 + 0.04 of the amount nearer, down to 23169 units. */
+  KX_VIEW3D_RESET_TURNS = 35  /**< Takes the turns and scales out of the view and keeps its place. */
+};
+/** Applies one of the interactive view actions (KX_VIEW3D_...) by `amount`, which like the action is read as
+ * a signed 16-bit value. A step that would take a corner of the cube outside the range of the 3D arithmetic
+ * is undone. Answers 0. */
 KX_API KxResult Customize3DView(GraphPtr graph, uint16_t action, uint16_t amount);
 /** Stores the bounds of the cube's projected wireframe in virtual units and answers 1. */
 KX_API uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds);

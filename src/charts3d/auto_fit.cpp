@@ -49,13 +49,14 @@ bool IsAutoFitMeasuring(const Graph& graph) {
   return fit && graph.look.view3D.bAutoFit3D && fit->measuring;
 }
 
-void GrowAutoFitBounds(AutoFitRecord& record, int16_t x, int16_t y) {
-  Rect& box = record.measured;
+void widenScreenBox(Rect& box, int32_t x, int32_t y) {
   if (x > box.right) box.right = x;
   if (x < box.left) box.left = x;
   if (y > box.top) box.top = y;
   if (y < box.bottom) box.bottom = y;
 }
+
+void GrowAutoFitBounds(AutoFitRecord& record, int16_t x, int16_t y) { widenScreenBox(record.measured, x, y); }
 
 void ComputeAutoFit(const DrawEnv& env, Graph& graph, Point16 origin) {
   AutoFitRecord& fit = *graph.work.pAutoFit;

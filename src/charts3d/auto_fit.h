@@ -11,6 +11,8 @@ Result AllocAutoFit(Owned<AutoFitRecord>& slot);
 Point16 ResetAutoFitBounds(Graph& graph);
 bool IsAutoFitMeasuring(const Graph& graph);
 void GrowAutoFitBounds(AutoFitRecord& record, int16_t x, int16_t y);
+// Widens a box of screen points, whose top is its largest y, by one point.
+void widenScreenBox(Rect& box, int32_t x, int32_t y);
 void ComputeAutoFit(const DrawEnv& env, Graph& graph, Point16 origin);
 
 }  // namespace kx

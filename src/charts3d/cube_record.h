@@ -25,6 +25,7 @@ struct CubeRecord {
   // What every object of a scene asks, worked out once by the frame set-up.
   struct SceneCounts {
     bool ready = false;
+    ColorBy storedColorBy = ColorBy::series;  // the look's mode that colorByMode was worked out from
     uint16_t colorByMode = 0;
     int16_t allSeries = 0, allGroups = 0;  // hidden ones included
   } counts;

@@ -6,6 +6,7 @@
 
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
+#include "charts3d/auto_fit.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "charts3d/wall_labels.h"
@@ -126,6 +127,7 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
   CubeRecord& cube = cubeOf(graph);
   const uint16_t type = look.type.nGraphType;
   CubeRecord::SceneCounts& counts = cube.counts;
+  counts.storedColorBy = look.colorBy.wColorByMode;
   counts.colorByMode = GetColorByMode(look, graph.dataLook, AccSeriesCount(acc));
   GetSGCount(&graph, 1, &counts.allSeries, &counts.allGroups);
   counts.ready = true;
@@ -217,17 +219,21 @@ LineSegment3D* Alloc3DLineSegment(Point3D start, Point3D delta, uint16_t objectI
   return nullptr;
 }
 
+Result Draw3DLine(DrawEnv& env, Graph& graph, Point3D from, Point3D to, const LineInst* line,
+                  uint16_t objectId, int16_t series, int16_t group) {
+  const Point16 a = screenPointOf(graph, from), b = screenPointOf(graph, to);
+  if (IsAutoFitMeasuring(graph)) return E00_OK;
+  return DrawLine(&env, line, a.x, a.y, b.x, b.y, objectId, series, group, nullptr, 0);
+}
+
 Result Draw3DLineSegment(DrawEnv& env, Graph& graph, LineSegment3D* segment) {
   if (!segment) return E00_OK;
   const Owned<LineSegment3D> owned(segment);
-  Point16 a{}, b{};
-  Transform3DPoint(graph, segment->ptStart);
-  Transform3DPoint(graph, segment->ptEnd);
-  Project3DPoint(graph, segment->ptStart, a);
-  Project3DPoint(graph, segment->ptEnd, b);
   const int slot = GetObjLineAttr(segment->nObjectID);
   const LineInst* line = slot >= 0 ? &lineSlot(graph, static_cast<LineSlot>(slot)) : nullptr;
-  DrawLine(&env, line, a.x, a.y, b.x, b.y, segment->nObjectID, segment->nSeries, segment->nGroup, nullptr, 0);
+  // The line's own answer is not the segment's.
+  Draw3DLine(env, graph, segment->ptStart, segment->ptEnd, line, segment->nObjectID, segment->nSeries,
+             segment->nGroup);
   return E00_OK;
 }
 

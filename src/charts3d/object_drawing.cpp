@@ -27,8 +27,9 @@ namespace kx {
 namespace {
 
 constexpr Result kUnknownLooks = 2;
-constexpr uint16_t kUndetected = KX_HILITE_ANY;  // an id that detection does not record
-constexpr uint16_t kFirstObjectId = 512, kLastObjectId = 569;
+constexpr uint16_t kUndetected = KX_OBJ_NONE;  // an id that detection does not record
+// The 3D objects that have look slots: the first 3D object to the funnel's inside.
+constexpr uint16_t kFirstObjectId = KX_OBJ_AXIS3D_Z_LABEL_LOOK, kLastObjectId = KX_OBJ_FUNNEL_INSIDE;
 constexpr uint16_t kLastRiserFaceId = KX_OBJ_RISER3D_FACE_LAST;
 constexpr int32_t kFullIntensity = 256;
 // The bottom of a box riser is always shaded, so that a negative bar has a dark cap.
@@ -76,8 +77,6 @@ std::span<const int8_t> brightnessTable(uint16_t shape) {
   }
 }
 
-bool same(const Point3D& a, const Point3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-
 // The colour index of a band: the bin of v over lo..hi in the graph's number of colour levels.
 int bandOf(const Graph& graph, double v, double lo, double hi) {
   int16_t bin = 0;
@@ -102,12 +101,22 @@ DataLines dataLinesOf(const DataAccessor* acc, int16_t series, int16_t group) {
           AccGroupsCon2Abs(*acc, VisibleGroup(group)).id()};
 }
 
-ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
-  const CubeRecord* cube = graph.work.pCube.get();
+// The colour-by mode in force. The riser matrix colours stacks by page for as long as it draws them, so the
+// scene's answer is worked out again whenever the look's mode is not the one it came from.
+uint16_t colorByModeOf(Graph& graph, const DataAccessor* acc) {
   const int seriesCount = acc ? AccSeriesCount(*acc) : 0;
-  ObjectScene scene{cube && cube->counts.ready ? cube->counts.colorByMode
-                                               : GetColorByMode(graph.look, graph.dataLook, seriesCount),
-                    nullptr};
+  CubeRecord* cube = graph.work.pCube.get();
+  if (!cube || !cube->counts.ready) return GetColorByMode(graph.look, graph.dataLook, seriesCount);
+  CubeRecord::SceneCounts& counts = cube->counts;
+  if (counts.storedColorBy != graph.look.colorBy.wColorByMode) {
+    counts.storedColorBy = graph.look.colorBy.wColorByMode;
+    counts.colorByMode = GetColorByMode(graph.look, graph.dataLook, seriesCount);
+  }
+  return counts.colorByMode;
+}
+
+ObjectScene sceneOf(Graph& graph, const DataAccessor* acc, const Object3D& object) {
+  ObjectScene scene{colorByModeOf(graph, acc), nullptr};
   if (GetHighLightCount(&graph) > 0) {
     const DataLines at = dataLinesOf(acc, object.nSeries, object.nGroup);
     const HiLiteItem* h =
@@ -209,7 +218,7 @@ int Compute3DFaceLight(const Object3D& object, uint16_t face) {
   const int n = static_cast<int>(corners.size());
   for (int k = 0; k < n && taken < 3; ++k) {
     const Point3D& v = object.pView[corners[object.bInverted ? k : n - 1 - k]];
-    if (taken > 0 && same(v, p[taken - 1])) continue;
+    if (taken > 0 && samePoint(v, p[taken - 1])) continue;
     p[taken++] = v;
   }
   if (taken < 3) return 100;
@@ -252,8 +261,10 @@ void Choose3DGridLineLook(Graph& graph, const DataAccessor* acc, int16_t series,
                           LineInst*& line) {
   line = nullptr;
   if (GetHighLightCount(&graph) > 0) {
-    const HiLiteItem* h =
-        findItemOverride(graph, series, group, KX_HILITE_LINE, [](int16_t object) { return object >= 0; });
+    // Highlights are kept by the lines of the data, as the faces' own are.
+    const DataLines at = dataLinesOf(acc, series, group);
+    const HiLiteItem* h = findItemOverride(graph, at.series, at.group, KX_HILITE_LINE,
+                                           [](int16_t object) { return object >= 0; });
     if (h && h->pLine) line = h->pLine.get();
   }
   if (!line)
@@ -264,8 +275,7 @@ void Choose3DGridLineLook(Graph& graph, const DataAccessor* acc, int16_t series,
 // The projected vertex, each worked out once per drawing.
 const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   if (!object.projected[vertex]) {
-    Point3D p = object.pView[vertex];
-    Project3DPoint(graph, p, object.screen[vertex]);
+    object.screen[vertex] = projectedPoint(graph, object.pView[vertex]);
     object.projected[vertex] = 1;
   }
   return object.screen[vertex];
@@ -398,7 +408,7 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
       int count = 0;
       for (size_t i = 0; i < index.size() && count < 3; ++i) {
         bool seen = false;
-        for (size_t j = 0; j < i && !seen; ++j) seen = same(o.pView[index[i]], o.pView[index[j]]);
+        for (size_t j = 0; j < i && !seen; ++j) seen = samePoint(o.pView[index[i]], o.pView[index[j]]);
         if (!seen) ++count;
       }
       return count;

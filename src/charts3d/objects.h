@@ -156,7 +156,12 @@ struct LineSegment3D {
 // From start to start + delta, or null when memory runs out.
 LineSegment3D* Alloc3DLineSegment(Point3D start, Point3D delta, uint16_t objectId, int16_t series,
                                   int16_t group);
-// Draws the segment in the line look of its object id and frees it.
+// Draws the segment in the line look of its object id and frees it; while the auto-fit measures, its ends
+// only widen the measured box.
 Result Draw3DLineSegment(DrawEnv& env, Graph& graph, LineSegment3D* segment);
+// The line between two cube points in the look, under the identity; while the auto-fit measures, its ends
+// only widen the measured box. Answers what the line's drawing answers.
+Result Draw3DLine(DrawEnv& env, Graph& graph, Point3D from, Point3D to, const LineInst* line,
+                  uint16_t objectId, int16_t series, int16_t group);
 
 }  // namespace kx

@@ -44,10 +44,7 @@ Anchor anchorOf(uint16_t type) {
 }
 
 Point16 projected(Graph& graph, const Object3D& object, uint16_t vertex) {
-  Point3D p = object.pView[vertex];
-  Point16 screen{};
-  Project3DPoint(graph, p, screen);
-  return screen;
+  return projectedPoint(graph, object.pView[vertex]);
 }
 
 }  // namespace

@@ -150,7 +150,6 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                               const Vector<RiserOrderEntry>& order) {
   const uint16_t* drop = graph.look.scatter3D.bScatterDrop;
   const int32_t pz = graph.work.pCube->plotSize.z;
-  const bool measuring = IsAutoFitMeasuring(graph);
   for (const RiserOrderEntry& e : order) {
     Point3D point{};
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
@@ -165,14 +164,6 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                            {c, {0, 0, pz - c.z}, KX_OBJ_SCATTER3D_DROP_BACK}};
     for (int i = 0; i < 3; ++i) {
       if (!drop[i]) continue;
-      if (measuring) {
-        // The ends widen the measured box; nothing is drawn.
-        const Point3D& from = drops[i].from;
-        screenPointOf(graph, from);
-        screenPointOf(graph,
-                      {from.x + drops[i].delta.x, from.y + drops[i].delta.y, from.z + drops[i].delta.z});
-        continue;
-      }
       LineSegment3D* line = Alloc3DLineSegment(drops[i].from, drops[i].delta, drops[i].id, s, g);
       if (!line) return E00_MEM_ERROR;
       KX_TRY(Draw3DLineSegment(env, graph, line));
@@ -207,13 +198,8 @@ Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object) {
   Rect r{32767, -32768, -32768, 32767};
   Transform3DObject(graph, *object);
   for (uint16_t i = 0; i < object->nVertices; ++i) {
-    Point3D v = object->pView[i];
-    Point16 p{};
-    Project3DPoint(graph, v, p);
-    r.left = std::min<int32_t>(r.left, p.x);
-    r.right = std::max<int32_t>(r.right, p.x);
-    r.bottom = std::min<int32_t>(r.bottom, p.y);
-    r.top = std::max<int32_t>(r.top, p.y);
+    const Point16 p = projectedPoint(graph, object->pView[i]);
+    widenScreenBox(r, p.x, p.y);
   }
   return r;
 }

@@ -22,6 +22,8 @@ namespace {
 
 // Walls belong to no series and no group.
 constexpr int16_t kNoItem = -1;
+// The update bits of the walls and the risers.
+constexpr uint16_t kSceneUpdate = 0xF00;
 
 // Where a wall stands in the painting order.
 enum class WallState { beforeRisers, hidden, afterRisers };
@@ -141,7 +143,7 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   const bool late[2] = {!early[0], !early[1]};
   KX_TRY(drawLabelSides(env, graph, acc, numeric, early));
 
-  if (Is3DUpdateNeeded(graph, 0xF00)) {
+  if (Is3DUpdateNeeded(graph, kSceneUpdate)) {
     for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
     // Colours by band or by page reach as far as the larger of the two counts.
     KX_TRY(BindColors(graph, std::max<int>(graph.look.colorBy.nColorLevels, graph.storage.info.nPages)));

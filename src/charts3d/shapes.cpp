@@ -452,7 +452,9 @@ Object3D* Alloc3DObject(Graph& graph, uint16_t shape) try {
 
 Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D size, int16_t series,
                         int16_t group, uint16_t objectId, const DataAccessor* acc) {
-  if (isRevolved(shape) && graph.settings3D.nRoundShapeKind == RoundShape::halfPrism && roundSides(graph) % 2)
+  // The parity is the stored count's: an odd one has no half, however far the count is bounded.
+  if (isRevolved(shape) && graph.settings3D.nRoundShapeKind == RoundShape::halfPrism &&
+      graph.settings3D.nRoundShapeSides % 2 != 0)
     return nullptr;
   Object3D* o = Alloc3DObject(graph, shape);
   if (!o) return nullptr;

@@ -99,11 +99,15 @@ void Project3DPoint(Graph& graph, Point3D& point, Point16& screen) {
     GrowAutoFitBounds(*fit, screen.x, screen.y);
 }
 
-Point16 screenPointOf(Graph& graph, Point3D point) {
-  Transform3DPoint(graph, point);
+Point16 projectedPoint(Graph& graph, Point3D point) {
   Point16 screen{};
   Project3DPoint(graph, point, screen);
   return screen;
+}
+
+Point16 screenPointOf(Graph& graph, Point3D point) {
+  Transform3DPoint(graph, point);
+  return projectedPoint(graph, point);
 }
 
 bool Check3DPointRange(const Graph& graph, Point3D& point) {
@@ -162,13 +166,13 @@ bool shadesByFacing(const Graph& graph) {
 
 int32_t Get3DFaceVisibility(const Graph& graph, std::span<const Point3D> faceVertices, bool inverted,
                             bool magnitude) {
-  const auto same = [](const Point3D& a, const Point3D& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
   if (faceVertices.size() < 3) return 0;
   const Point3D& p0 = faceVertices[0];
   size_t i1 = 1;
-  while (i1 < faceVertices.size() && same(faceVertices[i1], p0)) ++i1;
+  while (i1 < faceVertices.size() && samePoint(faceVertices[i1], p0)) ++i1;
   size_t i2 = i1 + 1;
-  while (i2 < faceVertices.size() && (same(faceVertices[i2], p0) || same(faceVertices[i2], faceVertices[i1])))
+  while (i2 < faceVertices.size() &&
+         (samePoint(faceVertices[i2], p0) || samePoint(faceVertices[i2], faceVertices[i1])))
     ++i2;
   if (i2 >= faceVertices.size()) return 0;
   const Point3D& p1 = faceVertices[i1];

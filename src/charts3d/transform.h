@@ -21,6 +21,8 @@ void Transform3DPoint(const Graph& graph, Point3D& point);
 void Transform3DPointExact(const Graph& graph, Point3D& point);
 // A view point to the screen; a point nearer than the eye's depth plus 400 is moved there, in place.
 void Project3DPoint(Graph& graph, Point3D& point, Point16& screen);
+// A view point on the screen, projected from a copy.
+Point16 projectedPoint(Graph& graph, Point3D point);
 // A cube point on the screen: transformed with the scene's matrix, then projected.
 Point16 screenPointOf(Graph& graph, Point3D point);
 // Whether the point survives the transform and the projection within 32 bits. Once the matrix part passes,
@@ -49,6 +51,9 @@ int32_t Get3DFaceVisibility(const Graph& graph, std::span<const Point3D> faceVer
 bool shadesByFacing(const Graph& graph);
 
 // Integer and double vectors.
+constexpr bool samePoint(const Point3D& a, const Point3D& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 Point3D Add3DVector(Point3D& out, const Point3D& a, const Point3D& b);
 Point3D Sub3DVector(Point3D& out, const Point3D& a, const Point3D& b);
 Point3D Trunc3DVector(Point3D& out, const double (&v)[3]);

@@ -96,49 +96,51 @@ void move(Graph& graph, double dx, double dy, double dz) {
     TranslateView(m, dx, dy, dz);
 }
 
+// The cube shorter or longer, then the walls thinner or thicker, each along x, y and z in turn.
+void resize(Graph& graph, int action, int16_t a) {
+  constexpr int kAxes = 3;
+  const int step = action - KX_VIEW3D_CUBE_X_SHORTER, kind = step / kAxes, axis = step % kAxes;
+  const bool cube = action < KX_VIEW3D_WALL_X_THINNER, longer = kind % 2 == 1;
+  const double unit = (cube ? kCubeStep : kWallStep) * (longer ? 1 : -1);
+  const int16_t delta = wrap16(static_cast<int32_t>(unit * a));
+  if (cube)
+    ResizeCubeAxis(graph, axis, delta);
+  else
+    ResizeWallAxis(graph, axis, delta);
+}
+
 void apply(Graph& graph, int action, int16_t a) {
+  if (action >= KX_VIEW3D_CUBE_X_SHORTER && action < KX_VIEW3D_PAN_LEFT) return resize(graph, action, a);
   const double half = a / 2.0;
   const auto step16 = [&](double unit) { return wrap16(static_cast<int32_t>(unit * a)); };
   switch (action) {
-    case 0: turn(graph, 0, -half, -half); break;
-    case 1: turn(graph, 1, -half, half); break;
-    case 2: turn(graph, 2, -half, -half); break;
-    case 3: turn(graph, 0, half, half); break;
-    case 4: turn(graph, 1, half, -half); break;
-    case 5: turn(graph, 2, half, half); break;
-    case 6: move(graph, -kMoveStep * a, 0, 0); break;
-    case 7: move(graph, 0, -kMoveStep * a, 0); break;
-    case 8: move(graph, 0, 0, -2 * kMoveStep * a); break;
-    case 9: move(graph, kMoveStep * a, 0, 0); break;
-    case 10: move(graph, 0, kMoveStep * a, 0); break;
-    case 11: move(graph, 0, 0, 2 * kMoveStep * a); break;
-    case 12:
-    case 13:
-    case 14: ResizeCubeAxis(graph, action - 12, step16(-kCubeStep)); break;
-    case 15:
-    case 16:
-    case 17: ResizeCubeAxis(graph, action - 15, step16(kCubeStep)); break;
-    case 18:
-    case 19:
-    case 20: ResizeWallAxis(graph, action - 18, step16(-kWallStep)); break;
-    case 21:
-    case 22:
-    case 23: ResizeWallAxis(graph, action - 21, step16(kWallStep)); break;
-    case 24: PanScreenOffset(graph, step16(-kPanStep), 0); break;
-    case 25: PanScreenOffset(graph, 0, step16(-kPanStep)); break;
-    case 26: gRotationMode.store(RotationMode::model, std::memory_order_relaxed); break;
-    case 27: PanScreenOffset(graph, step16(kPanStep), 0); break;
-    case 28: PanScreenOffset(graph, 0, step16(kPanStep)); break;
-    case 29: gRotationMode.store(RotationMode::view, std::memory_order_relaxed); break;
-    case 30: ScaleView(graph, 1 + kZoomStep * a); break;
-    case 31: ScaleEyeDistance(graph, 1 + kPerspectiveStep * a); break;
-    case 33:
+    case KX_VIEW3D_TURN_X_BACK: turn(graph, 0, -half, -half); break;
+    case KX_VIEW3D_TURN_Y_BACK: turn(graph, 1, -half, half); break;
+    case KX_VIEW3D_TURN_Z_BACK: turn(graph, 2, -half, -half); break;
+    case KX_VIEW3D_TURN_X: turn(graph, 0, half, half); break;
+    case KX_VIEW3D_TURN_Y: turn(graph, 1, half, -half); break;
+    case KX_VIEW3D_TURN_Z: turn(graph, 2, half, half); break;
+    case KX_VIEW3D_MOVE_X_BACK: move(graph, -kMoveStep * a, 0, 0); break;
+    case KX_VIEW3D_MOVE_Y_BACK: move(graph, 0, -kMoveStep * a, 0); break;
+    case KX_VIEW3D_MOVE_Z_BACK: move(graph, 0, 0, -2 * kMoveStep * a); break;
+    case KX_VIEW3D_MOVE_X: move(graph, kMoveStep * a, 0, 0); break;
+    case KX_VIEW3D_MOVE_Y: move(graph, 0, kMoveStep * a, 0); break;
+    case KX_VIEW3D_MOVE_Z: move(graph, 0, 0, 2 * kMoveStep * a); break;
+    case KX_VIEW3D_PAN_LEFT: PanScreenOffset(graph, step16(-kPanStep), 0); break;
+    case KX_VIEW3D_PAN_DOWN: PanScreenOffset(graph, 0, step16(-kPanStep)); break;
+    case KX_VIEW3D_MODEL_AXES: gRotationMode.store(RotationMode::model, std::memory_order_relaxed); break;
+    case KX_VIEW3D_PAN_RIGHT: PanScreenOffset(graph, step16(kPanStep), 0); break;
+    case KX_VIEW3D_PAN_UP: PanScreenOffset(graph, 0, step16(kPanStep)); break;
+    case KX_VIEW3D_VIEW_AXES: gRotationMode.store(RotationMode::view, std::memory_order_relaxed); break;
+    case KX_VIEW3D_ZOOM_IN: ScaleView(graph, 1 + kZoomStep * a); break;
+    case KX_VIEW3D_EYE_FARTHER: ScaleEyeDistance(graph, 1 + kPerspectiveStep * a); break;
+    case KX_VIEW3D_ZOOM_OUT:
       ScaleView(graph, 1 / (1 + kZoomStep * a));
       InitWireframe(&graph);
       break;
-    case 34: ScaleEyeDistance(graph, 1 / (1 + kPerspectiveStep * a)); break;
-    case 35: ResetViewRotation(graph.look.view3D.mView); break;
-    default: break;  // 32 and unknown codes change nothing
+    case KX_VIEW3D_EYE_NEARER: ScaleEyeDistance(graph, 1 / (1 + kPerspectiveStep * a)); break;
+    case KX_VIEW3D_RESET_TURNS: ResetViewRotation(graph.look.view3D.mView); break;
+    default: break;  // KX_VIEW3D_UNCHANGED and unknown codes change nothing
   }
 }
 

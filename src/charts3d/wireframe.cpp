@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "charts3d/auto_fit.h"
 #include "charts3d/transform.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/draw_env.h"
@@ -60,9 +61,7 @@ void buildPoints(const View3D& view, Point3D (&p)[WireframeState::kPoints]) {
 
 Point16 project(Graph& graph, Point3D point) {
   Transform3DPointExact(graph, point);
-  Point16 screen{};
-  Project3DPoint(graph, point, screen);
-  return screen;
+  return projectedPoint(graph, point);
 }
 
 WireframeScreen projectAll(Graph& graph) {
@@ -152,12 +151,7 @@ KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep) {
 uint16_t GetWireFrameBounds(GraphPtr graph, Rect* bounds) {
   if (!graph || !bounds) return 0;
   Rect box{16383, -16383, -16383, 16383};
-  for (const Point16 p : projectedWireframe(*graph)) {
-    if (p.x > box.right) box.right = p.x;
-    if (p.x < box.left) box.left = p.x;
-    if (p.y > box.top) box.top = p.y;
-    if (p.y < box.bottom) box.bottom = p.y;
-  }
+  for (const Point16 p : projectedWireframe(*graph)) widenScreenBox(box, p.x, p.y);
   *bounds = box;
   return 1;
 }

@@ -25,7 +25,8 @@ constexpr int kLowBottomAllowance = 1000;
 constexpr int kMaxLevelObjects = 32;
 
 // The 3D view actions used here, and the steps of the fitting.
-constexpr uint16_t kMoveLeft = 24, kMoveRight = 27, kShrink = 33;
+constexpr uint16_t kMoveLeft = KX_VIEW3D_PAN_LEFT, kMoveRight = KX_VIEW3D_PAN_RIGHT,
+                   kShrink = KX_VIEW3D_ZOOM_OUT;
 constexpr int kMoveSteps = 50, kShrinkPasses = 50;
 constexpr uint16_t kMoveAmount = 5, kShrinkAmount = 5, kRecentreAmount = 2;
 constexpr int kSmallestCube = 5000;

@@ -23,7 +23,7 @@ constexpr double kDefaultView[4][3] = {{1.3, -0.910258, -1.077881},
                                        {1.410095, 0.843897, 1.031674},
                                        {-1650.0, -2100.0, 37830.823349}};
 constexpr Point3D kDefaultEye{-250, -2490, -512000};
-constexpr uint16_t kViewActionDefault = 30;
+constexpr uint16_t kViewActionDefault = KX_VIEW3D_ZOOM_IN;
 constexpr uint16_t kViewAmountDefault = 35;
 
 constexpr double kWidestBar = 4800;

@@ -12,6 +12,7 @@
 #include "charts3d/objects.h"
 #include "charts3d/view3d_fixture.h"
 #include "data/access/look_arrays.h"
+#include "graph/highlights/highlights.h"
 #include "support/recording_device.h"
 
 #include "data/chart_data.h"
@@ -159,6 +160,8 @@ TEST(Shapes, RevolvedKindsClampTheirSideCountsAndAHalfPrismNeedsAnEvenOne) {
   const Case cases[] = {
       {RoundShape::halfPrism, 6, true, 7, 12, 30},  // ten vertices used, twelve reserved
       {RoundShape::halfPrism, 5, false, 0, 0, 0},
+      {RoundShape::halfPrism, 1, false, 0, 0, 0},       // odd, though the least count is two
+      {RoundShape::halfPrism, 61, false, 0, 0, 0},      // odd, though the count is bounded at 60
       {RoundShape::halfPrism, 100, true, 34, 66, 192},  // 60 sides at most
       {RoundShape::prism, 0, true, 3, 2, 6},            // at least one side
       {RoundShape::prism, 100, true, 34, 64, 192},      // a cap has 32 corners at most
@@ -393,6 +396,37 @@ TEST(ObjectDrawing, InnerItemsOfALargeGridAreNotRecorded) {
   EXPECT_TRUE(Is3DItemDetectable(*graph, bound.acc.get(), 39, 20));
   EXPECT_FALSE(Is3DItemDetectable(*graph, bound.acc.get(), 38, 20));
   EXPECT_TRUE(Is3DItemDetectable(*graph, nullptr, 10, 10));
+}
+
+// The riser grid lines of a chart whose first series is hidden take the highlight of the riser's own line
+// of the data, not of the series that stands at its place among the shown ones.
+TEST(ObjectDrawing, RiserGridLinesTakeTheHighlightOfTheirLineOfTheData) {
+  constexpr uint16_t kMarked = 54321;
+  const auto markedLines = [&](int16_t highlightedSeries) {
+    auto graph = pushedGraph(KX_TYPE_3D_BARS, {{8, 9}, {8, 9}, {8, 9}});
+    test::applyPreset(*graph, 1);
+    CreateRisers(graph.get(), 3);
+    SeriesWordValue hidden{0, 1};
+    EXPECT_EQ(SetGraphAttr(graph.get(), 1, 1, -3, -3, KX_ATTR_SERIES_HIDDEN, &hidden), 1);
+    graph->look.axisY1.major.show = 1;  // the risers show the value grid
+    LineInst marked = thinLine({kMarked, 0, 0});
+    HiLiteItem* record = addHighlight(*graph, {KX_OBJ_RISER3D_FACE, highlightedSeries, 0}, nullptr, &marked);
+    EXPECT_TRUE(record);
+    if (record) record->nMode |= KX_HILITE_LINE;
+    Bound bound(*graph);
+    test::RecordingDevice device{};
+    EXPECT_EQ(Draw3DGraph(device.env(), graph.get(), bound.acc.get(), 1, 0), E00_OK);
+    size_t count = 0, gridLines = 0;
+    for (const auto& call : device.callsTo("drawLine")) {
+      if (call.object < KX_OBJ_RISER3D_X_GRID || call.object > KX_OBJ_RISER3D_Z_GRID) continue;
+      ++gridLines;
+      count += call.line.color.red == kMarked;
+    }
+    EXPECT_GT(gridLines, 0u);
+    return count;
+  };
+  EXPECT_GT(markedLines(2), 0u) << "the riser of the third series, shown second";
+  EXPECT_EQ(markedLines(0), 0u) << "the hidden series has no riser";
 }
 
 TEST(LineCounter, StartsAgainAfterThirtyThousand) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "charts3d/view3d_fixture.h"
+#include "data/access/look_arrays.h"
 #include "support/recording_device.h"
 
 #include "data/chart_data.h"
@@ -154,6 +156,29 @@ TEST(StackedRiser, StandsEachPageOnThePreviousOne) {
   EXPECT_FALSE(ids.empty());
   EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
   EXPECT_TRUE(pyramid.painted(4500, 500, 3000));  // the apex at the first page's value
+}
+
+// In a whole scene, whose frame set-up has asked the colour mode already, each page of a stack still takes
+// the colour of its page, the mode that the riser matrix sets while it draws.
+TEST(StackedRiser, EachPageOfAWholeSceneTakesTheColourOfItsPage) {
+  auto graph = pushedGraph(KX_TYPE_3D_BARS, {{5, 6}});
+  addPage(*graph, {{3, 2}});
+  test::applyPreset(*graph, 1);
+  ASSERT_EQ(BindColors(*graph, 4), E00_OK);
+  const uint16_t reds[] = {11000, 22000, 33000, 44000};
+  VarArray<AreaPtr>& colors = graph->look.series.apSeriesArea;
+  for (size_t i = 0; i < colors.size() && i < std::size(reds); ++i)
+    colors[i]->color = {.kind = 0, .colorIndex = 0, .red = reds[i], .green = 0, .blue = 0, .opacity = 255};
+  graph->look.view3D.bShadeRisers3D = 0;
+  Bound bound(*graph);
+  test::RecordingDevice device{};
+  ASSERT_EQ(Draw3DGraph(device.env(), graph.get(), bound.acc.get(), 1, 0), E00_OK);
+  std::set<uint16_t> painted;
+  for (const auto& face : device.callsTo("drawPolygon"))
+    if (face.object >= KX_OBJ_RISER3D_FACE && face.object <= KX_OBJ_RISER3D_FACE_LAST)
+      painted.insert(face.area.color.red);
+  EXPECT_EQ(painted, (std::set<uint16_t>{reds[0], reds[1]}));
+  EXPECT_EQ(graph->look.colorBy.wColorByMode, ColorBy::series) << "the look's own mode is back";
 }
 
 TEST(RiserMatrix, DataTextOfEachSeriesWhereItsOwnSwitchIsOn) {
