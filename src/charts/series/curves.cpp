@@ -10,7 +10,6 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/objects.h"
 #include "runtime/memory.h"
-#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -31,7 +30,7 @@ constexpr double kNearWeight = 0.666, kFarWeight = 0.333;
 
 bool isMissing(Point2D p) { return p.x == kMissing || p.y == kMissing; }
 
-Point bezierControl(Point2D from, Point2D to, double fromWeight, double toWeight) {
+Point bezierControl(Point from, Point to, double fromWeight, double toWeight) {
   return {static_cast<int32_t>(fromWeight * from.x + toWeight * to.x),
           static_cast<int32_t>(fromWeight * from.y + toWeight * to.y)};
 }
@@ -93,11 +92,12 @@ KxResult GenerateBSplinePathFromPoints(uint16_t count, Point2D* points, PathElem
   if (!points || !path) return E00_INVALID_NULL_ARG;
   path[0].kind = more ? KX_PATH_LINE_TO : KX_PATH_MOVE_TO;
   path[0].data.point = {points[0].x, points[0].y};
-  Point2D previous = points[0];
+  // Apex points of a curve that overshoots may lie beyond 16 bits; the control points between them are
+  // worked out in 32.
+  Point previous{points[0].x, points[0].y};
   for (int i = 1; i < count; ++i) {
-    int32_t ax = 0, ay = 0;
-    SplinePointsToApexBPoint(static_cast<uint16_t>(i), static_cast<int16_t>(count), points, &ax, &ay);
-    const Point2D apex{saturate<int16_t>(ax), saturate<int16_t>(ay)};
+    Point apex{};
+    SplinePointsToApexBPoint(static_cast<uint16_t>(i), static_cast<int16_t>(count), points, &apex.x, &apex.y);
     path[i].kind = KX_PATH_CURVE_TO;
     path[i].data.curve = {bezierControl(previous, apex, kNearWeight, kFarWeight),
                           bezierControl(previous, apex, kFarWeight, kNearWeight),

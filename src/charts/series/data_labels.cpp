@@ -10,6 +10,7 @@
 #include "charts/category/category_series.h"
 #include "charts/series/label_boxes.h"
 #include "charts/series/series_passes.h"
+#include "charts/series/user_marks.h"
 #include "draw/env.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -484,19 +485,12 @@ void DoDataLabelsSpecial(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, K
     if (!position(graph, accessor, space, static_cast<int16_t>(s), 0,
                   space->valueData ? space->valueData->nDataTextFormat : 0, &box, text, flags, s))
       continue;
-    uint16_t w = 0, h = 0;
-    if (env->exactTextMeasuring) {
-      int16_t ew = 0, eh = 0;
-      Get1LabelDimensions(env, text, &font, &ew, &eh);
-      w = static_cast<uint16_t>(std::max<int16_t>(ew, 0)),
-      h = static_cast<uint16_t>(std::max<int16_t>(eh, 0));
-    } else {
-      Fast1DimEstimate(text, &font, &w, &h);
-    }
+    int16_t w = 0, h = 0;
+    measureLabel(env, text, font, w, h);
     PlaceDTXTSpan(env, 0, 0, static_cast<uint16_t>(space->dataTextPlace[1]), &box.left, &box.right,
-                  saturate<int16_t>(w));
+                  std::max<int16_t>(w, 0));
     PlaceDTXTSpan(env, 1, 0, static_cast<uint16_t>(space->dataTextPlace[0]), &box.bottom, &box.top,
-                  saturate<int16_t>(h));
+                  std::max<int16_t>(h, 0));
     result = DrawLabel(env, &font, &box, text, KX_OBJ_DATA_LABEL, static_cast<int16_t>(s), 0, nullptr, 0);
   }
 }

@@ -23,9 +23,7 @@
 namespace kx {
 namespace {
 
-constexpr uint16_t kStackTotalsFlags = 4 | 8;
-constexpr uint16_t kProductPositionType = 55;
-constexpr uint32_t kGroupLabelsBit = 2;
+constexpr uint16_t kStackTotalsFlags = kDataTextOwnValue | kDataTextTotals;
 
 // A device rectangle with its edges in order: left <= right, top <= bottom.
 Rect onDevice(DrawEnv* env, const Box& box) {
@@ -190,8 +188,9 @@ KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* access
                                 uint16_t group, uint16_t absSeries, uint16_t absGroup) {
   if (!graph || !env || !accessor) return E00_OK;
   Graph& g = *graph;
-  if (g.look.type.nGraphType != kProductPositionType || absSeries != 1 ||
-      (g.look.axisOrd.wFlags & kGroupLabelsBit) == 0)
+  // The product-position chart labels its groups where the category axis would show its labels.
+  if (g.look.type.nGraphType != KX_TYPE_PRODUCT_POSITION || absSeries != 1 ||
+      (g.look.axisOrd.wFlags & kShowAxisLabels) == 0)
     return E00_OK;
   char text[KX_TEXT_SIZE] = {};
   AccSetCurGroups(*accessor, VisibleGroup(group));

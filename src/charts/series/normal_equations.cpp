@@ -68,16 +68,14 @@ Result gaussJordan(double** a, int n, double** b, int m) try {
 
 Result linearFitNormal(const double* x, const double* y, const double* sig, int ndata, double* a, int ma,
                        int16_t* list, int mfit, double** covar, double* chisq, KxBasisProc basis) try {
-  // Held parameters follow the fitted ones in the completed list.
+  // Held parameters follow the fitted ones in the completed list. A repeated parameter is reported before
+  // a list of the wrong length, so the whole list is checked first; nothing is written past entry ma.
   int filled = mfit;
   for (int j = 1; j <= ma; ++j) {
     int seen = 0;
     for (int k = 1; k <= mfit; ++k) seen += list[k] == j;
     if (seen > 1) return kFitRepeatedParam;
-    if (seen == 0) {
-      if (filled >= ma) return kFitBadParamList;
-      list[++filled] = static_cast<int16_t>(j);
-    }
+    if (seen == 0 && ++filled <= ma) list[filled] = static_cast<int16_t>(j);
   }
   if (filled != ma) return kFitBadParamList;
   Matrix1 beta(ma, 1);

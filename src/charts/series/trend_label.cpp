@@ -1,8 +1,10 @@
 // Trend-line labels.
 #include "charts/series/trend_label.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "charts/series/user_marks.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
@@ -91,15 +93,9 @@ void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
 
 void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
                        const char* text) {
-  int16_t width = kMeasureLimit, height = kMeasureLimit;
-  if (env->exactTextMeasuring) {
-    Get1LabelDimensions(env, text, font, &width, &height);
-  } else {
-    uint16_t w = 0, h = 0;
-    Fast1DimEstimate(text, font, &w, &h);
-    width = static_cast<int16_t>(std::min<uint16_t>(w, kMeasureLimit));
-    height = static_cast<int16_t>(std::min<uint16_t>(h, kMeasureLimit));
-  }
+  int16_t width = 0, height = 0;
+  if (font) measureLabel(env, text, *font, width, height);
+  width = std::min(width, kMeasureLimit), height = std::min(height, kMeasureLimit);
   Box& box = graph->dataLook.series[absSeries].trendLabelBox;
   if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) {
     // The labels of successive series stack down from the frame's top-left corner, inside the frame and

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/series/user_marks.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/objects.h"
@@ -13,18 +14,7 @@ namespace kx {
 namespace {
 
 constexpr int16_t kDefaultSamples = 100;
-constexpr int32_t kCoordLimit = 32766;  // 32767 marks a missing point
 constexpr size_t kMaxPolylinePoints = 32000;
-
-int16_t offsetCoord(int32_t origin, int16_t position) {
-  return static_cast<int16_t>(std::clamp(origin + position, -kCoordLimit, kCoordLimit));
-}
-
-// A position along an axis from the start value to the end value; false off the axis.
-bool alongAxis(double value, const AxisRecord& axis, int16_t length, int16_t& position) {
-  if (!std::isfinite(value)) return false;
-  return NumWhereBounds(value, axis.fFrom, axis.fTo, length, &position) == 0;
-}
 
 }  // namespace
 
@@ -62,11 +52,11 @@ bool placeTrendPoint(const AxisSpace& space, uint32_t orientation, double x, dou
     return true;
   }
   if (!space.ordAxis || !space.valueAxis) return false;
-  if (!alongAxis(x, *space.ordAxis, space.ordLength, along)) return false;
-  if (!alongAxis(y, *space.valueAxis, space.valueLength, value)) return false;
+  if (!placeOnAxis(x, *space.ordAxis, space.ordLength, along)) return false;
+  if (!placeOnAxis(y, *space.valueAxis, space.valueLength, value)) return false;
   const Box& box = space.plotBox;
-  point = orientation == 1 ? Point2D{offsetCoord(box.left, along), offsetCoord(box.bottom, value)}
-                           : Point2D{offsetCoord(box.left, value), offsetCoord(box.bottom, along)};
+  point = orientation == 1 ? Point2D{coordAt(box.left, along), coordAt(box.bottom, value)}
+                           : Point2D{coordAt(box.left, value), coordAt(box.bottom, along)};
   return true;
 }
 

@@ -23,6 +23,9 @@ namespace {
 constexpr int16_t kUserLineSeries = -3;
 constexpr int16_t kLabelGap = 310;  // between a linked pair's value labels and the plot box
 
+// The marker shapes of the more-data arrows.
+constexpr uint16_t kTriangleUp = 8, kTriangleDown = 16, kTriangleRight = 17, kTriangleLeft = 18;
+
 // The graph's own marker looks, which detection nodes name in place of the copies that are drawn.
 Looks markerLooks(const Graph& g) {
   return {.area = &g.qualityInfo.arOutline, .line = &g.qualityInfo.markerLine};
@@ -227,7 +230,7 @@ Result DoMoreData(Graph* graph, DrawEnv* env, uint32_t direction) {
       int32_t left = pie ? frame.right - tw - 2 * widths[0] : frame.right + tw;
       const int16_t gaps[2] = {dvScaleWidth(env, 2), dvScaleWidth(env, 3)};
       for (int i = 0; i < 3; ++i) {
-        KX_TRY(arrow(17, 0, i, left + widths[i] / 2, cy));
+        KX_TRY(arrow(kTriangleRight, 0, i, left + widths[i] / 2, cy));
         if (i < 2) left += widths[i] + gaps[i];
       }
     }
@@ -235,7 +238,7 @@ Result DoMoreData(Graph* graph, DrawEnv* env, uint32_t direction) {
       int32_t right = pie ? frame.left + tw + 2 * widths[0] : frame.left - tw;
       const int16_t gap = dvScaleWidth(env, 2);
       for (int i = 0; i < 3; ++i) {
-        KX_TRY(arrow(18, 1, i, right - widths[i] / 2, cy));
+        KX_TRY(arrow(kTriangleLeft, 1, i, right - widths[i] / 2, cy));
         right -= widths[i] + gap;
       }
     }
@@ -247,24 +250,26 @@ Result DoMoreData(Graph* graph, DrawEnv* env, uint32_t direction) {
   if (atNearEnd) {
     int32_t bottom = frame.top + th / 2;
     for (int i = 0; i < 3; ++i) {
-      KX_TRY(arrow(8, 0, i, cx, bottom + kHeights[i] / 2));
+      KX_TRY(arrow(kTriangleUp, 0, i, cx, bottom + kHeights[i] / 2));
       bottom += kHeights[i] + gap;
     }
   }
   if (atFarEnd) {
     int32_t top = frame.bottom - th / 2;
     for (int i = 0; i < 3; ++i) {
-      KX_TRY(arrow(16, 1, i, cx, top - kHeights[i] / 2));
+      KX_TRY(arrow(kTriangleDown, 1, i, cx, top - kHeights[i] / 2));
       top -= kHeights[i] + gap;
     }
   }
   return E00_OK;
 }
 
-KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
+namespace {
+
+// The host's user lines: the linked pairs, then the single lines of Y1, of Y2 and of X, which runs across the
+// other direction. The first failure ends them.
+Result drawUserLines(Graph& g, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
                      uint32_t direction) {
-  if (!graph || !env || !axes) return E00_OK;
-  Graph& g = *graph;
   const bool radial = isRadialChart(g);
   bool inPair[kUserLineCount] = {};
   if (!radial) {
@@ -276,11 +281,10 @@ KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpa
     for (int pair = 0; pair < 2; ++pair) {
       if (!linked(pair, pair + 2)) continue;
       inPair[pair] = inPair[pair + 2] = true;
-      KX_TRY(ImageLinkedXYUserLine(graph, env, axes, direction, g.aUserLine[pair], g.aUserLine[pair + 2],
+      KX_TRY(ImageLinkedXYUserLine(&g, env, axes, direction, g.aUserLine[pair], g.aUserLine[pair + 2],
                                    static_cast<uint16_t>(KX_OBJ_USER_LINE1 + pair)));
     }
   }
-  // Lines of Y1, then of Y2, then of X, which runs across the other direction.
   const UserLineAxis order[3] = {UserLineAxis::y1, UserLineAxis::y2, UserLineAxis::x};
   for (const UserLineAxis axis : order) {
     if (radial && axis != UserLineAxis::y1) break;
@@ -293,15 +297,29 @@ KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpa
     for (int i = 0; i < kUserLineCount; ++i) {
       const UserLine& line = g.aUserLine[i];
       if (line.flags == 0 || line.axis != axis || inPair[i]) continue;
-      KX_TRY(ImageUserLine(graph, accessor, env, space, lineDirection, record, data, line.value, &line.line,
+      KX_TRY(ImageUserLine(&g, accessor, env, space, lineDirection, record, data, line.value, &line.line,
                            static_cast<uint16_t>(KX_OBJ_USER_LINE1 + i)));
     }
   }
+  return E00_OK;
+}
+
+}  // namespace
+
+// A failed user line ends the user lines only: the split markers and the more-data hints are drawn still,
+// and the first failure is the answer.
+KxResult DoUserLines(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* const axes[4],
+                     uint32_t direction) {
+  if (!graph || !env || !axes) return E00_OK;
+  Graph& g = *graph;
+  Result answer = drawUserLines(g, env, accessor, axes, direction);
   const VarArray<SplitMarker>& markers = g.splitMarkers.items;
   for (size_t i = 0; i < markers.size(); ++i)
     if (markers[i].shown != 0)
-      KX_TRY(DoSplitMarker(graph, env, axes, markers[i], static_cast<uint16_t>(i), direction));
-  return DoMoreData(graph, env, direction);
+      keepFirstFailure(answer,
+                       DoSplitMarker(graph, env, axes, markers[i], static_cast<uint16_t>(i), direction));
+  keepFirstFailure(answer, DoMoreData(graph, env, direction));
+  return answer;
 }
 
 }  // namespace kx

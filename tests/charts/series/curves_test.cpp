@@ -33,6 +33,11 @@ TEST(BSplinePath, MatchesTheWorkedFigures) {
   EXPECT_TRUE((three[1].data.curve == PathCurve{{33, 49}, {66, 99}, {100, 100}}));
   EXPECT_TRUE((three[2].data.curve == PathCurve{{133, 99}, {166, 49}, {200, 0}}));
 
+  // The apex of a high peak lies beyond 16 bits (1.5 x 30000); the control points come from it as it is.
+  const auto peak = pathOf({{0, 0}, {100, 30000}, {200, 0}});
+  EXPECT_TRUE((peak[1].data.curve == PathCurve{{33, 14985}, {66, 29970}, {100, 30000}}));
+  EXPECT_TRUE((peak[2].data.curve == PathCurve{{133, 29970}, {166, 14985}, {200, 0}}));
+
   const auto four = pathOf({{0, 0}, {1000, 600}, {2000, 0}, {3000, 600}});
   EXPECT_TRUE((four[1].data.curve == PathCurve{{333, 333}, {666, 666}, {1000, 600}}));
   EXPECT_TRUE((four[2].data.curve == PathCurve{{1332, 532}, {1665, 66}, {2000, 0}}));

@@ -193,6 +193,15 @@ TEST(LinearFitNormal, AgreesWithTheDecompositionAndChecksItsList) {
   EXPECT_EQ(linearFitNormal(xs.data(), ys.data(), sig.data(), 5, a.data(), 3, twice.data(), 2, covar.rows(),
                             &chisq, BasisQuadratic),
             kFitRepeatedParam);
+  // The repetition is the answer even where the list also comes out too long.
+  std::vector<int16_t> repeatedLate{0, 2, 2, 3};
+  EXPECT_EQ(linearFitNormal(xs.data(), ys.data(), sig.data(), 5, a.data(), 3, repeatedLate.data(), 3,
+                            covar.rows(), &chisq, BasisQuadratic),
+            kFitRepeatedParam);
+  std::vector<int16_t> outside{0, 1, 4, 0};
+  EXPECT_EQ(linearFitNormal(xs.data(), ys.data(), sig.data(), 5, a.data(), 3, outside.data(), 2, covar.rows(),
+                            &chisq, BasisQuadratic),
+            kFitBadParamList);
 }
 
 TEST(Spline, ReproducesACubicFromItsEndSlopesAndInterpolatesKnots) {

@@ -2,6 +2,7 @@
 // 10,000 virtual units each way, on a recording device of one device unit to a virtual unit.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,14 +84,19 @@ TEST(LinkedUserLines, DrawNothingAcrossAHorizontalChartOrWithoutANumericXAxis) {
   }
 }
 
-TEST(UserLines, AnUnscaledAxisDrawsNothingAndAFailedLineEndsThePass) {
+TEST(UserLines, AnUnscaledAxisDrawsNothingAndAFailedLineEndsOnlyTheUserLines) {
   Marks m({{1, 2, 3}});
   m.userLine(0, 50, UserLineAxis::y1, 1);
   m.userLine(1, 60, UserLineAxis::y1, 1);
   m.graph->plot.moreDataHints = 3;
   m.device.drawAnswer = E00_MEM_ERROR;
+  m.device.failingObject = KX_OBJ_USER_LINE1;
+  // The failure ends the user lines, but the hints are drawn still and the failure stays the answer.
   EXPECT_EQ(DoUserLines(m.graph.get(), m.device.env(), m.bound.acc.get(), m.axes, 1), E00_MEM_ERROR);
-  EXPECT_THAT(m.device.calls, SizeIs(1));  // nothing after the failure, not even the hints
+  EXPECT_THAT(m.device.callsTo("drawPolyline"), SizeIs(1));
+  const auto hints = std::count_if(m.device.calls.begin(), m.device.calls.end(),
+                                   [](const RecordedCall& c) { return c.object == KX_OBJ_MORE_DATA_HINT; });
+  EXPECT_EQ(hints, 6);
 
   Marks unscaled({{1, 2, 3}});
   Marks::setAxis(unscaled.valueAxis, 0, 0);
