@@ -17,8 +17,6 @@ using P = VectorDrawPrimitives;
 
 constexpr Rect kWholeVirtualRect{-KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, KX_VIRTUAL_MAX, -KX_VIRTUAL_MAX};
 
-bool eitherVisible(const AreaInst* area, const LineInst* line) { return isVisible(area) || isVisible(line); }
-
 // A rectangle or an ellipse: a stroke only with a line, so that a shape without one has no outline.
 template <auto slot>
 void emitBox(DrawEnv& env, VectorDevice& device, const fRect& box, const AreaInst* area,

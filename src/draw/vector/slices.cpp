@@ -16,8 +16,6 @@ namespace {
 
 using P = VectorDrawPrimitives;
 
-bool eitherVisible(const AreaInst* area, const LineInst* line) { return isVisible(area) || isVisible(line); }
-
 fPoint2D pointAt(const fEllipseInfo& ellipse, int16_t degrees) {
   fPoint2D offset{};
   FindfPtFromAngle(degrees, ellipse.radiusX, ellipse.radiusY, &offset);
