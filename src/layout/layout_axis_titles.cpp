@@ -182,7 +182,7 @@ struct Titles {
       if (p.show) {
         int32_t room = mh + t.height;
         if (run.g.gauge) room += mh / 2;
-        if (run.legendSide == 2 && run.has(PDE_LEGEND)) room += mh;
+        if (run.legendSide == PDE_SIDE_BOTTOM && run.has(PDE_LEGEND)) room += mh;
         takeRoom(run, Side::bottom, room);
       }
       p.offsetY = -(3 * mh / 2) - frameHeight();
