@@ -62,7 +62,16 @@ KX_API uint16_t AdjustToKeepChartOnScreen(DrawEnv* env, GraphPtr graph);
  * of a 2D chart counted, else 0. */
 KX_API uint16_t GetSuperFrameBounds(GraphPtr graph, DrawEnv* env, Rect* bounds);
 
-/** Places and sizes the elements that `flags` names to suit the device. Answers a result code. */
+/** Where PlaceDefaultElements puts the legend that it places: its `legendSide`. */
+enum {
+  PDE_SIDE_RIGHT = 0,
+  PDE_SIDE_LEFT = 1,
+  PDE_SIDE_BOTTOM = 2,
+  PDE_SIDE_KEEP = 3 /**< The side of the frame on which the legend's box stands now. */
+};
+
+/** Places and sizes the elements that `flags` names to suit the device, with a legend on `legendSide` (a
+ * PDE_SIDE_ constant), measuring on `env`. Answers a result code. */
 KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);
 
 /** Switches the automatic layout on (nonzero) or off for the process; it is on at first. Answers the previous

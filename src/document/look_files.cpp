@@ -17,7 +17,8 @@ using namespace kx;
 namespace {
 
 constexpr uint32_t kLookMask = KX_LOAD_LOOK;
-constexpr auto kLegendSide = static_cast<int16_t>(LegendSide::bottom);
+// A look file keeps the legend on the side where it stands.
+constexpr int16_t kLegendSide = PDE_SIDE_KEEP;
 // The riser shape of every series of a bubble chart; scatter series count up from the shape after none.
 constexpr uint16_t kBubbleShape = 4;
 

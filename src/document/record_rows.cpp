@@ -225,9 +225,9 @@ constexpr Field k2240[] = {g<[](Graph& x) -> auto& { return x.plot.labelDistance
 constexpr Field k2245[] = {g<[](Graph& x) -> auto& { return x.plot.frameInset; }>(W::i32)};
 constexpr Field k2246[] = {g<[](Graph& x) -> auto& { return x.plot.lockCategoryLabelSize; }>(W::i16)};
 
-constexpr Field k1062[] = {g<[](Graph& x) -> auto& { return x.axisQuality[0].enabled; }>(W::i16)};
-constexpr Field k1063[] = {g<[](Graph& x) -> auto& { return x.axisQuality[1].enabled; }>(W::i16)};
-constexpr Field k1064[] = {g<[](Graph& x) -> auto& { return x.axisQuality[2].enabled; }>(W::i16)};
+constexpr Field k1062[] = {g<[](Graph& x) -> auto& { return x.axisQuality[kQualityY1].enabled; }>(W::i16)};
+constexpr Field k1063[] = {g<[](Graph& x) -> auto& { return x.axisQuality[kQualityY2].enabled; }>(W::i16)};
+constexpr Field k1064[] = {g<[](Graph& x) -> auto& { return x.axisQuality[kQualityX].enabled; }>(W::i16)};
 constexpr Field k1066[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[0]; }>(W::i16)};
 constexpr Field k1067[] = {g<[](Graph& x) -> auto& { return x.qualityInfo.storedWords[1]; }>(W::i16)};
 constexpr Field k2054[] = {g<[](Graph& x) -> auto& { return x.look.storedWords[0]; }>(W::i16)};

@@ -73,7 +73,8 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
         std::floor(frame.left + double(group) / (groups - 1) * (frame.right - frame.left) + 0.5)));
   };
   const int16_t top = to16(frame.top + kBandLabelStrip);
-  AxisQuality& looks = graph->axisQuality[1];
+  // The bands take their looks from the Y2 quality record.
+  AxisQuality& looks = graph->axisQuality[kQualityY2];
   FontInst& font = graph->gauge.font;
   auto band = [&](int from, int to, AreaInst& area, uint16_t object, const char* name, uint16_t labelObject) {
     const int16_t left = xOf(from), right = xOf(to);

@@ -182,7 +182,7 @@ struct Titles {
       if (p.show) {
         int32_t room = mh + t.height;
         if (run.g.gauge) room += mh / 2;
-        if (run.legendSide == 2 && run.has(PDE_LEGEND)) room += mh;
+        if (run.legendSide == PDE_SIDE_BOTTOM && run.has(PDE_LEGEND)) room += mh;
         takeRoom(run, Side::bottom, room);
       }
       p.offsetY = -(3 * mh / 2) - frameHeight();
@@ -290,9 +290,12 @@ struct Titles {
 
   // ---- 3D titles ----
 
+  // The recorded boxes of the labels beside the cube, where they were drawn in this view; else the
+  // wireframe's bounds with room for them.
   Rect boundsOf(uint16_t first, uint16_t second, int32_t topShift, int32_t leftShift, int32_t rightShift) {
     Rect box{};
-    if (GetObjectDetBox(run.graph, run.env, &box, first) || GetObjectDetBox(run.graph, run.env, &box, second))
+    if (recordedInCurrentView(*run.graph) && (GetObjectDetBox(run.graph, run.env, &box, first) ||
+                                              GetObjectDetBox(run.graph, run.env, &box, second)))
       return box;
     GetWireFrameBounds(run.graph, &box);
     box.top += topShift;
@@ -425,6 +428,17 @@ uint16_t GetObjectDetBox(Graph* graph, DrawEnv*, Rect* box, uint16_t object) {
   Select_FreeList(list);
   *box = united;
   return 1;
+}
+
+void noteRecordedView(Graph& graph) {
+  graph.work.wireframeRecorded = GetWireFrameBounds(&graph, &graph.work.recordedWireframe) != 0;
+}
+
+bool recordedInCurrentView(Graph& graph) {
+  Rect now{};
+  const Rect& then = graph.work.recordedWireframe;
+  return graph.work.wireframeRecorded && GetWireFrameBounds(&graph, &now) && now.left == then.left &&
+         now.top == then.top && now.right == then.right && now.bottom == then.bottom;
 }
 
 }  // namespace kx

@@ -193,7 +193,8 @@ void placeDataText(LayoutRun& run) {
   }
   if (run.g.vertical) return;
   const TextSize t = maximumLabelSize(run);
-  const bool legendRight = run.has(PDE_LEGEND) && run.legendSide == 0 && look.legend.wLegendFlags != 0;
+  const bool legendRight =
+      run.has(PDE_LEGEND) && run.legendSide == PDE_SIDE_RIGHT && look.legend.wLegendFlags != 0;
   if (look.axisY1.dataLabelPlacement == DataLabelPlacement::beyondEnd && legendRight &&
       !look.axisY1.bDescending)
     run.frame().right = saturate<int16_t>(run.frame().right - std::min(t.width / 2, 3000));

@@ -31,8 +31,6 @@ struct TitleSpacing {
 constexpr TitleSpacing kTitleSpacing{kTitleText, 3, 5};
 constexpr TitleSpacing kSubtitleSpacing{kSubtitleText, 2, 7};
 
-enum LegendSideCode : int16_t { kRight = 0, kLeft = 1, kBottom = 2, kKeepSide = 3 };
-
 constexpr uint32_t kY1Pair = PDE_Y1_LABELS | PDE_Y1_TITLE;
 constexpr uint32_t kY2Pair = PDE_Y2_LABELS | PDE_Y2_TITLE;
 constexpr uint32_t kXPair = PDE_X_LABELS | PDE_X_TITLE;
@@ -49,14 +47,14 @@ int32_t width(const Box& b) { return int32_t{b.right} - b.left; }
 
 // Side 3 keeps the side on which the legend box stands now, against the frame.
 int16_t sideOf(const LayoutRun& run, int16_t requested) {
-  if (requested != kKeepSide) return requested;
+  if (requested != PDE_SIDE_KEEP) return requested;
   const Box& frame = run.frame();
   const Box& legend = run.graph->look.legend.boxLegend;
   const int32_t cx = (int32_t{frame.left} + frame.right) / 2;
   const int32_t cy = (int32_t{frame.top} + frame.bottom) / 2;
-  if (legend.right < cx) return kLeft;
-  if (legend.top < (cy + frame.bottom) / 2) return kBottom;
-  return kRight;
+  if (legend.right < cx) return PDE_SIDE_LEFT;
+  if (legend.top < (cy + frame.bottom) / 2) return PDE_SIDE_BOTTOM;
+  return PDE_SIDE_RIGHT;
 }
 
 void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSpacing& spacing) {
@@ -139,8 +137,8 @@ void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
   run.legendSide = side;
   const Look& look = run.graph->look;
   const auto mark = [&](Side s) { run.resetEdge[size_t(s)] = true; };
-  if (side == kLeft || side == kRight) {
-    const bool left = side == kLeft;
+  if (side == PDE_SIDE_LEFT || side == PDE_SIDE_RIGHT) {
+    const bool left = side == PDE_SIDE_LEFT;
     mark(left ? Side::left : Side::right);
     if (run.g.vertical) {
       const AxisSide near = left ? AxisSide::low : AxisSide::high;
@@ -148,7 +146,7 @@ void resolveLegendSide(LayoutRun& run, int16_t legendSide) {
       claimAxisSide(run, look.axisY1.side, kY1Pair, near, far);
       claimAxisSide(run, look.axisY2.side, kY2Pair, near, far);
     }
-  } else if (side == kBottom) {
+  } else if (side == PDE_SIDE_BOTTOM) {
     run.flags |= (run.g.vertical ? kXPair : kY1Pair) | PDE_FOOTNOTE;
     mark(Side::bottom);
   }
@@ -177,14 +175,14 @@ Result layOutLegend(LayoutRun& run) {
   Box& legend = graph.look.legend.boxLegend;
   const int32_t mh = run.marginHeight, mw = run.marginWidth;
   LayoutEdges& w = run.free;
-  if (side == kRight) {
+  if (side == PDE_SIDE_RIGHT) {
     w.right = std::min(w.right, legend.left - (run.g.polar ? mw : 3 * mw / 2));
     if (!run.g.vertical) w.right -= mw;
     commitEdge(run, Side::right);
-  } else if (side == kLeft) {
+  } else if (side == PDE_SIDE_LEFT) {
     w.left = std::max(w.left, legend.right + mw);
     commitEdge(run, Side::left);
-  } else if (side == kBottom) {
+  } else if (side == PDE_SIDE_BOTTOM) {
     const int32_t lh = height(legend);
     w.bottom += lh;
     legend.top = saturate<int16_t>(w.bottom);
@@ -200,11 +198,11 @@ void centreLegend(LayoutRun& run) {
   if (!run.has(PDE_LEGEND) || run.g.threeD) return;
   const Box& frame = run.frame();
   Box& legend = run.graph->look.legend.boxLegend;
-  if (run.legendSide == kRight || run.legendSide == kLeft) {
+  if (run.legendSide == PDE_SIDE_RIGHT || run.legendSide == PDE_SIDE_LEFT) {
     const int32_t lh = height(legend);
     legend.top = saturate<int16_t>(std::min(kEdge, frame.top - (height(frame) - lh) / 2));
     legend.bottom = saturate<int16_t>(std::max(-kEdge, legend.top - lh));
-  } else if (run.legendSide == kBottom) {
+  } else if (run.legendSide == PDE_SIDE_BOTTOM) {
     const int32_t lw = width(legend);
     legend.left = saturate<int16_t>(std::max(-kEdge, frame.left + (width(frame) - lw) / 2));
     legend.right = saturate<int16_t>(std::min(kEdge, legend.left + lw));

@@ -191,7 +191,7 @@ void roomForY1(LayoutRun& run) {
       takeRoom(run, Side::bottom, run.labelRoom.bottom);
     }
     const int16_t legendSide = run.legendSide;
-    if (legendSide == 1 || legendSide == 2 || g.look.legend.wLegendFlags == 0) {
+    if (legendSide == PDE_SIDE_LEFT || legendSide == PDE_SIDE_BOTTOM || g.look.legend.wLegendFlags == 0) {
       const int32_t reach = kPageEdge - mw - s.width;
       if (reach < frame.right) w.right -= frame.right - reach;
     } else {

@@ -218,9 +218,9 @@ void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   const ScopeExit done([&] { g.legend.laidOut = 1; });
   const LegendSide placed = g.legend.nLegendLayout;
   if (placed == LegendSide::right || placed == LegendSide::left || placed == LegendSide::bottom) {
-    const int16_t side = static_cast<int16_t>(placed == LegendSide::right  ? 0
-                                              : placed == LegendSide::left ? 1
-                                                                           : 2);
+    const int16_t side = placed == LegendSide::right  ? PDE_SIDE_RIGHT
+                         : placed == LegendSide::left ? PDE_SIDE_LEFT
+                                                      : PDE_SIDE_BOTTOM;
     placeDefaultElements(env, g, PDE_LEGEND, side, true);
     return;
   }

@@ -212,6 +212,54 @@ TEST_F(PlaceDefaultElementsTest, ThreadsLayOutTheirOwnGraphsAlike) {
   }
 }
 
+// The 3D axis titles stand by the boxes that a drawing recorded for the labels beside the cube only while
+// the cube is seen as it was then; after a drawing of another view they are placed as without any drawing.
+TEST_F(PlaceDefaultElementsTest, ThreeDTitlesFollowOnlyLabelsRecordedInTheSameView) {
+  constexpr uint32_t kWith3D = kEverything | PDE_3D_VIEW | PDE_3D_CUBE;
+  constexpr uint16_t kTitleBoxes[] = {KX_ATTR_AXIS3D_Z_TITLE_BOX, KX_ATTR_AXIS3D_X_TITLE_BOX,
+                                      KX_ATTR_AXIS3D_Y_LEFT_TITLE_BOX, KX_ATTR_AXIS3D_Y_RIGHT_TITLE_BOX};
+  const auto titled = [](BarGraph& bars) {
+    for (const uint16_t shown : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN, KX_ATTR_AXIS3D_Z_TITLE_SHOWN,
+                                 KX_ATTR_AXIS3D_X_TITLE_SHOWN, KX_ATTR_AXIS3D_Y_LEFT_TITLE_SHOWN,
+                                 KX_ATTR_AXIS3D_Y_RIGHT_TITLE_SHOWN})
+      set(bars.g, 1, shown, 1);
+    SetGraphGroupsTitle(bars.g, "Quarter");
+    SetGraphSeriesTitle(bars.g, "Region");
+    SetGraphY1AxisTitle(bars.g, "Revenue");
+  };
+  const auto titleBoxes = [&](GraphPtr g) {
+    std::vector<std::vector<int16_t>> boxes;
+    for (const uint16_t code : kTitleBoxes) {
+      const Box b = box(g, code);
+      boxes.push_back({b.left, b.top, b.right, b.bottom});
+    }
+    return boxes;
+  };
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+  kx_SetSize(device, 800, 600);
+  const auto record = [&](GraphPtr g) { ASSERT_EQ(DryRunTheGraph(device, g, 1, 1, 1), E00_OK); };
+
+  BarGraph unrecorded(3, 4, KX_VARIANT_3D_RISER_BARS);
+  titled(unrecorded);
+  ASSERT_EQ(ZR_PlaceDefaultElements(unrecorded.g, kWith3D, 0, 800, 600), E00_OK);
+  const auto fromTheWireframe = titleBoxes(unrecorded.g);
+
+  BarGraph moved(3, 4, KX_VARIANT_3D_RISER_BARS);
+  titled(moved);
+  for (int step = 0; step < 3; ++step) Customize3DView(moved.g, 27, 150);
+  record(moved.g);
+  ASSERT_EQ(ZR_PlaceDefaultElements(moved.g, kWith3D, 0, 800, 600), E00_OK);
+  EXPECT_EQ(titleBoxes(moved.g), fromTheWireframe) << "the labels were recorded in a view moved since";
+
+  // Recorded in the view that the layout sets again: the value-axis titles stand over the recorded labels.
+  record(unrecorded.g);
+  ASSERT_EQ(ZR_PlaceDefaultElements(unrecorded.g, kWith3D, 0, 800, 600), E00_OK);
+  const auto byTheLabels = titleBoxes(unrecorded.g);
+  EXPECT_NE(byTheLabels[2], fromTheWireframe[2]);
+  EXPECT_NE(byTheLabels[3], fromTheWireframe[3]);
+  kx_FreeDevice(device);
+}
+
 TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {
   BarGraph bars;
   EXPECT_EQ(EnablePlaceDefaultElements(0), 1);

@@ -83,6 +83,10 @@ struct WorkState {
   const FixedMatrix* pFixedMatrix = nullptr;  // borrowed from the scene that is being drawn
   VarArray<Point3D> pScatterCentres;          // of the markers of the last 3D scatter drawing
   WireframeState wireframe;
+  // The bounds of a 3D chart's wireframe when its graph layer was last recorded for hit tests: the boxes
+  // recorded then describe the view only while the wireframe still has these bounds.
+  Rect recordedWireframe{};
+  bool wireframeRecorded = false;
 };
 
 }  // namespace kx
