@@ -19,6 +19,8 @@ using CairoContext = CHandle<cairo_t, cairo_destroy>;
 using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
 
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
+// Added to a device coordinate, it names the centre of that pixel; cairo addresses pixel corners.
+inline constexpr double kPixelCentre = 0.5;
 
 // The device pixels that the shape being drawn covers, each value wrapped to 16 bits. Gradients and pictures
 // are laid over it.

@@ -12,7 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr double kPixelCentre = 0.5;
 constexpr double kTurn = 2 * kPi;
 
 double radiansOfDegrees(double degrees) { return degrees / kDegreesPerRadian; }
