@@ -149,6 +149,38 @@ TEST(CairoPaint, AHiddenRingPaintsNothingAndTheCrustHangsUnderTheRim) {
               0.05 * radius * rows);
 }
 
+TEST(CairoPaint, ObliqueWallsMoveAsFarAcrossAsTheFaceAndWholeRingsHaveNoChord) {
+  const AreaInst area = plainArea(0, 0, 0);
+  const int16_t oblique = INT16_MIN;
+  {
+    // A pie three times as wide as high; its wall runs up and to the right by the depth's 37 pixels, that is
+    // 26 across, past the rim's rightmost point at column 346.
+    CairoCanvas canvas(401, 401);
+    const Rect pie{-12000, 4000, 12000, -4000};
+    const Point start = pointAtAngle(pie, 300), end = pointAtAngle(pie, 60);
+    ASSERT_EQ(DrawSliceCrust(canvas.env(), &area, nullptr, &pie, &start, &end, 3000, 100, 1, 0, 0, &oblique,
+                             sizeof oblique),
+              E00_OK);
+    const Image image = canvas.image();
+    const auto paintedInColumn = [&](int x) {
+      for (int y = 0; y < image.height; ++y)
+        if (alphaOf(image.at(x, y)) != 0) return true;
+      return false;
+    };
+    EXPECT_TRUE(paintedInColumn(366));
+    for (int x = 376; x < image.width; ++x) EXPECT_FALSE(paintedInColumn(x)) << x;
+  }
+  // A whole ring outlined from 180 degrees: its hole's centre stays empty.
+  CairoCanvas canvas(401, 401);
+  const LineInst line = plainLine(0);
+  const Rect ring{-12000, 12000, 12000, -12000};
+  const Point from = pointAtAngle(ring, 180);
+  ASSERT_EQ(DrawSlice(canvas.env(), &area, &line, &ring, &from, &from, 50, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image image = canvas.image();
+  EXPECT_EQ(alphaOf(image.at(200, 200)), 0u);
+  EXPECT_NE(alphaOf(image.at(60, 200)), 0u);
+}
+
 TEST(CairoPaint, GradientsPatternsAndDashes) {
   {
     CairoCanvas canvas(401, 40);
