@@ -53,7 +53,7 @@ struct CairoDevice final : DeviceRecord {
   double underlineOffset = 0;  // Below the baseline.
   double strikeOutOffset = 0;  // Negative: above the baseline.
 
-  // The picture that the last picture fill decoded, kept until the drawing ends.
+  // The picture that the last picture fill decoded, kept until the drawing or the export ends.
   struct {
     const void* table = nullptr;
     String name;
@@ -63,6 +63,7 @@ struct CairoDevice final : DeviceRecord {
   } picture;
 
   cairo_t* cr() const { return context.get(); }
+  void forgetPicture();
   void endDrawing();
 };
 

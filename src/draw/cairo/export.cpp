@@ -6,8 +6,10 @@
 namespace kx {
 namespace {
 
-// What an export draws onto: what earlier drawings left stays, since the paint is transparent.
-void prepareSurface(const CairoDevice& device) {
+// What an export draws onto: what earlier drawings left stays, since the paint is transparent. Pictures are
+// read again, since a graph or a picture file may have changed since the last export.
+void prepareSurface(CairoDevice& device) {
+  device.forgetPicture();
   cairo_set_source_rgba(device.cr(), 1, 1, 1, 0);
   cairo_paint(device.cr());
 }

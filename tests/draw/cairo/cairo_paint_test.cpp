@@ -325,6 +325,33 @@ TEST(CairoPaint, PicturesStretchOverTheShape) {
   EXPECT_EQ(effectRow(layer)[100], argb(255, 0, 0));
 }
 
+TEST(CairoPaint, EachExportReadsItsPicturesAgain) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("picture.png");
+  const auto writePicture = [&](uint8_t red) {
+    const Bytes png = encodePng(1, 1, {red, 0, 0}, {.colorType = 2});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  };
+  CairoCanvas canvas(20, 20);
+  EffectBlock effect{};
+  effect.entries[0].kind = KX_EFFECT_PICTURE;
+  std::snprintf(effect.entries[0].settings.picture.name, sizeof effect.entries[0].settings.picture.name, "%s",
+                path.c_str());
+  AreaInst area = plainArea(0, 0, 65535);
+  area.color.kind = KX_COLOR_EFFECT;
+  area.color.effect = &effect;
+  writePicture(255);
+  ASSERT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 0, 0, 9, 19, 1, 0, 0, nullptr, 0), E00_OK);
+  // An export in between: it draws no graph, and the picture changes after it.
+  const std::string image = folder.path("image.png");
+  EXPECT_NE(DevBmc_ExportToFile(nullptr, canvas.env(), image.c_str()), E00_OK);
+  writePicture(0);
+  ASSERT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 10, 0, 19, 19, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image drawn = canvas.image();
+  EXPECT_EQ(drawn.at(5, 10), argb(255, 0, 0));
+  EXPECT_EQ(drawn.at(15, 10), argb(0, 0, 0));
+}
+
 PathElement circle(double cx, double cy, double radius) {
   PathElement arc{};
   arc.kind = KX_PATH_ARC;
