@@ -23,6 +23,9 @@ enum {
   KX_EFFECT_REMOVE = 9999
 };
 
+/** PresetGradient::band: the repeating bands go on beyond the ends, the mirrored ones run there and back. */
+enum { KX_BAND_REPEATED = 2, KX_BAND_MIRRORED = 3, KX_BAND_REPEATED_MIRRORED = 4 };
+
 /** Two colours in one of the fixed directions (22 bytes). */
 typedef struct PresetGradient {
   /** The first colour. */
@@ -31,7 +34,7 @@ typedef struct PresetGradient {
    * The last colour. */
   /** Kept as they are. */
   uint16_t stored[2];
-  int16_t band;      /**< 2 and 4 repeat beyond the ends; 3 and 4 run there and back. */
+  int16_t band;      /**< A KX_BAND_ constant, or anything else for one plain band. */
   int16_t direction; /**< 1 to 8 linear, 9 to 13 radial. */
   /** Kept as it is. */
   uint16_t storedLast;

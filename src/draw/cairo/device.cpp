@@ -77,12 +77,16 @@ void DrawnBounds::addArc(double cx, double cy, double rx, double ry, double star
   }
 }
 
-void CairoDevice::endDrawing() {
-  context = nullptr;
-  surface = nullptr;
+void CairoDevice::forgetPicture() {
   picture.held = false;
   picture.surface = nullptr;
   picture.name.clear();
+}
+
+void CairoDevice::endDrawing() {
+  context = nullptr;
+  surface = nullptr;
+  forgetPicture();
 }
 
 CairoDevice* cairoOf(const DrawEnv* env) { return recordOf<CairoDevice>(env); }

@@ -19,6 +19,8 @@ using CairoContext = CHandle<cairo_t, cairo_destroy>;
 using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
 
 inline constexpr double kDegreesPerRadian = 57.29577951308232;
+// Added to a device coordinate, it names the centre of that pixel; cairo addresses pixel corners.
+inline constexpr double kPixelCentre = 0.5;
 
 // The device pixels that the shape being drawn covers, each value wrapped to 16 bits. Gradients and pictures
 // are laid over it.
@@ -51,7 +53,7 @@ struct CairoDevice final : DeviceRecord {
   double underlineOffset = 0;  // Below the baseline.
   double strikeOutOffset = 0;  // Negative: above the baseline.
 
-  // The picture that the last picture fill decoded, kept until the drawing ends.
+  // The picture that the last picture fill decoded, kept until the drawing or the export ends.
   struct {
     const void* table = nullptr;
     String name;
@@ -61,6 +63,7 @@ struct CairoDevice final : DeviceRecord {
   } picture;
 
   cairo_t* cr() const { return context.get(); }
+  void forgetPicture();
   void endDrawing();
 };
 

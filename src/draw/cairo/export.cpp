@@ -6,8 +6,10 @@
 namespace kx {
 namespace {
 
-// What an export draws onto: what earlier drawings left stays, since the paint is transparent.
-void prepareSurface(const CairoDevice& device) {
+// What an export draws onto: what earlier drawings left stays, since the paint is transparent. Pictures are
+// read again, since a graph or a picture file may have changed since the last export.
+void prepareSurface(CairoDevice& device) {
+  device.forgetPicture();
   cairo_set_source_rgba(device.cr(), 1, 1, 1, 0);
   cairo_paint(device.cr());
 }
@@ -60,10 +62,16 @@ KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   if (!buffer || !size) return E00_INVALID_NULL_ARG;
   return withCairo(env, [&](CairoDevice& device) {
     prepareSurface(device);
-    KX_TRY(drawnAnswer(device, DrawTheGraph(env, graph, 1, 1, 1)));
+    const Result drawn = drawnAnswer(device, DrawTheGraph(env, graph, 1, 1, 1));
+    // A format that cannot be written, then a write that failed, outrank what the drawing answered.
     const Result written = writeSurfaceToNewBuffer(device, buffer, size);
-    return written == E00_OK || written == E00_NOT_IMPLEMENTED || written == E00_MEM_ERROR
-               ? written
-               : Result{E00_FILE_WRITE_ERROR};
+    if (written == E00_NOT_IMPLEMENTED || written == E00_MEM_ERROR) return written;
+    if (written != E00_OK) return Result{E00_FILE_WRITE_ERROR};
+    if (drawn != E00_OK) {
+      DevBmc_FreeMemory(*buffer);
+      *buffer = nullptr;
+      *size = 0;
+    }
+    return drawn;
   });
 }

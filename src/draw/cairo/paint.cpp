@@ -150,7 +150,7 @@ GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opaci
     record.kind = KX_GRADIENT_BETWEEN_POINTS;
     record.geometry.linear = {{ends[0], ends[1]}, {ends[2], ends[3]}};
   }
-  if (preset.band == 3 || preset.band == 4) {
+  if (preset.band == KX_BAND_MIRRORED || preset.band == KX_BAND_REPEATED_MIRRORED) {
     // There and back: the first stop is opaque whatever the opacity.
     addStop(record, preset.from, KX_OPAQUE_ALPHA, 0);
     addStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION / 2);

@@ -6,8 +6,6 @@
 namespace kx {
 namespace {
 
-constexpr double kPixelCentre = 0.5;
-
 bool isFinite(const PathArc& arc) {
   return std::isfinite(arc.center.x) && std::isfinite(arc.center.y) && std::isfinite(arc.radiusX) &&
          std::isfinite(arc.radiusY) && std::isfinite(arc.startAngle) && std::isfinite(arc.endAngle);

@@ -12,8 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr double kPixelCentre = 0.5;
-
 // A visible line's width in device pixels, or 0 for none.
 double strokeWidth(DrawEnv& env, const LineInst* line) {
   return isVisible(line) ? DevBmc_DeviceLineWidth(&env, line->width) : 0;

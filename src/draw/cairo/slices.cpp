@@ -12,7 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr double kPixelCentre = 0.5;
 constexpr double kTurn = 2 * kPi;
 
 double radiansOfDegrees(double degrees) { return degrees / kDegreesPerRadian; }
@@ -65,8 +64,12 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
     cairo_arc_negative(cr, x, y, std::max(holeRx, 0.0), -radiansOfDegrees(start), -radiansOfDegrees(end));
     addOutlinePoint(device.bounds, e, start, holeRx, holeRy);
     addOutlinePoint(device.bounds, e, end, holeRx, holeRy);
-    // The rim then runs the other way round from the hole, which the winding fill leaves empty.
-    if (sweep >= kFullTurn) cairo_move_to(cr, x + e.rx, y);
+    // The rim then runs the other way round from the hole, which the winding fill leaves empty. It starts
+    // where its arc starts, so that no edge joins it to another point of the rim.
+    if (sweep >= kFullTurn) {
+      const double a = radiansOfDegrees(start);
+      cairo_move_to(cr, x + e.rx * std::cos(a), y - e.rx * std::sin(a));
+    }
   }
   cairo_arc(cr, x, y, e.rx, -radiansOfDegrees(end), -radiansOfDegrees(start));
   cairo_identity_matrix(cr);
@@ -102,7 +105,8 @@ bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse
   addEdge(0, 0);
   double dx = 0, dy = depth;
   if (oblique) {
-    dx = std::trunc(depth * std::cos(radiansOf(45)));
+    // Only y is scaled: across, the depth moves as far as on the device.
+    dx = std::trunc(crust.depth * std::cos(radiansOf(45)));
     dy = -std::trunc(depth * std::sin(radiansOf(45)));
     cairo_line_to(cr, x + p2.x + dx, y - p2.y + dy);
   }

@@ -193,6 +193,37 @@ Result measuring(DrawEnv* env, Body body) {
   }
 }
 
+// The lines of a label in its text box: the text itself when it fits on one, else what the splitter makes of
+// it. A failed split leaves no lines, and only the frame is drawn.
+Result labelLines(DrawEnv* env, const FontInst& font, const char* text, int32_t textWidth,
+                  const Rect& textBox, uint16_t wrap, Vector<String>& lines) {
+  const int32_t boxWidth = wrap32(int64_t{textBox.right} - textBox.left + 1);
+  if (!ContainsNewLine(text) && textWidth <= boxWidth) {
+    lines.emplace_back(text);
+    return E00_OK;
+  }
+  WrapRecord record;
+  if (InitWrapInfo(nullptr, &record.info, kWrapLines, 1) != E00_OK) return E00_MEM_ERROR;
+  if (WrapLabelText(env, text, &font, boxWidth, wrap, kWrapUtf8Text, &record.info) == E00_OK) {
+    lines = linesOf(record.info);
+  }
+  return E00_OK;
+}
+
+struct LabelIds {
+  uint16_t object;
+  int16_t series, group;
+};
+
+// The font's frame behind the whole label box, turned about the centre with the label.
+void drawFrame(DrawEnv* env, const FontInst& font, const Rect& labelBox, fPoint2D centre, LabelIds ids) {
+  AreaInst fill = font.background;
+  LineInst border = font.border;
+  const Point at{saturate<int32_t>(std::lround(centre.x)), saturate<int32_t>(std::lround(centre.y))};
+  DevGen_DrawFancyBox(env, &fill, &border, &font, &labelBox, at, wrap16(std::abs(wrap16(ids.object))),
+                      ids.series, ids.group, wrap16(font.fancyBox.outline), wrap16(font.fancyBox.style));
+}
+
 template <class T>
 void store(T* out, auto value) {
   if (out) *out = saturate<T>(value);
@@ -338,24 +369,10 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       xInsetRect(&textBox, wrap16(margin / 2), wrap16(margin / 2));
       textWidth -= margin;
     }
-    const int32_t boxWidth = wrap32(int64_t{textBox.right} - textBox.left + 1);
     Vector<String> lines;
-    if (!ContainsNewLine(text) && textWidth <= boxWidth) {
-      lines.emplace_back(text);
-    } else {
-      WrapRecord record;
-      if (InitWrapInfo(nullptr, &record.info, kWrapLines, 1) != E00_OK) return Result{E00_MEM_ERROR};
-      // A failed split leaves no lines: only the frame is drawn.
-      if (WrapLabelText(env, text, font, boxWidth, wrap, kWrapUtf8Text, &record.info) == E00_OK) {
-        lines = linesOf(record.info);
-      }
-    }
+    KX_TRY(labelLines(env, *font, text, textWidth, textBox, wrap, lines));
     if (font->fancyBox.style != KX_FRAME_NONE || font->background.bevel.kind != KX_BEVEL_NONE) {
-      AreaInst fill = font->background;
-      LineInst border = font->border;
-      const Point at{saturate<int32_t>(std::lround(centre.x)), saturate<int32_t>(std::lround(centre.y))};
-      DevGen_DrawFancyBox(env, &fill, &border, font, &labelBox, at, wrap16(std::abs(wrap16(object))), series,
-                          group, wrap16(font->fancyBox.outline), wrap16(font->fancyBox.style));
+      drawFrame(env, *font, labelBox, centre, {object, series, group});
       // The frame made its own colours cairo's source.
       KX_TRY(selectFont(env, font));
     }

@@ -104,12 +104,18 @@ TEST(CairoExport, AnswersForFormatsFoldersAndAStoppedContext) {
   const std::string png = folder.path("image.png");
   const KxResult drawn = DevBmc_ExportToFile(nullptr, canvas.env(), png.c_str());
   EXPECT_TRUE(std::ifstream(png).good());
+  ASSERT_NE(drawn, E00_OK);
   buffer = &buffer;
   EXPECT_EQ(DevBmc_ExportToMemory(nullptr, canvas.env(), &buffer, &size), drawn);
-  if (drawn != E00_OK) {
-    EXPECT_EQ(buffer, nullptr);
-  }
-  if (buffer) DevBmc_FreeMemory(buffer);
+  EXPECT_EQ(buffer, nullptr);
+  EXPECT_EQ(size, 0U);
+  // A format that cannot be written is the answer, whatever the drawing answered.
+  ASSERT_EQ(DevBmc_SetOutputFormat(canvas.env(), KX_OUTPUT_GIF), E00_OK);
+  EXPECT_EQ(DevBmc_ExportToFile(nullptr, canvas.env(), gif.c_str()), E00_NOT_IMPLEMENTED);
+  EXPECT_FALSE(std::ifstream(gif).good());
+  buffer = &buffer;
+  EXPECT_EQ(DevBmc_ExportToMemory(nullptr, canvas.env(), &buffer, &size), E00_NOT_IMPLEMENTED);
+  EXPECT_EQ(buffer, nullptr);
 }
 
 }  // namespace

@@ -149,6 +149,38 @@ TEST(CairoPaint, AHiddenRingPaintsNothingAndTheCrustHangsUnderTheRim) {
               0.05 * radius * rows);
 }
 
+TEST(CairoPaint, ObliqueWallsMoveAsFarAcrossAsTheFaceAndWholeRingsHaveNoChord) {
+  const AreaInst area = plainArea(0, 0, 0);
+  const int16_t oblique = INT16_MIN;
+  {
+    // A pie three times as wide as high; its wall runs up and to the right by the depth's 37 pixels, that is
+    // 26 across, past the rim's rightmost point at column 346.
+    CairoCanvas canvas(401, 401);
+    const Rect pie{-12000, 4000, 12000, -4000};
+    const Point start = pointAtAngle(pie, 300), end = pointAtAngle(pie, 60);
+    ASSERT_EQ(DrawSliceCrust(canvas.env(), &area, nullptr, &pie, &start, &end, 3000, 100, 1, 0, 0, &oblique,
+                             sizeof oblique),
+              E00_OK);
+    const Image image = canvas.image();
+    const auto paintedInColumn = [&](int x) {
+      for (int y = 0; y < image.height; ++y)
+        if (alphaOf(image.at(x, y)) != 0) return true;
+      return false;
+    };
+    EXPECT_TRUE(paintedInColumn(366));
+    for (int x = 376; x < image.width; ++x) EXPECT_FALSE(paintedInColumn(x)) << x;
+  }
+  // A whole ring outlined from 180 degrees: its hole's centre stays empty.
+  CairoCanvas canvas(401, 401);
+  const LineInst line = plainLine(0);
+  const Rect ring{-12000, 12000, 12000, -12000};
+  const Point from = pointAtAngle(ring, 180);
+  ASSERT_EQ(DrawSlice(canvas.env(), &area, &line, &ring, &from, &from, 50, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image image = canvas.image();
+  EXPECT_EQ(alphaOf(image.at(200, 200)), 0u);
+  EXPECT_NE(alphaOf(image.at(60, 200)), 0u);
+}
+
 TEST(CairoPaint, GradientsPatternsAndDashes) {
   {
     CairoCanvas canvas(401, 40);
@@ -291,6 +323,33 @@ TEST(CairoPaint, PicturesStretchOverTheShape) {
   std::snprintf(layer.settings.picture.name, sizeof layer.settings.picture.name, "%s",
                 "/no/such/picture.png");
   EXPECT_EQ(effectRow(layer)[100], argb(255, 0, 0));
+}
+
+TEST(CairoPaint, EachExportReadsItsPicturesAgain) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("picture.png");
+  const auto writePicture = [&](uint8_t red) {
+    const Bytes png = encodePng(1, 1, {red, 0, 0}, {.colorType = 2});
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  };
+  CairoCanvas canvas(20, 20);
+  EffectBlock effect{};
+  effect.entries[0].kind = KX_EFFECT_PICTURE;
+  std::snprintf(effect.entries[0].settings.picture.name, sizeof effect.entries[0].settings.picture.name, "%s",
+                path.c_str());
+  AreaInst area = plainArea(0, 0, 65535);
+  area.color.kind = KX_COLOR_EFFECT;
+  area.color.effect = &effect;
+  writePicture(255);
+  ASSERT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 0, 0, 9, 19, 1, 0, 0, nullptr, 0), E00_OK);
+  // An export in between: it draws no graph, and the picture changes after it.
+  const std::string image = folder.path("image.png");
+  EXPECT_NE(DevBmc_ExportToFile(nullptr, canvas.env(), image.c_str()), E00_OK);
+  writePicture(0);
+  ASSERT_EQ(DrawRectDevice(canvas.env(), &area, nullptr, 10, 0, 19, 19, 1, 0, 0, nullptr, 0), E00_OK);
+  const Image drawn = canvas.image();
+  EXPECT_EQ(drawn.at(5, 10), argb(255, 0, 0));
+  EXPECT_EQ(drawn.at(15, 10), argb(0, 0, 0));
 }
 
 PathElement circle(double cx, double cy, double radius) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cairo_canvas.h"
+#include "graph/graph.h"
+#include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 
@@ -58,6 +60,29 @@ TEST_F(CairoText, ACentredLabelIsCentredAndTurnsAboutItsBox) {
   font_->orientation = KX_TEXT_LEVEL;
   const Ink left = drawn("Sample", KX_TEXT_LEVEL);
   EXPECT_NEAR(left.left, 100, 3);
+}
+
+TEST_F(CairoText, TheGraphsAntialiasingAttributeSmoothsTextOrNot) {
+  const CHandle<Graph, FreeGraphPtr> graph(AllocGraphPtr());
+  uint16_t word = 0;
+  ASSERT_EQ(GetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, -3, -3, KX_ATTR_TEXT_ANTIALIASING, &word),
+            1);
+  EXPECT_EQ(word, 2);
+  // The pixels that the ink only partly covers; none without smoothing.
+  const auto greyPixels = [&](uint16_t setting) {
+    EXPECT_EQ(
+        SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_NONE, -3, -3, KX_ATTR_TEXT_ANTIALIASING, &setting),
+        1);
+    CairoCanvas canvas(400, 400);
+    EXPECT_EQ(DESetGraphData(canvas.env(), graph.get()), E00_OK);
+    EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, "Sample", 1, 0, 0, nullptr, 0), E00_OK);
+    int grey = 0;
+    for (const Argb pixel : canvas.image().pixels) grey += alphaOf(pixel) != 0 && alphaOf(pixel) != 255;
+    return grey;
+  };
+  EXPECT_EQ(greyPixels(0), 0);
+  EXPECT_GT(greyPixels(1), 20);
+  EXPECT_GT(greyPixels(2), 20);
 }
 
 TEST_F(CairoText, MeasuresTakeTheWidestLineAndOneLineHeight) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kOpaque = 255;
 constexpr int kRadialDirection = 9;
-constexpr int16_t kRepeatBand = 2, kMirrorBand = 3, kRepeatMirrorBand = 4;
 
 void SvgWriteGradientStop(SvgContext& context, String& block, int offsetPercent, const RGB16& color,
                           int opacity) {
@@ -29,7 +28,7 @@ void SvgWriteGradientStop(SvgContext& context, String& block, int offsetPercent,
 }
 
 void appendTwoColourStops(SvgContext& context, String& block, const PresetGradient& gradient) {
-  if (gradient.band == kMirrorBand || gradient.band == kRepeatMirrorBand) {
+  if (gradient.band == KX_BAND_MIRRORED || gradient.band == KX_BAND_REPEATED_MIRRORED) {
     SvgWriteGradientStop(context, block, 6, gradient.from, kOpaque);
     SvgWriteGradientStop(context, block, 48, gradient.to, kOpaque);
     SvgWriteGradientStop(context, block, 52, gradient.to, kOpaque);
@@ -41,7 +40,7 @@ void appendTwoColourStops(SvgContext& context, String& block, const PresetGradie
 }
 
 std::string_view spreadOf(const PresetGradient& gradient) {
-  const bool repeats = gradient.band == kRepeatBand || gradient.band == kRepeatMirrorBand;
+  const bool repeats = gradient.band == KX_BAND_REPEATED || gradient.band == KX_BAND_REPEATED_MIRRORED;
   return repeats ? " spreadMethod='repeat'" : "";
 }
 
