@@ -353,6 +353,116 @@ TEST(SliceOutlines, HaveTheirCountsAndAHoleOrACentre) {
   EXPECT_EQ(count, 2);
 }
 
+bool near(fPoint2D a, fPoint2D b) { return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9; }
+
+// The real outlines of the vector devices: whole degrees, the hole backwards or the centre, and the first
+// point again below 400 units; one point less above, where the stepped arc has no closing point.
+TEST(SliceOutlines, InRealNumbersStepByWholeDegrees) {
+  const struct {
+    int rx, ry;
+    int16_t start, end, percent;
+    uint16_t count;
+  } cases[] = {{100, 50, 0, 90, KX_SLICE_NO_HOLE, 93},
+               {100, 50, 0, 90, 50, 183},
+               {100, 50, 300, 30, KX_SLICE_NO_HOLE, 93},
+               {500, 250, 0, 90, KX_SLICE_NO_HOLE, 92},
+               {500, 250, 0, 90, 50, 182}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.rx << " " << test.start << ".." << test.end << " "
+                                    << test.percent);
+    const SliceInfo slice = [&] {
+      const Rect rect = centeredRect(test.rx, test.ry);
+      const auto at = [](int degrees, int rx, int ry) {
+        const double radians = degrees * M_PI / 180;
+        return Point{static_cast<int32_t>(std::lround(1000 + rx * std::cos(radians))),
+                     static_cast<int32_t>(std::lround(1000 - ry * std::sin(radians)))};
+      };
+      const Point from = at(test.start, test.rx, test.ry), to = at(test.end, test.rx, test.ry);
+      SliceInfo built;
+      CalcSliceInfo(&built, &rect, &from, &to, test.percent);
+      return built;
+    }();
+    fSliceInfo real;
+    ifSlice(&real, &slice);
+    uint16_t count = 0;
+    const OwnedBlock<fPoint2D> points(AllocSlicefPoints(nullptr, &real, &count));
+    ASSERT_EQ(count, test.count);
+    const auto onRim = [](double degrees, double rx, double ry) {
+      return fPoint2D{1000 + rx * std::cos(degrees * M_PI / 180), 1000 - ry * std::sin(degrees * M_PI / 180)};
+    };
+    const int sweep = (test.end - test.start + 360) % 360;
+    const double holeX = test.rx * (100 - test.percent) / 100.0,
+                 holeY = test.ry * (100 - test.percent) / 100.0;
+    EXPECT_NEAR(points.get()[0].x, onRim(test.start, test.rx, test.ry).x, 0.5);
+    EXPECT_NEAR(points.get()[sweep].y, onRim(test.end, test.rx, test.ry).y, 0.5);
+    const fPoint2D afterArc = points.get()[sweep + 1];
+    if (test.percent == KX_SLICE_NO_HOLE) {
+      EXPECT_TRUE(near(afterArc, {1000, 1000}));
+    } else {
+      EXPECT_NEAR(afterArc.x, onRim(test.end, holeX, holeY).x, 0.5);
+      EXPECT_NEAR(afterArc.y, onRim(test.end, holeX, holeY).y, 0.5);
+    }
+    if (test.rx < 400) {
+      EXPECT_TRUE(near(points.get()[count - 1], points.get()[0]));
+    }
+  }
+
+  // Only 100 means no hole to the walked outline: 0 walks back along a hole as large as the slice.
+  const SliceInfo noHole = quarterSlice(100, 50, 0);
+  uint16_t count = 0;
+  const OwnedBlock<Point> walked(AllocSlicePointsWEllipse(nullptr, &noHole, &count));
+  ASSERT_EQ(count % 2, 1);
+  const int arc = count / 2;
+  for (int i = 0; i < arc; ++i) EXPECT_TRUE(walked.get()[i] == walked.get()[count - 2 - i]) << i;
+  EXPECT_TRUE(walked.get()[count - 1] == walked.get()[0]);
+}
+
+// A band that faces down shows from 180 to 360 degrees, one that goes up and right from 315 round to 135.
+TEST(CrustOutlines, InRealNumbersMoveTheUpperEdgeExactly) {
+  const struct {
+    int rx;
+    int16_t direction;
+    int start, end;
+    uint16_t count;
+  } cases[] = {{100, KX_DEPTH_DOWN, 180, 270, 182},
+               {500, KX_DEPTH_DOWN, 180, 270, 182},
+               {100, KX_DEPTH_OBLIQUE, 300, 40, 202},
+               {500, KX_DEPTH_OBLIQUE, 300, 40, 202}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.rx << " " << test.direction);
+    const int ry = test.rx / 2;
+    const auto onRim = [&](int degrees) {
+      const double radians = degrees * M_PI / 180;
+      return fPoint2D{1000 + test.rx * std::cos(radians), 1000 - ry * std::sin(radians)};
+    };
+    CrustInfo crust{};
+    crust.depthDirection = test.direction;
+    const Rect rect = centeredRect(test.rx, ry);
+    const Point p1{static_cast<int32_t>(std::lround(onRim(test.start).x)),
+                   static_cast<int32_t>(std::lround(onRim(test.start).y))};
+    const Point p2{static_cast<int32_t>(std::lround(onRim(test.end).x)),
+                   static_cast<int32_t>(std::lround(onRim(test.end).y))};
+    CalcCrustInfo(&crust, KX_RIM_OUTER, &rect, &p1, &p2, 0, 40);
+    fCrustInfo real;
+    ifCrust(&real, &crust);
+    uint16_t count = 0;
+    const OwnedBlock<fPoint2D> band(AllocCrustfPoints(nullptr, &real, &count));
+    ASSERT_EQ(count, test.count);
+    const fPoint2D shift = test.direction == KX_DEPTH_OBLIQUE
+                               ? fPoint2D{40 * std::cos(M_PI / 4), -40 * std::sin(M_PI / 4)}
+                               : fPoint2D{0, 40};
+    const int edge = count / 2;
+    for (int i = 0; i < edge; ++i) {
+      const fPoint2D upper = band.get()[i], lower = band.get()[count - 1 - i];
+      EXPECT_TRUE(near(lower, {upper.x + shift.x, upper.y + shift.y})) << i;
+    }
+    EXPECT_NEAR(band.get()[0].x, onRim(test.start).x, 0.5);
+    EXPECT_NEAR(band.get()[0].y, onRim(test.start).y, 0.5);
+    EXPECT_NEAR(band.get()[edge - 1].x, onRim(test.end).x, 0.5);
+    EXPECT_NEAR(band.get()[edge - 1].y, onRim(test.end).y, 0.5);
+  }
+}
+
 TEST(SliceRecords, TakeTheirAnglesFromThePoints) {
   const Rect rect{0, 0, 200, 100};
   const auto at = [&](double degrees) {

@@ -260,6 +260,27 @@ TEST(Slices, RadiiAndSpokesRunFromTheHoleToTheRim) {
   EXPECT_THAT(inkedBox(*spoke), testing::ElementsAre(kMiddle - 1, kMiddle - 24, kMiddle - 1, kMiddle - 14));
 }
 
+TEST(Slices, TheDirectPieKeepsEvenSizesAndTheRingItsOwnColour) {
+  // An odd size is drawn as the next even one, about the top left corner of the centre pixel.
+  auto odd = blackCanvas();
+  pxImageFilledArcAA(*odd, kCircle.resized(11, 11), {0, 360}, 0, kInk);
+  EXPECT_THAT(inkedBox(*odd), testing::ElementsAre(kMiddle - 6, kMiddle - 6, kMiddle + 5, kMiddle + 5));
+
+  // A thickness outside 1 to 99 leaves no hole.
+  auto thin = blackCanvas(), full = blackCanvas();
+  pxImageFilledArcAA(*thin, kOval, {30, 300}, 0, kInk);
+  pxImageFilledArcAA(*full, kOval, {30, 300}, 100, kInk);
+  for (int i = 0; i < kSide * kSide; ++i)
+    ASSERT_EQ(thin->colorAt(i % kSide, i / kSide), full->colorAt(i % kSide, i / kSide));
+
+  // The whole ring is painted in colour 100, whatever the canvas holds, around an empty hole.
+  auto ring = blackCanvas();
+  pxImageRingAA(*ring, kCircle, 50);
+  EXPECT_EQ(ring->colorAt(kMiddle + 20, kMiddle), 100u);
+  EXPECT_EQ(ring->colorAt(kMiddle, kMiddle), 0u);
+  EXPECT_EQ(ring->colorAt(kMiddle + 9, kMiddle), 0u);
+}
+
 TEST(SliceDepth, AFaceIsItsRadiusSweptAlongTheDepth) {
   for (const int angle : {0, 10, 70, 90, 135, 170, 180, 190, 250, 270, 300, 355}) {
     for (const int hole : {0, 24}) {
