@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
@@ -588,6 +591,32 @@ TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
     const Recorded drawing(chart);
     EXPECT_EQ(drawing.result, manual ? E2D_NEGLOG : E00_OK);
     EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(3)) << manual;
+  }
+}
+
+// With the axes in front, the axes drawn over the risers keep the scale that placed them: the same value
+// labels at the same places as without, flat or with the depth look, whose front pass draws them again.
+TEST(AxesInFront, LabelsKeepTheScaleOfTheRisers) {
+  using Labels = std::set<std::pair<std::string, int32_t>>;
+  for (const int16_t variant : {int16_t{14}, int16_t{21}}) {
+    for (const uint16_t depth : {uint16_t{0}, uint16_t{1}}) {
+      std::vector<Labels> seen;
+      for (const uint16_t inFront : {uint16_t{0}, uint16_t{1}}) {
+        Chart chart(variant, {{20, 35, 30, 45, 40}});
+        chart.hideLegend();
+        chart.set(KX_ATTR_DEPTH_LOOK, depth);
+        chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+        const Recorded drawing(chart);
+        ASSERT_EQ(drawing.result, E00_OK);
+        Labels labels;
+        for (const RecordedCall& c : drawing.of("drawLabel", KX_OBJ_Y1_LABEL))
+          labels.insert(
+              {c.text, variant == 21 ? c.points[0].x + c.points[1].x : c.points[0].y + c.points[1].y});
+        seen.push_back(labels);
+      }
+      EXPECT_GE(seen[0].size(), 3u);
+      EXPECT_EQ(seen[1], seen[0]) << "variant " << variant << ", depth " << depth;
+    }
   }
 }
 
