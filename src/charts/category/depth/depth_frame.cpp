@@ -201,7 +201,7 @@ Result ImageFramePlane(Graph& graph, DrawEnv* env, const FaceRec& face, int16_t 
   for (size_t i = 0; i < corners.size(); ++i) corners[i] = {face.corners[i].x, face.corners[i].y};
   const ScopedValue shadowX(area.shadow.offsetX, int16_t{0});
   const ScopedValue shadowY(area.shadow.offsetY, int16_t{0});
-  return DrawPolygon(env, &area, &line, nullptr, 4, corners.data(), face.objectId, wrap16(-4 - index), -3,
+  return DrawPolygon(env, &area, &line, nullptr, 4, corners.data(), face.objectId, wrap16(-4 - index), KX_ALL,
                      nullptr, 0, 1);
 }
 
@@ -232,7 +232,7 @@ Result ImageZeroLine(Graph& graph, DrawEnv* env, const AxisSpace& space, int32_t
                     : std::array{p(x, T), p(x + dx, T + dy), p(x + dx, B + dy)};
   }
   return DrawPolyline(env, nullptr, &lineSlot(graph, axis.baseLine.lineSlot), nullptr, 3, points.data(),
-                      axis.baseLine.objectId, -3, -3, nullptr, 0);
+                      axis.baseLine.objectId, KX_ALL, KX_ALL, nullptr, 0);
 }
 
 // The wall grids of every axis on the faces that belong to its direction, in the order the frame's ids
@@ -294,9 +294,10 @@ Result drawFrontEdges(Graph& graph, DrawEnv* env) {
                                         p(f.right + s.x, f.top + s.y)};
   const std::array<Point16, 3> top = {p(f.right, f.top), p(f.left, f.top), p(f.left + s.x, f.top + s.y)};
   LineInst& line = lineSlot(graph, LineSlot::frame);
-  Result r = DrawPolyline(env, nullptr, &line, nullptr, 3, right.data(), KX_OBJ_NONE, -3, -3, nullptr, 0);
+  Result r =
+      DrawPolyline(env, nullptr, &line, nullptr, 3, right.data(), KX_OBJ_NONE, KX_ALL, KX_ALL, nullptr, 0);
   keepFirstFailure(
-      r, DrawPolyline(env, nullptr, &line, nullptr, 3, top.data(), KX_OBJ_NONE, -3, -3, nullptr, 0));
+      r, DrawPolyline(env, nullptr, &line, nullptr, 3, top.data(), KX_OBJ_NONE, KX_ALL, KX_ALL, nullptr, 0));
   return r;
 }
 
