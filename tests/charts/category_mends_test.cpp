@@ -283,12 +283,16 @@ TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
   }
 }
 
-// The category labels stand at their groups' risers, which the inset moves in from both ends.
+// The category labels stand at their groups' risers, which the inset moves in from both ends; with the
+// depth look both sets, the frame's and the driver's, do.
 TEST(CategoryInset, LabelsStandAtTheirGroups) {
-  for (const int16_t variant : {int16_t{14}, int16_t{21}, int16_t{28}}) {
+  const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {28, 0}, {14, 1}, {21, 1}};
+  for (const auto& [variant, depth] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", depth " << depth);
     Chart chart(variant, {{10, 20, 40}});
     chart.hideLegend();
     chart.valueRange(0, 50);
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
     chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
     const Recorded drawing(chart);
     ASSERT_EQ(drawing.result, E00_OK);
@@ -300,17 +304,24 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
       dvRect(drawing.device.env(), &r);
       risers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
     }
+    // A depth-look bar's front face, 30 units into its slot.
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
+      const auto [low, high] =
+          std::ranges::minmax(c.points, {}, [&](const Point& p) { return vertical ? p.x : p.y; });
+      risers.push_back(vertical ? (low.x + high.x) / 2 : (low.y + high.y) / 2);
+    }
     for (const RecordedCall& c : drawing.of("drawPolyline", kDataLine))
       for (const Point& p : c.points) risers.push_back(p.x);
     for (const RecordedCall& c : drawing.device.calls)
       if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty())
         labels.push_back(vertical ? (c.points[0].x + c.points[1].x) / 2
                                   : (c.points[0].y + c.points[1].y) / 2);
-    ASSERT_EQ(risers.size(), 3u) << variant;
-    ASSERT_EQ(labels.size(), 3u) << variant;
+    const size_t sets = depth ? 2 : 1;
+    ASSERT_EQ(risers.size(), 3u);
+    ASSERT_EQ(labels.size(), 3 * sets);
     std::ranges::sort(risers);
     std::ranges::sort(labels);
-    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(labels[g], risers[g], 30) << variant << " group " << g;
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_NEAR(labels[i], risers[i / sets], 60) << "label " << i;
   }
 }
 
