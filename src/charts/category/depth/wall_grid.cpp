@@ -46,7 +46,7 @@ bool rightward(int16_t angle) { return angle < 90 || angle > 270; }
 bool downward(int16_t angle) { return angle > 180 && angle < 360; }
 
 Vec depthTick(int16_t angle, double length) {
-  const double radians = angle / 360.0 * 6.283185307179586;
+  const double radians = radiansOfAngle(angle);
   return {truncate32(length * std::cos(radians)), truncate32(length * std::sin(radians))};
 }
 
