@@ -325,6 +325,43 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
   }
 }
 
+// With the depth look the category grid lines stand at their groups, which the inset moves in from both
+// ends: on the floor of a vertical chart and on the left wall of a horizontal one, or with the axes in
+// front on the front plane, each line starts at the front below or beside the middle of its group's bar.
+TEST(CategoryInset, DepthGridLinesStandAtTheirGroups) {
+  const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {14, 1}, {21, 1}};
+  for (const auto& [variant, inFront] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", axes in front " << inFront);
+    Chart chart(variant, {{10, 20, 40}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    chart.set(KX_ATTR_CATEGORY_FLAGS, uint16_t{7});  // line, labels and major grid
+    chart.set(KX_ATTR_CATEGORY_GRID, CategoryGridValue{1, 0, 0, 0, 0});
+    chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant != 21;
+    std::vector<int32_t> risers, lines;
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
+      const auto [low, high] =
+          std::ranges::minmax(c.points, {}, [&](const Point& p) { return vertical ? p.x : p.y; });
+      risers.push_back(vertical ? (low.x + high.x) / 2 : (low.y + high.y) / 2);
+    }
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_CATEGORY_MAJOR_GRID)) {
+      const Point& front = c.points[0];
+      if (vertical ? front.y == kFrame.bottom : front.x == kFrame.left)
+        lines.push_back(vertical ? front.x : front.y);
+    }
+    ASSERT_EQ(risers.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    std::ranges::sort(risers);
+    std::ranges::sort(lines);
+    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(lines[g], risers[g], 60) << "group " << g;
+  }
+}
+
 // A split chart without dual axes plots a series given the third axis on the second.
 TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   Chart chart(101, {{1, 2, 3}, {3, 2, 1}, {2, 2, 2}});
