@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
@@ -280,12 +283,16 @@ TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
   }
 }
 
-// The category labels stand at their groups' risers, which the inset moves in from both ends.
+// The category labels stand at their groups' risers, which the inset moves in from both ends; with the
+// depth look both sets, the frame's and the driver's, do.
 TEST(CategoryInset, LabelsStandAtTheirGroups) {
-  for (const int16_t variant : {int16_t{14}, int16_t{21}, int16_t{28}}) {
+  const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {28, 0}, {14, 1}, {21, 1}};
+  for (const auto& [variant, depth] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", depth " << depth);
     Chart chart(variant, {{10, 20, 40}});
     chart.hideLegend();
     chart.valueRange(0, 50);
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
     chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
     const Recorded drawing(chart);
     ASSERT_EQ(drawing.result, E00_OK);
@@ -297,17 +304,61 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
       dvRect(drawing.device.env(), &r);
       risers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
     }
+    // A depth-look bar's front face, 30 units into its slot.
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
+      const auto [low, high] =
+          std::ranges::minmax(c.points, {}, [&](const Point& p) { return vertical ? p.x : p.y; });
+      risers.push_back(vertical ? (low.x + high.x) / 2 : (low.y + high.y) / 2);
+    }
     for (const RecordedCall& c : drawing.of("drawPolyline", kDataLine))
       for (const Point& p : c.points) risers.push_back(p.x);
     for (const RecordedCall& c : drawing.device.calls)
       if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty())
         labels.push_back(vertical ? (c.points[0].x + c.points[1].x) / 2
                                   : (c.points[0].y + c.points[1].y) / 2);
-    ASSERT_EQ(risers.size(), 3u) << variant;
-    ASSERT_EQ(labels.size(), 3u) << variant;
+    const size_t sets = depth ? 2 : 1;
+    ASSERT_EQ(risers.size(), 3u);
+    ASSERT_EQ(labels.size(), 3 * sets);
     std::ranges::sort(risers);
     std::ranges::sort(labels);
-    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(labels[g], risers[g], 30) << variant << " group " << g;
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_NEAR(labels[i], risers[i / sets], 60) << "label " << i;
+  }
+}
+
+// With the depth look the category grid lines stand at their groups, which the inset moves in from both
+// ends: on the floor of a vertical chart and on the left wall of a horizontal one, or with the axes in
+// front on the front plane, each line starts at the front below or beside the middle of its group's bar.
+TEST(CategoryInset, DepthGridLinesStandAtTheirGroups) {
+  const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {14, 1}, {21, 1}};
+  for (const auto& [variant, inFront] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", axes in front " << inFront);
+    Chart chart(variant, {{10, 20, 40}});
+    chart.hideLegend();
+    chart.valueRange(0, 50);
+    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    chart.set(KX_ATTR_CATEGORY_FLAGS, uint16_t{7});  // line, labels and major grid
+    chart.set(KX_ATTR_CATEGORY_GRID, CategoryGridValue{1, 0, 0, 0, 0});
+    chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant != 21;
+    std::vector<int32_t> risers, lines;
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
+      const auto [low, high] =
+          std::ranges::minmax(c.points, {}, [&](const Point& p) { return vertical ? p.x : p.y; });
+      risers.push_back(vertical ? (low.x + high.x) / 2 : (low.y + high.y) / 2);
+    }
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_CATEGORY_MAJOR_GRID)) {
+      const Point& front = c.points[0];
+      if (vertical ? front.y == kFrame.bottom : front.x == kFrame.left)
+        lines.push_back(vertical ? front.x : front.y);
+    }
+    ASSERT_EQ(risers.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    std::ranges::sort(risers);
+    std::ranges::sort(lines);
+    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(lines[g], risers[g], 60) << "group " << g;
   }
 }
 
@@ -588,6 +639,32 @@ TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
     const Recorded drawing(chart);
     EXPECT_EQ(drawing.result, manual ? E2D_NEGLOG : E00_OK);
     EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(3)) << manual;
+  }
+}
+
+// With the axes in front, the axes drawn over the risers keep the scale that placed them: the same value
+// labels at the same places as without, flat or with the depth look, whose front pass draws them again.
+TEST(AxesInFront, LabelsKeepTheScaleOfTheRisers) {
+  using Labels = std::set<std::pair<std::string, int32_t>>;
+  for (const int16_t variant : {int16_t{14}, int16_t{21}}) {
+    for (const uint16_t depth : {uint16_t{0}, uint16_t{1}}) {
+      std::vector<Labels> seen;
+      for (const uint16_t inFront : {uint16_t{0}, uint16_t{1}}) {
+        Chart chart(variant, {{20, 35, 30, 45, 40}});
+        chart.hideLegend();
+        chart.set(KX_ATTR_DEPTH_LOOK, depth);
+        chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+        const Recorded drawing(chart);
+        ASSERT_EQ(drawing.result, E00_OK);
+        Labels labels;
+        for (const RecordedCall& c : drawing.of("drawLabel", KX_OBJ_Y1_LABEL))
+          labels.insert(
+              {c.text, variant == 21 ? c.points[0].x + c.points[1].x : c.points[0].y + c.points[1].y});
+        seen.push_back(labels);
+      }
+      EXPECT_GE(seen[0].size(), 3u);
+      EXPECT_EQ(seen[1], seen[0]) << "variant " << variant << ", depth " << depth;
+    }
   }
 }
 

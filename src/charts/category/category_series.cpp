@@ -150,7 +150,6 @@ void bindLocations(Driver& d, int count) {
 // draws, each in the box of a space.
 struct AxisSetup {
   Driver& d;
-  bool front;
   uint16_t stacked;
   struct Drawn {
     int axis, space;
@@ -174,8 +173,9 @@ struct AxisSetup {
   void rawRanges() const {
     for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g(), k), &valueData(g(), k), stacked);
   }
-  // In front of the risers a single or unsplit dual axis keeps its finer step.
-  uint16_t coarse() const { return front ? 0 : autoCoarse(d); }
+  // The repeat in front of the risers scales the axes as the risers were placed, so that the labels and
+  // grid lines it draws over them read their values.
+  uint16_t coarse() const { return autoCoarse(d); }
 };
 
 // Each space takes its own axis.
@@ -240,7 +240,7 @@ Result singleAxis(AxisSetup& s) {
 // Steps 7 and 13: the value axes and the frame. `front` is the repeat after the risers.
 Result setUpAxes(Driver& d, bool front) {
   Graph& g = d.g;
-  AxisSetup s{d, front, static_cast<uint16_t>(isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0)};
+  AxisSetup s{d, static_cast<uint16_t>(isStackedLayout(g.look.type.nRiserLayout) ? 1 : 0)};
   const bool dual = d.dual() != 0, split = d.split();
   KX_TRY(dual && split ? dualAndSplitAxes(s) : dual ? dualAxes(s) : split ? splitAxes(s) : singleAxis(s));
   if (!front) {

@@ -14,12 +14,12 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/graph_types.h"
+#include "kxsdk/objects.h"
 #include "runtime/numeric.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kBarObject = 286;
 constexpr int16_t kLipStickPairSeries = -1;  // 65535 as a series id
 constexpr uint16_t kPairAbove = 65535, kPairNotAbove = 65534;
 
@@ -380,7 +380,7 @@ Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, 
     else
       box = {clampCoord(frame.left + at[0]), clampCoord(frame.bottom + b), clampCoord(frame.left + at[1]),
              clampCoord(frame.bottom + a)};
-    KX_TRY(DrawRect(env, fill, border, box.left, box.top, box.right, box.bottom, kBarObject,
+    KX_TRY(DrawRect(env, fill, border, box.left, box.top, box.right, box.bottom, KX_OBJ_BAR,
                     kLipStickPairSeries, AccGroupsCon2Abs(acc, group).id(), &extra, sizeof extra));
   }
   return E00_OK;

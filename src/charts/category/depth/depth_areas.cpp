@@ -16,12 +16,12 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/objects.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kAreaObject = 256;
 constexpr int16_t kSideDarken = 33;
 constexpr int64_t kFarCorner = 16383;
 
@@ -95,7 +95,7 @@ struct PaintCall {
   int32_t orientation;
   bool endPass;
 
-  uint16_t object() const { return itemObject(g, kAreaObject); }
+  uint16_t object() const { return itemObject(g, KX_OBJ_DATA_AREA); }
 
   Result polygon(const SlabLooks& looks, std::span<const Point2D> points, int16_t series) const {
     return DrawPolygon(env, looks.fill(), looks.border(), nullptr, static_cast<int16_t>(points.size()),

@@ -14,12 +14,12 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/objects.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kFrontObject = 286, kRightSideObject = 396, kOtherSideObject = 397;
 // Beyond so many risers in one painting call, only the first group's faces are recorded for hit tests.
 constexpr int kMostRecordedRisers = 666;
 constexpr int16_t kDarkenStep = 20;
@@ -31,12 +31,12 @@ struct Face {
 
 // Corners 0 to 3 are the front face, 4 to 7 the back face; each face is listed as seen from outside.
 constexpr std::array<Face, 6> kFaces{{
-    {{3, 2, 1, 0}, kFrontObject},      // front
-    {{0, 1, 5, 4}, kRightSideObject},  // towards larger x
-    {{4, 5, 6, 7}, kOtherSideObject},  // back
-    {{7, 6, 2, 3}, kOtherSideObject},  // towards smaller x
-    {{2, 6, 5, 1}, kOtherSideObject},  // top
-    {{0, 4, 7, 3}, kOtherSideObject},  // bottom
+    {{3, 2, 1, 0}, KX_OBJ_BAR},       // front
+    {{0, 1, 5, 4}, KX_OBJ_BAR_SIDE},  // towards larger x
+    {{4, 5, 6, 7}, KX_OBJ_BAR_TOP},   // back
+    {{7, 6, 2, 3}, KX_OBJ_BAR_TOP},   // towards smaller x
+    {{2, 6, 5, 1}, KX_OBJ_BAR_TOP},   // top
+    {{0, 4, 7, 3}, KX_OBJ_BAR_TOP},   // bottom
 }};
 
 bool faceShows(int face, Point16 shear) {

@@ -54,6 +54,7 @@ struct FaceRec {
 // The label lists of one pass, released on every way out.
 struct LabelLists {
   std::array<ScaleLabels*, kValueAxes + 1> lists{};
+  double categoryLength = 0;  // What the category list was measured on, in virtual units.
 
   LabelLists() = default;
   LabelLists(const LabelLists&) = delete;
@@ -102,13 +103,15 @@ Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisS
   AxisRecord& ord = categoryAxisOf(graph, first);
   if (isHistogram(graph)) {
     const AxisDataRecord& data = graph.dataLook.dataX;
-    out.lists[kCategoryList] = BuildNumScaleLabels(&graph, accessor, &graph.look.axisX, first.ordLength,
+    out.categoryLength = first.ordLength;
+    out.lists[kCategoryList] = BuildNumScaleLabels(&graph, accessor, &graph.look.axisX, out.categoryLength,
                                                    data.bLogScale, data.nLabelFormat, &data.labelFormat);
   } else {
     const bool manual = ord.nLabelLayout == LabelLayout::manualStep;
     const double inset = pass == FramePass::back ? 2.0 * graph.plot.categoryInset : 0.0;
+    out.categoryLength = first.ordLength - inset;
     out.lists[kCategoryList] = BuildOrdScaleLabelsExact(
-        env, &graph, accessor, static_cast<uint16_t>(ord.spacingMode), first.ordLength - inset, 0,
+        env, &graph, accessor, static_cast<uint16_t>(ord.spacingMode), out.categoryLength, 0,
         manual ? ord.nSkipFirst : int16_t{0}, manual ? ord.skipLast : int16_t{0},
         manual ? ord.nLabelStep : int16_t{0}, ord.splitAtWords, 1, localeId);
   }
@@ -117,11 +120,13 @@ Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisS
   return E00_OK;
 }
 
-// A horizontal chart counts its categories from the top. The closing position stays.
-void mirrorCategoryPositions(AxisSpace& first, AxisRecord& ord, ScaleLabels& list) {
+// A horizontal chart counts its categories from the top of the length that the list was measured on, so
+// that with the inset off both ends each label stands at its group. The closing position stays.
+void mirrorCategoryPositions(const AxisRecord& ord, const LabelLists& labels) {
+  ScaleLabels& list = *labels.category();
   const int n = std::min<int>(ord.nMajor, list.count);
   for (int i = 0; list.positions && i < n; ++i)
-    list.positions[i] = truncate16(static_cast<double>(first.ordLength) - list.positions[i]);
+    list.positions[i] = truncate16(labels.categoryLength - list.positions[i]);
 }
 
 // The value labels of one axis on the sides it names.
@@ -201,7 +206,7 @@ Result ImageFramePlane(Graph& graph, DrawEnv* env, const FaceRec& face, int16_t 
   for (size_t i = 0; i < corners.size(); ++i) corners[i] = {face.corners[i].x, face.corners[i].y};
   const ScopedValue shadowX(area.shadow.offsetX, int16_t{0});
   const ScopedValue shadowY(area.shadow.offsetY, int16_t{0});
-  return DrawPolygon(env, &area, &line, nullptr, 4, corners.data(), face.objectId, wrap16(-4 - index), -3,
+  return DrawPolygon(env, &area, &line, nullptr, 4, corners.data(), face.objectId, wrap16(-4 - index), KX_ALL,
                      nullptr, 0, 1);
 }
 
@@ -232,7 +237,7 @@ Result ImageZeroLine(Graph& graph, DrawEnv* env, const AxisSpace& space, int32_t
                     : std::array{p(x, T), p(x + dx, T + dy), p(x + dx, B + dy)};
   }
   return DrawPolyline(env, nullptr, &lineSlot(graph, axis.baseLine.lineSlot), nullptr, 3, points.data(),
-                      axis.baseLine.objectId, -3, -3, nullptr, 0);
+                      axis.baseLine.objectId, KX_ALL, KX_ALL, nullptr, 0);
 }
 
 // The wall grids of every axis on the faces that belong to its direction, in the order the frame's ids
@@ -294,9 +299,10 @@ Result drawFrontEdges(Graph& graph, DrawEnv* env) {
                                         p(f.right + s.x, f.top + s.y)};
   const std::array<Point16, 3> top = {p(f.right, f.top), p(f.left, f.top), p(f.left + s.x, f.top + s.y)};
   LineInst& line = lineSlot(graph, LineSlot::frame);
-  Result r = DrawPolyline(env, nullptr, &line, nullptr, 3, right.data(), KX_OBJ_NONE, -3, -3, nullptr, 0);
+  Result r =
+      DrawPolyline(env, nullptr, &line, nullptr, 3, right.data(), KX_OBJ_NONE, KX_ALL, KX_ALL, nullptr, 0);
   keepFirstFailure(
-      r, DrawPolyline(env, nullptr, &line, nullptr, 3, top.data(), KX_OBJ_NONE, -3, -3, nullptr, 0));
+      r, DrawPolyline(env, nullptr, &line, nullptr, 3, top.data(), KX_OBJ_NONE, KX_ALL, KX_ALL, nullptr, 0));
   return r;
 }
 
@@ -398,7 +404,7 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     std::array<FaceRec, kFrameFaces> faces;
     fillFaces(graph, pass, faces);
     r = buildWallGrids(graph, env, axes, orientation, pass, labels, faces);
-    if (orientation != 1) mirrorCategoryPositions(first, ord, *labels.category());
+    if (orientation != 1) mirrorCategoryPositions(ord, labels);
     r = drawFaces(graph, env, pass, r, faces);
     if (r == E00_OK) r = drawValueLabels(graph, env, accessor, first, labels.value(0), orientation);
     if (back && r == E00_OK) r = drawBackAxes(graph, env, accessor, axes, orientation, labels);

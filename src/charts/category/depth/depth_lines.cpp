@@ -14,12 +14,12 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/objects.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
-constexpr uint16_t kRibbonObject = 258, kShadowObject = 287;
 constexpr int16_t kUndersideDarken = 30;
 
 struct RibbonLooks {
@@ -105,7 +105,7 @@ Result ImageQDRLine3DLast(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcces
   auto& line = info->area.line;
   const ScopeExit forget([&] { line.itemCount = line.runStart = 0; });
   const bool shadow = line.passFlag == 1;
-  const uint16_t object = itemObject(g, shadow ? kShadowObject : kRibbonObject);
+  const uint16_t object = itemObject(g, shadow ? KX_OBJ_ITEM_SHADOW : KX_OBJ_DATA_LINE);
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   const DataSerDepLook& record = dataRecordOf(*accessor, abs);
   auto* all = static_cast<Point2D*>(space->pSerQDR);

@@ -10,9 +10,6 @@
 namespace kx {
 namespace {
 
-// Degrees as the depth settings give them; the constant is the one the stored depth vectors came from.
-double radiansOfAngle(double degrees) { return degrees / 360.0 * 6.283185307179586; }
-
 // Corners as 64-bit numbers, so that coordinates near the ends of the range cannot overflow the products.
 struct Corner {
   int64_t x, y;

@@ -26,6 +26,9 @@ using ::SetIMShear;
 // The extrusion at 100 percent, in virtual units.
 inline constexpr double kFullDepth = 1023.9375;
 
+// Degrees as the depth settings give them; the constant is the one the stored depth vectors came from.
+constexpr double radiansOfAngle(double degrees) { return degrees / 360.0 * 6.283185307179586; }
+
 // Locations, offsets and shears are added in 32 bits and kept within the coordinate range; 32767 stays the
 // mark of a missing point.
 inline constexpr int32_t kMaxCoordinate = 32766;

@@ -46,7 +46,7 @@ bool rightward(int16_t angle) { return angle < 90 || angle > 270; }
 bool downward(int16_t angle) { return angle > 180 && angle < 360; }
 
 Vec depthTick(int16_t angle, double length) {
-  const double radians = angle / 360.0 * 6.283185307179586;
+  const double radians = radiansOfAngle(angle);
   return {truncate32(length * std::cos(radians)), truncate32(length * std::sin(radians))};
 }
 
@@ -246,10 +246,22 @@ Ends GetSideGridEnds(const Graph& graph, const Box& box, int32_t face, int32_t l
   }
 }
 
+// A value axis lays its lines over its space's box, the category axis over the plot frame's. The category
+// positions are measured without the inset taken off both ends, so its lines start that far in.
+Box gridBox(const Graph& graph, const AxisSpace& space, GridAxisKind kind, int32_t linesHorizontal) {
+  if (kind == GridAxisKind::value) return space.plotBox;
+  Box box = graph.look.boxPlotFrame;
+  if (space.ordAxis && !isNumeric(*space.ordAxis)) {
+    int16_t& start = linesHorizontal ? box.bottom : box.left;
+    start = addSaturated(start, graph.plot.categoryInset);
+  }
+  return box;
+}
+
 SegmentWriter writerFor(const Graph& graph, Point3D16* points, int32_t capacity, const AxisSpace& space,
                         GridAxisKind kind, int32_t face, int32_t linesHorizontal, GridStyle style,
                         bool minor) {
-  const Box box = kind == GridAxisKind::value ? space.plotBox : graph.look.boxPlotFrame;
+  const Box box = gridBox(graph, space, kind, linesHorizontal);
   const int16_t angle = graph.look.depth.angle;
   return SegmentWriter(points, capacity, GetSideGridEnds(graph, box, face, linesHorizontal), face,
                        linesHorizontal != 0, style, minor ? kMinorTick : kMajorTick,
