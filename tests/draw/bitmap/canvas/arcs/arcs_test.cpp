@@ -341,6 +341,39 @@ TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
   }
 }
 
+// On a wide ellipse the rim turns out of sight where it runs along the depth, which is not at right angles
+// to it: a band must not spill past those turns along its end edges.
+TEST(SliceDepth, BandsOfAWideEllipseStayWithinWhatItSweeps) {
+  constexpr int kCanvas = 240;
+  constexpr pxEllipse kWide{110, 130, 174, 120};
+  constexpr pxDepth kDeep{25, -25};
+  const double a = kWide.width / 2.0, b = kWide.height / 2.0;
+  const auto swept = [&](double x, double y) {
+    for (int step = 0; step <= 100; ++step) {
+      const double along = step / 100.0, u = x - along * kDeep.dx, v = y - along * kDeep.up();
+      if (u * u / (a * a) + v * v / (b * b) <= 1) return true;
+    }
+    return false;
+  };
+  const struct {
+    pxAngles angles;
+    bool rim;
+  } cases[] = {{{315, 320}, true}, {{320, 335}, true},  {{335, 350}, true},  {{300, 20}, true},
+               {{100, 140}, true}, {{135, 160}, false}, {{140, 170}, false}, {{300, 330}, false}};
+  for (const auto& test : cases) {
+    auto im = blackCanvas(kCanvas);
+    pxImageSliceCrustAA(*im, {kWide, test.angles, kDeep, test.rim}, kInk);
+    int stray = 0;
+    for (int i = 0; i < kCanvas * kCanvas; ++i) {
+      const int x = i % kCanvas, y = i / kCanvas;
+      const double cx = x - kWide.cx + 0.5, cy = kWide.cy + 1 - y - 0.5;
+      // A pixel more for the smooth edge.
+      if (im->colorAt(x, y) > kInk / 4 && !swept(cx * a / (a + 1.5), cy * b / (b + 1.5))) ++stray;
+    }
+    EXPECT_EQ(stray, 0) << test.angles.start << ".." << test.angles.end << ' ' << test.rim;
+  }
+}
+
 TEST(SliceDepth, TheDirectWallsCoverTheSameBands) {
   for (const bool band : {true, false}) {
     const pxAngles angles = band ? pxAngles{330, 120} : pxAngles{150, 300};
