@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
@@ -45,8 +46,8 @@ struct Rim {
 };
 
 // An end that is out of sight, or is that of a whole turn, moves to where the band comes into sight or leaves
-// it.
-pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
+// it. Nothing shows of an arc that lies wholly on the hidden half.
+std::optional<pxAngles> visibleAngles(const Rim& rim, pxAngles angles) {
   const int first = rim.turnAngle, second = first + kHalfTurn;
   const auto [start, end] = angles.normalised();
   const auto hidden = [&](int angle) {
@@ -54,13 +55,15 @@ pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
   };
   const pxAngles limits = rim.outer ? pxAngles{second, first} : pxAngles{first, second};
   if (angles.isWholeTurn()) return limits;
-  return {hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
+  const int middle = normalAngle(limits.start + kQuarterTurn);
+  if (hidden(start) && hidden(end) && !inArc(middle, start, end)) return std::nullopt;
+  return pxAngles{hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
 }
 
 // The edges along the depth at which a band starts and ends.
 struct BandEnds {
-  BandEnds(const Rim& rim, pxAngles angles) {
-    const auto [from, to] = visibleAngles(rim, angles);
+  BandEnds(const Rim& rim, pxAngles visible) {
+    const auto [from, to] = visible;
     const bool endsAtTurn =
         !rim.outer && rim.depth.dx > 0 && inArc(to, normalAngle(rim.turnAngle + kHalfTurn), rim.turnAngle);
     start = rim.edgeThrough(rim.pointAt(from), from, rightIf(rim.outer));
@@ -99,7 +102,9 @@ void drawEndEdge(pxImage& canvas, const pxEllipse& ellipse, pxDepth depth, int a
 Result pxImageSliceCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color) try {
   if (!isDrawable(crust)) return E00_OK;
   const Rim rim(crust);
-  const BandEnds ends(rim, crust.angles);
+  const std::optional<pxAngles> visible = visibleAngles(rim, crust.angles);
+  if (!visible) return E00_OK;
+  const BandEnds ends(rim, *visible);
   const pxEdgeTable silhouette = rim.silhouette(!rim.outer);
   const TableArea area = sweptArea(areaOf(rim.ellipse, rim.outline), rim.depth);
   paintRows(canvas, rim.ellipse, area, color, [&](pxSpanList& list, int y) {

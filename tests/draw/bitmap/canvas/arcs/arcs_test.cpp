@@ -301,12 +301,13 @@ TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
   const struct {
     pxAngles given;
     bool rim;
-    pxAngles visible;
+    pxAngles visible;  // {0, 0}: nothing shows
   } cases[] = {
       {{315, 135}, true, {315, 135}},  {{0, 90}, true, {0, 90}},        {{30, 200}, true, {30, 135}},
-      {{200, 20}, true, {315, 20}},    {{180, 200}, true, {315, 135}},  {{0, 360}, true, {315, 135}},
+      {{200, 20}, true, {315, 20}},    {{180, 200}, true, {0, 0}},      {{0, 360}, true, {315, 135}},
       {{135, 315}, false, {135, 315}}, {{180, 270}, false, {180, 270}}, {{90, 200}, false, {135, 200}},
-      {{250, 20}, false, {250, 315}},  {{0, 360}, false, {135, 315}}};
+      {{250, 20}, false, {250, 315}},  {{0, 360}, false, {135, 315}},   {{0, 60}, false, {0, 0}},
+      {{100, 60}, false, {135, 315}}};
   for (const auto& test : cases) {
     auto im = blackCanvas();
     pxImageSliceCrustAA(*im, {kCircle, test.given, kDepth, test.rim}, kInk);
