@@ -95,10 +95,13 @@ Rect bmpPolygonBounds(std::span<const pxPoint> points) {
   return bounds;
 }
 
+pxEllipse canvasEllipseOf(const fEllipseInfo& ellipse) {
+  return {roundedPixel(ellipse.centerX), roundedPixel(ellipse.centerY), roundedSize(ellipse.radiusX),
+          roundedSize(ellipse.radiusY)};
+}
+
 CanvasSlice canvasSliceOf(const fSliceInfo& slice) {
-  const pxEllipse outer{roundedPixel(slice.outer.centerX), roundedPixel(slice.outer.centerY),
-                        roundedSize(slice.outer.radiusX), roundedSize(slice.outer.radiusY)};
-  return {{outer, roundedSize(slice.inner.radiusX), roundedSize(slice.inner.radiusY)},
+  return {{canvasEllipseOf(slice.outer), roundedSize(slice.inner.radiusX), roundedSize(slice.inner.radiusY)},
           {slice.startAngle, slice.endAngle}};
 }
 

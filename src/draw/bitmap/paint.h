@@ -45,6 +45,9 @@ void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, 
 // The smallest rectangle round the points; zeros for none.
 Rect bmpPolygonBounds(std::span<const pxPoint> points);
 
+// An ellipse in device units as the rasterisers take it: its centre and its full sizes in whole pixels.
+pxEllipse canvasEllipseOf(const fEllipseInfo& ellipse);
+
 // An ellipse or a slice as the rasterisers take it.
 struct CanvasSlice {
   pxRing ring;

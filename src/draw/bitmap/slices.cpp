@@ -16,9 +16,6 @@
 namespace kx {
 namespace {
 
-int roundedPixel(double value) { return static_cast<int>(std::trunc(value + 0.5)); }
-int roundedSize(double radius) { return roundedPixel(2 * radius); }
-
 // The anti-aliased parts always take their depth up and to the right.
 pxDepth obliqueDepth(int depth) {
   const double step = depth * std::cos(std::numbers::pi / 4);
@@ -110,9 +107,10 @@ bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique,
 }
 
 pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
-  const pxEllipse ellipse{roundedPixel(real.ellipse.centerX), roundedPixel(real.ellipse.centerY),
-                          roundedSize(real.ellipse.radiusX), roundedSize(real.ellipse.radiusY)};
-  return {ellipse, {crust.startAngle, crust.endAngle}, obliqueDepth(crust.depth), crust.rim != KX_RIM_HOLE};
+  return {canvasEllipseOf(real.ellipse),
+          {crust.startAngle, crust.endAngle},
+          obliqueDepth(crust.depth),
+          crust.rim != KX_RIM_HOLE};
 }
 
 namespace {

@@ -206,7 +206,8 @@ KxResult InsetForFancyRect(DrawEnv*, const Rect* source, Rect* target, const Fan
                            uint16_t inset) {
   if (!source || !target) return E00_INVALID_NULL_ARG;
   *target = *source;
-  if (frame && (frame->style == 2 || frame->style == 4 || frame->style == 5))
+  if (frame &&
+      (frame->style == KX_FRAME_DOUBLE || frame->style == KX_FRAME_RAISED || frame->style == KX_FRAME_SUNKEN))
     xInsetRect(target, int16_t(inset), int16_t(inset));
   return E00_OK;
 }

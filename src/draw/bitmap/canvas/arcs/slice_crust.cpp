@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "draw/bitmap/canvas/arcs/slice_edges.h"
 #include "draw/bitmap/canvas/arcs/slices.h"
@@ -17,7 +18,7 @@ struct Rim {
         depth(crust.depth),
         outer(crust.rim),
         outline(pxEdgeTableEllipse(ellipse.width, ellipse.height)),
-        turnAngle(perpendicularAngle(depth)),
+        turnAngle(silhouetteAngle(ellipse, depth)),
         turn(pointAt(turnAngle)) {}
 
   fPoint2D pointAt(int angle) const { return pxEllipsePointAt(ellipse.width, ellipse.height, angle); }
@@ -27,10 +28,11 @@ struct Rim {
     return depthEdge(ellipse, ellipse.height, depth, point, angle, side);
   }
 
-  // The line at right angles to the depth that meets column 0 in the given row and hides one half of the rim.
-  pxEdgeTable silhouette(double row) const {
-    const double inverseSlope = depth.dx == 0 ? 0 : static_cast<double>(depth.dy) / depth.dx;
-    return pxEdgeTableLine({{0, row}, inverseSlope, turnAngle}, outline.yMin(),
+  // The diameter through the two turns, or its far copy, which hides one half of the rim.
+  pxEdgeTable silhouette(bool far) const {
+    const fPoint2D through =
+        far ? fPoint2D{static_cast<double>(depth.dx), static_cast<double>(depth.up())} : fPoint2D{0, 0};
+    return pxEdgeTableLine({through, silhouetteInverseSlope(ellipse, depth), turnAngle}, outline.yMin(),
                            outline.yMax() + depth.up() + 1, ellipse.width / 2 + std::abs(depth.dx) + 1,
                            rightIf(outer ? depth.dx < 0 : depth.dx > 0));
   }
@@ -44,8 +46,8 @@ struct Rim {
 };
 
 // An end that is out of sight, or is that of a whole turn, moves to where the band comes into sight or leaves
-// it.
-pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
+// it. Nothing shows of an arc that lies wholly on the hidden half.
+std::optional<pxAngles> visibleAngles(const Rim& rim, pxAngles angles) {
   const int first = rim.turnAngle, second = first + kHalfTurn;
   const auto [start, end] = angles.normalised();
   const auto hidden = [&](int angle) {
@@ -53,13 +55,15 @@ pxAngles visibleAngles(const Rim& rim, pxAngles angles) {
   };
   const pxAngles limits = rim.outer ? pxAngles{second, first} : pxAngles{first, second};
   if (angles.isWholeTurn()) return limits;
-  return {hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
+  const int middle = normalAngle(limits.start + kQuarterTurn);
+  if (hidden(start) && hidden(end) && !inArc(middle, start, end)) return std::nullopt;
+  return pxAngles{hidden(start) ? limits.start : start, hidden(end) ? limits.end : end};
 }
 
 // The edges along the depth at which a band starts and ends.
 struct BandEnds {
-  BandEnds(const Rim& rim, pxAngles angles) {
-    const auto [from, to] = visibleAngles(rim, angles);
+  BandEnds(const Rim& rim, pxAngles visible) {
+    const auto [from, to] = visible;
     const bool endsAtTurn =
         !rim.outer && rim.depth.dx > 0 && inArc(to, normalAngle(rim.turnAngle + kHalfTurn), rim.turnAngle);
     start = rim.edgeThrough(rim.pointAt(from), from, rightIf(rim.outer));
@@ -68,13 +72,6 @@ struct BandEnds {
 
   pxEdgeTable start, end;
 };
-
-// The row in which the line through the centre of the far copy, at right angles to the depth, meets column 0.
-double farSilhouetteRow(pxDepth depth) {
-  if (depth.dy == 0) return 0;
-  return std::trunc((static_cast<double>(depth.dx) * depth.dx + static_cast<double>(depth.dy) * depth.dy) /
-                    depth.up());
-}
 
 // The outer band lies outside the near ellipse and within the far half of the far one.
 void shapeOuterBand(const Rim& rim, pxSpanList& list, int y) {
@@ -105,8 +102,10 @@ void drawEndEdge(pxImage& canvas, const pxEllipse& ellipse, pxDepth depth, int a
 Result pxImageSliceCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor color) try {
   if (!isDrawable(crust)) return E00_OK;
   const Rim rim(crust);
-  const BandEnds ends(rim, crust.angles);
-  const pxEdgeTable silhouette = rim.silhouette(rim.outer ? 0 : farSilhouetteRow(rim.depth));
+  const std::optional<pxAngles> visible = visibleAngles(rim, crust.angles);
+  if (!visible) return E00_OK;
+  const BandEnds ends(rim, *visible);
+  const pxEdgeTable silhouette = rim.silhouette(!rim.outer);
   const TableArea area = sweptArea(areaOf(rim.ellipse, rim.outline), rim.depth);
   paintRows(canvas, rim.ellipse, area, color, [&](pxSpanList& list, int y) {
     list.keepInside(ends.start, y);
@@ -139,7 +138,7 @@ Result pxImageSliceSweptCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxCo
   const SliceRadii radii(rim.ellipse, crust.angles);
   const pxEdgeTable left = rim.edgeThrough(rim.turn, rim.turnAngle, Side::Left);
   const pxEdgeTable right = rim.edgeThrough(rim.oppositeTurn(), rim.turnAngle, Side::Right);
-  const pxEdgeTable silhouette = rim.silhouette(0);
+  const pxEdgeTable silhouette = rim.silhouette(false);
   paintRows(canvas, rim.ellipse, areaOf(rim.ellipse, rim.outline), color, [&](pxSpanList& list, int y) {
     radii.clip(list, y);
     list.keepInside(left, y);

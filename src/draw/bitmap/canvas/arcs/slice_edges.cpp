@@ -38,6 +38,20 @@ int perpendicularAngle(pxDepth depth) {
   return truncate32(degreesOf(std::atan(slope)) + 0.5 + kQuarterTurn) % kHalfTurn;
 }
 
+int silhouetteAngle(const pxEllipse& ellipse, pxDepth depth) {
+  if (depth.dx == 0) return perpendicularAngle(depth);
+  const double w = ellipse.width, h = ellipse.height;
+  double angle = degreesOf(std::atan2(depth.dx * h * h, -depth.up() * w * w));
+  if (angle < 0) angle += kHalfTurn;
+  return truncate32(angle + 0.5) % kHalfTurn;
+}
+
+double silhouetteInverseSlope(const pxEllipse& ellipse, pxDepth depth) {
+  if (depth.dx == 0) return 0;
+  const double w = ellipse.width, h = ellipse.height;
+  return -depth.up() * w * w / (depth.dx * h * h);
+}
+
 pxEdgeTable depthEdge(const pxEllipse& ellipse, int height, pxDepth depth, fPoint2D through, int angle,
                       Side side) {
   const double inverseSlope = depth.dy == 0 ? 0 : static_cast<double>(depth.dx) / depth.up();

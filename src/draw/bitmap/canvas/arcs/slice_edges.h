@@ -35,6 +35,14 @@ inline TableArea sweptArea(const TableArea& area, pxDepth depth) {
 // The direction at right angles to the depth, in 0..179.
 int perpendicularAngle(pxDepth depth);
 
+// The direction, in 0..179, from the centre to where the rim runs along the depth: the diameter that halves
+// every chord along the depth. On a circle it is at right angles to the depth; on a wider ellipse it leans
+// towards the long axis.
+int silhouetteAngle(const pxEllipse& ellipse, pxDepth depth);
+
+// The columns per row of that diameter.
+double silhouetteInverseSlope(const pxEllipse& ellipse, pxDepth depth);
+
 // Whether the angle lies in lo..hi, a range that passes through 0 unless lo is below hi.
 constexpr bool inArc(int angle, int lo, int hi) {
   return lo < hi ? lo <= angle && angle <= hi : angle >= lo || angle <= hi;

@@ -322,12 +322,13 @@ TEST(SliceDepth, ACrustIsTheVisiblePartOfItsArcSweptAlongTheDepth) {
   const struct {
     pxAngles given;
     bool rim;
-    pxAngles visible;
+    pxAngles visible;  // {0, 0}: nothing shows
   } cases[] = {
       {{315, 135}, true, {315, 135}},  {{0, 90}, true, {0, 90}},        {{30, 200}, true, {30, 135}},
-      {{200, 20}, true, {315, 20}},    {{180, 200}, true, {315, 135}},  {{0, 360}, true, {315, 135}},
+      {{200, 20}, true, {315, 20}},    {{180, 200}, true, {0, 0}},      {{0, 360}, true, {315, 135}},
       {{135, 315}, false, {135, 315}}, {{180, 270}, false, {180, 270}}, {{90, 200}, false, {135, 200}},
-      {{250, 20}, false, {250, 315}},  {{0, 360}, false, {135, 315}}};
+      {{250, 20}, false, {250, 315}},  {{0, 360}, false, {135, 315}},   {{0, 60}, false, {0, 0}},
+      {{100, 60}, false, {135, 315}}};
   for (const auto& test : cases) {
     auto im = blackCanvas();
     pxImageSliceCrustAA(*im, {kCircle, test.given, kDepth, test.rim}, kInk);
@@ -359,6 +360,39 @@ TEST(SliceDepth, TheRimWordChoosesTheSideOfTheBand) {
     EXPECT_EQ(inkAt(*im, test.inkedAt, test.radius[1]), 0);
     for (const double radius : {90.0, 95.0, 100.0, 105.0, 110.0})
       EXPECT_EQ(inkAt(*im, test.inkedAt + 180, radius), 0) << radius;
+  }
+}
+
+// On a wide ellipse the rim turns out of sight where it runs along the depth, which is not at right angles
+// to it: a band must not spill past those turns along its end edges.
+TEST(SliceDepth, BandsOfAWideEllipseStayWithinWhatItSweeps) {
+  constexpr int kCanvas = 240;
+  constexpr pxEllipse kWide{110, 130, 174, 120};
+  constexpr pxDepth kDeep{25, -25};
+  const double a = kWide.width / 2.0, b = kWide.height / 2.0;
+  const auto swept = [&](double x, double y) {
+    for (int step = 0; step <= 100; ++step) {
+      const double along = step / 100.0, u = x - along * kDeep.dx, v = y - along * kDeep.up();
+      if (u * u / (a * a) + v * v / (b * b) <= 1) return true;
+    }
+    return false;
+  };
+  const struct {
+    pxAngles angles;
+    bool rim;
+  } cases[] = {{{315, 320}, true}, {{320, 335}, true},  {{335, 350}, true},  {{300, 20}, true},
+               {{100, 140}, true}, {{135, 160}, false}, {{140, 170}, false}, {{300, 330}, false}};
+  for (const auto& test : cases) {
+    auto im = blackCanvas(kCanvas);
+    pxImageSliceCrustAA(*im, {kWide, test.angles, kDeep, test.rim}, kInk);
+    int stray = 0;
+    for (int i = 0; i < kCanvas * kCanvas; ++i) {
+      const int x = i % kCanvas, y = i / kCanvas;
+      const double cx = x - kWide.cx + 0.5, cy = kWide.cy + 1 - y - 0.5;
+      // A pixel more for the smooth edge.
+      if (im->colorAt(x, y) > kInk / 4 && !swept(cx * a / (a + 1.5), cy * b / (b + 1.5))) ++stray;
+    }
+    EXPECT_EQ(stray, 0) << test.angles.start << ".." << test.angles.end << ' ' << test.rim;
   }
 }
 
