@@ -159,6 +159,18 @@ TEST(Limits, WaterfallRangeBarsWidenTheRange) {
   }
 }
 
+// A range object belongs to the item that the host names, whatever order the groups are shown in.
+TEST(Limits, WaterfallRangeBarsFollowTheirItemInReversedGroups) {
+  for (const uint16_t reversed : {0, 1}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{5, 3}});
+    graph->dataLook.groupsReversed = reversed;
+    const double top = 10;
+    ASSERT_EQ(SetWaterFallRangeObjectValue(graph.get(), 0, 1, &top, 0), 1);
+    // Group 1 stands on the 5 of group 0: its bar ends at 5 + 3 + 10.
+    EXPECT_EQ(findLimits(*graph), Limits(0, 18)) << reversed;
+  }
+}
+
 struct RangesHost : Host {
   int refuseId = -1;
   static int16_t ranges(uint16_t id, double* low, double* high, void* user) {
