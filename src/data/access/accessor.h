@@ -1,6 +1,7 @@
 // The data accessor: how drawers see a graph's data for one chart type.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -11,10 +12,14 @@
 #include "graph/look.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/cells.h"
 #include "kxsdk/graph_data.h"
 #include "runtime/result.h"
 
 namespace kx {
+
+// A count of series, groups or sheet lines, held to what a sheet has.
+inline int16_t lineCount(int value) { return static_cast<int16_t>(std::clamp(value, 0, int{KX_SHEET_MAX})); }
 
 // A selection that has not been made.
 inline constexpr int kNoSelection = 65535;
