@@ -88,6 +88,29 @@ TEST(Limits, LayersOfA3DChartStandOnEachOther) {
   }
 }
 
+// A host that offers its layers is told which one to answer from, as the drawing tells it.
+struct LayeredHost : Host {
+  std::vector<Rows> layers;
+  static int16_t select(int16_t page, void* user) {
+    LayeredHost& host = *static_cast<LayeredHost*>(user);
+    if (page < 0 || page >= int(host.layers.size())) return 0;
+    host.rows = host.layers[size_t(page)];
+    return 1;
+  }
+};
+
+TEST(Limits, LayersOfferedByAHostStandOnEachOther) {
+  LayeredHost host;
+  host.layers = {{{2}}, {{3}}};
+  host.rows = host.layers[0];
+  GraphHandle graph = pulledGraph(KX_TYPE_3D_BARS, host);
+  graph->look.type.engineClass = KX_ENGINE_3D;
+  graph->storage.info.nPages = 2;
+  graph->storage.info.selectPage = LayeredHost::select;
+  EXPECT_EQ(findLimits(*graph), Limits(2, 5));
+  EXPECT_EQ(host.rows, host.layers[0]);
+}
+
 TEST(Limits, EmphasisClassesStackApart) {
   struct Case {
     std::vector<uint16_t> classes;
