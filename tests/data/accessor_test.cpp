@@ -474,6 +474,13 @@ TEST(DataStatus, FindsWhatCannotBeDrawn) {
     graph->dataLook.dataY1.bLogScale = c.logY1;
     EXPECT_EQ(AccGraphDataStatus(graph.get()), c.status) << c.type;
   }
+  // With dual axes a value counts on its series' axis: the second series, which holds the 0, goes to Y2.
+  for (const bool logY2 : {false, true}) {
+    GraphHandle dual = pushedGraph(KX_TYPE_BARS, {{1, 2}, {0, 3}});
+    dual->look.type.bDualAxes = KX_DUAL_Y2;
+    (logY2 ? dual->dataLook.dataY2 : dual->dataLook.dataY1).bLogScale = 1;
+    EXPECT_EQ(AccGraphDataStatus(dual.get()), logY2 ? EAC_ZERO_LOG : E00_OK) << logY2;
+  }
   GraphHandle empty = pushedGraph(KX_TYPE_BARS, {{1}});
   empty->dataLook.location.dataFirst.row = empty->dataLook.location.dataLast.row = -1;
   EXPECT_EQ(AccGraphDataStatus(empty.get()), EAC_NULL_DATARANGE);
