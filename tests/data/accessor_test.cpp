@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <numeric>
 #include <string>
 
 #include "chart_data.h"
@@ -277,6 +278,14 @@ TEST(IndexMaps, StackedBarsDrawByStackClass) {
     for (size_t s = 0; s < c.classes.size(); ++s) graph->dataLook.series[s].stackClass = c.classes[s];
     Bound bound(*graph);
     EXPECT_EQ(seriesMapOf(*bound.acc, int(c.map.size())), c.map);
+    // The legend keeps the order of the data, with or without a hidden series.
+    std::vector<int> inOrder(c.map.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(seriesMapOf(*bound.acc, AccLegendSeriesCount(*bound.acc), true), inOrder);
+    graph->dataLook.series[0].bSeriesHidden = 1;
+    ASSERT_EQ(bound.bind(), E00_OK);
+    inOrder.erase(inOrder.begin());
+    EXPECT_EQ(seriesMapOf(*bound.acc, AccLegendSeriesCount(*bound.acc), true), inOrder);
   }
 }
 
