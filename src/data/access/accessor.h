@@ -165,6 +165,25 @@ AbsoluteSeries AccSeriesCon2Abs(const DataAccessor& acc, VisibleSeries series);
 AbsoluteGroup AccGroupsCon2Abs(const DataAccessor& acc, VisibleGroup group);
 AbsoluteSeries AccLegendSeriesCon2Abs(const DataAccessor& acc, int entry);
 
+// The items of AccSeriesItemAsInt. Each error-bar item is that of the Y bars; the X bars' follows it.
+enum SeriesItem : uint16_t {
+  kItemValueAxis = 1,  // 0 to 3 for Y1 to Y4, with split axes
+  kItemEmphasis = 2,
+  kItemShowsYErrorBars = 3,
+  kItemShowsXErrorBars = 4,
+  kItemErrorKind = 5,
+  kItemErrorSide = 7,
+  kItemErrorCap = 9,
+  kItemErrorMultiple = 11,
+};
+// The items of AccSeriesItemAsReal64, likewise Y first.
+enum SeriesRealItem : uint16_t { kItemErrorPlus = 0, kItemErrorMinus = 2 };
+// The items of AccSummaryItemAsInt.
+enum SummaryItem : uint16_t {
+  kItemExtraValueAxes = 9,  // the splits of the value axis, less one
+  kItemLabelValue = 10,     // data labels take their text from a value of the item
+};
+
 // Properties of the current series and group, and of the graph.
 Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);
 Result AccSeriesItemAsReal64(const DataAccessor& acc, double* out, uint16_t item);
