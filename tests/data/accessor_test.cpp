@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <numeric>
 #include <string>
 
 #include "chart_data.h"
@@ -277,6 +278,14 @@ TEST(IndexMaps, StackedBarsDrawByStackClass) {
     for (size_t s = 0; s < c.classes.size(); ++s) graph->dataLook.series[s].stackClass = c.classes[s];
     Bound bound(*graph);
     EXPECT_EQ(seriesMapOf(*bound.acc, int(c.map.size())), c.map);
+    // The legend keeps the order of the data, with or without a hidden series.
+    std::vector<int> inOrder(c.map.size());
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(seriesMapOf(*bound.acc, AccLegendSeriesCount(*bound.acc), true), inOrder);
+    graph->dataLook.series[0].bSeriesHidden = 1;
+    ASSERT_EQ(bound.bind(), E00_OK);
+    inOrder.erase(inOrder.begin());
+    EXPECT_EQ(seriesMapOf(*bound.acc, AccLegendSeriesCount(*bound.acc), true), inOrder);
   }
 }
 
@@ -473,6 +482,13 @@ TEST(DataStatus, FindsWhatCannotBeDrawn) {
     GraphHandle graph = pushedGraph(c.type, c.rows);
     graph->dataLook.dataY1.bLogScale = c.logY1;
     EXPECT_EQ(AccGraphDataStatus(graph.get()), c.status) << c.type;
+  }
+  // With dual axes a value counts on its series' axis: the second series, which holds the 0, goes to Y2.
+  for (const bool logY2 : {false, true}) {
+    GraphHandle dual = pushedGraph(KX_TYPE_BARS, {{1, 2}, {0, 3}});
+    dual->look.type.bDualAxes = KX_DUAL_Y2;
+    (logY2 ? dual->dataLook.dataY2 : dual->dataLook.dataY1).bLogScale = 1;
+    EXPECT_EQ(AccGraphDataStatus(dual.get()), logY2 ? EAC_ZERO_LOG : E00_OK) << logY2;
   }
   GraphHandle empty = pushedGraph(KX_TYPE_BARS, {{1}});
   empty->dataLook.location.dataFirst.row = empty->dataLook.location.dataLast.row = -1;

@@ -88,6 +88,29 @@ TEST(Limits, LayersOfA3DChartStandOnEachOther) {
   }
 }
 
+// A host that offers its layers is told which one to answer from, as the drawing tells it.
+struct LayeredHost : Host {
+  std::vector<Rows> layers;
+  static int16_t select(int16_t page, void* user) {
+    LayeredHost& host = *static_cast<LayeredHost*>(user);
+    if (page < 0 || page >= int(host.layers.size())) return 0;
+    host.rows = host.layers[size_t(page)];
+    return 1;
+  }
+};
+
+TEST(Limits, LayersOfferedByAHostStandOnEachOther) {
+  LayeredHost host;
+  host.layers = {{{2}}, {{3}}};
+  host.rows = host.layers[0];
+  GraphHandle graph = pulledGraph(KX_TYPE_3D_BARS, host);
+  graph->look.type.engineClass = KX_ENGINE_3D;
+  graph->storage.info.nPages = 2;
+  graph->storage.info.selectPage = LayeredHost::select;
+  EXPECT_EQ(findLimits(*graph), Limits(2, 5));
+  EXPECT_EQ(host.rows, host.layers[0]);
+}
+
 TEST(Limits, EmphasisClassesStackApart) {
   struct Case {
     std::vector<uint16_t> classes;
@@ -156,6 +179,18 @@ TEST(Limits, WaterfallRangeBarsWidenTheRange) {
       if (!std::isnan(c.ranges[size_t(k)]))
         AssignReal(static_cast<int16_t>(graph->storage.pageIds[k + 1]), 5, 3, c.ranges[size_t(k)], 0, 0);
     EXPECT_EQ(findLimits(*graph), c.y1) << c.value << " " << int(c.type);
+  }
+}
+
+// A range object belongs to the item that the host names, whatever order the groups are shown in.
+TEST(Limits, WaterfallRangeBarsFollowTheirItemInReversedGroups) {
+  for (const uint16_t reversed : {0, 1}) {
+    GraphHandle graph = pushedGraph(KX_TYPE_WATERFALL, {{5, 3}});
+    graph->dataLook.groupsReversed = reversed;
+    const double top = 10;
+    ASSERT_EQ(SetWaterFallRangeObjectValue(graph.get(), 0, 1, &top, 0), 1);
+    // Group 1 stands on the 5 of group 0: its bar ends at 5 + 3 + 10.
+    EXPECT_EQ(findLimits(*graph), Limits(0, 18)) << reversed;
   }
 }
 

@@ -1,6 +1,7 @@
 // The data accessor: how drawers see a graph's data for one chart type.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -11,10 +12,14 @@
 #include "graph/look.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/cells.h"
 #include "kxsdk/graph_data.h"
 #include "runtime/result.h"
 
 namespace kx {
+
+// A count of series, groups or sheet lines, held to what a sheet has.
+inline int16_t lineCount(int value) { return static_cast<int16_t>(std::clamp(value, 0, int{KX_SHEET_MAX})); }
 
 // A selection that has not been made.
 inline constexpr int kNoSelection = 65535;
@@ -159,6 +164,25 @@ int AccLegendSeriesCount(const DataAccessor& acc);
 AbsoluteSeries AccSeriesCon2Abs(const DataAccessor& acc, VisibleSeries series);
 AbsoluteGroup AccGroupsCon2Abs(const DataAccessor& acc, VisibleGroup group);
 AbsoluteSeries AccLegendSeriesCon2Abs(const DataAccessor& acc, int entry);
+
+// The items of AccSeriesItemAsInt. Each error-bar item is that of the Y bars; the X bars' follows it.
+enum SeriesItem : uint16_t {
+  kItemValueAxis = 1,  // 0 to 3 for Y1 to Y4, with split axes
+  kItemEmphasis = 2,
+  kItemShowsYErrorBars = 3,
+  kItemShowsXErrorBars = 4,
+  kItemErrorKind = 5,
+  kItemErrorSide = 7,
+  kItemErrorCap = 9,
+  kItemErrorMultiple = 11,
+};
+// The items of AccSeriesItemAsReal64, likewise Y first.
+enum SeriesRealItem : uint16_t { kItemErrorPlus = 0, kItemErrorMinus = 2 };
+// The items of AccSummaryItemAsInt.
+enum SummaryItem : uint16_t {
+  kItemExtraValueAxes = 9,  // the splits of the value axis, less one
+  kItemLabelValue = 10,     // data labels take their text from a value of the item
+};
 
 // Properties of the current series and group, and of the graph.
 Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);

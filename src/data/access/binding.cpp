@@ -12,8 +12,6 @@
 namespace kx {
 namespace {
 
-int16_t countOf(int value) { return static_cast<int16_t>(std::clamp(value, 0, int{KX_SHEET_MAX})); }
-
 SheetCell cellOf(Cell cell) { return {0, cell.row, cell.column}; }
 
 // The places of the values that the layout and the format row make present.
@@ -52,8 +50,8 @@ void countPulledData(DataAccessor& acc, const DLObj& dataLook) {
     groups -= 1;
   else
     groups /= acc.valuesPerItem;
-  acc.absoluteSeries = countOf(series);
-  acc.visibleGroups = countOf(groups);
+  acc.absoluteSeries = lineCount(series);
+  acc.visibleGroups = lineCount(groups);
   if (acc.seriesInColumns) {
     exchangeOrientation(acc);
     std::swap(acc.absoluteSeries, acc.visibleGroups);

@@ -8,10 +8,6 @@
 namespace kx {
 namespace {
 
-constexpr int kMostLines = 32767;
-
-int16_t countOf(int value) { return static_cast<int16_t>(std::clamp(value, 0, kMostLines)); }
-
 // Hidden series among the records that exist of the first `series`, and hidden groups likewise.
 void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
   const int records = std::min<int>(series, dataLook.series.count());
@@ -20,8 +16,8 @@ void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
   for (int s = 0; s < records; ++s)
     hiddenSeries += dataLook.series[static_cast<size_t>(s)].bSeriesHidden != 0;
   for (int g = 0; g < words; ++g) hiddenGroups += dataLook.groupHidden[static_cast<size_t>(g)] != 0;
-  series = countOf(series - hiddenSeries);
-  groups = countOf(groups - hiddenGroups);
+  series = lineCount(series - hiddenSeries);
+  groups = lineCount(groups - hiddenGroups);
 }
 
 }  // namespace
@@ -41,15 +37,15 @@ void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, 
   int g = xyy ? columns - 1 : columns / columnsPerItem;
   if (s <= 0 || g <= 0) {
     if (s <= 0)
-      at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, kMostLines));
+      at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, int{KX_SHEET_MAX}));
     if (g <= 0)
       at.dataLast.column =
-          static_cast<int16_t>(std::min(at.dataFirst.column + columnsPerItem - 1, kMostLines));
+          static_cast<int16_t>(std::min(at.dataFirst.column + columnsPerItem - 1, int{KX_SHEET_MAX}));
     s = std::max(at.dataLast.row - at.dataFirst.row + 1, 0) / rowsPerItem;
     g = std::max(at.dataLast.column - at.dataFirst.column + 1, 0) / columnsPerItem;
   }
-  series = countOf(s);
-  groups = countOf(g);
+  series = lineCount(s);
+  groups = lineCount(g);
   if (dataLook.seriesInColumns) std::swap(series, groups);
   if (!allSeries && !dataLook.series.empty()) leaveOutHidden(dataLook, series, groups);
 }
@@ -89,8 +85,8 @@ KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* group
     if (host.sendFlag >= 1) {
       CountDataRange(graph->look.type.nGraphType, dataLook, mode == 1, s, g, dataLook.xyy);
     } else if (const int present = CountFormatValues(dataLook)) {
-      s = countOf(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
-      g = countOf(dataLook.valuesInRows ? host.groupCount : host.groupCount / present);
+      s = lineCount(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
+      g = lineCount(dataLook.valuesInRows ? host.groupCount : host.groupCount / present);
       if (dataLook.seriesInColumns) std::swap(s, g);
       if (mode == 0) leaveOutHidden(dataLook, s, g);
     }

@@ -3,33 +3,25 @@
 #include <array>
 
 #include "data/access/accessor.h"
+#include "data/limits/limits.h"
 #include "graph/graph.h"
 #include "runtime/scope.h"
 
 namespace kx {
 namespace {
 
-// Slots of the axes, in the order of the data look's axis records after X.
-enum Slot { kSlotX, kSlotY1, kSlotY2, kSlotZ, kSlotY3, kSlotY4, kSlotCount };
-
+// The axis whose range a value of the current series lies on, by the ids of the raw limits.
 int slotOf(const DataAccessor& acc, ValueAxis axis, bool split) {
-  if (axis == ValueAxis::x) return kSlotX;
-  if (axis == ValueAxis::z) return kSlotZ;
-  if (!split) return kSlotY1;
-  constexpr int kBySeriesAxis[] = {kSlotY1, kSlotY2, kSlotY3, kSlotY4};
+  if (axis == ValueAxis::x) return kRawX;
+  if (axis == ValueAxis::z) return kRawZ;
+  if (!split) return kRawY1;
   const int seriesAxis = dataRecordOf(acc, acc.series).yAxis;
-  return seriesAxis >= 0 && seriesAxis <= 3 ? kBySeriesAxis[seriesAxis] : kSlotY1;
-}
-
-const AxisDataRecord& recordOf(const DLObj& dataLook, int slot) {
-  const AxisDataRecord* records[kSlotCount] = {&dataLook.dataX, &dataLook.dataY1, &dataLook.dataY2,
-                                               &dataLook.dataZ, &dataLook.dataY3, &dataLook.dataY4};
-  return *records[slot];
+  return seriesAxis >= 0 && seriesAxis < kSplitCount ? rawIdOfSplit(seriesAxis) : kRawY1;
 }
 
 struct Scan {
   bool anyComplete = false;
-  std::array<bool, kSlotCount> zero{}, negative{};
+  std::array<bool, kRawLimitCount> zero{}, negative{};
 };
 
 Scan scanItems(DataAccessor& acc, bool split) {
@@ -57,12 +49,12 @@ Scan scanItems(DataAccessor& acc, bool split) {
   return scan;
 }
 
-Result logProblem(const DLObj& dataLook, const Scan& scan) {
-  constexpr int kOrder[] = {kSlotY1, kSlotY2, kSlotY3, kSlotY4, kSlotX, kSlotZ};
+Result logProblem(DLObj& dataLook, const Scan& scan) {
+  constexpr int kOrder[] = {kRawY1, kRawY2, kRawY3, kRawY4, kRawX, kRawZ};
   for (const int slot : kOrder)
-    if (scan.negative[static_cast<size_t>(slot)] && recordOf(dataLook, slot).bLogScale) return EAC_NEG_LOG;
+    if (scan.negative[static_cast<size_t>(slot)] && rawLimits(dataLook, slot).bLogScale) return EAC_NEG_LOG;
   for (const int slot : kOrder)
-    if (scan.zero[static_cast<size_t>(slot)] && recordOf(dataLook, slot).bLogScale) return EAC_ZERO_LOG;
+    if (scan.zero[static_cast<size_t>(slot)] && rawLimits(dataLook, slot).bLogScale) return EAC_ZERO_LOG;
   return E00_OK;
 }
 

@@ -55,11 +55,12 @@ Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_
   KX_TRY(readValue(acc, k, value));
   const bool stacks = layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT;
   if (stacks && !(graph.look.dataLabels.wDataTextShow & kDataTextOwnValue))
-    value = GetStackedValue(acc, 0, wrap<uint16_t>(s), wrap<uint16_t>(g), 2);
+    value = GetStackedValue(acc, 0, wrap<uint16_t>(s), wrap<uint16_t>(g), kStackEnd);
   const bool shares = Is2DPie(type) || IsGraphFunnelChart(type);
   if (shares) value = std::fabs(value);
   if (shares || layout == KX_LAYOUT_PERCENT) {
-    const double total = GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), 1);
+    const double total =
+        GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), kStackSizes);
     percent = total != 0 ? value / total * 100 : 0;
   }
   return E00_OK;

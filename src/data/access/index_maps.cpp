@@ -65,8 +65,9 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc) {
     stacked += stackClassOf(record) != 0;
     offLegend += !record.bSeriesHidden && record.hiddenInLegend;
   }
+  const bool byClass =
+      (hidden || stacked) && Is2DBarGraph(acc.type) && look.type.nRiserLayout == KX_LAYOUT_STACKED;
   if (hidden || stacked) {
-    const bool byClass = Is2DBarGraph(acc.type) && look.type.nRiserLayout == KX_LAYOUT_STACKED;
     acc.seriesMap.reserve(static_cast<size_t>(count - hidden));
     // Stacked bars show class 2 first, then 0, then 1; -1 takes every series in order.
     static constexpr int kByClass[] = {2, 0, 1};
@@ -79,7 +80,8 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc) {
       }
   }
   acc.visibleSeries = static_cast<int16_t>(count - hidden);
-  if (offLegend)
+  // The legend lists its series in the order of the data, also while stacked bars draw them by class.
+  if (offLegend || byClass)
     for (int s = 0; s < count; ++s) {
       const DataSerDepLook& record = dataRecordOf(acc, AbsoluteSeries(s));
       if (!record.bSeriesHidden && !record.hiddenInLegend) acc.legendMap.push_back(static_cast<uint16_t>(s));

@@ -140,6 +140,7 @@ Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item)
   const LookSerDepLook& look = lookRecordOf(acc, acc.series);
   const ErrorBarSpec& y = look.yErrorBar;
   const ErrorBarSpec& x = look.xErrorBar;
+  // By SeriesItem; 0 is no item.
   const uint16_t words[] = {0,
                             static_cast<uint16_t>(seriesAxisOf(acc, acc.series)),
                             data.riserType,
@@ -153,13 +154,14 @@ Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item)
                             x.capWidth,
                             y.deviationMultiple,
                             x.deviationMultiple};
-  if (item < 1 || item >= std::size(words)) return EAC_INVALIDITEM;
+  if (item < kItemValueAxis || item >= std::size(words)) return EAC_INVALIDITEM;
   if (out) *out = words[item];
   return E00_OK;
 }
 
 Result AccSeriesItemAsReal64(const DataAccessor& acc, double* out, uint16_t item) {
   const LookSerDepLook& look = lookRecordOf(acc, acc.series);
+  // By SeriesRealItem.
   const double values[] = {look.yErrorBar.plus, look.xErrorBar.plus, look.yErrorBar.minus,
                            look.xErrorBar.minus};
   if (item >= std::size(values)) return EAC_INVALIDITEM;
@@ -178,10 +180,8 @@ Result AccGroupsItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item)
 }
 
 Result AccSummaryItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item) {
-  constexpr uint16_t kExtraValueAxes = 9;  // the splits of the value axis, less one
-  constexpr uint16_t kLabelValue = 10;
-  if (item != kExtraValueAxes && item != kLabelValue) return EAC_INVALIDITEM;
-  if (out) *out = item == kExtraValueAxes ? (acc.split ? kSplitCount - 1 : 0) : acc.labelValue;
+  if (item != kItemExtraValueAxes && item != kItemLabelValue) return EAC_INVALIDITEM;
+  if (out) *out = item == kItemExtraValueAxes ? (acc.split ? kSplitCount - 1 : 0) : acc.labelValue;
   return E00_OK;
 }
 

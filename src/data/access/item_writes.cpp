@@ -41,7 +41,7 @@ void suppressItem(DataAccessor& acc, const DataFormatRow& values, uint16_t flag)
   }
 }
 
-bool inRange(int index, int count) { return index == -3 || (index >= 0 && index < count); }
+bool inRange(int index, int count) { return index == KX_ALL || (index >= 0 && index < count); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ Result AccClearNode(DataAccessor& acc) {
   return E00_OK;
 }
 
-// Series or group -3 stands for all; both -3 cover every item. Pulled data has no cells to mark.
+// Series or group KX_ALL stands for all; both cover every item. Pulled data has no cells to mark.
 KxResult SetSupressFlag(Graph* graph, int16_t series, int16_t group, uint16_t flag) {
   if (!graph || graph->storage.info.sendFlag < 1) return E00_OK;
   DataAccessor acc;
@@ -120,9 +120,10 @@ KxResult SetSupressFlag(Graph* graph, int16_t series, int16_t group, uint16_t fl
     return E00_OK;
   if (!inRange(series, acc.visibleSeries) || !inRange(group, acc.visibleGroups)) return E00_OK;
   const DataFormatRow& values = dataFormatRow(graph->dataLook);
-  const int firstSeries = series == -3 ? 0 : series,
-            endSeries = series == -3 ? acc.visibleSeries : series + 1;
-  const int firstGroup = group == -3 ? 0 : group, endGroup = group == -3 ? acc.visibleGroups : group + 1;
+  const int firstSeries = series == KX_ALL ? 0 : series,
+            endSeries = series == KX_ALL ? acc.visibleSeries : series + 1;
+  const int firstGroup = group == KX_ALL ? 0 : group,
+            endGroup = group == KX_ALL ? acc.visibleGroups : group + 1;
   for (int s = firstSeries; s < endSeries; ++s) {
     if (selectSeries(acc, VisibleSeries(s))) continue;
     for (int g = firstGroup; g < endGroup; ++g)

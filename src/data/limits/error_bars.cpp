@@ -36,13 +36,13 @@ ErrorBarSettings readErrorBarSettings(const DataAccessor& acc, bool xBars) {
   const uint16_t x = xBars ? 1 : 0;
   ErrorBarSettings bar;
   uint16_t multiple = 1;
-  AccSeriesItemAsInt(acc, &bar.kind, static_cast<uint16_t>(5 + x));
-  AccSeriesItemAsInt(acc, &bar.side, static_cast<uint16_t>(7 + x));
-  AccSeriesItemAsInt(acc, &bar.capWidth, static_cast<uint16_t>(9 + x));
-  AccSeriesItemAsInt(acc, &multiple, static_cast<uint16_t>(11 + x));
+  AccSeriesItemAsInt(acc, &bar.kind, static_cast<uint16_t>(kItemErrorKind + x));
+  AccSeriesItemAsInt(acc, &bar.side, static_cast<uint16_t>(kItemErrorSide + x));
+  AccSeriesItemAsInt(acc, &bar.capWidth, static_cast<uint16_t>(kItemErrorCap + x));
+  AccSeriesItemAsInt(acc, &multiple, static_cast<uint16_t>(kItemErrorMultiple + x));
   bar.multiple = wrap16(multiple);  // the accessor hands the signed word over unsigned
-  AccSeriesItemAsReal64(acc, &bar.plus, x);
-  AccSeriesItemAsReal64(acc, &bar.minus, static_cast<uint16_t>(2 + x));
+  AccSeriesItemAsReal64(acc, &bar.plus, static_cast<uint16_t>(kItemErrorPlus + x));
+  AccSeriesItemAsReal64(acc, &bar.minus, static_cast<uint16_t>(kItemErrorMinus + x));
   return bar;
 }
 

@@ -47,7 +47,5 @@ Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool setLimits);
 Result makeWaterfallGroups(Graph& graph, DataAccessor& acc);
 // Per visible group: the sum of the sizes of its values and whether one is negative.
 void fillWaterfallGroups(Graph& graph, DataAccessor& acc);
-// Range object k (0 to 3) of the current item, a real on data page k + 1.
-bool rangeObjectValue(DataAccessor& acc, int k, double& value);
 
 }  // namespace kx

@@ -68,7 +68,8 @@ Result DataLimScat(Graph& graph, DataAccessor& acc) {
   return E00_OK;
 }
 
-// Each layer's value stands on the positive values of the layers below it.
+// Each layer's value stands on the positive values of the layers below it. Layers are chosen as the drawing
+// chooses them, so that a host that offers its data is told which layer to answer from.
 Result DataLimScat4D(Graph& graph, DataAccessor& acc) {
   setForSearch(graph.dataLook, {kRawY1, kRawY2, kRawX, kRawZ});
   const int layers = std::max<int>(hostOf(acc).nPages, 1);
@@ -76,13 +77,13 @@ Result DataLimScat4D(Graph& graph, DataAccessor& acc) {
     forEachItem(acc, [&](int, int) {
       double sum = 0;
       for (int layer = 0; layer < layers; ++layer) {
-        acc.page = layer;
         double value = 0;
-        if (readValue(acc, k, value) != E00_OK) continue;
+        if (AccSetCurPage(acc, static_cast<int16_t>(layer)) != E00_OK || readValue(acc, k, value) != E00_OK)
+          continue;
         if (value > 0) sum += value;
         fold(rawLimits(graph.dataLook, rawIdOf(axis, seriesAxisOf(acc, acc.series))), sum);
       }
-      acc.page = 0;
+      AccSetCurPage(acc, 0);
     });
   });
   return E00_OK;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "data/limits/limits.h"
+#include "kxsdk/attributes.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -41,16 +42,6 @@ void fillWaterfallGroups(Graph& graph, DataAccessor& acc) {
     sum.magnitude += std::fabs(value);
     if (value < 0) sum.falls = 1;
   });
-}
-
-bool rangeObjectValue(DataAccessor& acc, int k, double& value) {
-  value = 0;
-  const PageId page = pageIdOf(acc, k + 1);
-  if (isPulled(acc) || !page || !CellPos{acc.row, acc.column}.onSheet()) return false;
-  const VDMCell cell = acc.reader.read(page, {acc.row, acc.column});
-  if (cell.type != RealC) return false;
-  value = cell.value.real;
-  return true;
 }
 
 Result makeWaterfallGroups(Graph& graph, DataAccessor& acc) try {
@@ -99,14 +90,21 @@ void foldRunningTotals(const Graph& graph, const DataAccessor& acc, Extent& exte
   }
 }
 
+// Range object k of the current item, which the host addresses by its series and group in the data.
+bool rangeObject(Graph& graph, const DataAccessor& acc, uint16_t k, double& value) {
+  value = 0;
+  return GetWaterFallRangeObjectValue(&graph, static_cast<uint16_t>(acc.series.value()),
+                                      static_cast<uint16_t>(acc.group.value()), &value, k) == 1;
+}
+
 // The range bars of one item of value v, `running` being the sizes of the group's earlier items.
-void foldRangeBars(DataAccessor& acc, const GroupStep& step, double base, double running, double v,
-                   Extent& extent) {
+void foldRangeBars(Graph& graph, const DataAccessor& acc, const GroupStep& step, double base, double running,
+                   double v, Extent& extent) {
   double r[4] = {};
-  const bool has0 = rangeObjectValue(acc, 0, r[0]);
-  const bool has1 = rangeObjectValue(acc, 1, r[1]);
-  rangeObjectValue(acc, 2, r[2]);
-  rangeObjectValue(acc, 3, r[3]);
+  const bool has0 = rangeObject(graph, acc, 0, r[0]);
+  const bool has1 = rangeObject(graph, acc, 1, r[1]);
+  rangeObject(graph, acc, 2, r[2]);
+  rangeObject(graph, acc, 3, r[3]);
   if (has0) {
     const double top = step.standalone() ? (step.falls ? running : running + v) + r[0] - r[2]
                        : step.falls      ? base - step.amount + running + std::fabs(v) + r[0] - r[2]
@@ -124,7 +122,7 @@ void foldRangeBars(DataAccessor& acc, const GroupStep& step, double base, double
   }
 }
 
-void foldAllRangeBars(const Graph& graph, DataAccessor& acc, Extent& extent) {
+void foldAllRangeBars(Graph& graph, DataAccessor& acc, Extent& extent) {
   double base = 0;
   for (int g = 0; g < acc.visibleGroups; ++g) {
     const GroupStep step = stepOf(graph, acc, g);
@@ -134,7 +132,7 @@ void foldAllRangeBars(const Graph& graph, DataAccessor& acc, Extent& extent) {
       double v = 0;
       if (selectItem(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK || readValue(acc, 0, v) != E00_OK)
         continue;
-      foldRangeBars(acc, step, base, running, v, extent);
+      foldRangeBars(graph, acc, step, base, running, v, extent);
       running += std::fabs(v);
     }
     if (!step.standalone()) base += step.falls ? -step.amount : step.amount;
@@ -143,8 +141,10 @@ void foldAllRangeBars(const Graph& graph, DataAccessor& acc, Extent& extent) {
 
 }  // namespace
 
-// The limits are set whatever the flag says.
+// The limits are set whatever the flag says. Groups are taken in data order, as the drawing takes them, so
+// that every item meets the type and amount of its own group.
 Result DataLimWaterFall(Graph& graph, DataAccessor& acc, bool) try {
+  const ScopedValue dataOrder(acc.groupsReversed, uint16_t{0});
   KX_TRY(makeWaterfallGroups(graph, acc));
   Extent extent;
   foldRunningTotals(graph, acc, extent);

@@ -182,9 +182,9 @@ double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint1
     (own > 0 ? positive : negative) += own;
   }
   switch (mode) {
-    case 1: return positive - negative;
-    case 2: return own >= 0 ? positive : negative;
-    case 3: return positive;
+    case kStackSizes: return positive - negative;
+    case kStackEnd: return own >= 0 ? positive : negative;
+    case kStackPositive: return positive;
     default: return positive + negative;
   }
 }

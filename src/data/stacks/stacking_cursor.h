@@ -50,8 +50,13 @@ double GetSumSeries(DataAccessor& acc, uint16_t firstGroup, int16_t lastGroup, i
 double SumGroupValues(DataAccessor& acc, uint16_t firstSeries, uint16_t lastSeries, uint16_t group,
                       const double* values);
 
-// Of series first..series on the item's value axis, in group `group`: mode 1 the sum of sizes, 2 the end of
-// the item's stack on its side, 3 the positive sum, else positive plus negative.
+// What GetStackedValue answers of series first..series on the item's value axis, in group `group`; any other
+// mode answers the positive plus the negative sum.
+enum StackedValueMode : uint32_t {
+  kStackSizes = 1,     // the sum of the sizes
+  kStackEnd = 2,       // the end of the item's stack on its side
+  kStackPositive = 3,  // the positive sum
+};
 double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint16_t group, uint32_t mode);
 
 void InsetBoxByFraction(int16_t* x0, int16_t* y0, int16_t* x1, int16_t* y1, double fraction);
