@@ -2,6 +2,7 @@
 #include <optional>
 #include <span>
 
+#include "draw/bitmap/canvas/codecs/gif_format.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "kxsdk/pictures.h"
@@ -39,7 +40,8 @@ std::optional<ImageSize> pngSize(std::string_view bytes) {
 }
 
 std::optional<ImageSize> gifSize(std::string_view bytes) {
-  if (bytes.size() < 10 || !(bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a"))) return std::nullopt;
+  if (bytes.size() < 10 || !(bytes.starts_with(gif::kSignature87) || bytes.starts_with(gif::kSignature89)))
+    return std::nullopt;
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
   return ImageSize{byte(6) + 256u * byte(7), byte(8) + 256u * byte(9)};
 }
