@@ -20,6 +20,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/utf8.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -121,7 +122,7 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
     const uint32_t characters = CountUtf8Chars(text);
     char* copy = AllocCloneStr(text);
     if (!copy) return E00_MEM_ERROR;
-    _xFreePtr(info.text, nullptr, 0);
+    freeBlock(info.text);
     info.text = copy;
     info.textMode = kWrapUtf8Text;
     info.charCount = characters;
