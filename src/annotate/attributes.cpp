@@ -258,11 +258,11 @@ int16_t setText(Graph& graph, anode& node, const void* value) {
   // The copy comes first: the block given may be the one that a read lent.
   try {
     OwnedBlock<char> copy = text ? copyHostText(text) : nullptr;
-    if (!copy) reportError(&graph, EAN_SETTEXT, 1);
+    if (!copy) reportError(&graph, EAN_SETTEXT, KX_SEVERITY_ALERT);
     node.text.hText = std::move(copy);
   } catch (const std::bad_alloc&) {
     node.text.hText.reset();
-    reportError(&graph, EAN_SETTEXT, 1);
+    reportError(&graph, EAN_SETTEXT, KX_SEVERITY_ALERT);
   }
   return kDone;
 }
@@ -359,7 +359,7 @@ int16_t SetAnodeAttr(GraphPtr graph, anode* annotation, uint16_t code, void* val
   if (!graph || !annotation) return kNotHandled;
   const AnodeCodeRow* row = rowOf(static_cast<int16_t>(code));
   if (!row || !row->set) {
-    reportError(graph, EAN_BADATTR, 1);
+    reportError(graph, EAN_BADATTR, KX_SEVERITY_ALERT);
     return kNotHandled;
   }
   // Only the codes that read no value may come without one.

@@ -88,7 +88,7 @@ KxResult createCommand(Graph& graph, AnodeCreateRec* in) {
   anode* node = in ? create(graph, *in) : nullptr;
   if (in) in->annotation = node;
   if (!node) {
-    reportError(&graph, EAN_MEM_NEWANODE, 1);
+    reportError(&graph, EAN_MEM_NEWANODE, KX_SEVERITY_ALERT);
     return E00_MEM_ERROR;
   }
   in->objectID = static_cast<int16_t>(node->id);
@@ -147,7 +147,7 @@ KxResult runCommand(Graph& graph, void* list, uint16_t command, void* parameter)
       return E00_OK;
     }
     case KX_ANA_REMOVE_ITEM: removeItem(graph, static_cast<SelItem*>(list)); return E00_OK;
-    default: reportError(&graph, EAN_BADATTR, 1); return E00_RANGE_ERROR;
+    default: reportError(&graph, EAN_BADATTR, KX_SEVERITY_ALERT); return E00_RANGE_ERROR;
   }
 }
 
@@ -163,7 +163,7 @@ using namespace kx;
 
 KxResult FunctionAna(GraphPtr graph, void* list, uint16_t command, void* parameter) {
   if (!graph) {
-    reportError(nullptr, EAN_BADGRAPH, 2);
+    reportError(nullptr, EAN_BADGRAPH, KX_SEVERITY_FATAL);
     return E00_INVALID_NULL_ARG;
   }
   // The undo anchor that every command resets records nothing, so there is none to reset.
@@ -196,7 +196,7 @@ namespace {
 
 int16_t itemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value, bool set) {
   if (!graph) {
-    reportError(nullptr, EAN_BADGRAPH, 2);
+    reportError(nullptr, EAN_BADGRAPH, KX_SEVERITY_FATAL);
     return kNotHandled;
   }
   anode* node = item ? annotationOf(*graph, *item) : nullptr;
@@ -207,11 +207,11 @@ int16_t itemAttr(GraphPtr graph, const SelItem* item, uint16_t code, void* value
 // A read goes through the first annotation item; a write through each, answering the last answer.
 int16_t listAttr(GraphPtr graph, const SelList* list, uint16_t code, void* value, bool set) {
   if (!graph) {
-    reportError(nullptr, EAN_BADGRAPH, 2);
+    reportError(nullptr, EAN_BADGRAPH, KX_SEVERITY_FATAL);
     return kNotHandled;
   }
   if (!isAnnotationCode(code)) {
-    reportError(graph, EAN_BADATTR, 2);
+    reportError(graph, EAN_BADATTR, KX_SEVERITY_FATAL);
     return kNotHandled;
   }
   int16_t answer = set ? int16_t{KX_ATTR_DONE} : kNotHandled;

@@ -36,7 +36,7 @@ void FindAnodeDetRef(GraphPtr graph, const anode* annotation, DetNodeRef* ref) {
       }
     }
   }
-  reportError(graph, EAN_NODETNODEFOUND, 1);
+  reportError(graph, EAN_NODETNODEFOUND, KX_SEVERITY_ALERT);
 }
 
 }  // namespace kx

@@ -26,6 +26,7 @@
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
+#include "runtime/text.h"
 
 namespace kx {
 namespace {
@@ -74,12 +75,6 @@ int groupsUnder(const GroupLevels& levels, int level) {
 
 const char* textOf(const GroupLevels& levels, int level) {
   return level < static_cast<int>(levels.texts.size()) ? levels.texts[level].c_str() : "";
-}
-
-// Labels are drawn from a copy, which the truncating label may shorten.
-void copyText(char (&out)[KX_TEXT_SIZE], const char* text) {
-  std::strncpy(out, text, sizeof out - 1);
-  out[sizeof out - 1] = '\0';
 }
 
 FontInst* baseFontOf(Graph& graph) {
@@ -363,6 +358,7 @@ Box drawBaseLabel(const LevelPass& pass, const GroupLevels& levels, int g, Level
     baseFont->vAlign = 1;
   }
   const auto draw = [&](const Box& box) {
+    // Drawn from a copy, which the truncating label may shorten.
     char text[KX_TEXT_SIZE];
     copyText(text, textOf(levels, 0));
     LabelPlacement placement = labelPlacementFor(a.env, box, 1);

@@ -10,6 +10,7 @@
 #include "charts3d/objects.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
+#include "draw/cancellation.h"
 #include "graph/slots.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
@@ -19,7 +20,6 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/highlights.h"
-#include "kxsdk/library.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
@@ -277,7 +277,7 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order) {
   const Point3D riser = graph.work.pCube->riserSize;
   for (const RiserOrderEntry& e : order) {
-    if (CheckEscKey(&env, 0) != 0) return E00_USER_BREAK;
+    KX_TRY(checkCancelled(env));
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
     Point3D point{};
     if (Get3DScatterPoint(graph, acc, s, g, point) != E00_OK) continue;

@@ -2,12 +2,12 @@
 // lies in the legend box.
 #include <algorithm>
 
+#include "draw/cancellation.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
-#include "kxsdk/library.h"
 #include "kxsdk/objects.h"
 #include "legend/legend.h"
 #include "runtime/numeric.h"
@@ -58,7 +58,7 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
                         bool cancellable, TextSize& largest) {
   for (const LegendInfo::Measured& m : info.measured)
     if (m.valid && m.fontSize == info.font->size && m.limit == limit && m.wrap == wrap) {
-      if (cancellable && CheckEscKey(env, 0)) return E00_USER_BREAK;
+      if (cancellable) KX_TRY(checkCancelled(*env));
       largest = {m.width, m.height};
       return E00_OK;
     }
@@ -67,7 +67,7 @@ KxResult measureEntries(Graph& graph, DrawEnv* env, LegendInfo& info, int limit,
     const LegendEntry& entry = info.entries[i];
     const FontInst* font =
         FixupIfLabelWasHilited(&graph, KX_OBJ_LEGEND_TEXT, entry.series, entry.group, info.font);
-    if (cancellable && CheckEscKey(env, 0)) return E00_USER_BREAK;
+    if (cancellable) KX_TRY(checkCancelled(*env));
     const TextSize size = measure(env, font, info.labels[i], limit, wrap);
     largest.width = std::max(largest.width, size.width);
     largest.height = std::max(largest.height, size.height);

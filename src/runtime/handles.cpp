@@ -1,5 +1,6 @@
 // What hosts build on tracked blocks: handles, copies, counted arrays and cloned texts.
 #include <cstring>
+#include <optional>
 
 #include "runtime/memory.h"
 #include "runtime/result.h"
@@ -15,6 +16,13 @@ void* resizeHeld(void** handle, uint64_t size, decltype(_SDK_ReAllocPtr)& resize
   void* block = resize(*handle, size, nullptr, 0);
   if (block || size == 0) *handle = block;
   return block;
+}
+
+// Where `source` lies in the held block, if it does: the resized block keeps those bytes at the same offset.
+std::optional<uint64_t> offsetInBlock(const void* source, const void* block) {
+  const auto from = reinterpret_cast<uintptr_t>(source), start = reinterpret_cast<uintptr_t>(block);
+  if (!block || from < start || from - start >= SizeOfPtr(block)) return std::nullopt;
+  return from - start;
 }
 
 }  // namespace
@@ -40,9 +48,11 @@ void* ReAllocHandleClear(void** handle, uint64_t size) {
 int16_t Ptr2XHandle(const void* source, void** handle, uint64_t size) {
   if (!handle || (!source && size != 0)) return 0;
   const bool releases = *handle && size == 0;
-  const bool inPlace = source == *handle;
+  const std::optional<uint64_t> inside = offsetInBlock(source, *handle);
   *handle = _SDK_ReAllocPtr(*handle, size, nullptr, 0);
-  if (*handle && size != 0 && !inPlace) std::memmove(*handle, source, size);
+  auto* bytes = static_cast<char*>(*handle);
+  // At offset 0 of the block the bytes are already in place.
+  if (bytes && size != 0 && inside != 0) std::memmove(bytes, inside ? bytes + *inside : source, size);
   return *handle || releases;
 }
 

@@ -86,7 +86,13 @@ uint32_t RamFile::read(void* target, uint32_t count) {
 
 bool RamFile::write(const void* source, uint32_t count) {
   if (count == 0) return true;
-  if (count > capacity_ - position_ && !grow(count)) return false;
+  if (count > capacity_ - position_) {
+    // Bytes of our own buffer move with it.
+    const auto from = reinterpret_cast<uintptr_t>(source), start = reinterpret_cast<uintptr_t>(start_);
+    const bool ours = owned_ && from >= start && from - start < capacity_;
+    if (!grow(count)) return false;
+    if (ours) source = start_ + (from - start);
+  }
   // The gap in a caller's buffer holds the caller's bytes; in ours it would hold old heap contents.
   if (owned_ && position_ > size_) std::memset(start_ + size_, 0, position_ - size_);
   std::memmove(start_ + position_, source, count);

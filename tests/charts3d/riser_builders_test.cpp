@@ -490,6 +490,29 @@ TEST(ScatterChart, AnEmptyTextHasNoLabelAndLeavesTheFontAsItWas) {
   EXPECT_EQ(graph.look.fonts.fntDataText.size, size);
 }
 
+// The host cancels the markers with the low 16 bits of its answer; the bits above them mean nothing.
+TEST(ScatterChart, TheMarkersStopOnlyWhenTheHostCancels) {
+  const struct {
+    KxCancellationCallback callback;
+    KxResult result;
+  } cases[] = {
+      {[](uint32_t, int16_t) -> int32_t { return 1; }, E00_USER_BREAK},
+      {[](uint32_t, int16_t) -> int32_t { return 0x10000; }, E00_OK},
+  };
+  for (const auto& c : cases) {
+    RiserScene s(KX_TYPE_3D_SCATTER, {{1, 2, 3, 4, 5, 6}}, {{8000, 4000, 6000}, {400, 200, 300}, 0, 10});
+    for (AxisRecord* axis : {&s.graph->look.axisX, &s.graph->look.axisZ})
+      axis->fScaleMin = 0, axis->fScaleMax = 10;
+    SetForceCancellationCallBack(c.callback);
+    const KxResult result = Draw3DScatter(s.env(), *s.graph, s.acc());
+    SetForceCancellationCallBack(nullptr);
+    EXPECT_EQ(result, c.result);
+    const bool marked = std::ranges::any_of(
+        s.device.calls, [](const auto& call) { return call.object == KX_OBJ_SCATTER3D_MARKER; });
+    EXPECT_EQ(marked, c.result == E00_OK);
+  }
+}
+
 TEST(ScatterChart, AnItemsOwnTextIsCutToTheLabelAtACharacter) {
   // One item (z, x, y, text) whose text is 200 two-byte characters.
   RiserScene s(KX_TYPE_3D_SCATTER, {{1, 2, 3, 0}}, {{8000, 4000, 6000}, {400, 200, 300}, 0, 10});

@@ -115,20 +115,26 @@ TEST_F(LegendLayout, FittingToContentKeepsTheBoxOnThePage) {
 }
 
 int32_t cancelAll(uint32_t, int16_t) { return 1; }
+// Only the low 16 bits of the host's answer count.
+int32_t answerAboveTheLowBits(uint32_t, int16_t) { return 0x10000; }
 
 TEST_F(LegendLayout, ACancelledMeasureStopsTheLayout) {
-  LegendGraph g(KX_TYPE_BARS, series(2));
-  BuiltLegend legend(g, device.env());
-  SetForceCancellationCallBack(cancelAll);
-  int16_t columns = 1, rows = 0;
-  uint32_t w = 5, h = 5;
-  const KxResult result =
-      MeasureLegendGrid(device.env(), *g.graph, g.acc(), legend.info, 30000, 30000, &columns, &rows, &w, &h);
-  SetForceCancellationCallBack(nullptr);
-  EXPECT_EQ(result, E00_USER_BREAK);
-  EXPECT_EQ(w, 0u);
-  EXPECT_EQ(h, 0u);
-  EXPECT_EQ(columns, 1);
+  for (const KxCancellationCallback callback : {cancelAll, answerAboveTheLowBits}) {
+    const bool cancels = callback == cancelAll;
+    LegendGraph g(KX_TYPE_BARS, series(2));
+    BuiltLegend legend(g, device.env());
+    SetForceCancellationCallBack(callback);
+    int16_t columns = 1, rows = 0;
+    uint32_t w = 5, h = 5;
+    const KxResult result = MeasureLegendGrid(device.env(), *g.graph, g.acc(), legend.info, 30000, 30000,
+                                              &columns, &rows, &w, &h);
+    SetForceCancellationCallBack(nullptr);
+    EXPECT_EQ(result, cancels ? E00_USER_BREAK : E00_OK);
+    EXPECT_EQ(w == 0 && h == 0, cancels);
+    if (cancels) {
+      EXPECT_EQ(columns, 1);
+    }
+  }
 }
 
 // Laid out in a box of the host's, a legend gives its cell, margins and origin; one with nothing to list

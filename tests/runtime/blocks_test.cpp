@@ -78,6 +78,12 @@ TEST(Blocks, AreCopied) {
   EXPECT_EQ(static_cast<char*>(copy), longer);
   EXPECT_EQ(Ptr2XHandle("", &copy, 0), 1);
   EXPECT_EQ(AllocCloneStr(nullptr), nullptr);
+
+  // A source inside the block itself is read where the block has moved to.
+  void* shifted = AllocCloneStr("header:the rest of the text");
+  ASSERT_EQ(Ptr2XHandle(static_cast<char*>(shifted) + 7, &shifted, 21), 1);
+  EXPECT_STREQ(static_cast<char*>(shifted), "the rest of the text");
+  freeBlock(shifted);
 }
 
 TEST(CountedArray, KeepsOldElementsAndZeroesNewOnes) {

@@ -102,6 +102,19 @@ TEST(RamFiles, HaveFixedCapacitySteps) {
   }
 }
 
+// Bytes of the file itself, written at its end, are read where the buffer has grown to.
+TEST(RamFiles, CopyTheirOwnBytesAcrossAGrowth) {
+  const LeakCheck leaks;
+  const HeldRamFile file(AllocRamFile(1));
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "line " + std::to_string(i) + "\n";
+  ASSERT_EQ(RFwrite(file.get(), text.data(), static_cast<int32_t>(text.size())), 0u);
+  ASSERT_GT(2 * text.size(), 4096u);
+  ASSERT_EQ(RFwrite(file.get(), GetRamFileBuffer(file.get()), static_cast<int32_t>(text.size())), 0u);
+  const std::string twice(static_cast<const char*>(GetRamFileBuffer(file.get())), 2 * text.size());
+  EXPECT_EQ(twice, text + text);
+}
+
 TEST(RamFiles, StayInsideAFixedBuffer) {
   char buffer[] = "....";
   RamFile* file = CreateRamFile_FixedBuffer(buffer, 4);

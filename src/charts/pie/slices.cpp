@@ -15,6 +15,7 @@
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/slices.h"
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -330,7 +331,7 @@ KxResult OutlinePieSlice(PieDrawing& d, const Rect& rect, const Point& from, con
   uint16_t count = 0;
   Point* points = AllocSlicePoints(d.env, &slice, &count);
   if (!points) return E00_MEM_ERROR;
-  ScopeExit freePoints([points] { _xFreePtr(points, nullptr, 0); });
+  ScopeExit freePoints([points] { freeBlock(points); });
   std::vector<Point16> outline(count);
   for (uint16_t i = 0; i < count; ++i) {
     Point p = points[i];

@@ -15,6 +15,7 @@
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -66,7 +67,7 @@ Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundF
   uint16_t count = 0;
   if (GetSpokePolygon(graph, accessor, frame, fraction, &points, &count) != E00_OK || !points)
     return E00_MEM_ERROR;
-  const ScopeExit release([&] { _xFreePtr(points, __FILE__, __LINE__); });
+  const ScopeExit release([&] { freeBlock(points); });
   return DrawPolyline(env, &hollow, line, nullptr, static_cast<int16_t>(count), points, objectId, series,
                       group, nullptr, 0);
 }

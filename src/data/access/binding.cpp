@@ -148,7 +148,7 @@ const GraphTypeInfo& typeOf(const DataAccessor& acc) {
 }
 
 Result reportIfPulled(DataAccessor& acc, Result code) {
-  return isPulled(acc) ? reportError(&acc, code, 2) : code;
+  return isPulled(acc) ? reportError(&acc, code, KX_SEVERITY_FATAL) : code;
 }
 
 PageId pageIdOf(const DataAccessor& acc, int index) {

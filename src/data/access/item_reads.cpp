@@ -32,7 +32,7 @@ Result labelText(DataAccessor& acc, const SheetCell& cell, const LabelTruncation
 }
 
 Result pulledOnly(DataAccessor& acc) {
-  return isPulled(acc) ? reportError(&acc, EAC_NOTIMPLEMENTED, 2) : Result{E00_OK};
+  return isPulled(acc) ? reportError(&acc, EAC_NOTIMPLEMENTED, KX_SEVERITY_FATAL) : Result{E00_OK};
 }
 
 // The justification of a cell; what it hands out is the cell's alignment byte and its suppress byte.

@@ -11,7 +11,7 @@ namespace kx {
 namespace {
 
 Result needsSentData(DataAccessor& acc) {
-  return isPulled(acc) ? reportError(&acc, EAC_NOTIMPLEMENTED, 2) : Result{E00_OK};
+  return isPulled(acc) ? reportError(&acc, EAC_NOTIMPLEMENTED, KX_SEVERITY_FATAL) : Result{E00_OK};
 }
 
 Result storeLabel(DataAccessor& acc, const SheetCell& cell, const char* text) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -149,7 +150,7 @@ KxResult DevBmc_DrawEnd(DrawEnv* env) {
 KxResult DevBmc_GenericFunction(DrawEnv*, uint16_t, void*, void*, void*, void*) { return E00_OK; }
 
 KxResult DevBmc_FreeMemory(void* buffer) {
-  if (buffer) _xFreePtr(buffer, __FILE__, __LINE__);
+  freeBlock(buffer);
   return E00_OK;
 }
 

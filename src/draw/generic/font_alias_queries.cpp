@@ -4,6 +4,7 @@
 #include "draw/generic/font_aliases.h"
 #include "kxsdk/walkers.h"
 #include "runtime/numeric.h"
+#include "runtime/text.h"
 
 using namespace kx;
 
@@ -16,7 +17,7 @@ constexpr char kBuiltInFace[] = "bitmap";
 
 FontNameInfo entryOf(const FontInst& font) {
   FontNameInfo entry{};
-  std::strncpy(entry.name, font.faceName, sizeof entry.name - 1);
+  copyText(entry.name, font.faceName);
   entry.family = static_cast<uint8_t>(font.family);
   entry.charSet = static_cast<uint8_t>(font.charSet);
   entry.orientation = font.style;

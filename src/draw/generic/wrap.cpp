@@ -9,6 +9,7 @@
 
 #include "kxsdk/cairo_device.h"
 #include "kxsdk/utf8.h"
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 
 using namespace kx;
@@ -179,7 +180,7 @@ namespace {
 
 template <class T>
 void release(T*& block) {
-  _xFreePtr(block, nullptr, 0);
+  freeBlock(block);
   block = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
+#include "runtime/text.h"
 
 #include FT_MODULE_H
 
@@ -183,8 +184,7 @@ uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint1
   *descender = saturate<uint16_t>(below);
   *lineHeight = saturate<uint16_t>(above + below);
   if (familyName && familyCapacity && size->face->family_name) {
-    std::strncpy(familyName, size->face->family_name, familyCapacity - 1);
-    familyName[familyCapacity - 1] = 0;
+    copyText({familyName, familyCapacity}, size->face->family_name);
   }
   if (styleFlags) *styleFlags = uint32_t(size->face->style_flags);
   return E00_OK;
@@ -207,8 +207,7 @@ uint16_t kx::pxftGetFaceNames(DrawEnv* env, const void* face, char* familyName, 
   const FT_Face opened = openedFace(env, face);
   if (!opened) return E00_FATAL_ERROR;
   if (familyName) {
-    std::strncpy(familyName, opened->family_name ? opened->family_name : "", kFaceNameCharacters);
-    familyName[kFaceNameCharacters] = 0;
+    copyText({familyName, kFaceNameCharacters + 1}, textOrEmpty(opened->family_name));
   }
   if (styleFlags) *styleFlags = uint32_t(opened->style_flags);
   return E00_OK;

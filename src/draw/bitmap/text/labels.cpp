@@ -20,6 +20,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/utf8.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -119,12 +120,10 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   } else {
     // One line of the whole text, as UTF-8; the record's text block may be shorter than the text.
     const uint32_t characters = CountUtf8Chars(text);
-    const size_t bytes = std::strlen(text) + 1;
-    void* block = _SDK_AllocPtr(bytes, nullptr, 0);
-    if (!block) return E00_MEM_ERROR;
-    std::memcpy(block, text, bytes);
-    _xFreePtr(info.text, nullptr, 0);
-    info.text = block;
+    char* copy = AllocCloneStr(text);
+    if (!copy) return E00_MEM_ERROR;
+    freeBlock(info.text);
+    info.text = copy;
     info.textMode = kWrapUtf8Text;
     info.charCount = characters;
     info.lineCount = 1;

@@ -1,10 +1,12 @@
 // Text into a host's RGBA pixels, and measuring it, with the fonts of a bitmap device.
 #include <cstring>
+#include <utility>
 
 #include "draw/bitmap/text/freetype.h"
 #include "draw/bitmap/text/labels.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/memory.h"
 #include "runtime/scope.h"
 
 namespace kx {
@@ -25,11 +27,9 @@ bool describe(DrawEnv* env, TemporaryFont& temporary, const KxTextFont* descript
   if (description) {
     char name[sizeof description->faceName + 1] = {};
     std::memcpy(name, description->faceName, sizeof description->faceName);
-    char* copy = static_cast<char*>(_SDK_AllocPtr(std::strlen(name) + 1, nullptr, 0));
+    char* copy = AllocCloneStr(name);
     if (!copy) return false;
-    std::strcpy(copy, name);
-    _xFreePtr(font->faceName, nullptr, 0);
-    font->faceName = copy;
+    FreeCloneStr(std::exchange(font->faceName, copy));
     font->family = description->bold;
     font->charSet = description->italic;
   }
