@@ -12,6 +12,7 @@
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"

@@ -10,6 +10,7 @@
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
+#include "draw/label_size.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/format.h"
@@ -43,17 +44,6 @@ struct Corner {
 };
 
 }  // namespace
-
-void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h) {
-  w = h = 0;
-  if (env->exactTextMeasuring) {
-    Get1LabelDimensions(env, text, &font, &w, &h);
-    return;
-  }
-  uint16_t fw = 0, fh = 0;
-  Fast1DimEstimate(text, &font, &fw, &fh);
-  w = saturate<int16_t>(fw), h = saturate<int16_t>(fh);
-}
 
 KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
                         uint16_t absGroup) {
