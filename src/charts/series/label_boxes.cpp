@@ -11,6 +11,7 @@
 #include "data/access/accessor.h"
 #include "draw/draw.h"
 #include "draw/label_size.h"
+#include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/format.h"
@@ -32,10 +33,6 @@ Rect onDevice(DrawEnv* env, const Box& box) {
   vdRect(env, &r);
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
           std::max(r.top, r.bottom)};
-}
-
-bool isRotated(const FontInst& font) {
-  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
 }
 
 // Corners in the order the circle tests take them.
@@ -149,7 +146,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       const AxisRecord& axis = *space->valueAxis;
       if (axis.pfnPos && std::isfinite(t)) axis.pfnPos(t, axis.fFrom, axis.fTo, space->valueLength, &at);
       const bool descending = axis.bDescending != 0;
-      const uint16_t rotated = isRotated(*font) ? 1 : 0;
+      const uint16_t rotated = isQuarterTurned(*font) ? 1 : 0;
       double lo = 0, hi = 0;
       NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
       const Box& plot = space->plotBox;
