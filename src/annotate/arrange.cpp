@@ -6,6 +6,7 @@
 #include "annotate/moving.h"
 #include "graph/axis_identity.h"
 #include "graph/detection/det_list.h"
+#include "graph/instances.h"
 #include "graph/selection/sel_list.h"
 #include "kxsdk/annotation_tools.h"
 #include "kxsdk/attributes.h"
@@ -420,7 +421,7 @@ KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, 
   const AxisTitle* title = &axis->title;
   const FontInst* font = &(look.fonts.*title->font);
   TitlePlace* place = &(look.titles.*title->place);
-  if (font->orientation != KX_TEXT_TURNED_90 && font->orientation != KX_TEXT_TURNED_270) return E00_OK;
+  if (!isQuarterTurned(*font)) return E00_OK;
   char old[KX_TEXT_SIZE] = {};
   readText(graph, old);
   uint16_t oldWidth = 0, newWidth = 0;

@@ -329,7 +329,7 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
 // one line, and wrap within it.
 void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, int16_t& w,
                   int16_t& h) {
-  const bool upright = font->orientation == KX_TEXT_TURNED_90 || font->orientation == KX_TEXT_TURNED_270;
+  const bool upright = isQuarterTurned(*font);
   const int16_t across = upright ? h : w, up = upright ? w : h;
   uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, across), 0));
   uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, up), 0));

@@ -27,10 +27,6 @@ LabelSize measure(DrawEnv* env, const FontInst* font, const char* text) {
   return {width + 4, height + 4};
 }
 
-bool isQuarterTurned(const FontInst* font) {
-  return font && (font->orientation == KX_TEXT_TURNED_90 || font->orientation == KX_TEXT_TURNED_270);
-}
-
 // How far a label reaches across x or across y, to keep it clear of a line. A turned font's extent is its
 // height on the device, converted by the aspect; each use pads it by its own amount.
 struct ExtentRule {
@@ -41,7 +37,7 @@ constexpr ExtentRule kBesideEndX{true, 0, 1}, kBesideEndY{false, 0, 1};
 constexpr ExtentRule kAcrossAtY{true, 1, 1}, kAcrossAtX{false, 0, 2};
 
 int32_t extentOf(DrawEnv* env, const FontInst* font, LabelSize size, ExtentRule rule) {
-  if (!isQuarterTurned(font)) return (rule.acrossX ? size.width : size.height) + rule.levelPad;
+  if (!font || !isQuarterTurned(*font)) return (rule.acrossX ? size.width : size.height) + rule.levelPad;
   const double aspect = GetDeviceAspect(env);
   return rule.acrossX ? truncate32((size.height + rule.turnedPad) * aspect)
                       : truncate32((size.width + rule.turnedPad) / aspect);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "draw/marker_shapes.h"
 #include "graph/graph.h"
 #include "kxsdk/box_constraints.h"
@@ -275,14 +276,7 @@ class Marker {
     const char text[2] = {static_cast<char>(symbol ? static_cast<uint8_t>(*symbol & 0xFF) : kDefaultSymbol),
                           '\0'};
     int16_t w = 0, h = 0;
-    if (env_->exactTextMeasuring) {
-      Get1LabelDimensions(env_, text, font, &w, &h);
-    } else {
-      uint16_t fw = 0, fh = 0;
-      Fast1DimEstimate(text, font, &fw, &fh);
-      w = saturate<int16_t>(fw);
-      h = saturate<int16_t>(fh);
-    }
+    measureLabel(env_, text, *font, w, h);
     const Box label{box_.left, box_.top, clamp16(int32_t{box_.left} + w), clamp16(int32_t{box_.top} - h)};
     if (const AreaPtr* fill = graph_.look.series.apSeriesArea.find(series); fill && *fill) {
       clearEffect(font->color);

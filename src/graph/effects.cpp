@@ -23,26 +23,26 @@ size_t payloadSize(uint16_t kind) {
 // A picture fill keeps at most so many characters of a long name.
 constexpr size_t kKeptNameLength = sizeof(PictureFill::name) - 1;
 
+// The two kinds of picture fill have the same fields; only the room for the name differs.
+template <class From, class To>
+void copyPictureFill(const From& from, To& to) {
+  to.placement = from.placement;
+  to.mirror = from.mirror;
+  std::memcpy(to.stored, from.stored, sizeof to.stored);
+  to.mode = from.mode;
+  copyText(to.name, fieldText(from.name).substr(0, kKeptNameLength));
+  to.data = from.data;
+  to.size = from.size;
+}
+
 }  // namespace
 
 void CopyPictureFillEntry(const PictureFill& picture, LongNamePictureFill& longName) {
-  longName.placement = picture.placement;
-  longName.mirror = picture.mirror;
-  std::memcpy(longName.stored, picture.stored, sizeof longName.stored);
-  longName.mode = picture.mode;
-  copyText(longName.name, fieldText(picture.name).substr(0, kKeptNameLength));
-  longName.data = picture.data;
-  longName.size = picture.size;
+  copyPictureFill(picture, longName);
 }
 
 void CopyPictureFillInfo(const LongNamePictureFill& longName, PictureFill& picture) {
-  picture.placement = longName.placement;
-  picture.mirror = longName.mirror;
-  std::memcpy(picture.stored, longName.stored, sizeof picture.stored);
-  picture.mode = longName.mode;
-  copyText(picture.name, fieldText(longName.name).substr(0, kKeptNameLength));
-  picture.data = longName.data;
-  picture.size = longName.size;
+  copyPictureFill(longName, picture);
 }
 
 void EffectFromDescriptor(const EffectDescriptor* descriptor, EffectEntry* entry) {

@@ -56,6 +56,11 @@ constexpr const char* drawnFaceName(const FontInst& font) {
   return font.faceName ? font.faceName : kDefaultFace;
 }
 
+// Text turned a quarter either way, whose width and height trade places on the page.
+constexpr bool isQuarterTurned(const FontInst& font) {
+  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
+}
+
 // ---- Changing what a look owns. Without memory these throw and change nothing. ----
 
 // The colour's effect block; one with a single empty entry is attached when it has none. The kind stays.

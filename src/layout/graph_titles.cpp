@@ -5,6 +5,7 @@
 
 #include "axes/numeric_scale.h"
 #include "draw/label_placement.h"
+#include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -121,7 +122,7 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
 
   // Only the placement moves back onto the page; the stored box keeps the title where the host put it.
   int l = box->left, t = box->top, r = box->right, b = box->bottom;
-  if (font->orientation == KX_TEXT_TURNED_90 || font->orientation == KX_TEXT_TURNED_270) {
+  if (isQuarterTurned(*font)) {
     const int cx = l + w / 2, cy = t - h / 2;
     int dy = 0, dx = 0;
     if (cy - w / 2 < -kPageLimit)

@@ -10,6 +10,7 @@
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
 #include "graph/frame_inset.h"
+#include "graph/instances.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
@@ -377,7 +378,7 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
   if (ratio <= 1.01) {
     if (font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315)
       lh = int32_t((lw + lh) * 0.7) + mh;
-    else if (font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270)
+    else if (isQuarterTurned(font))
       lh = lw + mh;
     takeRoom(run, Side::bottom, mh + lh, false);
   } else {

@@ -6,6 +6,7 @@
 
 #include "charts/pie/pie_label_looks.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_data.h"
@@ -277,16 +278,7 @@ KxResult DrawPieTotalLabel(PieDrawing& drawing, int16_t cx, int16_t cy, PieCurso
   while (*text == ' ') ++text;
 
   FontInst& plain = pieTotalFont(graph);
-  int32_t width = 0, height = 0;
-  if (drawing.env->exactTextMeasuring) {
-    int16_t w = 0, h = 0;
-    Get1LabelDimensions(drawing.env, text, &plain, &w, &h);
-    width = w, height = h;
-  } else {
-    uint16_t w = 0, h = 0;
-    Fast1DimEstimate(text, &plain, &w, &h);
-    width = w, height = h;
-  }
+  const auto [width, height] = labelSize(drawing.env, text, &plain);
   Box box{saturate<int16_t>(cx - width / 2), saturate<int16_t>(cy + height / 2),
           saturate<int16_t>(cx + width / 2), saturate<int16_t>(cy - height / 2)};
   constexpr int16_t kTitleSeries = -3;

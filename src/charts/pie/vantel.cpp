@@ -7,6 +7,7 @@
 #include "charts/pie/pie_drawers.h"
 #include "data/access/look_arrays.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
@@ -113,11 +114,7 @@ void labelSegment(const VantelBar& bar, int16_t sid, double v, int mid, int xoff
   StdFormat(shown, &data.fmtDataText, data.nDataTextFormat, text, GetGraphLCID(&graph));
   text[KX_TEXT_SIZE - 1] = '\0';
   FontInst* font = &graph.look.fonts.fntDataText;
-  uint16_t w = 0, hh = 0;
-  if (bar.d.env->exactTextMeasuring)
-    Get2DTextSizeVirtual(bar.d.env, font, text, 16000, 1, &w, &hh);
-  else
-    Fast1DimEstimate(text, font, &w, &hh);
+  const auto [w, hh] = wrappedLabelSize(bar.d.env, text, font, 16000);
   const int lr = left - tick - tick / 8;
   Box label{saturate<int16_t>(lr - w), saturate<int16_t>(mid + hh / 2), saturate<int16_t>(lr),
             saturate<int16_t>(mid - hh / 2)};

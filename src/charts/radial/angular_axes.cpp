@@ -10,6 +10,7 @@
 #include "charts/radial/round_frame.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/device_procs.h"
@@ -24,7 +25,8 @@
 namespace kx {
 namespace {
 
-constexpr int kLabelGap = 400;  // Between the rim and a label.
+constexpr int kLabelGap = 400;        // Between the rim and a label.
+constexpr int16_t kLabelCap = 16000;  // The most that a value label is measured.
 constexpr int kMaxCategoryLabels = 128;
 // Radial major steps by which the logarithmic minor spokes stop short of the centre: none, they run to it.
 constexpr int kAngularMinorInset = 0;
@@ -40,11 +42,7 @@ int categoryOf(const LabelList& list, int k) { return list->firstGroup + k * lis
 // right on the right half, centred near the top and the bottom.
 Box categoryLabelBox(DrawEnv* env, const RoundFrame& f, const FontInst* font, const char* text, double theta,
                      uint16_t limit) {
-  uint16_t w = 0, h = 0;
-  if (env->exactTextMeasuring == 0)
-    Fast1DimEstimate(text, font, &w, &h);
-  else
-    Get2DTextSizeVirtual(env, font, text, limit, 1, &w, &h);
+  const auto [w, h] = wrappedLabelSize(env, text, font, limit);
   const int32_t hw = w / 2, hh = h / 2;
   const double c = std::cos(theta), sn = std::sin(theta);
   const double d = std::trunc(hh * std::fabs(sn));
@@ -274,14 +272,8 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
   const int count = list->count - 1;
   for (int i = 0; i < count; ++i) {
     const char* text = list->texts[i] ? list->texts[i] : "";
-    int16_t w = 16000, h = 16000;
-    if (env->exactTextMeasuring == 0) {
-      uint16_t ew = 0, eh = 0;
-      Fast1DimEstimate(text, axis->pFont, &ew, &eh);
-      w = saturate<int16_t>(ew), h = saturate<int16_t>(eh);
-    } else {
-      Get1LabelDimensions(env, text, axis->pFont, &w, &h);
-    }
+    const LabelSize size = labelSize(env, text, axis->pFont, kLabelCap);
+    const int16_t w = saturate<int16_t>(size.width), h = saturate<int16_t>(size.height);
     const int32_t hw = w / 2, hh = h / 2;
     const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
     // The maximum of a full turn lands on the minimum and keeps its label to itself.

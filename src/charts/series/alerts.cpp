@@ -5,6 +5,7 @@
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
+#include "draw/label_size.h"
 #include "graph/graph.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/objects.h"

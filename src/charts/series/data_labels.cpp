@@ -12,6 +12,8 @@
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
+#include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/errors.h"
@@ -40,9 +42,6 @@ constexpr uint16_t kMeasureWidth = 32000;  // the width a label is measured in: 
 
 int16_t coord(int32_t v) { return clampCoord(v); }
 
-bool isRotated(const FontInst& font) {
-  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
-}
 // Level text: no orientation, or turned by an angle of 0.
 bool isLevel(const FontInst& font) {
   return font.orientation == 0 || (font.orientation == KX_TEXT_TURNED_BY_ANGLE && font.angle == 0);
@@ -202,7 +201,7 @@ struct Placed {
 
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
                   int16_t w, int16_t h, VisibleGroup g) {
-  const bool rotated = isRotated(font);
+  const bool rotated = isQuarterTurned(font);
   const double aspect = GetDeviceAspect(p.env);
   const int itemHeight = item.top - item.bottom;
   int16_t yCode = space.dataTextPlace[0], xCode = space.dataTextPlace[1];
@@ -216,7 +215,7 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     const bool tallTurned = rotated && w / aspect > itemHeight;
     const int16_t own = space.dataTextPlace[0];
     if ((own == 3 && tallTurned) ||
-        (!isRotated(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight))
+        (!isQuarterTurned(p.g.look.fonts.fntDataText) && (own == 3 || own == 0) && h >= itemHeight))
       yCode = 4;
     else if (own == 2 && tallTurned)
       yCode = 1;

@@ -10,6 +10,8 @@
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
+#include "draw/label_size.h"
+#include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/format.h"
@@ -33,27 +35,12 @@ Rect onDevice(DrawEnv* env, const Box& box) {
           std::max(r.top, r.bottom)};
 }
 
-bool isRotated(const FontInst& font) {
-  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
-}
-
 // Corners in the order the circle tests take them.
 struct Corner {
   int32_t x, y;
 };
 
 }  // namespace
-
-void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h) {
-  w = h = 0;
-  if (env->exactTextMeasuring) {
-    Get1LabelDimensions(env, text, &font, &w, &h);
-    return;
-  }
-  uint16_t fw = 0, fh = 0;
-  Fast1DimEstimate(text, &font, &fw, &fh);
-  w = saturate<int16_t>(fw), h = saturate<int16_t>(fh);
-}
 
 KxResult DrawLeaderLine(Graph* graph, DrawEnv* env, const Box& item, const Box& label, uint16_t absSeries,
                         uint16_t absGroup) {
@@ -159,7 +146,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       const AxisRecord& axis = *space->valueAxis;
       if (axis.pfnPos && std::isfinite(t)) axis.pfnPos(t, axis.fFrom, axis.fTo, space->valueLength, &at);
       const bool descending = axis.bDescending != 0;
-      const uint16_t rotated = isRotated(*font) ? 1 : 0;
+      const uint16_t rotated = isQuarterTurned(*font) ? 1 : 0;
       double lo = 0, hi = 0;
       NumWhereOrdBar(&space->spacing, 0, group, static_cast<int16_t>(space->dualStack), &lo, &hi);
       const Box& plot = space->plotBox;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "charts/series/user_marks.h"
+#include "draw/label_size.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"

@@ -29,9 +29,6 @@ bool axisValue(const AxisDataRecord* data, double value, double& placed);
 // Radar and polar charts, which have no user areas or bands and draw user lines as rings.
 bool isRadialChart(const Graph& graph);
 
-// The size of a one-line label, measured exactly or estimated as the environment asks.
-void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h);
-
 // The steps of DoUserLines. `direction` is 1 for a line across the plot at a height, else for one at a width.
 Result ImageUserLine(Graph* graph, DataAccessor* accessor, DrawEnv* env, AxisSpace* space, uint32_t direction,
                      AxisRecord* axis, AxisDataRecord* data, double value, const LineInst* line,

@@ -14,6 +14,7 @@
 #include "charts/special/special_frame.h"
 #include "charts/special/waterfall_objects.h"
 #include "draw/env.h"
+#include "draw/label_size.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
@@ -255,12 +256,8 @@ TextSize estimate(const char* text, const FontInst* font) {
 }
 
 TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
-  if (w.env->exactTextMeasuring) {
-    int16_t width = 0, height = 0;
-    Get1LabelDimensions(w.env, text, font, &width, &height);
-    return {std::min<int>(width, kLabelLimit), std::min<int>(height, kLabelLimit)};
-  }
-  return estimate(text, font);
+  const LabelSize size = labelSize(w.env, text, font, kLabelLimit);
+  return {size.width, size.height};
 }
 
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "draw/env.h"
+#include "graph/instances.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "runtime/scope.h"
@@ -14,10 +15,6 @@ namespace {
 // The device height below which the search gives up.
 constexpr int32_t kSmallestHeight = 4;
 constexpr int16_t kProbeHeight = 10;
-
-bool turnedUpright(const FontInst& font) {
-  return font.orientation == KX_TEXT_TURNED_90 || font.orientation == KX_TEXT_TURNED_270;
-}
 
 struct FitSearch {
   DrawEnv* env;
@@ -37,7 +34,7 @@ struct FitSearch {
     SetFont(env, &font, 0, 0);
     uint16_t w = 0, h = 0;
     GetStringDimensions(env, &font, label, &w, &h);
-    extent = turnedUpright(font) ? Point{h, w} : Point{w, h};
+    extent = isQuarterTurned(font) ? Point{h, w} : Point{w, h};
     return extent.x <= box.x && extent.y <= box.y;
   }
 };
@@ -58,8 +55,8 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
     return;
   }
   // A character is about 0.4 of the font's height.
-  int32_t estimate = turnedUpright(*font) ? std::min(box.x, box.y / length * 5 / 2)
-                                          : std::min(box.y, box.x / length * 5 / 2);
+  int32_t estimate = isQuarterTurned(*font) ? std::min(box.x, box.y / length * 5 / 2)
+                                            : std::min(box.y, box.x / length * 5 / 2);
   estimate = std::max(estimate, kSmallestHeight);
   const int32_t step = std::max(estimate / 8, 1);
 

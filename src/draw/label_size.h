@@ -1,0 +1,27 @@
+// How large a label is: measured through the device when the draw environment asks for exact text, else
+// estimated from its font's size without measuring.
+#pragma once
+
+#include <cstdint>
+
+#include "draw/env.h"
+
+namespace kx {
+
+// A label's size in virtual units.
+struct LabelSize {
+  int32_t width = 0, height = 0;
+};
+
+// One unbroken line, by Get1LabelDimensions or Fast1DimEstimate. A positive `cap` bounds the measured size
+// (and is the answer when the device cannot measure), never the estimate.
+LabelSize labelSize(DrawEnv* env, const char* text, const FontInst* font, int16_t cap = 0);
+
+// A text wrapped at `widthLimit` virtual units, by Get2DTextSizeVirtual; the estimate neither wraps nor
+// limits.
+LabelSize wrappedLabelSize(DrawEnv* env, const char* text, const FontInst* font, uint16_t widthLimit);
+
+// labelSize without a cap, each side saturated to 16 bits.
+void measureLabel(DrawEnv* env, const char* text, const FontInst& font, int16_t& w, int16_t& h);
+
+}  // namespace kx
