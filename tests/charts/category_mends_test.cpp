@@ -406,6 +406,45 @@ TEST(CategoryInset, FlatGridLinesStandAtTheirGroups) {
   }
 }
 
+// A histogram with the depth look measures its bin edges where its bars stand, inside the inset: the
+// frame's labels agree with the driver's, and a grid line starts at the front below each bar's first edge.
+TEST(CategoryInset, DepthHistogramStandsAtItsBins) {
+  for (const int16_t variant :
+       {int16_t{KX_VARIANT_VERTICAL_HISTOGRAM}, int16_t{KX_VARIANT_HORIZONTAL_HISTOGRAM}}) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant);
+    Chart chart(variant, {{10, 20, 40, 12, 14, 22, 23, 24, 27, 31, 33, 38}});
+    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    chart.set(KX_ATTR_X_FLAGS, uint16_t{7});  // line, labels and major grid
+    chart.set(KX_ATTR_X_DIVISIONS, DivisionsValue{0, 0, 0, 1, 0, 0, 0});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant == KX_VARIANT_VERTICAL_HISTOGRAM;
+    const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
+    std::vector<int32_t> labels, lines;
+    for (const RecordedCall& c : drawing.device.calls)
+      if ((c.object == KX_OBJ_X_LABEL || c.object == KX_OBJ_CATEGORY_LABEL) && !c.points.empty())
+        labels.push_back((along(c.points[0]) + along(c.points[1])) / 2);
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_X_MAJOR_GRID)) {
+      const Point& front = c.points[0];
+      if (vertical ? front.y == kFrame.bottom : front.x == kFrame.left) lines.push_back(along(front));
+    }
+    ASSERT_GE(labels.size(), 4u);
+    ASSERT_EQ(labels.size() % 2, 0u);
+    std::ranges::sort(labels);
+    for (size_t i = 0; i < labels.size(); i += 2) EXPECT_NEAR(labels[i], labels[i + 1], 60) << "label " << i;
+    const std::vector<RecordedCall> bars = drawing.of("drawPolygon", kBar);
+    ASSERT_FALSE(bars.empty());
+    ASSERT_FALSE(lines.empty());
+    for (const RecordedCall& bar : bars) {
+      // The front face's left or bottom edge, away from the shear: a bin edge.
+      const int32_t edge = along(std::ranges::min(bar.points, {}, along));
+      const auto nearest = std::ranges::min(lines, {}, [&](int32_t l) { return std::abs(l - edge); });
+      EXPECT_NEAR(nearest, edge, 60) << "bar " << bar.group;
+    }
+  }
+}
+
 // A split chart without dual axes plots a series given the third axis on the second.
 TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   Chart chart(101, {{1, 2, 3}, {3, 2, 1}, {2, 2, 2}});
