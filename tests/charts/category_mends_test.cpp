@@ -406,14 +406,23 @@ TEST(CategoryInset, FlatGridLinesStandAtTheirGroups) {
   }
 }
 
-// A histogram with the depth look measures its bin edges where its bars stand, inside the inset: the
-// frame's labels agree with the driver's, and a grid line starts at the front below each bar's first edge.
-TEST(CategoryInset, DepthHistogramStandsAtItsBins) {
-  for (const int16_t variant :
-       {int16_t{KX_VARIANT_VERTICAL_HISTOGRAM}, int16_t{KX_VARIANT_HORIZONTAL_HISTOGRAM}}) {
-    SCOPED_TRACE(testing::Message() << "variant " << variant);
+// The one of `places` nearest to `at`.
+int32_t nearestOf(const std::vector<int32_t>& places, int32_t at) {
+  return std::ranges::min(places, {}, [&](int32_t p) { return std::abs(p - at); });
+}
+
+// A histogram measures its bin edges where its bars stand, inside the inset: each bar's first edge has a
+// bin label and a grid line at it, flat or with the depth look (whose grid lines start at the front), and
+// with the depth look the frame's labels agree with the driver's.
+TEST(CategoryInset, HistogramStandsAtItsBins) {
+  const std::pair<int16_t, uint16_t> cases[] = {{KX_VARIANT_VERTICAL_HISTOGRAM, 0},
+                                                {KX_VARIANT_HORIZONTAL_HISTOGRAM, 0},
+                                                {KX_VARIANT_VERTICAL_HISTOGRAM, 1},
+                                                {KX_VARIANT_HORIZONTAL_HISTOGRAM, 1}};
+  for (const auto& [variant, depth] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", depth " << depth);
     Chart chart(variant, {{10, 20, 40, 12, 14, 22, 23, 24, 27, 31, 33, 38}});
-    chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
     chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
     chart.set(KX_ATTR_X_FLAGS, uint16_t{7});  // line, labels and major grid
     chart.set(KX_ATTR_X_DIVISIONS, DivisionsValue{0, 0, 0, 1, 0, 0, 0});
@@ -421,27 +430,34 @@ TEST(CategoryInset, DepthHistogramStandsAtItsBins) {
     ASSERT_EQ(drawing.result, E00_OK);
     const bool vertical = variant == KX_VARIANT_VERTICAL_HISTOGRAM;
     const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
-    std::vector<int32_t> labels, lines;
+    std::vector<int32_t> labels, lines, edges;
     for (const RecordedCall& c : drawing.device.calls)
       if ((c.object == KX_OBJ_X_LABEL || c.object == KX_OBJ_CATEGORY_LABEL) && !c.points.empty())
         labels.push_back((along(c.points[0]) + along(c.points[1])) / 2);
     for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_X_MAJOR_GRID)) {
       const Point& front = c.points[0];
-      if (vertical ? front.y == kFrame.bottom : front.x == kFrame.left) lines.push_back(along(front));
+      if (!depth || (vertical ? front.y == kFrame.bottom : front.x == kFrame.left))
+        lines.push_back(along(front));
     }
+    // A flat bar's left or bottom edge, and a depth-look bar's front one, away from the shear: bin edges.
+    for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
+      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+      dvRect(drawing.device.env(), &r);
+      edges.push_back(vertical ? std::min(r.left, r.right) : std::min(r.top, r.bottom));
+    }
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar))
+      edges.push_back(along(std::ranges::min(c.points, {}, along)));
     ASSERT_GE(labels.size(), 4u);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(edges.empty());
+    for (const int32_t edge : edges) {
+      EXPECT_NEAR(nearestOf(lines, edge), edge, 60) << "grid at " << edge;
+      EXPECT_NEAR(nearestOf(labels, edge), edge, 60) << "label at " << edge;
+    }
+    if (!depth) continue;
     ASSERT_EQ(labels.size() % 2, 0u);
     std::ranges::sort(labels);
     for (size_t i = 0; i < labels.size(); i += 2) EXPECT_NEAR(labels[i], labels[i + 1], 60) << "label " << i;
-    const std::vector<RecordedCall> bars = drawing.of("drawPolygon", kBar);
-    ASSERT_FALSE(bars.empty());
-    ASSERT_FALSE(lines.empty());
-    for (const RecordedCall& bar : bars) {
-      // The front face's left or bottom edge, away from the shear: a bin edge.
-      const int32_t edge = along(std::ranges::min(bar.points, {}, along));
-      const auto nearest = std::ranges::min(lines, {}, [&](int32_t l) { return std::abs(l - edge); });
-      EXPECT_NEAR(nearest, edge, 60) << "bar " << bar.group;
-    }
   }
 }
 
