@@ -183,30 +183,38 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
   return pass.r;
 }
 
-}  // namespace kx
-
-using namespace kx;
-
-KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
-                   AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
+KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                           AxisRecord* axis, Box* plotBox, const Box& gridBox, int16_t labelRoom,
+                           int32_t orientation, uint32_t which) {
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
   if (IsTesmarMDData(*accessor) && GetHighLightCount(graph) == 0)
     return DoTesmarMDOrdAxis(env, graph, accessor, axis, plotBox, labelRoom, orientation, which);
 
   const AlongAcross map = AlongAcross::of(orientation);
-  const int16_t start = map.alongStart(*plotBox), end = map.alongEnd(*plotBox);
+  const int16_t start = map.alongStart(gridBox), end = map.alongEnd(gridBox);
   ScaleLabels* list = buildOrdLabels(env, graph, accessor, axis, wrap16(end - start), orientation,
                                      static_cast<int32_t>(which), false);
   if (!list) return E00_MEM_ERROR;
   Result r = E00_OK;
   if (hasFewEnoughLabels(*axis))
     r = DoOrdGridLines(edgeLabels, env, graph, accessor, axis, list, static_cast<int32_t>(which), orientation,
-                       1, static_cast<uint16_t>(map.acrossLow(*plotBox)),
-                       static_cast<uint16_t>(map.acrossHigh(*plotBox)), start, end);
+                       1, static_cast<uint16_t>(map.acrossLow(gridBox)),
+                       static_cast<uint16_t>(map.acrossHigh(gridBox)), start, end);
   DestroyScaleLabels(list);
   if (r == E00_OK) r = DoAxisBodyLine(env, graph, axis, plotBox, orientation);
   return r;
+}
+
+}  // namespace kx
+
+using namespace kx;
+
+KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                   AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
+  if (!plotBox) return E00_INVALID_NULL_ARG;
+  return DrawOrdAxisWithin(edgeLabels, env, graph, accessor, axis, plotBox, *plotBox, labelRoom, orientation,
+                           which);
 }
 
 KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,

@@ -20,4 +20,10 @@ KxResult DoOrdGridLines(const uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph
                         AxisRecord* axis, const ScaleLabels* list, int32_t which, int32_t orientation,
                         int16_t linesPerLabel, uint16_t low, uint16_t high, int16_t start, int16_t end);
 
+// DoOrdAxis with its grid lines laid over `gridBox`, where the categories stand, and its axis lines along the
+// whole of `plotBox`; nested groups take `plotBox` for both.
+KxResult DrawOrdAxisWithin(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
+                           AxisRecord* axis, Box* plotBox, const Box& gridBox, int16_t labelRoom,
+                           int32_t orientation, uint32_t which);
+
 }  // namespace kx

@@ -283,6 +283,18 @@ TEST(HorizontalBars, CategoryInsetLeavesTheValuesAlone) {
   }
 }
 
+// The middles of the flat bars along the category direction, in virtual units.
+std::vector<int32_t> flatBarMiddles(const Recorded& drawing, bool vertical) {
+  std::vector<int32_t> middles;
+  for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
+    // A rectangle reaches the device in its units.
+    Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+    dvRect(drawing.device.env(), &r);
+    middles.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
+  }
+  return middles;
+}
+
 // The category labels stand at their groups' risers, which the inset moves in from both ends; with the
 // depth look both sets, the frame's and the driver's, do.
 TEST(CategoryInset, LabelsStandAtTheirGroups) {
@@ -297,13 +309,7 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
     const Recorded drawing(chart);
     ASSERT_EQ(drawing.result, E00_OK);
     const bool vertical = variant != 21;
-    std::vector<int32_t> risers, labels;
-    for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
-      // A rectangle reaches the device in its units.
-      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
-      dvRect(drawing.device.env(), &r);
-      risers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
-    }
+    std::vector<int32_t> risers = flatBarMiddles(drawing, vertical), labels;
     // A depth-look bar's front face, 30 units into its slot.
     for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
       const auto [low, high] =
@@ -325,21 +331,29 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
   }
 }
 
+// The variants of the grid tests, vertical and horizontal bars, with the axes behind or in front.
+constexpr std::pair<int16_t, uint16_t> kGridCases[] = {{14, 0}, {21, 0}, {14, 1}, {21, 1}};
+
+// Three groups without a legend, the inset set, and the category axis with its line, labels and major grid
+// lines of `style`.
+void insetWithGrid(Chart& chart, int16_t style, uint16_t inFront) {
+  chart.hideLegend();
+  chart.valueRange(0, 50);
+  chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+  chart.set(KX_ATTR_CATEGORY_FLAGS, uint16_t{7});
+  chart.set(KX_ATTR_CATEGORY_GRID, CategoryGridValue{style, 0, 0, 0, 0});
+  chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+}
+
 // With the depth look the category grid lines stand at their groups, which the inset moves in from both
 // ends: on the floor of a vertical chart and on the left wall of a horizontal one, or with the axes in
 // front on the front plane, each line starts at the front below or beside the middle of its group's bar.
 TEST(CategoryInset, DepthGridLinesStandAtTheirGroups) {
-  const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {14, 1}, {21, 1}};
-  for (const auto& [variant, inFront] : cases) {
+  for (const auto& [variant, inFront] : kGridCases) {
     SCOPED_TRACE(testing::Message() << "variant " << variant << ", axes in front " << inFront);
     Chart chart(variant, {{10, 20, 40}});
-    chart.hideLegend();
-    chart.valueRange(0, 50);
     chart.set(KX_ATTR_DEPTH_LOOK, uint16_t{1});
-    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
-    chart.set(KX_ATTR_CATEGORY_FLAGS, uint16_t{7});  // line, labels and major grid
-    chart.set(KX_ATTR_CATEGORY_GRID, CategoryGridValue{1, 0, 0, 0, 0});
-    chart.set(KX_ATTR_AXES_IN_FRONT, inFront);
+    insetWithGrid(chart, 1, inFront);
     const Recorded drawing(chart);
     ASSERT_EQ(drawing.result, E00_OK);
     const bool vertical = variant != 21;
@@ -359,6 +373,91 @@ TEST(CategoryInset, DepthGridLinesStandAtTheirGroups) {
     std::ranges::sort(risers);
     std::ranges::sort(lines);
     for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(lines[g], risers[g], 60) << "group " << g;
+  }
+}
+
+// Flat, the category grid lines and their ticks stand at their groups, which the inset moves in from both
+// ends, drawn behind the risers or with the axes in front; the axis line still runs the whole frame.
+TEST(CategoryInset, FlatGridLinesStandAtTheirGroups) {
+  for (const auto& [variant, inFront] : kGridCases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", axes in front " << inFront);
+    Chart chart(variant, {{10, 20, 40}});
+    insetWithGrid(chart, 2, inFront);  // lines lengthened by their ticks
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant != 21;
+    const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
+    std::vector<int32_t> risers = flatBarMiddles(drawing, vertical), lines;
+    // A line, lengthened by its tick, goes across the axis at one place along it.
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_CATEGORY_MAJOR_GRID)) {
+      EXPECT_EQ(along(c.points[0]), along(c.points[1]));
+      lines.push_back(along(c.points[0]));
+    }
+    ASSERT_EQ(risers.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    std::ranges::sort(risers);
+    std::ranges::sort(lines);
+    for (size_t g = 0; g < 3; ++g) EXPECT_NEAR(lines[g], risers[g], 30) << "group " << g;
+    const std::vector<RecordedCall> axis = drawing.of("drawLine", KX_OBJ_CATEGORY_AXIS_LINE);
+    ASSERT_EQ(axis.size(), 1u);
+    const auto [low, high] = std::minmax({along(axis[0].points[0]), along(axis[0].points[1])});
+    EXPECT_EQ(low, vertical ? kFrame.left : kFrame.bottom);
+    EXPECT_EQ(high, vertical ? kFrame.right : kFrame.top);
+  }
+}
+
+// The one of `places` nearest to `at`.
+int32_t nearestOf(const std::vector<int32_t>& places, int32_t at) {
+  return std::ranges::min(places, {}, [&](int32_t p) { return std::abs(p - at); });
+}
+
+// A histogram measures its bin edges where its bars stand, inside the inset: each bar's first edge has a
+// bin label and a grid line at it, flat or with the depth look (whose grid lines start at the front), and
+// with the depth look the frame's labels agree with the driver's.
+TEST(CategoryInset, HistogramStandsAtItsBins) {
+  const std::pair<int16_t, uint16_t> cases[] = {{KX_VARIANT_VERTICAL_HISTOGRAM, 0},
+                                                {KX_VARIANT_HORIZONTAL_HISTOGRAM, 0},
+                                                {KX_VARIANT_VERTICAL_HISTOGRAM, 1},
+                                                {KX_VARIANT_HORIZONTAL_HISTOGRAM, 1}};
+  for (const auto& [variant, depth] : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << variant << ", depth " << depth);
+    Chart chart(variant, {{10, 20, 40, 12, 14, 22, 23, 24, 27, 31, 33, 38}});
+    chart.set(KX_ATTR_DEPTH_LOOK, depth);
+    chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
+    chart.set(KX_ATTR_X_FLAGS, uint16_t{7});  // line, labels and major grid
+    chart.set(KX_ATTR_X_DIVISIONS, DivisionsValue{0, 0, 0, 1, 0, 0, 0});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = variant == KX_VARIANT_VERTICAL_HISTOGRAM;
+    const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
+    std::vector<int32_t> labels, lines, edges;
+    for (const RecordedCall& c : drawing.device.calls)
+      if ((c.object == KX_OBJ_X_LABEL || c.object == KX_OBJ_CATEGORY_LABEL) && !c.points.empty())
+        labels.push_back((along(c.points[0]) + along(c.points[1])) / 2);
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_X_MAJOR_GRID)) {
+      const Point& front = c.points[0];
+      if (!depth || (vertical ? front.y == kFrame.bottom : front.x == kFrame.left))
+        lines.push_back(along(front));
+    }
+    // A flat bar's left or bottom edge, and a depth-look bar's front one, away from the shear: bin edges.
+    for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
+      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+      dvRect(drawing.device.env(), &r);
+      edges.push_back(vertical ? std::min(r.left, r.right) : std::min(r.top, r.bottom));
+    }
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar))
+      edges.push_back(along(std::ranges::min(c.points, {}, along)));
+    ASSERT_GE(labels.size(), 4u);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_FALSE(edges.empty());
+    for (const int32_t edge : edges) {
+      EXPECT_NEAR(nearestOf(lines, edge), edge, 60) << "grid at " << edge;
+      EXPECT_NEAR(nearestOf(labels, edge), edge, 60) << "label at " << edge;
+    }
+    if (!depth) continue;
+    ASSERT_EQ(labels.size() % 2, 0u);
+    std::ranges::sort(labels);
+    for (size_t i = 0; i < labels.size(); i += 2) EXPECT_NEAR(labels[i], labels[i + 1], 60) << "label " << i;
   }
 }
 

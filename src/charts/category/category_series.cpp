@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "axes/category_axis.h"
 #include "axes/category_placement.h"
 #include "axes/grid_lines.h"
 #include "axes/numeric_scale.h"
@@ -292,6 +293,14 @@ void takeInset(Driver& d) {
   }
 }
 
+// The category axis's grid lines stand at their groups, inside the ordinal inset, as the labels do; its axis
+// lines run the whole plot.
+Result drawCategoryAxis(Driver& d, const AxisSpace& tmpl, uint16_t* edgeFlags) {
+  const Box gridBox = insetCategoryBox(d, tmpl.plotBox);
+  return DrawOrdAxisWithin(edgeFlags, d.env, &d.g, d.acc, &d.g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox),
+                           gridBox, 0, d.horizontalFlag(), 0);
+}
+
 // Points the spaces at the graph's group sums and working arrays for this drawing.
 void lockSums(Driver& d) { LockGraphSums(d.g, d.acc, d.axes, true); }
 
@@ -367,9 +376,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   KX_TRY(setUpAxes(d, false));
 
   const bool ownFrameless = IsLipStickGraph(graph) || IsOverlappingBarsGraph(graph);
-  if (!d.depth() && !d.inFront() && !ownFrameless)
-    KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
-                     d.horizontalFlag(), 0));
+  if (!d.depth() && !d.inFront() && !ownFrameless) KX_TRY(drawCategoryAxis(d, tmpl, nullptr));
 
   lockSums(d);
 
@@ -387,9 +394,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   if (d.inFront()) {
     KX_TRY(drawDivider(d, true));
     KX_TRY(setUpAxes(d, true));
-    if (!d.depth())
-      KX_TRY(DoOrdAxis(nullptr, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
-                       d.horizontalFlag(), 0));
+    if (!d.depth()) KX_TRY(drawCategoryAxis(d, tmpl, nullptr));
   }
   // One pair of edge flags: the labels clear them and the grid pass after reads them. The labels stand at
   // their groups, inside the ordinal inset.

@@ -51,6 +51,17 @@ Result buildBins(Graph& g, DataAccessor& acc, Bins& bins) {
 
 bool sideways(const Graph& g) { return g.look.type.nGraphType == KX_TYPE_H_HISTOGRAM; }
 
+// The bars stand inside the category inset at both ends of the bins' direction, and so does the bin axis's
+// scale.
+Box binScaleBox(const Graph& g, Box plot, uint16_t upright) {
+  const int32_t inset = g.plot.categoryInset;
+  int16_t& start = upright ? plot.left : plot.bottom;
+  int16_t& end = upright ? plot.right : plot.top;
+  start = saturate<int16_t>(start + inset);
+  end = saturate<int16_t>(end - inset);
+  return plot;
+}
+
 Result drawHistogram(DrawEnv* env, Graph& g, DataAccessor& acc, Box plot, uint16_t upright) {
   Look& look = g.look;
   LookOverrides looks;
@@ -82,7 +93,8 @@ Result drawHistogram(DrawEnv* env, Graph& g, DataAccessor& acc, Box plot, uint16
   KX_TRY(Bars2D(env, &g, &store.accessor(), plot.left, plot.top, plot.right, plot.bottom, upright));
   if (depth) return E00_OK;
   const uint32_t binsRun = upright ? 0 : 1;
-  KX_TRY(DoNumAxis(&acc, env, &g, &look.axisX, &g.dataLook.dataX, &plot, 0, binsRun));
+  Box scale = binScaleBox(g, plot, upright);
+  KX_TRY(DoNumAxis(&acc, env, &g, &look.axisX, &g.dataLook.dataX, &scale, 0, binsRun));
   return DoAxisBodyLine(env, &g, &look.axisX, &plot, static_cast<int32_t>(binsRun));
 }
 

@@ -101,15 +101,16 @@ Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisS
 
   AxisSpace& first = *axes[0];
   AxisRecord& ord = categoryAxisOf(graph, first);
+  // Both lists, the bins' and the groups', are measured where the risers stand: by the front pass the driver
+  // has taken the inset off both ends already.
+  const double inset = pass == FramePass::back ? 2.0 * graph.plot.categoryInset : 0.0;
+  out.categoryLength = first.ordLength - inset;
   if (isHistogram(graph)) {
     const AxisDataRecord& data = graph.dataLook.dataX;
-    out.categoryLength = first.ordLength;
     out.lists[kCategoryList] = BuildNumScaleLabels(&graph, accessor, &graph.look.axisX, out.categoryLength,
                                                    data.bLogScale, data.nLabelFormat, &data.labelFormat);
   } else {
     const bool manual = ord.nLabelLayout == LabelLayout::manualStep;
-    const double inset = pass == FramePass::back ? 2.0 * graph.plot.categoryInset : 0.0;
-    out.categoryLength = first.ordLength - inset;
     out.lists[kCategoryList] = BuildOrdScaleLabelsExact(
         env, &graph, accessor, static_cast<uint16_t>(ord.spacingMode), out.categoryLength, 0,
         manual ? ord.nSkipFirst : int16_t{0}, manual ? ord.skipLast : int16_t{0},
