@@ -113,6 +113,12 @@ pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
           crust.rim != KX_RIM_HOLE};
 }
 
+pxSliceCrust smoothCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
+  pxSliceCrust canvas = canvasCrustOf(crust, real);
+  canvas.angles = rayAnglesOf(canvas.angles, canvas.ellipse);
+  return canvas;
+}
+
 namespace {
 
 // The crust of a slot that goes on to paint, in pixels.
@@ -139,8 +145,10 @@ Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, co
   uint16_t count = 0;
   const OwnedBlock<Point> outline(AllocCrustPoints(env, &built.crust, &count));
   if (!outline || count == 0) return E00_OK;
-  const CrustShape shape(canvasCrustOf(built.crust, built.real), {outline.get(), count},
-                         built.primitive.device->antialias != 0);
+  const bool antialias = built.primitive.device->antialias != 0;
+  const CrustShape shape(
+      antialias ? smoothCrustOf(built.crust, built.real) : canvasCrustOf(built.crust, built.real),
+      {outline.get(), count}, antialias);
   paintShape(*env, built.primitive, area, line, shape);
   return E00_OK;
 }
@@ -151,7 +159,7 @@ Result bmpDrawCrustSwept(DrawEnv* env, const AreaInst* area, const LineInst* lin
   if (!built.built) return built.primitive.answer;
   DevBmp_SetAreaColours(env, area);
   DevBmp_SetLineColours(env, line);
-  return pxImageSliceSweptCrustAA(*built.primitive.canvas, canvasCrustOf(built.crust, built.real),
+  return pxImageSliceSweptCrustAA(*built.primitive.canvas, smoothCrustOf(built.crust, built.real),
                                   built.primitive.device->areaColor);
 }
 
@@ -181,7 +189,7 @@ Result DevBmp_DrawSliceAA(DrawEnv* env, const AreaInst* area, const LineInst* li
   if (!deviceSlice(*env, args, slice, real)) return E00_OK;
   DevBmp_SetAreaColours(env, area);
   DevBmp_SetLineColours(env, line);
-  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  const CanvasSlice canvasSlice = smoothSliceOf(real);
   return pxImageSliceRadiusAA(*primitive.canvas, canvasSlice.ring, canvasSlice.angles.start,
                               primitive.device->areaColor);
 }
@@ -229,7 +237,7 @@ KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   SliceInfo slice;
   fSliceInfo real;
   if (!deviceSlice(*env, {box, rim, rim, depth, fillPercent}, slice, real)) return E00_OK;
-  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  const CanvasSlice canvasSlice = smoothSliceOf(real);
   const pxSliceFace face{canvasSlice.ring, canvasSlice.angles.start, obliqueDepth(vdScaleHeight(env, depth))};
   paintShape(*env, primitive, area, line, FaceAAShape(face));
   return E00_OK;
