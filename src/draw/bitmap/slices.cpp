@@ -12,6 +12,7 @@
 #include "draw/generic/slice_sides.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -77,6 +78,22 @@ bool deviceSlice(DrawEnv& env, const SliceArgs& args, SliceInfo& slice, fSliceIn
   return true;
 }
 
+// The record ends the wall of a hole at 315 degrees, where the rim of a round pie turns out of sight along
+// the oblique depth. On the device a wider ellipse turns later, and the wall runs on to there as far as its
+// slice does.
+void reachObliqueTurn(const SliceArgs& args, CrustInfo& crust) {
+  constexpr int kRoundWallEnd = 315;
+  if (crust.rim != KX_RIM_HOLE || crust.depthDirection != KX_DEPTH_OBLIQUE) return;
+  if (crust.endAngle != kRoundWallEnd || crust.ellipse.radiusX <= crust.ellipse.radiusY) return;
+  if (xPt2Degrees(args.start, args.box) > kRoundWallEnd) return;
+  double end = xPt2Degrees(args.end, args.box);
+  if (end == 0) end = kFullTurn;
+  if (end <= kRoundWallEnd) return;
+  const double width = crust.ellipse.radiusX, height = crust.ellipse.radiusY;
+  const double turn = kHalfTurn + degreesOf(std::atan2(height, -width));
+  crust.endAngle = static_cast<int16_t>(std::lround(std::min(end, turn)));
+}
+
 bool sameDirection(const Point* a, const Point* b) { return a->x == b->x && a->y == b->y; }
 
 // The crust slot tests whether its crust can be seen; the ring slot draws what the crust record leaves.
@@ -103,6 +120,8 @@ bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique,
   ifCrust(&real, &crust);
   vdfCrust(&env, &real);
   vdCrust(&env, &crust);
+  reachObliqueTurn(args, crust);
+  real.endAngle = crust.endAngle;
   return true;
 }
 

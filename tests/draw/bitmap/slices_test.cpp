@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "bitmap_fixture.h"
+#include "draw/bitmap/slices.h"
 #include "kxsdk/objects.h"
 
 namespace kx::test {
@@ -106,6 +107,29 @@ TEST_P(BitmapSlices, TheFaceAndCrustOfAWidePieMeetTheRimWhereTheirPointsAre) {
   EXPECT_TRUE(paintedAt(crust, inX + 1.5, inY + 1.5));
   const auto [pastX, pastY] = along(60, 1);
   EXPECT_FALSE(paintedAt(crust, pastX + 1.5, pastY + 1.5));
+}
+
+// A wide pie's rim turns out of sight later than a round one's: the wall of its hole runs on past 315 degrees
+// to the turn, here at 333, as far as its slice does; a round pie's stops at 315.
+TEST_P(BitmapSlices, TheWallOfAWideHoleRunsOnToWhereTheRimTurns) {
+  const struct {
+    bool wide;
+    double from, to;
+    int end;
+  } cases[] = {{true, 200, 340, 333},
+               {true, 200, 325, 325},
+               {true, 200, 0, 333},
+               {true, 200, 300, 300},
+               {false, 200, 340, 315}};
+  for (const auto& test : cases) {
+    const Rect box = test.wide ? widePie() : pie();
+    const Point start = rimOf(box, test.from), end = rimOf(box, test.to);
+    CrustInfo crust{};
+    fCrustInfo real{};
+    ASSERT_TRUE(deviceCrust(*device, {&box, &start, &end, 3000, 30}, KX_RIM_HOLE, true, crust, real));
+    EXPECT_EQ(crust.endAngle, test.end) << test.wide << ' ' << test.to;
+    EXPECT_EQ(real.endAngle, test.end) << test.wide << ' ' << test.to;
+  }
 }
 
 TEST_P(BitmapSlices, AnObliqueCrustLiesOutsideTheTopUpAndToTheRight) {
