@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "charts/chart_fixture.h"
 #include "data/access/accessor.h"
@@ -243,6 +244,58 @@ TEST(Pie, DepthPiecesAreDarkenedCopiesAndTheShadowComesFirstOffset) {
     EXPECT_EQ(crust.area.color.green, top->area.color.green - top->area.color.green * 22 / 100);
   }
   EXPECT_GE(checked, 1);
+}
+
+// Tilted up and to the right, a wide pie turns out of sight where its rim on the device runs along the depth,
+// later than on a round one: the crusts cover the rim up to there, and the walls of the hole the rest.
+TEST(Pie, ObliqueCrustsAndWallsReachWhereTheRimTurns) {
+  for (const int count : {6, 12}) {
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) values.push_back(10 + (i * 7) % 23);
+    Chart chart(KX_VARIANT_RING_PIE, column(values));
+    chart.hideLegend();
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 0}, KX_OBJ_PIE_SLICE);
+    chart.set(KX_ATTR_PIE_RING_HOLE, int16_t{45});
+    chart.set(KX_ATTR_PIE_DEPTH, int16_t{25});
+    chart.set(KX_ATTR_PIE_OBLIQUE_DEPTH, uint16_t{1});
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const auto arcs = [&](const char* slot) {
+      std::vector<std::pair<double, double>> found;
+      for (const RecordedCall& call : drawing.device.callsTo(slot)) {
+        if (call.detected || call.points[2] == call.points[3]) continue;
+        const Rect box{call.points[0].x, call.points[0].y, call.points[1].x, call.points[1].y};
+        const double from = xPt2Degrees(&call.points[2], &box), to = xPt2Degrees(&call.points[3], &box);
+        found.emplace_back(from, to > from ? to : to + 360);
+      }
+      return found;
+    };
+    const auto crusts = arcs("drawSliceCrust"), walls = arcs("drawSliceRing");
+    ASSERT_FALSE(crusts.empty());
+    const RecordedCall first = drawing.device.callsTo("drawSliceCrust").front();
+    const auto device = [&](int32_t from, int32_t to, int16_t (*scale)(const DrawEnv*, int16_t)) {
+      return std::abs(scale(drawing.device.env(), saturate<int16_t>((to - from) / 2)));
+    };
+    const double a = device(first.points[0].x, first.points[1].x, vdScaleWidth);
+    const double b = device(first.points[1].y, first.points[0].y, vdScaleHeight);
+    ASSERT_GT(a, 1.2 * b);
+    const auto covered = [](const std::vector<std::pair<double, double>>& found, double t) {
+      for (const auto& [from, to] : found)
+        for (const double turn : {0.0, 360.0})
+          if (t + turn >= from - 1 && t + turn <= to + 1) return true;
+      return false;
+    };
+    for (int t = 0; t < 360; ++t) {
+      // The outward normal at the rim point against the depth, 45 degrees up and to the right on the device.
+      const double radians = t * std::numbers::pi / 180;
+      const double facing = (b * std::cos(radians) + a * std::sin(radians)) / std::hypot(a, b);
+      if (facing > 0.03) {
+        EXPECT_TRUE(covered(crusts, t)) << count << " slices, crust at " << t;
+      } else if (facing < -0.03) {
+        EXPECT_TRUE(covered(walls, t)) << count << " slices, wall at " << t;
+      }
+    }
+  }
 }
 
 // A sliver whose rim points meet would be a full turn to the primitives: it shows only its edge.

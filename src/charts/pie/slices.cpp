@@ -61,6 +61,7 @@ struct SliceShape {
   Point m{};                    // the centre, detachment included
   int32_t rx = 0, ry = 0;
   bool full = false;
+  double turn = 3 * kPi / 4;  // oblique view: where the rim turns from the band that shows to the wall
   Point at(double a) const {
     return {m.x + static_cast<int32_t>(rx * std::cos(a)), m.y + static_cast<int32_t>(ry * std::sin(a))};
   }
@@ -185,7 +186,7 @@ class ObliquePieces {
   }
 
  private:
-  static constexpr double L = 3 * kPi / 4, R = 7 * kPi / 4, O = 3 * kPi / 4;
+  static constexpr double O = 3 * kPi / 4;
 
   void piece(PieceKind kind, Point a, Point b, int16_t darken, uint16_t object) {
     if (kind != PieceKind::ring || ring_) out_.push_back({kind, a, b, darken, object});
@@ -194,7 +195,7 @@ class ObliquePieces {
   void crustArc(double a, double b) { piece(PieceKind::crust, g_.at(a), g_.at(b), kDarkenCrust, id_.crust); }
   void face(Point a, int16_t darken) { piece(PieceKind::face, a, a, darken, id_.face); }
   void clampedRing() { ringArc((ns_ >= 0 && ns_ < L) ? L : ns_, ne_ > R ? R : ne_); }
-  bool hiddenCrust() const { return (s_ >= O && e_ <= kPi + O) || (s_ >= kTwoPi + O && e_ <= 3 * kPi + O); }
+  bool hiddenCrust() const { return (s_ >= L && e_ <= R) || (s_ >= kTwoPi + L && e_ <= kTwoPi + R); }
 
   void farSlice() {
     clampedRing();
@@ -283,6 +284,8 @@ class ObliquePieces {
   const Ids& id_;
   std::vector<Piece>& out_;
   const double s_ = g_.s, e_ = g_.e, ns_ = norm(s_), ne_ = norm(e_), ne0_ = norm(g_.e0);
+  // The limits of the halves that show: the crust from R round through 0 to L, the hole's wall from L to R.
+  const double L = g_.turn, R = g_.turn + kPi;
 };
 
 void obliquePieces(const SliceShape& g, int role, bool ring, const Ids& id, std::vector<Piece>& out) {
@@ -403,8 +406,18 @@ void sliceLooks(Graph& graph, bool shadow, int16_t series, int16_t group, AreaIn
   if (area) resolveSchemeColor(graph, area->color);
 }
 
-SliceShape shapeOf(const PieFrame& f, const SliceJob& job, Point offset) {
+// Where the rim of an oblique pie turns out of sight, as the parametric angle of the shape: the point whose
+// tangent on the device runs along the depth, up and to the right at 45 degrees. That is 3/4 of a half turn
+// on a round pie and later on a wider one.
+double obliqueTurn(DrawEnv* env, int16_t rx, int16_t ry) {
+  const double width = std::abs(vdScaleWidth(env, rx)), height = std::abs(vdScaleHeight(env, ry));
+  if (width == height || width == 0 || height == 0) return 3 * kPi / 4;
+  return std::atan2(height, -width);
+}
+
+SliceShape shapeOf(const PieFrame& f, const SliceJob& job, Point offset, double turn) {
   SliceShape g;
+  g.turn = turn;
   const bool whole = job.role == 6;
   g.s = job.s;
   g.e0 = job.e;
@@ -422,8 +435,8 @@ std::vector<Piece> depthPieces(const Graph& graph, const SliceShape& g, int role
   if (graph.look.pie.nPieDepth <= 70) return pieces;
   const bool oblique = graph.pieExtras.bObliqueDepth == 1;
   if (role == 6) {
-    const Point a = oblique ? g.at(3 * kPi / 4) : g.p0();
-    const Point b = oblique ? g.at(-kPi / 4) : g.p180();
+    const Point a = oblique ? g.at(g.turn) : g.p0();
+    const Point b = oblique ? g.at(g.turn - kPi) : g.p180();
     if (ring) pieces.push_back({PieceKind::ring, a, b, kDarkenRing, kPieRingId});
     pieces.push_back({PieceKind::crust, b, a, kDarkenCrust, id.crust});
   } else if (oblique) {
@@ -470,7 +483,7 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
   LineInst* line = nullptr;
   sliceLooks(graph, f.shadow, series, job.group, area, line);
 
-  const SliceShape g = shapeOf(f, job, offset);
+  const SliceShape g = shapeOf(f, job, offset, oblique ? obliqueTurn(d.env, f.rx, f.ry) : 3 * kPi / 4);
   const Rect box{g.m.x - f.rx, g.m.y + f.ry, g.m.x + f.rx, g.m.y - f.ry};
   if (isPieBar(graph) && job.position == f.broken) keepBarAnchors(cursor, g);
   if (job.series.id() >= 0 && dataRecordOf(acc, job.series).slice.bHideSlice) return E00_OK;

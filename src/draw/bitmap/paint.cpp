@@ -9,6 +9,7 @@
 #include "draw/bitmap/colours.h"
 #include "draw/ids.h"
 #include "kxsdk/bitmap_device.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -105,6 +106,25 @@ CanvasSlice canvasSliceOf(const fSliceInfo& slice) {
           {slice.startAngle, slice.endAngle}};
 }
 
+int rayAngleOf(int angle, const pxEllipse& ellipse) {
+  if (ellipse.width <= 0 || ellipse.height <= 0 || ellipse.width == ellipse.height) return angle;
+  const int turns = (angle >= 0 ? angle : angle - (kFullTurn - 1)) / kFullTurn;
+  const double stretched = radiansOf(angle - turns * kFullTurn);
+  double ray =
+      degreesOf(std::atan2(ellipse.height * std::sin(stretched), ellipse.width * std::cos(stretched)));
+  if (ray < 0) ray += kFullTurn;
+  return static_cast<int>(std::lround(ray)) + turns * kFullTurn;
+}
+
+pxAngles rayAnglesOf(pxAngles angles, const pxEllipse& ellipse) {
+  return {rayAngleOf(angles.start, ellipse), rayAngleOf(angles.end, ellipse)};
+}
+
+CanvasSlice smoothSliceOf(const fSliceInfo& slice) {
+  const CanvasSlice canvas = canvasSliceOf(slice);
+  return {canvas.ring, rayAnglesOf(canvas.angles, canvas.ring.outer)};
+}
+
 void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice, std::span<const pxPoint> points) {
   paintShape(env, primitive, area, line, OutlineShape(canvasSliceOf(slice), points));
@@ -112,7 +132,7 @@ void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* ar
 
 void bmpFillSliceAA(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice) {
-  paintShape(env, primitive, area, line, SliceAAShape(canvasSliceOf(slice)));
+  paintShape(env, primitive, area, line, SliceAAShape(smoothSliceOf(slice)));
 }
 
 }  // namespace kx

@@ -55,6 +55,14 @@ struct CanvasSlice {
 };
 CanvasSlice canvasSliceOf(const fSliceInfo& slice);
 
+// The slice and crust records name a rim point by its angle on the ellipse stretched to a circle; the smooth
+// rasterisers take the direction of the ray from the centre to it. These turn the one into the other in the
+// whole degrees that the rasterisers take, keeping the number of whole turns, so that a range stays a range.
+int rayAngleOf(int angle, const pxEllipse& ellipse);
+pxAngles rayAnglesOf(pxAngles angles, const pxEllipse& ellipse);
+// The slice as the smooth rasterisers take it: its angles are rays.
+CanvasSlice smoothSliceOf(const fSliceInfo& slice);
+
 // An ellipse or slice through its outline points, or anti-aliased.
 void bmpFillOutline(DrawEnv& env, const Primitive& primitive, const AreaInst* area, const LineInst* line,
                     const fSliceInfo& slice, std::span<const pxPoint> points);

@@ -12,6 +12,7 @@
 #include "draw/generic/slice_sides.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/numeric.h"
 
 namespace kx {
 namespace {
@@ -77,6 +78,22 @@ bool deviceSlice(DrawEnv& env, const SliceArgs& args, SliceInfo& slice, fSliceIn
   return true;
 }
 
+// The record ends the wall of a hole at 315 degrees, where the rim of a round pie turns out of sight along
+// the oblique depth. On the device a wider ellipse turns later, and the wall runs on to there as far as its
+// slice does.
+void reachObliqueTurn(const SliceArgs& args, CrustInfo& crust) {
+  constexpr int kRoundWallEnd = 315;
+  if (crust.rim != KX_RIM_HOLE || crust.depthDirection != KX_DEPTH_OBLIQUE) return;
+  if (crust.endAngle != kRoundWallEnd || crust.ellipse.radiusX <= crust.ellipse.radiusY) return;
+  if (xPt2Degrees(args.start, args.box) > kRoundWallEnd) return;
+  double end = xPt2Degrees(args.end, args.box);
+  if (end == 0) end = kFullTurn;
+  if (end <= kRoundWallEnd) return;
+  const double width = crust.ellipse.radiusX, height = crust.ellipse.radiusY;
+  const double turn = kHalfTurn + degreesOf(std::atan2(height, -width));
+  crust.endAngle = static_cast<int16_t>(std::lround(std::min(end, turn)));
+}
+
 bool sameDirection(const Point* a, const Point* b) { return a->x == b->x && a->y == b->y; }
 
 // The crust slot tests whether its crust can be seen; the ring slot draws what the crust record leaves.
@@ -103,6 +120,8 @@ bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique,
   ifCrust(&real, &crust);
   vdfCrust(&env, &real);
   vdCrust(&env, &crust);
+  reachObliqueTurn(args, crust);
+  real.endAngle = crust.endAngle;
   return true;
 }
 
@@ -111,6 +130,12 @@ pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
           {crust.startAngle, crust.endAngle},
           obliqueDepth(crust.depth),
           crust.rim != KX_RIM_HOLE};
+}
+
+pxSliceCrust smoothCrustOf(const CrustInfo& crust, const fCrustInfo& real) {
+  pxSliceCrust canvas = canvasCrustOf(crust, real);
+  canvas.angles = rayAnglesOf(canvas.angles, canvas.ellipse);
+  return canvas;
 }
 
 namespace {
@@ -139,8 +164,10 @@ Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, co
   uint16_t count = 0;
   const OwnedBlock<Point> outline(AllocCrustPoints(env, &built.crust, &count));
   if (!outline || count == 0) return E00_OK;
-  const CrustShape shape(canvasCrustOf(built.crust, built.real), {outline.get(), count},
-                         built.primitive.device->antialias != 0);
+  const bool antialias = built.primitive.device->antialias != 0;
+  const CrustShape shape(
+      antialias ? smoothCrustOf(built.crust, built.real) : canvasCrustOf(built.crust, built.real),
+      {outline.get(), count}, antialias);
   paintShape(*env, built.primitive, area, line, shape);
   return E00_OK;
 }
@@ -151,7 +178,7 @@ Result bmpDrawCrustSwept(DrawEnv* env, const AreaInst* area, const LineInst* lin
   if (!built.built) return built.primitive.answer;
   DevBmp_SetAreaColours(env, area);
   DevBmp_SetLineColours(env, line);
-  return pxImageSliceSweptCrustAA(*built.primitive.canvas, canvasCrustOf(built.crust, built.real),
+  return pxImageSliceSweptCrustAA(*built.primitive.canvas, smoothCrustOf(built.crust, built.real),
                                   built.primitive.device->areaColor);
 }
 
@@ -181,7 +208,7 @@ Result DevBmp_DrawSliceAA(DrawEnv* env, const AreaInst* area, const LineInst* li
   if (!deviceSlice(*env, args, slice, real)) return E00_OK;
   DevBmp_SetAreaColours(env, area);
   DevBmp_SetLineColours(env, line);
-  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  const CanvasSlice canvasSlice = smoothSliceOf(real);
   return pxImageSliceRadiusAA(*primitive.canvas, canvasSlice.ring, canvasSlice.angles.start,
                               primitive.device->areaColor);
 }
@@ -229,7 +256,7 @@ KxResult DevBmp_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   SliceInfo slice;
   fSliceInfo real;
   if (!deviceSlice(*env, {box, rim, rim, depth, fillPercent}, slice, real)) return E00_OK;
-  const CanvasSlice canvasSlice = canvasSliceOf(real);
+  const CanvasSlice canvasSlice = smoothSliceOf(real);
   const pxSliceFace face{canvasSlice.ring, canvasSlice.angles.start, obliqueDepth(vdScaleHeight(env, depth))};
   paintShape(*env, primitive, area, line, FaceAAShape(face));
   return E00_OK;

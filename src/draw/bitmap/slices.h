@@ -26,6 +26,8 @@ struct SliceArgs {
 bool deviceCrust(DrawEnv& env, const SliceArgs& args, int16_t rim, bool oblique, CrustInfo& crust,
                  fCrustInfo& real);
 pxSliceCrust canvasCrustOf(const CrustInfo& crust, const fCrustInfo& real);
+// The same crust as the smooth rasterisers take it, with its angles turned into rays.
+pxSliceCrust smoothCrustOf(const CrustInfo& crust, const fCrustInfo& real);
 
 // A crust's top of fill and outline, what the crust and ring slots draw.
 Result bmpDrawCrust(DrawEnv* env, const AreaInst* area, const LineInst* line, const SliceArgs& args,
