@@ -43,8 +43,8 @@ void readLabel(DataAccessor& accessor, int32_t which, int i, uint32_t localeId, 
   Result read =
       which == 1 ? AccSetCurSeries(accessor, VisibleSeries(i)) : AccSetCurGroups(accessor, VisibleGroup(i));
   if (read == E00_OK) {
-    read = which == 1 ? AccSeriesItemAsString(accessor, text, 0, localeId)
-                      : AccGroupsItemAsString(accessor, text, 0, localeId);
+    read = which == 1 ? AccSeriesItemAsString(accessor, text, kItemLabel, localeId)
+                      : AccGroupsItemAsString(accessor, text, kItemLabel, localeId);
   }
   if (read != E00_OK) text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';

@@ -204,8 +204,8 @@ int16_t placeSplit(const AxisSpace& space, const WaterfallItem& item, int last, 
 template <class Visit>
 void forEachSpace(DataAccessor& accessor, AxisSpace* const spaces[4], Visit visit) {
   uint16_t last = 0;
-  AccSummaryItemAsInt(accessor, &last, 9);
-  for (int i = 0; i <= std::min<int>(last, 3); ++i)
+  AccSummaryItemAsInt(accessor, &last, kItemExtraValueAxes);
+  for (int i = 0; i <= std::min<int>(last, kSplitCount - 1); ++i)
     if (spaces[i]) visit(i, *spaces[i]);
 }
 
@@ -275,12 +275,12 @@ void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const 
 void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces[4], bool itemBlocks) {
   WorkState& w = graph.work;
   auto first = [](auto& array) { return array.empty() ? nullptr : array.data(); };
-  double* totals[4];
-  double* negTotals[4];
-  double* sums[4];
-  double* negSums[4];
-  void* serQDR[4];
-  for (int k = 0; k < 4; ++k) {
+  double* totals[kSplitCount];
+  double* negTotals[kSplitCount];
+  double* sums[kSplitCount];
+  double* negSums[kSplitCount];
+  void* serQDR[kSplitCount];
+  for (int k = 0; k < kSplitCount; ++k) {
     totals[k] = first(w.ahGroupTotals[k]);
     negTotals[k] = first(w.ahGroupNegTotals[k]);
     sums[k] = first(w.ahGroupSums[k]);

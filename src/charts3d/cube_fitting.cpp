@@ -90,9 +90,9 @@ struct LabelRun {
   }
   void text(DataAccessor& acc, char* out, uint32_t lcid) const {
     if (groups)
-      AccGroupsItemAsString(acc, out, 0, lcid);
+      AccGroupsItemAsString(acc, out, kItemLabel, lcid);
     else
-      AccSeriesItemAsString(acc, out, 0, lcid);
+      AccSeriesItemAsString(acc, out, kItemLabel, lcid);
   }
   // How many pitches of cube lie between the label and the cube's far edge.
   int pitchesBeyond(int i, int n) const { return groups ? n - i - 1 : i; }

@@ -22,10 +22,10 @@ struct TitlePlan {
 };
 // In the order they are drawn.
 constexpr TitlePlan kTitles[] = {
-    {kGroupWallTitle, 0, KX_OBJ_AXIS3D_Z_TITLE, 4, 8},
-    {kSeriesWallTitle, 1, KX_OBJ_AXIS3D_X_TITLE, 3, 5},
-    {kRightValueWallTitle, 3, KX_OBJ_AXIS3D_Y_RIGHT_TITLE, 6, 6},
-    {kLeftValueWallTitle, 2, KX_OBJ_AXIS3D_Y_LEFT_TITLE, 6, 6},
+    {kGroupWallTitle, 0, KX_OBJ_AXIS3D_Z_TITLE, kItemGroupsTitle, kItemScatterWallTitle},
+    {kSeriesWallTitle, 1, KX_OBJ_AXIS3D_X_TITLE, kItemSeriesTitle, kItemXTitle},
+    {kRightValueWallTitle, 3, KX_OBJ_AXIS3D_Y_RIGHT_TITLE, kItemY1Title, kItemY1Title},
+    {kLeftValueWallTitle, 2, KX_OBJ_AXIS3D_Y_LEFT_TITLE, kItemY1Title, kItemY1Title},
 };
 
 }  // namespace

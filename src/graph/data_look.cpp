@@ -12,9 +12,9 @@ Result AccInitDataLook(DLObj& dataLook) try {
 }
 
 Result DemoteDataRange(DLObj& dataLook) {
-  if (!dataLook.rangeOverridden) return E00_OK;
   const PageRange* range = dataLook.pageRanges.find(0);
   if (!range) return E00_RANGE_ERROR;
+  if (!dataLook.rangeOverridden) return E00_OK;
   dataLook.location.dataFirst = {wrap16(range->firstRow), wrap16(range->firstColumn)};
   dataLook.location.dataLast = {wrap16(range->lastRow), wrap16(range->lastColumn)};
   dataLook.rangeOverridden = 0;

@@ -120,7 +120,8 @@ using DLook = DLObj;
 // Starts afresh, as `DLObj{}` does, but for the stacks header. Without memory nothing changes.
 Result AccInitDataLook(DLObj& dataLook);
 
-// While the data range is overridden, takes it back from the first page range; E00_RANGE_ERROR without one.
+// While the data range is overridden, takes it back from the first page range. Without a page range it
+// answers E00_RANGE_ERROR, overridden or not.
 Result DemoteDataRange(DLObj& dataLook);
 
 }  // namespace kx

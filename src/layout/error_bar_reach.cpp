@@ -13,8 +13,8 @@ struct Direction {
   uint16_t shown;
   bool xBars;
 };
-constexpr Direction kY{3, false};
-constexpr Direction kX{4, true};
+constexpr Direction kY{kItemShowsYErrorBars, false};
+constexpr Direction kX{kItemShowsXErrorBars, true};
 
 // Lower bars alone reach nothing outside scatter and bubble charts.
 constexpr auto kLowerBarsOnly = static_cast<uint16_t>(ErrorBarSide::minusOnly);

@@ -30,18 +30,6 @@ constexpr int kMaxGroups = 16000;
 // Series names on the chart are measured at most this wide.
 constexpr uint16_t kSeriesNameWidthLimit = 8000;
 
-// The summary items that hold the titles' texts.
-enum SummaryItem : uint16_t {
-  kTitleText = 0,
-  kSubtitleText = 1,
-  kFootnoteText = 2,
-  kXTitleText = 5,
-  kY1TitleText = 6,
-  kY2TitleText = 7,
-  kY3TitleText = 11,
-  kY4TitleText = 12,
-};
-
 struct AxisTitleRow {
   TitlePlace TitleLook::*place;
   OwnedFont TextFonts::*font;
@@ -52,13 +40,13 @@ struct AxisTitleRow {
 };
 
 constexpr AxisTitleRow kXTitle{
-    &TitleLook::x, &TextFonts::xTitleFont, kXTitleText, KX_OBJ_X_TITLE, nullptr, 0};
+    &TitleLook::x, &TextFonts::xTitleFont, kItemXTitle, KX_OBJ_X_TITLE, nullptr, 0};
 // Y1 to Y4.
 constexpr AxisTitleRow kYTitles[] = {
-    {&TitleLook::y1, &TextFonts::y1TitleFont, kY1TitleText, KX_OBJ_Y1_TITLE, &Look::axisY1, 0},
-    {&TitleLook::y2, &TextFonts::y2TitleFont, kY2TitleText, KX_OBJ_Y2_TITLE, &Look::axisY2, KX_DUAL_Y2},
-    {&TitleLook::y3, &TextFonts::y3TitleFont, kY3TitleText, KX_OBJ_Y3_TITLE, &Look::axisY3, KX_DUAL_Y3},
-    {&TitleLook::y4, &TextFonts::y4TitleFont, kY4TitleText, KX_OBJ_Y4_TITLE, &Look::axisY4, KX_DUAL_Y4},
+    {&TitleLook::y1, &TextFonts::y1TitleFont, kItemY1Title, KX_OBJ_Y1_TITLE, &Look::axisY1, 0},
+    {&TitleLook::y2, &TextFonts::y2TitleFont, kItemY2Title, KX_OBJ_Y2_TITLE, &Look::axisY2, KX_DUAL_Y2},
+    {&TitleLook::y3, &TextFonts::y3TitleFont, kItemY3Title, KX_OBJ_Y3_TITLE, &Look::axisY3, KX_DUAL_Y3},
+    {&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, KX_OBJ_Y4_TITLE, &Look::axisY4, KX_DUAL_Y4},
 };
 constexpr uint16_t kAnyDualAxis = KX_DUAL_Y2 | KX_DUAL_Y3 | KX_DUAL_Y4;
 
@@ -69,9 +57,9 @@ struct ChartTitleRow {
   uint16_t object;
 };
 constexpr ChartTitleRow kChartTitles[] = {
-    {&TitleLook::title, &TextFonts::titleFont, kTitleText, KX_OBJ_TITLE},
-    {&TitleLook::subtitle, &TextFonts::subtitleFont, kSubtitleText, KX_OBJ_SUBTITLE},
-    {&TitleLook::footnote, &TextFonts::footnoteFont, kFootnoteText, KX_OBJ_FOOTNOTE},
+    {&TitleLook::title, &TextFonts::titleFont, kItemTitle, KX_OBJ_TITLE},
+    {&TitleLook::subtitle, &TextFonts::subtitleFont, kItemSubtitle, KX_OBJ_SUBTITLE},
+    {&TitleLook::footnote, &TextFonts::footnoteFont, kItemFootnote, KX_OBJ_FOOTNOTE},
 };
 
 bool isRoundChart(uint16_t type) {
@@ -323,7 +311,7 @@ Result CalcSeriesLabelsMaximumDimensions(DrawEnv* env, Graph* graph, DataAccesso
   for (int entry = 0; entry < AccLegendSeriesCount(*acc); ++entry) {
     // The legend's rows name absolute series, and the name is that series' own.
     if (selectAbsoluteSeries(*acc, AccLegendSeriesCon2Abs(*acc, entry)) != E00_OK) continue;
-    if (AccSeriesItemAsString(*acc, name, 0, lcid) != E00_OK) continue;
+    if (AccSeriesItemAsString(*acc, name, kItemLabel, lcid) != E00_OK) continue;
     uint16_t width = 0, height = 0;
     Get2DTextSizeVirtual(env, &graph->look.fonts.legendFont, name, kSeriesNameWidthLimit, 1, &width, &height);
     widest = std::max(widest, width);

@@ -32,13 +32,12 @@ struct TitleRow {
   AxisRecord Look::*axis;
 };
 
-constexpr TitleRow kY1{&TitleLook::y1, &TextFonts::y1TitleFont, 6, "Y1 Title y", &Look::axisY1};
-constexpr TitleRow kY2{&TitleLook::y2, &TextFonts::y2TitleFont, 7, "Y2 Title y", &Look::axisY2};
-constexpr TitleRow kY3{&TitleLook::y3, &TextFonts::y3TitleFont, 11, "Y3 Title y", &Look::axisY3};
-constexpr TitleRow kY4{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Title y", &Look::axisY4};
-constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, 12, "Y4 Title", &Look::axisY4};
-constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, 5, "X1 Title j", &Look::axisOrd};
-constexpr uint16_t kSeriesAxisTitleItem = 3;
+constexpr TitleRow kY1{&TitleLook::y1, &TextFonts::y1TitleFont, kItemY1Title, "Y1 Title y", &Look::axisY1};
+constexpr TitleRow kY2{&TitleLook::y2, &TextFonts::y2TitleFont, kItemY2Title, "Y2 Title y", &Look::axisY2};
+constexpr TitleRow kY3{&TitleLook::y3, &TextFonts::y3TitleFont, kItemY3Title, "Y3 Title y", &Look::axisY3};
+constexpr TitleRow kY4{&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, "Y4 Title y", &Look::axisY4};
+constexpr TitleRow kY4Again{&TitleLook::y4, &TextFonts::y4TitleFont, kItemY4Title, "Y4 Title", &Look::axisY4};
+constexpr TitleRow kX{&TitleLook::x, &TextFonts::xTitleFont, kItemXTitle, "X1 Title j", &Look::axisOrd};
 
 struct Titles {
   LayoutRun& run;
@@ -364,7 +363,7 @@ struct Titles {
       boxBelow(seriesBox, groupBounds, wall(kSeriesWallLabels), a.height);
     }
     const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
-    const char* second = textOf(kSeriesAxisTitleItem, "X1 Title j");
+    const char* second = textOf(kItemSeriesTitle, "X1 Title j");
     const TextSize b = measureText(run, scatter ? groupTitle : seriesTitle, second, 8000, true);
     if (!scatter) {
       seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));

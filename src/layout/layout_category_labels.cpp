@@ -50,7 +50,7 @@ Size32 measureGroupLabels(DrawEnv* env, DataAccessor& acc, const FontInst& font,
   for (int group = 0; group < groups; ++group) {
     text[0] = '\0';
     AccSetCurGroups(acc, VisibleGroup(group));
-    if (AccGroupsItemAsString(acc, text, 0, lcid) != E00_OK) continue;
+    if (AccGroupsItemAsString(acc, text, kItemLabel, lcid) != E00_OK) continue;
     const size_t length = strlen(text);
     if (group >= kAllMeasured && length <= longest) continue;
     longest = std::max(longest, length);
@@ -171,7 +171,7 @@ struct Fitting {
   void firstLabelOverhang() {
     char text[KX_TEXT_SIZE] = {};
     AccSetCurGroups(*run.accessor, VisibleGroup(0));
-    AccGroupsItemAsString(*run.accessor, text, 0, run.g.lcid);
+    AccGroupsItemAsString(*run.accessor, text, kItemLabel, run.g.lcid);
     const TextSize t = measureText(run, font, text, allowed.wrap ? 12000 : 14000, true);
     const int32_t fw = int32_t(t.width * 0.72);
     const int32_t superLeft = g.layout.superFrame.left;
@@ -245,7 +245,7 @@ struct Fitting {
     LayoutEdges& w = run.free;
     char last[KX_TEXT_SIZE] = {};
     AccSetCurGroups(*run.accessor, VisibleGroup(N - 1));
-    AccGroupsItemAsString(*run.accessor, last, 0, run.g.lcid);
+    AccGroupsItemAsString(*run.accessor, last, kItemLabel, run.g.lcid);
     const bool overRight = kLabelEdge - t.slot / 2 < frame().right;
     int32_t over = overRight ? std::abs(kLabelEdge - t.slot / 2 - frame().right) : 0;
     const auto pair = [&] { return std::max<int32_t>(1, (t.slot - over / N) * 2); };

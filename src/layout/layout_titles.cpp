@@ -19,8 +19,6 @@ constexpr int32_t kEdge = 16000;
 constexpr int32_t kEmptyTitleHalf = 14000;
 constexpr int32_t kTitleWidthLimit = 28000;
 
-enum SummaryItem : uint16_t { kTitleText = 0, kSubtitleText = 1, kFootnoteText = 2 };
-
 // How a chart title takes its room: the pixels its fitted box keeps beside the text, and the half margins
 // left under it.
 struct TitleSpacing {
@@ -28,8 +26,8 @@ struct TitleSpacing {
   int pixels;
   int halfMargins;
 };
-constexpr TitleSpacing kTitleSpacing{kTitleText, 3, 5};
-constexpr TitleSpacing kSubtitleSpacing{kSubtitleText, 2, 7};
+constexpr TitleSpacing kTitleSpacing{kItemTitle, 3, 5};
+constexpr TitleSpacing kSubtitleSpacing{kItemSubtitle, 2, 7};
 
 constexpr uint32_t kY1Pair = PDE_Y1_LABELS | PDE_Y1_TITLE;
 constexpr uint32_t kY2Pair = PDE_Y2_LABELS | PDE_Y2_TITLE;
@@ -95,7 +93,7 @@ void placeFootnote(LayoutRun& run) {
   Box& box = place.box;
   box.bottom = saturate<int16_t>(run.free.bottom);
   char text[KX_TEXT_SIZE];
-  run.summaryText(kFootnoteText, text);  // read, though its text does not size the box
+  run.summaryText(kItemFootnote, text);  // read, though its text does not size the box
   box.left = saturate<int16_t>(run.free.left);
   box.right = saturate<int16_t>(run.free.right);
   box.top =

@@ -152,7 +152,7 @@ Sample widestRowName(LayoutRun& run, Sample s) {
   for (int series = 0; series < AccSeriesCount(acc); ++series) {
     char text[KX_TEXT_SIZE] = {};
     if (AccSetCurSeries(acc, VisibleSeries(series)) != E00_OK ||
-        AccSeriesItemAsString(acc, text, 0, run.g.lcid) != E00_OK)
+        AccSeriesItemAsString(acc, text, kItemLabel, run.g.lcid) != E00_OK)
       continue;
     const TextSize t = measureText(run, *font, text, 32000, false);
     s.width = std::max(s.width, t.width);

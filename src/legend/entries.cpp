@@ -181,7 +181,7 @@ ScaleLabels* BuildLegendLabels(GraphPtr graph, DataAccessor* accessor) try {
       askHost(g, acc, KX_OBJ_PARETO_CUMULATIVE, n, entry);
       cutToTruncation(acc, entry);
     } else {
-      AccSeriesItemAsString(acc, entry.text, 0, lcid);
+      AccSeriesItemAsString(acc, entry.text, kItemLabel, lcid);
       if (host && askHost(g, acc, KX_OBJ_DATA_ITEM, i, answer)) entry.append(answer.text);
     }
     add(entry);

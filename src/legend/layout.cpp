@@ -122,7 +122,7 @@ int16_t atLeastOne(int value) { return saturate<int16_t>(std::max(value, 1)); }
 bool legendTitle(Graph& graph, DataAccessor& acc, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
   return graph.look.legend.showTitle &&
-         AccSummaryItemAsString(acc, text, 3, GetGraphLCID(&graph)) == E00_OK && text[0];
+         AccSummaryItemAsString(acc, text, kItemSeriesTitle, GetGraphLCID(&graph)) == E00_OK && text[0];
 }
 
 FontInst& legendTitleFont(Graph& graph) { return graph.look.aWallLabel[kSeriesWallTitle].font; }

@@ -69,7 +69,8 @@ KxResult DoSeriesLabelsOnChart(GraphPtr graph, DrawEnv* env, DataAccessor* acces
         acc.series = current;
     });
     if (selectAbsoluteSeries(acc, AbsoluteSeries(series)) != E00_OK) return E00_OK;
-    if (AccSeriesItemAsString(acc, text, 0, GetGraphLCID(graph)) != E00_OK || text[0] == '\0') return E00_OK;
+    if (AccSeriesItemAsString(acc, text, kItemLabel, GetGraphLCID(graph)) != E00_OK || text[0] == '\0')
+      return E00_OK;
   }
   if (graph->look.type.nRiserLayout == KX_LAYOUT_SIDE_BY_SIDE) return E00_OK;
   const uint16_t flags = graph->labelOptions.seriesNames;

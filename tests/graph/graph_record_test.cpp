@@ -372,6 +372,30 @@ TEST_F(GraphRecord, ALoadedLookIsCompleted) {
   EXPECT_THAT(range, ElementsAre(3, 5, 8, 9));
 }
 
+// Without a page range there is nothing to take the data range from, overridden or not.
+TEST_F(GraphRecord, DemotingTheDataRangeNeedsAPageRange) {
+  struct Case {
+    bool hasRange;
+    int16_t overridden;
+    Result result;
+    int16_t firstRow;
+  };
+  const Case cases[] = {{true, 1, E00_OK, 5},
+                        {true, 0, E00_OK, 4},
+                        {false, 1, E00_RANGE_ERROR, 4},
+                        {false, 0, E00_RANGE_ERROR, 4}};
+  for (const Case& c : cases) {
+    DLObj dataLook;
+    dataLook.location.dataFirst = {4, 4};
+    dataLook.pageRanges[0] = {.firstColumn = 3, .firstRow = 5, .lastColumn = 8, .lastRow = 9};
+    if (!c.hasRange) dataLook.pageRanges.clear();
+    dataLook.rangeOverridden = c.overridden;
+    EXPECT_EQ(DemoteDataRange(dataLook), c.result) << c.hasRange << c.overridden;
+    EXPECT_EQ(dataLook.location.dataFirst.row, c.firstRow) << c.hasRange << c.overridden;
+    EXPECT_EQ(dataLook.rangeOverridden, c.hasRange ? 0 : c.overridden) << c.hasRange << c.overridden;
+  }
+}
+
 TEST_F(GraphRecord, ResettingTheLookSparesTheDataLookUnlessAsked) {
   populate(*graph);
   look.fonts.titleFont.size = graph->gauge.rimWidth = 1;

@@ -340,7 +340,7 @@ AxisSpace templateSpace(Graph& graph, int16_t left, int16_t top, int16_t right, 
 
 SerQDRBlocks::SerQDRBlocks(Graph& graph, DataAccessor& accessor) : graph_(graph) {
   uint16_t splits = 0;
-  AccSummaryItemAsInt(accessor, &splits, 9);
+  AccSummaryItemAsInt(accessor, &splits, kItemExtraValueAxes);
   const int groups = AccGroupsCount(accessor);
   const size_t bytes = 2 * static_cast<size_t>(paddedGroups(groups)) + 8 * static_cast<size_t>(groups);
   for (auto& block : graph_.work.ahSerQDR) block.reset();
@@ -414,7 +414,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
 
 uint16_t currentRiserKind(const DataAccessor& accessor) {
   uint16_t kind = 0;
-  AccSeriesItemAsInt(accessor, &kind, 2);
+  AccSeriesItemAsInt(accessor, &kind, kItemEmphasis);
   return kind;
 }
 

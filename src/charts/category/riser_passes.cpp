@@ -27,14 +27,14 @@ int16_t locationFlags(const Graph& g) { return static_cast<int16_t>(g.look.dataL
 
 uint16_t splitCount(DataAccessor& acc) {
   uint16_t splits = 0;
-  AccSummaryItemAsInt(acc, &splits, 9);
+  AccSummaryItemAsInt(acc, &splits, kItemExtraValueAxes);
   return splits;
 }
 
 // The space of the current series, or null (reported) for an axis word outside 0 to 3.
 AxisSpace* spaceOfCurrent(DataAccessor& acc, AxisSpace* const axes[4]) {
   uint16_t split = 0;
-  AccSeriesItemAsInt(acc, &split, 1);
+  AccSeriesItemAsInt(acc, &split, kItemValueAxis);
   AxisSpace* space = split < kSplitCount ? axes[split] : nullptr;
   if (!space) _FailNIL(nullptr, "pSpace = pAxes[nSplit]", __FILE__, __LINE__);
   return space;

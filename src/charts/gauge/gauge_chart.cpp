@@ -194,7 +194,7 @@ KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t g
 
 void groupLabel(DataAccessor& acc, Graph& graph, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
-  if (AccGroupsItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK) text[0] = '\0';
+  if (AccGroupsItemAsString(acc, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK) text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';
 }
 

@@ -260,7 +260,7 @@ FontInst* labelText(Funnel& f, const FunnelSection& c, bool isValue, char (&text
     return FixupIfLabelWasHilited(&graph, object, c.sid, f.gid, font);
   }
   if (AccSetCurSeries(f.acc, VisibleSeries(c.s)) != E00_OK ||
-      AccSeriesItemAsString(f.acc, text, 0, GetGraphLCID(&graph)) != E00_OK)
+      AccSeriesItemAsString(f.acc, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK)
     text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';
   return FixupIfLabelWasHilitedM4(&graph, object, c.sid, f.gid, &graph.look.fonts.fntDataText);
@@ -339,7 +339,7 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
   if (!graph.look.pie.bGroupTitle) return E00_OK;
   char text[KX_TEXT_SIZE] = {};
   if (AccSetCurGroups(*d.accessor, group) != E00_OK ||
-      AccGroupsItemAsString(*d.accessor, text, 0, GetGraphLCID(&graph)) != E00_OK)
+      AccGroupsItemAsString(*d.accessor, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK)
     text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';
   const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();

@@ -42,7 +42,7 @@ int16_t roundedScale(double scale, int16_t r) { return roundTo<int16_t>(scale * 
 void groupLabel(PieDrawing& d, VisibleGroup group, char (&text)[KX_TEXT_SIZE]) {
   text[0] = '\0';
   if (AccSetCurGroups(*d.accessor, group) != E00_OK ||
-      AccGroupsItemAsString(*d.accessor, text, 0, GetGraphLCID(d.graph)) != E00_OK)
+      AccGroupsItemAsString(*d.accessor, text, kItemLabel, GetGraphLCID(d.graph)) != E00_OK)
     text[0] = '\0';
   text[KX_TEXT_SIZE - 1] = '\0';
 }
@@ -317,7 +317,7 @@ void NewEngine::prepare() {
     r.bInside = (A == 6 || B == 6) ? 1 : 0;
     char name[KX_TEXT_SIZE] = {};
     if (AccSetCurSeries(acc, VisibleSeries(s)) == E00_OK &&
-        AccSeriesItemAsString(acc, name, 0, GetGraphLCID(&graph)) == E00_OK) {
+        AccSeriesItemAsString(acc, name, kItemLabel, GetGraphLCID(&graph)) == E00_OK) {
       name[KX_TEXT_SIZE - 1] = '\0';
       copyText(r.szName, cutAtCharacter(name, static_cast<size_t>(T)));
     }

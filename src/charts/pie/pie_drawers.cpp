@@ -34,7 +34,7 @@ ScaleLabels* GetGroupLabelList(Graph& graph, DataAccessor& acc, int count) {
   for (int g = 0; g < count; ++g) {
     char text[KX_TEXT_SIZE] = {};
     if (AccSetCurGroups(acc, VisibleGroup(g)) != E00_OK ||
-        AccGroupsItemAsString(acc, text, 0, GetGraphLCID(&graph)) != E00_OK)
+        AccGroupsItemAsString(acc, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK)
       text[0] = '\0';
     text[KX_TEXT_SIZE - 1] = '\0';
     list->texts[g] = AllocCloneStr(text);

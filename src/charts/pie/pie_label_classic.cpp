@@ -87,7 +87,7 @@ struct ClassicPie {
   void seriesLabel(int slice, char (&text)[KX_TEXT_SIZE]) const {
     text[0] = '\0';
     if (AccSetCurSeries(acc, VisibleSeries(slice)) != E00_OK) return;
-    if (AccSeriesItemAsString(acc, text, 0, lcid()) != E00_OK) text[0] = '\0';
+    if (AccSeriesItemAsString(acc, text, kItemLabel, lcid()) != E00_OK) text[0] = '\0';
   }
   int16_t nameHeight(const char* text) const {
     return measureText(env(), pieNameFont(graph), text, kNameWidth, 1).height;

@@ -127,9 +127,9 @@ Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
     const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
     const uint16_t mode = lookRecordOf(*acc, abs).nSeriesLineMode;
     uint16_t split = 0;
-    AccSeriesItemAsInt(*acc, &split, 1);
-    AxisSpace* space = split < 4 && axes[split] ? axes[split] : axes[0];
-    const AreaInst* area = GetQDRColor(g, abs.id(), -3);
+    AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
+    AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
+    const AreaInst* area = GetQDRColor(g, abs.id(), KX_ALL);
     LineInst* line = GetDataSerLine(g, static_cast<int16_t>(AccSeriesCountAbs(*acc)), abs.id());
     if (shadow && (!area || (area->shadow.offsetX == 0 && area->shadow.offsetY == 0))) continue;
     if (groups >= 2 && (mode & kSeriesLine) && line) {
@@ -141,8 +141,8 @@ Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
         if (shadow)
           KX_TRY(DrawLineShadow(env, &area->shadow, a.x, a.y, b.x, b.y, line->width, line->dashStyle));
         else
-          KX_TRY(DrawLine(env, line, a.x, a.y, b.x, b.y, undetected ? kUndetected : kLineObject, abs.id(), -3,
-                          nullptr, 0));
+          KX_TRY(DrawLine(env, line, a.x, a.y, b.x, b.y, undetected ? kUndetected : kLineObject, abs.id(),
+                          KX_ALL, nullptr, 0));
       }
     }
     if (mode & kSeriesMarkers)

@@ -118,7 +118,8 @@ Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
     const ScopedValue keepShadow(look->shadow);
     look->shadow.offsetX = look->shadow.offsetY = 0;
     return DrawPolygon(env, look, GetQDRBorder(g, series, 0), nullptr, static_cast<int16_t>(v.count + 1),
-                       v.points.data(), undetected ? kUndetected : kAreaObject, series, -3, nullptr, 0, 1);
+                       v.points.data(), undetected ? kUndetected : kAreaObject, series, KX_ALL, nullptr, 0,
+                       1);
   }
   if (shadow) return E00_OK;
   if (v.count > 1 && (mode & kSeriesLine)) {
@@ -127,7 +128,7 @@ Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
     for (int i = 0; i < v.count; ++i)
       if (v.flags[i] && v.flags[i + 1])
         KX_TRY(DrawLine(env, line, v.points[i].x, v.points[i].y, v.points[i + 1].x, v.points[i + 1].y,
-                        undetected ? kUndetected : kLineObject, series, -3, nullptr, 0));
+                        undetected ? kUndetected : kLineObject, series, KX_ALL, nullptr, 0));
   }
   if (mode & kSeriesMarkers) {
     const int16_t h = GetQDRMarkerSize(g, static_cast<uint16_t>(series), acc);
@@ -341,8 +342,8 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   for (int s = 0; s < seriesCount; ++s) {
     AccSetCurSeries(*acc, VisibleSeries(s));
     uint16_t split = 0;
-    AccSeriesItemAsInt(*acc, &split, 1);
-    AxisSpace* space = split < 4 && axes[split] ? axes[split] : axes[0];
+    AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
+    AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
     KX_TRY(buildRadarPolyline(acc, space, s, groups, lines[s]));
   }
   for (const bool shadow : {true, false})

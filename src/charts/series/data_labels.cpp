@@ -85,11 +85,11 @@ char* labelText(Pass& p, bool nameAlways) {
   p.text[0] = '\0';
   if (p.flags & kDataTextName) {
     uint16_t hasText = 0;
-    AccSummaryItemAsInt(p.acc, &hasText, 10);
+    AccSummaryItemAsInt(p.acc, &hasText, kItemLabelValue);
     if (hasText && !nameAlways)
       AccQDItemAsString(p.acc, p.text, p.labelSlot, p.lcid);
     else
-      AccSeriesItemAsString(p.acc, p.text, 0, p.lcid);
+      AccSeriesItemAsString(p.acc, p.text, kItemLabel, p.lcid);
     p.text[KX_TEXT_SIZE - 1] = '\0';
     if (p.valueWanted) std::strcat(p.text, " ");
   }

@@ -219,8 +219,8 @@ KxResult DoErrorBars(Graph* graph, DrawEnv* env, DataAccessor* accessor, ItemPos
     const uint16_t itemSlot = xy ? static_cast<uint16_t>(s.value()) : ownRiser ? slot : kMiddleOfGroup;
     if (ownRiser) ++slot;
     uint16_t showY = 0, showX = 0;
-    AccSeriesItemAsInt(*accessor, &showY, 3);
-    AccSeriesItemAsInt(*accessor, &showX, 4);
+    AccSeriesItemAsInt(*accessor, &showY, kItemShowsYErrorBars);
+    AccSeriesItemAsInt(*accessor, &showX, kItemShowsXErrorBars);
     const bool y = on.showY && showY, x = xy && on.showX && showX;
     if (!y && !x) continue;
     AxisSpace* space = spaceOfSeries(*accessor, axes);

@@ -97,13 +97,13 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
     return E00_OK;
   DataAccessor& acc = *accessor;
   uint16_t lastSplit = 0;
-  AccSummaryItemAsInt(acc, &lastSplit, 9);
+  AccSummaryItemAsInt(acc, &lastSplit, kItemExtraValueAxes);
   // Only the splits that show a series get totals.
   bool used[kSplitCount] = {};
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(acc))) {
     uint16_t split = 0;
     AccSetCurSeries(acc, s);
-    AccSeriesItemAsInt(acc, &split, 1);
+    AccSeriesItemAsInt(acc, &split, kItemValueAxis);
     if (split < kSplitCount) used[split] = true;
   }
   const int groups = AccGroupsCount(acc);
@@ -181,7 +181,7 @@ KxResult DrawPositionGroupLabel(Graph* graph, DrawEnv* env, DataAccessor* access
     return E00_OK;
   char text[KX_TEXT_SIZE] = {};
   AccSetCurGroups(*accessor, VisibleGroup(group));
-  AccGroupsItemAsString(*accessor, text, 0, GetGraphLCID(graph));
+  AccGroupsItemAsString(*accessor, text, kItemLabel, GetGraphLCID(graph));
   const int16_t s = static_cast<int16_t>(absSeries), gr = static_cast<int16_t>(absGroup);
   FontInst* font =
       FixupIfLabelWasHilited(graph, KX_OBJ_CATEGORY_LABEL, s, gr, &g.look.fonts.fntCategoryLabel);

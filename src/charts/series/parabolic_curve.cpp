@@ -5,6 +5,7 @@
 #include <new>
 
 #include "charts/series/curves.h"
+#include "charts/series/series_passes.h"
 #include "charts/series/trend_sampler.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/objects.h"
@@ -133,8 +134,8 @@ KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t ser
   points.reserve(static_cast<size_t>(n) * static_cast<size_t>(steps));
   KX_TRY(AccSetCurSeries(*accessor, VisibleSeries(series)));
   uint16_t riserKind = 0;
-  AccSeriesItemAsInt(*accessor, &riserKind, 2);
-  const uint16_t askAs = riserKind != 0 ? uint16_t{65535} : slot;
+  AccSeriesItemAsInt(*accessor, &riserKind, kItemEmphasis);
+  const uint16_t askAs = riserKind != 0 ? kMiddleOfGroup : slot;
   for (int c = -1; c <= n - 3; ++c) {
     WindowPoint w[4];
     for (int k = 0; k < 4; ++k) {

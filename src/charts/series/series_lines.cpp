@@ -118,8 +118,8 @@ Result seriesLine(Graph* graph, DrawEnv* env, DataAccessor* accessor, uint16_t a
 
 AxisSpace* spaceOfSeries(DataAccessor& accessor, AxisSpace* const axes[4]) {
   uint16_t index = 0;
-  AccSeriesItemAsInt(accessor, &index, 1);
-  AxisSpace* space = index < 4 && axes ? axes[index] : nullptr;
+  AccSeriesItemAsInt(accessor, &index, kItemValueAxis);
+  AxisSpace* space = index < kSplitCount && axes ? axes[index] : nullptr;
   if (!space) _FailNIL(nullptr, "pSpace = pAxes[nSplit]", __FILE__, __LINE__);
   return space;
 }

@@ -178,7 +178,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   const uint32_t lcid = GetGraphLCID(&g);
   for (int vg = 0; vg < groups; ++vg) {
     char text[KX_TEXT_SIZE] = {};
-    if (AccSetCurGroups(acc, VisibleGroup(vg)) == E00_OK) AccGroupsItemAsString(acc, text, 0, lcid);
+    if (AccSetCurGroups(acc, VisibleGroup(vg)) == E00_OK) AccGroupsItemAsString(acc, text, kItemLabel, lcid);
     groupLabels[static_cast<size_t>(vg)] = text;
     store.setGroupLabel(vg, text);
     const GroupStatistics& st = stats[static_cast<size_t>(vg)];

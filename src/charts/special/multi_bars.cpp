@@ -54,7 +54,8 @@ class SeriesNarrowing {
 KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, AbsoluteSeries series) {
   char text[KX_TEXT_SIZE] = {};
   // The cell's series is the only one the accessor shows.
-  if (AccSetCurSeries(acc, VisibleSeries(0)) == E00_OK) AccSeriesItemAsString(acc, text, 0, GetGraphLCID(&g));
+  if (AccSetCurSeries(acc, VisibleSeries(0)) == E00_OK)
+    AccSeriesItemAsString(acc, text, kItemLabel, GetGraphLCID(&g));
   Box band{cell.left, saturate<int16_t>(cell.top + kTitleBand), cell.right, cell.top};
   if (hasDepthLook(g)) {
     const Point16 shear = g.look.depth.ptDepthOffset;

@@ -60,12 +60,12 @@ int16_t storeLabel(uint16_t position, uint16_t series, char* text, uint16_t, voi
   ParetoOrder& o = orderOf(user);
   if (position == KX_NO_INDEX) {
     if (series >= o.realSeries || AccSetCurSeries(*o.graphAcc, VisibleSeries(series)) != E00_OK) return 0;
-    return AccSeriesItemAsString(*o.graphAcc, text, 0, o.lcid) == E00_OK ? 1 : 0;
+    return AccSeriesItemAsString(*o.graphAcc, text, kItemLabel, o.lcid) == E00_OK ? 1 : 0;
   }
   const OrderedGroup* record = o.at(position);
   if (series != KX_NO_INDEX || !record) return 0;
   if (AccSetCurGroups(*o.graphAcc, VisibleGroup(record->group)) != E00_OK) return 0;
-  return AccGroupsItemAsString(*o.graphAcc, text, 0, o.lcid) == E00_OK ? 1 : 0;
+  return AccGroupsItemAsString(*o.graphAcc, text, kItemLabel, o.lcid) == E00_OK ? 1 : 0;
 }
 
 int16_t storeString(uint16_t id, char* text, uint16_t, void* user) {

@@ -58,8 +58,8 @@ void AxisSpaces::fill(Graph& graph, const Box& plot, AxisPair ord, uint16_t upri
 
 AxisSpace* AxisSpaces::ofCurrentSeries(const DataAccessor& accessor) const {
   uint16_t item = 0;
-  AccSeriesItemAsInt(accessor, &item, 1);
-  AxisSpace* space = item < 4 ? axes[item] : nullptr;
+  AccSeriesItemAsInt(accessor, &item, kItemValueAxis);
+  AxisSpace* space = item < kSplitCount ? axes[item] : nullptr;
   return space ? space : axes[0];
 }
 

@@ -119,8 +119,8 @@ bool startsAtZero(const Waterfall& w, int group) {
 
 AxisSpace& spaceOf(const Waterfall& w) {
   uint16_t item = 0;
-  AccSeriesItemAsInt(w.acc, &item, 1);
-  return *w.axes[item < 4 ? item : 0];
+  AccSeriesItemAsInt(w.acc, &item, kItemValueAxis);
+  return *w.axes[item < kSplitCount ? item : 0];
 }
 
 // The along offset of the space's box: its bottom, or its left side in a horizontal chart.
@@ -339,7 +339,7 @@ Result drawItemLabels(Waterfall& w, int16_t kind, int s, int group, const ItemPl
   const bool last = group == w.groups - 1 && (names & LabelOptions::kNameAtLastGroup);
   if (!first && !last) return E00_OK;
   if (FoundSplitValue(&g, series, absGroup)) return E00_OK;
-  AccSeriesItemAsString(w.acc, text, 0, w.lcid);
+  AccSeriesItemAsString(w.acc, text, kItemLabel, w.lcid);
   FontInst* font = FixupIfLabelWasHilited(&g, kNameObject, series, absGroup, &nameFont);
   for (const bool atFirst : {true, false}) {
     if (atFirst ? !first : !last) continue;

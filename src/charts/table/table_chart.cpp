@@ -475,15 +475,15 @@ int16_t GetTableCellData(DataAccessor* accessor, const uint16_t* ids, int16_t ro
   Result r = E00_OK;
   if (row == 0 && column == 0) {
     *objectId = ids[KX_TABLE_PART_CORNER_TEXT];
-    r = AccSummaryItemAsString(acc, text, 3, lcid);
+    r = AccSummaryItemAsString(acc, text, kItemSeriesTitle, lcid);
   } else if (row == 0) {
     *objectId = ids[KX_TABLE_PART_GROUP_TEXT];
     r = AccSetCurGroups(acc, VisibleGroup(column - 1));
-    if (r == E00_OK) r = AccGroupsItemAsString(acc, text, 0, lcid);
+    if (r == E00_OK) r = AccGroupsItemAsString(acc, text, kItemLabel, lcid);
   } else if (column == 0) {
     *objectId = ids[KX_TABLE_PART_SERIES_TEXT];
     r = AccSetCurSeries(acc, VisibleSeries(row - 1));
-    if (r == E00_OK) r = AccSeriesItemAsString(acc, text, 0, lcid);
+    if (r == E00_OK) r = AccSeriesItemAsString(acc, text, kItemLabel, lcid);
   } else {
     *objectId = ids[KX_TABLE_PART_DATA_TEXT];
     r = AccSetCurNode(acc, VisibleSeries(row - 1), VisibleGroup(column - 1));

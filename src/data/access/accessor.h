@@ -47,8 +47,27 @@ struct ValuePlace {
   int16_t row = 0, column = 0;
 };
 
+// The items of AccSummaryItemAsString and AccSummaryItemAsInt: the texts of the graph, and two words.
+enum SummaryItem : uint16_t {
+  kItemTitle = 0,
+  kItemSubtitle = 1,
+  kItemFootnote = 2,
+  kItemSeriesTitle = 3,
+  kItemGroupsTitle = 4,
+  kItemXTitle = 5,
+  kItemY1Title = 6,
+  kItemY2Title = 7,
+  kItemScatterWallTitle = 8,  // on the group wall of a 3D scatter chart
+  kItemExtraValueAxes = 9,    // the splits of the value axis, less one
+  kItemLabelValue = 10,       // data labels take their text from a value of the item
+  kItemY3Title = 11,
+  kItemY4Title = 12,
+};
+
 // The summary items with a cell of their own, in this order.
-inline constexpr uint16_t kSummaryItems[] = {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 8};
+inline constexpr uint16_t kSummaryItems[] = {
+    kItemTitle,   kItemSubtitle, kItemFootnote, kItemSeriesTitle, kItemGroupsTitle,     kItemXTitle,
+    kItemY1Title, kItemY2Title,  kItemY3Title,  kItemY4Title,     kItemScatterWallTitle};
 inline constexpr int kSummaryCells = 11;
 // Places in that order of the items that change with the orientation: the series and groups titles, the X
 // title (the groups title again) and the title that a 3D scatter chart puts on its group wall.
@@ -178,11 +197,8 @@ enum SeriesItem : uint16_t {
 };
 // The items of AccSeriesItemAsReal64, likewise Y first.
 enum SeriesRealItem : uint16_t { kItemErrorPlus = 0, kItemErrorMinus = 2 };
-// The items of AccSummaryItemAsInt.
-enum SummaryItem : uint16_t {
-  kItemExtraValueAxes = 9,  // the splits of the value axis, less one
-  kItemLabelValue = 10,     // data labels take their text from a value of the item
-};
+// The one item of AccSeriesItemAsString and AccGroupsItemAsString, and of their Just twins.
+enum LabelItem : uint16_t { kItemLabel = 0 };
 
 // Properties of the current series and group, and of the graph.
 Result AccSeriesItemAsInt(const DataAccessor& acc, uint16_t* out, uint16_t item);
