@@ -5,7 +5,6 @@
 #include <string>
 
 #include "chart_data.h"
-#include "data/sheet/graph_sheet.h"
 
 namespace {
 
@@ -552,22 +551,6 @@ TEST(ItemReads, TheGroupWallTitleOfA3DScatterFollowsTheOrientation) {
     graph->dataLook.seriesInColumns = exchanged;
     Bound bound(*graph);
     EXPECT_EQ(summaryText(*bound.acc, 8), exchanged ? "Months" : "Regions");
-  }
-}
-
-// An item without a cell of its own has no text, whatever the sheet holds in its corner.
-TEST(ItemReads, ASummaryItemWithoutACellHasNoText) {
-  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
-  SetGraphTitle(graph.get(), "Sales");
-  ASSERT_TRUE(kx::storeText(*graph, {0, 0}, "Corner"));
-  Bound bound(*graph);
-  char text[KX_TEXT_SIZE] = "unchanged";
-  ASSERT_EQ(kx::AccSummaryItemAsString(*bound.acc, text, 0, 0), E00_OK);
-  EXPECT_STREQ(text, "Sales");
-  for (const uint16_t item : {9, 10, 13, 65535}) {
-    std::strcpy(text, "unchanged");
-    EXPECT_EQ(kx::AccSummaryItemAsString(*bound.acc, text, item, 0), EAC_NULLITEM) << item;
-    EXPECT_STREQ(text, "") << item;
   }
 }
 

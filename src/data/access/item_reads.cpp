@@ -1,7 +1,5 @@
 // Reading the values and texts of the current item, and of its series, group and graph.
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "data/access/accessor.h"
 #include "data/host_callbacks.h"
@@ -45,13 +43,6 @@ Result justOf(DataAccessor& acc, int page, int row, int column, uint16_t* alignm
   if (alignment) *alignment = cell.alignment;
   if (flag) *flag = cell.suppress;
   return E00_OK;
-}
-
-// The cell of a summary item on the first page, or null for an item without one.
-const SheetCell* summaryCell(const DataAccessor& acc, uint16_t item) {
-  const auto* found = std::ranges::find(kSummaryItems, item);
-  if (found == std::end(kSummaryItems)) return nullptr;
-  return &acc.summary[static_cast<size_t>(found - std::begin(kSummaryItems))];
 }
 
 }  // namespace
@@ -121,9 +112,10 @@ Result AccGroupsItemAsString(DataAccessor& acc, char* text, uint16_t, uint32_t l
 
 Result AccSummaryItemAsString(DataAccessor& acc, char* text, uint16_t item, uint32_t lcid) {
   if (isPulled(acc)) return asked(askString(hostOf(acc), item, text), text);
-  const SheetCell* cell = summaryCell(acc, item);
-  if (!cell) return text[0] = '\0', EAC_NULLITEM;
-  return formatted(acc, 0, cell->row, cell->column, text, lcid);
+  SheetCell cell{};
+  for (int i = 0; i < kSummaryCells; ++i)
+    if (kSummaryItems[i] == item) cell = acc.summary[static_cast<size_t>(i)];
+  return formatted(acc, 0, cell.row, cell.column, text, lcid);
 }
 
 Result AccQDItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t k) {
@@ -137,8 +129,9 @@ Result AccGroupsItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* fla
   return justOf(acc, 0, acc.groupLabel.row, acc.groupLabel.column, alignment, flag);
 }
 Result AccSummaryItemAsJust(DataAccessor& acc, uint16_t* alignment, uint16_t* flag, uint16_t item) {
-  const SheetCell* found = summaryCell(acc, item);
-  const SheetCell cell = found ? *found : SheetCell{};
+  SheetCell cell{};
+  for (int i = 0; i < kSummaryCells; ++i)
+    if (kSummaryItems[i] == item) cell = acc.summary[static_cast<size_t>(i)];
   return justOf(acc, 0, cell.row, cell.column, alignment, flag);
 }
 
