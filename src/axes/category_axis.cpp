@@ -47,7 +47,8 @@ int clampedStartDrop(const AxisRecord& axis, int n) {
 }
 
 // The labels of the axis as its label layout asks, with the first category on top of a vertical axis.
-// Null when a list cannot be built.
+// A histogram's bin labels are numbers that count up from the axis start, as its bins do (the sideways
+// histogram counts its bins from the bottom), so they are not turned over. Null when a list cannot be built.
 ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                             int16_t length, int32_t orientation, int32_t which, bool numeric) {
   ScaleLabels* list = nullptr;
@@ -61,7 +62,7 @@ ScaleLabels* buildOrdLabels(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
   }
   if (!list) return nullptr;
   axis->nMajor = wrap16(std::max(list->count - 1, 0));
-  if (AlongAcross::of(orientation).vertical && list->positions)
+  if (!numeric && AlongAcross::of(orientation).vertical && list->positions)
     for (int i = 0; i < axis->nMajor; ++i) list->positions[i] = wrap16(length - list->positions[i]);
   return list;
 }

@@ -388,13 +388,14 @@ TEST_F(CategoryAxis, AHistogramLabelsItsCategoryAxisWithTheXScale) {
     EXPECT_NEAR(drawn[i].anchor.x, -8000 + 4000 * i, 2);
   }
   EXPECT_EQ(axis->nMajor, 5);
-  // Upright, the scale runs down from the top as the categories do.
+  // Upright, the scale runs up from the bottom as a sideways histogram's bins do, not down as categories do.
   device.calls.clear();
   ASSERT_EQ(labels(1), 0);
   drawn = drawnLabels();
   ASSERT_EQ(drawn.size(), 5u);
-  EXPECT_NEAR(drawn[0].anchor.y, 8000, 2);
-  EXPECT_NEAR(drawn[4].anchor.y, -8000, 2);
+  EXPECT_EQ(drawn[0].text, "0");
+  EXPECT_NEAR(drawn[0].anchor.y, -8000, 2);
+  EXPECT_NEAR(drawn[4].anchor.y, 8000, 2);
 }
 
 TEST_F(CategoryAxis, AHiddenAxisDrawsNothing) {

@@ -411,17 +411,28 @@ int32_t nearestOf(const std::vector<int32_t>& places, int32_t at) {
   return std::ranges::min(places, {}, [&](int32_t p) { return std::abs(p - at); });
 }
 
+// The corners of a front face, a rectangle: two places across and two along. The top and side faces of a
+// depth-look bar are sheared.
+bool isUpright(const std::vector<Point>& corners) {
+  std::set<int32_t> xs, ys;
+  for (const Point& p : corners) xs.insert(p.x), ys.insert(p.y);
+  return corners.size() == 4 && xs.size() == 2 && ys.size() == 2;
+}
+
 // A histogram measures its bin edges where its bars stand, inside the inset: each bar's first edge has a
 // bin label and a grid line at it, flat or with the depth look (whose grid lines start at the front), and
-// with the depth look the frame's labels agree with the driver's.
+// with the depth look the frame's labels agree with the driver's. The labels name the bins of the bars they
+// stand at, sideways too, where the bins count from the bottom: a bar is as long as the count of the values
+// from its label up to the next bin edge says, in one unit for every bar.
 TEST(CategoryInset, HistogramStandsAtItsBins) {
+  const std::vector<double> values = {10, 20, 40, 12, 14, 22, 23, 24, 27, 31, 33, 38};
   const std::pair<int16_t, uint16_t> cases[] = {{KX_VARIANT_VERTICAL_HISTOGRAM, 0},
                                                 {KX_VARIANT_HORIZONTAL_HISTOGRAM, 0},
                                                 {KX_VARIANT_VERTICAL_HISTOGRAM, 1},
                                                 {KX_VARIANT_HORIZONTAL_HISTOGRAM, 1}};
   for (const auto& [variant, depth] : cases) {
     SCOPED_TRACE(testing::Message() << "variant " << variant << ", depth " << depth);
-    Chart chart(variant, {{10, 20, 40, 12, 14, 22, 23, 24, 27, 31, 33, 38}});
+    Chart chart(variant, {values});
     chart.set(KX_ATTR_DEPTH_LOOK, depth);
     chart.set(KX_ATTR_CATEGORY_INSET, int16_t{2000});
     chart.set(KX_ATTR_X_FLAGS, uint16_t{7});  // line, labels and major grid
@@ -431,22 +442,33 @@ TEST(CategoryInset, HistogramStandsAtItsBins) {
     const bool vertical = variant == KX_VARIANT_VERTICAL_HISTOGRAM;
     const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
     std::vector<int32_t> labels, lines, edges;
+    std::vector<std::pair<int32_t, double>> named;  // Where a label stands, and the number it shows.
     for (const RecordedCall& c : drawing.device.calls)
-      if ((c.object == KX_OBJ_X_LABEL || c.object == KX_OBJ_CATEGORY_LABEL) && !c.points.empty())
+      if ((c.object == KX_OBJ_X_LABEL || c.object == KX_OBJ_CATEGORY_LABEL) && !c.points.empty()) {
         labels.push_back((along(c.points[0]) + along(c.points[1])) / 2);
+        named.emplace_back(labels.back(), std::stod(c.text));
+      }
     for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_X_MAJOR_GRID)) {
       const Point& front = c.points[0];
       if (!depth || (vertical ? front.y == kFrame.bottom : front.x == kFrame.left))
         lines.push_back(along(front));
     }
     // A flat bar's left or bottom edge, and a depth-look bar's front one, away from the shear: bin edges.
+    // Each bar's first edge with its length, from the flat bar or the front face.
+    std::vector<std::pair<int32_t, int32_t>> bars;
     for (const RecordedCall& c : drawing.of("drawRect", kBar)) {
       Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
       dvRect(drawing.device.env(), &r);
       edges.push_back(vertical ? std::min(r.left, r.right) : std::min(r.top, r.bottom));
+      bars.emplace_back(edges.back(), vertical ? std::abs(r.top - r.bottom) : std::abs(r.right - r.left));
     }
-    for (const RecordedCall& c : drawing.of("drawPolygon", kBar))
+    const auto across = [&](const Point& p) { return vertical ? p.y : p.x; };
+    for (const RecordedCall& c : drawing.of("drawPolygon", kBar)) {
       edges.push_back(along(std::ranges::min(c.points, {}, along)));
+      if (!isUpright(c.points)) continue;
+      const auto [low, high] = std::ranges::minmax(c.points, {}, across);
+      bars.emplace_back(edges.back(), across(high) - across(low));
+    }
     ASSERT_GE(labels.size(), 4u);
     ASSERT_FALSE(lines.empty());
     ASSERT_FALSE(edges.empty());
@@ -454,6 +476,21 @@ TEST(CategoryInset, HistogramStandsAtItsBins) {
       EXPECT_NEAR(nearestOf(lines, edge), edge, 60) << "grid at " << edge;
       EXPECT_NEAR(nearestOf(labels, edge), edge, 60) << "label at " << edge;
     }
+    std::set<double> shown;
+    for (const auto& label : named) shown.insert(label.second);
+    ASSERT_GE(shown.size(), 2u);
+    const double step = *std::next(shown.begin()) - *shown.begin();
+    ASSERT_GE(bars.size(), 2u);
+    double unit = 0;  // Length of one value, from the first full bin named.
+    for (const auto& [edge, length] : bars)
+      for (const auto& [at, low] : named) {
+        if (std::abs(at - edge) > 60) continue;
+        const auto count =
+            std::ranges::count_if(values, [&](double v) { return v >= low && v < low + step; });
+        if (unit == 0 && count > 0) unit = double(length) / double(count);
+        EXPECT_NEAR(length, unit * double(count), 0.02 * unit + 1) << "label " << low << " at " << at;
+      }
+    EXPECT_GT(unit, 0);
     if (!depth) continue;
     ASSERT_EQ(labels.size() % 2, 0u);
     std::ranges::sort(labels);

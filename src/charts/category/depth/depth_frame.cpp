@@ -122,8 +122,10 @@ Result buildLabelLists(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisS
 }
 
 // A horizontal chart counts its categories from the top of the length that the list was measured on, so
-// that with the inset off both ends each label stands at its group. The closing position stays.
-void mirrorCategoryPositions(const AxisRecord& ord, const LabelLists& labels) {
+// that with the inset off both ends each label stands at its group. The closing position stays. A
+// histogram's bins count from the bottom, as its bin scale does, so its labels keep their places.
+void mirrorCategoryPositions(const Graph& graph, const AxisRecord& ord, const LabelLists& labels) {
+  if (isHistogram(graph)) return;
   ScaleLabels& list = *labels.category();
   const int n = std::min<int>(ord.nMajor, list.count);
   for (int i = 0; list.positions && i < n; ++i)
@@ -405,7 +407,7 @@ Result drawFrame(Graph& graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
     std::array<FaceRec, kFrameFaces> faces;
     fillFaces(graph, pass, faces);
     r = buildWallGrids(graph, env, axes, orientation, pass, labels, faces);
-    if (orientation != 1) mirrorCategoryPositions(ord, labels);
+    if (orientation != 1) mirrorCategoryPositions(graph, ord, labels);
     r = drawFaces(graph, env, pass, r, faces);
     if (r == E00_OK) r = drawValueLabels(graph, env, accessor, first, labels.value(0), orientation);
     if (back && r == E00_OK) r = drawBackAxes(graph, env, accessor, axes, orientation, labels);
