@@ -434,9 +434,13 @@ struct Fitting {
     const int32_t slotH = std::max(narrow ? 1 : 100, across / N);
     axis.staggerRows = 0;
     const bool scatter = Is2DScatterGraph(run.g.type) || Is2DBubbleGraph(run.g.type);
-    const bool levels = hasLevels();
+    // A histogram labels its bins, not the groups of its data, with the labels of its bin axis.
+    const bool bins = Is2DHistogram(run.g.type) != 0;
+    const bool levels = !bins && hasLevels();
     int32_t w = 0, h = 0;
-    if (scatter) {
+    if (bins) {
+      w = widestBinLabel(run);
+    } else if (scatter) {
       uint16_t lh = 0;
       Get2DTextMetricsVirtual(run.env, &font, &lh, nullptr, nullptr);
       h = lh;
@@ -473,8 +477,12 @@ struct Fitting {
       }
       w = 7500;
     }
-    if (!labelsShown(axis)) return;
-    if (onLow(axis.side)) {
+    // Flat, the histogram draws its bin axis itself; with the depth look its bars' category axis shows
+    // what the bin axis shows.
+    const AxisRecord& labelled = bins ? g.look.axisX : axis;
+    const AxisSide side = bins && g.look.depth.bDepthLook == 0 ? g.look.axisX.side : axis.side;
+    if (!labelsShown(labelled)) return;
+    if (onLow(side)) {
       if (levels && !scatter) {
         int16_t lw = saturate<int16_t>(w), lh = 0;
         MeasureMDLevelWidths(&g, run.env, run.accessor, &lw, &lh, 1);
@@ -487,7 +495,7 @@ struct Fitting {
       frame().left = saturate<int16_t>(run.free.left + w + mw);
       run.committed.left = run.free.left;
     }
-    if (onHigh(axis.side)) {
+    if (onHigh(side)) {
       frame().right = saturate<int16_t>(run.free.right - w - mw);
       run.committed.right = run.free.right;
     }

@@ -96,6 +96,9 @@ void setLabelDecimals(LayoutRun& run);
 void clearSideLegend(LayoutRun& run);
 void makeRoomForValueLabels(LayoutRun& run);
 Result makeRoomForNumericXLabels(LayoutRun& run);
+// The width of the widest label of a histogram's bin scale, as the histogram will scale it; 0 when the
+// labels cannot be built.
+int32_t widestBinLabel(LayoutRun& run);
 void setTurnedLabelGap(LayoutRun& run);
 
 // Category axes.

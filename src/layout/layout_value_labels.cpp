@@ -327,12 +327,11 @@ void makeRoomForValueLabels(LayoutRun& run) {
   if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY4)) roomForOtherAxis(run, AxisId::y4, false, 0);
 }
 
-// Builds the X axis's scale labels and measures them: answers how many there are, with the widest and
-// tallest; -1 when the list cannot be built.
-int16_t MeasureNumAxisLabels(LayoutRun& run, int32_t& width, int32_t& height) {
+// Builds the scale labels of the X axis `axis` with its data record and measures them: answers how many
+// there are, with the widest and tallest; -1 when the list cannot be built.
+int16_t MeasureNumAxisLabels(LayoutRun& run, AxisRecord& axis, const AxisDataRecord& data, int32_t& width,
+                             int32_t& height) {
   Graph& g = *run.graph;
-  AxisRecord& axis = g.look.axisX;
-  AxisDataRecord& data = g.dataLook.dataX;
   const uint16_t log = data.bLogScale ? 1 : 0;
   ScaleLabels* list = axis.bOddSteps ? BuildOddNumScaleLabels(&g, run.accessor, &axis, kNumericXLength, log,
                                                               data.nLabelFormat, &data.labelFormat)
@@ -366,7 +365,7 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
   if (onHigh(axis.side)) commitEdge(run, Side::top);
   scaleAxis(run, axis, g.dataLook.dataX, AxisId::x);
   int32_t lw = 0, lh = 0;
-  const int16_t n = MeasureNumAxisLabels(run, lw, lh);
+  const int16_t n = MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh);
   if (n < 0) return E00_MEM_ERROR;
   const int32_t count = std::max<int32_t>(n, 1);
   takeRoom(run, Side::right, lw / 2);
@@ -393,6 +392,17 @@ Result makeRoomForNumericXLabels(LayoutRun& run) {
     }
   }
   return E00_OK;
+}
+
+int32_t widestBinLabel(LayoutRun& run) {
+  Graph& g = *run.graph;
+  // Copies scaled as the histogram will scale its bin axis; the graph's own records are left alone.
+  AxisRecord axis = g.look.axisX;
+  AxisDataRecord data = g.dataLook.dataX;
+  data.bLogScale = 0;  // the bins are never logarithmic
+  scaleAxis(run, axis, data, AxisId::x);
+  int32_t width = 0, height = 0;
+  return MeasureNumAxisLabels(run, axis, data, width, height) < 0 ? 0 : width;
 }
 
 Box frameInsetBox(const Graph& graph) {
