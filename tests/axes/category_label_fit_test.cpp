@@ -108,5 +108,42 @@ TEST_F(CategoryLabelFit, FittedLabelsBesideAHorizontalChartStayOnThePage) {
   for (const Rect& label : drawn.labels) EXPECT_GE(label.left, -16383);
 }
 
+// Beside a sideways histogram, flat or with the depth look, the layout keeps room for the labels of its bin
+// scale, far wider than the one-letter names of the data's groups, so that they stay on the page.
+TEST_F(CategoryLabelFit, BinLabelsBesideASidewaysHistogramStayOnThePage) {
+  for (uint16_t depth : {uint16_t{0}, uint16_t{1}}) {
+    GraphPtr graph = AllocGraphPtr();
+    SetGraphDocSize(graph, kWidth * 2540.0 / 96, kHeight * 2540.0 / 96);
+    GraphDataInfo info{};
+    info.seriesCount = 1;
+    info.groupCount = 12;
+    info.sendFlag = 1;
+    SetGraphDataInfo(graph, &info);
+    for (int g = 0; g < 12; ++g) {
+      const char name[2] = {char('A' + g), 0};
+      SetGraphGroupsLabel(graph, static_cast<int16_t>(g), name);
+      SetGraphRowColData(graph, 0, static_cast<int16_t>(g), -100.0 * (10 + g * 37 % 11 * 3));  // to -4000
+    }
+    CreateRisers(graph, 1);
+    ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_HISTOGRAM);
+    uint16_t off = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &off);
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_DEPTH_LOOK, &depth);
+    constexpr uint32_t kLayout = PDE_FRAME | PDE_X_LABELS | PDE_Y1_LABELS | PDE_RESET_FONTS | PDE_GROW_FRAME;
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, kWidth, kHeight), E00_OK);
+    kx_FreeDevice(ZR_DryRunTheGraph(graph, 1, 1, 1, kWidth, kHeight));
+    DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+    int seen = 0;
+    for (const uint16_t object : {KX_OBJ_X_LABEL, KX_OBJ_CATEGORY_LABEL})
+      for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
+           node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
+        ++seen;
+        EXPECT_GE(node->bounds.left, -16383) << "depth " << depth << ", label " << seen;
+      }
+    EXPECT_GE(seen, 8) << "depth " << depth;
+    FreeGraphPtr(graph);
+  }
+}
+
 }  // namespace
 }  // namespace kx
