@@ -141,8 +141,7 @@ GroupPositions exactPositions(DrawEnv* env, GraphPtr graph, DataAccessor* access
                               double length, int n) {
   if (graph && IsOverlappingBarsGraph(graph)) {
     OrdSpacingRecord spacing;
-    const int16_t inset = graph->plot.categoryInset;
-    SetOrdSpacing(env, graph, accessor, &spacing, 1, saturate<int16_t>(n), truncate16(length - 2.0 * inset),
+    SetOrdSpacing(env, graph, accessor, &spacing, 1, saturate<int16_t>(n), truncate16(length),
                   GetGraphOrientation(graph) == 1 ? 0 : 1);
     return {spacing.startOffset + spacing.barWidth / 2, spacing.groupPitch};
   }

@@ -406,6 +406,53 @@ TEST(CategoryInset, FlatGridLinesStandAtTheirGroups) {
   }
 }
 
+// Lipstick and overlapping-bars graphs stand their groups inside the inset: each group's category grid line
+// (with its tick), its label, its markers and a lipstick graph's pair bar stand together, within a pixel or
+// so.
+TEST(CategoryInset, PairedGraphsStandAtTheirGroups) {
+  for (const uint16_t entry :
+       {KX_ENTRY_LIPSTICK, KX_ENTRY_H_LIPSTICK, KX_ENTRY_OVERLAPPING_BARS, KX_ENTRY_H_OVERLAPPING_BARS}) {
+    SCOPED_TRACE(testing::Message() << "entry " << entry);
+    Chart chart(14, {{10, 20, 40}, {30, 15, 25}});
+    ASSERT_EQ(SetGraphPresetType(chart.get(), KX_PRESET_SPECIAL, entry), 1);
+    chart.set(KX_ATTR_PLOT_FRAME_BOX, kFrame);
+    insetWithGrid(chart, 2, 0);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const bool vertical = entry == KX_ENTRY_LIPSTICK || entry == KX_ENTRY_OVERLAPPING_BARS;
+    const bool lipstick = entry == KX_ENTRY_LIPSTICK || entry == KX_ENTRY_H_LIPSTICK;
+    const auto along = [&](const Point& p) { return vertical ? p.x : p.y; };
+    const auto middle = [&](const RecordedCall& c) {
+      const auto [low, high] = std::ranges::minmax(c.points, {}, along);
+      return (along(low) + along(high)) / 2;
+    };
+    std::vector<int32_t> markers, lines, labels;
+    for (const RecordedCall& c : drawing.of("drawRect", kDataMarker)) {
+      if (c.series != 0) continue;
+      Rect r{c.points[0].x, c.points[0].y, c.points[1].x, c.points[1].y};
+      dvRect(drawing.device.env(), &r);
+      markers.push_back(vertical ? (r.left + r.right) / 2 : (r.top + r.bottom) / 2);
+    }
+    for (const RecordedCall& c : drawing.of("drawLine", KX_OBJ_CATEGORY_MAJOR_GRID))
+      lines.push_back(middle(c));
+    for (const RecordedCall& c : drawing.device.calls)
+      if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty()) labels.push_back(middle(c));
+    std::vector<int32_t> pairs = flatBarMiddles(drawing, vertical);
+    for (auto* places : {&markers, &lines, &labels, &pairs}) std::ranges::sort(*places);
+    ASSERT_EQ(markers.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(pairs.size(), lipstick ? 3u : 0u);
+    for (size_t g = 0; g < 3; ++g) {
+      EXPECT_NEAR(lines[g], markers[g], 60) << "grid line of group " << g;
+      EXPECT_NEAR(labels[g], markers[g], 60) << "label of group " << g;
+      if (lipstick) {
+        EXPECT_NEAR(pairs[g], markers[g], 60) << "pair bar of group " << g;
+      }
+    }
+  }
+}
+
 // The one of `places` nearest to `at`.
 int32_t nearestOf(const std::vector<int32_t>& places, int32_t at) {
   return std::ranges::min(places, {}, [&](int32_t p) { return std::abs(p - at); });

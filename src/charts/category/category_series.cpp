@@ -403,10 +403,7 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   if (result == E00_OK)
     result =
         DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
-  if (ownFrameless) {
-    DoOrdAxis(edgeFlags, env, graph, accessor, &g.look.axisOrd, const_cast<Box*>(&tmpl.plotBox), 0,
-              d.horizontalFlag(), 0);
-  }
+  if (ownFrameless) drawCategoryAxis(d, tmpl, edgeFlags);
   if (result == E00_OK) result = DoColorLegend(env, graph, accessor, 1);
   // A failure of the passes is the answer; else the first failure of the scaling.
   return result != E00_OK ? result : d.initNum;

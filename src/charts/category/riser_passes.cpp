@@ -346,6 +346,7 @@ Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, 
   const AxisRecord& axis = *space->valueAxis;
   if (!axis.pfnPos) return E00_OK;
   const Box& frame = g.look.boxPlotFrame;
+  const int32_t inset = g.plot.categoryInset;
   const bool vertical = GetGraphOrientation(graph) == 1;
   const double length = vertical ? std::abs(frame.top - frame.bottom) : std::abs(frame.right - frame.left);
   const AbsoluteSeries first = AccSeriesCon2Abs(acc, VisibleSeries(0));
@@ -372,7 +373,8 @@ Result DrawLipStickPairBars(DrawEnv* env, Graph* graph, DataAccessor* accessor, 
     if (axis.pfnPos(v[0], axis.fFrom, axis.fTo, length, &at[0]) != 0 ||
         axis.pfnPos(v[1], axis.fFrom, axis.fTo, length, &at[1]) != 0)
       continue;
-    const int16_t a = truncate16((3 * lo + hi) / 4), b = truncate16((lo + 3 * hi) / 4);
+    // The groups stand inside the category inset, as the series' risers do.
+    const int32_t a = truncate16((3 * lo + hi) / 4) + inset, b = truncate16((lo + 3 * hi) / 4) + inset;
     Box box{};
     if (vertical)
       box = {clampCoord(frame.left + a), clampCoord(frame.bottom + at[0]), clampCoord(frame.left + b),
