@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <filesystem>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
@@ -302,8 +303,11 @@ TEST(DeviceInterface, OnlyABitmapDeviceWithSmoothEdgesSaysItIsAntialiased) {
                         {KX_DEVICE_BITMAP, 1, true},
                         {KX_DEVICE_CAIRO, 1, false},
                         {KX_DEVICE_SVG, 1, false}};
+  struct FreeDevice {
+    void operator()(DrawEnv* env) const { kx_FreeDevice(env); }
+  };
   for (const Case& c : cases) {
-    const EnvPtr device(kx_AllocDevice(c.kind));
+    const std::unique_ptr<DrawEnv, FreeDevice> device(kx_AllocDevice(c.kind));
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(kx_SetAntialiasing(device.get(), c.antialias), 0);
     EXPECT_EQ(device->isAntialiasedBitmap(), c.answer) << c.kind << " " << c.antialias;
