@@ -8,8 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <filesystem>
+#include <memory>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "support/scratch_folder.h"
