@@ -2,7 +2,9 @@
 #include "platform/heap.h"
 
 #include <malloc.h>
+#include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,32 +20,32 @@ namespace {
 // chart freed, and the heap's layout, and with it the resident size of the process, stays as it was. (The
 // C library's own caches let the layout wander and the resident size creep a page at a time.)
 constexpr size_t kLargestShelved = 1024;
+constexpr size_t kClassCount = kLargestShelved / 16;
+// What the C library holds for the blocks on one shelf at most, each block's header included.
 constexpr size_t kShelfBytes = size_t{256} << 10;
-constexpr size_t kClassCount = kLargestShelved / 16 + 1;
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
 struct Shelf {
-  FreeBlock* lists[kClassCount] = {};
+  FreeBlock* lists[kClassCount] = {};  // The blocks of 16, 32, ... 1024 bytes.
   size_t bytes = 0;
 };
 
-constexpr size_t classOf(size_t size) { return (size + 15) / 16; }
+// The multiple of 16 that a request takes: 1 to kClassCount.
+constexpr size_t classOf(size_t size) { return size <= 16 ? 1 : (size + 15) / 16; }
+// The C library's block for a class, with its header. malloc(16 n) gives a block of 16 n + 8 usable bytes.
+constexpr size_t heldBytes(size_t sizeClass) { return sizeClass * 16 + 16; }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// Under a sanitizer every block goes back at once, so that a use after the free is still seen.
-constexpr bool kShelving = false;
-#else
-constexpr bool kShelving = true;
-#endif
-
-// Only the pointer to the thread's shelf and a flag sit in the static thread storage, which must leave room
-// for libraries opened later, and neither needs a guard: the fast path is one load from the thread pointer.
+// The thread storage of the whole library is of the initial-exec kind, whose room for libraries opened later
+// is small; so the shelf itself lives on the heap and only its pointer and a flag stay here. Neither needs
+// a guard: the fast path is one load from the thread pointer.
 [[gnu::tls_model("initial-exec")]] constinit thread_local Shelf* threadShelf = nullptr;
 [[gnu::tls_model("initial-exec")]] constinit thread_local bool threadEnding = false;
+constinit std::atomic<bool> shelvesClosed{false};
 
+// Gives the thread's shelf back to the C library; the thread's later blocks go straight there.
 void emptyShelf() {
   Shelf* shelf = std::exchange(threadShelf, nullptr);
   threadEnding = true;
@@ -53,47 +55,68 @@ void emptyShelf() {
   std::free(shelf);
 }
 
-// Gives the blocks on the shelf back when the thread ends.
-struct ShelfReturn {
-  ShelfReturn() = default;
-  ShelfReturn(const ShelfReturn&) = delete;
-  ShelfReturn& operator=(const ShelfReturn&) = delete;
-  ~ShelfReturn() { emptyShelf(); }
+// A thread's shelf is emptied by the destructor of a key, which runs after the thread's C++ objects have
+// gone and again for a shelf made meanwhile. Unlike a thread_local with a destructor, a key leaves the
+// library free to be unloaded while threads that used it go on; unloading empties the shelf of the thread
+// that unloads, and leaves the others' to the C library.
+class ShelfKey {
+ public:
+  ShelfKey() : ready_(pthread_key_create(&key_, [](void*) { emptyShelf(); }) == 0) {}
+  ShelfKey(const ShelfKey&) = delete;
+  ShelfKey& operator=(const ShelfKey&) = delete;
+  ~ShelfKey() {
+    shelvesClosed.store(true, std::memory_order_relaxed);
+    emptyShelf();
+    if (ready_) pthread_key_delete(key_);
+  }
+
+  bool hold(Shelf* shelf) { return ready_ && pthread_setspecific(key_, shelf) == 0; }
+
+ private:
+  pthread_key_t key_{};
+  bool ready_;
 };
 
-// The thread's shelf, made at its first small request; null once the thread is ending or when no shelf
-// could be made.
+// The thread's shelf, made at its first small request; null once the thread is ending, the library is
+// closing, or no shelf could be made.
 Shelf* shelfOfThread() {
-  if (threadShelf || threadEnding) return threadShelf;
-  thread_local ShelfReturn onThreadEnd;
+  if (threadShelf || threadEnding || shelvesClosed.load(std::memory_order_relaxed)) return threadShelf;
+  static ShelfKey key;
   void* memory = std::malloc(sizeof(Shelf));
-  if (memory) threadShelf = new (memory) Shelf;
-  return threadShelf;
+  if (!memory) return nullptr;
+  auto* shelf = new (memory) Shelf;
+  if (!key.hold(shelf)) {
+    std::free(memory);
+    return nullptr;
+  }
+  return threadShelf = shelf;
 }
 
 // The thread's shelf when `size` is small enough for one, else null.
-Shelf* shelfFor(size_t size) { return kShelving && size <= kLargestShelved ? shelfOfThread() : nullptr; }
+Shelf* shelfFor(size_t size) {
+  return KX_HEAP_SHELVES && size <= kLargestShelved ? shelfOfThread() : nullptr;
+}
 
 // A block of at least `size` bytes off the shelf, or else from the C library. A request that the shelf cannot
 // meet takes the whole of its multiple of 16, so that its block comes back to the same list.
 void* smallBlock(Shelf& shelf, size_t size) {
-  const size_t type = classOf(size);
-  FreeBlock* block = shelf.lists[type];
-  if (!block) return std::malloc(type * 16);
-  shelf.lists[type] = block->next;
-  shelf.bytes -= type * 16;
-  return block;
+  const size_t sizeClass = classOf(size);
+  FreeBlock*& list = shelf.lists[sizeClass - 1];
+  if (!list) return std::malloc(sizeClass * 16);
+  shelf.bytes -= heldBytes(sizeClass);
+  return std::exchange(list, list->next);
 }
 
-// Puts a freed block on the shelf of its size, unless it is large or the shelf is full.
+// Puts a freed block on the list of its size, unless it is large or the shelf is full.
 bool shelve(void* memory) {
-  if (!kShelving) return false;
-  const size_t type = malloc_usable_size(memory) / 16;
-  if (type == 0 || type >= kClassCount) return false;
+  if (!KX_HEAP_SHELVES) return false;
+  const size_t sizeClass = malloc_usable_size(memory) / 16;
+  if (sizeClass == 0 || sizeClass > kClassCount) return false;
   Shelf* shelf = shelfOfThread();
-  if (!shelf || shelf->bytes + type * 16 > kShelfBytes) return false;
-  shelf->lists[type] = new (memory) FreeBlock{shelf->lists[type]};
-  shelf->bytes += type * 16;
+  if (!shelf || shelf->bytes + heldBytes(sizeClass) > kShelfBytes) return false;
+  FreeBlock*& list = shelf->lists[sizeClass - 1];
+  list = new (memory) FreeBlock{list};
+  shelf->bytes += heldBytes(sizeClass);
   return true;
 }
 
@@ -117,8 +140,13 @@ void* env_calloc(size_t count, size_t size) {
 // the C library resizes the others.
 void* env_realloc(void* memory, size_t size) {
   if (!memory) return env_malloc(size);
+  if (size == 0) {
+    env_free(memory);
+    return nullptr;
+  }
   const size_t usable = malloc_usable_size(memory);
-  if (!kShelving || usable / 16 >= kClassCount || size > kLargestShelved) return std::realloc(memory, size);
+  if (!KX_HEAP_SHELVES || usable / 16 > kClassCount || size > kLargestShelved)
+    return std::realloc(memory, size);
   if (size <= usable) return memory;
   void* block = env_malloc(size);
   if (!block) return nullptr;

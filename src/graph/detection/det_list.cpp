@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "graph/graph.h"
+#include "graph/walkers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
@@ -123,10 +124,25 @@ DetNodeRef DetList::refTo(const DetNode& node, uint16_t layer) {
   return {.layer = layer, .list = this, .offset = offsetOf(&node), .generation = generation_};
 }
 
+// One walk over the graph for the whole list, where one for each new look would make a drawing with many
+// annotations, each with looks of its own, take time that grows with the square of their count.
+void DetList::gatherLooks() {
+  Graph& graph = const_cast<Graph&>(*graph_);
+  forEachArea(graph, [this](AreaInst& look) { ownLooks_.insert(&look); });
+  forEachLine(graph, [this](LineInst& look) { ownLooks_.insert(&look); });
+  forEachFont(graph, [this](FontInst& look) { ownLooks_.insert(&look); });
+  gathered_ = true;
+}
+
 template <class Inst>
 Inst* DetList::ownLook(Inst* look) {
   if (!look || !graph_) return nullptr;
   if (ownLooks_.contains(look)) return look;
+  if (!gathered_) {
+    gatherLooks();
+    if (ownLooks_.contains(look)) return look;
+  }
+  // A look made since they were gathered.
   if (!isLiveInstance(*graph_, look)) return nullptr;
   ownLooks_.insert(look);
   return look;

@@ -61,13 +61,15 @@ struct DetList {
   DetNode& at(uint32_t offset) { return *reinterpret_cast<DetNode*>(bytes_.data() + offset); }
   template <class Inst>
   Inst* ownLook(Inst* look);
+  void gatherLooks();
 
   DetListHeader header_;
   const Graph* graph_;
   uint32_t generation_ = 0;
   Vector<std::byte> bytes_;
   Vector<uint32_t> offsets_;       // Of the nodes on the chain, ascending.
-  HashSet<const void*> ownLooks_;  // Those already found in the graph, which is slow to search.
+  HashSet<const void*> ownLooks_;  // Those found in the graph, which is slow to search.
+  bool gathered_ = false;          // Whether ownLooks_ has had all of the graph's looks.
 };
 
 // What a detecting device holds for the lists; the device defines it. Without a device, or while it only
