@@ -38,17 +38,18 @@ constexpr size_t classOf(size_t size) { return size <= 16 ? 1 : (size + 15) / 16
 // The C library's block for a class, with its header. malloc(16 n) gives a block of 16 n + 8 usable bytes.
 constexpr size_t heldBytes(size_t sizeClass) { return sizeClass * 16 + 16; }
 
-// The thread storage of the whole library is of the initial-exec kind, whose room for libraries opened later
-// is small; so the shelf itself lives on the heap and only its pointer and a flag stay here. Neither needs
-// a guard: the fast path is one load from the thread pointer.
+// A variable of the initial-exec kind puts all of the library's thread storage in the static block, whose
+// room for libraries opened later is small; so the shelf itself lives on the heap and only its pointer and a
+// flag are thread storage. Neither needs a guard: the fast path is one load from the thread pointer.
 [[gnu::tls_model("initial-exec")]] constinit thread_local Shelf* threadShelf = nullptr;
-[[gnu::tls_model("initial-exec")]] constinit thread_local bool threadEnding = false;
+// Set once the thread's shelf is emptied, or when the thread cannot have one.
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool noShelf = false;
 constinit std::atomic<bool> shelvesClosed{false};
 
 // Gives the thread's shelf back to the C library; the thread's later blocks go straight there.
 void emptyShelf() {
   Shelf* shelf = std::exchange(threadShelf, nullptr);
-  threadEnding = true;
+  noShelf = true;
   if (!shelf) return;
   for (FreeBlock*& list : shelf->lists)
     while (list) std::free(std::exchange(list, list->next));
@@ -57,11 +58,13 @@ void emptyShelf() {
 
 // A thread's shelf is emptied by the destructor of a key, which runs after the thread's C++ objects have
 // gone and again for a shelf made meanwhile. Unlike a thread_local with a destructor, a key leaves the
-// library free to be unloaded while threads that used it go on; unloading empties the shelf of the thread
-// that unloads, and leaves the others' to the C library.
+// library free to be unloaded while threads that used it go on. Unloading empties the shelf of the thread
+// that unloads; the shelves of other threads still alive then are lost to the process (256 KiB each at most).
 class ShelfKey {
  public:
-  ShelfKey() : ready_(pthread_key_create(&key_, [](void*) { emptyShelf(); }) == 0) {}
+  ShelfKey() : ready_(pthread_key_create(&key_, [](void*) { emptyShelf(); }) == 0) {
+    if (!ready_) shelvesClosed.store(true, std::memory_order_relaxed);
+  }
   ShelfKey(const ShelfKey&) = delete;
   ShelfKey& operator=(const ShelfKey&) = delete;
   ~ShelfKey() {
@@ -77,11 +80,12 @@ class ShelfKey {
   bool ready_;
 };
 
-// The thread's shelf, made at its first small request; null once the thread is ending, the library is
-// closing, or no shelf could be made.
+// The thread's shelf, made at its first small request; null once the thread is ending or the library is
+// closing. A thread that cannot have one goes without.
 Shelf* shelfOfThread() {
-  if (threadShelf || threadEnding || shelvesClosed.load(std::memory_order_relaxed)) return threadShelf;
+  if (threadShelf || noShelf || shelvesClosed.load(std::memory_order_relaxed)) return threadShelf;
   static ShelfKey key;
+  noShelf = true;
   void* memory = std::malloc(sizeof(Shelf));
   if (!memory) return nullptr;
   auto* shelf = new (memory) Shelf;
@@ -89,6 +93,7 @@ Shelf* shelfOfThread() {
     std::free(memory);
     return nullptr;
   }
+  noShelf = false;
   return threadShelf = shelf;
 }
 

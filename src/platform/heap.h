@@ -8,10 +8,11 @@
 
 // Whether each thread keeps the small blocks that it frees, to hand them out again. Sanitizer builds give
 // every block straight back, so that a use after a free is still seen.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__SANITIZE_HWADDRESS__)
 #define KX_HEAP_SHELVES 0
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(memory_sanitizer) || __has_feature(hwaddress_sanitizer)
 #define KX_HEAP_SHELVES 0
 #endif
 #endif
@@ -24,7 +25,8 @@ namespace kx {
 extern "C" {
 void* env_malloc(size_t size);
 void* env_calloc(size_t count, size_t size);
-// A size of 0 frees the block and answers null. Null, for a failure, leaves the block as it was.
+// Null for a failure leaves the block as it was. Callers never ask for 0 bytes, which frees the block and
+// answers null.
 void* env_realloc(void* memory, size_t size);
 void env_free(void* memory);
 char* env_strdup(const char* text);

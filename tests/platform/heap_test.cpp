@@ -1,8 +1,10 @@
+// The heap layer: what any heap must do, then the shelf of small blocks that each thread keeps.
 #include "platform/heap.h"
 
 #include <gmock/gmock.h>
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,14 +15,61 @@
 namespace kx {
 namespace {
 
-// Sanitizer builds give every block straight back to the C library.
-#if KX_HEAP_SHELVES
-
 // Each test runs on a thread of its own, whose shelf starts empty.
 template <class Test>
 void onNewThread(Test test) {
   std::thread(test).join();
 }
+
+// Every block has room for what was asked, the first time and when it comes round again.
+TEST(Heap, GivesBlocksOfTheSizeAsked) {
+  onNewThread([] {
+    for (int round = 0; round < 2; ++round) {
+      for (size_t size = 0; size <= 1100; ++size) {
+        void* block = env_malloc(size);
+        void* cleared = env_calloc(1, size);
+        ASSERT_GE(malloc_usable_size(block), size);
+        ASSERT_GE(malloc_usable_size(cleared), size);
+        void* grown = env_realloc(block, size + 9);
+        ASSERT_GE(malloc_usable_size(grown), size + 9);
+        env_free(grown);
+        env_free(cleared);
+      }
+    }
+    EXPECT_EQ(env_calloc(SIZE_MAX / 2, 3), nullptr);
+  });
+}
+
+TEST(Heap, ResizedBlocksKeepTheirBytes) {
+  onNewThread([] {
+    for (const auto& [from, to] : {std::pair<size_t, size_t>{10, 20},
+                                   {100, 40},
+                                   {100, 130},
+                                   {100, 900},
+                                   {900, 5000},
+                                   {5000, 40},
+                                   {5000, 9000},
+                                   {1024, 1025}}) {
+      auto* block = static_cast<unsigned char*>(env_malloc(from));
+      for (size_t i = 0; i < from; ++i) block[i] = static_cast<unsigned char>(i % 251);
+      auto* resized = static_cast<unsigned char*>(env_realloc(block, to));
+      ASSERT_NE(resized, nullptr);
+      EXPECT_GE(malloc_usable_size(resized), to);
+      for (size_t i = 0; i < std::min(from, to); ++i) {
+        ASSERT_EQ(resized[i], i % 251) << from << " to " << to << " at " << i;
+      }
+      if (KX_HEAP_SHELVES && to < from && from <= 1024) {
+        EXPECT_EQ(resized, block) << "a small block shrinks in place";
+      }
+      env_free(resized);
+    }
+    EXPECT_EQ(env_realloc(env_malloc(10), 0), nullptr);
+    EXPECT_EQ(env_realloc(env_malloc(5000), 0), nullptr);
+  });
+}
+
+// Sanitizer builds give every block straight back to the C library.
+#if KX_HEAP_SHELVES
 
 std::vector<void*> blocksOf(size_t count, size_t size) {
   std::vector<void*> blocks(count);
@@ -62,34 +111,6 @@ TEST(Heap, ClearsABlockThatItHandsOutAgain) {
     EXPECT_TRUE(std::all_of(cleared, cleared + 200, [](unsigned char byte) { return byte == 0; }));
     env_free(cleared);
     EXPECT_EQ(env_calloc(SIZE_MAX / 2, 3), nullptr);
-  });
-}
-
-TEST(Heap, ResizedBlocksKeepTheirBytes) {
-  onNewThread([] {
-    for (const auto& [from, to] : {std::pair<size_t, size_t>{10, 20},
-                                   {100, 40},
-                                   {100, 130},
-                                   {100, 900},
-                                   {900, 5000},
-                                   {5000, 40},
-                                   {5000, 9000},
-                                   {1024, 1025}}) {
-      auto* block = static_cast<unsigned char*>(env_malloc(from));
-      for (size_t i = 0; i < from; ++i) block[i] = static_cast<unsigned char>(i % 251);
-      auto* resized = static_cast<unsigned char*>(env_realloc(block, to));
-      ASSERT_NE(resized, nullptr);
-      EXPECT_GE(malloc_usable_size(resized), to);
-      for (size_t i = 0; i < std::min(from, to); ++i) {
-        ASSERT_EQ(resized[i], i % 251) << from << " to " << to << " at " << i;
-      }
-      if (to < from && from <= 1024) {
-        EXPECT_EQ(resized, block) << "a small block shrinks in place";
-      }
-      env_free(resized);
-    }
-    EXPECT_EQ(env_realloc(env_malloc(10), 0), nullptr);
-    EXPECT_EQ(env_realloc(env_malloc(5000), 0), nullptr);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "charts/category/category_series.h"
 #include "charts/category/flat_risers.h"
 #include "charts/category/shared_passes.h"
+#include "graph/detection/det_list.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/drawing.h"
@@ -358,9 +359,11 @@ KxResult SFX_PadRect(Rect* rect, const DetNodeRef* ref) {
       minY = std::min<int32_t>(minY, y), maxY = std::max<int32_t>(maxY, y);
     }
   };
-  if (node->area) widen(node->area->color.effect);
-  if (node->line) widen(node->line->color.effect);
-  if (node->font) widen(node->font->color.effect);
+  // Only the looks still the graph's own: one named by the node may have been freed since.
+  const kx::NodeLooks looks = kx::liveLooksOf(*ref->list, *node);
+  if (looks.area) widen(looks.area->color.effect);
+  if (looks.line) widen(looks.line->color.effect);
+  if (looks.font) widen(looks.font->color.effect);
   rect->left += minX;
   rect->right += maxX;
   rect->top -= minY;

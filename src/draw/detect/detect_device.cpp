@@ -3,6 +3,7 @@
 
 #include "draw/detect/env_detection.h"
 #include "draw/env.h"
+#include "graph/detection/det_list.h"
 #include "kxsdk/detect_device.h"
 
 using namespace kx;
@@ -59,6 +60,7 @@ KxResult DevDet_Finalise(DrawEnv* env) {
 KxResult DESetDetList(DrawEnv* env, DetList** slot) {
   if (!env) return E00_INVALID_NULL_ARG;
   env->detListSlot = slot;
+  if (slot && *slot) (*slot)->forgetLooks();
   return slot ? E00_OK : E00_INVALID_NULL_ARG;
 }
 

@@ -56,6 +56,11 @@ struct DetList {
   // the graph's own are left out. Without memory it throws and changes nothing.
   uint32_t push(const DetNode& node, std::span<const std::byte> extra);
   void remove(uint32_t offset) noexcept;
+  // Forgets what the list found in the graph, which may have changed since: each drawing looks afresh.
+  void forgetLooks() noexcept {
+    ownLooks_.clear();
+    gathered_ = false;
+  }
 
  private:
   DetNode& at(uint32_t offset) { return *reinterpret_cast<DetNode*>(bytes_.data() + offset); }
