@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "runtime/ram_file.h"
 #include "runtime/variable_table.h"
@@ -33,10 +34,14 @@ TEST(Blocks, RoundTheirSizeAndAreCounted) {
   EXPECT_EQ(SizeOfPtr(nullptr), 0u);
 }
 
+// A thread takes its serials in batches, so they run on unbroken only while no other thread takes a batch:
+// the test has a thread of its own, the only one to allocate while it runs.
 TEST(Blocks, HaveConsecutiveSerials) {
-  const OwnedBlock<> first(allocate(1));
-  for (uint64_t i = 1; i < 10000; ++i)
-    ASSERT_EQ(serialOf(OwnedBlock<>(allocate(1)).get()), serialOf(first.get()) + i);
+  std::thread([] {
+    const OwnedBlock<> first(allocate(1));
+    for (uint64_t i = 1; i < 10000; ++i)
+      ASSERT_EQ(serialOf(OwnedBlock<>(allocate(1)).get()), serialOf(first.get()) + i);
+  }).join();
 }
 
 TEST(Blocks, KeepContentsAndSerialWhenResized) {
