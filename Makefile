@@ -44,10 +44,12 @@ docs: packages
 	scripts/check-guide.py
 
 # Reads the release build's compile commands; the build also makes the headers that some sources include.
+# LINT_JOBS files are read at a time, one for each processor unless said.
+LINT_JOBS ?= $(shell nproc)
 lint: packages
 	cmake --preset release
-	cmake --build --preset release -j3
-	run-clang-tidy-16 -p build/release -j 3 -quiet -use-color=false '^$(CURDIR)/src/'
+	cmake --build --preset release
+	run-clang-tidy-16 -p build/release -j $(LINT_JOBS) -quiet -use-color=false '^$(CURDIR)/src/'
 
 install-check: packages
 	scripts/check-install.sh
