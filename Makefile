@@ -49,7 +49,7 @@ LINT_JOBS ?= $(shell nproc)
 lint: packages
 	cmake --preset release
 	cmake --build --preset release
-	run-clang-tidy-16 -p build/release -j $(LINT_JOBS) -quiet -use-color=false '^$(CURDIR)/src/'
+	scripts/lint.py --build build/release --jobs $(LINT_JOBS)
 
 install-check: packages
 	scripts/check-install.sh
