@@ -153,15 +153,16 @@ class DataItemIndex {
 };
 
 // Adds the nodes related to the reference node; answers how many were handed to Select_AddItem.
+// `live` holds the looks of the nodes' graph.
 int addRelated(GraphPtr graph, SelList* list, DetList& nodes, const DetNode& refNode, const DetNodeRef& ref,
-               uint16_t mode, int16_t addSelf, int16_t filter, const DataItemIndex* index) {
+               uint16_t mode, int16_t addSelf, int16_t filter, const DataItemIndex* index,
+               const LiveLooks& live) {
   if (addSelf) Select_AddItem(graph, list, &ref);
-  const Subject reference{elementOf(refNode), liveLooksOf(ref)};
+  const Subject reference{elementOf(refNode), ref.list == &nodes ? live.of(refNode) : liveLooksOf(ref)};
   int count = 0;
   const auto consider = [&](DetNode& node) {
     if (&node == &refNode) return;
-    if (!related(mode, reference, {elementOf(node), liveLooksOf(nodes, node)}, filter, inAddingFamily))
-      return;
+    if (!related(mode, reference, {elementOf(node), live.of(node)}, filter, inAddingFamily)) return;
     const DetNodeRef found = nodes.refTo(node, KX_LAYER_GRAPH);
     Select_AddItem(graph, list, &found);
     ++count;
@@ -195,12 +196,13 @@ int16_t addLineRelated(GraphPtr graph, SelList* list, int16_t object, uint16_t a
   if (!nodes) return -1;
   if (!list) return 0;
   const DataItemIndex index(*nodes);
+  const LiveLooks live(nodes->graph());
   for (DetNode& node : *nodes) {
     if (!matches(node) || !Select_IsSeriesRelatedObject(wrap16(node.objectID))) continue;
     if (!allObjects && skippedBeside(object, node.objectID, pairs)) continue;
     if (list->find(KX_LAYER_GRAPH, elementOf(node))) continue;
-    addRelated(graph, list, *nodes, node, nodes->refTo(node, KX_LAYER_GRAPH), kSameDataItem, 1, kNone,
-               &index);
+    addRelated(graph, list, *nodes, node, nodes->refTo(node, KX_LAYER_GRAPH), kSameDataItem, 1, kNone, &index,
+               live);
   }
   return 0;
 } catch (const std::bad_alloc&) {
@@ -218,7 +220,9 @@ int16_t Select_AddRelatedItems(GraphPtr graph, SelList* list, const DetNodeRef* 
   DetList* nodes = layerList(graph, KX_LAYER_GRAPH);
   if (!refNode || !nodes) return -1;
   if (!list) return 0;
-  return saturate<int16_t>(addRelated(graph, list, *nodes, *refNode, *ref, mode, addSelf, filter, nullptr));
+  const LiveLooks live(nodes->graph());
+  return saturate<int16_t>(
+      addRelated(graph, list, *nodes, *refNode, *ref, mode, addSelf, filter, nullptr, live));
 } catch (const std::bad_alloc&) {
   return 0;
 }
@@ -260,9 +264,9 @@ int16_t Select_AddHeightRelatedObjects(GraphPtr graph, SelList* list, const SelI
   // A look that the graph no longer holds relates nothing.
   const AreaInst* area = liveLooksOf(item->ref).area;
   if (!area) return 0;
+  const LiveLooks live(nodes->graph());
   for (DetNode& node : *nodes) {
-    if (liveLooksOf(*nodes, node).area != area || !Select_IsSeriesRelatedObject(wrap16(node.objectID)))
-      continue;
+    if (live.of(node).area != area || !Select_IsSeriesRelatedObject(wrap16(node.objectID))) continue;
     if (list->find(KX_LAYER_GRAPH, elementOf(node))) continue;
     const DetNodeRef ref = nodes->refTo(node, KX_LAYER_GRAPH);
     Select_AddItem(graph, list, &ref);

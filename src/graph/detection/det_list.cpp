@@ -90,6 +90,13 @@ bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point)
                              node.shape.path.elements, KX_OBJ_NONE, KX_OBJ_NONE, KX_OBJ_NONE) == 0;
 }
 
+void gatherGraphLooks(const Graph& graph, HashSet<const void*>& looks) {
+  Graph& held = const_cast<Graph&>(graph);
+  forEachArea(held, [&looks](AreaInst& look) { looks.insert(&look); });
+  forEachLine(held, [&looks](LineInst& look) { looks.insert(&look); });
+  forEachFont(held, [&looks](FontInst& look) { looks.insert(&look); });
+}
+
 }  // namespace
 
 DetList::DetList(const Graph* graph) : graph_(graph) {
@@ -127,10 +134,7 @@ DetNodeRef DetList::refTo(const DetNode& node, uint16_t layer) {
 // One walk over the graph for the whole list, where one for each new look would make a drawing with many
 // annotations, each with looks of its own, take time that grows with the square of their count.
 void DetList::gatherLooks() {
-  Graph& graph = const_cast<Graph&>(*graph_);
-  forEachArea(graph, [this](AreaInst& look) { ownLooks_.insert(&look); });
-  forEachLine(graph, [this](LineInst& look) { ownLooks_.insert(&look); });
-  forEachFont(graph, [this](FontInst& look) { ownLooks_.insert(&look); });
+  gatherGraphLooks(*graph_, ownLooks_);
   gathered_ = true;
 }
 
@@ -231,6 +235,15 @@ NodeLooks liveLooksOf(const DetList& list, const DetNode& node) {
   return {isLiveInstance(*graph, node.area) ? node.area : nullptr,
           isLiveInstance(*graph, node.line) ? node.line : nullptr,
           isLiveInstance(*graph, node.font) ? node.font : nullptr};
+}
+
+LiveLooks::LiveLooks(const Graph* graph) {
+  if (graph) gatherGraphLooks(*graph, looks_);
+}
+
+NodeLooks LiveLooks::of(const DetNode& node) const {
+  const auto held = [this](auto* look) { return looks_.contains(look) ? look : nullptr; };
+  return {held(node.area), held(node.line), held(node.font)};
 }
 
 NodeLooks liveLooksOf(const DetNodeRef& ref) {

@@ -119,6 +119,18 @@ struct NodeLooks {
   FontInst* font = nullptr;
 };
 
+// The looks that a graph holds, gathered once for an operation that asks after those of many nodes; it knows
+// no look freed or made since, so it lasts no longer than the operation. Without memory it throws.
+class LiveLooks {
+ public:
+  explicit LiveLooks(const Graph* graph);
+  // Those of the node's looks that the graph held when they were gathered.
+  NodeLooks of(const DetNode& node) const;
+
+ private:
+  HashSet<const void*> looks_;
+};
+
 // Those of a node's looks that the graph still holds. Never follow the node's own pointers.
 NodeLooks liveLooksOf(const DetList& list, const DetNode& node);
 // None when the reference yields no node, or no list holds the node.

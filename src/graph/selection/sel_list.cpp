@@ -3,6 +3,7 @@
 #include "graph/selection/sel_list.h"
 
 #include <new>
+#include <optional>
 
 #include "graph/anode.h"
 #include "graph/detection/det_list.h"
@@ -52,6 +53,28 @@ uint16_t countItems(const SelList& list, Count counts) {
   size_t count = 0;
   for (const SelItem& item : list) count += counts(item) ? 1 : 0;
   return saturate<uint16_t>(count);
+}
+
+// Counts the items whose node's looks, those that its graph still holds, pass. The looks of a graph are
+// gathered once, or sought for each node when there is no memory to gather them; an item that yields no node
+// has none.
+template <class Passes>
+uint16_t countByLooks(const SelList& list, Passes passes) {
+  const Graph* graph = nullptr;
+  std::optional<LiveLooks> live;
+  return countItems(list, [&](const SelItem& item) {
+    const DetNode* node = LockDetNodeRef(&item.ref);
+    if (!node) return passes(item, NodeLooks{});
+    if (!live || item.ref.list->graph() != graph) {
+      graph = item.ref.list->graph();
+      live.reset();
+      try {
+        live.emplace(graph);
+      } catch (const std::bad_alloc&) {
+      }
+    }
+    return passes(item, live ? live->of(*node) : liveLooksOf(*item.ref.list, *node));
+  });
 }
 
 }  // namespace
@@ -305,13 +328,15 @@ uint16_t Select_GetListInfo(const SelList* list, uint16_t what) {
     case KX_COUNT_GROUPS: return kNoGroup;
     // The looks are those that the graph still holds: a node's own pointers may dangle.
     case KX_COUNT_WITH_LINE:
-      return countItems(*list, [](const SelItem& item) { return liveLooksOf(item.ref).line != nullptr; });
+      return countByLooks(*list,
+                          [](const SelItem&, const NodeLooks& looks) { return looks.line != nullptr; });
     case KX_COUNT_WITH_AREA:
-      return countItems(*list, [](const SelItem& item) {
-        return item.objectID != KX_OBJ_SERIES_LINE && liveLooksOf(item.ref).area != nullptr;
+      return countByLooks(*list, [](const SelItem& item, const NodeLooks& looks) {
+        return item.objectID != KX_OBJ_SERIES_LINE && looks.area != nullptr;
       });
     case KX_COUNT_WITH_FONT:
-      return countItems(*list, [](const SelItem& item) { return liveLooksOf(item.ref).font != nullptr; });
+      return countByLooks(*list,
+                          [](const SelItem&, const NodeLooks& looks) { return looks.font != nullptr; });
     default: return UINT16_MAX;
   }
 }
