@@ -31,7 +31,7 @@ def tidy(binary, build, seconds, path):
     started = time.monotonic()
     try:
         run = subprocess.run([binary, "-p", build, "-quiet", "--use-color=false", path], capture_output=True,
-                             text=True, timeout=seconds, stdin=subprocess.DEVNULL, check=False)
+                             text=True, errors="replace", timeout=seconds, stdin=subprocess.DEVNULL, check=False)
         said = [line for line in (run.stdout + run.stderr).splitlines() if not CHATTER.match(line)]
         failed = run.returncode != 0
         if failed and not said:
@@ -43,11 +43,12 @@ def tidy(binary, build, seconds, path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="build/release", help="the build folder whose compile commands to read")
+    parser.add_argument("--build", default="build/release", help="the build folder, from the project's root")
     parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)), help="files read at a time")
     parser.add_argument("--seconds", type=int, default=600, help="the time allowed for one file")
     parser.add_argument("--binary", default="clang-tidy-16")
     options = parser.parse_args()
+    os.chdir(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     if shutil.which(options.binary) is None:
         print(f"lint: {options.binary} is not installed", file=sys.stderr)
         return 1
@@ -58,7 +59,8 @@ def main():
 
     started = time.monotonic()
     failures, durations = 0, []
-    with concurrent.futures.ThreadPoolExecutor(max(1, options.jobs)) as pool:
+    pool = concurrent.futures.ThreadPoolExecutor(max(1, options.jobs))
+    try:
         runs = [pool.submit(tidy, options.binary, options.build, options.seconds, path) for path in paths]
         for done in concurrent.futures.as_completed(runs):
             path, failed, said, seconds = done.result()
@@ -66,6 +68,9 @@ def main():
             if failed:
                 failures += 1
                 print("\n".join(said), flush=True)
+    finally:
+        # On an interrupt the files not yet begun are dropped; those being read end with it.
+        pool.shutdown(cancel_futures=True)
 
     longest = ", ".join(f"{name} {seconds:.1f} s" for seconds, name in sorted(durations, reverse=True)[:3])
     print(f"lint: {len(paths)} files, {failures} failed, in {time.monotonic() - started:.0f} s on "

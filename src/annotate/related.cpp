@@ -2,6 +2,7 @@
 // The graph layer is searched, whatever the layer of the element one starts from.
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
@@ -152,17 +153,21 @@ class DataItemIndex {
   HashMap<uint32_t, Vector<uint32_t>> byItem_;
 };
 
-// Adds the nodes related to the reference node; answers how many were handed to Select_AddItem.
-// `live` holds the looks of the nodes' graph.
+bool comparesLooks(uint16_t mode) { return mode == kSameArea || mode == kSameLine || mode == kSameFont; }
+
+// Adds the nodes related to the reference node; answers how many were handed to Select_AddItem. `live` holds
+// the looks of the nodes' graph when the mode compares looks, and is null otherwise.
 int addRelated(GraphPtr graph, SelList* list, DetList& nodes, const DetNode& refNode, const DetNodeRef& ref,
                uint16_t mode, int16_t addSelf, int16_t filter, const DataItemIndex* index,
-               const LiveLooks& live) {
+               const LiveLooks* live) {
   if (addSelf) Select_AddItem(graph, list, &ref);
-  const Subject reference{elementOf(refNode), ref.list == &nodes ? live.of(refNode) : liveLooksOf(ref)};
+  const auto looksOf = [live](const DetNode& node) { return live ? live->of(node) : NodeLooks{}; };
+  const Subject reference{elementOf(refNode),
+                          ref.list == &nodes || !live ? looksOf(refNode) : liveLooksOf(ref)};
   int count = 0;
   const auto consider = [&](DetNode& node) {
     if (&node == &refNode) return;
-    if (!related(mode, reference, {elementOf(node), live.of(node)}, filter, inAddingFamily)) return;
+    if (!related(mode, reference, {elementOf(node), looksOf(node)}, filter, inAddingFamily)) return;
     const DetNodeRef found = nodes.refTo(node, KX_LAYER_GRAPH);
     Select_AddItem(graph, list, &found);
     ++count;
@@ -196,13 +201,12 @@ int16_t addLineRelated(GraphPtr graph, SelList* list, int16_t object, uint16_t a
   if (!nodes) return -1;
   if (!list) return 0;
   const DataItemIndex index(*nodes);
-  const LiveLooks live(nodes->graph());
   for (DetNode& node : *nodes) {
     if (!matches(node) || !Select_IsSeriesRelatedObject(wrap16(node.objectID))) continue;
     if (!allObjects && skippedBeside(object, node.objectID, pairs)) continue;
     if (list->find(KX_LAYER_GRAPH, elementOf(node))) continue;
     addRelated(graph, list, *nodes, node, nodes->refTo(node, KX_LAYER_GRAPH), kSameDataItem, 1, kNone, &index,
-               live);
+               nullptr);
   }
   return 0;
 } catch (const std::bad_alloc&) {
@@ -220,9 +224,10 @@ int16_t Select_AddRelatedItems(GraphPtr graph, SelList* list, const DetNodeRef* 
   DetList* nodes = layerList(graph, KX_LAYER_GRAPH);
   if (!refNode || !nodes) return -1;
   if (!list) return 0;
-  const LiveLooks live(nodes->graph());
-  return saturate<int16_t>(
-      addRelated(graph, list, *nodes, *refNode, *ref, mode, addSelf, filter, nullptr, live));
+  std::optional<LiveLooks> live;
+  if (comparesLooks(mode)) live.emplace(nodes->graph());
+  return saturate<int16_t>(addRelated(graph, list, *nodes, *refNode, *ref, mode, addSelf, filter, nullptr,
+                                      live ? &*live : nullptr));
 } catch (const std::bad_alloc&) {
   return 0;
 }

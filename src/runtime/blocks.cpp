@@ -56,9 +56,8 @@ class ThreadLedger {
 };
 
 // Every block passes through here, so the ledger sits in the static thread storage: one load from the thread
-// pointer rather than a call to __tls_get_addr. Such a variable puts all of the library's thread storage,
-// under 1 KiB, in the little room that the C library keeps for libraries opened later: keep that storage
-// small.
+// pointer rather than a call to __tls_get_addr. Such a variable puts all of the library's thread storage in
+// the little room that the C library keeps for libraries opened later: keep that storage small.
 [[gnu::tls_model("initial-exec")]] constinit thread_local ThreadLedger ledger;
 
 enum class Fill { None, Zero };

@@ -169,6 +169,27 @@ TEST_F(Related, ManySeriesExpandQuickly) {
   EXPECT_EQ(count(), 20000u);
 }
 
+// Expanding by a look stays linear too where the graph holds a look for each of many annotations: the looks
+// are gathered once, not searched for each node. The bars share the annotations' default fill, which a search
+// of the graph meets after those of the annotations.
+TEST_F(Related, ExpandingByALookAmongManyLooksStaysLinear) {
+  int16_t made = 0;
+  const auto expand = [&](int16_t groups) {
+    for (; made < groups; ++made) rectangle({made, 100, made + 100, 0});
+    FreeDetListHandle(&graph->editing.detLists[KX_LAYER_GRAPH]);
+    Select_ClearList(list);
+    drawOn(KX_LAYER_GRAPH);
+    for (int16_t group = 0; group < groups; ++group) element(KX_OBJ_BAR, 0, group, {0, 100, 100, 0});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(addRelated({KX_OBJ_BAR, 0, 0}, KX_RELATE_AREA, 0, -1), groups - 1);
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto small = expand(400);
+  const auto large = expand(4000);
+  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(10));
+  EXPECT_EQ(count(), 3999u);
+}
+
 TEST(SeriesRelatedObjects, TheTable) {
   for (int16_t object :
        {260, 256, 8,   7,   259, 286, 396, 397, 341, 344, 342, 343, 418, 518, 520,  258,  540,

@@ -90,14 +90,26 @@ bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point)
                              node.shape.path.elements, KX_OBJ_NONE, KX_OBJ_NONE, KX_OBJ_NONE) == 0;
 }
 
-void gatherGraphLooks(const Graph& graph, HashSet<const void*>& looks) {
+}  // namespace
+
+void LookSet::gather(const Graph& graph) {
   Graph& held = const_cast<Graph&>(graph);
-  forEachArea(held, [&looks](AreaInst& look) { looks.insert(&look); });
-  forEachLine(held, [&looks](LineInst& look) { looks.insert(&look); });
-  forEachFont(held, [&looks](FontInst& look) { looks.insert(&look); });
+  forEachArea(held, [this](AreaInst& look) { areas_.insert(&look); });
+  forEachLine(held, [this](LineInst& look) { lines_.insert(&look); });
+  forEachFont(held, [this](FontInst& look) { fonts_.insert(&look); });
 }
 
-}  // namespace
+void LookSet::reserveOneMore() {
+  areas_.reserve(areas_.size() + 1);
+  lines_.reserve(lines_.size() + 1);
+  fonts_.reserve(fonts_.size() + 1);
+}
+
+void LookSet::clear() noexcept {
+  areas_.clear();
+  lines_.clear();
+  fonts_.clear();
+}
 
 DetList::DetList(const Graph* graph) : graph_(graph) {
   LiveLists& live = liveLists();
@@ -134,7 +146,7 @@ DetNodeRef DetList::refTo(const DetNode& node, uint16_t layer) {
 // One walk over the graph for the whole list, where one for each new look would make a drawing with many
 // annotations, each with looks of its own, take time that grows with the square of their count.
 void DetList::gatherLooks() {
-  gatherGraphLooks(*graph_, ownLooks_);
+  ownLooks_.gather(*graph_);
   gathered_ = true;
 }
 
@@ -170,7 +182,7 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
     }
   }
   reserveFor(offsets_, 1);
-  ownLooks_.reserve(ownLooks_.size() + 3);
+  ownLooks_.reserveOneMore();
   if (grownHeader.capacity > bytes_.size()) bytes_.resize(grownHeader.capacity);
 
   const uint32_t offset = grownHeader.next;
@@ -238,7 +250,7 @@ NodeLooks liveLooksOf(const DetList& list, const DetNode& node) {
 }
 
 LiveLooks::LiveLooks(const Graph* graph) {
-  if (graph) gatherGraphLooks(*graph, looks_);
+  if (graph) looks_.gather(*graph);
 }
 
 NodeLooks LiveLooks::of(const DetNode& node) const {

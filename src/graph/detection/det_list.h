@@ -20,6 +20,28 @@ struct DetListHeader {
 };
 
 // Made by makeOwned.
+// Looks of a graph, each kind in a set of its own: a node's pointer to a freed look may meet a live look of
+// another kind at the same address.
+class LookSet {
+ public:
+  // Adds every look that the graph holds, a font's background and border among the areas and lines.
+  void gather(const Graph& graph);
+  void insert(const AreaInst* look) { areas_.insert(look); }
+  void insert(const LineInst* look) { lines_.insert(look); }
+  void insert(const FontInst* look) { fonts_.insert(look); }
+  bool contains(const AreaInst* look) const { return areas_.contains(look); }
+  bool contains(const LineInst* look) const { return lines_.contains(look); }
+  bool contains(const FontInst* look) const { return fonts_.contains(look); }
+  // Room for one more look of each kind, so that the inserts that follow cannot throw.
+  void reserveOneMore();
+  void clear() noexcept;
+
+ private:
+  HashSet<const AreaInst*> areas_;
+  HashSet<const LineInst*> lines_;
+  HashSet<const FontInst*> fonts_;
+};
+
 struct DetList {
   class Iterator {
    public:
@@ -72,9 +94,9 @@ struct DetList {
   const Graph* graph_;
   uint32_t generation_ = 0;
   Vector<std::byte> bytes_;
-  Vector<uint32_t> offsets_;       // Of the nodes on the chain, ascending.
-  HashSet<const void*> ownLooks_;  // Those found in the graph, which is slow to search.
-  bool gathered_ = false;          // Whether ownLooks_ has had all of the graph's looks.
+  Vector<uint32_t> offsets_;  // Of the nodes on the chain, ascending.
+  LookSet ownLooks_;          // Those found in the graph, which is slow to search.
+  bool gathered_ = false;     // Whether ownLooks_ has had all of the graph's looks.
 };
 
 // What a detecting device holds for the lists; the device defines it. Without a device, or while it only
@@ -128,7 +150,7 @@ class LiveLooks {
   NodeLooks of(const DetNode& node) const;
 
  private:
-  HashSet<const void*> looks_;
+  LookSet looks_;
 };
 
 // Those of a node's looks that the graph still holds. Never follow the node's own pointers.

@@ -3,7 +3,6 @@
 #include "graph/selection/sel_list.h"
 
 #include <new>
-#include <optional>
 
 #include "graph/anode.h"
 #include "graph/detection/det_list.h"
@@ -56,24 +55,28 @@ uint16_t countItems(const SelList& list, Count counts) {
 }
 
 // Counts the items whose node's looks, those that its graph still holds, pass. The looks of a graph are
-// gathered once, or sought for each node when there is no memory to gather them; an item that yields no node
-// has none.
+// gathered once when its first item comes, or sought for each node when there is no memory to gather them;
+// an item that yields no node has none.
 template <class Passes>
 uint16_t countByLooks(const SelList& list, Passes passes) {
   const Graph* graph = nullptr;
-  std::optional<LiveLooks> live;
+  bool begun = false;
+  bool gathered = false;
+  LiveLooks live(nullptr);
   return countItems(list, [&](const SelItem& item) {
     const DetNode* node = LockDetNodeRef(&item.ref);
     if (!node) return passes(item, NodeLooks{});
-    if (!live || item.ref.list->graph() != graph) {
+    if (!begun || item.ref.list->graph() != graph) {
+      begun = true;
       graph = item.ref.list->graph();
-      live.reset();
       try {
-        live.emplace(graph);
+        live = LiveLooks(graph);
+        gathered = true;
       } catch (const std::bad_alloc&) {
+        gathered = false;
       }
     }
-    return passes(item, live ? live->of(*node) : liveLooksOf(*item.ref.list, *node));
+    return passes(item, gathered ? live.of(*node) : liveLooksOf(*item.ref.list, *node));
   });
 }
 
