@@ -1,6 +1,8 @@
 // Moving selected items, undoing the last move, and arranging several items about the first.
 #include <cstdlib>
 #include <functional>
+#include <new>
+#include <optional>
 
 #include "annotate/geometry.h"
 #include "annotate/moving.h"
@@ -47,6 +49,12 @@ constexpr int32_t kRepaintMargin = 3;         // Pixels around a region to repai
 constexpr uint16_t kMovableLabel = 65535;
 constexpr Rect kNoPlace{};
 
+// A node's line, if the graph that holds its list still holds the line.
+const LineInst* liveLineOf(const DetList& list, const DetNode& node) {
+  const Graph* graph = list.graph();
+  return graph && isLiveInstance(*graph, node.line) ? node.line : nullptr;
+}
+
 }  // namespace
 
 Rect orderedRect(const DrawEnv* env, Rect rect) {
@@ -61,9 +69,55 @@ Rect orderedRect(const DrawEnv* env, Rect rect) {
 
 namespace {
 
+// The looks of the graph whose items are arranged, gathered when first asked after and kept for the items
+// that follow, where each item would otherwise search the graph for its line. Moving an annotation makes and
+// frees no look; a chart object's box is written through the attribute road and its highlights, which may,
+// so its move forgets them.
+class ArrangedLooks {
+ public:
+  explicit ArrangedLooks(const Graph* graph) : graph_(graph) {}
+
+  // Those of a node's list that the graph still holds.
+  const LineInst* lineOf(const DetList& list, const DetNode& node) {
+    if (!graph_ || list.graph() != graph_ || !gathered()) return liveLineOf(list, node);
+    return looks_->of(node).line;
+  }
+  void forget() noexcept { looks_.reset(); }
+
+ private:
+  // Without memory to gather them, each node is sought in the graph.
+  bool gathered() {
+    if (!looks_ && !refused_) {
+      try {
+        looks_.emplace(graph_);
+      } catch (const std::bad_alloc&) {
+        refused_ = true;
+      }
+    }
+    return looks_.has_value();
+  }
+
+  const Graph* graph_;
+  std::optional<LiveLooks> looks_;
+  bool refused_ = false;
+};
+
+// Grows the rectangle by the item's line, and answers whether the item yields a node.
+bool encompassLine(const SelItem& item, Rect& rect, ArrangedLooks* looks) {
+  const DetNode* node = LockDetNodeRef(&item.ref);
+  if (!node) return false;
+  // A look that the graph no longer holds counts as none.
+  const DetList& list = *item.ref.list;
+  if (const LineInst* line = looks ? looks->lineOf(list, *node) : liveLineOf(list, *node)) {
+    const int16_t width = wrap16(line->width);
+    xInsetRect(&rect, wrap16(-width), wrap16(-width));
+  }
+  return true;
+}
+
 // The region to repaint around a rectangle: grown by the item's line and by a few pixels.
-void addRegion(DrawEnv* env, GraphPtr graph, const SelItem& item, Rect rect) {
-  EncompassLineThickness(&item, &rect);
+void addRegion(DrawEnv* env, GraphPtr graph, const SelItem& item, Rect rect, ArrangedLooks* looks) {
+  encompassLine(item, rect, looks);
   if (env) {
     vdRect(env, &rect);
     InflateRect(&rect, kRepaintMargin, kRepaintMargin);
@@ -78,12 +132,13 @@ bool movedEnough(const Rect& from, const Rect& to) {
          far(from.bottom, to.bottom);
 }
 
-void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target) {
+void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target, ArrangedLooks* looks) {
   geode* record = item.owner.geometry;
   Rect old{};
   GetRectGeodeInfo(record, &old);
   item.previousBounds = old;
-  addRegion(env, graph, item, old);
+  addRegion(env, graph, item, old, looks);
+  if (looks) looks->forget();
   Rect r = orderedRect(env, target);
   if (record && record->boundsCode == kMovableLabel) {
     SetMoveableLabelPosition(graph, wrap16(item.objectID), item.seriesID, item.groupID, &item.bounds, &r);
@@ -94,7 +149,7 @@ void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target)
   if (item.objectID == KX_OBJ_PLOT_FRAME)
     Update_AddRect2List(graph, item.objectID, item.seriesID, item.groupID, &kWholePage);
   else
-    addRegion(env, graph, item, r);
+    addRegion(env, graph, item, r, looks);
 }
 
 anode* liveAnnotationOf(GraphPtr graph, const SelItem& item) {
@@ -107,16 +162,25 @@ Rect endPointsOf(const anode& annotation) {
   return {annotation.ptStart.x, annotation.ptStart.y, annotation.ptEnd.x, annotation.ptEnd.y};
 }
 
-void moveAnnotation(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target) {
+void moveAnnotation(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target, ArrangedLooks* looks) {
   anode* annotation = liveAnnotationOf(graph, item);
   if (!annotation) return;
   Rect old{};
   GetRectAnodeInfo(graph, annotation->id, &old);
   // What an undo puts back: for a line, the end points that this move leaves.
   item.previousBounds = isLineKind(annotation->nodeType) ? endPointsOf(*annotation) : old;
-  addRegion(env, graph, item, old);
+  addRegion(env, graph, item, old, looks);
   SetRectAnodeInfo(graph, &item, &target);
-  addRegion(env, graph, item, orderedRect(env, target));
+  addRegion(env, graph, item, orderedRect(env, target), looks);
+}
+
+// Without looks gathered for an arrangement, each region's line is sought in the graph.
+void moveItem(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target, ArrangedLooks* looks) {
+  switch (item.kind) {
+    case KX_ITEM_MOVABLE: moveObject(env, graph, item, target, looks); break;
+    case KX_ITEM_ANNOTATION: moveAnnotation(env, graph, item, target, looks); break;
+    default: break;  // A chart element stays where the chart puts it.
+  }
 }
 
 // What an arrangement's rectangle means for a line or an arrow.
@@ -125,8 +189,31 @@ enum class Meaning {
   endPoints,  // Its end points, as attribute 485 carries them.
 };
 
-void place(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, Meaning meaning) {
-  placeItem(env, graph, item, target, meaning == Meaning::bounds);
+void placeWith(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, bool asBounds,
+               ArrangedLooks* looks) {
+  if (!graph) return;
+  anode* annotation = item.kind == KX_ITEM_ANNOTATION ? liveAnnotationOf(graph, item) : nullptr;
+  if (!annotation || !isLineKind(annotation->nodeType)) {
+    moveItem(env, graph, item, target, looks);
+    return;
+  }
+  if (asBounds) {
+    Point start = annotation->ptStart, end = annotation->ptEnd;
+    for (Point* point : {&start, &end}) {
+      Rect from = item.bounds, to = target;
+      MapPointToRect(&from, &to, point);
+    }
+    target = {start.x, start.y, end.x, end.y};
+  }
+  moveItem(env, graph, item, target, looks);
+  if (annotation->nodeType == KX_NODE_ARROW)
+    CalcArrowOutline(annotation);
+  else
+    CalcLineAnodeBounds(annotation);
+}
+
+void place(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, Meaning meaning, ArrangedLooks& looks) {
+  placeWith(env, graph, item, target, meaning == Meaning::bounds, &looks);
 }
 
 bool onPage(const Rect& rect) {
@@ -149,6 +236,7 @@ KxResult arrange(DrawEnv* env, GraphPtr graph, SelList* list, bool fromSecond, M
                  const Rule& rule) {
   if (!list) return E00_INVALID_NULL_ARG;
   KxResult result = E00_OK;
+  ArrangedLooks looks(graph);
   for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
     if (fromSecond && item == list->first()) continue;
     const Rect own = meaning == Meaning::endPoints ? alignedRectOf(graph, *item) : item->bounds;
@@ -157,7 +245,7 @@ KxResult arrange(DrawEnv* env, GraphPtr graph, SelList* list, bool fromSecond, M
       result = E00_RANGE_ERROR;
       continue;
     }
-    place(env, graph, *item, target, meaning);
+    place(env, graph, *item, target, meaning, looks);
   }
   return result;
 }
@@ -232,24 +320,7 @@ KxResult aboutFirst(DrawEnv* env, GraphPtr graph, SelList* list,
 }  // namespace
 
 void placeItem(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, bool asBounds) {
-  anode* annotation = item.kind == KX_ITEM_ANNOTATION ? liveAnnotationOf(graph, item) : nullptr;
-  if (!annotation || !isLineKind(annotation->nodeType)) {
-    MoveSelectedItem(env, graph, &item, &target);
-    return;
-  }
-  if (asBounds) {
-    Point start = annotation->ptStart, end = annotation->ptEnd;
-    for (Point* point : {&start, &end}) {
-      Rect from = item.bounds, to = target;
-      MapPointToRect(&from, &to, point);
-    }
-    target = {start.x, start.y, end.x, end.y};
-  }
-  MoveSelectedItem(env, graph, &item, &target);
-  if (annotation->nodeType == KX_NODE_ARROW)
-    CalcArrowOutline(annotation);
-  else
-    CalcLineAnodeBounds(annotation);
+  placeWith(env, graph, item, target, asBounds, nullptr);
 }
 
 void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* rect) {
@@ -273,20 +344,17 @@ using namespace kx;
 
 void MoveSelectedItem(DrawEnv* env, GraphPtr graph, SelItem* item, const Rect* rect) {
   if (!graph || !item || !rect) return;
-  switch (item->kind) {
-    case KX_ITEM_MOVABLE: moveObject(env, graph, *item, *rect); break;
-    case KX_ITEM_ANNOTATION: moveAnnotation(env, graph, *item, *rect); break;
-    default: break;  // A chart element stays where the chart puts it.
-  }
+  moveItem(env, graph, *item, *rect, nullptr);
 }
 
 void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list) {
   if (!list) return;
+  ArrangedLooks looks(graph);
   for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
     // An item that has not moved since it was selected has no previous place: left alone, it keeps its own
     // instead of collapsing to the origin.
     if (xCompareRects(&item->previousBounds, &kNoPlace)) continue;
-    place(env, graph, *item, item->previousBounds, Meaning::endPoints);
+    place(env, graph, *item, item->previousBounds, Meaning::endPoints, looks);
   }
 }
 
@@ -402,14 +470,8 @@ void ScaleRect(const Rect* from, const Rect* to, Rect* rect) {
 }
 
 int16_t EncompassLineThickness(const SelItem* item, Rect* rect) {
-  const DetNode* node = item ? LockDetNodeRef(&item->ref) : nullptr;
-  if (!node || !rect) return 0;
-  // A look that the graph no longer holds counts as none.
-  if (const LineInst* line = liveLooksOf(item->ref).line) {
-    const int16_t width = wrap16(line->width);
-    xInsetRect(rect, wrap16(-width), wrap16(-width));
-  }
-  return 1;
+  if (!item || !rect) return 0;
+  return encompassLine(*item, *rect, nullptr) ? 1 : 0;
 }
 
 KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, const char* text) {

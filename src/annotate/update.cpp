@@ -25,7 +25,7 @@ UpdateRect* Update_AddRect2List(GraphPtr graph, uint16_t objectId, int16_t serie
   entry->group = static_cast<uint16_t>(group);
   entry->rect = *rect;
   auto& entries = graph->editing.updateRects;
-  entries.reserve(entries.size() + 1);  // So that linking cannot fail after the push.
+  reserveFor(entries, 1);  // So that linking cannot fail after the push.
   UpdateRect* added = entry.get();
   if (!entries.empty()) entries.back()->next = added;
   entries.push_back(std::move(entry));

@@ -143,7 +143,10 @@ void dropAnnotationIndex(Graph& graph) noexcept {
 }
 
 bool isLiveAnnotation(const Graph& graph, const anode* annotation) {
-  if (!annotation) return false;
+  // Only an annotation that exists may be read for its id. The index names linked annotations alone, so
+  // where it leads to this one the list holds it; any other answer is the list's to give.
+  if (!annotationExists(annotation)) return false;
+  if (findById(graph, annotation->id, false) == annotation) return true;
   for (const anode* node = graph.anodeMaster.head; node; node = node->pPrev)
     if (node == annotation) return true;
   return false;

@@ -1,5 +1,7 @@
 // Moving selected items, undoing the move and arranging items about the first; the regions to repaint; the
 // undo settings.
+#include <chrono>
+
 #include "tool_fixture.h"
 
 namespace kx::test {
@@ -310,6 +312,27 @@ TEST_F(Arrangement, GrowingByTheLineOfTheNode) {
   r = {0, 1000, 1000, 0};
   EXPECT_EQ(EncompassLineThickness(item, &r), 0);
   EXPECT_EQ(r, (Rect{0, 1000, 1000, 0}));
+}
+
+// Each item's line and annotation are found without a walk over all the graph's looks or annotations.
+TEST_F(Arrangement, AligningManyAnnotationsStaysLinear) {
+  int made = 0;
+  const auto align = [&](int annotations) {
+    Select_ClearList(list);
+    for (; made < annotations; ++made) rectangle({made + 1000, 100, made + 1100, 0});
+    drawAnnotations();
+    EXPECT_EQ(SelectAnode_All(graph, list), annotations);
+    const int32_t left = first()->bounds.left;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(AlignSelList_Left(env(), graph, list, 1), E00_OK);
+    const auto took = std::chrono::steady_clock::now() - start;
+    for (SelItem* item = first(); item; item = Select_GetNextItem(item, 0))
+      EXPECT_EQ(rectOf(item).left, left);
+    return took;
+  };
+  const auto small = align(400);
+  const auto large = align(4000);
+  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(10));
 }
 
 TEST_F(Arrangement, UpdateListAndUndoSettings) {
