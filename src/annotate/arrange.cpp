@@ -79,14 +79,15 @@ class ArrangedLooks {
 
   // Those of a node's list that the graph still holds.
   const LineInst* lineOf(const DetList& list, const DetNode& node) {
-    if (!graph_ || list.graph() != graph_ || !gathered()) return liveLineOf(list, node);
-    return looks_->of(node).line;
+    if (graph_ && list.graph() == graph_)
+      if (const LiveLooks* looks = gathered()) return looks->of(node).line;
+    return liveLineOf(list, node);
   }
   void forget() noexcept { looks_.reset(); }
 
  private:
-  // Without memory to gather them, each node is sought in the graph.
-  bool gathered() {
+  // Null without memory to gather them: then each node is sought in the graph.
+  const LiveLooks* gathered() {
     if (!looks_ && !refused_) {
       try {
         looks_.emplace(graph_);
@@ -94,7 +95,7 @@ class ArrangedLooks {
         refused_ = true;
       }
     }
-    return looks_.has_value();
+    return looks_ ? &*looks_ : nullptr;
   }
 
   const Graph* graph_;
