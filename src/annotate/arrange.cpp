@@ -72,12 +72,13 @@ namespace {
 // The looks of the graph whose items are arranged, gathered when first asked after and kept for the items
 // that follow, where each item would otherwise search the graph for its line. Moving an annotation makes and
 // frees no look; a chart object's box is written through the attribute road and its highlights, which may,
-// so its move forgets them.
+// so a chart object seeks its own line in the graph and its move forgets the looks gathered. Arranging many
+// annotations is so linear; arranging many chart objects is not.
 class ArrangedLooks {
  public:
   explicit ArrangedLooks(const Graph* graph) : graph_(graph) {}
 
-  // Those of a node's list that the graph still holds.
+  // The node's line, if the graph still holds it.
   const LineInst* lineOf(const DetList& list, const DetNode& node) {
     if (graph_ && list.graph() == graph_)
       if (const LiveLooks* looks = gathered()) return looks->of(node).line;
@@ -138,7 +139,7 @@ void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target,
   Rect old{};
   GetRectGeodeInfo(record, &old);
   item.previousBounds = old;
-  addRegion(env, graph, item, old, looks);
+  addRegion(env, graph, item, old, nullptr);
   if (looks) looks->forget();
   Rect r = orderedRect(env, target);
   if (record && record->boundsCode == kMovableLabel) {
@@ -150,7 +151,7 @@ void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target,
   if (item.objectID == KX_OBJ_PLOT_FRAME)
     Update_AddRect2List(graph, item.objectID, item.seriesID, item.groupID, &kWholePage);
   else
-    addRegion(env, graph, item, r, looks);
+    addRegion(env, graph, item, r, nullptr);
 }
 
 anode* liveAnnotationOf(GraphPtr graph, const SelItem& item) {
@@ -175,7 +176,7 @@ void moveAnnotation(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& tar
   addRegion(env, graph, item, orderedRect(env, target), looks);
 }
 
-// Without looks gathered for an arrangement, each region's line is sought in the graph.
+// Moves the item by its kind; with `looks` null, each region's line is sought in the graph.
 void moveItem(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target, ArrangedLooks* looks) {
   switch (item.kind) {
     case KX_ITEM_MOVABLE: moveObject(env, graph, item, target, looks); break;

@@ -314,7 +314,10 @@ TEST_F(Arrangement, GrowingByTheLineOfTheNode) {
   EXPECT_EQ(r, (Rect{0, 1000, 1000, 0}));
 }
 
-// Each item's line and annotation are found without a walk over all the graph's looks or annotations.
+// Each item's line and annotation are found without a walk over all the graph's looks or annotations, and the
+// repaint list grows without a copy per region: ten times the annotations take about ten times as long, where
+// a walk per item would take a hundred. Both sizes are timed in the same minute, so a busy machine slows
+// both.
 TEST_F(Arrangement, AligningManyAnnotationsStaysLinear) {
   int made = 0;
   const auto align = [&](int annotations) {
@@ -332,7 +335,7 @@ TEST_F(Arrangement, AligningManyAnnotationsStaysLinear) {
   };
   const auto small = align(400);
   const auto large = align(4000);
-  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(10));
+  EXPECT_LT(large, 25 * small + std::chrono::milliseconds(10));
 }
 
 TEST_F(Arrangement, UpdateListAndUndoSettings) {
