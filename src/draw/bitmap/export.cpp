@@ -6,6 +6,7 @@
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/device.h"
 #include "draw/cancellation.h"
+#include "draw/generic/page.h"
 #include "graph/graph.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -26,26 +27,12 @@ Result drawTheGraph(DrawEnv& env, Graph* graph, bool drawBackground) {
   return DrawTheGraph(&env, graph, 1, drawBackground, 1);
 }
 
-// A page with a pattern over nothing, or with a picture, lets the canvas show through.
-bool hasTransparentPage(const Graph* graph) {
-  const AreaInst* page = graph ? findAreaSlot(graph->look, AreaSlot::background) : nullptr;
-  if (!page) return false;
-  if (page->pattern < 0) return true;
-  const EffectEntry* entry = effectOf(page->color);
-  return entry && (entry->kind == KX_EFFECT_PICTURE || entry->kind == KX_EFFECT_LINKED_PICTURE);
-}
-
-bool isPageOpaque(Graph* graph) {
-  const AreaInst* page = graph ? findAreaSlot(graph->look, AreaSlot::background) : nullptr;
-  return IsGraphBackgroundVisible(graph) && page && page->color.opacity >= KX_OPAQUE_ALPHA;
-}
-
 void fillCanvas(pxImage& canvas, pxColor color) {
   pxImageFilledRectangle(canvas, 0, 0, canvas.sx - 1, canvas.sy - 1, color);
 }
 
 void paintBackground(BitmapDevice& device, pxImage& canvas, Graph* graph) {
-  if (device.bgTransparency != 0 || hasTransparentPage(graph)) {
+  if (device.bgTransparency != 0 || pageLetsCanvasThrough(graph)) {
     const pxColor background = canvas.isTrueColor()
                                    ? kInvisibleWhite
                                    : pxImageColorAllocate(canvas, kPaletteBackground.red,

@@ -1,16 +1,21 @@
 // Drawing a graph onto the begun surface, and writing the surface as an image.
 #include "draw/bitmap/canvas/codecs/output.h"
 #include "draw/cairo/device.h"
+#include "draw/generic/page.h"
 #include "kxsdk/layout.h"
 
 namespace kx {
 namespace {
 
-// What an export draws onto: what earlier drawings left stays, since the paint is transparent. Pictures are
-// read again, since a graph or a picture file may have changed since the last export.
-void prepareSurface(CairoDevice& device) {
+// What an export draws onto: what earlier drawings left stays, since the paint is transparent, unless the
+// page must come out opaque (transparency 0) and does not cover the surface itself: then it lies on white, as
+// on the raster device. Pictures are read again, since a graph or a picture file may have changed since the
+// last export.
+void prepareSurface(CairoDevice& device, Graph* graph) {
   device.forgetPicture();
-  cairo_set_source_rgba(device.cr(), 1, 1, 1, 0);
+  const bool onWhite =
+      device.backgroundTransparency == 0 && !pageLetsCanvasThrough(graph) && !isPageOpaque(graph);
+  cairo_set_source_rgba(device.cr(), 1, 1, 1, onWhite ? 1 : 0);
   cairo_paint(device.cr());
 }
 
@@ -47,7 +52,7 @@ using namespace kx;
 
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   return withCairo(env, [&](CairoDevice& device) {
-    prepareSurface(device);
+    prepareSurface(device, graph);
     const Result drawn = DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1);
     const Result written = writeSurfaceToFile(device, path);
     if (written == E00_NOT_IMPLEMENTED) return written;
@@ -61,7 +66,7 @@ KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   if (size) *size = 0;
   if (!buffer || !size) return E00_INVALID_NULL_ARG;
   return withCairo(env, [&](CairoDevice& device) {
-    prepareSurface(device);
+    prepareSurface(device, graph);
     const Result drawn = drawnAnswer(device, DrawTheGraph(env, graph, 1, 1, 1));
     // A format that cannot be written, then a write that failed, outrank what the drawing answered.
     const Result written = writeSurfaceToNewBuffer(device, buffer, size);

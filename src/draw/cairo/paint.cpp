@@ -135,12 +135,13 @@ GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opaci
   if (preset.direction >= kFirstRadial && preset.direction <= kLastRadial) {
     makeRadial(record, 0.5, 0.5);
   } else {
-    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's.
+    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's. As on
+    // the other devices, 4 starts at the left and 5 at the right.
     constexpr std::array<std::array<double, 4>, 8> kEnds{{{1, 1, 0, 0},
                                                           {0, 1, 0, 0},
                                                           {0, 1, 1, 0},
-                                                          {1, 1, 0, 1},
                                                           {0, 0, 1, 0},
+                                                          {1, 1, 0, 1},
                                                           {1, 0, 0, 1},
                                                           {1, 0, 1, 1},
                                                           {0, 0, 1, 1}}};
@@ -290,14 +291,15 @@ Result setPictureSource(DrawEnv& env, CairoDevice& device, const char* name, int
     // Tiles at the picture's own size, centred across the box and standing on its bottom edge.
     cairo_matrix_init_translate(&matrix, -std::trunc((box.left + box.right - w) / 2), -box.bottom);
   } else {
-    // One copy spans the box.
-    const double sx = w / (box.width == 0 ? 1 : box.width), sy = h / (box.height == 0 ? 1 : box.height);
-    cairo_matrix_init_identity(&matrix);
-    cairo_matrix_scale(&matrix, mirror & KX_PICTURE_MIRROR_HORIZONTAL ? -sx : sx,
-                       mirror & KX_PICTURE_MIRROR_VERTICAL ? -sy : sy);
-    const double half = w / (2 * (box.width == 0 ? 1 : box.width));
-    cairo_matrix_translate(&matrix, -half, -half);
-    cairo_matrix_translate(&matrix, -box.right, -box.bottom);
+    // One copy spans the box: its corners on the box's outer pixel edges, mirrored about the box's middle.
+    // Each pixel shows the one picture pixel under its centre, as on the raster device, not a mean of its
+    // neighbours.
+    const double across = box.width == 0 ? 1 : box.width, down = box.height == 0 ? 1 : box.height;
+    const bool mirrorX = mirror & KX_PICTURE_MIRROR_HORIZONTAL, mirrorY = mirror & KX_PICTURE_MIRROR_VERTICAL;
+    cairo_matrix_init_scale(&matrix, (mirrorX ? -w : w) / across, (mirrorY ? -h : h) / down);
+    cairo_matrix_translate(&matrix, -(mirrorX ? box.left + across : box.left),
+                           -(mirrorY ? box.top + down : box.top));
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
   }
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
   cairo_pattern_set_matrix(pattern.get(), &matrix);

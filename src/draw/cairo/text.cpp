@@ -78,6 +78,25 @@ Vector<String> linesOf(std::string_view text) {
 
 bool isUsableText(const char* text) { return IsValidUtf8(text) && isCairoText(text); }
 
+// A text as the other devices read it, made fit for cairo's text functions: a byte that starts no character
+// becomes U+FFFD, a broken sequence its first byte's own character, and what cairo refuses U+FFFD.
+String readableText(const char* text) {
+  const size_t bytes = std::strlen(text);
+  Vector<uint16_t> units(bytes + 1);
+  Utf8ToUtf16(units.data(), text, saturate<uint32_t>(units.size() * sizeof(uint16_t)), 1);
+  constexpr size_t kLongestCharacter = 3;
+  String utf8(bytes * kLongestCharacter + 1, '\0');
+  utf8.resize(Utf16ToUtf8(utf8.data(), units.data(), saturate<uint32_t>(utf8.size()), 1));
+  return strictUtf8(utf8, TextReader::cairo);
+}
+
+// The text itself when cairo takes it as it is, else the readable copy kept in `copy`.
+const char* usableText(const char* text, String& copy) {
+  if (isUsableText(text)) return text;
+  copy = readableText(text);
+  return copy.c_str();
+}
+
 // A wrap record that is released on every way out.
 struct WrapRecord {
   WrapInfo info{};
@@ -267,9 +286,9 @@ KxResult DevBmc_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
     KX_TRY(selectFont(env, font));
     store(height, device.lineHeight);
     if (!text || !*text) return Result{E00_OK};
-    if (!isUsableText(text)) return Result{E00_INVALID_PARAMETER};
+    String copy;
     double wide = 0, tall = device.lineHeight;
-    for (const String& line : linesOf(text)) {
+    for (const String& line : linesOf(usableText(text, copy))) {
       const cairo_text_extents_t extents = extentsOf(device.cr(), line);
       wide = std::max(wide, std::ceil(extents.width));
       tall = std::max(tall, std::ceil(extents.height));
@@ -285,6 +304,8 @@ KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   store(width, 0);
   store(height, 0);
   if (!text) return E00_NO_DATA;
+  String copy;
+  text = usableText(text, copy);
   return measuring(env, [&](CairoDevice& device) {
     int32_t limit = wrap32(widthLimit);
     if (limit <= 0) wrap = 0;
@@ -341,7 +362,8 @@ uint16_t DevBmc_GetFontMetricDescent(DrawEnv* env) {
 KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
                           uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
   if (!text || !*text) return E00_OK;
-  if (!isUsableText(text)) return E00_INVALID_PARAMETER;
+  String copy;
+  text = usableText(text, copy);
   return withCairo(env, [&](CairoDevice& device) {
     const LabelPlacement* placement =
         extra && extraSize == kPlacementSize ? static_cast<const LabelPlacement*>(extra) : nullptr;
@@ -389,8 +411,10 @@ KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
     const char* character = static_cast<const char*>(info->text);
     for (uint32_t i = 0; i < kWrapMaxCharacters && *character; ++i) {
       const uint32_t length = std::max<uint32_t>(GetUtf8CharLength(character), 1);
-      const String alone(character, strnlen(character, length));
+      String alone(character, strnlen(character, length));
       character += alone.size();
+      // The splitter reads its texts as they come; a character that cairo refuses is measured as U+FFFD.
+      if (!isCairoText(alone.c_str())) alone = readableText(alone.c_str());
       const cairo_text_extents_t extents = extentsOf(device.cr(), alone);
       CharMetrics& metric = metrics[i];
       metric = {};

@@ -309,14 +309,14 @@ TEST(CairoPaint, PicturesStretchOverTheShape) {
   EffectEntry layer{};
   layer.kind = KX_EFFECT_PICTURE;
   std::snprintf(layer.settings.picture.name, sizeof layer.settings.picture.name, "%s", path.c_str());
-  // The picture is filtered as it grows: its two halves are nearly, not quite, pure.
+  // Each pixel shows the picture pixel under it, unmixed: its two halves are pure.
   const std::vector<Argb> row = effectRow(layer);
-  EXPECT_LT(redOf(row[50]), 8u);
-  EXPECT_GT(redOf(row[150]), 247u);
+  EXPECT_EQ(redOf(row[50]), 0u);
+  EXPECT_EQ(redOf(row[150]), 255u);
   layer.settings.picture.mirror = KX_PICTURE_MIRROR_HORIZONTAL;
   const std::vector<Argb> mirrored = effectRow(layer);
-  EXPECT_GT(redOf(mirrored[50]), 247u);
-  EXPECT_LT(redOf(mirrored[150]), 8u);
+  EXPECT_EQ(redOf(mirrored[50]), 255u);
+  EXPECT_EQ(redOf(mirrored[150]), 0u);
   // Opacities above 255 are opaque too; below it the picture lets the page through.
   EXPECT_EQ(alphaOf(effectRow(layer, 65535)[50]), 255u);
   EXPECT_NEAR(alphaOf(effectRow(layer, 128)[50]), 128u, 1);
@@ -415,8 +415,9 @@ TEST(CairoPaint, InputThatCairoWouldRefuseLeavesTheContextWorking) {
   font->faceName = nullptr;
   const Box box{-16000, 16000, 16000, -16000};
   EXPECT_EQ(DrawLabel(canvas.env(), font, &box, "Axis", 1, 0, 0, nullptr, 0), E00_OK);
-  for (const char* text : {"\xC0\x80", "\xED\xA0\x80", "\xEF\xBF\xBF", "a\xF0"}) {
-    EXPECT_EQ(DrawLabel(canvas.env(), font, &box, text, 1, 0, 0, nullptr, 0), E00_INVALID_PARAMETER);
+  for (const char* text : {"\xC0\x80", "\xED\xA0\x80", "\xEF\xBF\xBF", "a\xF0", "\xF0\x9F\x98\x80"}) {
+    EXPECT_EQ(DrawLabel(canvas.env(), font, &box, text, 1, 0, 0, nullptr, 0), E00_OK);
+    EXPECT_EQ(canvas.status(), CAIRO_STATUS_SUCCESS);
   }
   char malformed[] = "\xFF\xFE";
   font->faceName = malformed;

@@ -102,16 +102,30 @@ TEST_F(CairoText, MeasuresTakeTheWidestLineAndOneLineHeight) {
   EXPECT_GE(wide, width);
   EXPECT_LE(wide, width * 1.2);
   EXPECT_EQ(tall, 3 * height);
-  struct Refused {
+  // What is not UTF-8 as the other devices read it, or what cairo refuses, is measured as the replacement
+  // characters that the other devices show.
+  struct Replaced {
     const char* text;
-    KxResult answer;
+    const char* shown;
   };
-  for (const Refused r :
-       {Refused{"\xF0\x9F\x98\x80", E00_INVALID_PARAMETER}, Refused{"\xEF\xBF\xBE", E00_INVALID_PARAMETER},
-        Refused{"\x80", E00_INVALID_PARAMETER}}) {
-    EXPECT_EQ(GetStringDimensions(canvas.env(), font_, r.text, &width, &height), r.answer);
-    EXPECT_EQ(Get2DTextSize(canvas.env(), font_, r.text, 0, 0, &wide, &tall), r.answer);
-    EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, r.text, 1, 0, 0, nullptr, 0), r.answer);
+  for (const Replaced r : {Replaced{"\xF0\x9F\x98\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+                           Replaced{"a\xEF\xB7\x90"
+                                    "b",
+                                    "a\uFFFDb"},
+                           Replaced{"\x80M", "\uFFFDM"}, Replaced{"M\xE9M", "M\u00E9M"}}) {
+    SCOPED_TRACE(r.shown);
+    uint16_t shownWidth = 0, shownHeight = 0;
+    int32_t shownWide = 0, shownTall = 0;
+    ASSERT_EQ(GetStringDimensions(canvas.env(), font_, r.shown, &shownWidth, &shownHeight), E00_OK);
+    ASSERT_EQ(Get2DTextSize(canvas.env(), font_, r.shown, 0, 0, &shownWide, &shownTall), E00_OK);
+    ASSERT_GT(shownWidth, 0);
+    EXPECT_EQ(GetStringDimensions(canvas.env(), font_, r.text, &width, &height), E00_OK);
+    EXPECT_EQ(width, shownWidth);
+    EXPECT_EQ(height, shownHeight);
+    EXPECT_EQ(Get2DTextSize(canvas.env(), font_, r.text, 0, 0, &wide, &tall), E00_OK);
+    EXPECT_EQ(wide, shownWide);
+    EXPECT_EQ(tall, shownTall);
+    EXPECT_EQ(DrawLabel(canvas.env(), font_, &box_, r.text, 1, 0, 0, nullptr, 0), E00_OK);
   }
   EXPECT_EQ(DevBmc_Get2DTextSize(canvas.env(), font_, nullptr, 0, 0, 1, &wide, &tall), E00_NO_DATA);
   // A size below a pixel is drawn at one.

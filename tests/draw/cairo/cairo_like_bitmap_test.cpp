@@ -1,0 +1,188 @@
+// The cairo device against the library's raster device: the same chart, the same elements in the same places.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
+#include "support/scratch_folder.h"
+
+namespace kx::test {
+namespace {
+
+class CairoLikeBitmap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+struct Exported {
+  KxResult result = E00_OK;
+  Bytes bytes;
+};
+
+Exported exportOn(GraphPtr graph, uint32_t kind, uint32_t format, int transparency = 0,
+                  uint16_t width = kWidth, uint16_t height = kHeight) {
+  Exported e;
+  DrawEnv* device = kx_AllocDevice(kind);
+  kx_SetSize(device, width, height);
+  kx_SetOutputFormat(device, format);
+  kx_SetBackgroundTransparency(device, transparency);
+  if (kind == KX_DEVICE_CAIRO) {
+    EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+  }
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  e.result = kx_ExportToMemory(graph, device, &buffer, &size);
+  if (buffer) {
+    e.bytes.assign(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+    kx_FreeMemory(device, buffer);
+  }
+  if (kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
+  kx_FreeDevice(device);
+  return e;
+}
+
+void save(const Bytes& bytes, const std::string& name) {
+  if (const char* dir = std::getenv("KX_KEEP_IMAGES")) {
+    std::ofstream(std::string(dir) + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+Image pngOn(GraphPtr graph, uint32_t kind, int transparency = 0) {
+  const Exported e = exportOn(graph, kind, KX_OUTPUT_PNG, transparency);
+  EXPECT_EQ(e.result, E00_OK) << "device " << kind;
+  static int serial = 0;
+  save(e.bytes, std::to_string(serial++) + "_" + std::to_string(kind) + ".png");
+  return decodeImage(e.bytes);
+}
+
+// Labels that are not UTF-8 as the library reads it, and the characters that the other devices show for them.
+struct Texts {
+  const char* title;
+  const char* group;
+};
+constexpr Texts kMalformed{"Caf\xE9 \xF0\x9F\x98\x80 end", "\x80\x80 a\xF0"};
+constexpr Texts kShown{"Caf\u00E9 \uFFFD\uFFFD\uFFFD\uFFFD end", "\uFFFD\uFFFD a\uFFFD"};
+
+std::unique_ptr<Chart> labelled(const Texts& texts) {
+  auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{1, 2}, {2, 3}});
+  chart->color(0, kRed);
+  chart->color(1, kBlue);
+  SetGraphTitle(chart->get(), texts.title);
+  EXPECT_EQ(SetGraphGroupsLabel(chart->get(), 0, texts.group), 1);
+  EXPECT_EQ(SetGraphSeriesLabel(chart->get(), 0, texts.title), 1);
+  return chart;
+}
+
+int inkedIn(const Image& image, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      const Argb pixel = image.at(x, y);
+      count += (pixel >> 24) != 0 && (pixel & 0xFFFFFF) != 0xFFFFFF;
+    }
+  return count;
+}
+
+TEST_F(CairoLikeBitmap, TextThatIsNotUtf8IsDrawnWithTheReplacementCharacters) {
+  const auto malformed = labelled(kMalformed), shown = labelled(kShown);
+  const Image drawn = pngOn(malformed->get(), KX_DEVICE_CAIRO);
+  const Image expected = pngOn(shown->get(), KX_DEVICE_CAIRO);
+  ASSERT_EQ(drawn.width, kWidth);
+  EXPECT_TRUE(drawn == expected);
+  // The title stands where the raster device draws it.
+  const Image bitmap = pngOn(malformed->get(), KX_DEVICE_BITMAP);
+  constexpr int kTitleBottom = 30;
+  EXPECT_GT(inkedIn(drawn, 0, 0, kWidth - 1, kTitleBottom), 20);
+  EXPECT_GT(inkedIn(bitmap, 0, 0, kWidth - 1, kTitleBottom), 20);
+}
+
+TEST_F(CairoLikeBitmap, AtTransparencyZeroThePageIsOpaque) {
+  Chart chart(14, {{1, 2}});
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+    SCOPED_TRACE(kind);
+    const Image opaque = pngOn(chart.get(), kind, 0);
+    ASSERT_EQ(opaque.width, kWidth);
+    int clear = 0;
+    for (const Argb pixel : opaque.pixels) clear += (pixel >> 24) != 255;
+    EXPECT_EQ(clear, 0);
+    EXPECT_EQ(opaque.at(0, 0), argb(255, 255, 255));
+  }
+}
+
+// A chart whose plot frame, the rectangle kFrame, shows the fill above two low bars.
+std::unique_ptr<Chart> framed(const EffectDescriptor& fill) {
+  auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{0.1}});
+  chart->valueRange(0, 5);
+  chart->hideLegend();
+  EXPECT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
+  return chart;
+}
+
+// The frame's pixels: those of the frame's yellow when it is filled plain.
+PixelBox frameOf(const Image& image) { return pixelsOf(image, argb(255, 255, 0)); }
+
+TEST_F(CairoLikeBitmap, PresetGradientsRunAsOnTheRasterDevice) {
+  // Found on a plain yellow frame, so that the gradients' ends are not guessed from their colours.
+  auto plain = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{0.1}});
+  plain->valueRange(0, 5);
+  plain->hideLegend();
+  plain->set(KX_ATTR_AREA_COLOR, Rgb{65535, 65535, 0}, KX_OBJ_PLOT_FRAME);
+  const PixelBox frame = frameOf(pngOn(plain->get(), KX_DEVICE_CAIRO));
+  ASSERT_GT(frame.width(), 100);
+  const int y = frame.top + 10;
+  for (const int16_t direction : {2, 4, 5, 7}) {
+    SCOPED_TRACE(direction);
+    EffectDescriptor fill{};
+    fill.kind = KX_EFFECT_PRESET_GRADIENT;
+    fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, direction, 0};
+    const auto chart = framed(fill);
+    const Image bitmap = pngOn(chart->get(), KX_DEVICE_BITMAP), cairo = pngOn(chart->get(), KX_DEVICE_CAIRO);
+    // Red at one end, blue at the other, and the same end on both devices.
+    for (const auto& [x, yy] :
+         {std::pair{frame.left + 3, y}, {frame.right - 3, y}, {frame.left + 3, frame.bottom - 3}}) {
+      const Argb b = bitmap.at(x, yy), c = cairo.at(x, yy);
+      EXPECT_NEAR(double(b >> 16 & 0xFF), double(c >> 16 & 0xFF), 24) << x << ", " << yy;
+      EXPECT_NEAR(double(b & 0xFF), double(c & 0xFF), 24) << x << ", " << yy;
+    }
+  }
+}
+
+TEST_F(CairoLikeBitmap, AStretchedPictureLiesOnItsPixelGrid) {
+  const ScratchFolder folder;
+  // Three columns of two rows, each a colour of its own.
+  const Bytes png = encodePng(3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 255, 255, 255, 0, 0, 255, 255},
+                              {.colorType = 2});
+  const std::string path = folder.path("grid.png");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  EffectDescriptor fill{};
+  fill.kind = KX_EFFECT_PICTURE;
+  std::snprintf(fill.settings.picture.name, sizeof fill.settings.picture.name, "%s", path.c_str());
+  const auto chart = framed(fill);
+  const Image bitmap = pngOn(chart->get(), KX_DEVICE_BITMAP), cairo = pngOn(chart->get(), KX_DEVICE_CAIRO);
+  // Each picture pixel is one colour over its share of the frame on both devices, a third of it across and
+  // half of it down; the devices may round the shares' edges to different sides.
+  const Argb colours[] = {argb(255, 0, 0),   argb(0, 255, 0),   argb(0, 0, 255),
+                          argb(255, 0, 255), argb(255, 255, 0), argb(0, 255, 255)};
+  for (const Argb colour : colours) {
+    const PixelBox b = pixelsOf(bitmap, colour), c = pixelsOf(cairo, colour);
+    SCOPED_TRACE(testing::Message() << std::hex << colour);
+    ASSERT_GT(b.count, 1000);
+    EXPECT_NEAR(c.left, b.left, 1);
+    EXPECT_NEAR(c.right, b.right, 1);
+    EXPECT_NEAR(c.top, b.top, 1);
+    EXPECT_NEAR(c.bottom, b.bottom, 1);
+    EXPECT_NEAR(c.count, b.count, b.count / 50);
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
