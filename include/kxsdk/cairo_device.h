@@ -66,6 +66,15 @@ KX_API KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, 
 /** In device units. Outlined with butt caps and mitre joins. */
 KX_API KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                 int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** The box in virtual units, the corners' radii across and down in pixels, each at most half the box; a
+ * radius of 0 makes square corners. */
+KX_API KxResult DevBmc_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line,
+                                       const Rect* box, uint16_t cornerWidth, uint16_t cornerHeight,
+                                       KX_DRAW_IDS);
+/** The outline of the ellipse of the box, in virtual units, counter-clockwise from the angle of `start` to
+ * that of `end`, stroked only; equal points draw the whole ellipse. */
+KX_API KxResult DevBmc_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                               const Point* end, KX_DRAW_IDS);
 /** An ellipse that is flat on the device draws nothing. */
 KX_API KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                    int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);

@@ -12,11 +12,13 @@ namespace {
 constexpr DeviceProcs kCairoProcs{
     .drawLine = DevBmc_DrawLine,
     .drawRect = DevBmc_DrawRect,
+    .drawRoundedRect = DevBmc_DrawRoundedRect,
     .drawEllipse = DevBmc_DrawEllipse,
     .drawSlice = DevBmc_DrawSlice,
     .drawSliceFace = DevBmc_DrawSliceFace,
     .drawSliceCrust = DevBmc_DrawSliceCrust,
     .drawSliceRing = DevBmc_DrawSliceRing,
+    .drawArc = DevBmc_DrawArc,
     .drawPolygon = DevBmc_DrawPolygon,
     .drawPolyline = DevBmc_DrawPolyline,
     .drawLabel = DevBmc_DrawLabel,

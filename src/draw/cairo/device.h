@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <new>
+#include <optional>
 
 #include "draw/cairo/picture_surface.h"
 #include "draw/env.h"
@@ -89,6 +90,15 @@ void fillAndStroke(DrawEnv& env, CairoDevice& device, const AreaInst* area, cons
 
 // Builds the path of the elements; with `bound`, the drawn bounds start anew and take in every element.
 void buildPath(CairoDevice& device, int32_t count, const PathElement* elements, bool bound);
+
+// Stacked text: each character upright and a line under the one before, from the baseline (x, y) down.
+bool isStackedText(const FontInst& font);
+void drawStackedText(CairoDevice& device, const FontInst& font, const char* text, double x, double y);
+
+// A text's shadow: its offset in device pixels, none when the font has no shadow, and its colour made the
+// source.
+std::optional<Point> shadowOffsetOf(const DrawEnv& env, const FontInst& font);
+void setShadowSource(CairoDevice& device, const FontInst& font);
 
 // Whether the text can go to cairo's text functions: well formed, of one- to three-byte characters, without
 // noncharacters.

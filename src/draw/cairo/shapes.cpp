@@ -195,3 +195,42 @@ KxResult DevBmc_SetClipRect(DrawEnv* env, const Rect* clip) {
     return Result{E00_OK};
   });
 }
+
+KxResult DevBmc_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
+                                uint16_t cornerWidth, uint16_t cornerHeight, KX_IGNORED_IDS) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!box) return Result{E00_INVALID_NULL_ARG};
+    // Drawers give the box in virtual units, as to every other shape, and the corners' radii in pixels.
+    Rect pixels{};
+    vSetRect(env, &pixels, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
+    vdRect(env, &pixels);
+    const double left = std::min(pixels.left, pixels.right), right = std::max(pixels.left, pixels.right);
+    const double top = std::min(pixels.top, pixels.bottom), bottom = std::max(pixels.top, pixels.bottom);
+    device.bounds.setRect(left, top, right, bottom);
+    const double offset = strokeOffset(strokeWidth(*env, line));
+    const double x = left + offset, y = top + offset, w = right - left, h = bottom - top;
+    const double rx = std::min<double>(cornerWidth, w / 2), ry = std::min<double>(cornerHeight, h / 2);
+    cairo_t* cr = device.cr();
+    cairo_new_path(cr);
+    if (rx <= 0 || ry <= 0) {
+      cairo_rectangle(cr, x, y, w, h);
+    } else {
+      // Each corner a quarter of an ellipse, clockwise on the page from the top right.
+      const auto corner = [&](double cx, double cy, double from) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, from, from + kPi / 2);
+        cairo_restore(cr);
+      };
+      cairo_new_sub_path(cr);
+      corner(x + w - rx, y + ry, -kPi / 2);
+      corner(x + w - rx, y + h - ry, 0);
+      corner(x + rx, y + h - ry, kPi / 2);
+      corner(x + rx, y + ry, kPi);
+      cairo_close_path(cr);
+    }
+    fillAndStroke(*env, device, area, line);
+    return Result{E00_OK};
+  });
+}

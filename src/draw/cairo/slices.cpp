@@ -35,6 +35,18 @@ std::optional<ScaledEllipse> scaledEllipse(const fEllipseInfo& ellipse) {
   return ScaledEllipse{cx, cy, rx, ry, rx / ry};
 }
 
+// The slice of the virtual box between the points, in device pixels, and its rim's ellipse; none for a box or
+// an ellipse that is flat.
+std::optional<ScaledEllipse> deviceSlice(const DrawEnv& env, const Rect& box, const Point& start,
+                                         const Point& end, int16_t fillPercent, fSliceInfo& slice) {
+  if (box.left == box.right || box.top == box.bottom) return std::nullopt;
+  SliceInfo whole;
+  CalcSliceInfo(&whole, &box, &start, &end, fillPercent);
+  ifSlice(&slice, &whole);
+  vdfSlice(&env, &slice);
+  return scaledEllipse(slice.outer);
+}
+
 fPoint2D pointAt(double degrees, double rx, double ry) {
   fPoint2D offset{};
   FindfPtFromAngle(wrap16(saturate<int64_t>(degrees)), rx, ry, &offset);
@@ -124,13 +136,8 @@ KxResult DevBmc_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
                           const Point* start, const Point* end, int16_t fillPercent, KX_IGNORED_IDS) {
   return withCairo(env, [&](CairoDevice& device) {
     if (!box || !start || !end) return Result{E00_INVALID_NULL_ARG};
-    if (box->left == box->right || box->top == box->bottom) return Result{E00_OK};
-    SliceInfo whole;
-    CalcSliceInfo(&whole, box, start, end, fillPercent);
     fSliceInfo slice;
-    ifSlice(&slice, &whole);
-    vdfSlice(env, &slice);
-    const std::optional<ScaledEllipse> ellipse = scaledEllipse(slice.outer);
+    const std::optional<ScaledEllipse> ellipse = deviceSlice(*env, *box, *start, *end, fillPercent, slice);
     if (!ellipse) return Result{E00_OK};
     traceSlice(device, slice, *ellipse);
     fillAndStroke(*env, device, area, line);
@@ -197,6 +204,31 @@ KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const LineInst
     // The band's fill and pen are scaled with it.
     fillAndStroke(*env, device, area, line);
     cairo_identity_matrix(device.cr());
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                        const Point* end, KX_IGNORED_IDS) {
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!box || !start || !end) return Result{E00_INVALID_NULL_ARG};
+    // The rim of the slice that the points bound, counter-clockwise from the start, without its sides.
+    fSliceInfo slice;
+    const std::optional<ScaledEllipse> ellipse =
+        deviceSlice(*env, *box, *start, *end, KX_SLICE_NO_HOLE, slice);
+    if (!ellipse) return Result{E00_OK};
+    const ScaledEllipse& e = *ellipse;
+    cairo_t* cr = device.cr();
+    device.bounds.reset();
+    cairo_new_path(cr);
+    cairo_scale(cr, 1, 1 / e.ratio);
+    cairo_arc_negative(cr, e.cx + kPixelCentre, e.scaledY() + kPixelCentre, e.rx,
+                       -radiansOfDegrees(slice.startAngle), -radiansOfDegrees(slice.endAngle));
+    cairo_identity_matrix(cr);
+    addOutlinePoint(device.bounds, e, slice.startAngle, e.rx, e.ry);
+    addOutlinePoint(device.bounds, e, slice.endAngle, e.rx, e.ry);
+    device.bounds.addArc(e.cx, e.cy, e.rx, e.ry, slice.startAngle, slice.endAngle);
+    fillAndStroke(*env, device, nullptr, line);
     return Result{E00_OK};
   });
 }

@@ -1,6 +1,7 @@
 // Fonts, text measures and labels, through cairo's text functions.
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "draw/cairo/device.h"
@@ -161,21 +162,68 @@ void strokeDecoration(cairo_t* cr, const LineLayout& layout, const cairo_text_ex
   cairo_restore(cr);
 }
 
+// The baseline of line `index` of the label's block of lines.
+double baselineOf(const CairoDevice& device, const LineLayout& layout, size_t index) {
+  const Rect& box = layout.textBox;
+  const int64_t blockHeight = int64_t{device.lineHeight} * static_cast<int64_t>(layout.lineCount);
+  int64_t top = box.top;
+  const uint16_t vAlign = alignment(layout.font.vAlign);
+  if (vAlign == KX_TEXT_MIDDLE) top = (int64_t{box.top} + box.bottom - blockHeight) / 2;
+  if (vAlign == KX_TEXT_BOTTOM) top = box.bottom - blockHeight;
+  return static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
+}
+
+}  // namespace
+
+bool isStackedText(const FontInst& font) { return (font.orientation & KX_TEXT_STACKED) != 0; }
+
+void drawStackedText(CairoDevice& device, const FontInst& font, const char* text, double x, double y) {
+  cairo_t* cr = device.cr();
+  struct Character {
+    String text;
+    cairo_text_extents_t extents;
+  };
+  Vector<Character> characters;
+  double widest = 0;
+  for (const char* c = text; *c; c = NextUtf8Char(c)) {
+    if (*c == '\n') continue;
+    Character& character = characters.emplace_back();
+    character.text.assign(c, NextUtf8Char(c));
+    character.extents = extentsOf(cr, character.text);
+    widest = std::max(widest, character.extents.width);
+  }
+  // Each character upright, a line under the one before, its ink aligned within the widest ink.
+  const uint16_t hAlign = alignment(font.hAlign);
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const cairo_text_extents_t& extents = characters[i].extents;
+    double offset = 0;
+    if (hAlign == KX_TEXT_CENTER) offset = std::trunc((widest - extents.width) / 2);
+    if (hAlign == KX_TEXT_RIGHT) offset = widest - extents.width;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + offset - extents.x_bearing,
+                  y + static_cast<double>(device.lineHeight) * static_cast<double>(i));
+    cairo_show_text(cr, characters[i].text.c_str());
+  }
+  cairo_new_path(cr);
+}
+
+namespace {
+
 void drawLabelLine(CairoDevice& device, const LineLayout& layout, const String& line, size_t index) {
   cairo_t* cr = device.cr();
   const FontInst& font = layout.font;
-  const uint16_t hAlign = alignment(font.hAlign), vAlign = alignment(font.vAlign);
-  const cairo_text_extents_t extents = extentsOf(cr, line);
   const Rect& box = layout.textBox;
+  const double y = baselineOf(device, layout, index);
+  if (isStackedText(font)) {
+    // One line from the box's left edge, as on the raster device, which never turns stacked text.
+    drawStackedText(device, font, line.c_str(), box.left, y);
+    return;
+  }
+  const uint16_t hAlign = alignment(font.hAlign);
+  const cairo_text_extents_t extents = extentsOf(cr, line);
   double x = box.left;
   if (hAlign == KX_TEXT_CENTER) x = ((box.left + box.right) - extents.width) / 2;
   if (hAlign == KX_TEXT_RIGHT) x = box.right - extents.width;
-  const int64_t blockHeight = int64_t{device.lineHeight} * static_cast<int64_t>(layout.lineCount);
-  int64_t top = box.top;
-  if (vAlign == KX_TEXT_MIDDLE) top = (int64_t{box.top} + box.bottom - blockHeight) / 2;
-  if (vAlign == KX_TEXT_BOTTOM) top = box.bottom - blockHeight;
-  const double y =
-      static_cast<double>(top + device.ascent + int64_t{device.lineHeight} * static_cast<int64_t>(index));
 
   cairo_new_path(cr);
   cairo_move_to(cr, hAlign == KX_TEXT_CENTER ? x - extents.x_bearing : x, y);
@@ -217,7 +265,7 @@ Result measuring(DrawEnv* env, Body body) {
 Result labelLines(DrawEnv* env, const FontInst& font, const char* text, int32_t textWidth,
                   const Rect& textBox, uint16_t wrap, Vector<String>& lines) {
   const int32_t boxWidth = wrap32(int64_t{textBox.right} - textBox.left + 1);
-  if (!ContainsNewLine(text) && textWidth <= boxWidth) {
+  if (isStackedText(font) || (!ContainsNewLine(text) && textWidth <= boxWidth)) {
     lines.emplace_back(text);
     return E00_OK;
   }
@@ -249,6 +297,21 @@ void store(T* out, auto value) {
 }
 
 }  // namespace
+
+std::optional<Point> shadowOffsetOf(const DrawEnv& env, const FontInst& font) {
+  if (font.shadow.offsetX == 0 && font.shadow.offsetY == 0) return std::nullopt;
+  return Point{vdScaleWidth(&env, font.shadow.offsetX), vdScaleHeight(&env, font.shadow.offsetY)};
+}
+
+void setShadowSource(CairoDevice& device, const FontInst& font) {
+  // Opaque, as on the raster device.
+  ColorInst colour{};
+  colour.red = font.shadow.red;
+  colour.green = font.shadow.green;
+  colour.blue = font.shadow.blue;
+  colour.opacity = KX_OPAQUE_ALPHA;
+  DevBmc_SetSourceColour(device.cr(), &colour);
+}
 
 bool isCairoText(const char* text) { return text && isCairoUtf8(text); }
 
@@ -398,7 +461,18 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       // The frame made its own colours cairo's source.
       KX_TRY(selectFont(env, font));
     }
-    const LineLayout layout{*font, textBox, centre, GetFontAngle(font) / kDegreesPerRadian, lines.size()};
+    const double angle = GetFontAngle(font) / kDegreesPerRadian;
+    if (const std::optional<Point> offset = shadowOffsetOf(*env, *font)) {
+      // The shadow first, in its own colour: the whole label moved by the offset.
+      Rect shadowBox = textBox;
+      xOffsetRect(&shadowBox, wrap16(offset->x), wrap16(offset->y));
+      const fPoint2D shadowCentre{centre.x + offset->x, centre.y + offset->y};
+      const LineLayout shadow{*font, shadowBox, shadowCentre, angle, lines.size()};
+      setShadowSource(device, *font);
+      for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, shadow, lines[i], i);
+      DevBmc_SetSourceColour(device.cr(), &font->color);
+    }
+    const LineLayout layout{*font, textBox, centre, angle, lines.size()};
     for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, layout, lines[i], i);
     return Result{E00_OK};
   });

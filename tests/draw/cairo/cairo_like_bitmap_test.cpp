@@ -184,5 +184,71 @@ TEST_F(CairoLikeBitmap, AStretchedPictureLiesOnItsPixelGrid) {
   }
 }
 
+// The pixels near a colour: the cores of antialiased letters as well as the flat ones.
+PixelBox near(const Image& image, Argb colour, int tolerance = 40) {
+  PixelBox b;
+  const auto channel = [](Argb p, int shift) { return int(p >> shift & 0xFF); };
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Argb p = image.at(x, y);
+      bool close = (p >> 24) == 255;
+      for (const int shift : {0, 8, 16})
+        close = close && std::abs(channel(p, shift) - channel(colour, shift)) <= tolerance;
+      if (!close) continue;
+      b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+      b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+      ++b.count;
+    }
+  return b;
+}
+
+// A chart whose only text is a large blue title.
+std::unique_ptr<Chart> titled(const char* title) {
+  auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{1}});
+  chart->hideLegend();
+  chart->set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+  SetGraphTitle(chart->get(), title);
+  EXPECT_EQ(chart->set(KX_ATTR_FONT_SIZE, int16_t{1500}, KX_OBJ_TITLE), 1);
+  EXPECT_EQ(chart->set(KX_ATTR_FONT_COLOR, kBlue, KX_OBJ_TITLE), 1);
+  return chart;
+}
+
+void expectNear(const PixelBox& cairo, const PixelBox& bitmap, int tolerance) {
+  EXPECT_NEAR(cairo.left, bitmap.left, tolerance);
+  EXPECT_NEAR(cairo.right, bitmap.right, tolerance);
+  EXPECT_NEAR(cairo.top, bitmap.top, tolerance);
+  EXPECT_NEAR(cairo.bottom, bitmap.bottom, tolerance);
+}
+
+TEST_F(CairoLikeBitmap, TextShadowsLieUnderTheText) {
+  const auto chart = titled("Shadows");
+  const ShadowValue shadow{400, 300, 65535, 0, 0};
+  ASSERT_EQ(chart->set(KX_ATTR_FONT_SHADOW, shadow, KX_OBJ_TITLE), 1);
+  const Image bitmap = pngOn(chart->get(), KX_DEVICE_BITMAP), cairo = pngOn(chart->get(), KX_DEVICE_CAIRO);
+  const PixelBox bitmapText = near(bitmap, kBlue.argb()), cairoText = near(cairo, kBlue.argb());
+  const PixelBox bitmapShadow = near(bitmap, kRed.argb()), cairoShadow = near(cairo, kRed.argb());
+  ASSERT_GT(bitmapShadow.count, 100);
+  ASSERT_GT(cairoShadow.count, bitmapShadow.count / 2);
+  // 400 and 300 of 32766 units are 10 and 5 pixels of 800 by 600: right of and below the text, on both
+  // devices.
+  for (const auto& [text, shade] : {std::pair{bitmapText, bitmapShadow}, {cairoText, cairoShadow}}) {
+    EXPECT_NEAR(shade.left - text.left, 10, 1);
+    EXPECT_NEAR(shade.top - text.top, 5, 1);
+  }
+  expectNear(cairoShadow, bitmapShadow, 4);
+}
+
+TEST_F(CairoLikeBitmap, StackedTextStandsLetterUnderLetter) {
+  const auto chart = titled("STACK");
+  ASSERT_EQ(chart->set(KX_ATTR_FONT_ORIENTATION, uint16_t{1}, KX_OBJ_TITLE), 1);
+  const Image bitmap = pngOn(chart->get(), KX_DEVICE_BITMAP), cairo = pngOn(chart->get(), KX_DEVICE_CAIRO);
+  const PixelBox b = near(bitmap, kBlue.argb()), c = near(cairo, kBlue.argb());
+  ASSERT_GT(b.count, 100);
+  ASSERT_GT(c.count, b.count / 2);
+  // Five capitals one under the other: five times as tall as one is wide, or near it.
+  EXPECT_GT(c.height(), 3 * c.width());
+  expectNear(c, b, 6);
+}
+
 }  // namespace
 }  // namespace kx::test

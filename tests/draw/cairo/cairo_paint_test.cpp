@@ -450,5 +450,61 @@ TEST(CairoPaint, ArcsOfManyTurnsDrawTheirOutline) {
   }
 }
 
+TEST(CairoPaint, RoundedRectanglesCutTheirCornersByTheRadii) {
+  struct Case {
+    uint16_t rx, ry;
+  };
+  for (const Case c : {Case{0, 0}, Case{20, 20}, Case{30, 12}, Case{500, 500}}) {
+    SCOPED_TRACE(testing::Message() << c.rx << " by " << c.ry);
+    CairoCanvas canvas(200, 200);
+    const AreaInst area = plainArea(0, 0, 65535);
+    const Rect box{-12000, 12000, 12000, -8000};  // virtual, y upwards
+    ASSERT_EQ(DrawRoundedRect(canvas.env(), &area, nullptr, &box, c.rx, c.ry, 1, 0, 0, nullptr, 0), E00_OK);
+    Rect pixels = box;
+    vdRect(canvas.env(), &pixels);
+    const double w = pixels.right - pixels.left, h = pixels.bottom - pixels.top;
+    const double rx = std::min<double>(c.rx, w / 2), ry = std::min<double>(c.ry, h / 2);
+    const Image image = canvas.image();
+    // The box less the four corners' shares outside a quarter ellipse each.
+    EXPECT_NEAR(coverage(image), w * h - (4 - M_PI) * rx * ry, (w + h) * 0.05 + 2);
+    const bool round = rx > 0;
+    EXPECT_EQ(alphaOf(image.at(pixels.left, pixels.top)) == 0, round);
+    EXPECT_EQ(alphaOf(image.at(pixels.right - 1, pixels.bottom - 1)) == 0, round);
+    EXPECT_EQ(alphaOf(image.at(pixels.left + int(w / 2), pixels.top + 1)), 255u);
+    EXPECT_EQ(alphaOf(image.at(pixels.left + 1, pixels.top + int(h / 2))), 255u);
+  }
+}
+
+TEST(CairoPaint, ALoneArcIsTheRimBetweenItsPoints) {
+  const Rect box{-8000, 8000, 8000, -8000};
+  struct Case {
+    double from, to;
+    bool quadrants[4];  // upper right, upper left, lower left, lower right on the page
+  };
+  for (const Case c : {Case{0, 90, {true, false, false, false}}, Case{90, 270, {false, true, true, false}},
+                       Case{300, 30, {true, false, false, true}}, Case{45, 45, {true, true, true, true}}}) {
+    SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+    CairoCanvas canvas(200, 200);
+    const LineInst line = plainLine(0);
+    const Point from = pointAtAngle(box, c.from), to = pointAtAngle(box, c.to);
+    ASSERT_EQ(DrawArc(canvas.env(), &line, &box, &from, &to, 1, 0, 0, nullptr, 0), E00_OK);
+    Rect pixels = box;
+    vdRect(canvas.env(), &pixels);
+    const double cx = (pixels.left + pixels.right) / 2.0 + 0.5, cy = (pixels.top + pixels.bottom) / 2.0 + 0.5;
+    const double r = (pixels.right - pixels.left) / 2.0;
+    const Image image = canvas.image();
+    int off = 0, counts[4] = {};
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if (alphaOf(image.at(x, y)) < 128) continue;
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        off += std::abs(std::hypot(dx, dy) - r) > 1.5;
+        if (std::abs(dx) > 3 && std::abs(dy) > 3) ++counts[dx > 0 ? (dy < 0 ? 0 : 3) : (dy < 0 ? 1 : 2)];
+      }
+    EXPECT_EQ(off, 0);
+    for (int q = 0; q < 4; ++q) EXPECT_EQ(counts[q] > 10, c.quadrants[q]) << "quadrant " << q;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
