@@ -339,6 +339,24 @@ TEST(AnnotationDrawing, EveryKindIsFoundByItsOwnIdAndRemovedWithItsWholeSelectio
   Select_FreeList(list);
 }
 
+// Balloons, plain texts, lists and double and 3D boxes draw their texts as paragraphs, a text box as a label:
+// each shows its words as text inside its own group (a list one item, split at the slash, to a line).
+TEST(AnnotationDrawing, EveryKindWithTextShowsItInAnSvg) {
+  const LeakCheck leaks;
+  const GraphHandle graph{AllocGraphPtr()};
+  Gallery gallery(graph.get());
+  const SvgDocument document(svgOf(graph.get()));
+  ASSERT_TRUE(document.wellFormed()) << document.error();
+  ASSERT_EQ(gallery.texts.size(), 7u);
+  for (const size_t index : gallery.texts) {
+    const Gallery::Entry& entry = gallery.entries[index];
+    std::string shown;
+    for (const SvgElement& text : document.texts({.series = entry.id})) shown += text.text;
+    std::erase(shown, '/');
+    EXPECT_THAT(shown, ::testing::HasSubstr("Notetwo")) << "object " << entry.object;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
 

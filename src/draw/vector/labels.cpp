@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "draw/generic/label_box.h"
+#include "draw/generic/paragraph.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/generic/visibility.h"
 #include "draw/ids.h"
@@ -24,11 +26,36 @@ using P = VectorDrawPrimitives;
 constexpr int32_t kTextBoxAlignment[] = {0, 2, 1};
 
 Result emitString(const DrawEnv& env, const VectorDevice& device, std::string_view line, fPoint2D at,
-                  const VectorColor& color) {
+                  double angle, const VectorColor& color) {
   std::array<char, kLongestRun + 1> buffer;
   copyText(buffer, line);
   return device.call<&P::drawString>(PrimitiveText(env, buffer.data()).get(), at.x, at.y, device.fontSize,
-                                     device.fontAngle, nullptr, &color.red);
+                                     angle, nullptr, &color.red);
+}
+
+// Lines of text at their anchors, their shadow first; stops at the first failure.
+Result emitLines(DrawEnv& env, VectorDevice& device, const FontInst& font,
+                 std::span<const std::string_view> lines, std::span<const fPoint2D> anchors, double angle) {
+  Result answer = E00_OK;
+  const DropShadowInst& shadow = font.shadow;
+  if (shadow.offsetX != 0 || shadow.offsetY != 0) {
+    // Text shadows are opaque: the transparent section paints nothing of its own.
+    BeginTransparentPolyEx(&env, nullptr, wrap<uint16_t>(KX_OPAQUE_ALPHA - shadow.opacity), shadow.effectWord,
+                           shadow.effectSize, 0, 0);
+    const VectorColor color = fromChannels(shadow.red, shadow.green, shadow.blue, KX_OPAQUE_ALPHA);
+    const fPoint2D offset{vdfScaleWidth(&env, shadow.offsetX), vdfScaleHeight(&env, shadow.offsetY)};
+    for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
+      answer =
+          emitString(env, device, lines[i], {anchors[i].x + offset.x, anchors[i].y + offset.y}, angle, color);
+    }
+    constexpr int kToByte = 257;
+    EndTransparentPolyEx(&env, shadow.red / kToByte, shadow.green / kToByte, shadow.blue / kToByte);
+    DevVec_SetFontColours(&env, &font);
+  }
+  for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
+    answer = emitString(env, device, lines[i], anchors[i], angle, device.textColor);
+  }
+  return answer;
 }
 
 struct TextBox {
@@ -62,28 +89,9 @@ Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, c
     anchors[i] = {double(x), double(y)};
   }
   RotatefPointsAroundCenter(anchors.data(), &box.anchor, GetFontAngle(&font), wrap<uint16_t>(anchors.size()));
-  const auto lineText = [&](const TextLine& line) { return text.substr(line.offset, line.length); };
-
-  Result answer = E00_OK;
-  const DropShadowInst& shadow = font.shadow;
-  if (shadow.offsetX != 0 || shadow.offsetY != 0) {
-    // Text shadows are opaque: the transparent section paints nothing of its own.
-    BeginTransparentPolyEx(&env, nullptr, wrap<uint16_t>(KX_OPAQUE_ALPHA - shadow.opacity), shadow.effectWord,
-                           shadow.effectSize, 0, 0);
-    const VectorColor color = fromChannels(shadow.red, shadow.green, shadow.blue, KX_OPAQUE_ALPHA);
-    const fPoint2D offset{vdfScaleWidth(&env, shadow.offsetX), vdfScaleHeight(&env, shadow.offsetY)};
-    for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
-      answer = emitString(env, device, lineText(lines[i]), {anchors[i].x + offset.x, anchors[i].y + offset.y},
-                          color);
-    }
-    constexpr int kToByte = 257;
-    EndTransparentPolyEx(&env, shadow.red / kToByte, shadow.green / kToByte, shadow.blue / kToByte);
-    DevVec_SetFontColours(&env, &font);
-  }
-  for (size_t i = 0; i < lines.size() && answer == E00_OK; ++i) {
-    answer = emitString(env, device, lineText(lines[i]), anchors[i], device.textColor);
-  }
-  return answer;
+  ScratchArray<std::string_view> texts(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) texts[i] = text.substr(lines[i].offset, lines[i].length);
+  return emitLines(env, device, font, texts, anchors, device.fontAngle);
 }
 
 // Where the text goes in the label's box, and what the box becomes for a stacked font.
@@ -114,6 +122,35 @@ LabelGeometry layOut(const FontInst& font, Rect box, Point size, int32_t margin)
     box = placed;
   }
   return {box, placed};
+}
+
+// A paragraph as every device lays it out: level lines whose baselines stand a line apart, the first one
+// line below the box's top.
+void emitParagraph(DrawEnv& env, VectorDevice& device, const FontInst& font, const Rect& box,
+                   const char* text) {
+  DevVec_SetFont(&env, &font, 0, 0);
+  DevVec_SetFontColours(&env, &font);
+  const Vector<ParagraphLine> lines = layOutParagraph(env, font, text, box.right - box.left);
+  ScratchArray<fPoint2D> anchors(lines.size());
+  ScratchArray<std::string_view> texts(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Point baseline = paragraphLineStart(font, box, lines[i], i, device.fontHeight);
+    // drawString sets its baseline a line below its anchor.
+    anchors[i] = {double(baseline.x), double(baseline.y - device.fontHeight)};
+    texts[i] = lines[i].text;
+  }
+  emitLines(env, device, font, texts, anchors, 0);
+}
+
+// A table without drawString may still take the paragraph whole.
+Result emitTextBox(const VectorDevice& device, const FontInst& font, const Rect& rect, const char* text) {
+  if (font.hAlign >= std::size(kTextBoxAlignment)) return E00_OK;
+  const VectorColor color = colorOf(&font.color);
+  const double lift = device.fontHeight - device.fontAscender;
+  device.call<&P::drawTextBox>(text, rect.left - lift, rect.top - lift, double(rect.right - rect.left),
+                               double(rect.top - rect.bottom), kTextBoxAlignment[font.hAlign],
+                               device.fontSize, nullptr, &color.red);
+  return E00_OK;
 }
 
 }  // namespace
@@ -161,12 +198,9 @@ KxResult DevVec_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, co
     Rect rect{};
     vSetRect(env, &rect, box->left, box->top, box->right, box->bottom);
     vdRect(env, &rect);
-    if (!text || !*text || font->hAlign >= std::size(kTextBoxAlignment)) return Result{E00_OK};
-    const VectorColor color = colorOf(&font->color);
-    const double lift = device.fontHeight - device.fontAscender;
-    device.call<&P::drawTextBox>(text, rect.left - lift, rect.top - lift, double(rect.right - rect.left),
-                                 double(rect.top - rect.bottom), kTextBoxAlignment[font->hAlign],
-                                 device.fontSize, nullptr, &color.red);
+    if (!text || !*text) return Result{E00_OK};
+    if (!device.has<&P::drawString>()) return emitTextBox(device, *font, rect, text);
+    emitParagraph(*env, device, *font, rect, text);
     return Result{E00_OK};
   });
 }

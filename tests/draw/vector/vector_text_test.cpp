@@ -204,9 +204,30 @@ TEST_F(TextFixture, ADoubleFrameIsTwoClosedPathsOneDeviceUnitWide) {
   EXPECT_EQ(strings().size(), 1u);
 }
 
-TEST_F(TextFixture, AParagraphIsOneTextBoxOfEightBitText) {
+TEST_F(TextFixture, AParagraphGoesOutAsLevelLinesALineApartOrWholeToATableWithoutStrings) {
   font.hAlign = KX_TEXT_CENTER;
-  DevVec_SetFont(env, &font, 0, 0);
+  font.orientation = KX_TEXT_TURNED_90;
+  const Box box{-2000, 2000, 2000, -2000};
+  Rect r{};
+  vSetRect(env, &r, box.left, box.top, box.right, box.bottom);
+  vdRect(env, &r);
+  ASSERT_EQ(r.right - r.left, 78);  // Room for 15 characters of the recorder's 5 units.
+  EXPECT_EQ(
+      DevVec_DrawPara(env, &font, nullptr, nullptr, &box, "one two three four five", 1, 0, 0, nullptr, 0),
+      E00_OK);
+  const auto lines = strings();
+  ASSERT_EQ(lines.size(), 2u);
+  // The first line gives its last word to the second; each is centred, level, and its baseline (a line of
+  // 12 below its anchor) stands one line lower than the last.
+  EXPECT_EQ(lines[0].wideText, u"one two three ");
+  EXPECT_EQ(lines[1].wideText, u"four five");
+  const int middle = (r.left + r.right) / 2;
+  EXPECT_THAT(lines[0].values, ::testing::ElementsAre(middle - 35, r.top, ::testing::_, 0, 0));
+  EXPECT_THAT(lines[1].values, ::testing::ElementsAre(middle - 22, r.top + 12, ::testing::_, 0, 0));
+  EXPECT_TRUE(recorder.callsTo("drawTextBox").empty());
+
+  recorder.calls.clear();
+  recorder.table.drawString = nullptr;
   EXPECT_EQ(DevVec_DrawPara(env, &font, nullptr, nullptr, &wide, "para", 1, 0, 0, nullptr, 0), E00_OK);
   const auto boxes = recorder.callsTo("drawTextBox");
   ASSERT_EQ(boxes.size(), 1u);
