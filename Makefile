@@ -7,7 +7,7 @@
 PRESET ?= release
 SOURCES = $(shell find $(wildcard include src tests examples bench fuzz tools) -name '*.h' -o -name '*.c' -o -name '*.cpp')
 
-.PHONY: build test threads bench gallery fuzz docs lint install-check packages format check-format clean
+.PHONY: build test threads bench gallery agreement fuzz docs lint install-check packages format check-format clean
 
 build: packages
 	cmake --preset $(PRESET)
@@ -31,6 +31,12 @@ gallery: packages
 	cmake --preset release -DKX_BUILD_EXAMPLES=ON
 	cmake --build --preset release --target kxsdk_examples
 	scripts/gallery.sh build/release/examples build/gallery
+
+# How far the three devices agree on the gallery and the catalogue, as they are and with more switched on.
+agreement: packages
+	cmake --preset release -DKX_BUILD_EXAMPLES=ON
+	cmake --build --preset release --target kxsdk_examples
+	scripts/device-agreement.sh build/release/examples build/agreement
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (default 60), FUZZ_JOBS at a time.
 fuzz: packages

@@ -2,9 +2,11 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "house_style.h"
+#include "switched_on.h"
 
 static const char* const kRegions[] = {"North", "Central", "South"};
 static const char* const kQuarters[] = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
@@ -178,7 +180,7 @@ static const uint32_t kLayoutFlags3D =
     PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS | PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS |
     PDE_GROW_FRAME | PDE_PIE | PDE_3D_CUBE | PDE_SERIES_SIZES | PDE_3D_VIEW | PDE_DEPTH_ANGLE;
 
-static int write_files_at(GraphPtr graph, const char* folder, const char* name, int width, int height) {
+static int write_three(GraphPtr graph, const char* folder, const char* name, int width, int height) {
   char path[4096];
   int failed = 0;
   snprintf(path, sizeof path, "%s/%s.png", folder, name);
@@ -188,6 +190,35 @@ static int write_files_at(GraphPtr graph, const char* folder, const char* name, 
   failed |= export_with(graph, KX_DEVICE_CAIRO, path, width, height);
   snprintf(path, sizeof path, "%s/%s.svg", folder, name);
   failed |= export_with(graph, KX_DEVICE_SVG, path, width, height);
+  return failed;
+}
+
+/* The comparison of the devices (scripts/device-agreement.sh) writes every chart again at another size, the
+ * percent KX_GALLERY_SCALE of the environment gives, and with KX_GALLERY_SWITCHED set to 1 with more switched
+ * on (switched_on.h); a gauge then once for each of its styles and needle styles, as NAME-gaugeN. It gives
+ * the pies of all three devices the oblique view that the antialiased bitmap export draws. */
+static int write_files_at(GraphPtr graph, const char* folder, const char* name, int width, int height) {
+  const char* oblique = getenv("KX_GALLERY_OBLIQUE");
+  if (oblique && strcmp(oblique, "1") == 0) {
+    const uint16_t on = 1;
+    SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_OBLIQUE_DEPTH, (void*)&on);
+  }
+  const char* scale = getenv("KX_GALLERY_SCALE");
+  const int percent = scale ? atoi(scale) : 100;
+  if (percent > 0) {
+    width = width * percent / 100;
+    height = height * percent / 100;
+  }
+  const char* switched = getenv("KX_GALLERY_SWITCHED");
+  if (!switched || strcmp(switched, "1") != 0) return write_three(graph, folder, name, width, height);
+  switched_on(graph, name);
+  if (GetGraphTypeIndex(graph) != KX_TYPE_GAUGE) return write_three(graph, folder, name, width, height);
+  int failed = 0;
+  for (int look = 0; gauge_look(graph, look); ++look) {
+    char stem[256];
+    snprintf(stem, sizeof stem, "%s-gauge%d", name, look);
+    failed |= write_three(graph, folder, stem, width, height);
+  }
   return failed;
 }
 
