@@ -1,4 +1,5 @@
 // The paint that shapes and texts take from their looks: the fill, the line colour and the text colour.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -139,7 +140,9 @@ Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line) {
     return 0;
   }
   const uint16_t width = line->width ? line->width : kZeroWidthDrawnAs;
-  const double deviceWidth = vdfScaleHeight(&env, wrap16(width));
+  // No thinner than the pixel that the raster devices draw, so that hairlines show on the page too.
+  constexpr double kThinnestLine = 1;
+  const double deviceWidth = std::max(kThinnestLine, vdfScaleHeight(&env, wrap16(width)));
   applyDash(device, line->dashStyle, deviceWidth);
   device.call<&VectorDrawPrimitives::pathSetLineWidth>(deviceWidth);
   device.lineColor = colorOf(&line->color);

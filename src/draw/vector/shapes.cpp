@@ -1,5 +1,6 @@
 // Lines, rectangles, ellipses, polygons, paths and the clip rectangle.
 #include <cmath>
+#include <optional>
 
 #include "draw/generic/scratch_array.h"
 #include "draw/generic/visibility.h"
@@ -66,10 +67,27 @@ bool exceedsHalfTurn(double from, double to) {
   return truncate32(to - from + kFullTurn) % kFullTurn > kHalfTurn;
 }
 
-void emitPathArc(const VectorDevice& device, const PathArc& arc, bool reversed, bool first) {
-  if (first) {
-    const fPoint2D start = pointOnPathArc(arc, arc.startAngle);
+// Where a path's pen stands: nowhere before the first element; a close takes it back to its piece's start.
+struct PathPen {
+  std::optional<fPoint2D> at, pieceStart;
+
+  void moveTo(fPoint2D point) { at = pieceStart = point; }
+  void lineTo(fPoint2D point) {
+    if (!at) pieceStart = point;
+    at = point;
+  }
+};
+
+// An arc starts at its start angle either way round; one that starts away from the pen is joined to it by a
+// straight line, and one without a pen starts a piece there.
+void emitPathArc(const VectorDevice& device, const PathArc& arc, bool reversed, PathPen& pen) {
+  constexpr double kSamePoint = 0.001;
+  const fPoint2D start = pointOnPathArc(arc, arc.startAngle);
+  if (!pen.at) {
     device.call<&P::pathMoveTo>(start.x, start.y);
+    pen.moveTo(start);
+  } else if (std::fabs(pen.at->x - start.x) >= kSamePoint || std::fabs(pen.at->y - start.y) >= kSamePoint) {
+    device.call<&P::pathLineTo>(start.x, start.y);
   }
   // An arc runs clockwise on the device; reversed, it is the same arc traced the other way.
   const fPoint2D end = pointOnPathArc(arc, arc.endAngle);
@@ -92,23 +110,35 @@ void emitPathArc(const VectorDevice& device, const PathArc& arc, bool reversed, 
                                     true,
                                     1};
   emitArc(device, to);
+  pen.lineTo(end);
 }
 
-void emitPathElement(const VectorDevice& device, const PathElement& element, bool first) {
+void emitPathElement(const VectorDevice& device, const PathElement& element, PathPen& pen) {
   const auto& data = element.data;
+  const fPoint2D point{double(data.point.x), double(data.point.y)};
   switch (element.kind) {
-    case KX_PATH_MOVE_TO: device.call<&P::pathMoveTo>(double(data.point.x), double(data.point.y)); break;
-    case KX_PATH_LINE_TO: device.call<&P::pathLineTo>(double(data.point.x), double(data.point.y)); break;
-    case KX_PATH_ARC: emitPathArc(device, data.arc, false, first); break;
-    case KX_PATH_ARC_REVERSED: emitPathArc(device, data.arc, true, first); break;
+    case KX_PATH_MOVE_TO:
+      device.call<&P::pathMoveTo>(point.x, point.y);
+      pen.moveTo(point);
+      break;
+    case KX_PATH_LINE_TO:
+      device.call<&P::pathLineTo>(point.x, point.y);
+      pen.lineTo(point);
+      break;
+    case KX_PATH_ARC: emitPathArc(device, data.arc, false, pen); break;
+    case KX_PATH_ARC_REVERSED: emitPathArc(device, data.arc, true, pen); break;
     case KX_PATH_CURVE_TO: {
       const PathCurve& curve = data.curve;
       device.call<&P::pathBezierTo>(double(curve.end.x), double(curve.end.y), double(curve.control1.x),
                                     double(curve.control1.y), double(curve.control2.x),
                                     double(curve.control2.y));
+      pen.lineTo({double(curve.end.x), double(curve.end.y)});
       break;
     }
-    case KX_PATH_CLOSE: device.call<&P::pathCloseSubpath>(); break;
+    case KX_PATH_CLOSE:
+      device.call<&P::pathCloseSubpath>();
+      pen.at = pen.pieceStart;
+      break;
     default: break;
   }
 }
@@ -238,8 +268,8 @@ KxResult DevVec_DrawPath(DrawEnv* env, const AreaInst* area, const LineInst* lin
     applyArea(*env, device, area);
     applyLine(*env, device, line);
     device.call<&P::pathStartNew>(&device.lineColor, &device.fill);
-    const std::span<const PathElement> path = passedSpan(elements, count);
-    for (size_t i = 0; i < path.size(); ++i) emitPathElement(device, path[i], i == 0);
+    PathPen pen;
+    for (const PathElement& element : passedSpan(elements, count)) emitPathElement(device, element, pen);
     return device.call<&P::pathFinishAndPaint>(&device.lineColor, &device.fill);
   });
 }

@@ -347,6 +347,23 @@ TEST_F(VectorFixture, AZeroWidthIsDrawnAsSeventyTwoVirtualUnitsWithoutChangingTh
   EXPECT_FALSE(recorder.callsTo("pathStartNew")[0].hasFill);
 }
 
+// The raster devices draw every line at least a pixel wide, so that hairlines such as gauge bands and drop
+// lines show; a line on the page is as wide as theirs.
+TEST_F(VectorFixture, ALineIsNoThinnerThanAPixel) {
+  struct Case {
+    uint16_t width;  // Virtual units: 32766 are 480 pixels.
+    double drawn;
+  };
+  for (const Case c : {Case{1, 1}, Case{40, 1}, Case{68, 1}, Case{720, 10.5249}}) {
+    recorder.calls.clear();
+    const LineInst look = line(c.width);
+    DrawLine(env, &look, 0, 0, 16383, -16383, 3, 4, 5, nullptr, 0);
+    const auto width = recorder.callsTo("pathSetLineWidth");
+    ASSERT_EQ(width.size(), 1u);
+    EXPECT_NEAR(width[0].values[0], c.drawn, 5e-5) << c.width;
+  }
+}
+
 TEST_F(VectorFixture, ALineNeedsALookThatShows) {
   LineInst clear = line(10);
   clear.color.opacity = 0;
@@ -463,6 +480,31 @@ TEST_F(VectorFixture, APathStartsAtItsFirstArcAndNeedsEveryPathPrimitive) {
   recorder.calls.clear();
   EXPECT_EQ(DevVec_DrawPath(env, &blue, nullptr, 3, path, 1, 0, 0), E00_NOT_IMPLEMENTED);
   EXPECT_TRUE(recorder.calls.empty());
+}
+
+// A tube: its two caps are arcs, and the straight sides between them are the path's own, as on every device.
+TEST_F(VectorFixture, AnArcThatStartsAwayFromTheCurrentPointIsJoinedToItByALine) {
+  const AreaInst blue = area(0, 0, 65535);
+  PathElement path[4]{};
+  path[0].kind = KX_PATH_ARC;
+  path[0].data.arc = {{100, 100}, 20, 20, 180, 360};  // Over the top, from the left to the right.
+  path[1].kind = KX_PATH_ARC;
+  path[1].data.arc = {{100, 200}, 20, 20, 0, 180};  // Under the bottom, from the right to the left.
+  path[2].kind = KX_PATH_ARC_REVERSED;
+  path[2].data.arc = {{100, 200}, 20, 20, 180, 90};  // Back from where the last arc ended: no line.
+  path[3].kind = KX_PATH_CLOSE;
+  EXPECT_EQ(DevVec_DrawPath(env, &blue, nullptr, 4, path, 1, 0, 0), E00_OK);
+  EXPECT_THAT(recorder.paths(),
+              ElementsAre("pathMoveTo pathArcTo pathLineTo pathArcTo pathArcTo pathCloseSubpath"));
+  EXPECT_THAT(recorder.callsTo("pathMoveTo")[0].values, ElementsAre(80, 100));
+  const auto arcs = recorder.callsTo("pathArcTo");
+  const auto lines = recorder.callsTo("pathLineTo");
+  ASSERT_EQ(arcs.size(), 3u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(arcs[0].values, ElementsAre(120, 100, 20, 20, 0, 0, 1));
+  EXPECT_THAT(lines[0].values, ElementsAre(120, 200));
+  EXPECT_THAT(arcs[1].values, ElementsAre(80, 200, 20, 20, 0, 0, 1));
+  EXPECT_THAT(arcs[2].values, ElementsAre(100, 220, 20, 20, 0, 0, 0));
 }
 
 // ---- Slices ----
