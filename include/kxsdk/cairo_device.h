@@ -153,6 +153,10 @@ KX_API KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* 
  * holds glyph indices. */
 KX_API KxResult DevBmc_GetCharMetrics(DrawEnv* env, const FontInst* font, WrapInfo* info,
                                       CharMetrics* metrics);
+/** A paragraph in the box, in virtual units: at most four greedy lines of whole characters from one line
+ * below the box's top, as the raster device lays them out, with the font's shadow under them. */
+KX_API KxResult DevBmc_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst* area,
+                                const LineInst* line, const Box* box, const char* text, KX_DRAW_IDS);
 /** Draws line `line` of a split label in the text box, in the font selected last, turned about `centre` by
  * the font's angle. */
 KX_API KxResult DevBmc_DrawLabelLine(DrawEnv* env, const FontInst* font, WrapInfo* info, int32_t line,

@@ -22,6 +22,7 @@ constexpr DeviceProcs kCairoProcs{
     .drawPolygon = DevBmc_DrawPolygon,
     .drawPolyline = DevBmc_DrawPolyline,
     .drawLabel = DevBmc_DrawLabel,
+    .drawPara = DevBmc_DrawPara,
     .setAreaColors = DevBmc_SetAreaColours,
     .setLineColors = DevBmc_SetLineColours,
     .setFont = DevBmc_SetFont,

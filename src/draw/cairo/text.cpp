@@ -6,7 +6,9 @@
 
 #include "draw/cairo/device.h"
 #include "draw/generic/label_box.h"
+#include "draw/generic/paragraph.h"
 #include "draw/generic/strict_utf8.h"
+#include "draw/generic/visibility.h"
 #include "draw/generic/wrap.h"
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
@@ -474,6 +476,44 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
     }
     const LineLayout layout{*font, textBox, centre, angle, lines.size()};
     for (size_t i = 0; i < lines.size(); ++i) drawLabelLine(device, layout, lines[i], i);
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevBmc_DrawPara(DrawEnv* env, const FontInst* font, const AreaInst*, const LineInst*, const Box* box,
+                         const char* text, uint16_t object, int16_t, int16_t, const void*, uint16_t) {
+  if (!text || !*text) return E00_OK;
+  String copy;
+  text = usableText(text, copy);
+  return withCairo(env, [&](CairoDevice& device) {
+    if (!font || !box) return Result{E00_OK};
+    if (wrap16(object) < 0 || !isVisible(&font->color)) return Result{E00_OK};
+    Rect r{};
+    vSetRect(env, &r, box->left, box->top, box->right, box->bottom);
+    vdRect(env, &r);
+    KX_TRY(selectFont(env, font));
+    const Vector<ParagraphLine> lines = layOutParagraph(*env, *font, text, r.right - r.left);
+    cairo_t* cr = device.cr();
+    const auto drawLines = [&](const Point& offset) {
+      for (size_t i = 0; i < lines.size(); ++i) {
+        const Point at = paragraphLineStart(*font, r, lines[i], i, device.lineHeight);
+        const double x = at.x + offset.x, y = at.y + offset.y;
+        if (isStackedText(*font)) {
+          drawStackedText(device, *font, lines[i].text.c_str(), x, y);
+          continue;
+        }
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, lines[i].text.c_str());
+        cairo_new_path(cr);
+      }
+    };
+    if (const std::optional<Point> offset = shadowOffsetOf(*env, *font)) {
+      setShadowSource(device, *font);
+      drawLines(*offset);
+      DevBmc_SetSourceColour(cr, &font->color);
+    }
+    drawLines({0, 0});
     return Result{E00_OK};
   });
 }

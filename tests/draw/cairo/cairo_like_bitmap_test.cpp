@@ -1,6 +1,7 @@
 // The cairo device against the library's raster device: the same chart, the same elements in the same places.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -248,6 +249,50 @@ TEST_F(CairoLikeBitmap, StackedTextStandsLetterUnderLetter) {
   // Five capitals one under the other: five times as tall as one is wide, or near it.
   EXPECT_GT(c.height(), 3 * c.width());
   expectNear(c, b, 6);
+}
+
+// An annotation of a kind whose text is a paragraph, its text in blue at a size that shows.
+uint16_t annotate(GraphPtr graph, uint16_t object, uint16_t style, const char* text) {
+  const uint16_t made =
+      object == KX_OBJ_ANNOTATION_TEXT ? KX_OBJ_ANNOTATION_TEXT : KX_OBJ_ANNOTATION_TEXT_BOX;
+  const Rect box{-9000, 9000, 3000, 3000};
+  char* block = static_cast<char*>(_SDK_AllocPtr(std::strlen(text) + 1, nullptr, 0));
+  std::memcpy(block, text, std::strlen(text) + 1);
+  const uint16_t id = CreateAnode(graph, made, &box, block, nullptr, nullptr, {}, {});
+  _xFreePtr(block, nullptr, 0);
+  const auto set = [&](uint16_t code, const auto& value) {
+    return SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, made, int16_t(id), KX_ALL, code,
+                        const_cast<void*>(static_cast<const void*>(&value)));
+  };
+  if (style) {
+    EXPECT_EQ(set(style, uint16_t{1}), 1);
+  }
+  EXPECT_EQ(set(KX_ATTR_FONT_COLOR, kBlue), 1);
+  EXPECT_EQ(set(KX_ATTR_FONT_SIZE, int16_t{900}), 1);
+  return id;
+}
+
+TEST_F(CairoLikeBitmap, TheTextsOfEveryParagraphKindShow) {
+  struct Kind {
+    const char* name;
+    uint16_t object, style;
+  };
+  const Kind kinds[] = {{"plain text", KX_OBJ_ANNOTATION_TEXT, 0},
+                        {"balloon", KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_ANNOTATION_AS_BALLOON},
+                        {"list", KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_ANNOTATION_AS_BULLET_LIST},
+                        {"double box", KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_ANNOTATION_AS_DOUBLE_BOX},
+                        {"3D box", KX_OBJ_ANNOTATION_TEXT_BOX, KX_ATTR_ANNOTATION_AS_3D_BOX}};
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    Chart chart(14, {{1}});
+    chart.hideLegend();
+    annotate(chart.get(), kind.object, kind.style, "Noted here");
+    const Image bitmap = pngOn(chart.get(), KX_DEVICE_BITMAP), cairo = pngOn(chart.get(), KX_DEVICE_CAIRO);
+    const PixelBox b = near(bitmap, kBlue.argb()), c = near(cairo, kBlue.argb());
+    ASSERT_GT(b.count, 50);
+    ASSERT_GT(c.count, b.count / 2);
+    expectNear(c, b, 4);
+  }
 }
 
 }  // namespace
