@@ -151,9 +151,11 @@ Image IndexedImage::colors() const {
 
 IndexedImage makeIndexedImage(int width, int height, int colorCount, int longestRun) {
   IndexedImage image{width, height};
-  // Five bits for each channel, so that every format holds them exactly.
+  // Five bits for each channel, widened to eight by repeating the highest, so that every format holds them
+  // exactly.
+  const auto five = [](int bits) { return uint32_t(bits << 3 | bits >> 2); };
   for (int index = 0; index < colorCount; ++index) {
-    image.palette.push_back(argb(index % 32 * 8, 248 - index / 32 * 8, (index * 7 + 3) % 32 * 8));
+    image.palette.push_back(argb(five(index % 32), five(31 - index / 32), five((index * 7 + 3) % 32)));
   }
   std::minstd_rand random(width * 31 + height);
   while (std::ssize(image.indexes) < width * height) {

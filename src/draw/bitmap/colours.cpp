@@ -84,6 +84,11 @@ void applyArea(BitmapDevice& device, pxImage& canvas, const AreaInst& area) {
   device.release(device.patternTile);
   device.patternTile = std::move(tile);
   pxImageSetTile(canvas, device.patternTile.get());
+  // The pattern's two colours are the look's own.
+  if (!canvas.isTrueColor()) {
+    for (int entry = 0; entry < device.patternTile->colorsTotal; ++entry)
+      canvas.tileColorMap[entry] = resolve(canvas, device.patternTile->paletteEntry(entry));
+  }
   device.areaColor = pxTiled;
 }
 
@@ -104,12 +109,9 @@ void applyLine(DrawEnv& env, BitmapDevice& device, pxImage& canvas, const LineIn
 
 bool fillsFromBox(const AreaInst& area) { return area.pattern != 0 || effectOf(area.color); }
 
+// A shadow's colour is a look's too, and keeps its entry as the others do.
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue) {
-  const Rgba color = canvasColorOf(RGB16{red, green, blue});
-  const int r = color.red, g = color.green, b = color.blue;
-  if (const pxColor exact = pxImageColorExact(canvas, r, g, b); exact != kNoColor) return exact;
-  if (const pxColor fresh = pxImageColorAllocate(canvas, r, g, b); fresh != kNoColor) return fresh;
-  return pxImageColorClosest(canvas, r, g, b);
+  return resolve(canvas, canvasColorOf(RGB16{red, green, blue}));
 }
 
 void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off) {

@@ -3,6 +3,7 @@
 
 #include "draw/bitmap/canvas/codecs/gif.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
+#include "draw/bitmap/canvas/median_cut.h"
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/device.h"
 #include "draw/cancellation.h"
@@ -55,38 +56,11 @@ void preloadPalette(pxImage& canvas, const uint16_t* palette) {
   }
 }
 
-// The palette canvas that a GIF or BMP file takes. Invisible pixels take the transparent entry, translucent
-// ones are mixed with white.
-Owned<pxImage> paletteCanvasOf(const pxImage& canvas) {
-  Owned<pxImage> reduced = pxImageCreate(canvas.sx, canvas.sy, kPaletteMode);
-  if (!reduced) return nullptr;
-  reduced->interlace = canvas.interlace;
-  pxColor transparent = kNoColor;
-  for (int y = 0; y < canvas.sy; ++y) {
-    for (int x = 0; x < canvas.sx; ++x) {
-      const Rgba pixel = loadPixel(canvas.rgbaAt(x, y));
-      pxColor color;
-      if (pixel.transparency == kChannelMax) {
-        if (transparent == kNoColor) {
-          transparent = pxImageColorAllocate(*reduced, kPaletteBackground.red, kPaletteBackground.green,
-                                             kPaletteBackground.blue);
-          pxImageColorTransparent(*reduced, transparent);
-        }
-        color = transparent;
-      } else {
-        color =
-            pxImageColorObtain(*reduced, pxAlphaOver(makeRgba(kChannelMax, kChannelMax, kChannelMax), pixel));
-      }
-      reduced->pixels[y][x] = wrap<uint8_t>(color);
-    }
-  }
-  return reduced;
-}
-
 Result writeCanvas(const BitmapDevice& device, pxImage& canvas, IOStream* stream) {
   const auto asPalette = [&](auto write) -> Result {
     if (!canvas.isTrueColor()) return write(canvas);
-    const Owned<pxImage> reduced = paletteCanvasOf(canvas);
+    // Invisible pixels take the transparent entry, translucent ones lie over white.
+    const Owned<pxImage> reduced = pxImageReduceToPalette(canvas, canvas.lookColors);
     return reduced ? write(*reduced) : Result{E00_MEM_ERROR};
   };
   switch (device.outputFormat) {
@@ -130,8 +104,10 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
   const Rect& rect = env->destRect;
   if (rect.left != 0 || rect.top != 0 || rect.right < 0 || rect.bottom < 0) return E00_FATAL_ERROR;
   KX_TRY(checkCancelled(*env));
+  // A JPEG holds every colour, so it is drawn in every colour.
+  const bool trueColor = device->useRGBPalette || device->outputFormat == KX_OUTPUT_JPEG;
   const Owned<pxImage> canvas = pxImageCreate(int64_t{rect.right} + 1, int64_t{rect.bottom} + 1,
-                                              device->useRGBPalette ? kTrueColorMode : kPaletteMode);
+                                              trueColor ? kTrueColorMode : kPaletteMode);
   if (!canvas) return E00_MEM_ERROR;
   return drawAndWrite(*env, *device, *canvas, graph, stream, draw);
 }

@@ -110,7 +110,7 @@ Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGr
       pxAllocRows(int64_t{box.right} - box.left + 1, int64_t{box.bottom} - box.top + 1, sizeof(Rgba));
   if (!rows) return E00_MEM_ERROR;
   pxImageGradientRect(rows, 0, 0, box.right - box.left, box.bottom - box.top, preset.from, preset.to,
-                      preset.direction);
+                      preset.direction, !device.drawsTrueColor());
   gradient->rows = std::move(rows);
   gradient->shape = GradientShape::Image;
   finishGradient(device);
@@ -137,6 +137,9 @@ int32_t pxImageSetFillPattern(BitmapDevice& device, int x0, int y0, Rgba set, Rg
   if (!canvas) return E00_INVALID_PARAMETER;
   pxFillDescFree(canvas->fill);
   if (pattern == 0) return E00_INVALID_PARAMETER;
+  // The hatch's colours are the look's own, whatever took the palette before them.
+  pxImageColorResolve(*canvas, set.red, set.green, set.blue);
+  if (pattern > 0) pxImageColorResolve(*canvas, clear.red, clear.green, clear.blue);
   HatchFill& hatch = canvas->fill.hatch;
   hatch.setColor = packColor(withTransparency(set, 0));
   hatch.clearColor = packColor(withTransparency(clear, pattern < 0 ? kChannelMax : 0));

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "draw/bitmap/canvas/codecs/picture_type.h"
+#include "draw/bitmap/canvas/median_cut.h"
 #include "draw/bitmap/colours.h"
 #include "graph/picture_table.h"
 #include "kxsdk/settings.h"
@@ -31,6 +32,18 @@ Owned<pxImage> readPictureFile(const char* name, PngCanvasKind kind) {
   return isReadableFileType(type) ? readPictureToCanvas(type, source, kind) : nullptr;
 }
 
+// On a palette canvas a picture leaves entries for the looks that follow it, and takes the best colours of
+// the rest. The looks may still take the picture's entries nearest to others.
+void fitToPalette(BitmapDevice& device) {
+  constexpr int kLeastEntries = 16, kEntriesLeft = 24;
+  const pxImage* canvas = device.raster();
+  Owned<pxImage>& picture = device.pictureCanvas;
+  if (!canvas || canvas->isTrueColor() || !picture) return;
+  const int room = std::max(kPaletteSize - kEntriesLeft - canvas->colorsTotal, kLeastEntries);
+  if (!picture->isTrueColor() && picture->colorsTotal <= room) return;
+  if (Owned<pxImage> reduced = pxImageReduceToPalette(*picture, {}, room)) picture = std::move(reduced);
+}
+
 Owned<pxImage> readStoredPicture(const PictureEntry& entry, PngCanvasKind kind) {
   if (entry.data.empty()) return nullptr;
   return readPictureToCanvas(pictureTypeOf(entry), sourceOf(entry), kind);
@@ -51,6 +64,7 @@ Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const 
   device.pictureCanvas = entry ? readStoredPicture(*entry, kind) : readPictureFile(name, kind);
   device.pictureName = wanted;
   if (!device.pictureCanvas) device.failedPictures.emplace_back(wanted);
+  fitToPalette(device);
   return E00_OK;
 }
 

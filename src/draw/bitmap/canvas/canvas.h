@@ -21,6 +21,8 @@ inline constexpr int kTrueColorMode = 2;
 
 inline constexpr int kPaletteSize = 256;
 inline constexpr int kTrueColorTotal = -256;
+// Entries that mixed colours and pictures leave to the colours of looks.
+inline constexpr int kEntriesKeptForLooks = 64;
 
 // From the palette indexes of one canvas to the colours of another; kNoColor where not yet known.
 struct ColorMap : std::array<pxColor, kPaletteSize> {
@@ -40,8 +42,13 @@ struct pxImage {
   int32_t colorsTotal = 0;  // entries handed out so far, or kTrueColorTotal
   std::array<uint8_t, kPaletteSize> red{}, green{}, blue{};
   std::array<bool, kPaletteSize> open{};  // true while the entry is free
-  Vector<uint32_t> obtainedColors;        // what pxImageColorObtain remembers
-  pxColor transparent = kNoColor;         // honoured by the copies and the encoders
+  // Entries that the colour of a look holds: a mixed colour never takes them from it.
+  std::array<bool, kPaletteSize> pinned{};
+  uint32_t reassignments = 0;  // how often an entry of a mixed colour was given to a look
+  // On a true-colour canvas, the colours that looks named, up to one more than a palette holds.
+  Vector<uint32_t> lookColors;
+  Vector<uint32_t> obtainedColors;  // what pxImageColorObtain remembers
+  pxColor transparent = kNoColor;   // honoured by the copies and the encoders
   int32_t interlace = 0;
 
   const pxImage* brush = nullptr;
@@ -92,15 +99,16 @@ Owned<pxImage> pxImageCreateFromRows(int64_t sx, int64_t sy, int mode, uint8_t* 
 void pxImageDestroy(pxImage* im) noexcept;
 
 // On a true-colour canvas the next five all answer the packed colour.
-// A free entry, or kNoColor when the palette is full.
+// A free entry, kept for its colour, or kNoColor when the palette is full.
 pxColor pxImageColorAllocate(pxImage& im, int r, int g, int b);
 // The first entry with these channels, or kNoColor.
 pxColor pxImageColorExact(const pxImage& im, int r, int g, int b);
 // The nearest entry, or kNoColor when none is in use.
 pxColor pxImageColorClosest(const pxImage& im, int r, int g, int b);
-// Exact, else new, else nearest; never the transparent entry.
+// The entry of a look's colour: exact, else new, else one that a mixed colour held, whose pixels then take
+// the entry nearest that colour; the nearest only when looks hold every entry. Never the transparent entry.
 pxColor pxImageColorResolve(pxImage& im, int r, int g, int b);
-// Exact, else new, else nearest; quick enough to call for every pixel.
+// Exact, else new, else nearest; never the transparent entry; quick enough to call for every pixel.
 pxColor pxImageColorObtain(pxImage& im, int r, int g, int b);
 inline pxColor pxImageColorObtain(pxImage& im, Rgba color) {
   return pxImageColorObtain(im, color.red, color.green, color.blue);

@@ -52,6 +52,12 @@ void drawAcross(pxImage& im, ScanAxis axis, int line, int from, int to, pxColor 
 
 int64_t stepsBetween(int first, int last) { return std::max<int64_t>(int64_t{last} - first, 1); }
 
+// For a palette: the middle line of the n / 32 lines around line k, which all take its colour.
+int64_t middleOfStep(int64_t k, int64_t n) {
+  const int64_t held = n / kPaletteSteps;
+  return held > 1 ? std::min(k / held * held + held / 2, n) : k;
+}
+
 }  // namespace
 
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle) {
@@ -67,19 +73,21 @@ void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 
   }
 }
 
-void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,
-                         int direction) {
+void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to, int direction,
+                         bool stepped) {
   if (x1 > x2 || y1 > y2) return;
   const Ramp ramp(from, to, GetGradientAngle(direction));
   const size_t offset = x1 * sizeof(Rgba);
   const int width = x2 - x1 + 1;
+  const auto colorAt = [&](int64_t k, int64_t n) {
+    return ramp.truncatedAt(stepped ? middleOfStep(k, n) : k, n);
+  };
   for (int y = y1; y <= y2; ++y) {
     uint8_t* row = rows[y] + offset;
     if (ramp.axis == ScanAxis::Rows) {
-      fillPixels(row, width, ramp.truncatedAt(y - y1, stepsBetween(y1, y2)));
+      fillPixels(row, width, colorAt(y - y1, stepsBetween(y1, y2)));
     } else if (y == y1) {
-      for (int k = 0; k < width; ++k)
-        storePixel(row + k * sizeof(Rgba), ramp.truncatedAt(k, stepsBetween(x1, x2)));
+      for (int k = 0; k < width; ++k) storePixel(row + k * sizeof(Rgba), colorAt(k, stepsBetween(x1, x2)));
     } else {
       std::memcpy(row, rows[y1] + offset, width * sizeof(Rgba));
     }

@@ -29,7 +29,7 @@ int paletteLevel(const FT_Bitmap& bitmap, int row, int column) {
 
 // Mixed colours of a palette canvas, kept while its palette stays as it is.
 pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor color) {
-  if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_) {
+  if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_ || canvas.reassignments != reassignments_) {
     mixes_.clear();
     canvas_ = &canvas;
   }
@@ -41,10 +41,11 @@ pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor
   } else {
     const Rgba text = canvas.paletteEntry(color), under = canvas.paletteEntry(background);
     const auto mix = [level](int own, int old) { return (level * own + (8 - level) * old) / 8; };
-    mixed = pxImageColorResolve(canvas, mix(text.red, under.red), mix(text.green, under.green),
-                                mix(text.blue, under.blue));
+    mixed = obtainMixedColor(
+        canvas, makeRgba(mix(text.red, under.red), mix(text.green, under.green), mix(text.blue, under.blue)));
   }
   colorsTotal_ = canvas.colorsTotal;
+  reassignments_ = canvas.reassignments;
   mixes_.emplace(key, mixed);
   return mixed;
 }

@@ -36,6 +36,7 @@ class TweenColors {
  private:
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
+  uint32_t reassignments_ = 0;
   HashMap<uint64_t, pxColor> mixes_;
 };
 

@@ -80,13 +80,14 @@ void unpackIndexes(const uint8_t* packed, int bitCount, int64_t width, uint8_t* 
   }
 }
 
-// Five bits for each channel, red in the highest.
+// Five bits for each channel, red in the highest. The high bits repeat below, so that 31 stands for 255.
 void unpackHighColors(const uint8_t* packed, int64_t width, uint8_t* target) {
-  constexpr int kChannelBits = 5;
+  constexpr int kChannelBits = 5, kChannelMask = (1 << kChannelBits) - 1;
   for (; width > 0; --width, packed += 2, target += kRgbaBytes) {
     const int word = packed[0] | packed[1] << 8;
     for (int channel = 0; channel < kRgbBytes; ++channel) {
-      target[channel] = wrap<uint8_t>(word >> (2 - channel) * kChannelBits << (8 - kChannelBits));
+      const int value = word >> (2 - channel) * kChannelBits & kChannelMask;
+      target[channel] = wrap<uint8_t>(value << (8 - kChannelBits) | value >> (2 * kChannelBits - 8));
     }
   }
 }

@@ -19,8 +19,11 @@ static_assert(sizeof(MapEntry) == kRgbBytes);
 using ColorTable = std::array<MapEntry, kMaxColors>;
 using SubBlock = std::array<uint8_t, kMaxSubBlockSize>;
 
-// An image as the file has it, its pixels still compressed.
+// An image as the file has it, its pixels still compressed, and the logical screen it lies on.
 struct GifImage {
+  int32_t screenWidth = 0, screenHeight = 0;
+  uint8_t background = 0;  // the screen's colour where the image does not reach
+  int32_t left = 0, top = 0;
   int32_t width = 0;
   int32_t height = 0;
   bool interlaced = false;
@@ -28,6 +31,13 @@ struct GifImage {
   ColorTable colors{};
   uint8_t codeSize = 0;
   Vector<uint8_t> codes;
+
+  // The picture is the screen, widened to whatever part of the image lies beyond it.
+  int32_t pictureWidth() const { return std::max(screenWidth, left + width); }
+  int32_t pictureHeight() const { return std::max(screenHeight, top + height); }
+  bool coversPicture() const { return width == pictureWidth() && height == pictureHeight(); }
+  // An image with a transparent index leaves the rest of the screen transparent.
+  uint8_t outsideIndex() const { return transparent != kNoColor ? uint8_t(transparent) : background; }
 };
 
 // Reads the map that the flags of a screen or an image announce, if they do.
@@ -58,7 +68,7 @@ bool DoExtension(PictureSource& source, int32_t& transparent) {
 
 Result readScreen(PictureSource& source, GifImage& image) {
   constexpr int kScreenSize = 7;
-  constexpr int kFlagsOffset = 4;
+  constexpr int kFlagsOffset = 4, kBackgroundOffset = 5;
   char letters[kSignature87.size()];
   if (!readExactly(source, letters, sizeof letters)) return E00_NO_DATA;
   const std::string_view signature(letters, sizeof letters);
@@ -66,6 +76,9 @@ Result readScreen(PictureSource& source, GifImage& image) {
   const bool good = (signature == kSignature87 || signature == kSignature89) &&
                     readExactly(source, screen, kScreenSize) &&
                     ReadColorMap(source, screen[kFlagsOffset], image.colors);
+  image.screenWidth = screen[0] | screen[1] << 8;
+  image.screenHeight = screen[2] | screen[3] << 8;
+  image.background = screen[kBackgroundOffset];
   return good ? E00_OK : kBadFile;
 }
 
@@ -78,13 +91,16 @@ bool skipToImage(PictureSource& source, GifImage& image) {
 }
 
 bool readImageDescriptor(PictureSource& source, GifImage& image) {
-  uint32_t position = 0;
+  uint16_t left = 0, top = 0;
   uint16_t width = 0;
   uint16_t height = 0;
   uint8_t flags = 0;
-  const bool whole = ReadSource32(source, position, ByteOrder::LittleEndian) &&
+  const bool whole = ReadSource16(source, left, ByteOrder::LittleEndian) &&
+                     ReadSource16(source, top, ByteOrder::LittleEndian) &&
                      ReadSource16(source, width, ByteOrder::LittleEndian) &&
                      ReadSource16(source, height, ByteOrder::LittleEndian) && ReadSourceByte(source, flags);
+  image.left = left;
+  image.top = top;
   image.width = width;
   image.height = height;
   image.interlaced = flags & kInterlaced;
@@ -106,7 +122,7 @@ Result readFirstImage(PictureSource& source, GifImage& image) {
   constexpr int kMostPixelsPerByte = kCodeCount * 8 / kMaxCodeBits;
   KX_TRY(readScreen(source, image));
   if (!skipToImage(source, image) || !readImageDescriptor(source, image)) return kBadFile;
-  const PictureSize size{image.width, image.height};
+  const PictureSize size{image.pictureWidth(), image.pictureHeight()};
   if (!size.fitsInMemory(1)) return E00_MEM_ERROR;
   if (!readCodes(source, image)) return kBadFile;
   return size.isBackedBy(std::ssize(image.codes), kMostPixelsPerByte) ? E00_OK : E00_MEM_ERROR;
@@ -129,8 +145,13 @@ void ReadImage(const GifImage& image, pxImage& canvas) {
     canvas.green[index] = image.colors[index].green;
     canvas.blue[index] = image.colors[index].blue;
   }
-  decodeRows(image, [&canvas](int32_t y, std::span<const uint8_t> indexes) {
-    std::copy(indexes.begin(), indexes.end(), canvas.pixels[y]);
+  if (!image.coversPicture()) {
+    const uint8_t outside = image.outsideIndex();
+    for (int32_t y = 0; y < canvas.sy; ++y) std::fill_n(canvas.pixels[y], canvas.sx, outside);
+    canvas.open[outside] = false;
+  }
+  decodeRows(image, [&](int32_t y, std::span<const uint8_t> indexes) {
+    std::copy(indexes.begin(), indexes.end(), canvas.pixels[image.top + y] + image.left);
     for (const uint8_t index : indexes) canvas.open[index] = false;
   });
   canvas.colorsTotal = kMaxColors;
@@ -141,14 +162,23 @@ void ReadImage(const GifImage& image, pxImage& canvas) {
 
 void ReadImageToDib(const GifImage& image, const PictureDib& dib) {
   constexpr MapEntry kWhite{255, 255, 255};
-  decodeRows(image, [&](int32_t y, std::span<const uint8_t> indexes) {
-    uint8_t* target = dib.row(y);
-    for (const uint8_t index : indexes) {
-      const MapEntry color = index == image.transparent ? kWhite : image.colors[index];
-      *target++ = color.blue;
-      *target++ = color.green;
-      *target++ = color.red;
+  const auto colorOf = [&](uint8_t index) {
+    return index == image.transparent ? kWhite : image.colors[index];
+  };
+  const auto put = [](uint8_t*& target, MapEntry color) {
+    *target++ = color.blue;
+    *target++ = color.green;
+    *target++ = color.red;
+  };
+  if (!image.coversPicture()) {
+    for (int32_t y = 0; y < image.pictureHeight(); ++y) {
+      uint8_t* target = dib.row(y);
+      for (int32_t x = 0; x < image.pictureWidth(); ++x) put(target, colorOf(image.outsideIndex()));
     }
+  }
+  decodeRows(image, [&](int32_t y, std::span<const uint8_t> indexes) {
+    uint8_t* target = dib.row(image.top + y) + ptrdiff_t{kRgbBytes} * image.left;
+    for (const uint8_t index : indexes) put(target, colorOf(index));
   });
 }
 
@@ -157,7 +187,7 @@ void ReadImageToDib(const GifImage& image, const PictureDib& dib) {
 Owned<pxImage> pxImageCreateFromGifSource(PictureSource source) try {
   GifImage image;
   if (readFirstImage(source, image) != E00_OK) return nullptr;
-  Owned<pxImage> canvas = pxImageCreate(image.width, image.height, kPaletteMode);
+  Owned<pxImage> canvas = pxImageCreate(image.pictureWidth(), image.pictureHeight(), kPaletteMode);
   if (canvas) ReadImage(image, *canvas);
   return canvas;
 } catch (const std::bad_alloc&) {
@@ -168,7 +198,7 @@ Result GifToDib(PictureDib& dib, PictureSource source) try {
   dib = {};
   GifImage image;
   KX_TRY(readFirstImage(source, image));
-  KX_TRY(AllocPictureDib(dib, image.width, image.height, {}));
+  KX_TRY(AllocPictureDib(dib, image.pictureWidth(), image.pictureHeight(), {}));
   ReadImageToDib(image, dib);
   return E00_OK;
 } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "draw/bitmap/canvas/codecs/png_codec.h"
 #include "draw/bitmap/canvas/codecs/png_recovery.h"
 #include "draw/bitmap/canvas/copy.h"
+#include "draw/bitmap/canvas/median_cut.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -142,14 +143,12 @@ Owned<pxImage> readCanvas(PngReader& reader, RowForm form) {
   return canvas;
 }
 
+// The picture's colours as its own, opaque.
 Owned<pxImage> reducedToPalette(pxImage& trueColor) {
-  // Invisible white packs to kNoColor, which the copy would skip.
   for (int32_t y = 0; y < trueColor.sy; ++y) {
     for (int32_t x = 0; x < trueColor.sx; ++x) trueColor.rgbaAt(x, y)[offsetof(Rgba, transparency)] = 0;
   }
-  Owned<pxImage> canvas = pxImageCreate(trueColor.sx, trueColor.sy, kPaletteMode);
-  if (canvas) pxImageCopy(*canvas, trueColor, 0, 0, 0, 0, trueColor.sx, trueColor.sy);
-  return canvas;
+  return pxImageReduceToPalette(trueColor, {});
 }
 
 }  // namespace

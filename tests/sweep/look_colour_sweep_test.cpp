@@ -1,0 +1,153 @@
+// The gallery's charts and every variant of the catalogue, in the gallery's house style, on a plain, a
+// gradient and a picture page: each 256-colour export, and the GIF and BMP of a true-colour device, shows
+// every colour of the house style exactly where the true-colour export shows it, and stays close to it
+// everywhere else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw/bitmap/look_colours.h"
+#include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
+#include "support/scratch_folder.h"
+
+extern "C" {
+#include "gallery.h"
+#include "house_style.h"
+}
+
+namespace kx::test {
+namespace {
+
+constexpr uint16_t kSweepWidth = 320, kSweepHeight = 240;
+// Under the address sanitiser, which draws some ten times slower, every fourth variant of the catalogue.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int16_t kVariantStep = 4;
+#else
+constexpr int16_t kVariantStep = 1;
+#endif
+constexpr double kLeastPsnr = 35;
+
+struct Row {
+  std::string name;
+  const GallerySheet* sheet;
+  int16_t variant;
+};
+
+std::vector<Row> rows() {
+  std::vector<Row> all = {
+      {"gallery bars", &kRevenueByRegion, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
+      {"gallery pie", &kHouseholdBudget, KX_VARIANT_PIE},
+      {"gallery gauge", &kPlantLoad, KX_VARIANT_GAUGE},
+      {"gallery spectral", &kMachineLoad, KX_VARIANT_SPECTRAL},
+      {"gallery surface", gallery_hill(), KX_VARIANT_3D_SURFACE},
+      {"gallery table", &kRevenueByRegion, KX_VARIANT_TABLE},
+      {"gallery pies", &kRevenueByRegion, KX_VARIANT_MULTIPLE_PIES},
+      {"gallery depth bars", &kRevenueByRegion, KX_VARIANT_3D_RISER_BARS},
+  };
+  for (int16_t variant = 0; variant < KX_VARIANT_COUNT; variant += kVariantStep)
+    all.push_back({kx_GetGraphTypeName(variant), &kRevenueByRegion, variant});
+  return all;
+}
+
+// A photo of a night sky over a hill: smooth shades with a little grain, and white stars.
+const std::string& photoPath() {
+  static const ScratchFolder folder;
+  static const std::string path = [] {
+    std::minstd_rand random(3);
+    const Image photo = makeImage(160, 120, [&](int x, int y) {
+      const auto grainy = [&](int base) {
+        return uint32_t(std::clamp(base + int(random() % 9) - 4, 0, 255));
+      };
+      const double hill = 80 + 20 * std::sin(x / 17.0);
+      if (y > hill) return argb(grainy(30 + x / 4), grainy(90 + (y - 80)), grainy(40));
+      if ((x * 7 + y * 13) % 97 == 0) return argb(255, 255, 255);
+      return argb(grainy(20 + y / 2), grainy(30 + y), grainy(90 + x / 2));
+    });
+    const Bytes jpeg = encodeJpeg(photo);
+    folder.write("photo.jpg", {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()});
+    return folder.path("photo.jpg");
+  }();
+  return path;
+}
+
+// The colours that the house style names.
+std::vector<Argb> houseColors() {
+  std::vector<Argb> colors = {argb(255, 255, 255), argb(0x40, 0x40, 0x40), argb(0xDC, 0xDC, 0xDC)};
+  for (const auto& rgb : kHousePalette) colors.push_back(argb(rgb[0] >> 8, rgb[1] >> 8, rgb[2] >> 8));
+  return colors;
+}
+
+struct Worst {
+  double psnr = 99;
+  std::string chart;
+};
+std::map<std::string, Worst>& worstByFormat() {
+  static std::map<std::string, Worst> worst;
+  return worst;
+}
+
+class LookColourSweep : public ::testing::TestWithParam<std::tuple<size_t, Page>> {
+ protected:
+  static void SetUpTestSuite() {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  static void TearDownTestSuite() {
+    for (const auto& [format, worst] : worstByFormat())
+      std::printf("worst %s: %.1f dB, %s\n", format.c_str(), worst.psnr, worst.chart.c_str());
+    FiniQRVLIB();
+  }
+};
+
+TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
+  const auto [index, page] = GetParam();
+  const Row row = rows()[index];
+  const GraphPtr graph = gallery_graph(row.sheet, row.variant);
+  ASSERT_NE(graph, nullptr);
+  setPage(graph, page, photoPath());
+  ASSERT_EQ(gallery_lay_out(graph), 0);
+  const Image reference = exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight);
+  ASSERT_EQ(reference.pixels.size(), size_t{kSweepWidth} * kSweepHeight);
+  const std::vector<Argb> looks = houseColors();
+  const char* pages[] = {"plain", "gradient", "picture"};
+  const std::string chart = row.name + ", " + pages[int(page)] + " page";
+  for (const Format format : kPaletteFormats) {
+    if (format == Format::jpeg || format == Format::devicePng) continue;
+    SCOPED_TRACE(nameOf(format));
+    const Image image = exportedImage(graph, format, kSweepWidth, kSweepHeight);
+    ASSERT_EQ(image.pixels.size(), reference.pixels.size());
+    int wrong = 0;
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+      const Argb wanted = shown(reference.pixels[i]);
+      if (std::ranges::find(looks, wanted) != looks.end() && shown(image.pixels[i]) != wanted) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "look-coloured pixels that lost their colour";
+    const double figure = psnr(image, reference);
+    EXPECT_GE(figure, kLeastPsnr);
+    Worst& worst = worstByFormat()[nameOf(format)];
+    if (figure < worst.psnr) worst = {figure, chart};
+  }
+  FreeGraphPtr(graph);
+}
+
+std::string rowName(const ::testing::TestParamInfo<std::tuple<size_t, Page>>& info) {
+  const char* pages[] = {"Plain", "Gradient", "Picture"};
+  std::string name = rows()[std::get<0>(info.param)].name + pages[int(std::get<1>(info.param))];
+  std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+  return name + std::to_string(std::get<0>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, LookColourSweep,
+                         ::testing::Combine(::testing::Range<size_t>(0, rows().size()),
+                                            ::testing::Values(Page::plain, Page::gradient, Page::picture)),
+                         rowName);
+
+}  // namespace
+}  // namespace kx::test
