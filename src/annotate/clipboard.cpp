@@ -14,6 +14,7 @@
 #include "annotate/geometry.h"
 #include "annotate/moving.h"
 #include "annotate/nodes.h"
+#include "graph/device_binding.h"
 #include "graph/selection/sel_list.h"
 #include "kxsdk/annotation_tools.h"
 #include "kxsdk/draw_env.h"
@@ -468,6 +469,7 @@ void* PackSelectedAnodes(GraphPtr graph, const SelList* list, uint16_t) try {
 
 int16_t UnpackAndSelectAnodes(DrawEnv* env, GraphPtr graph, SelList* list, const void* buffer,
                               int16_t placement) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
   if (!graph || !buffer) return 0;
   const auto* bytes = static_cast<const std::byte*>(buffer);
   int16_t count = 0;
@@ -499,6 +501,7 @@ int16_t UnpackAndSelectAnodes(DrawEnv* env, GraphPtr graph, SelList* list, const
 }
 
 int16_t Duplicate(DrawEnv* env, GraphPtr graph, SelList* list) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
   // Copied from the living annotations, so that nothing a buffer leaves out is lost.
   Vector<anode*> annotations;
   if (!selectedAnnotations(graph, list, annotations) || annotations.empty()) return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "draw/label_placement.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/highlights/highlights.h"
 #include "kxsdk/box_constraints.h"
@@ -436,6 +437,7 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
                         int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
                         int16_t linesPerLabel, DataAccessor*, int16_t, int16_t, int16_t categoryLabels) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!env || !graph || !font || !axis || !labelBox) return E00_INVALID_NULL_ARG;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;

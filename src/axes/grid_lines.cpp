@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
@@ -128,6 +129,7 @@ const char* GetMinorLogStr(const AxisRecord* axis) {
 
 KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
                         int32_t orientation) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (!(axis->wFlags & kShowAxisLine)) return E00_OK;

@@ -14,6 +14,7 @@
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "draw/label_placement.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
@@ -687,6 +688,7 @@ using namespace kx;
 
 KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                            Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   const AlongAcross map = AlongAcross::of(orientation);
   const Box box = *plotBox;

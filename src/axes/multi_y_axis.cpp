@@ -1,4 +1,5 @@
 // The lines between the bands of a plot that several value axes share.
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
@@ -28,6 +29,7 @@ constexpr Divider kDividers[] = {
 using namespace kx;
 
 KxResult DoMultiYOrdAxis(DrawEnv* env, GraphPtr graph, Box* plotBox, uint32_t orientation) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !plotBox) return E00_INVALID_NULL_ARG;
   const Box& box = *plotBox;
   KxResult r = E00_OK;

@@ -3,6 +3,7 @@
 
 #include "axes/along_across.h"
 #include "axes/quality_axis.h"
+#include "graph/device_binding.h"
 #include "graph/frame_inset.h"
 #include "graph/graph.h"
 #include "kxsdk/draw_env.h"
@@ -68,6 +69,7 @@ using namespace kx;
 
 KxResult DrawQualityFrame(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation, uint16_t side,
                           AxisQuality* quality, uint16_t) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !axis || !quality) return E00_INVALID_NULL_ARG;
   AxisQuality& q = *quality;
   settleQualityDefaults(q, *axis);

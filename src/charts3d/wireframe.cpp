@@ -8,6 +8,7 @@
 
 #include "charts3d/auto_fit.h"
 #include "charts3d/transform.h"
+#include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -125,6 +126,7 @@ uint16_t ClearWireframe(GraphPtr graph) {
 }
 
 KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_OK;
   View3D& view = graph->look.view3D;
   WireframeState& wireframe = graph->work.wireframe;

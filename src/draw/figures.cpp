@@ -7,6 +7,7 @@
 #include "draw/dispatch.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/label_placement.h"
+#include "graph/device_binding.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/figures.h"
@@ -105,10 +106,11 @@ KxResult DrawArrowHead(DrawEnv* env, const LineInst* line, int16_t x0, int16_t y
   return E00_OK;
 }
 
-KxResult DrawTBox(DrawEnv* env, GraphPtr, const AreaInst*, const LineInst*, const FontInst* font,
+KxResult DrawTBox(DrawEnv* env, GraphPtr graph, const AreaInst*, const LineInst*, const FontInst* font,
                   int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t,
                   const char* text, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t object, int16_t series,
                   int16_t group) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
   if (!env) return E00_OK;
   Box box{left, top, right, bottom};
   FitBoxHeightToText(env, font, text, &box);
@@ -201,6 +203,7 @@ KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const Li
                     int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text,
                     int16_t margin, uint16_t, int16_t markerPercent, int16_t gap, uint16_t markerShape,
                     KX_DRAW_IDS) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
   if (!env || !font) return E00_OK;
   // Every percentage from 0 up gives markers as high as the font.
   const int percent = std::clamp(markerPercent + 512, 0, 100);

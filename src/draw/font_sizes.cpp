@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "draw/env.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
 #include "kxsdk/drawing.h"
@@ -91,12 +92,14 @@ int16_t LineMapVirtualToPoint(GraphPtr graph, LineInst* line, void* env, uint16_
 }
 
 KxResult ConvertPointSizesToVirtual(GraphPtr graph, DrawEnv* env) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   WalkFonts(graph, FontMapPointToVirtual, env);
   WalkLines(graph, LineMapPointToVirtual, env);
   return E00_OK;
 }
 
 KxResult ConvertVirtualSizesToPoint(GraphPtr graph, DrawEnv* env) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   WalkFonts(graph, FontMapVirtualToPoint, env);
   WalkLines(graph, LineMapVirtualToPoint, env);
   return E00_OK;

@@ -1,5 +1,6 @@
 // Exports and runs that make a bitmap device of their own for the length of one call.
 #include "draw/env.h"
+#include "graph/device_binding.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/device.h"
 #include "kxsdk/exports.h"
@@ -81,10 +82,11 @@ BitmapDevice runOffScreen(GraphPtr graph, uint16_t width, uint16_t height, Resul
   BitmapDevice device(graph ? DevBmp_AllocDevice() : nullptr);
   failure = graph ? E00_MEM_ERROR : E00_INVALID_NULL_ARG;
   if (!device) return nullptr;
-  DESetGraphData(device.get(), graph);
   failure = DevBmp_SetSize(device.get(), width, height);
   if (failure != E00_OK) return nullptr;
   DESetDrawMode(device.get(), KX_MODE_DETECT);
+  // The device that the caller keeps holds the graph no longer.
+  const DeviceBinding binding(device.get(), graph, KX_LAYER_GRAPH);
   DevBmp_DrawBegin(device.get());
   run(device.get());
   DevBmp_DrawEnd(device.get());

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "draw/text_sizes.h"
+#include "graph/device_binding.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
@@ -87,6 +88,7 @@ Result DrawAnnotationLayer(DrawEnv* env, Graph* graph) {
 
 KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                       uint16_t drawAnnotations) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   const kx::RefusalWatch memory;
   return memory.answer(
@@ -97,6 +99,7 @@ KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t
 
 KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                         uint16_t drawAnnotations) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   uint16_t mode = KX_MODE_DRAW_AND_DETECT;
   DEGetDrawMode(env, &mode);

@@ -11,6 +11,7 @@
 #include "axes/level_axis.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -560,6 +561,7 @@ using namespace kx;
 
 void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, uint16_t* width,
                               int16_t* height, int16_t useGiven, uint16_t wrap) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env || !acc || !width || !height) return;
   const uint32_t limit = useGiven ? *width : uint32_t(std::max<int>(0, vdScaleWidth(env, 15000)));
   const Size32 most = measureGroupLabels(env, *acc, graph->look.fonts.fntCategoryLabel, limit, wrap != 0,
@@ -569,5 +571,6 @@ void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, u
 }
 
 void SetMDLevelFontSizes(DrawEnv* env, GraphPtr graph, uint16_t size) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (graph) setLevelFontSizes(*graph, env, size);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "graph/device_binding.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -203,6 +204,7 @@ LayoutState placementState(DrawEnv* env, Graph& graph, DataAccessor* accessor) {
 using namespace kx;
 
 KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   LayoutState state = placementState(env, *graph, accessor);
   return placeLegend(state, side);
@@ -211,6 +213,7 @@ KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 }
 
 void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return;
   Graph& g = *graph;
   DESetGraphData(env, graph);

@@ -7,6 +7,7 @@
 
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
+#include "graph/device_binding.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -278,6 +279,7 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
 using namespace kx;
 
 KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   return placeDefaultElements(env, *graph, flags, legendSide, false);
 }

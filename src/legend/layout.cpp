@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draw/cancellation.h"
+#include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -387,6 +388,7 @@ void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info) {
 using namespace kx;
 
 KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, LegendInfo* info) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !info) return E00_OK;
   Box& box = graph->look.legend.boxLegend;
   uint32_t w = 0, h = 0;
@@ -421,6 +423,7 @@ KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int16_t* cellWidth,
                                     int16_t* cellHeight, int16_t* marginWidth, int16_t* marginHeight,
                                     Point* origin) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !box || !cellWidth || !cellHeight || !marginWidth || !marginHeight || !origin)
     return E00_INVALID_NULL_ARG;
   Graph& g = *graph;

@@ -154,7 +154,8 @@ TEST(DrawTheGraph, WithoutTheGraphLayerEmptiesItsListOnlyWhenAsked) {
   EXPECT_NE(graph->editing.detLists[KX_LAYER_GRAPH], nullptr) << "a draw-only device";
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 0, 0, 0), E00_OK);
   EXPECT_EQ(graph->editing.detLists[KX_LAYER_GRAPH], nullptr);
-  EXPECT_EQ(device.env->detListSlot, &graph->editing.detLists[KX_LAYER_GRAPH]);
+  // The device holds none of the graph's lists beyond the drawing.
+  EXPECT_EQ(device.env->detListSlot, nullptr);
 }
 
 // Gradients turn with a chart that has changed orientation since the switch was set.

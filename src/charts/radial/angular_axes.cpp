@@ -11,6 +11,7 @@
 #include "data/access/accessor.h"
 #include "draw/env.h"
 #include "draw/label_size.h"
+#include "graph/device_binding.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/device_procs.h"
@@ -185,6 +186,7 @@ using namespace kx;
 
 KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                           AxisRecord* /*valueAxis*/, uint32_t which) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
   const ScopedValue keepLayout(axis->nLabelLayout);
   const int n = AccGroupsCount(*accessor);
@@ -220,6 +222,7 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
 
 uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                              AxisRecord* /*unused*/, uint32_t which) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
   const int n = AccGroupsCount(*accessor);
   if (n < 1) return E00_OK;
@@ -254,6 +257,7 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
 
 KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                           AxisDataRecord* data) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !data) return E00_INVALID_NULL_ARG;
   LabelList list(BuildNumScaleLabels(graph, accessor, axis, kTurn, data->bLogScale, data->nLabelFormat,
                                      &data->labelFormat));
@@ -295,6 +299,7 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
 KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                           int16_t /*unused*/, uint16_t polygon, double value, LineInst* line,
                           uint16_t objectId) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !line) return E00_INVALID_NULL_ARG;
   constexpr double kLength = 20000;
   int16_t position = 0;

@@ -6,6 +6,7 @@
 #include "data/access/accessor.h"
 #include "draw/draw.h"
 #include "draw/label_size.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/objects.h"
@@ -18,6 +19,7 @@ KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback) {
 
 KxResult DoAlerts(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
                   AxisSpace** axes) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !graph->alerts.callback || !env || !accessor || !position || !axes) return E00_OK;
   Graph& g = *graph;

@@ -13,6 +13,7 @@
 #include "charts/series/user_marks.h"
 #include "draw/env.h"
 #include "draw/label_size.h"
+#include "graph/device_binding.h"
 #include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -470,6 +471,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
 
 void DoDataLabelsSpecial(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
                          AxisSpace** axes, void*, uint16_t seriesCount) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !env || !accessor || !position || !axes) return;
   FontInst& font = graph->look.fonts.fntDataText;

@@ -7,6 +7,7 @@
 #include "charts/series/curves.h"
 #include "charts/series/series_passes.h"
 #include "charts/series/trend_sampler.h"
+#include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/objects.h"
 #include "runtime/memory.h"
@@ -126,6 +127,7 @@ uint16_t IsPointInBox(const Box* box, int16_t x, int16_t y) {
 KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
                KxItemPosProc position, AxisSpace* space, uint32_t direction, int16_t steps,
                uint16_t slot) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !env || !accessor || !position || !space) return E00_INVALID_NULL_ARG;
   if (steps < 2 || steps > kMaxSteps) steps = kMaxSteps;

@@ -4,6 +4,7 @@
 #include "axes/numeric_scale.h"
 #include "charts/series/series_passes.h"
 #include "charts/special/special_frame.h"
+#include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -98,6 +99,7 @@ using namespace kx;
 
 KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                   int16_t right, int16_t bottom, uint16_t upright) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   // The sideways bubble chart is not drawn.
   if (upright == 0) return E00_NOT_IMPLEMENTED;
   return DrawPointChartEntry(env, graph, accessor, Box{left, top, right, bottom}, kUpright, kBubble);

@@ -8,6 +8,7 @@
 #include "charts/special/depth_order.h"
 #include "charts/special/special_frame.h"
 #include "data/access/look_arrays.h"
+#include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/depth.h"
@@ -198,6 +199,7 @@ int16_t GANTT_GetDTXTPos(GraphPtr graph, DataAccessor* accessor, AxisSpace* spac
 // The side-by-side riser layout stays in the graph.
 KxResult Gantt2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                  int16_t right, int16_t bottom) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;

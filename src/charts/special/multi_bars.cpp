@@ -4,6 +4,7 @@
 #include "charts/category/category_series.h"
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -74,6 +75,7 @@ using namespace kx;
 // column count stays in the look.
 KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                      int16_t right, int16_t bottom, uint16_t) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;

@@ -12,6 +12,7 @@
 #include "charts/series/series_passes.h"
 #include "charts/special/stock.h"
 #include "draw/draw.h"
+#include "graph/device_binding.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
@@ -319,6 +320,7 @@ using namespace kx;
 
 KxResult StockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                   int16_t right, int16_t bottom) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Stock s{env,
           *graph,

@@ -11,6 +11,7 @@
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/env.h"
+#include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -496,6 +497,7 @@ int16_t GetTableCellData(DataAccessor* accessor, const uint16_t* ids, int16_t ro
 KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const TCVarParams* params,
                      int16_t row, int16_t column, int16_t* measuredWidth, int16_t* measuredHeight,
                      int16_t* estimatedWidth, int16_t* estimatedHeight) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !params || !measuredWidth || !measuredHeight || !estimatedWidth ||
       !estimatedHeight || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
@@ -575,6 +577,7 @@ void ForceUniform(int16_t count, double* sizes) {
 // NOLINTBEGIN(readability-non-const-parameter): the sizing writes `changed` through its reference.
 KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
                          int16_t* changed, double** rowSizes, double** columnSizes) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   // NOLINTEND(readability-non-const-parameter)
   if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
       !complete(*graph, *params))
@@ -601,6 +604,7 @@ KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, T
 
 KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
                            const double* rowSizes, const double* columnSizes) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !params || !rowSizes || !columnSizes || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
   if (!env->exactTextMeasuring) return E00_OK;
@@ -644,6 +648,7 @@ KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
 
 KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
                           TCVarParams* params) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
   Graph& G = *graph;
@@ -680,6 +685,7 @@ KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
 }
 
 KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
   Graph& G = *graph;
   if (G.tableLook.stripeCount < 1) G.tableLook.stripeCount = 1;

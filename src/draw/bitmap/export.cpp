@@ -8,6 +8,7 @@
 #include "draw/bitmap/device.h"
 #include "draw/cancellation.h"
 #include "draw/generic/page.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -112,13 +113,7 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
   return drawAndWrite(*env, *device, *canvas, graph, stream, draw);
 }
 
-// The cancellation check and the picture fills read the graph before the drawing binds it.
-Result bindGraph(DrawEnv* env, Graph* graph) {
-  if (!bitmapOf(env)) return E00_FATAL_ERROR;
-  env->boundGraph = graph;
-  env->graph = graph;
-  return E00_OK;
-}
+Result checkDevice(DrawEnv* env) { return bitmapOf(env) ? E00_OK : E00_FATAL_ERROR; }
 
 // Opens the stream on `path`, exports into it and closes it. `written` is the stream's length after the
 // export.
@@ -135,7 +130,9 @@ Result exportToStream(Graph* graph, DrawEnv* env, const char* path, const Bitmap
 }  // namespace
 
 Result exportBitmapToFile(Graph* graph, DrawEnv* env, const char* path, const BitmapDrawing& draw) {
-  KX_TRY(bindGraph(env, graph));
+  KX_TRY(checkDevice(env));
+  // The cancellation check and the picture fills read the graph before the drawing binds it.
+  const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!path) return E00_INVALID_NULL_ARG;
   return exportToStream(graph, env, path, draw);
 }
@@ -145,7 +142,9 @@ Result exportBitmapToMemory(Graph* graph, DrawEnv* env, void** buffer, uint32_t*
   if (!buffer || !size) return E00_INVALID_NULL_ARG;
   *buffer = nullptr;
   *size = 0;
-  KX_TRY(bindGraph(env, graph));
+  KX_TRY(checkDevice(env));
+  // The cancellation check and the picture fills read the graph before the drawing binds it.
+  const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
   if (!file) return E00_MEM_ERROR;
   KX_TRY(exportToStream(graph, env, GetRamFileName(file.get()), draw));
@@ -156,7 +155,9 @@ Result exportBitmapToMemory(Graph* graph, DrawEnv* env, void** buffer, uint32_t*
 Result exportBitmapToPassedMemory(Graph* graph, DrawEnv* env, void* buffer, uint32_t* size,
                                   const BitmapDrawing& draw) {
   if (!buffer || !size) return E00_INVALID_NULL_ARG;
-  KX_TRY(bindGraph(env, graph));
+  KX_TRY(checkDevice(env));
+  // The cancellation check and the picture fills read the graph before the drawing binds it.
+  const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   const CHandle<RamFile, FreeRamFile> file(CreateRamFile_FixedBuffer(buffer, *size));
   if (!file) return E00_MEM_ERROR;
   uint32_t written = 0;

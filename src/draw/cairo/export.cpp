@@ -2,6 +2,7 @@
 #include "draw/bitmap/canvas/codecs/output.h"
 #include "draw/cairo/device.h"
 #include "draw/generic/page.h"
+#include "graph/device_binding.h"
 #include "kxsdk/layout.h"
 
 namespace kx {
@@ -51,6 +52,7 @@ Result writeSurfaceToNewBuffer(const CairoDevice& device, void** buffer, uint32_
 using namespace kx;
 
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withCairo(env, [&](CairoDevice& device) {
     prepareSurface(device, graph);
     const Result drawn = DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1);
@@ -62,6 +64,7 @@ KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
 }
 
 KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (buffer) *buffer = nullptr;
   if (size) *size = 0;
   if (!buffer || !size) return E00_INVALID_NULL_ARG;

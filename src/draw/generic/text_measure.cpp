@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "draw/env.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -113,6 +114,7 @@ void Fast1DimEstimate(const char* label, const FontInst* font, uint16_t* width, 
 }
 
 uint16_t FindBoxForText(DrawEnv* env, GraphPtr graph, int16_t object, const char* text, Box* box) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !box) return 0;
   const TitleLook& titles = graph->look.titles;
   const TextFonts& fonts = graph->look.fonts;

@@ -5,6 +5,7 @@
 #include "draw/draw.h"
 #include "draw/vector/device.h"
 #include "draw/vector/svg/svg_graph.h"
+#include "graph/device_binding.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/svg.h"
 #include "runtime/scope.h"
@@ -92,6 +93,7 @@ Result closeWritten(OpenStream& stream, Result answer) {
 using namespace kx;
 
 KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     // The document's encoding is that of this graph, as in the drawing.
     DESetGraphData(env, graph);
@@ -102,6 +104,7 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
 }
 
 KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     DESetGraphData(env, graph);
     const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
@@ -128,6 +131,7 @@ KxResult DevVec_FreeMemory(void* buffer) {
 
 KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode, uint16_t flags,
                                      uint16_t width, uint16_t height) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice&) {
     DESetGraphData(env, graph);
     KX_TRY(DevVec_SetSize(env, width, height));
@@ -141,6 +145,7 @@ KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode
 }
 
 KxResult DevVec_Draw(DrawEnv* env, GraphPtr graph) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     DESetGraphData(env, graph);
     DESetDrawMode(env, KX_MODE_DRAW);

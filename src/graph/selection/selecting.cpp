@@ -5,6 +5,7 @@
 
 #include "graph/anode.h"
 #include "graph/detection/det_list.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/selection/sel_list.h"
 #include "kxsdk/finders.h"
@@ -103,6 +104,7 @@ uint16_t rebuild(GraphPtr graph, SelItem& item, const DrawnElements* drawn) {
 using namespace kx;
 
 SelItem* SelectDetNode(GraphPtr graph, DrawEnv* env, SelList* list, const DetNodeRef* ref, uint16_t toggle) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!list || !ref) return nullptr;
   if (toggle) {
     if (SelItem* selected = Select_SearchList(list, ref)) {

@@ -15,6 +15,7 @@
 #include "axes/scale_labels.h"
 #include "charts/category/depth/projection.h"
 #include "data/access/accessor.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
@@ -473,5 +474,6 @@ KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor
 }  // namespace kx
 
 KxResult PostImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t face) {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return kx::ImageSideLines(graph, env, grid, face);
 }

@@ -11,6 +11,7 @@
 #include "charts/category/depth/depth_frame.h"
 #include "charts/category/depth/projection.h"
 #include "draw/generic/visibility.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/drawing.h"
@@ -448,6 +449,7 @@ using namespace kx;
 
 KxResult ImageDivPlane(GraphPtr graph, DrawEnv* env, int32_t orientation, AreaInst* area, AxisSpace* space,
                        AxisRecord* axis) try {
+  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!graph || !space || !axis) return E00_INVALID_NULL_ARG;
   const bool vertical = orientation == 1;
   const Box& box = space->plotBox;

@@ -1,0 +1,42 @@
+#include "graph/device_binding.h"
+
+#include "draw/env.h"
+#include "graph/graph.h"
+
+namespace kx {
+namespace {
+
+bool isSlotOf(const Graph* graph, DetList* const* slot) {
+  if (!graph) return false;
+  for (DetList* const& own : graph->editing.detLists)
+    if (slot == &own) return true;
+  return false;
+}
+
+}  // namespace
+
+DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer) noexcept {
+  if (!env || !graph) return;
+  env_ = env;
+  graph_ = env->graph;
+  bound_ = env->boundGraph;
+  slot_ = env->detListSlot;
+  scheme_ = env->colorScheme;
+  env->graph = graph;
+  env->boundGraph = graph;
+  // What the host chose stays; what belongs to the graph drawn around this call gives way to this graph's.
+  const bool another = graph_ && graph_ != graph;
+  if (!scheme_ || (another && scheme_ == graph_->aColorScheme.data()))
+    env->colorScheme = graph->aColorScheme.data();
+  if (!slot_ || (another && isSlotOf(graph_, slot_))) env->detListSlot = &graph->editing.detLists[layer];
+}
+
+DeviceBinding::~DeviceBinding() {
+  if (!env_) return;
+  env_->graph = graph_;
+  env_->boundGraph = bound_;
+  env_->detListSlot = slot_;
+  env_->colorScheme = scheme_;
+}
+
+}  // namespace kx
