@@ -13,6 +13,7 @@ char fontPath[kFontPathSize] = ".;C:\\WINDOWS\\FONTS";
 std::atomic<int16_t> minAutofitSize = 800;
 std::atomic<int16_t> maxAutofitSize = 2500;
 std::atomic<uint16_t> trueTypeMode = 1;
+std::atomic<uint32_t> fontGeneration;
 
 std::atomic<uint32_t> detNodeCount;
 std::atomic<uint32_t> detNodeStorage;
@@ -37,7 +38,10 @@ Rect* keepRect(Rect& kept, const Rect* rect) {
 void GloSetDefaultFontPath(const char* path) {
   const size_t length = path ? strnlen(path, kFontPathSize) : 0;
   // The path may be a part of our own buffer.
-  if (length > 0 && length < kFontPathSize) std::memmove(fontPath, path, length + 1);
+  if (length > 0 && length < kFontPathSize) {
+    std::memmove(fontPath, path, length + 1);
+    kx::noteFontSettingsChange();
+  }
 }
 
 const char* GloGetDefaultFontPath() { return fontPath; }
@@ -55,6 +59,9 @@ void kx::countDetNodes(uint32_t nodes, uint32_t bytes) {
   detNodeCount.fetch_add(nodes, std::memory_order_relaxed);
   detNodeStorage.fetch_add(bytes, std::memory_order_relaxed);
 }
+
+uint32_t kx::fontSettingsGeneration() { return fontGeneration.load(std::memory_order_acquire); }
+void kx::noteFontSettingsChange() { fontGeneration.fetch_add(1, std::memory_order_acq_rel); }
 
 uint32_t GloGetDetNodeCount() { return detNodeCount; }
 uint32_t GloGetDetNodeStorage() { return detNodeStorage; }

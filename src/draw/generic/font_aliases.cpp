@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "kxsdk/walkers.h"
+#include "runtime/settings.h"
 
 using namespace kx;
 
@@ -146,6 +147,7 @@ void kx::InitFontFileAliases() {
   const std::lock_guard guard(list.lock);
   for (auto& row : list.rows) list.dropped.push_back(std::move(row));
   list.rows.clear();
+  noteFontSettingsChange();
 }
 
 void kx::FreeFontFileAliases() {
@@ -154,6 +156,7 @@ void kx::FreeFontFileAliases() {
   list.rows.clear();
   list.dropped.clear();
   list.replaced.clear();
+  noteFontSettingsChange();
 }
 
 Result kx::FindFontFileAlias(FontFileAlias** row, const char* face, const char* styleByte1,
@@ -171,6 +174,8 @@ KxResult ZR_gloAddFontFileAlias(const char* face, const char* styleByte1, const 
   const char* const files[] = {regularFile, boldFile, italicFile, boldItalicFile};
   AliasList& list = aliases();
   const std::lock_guard guard(list.lock);
+  // A face that a device found through the old row may be another one now.
+  noteFontSettingsChange();
   if (FontFileAlias* row = exactRow({face, styleByte1, styleByte2})) {
     list.replaced.reserve(list.replaced.size() + 4);
     for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
+#include "runtime/settings.h"
 #include "runtime/text.h"
 
 #include FT_MODULE_H
@@ -68,6 +69,40 @@ const char* startFreeType(TextMachinery& m) {
   return nullptr;
 }
 
+// The faces that the manager holds were found by the font settings of their time. When those have changed,
+// each face is looked for afresh, and what was measured and chosen with the old ones goes.
+void followFontSettings(const DrawEnv* env, BitmapDevice& device, TextMachinery& m) {
+  const uint32_t now = fontSettingsGeneration();
+  if (m.fontGeneration == now) return;
+  m.fontGeneration = now;
+  {
+    const CacheLock lock(env);
+    FTC_Manager_Reset(m.manager);
+  }
+  for (const auto& entry : m.faces) entry->opens = FaceEntry::Opens::untried;
+  m.lines.clear();
+  m.selection.valid = false;
+  device.text.trueTypeActive = 0;
+  device.text.forgetFont();
+}
+
+// The cache manager is never asked for a face that its requester cannot open: a request that fails while the
+// manager recycles a size frees that size twice. Each entry is tried once under the current font settings,
+// outside the manager, and a face that does not open is left to the built-in fonts.
+bool opensFace(const DrawEnv* env, TextMachinery& m, const void* face) {
+  if (!face) return false;
+  const auto& entry = *static_cast<const FaceEntry*>(face);
+  if (entry.opens == FaceEntry::Opens::untried) {
+    const CacheLock lock(env);
+    FT_Face opened = nullptr;
+    const bool opens =
+        requestFace(const_cast<FaceEntry*>(&entry), m.library, nullptr, &opened) == 0 && opened;
+    if (opened) FT_Done_Face(opened);
+    entry.opens = opens ? FaceEntry::Opens::yes : FaceEntry::Opens::no;
+  }
+  return entry.opens == FaceEntry::Opens::yes;
+}
+
 }  // namespace
 
 TextMachinery::~TextMachinery() {
@@ -79,7 +114,10 @@ TextMachinery::~TextMachinery() {
 void TextMachineryDeleter::operator()(TextMachinery* machinery) const { ObjectDeleter{}(machinery); }
 
 TextMachinery& machineryOf(BitmapDevice& device) {
-  if (!device.text.machinery) device.text.machinery.reset(makeOwned<TextMachinery>().release());
+  if (!device.text.machinery) {
+    device.text.machinery.reset(makeOwned<TextMachinery>().release());
+    device.text.machinery->fontGeneration = fontSettingsGeneration();
+  }
   return *device.text.machinery;
 }
 
@@ -95,7 +133,9 @@ TextMachinery* readyMachinery(DrawEnv* env) {
   BitmapDevice* device = bitmapOf(env);
   if (!device) return nullptr;
   TextMachinery& m = machineryOf(*device);
-  return pxftEnsureCaches(env, m) == 0 ? &m : nullptr;
+  if (pxftEnsureCaches(env, m) != 0) return nullptr;
+  followFontSettings(env, *device, m);
+  return &m;
 }
 
 const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_t style) try {
@@ -121,6 +161,7 @@ void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, u
 }
 
 FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_ImageTypeRec& type) {
+  if (!opensFace(env, machinery, type.face_id)) return nullptr;
   FTC_ScalerRec scaler{};
   scaler.face_id = type.face_id;
   scaler.width = type.width;
@@ -133,6 +174,7 @@ FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_Image
 }
 
 FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageTypeRec& type, uint32_t index) {
+  if (!opensFace(env, machinery, type.face_id)) return nullptr;
   FT_Glyph glyph = nullptr;
   const CacheLock lock(env);
   return FTC_ImageCache_Lookup(machinery.imageCache, &type, index, &glyph, nullptr) ? nullptr : glyph;
@@ -144,7 +186,7 @@ namespace {
 // dropped it or never held it; null when FreeType or the face is not to be had.
 FT_Face openedFace(DrawEnv* env, const void* face) {
   TextMachinery* m = readyMachinery(env);
-  if (!m) return nullptr;
+  if (!m || !opensFace(env, *m, face)) return nullptr;
   CacheLock lock(env);
   FT_Face opened = nullptr;
   return FTC_Manager_LookupFace(m->manager, const_cast<void*>(face), &opened) ? nullptr : opened;
@@ -154,6 +196,7 @@ FT_Face openedFace(DrawEnv* env, const void* face) {
 
 uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
                           uint32_t* flags, int32_t* order, const char* text) {
+  const bool opens = opensFace(env, machinery, face);
   const CacheLock lock(env);
   uint32_t count = 0;
   for (const char* p = text; p && *p && count < kMaxGlyphs; ++count) {
@@ -161,7 +204,7 @@ uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const vo
     if (order) order[count] = int32_t(count);
     uint32_t code = 0;
     p += DecodeUtf8Char(p, &code);
-    glyphs[count] = FTC_CMapCache_Lookup(machinery.cmapCache, const_cast<void*>(face), -1, code);
+    glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.cmapCache, const_cast<void*>(face), -1, code) : 0;
   }
   return count;
 }

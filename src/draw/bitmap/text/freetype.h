@@ -18,6 +18,9 @@ namespace kx {
 struct FaceEntry {
   String specification;
   int32_t style = 0;
+  // Whether the face can be opened, as tried under the font settings of the device's machinery.
+  enum class Opens : uint8_t { untried, yes, no };
+  mutable Opens opens = Opens::untried;
 };
 
 // The most characters converted to glyphs by one call.
@@ -44,6 +47,7 @@ struct TextMachinery {
   Vector<Owned<FaceEntry>> faces;  // In order of creation; never shrinks.
   TextLineCache lines;
   FontSelection selection;
+  uint32_t fontGeneration = 0;  // Of the font settings that the faces were found by.
   ~TextMachinery();
 };
 

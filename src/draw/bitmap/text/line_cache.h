@@ -35,6 +35,7 @@ class TextLineCache {
   Result add(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
              int32_t lineCount, int16_t wholeLines, int32_t width, int32_t height);
   size_t size() const { return entries_.size(); }
+  void clear() { entries_.clear(); }
 
  private:
   // Pixel sizes hold only for the scale and resolution at which they were measured.
