@@ -581,3 +581,36 @@ TEST(DeviceInterface, AFileCutShortOnTheDiskIsNotAnsweredAsWritten) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A device that cannot draw says so: a vector device that has neither primitives nor document callbacks, and
+// a cairo device whose drawing was never begun. Neither hands out a buffer or leaves a file behind.
+TEST(DeviceInterface, AnUnusableDeviceAnswersFatalErrorAndWritesNothing) {
+  struct Case {
+    const char* name;
+    uint32_t kind;
+  };
+  const Case cases[] = {{"a vector device without primitives", KX_DEVICE_VECTOR},
+                        {"a cairo device never begun", KX_DEVICE_CAIRO}};
+  kx::testing::GraphHandle graph = titledPie();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart");
+  for (const Case& c : cases) {
+    DrawEnv* device = kx_AllocDevice(c.kind);
+    ASSERT_NE(device, nullptr) << c.name;
+    kx_SetSize(device, 64, 48);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(graph.get(), device, &buffer, &size), E00_FATAL_ERROR) << c.name;
+    EXPECT_EQ(buffer, nullptr) << c.name;
+    EXPECT_EQ(size, 0u) << c.name;
+    EXPECT_EQ(kx_ExportToFile(graph.get(), device, path.c_str()), E00_FATAL_ERROR) << c.name;
+    EXPECT_FALSE(std::filesystem::remove(path)) << c.name;
+    kx_FreeDevice(device);
+  }
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -27,6 +27,10 @@ struct VectorDevice final : DeviceRecord {
   // The context is the SVG writer's that kx_AllocDevice made, so the device releases it when it is replaced.
   bool madeContext = false;
 
+  // A device without primitives or document callbacks has nowhere to draw: its exports answer
+  // E00_FATAL_ERROR and write nothing.
+  bool canExport() const { return primitives || beginDocument || endDocument; }
+
   template <auto slot>
   bool has() const {
     return primitives && primitives->*slot;

@@ -97,6 +97,7 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   return withVector(env, [&](VectorDevice& device) {
     // The document's encoding is that of this graph, as in the drawing.
     DESetGraphData(env, graph);
+    if (!device.canExport()) return Result{E00_FATAL_ERROR};
     OpenStream stream(path, KX_IO_WRITE);
     if (!stream) return Result{E00_FILE_WRITE_ERROR};
     return closeWritten(stream, runDocument(*env, device, graph, stream.get()));
@@ -107,6 +108,7 @@ KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     DESetGraphData(env, graph);
+    if (!device.canExport()) return Result{E00_FATAL_ERROR};
     const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
     if (!file) return Result{E00_MEM_ERROR};
     OpenStream stream(GetRamFileName(file.get()), KX_IO_WRITE);
