@@ -126,8 +126,9 @@ KX_API KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const L
                                      int16_t fillPercent, int16_t rim, KX_DRAW_IDS);
 
 /* ---- Text ----
- * A null or malformed face name counts as "Arial". Text that is not well-formed UTF-8 of one- to three-byte
- * characters, or that holds a noncharacter, answers E00_INVALID_PARAMETER. */
+ * A null or malformed face name counts as "Arial". Text is read as the other devices read it: a byte that
+ * starts no character shows as U+FFFD, a broken sequence as its first byte's own character, and a
+ * noncharacter as U+FFFD. Stacked text stands letter under letter, and a font's shadow lies under its text. */
 
 /** Answers E00_INVALID_NULL_ARG while no drawing is begun or without a font. */
 KX_API KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
