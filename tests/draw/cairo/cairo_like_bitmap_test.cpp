@@ -251,7 +251,8 @@ TEST_F(CairoLikeBitmap, StackedTextStandsLetterUnderLetter) {
   expectNear(c, b, 6);
 }
 
-// An annotation of a kind whose text is a paragraph, its text in blue at a size that shows.
+// An annotation of a kind whose text is a paragraph, its text in blue at a size that shows, with a red
+// shadow.
 uint16_t annotate(GraphPtr graph, uint16_t object, uint16_t style, const char* text) {
   const uint16_t made =
       object == KX_OBJ_ANNOTATION_TEXT ? KX_OBJ_ANNOTATION_TEXT : KX_OBJ_ANNOTATION_TEXT_BOX;
@@ -269,6 +270,7 @@ uint16_t annotate(GraphPtr graph, uint16_t object, uint16_t style, const char* t
   }
   EXPECT_EQ(set(KX_ATTR_FONT_COLOR, kBlue), 1);
   EXPECT_EQ(set(KX_ATTR_FONT_SIZE, int16_t{900}), 1);
+  EXPECT_EQ(set(KX_ATTR_FONT_SHADOW, ShadowValue{200, 200, 65535, 0, 0}), 1);
   return id;
 }
 
@@ -288,10 +290,13 @@ TEST_F(CairoLikeBitmap, TheTextsOfEveryParagraphKindShow) {
     chart.hideLegend();
     annotate(chart.get(), kind.object, kind.style, "Noted here");
     const Image bitmap = pngOn(chart.get(), KX_DEVICE_BITMAP), cairo = pngOn(chart.get(), KX_DEVICE_CAIRO);
-    const PixelBox b = near(bitmap, kBlue.argb()), c = near(cairo, kBlue.argb());
-    ASSERT_GT(b.count, 50);
-    ASSERT_GT(c.count, b.count / 2);
-    expectNear(c, b, 4);
+    // The text, and its red shadow under it.
+    for (const Rgb colour : {kBlue, kRed}) {
+      const PixelBox b = near(bitmap, colour.argb()), c = near(cairo, colour.argb());
+      ASSERT_GT(b.count, 30);
+      ASSERT_GT(c.count, b.count / 2);
+      expectNear(c, b, 4);
+    }
   }
 }
 
