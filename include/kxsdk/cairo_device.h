@@ -128,7 +128,7 @@ KX_API KxResult DevBmc_DrawSliceBand(DrawEnv* env, const AreaInst* area, const L
 /* ---- Text ----
  * A null or malformed face name counts as "Arial". Text is read as the other devices read it: a byte that
  * starts no character shows as U+FFFD, a broken sequence as its first byte's own character, and a
- * noncharacter as U+FFFD. Stacked text stands letter under letter, and a font's shadow lies under its text. */
+ * noncharacter as U+FFFD. Stacked text stands letter under letter; a font's shadow lies under its text. */
 
 /** Answers E00_INVALID_NULL_ARG while no drawing is begun or without a font. */
 KX_API KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t first, uint16_t second);
