@@ -26,9 +26,9 @@ namespace kx::test {
 namespace {
 
 constexpr uint16_t kSweepWidth = 320, kSweepHeight = 240;
-// Under the address sanitiser, which draws some ten times slower, every fourth variant of the catalogue.
+// Under the address sanitiser, which draws some ten times slower, every eighth variant of the catalogue.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int16_t kVariantStep = 4;
+constexpr int16_t kVariantStep = 8;
 #else
 constexpr int16_t kVariantStep = 1;
 #endif

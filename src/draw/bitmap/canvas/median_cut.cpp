@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace kx {
@@ -168,25 +169,26 @@ Vector<uint32_t> medianCut(Vector<Counted> colors, size_t count) {
   return means;
 }
 
-// Finds the entry nearest a colour among entries sorted by their red, from the nearest red outwards, until
-// the red alone lies further than the nearest found.
+// Finds the entry nearest a colour among entries sorted along the axis on which they spread most, from the
+// nearest place on it outwards, until the distance along the axis alone is further than the nearest found.
 class NearestEntry {
  public:
   explicit NearestEntry(const Vector<uint32_t>& keys) {
     for (size_t entry = 0; entry < keys.size(); ++entry)
-      if (keys[entry] != kInvisible) sorted_.push_back({keys[entry], uint8_t(entry)});
-    std::ranges::sort(sorted_, {}, [](const Entry& e) { return channelOf(e.key, 0); });
+      if (keys[entry] != kInvisible) sorted_.push_back({keys[entry], uint8_t(entry), 0});
+    axis_ = widestAxis();
+    for (Entry& e : sorted_) e.along = along(e.key);
+    std::ranges::sort(sorted_, {}, &Entry::along);
   }
 
   uint8_t operator()(uint32_t key) const {
-    const int red = channelOf(key, 0);
-    const auto start =
-        std::ranges::lower_bound(sorted_, red, {}, [](const Entry& e) { return channelOf(e.key, 0); });
+    const double place = along(key);
+    const auto start = std::ranges::lower_bound(sorted_, place, {}, &Entry::along);
     uint8_t nearest = sorted_.empty() ? 0 : sorted_.front().entry;
     int best = INT_MAX;
     const auto visit = [&](const Entry& e) {
-      const int dr = channelOf(e.key, 0) - red;
-      if (dr * dr >= best) return false;
+      const double apart = e.along - place;
+      if (apart * apart >= best) return false;
       if (const int distance = distanceBetween(e.key, key); distance < best) {
         best = distance;
         nearest = e.entry;
@@ -202,13 +204,49 @@ class NearestEntry {
   struct Entry {
     uint32_t key;
     uint8_t entry;
+    double along;  // the place on the axis
   };
+
+  // A unit vector: no distance along it exceeds the distance itself.
+  double along(uint32_t key) const {
+    double sum = 0;
+    for (int c = 0; c < kChannels; ++c) sum += axis_[c] * channelOf(key, c);
+    return sum;
+  }
+
+  // The principal axis of the entries, by a few rounds of power iteration over their covariance.
+  std::array<double, kChannels> widestAxis() const {
+    constexpr int kRounds = 8;
+    std::array<double, kChannels> mean{};
+    for (const Entry& e : sorted_)
+      for (int c = 0; c < kChannels; ++c) mean[c] += channelOf(e.key, c) / double(sorted_.size());
+    std::array<std::array<double, kChannels>, kChannels> covariance{};
+    for (const Entry& e : sorted_) {
+      for (int i = 0; i < kChannels; ++i)
+        for (int j = 0; j < kChannels; ++j)
+          covariance[i][j] += (channelOf(e.key, i) - mean[i]) * (channelOf(e.key, j) - mean[j]);
+    }
+    std::array<double, kChannels> axis{1, 1, 1};
+    for (int round = 0; round < kRounds; ++round) {
+      std::array<double, kChannels> next{};
+      for (int i = 0; i < kChannels; ++i)
+        for (int j = 0; j < kChannels; ++j) next[i] += covariance[i][j] * axis[j];
+      const double length = std::sqrt(next[0] * next[0] + next[1] * next[1] + next[2] * next[2]);
+      if (length == 0) break;
+      for (int c = 0; c < kChannels; ++c) axis[c] = next[c] / length;
+    }
+    const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+    for (double& a : axis) a /= length;
+    return axis;
+  }
+
   Vector<Entry> sorted_;
+  std::array<double, kChannels> axis_{};
 };
 
 // Moves each mean of a median cut to the middle of the colours nearest it, which brings them nearer still.
 void refine(std::span<const Counted> colors, Vector<uint32_t>& keys, size_t firstMean) {
-  constexpr int kRounds = 2;
+  constexpr int kRounds = 1;
   struct Sums {
     std::array<double, kChannels> channels{};
     double count = 0;
@@ -230,6 +268,36 @@ void refine(std::span<const Counted> colors, Vector<uint32_t>& keys, size_t firs
       keys[entry] = mean;
     }
   }
+}
+
+// Beyond this many colours the cut and its refinement work on cells of 32 levels a channel, each the mean of
+// its colours, which bounds their time; every colour still takes the entry nearest its own.
+constexpr int kCellBits = 5;
+constexpr size_t kMostColorsCut = size_t{1} << (kChannels * kCellBits);
+
+Vector<Counted> coarsened(Vector<Counted> colors) {
+  if (colors.size() <= kMostColorsCut) return colors;
+  struct Cell {
+    std::array<double, kChannels> sum{};
+    double count = 0;
+  };
+  Vector<Cell> cells(kMostColorsCut);
+  for (const Counted& color : colors) {
+    size_t index = 0;
+    for (int c = 0; c < kChannels; ++c)
+      index = index << kCellBits | size_t(channelOf(color.key, c)) >> (8 - kCellBits);
+    Cell& cell = cells[index];
+    cell.count += color.count;
+    for (int c = 0; c < kChannels; ++c) cell.sum[c] += double(channelOf(color.key, c)) * color.count;
+  }
+  colors.clear();
+  for (const Cell& cell : cells) {
+    if (cell.count == 0) continue;
+    uint32_t mean = 0;
+    for (int c = 0; c < kChannels; ++c) mean = mean << 8 | saturate<uint8_t>(cell.sum[c] / cell.count + 0.5);
+    colors.push_back({mean, saturate<uint32_t>(cell.count)});
+  }
+  return colors;
 }
 
 struct Palette {
@@ -256,16 +324,17 @@ Palette choosePalette(const ColorCounts& counts, std::span<const uint32_t> kept,
     if (counts.shows(key) && std::ranges::find(fixed, key) == fixed.end()) fixed.push_back(key);
   }
   if (fixed.size() > room) fixed.clear();
+  palette.keys.insert(palette.keys.end(), fixed.begin(), fixed.end());
+  std::ranges::sort(fixed);
   Vector<Counted> others;
   for (const Counted& color : colors) {
-    if (color.key != kInvisible && std::ranges::find(fixed, color.key) == fixed.end())
-      others.push_back(color);
+    if (color.key != kInvisible && !std::ranges::binary_search(fixed, color.key)) others.push_back(color);
   }
-  palette.keys.insert(palette.keys.end(), fixed.begin(), fixed.end());
+  others = coarsened(std::move(others));
   const size_t firstMean = palette.keys.size();
-  const Vector<uint32_t> means = medianCut(std::move(others), room - fixed.size());
+  const Vector<uint32_t> means = medianCut(others, room - fixed.size());
   palette.keys.insert(palette.keys.end(), means.begin(), means.end());
-  refine(colors, palette.keys, firstMean);
+  refine(others, palette.keys, firstMean);
   const NearestEntry nearest(palette.keys);
   for (const Counted& color : colors) palette.entryOfColor.push_back(nearest(color.key));
   return palette;
