@@ -163,6 +163,25 @@ TEST_F(ChartExports, TheRenderedSvgMatchesTheCairoPicture) {
 }
 
 // Labels with markup characters, quotes, control bytes and a character of four bytes.
+// A host names its face by the file that the raster devices draw with; an SVG names that file's family, so
+// that a reader draws the same face.
+TEST_F(ChartExports, SvgTextsNameTheFamilyOfTheFaceThatTheHostSet) {
+  struct Case {
+    const char* file;
+    const char* family;
+  };
+  for (const Case c : {Case{"LiberationSans-Regular.ttf", "Liberation Sans"},
+                       Case{"LiberationSerif-Regular.ttf", "Liberation Serif"}}) {
+    GloSetDefaultFontName(c.file);
+    const auto chart = bars();
+    const SvgDocument svg(text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    const std::vector<SvgElement> texts = svg.texts();
+    ASSERT_FALSE(texts.empty());
+    for (const SvgElement& t : texts) EXPECT_EQ(t["font-family"], c.family) << t.text;
+  }
+}
+
 TEST_F(ChartExports, AnSvgOfHostileLabelsIsAcceptedByAValidatingParser) {
   const auto chart = bars();
   chart->set(KX_ATTR_LEGEND_FLAGS, uint16_t{1});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "draw/bitmap/text/face_family.h"
 #include "draw/generic/label_box.h"
 #include "draw/generic/strict_utf8.h"
 #include "kxsdk/drawing.h"
@@ -28,6 +29,15 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 const char* usableFaceName(const char* name) {
   const std::string_view given = textOrEmpty(name);
   return !given.empty() && strictUtf8(given, TextReader::cairo) == given ? name : kFallbackFace;
+}
+
+// The face that the raster devices draw a look in: the family of the file that the font aliases give it, so
+// that a face the host set by its file is the one that the primitives measure and name; else the look's own.
+String drawnFace(const FontInst& font) {
+  FontInst named = font;
+  named.faceName = const_cast<char*>(usableFaceName(font.faceName));
+  const String family = fontFileFamily(fontFileOf(named));
+  return family.empty() || strictUtf8(family, TextReader::cairo) != family ? String(named.faceName) : family;
 }
 
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
@@ -120,10 +130,11 @@ KxResult DevVec_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     device.fontAngle = GetFontAngle(font);
     if (device.has<&P::SetFont>()) {
       FontInst named = *font;
-      named.faceName = const_cast<char*>(usableFaceName(font->faceName));
+      const String drawn = drawnFace(*font);
+      named.faceName = const_cast<char*>(drawn.c_str());
       const PrimitiveText face(*env, named.faceName);
       if (textsAreWide(*env)) named.faceName = static_cast<char*>(const_cast<void*>(face.get()));
-      const bool asGiven = named.faceName == font->faceName;
+      const bool asGiven = !textsAreWide(*env) && font->faceName && drawn == font->faceName;
       device.call<&P::SetFont>(face.get(), device.fontSize, asGiven ? font : &named);
     }
     double ascent = 0, descent = 0, lineGap = 0;

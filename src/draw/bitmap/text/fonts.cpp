@@ -5,23 +5,18 @@
 #include <numbers>
 
 #include "draw/bitmap/text/builtin_fonts.h"
+#include "draw/bitmap/text/face_family.h"
 #include "draw/bitmap/text/glyph_run.h"
 #include "draw/bitmap/text/wrap_record.h"
 #include "draw/generic/label_box.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
-#include "kxsdk/font_aliases.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/settings.h"
 #include "kxsdk/utf8.h"
 
 namespace kx {
 namespace {
-
-constexpr const char* kDefaultFace = "Arial";
-constexpr const char* kBuiltinFaceName = "bitmap";
-
-const char* faceNameOf(const FontInst& font) { return font.faceName ? font.faceName : kDefaultFace; }
 
 double textAngleOf(const FontInst& font) {
   switch (font.orientation) {
@@ -33,18 +28,6 @@ double textAngleOf(const FontInst& font) {
     case KX_TEXT_TURNED_BY_ANGLE: return font.angle * std::numbers::pi / 180;
     default: return 0;
   }
-}
-
-// The font file that the aliases give a font look, or null; none when the look asks for a built-in font.
-const char* fontFileOf(const FontInst& font) {
-  if (GloGetTrueTypeMode() == 0 || std::strcmp(faceNameOf(font), kBuiltinFaceName) == 0) return nullptr;
-  const char family[] = {char(font.family), 0};
-  const char charSet[] = {char(font.charSet), 0};
-  char* file = nullptr;
-  const int16_t style = int16_t(font.style & (KX_FONT_BOLD | KX_FONT_ITALIC));
-  if (GetFontFileForStyle(&file, faceNameOf(font), family, charSet, style, 1) != E00_OK)
-    GetFontFileForStyle(&file, faceNameOf(font), nullptr, nullptr, style, 1);
-  return file && *file ? file : nullptr;
 }
 
 // What SetFont reads, so that a repeated call can be recognised: the font's fields, the scale and the

@@ -65,10 +65,9 @@ KxResult svg_openDocument(void* handle, uint32_t format, IOStream* stream, doubl
   context->height = truncate32(height);
   SvgLine root;
   root << "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' version='1.1'";
-  // x and y stay for the readers that took the size from them.
+  // The document stands at the origin of whatever nests it: its size is its width and height alone.
   for (const auto& [name, value] :
-       {std::pair{"x", context->width}, std::pair{"y", context->height}, std::pair{"width", context->width},
-        std::pair{"height", context->height}}) {
+       {std::pair{"width", context->width}, std::pair{"height", context->height}}) {
     root << ' ' << name << "='";
     root.integer(wrap16(value)) << '\'';
   }

@@ -26,7 +26,7 @@ TEST(SvgDocument, AnEmptyDocumentIsTheProloguePlusTheBalancedDefaultGroup) {
       std::to_string(KX_VERSION_PATCH) +
       " -->\n"
       "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' version='1.1' "
-      "x='640' y='480' width='640' height='480'>\n"
+      "width='640' height='480'>\n"
       " <g stroke-linejoin='round' fill-rule='evenodd'>\n"
       " </g>\n"
       "</svg>\n";
@@ -35,7 +35,8 @@ TEST(SvgDocument, AnEmptyDocumentIsTheProloguePlusTheBalancedDefaultGroup) {
   ASSERT_TRUE(document.wellFormed()) << document.error();
 }
 
-TEST(SvgDocument, TheSizeIsTruncatedAndGivenAsWidthAndHeight) {
+// The size is the width and height; x and y would place a document that a page nests off its own corner.
+TEST(SvgDocument, TheSizeIsTruncatedAndGivenAsWidthAndHeightAtTheOrigin) {
   SvgWriter svg;
   ASSERT_EQ(svg.open(99.9, 480.7), 0);
   ASSERT_EQ(svg.close(), 0);
@@ -43,8 +44,8 @@ TEST(SvgDocument, TheSizeIsTruncatedAndGivenAsWidthAndHeight) {
   ASSERT_TRUE(document.wellFormed()) << document.error();
   EXPECT_EQ(document.root().at("width"), "99");
   EXPECT_EQ(document.root().at("height"), "480");
-  EXPECT_EQ(document.root().at("x"), "99");
-  EXPECT_EQ(document.root().at("y"), "480");
+  EXPECT_FALSE(document.root().contains("x"));
+  EXPECT_FALSE(document.root().contains("y"));
 }
 
 TEST(SvgDocument, GroupsCarryTheIdsAndChangeOnlyWithThem) {
