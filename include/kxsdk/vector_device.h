@@ -78,6 +78,10 @@ KX_API KxResult DevVec_DrawRoundedRect(DrawEnv* device, const AreaInst* area, co
 /** Draws an ellipse. */
 KX_API KxResult DevVec_DrawEllipse(DrawEnv* device, const AreaInst* area, const LineInst* line, int16_t left,
                                    int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
+/** Draws the rim of the slice that the points bound on the ellipse of the box, counter-clockwise from the
+ * start, unfilled and without its sides. Answers 0, or E00_INVALID_NULL_ARG without a box or a point. */
+KX_API KxResult DevVec_DrawArc(DrawEnv* device, const LineInst* line, const Rect* box, const Point* start,
+                               const Point* end, KX_DRAW_IDS);
 /** Draws a slice. */
 KX_API KxResult DevVec_DrawSlice(DrawEnv* device, const AreaInst* area, const LineInst* line, const Rect* box,
                                  const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS);

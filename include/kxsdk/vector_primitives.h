@@ -89,7 +89,7 @@ typedef struct VectorDrawPrimitives {
   /* 9 */ KxResult (*getFontInfo)(void* context, double fontSize, double* ascent, double* descent,
                                   double* lineGap);
   /** Draws one line of text with its baseline's start at (x, y), turned by `angle` degrees;
-   * `strokeColor` is null, `fillColor` holds the colour. */
+   * `strokeColor` is null, `fillColor` holds the colour as the four channels of a VectorColor. */
   /* 10 */ KxResult (*drawString)(void* context, const void* text, double x, double y, double fontSize,
                                   double angle, const double* strokeColor, const double* fillColor);
   /** Draws a text inside the box, aligned by `alignment` (0 left, 2 centred, 1 right). */

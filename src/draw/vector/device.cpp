@@ -25,6 +25,7 @@ constexpr DeviceProcs kVectorProcs{
     .drawSliceFace = DevVec_DrawSliceFace,
     .drawSliceCrust = DevVec_DrawSliceCrust,
     .drawSliceRing = DevVec_DrawSliceRing,
+    .drawArc = DevVec_DrawArc,
     .drawPolygon = DevVec_DrawPolygon,
     .drawPolyline = DevVec_DrawPolyline,
     .drawLabel = DevVec_DrawLabel,

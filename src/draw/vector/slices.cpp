@@ -49,24 +49,31 @@ void emitWholeEllipse(const VectorDevice& device, const fEllipseInfo& ellipse, b
                    sweep, direction});
 }
 
+// The outer rim of a slice from its start angle to its end angle; a whole turn from the left end.
+void emitRim(const VectorDevice& device, const fSliceInfo& slice) {
+  const fEllipseInfo& outer = slice.outer;
+  const int start = slice.startAngle, end = slice.endAngle;
+  if (end - start >= kFullTurn) return emitWholeEllipse(device, outer, false, 0, 0);
+  const fPoint2D p1 = pointAt(outer, slice.startAngle), p2 = pointAt(outer, slice.endAngle);
+  moveTo(device, p1);
+  if (!nearlyEqual(p1, p2)) {
+    emitArc(device, {p2, centerOf(outer), outer.radiusX, outer.radiusY, double(start), double(end),
+                     isLongWay(start, end), false, 0});
+  }
+}
+
 void emitSliceOutline(const VectorDevice& device, const fSliceInfo& slice) {
   const fEllipseInfo& outer = slice.outer;
   const fEllipseInfo& inner = slice.inner;
   const bool hole = slice.innerPercent != KX_SLICE_NO_HOLE;
   const int start = slice.startAngle, end = slice.endAngle;
+  emitRim(device, slice);
   if (end - start >= kFullTurn) {
-    emitWholeEllipse(device, outer, false, 0, 0);
     // The hole runs the other way round in pathArcTo_Alt's terms.
     if (hole) emitWholeEllipse(device, inner, false, kFullTurn, 1);
     return;
   }
   const bool longWay = isLongWay(start, end);
-  const fPoint2D p1 = pointAt(outer, slice.startAngle), p2 = pointAt(outer, slice.endAngle);
-  moveTo(device, p1);
-  if (!nearlyEqual(p1, p2)) {
-    emitArc(device, {p2, centerOf(outer), outer.radiusX, outer.radiusY, double(start), double(end), longWay,
-                     false, 0});
-  }
   if (!hole) {
     lineTo(device, centerOf(outer));
     return;
@@ -118,6 +125,16 @@ Result emitOutlinePolygon(DrawEnv& env, VectorDevice& device, const Shape& shape
   return E00_OK;
 }
 
+// The slice that the points bound on the box's ellipse, in real device units; CalcSliceInfo's code.
+Result sliceOnDevice(DrawEnv& env, const Rect* box, const Point* start, const Point* end, int16_t fillPercent,
+                     fSliceInfo& slice) {
+  SliceInfo whole{};
+  KX_TRY(CalcSliceInfo(&whole, box, start, end, fillPercent));
+  ifSlice(&slice, &whole);
+  vdfSlice(&env, &slice);
+  return E00_OK;
+}
+
 template <class Outline>
 void emitClosedPath(VectorDevice& device, Outline outline) {
   if (device.call<&P::pathStartNew>(&device.lineColor, &device.fill) != E00_OK) return;
@@ -154,17 +171,34 @@ KxResult DevVec_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
                           const Point* start, const Point* end, int16_t fillPercent, KX_DRAW_IDS) {
   ignoreExtra(extra, extraSize);
   return withVector(env, [&](VectorDevice& device) {
-    SliceInfo whole{};
-    KX_TRY(CalcSliceInfo(&whole, box, start, end, fillPercent));
+    fSliceInfo slice{};
+    KX_TRY(sliceOnDevice(*env, box, start, end, fillPercent, slice));
     if (isHidden(object) || !eitherVisible(area, line)) return Result{E00_OK};
     device.beginGroup(object, series, group);
-    fSliceInfo slice{};
-    ifSlice(&slice, &whole);
-    vdfSlice(env, &slice);
     applyArea(*env, device, area);
     applyLine(*env, device, line);
     if (!drawsArcs(device)) return emitOutlinePolygon(*env, device, slice, AllocSlicefPoints, area, line);
     emitClosedPath(device, [&] { emitSliceOutline(device, slice); });
+    return Result{E00_OK};
+  });
+}
+
+KxResult DevVec_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                        const Point* end, KX_DRAW_IDS) {
+  ignoreExtra(extra, extraSize);
+  return withVector(env, [&](VectorDevice& device) {
+    if (!box || !start || !end) return Result{E00_INVALID_NULL_ARG};
+    fSliceInfo slice{};
+    KX_TRY(sliceOnDevice(*env, box, start, end, KX_SLICE_NO_HOLE, slice));
+    if (isHidden(object) || !isVisible(line)) return Result{E00_OK};
+    device.beginGroup(object, series, group);
+    // The rim of the slice that the points bound, without its sides and unfilled.
+    applyArea(*env, device, nullptr);
+    applyLine(*env, device, line);
+    if (!drawsArcs(device) || device.call<&P::pathStartNew>(&device.lineColor, &device.fill) != E00_OK)
+      return Result{E00_OK};
+    emitRim(device, slice);
+    device.call<&P::pathFinishAndPaint>(&device.lineColor, &device.fill);
     return Result{E00_OK};
   });
 }

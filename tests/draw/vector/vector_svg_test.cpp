@@ -1,11 +1,15 @@
 // The vector device driving the SVG writer: documents opened as an export opens them, read back with libxml2.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/instances.h"
 #include "kxsdk/io.h"
@@ -123,6 +127,112 @@ TEST(VectorSvg, HostileLabelsAndFacesInjectNothingAndANullFaceIsArial) {
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0]["font-family"], "Arial");
   EXPECT_GT(width, 0);
+}
+
+// The raster devices blend a translucent line or text; an SVG says how much, and nothing of an opaque one.
+TEST(VectorSvg, LinesAndTextsKeepTheirOpacity) {
+  const LeakCheck leaks;
+  struct Case {
+    uint8_t opacity;
+    const char* written;  // Empty for none.
+  };
+  for (const Case c : {Case{128, "0.50"}, Case{51, "0.20"}, Case{255, ""}}) {
+    LineInst line{};
+    line.color = {.red = 65535, .opacity = c.opacity};
+    line.width = 300;
+    FontInst font{};
+    font.color = {.blue = 65535, .opacity = c.opacity};
+    font.size = 480;
+    const Box box{-16000, 16000, 16000, -16000};
+    const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
+      DrawLine(env, &line, -8000, 0, 8000, 0, 1, 0, 0, nullptr, 0);
+      DrawLabel(env, &font, &box, "seen", 2, 0, 0, nullptr, 0);
+    }));
+    const auto lines = document.shapes({.object = 1});
+    const auto texts = document.texts({.object = 2});
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(lines[0]["stroke"], "#ff0000");
+    EXPECT_EQ(lines[0]["stroke-opacity"], c.written) << int(c.opacity);
+    EXPECT_EQ(texts[0]["fill"], "#0000ff");
+    EXPECT_EQ(texts[0]["fill-opacity"], c.written) << int(c.opacity);
+  }
+}
+
+// What the front-end clips, the document clips: shapes and texts drawn while a clip is set refer to a
+// clipPath of its rectangle, and none after the clip is lifted.
+TEST(VectorSvg, ShapesAndTextsDrawnUnderAClipAreClippedToIt) {
+  const LeakCheck leaks;
+  const AreaInst red = solid(65535, 0, 0);
+  FontInst font{};
+  font.color.opacity = 255;
+  font.size = 480;
+  const Box box{-16000, 16000, 16000, -16000};
+  Rect clip{-8000, 8000, 8000, -8000};
+  Rect expected = clip;
+  const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
+    vdRect(env, &expected);
+    SetClipRect(env, &clip);
+    DrawRect(env, &red, nullptr, 0, 0, 639, 479, 1, 0, 0, nullptr, 0);
+    DrawLabel(env, &font, &box, "cut", 2, 0, 0, nullptr, 0);
+    SetClipRect(env, nullptr);
+    DrawRect(env, &red, nullptr, 0, 0, 639, 479, 3, 0, 0, nullptr, 0);
+  }));
+  EXPECT_THAT(document.unresolvedReferences(), ::testing::IsEmpty());
+  const auto clipped = document.shapes({.object = 1});
+  const auto text = document.texts({.object = 2});
+  const auto open = document.shapes({.object = 3});
+  ASSERT_EQ(clipped.size(), 1u);
+  ASSERT_EQ(text.size(), 1u);
+  ASSERT_EQ(open.size(), 1u);
+  const std::string reference = clipped[0]["clip-path"];
+  ASSERT_THAT(reference, ::testing::MatchesRegex("url\\(#clip_[0-9]+\\)"));
+  EXPECT_EQ(text[0]["clip-path"], reference);
+  EXPECT_FALSE(open[0].has("clip-path"));
+  const std::string id = reference.substr(5, reference.size() - 6);
+  const auto& all = document.elements();
+  const auto path = std::ranges::find_if(all, [&](const SvgElement& e) { return e["id"] == id; });
+  ASSERT_NE(path, all.end());
+  ASSERT_EQ(path->name, "clipPath");
+  const SvgElement& rect = *(path + 1);
+  EXPECT_EQ(rect.name, "rect");
+  // The rectangle in whole device units, within the rounding of the conversion.
+  EXPECT_NEAR(rect.number("x"), std::min(expected.left, expected.right), 1);
+  EXPECT_NEAR(rect.number("y"), std::min(expected.top, expected.bottom), 1);
+  EXPECT_NEAR(rect.number("width"), std::abs(expected.right - expected.left) + 1, 1);
+  EXPECT_NEAR(rect.number("height"), std::abs(expected.bottom - expected.top) + 1, 1);
+}
+
+// A lone arc is the rim between its two points, as the other devices draw it: one unfilled path from the
+// first point round to the second.
+TEST(VectorSvg, ALoneArcIsAnUnfilledRimFromItsFirstPointToItsSecond) {
+  const LeakCheck leaks;
+  LineInst line{};
+  line.color = {.green = 65535, .opacity = 255};
+  line.width = 150;
+  const Rect box{-8000, 8000, 8000, -8000};
+  const Point right{8000, 0}, top{0, 8000};
+  Point from = right, to = top;
+  const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
+    EXPECT_EQ(DrawArc(env, &line, &box, &right, &top, 4, 0, 0, nullptr, 0), E00_OK);
+    vdPoint(env, &from);
+    vdPoint(env, &to);
+  }));
+  const auto arcs = document.shapes({.object = 4});
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].name, "path");
+  EXPECT_EQ(arcs[0]["fill"], "none");
+  EXPECT_EQ(arcs[0]["stroke"], "#00ff00");
+  // A quarter turn counter-clockwise, the short way.
+  std::smatch m;
+  const std::string d = arcs[0]["d"];
+  ASSERT_TRUE(std::regex_match(
+      d, m, std::regex(R"( M ([-0-9.]+),([-0-9.]+) A [-0-9.,]+ [-0-9.]+ 0 0 ([-0-9.]+),([-0-9.]+))")))
+      << d;
+  EXPECT_NEAR(std::stod(m[1]), from.x, 1.5);
+  EXPECT_NEAR(std::stod(m[2]), from.y, 1.5);
+  EXPECT_NEAR(std::stod(m[3]), to.x, 1.5);
+  EXPECT_NEAR(std::stod(m[4]), to.y, 1.5);
 }
 
 TEST(VectorSvg, EffectFillsReferOnlyToEarlierDefinitions) {

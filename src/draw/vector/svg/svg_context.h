@@ -84,6 +84,7 @@ struct SvgContext {
   int16_t objectId = kNoObjectGroup, seriesId = kNoObjectGroup, groupId = kNoObjectGroup;
   fRect clip{};  // the whole document until SetClipRect
   bool clipSet = false;
+  String clipId;  // of the clipPath that the shapes and texts drawn now refer to; empty while nothing clips
   GraphPtr graph = nullptr;  // whose pictures image fills may name
   // Once a write has fallen short, the document writes nothing more and its end answers the failure.
   bool writeFailed = false;

@@ -61,6 +61,7 @@ KxResult svg_openDocument(void* handle, uint32_t format, IOStream* stream, doubl
   if (stream || format != KX_OUTPUT_SVG_ALTERNATE) context->stream = stream;
   context->writeFailed = false;
   context->pathText.clear();
+  context->clipId.clear();
   context->width = truncate32(width);
   context->height = truncate32(height);
   SvgLine root;

@@ -1,11 +1,15 @@
 #include "draw/vector/svg/svg_paint.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace kx {
 namespace {
 
 constexpr int kHatchTile = 8;
+// Colours travel as the four channels of a VectorColor: red, green, blue and alpha.
+constexpr size_t kAlphaOfColor = 3;
 
 // The id of the definition that the fill needs, written into `block`; empty when none results.
 String writeDefinition(SvgContext& context, String& block, const VectorFill& fill, Result& written) {
@@ -35,6 +39,17 @@ String definedFill(SvgContext& context, const VectorFill& fill, Result& written)
   return value;
 }
 
+void writeClipReference(const SvgContext& context, SvgLine& out) {
+  if (!context.clipId.empty()) out << " clip-path='url(#" << context.clipId << ")'";
+}
+
+// A translucent colour's alpha, as the raster devices blend it; an opaque one needs none.
+void writeOpacity(SvgLine& out, std::string_view attribute, double alpha) {
+  if (!(alpha > 0.0 && alpha < 1.0)) return;
+  out << attribute;
+  out.fixed(alpha, 2) << '\'';
+}
+
 }  // namespace
 
 Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorColor* line,
@@ -42,6 +57,7 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
   if (line && line->alpha != 0.0) {
     out << " stroke='";
     out.color(&line->red) << '\'';
+    writeOpacity(out, " stroke-opacity='", line->alpha);
   }
   if (context.strokeWidth != 1.0) {
     out << " stroke-width='";
@@ -59,6 +75,7 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
       out.integer(context.dashOffset) << '\'';
     }
   }
+  writeClipReference(context, out);
   if (!fill) return E00_OK;
   Result written = E00_OK;
   double opacity = fill->opacity;
@@ -84,6 +101,7 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
 
 void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double fontSize, const double* stroke,
                             const double* fill) {
+  writeClipReference(context, out);
   const SvgFontState& font = context.font;
   if (fontSize != 0.0) {
     out << " font-size='";
@@ -109,7 +127,42 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
   if (fill) {
     out << " fill='";
     out.color(fill) << '\'';
+    writeOpacity(out, " fill-opacity='", fill[kAlphaOfColor]);
   }
+}
+
+void SvgRectElement(SvgLine& out, double left, double top, double right, double bottom) {
+  out << "<rect x='";
+  out.fixed(left) << "' y='";
+  out.fixed(top) << "' width='";
+  out.fixed(right - left + 1) << "' height='";
+  out.fixed(bottom - top + 1) << '\'';
+}
+
+Result SvgDefineClip(SvgContext& context, const fRect& clip) {
+  const double left = std::min(clip.left, clip.right), right = std::max(clip.left, clip.right);
+  const double top = std::min(clip.top, clip.bottom), bottom = std::max(clip.top, clip.bottom);
+  // A clip that holds the whole document clips nothing, as after SetClipRect of none, whose edges the
+  // conversion from virtual units may leave a fraction of a unit inside the document's.
+  constexpr double kSlack = 1.5;
+  if (left <= kSlack && top <= kSlack && right >= context.width - kSlack &&
+      bottom >= context.height - kSlack) {
+    context.clipId.clear();
+    return E00_OK;
+  }
+  context.clipId = nextDefinitionId(context, "clip");
+  String block;
+  appendIndented(block, context, "<defs>\n", 1);
+  SvgLine start;
+  start << "<clipPath id='" << context.clipId << "'>\n";
+  appendIndented(block, context, start, 1);
+  SvgLine rect;
+  SvgRectElement(rect, left, top, right, bottom);
+  rect << "/>\n";
+  appendIndented(block, context, rect);
+  appendIndented(block, context, "</clipPath>\n", -1);
+  appendIndented(block, context, "</defs>\n", -1);
+  return SvgWriteText(&context, block);
 }
 
 std::string_view GetHatchMotif(int motif) {

@@ -17,6 +17,13 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
 
 // The definition writers append their element to `block`, which the caller writes inside "<defs>", and answer
 // its id; an empty id when no definition results.
+// The start of a rect element of the rectangle, which covers both of its edge coordinates, without its paint.
+void SvgRectElement(SvgLine& out, double left, double top, double right, double bottom);
+
+// Makes the clip rectangle the clip of what is drawn next: a clipPath defined in the document, or none when
+// the rectangle holds the whole document. Answers 0 or the failure of writing the definition.
+Result SvgDefineClip(SvgContext& context, const fRect& clip);
+
 String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatch& hatch);
 String SvgWriteTwoColourGradient(SvgContext& context, String& block, const PresetGradient& gradient);
 String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient);

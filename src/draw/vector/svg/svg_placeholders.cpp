@@ -1,4 +1,5 @@
 #include "draw/vector/svg/svg_context.h"
+#include "draw/vector/svg/svg_paint.h"
 #include "draw/vector/svg/svg_slots.h"
 
 namespace kx {
@@ -82,7 +83,9 @@ KxResult svg_SetClipRect(void* handle, double left, double top, double right, do
   if (!context) return E00_FATAL_ERROR;
   context->clip = {left, top, right, bottom};
   context->clipSet = true;
-  return writeClipComment(context, "svg_SetClipRect", context->clip);
+  Result result = writeClipComment(context, "svg_SetClipRect", context->clip);
+  keepFirstFailure(result, SvgDefineClip(*context, context->clip));
+  return result;
 }
 
 KxResult svg_GetClipRect(void* handle, double* left, double* top, double* right, double* bottom) {

@@ -92,12 +92,7 @@ KxResult svg_Rectangle(void* handle, double left, double top, double right, doub
   SvgContext* context = svgContext(handle);
   if (!context) return E00_FATAL_ERROR;
   SvgLine shape;
-  // The rectangle covers both edge coordinates.
-  shape << "<rect x='";
-  shape.fixed(left) << "' y='";
-  shape.fixed(top) << "' width='";
-  shape.fixed(right - left + 1) << "' height='";
-  shape.fixed(bottom - top + 1) << '\'';
+  SvgRectElement(shape, left, top, right, bottom);
   return writeShape(*context, shape, line, fill);
 }
 
