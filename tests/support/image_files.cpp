@@ -196,7 +196,7 @@ Bytes encodePng(int width, int height, const Bytes& samples, PngForm form, const
   return file;
 }
 
-Bytes encodeGif(const IndexedImage& image, bool interlaced, int transparent) {
+Bytes encodeGif(const IndexedImage& image, bool interlaced, int transparent, GifScreen screen) {
   Bytes file;
   const auto write = [](GifFileType* gif, const GifByteType* bytes, int count) {
     std::copy_n(bytes, count, std::back_inserter(*static_cast<Bytes*>(gif->UserData)));
@@ -209,11 +209,12 @@ Bytes encodeGif(const IndexedImage& image, bool interlaced, int transparent) {
   colors.resize(std::bit_ceil(colors.size()));
   ColorMapObject map{static_cast<int>(colors.size()), GifBitSize(colors.size()), false, colors.data()};
   EGifSetGifVersion(gif, true);
-  EGifPutScreenDesc(gif, image.width, image.height, 8, 0, &map);
+  EGifPutScreenDesc(gif, screen.width > 0 ? screen.width : image.width,
+                    screen.height > 0 ? screen.height : image.height, 8, screen.background, &map);
   EGifPutComment(gif, "skipped by readers");
   const uint8_t control[] = {transparent >= 0, 0, 0, static_cast<uint8_t>(transparent)};
   EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof control, control);
-  EGifPutImageDesc(gif, 0, 0, image.width, image.height, interlaced, nullptr);
+  EGifPutImageDesc(gif, screen.left, screen.top, image.width, image.height, interlaced, nullptr);
   Bytes indexes = image.indexes;
   using Passes = std::vector<std::pair<int, int>>;
   for (const auto& [first, step] : interlaced ? Passes{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Passes{{0, 1}}) {

@@ -56,7 +56,15 @@ struct PngForm {
 // `samples` has a byte for each sample, or two at 16 bits. A palette's alphas become a tRNS chunk.
 Bytes encodePng(int width, int height, const Bytes& samples, PngForm form,
                 const std::vector<Argb>& palette = {});
-Bytes encodeGif(const IndexedImage& image, bool interlaced = false, int transparent = -1);
+// Where a GIF's image lies on its logical screen; a screen of 0 by 0 is the image's own size.
+struct GifScreen {
+  int width = 0, height = 0;
+  int left = 0, top = 0;
+  int background = 0;
+};
+
+Bytes encodeGif(const IndexedImage& image, bool interlaced = false, int transparent = -1,
+                GifScreen screen = {});
 Bytes encodeJpeg(const Image& image, bool grey = false, int dotsPerInch = 0);
 
 struct BmpForm {

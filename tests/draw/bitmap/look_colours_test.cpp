@@ -1,6 +1,5 @@
 // The colours that a host gives its looks, in every bitmap format and on both kinds of canvas, and the
 // pictures behind them, read back by independent decoders.
-#include <gif_lib.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -38,24 +37,6 @@ std::unique_ptr<Chart> areasOnAGradient() {
   chart->color(2, kEast);
   setPage(chart->get(), Page::gradient, "");
   return chart;
-}
-
-std::string framedGif(int screenWidth, int screenHeight, int left, int width, int height) {
-  std::string file;
-  const auto write = [](GifFileType* gif, const GifByteType* bytes, int count) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), count);
-    return count;
-  };
-  GifFileType* gif = EGifOpen(&file, write, nullptr);
-  GifColorType colors[] = {{255, 0, 0}, {0, 0, 255}};
-  ColorMapObject* map = GifMakeMapObject(2, colors);
-  EGifPutScreenDesc(gif, screenWidth, screenHeight, 1, 1, map);
-  EGifPutImageDesc(gif, left, 0, width, height, false, nullptr);
-  std::vector<GifPixelType> row(width, 0);
-  for (int y = 0; y < height; ++y) EGifPutLine(gif, row.data(), width);
-  EGifCloseFile(gif, nullptr);
-  GifFreeMapObject(map);
-  return file;
 }
 
 TEST_F(LookColours, SeriesOnAGradientPageKeepTheirColoursInEveryFormat) {
@@ -111,7 +92,9 @@ TEST_F(LookColours, FiveBitChannelsOfAPictureReachWhite) {
 // A frame of 50 by 50 at x 25 on a screen of 75 by 50: the page shows the frame on its right two thirds.
 TEST_F(LookColours, AGifFrameLiesOnItsScreenAtItsOffset) {
   const ScratchFolder folder;
-  folder.write("frame.gif", framedGif(75, 50, 25, 50, 50));
+  const Bytes gif = encodeGif({50, 50, {argb(255, 0, 0), argb(0, 0, 255)}, Bytes(50 * 50, 0)}, false, -1,
+                              {.width = 75, .height = 50, .left = 25, .background = 1});
+  folder.write("frame.gif", {reinterpret_cast<const char*>(gif.data()), gif.size()});
   Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{3, 7, 2}});
   setPage(chart.get(), Page::picture, folder.path("frame.gif"));
   for (const Format format : {Format::png24, Format::png}) {

@@ -96,6 +96,27 @@ TEST(BmpReader, AnIndexBeyondThePaletteIsBlack) {
               ElementsAre(argb(0, 0, 0)));
 }
 
+// A frame of 4 by 3 at (2, 1) on a screen of 7 by 5: the rest of the screen takes the background colour, or
+// the transparent index where the image has one.
+TEST(GifReader, PutsTheFirstFrameOnItsScreenAtItsOffset) {
+  const IndexedImage frame{4, 3, {argb(255, 0, 0), argb(0, 0, 255), argb(0, 255, 0)}, Bytes(12, 0)};
+  const GifScreen screen{.width = 7, .height = 5, .left = 2, .top = 1, .background = 1};
+  const auto expected = [](Argb outside) {
+    return makeImage(
+        7, 5, [=](int x, int y) { return x >= 2 && x < 6 && y >= 1 && y < 4 ? argb(255, 0, 0) : outside; });
+  };
+  const Bytes opaque = encodeGif(frame, false, -1, screen);
+  EXPECT_EQ(readAsCanvas(PictureType::gif, opaque), expected(argb(0, 0, 255)));
+  EXPECT_EQ(readAsDib(PictureType::gif, opaque), expected(argb(0, 0, 255)));
+  const Bytes keyed = encodeGif(frame, false, 2, screen);
+  const Owned<pxImage> canvas =
+      readPictureToCanvas(PictureType::gif, inMemory(keyed), PngCanvasKind::TrueColor);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->colorAt(0, 0), canvas->transparent);
+  EXPECT_EQ(canvas->colorAt(3, 2), 0);
+  EXPECT_EQ(readAsDib(PictureType::gif, keyed), expected(argb(255, 255, 255)));
+}
+
 TEST(GifReader, ReadsEveryDepthPlainAndInterlaced) {
   for (const int colorCount : {2, 4, 32, 256}) {
     for (const int height : {1, 2, 3, 4, 5, 10, 300}) {
