@@ -77,9 +77,10 @@ const std::string& photoPath() {
   return path;
 }
 
-// The colours that the house style names.
+// The colours that the house style and the plain page name.
 std::vector<Argb> houseColors() {
-  std::vector<Argb> colors = {argb(255, 255, 255), argb(0x40, 0x40, 0x40), argb(0xDC, 0xDC, 0xDC)};
+  std::vector<Argb> colors = {argb(255, 255, 255), argb(0x40, 0x40, 0x40), argb(0xDC, 0xDC, 0xDC),
+                              argb(kCream.red >> 8, kCream.green >> 8, kCream.blue >> 8)};
   for (const auto& rgb : kHousePalette) colors.push_back(argb(rgb[0] >> 8, rgb[1] >> 8, rgb[2] >> 8));
   return colors;
 }

@@ -16,13 +16,15 @@ namespace kx::test {
 
 enum class Page { plain, gradient, picture };
 
+// The colour of the plain page.
+inline constexpr RGB16 kCream{0xFFFF, 0xF8F8, 0xE0E0};
+
 // `picture` is the path of the picture page.
 inline void setPage(GraphPtr graph, Page page, const std::string& picture) {
   EffectDescriptor effect{};
   if (page == Page::plain) {
-    const RGB16 cream{0xFFFF, 0xF8F8, 0xE0E0};
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
-                 const_cast<RGB16*>(&cream));
+                 const_cast<RGB16*>(&kCream));
     return;
   }
   if (page == Page::gradient) {
