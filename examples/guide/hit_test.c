@@ -18,6 +18,19 @@ static GraphPtr make_chart(void) {
   return graph;
 }
 
+/* A dry run on a device set up as an export's records what that export shows: with antialiasing, pies in the
+ * oblique view. */
+static DrawEnv* dry_run_smooth(GraphPtr graph) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+  if (!device) return NULL;
+  if (kx_SetSize(device, 640, 480) != E00_OK || kx_SetAntialiasing(device, 1) != E00_OK ||
+      DryRunTheGraph(device, graph, 1, 1, 1) != E00_OK) {
+    kx_FreeDevice(device);
+    return NULL;
+  }
+  return device;
+}
+
 int main(void) {
   if (InitQRVLIB() != E00_OK) return 1;
   GloSetDefaultFontName("LiberationSans-Regular.ttf");
@@ -54,6 +67,16 @@ int main(void) {
   kx_FreeDevice(device);
 
   if (status == 0 && ExportPNG_24_AA(graph, "hit_test.png", 640, 480, 0, NULL, 1) != E00_OK) status = 1;
+  DrawEnv* smooth = status == 0 ? dry_run_smooth(graph) : NULL;
+  if (smooth) {
+    Point bar = {100, 400};
+    dvPoint(smooth, &bar);
+    memset(&ref, 0, sizeof ref);
+    printf("%s\n", FindDetNode(smooth, graph, &bar, &ref) == 1 ? "found again" : "nothing there");
+    kx_FreeDevice(smooth);
+  } else {
+    status = 1;
+  }
   FreeGraphPtr(graph);
   FiniQRVLIB();
   return status;

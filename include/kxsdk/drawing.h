@@ -58,7 +58,8 @@ KX_API KxResult DrawPathDevice(DrawEnv* env, const AreaInst* area, const LineIns
  * The sides of a thick slice run straight down, or obliquely when the first 16-bit word of the extra data is
  * negative. */
 
-/** Draws a rectangle. No built-in device rounds its corners. */
+/** Draws a rectangle, its box in virtual units, with its corners rounded by quarter ellipses of the given
+ * half sizes in device units. The raster device rounds them; the others may draw square corners. */
 KX_API KxResult DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
                                 uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS);
 /** Draws the flat side of a thick slice, from a point of the rim inwards. */

@@ -57,8 +57,9 @@ KX_API KxResult ExportPNGToMemory_24_AA(GraphPtr graph, void** buffer, uint32_t*
 
 /**
  * Runs the graph's layers whose switches are not 0 on a new bitmap device of the size, painting nothing, so
- * that its detection lists are rebuilt. Answers the device, in KX_MODE_DETECT, which the caller releases with
- * kx_FreeDevice; null when it cannot be made or sized.
+ * that its detection lists are rebuilt for the picture of the graph's last drawing: antialiased like it when
+ * that drawing was an antialiased bitmap one, whose pies take the oblique view. Answers the device, in
+ * KX_MODE_DETECT, which the caller releases with kx_FreeDevice; null when it cannot be made or sized.
  */
 KX_API DrawEnv* ZR_DryRunTheGraph(GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                                   uint16_t drawAnnotations, uint16_t width, uint16_t height);

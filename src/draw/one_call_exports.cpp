@@ -1,6 +1,7 @@
 // Exports and runs that make a bitmap device of their own for the length of one call.
 #include "draw/env.h"
 #include "graph/device_binding.h"
+#include "graph/graph.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/device.h"
 #include "kxsdk/exports.h"
@@ -182,6 +183,8 @@ DrawEnv* ZR_DryRunTheGraph(GraphPtr graph, uint16_t drawGraph, uint16_t drawBack
   Result failure = E00_OK;
   return runOffScreen(graph, width, height, failure,
                       [&](DrawEnv* device) {
+                        // The picture that the host was last given: a smoothed one shows pies obliquely.
+                        DevBmp_SetAntialiasing(device, graph->work.lastPaintedSmooth ? 1 : 0);
                         DryRunTheGraph(device, graph, drawGraph, drawBackground, drawAnnotations);
                       })
       .release();

@@ -1,6 +1,7 @@
 // One drawing of a graph: the device is readied, then the background, graph and annotation layers run.
 #include <new>
 
+#include "draw/env.h"
 #include "draw/text_sizes.h"
 #include "graph/device_binding.h"
 #include "kxsdk/annotations.h"
@@ -55,6 +56,7 @@ bool resetsGraphList(const Graph& graph) {
 
 Result drawLayers(DrawEnv* env, Graph& graph, bool drawGraph, bool drawBackground, bool drawAnnotations) {
   prepareDevice(env, graph);
+  if (DEIsDrawing(env)) graph.work.lastPaintedSmooth = env->isAntialiasedBitmap();
   // A text that the drawing measures again the same way, as the axes and the layout do, is measured once.
   const TextSizeScope textSizes(env);
   Result result = E00_OK;

@@ -6,29 +6,15 @@
 #include <vector>
 
 #include "draw/generic/path_flattening.h"
+#include "support/path_elements.h"
 
 namespace kx::test {
 namespace {
 
 constexpr double kTolerance = 0.25;
 
-PathElement point(int32_t kind, int32_t x, int32_t y) {
-  PathElement element{.kind = kind};
-  element.data.point = {x, y};
-  return element;
-}
-PathElement moveTo(int32_t x, int32_t y) { return point(KX_PATH_MOVE_TO, x, y); }
-PathElement lineTo(int32_t x, int32_t y) { return point(KX_PATH_LINE_TO, x, y); }
-PathElement closed() { return {.kind = KX_PATH_CLOSE}; }
 PathElement arc(double cx, double cy, double rx, double ry, double from, double to, bool reversed = false) {
-  PathElement element{.kind = reversed ? KX_PATH_ARC_REVERSED : KX_PATH_ARC};
-  element.data.arc = {{cx, cy}, rx, ry, from, to};
-  return element;
-}
-PathElement curveTo(Point c1, Point c2, Point end) {
-  PathElement element{.kind = KX_PATH_CURVE_TO};
-  element.data.curve = {c1, c2, end};
-  return element;
+  return arcOf(cx, cy, rx, ry, from, to, reversed ? KX_PATH_ARC_REVERSED : KX_PATH_ARC);
 }
 
 std::vector<fPoint2D> pointsOf(const FlatPath& path, size_t piece = 0) {
@@ -39,7 +25,7 @@ std::vector<fPoint2D> pointsOf(const FlatPath& path, size_t piece = 0) {
 MATCHER_P2(Near, x, y, "") { return std::abs(arg.x - x) < 1e-9 && std::abs(arg.y - y) < 1e-9; }
 
 TEST(PathFlattening, StraightPiecesKeepTheirPointsAndCloses) {
-  const PathElement path[] = {moveTo(1, 2), lineTo(5, 2), lineTo(5, 7), closed(),     lineTo(9, 9),
+  const PathElement path[] = {moveTo(1, 2), lineTo(5, 2), lineTo(5, 7), closePath(),  lineTo(9, 9),
                               moveTo(0, 0), moveTo(3, 3), lineTo(4, 4), {.kind = 99}, lineTo(6, 4)};
   const FlatPath flat = flattenPath(path, kTolerance);
   ASSERT_EQ(flat.pieces.size(), 3u);

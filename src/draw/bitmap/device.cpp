@@ -1,6 +1,8 @@
 // Making and releasing a bitmap device, its options, and the begin and end of a drawing.
 #include "draw/bitmap/device.h"
 
+#include "draw/bitmap/paths.h"
+
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/draw_env.h"
 
@@ -38,6 +40,9 @@ constexpr DeviceProcs kBitmapProcs{
     .genericFunction = DevBmp_GenericFunction,
     .getClipRect = DevBmp_GetClipRect,
     .setClipRect = DevBmp_SetClipRect,
+    .drawPath = bmpDrawPath,
+    .setClipPath = bmpSetClipPath,
+    .isPointOnPath = bmpIsPointOnPath,
 };
 
 template <auto field, class Value>
@@ -98,12 +103,17 @@ KxResult DevBmp_DrawBegin(DrawEnv* env) {
     device->lastLine.reset();
     device->text.forgetFont();
     device->endDrawing();
+    device->clipBackdrop = {};
+    device->clipMask = {};
   }
   return E00_OK;
 }
 
 KxResult DevBmp_DrawEnd(DrawEnv* env) {
-  if (BitmapDevice* device = bitmapOf(env)) device->endDrawing();
+  if (BitmapDevice* device = bitmapOf(env)) {
+    bmpLiftClipPath(*device);
+    device->endDrawing();
+  }
   return E00_OK;
 }
 

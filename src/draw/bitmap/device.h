@@ -50,6 +50,10 @@ struct BitmapDevice : DeviceRecord {
 
   BitmapText text;
 
+  // While a path clips: the canvas's bytes when it was set, and 1 for each pixel of the canvas inside it.
+  Vector<uint8_t> clipBackdrop;
+  Vector<uint8_t> clipMask;
+
   // The raster canvas of the export in progress, or null.
   pxImage* raster() const {
     return canvasKind == CanvasKind::raster ? static_cast<pxImage*>(canvas) : nullptr;

@@ -1,5 +1,6 @@
 // The shape slots: lines, rectangles, ellipses and polygons, and the clip rectangle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "draw/bitmap/canvas/copy.h"
@@ -8,6 +9,7 @@
 #include "draw/bitmap/canvas/spans.h"
 #include "draw/bitmap/colours.h"
 #include "draw/bitmap/paint.h"
+#include "draw/bitmap/paths.h"
 #include "draw/generic/scratch_array.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
@@ -131,6 +133,18 @@ void extendEnds(Point& from, Point& to, int width) {
   to = {to.x + ox, to.y + oy};
 }
 
+// A rectangle of pixels with its corners rounded by quarter ellipses of the given radii, as a path.
+std::array<PathElement, 5> roundedOutline(const Rect& rect, double rx, double ry) {
+  const double left = rect.left + rx, right = rect.right - rx, top = rect.top + ry, bottom = rect.bottom - ry;
+  const auto corner = [&](double x, double y, double from) {
+    PathElement arc{.kind = KX_PATH_ARC};
+    arc.data.arc = {{x, y}, rx, ry, from, from + 90};
+    return arc;
+  };
+  return {corner(right, top, 270), corner(right, bottom, 0), corner(left, bottom, 90), corner(left, top, 180),
+          PathElement{.kind = KX_PATH_CLOSE}};
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -183,10 +197,27 @@ KxResult DevBmp_DrawPolyline(DrawEnv* env, const AreaInst* area, const LineInst*
   return E00_MEM_ERROR;
 }
 
-// This device draws no arcs, as the other devices have none.
-KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst*, const Rect*, const Point*, const Point*, uint16_t,
-                        int16_t, int16_t, const void*, uint16_t) {
-  return bitmapOf(env) ? E00_OK : E00_FATAL_ERROR;
+// The rim of the slice that the points bound, counter-clockwise from the start point, without its sides.
+KxResult DevBmp_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, const Point* start,
+                        const Point* end, uint16_t object, int16_t, int16_t, const void*, uint16_t) try {
+  if (!bitmapOf(env)) return E00_FATAL_ERROR;
+  if (!box || !start || !end) return E00_INVALID_NULL_ARG;
+  if (box->left == box->right || box->top == box->bottom) return E00_OK;
+  SliceInfo whole;
+  if (CalcSliceInfo(&whole, box, start, end, KX_SLICE_NO_HOLE) != E00_OK) return E00_OK;
+  fSliceInfo slice;
+  ifSlice(&slice, &whole);
+  vdfSlice(env, &slice);
+  // The device's angles grow clockwise.
+  PathElement arc{.kind = KX_PATH_ARC_REVERSED};
+  arc.data.arc = {{slice.outer.centerX, slice.outer.centerY},
+                  slice.outer.radiusX,
+                  slice.outer.radiusY,
+                  -static_cast<double>(slice.startAngle),
+                  -static_cast<double>(slice.endAngle)};
+  return bmpPaintPath(env, nullptr, line, {&arc, 1}, object);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
@@ -195,16 +226,40 @@ KxResult DevBmp_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* lin
   return DrawBmpRect(env, area, line, {left, top, right, bottom}, object);
 }
 
-// Its callers give the box in virtual units. The corners stay square.
+// Its callers give the box in virtual units and the corners' radii in pixels.
 KxResult DevBmp_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                uint16_t, uint16_t, uint16_t object, int16_t, int16_t, const void*,
-                                uint16_t) {
+                                uint16_t cornerWidth, uint16_t cornerHeight, uint16_t object, int16_t,
+                                int16_t, const void*, uint16_t) try {
   if (!bitmapOf(env)) return E00_FATAL_ERROR;
   if (!box) return E00_INVALID_NULL_ARG;
   Rect pixels;
   vSetRect(env, &pixels, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
   vdRect(env, &pixels);
-  return DrawBmpRect(env, area, line, pixels, object);
+  const Rect rect = normalised(pixels);
+  const double rx = std::min<double>(cornerWidth, widthOf(rect) / 2.0),
+               ry = std::min<double>(cornerHeight, heightOf(rect) / 2.0);
+  if (rx < 1 || ry < 1) return DrawBmpRect(env, area, line, rect, object);
+  const Primitive primitive = bmpBeginPrimitive(env, area, line, object);
+  if (!primitive) return primitive.answer;
+  const auto outline = roundedOutline(rect, rx, ry);
+  if (area && hasShadow(area->shadow)) {
+    const int dx = vdScaleWidth(env, area->shadow.offsetX), dy = vdScaleHeight(env, area->shadow.offsetY);
+    const auto shadow =
+        roundedOutline({rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}, rx, ry);
+    AreaInst dark = *area;
+    dark.color = {.kind = KX_COLOR_PLAIN,
+                  .colorIndex = KX_COLOR_INDEX_DIRECT,
+                  .red = area->shadow.red,
+                  .green = area->shadow.green,
+                  .blue = area->shadow.blue,
+                  .opacity = KX_OPAQUE_ALPHA};
+    dark.pattern = 0;
+    dark.shadow = {};
+    KX_TRY(bmpPaintPath(env, &dark, nullptr, shadow, object));
+  }
+  return bmpPaintPath(env, area, line, outline, object);
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
@@ -264,9 +319,10 @@ KxResult DevBmp_GetClipRect(DrawEnv* env, Rect* clip) {
 }
 
 KxResult DevBmp_SetClipRect(DrawEnv* env, const Rect* clip) {
-  const BitmapDevice* device = bitmapOf(env);
+  BitmapDevice* device = bitmapOf(env);
   pxImage* canvas = device ? device->raster() : nullptr;
   if (!canvas) return E00_OK;
+  bmpLiftClipPath(*device);
   Rect pixels{0, 0, canvas->sx - 1, canvas->sy - 1};
   if (clip) {
     Rect converted = *clip;

@@ -87,6 +87,9 @@ struct WorkState {
   // recorded then describe the view only while the wireframe still has these bounds.
   Rect recordedWireframe{};
   bool wireframeRecorded = false;
+  // Whether the last drawing that painted the graph smoothed its edges on a bitmap device, and so showed its
+  // pies in the oblique view: the one-call dry run records that picture.
+  bool lastPaintedSmooth = false;
 };
 
 }  // namespace kx

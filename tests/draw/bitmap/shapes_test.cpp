@@ -193,21 +193,20 @@ TEST_F(BitmapLines, ALineWithoutColourOrANullOneDrawsNothing) {
     EXPECT_EQ(DevBmp_DrawLine(&env, nullptr, 0, 0, 10, 10, KX_OBJ_NONE, 0, 0, nullptr, 0),
               E00_INVALID_NULL_ARG);
     const Rect box{-8000, 8000, 8000, -8000};
-    const LineInst red = solidLine(255, 0, 0, 400);
     const Point start{8000, 0}, end{0, 8000};
-    EXPECT_EQ(DrawArc(&env, &red, &box, &start, &end, KX_OBJ_NONE, 0, 0, nullptr, 0), 0);
+    EXPECT_EQ(DrawArc(&env, &none, &box, &start, &end, KX_OBJ_NONE, 0, 0, nullptr, 0), 0);
   });
   EXPECT_THAT(image.pixels, testing::Each(testing::Lt(argb(0, 0, 0, 1))));
 }
 
 class BitmapRectangles : public BitmapDeviceTest {};
 
-TEST_F(BitmapRectangles, ARoundedRectangleIsTheRectangleOfItsVirtualBox) {
+TEST_F(BitmapRectangles, ARoundedRectangleWithoutCornersIsTheRectangleOfItsVirtualBox) {
   const AreaInst green = solidArea(0, 200, 0);
   const Box box{at(12, 30).x, at(12, 30).y, at(70, 64).x, at(70, 64).y};
   const Rect rect{box.left, box.top, box.right, box.bottom};
   const Image rounded = drawn([&](DrawEnv& env) {
-    DrawRoundedRect(&env, &green, nullptr, &rect, 10, 10, KX_OBJ_NONE, 0, 0, nullptr, 0);
+    DrawRoundedRect(&env, &green, nullptr, &rect, 0, 0, KX_OBJ_NONE, 0, 0, nullptr, 0);
   });
   const Image plain = drawn([&](DrawEnv& env) {
     DrawRect(&env, &green, nullptr, box.left, box.top, box.right, box.bottom, KX_OBJ_NONE, 0, 0, nullptr, 0);

@@ -14,6 +14,14 @@ void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, px
 // With a smooth outline, unless the colour is pxTiled or pxFilled.
 void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColor color);
 void pxImageFilledPolygonBlend(pxImage& im, std::span<const pxPoint> points, pxColor color, int opacity);
+// The same three for a polygon of several closed contours, filled together: contour i ends before point
+// contourEnds[i].
+void pxImageFilledContours(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
+                           pxColor color);
+void pxImageFilledContoursAA(pxImage& im, std::span<const pxPoint> points,
+                             std::span<const size_t> contourEnds, pxColor color);
+void pxImageFilledContoursBlend(pxImage& im, std::span<const pxPoint> points,
+                                std::span<const size_t> contourEnds, pxColor color, int opacity);
 // Each span is a pxImageLine, so the thickness applies.
 void pxImageFilledPolygonByLines(pxImage& im, std::span<const pxPoint> points, pxColor color);
 // A pie slice, with the angles of pxImageArc.

@@ -6,21 +6,35 @@ namespace kx {
 
 PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
                                CrossingRule crossingRule, ScanAxis axis)
+    : PolygonScanner(im, points, std::span<const size_t>(), vertexRule, crossingRule, axis) {}
+
+PolygonScanner::PolygonScanner(pxImage& im, std::span<const pxPoint> points,
+                               std::span<const size_t> contourEnds, VertexRule vertexRule,
+                               CrossingRule crossingRule, ScanAxis axis)
     : edges_(im.polyEdges), crossings_(im.polyInts), crossingRule_(crossingRule) {
   edges_.clear();
   if (points.empty()) return;
   const auto oriented = [axis](pxPoint point) {
     return axis == ScanAxis::Rows ? point : pxPoint{point.y, point.x};
   };
-  pxPoint previous = oriented(points.back());
-  int top = previous.y, bottom = previous.y;
-  for (const pxPoint vertex : points) {
-    const pxPoint point = oriented(vertex);
-    if (previous.y < point.y) edges_.push_back({previous.x, previous.y, point.x, point.y});
-    if (previous.y > point.y) edges_.push_back({point.x, point.y, previous.x, previous.y});
-    top = std::min(top, point.y);
-    bottom = std::max(bottom, point.y);
-    previous = point;
+  int top = oriented(points[0]).y, bottom = top;
+  const size_t whole = points.size();
+  const std::span<const size_t> ends = contourEnds.empty() ? std::span<const size_t>(&whole, 1) : contourEnds;
+  size_t begin = 0;
+  for (const size_t end : ends) {
+    const size_t stop = std::clamp(end, begin, points.size());
+    const std::span<const pxPoint> contour = points.subspan(begin, stop - begin);
+    begin = stop;
+    if (contour.empty()) continue;
+    pxPoint previous = oriented(contour.back());
+    for (const pxPoint vertex : contour) {
+      const pxPoint point = oriented(vertex);
+      if (previous.y < point.y) edges_.push_back({previous.x, previous.y, point.x, point.y});
+      if (previous.y > point.y) edges_.push_back({point.x, point.y, previous.x, previous.y});
+      top = std::min(top, point.y);
+      bottom = std::max(bottom, point.y);
+      previous = point;
+    }
   }
   std::sort(edges_.begin(), edges_.end(),
             [](const PolygonEdge& a, const PolygonEdge& b) { return a.ya < b.ya; });

@@ -25,6 +25,9 @@ class PolygonScanner {
  public:
   PolygonScanner(pxImage& im, std::span<const pxPoint> points, VertexRule vertexRule,
                  CrossingRule crossingRule, ScanAxis axis = ScanAxis::Rows);
+  // A polygon of several closed contours, scanned together: contour i ends before point contourEnds[i].
+  PolygonScanner(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
+                 VertexRule vertexRule, CrossingRule crossingRule, ScanAxis axis = ScanAxis::Rows);
 
   // The polygon's extent on the scan axis, clamped to the canvas.
   int firstLine() const { return first_; }

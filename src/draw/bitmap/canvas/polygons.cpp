@@ -9,12 +9,9 @@
 
 namespace kx {
 
-void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color) {
-  pxImageFilledPolygonByAxis(im, points, color, ScanAxis::Rows);
-}
+namespace {
 
-void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, pxColor color, ScanAxis axis) {
-  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, axis);
+void fillScanned(pxImage& im, PolygonScanner& scanner, pxColor color, ScanAxis axis) {
   const bool rows = axis == ScanAxis::Rows;
   const int last = std::min(scanner.lastLine(), rows ? im.cy2 : im.cx2);
   if (color == pxAntiAliased) color = im.AA_color;
@@ -32,20 +29,64 @@ void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, px
   }
 }
 
-void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColor color) {
-  pxImageFilledPolygon(im, points, color);
+void blendScanned(pxImage& im, PolygonScanner& scanner, pxColor color, int opacity) {
+  for (int y = scanner.firstLine(); y <= scanner.lastLine(); ++y) {
+    scanner.forEachSpan(y, [&](int from, int to) { pxImageLineBlend(im, from, y, to, y, color, opacity); });
+  }
+}
+
+// The outlines of the contours, one pixel wide and smooth, in the fill's colour.
+void smoothOutlines(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
+                    pxColor color) {
   if (color == pxTiled || color == pxFilled) return;
   const ScopedValue thin(im.thick, 1);
   const ScopedValue outlineColor(im.AA_color);
   pxImageSetAntiAliased(im, color);
-  pxImagePolygon(im, points, pxAntiAliased);
+  size_t begin = 0;
+  for (const size_t end : contourEnds) {
+    const size_t stop = std::clamp(end, begin, points.size());
+    pxImagePolygon(im, points.subspan(begin, stop - begin), pxAntiAliased);
+    begin = stop;
+  }
+}
+
+}  // namespace
+
+void pxImageFilledPolygon(pxImage& im, std::span<const pxPoint> points, pxColor color) {
+  pxImageFilledPolygonByAxis(im, points, color, ScanAxis::Rows);
+}
+
+void pxImageFilledPolygonByAxis(pxImage& im, std::span<const pxPoint> points, pxColor color, ScanAxis axis) {
+  PolygonScanner scanner(im, points, VertexRule::Halves, CrossingRule::HalfUp, axis);
+  fillScanned(im, scanner, color, axis);
+}
+
+void pxImageFilledPolygonAA(pxImage& im, std::span<const pxPoint> points, pxColor color) {
+  const size_t whole = points.size();
+  pxImageFilledContoursAA(im, points, {&whole, 1}, color);
 }
 
 void pxImageFilledPolygonBlend(pxImage& im, std::span<const pxPoint> points, pxColor color, int opacity) {
   PolygonScanner scanner(im, points, VertexRule::LastLine, CrossingRule::AwayFromStart);
-  for (int y = scanner.firstLine(); y <= scanner.lastLine(); ++y) {
-    scanner.forEachSpan(y, [&](int from, int to) { pxImageLineBlend(im, from, y, to, y, color, opacity); });
-  }
+  blendScanned(im, scanner, color, opacity);
+}
+
+void pxImageFilledContours(pxImage& im, std::span<const pxPoint> points, std::span<const size_t> contourEnds,
+                           pxColor color) {
+  PolygonScanner scanner(im, points, contourEnds, VertexRule::Halves, CrossingRule::HalfUp);
+  fillScanned(im, scanner, color, ScanAxis::Rows);
+}
+
+void pxImageFilledContoursAA(pxImage& im, std::span<const pxPoint> points,
+                             std::span<const size_t> contourEnds, pxColor color) {
+  pxImageFilledContours(im, points, contourEnds, color);
+  smoothOutlines(im, points, contourEnds, color);
+}
+
+void pxImageFilledContoursBlend(pxImage& im, std::span<const pxPoint> points,
+                                std::span<const size_t> contourEnds, pxColor color, int opacity) {
+  PolygonScanner scanner(im, points, contourEnds, VertexRule::LastLine, CrossingRule::AwayFromStart);
+  blendScanned(im, scanner, color, opacity);
 }
 
 void pxImageFilledPolygonByLines(pxImage& im, std::span<const pxPoint> points, pxColor color) {
