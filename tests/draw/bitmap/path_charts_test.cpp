@@ -1,6 +1,7 @@
 // Charts whose drawers hand the devices paths: the bitmap export inks where the cairo export does.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -123,6 +124,35 @@ TEST_F(PathCharts, TheBitmapExportInksWhereTheCairoExportDoes) {
     EXPECT_GE(shareNear(cairo, bitmap), 0.97) << c.name;
     EXPECT_GE(shareNear(bitmap, cairo), 0.97) << c.name;
   }
+}
+
+// A curved line is a path, which the one-call dry run's device tests a point against: a click on the line
+// that a picture shows finds its series, whichever device drew the picture.
+TEST_F(PathCharts, AClickOnACurvedLineFindsItsSeries) {
+  Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, kLevels);
+  smoothWide(chart);
+  const Image picture = cairoPicture(chart.get());
+  DrawEnv* device = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+  ASSERT_NE(device, nullptr);
+  int tried = 0, found = 0;
+  // Every 7th pixel of the red series' line.
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) != kRed.argb() || (x + y) % 7 != 0) continue;
+      Point at{x, y};
+      dvPoint(device, &at);
+      DetNodeRef ref;
+      std::memset(&ref, 0, sizeof ref);
+      ++tried;
+      if (FindDetNode(device, chart.get(), &at, &ref) == 1) {
+        const DetNode* node = LockDetNodeRef(&ref);
+        found += node && node->seriesID == 0;
+        UnlockDetNodeRef(&ref);
+      }
+    }
+  EXPECT_GT(tried, 100);
+  EXPECT_GE(found, tried * 95 / 100) << "of " << tried;
+  kx_FreeDevice(device);
 }
 
 }  // namespace
