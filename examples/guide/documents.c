@@ -33,8 +33,14 @@ int main(void) {
   /* A load writes what the document carries into the graph and leaves the rest. */
   if (result == E00_OK) result = Load_TIFFGraph(copy, KX_LOAD_WHOLE, "documents.ovc");
 
-  /* A look file has everything but the data: loading it restyles a chart and keeps its values. */
-  if (result == E00_OK) result = Save_TIFFGraph(original, KX_LOAD_LOOK, 1, 1, "documents.ovk");
+  /* A look file has everything but the data: loading it restyles a chart and keeps its values. Save_TIFFGraph
+   * writes the data whatever its mask says, so a look file is saved into a stream. */
+  IOStream look;
+  if (result == E00_OK && IOopen(&look, "documents.ovk", 0, KX_IO_WRITE) != 0) result = E00_FILE_WRITE_ERROR;
+  if (result == E00_OK) {
+    result = Save_TIFFGraphPathTrim(&look, original, KX_LOAD_LOOK, 1, 1, 0);
+    if (IOclose(&look) != 0 && result == E00_OK) result = E00_FILE_WRITE_ERROR;
+  }
   if (result == E00_OK) result = Load_TIFFGraph(restyled, KX_LOAD_LOOK, "documents.ovk");
 
   double value = 0;

@@ -72,8 +72,11 @@ KX_API KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path);
  * is 0 reads no data. Answers 0; E00_MEM_ERROR for no graph or no memory; E00_FILE_INVALIDTYPE_ERROR for no
  * chart document or a malformed record; 1111 for a chart file of another kind, whose graph then keeps all but
  * its description; E00_FILE_READ_ERROR for a short read or a missing marker; E00_VERSION_NOT_SUPPORTED for a
- * document of a newer library. A failed load keeps the records read so far; the graph can still be drawn
- * and freed. */
+ * document of a newer library or a header of version 3 or later; EAC_UNKNOWNCHART for a whole document that
+ * names no chart type. From version 2.9 on a document that ends before its end record, or whose marker is
+ * broken, fails; older documents end quietly there and keep what came before. The document is read into a
+ * graph of the library's own first, so a load that fails leaves the graph as it was, unless memory runs out
+ * while it is applied: then it keeps the records read so far and can still be drawn and freed. */
 KX_API KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask);
 
 /** Reads the header of the document at `path` into `info`. Answers as Load_TIFFGraphHeaderPath, or the open
@@ -311,10 +314,11 @@ KX_API KxResult Read_TIFF(TIFFGraphStream* document, uint16_t* tag, uint32_t* si
 /** The faces of the fonts of one document, while it is saved or loaded. */
 KX_OPAQUE(FontMasterRec);
 
-/** Saves the whole graph under the name, with mask 1279 whatever `mask` says. The document is made in memory
- * first: a save that fails leaves an earlier file of that name as it was. Answers 0, the save's code, -1 when
- * the file cannot be opened, or E00_FILE_WRITE_ERROR when it cannot be written or closed. `option` (1 or 2)
- * is kept in the header for the host; `markers` 1 puts a marker before every record. */
+/** Saves the whole graph under the name, with mask 1279 whatever `mask` says: its data too. A look file is
+ * written by Save_TIFFGraphPathTrim with KX_LOAD_LOOK into a stream opened on the name. The document is made
+ * in memory first: a save that fails leaves an earlier file of that name as it was. Answers 0, the save's
+ * code, -1 when the file cannot be opened, or E00_FILE_WRITE_ERROR when it cannot be written or closed.
+ * `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a marker before every record. */
 KX_API KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t markers,
                                const char* name);
 

@@ -6,6 +6,7 @@
 #include "graph/font_master.h"
 #include "graph/graph.h"
 #include "graph/save_filter.h"
+#include "graph/type_table.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/callback_storage.h"
 #include "kxsdk/graph_settings.h"
@@ -23,7 +24,10 @@ constexpr int16_t kFirstTag = 1000;
 constexpr int16_t kStampTag = 14055, kNumberFormatTag = 6050, kOldNumberFormatTag = 6089;
 constexpr int16_t kFirstDataTag = 7000, kLastDataTag = 7999;
 constexpr int32_t kNewestWriter = 3001066;  // 3.1.66
-constexpr int kQuietEndBelow = 210;         // Older documents end without error where a record is cut.
+// Documents before 2.9 end without error where a record is cut; this library writes 2.9, whose documents end
+// with record 9999, so from 2.9 on a cut or a broken marker is a failed load.
+constexpr int kQuietEndBelow = 209;
+constexpr int16_t kNewestMajor = 2;  // The documents of every 2.x version are read; a later major is not.
 constexpr int16_t kMinorOfNumberFormats = 4;
 constexpr uint32_t kCloneFileSize = 65535;
 constexpr Result kUnloadableKind = 1111;
@@ -36,6 +40,8 @@ MaskGroup groupOfTag(int16_t tag) {
   if (tag > kDescriptionTag && tag <= kLastThumbnailTag) return MaskGroup::thumbnail;
   return MaskGroup::look;
 }
+
+bool readsTheType(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
 
 bool readsWholeDocument(uint32_t mask) {
   return mask == kMaskWhole || mask == kMaskFirstData || mask == kMaskWholeToo;
@@ -77,6 +83,10 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
   DocumentHeader header;
   outcome.result = ReadDocumentHeader(stream, header);
   if (outcome.result) return outcome;
+  if (header.major > kNewestMajor) {
+    outcome.result = E00_VERSION_NOT_SUPPORTED;
+    return outcome;
+  }
   outcome.headerRead = true;
   outcome.partial = header.saveFilter != 0;
   if (mask & KX_LOAD_FREE_HIGHLIGHTS) {
@@ -101,7 +111,34 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
   finishRecords(context);
   if (outcome.result == E00_OK && !outcome.partial) outcome.result = FinishGraphLoad(reader, context, mask);
   SettleLoadedLooks(graph);
+  // A whole document names the type by its name; one that names no type leaves a graph that cannot be drawn.
+  if (outcome.result == E00_OK && !outcome.partial && readsTheType(mask) &&
+      !findGraphType(graph.look.type.nGraphType))
+    outcome.result = EAC_UNKNOWNCHART;
   return outcome;
+}
+
+LoadOutcome loadWithMasters(IOStream* stream, Graph& graph, uint32_t mask) {
+  LoadOutcome outcome;
+  if (AllocFontMasters(&graph)) {
+    outcome.result = E00_MEM_ERROR;
+    return outcome;
+  }
+  const ScopeExit freeMasters([&graph] { FreeFontMasters(&graph); });
+  return loadDocument(stream, graph, mask);
+}
+
+// A load has no undo, so the document is first loaded into a graph of the library's own that reads the same
+// records: only a document that loads there without failure is loaded into the host's graph, which is thus
+// left as it was by any failure that the document holds.
+Result tryLoad(IOStream* stream, uint32_t start, const Graph& target, uint32_t mask) {
+  const GraphHandle trial(AllocGraphPtr());
+  if (!trial) return E00_MEM_ERROR;
+  trial->storage.info.sendFlag = target.storage.info.sendFlag;
+  const Result result = loadWithMasters(stream, *trial, mask).result;
+  if (IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start && result == E00_OK)
+    return E00_FILE_SEEK_ERROR;
+  return result;
 }
 
 }  // namespace
@@ -151,13 +188,14 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
 using namespace kx;
 using namespace kx::doc;
 
-KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try {
+namespace {
+
+// With `tryFirst` a failed load leaves the graph as it was; without, it keeps the records read.
+KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) try {
   if (!graph) return E00_MEM_ERROR;
   if (!stream) return E00_INVALID_NULL_ARG;
   // A cell or a text that could not be stored is a record lost.
   const RefusalWatch memory;
-  if (AllocFontMasters(graph)) return E00_MEM_ERROR;
-  const ScopeExit freeMasters([graph] { FreeFontMasters(graph); });
 
   // The document starts where the stream stands, which the kind test does not keep.
   const uint32_t start = IOtell(stream);
@@ -171,9 +209,11 @@ KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try
   } else if (result == E00_OK && kind != KX_DOCUMENT_CHART) {
     result = kUnloadableKind;
   }
+  if (result == E00_OK && tryFirst) result = memory.answer(tryLoad(stream, start, *graph, mask));
+  if (result && kind == KX_DOCUMENT_CHART) return result;
   LoadOutcome outcome;
   if (result == E00_OK) {
-    outcome = loadDocument(stream, *graph, mask);
+    outcome = loadWithMasters(stream, *graph, mask);
     result = outcome.result;
   }
   if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();
@@ -181,6 +221,12 @@ KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) try
   return memory.answer(result);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
+}
+
+}  // namespace
+
+KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) {
+  return loadStream(stream, graph, mask, true);
 }
 
 KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path) {
@@ -229,10 +275,11 @@ Result saveToMemory(Graph& graph, uint32_t mask, uint32_t filter, RamFileHandle&
   return result;
 }
 
-Result loadFromMemory(RamFile* file, Graph& graph, uint32_t mask) {
+// A clone is freed when its load fails and needs no trial; a colour transfer goes into the host's graph.
+Result loadFromMemory(RamFile* file, Graph& graph, uint32_t mask, bool tryFirst) {
   OpenStream in(GetRamFileName(file), KX_IO_READ);
   if (!in) return E00_FILE_READ_ERROR;
-  return Load_TIFFGraphPath(in.get(), &graph, mask);
+  return loadStream(in.get(), &graph, mask, tryFirst);
 }
 
 }  // namespace
@@ -252,7 +299,7 @@ GraphPtr Clone_TIFFGraph(GraphPtr graph) try {
   SetGraphResizeDataInfo(clone.get(), &resize);
   RegisterCallback_Alert(clone.get(), graph->alerts.callback);
   CloneCallbackClientData(graph, clone.get());
-  if (loadFromMemory(file.get(), *clone, mask)) return nullptr;
+  if (loadFromMemory(file.get(), *clone, mask, false)) return nullptr;
   return clone.release();
 } catch (const std::bad_alloc&) {
   return nullptr;
@@ -262,7 +309,7 @@ KxResult Apply_TIFF_ColorScheme(GraphPtr source, GraphPtr target) try {
   if (!source || !target) return E00_INVALID_NULL_ARG;
   RamFileHandle file;
   KX_TRY(saveToMemory(*source, kMaskLook, KX_SAVE_COLORS, file));
-  return loadFromMemory(file.get(), *target, kMaskLook);
+  return loadFromMemory(file.get(), *target, kMaskLook, true);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -110,7 +110,7 @@ void moveLoneSeriesTitle(Graph& graph) {
   SetGraphSeriesTitle(&graph, "");
 }
 
-void fixWholeDocument(Graph& graph) {
+void fixWholeDocument(Graph& graph, bool ownWriter) {
   DocumentSettings& document = graph.document;
   if (document.width == 0.0) document.width = DocumentSettings::kDefaultWidth;
   if (document.height == 0.0) document.height = DocumentSettings::kDefaultHeight;
@@ -118,7 +118,8 @@ void fixWholeDocument(Graph& graph) {
   TitleLook& titles = graph.look.titles;
   for (TitlePlace* title : {&titles.x, &titles.y1, &titles.y2, &titles.y3, &titles.y4})
     placeTitle(graph, *title, title->box);
-  graph.look.pie.bPieClockwise = 1;
+  // Older writers did not keep the direction of the slices; this one does, with the pie settings (6079).
+  if (!ownWriter) graph.look.pie.bPieClockwise = 1;
   graph.look.legend.wLegendFlags =
       static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
 }
@@ -232,7 +233,7 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   }
   CheckHighLightObjects(&graph);
   if (full) {
-    fixWholeDocument(graph);
+    fixWholeDocument(graph, writtenByThisVersion(context));
     migrateOlderLooks(graph, format.minor);
     resolveFonts(graph, format.major * 100 + format.minor);
     ReplayRiserEffects(graph);

@@ -305,9 +305,11 @@ constexpr Field k19005[] = {
     first<Graph, [](Graph& x) -> auto& { return x.layout.stored; }>(W::i16, 3),
 };
 
-// A fourth label distance below 301, the default of 300 included, becomes 450.
+// A fourth label distance below 301, the default of 300 included, becomes 450 in the documents of older
+// writers; this one stores the distance that the graph had, which a new graph's 274 is below.
 constexpr int32_t kLeastKeptFourthDistance = 301, kRaisedFourthDistance = 450;
-void raiseFourthDistance(void* graph, Context&) {
+void raiseFourthDistance(void* graph, Context& context) {
+  if (writtenByThisVersion(context)) return;
   int32_t& fourth = static_cast<Graph*>(graph)->plot.labelDistances.bottom;
   if (fourth < kLeastKeptFourthDistance) fourth = kRaisedFourthDistance;
 }
@@ -1160,10 +1162,11 @@ constexpr Field k6061[] = {
     lookSeries<[](LookSerDepLook& s) -> auto& { return s.xErrorBar.deviationMultiple; }>(W::i16),
 };
 
-// A Y error bar's cap width of 0 becomes 50, and a display mode of 0 both markers and line.
-void seriesLookDefaults(void* place, Context&) {
+// A Y error bar's cap width of 0 becomes 50 in the documents of older writers (this one stores the 0 of a
+// new series), and a display mode of 0 both markers and line.
+void seriesLookDefaults(void* place, Context& context) {
   auto& s = *static_cast<LookSerDepLook*>(place);
-  if (s.yErrorBar.capWidth == 0) s.yErrorBar.capWidth = 50;
+  if (s.yErrorBar.capWidth == 0 && !writtenByThisVersion(context)) s.yErrorBar.capWidth = 50;
   if (s.nSeriesLineMode == 0) s.nSeriesLineMode = kSeriesLineAndMarkers;
 }
 

@@ -150,6 +150,10 @@ inline int64_t writerVersion(const Context& context) {
   return (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3];
 }
 
+// Whether the document comes from a writer of this library's version or later, which stores what the
+// repairs of older documents put right: those repairs would undo what it wrote.
+inline bool writtenByThisVersion(const Context& context) { return writerVersion(context) >= 3001066; }
+
 // The context of the record that this thread reads, while readRecord runs; null otherwise.
 Context*& currentContext();
 

@@ -129,7 +129,6 @@ bool partialLayout(const Context& c) { return (c.saveFilter & KX_SAVE_LAYOUT) !=
 bool wholeLayout(const Context& c) { return !partialLayout(c); }
 uint16_t typeIndex(const Context& c) { return c.graph.look.type.nGraphType; }
 bool waterfall(const Context& c) { return Is2DWaterfall(typeIndex(c)) != 0; }
-bool waterfallOrStock(const Context& c) { return waterfall(c) || Is2DStockGraph(typeIndex(c)) != 0; }
 // 2247 travels only in partial layouts of the types whose index the name alone does not restore.
 bool typeIndexTravels(const Context& c) { return partialLayout(c) && isBlockRiserType(typeIndex(c)); }
 
@@ -501,7 +500,8 @@ constexpr Part kGaugeMore[] = {
 };
 
 // The range bars of a waterfall and the panes of a stock chart: an area and a line each, under the subjects
-// that name them for the writer.
+// that name them for the writer. They are written for every type, so that a graph keeps them when a host
+// styles them and then changes the type.
 Result writeExtraLooks(RecordWriter& writer, Context& context) {
   for (size_t k = 0; k < std::size(context.graph.extraLooks); ++k) {
     const auto i = static_cast<uint16_t>(k);
@@ -608,7 +608,7 @@ constexpr Step kGraphSection[] = {
     T(1068),
     T(1060),
     K(R<12133, 10013>, waterfall),
-    W(&writeExtraLooks, waterfallOrStock),
+    W(&writeExtraLooks),
     W(&writeColourScheme),
     K(R<12152, 12151>),
     T(1061),
@@ -700,8 +700,13 @@ Result word(RecordWriter& writer, const Context& context, int16_t tag, int16_t v
 Result levelArray(RecordWriter& writer, const Context& context, int16_t tag, const uint16_t* words,
                   int levels) {
   if (!words || !passes(context, tag)) return writer.result();
+  // An array that a load gave the graph holds every word of the record; a host's may hold only a word for
+  // each level.
+  const LoadedLevels& own = context.graph.loadedLevels;
+  const bool loaded = words == own.levelSizes || words == own.currentMembers || words == own.membersInUse;
+  const int count = loaded ? kLevelWords : levels;
   writer.begin(tag);
-  for (int k = 0; k < kLevelWords; ++k) writer.i16(static_cast<int16_t>(k < levels ? words[k] : 0));
+  for (int k = 0; k < kLevelWords; ++k) writer.i16(static_cast<int16_t>(k < count ? words[k] : 0));
   return writer.end();
 }
 

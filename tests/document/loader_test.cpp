@@ -157,21 +157,23 @@ TEST(DocumentLoader, CutAndDamagedDocumentsEndAsTheirVersionSays) {
     Result expected;
     void (*damage)(Script&, Bytes&);
   };
+  const auto cut = [](Script&, Bytes& b) { b.resize(b.size() - 8); };
+  const auto marker = [](Script&, Bytes& b) { b[b.size() - 8] ^= 1; };
+  const auto lowTag = [](Script& s, Bytes& b) {
+    const Bytes tag = s.word(999);
+    std::copy(tag.begin(), tag.end(), b.end() - 4);
+  };
+  // Documents before 2.9 end quietly at the fault; from 2.9 on, which this library writes, the load fails.
   const Case cases[] = {
-      {"no end record, 2.10", 10, E00_FILE_READ_ERROR, [](Script&, Bytes& b) { b.resize(b.size() - 8); }},
-      {"no end record, 2.9", 9, E00_OK, [](Script&, Bytes& b) { b.resize(b.size() - 8); }},
-      {"damaged marker, 2.10", 10, E00_FILE_READ_ERROR, [](Script&, Bytes& b) { b[b.size() - 8] ^= 1; }},
-      {"damaged marker, 2.9", 9, E00_OK, [](Script&, Bytes& b) { b[b.size() - 8] ^= 1; }},
-      {"tag below 1000, 2.10", 10, E00_FILE_INVALIDTYPE_ERROR,
-       [](Script& s, Bytes& b) {
-         const Bytes tag = s.word(999);
-         std::copy(tag.begin(), tag.end(), b.end() - 4);
-       }},
-      {"tag below 1000, 2.9", 9, E00_OK,
-       [](Script& s, Bytes& b) {
-         const Bytes tag = s.word(999);
-         std::copy(tag.begin(), tag.end(), b.end() - 4);
-       }},
+      {"no end record, 2.10", 10, E00_FILE_READ_ERROR, cut},
+      {"no end record, 2.9", 9, E00_FILE_READ_ERROR, cut},
+      {"no end record, 2.8", 8, E00_OK, cut},
+      {"damaged marker, 2.10", 10, E00_FILE_READ_ERROR, marker},
+      {"damaged marker, 2.9", 9, E00_FILE_READ_ERROR, marker},
+      {"damaged marker, 2.8", 8, E00_OK, marker},
+      {"tag below 1000, 2.10", 10, E00_FILE_INVALIDTYPE_ERROR, lowTag},
+      {"tag below 1000, 2.9", 9, E00_FILE_INVALIDTYPE_ERROR, lowTag},
+      {"tag below 1000, 2.8", 8, E00_OK, lowTag},
   };
   for (const Case& c : cases) {
     Script script{.minor = c.minor, .markers = true};
@@ -179,9 +181,10 @@ TEST(DocumentLoader, CutAndDamagedDocumentsEndAsTheirVersionSays) {
     Bytes bytes = script.document();
     c.damage(script, bytes);
     const GraphHandle graph(AllocGraphPtr());
+    graph->document.width = 1234;
     EXPECT_EQ(load(*graph, bytes), c.expected) << c.what;
-    // A failed load keeps the records read before the fault.
-    EXPECT_EQ(graph->document.width, 4321) << c.what;
+    // A failed load leaves the graph as it was; a quiet end keeps the records before the fault.
+    EXPECT_EQ(graph->document.width, c.expected == E00_OK ? 4321 : 1234) << c.what;
   }
 }
 
@@ -470,15 +473,15 @@ TEST(DocumentLoader, CutAndRandomlyChangedDocumentsLoadWithoutHarm) {
   }
 }
 
-TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
+TEST(DocumentLoader, ALoadLeavesNoEffectFillWithoutItsBlock) {
   LeakCheck leaks;
   Script script;
   // A colour record that makes the background an effect fill, and no effect records after it.
   const Bytes colour = script.words({1, 2007, int{KX_COLOR_EFFECT}, 0, 7, 100, 200, 300});
   script.record(9001, colour);
-  Bytes bytes = script.document(false);
+  Bytes bytes = script.document();
   const GraphHandle graph(AllocGraphPtr());
-  EXPECT_EQ(load(*graph, bytes), E00_FILE_READ_ERROR);
+  EXPECT_EQ(load(*graph, bytes), E00_OK);
   const AreaInst& background = areaSlot(*graph, AreaSlot::background);
   EXPECT_EQ(background.color.red, 100);
   EXPECT_EQ(background.color.kind, KX_COLOR_PLAIN);
@@ -488,12 +491,12 @@ TEST(DocumentLoader, AFailedLoadLeavesNoEffectFillWithoutItsBlock) {
 TEST(DocumentLoader, EveryLoadLeavesEachLabelLevelAFont) {
   LeakCheck leaks;
   Script script;
-  // The text colour of the third level's font, and nothing for the two before it; the document is cut.
+  // The text colour of the third level's font, and nothing for the two before it.
   const Bytes colour = script.words({2, 1050, int{KX_COLOR_PLAIN}, 0, 7, 100, 200, 300});
   script.record(9001, colour);
   const GraphHandle graph(AllocGraphPtr());
   graph->look.fonts.fntCategoryLabel.size = 432;
-  EXPECT_EQ(load(*graph, script.document(false)), E00_FILE_READ_ERROR);
+  EXPECT_EQ(load(*graph, script.document()), E00_OK);
   const VarArray<FontPtr>& levels = graph->levelAxis.fonts;
   ASSERT_EQ(levels.size(), 3u);
   for (const FontPtr& level : levels) ASSERT_TRUE(level);

@@ -424,21 +424,16 @@ TEST_F(Writer, PictureFillsMarkTheirPictureForTheSave) {
   }
 }
 
-TEST_F(Writer, OnlyWaterfallsAndStockChartsWriteTheirRangeLooks) {
-  struct Case {
-    int16_t preset, entry;
-    bool written;
-  } cases[] = {{KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL, true},
-               {KX_PRESET_SPECIAL, KX_ENTRY_STOCK, true},
-               {KX_PRESET_SPECIAL, KX_ENTRY_LIPSTICK, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
+// A host may style them before it makes the graph a waterfall or a stock chart.
+TEST_F(Writer, EveryTypeWritesTheRangeAndPaneLooks) {
+  for (const int16_t entry : {KX_ENTRY_WATERFALL, KX_ENTRY_STOCK, KX_ENTRY_LIPSTICK}) {
+    SCOPED_TRACE(entry);
     const GraphHandle graph = graphWithData();
-    ASSERT_EQ(SetGraphPresetType(graph.get(), c.preset, c.entry), 1);
+    ASSERT_EQ(SetGraphPresetType(graph.get(), KX_PRESET_SPECIAL, entry), 1);
     const Document doc(saved(graph.get()));
     for (int16_t i = 0; i < 4; ++i) {
-      EXPECT_EQ(doc.keyed(9004, 12137, i) != nullptr, c.written) << i;
-      EXPECT_EQ(doc.keyed(9003, 12136, i) != nullptr, c.written) << i;
+      EXPECT_NE(doc.keyed(9004, 12137, i), nullptr) << i;
+      EXPECT_NE(doc.keyed(9003, 12136, i), nullptr) << i;
     }
   }
 }

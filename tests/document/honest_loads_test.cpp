@@ -1,0 +1,391 @@
+// Loads as a host meets them, through the public headers only: a document that is cut, damaged or newer
+// than this reader answers an error and leaves the graph it was loaded into as it was, and a document that
+// this library writes comes back whole, attribute for attribute and pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+#include "document/host_documents.h"
+#include "kxsdk/kxsdk.h"
+#include "support/leak_check.h"
+
+namespace {
+
+using namespace kx::host;
+
+constexpr size_t kHeaderSize = 256;
+constexpr int16_t kEndTag = 9999, kTypeIndexTag = 2001, kTypeNameTag = 2002;
+
+const auto* const library = ::testing::AddGlobalTestEnvironment(new kx::test::Library);
+
+// A graph that takes pushed data, with the values and texts given.
+void fill(GraphPtr graph, const std::vector<std::vector<double>>& rows, const char* title) {
+  takeData(graph, static_cast<int16_t>(rows.size()), static_cast<int16_t>(rows.empty() ? 0 : rows[0].size()));
+  for (size_t s = 0; s < rows.size(); ++s)
+    for (size_t g = 0; g < rows[s].size(); ++g)
+      SetGraphRowColData(graph, static_cast<int16_t>(s), static_cast<int16_t>(g), rows[s][g]);
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, static_cast<uint16_t>(rows.size()));
+}
+
+const std::vector<std::vector<double>> kSales = {{3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}, {2, 4, 3, 5, 7, 1}};
+
+// Eighteen values and a title in bars, laid out.
+void makeBars(GraphPtr graph) {
+  fill(graph, kSales, "Quarterly sales");
+  ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480), E00_OK);
+}
+
+// The graph a host holds when it loads: another chart, with data of its own.
+void makeHeldPie(GraphPtr graph) {
+  fill(graph, {{11, 22}, {33, 44}}, "Held");
+  ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_PIE), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480), E00_OK);
+}
+
+struct Record {
+  size_t at;  // where the record starts, at its marker where it has one
+  int16_t tag;
+  uint16_t size;
+};
+
+// The records of a document that this host wrote, from the framing alone.
+std::vector<Record> recordsOf(const Bytes& document, bool markers) {
+  std::vector<Record> records;
+  const size_t head = markers ? 4 : 0;
+  for (size_t at = kHeaderSize; at + head + 4 <= document.size();) {
+    Record r{at, 0, 0};
+    std::memcpy(&r.tag, &document[at + head], 2);
+    std::memcpy(&r.size, &document[at + head + 2], 2);
+    records.push_back(r);
+    at += head + 4 + r.size;
+  }
+  return records;
+}
+
+const Record* find(const std::vector<Record>& records, int16_t tag) {
+  for (const Record& r : records)
+    if (r.tag == tag) return &r;
+  return nullptr;
+}
+
+bool hasDataRecords(const Bytes& document) {
+  return std::ranges::any_of(recordsOf(document, false),
+                             [](const Record& r) { return r.tag >= 7000 && r.tag <= 7999; });
+}
+
+// The first drawing keeps what the library keeps for the process, and the store of the data pages grows once
+// for as many graphs with data as these tests hold at once.
+void warmUp() {
+  HeldGraph bars, copy;
+  makeBars(bars.get());
+  makeHeldPie(copy.get());
+  EXPECT_EQ(load(copy.get(), saved(bars.get())), E00_OK);
+}
+
+// A failed load leaves the graph as it was: it saves the same bytes as before.
+class HeldGraphLoads : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { warmUp(); }
+  void SetUp() override {
+    makeBars(bars.get());
+    makeHeldPie(held.get());
+    before = saved(held.get());
+  }
+  // A load that succeeds changes the held graph: the host makes it again.
+  void makeHeldAgain() {
+    FreeGraphPtr(held.graph);
+    held.graph = AllocGraphPtr();
+    makeHeldPie(held.get());
+    before = saved(held.get());
+  }
+  // Loads the bytes into the held graph and tells whether it kept its document.
+  void expectRefused(const Bytes& bytes, KxResult expected, const std::string& what) {
+    const KxResult result = load(held.get(), bytes);
+    if (expected != E00_OK) {
+      EXPECT_EQ(result, expected) << what;
+    } else {
+      EXPECT_NE(result, E00_OK) << what;
+    }
+    EXPECT_TRUE(saved(held.get()) == before) << what << ": the held graph changed";
+  }
+
+  const kx::LeakCheck leaks;  // over the graphs' whole lives
+  HeldGraph bars, held;
+  Bytes before;
+};
+
+TEST_F(HeldGraphLoads, EveryCutOfASavedDocumentIsAnErrorAndChangesNothing) {
+  for (const uint16_t markers : {0, 1}) {
+    const Bytes document = saved(bars.get(), KX_LOAD_WHOLE, markers);
+    const std::vector<Record> records = recordsOf(document, markers != 0);
+    ASSERT_EQ(records.back().tag, kEndTag);
+    // Without markers every record boundary and a cut inside every fourth record's payload or head; with
+    // them the boundary of every seventh record and a cut inside its marker.
+    std::vector<size_t> cuts = {0, 7, 100, kHeaderSize - 1};
+    for (size_t k = 0; k < records.size(); ++k) {
+      const Record& r = records[k];
+      if (!markers) {
+        cuts.push_back(r.at);
+        if (k % 4 == 0) cuts.push_back(r.at + (r.size ? 4 + r.size / 2 : 2));
+      } else if (k % 7 == 0) {
+        cuts.push_back(r.at);
+        cuts.push_back(r.at + 2);
+      }
+    }
+    cuts.push_back(document.size() - 1);
+    // A change that a failed load made stays in the held graph, so its saved bytes are compared after every
+    // sixteenth cut, and the cuts since the last comparison are named.
+    size_t since = 0;
+    for (size_t k = 0; k < cuts.size(); ++k) {
+      const size_t cut = cuts[k];
+      ASSERT_LT(cut, document.size());
+      const Bytes prefix(document.begin(), document.begin() + static_cast<ptrdiff_t>(cut));
+      EXPECT_NE(load(held.get(), prefix), E00_OK) << "markers " << markers << ", cut at " << cut;
+      if (k % 16 == 15 || k + 1 == cuts.size()) {
+        ASSERT_TRUE(saved(held.get()) == before) << "markers " << markers << ": a cut from " << cuts[since]
+                                                 << " to " << cut << " changed the graph";
+        since = k + 1;
+      }
+    }
+    // The whole document loads, and brings the bars.
+    ASSERT_EQ(load(held.get(), document), E00_OK);
+    char title[256] = {};
+    GetGraphTitle(held.get(), title);
+    EXPECT_STREQ(title, "Quarterly sales");
+    double value = 0;
+    EXPECT_NE(GetGraphRowColData(held.get(), 2, 5, &value), 0);
+    EXPECT_EQ(value, 1);
+    makeHeldAgain();
+  }
+}
+
+TEST_F(HeldGraphLoads, ABrokenRecordMarkerIsAReadError) {
+  const Bytes document = saved(bars.get(), KX_LOAD_WHOLE, 1);
+  const std::vector<Record> records = recordsOf(document, true);
+  for (size_t k = 0; k < records.size(); k += 11) {
+    for (const size_t byte : {0, 3}) {
+      Bytes damaged = document;
+      damaged[records[k].at + byte] ^= 0x20;
+      expectRefused(damaged, E00_FILE_READ_ERROR,
+                    "record " + std::to_string(k) + " (" + std::to_string(records[k].tag) + ")");
+    }
+  }
+  Bytes lastMarker = document;
+  lastMarker[records.back().at] = 'X';
+  expectRefused(lastMarker, E00_FILE_READ_ERROR, "the end record's marker");
+}
+
+// The version fields are decimal text: major at offset 10, minor at 14, four bytes each.
+Bytes withVersion(Bytes document, const char* major, const char* minor) {
+  std::memset(&document[10], 0, 8);
+  std::memcpy(&document[10], major, std::strlen(major));
+  std::memcpy(&document[14], minor, std::strlen(minor));
+  return document;
+}
+
+TEST_F(HeldGraphLoads, AHeaderNewerThanThisReaderIsRefused) {
+  const Bytes document = saved(bars.get());
+  struct Case {
+    const char *major, *minor;
+  };
+  for (const Case c : {Case{"3", "0"}, Case{"3", "9"}, Case{"9", "9"}, Case{"99", "9"}}) {
+    const Bytes newer = withVersion(document, c.major, c.minor);
+    expectRefused(newer, E00_VERSION_NOT_SUPPORTED, std::string("version ") + c.major + "." + c.minor);
+    // The header query still tells what the header says.
+    const HeldRamFile file(newer);
+    TIFFGraphHeaderInfo info{};
+    EXPECT_EQ(Load_TIFFGraphHeader(held.get(), file.name(), &info), E00_OK);
+    EXPECT_EQ(info.major, std::atoi(c.major));
+    EXPECT_EQ(info.minor, std::atoi(c.minor));
+  }
+  // The versions that this reader knows load: the texts are bytes by the document's own record.
+  for (const Case c : {Case{"2", "9"}, Case{"2", "10"}, Case{"2", "11"}}) {
+    HeldGraph graph;
+    fill(graph.get(), {}, "");
+    EXPECT_EQ(load(graph.get(), withVersion(document, c.major, c.minor)), E00_OK)
+        << c.major << "." << c.minor;
+    char title[256] = {};
+    GetGraphTitle(graph.get(), title);
+    EXPECT_STREQ(title, "Quarterly sales") << c.major << "." << c.minor;
+  }
+}
+
+TEST_F(HeldGraphLoads, ADocumentOfATypeThatCannotBeDrawnIsRefused) {
+  const Bytes document = saved(bars.get());
+  const std::vector<Record> records = recordsOf(document, false);
+  // The type's name is what a load goes by: a name that names no type is what drawing would refuse.
+  const Record* name = find(records, kTypeNameTag);
+  ASSERT_NE(name, nullptr);
+  for (const size_t byte : {0, 1, 3}) {
+    Bytes renamed = document;
+    renamed[name->at + 4 + byte] ^= 0x01;
+    expectRefused(renamed, EAC_UNKNOWNCHART, "name byte " + std::to_string(byte));
+  }
+  Bytes unnamed = document;
+  std::memset(&unnamed[name->at + 4], 0, name->size);
+  expectRefused(unnamed, EAC_UNKNOWNCHART, "no name");
+  // A damaged index alone is put right by the name.
+  const Record* index = find(records, kTypeIndexTag);
+  ASSERT_NE(index, nullptr);
+  for (const int16_t type : {int16_t{KX_TYPE_COUNT}, int16_t{-2}}) {
+    Bytes damaged = document;
+    std::memcpy(&damaged[index->at + 4], &type, 2);
+    HeldGraph graph;
+    fill(graph.get(), {}, "");
+    EXPECT_EQ(load(graph.get(), damaged), E00_OK) << type;
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph.get(), 0x847F7F, 0, 640, 480), E00_OK) << type;
+  }
+}
+
+TEST_F(HeldGraphLoads, ChangedBytesEitherLoadOrChangeNothing) {
+  const Bytes document = saved(bars.get(), KX_LOAD_WHOLE, 1);
+  std::mt19937 random(37);
+  int failures = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    Bytes damaged = document;
+    const int flips = 1 + trial % 4;
+    for (int k = 0; k < flips; ++k) {
+      std::uniform_int_distribution<size_t> at(0, damaged.size() - 1);
+      damaged[at(random)] = static_cast<uint8_t>(random());
+    }
+    if (load(held.get(), damaged) != E00_OK) {
+      ++failures;
+      ASSERT_TRUE(saved(held.get()) == before) << "trial " << trial;
+    } else {
+      makeHeldAgain();
+    }
+  }
+  EXPECT_GT(failures, 0);
+}
+
+// The guide's look file: the looks of one graph, no data, loaded into a graph that keeps its own data.
+TEST(GuideLookFile, CarriesNoData) {
+  const kx::LeakCheck leaks;
+  HeldGraph original;
+  makeBars(original.get());
+  const HeldRamFile file;
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, file.name(), 0, KX_IO_WRITE), 0);
+  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, original.get(), KX_LOAD_LOOK, 1, 1, 0), E00_OK);
+  IOclose(&stream);
+  const Bytes look = file.bytes();
+  EXPECT_FALSE(hasDataRecords(look));
+  EXPECT_TRUE(hasDataRecords(saved(original.get())));
+  HeldGraph restyled;
+  makeHeldPie(restyled.get());
+  ASSERT_EQ(Load_TIFFGraph(restyled.get(), KX_LOAD_LOOK, file.name()), E00_OK);
+  double value = 0;
+  EXPECT_NE(GetGraphRowColData(restyled.get(), 1, 1, &value), 0);
+  EXPECT_EQ(value, 44);
+  uint16_t restyledType = 0, originalType = 0;
+  GetGraphType(restyled.get(), &restyledType, nullptr);
+  GetGraphType(original.get(), &originalType, nullptr);
+  EXPECT_EQ(restyledType, originalType);
+}
+
+// Where the payload of the first record of the tag starts; 0 without one.
+size_t payloadOf(const Bytes& document, int16_t tag) {
+  for (const Record& r : recordsOf(document, false))
+    if (r.tag == tag) return r.at + 4;
+  return 0;
+}
+
+int16_t wordAt(const Bytes& document, size_t payload, int k) {
+  int16_t word = 0;
+  std::memcpy(&word, &document[payload + 2 * static_cast<size_t>(k)], 2);
+  return word;
+}
+
+void setWord(Bytes& document, size_t payload, int k, int16_t word) {
+  std::memcpy(&document[payload + 2 * static_cast<size_t>(k)], &word, 2);
+}
+
+// What a load of an older writer's document repairs, it repairs there only: this library's documents keep
+// the slice direction, the bottom label distance and the error bar caps that the graph had.
+class OwnDocuments : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { warmUp(); }
+};
+
+TEST_F(OwnDocuments, TheRepairsOfOlderWritersLeaveThisWritersValues) {
+  const kx::LeakCheck leaks;
+  HeldGraph bars;
+  makeBars(bars.get());
+  uint16_t anticlockwise = 0;
+  SetGraphAttr(bars.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_CLOCKWISE, &anticlockwise);
+  const Rect distances = GetLabelsDistance(bars.get());
+  ASSERT_LT(distances.bottom, 301);
+  struct Case {
+    int16_t build;  // of the writer 3.1.build that the document's stamp names
+    uint16_t clockwise;
+    int32_t bottom;
+    uint16_t cap;
+  };
+  for (const Case c : {Case{66, 0, distances.bottom, 0}, Case{65, 1, 450, 50}, Case{42, 1, 450, 50}}) {
+    Bytes document = saved(bars.get());
+    const size_t stamp = payloadOf(document, 14055);
+    ASSERT_NE(stamp, 0u);
+    ASSERT_EQ(wordAt(document, stamp, 3), 66);
+    setWord(document, stamp, 3, c.build);
+    HeldGraph loaded;
+    takeData(loaded.get(), 0, 0);
+    ASSERT_EQ(load(loaded.get(), document), E00_OK) << c.build;
+    uint16_t clockwise = 9;
+    GetGraphAttr(loaded.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_CLOCKWISE, &clockwise);
+    EXPECT_EQ(clockwise, c.clockwise) << c.build;
+    EXPECT_EQ(GetLabelsDistance(loaded.get()).bottom, c.bottom) << c.build;
+    ErrorBarValue bar{};
+    GetGraphAttr(loaded.get(), 1, KX_OBJ_BACKGROUND, 0, -3, KX_ATTR_ERROR_BAR_AMOUNTS, &bar);
+    EXPECT_EQ(bar.capWidth, c.cap) << c.build;
+  }
+}
+
+// The three tables of nested group levels are 32 words each in a document, whatever the level count says.
+TEST_F(OwnDocuments, LevelTablesKeepAllTheirWords) {
+  const kx::LeakCheck leaks;
+  HeldGraph source;
+  uint16_t sizes[2] = {3, 4}, current[2] = {1, 2}, inUse[2] = {3, 4};
+  GraphDataInfo info{};
+  info.seriesCount = 2;
+  info.groupCount = 12;
+  info.sendFlag = 1;
+  info.nPages = 1;
+  info.levelCount = 2;
+  info.levelSizes = sizes;
+  info.currentMembers = current;
+  info.membersInUse = inUse;
+  SetGraphDataInfo(source.get(), &info);
+  SetGraphRowColData(source.get(), 0, 0, 1);
+  Bytes document = saved(source.get());
+  // A document of another writer with words beyond the levels in use.
+  for (const int16_t tag : {7015, 7016, 7017}) {
+    const size_t words = payloadOf(document, tag);
+    ASSERT_NE(words, 0u) << tag;
+    EXPECT_EQ(wordAt(document, words, 0), tag == 7016 ? 1 : 3) << tag;
+    for (int k = 2; k < 32; ++k) setWord(document, words, k, static_cast<int16_t>(tag - 7000 + k));
+  }
+  HeldGraph loaded;
+  takeData(loaded.get(), 0, 0);
+  ASSERT_EQ(load(loaded.get(), document), E00_OK);
+  const Bytes again = saved(loaded.get());
+  for (const int16_t tag : {7015, 7016, 7017}) {
+    const size_t words = payloadOf(again, tag);
+    ASSERT_NE(words, 0u) << tag;
+    for (int k = 2; k < 32; ++k) EXPECT_EQ(wordAt(again, words, k), tag - 7000 + k) << tag << " word " << k;
+  }
+  // The host's own tables hold a word for each level, and no more is read from them.
+  const Bytes first = saved(source.get());
+  const size_t hostWords = payloadOf(first, 7015);
+  ASSERT_NE(hostWords, 0u);
+  for (int k = 2; k < 32; ++k) EXPECT_EQ(wordAt(first, hostWords, k), 0) << k;
+}
+
+}  // namespace
