@@ -118,8 +118,10 @@ void fixWholeDocument(Graph& graph, bool ownWriter) {
   TitleLook& titles = graph.look.titles;
   for (TitlePlace* title : {&titles.x, &titles.y1, &titles.y2, &titles.y3, &titles.y4})
     placeTitle(graph, *title, title->box);
-  // Older writers did not keep the direction of the slices; this one does, with the pie settings (6079).
-  if (!ownWriter) graph.look.pie.bPieClockwise = 1;
+  // Older writers did not keep the direction of the slices or the legend's word beyond its shown bit; this
+  // one keeps both, with the pie settings (6079) and in 2030.
+  if (ownWriter) return;
+  graph.look.pie.bPieClockwise = 1;
   graph.look.legend.wLegendFlags =
       static_cast<uint16_t>(static_cast<int16_t>(graph.look.legend.wLegendFlags) % 2);
 }
@@ -232,18 +234,21 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
     SetIMShear(&graph, nullptr);
   }
   CheckHighLightObjects(&graph);
+  // The cell of the groups title and the colour of the shadows' and 3D walls' outline are set afresh for
+  // the documents of older writers only: this one stores what the host set.
+  const bool ownWriter = writtenByThisVersion(context);
   if (full) {
-    fixWholeDocument(graph, writtenByThisVersion(context));
+    fixWholeDocument(graph, ownWriter);
     migrateOlderLooks(graph, format.minor);
     resolveFonts(graph, format.major * 100 + format.minor);
     ReplayRiserEffects(graph);
     int16_t row = 0, column = 0;
     DLGetGroupsTitlePos(&graph, &row, &column);
-    if (row != kGroupsTitleRow || column != kGroupsTitleColumn)
+    if (!ownWriter && (row != kGroupsTitleRow || column != kGroupsTitleColumn))
       DLSetGroupsTitlePos(&graph, kGroupsTitleRow, kGroupsTitleColumn);
   }
-  if (LineInst* shadow = findLineSlot(graph.look, LineSlot::shadow))
-    shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
+  LineInst* shadow = findLineSlot(graph.look, LineSlot::shadow);
+  if (shadow && !ownWriter) shadow->color.colorIndex = KX_COLOR_INDEX_NONE;
   if (graph.document.dpi == 0) graph.document.dpi = kDefaultDpi;
   moveLoneSeriesTitle(graph);
   if (writerVersion(context) < kLabelFormatsPerSeriesFrom) takeGraphWideLabelFormat(graph);

@@ -61,6 +61,12 @@ void makeChart(GraphPtr graph, int16_t variant) {
     set(graph, kRangeAndPaneObjects[k], KX_ATTR_AREA_COLOR, RGB16{shade, 0x2222, 0x3333});
     set(graph, kRangeAndPaneObjects[k], KX_ATTR_LINE_COLOR, RGB16{0x4444, shade, 0x5555});
   }
+  // The outline of item shadows and 3D walls drawn in its own colour, legend flags beyond the shown bit, and
+  // the groups title taken from another cell.
+  set(graph, KX_OBJ_ITEM_SHADOW, KX_ATTR_LINE_COLOR_INDEX, uint16_t{0});
+  set(graph, KX_OBJ_ITEM_SHADOW, KX_ATTR_LINE_COLOR, RGB16{0x6666, 0x7777, 0x8888});
+  set(graph, KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, uint16_t{3});
+  DLSetGroupsTitlePos(graph, 5, 3);
   // A load gives the 3D scale labels these two settings (the README says so): the chart has them already.
   for (const uint16_t label : {512, 513, 531, 532, 552, 553, 558, 559}) {
     set(graph, label, KX_ATTR_LABEL3D_OFFSET, int16_t{20});
@@ -98,6 +104,7 @@ std::vector<std::string> differences(GraphPtr a, GraphPtr b) {
   std::vector<Place> places = {{KX_OBJ_BACKGROUND, -3, 1, kLastCode}, {KX_OBJ_BACKGROUND, 0, 1, kLastCode}};
   for (const uint16_t object : kRangeAndPaneObjects)
     places.push_back({object, -3, kFirstLookCode, kLastLookCode});
+  places.push_back({KX_OBJ_ITEM_SHADOW, -3, kFirstLookCode, kLastLookCode});
   std::vector<std::string> found;
   std::vector<uint8_t> first(kLargestValue), second(kLargestValue);
   for (const Place& place : places) {
@@ -145,6 +152,11 @@ TEST_P(CatalogueRoundTrip, EveryAttributeAndEveryPixelComeBack) {
   // Drawn once each, so that neither holds detected elements that the other lacks.
   EXPECT_TRUE(png(loaded.get()) == drawn) << "the loaded graph draws otherwise";
   for (const std::string& difference : differences(source.get(), loaded.get())) ADD_FAILURE() << difference;
+  int16_t rows[2] = {}, columns[2] = {};
+  DLGetGroupsTitlePos(source.get(), &rows[0], &columns[0]);
+  DLGetGroupsTitlePos(loaded.get(), &rows[1], &columns[1]);
+  EXPECT_EQ(rows[1], rows[0]) << "the groups title's cell";
+  EXPECT_EQ(columns[1], columns[0]) << "the groups title's cell";
 }
 
 std::string variantName(const testing::TestParamInfo<int16_t>& variant) {

@@ -309,7 +309,8 @@ void setWord(Bytes& document, size_t payload, int k, int16_t word) {
 }
 
 // What a load of an older writer's document repairs, it repairs there only: this library's documents keep
-// the slice direction, the bottom label distance and the error bar caps that the graph had.
+// the slice direction, the legend's word, the outline's colour source, the bottom label distance, the error
+// bar caps and the groups title's cell that the graph had.
 class OwnDocuments : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { warmUp(); }
@@ -319,17 +320,24 @@ TEST_F(OwnDocuments, TheRepairsOfOlderWritersLeaveThisWritersValues) {
   const kx::LeakCheck leaks;
   HeldGraph bars;
   makeBars(bars.get());
-  uint16_t anticlockwise = 0;
-  SetGraphAttr(bars.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_CLOCKWISE, &anticlockwise);
+  const auto set = [&](uint16_t object, uint16_t code, auto value) {
+    ASSERT_EQ(SetGraphAttr(bars.get(), 1, object, -3, -3, code, &value), 1) << code;
+  };
+  set(KX_OBJ_BACKGROUND, KX_ATTR_PIE_CLOCKWISE, uint16_t{0});
+  set(KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, uint16_t{3});
+  set(KX_OBJ_ITEM_SHADOW, KX_ATTR_LINE_COLOR_INDEX, uint16_t{1003});
+  DLSetGroupsTitlePos(bars.get(), 5, 3);
   const Rect distances = GetLabelsDistance(bars.get());
   ASSERT_LT(distances.bottom, 301);
   struct Case {
     int16_t build;  // of the writer 3.1.build that the document's stamp names
-    uint16_t clockwise;
+    uint16_t clockwise, legend, outline;
     int32_t bottom;
     uint16_t cap;
+    int16_t groupsTitleRow;
   };
-  for (const Case c : {Case{66, 0, distances.bottom, 0}, Case{65, 1, 450, 50}, Case{42, 1, 450, 50}}) {
+  for (const Case c : {Case{66, 0, 3, 1003, distances.bottom, 0, 5}, Case{65, 1, 1, 9999, 450, 50, 4},
+                       Case{42, 1, 1, 9999, 450, 50, 4}}) {
     Bytes document = saved(bars.get());
     const size_t stamp = payloadOf(document, 14055);
     ASSERT_NE(stamp, 0u);
@@ -338,13 +346,21 @@ TEST_F(OwnDocuments, TheRepairsOfOlderWritersLeaveThisWritersValues) {
     HeldGraph loaded;
     takeData(loaded.get(), 0, 0);
     ASSERT_EQ(load(loaded.get(), document), E00_OK) << c.build;
-    uint16_t clockwise = 9;
-    GetGraphAttr(loaded.get(), 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_CLOCKWISE, &clockwise);
-    EXPECT_EQ(clockwise, c.clockwise) << c.build;
+    const auto get = [&](uint16_t object, uint16_t code) {
+      uint16_t value = 7;
+      GetGraphAttr(loaded.get(), 1, object, -3, -3, code, &value);
+      return value;
+    };
+    EXPECT_EQ(get(KX_OBJ_BACKGROUND, KX_ATTR_PIE_CLOCKWISE), c.clockwise) << c.build;
+    EXPECT_EQ(get(KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS), c.legend) << c.build;
+    EXPECT_EQ(get(KX_OBJ_ITEM_SHADOW, KX_ATTR_LINE_COLOR_INDEX), c.outline) << c.build;
     EXPECT_EQ(GetLabelsDistance(loaded.get()).bottom, c.bottom) << c.build;
     ErrorBarValue bar{};
     GetGraphAttr(loaded.get(), 1, KX_OBJ_BACKGROUND, 0, -3, KX_ATTR_ERROR_BAR_AMOUNTS, &bar);
     EXPECT_EQ(bar.capWidth, c.cap) << c.build;
+    int16_t row = 0, column = 0;
+    DLGetGroupsTitlePos(loaded.get(), &row, &column);
+    EXPECT_EQ(row, c.groupsTitleRow) << c.build;
   }
 }
 
