@@ -14,18 +14,16 @@ namespace {
 
 constexpr BenchFormat kFormats[] = {BENCH_PNG, BENCH_SVG, BENCH_CAIRO_PNG};
 
-// What each scaling chart is drawn at: its small and its large count, in PNG and in SVG. Curves are timed in
-// SVG alone, since the bitmap device draws no curved lines.
+// What each scaling chart is drawn at: its small and its large count, in PNG and in SVG.
 struct Ratio {
   const char* chart;
   int small, large;
-  bool png = true;
 };
 constexpr Ratio kRatios[] = {
-    {"bar-labels", 1000, 16000},    {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
-    {"curves", 1000, 16000, false}, {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
-    {"gantt", 1000, 16000},         {"series", 100, 1600},        {"slices", 100, 1600},
-    {"highlights", 100, 1600},      {"annotations", 100, 1600},
+    {"bar-labels", 1000, 16000}, {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
+    {"curves", 1000, 16000},     {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
+    {"gantt", 1000, 16000},      {"series", 100, 1600},        {"slices", 100, 1600},
+    {"highlights", 100, 1600},   {"annotations", 100, 1600},
 };
 // A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
 constexpr Ratio kDocuments = {"documents", 1000, 16000};
@@ -33,11 +31,6 @@ constexpr Ratio kDocuments = {"documents", 1000, 16000};
 constexpr double kMostRatio = 20;
 
 std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
-
-std::vector<BenchFormat> ratioFormats(const Ratio& ratio) {
-  if (ratio.png) return {BENCH_PNG, BENCH_SVG};
-  return {BENCH_SVG};
-}
 
 std::string outputFolder(const Options& options) { return options.folder + "/bench"; }
 
@@ -178,7 +171,7 @@ bool registerChartCases(const Options& options) {
   const int ratioRepetitions = std::max(3, options.repetitions / 2);
   for (const Ratio& ratio : kRatios) {
     const int chart = bench_chart_find(ratio.chart);
-    for (const BenchFormat format : ratioFormats(ratio))
+    for (const BenchFormat format : {BENCH_PNG, BENCH_SVG})
       for (const int count : {ratio.small, ratio.large})
         repeated(benchmark::RegisterBenchmark(ratioCase(ratio.chart, count, format).c_str(), job, chart,
                                               count, format),
@@ -243,7 +236,7 @@ void writeChartTables(const Options& options, Medians& medians) {
                   times > kMostRatio ? "  too steep" : "");
     };
     for (const Ratio& ratio : kRatios)
-      for (const BenchFormat format : ratioFormats(ratio))
+      for (const BenchFormat format : {BENCH_PNG, BENCH_SVG})
         row(ratio, bench_chart_counts(bench_chart_find(ratio.chart)), bench_format_name(format),
             ratioCase(ratio.chart, ratio.small, format), ratioCase(ratio.chart, ratio.large, format));
     row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
