@@ -54,6 +54,8 @@ static void fill(GraphPtr graph, int16_t series, int kind) {
   memset(&effect, 0, sizeof effect);
   if (kind == 8) {
     effect.kind = KX_EFFECT_PICTURE;
+    /* The bytes stand in for the named file's. */
+    strcpy(effect.settings.picture.name, "switched-on.bmp");
     effect.settings.picture.data = (void*)picture();
     effect.settings.picture.size = PICTURE_BYTES;
   } else {

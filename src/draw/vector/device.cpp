@@ -155,6 +155,7 @@ KxResult DevVec_SetDrawRectangle(DrawEnv* env, int32_t left, int32_t top, int32_
 
 KxResult DevVec_DrawBegin(DrawEnv* env) {
   return withVector(env, [&](VectorDevice& device) {
+    device.sentFont.valid = false;
     device.lineColor = {0, 0, 0, 1};
     device.fill = VectorFill{};
     device.fill.payload.solid = {1, 1, 1, 0};

@@ -5,6 +5,7 @@
 
 #include "draw/env.h"
 #include "kxsdk/vector_device.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -26,6 +27,27 @@ struct VectorDevice final : DeviceRecord {
   FreeContextCallback freeContext = nullptr;
   // The context is the SVG writer's that kx_AllocDevice made, so the device releases it when it is replaced.
   bool madeContext = false;
+  // The face that the last look's name and style were drawn in, while the font settings and the TrueType
+  // mode stay as they were: finding it costs more than the rest of SetFont.
+  struct DrawnFace {
+    bool valid = false;
+    uint32_t generation = 0;
+    String lookFace;  // As the look names it, empty for none.
+    uint16_t style = 0, family = 0, charSet = 0, trueTypeMode = 0;
+    String drawn;
+  } drawnFace;
+  // The font last handed to the primitives and the metrics they gave for it. The same font again is not
+  // handed over: layout sets it before nearly every measure.
+  struct SentFont {
+    bool valid = false;
+    const VectorDrawPrimitives* primitives = nullptr;
+    void* context = nullptr;
+    bool wide = false, setsFont = false, givesInfo = false;
+    String face;
+    double size = 0;
+    uint16_t style = 0;
+    double ascent = 0, descent = 0, lineGap = 0;
+  } sentFont;
 
   // A device without primitives or document callbacks has nowhere to draw: its exports answer
   // E00_FATAL_ERROR and write nothing.

@@ -11,8 +11,10 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
+#include "kxsdk/settings.h"
 #include "kxsdk/utf8.h"
 #include "runtime/scope.h"
+#include "runtime/settings.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -33,11 +35,31 @@ const char* usableFaceName(const char* name) {
 
 // The face that the raster devices draw a look in: the family of the file that the font aliases give it, so
 // that a face the host set by its file is the one that the primitives measure and name; else the look's own.
-String drawnFace(const FontInst& font) {
+String findDrawnFace(const FontInst& font) {
   FontInst named = font;
   named.faceName = const_cast<char*>(usableFaceName(font.faceName));
   const String family = fontFileFamily(fontFileOf(named));
   return family.empty() || strictUtf8(family, TextReader::cairo) != family ? String(named.faceName) : family;
+}
+
+const String& drawnFace(VectorDevice& device, const FontInst& font) {
+  VectorDevice::DrawnFace& last = device.drawnFace;
+  const uint32_t generation = fontSettingsGeneration();
+  const std::string_view face = textOrEmpty(font.faceName);
+  const uint16_t trueTypeMode = GloGetTrueTypeMode();
+  if (!last.valid || last.generation != generation || last.trueTypeMode != trueTypeMode ||
+      last.lookFace != face || last.style != font.style || last.family != font.family ||
+      last.charSet != font.charSet) {
+    last.drawn = findDrawnFace(font);
+    last.valid = true;
+    last.generation = generation;
+    last.lookFace.assign(face);
+    last.style = font.style;
+    last.family = font.family;
+    last.charSet = font.charSet;
+    last.trueTypeMode = trueTypeMode;
+  }
+  return last.drawn;
 }
 
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
@@ -128,18 +150,38 @@ KxResult DevVec_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     if (!font) return Result{E00_INVALID_NULL_ARG};
     device.fontSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font->size})));
     device.fontAngle = GetFontAngle(font);
-    if (device.has<&P::SetFont>()) {
-      FontInst named = *font;
-      const String drawn = drawnFace(*font);
-      named.faceName = const_cast<char*>(drawn.c_str());
-      const PrimitiveText face(*env, named.faceName);
-      if (textsAreWide(*env)) named.faceName = static_cast<char*>(const_cast<void*>(face.get()));
-      const bool asGiven = !textsAreWide(*env) && font->faceName && drawn == font->faceName;
-      device.call<&P::SetFont>(face.get(), device.fontSize, asGiven ? font : &named);
+    const String& drawn = drawnFace(device, *font);
+    VectorDevice::SentFont& sent = device.sentFont;
+    const bool wide = textsAreWide(*env);
+    const bool same = sent.valid && sent.primitives == device.primitives && sent.context == device.context &&
+                      sent.wide == wide && sent.setsFont == device.has<&P::SetFont>() &&
+                      sent.givesInfo == device.has<&P::getFontInfo>() && sent.face == drawn &&
+                      sent.size == device.fontSize && sent.style == font->style;
+    if (!same) {
+      if (device.has<&P::SetFont>()) {
+        FontInst named = *font;
+        named.faceName = const_cast<char*>(drawn.c_str());
+        const PrimitiveText face(*env, named.faceName);
+        if (wide) named.faceName = static_cast<char*>(const_cast<void*>(face.get()));
+        const bool asGiven = !wide && font->faceName && drawn == font->faceName;
+        device.call<&P::SetFont>(face.get(), device.fontSize, asGiven ? font : &named);
+      }
+      sent = {true,
+              device.primitives,
+              device.context,
+              wide,
+              device.has<&P::SetFont>(),
+              device.has<&P::getFontInfo>(),
+              drawn,
+              device.fontSize,
+              font->style,
+              0,
+              0,
+              0};
+      // Without the primitive the metrics are 0.
+      device.call<&P::getFontInfo>(device.fontSize, &sent.ascent, &sent.descent, &sent.lineGap);
     }
-    double ascent = 0, descent = 0, lineGap = 0;
-    // Without the primitive the metrics are 0.
-    device.call<&P::getFontInfo>(device.fontSize, &ascent, &descent, &lineGap);
+    const double ascent = sent.ascent, descent = sent.descent, lineGap = sent.lineGap;
     device.fontAscender = roundMetric(ascent);
     device.fontDescender = roundMetric(descent);
     device.fontHeight = wrap16(device.fontAscender + device.fontDescender + roundMetric(lineGap));

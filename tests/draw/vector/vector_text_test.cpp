@@ -59,9 +59,27 @@ TEST_F(TextFixture, AFontTakesItsMetricsFromThePrimitives) {
   EXPECT_EQ(height, 0);
 }
 
+// Layout sets the same font before nearly every measure; the primitives get it once, and again only when
+// the face, size or style changes.
+TEST_F(TextFixture, TheSameFontIsHandedToThePrimitivesOnce) {
+  DevVec_SetFont(env, &font, 0, 0);
+  DevVec_SetFont(env, &font, 0, 0);
+  EXPECT_EQ(recorder.callsTo("SetFont").size(), 1u);
+  EXPECT_EQ(recorder.callsTo("getFontInfo").size(), 1u);
+  EXPECT_EQ(DevVec_GetFontMetricHeight(env), 12);
+  font.style = KX_FONT_BOLD;
+  DevVec_SetFont(env, &font, 0, 0);
+  font.size = 960;
+  DevVec_SetFont(env, &font, 0, 0);
+  EXPECT_EQ(recorder.callsTo("SetFont").size(), 3u);
+  EXPECT_EQ(recorder.callsTo("getFontInfo").size(), 3u);
+}
+
 TEST_F(TextFixture, AMissingOrMalformedFaceIsArial) {
   for (const char* name : {static_cast<const char*>(nullptr), "\xC3", "ab\xED\xA0\x80", "\xEF\xBF\xBE"}) {
     recorder.calls.clear();
+    // A drawing hands its first font to the primitives, though it be the one that they hold.
+    DevVec_DrawBegin(env);
     font.faceName = const_cast<char*>(name);
     DevVec_SetFont(env, &font, 0, 0);
     const auto set = recorder.callsTo("SetFont");
