@@ -22,10 +22,22 @@ struct AdmittedPoints {
   Vector<double> x, y, u, v;
 };
 
-// Answers false when a value cancels the whole line.
+// Whether the model's basis has a value at x: ln x only for x above 0, 1/x only away from 0. The basis
+// callbacks stand in a fixed value elsewhere, which a fit must not take for a point.
+bool inBasisDomain(TrendBasis basis, double x) {
+  switch (basis) {
+    case TrendBasis::lnX: return x > 0;
+    case TrendBasis::invX: return x != 0;
+    case TrendBasis::x: break;
+  }
+  return true;
+}
+
+// Answers false when a value cancels the whole line. A point where the model has no value takes no part.
 bool admitPoints(const TrendModelRow& row, const SeriesPairs& pairs, AdmittedPoints& points) {
   for (size_t i = 0; i < pairs.x.size(); ++i) {
     const double x = pairs.x[i], y = pairs.y[i];
+    if (!inBasisDomain(row.u, x)) continue;
     switch (row.admit) {
       case TrendAdmit::every: break;
       case TrendAdmit::nonZero:

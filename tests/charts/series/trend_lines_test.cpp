@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 // The fit record after a fit: coefficients, then r.
@@ -184,6 +185,67 @@ TEST(TrendLabels, ReadAsTheirModelsSay) {
   TrendSpace quiet(atGroups({2, 4, 5}), 1, 4, 0, 20);
   ASSERT_EQ(quiet.draw(LinearRegress), E00_OK);
   EXPECT_THAT(quiet.labels(), IsEmpty());
+}
+
+// A point where the model has no value (x of 0 or below under ln x and x^b, x = 0 under 1/x) takes no part
+// in the fit, its r or its line: data on the curve plus such a point read as the curve alone.
+TEST(TrendFits, LeaveOutPointsWhereTheModelHasNoValue) {
+  struct Case {
+    TrendSpace::Drawer drawer;
+    double (*curve)(double);
+    const char* text;
+  };
+  const Case cases[] = {
+      {DoLinRNaturalLog, [](double x) { return 3 * std::log(x) + 2; }, "y = 3.00 * ln(x) + 2.00"},
+      {DoLinRLog, [](double x) { return 2 * std::sqrt(x); }, "y = 2.00 * x^0.50"},
+      {Hyperbolic, [](double x) { return 3 + 2 / x; }, "y = 3.00 + 2.00 // x"},
+      {Rational, [](double x) { return x / (0.5 + 0.25 * x); }, "y = x // (0.50 + 0.25x)"},
+      {ModifiedExponential, [](double x) { return std::exp(1 + 0.5 / x); }, "y = 2.72 * exp(0.50 // x)"},
+  };
+  for (const Case& c : cases) {
+    for (const double stray : {0.0, -1.0, -4.0}) {
+      std::vector<Pair> pairs{{stray, 50}};
+      for (int x = 1; x <= 10; ++x) pairs.push_back({double(x), c.curve(x)});
+      const bool reciprocal =
+          c.drawer == Hyperbolic || c.drawer == Rational || c.drawer == ModifiedExponential;
+      if (reciprocal && stray != 0) continue;  // 1/x has a value there
+      TrendSpace chart(pairs, -4, 10, 0, 50);
+      chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
+      chart.graph->look.trend.sampleCount = 15;  // samples at -4, -3, ..., 10
+      chart.record().showFormula = 1;
+      chart.record().showCorrelation = 1;
+      ASSERT_EQ(chart.draw(c.drawer), E00_OK) << c.text;
+      ASSERT_THAT(chart.labels(), SizeIs(1)) << c.text;
+      // r is the straight-line correlation of the fitted pairs, worked here over x = 1..10 alone.
+      std::vector<double> xs, vs;
+      for (int x = 1; x <= 10; ++x) {
+        xs.push_back(x);
+        const double y = c.curve(x);
+        vs.push_back(c.drawer == Rational ? 1 / y : c.drawer == ModifiedExponential ? std::log(y) : y);
+      }
+      char r[16];
+      std::snprintf(r, sizeof r, "%.2f", correlationCoefficient(xs, vs));
+      if (c.drawer == DoLinRLog) std::snprintf(r, sizeof r, "1.00");  // the curve meets every point
+      EXPECT_EQ(chart.labels()[0], std::string(c.text) + " r = " + r) << stray;
+      // The line meets the curve at x = 10, the last sample: 10,000 virtual units span 0..50.
+      const auto runs = chart.polylines();
+      ASSERT_THAT(runs, Not(IsEmpty())) << c.text;
+      EXPECT_NEAR(runs.back().back().y, c.curve(10) / 50 * kPlotLength, 1.5) << c.text << " " << stray;
+    }
+  }
+}
+
+// With fewer points left than the model has coefficients, nothing is drawn and the answer is 0.
+TEST(TrendFits, DrawNothingWhenTooFewPointsHaveAValue) {
+  for (const TrendSpace::Drawer drawer : {DoLinRNaturalLog, DoLinRLog, Hyperbolic}) {
+    std::vector<Pair> pairs{{0, 5}, {3, 4}};
+    if (drawer != Hyperbolic) pairs.push_back({-2, 7});
+    TrendSpace chart(pairs, -4, 10, 0, 50);
+    chart.record().showFormula = 1;
+    EXPECT_EQ(chart.draw(drawer), E00_OK);
+    EXPECT_THAT(chart.polylines(), IsEmpty());
+    EXPECT_THAT(chart.labels(), IsEmpty());
+  }
 }
 
 TEST(TrendLabels, AreCutAt255BytesOnACharacterBoundary) {
