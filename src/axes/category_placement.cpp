@@ -93,6 +93,12 @@ void barEdges(const OrdSpacingRecord& r, int series, int group, int secondStack,
   }
 }
 
+// The distance of a slot's centre from the start of its group, as `centre` places it.
+double offsetInGroup(const OrdSpacingRecord& r, int series) {
+  if (series == -1 && r.groupPitch != 0) return r.groupPitch / 2;
+  return r.startOffset + series * r.seriesPitch + r.barWidth / 2;
+}
+
 void centre(const OrdSpacingRecord& r, int series, int group, bool overlapping, int16_t* position) {
   double x = slotStart(r, series, group) + r.barWidth / 2;
   if (series == -1 && r.groupPitch != 0) {
@@ -103,6 +109,19 @@ void centre(const OrdSpacingRecord& r, int series, int group, bool overlapping, 
 }
 
 }  // namespace
+
+double ordCentreValue(const OrdSpacingRecord& spacing, int16_t series, int16_t group, double from,
+                      double to) {
+  const double length = spacing.axisLength, pitch = spacing.groupPitch;
+  if (pitch <= 0 || length <= 0) return from;
+  // Whole groups count exactly; the place within a group is kept to a billionth of a group, so that the
+  // virtual units that the spacing was worked in leave no trace in the value.
+  const double pitches = std::round(length / pitch);
+  const double within = std::round(offsetInGroup(spacing, series) / pitch * 1e9) / 1e9;
+  const double along = group + within;
+  return from + (spacing.reverse == 1 ? pitches - along : along) * ((to - from) / pitches);
+}
+
 }  // namespace kx
 
 using namespace kx;

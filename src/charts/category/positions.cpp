@@ -135,8 +135,10 @@ int16_t GetQDRValueVert(DataAccessor* accessor, AxisSpace* space, uint16_t slot,
                         double* y) {
   const ItemPlace item = placeItem(accessor, space, slot, group);
   const AxisRecord& ord = *space->ordAxis;
-  const double a = ord.fFrom, b = ord.fTo;
-  *x = space->ordLength != 0 ? a + double(item.category) / space->ordLength * (b - a) : a;
+  // The slot's own place in axis values, not its position rounded to virtual units, which would make the
+  // fit depend on the picture's size.
+  *x = ordCentreValue(space->spacing, static_cast<int16_t>(slot), static_cast<int16_t>(group), ord.fFrom,
+                      ord.fTo);
   *y = item.value;
   return item.present;
 }

@@ -72,5 +72,45 @@ TEST(TrendChart, LabelsStackDownInsideTheFramesCorner) {
   }
 }
 
+// A category chart fits its trend at the groups' own positions, so its label reads the same at every
+// picture size: y = 10x over ten groups, with six decimals and two series side by side.
+TEST(TrendChart, LabelsACategoryFitAlikeAtEverySize) {
+  std::vector<double> tens, twenties;
+  for (int g = 1; g <= 10; ++g) tens.push_back(10.0 * g), twenties.push_back(20.0 * g - 5);
+  const uint16_t sixDecimals = KX_FORMAT_CODE_HAS_DECIMALS | 6 << 8 | 4;
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_LINE_ABSOLUTE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE}) {
+    std::vector<std::vector<std::string>> texts;
+    for (const int16_t scale : {2, 4, 8}) {
+      Chart chart(variant, {tens, twenties});
+      chart.hideLegend();
+      chart.valueRange(0, 200);
+      for (const int16_t series : {0, 1}) {
+        for (const uint16_t code : {KX_ATTR_TREND_LINEAR, KX_ATTR_TREND_SHOW_FORMULA})
+          EXPECT_EQ(chart.set(code, uint16_t{1}, KX_OBJ_DATA_ITEM, series), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_SERIES_FORMAT_CODE, sixDecimals, KX_OBJ_DATA_ITEM, series), 1);
+      }
+      const int16_t width = static_cast<int16_t>(200 * scale), height = static_cast<int16_t>(150 * scale);
+      ZR_PlaceDefaultElements(chart.get(), 0x847F7F, 0, width, height);
+      RecordingDevice device;
+      const Rect pixels{0, 0, width, height};
+      DESetDestRect(device.env(), &pixels);
+      ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+      std::vector<std::string> labels;
+      for (const RecordedCall& call : callsOf(device, "drawLabel", KX_OBJ_TREND_LABEL))
+        labels.push_back(call.text);
+      ASSERT_THAT(labels, ::testing::SizeIs(2)) << variant;
+      texts.push_back(labels);
+    }
+    // The line series stand at the groups themselves, the bars a quarter group to either side: the fit is
+    // the exact one.
+    const bool line = variant == KX_VARIANT_VERTICAL_LINE_ABSOLUTE;
+    EXPECT_THAT(texts[0][0], ::testing::StartsWith(line ? "y = 10.000000x + " : "y = 10.000000x + 2.500000"));
+    EXPECT_EQ(texts[0][1], line ? "y = 20.000000x + -5.000000" : "y = 20.000000x + -10.000000");
+    EXPECT_EQ(texts[1], texts[0]) << variant;
+    EXPECT_EQ(texts[2], texts[0]) << variant;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
