@@ -83,19 +83,21 @@ using namespace kx;
 
 uint16_t SaveMatrixFile(const char* fileName, GraphPtr graph) {
   if (!fileName || !graph) return 0;
-  OpenStream file(fileName, KX_IO_WRITE);
-  if (!file) return 0;
   View3DState state;
   SaveMatrix(graph, &state);
-  bool written = true;
-  for (const auto& row : state.matrix)
-    for (const double value : row)
-      written = written && writeLine(file.get(), NumberText(value, std::chars_format::fixed, kDecimals));
-  for (const Point3D& p : {state.eye, state.cube, state.wall})
-    for (const int32_t value : {p.x, p.y, p.z}) written = written && writeLine(file.get(), NumberText(value));
-  for (const int16_t value : {state.screenOffset.x, state.screenOffset.y})
-    written = written && writeLine(file.get(), NumberText(value));
-  return file.close() && written ? 1 : 0;
+  // A file that could not be written whole leaves an earlier one as it was.
+  const Result saved = writeReplacing(fileName, [&](IOStream* file) {
+    bool written = true;
+    for (const auto& row : state.matrix)
+      for (const double value : row)
+        written = written && writeLine(file, NumberText(value, std::chars_format::fixed, kDecimals));
+    for (const Point3D& p : {state.eye, state.cube, state.wall})
+      for (const int32_t value : {p.x, p.y, p.z}) written = written && writeLine(file, NumberText(value));
+    for (const int16_t value : {state.screenOffset.x, state.screenOffset.y})
+      written = written && writeLine(file, NumberText(value));
+    return written ? Result{E00_OK} : Result{E00_FILE_WRITE_ERROR};
+  });
+  return saved == E00_OK ? 1 : 0;
 }
 
 uint16_t LoadMatrixFile(const char* fileName, GraphPtr graph) {

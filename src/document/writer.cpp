@@ -128,15 +128,13 @@ KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t
     KX_TRY(Save_TIFFGraphPath(building.get(), graph, mask, option, markers));
     length = IOtell(building.get());
   }
-  // Only a document that is whole replaces the file.
-  OpenStream target(name, KX_IO_WRITE);
-  if (!target) return kOpenFailed;
+  // Only a document that is whole replaces the file, and a failure leaves an earlier one as it was.
+  ReplacingStream target(name);
+  if (!target) return target.openFailure(kOpenFailed);
   const auto* bytes = GetRamFileBuffer(document.get());
   const bool written = length == 0 || IOwrite(target.get(), bytes, static_cast<int32_t>(length)) ==
                                           static_cast<int32_t>(length);
-  if (target.get()->isRamFile && written) SetRamFileSize(target.get()->ramFile, length);
-  const bool closed = target.close();
-  return written && closed ? E00_OK : E00_FILE_WRITE_ERROR;
+  return target.finish(written ? E00_OK : E00_FILE_WRITE_ERROR);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -24,7 +24,7 @@ Result exportPicture(const Graph& graph, const char* name, uint32_t format, auto
 
 KxResult kx_picture_export_to_file(GraphPtr graph, const char* name, const char* path, uint32_t format) {
   if (!graph || !name || !path) return E00_INVALID_NULL_ARG;
-  return exportPicture(*graph, name, format, [path](auto write) { return writeToFile(path, write); });
+  return exportPicture(*graph, name, format, [path](auto write) { return writeReplacing(path, write); });
 }
 
 KxResult kx_picture_export_to_mem(GraphPtr graph, const char* name, void** buffer, uint32_t* size,

@@ -1,5 +1,7 @@
 #include "runtime/streams.h"
 
+#include <cerrno>
+
 #include "platform/files.h"
 #include "runtime/numeric.h"
 #include "runtime/ram_file.h"
@@ -14,6 +16,9 @@ static_assert(KX_SEEK_START == SEEK_SET && KX_SEEK_CURRENT == SEEK_CUR && KX_SEE
 
 constexpr int32_t kFailed = -1;
 constexpr int16_t kEndOfStream = -1;
+
+// Read by the writer that owns the stream, which knows only that a write fell short.
+thread_local int tShortWriteError = 0;
 
 RamFile* ramFileOf(const IOStream* stream) { return stream && stream->isRamFile ? stream->ramFile : nullptr; }
 FILE* diskFileOf(const IOStream* stream) { return stream && !stream->isRamFile ? stream->file : nullptr; }
@@ -62,7 +67,10 @@ int32_t IOwrite(IOStream* stream, const void* buffer, int32_t count) {
   if (!buffer || count <= 0) return 0;
   if (RamFile* file = ramFileOf(stream)) return file->write(buffer, count) ? count : 0;
   FILE* file = diskFileOf(stream);
-  return file ? wrap32(std::fwrite(buffer, 1, count, file)) : 0;
+  if (!file) return 0;
+  const size_t written = std::fwrite(buffer, 1, count, file);
+  if (std::cmp_less(written, count)) tShortWriteError = errno;
+  return wrap32(written);
 }
 
 uint32_t IOseek(IOStream* stream, int32_t offset, int32_t origin) {
@@ -92,6 +100,57 @@ char* IOgets(IOStream* stream, char* buffer, int32_t size) {
 }
 
 KxResult IOdelete(const char* path) { return deleteDiskFile(path) ? E00_OK : E00_FILE_DELETE_ERROR; }
+
+int kx::lastShortWriteError() { return tShortWriteError; }
+
+ReplacingStream::ReplacingStream(const char* name) : target_(XlateRamFileName(name)) {
+  tShortWriteError = 0;
+  if (target_) {
+    built_.reset(AllocRamFile(0));
+    open_ = built_ && IOopen(&stream_, GetRamFileName(built_.get()), 0, KX_IO_WRITE) == 0;
+    return;
+  }
+  open_ = beginReplacement(name, disk_);
+  if (open_) stream_ = {.file = disk_.file};
+}
+
+ReplacingStream::~ReplacingStream() { abandon(); }
+
+void ReplacingStream::abandon() {
+  if (!target_) abandonReplacement(disk_);
+  stream_ = {};
+  open_ = false;
+}
+
+Result ReplacingStream::openFailure(Result otherwise) const {
+  if (target_ && !built_) return E00_MEM_ERROR;
+  return isOutOfSpace(disk_.error) ? Result{E00_DISK_FULL} : otherwise;
+}
+
+Result ReplacingStream::finish(Result written) {
+  if (!open_) return openFailure();
+  const auto failure = [&](Result code) {
+    const int error = lastShortWriteError() != 0 ? lastShortWriteError() : disk_.error;
+    abandon();
+    if (code != E00_FILE_WRITE_ERROR) return code;
+    if (isOutOfSpace(error)) return Result{E00_DISK_FULL};
+    return writtenToMemory(code, memory_);
+  };
+  if (written != E00_OK) return failure(written);
+  if (!target_) {
+    const bool placed = commitReplacement(disk_);
+    stream_ = {};
+    open_ = false;
+    return placed ? Result{E00_OK} : failure(E00_FILE_WRITE_ERROR);
+  }
+  // The whole contents or nothing: a RAM file takes a write whole or not at all.
+  RamFile& built = *built_;
+  RFrewind(target_);
+  if (built.size() != 0 && !target_->write(built.data(), built.size())) return failure(E00_FILE_WRITE_ERROR);
+  target_->setSize(built.size());
+  abandon();
+  return E00_OK;
+}
 
 Result kx::GetFileNameFromPath(std::span<char> name, const char* path) {
   if (name.empty() || !path) return E00_INVALID_NULL_ARG;

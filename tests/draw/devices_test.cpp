@@ -493,7 +493,7 @@ KxResult exportThrough(const FileExport& c, GraphPtr graph, const char* path, ui
   return onDevice(c, side, [&](DrawEnv* device) { return kx_ExportToFile(graph, device, path); });
 }
 
-TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
+TEST(DeviceInterface, AFullDiskIsSaidSoOnEveryKind) {
   kx::testing::GraphHandle graph = titledPie();
   const ScratchFolder folder;
   const std::string path = folder.path("chart");
@@ -503,8 +503,7 @@ TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
     for (const uint16_t side : {40, 1200}) {
       ASSERT_EQ(exportThrough(c, graph.get(), path.c_str(), side), E00_OK) << c.name << " " << side;
       EXPECT_GT(std::filesystem::file_size(path), 0u);
-      EXPECT_EQ(exportThrough(c, graph.get(), "/dev/full", side), E00_FILE_WRITE_ERROR)
-          << c.name << " " << side;
+      EXPECT_EQ(exportThrough(c, graph.get(), "/dev/full", side), E00_DISK_FULL) << c.name << " " << side;
     }
   }
   using FileCall = KxResult (*)(GraphPtr, const char*);
@@ -520,7 +519,7 @@ TEST(DeviceInterface, AFileThatTheDiskRefusesIsAWriteErrorOnEveryKind) {
   };
   for (const auto& [name, run] : oneCalls) {
     ASSERT_EQ(run(graph.get(), path.c_str()), E00_OK) << name;
-    EXPECT_EQ(run(graph.get(), "/dev/full"), E00_FILE_WRITE_ERROR) << name;
+    EXPECT_EQ(run(graph.get(), "/dev/full"), E00_DISK_FULL) << name;
   }
 }
 
@@ -556,8 +555,8 @@ TEST(DeviceInterface, AnExportWithoutAGraphAnswersNullArgumentOnEveryKind) {
   }
 }
 
-// A regular file that stops growing half way: the writes or the close fail, and the export says so. The
-// limit is the process's own, so a child process bears it.
+// A regular file that stops growing half way: the writes or the close fail, the export says so, and the
+// earlier file of that name stays whole. The limit is the process's own, so a child process bears it.
 TEST(DeviceInterface, AFileCutShortOnTheDiskIsNotAnsweredAsWritten) {
   kx::testing::GraphHandle graph = titledPie();
   const ScratchFolder folder;
@@ -574,7 +573,8 @@ TEST(DeviceInterface, AFileCutShortOnTheDiskIsNotAnsweredAsWritten) {
         _exit(exportThrough(c, graph.get(), path.c_str(), side));
       };
       EXPECT_EXIT(cutShort(), ::testing::ExitedWithCode(E00_FILE_WRITE_ERROR), "") << c.name << " " << side;
-      EXPECT_EQ(std::filesystem::file_size(path), limit) << c.name << " the file on the disk is cut short";
+      EXPECT_EQ(std::filesystem::file_size(path), whole) << c.name << " the earlier file is kept";
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.root()), {}), 1) << c.name;
     }
   }
 }

@@ -197,7 +197,7 @@ TEST_F(PictureStore, ExportsReportWhatCannotBeWritten) {
   exported("sky", kGifFormat, E00_NOT_IMPLEMENTED);
   for (const uint32_t format : {KX_PICTURE_EXPORT_PNG, KX_PICTURE_EXPORT_JPEG, KX_PICTURE_EXPORT_BMP}) {
     EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/no/such/file", format), E00_FILE_WRITE_ERROR);
-    EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/dev/full", format), E00_FILE_WRITE_ERROR);
+    EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", "/dev/full", format), E00_DISK_FULL);
     Bytes room(100);
     const CHandle<RamFile, FreeRamFile> file(CreateRamFile_FixedBuffer(room.data(), room.size()));
     EXPECT_EQ(kx_picture_export_to_file(&graph, "sky", GetRamFileName(file.get()), format),

@@ -86,5 +86,56 @@ INSTANTIATE_TEST_SUITE_P(Charts, AllocationFailures,
                                          Case{"Bars3D", KX_VARIANT_3D_RISER_BARS}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The exports to memory grow their file as they write: a growth that the heap refuses is a lack of memory,
+// not a write error, on every device and in every format that a bitmap device writes.
+TEST(AllocationFailures, AMemoryExportThatCannotGrowAnswersOutOfMemory) {
+  const GraphOwner graph([] {
+    JobOutcome outcome;
+    GraphPtr g = receivingGraph(kSeries, kGroups, outcome);
+    fill(g, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, outcome);
+    return g;
+  }());
+  const JobExport exports[] = {{KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA},
+                               {KX_DEVICE_BITMAP, KX_OUTPUT_BMP},
+                               {KX_DEVICE_BITMAP, KX_OUTPUT_PNG},
+                               {KX_DEVICE_CAIRO, KX_OUTPUT_BMP},
+                               {KX_DEVICE_SVG, KX_OUTPUT_SVG}};
+  for (const JobExport& e : exports) {
+    SCOPED_TRACE(testing::Message() << "device " << e.kind << ", format " << e.format);
+    DrawEnv* device = kx_AllocDevice(e.kind);
+    ASSERT_NE(device, nullptr);
+    kx_SetSize(device, 600, 600);
+    kx_SetOutputFormat(device, e.format);
+    if (e.kind == KX_DEVICE_CAIRO) kx_DrawBegin(device);
+    const auto run = [&] {
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      const KxResult result = kx_ExportToMemory(graph.get(), device, &buffer, &size);
+      if (buffer) kx_FreeMemory(device, buffer);
+      return result;
+    };
+    ASSERT_EQ(run(), E00_OK);
+    FailingHeap::arm(0);
+    ASSERT_EQ(run(), E00_OK);
+    const uint64_t requests = FailingHeap::requests();
+    // The file grows in the last requests, as the image is written; a growth refused once is tried again
+    // smaller, so every request from the n-th on is refused.
+    int outOfMemory = 0;
+    for (uint64_t n = requests > 40 ? requests - 40 : 1; n <= requests; ++n) {
+      KxResult result;
+      {
+        const HeapFailure failure(n, true);
+        result = run();
+      }
+      EXPECT_TRUE(result == E00_OK || result == E00_MEM_ERROR)
+          << "refusing request " << n << " answered " << result;
+      outOfMemory += result == E00_MEM_ERROR;
+    }
+    EXPECT_GT(outOfMemory, 0);
+    if (e.kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
+    kx_FreeDevice(device);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -2,6 +2,10 @@
 // 11 with nothing left behind; and a host locale with a decimal comma changes no byte of any output.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -60,6 +64,12 @@ struct Writer {
   const char* name;
   // Answers 0 when the writer reported success.
   std::function<int(GraphPtr, const char*)> write;
+  // The writers that open the file themselves; a host's own stream is the host's.
+  bool opensTheFile = true;
+  // The writers that answer result codes, rather than 1 or 0.
+  bool answersCodes = true;
+  // The writers that draw, and so fail for a graph without data.
+  bool draws = true;
 };
 
 // A file export on a new device of the kind.
@@ -86,9 +96,11 @@ const Writer kWriters[] = {
     {"ExportJPEG",
      [](GraphPtr g, const char* p) { return ExportJPEG(g, p, kJobWidth, kJobHeight, 0, nullptr); }},
     {"ExportBMP", [](GraphPtr g, const char* p) { return ExportBMP(g, p, kJobWidth, kJobHeight); }},
-    {"Save_TIFFGraph", [](GraphPtr g, const char* p) { return Save_TIFFGraph(g, KX_LOAD_WHOLE, 1, 0, p); }},
-    {"Save_TIFFGraphPath", saveThroughStream},
-    {"SaveMatrixFile", [](GraphPtr g, const char* p) { return SaveMatrixFile(p, g) == 1 ? 0 : 1; }},
+    {"Save_TIFFGraph", [](GraphPtr g, const char* p) { return Save_TIFFGraph(g, KX_LOAD_WHOLE, 1, 0, p); },
+     true, true, false},
+    {"Save_TIFFGraphPath", saveThroughStream, false, true, false},
+    {"SaveMatrixFile", [](GraphPtr g, const char* p) { return SaveMatrixFile(p, g) == 1 ? 0 : 1; }, true,
+     false, false},
 };
 
 // A RAM file over a buffer of a few bytes, too short for any of the writers.
@@ -119,6 +131,101 @@ TEST(Outputs, EveryWriterAnswersAFailureForAFullDiskAMissingFolderAndAShortBuffe
     EXPECT_FALSE(std::filesystem::exists(folder.path("missing")));
     const ShortRamFile shortFile;
     EXPECT_NE(writer.write(graph.get(), shortFile.name()), 0) << "a short buffer";
+  }
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ramFileBytes(RamFile* file) {
+  const uint32_t size = RFseek(file, 0, KX_SEEK_END);
+  return {static_cast<const char*>(GetRamFileBuffer(file)), size};
+}
+
+// An export that fails, here for want of data, leaves an earlier file of that name, on the disk or in
+// memory, byte for byte as it was, and makes no file of a new name.
+TEST(Outputs, AnExportThatFailsLeavesAnEarlierFileAsItWasAndMakesNoNewOne) {
+  const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const GraphOwner empty(AllocGraphPtr());
+  const ScratchFolder folder;
+  const std::string kept = folder.path("kept"), fresh = folder.path("fresh");
+  for (const Writer& writer : kWriters) {
+    if (!writer.draws) continue;
+    SCOPED_TRACE(writer.name);
+    ASSERT_EQ(writer.write(good.get(), kept.c_str()), 0);
+    const std::string before = folder.read("kept");
+    EXPECT_EQ(writer.write(empty.get(), kept.c_str()), E00_NO_DATA);
+    EXPECT_EQ(folder.read("kept"), before);
+    EXPECT_EQ(writer.write(empty.get(), fresh.c_str()), E00_NO_DATA);
+    EXPECT_EQ(namesIn(folder.root()), std::vector<std::string>{"kept"});
+
+    const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
+    ASSERT_EQ(writer.write(good.get(), GetRamFileName(file.get())), 0);
+    const std::string inMemory = ramFileBytes(file.get());
+    EXPECT_EQ(inMemory, before);
+    EXPECT_EQ(writer.write(empty.get(), GetRamFileName(file.get())), E00_NO_DATA);
+    EXPECT_EQ(ramFileBytes(file.get()), inMemory);
+  }
+}
+
+// A folder on a small disk of its own, which the test mounts; mounting asks for a privileged process.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& folder) : folder_(folder) {
+    std::filesystem::create_directory(folder_);
+    mounted_ = geteuid() == 0 && mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=2m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount(folder_.c_str());
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+  // Takes every byte that is left.
+  void fill() const {
+    std::FILE* filler = std::fopen((folder_ + "/filler").c_str(), "wb");
+    ASSERT_NE(filler, nullptr);
+    std::setvbuf(filler, nullptr, _IONBF, 0);
+    const std::vector<char> block(4096, 'x');
+    for (size_t part = block.size(); part > 0; part /= 2)
+      while (std::fwrite(block.data(), 1, part, filler) == part) {
+      }
+    std::fclose(filler);
+  }
+  void empty() const { std::filesystem::remove(folder_ + "/filler"); }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// On a full disk every writer says so, the earlier file stays whole and a new name is not made. A host that
+// opens the stream itself has emptied the file already.
+TEST(Outputs, AFullDiskIsSaidSoAndLeavesAnEarlierFileWhole) {
+  const GraphOwner graph(laidOut(KX_VARIANT_3D_RISER_BARS));
+  const ScratchFolder folder;
+  const SmallDisk disk(folder.path("disk"));
+  if (!disk.mounted()) GTEST_SKIP() << "a small disk can be mounted only by a privileged process";
+  const std::string kept = folder.path("disk/kept"), fresh = folder.path("disk/fresh");
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    ASSERT_EQ(writer.write(graph.get(), kept.c_str()), 0);
+    const std::string before = folder.read("disk/kept");
+    disk.fill();
+    const int full = writer.answersCodes ? E00_DISK_FULL : 1;
+    EXPECT_EQ(writer.write(graph.get(), kept.c_str()), full);
+    EXPECT_EQ(folder.read("disk/kept"), before);
+    EXPECT_EQ(writer.write(graph.get(), fresh.c_str()), full);
+    EXPECT_EQ(namesIn(folder.path("disk")), (std::vector<std::string>{"filler", "kept"}));
+    disk.empty();
+    std::filesystem::remove(fresh);
   }
 }
 

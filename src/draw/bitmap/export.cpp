@@ -115,16 +115,15 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
 
 Result checkDevice(DrawEnv* env) { return bitmapOf(env) ? E00_OK : E00_FATAL_ERROR; }
 
-// Opens the stream on `path`, exports into it and closes it. `written` is the stream's length after the
-// export.
-Result exportToStream(Graph* graph, DrawEnv* env, const char* path, const BitmapDrawing& draw,
-                      uint32_t* written = nullptr) {
-  OpenStream stream(path, KX_IO_WRITE);
+// Exports into a RAM file of the library's own; `written` is the stream's length after the export.
+Result exportToRamFile(Graph* graph, DrawEnv* env, const RamFile& file, const BitmapDrawing& draw,
+                       uint32_t* written = nullptr) {
+  const RefusalWatch memory;
+  OpenStream stream(GetRamFileName(&file), KX_IO_WRITE);
   if (!stream) return E00_FILE_WRITE_ERROR;
-  Result result = exportRoutine(graph, env, stream.get(), draw);
+  const Result result = exportRoutine(graph, env, stream.get(), draw);
   if (written) *written = IOtell(stream.get());
-  if (!stream.close()) keepFirstFailure(result, E00_FILE_WRITE_ERROR);
-  return result;
+  return writtenToMemory(result, memory);
 }
 
 }  // namespace
@@ -134,7 +133,7 @@ Result exportBitmapToFile(Graph* graph, DrawEnv* env, const char* path, const Bi
   // The cancellation check and the picture fills read the graph before the drawing binds it.
   const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!path) return E00_INVALID_NULL_ARG;
-  return exportToStream(graph, env, path, draw);
+  return writeReplacing(path, [&](IOStream* stream) { return exportRoutine(graph, env, stream, draw); });
 }
 
 Result exportBitmapToMemory(Graph* graph, DrawEnv* env, void** buffer, uint32_t* size,
@@ -147,7 +146,7 @@ Result exportBitmapToMemory(Graph* graph, DrawEnv* env, void** buffer, uint32_t*
   const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
   if (!file) return E00_MEM_ERROR;
-  KX_TRY(exportToStream(graph, env, GetRamFileName(file.get()), draw));
+  KX_TRY(exportToRamFile(graph, env, *file, draw));
   FreeRamFilePreservingBuffer(file.release(), buffer, size);
   return E00_OK;
 }
@@ -161,7 +160,7 @@ Result exportBitmapToPassedMemory(Graph* graph, DrawEnv* env, void* buffer, uint
   const CHandle<RamFile, FreeRamFile> file(CreateRamFile_FixedBuffer(buffer, *size));
   if (!file) return E00_MEM_ERROR;
   uint32_t written = 0;
-  const Result result = exportToStream(graph, env, GetRamFileName(file.get()), draw, &written);
+  const Result result = exportToRamFile(graph, env, *file, draw, &written);
   *size = written;
   return result;
 }

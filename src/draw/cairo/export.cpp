@@ -37,7 +37,7 @@ Result writeSurfaceToFile(const CairoDevice& device, const char* path) {
   if (!write) return E00_NOT_IMPLEMENTED;
   if (!path) return E00_FILE_WRITE_ERROR;
   cairo_surface_t* surface = device.surface.get();
-  return writeToFile(path, [&](IOStream* stream) { return write(surface, stream); });
+  return writeReplacing(path, [&](IOStream* stream) { return write(surface, stream); });
 }
 
 Result writeSurfaceToNewBuffer(const CairoDevice& device, void** buffer, uint32_t* size) {
@@ -54,12 +54,12 @@ using namespace kx;
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withCairo(env, [&](CairoDevice& device) {
+    if (!surfaceWriterFor(device.outputFormat)) return Result{E00_NOT_IMPLEMENTED};
     prepareSurface(device, graph);
-    const Result drawn = DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1);
+    // A drawing that failed is not written: the file of that name stays as it was.
+    KX_TRY(drawnAnswer(device, DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1)));
     const Result written = writeSurfaceToFile(device, path);
-    if (written == E00_NOT_IMPLEMENTED) return written;
-    if (written != E00_OK) return Result{E00_FILE_WRITE_ERROR};
-    return drawnAnswer(device, drawn);
+    return written == E00_DISK_FULL ? written : Result{written == E00_OK ? E00_OK : E00_FILE_WRITE_ERROR};
   });
 }
 

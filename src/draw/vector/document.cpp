@@ -79,14 +79,6 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   return endDocument(env, device, stream, answer);
 }
 
-// A disk file remembers a write that fell short even when the buffer it failed in has gone.
-Result closeWritten(OpenStream& stream, Result answer) {
-  IOStream& open = *stream.get();
-  const bool failed = !open.isRamFile && open.file && std::ferror(open.file);
-  keepFirstFailure(answer, stream.close() && !failed ? E00_OK : E00_FILE_WRITE_ERROR);
-  return answer;
-}
-
 }  // namespace
 }  // namespace kx
 
@@ -98,9 +90,7 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
     // The document's encoding is that of this graph, as in the drawing.
     DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
-    OpenStream stream(path, KX_IO_WRITE);
-    if (!stream) return Result{E00_FILE_WRITE_ERROR};
-    return closeWritten(stream, runDocument(*env, device, graph, stream.get()));
+    return writeReplacing(path, [&](IOStream* stream) { return runDocument(*env, device, graph, stream); });
   });
 }
 
@@ -109,14 +99,13 @@ KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   return withVector(env, [&](VectorDevice& device) {
     DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
+    const RefusalWatch memory;
     const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
     if (!file) return Result{E00_MEM_ERROR};
     OpenStream stream(GetRamFileName(file.get()), KX_IO_WRITE);
     if (!stream) return Result{E00_FILE_WRITE_ERROR};
-    Result answer = runDocument(*env, device, graph, stream.get());
+    KX_TRY(writtenToMemory(runDocument(*env, device, graph, stream.get()), memory));
     const uint32_t length = IOseek(stream.get(), 0, KX_SEEK_CURRENT);
-    answer = closeWritten(stream, answer);
-    if (answer != E00_OK) return answer;
     OwnedBlock<> copy(_SDK_AllocPtr(length ? length : 1, nullptr, 0));
     if (!copy) return Result{E00_MEM_ERROR};
     if (length) std::memcpy(copy.get(), GetRamFileBuffer(file.get()), length);

@@ -192,14 +192,14 @@ TEST_F(BitmapExport, AFailedDrawingReleasesItsCanvasesAndIsAnswered) {
   EXPECT_EQ(record().canvas, nullptr);
 }
 
-TEST_F(BitmapExport, AFileThatCannotBeWrittenOrClosedIsAWriteError) {
+TEST_F(BitmapExport, AFileThatCannotBeWrittenOrClosedIsAFailure) {
   const auto draw = [](DrawEnv& env, Graph*, bool) {
     drawRedSquare(env);
     return Result{E00_OK};
   };
   EXPECT_EQ(exportBitmapToFile(graph.get(), device, "/nonexistent/folder/a.png", draw), E00_FILE_WRITE_ERROR);
   // The small file fits the stream's buffer; the disk refuses it only when it is closed.
-  EXPECT_EQ(exportBitmapToFile(graph.get(), device, "/dev/full", draw), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(exportBitmapToFile(graph.get(), device, "/dev/full", draw), E00_DISK_FULL);
 }
 
 TEST_F(BitmapExport, APassedBufferTooSmallTellsHowMuchReachedIt) {

@@ -100,10 +100,10 @@ TEST(CairoExport, AnswersForFormatsFoldersAndAStoppedContext) {
   EXPECT_EQ(writeSurfaceToNewBuffer(canvas.device(), &buffer, &size), E00_NOT_IMPLEMENTED);
   ASSERT_EQ(DevBmc_SetOutputFormat(canvas.env(), KX_OUTPUT_PNG), E00_OK);
   EXPECT_EQ(writeSurfaceToFile(canvas.device(), folder.path("none/image.png").c_str()), E00_FILE_WRITE_ERROR);
-  // The whole export: the drawing's placeholder answer is passed on, the image written all the same.
+  // The whole export: the drawing's failure is the answer, and nothing is written.
   const std::string png = folder.path("image.png");
   const KxResult drawn = DevBmc_ExportToFile(nullptr, canvas.env(), png.c_str());
-  EXPECT_TRUE(std::ifstream(png).good());
+  EXPECT_FALSE(std::ifstream(png).good());
   ASSERT_NE(drawn, E00_OK);
   buffer = &buffer;
   EXPECT_EQ(DevBmc_ExportToMemory(nullptr, canvas.env(), &buffer, &size), drawn);

@@ -1,6 +1,7 @@
 // The vector device through a table of primitives that records its calls: life cycle, documents, shapes.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -249,11 +250,12 @@ TEST(VectorDevice, AnExportWhoseWriterFallsShortAnswersAWriteError) {
   DrawEnv* env = DevVec_AllocDevice(getSvgVectorDrawPrimitives(), context);
   DevVec_SetFreeContextCB(env, svg_freeContext);
   DevVec_SetSize(env, 640, 480);
-  // A file with room for a few bytes of the prologue: the writer's opening falls short, nothing is drawn,
-  // and the document still ends.
+  // A file with room for a few bytes of the prologue: the document does not fit, and the file keeps what it
+  // held.
   std::vector<char> buffer(16);
   RamFile* small = CreateRamFile_FixedBuffer(buffer.data(), static_cast<uint32_t>(buffer.size()));
-  EXPECT_EQ(DevVec_ExportToFile(nullptr, env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(DevVec_ExportToFile(graph.get(), env, GetRamFileName(small)), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0), 16);
   FreeRamFile(small);
   // Room for the prologue but not for the page's rectangle: a write during the drawing fails, and the drawing
   // itself still succeeds.

@@ -27,20 +27,16 @@ inline Result writeBytes(IOStream* stream, std::span<const uint8_t> bytes) {
   return std::cmp_equal(written, bytes.size()) ? E00_OK : E00_FILE_WRITE_ERROR;
 }
 
-// Runs `write` on a stream to a disk file or a RAM file. One that does not open or close is a write error.
-Result writeToFile(const char* path, auto write) {
-  OpenStream stream(path, KX_IO_WRITE);
-  if (!stream) return E00_FILE_WRITE_ERROR;
-  Result result = write(stream.get());
-  if (!stream.close()) keepFirstFailure(result, E00_FILE_WRITE_ERROR);
-  return result;
-}
-
-// The same into a block for the host. The outputs are set only on success.
+// Runs `write` on a stream into a block for the host. The outputs are set only on success.
 Result writeToNewBuffer(void** buffer, uint32_t* size, auto write) {
+  const RefusalWatch memory;
   CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
   if (!file) return E00_MEM_ERROR;
-  KX_TRY(writeToFile(GetRamFileName(file.get()), write));
+  {
+    OpenStream stream(GetRamFileName(file.get()), KX_IO_WRITE);
+    if (!stream) return E00_FILE_WRITE_ERROR;
+    KX_TRY(writtenToMemory(write(stream.get()), memory));
+  }
   FreeRamFilePreservingBuffer(file.release(), buffer, size);
   return E00_OK;
 }

@@ -1,0 +1,136 @@
+#include "platform/replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "platform/files.h"
+
+namespace kx {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the process's umask, as for any file the library creates
+constexpr int kNameTries = 64;
+
+std::atomic<uint32_t> gScratchSerial{0};
+
+bool copyPath(char (&target)[PATH_MAX], const char* path) {
+  const size_t length = std::strlen(path);
+  if (length == 0 || length >= sizeof target) return false;
+  std::memcpy(target, path, length + 1);
+  return true;
+}
+
+// A name beside the target that no other writer, in this process or another, chooses at the same time.
+bool nameScratch(FileReplacement& r, int attempt) {
+  const auto stamp =
+      static_cast<unsigned long>(std::time(nullptr)) ^ (static_cast<unsigned long>(attempt) << 20);
+  const int length = std::snprintf(r.scratch, sizeof r.scratch, "%s.%d-%u-%lx.part", r.target,
+                                   static_cast<int>(getpid()), gScratchSerial.fetch_add(1), stamp);
+  return length > 0 && static_cast<size_t>(length) < sizeof r.scratch;
+}
+
+bool openInPlace(FileReplacement& r) {
+  r.inPlace = true;
+  r.file = openDiskFile(r.target, true);
+  if (!r.file) r.error = errno;
+  return r.file != nullptr;
+}
+
+int openScratch(FileReplacement& r) {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    if (!nameScratch(r, attempt)) {
+      r.error = ENAMETOOLONG;
+      return -1;
+    }
+    const int descriptor = open(r.scratch, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
+    if (descriptor >= 0 || errno != EEXIST) {
+      r.error = descriptor >= 0 ? 0 : errno;
+      return descriptor;
+    }
+  }
+  r.error = EEXIST;
+  return -1;
+}
+
+// The new file takes the permissions, and for a privileged process the owner, of the file it replaces.
+void keepAttributes(int descriptor, const struct stat& old) {
+  static_cast<void>(fchmod(descriptor, old.st_mode & 07777));
+  if (geteuid() == 0) static_cast<void>(fchown(descriptor, old.st_uid, old.st_gid));
+}
+
+void forgetScratch(FileReplacement& r) {
+  if (!r.inPlace && r.scratch[0] != '\0') unlink(r.scratch);
+  r.scratch[0] = '\0';
+}
+
+}  // namespace
+
+bool isOutOfSpace(int error) { return error == ENOSPC || error == EDQUOT; }
+
+bool beginReplacement(const char* path, FileReplacement& r) {
+  r = {};
+  if (!path || !copyPath(r.target, path)) {
+    r.error = path ? ENAMETOOLONG : EINVAL;
+    return false;
+  }
+  struct stat old {};
+  const bool exists = stat(r.target, &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) {
+    r.error = EISDIR;
+    return false;
+  }
+  if (exists && !S_ISREG(old.st_mode)) return openInPlace(r);
+  // A link is followed, as writing through it would: the file it names is replaced, and the link stays.
+  struct stat link {};
+  if (exists && lstat(r.target, &link) == 0 && S_ISLNK(link.st_mode)) {
+    char resolved[PATH_MAX];
+    if (!realpath(path, resolved) || !copyPath(r.target, resolved)) return openInPlace(r);
+  }
+  const int descriptor = openScratch(r);
+  if (descriptor < 0) {
+    // A folder that takes no new file may still hold a file that can be written.
+    if (exists && (r.error == EACCES || r.error == EPERM)) return openInPlace(r);
+    r.scratch[0] = '\0';
+    return false;
+  }
+  if (exists) keepAttributes(descriptor, old);
+  r.file = fdopen(descriptor, "wb");
+  if (!r.file) {
+    r.error = errno;
+    close(descriptor);
+    forgetScratch(r);
+  }
+  return r.file != nullptr;
+}
+
+bool commitReplacement(FileReplacement& r) {
+  if (!r.file) return false;
+  bool whole = std::fflush(r.file) == 0 && !std::ferror(r.file);
+  if (!whole && r.error == 0) r.error = errno;
+  const bool closed = std::fclose(r.file) == 0;
+  r.file = nullptr;
+  if (!closed && whole) r.error = errno;
+  whole = whole && closed;
+  if (whole && !r.inPlace && std::rename(r.scratch, r.target) != 0) {
+    r.error = errno;
+    whole = false;
+  }
+  if (whole) r.scratch[0] = '\0';
+  forgetScratch(r);
+  return whole;
+}
+
+void abandonReplacement(FileReplacement& r) {
+  if (r.file) std::fclose(r.file);
+  r.file = nullptr;
+  forgetScratch(r);
+}
+
+}  // namespace kx
