@@ -8,7 +8,7 @@ namespace {
 struct Size {
   uint16_t width, height;
 };
-constexpr Size kSizes[] = {{1, 1}, {33, 20}, {64, 48}};
+constexpr Size kSizes[] = {{2, 2}, {33, 20}, {64, 48}};
 // The BMP writer pads a side below 32 and says so.
 constexpr Size kBmpSizes[] = {{32, 32}, {33, 40}, {64, 48}};
 

@@ -74,13 +74,15 @@ KX_API KxResult kx_DrawBegin(DrawEnv* device);
 /** Releases what kx_DrawBegin took. */
 KX_API KxResult kx_DrawEnd(DrawEnv* device);
 
-/** Draws the graph into a file. */
+/** Draws the graph into a file, or a RAM file, which it replaces only once the drawing is written whole: a
+ * failure leaves an earlier file of that name as it was. A full disk answers E00_DISK_FULL. */
 KX_API KxResult kx_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
 /** Draws the graph into a new buffer. Release it with kx_FreeMemory. */
 KX_API KxResult kx_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
 /** Draws the graph into the `*size` bytes at `*buffer` and stores how many it wrote. Bitmap devices only. */
 KX_API KxResult kx_ExportToPassedMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
-/** Releases a buffer that a device of this kind handed out. */
+/** Releases a buffer that a device of this kind handed out, or with a null device one that a one-call export
+ * of exports.h handed out. */
 KX_API KxResult kx_FreeMemory(DrawEnv* device, void* buffer);
 
 /** Answers a new bitmap device, or null. The arguments are not read. */

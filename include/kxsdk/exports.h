@@ -2,8 +2,9 @@
  * Whole jobs on a bitmap device of their own: exporting a graph as an image, and runs that paint nothing.
  *
  * An export answers 0, E00_INVALID_NULL_ARG for a null graph, path, buffer or size, E00_FATAL_ERROR when the
- * device cannot be made or for a side above KX_DEVICE_MAX_SIZE, or the failure of the bitmap device. Buffers
- * are released with kx_FreeMemory or DevBmp_FreeMemory. A palette is a preload table or null. */
+ * device cannot be made or for a side below 2 or above KX_DEVICE_MAX_SIZE, or the failure of the bitmap
+ * device. A failed export to a file leaves an earlier file of that name as it was. Buffers are released with
+ * kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a preload table or null. */
 #pragma once
 
 #include "kxsdk/base.h"

@@ -49,10 +49,13 @@ KX_API KxResult DevVec_SetOutputFormat(DrawEnv* device, uint32_t format);
 /** As kx_SetBackgroundTransparency: exports draw the background for 0 and 1, DevVec_Draw only for 0. */
 KX_API KxResult DevVec_SetBackgroundTransparency(DrawEnv* device, uint16_t transparency);
 
-/** Draws the graph as one document into a file. E00_FILE_WRITE_ERROR when it cannot be written whole. */
+/** Draws the graph as one document into a file. E00_FILE_WRITE_ERROR when it cannot be written whole, and
+ * E00_NOT_IMPLEMENTED on a device of the built-in SVG primitives for a format other than KX_OUTPUT_SVG,
+ * KX_OUTPUT_SVG_ALTERNATE or none set. */
 KX_API KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
 /** Draws the graph as one document into a new buffer, without a terminating zero. Release it with
- * DevVec_FreeMemory. On failure the buffer and size are left alone. */
+ * DevVec_FreeMemory. E00_INVALID_NULL_ARG when an output is null; the format is judged as by
+ * DevVec_ExportToFile. On failure the buffer and size are left alone. */
 KX_API KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);
 /** Releases an exported buffer. Answers 0. */
 KX_API KxResult DevVec_FreeMemory(void* buffer);

@@ -157,6 +157,8 @@ KxResult kx_ExportToPassedMemory(GraphPtr graph, DrawEnv* device, void** buffer,
 }
 
 KxResult kx_FreeMemory(DrawEnv* device, void* buffer) {
+  // A one-call export has no device to name: its buffer is a bitmap device's.
+  if (!device) return buffer ? DevBmp_FreeMemory(buffer) : Result{E00_INVALID_NULL_ARG};
   return byKind(DevBmp_FreeMemory, DevBmc_FreeMemory, DevVec_FreeMemory).call(device, buffer);
 }
 

@@ -6,10 +6,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "support/scratch_folder.h"
@@ -382,10 +385,9 @@ TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
   for (kx::TitlePlace* place :
        {&graph->look.titles.title, &graph->look.titles.subtitle, &graph->look.titles.footnote})
     place->show = 0;
-  // Sizes of 0 or 1 keep the new device's 16 by 16 rectangle, edges included.
-  const std::pair<uint16_t, int> sizes[] = {{40, 40}, {1, 17}, {0, 17}};
   for (const ExportCase& c : kMemoryExports) {
-    for (const auto& [side, pixels] : sizes) {
+    for (const int pixels : {2, 40}) {
+      const auto side = static_cast<uint16_t>(pixels);
       void* buffer = nullptr;
       uint32_t size = 0;
       const KxResult result = c.run(graph, &buffer, &size, side, side);
@@ -408,10 +410,13 @@ TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
   }
 }
 
-TEST(OneCallExports, SizesTheFactorsCannotHoldAreRefused) {
+// A side of 0 or 1 is no destination a device can take, and a side above the largest one the factors cannot
+// hold: an export refuses both rather than draw at another size.
+TEST(OneCallExports, SizesThatCannotBeMadeAreRefused) {
   LeakCheck leakCheck;
   GraphPtr graph = AllocGraphPtr();
-  const std::pair<uint16_t, uint16_t> sizes[] = {{32768, 10}, {10, 40000}};
+  const std::pair<uint16_t, uint16_t> sizes[] = {{32768, 10}, {10, 40000}, {1, 1},
+                                                 {1, 100},    {100, 0},    {0, 0}};
   for (const auto& [width, height] : sizes) {
     for (const ExportCase& c : kMemoryExports) {
       void* buffer = nullptr;
@@ -421,6 +426,7 @@ TEST(OneCallExports, SizesTheFactorsCannotHoldAreRefused) {
     }
     EXPECT_EQ(ExportPNG(graph, "never-written.png", width, height, 0, nullptr), E00_FATAL_ERROR);
     EXPECT_EQ(std::fopen("never-written.png", "rb"), nullptr);
+    if (width < 2 || height < 2) continue;
     EXPECT_EQ(ZR_DryRunTheGraph(graph, 1, 1, 1, width, height), nullptr);
     EXPECT_EQ(ZR_RecalcLegend(graph, width, height), nullptr);
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0, 0, width, height), E00_FATAL_ERROR);
@@ -553,6 +559,84 @@ TEST(DeviceInterface, AnExportWithoutAGraphAnswersNullArgumentOnEveryKind) {
         << c.name;
     EXPECT_EQ(buffer, nullptr);
   }
+}
+
+// The formats that each kind writes, by the first bytes of its file; a raw image has none.
+struct Written {
+  uint32_t format;
+  const char* magic;
+};
+struct KindFormats {
+  uint32_t kind;
+  std::vector<Written> writes;
+  KxResult otherwise;  // for every other format
+};
+
+// Every kind answers a null output alike, and for a format it does not write answers a failure, writes no
+// file and hands out no buffer; what it writes begins as the format does.
+TEST(DeviceInterface, EveryKindAnswersNullOutputsAndFormatsItCannotWriteAlike) {
+  kx::testing::GraphHandle graph = titledPie();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart");
+  const KindFormats kinds[] = {
+      {KX_DEVICE_BITMAP,
+       {{KX_OUTPUT_PNG, "\x89PNG"},
+        {KX_OUTPUT_GIF, "GIF8"},
+        {KX_OUTPUT_JPEG, "\xFF\xD8"},
+        {KX_OUTPUT_BMP, "BM"},
+        {KX_OUTPUT_RAW_RGBA, ""},
+        {KX_OUTPUT_BMP_ALTERNATE, "BM"}},
+       E00_FATAL_ERROR},
+      {KX_DEVICE_CAIRO,
+       {{KX_OUTPUT_PNG, "\x89PNG"}, {KX_OUTPUT_JPEG, "\xFF\xD8"}, {KX_OUTPUT_BMP, "BM"}},
+       E00_NOT_IMPLEMENTED},
+      {KX_DEVICE_SVG,
+       {{0, "<?xml"}, {KX_OUTPUT_SVG, "<?xml"}, {KX_OUTPUT_SVG_ALTERNATE, "<?xml"}},
+       E00_NOT_IMPLEMENTED},
+  };
+  for (const KindFormats& k : kinds) {
+    for (uint32_t format = 0; format <= 10; ++format) {
+      const FileExport c{"", k.kind, format};
+      SCOPED_TRACE(::testing::Message() << "kind " << k.kind << ", format " << format);
+      const auto written = std::find_if(k.writes.begin(), k.writes.end(),
+                                        [&](const Written& w) { return w.format == format; });
+      const KxResult answer = written != k.writes.end() ? KxResult{E00_OK} : k.otherwise;
+      EXPECT_EQ(exportThrough(c, graph.get(), path.c_str(), 64), answer);
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      EXPECT_EQ(
+          onDevice(c, 64, [&](DrawEnv* d) { return kx_ExportToMemory(graph.get(), d, &buffer, &size); }),
+          answer);
+      if (answer != E00_OK) {
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(buffer, nullptr);
+      } else {
+        const std::string file = folder.read("chart");
+        EXPECT_EQ(file.rfind(written->magic, 0), 0u);
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer), size), file);
+        std::filesystem::remove(path);
+      }
+      if (buffer) kx_FreeMemory(nullptr, buffer);
+      EXPECT_EQ(
+          onDevice(c, 64, [&](DrawEnv* d) { return kx_ExportToMemory(graph.get(), d, nullptr, &size); }),
+          E00_INVALID_NULL_ARG);
+      EXPECT_EQ(
+          onDevice(c, 64, [&](DrawEnv* d) { return kx_ExportToMemory(graph.get(), d, &buffer, nullptr); }),
+          E00_INVALID_NULL_ARG);
+    }
+  }
+}
+
+// The buffer of a one-call export, which has no device, goes back through kx_FreeMemory with none.
+TEST(OneCallExports, ABufferGoesBackWithoutADevice) {
+  kx::testing::GraphHandle graph = titledPie();
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(ExportPNGToMemory_24(graph.get(), &buffer, &size, 40, 40, 0, nullptr), E00_OK);
+  const uint32_t live = liveBlockCount();
+  EXPECT_EQ(kx_FreeMemory(nullptr, buffer), E00_OK);
+  EXPECT_EQ(liveBlockCount(), live - 1);
+  EXPECT_EQ(kx_FreeMemory(nullptr, nullptr), E00_INVALID_NULL_ARG);
 }
 
 // A regular file that stops growing half way: the writes or the close fail, the export says so, and the

@@ -79,6 +79,15 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   return endDocument(env, device, stream, answer);
 }
 
+// The built-in writer writes SVG, which a device that was never given a format writes too; a host's own
+// primitives judge the format themselves.
+Result checkFormat(const VectorDevice& device) {
+  if (device.primitives != getSvgVectorDrawPrimitives()) return E00_OK;
+  const uint32_t format = device.outputFormat;
+  const bool svg = format == 0 || format == KX_OUTPUT_SVG || format == KX_OUTPUT_SVG_ALTERNATE;
+  return svg ? E00_OK : E00_NOT_IMPLEMENTED;
+}
+
 }  // namespace
 }  // namespace kx
 
@@ -87,6 +96,7 @@ using namespace kx;
 KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
+    KX_TRY(checkFormat(device));
     // The document's encoding is that of this graph, as in the drawing.
     DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
@@ -97,6 +107,8 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
 KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
+    if (!buffer || !size) return Result{E00_INVALID_NULL_ARG};
+    KX_TRY(checkFormat(device));
     DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
     const RefusalWatch memory;
@@ -109,8 +121,8 @@ KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
     OwnedBlock<> copy(_SDK_AllocPtr(length ? length : 1, nullptr, 0));
     if (!copy) return Result{E00_MEM_ERROR};
     if (length) std::memcpy(copy.get(), GetRamFileBuffer(file.get()), length);
-    if (size) *size = length;
-    if (buffer) *buffer = copy.release();
+    *size = length;
+    *buffer = copy.release();
     return Result{E00_OK};
   });
 }

@@ -171,7 +171,10 @@ TEST_F(VectorFixture, ADocumentIsOpenedWithTheSizeAndTheBoundGraphsEncoding) {
   // The export binds its graph before anything reads the encoding.
   const std::string path = ::testing::TempDir() + "vector_document.out";
   DevVec_ExportToFile(graph, env, path.c_str());
-  DevVec_ExportToMemory(nullptr, env, nullptr, nullptr);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  DevVec_ExportToMemory(nullptr, env, &buffer, &size);
+  if (buffer) DevVec_FreeMemory(buffer);
   const auto opened = recorder.callsTo("openDocument");
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_THAT(opened[0].values, ElementsAre(7, 640, 480, 1));
