@@ -19,6 +19,11 @@ KX_BEGIN_DECLS
 /** The highest indexes that fit a sheet. */
 enum { KX_LAST_SERIES = 32762, KX_LAST_GROUP = 32764 };
 
+/** The most groups that a graph draws. A sheet stores more, but a layout or a drawing, and so every export,
+ * of a graph with more answers E00_RANGE_ERROR, as it does for a GraphDataInfo whose counts no sheet holds.
+ */
+enum { KX_MOST_GROUPS = 16000 };
+
 /** What GetCellType answers. */
 enum { KX_ITEM_REAL = 0, KX_ITEM_TEXT = 1, KX_ITEM_OTHER = 2 };
 

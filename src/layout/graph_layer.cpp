@@ -4,6 +4,7 @@
 
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
+#include "data/sheet/graph_sheet.h"
 #include "graph/frame_inset.h"
 #include "graph/item_looks.h"
 #include "kxsdk/attributes.h"
@@ -23,9 +24,6 @@
 
 namespace kx {
 namespace {
-
-// More groups than this are refused before anything is drawn.
-constexpr int kMaxGroups = 16000;
 
 // Series names on the chart are measured at most this wide.
 constexpr uint16_t kSeriesNameWidthLimit = 8000;
@@ -263,7 +261,7 @@ Result runPass(DrawEnv* env, Graph& graph, DataAccessor& acc) {
   KX_TRY(PreCalcErrorBars(&graph, &acc));
   const int series = AccSeriesCount(acc), allSeries = AccSeriesCountAbs(acc), groups = AccGroupsCount(acc);
   const bool hasData = series > 0 && groups > 0;
-  if (groups > kMaxGroups) return E00_RANGE_ERROR;
+  KX_TRY(checkDrawableCounts(graph, groups));
   if (!isPulled(acc) && graph.storage.pageCount == 0) return E00_OK;
   KX_TRY(FindLimits(&graph, &acc));
   const ScopeExit limits([&] { DestroyLimits(graph, acc); });

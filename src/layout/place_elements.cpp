@@ -7,6 +7,7 @@
 
 #include "data/access/look_arrays.h"
 #include "data/limits/limits.h"
+#include "data/sheet/graph_sheet.h"
 #include "graph/device_binding.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
@@ -216,6 +217,7 @@ Result runPhases(LayoutRun& run, int16_t legendSide) {
   DataAccessor& acc = *run.accessor;
   run.g.series = AccSeriesCount(acc);
   run.g.groups = AccGroupsCount(acc);
+  KX_TRY(checkDrawableCounts(graph, run.g.groups));
   if (Is2DPareto(run.g.type) && graph.look.type.bDualAxes) ++run.g.series;
   KX_TRY(PerformBind(graph, acc, uint32_t(std::max(run.g.series, 16))));
   FindLimits(&graph, &acc);

@@ -41,6 +41,10 @@ inline bool hasPage(const Graph* graph) { return currentPage(graph) > 0; }
 // Whether the counts of the graph's GraphDataInfo fit a sheet.
 bool countsFitSheet(const Graph& graph);
 
+// E00_RANGE_ERROR for more than KX_MOST_GROUPS groups, or for counts that no sheet holds, whose cells the
+// data interface could not store: a layout or a drawing refuses them before it changes anything.
+Result checkDrawableCounts(const Graph& graph, int groups);
+
 // Makes the data range the standard one for those counts, if they fit.
 bool useStandardDataRange(Graph& graph);
 

@@ -33,6 +33,10 @@ bool countsFitSheet(const Graph& graph) {
          info.groupCount <= KX_LAST_GROUP + 1;
 }
 
+Result checkDrawableCounts(const Graph& graph, int groups) {
+  return groups > KX_MOST_GROUPS || !countsFitSheet(graph) ? E00_RANGE_ERROR : E00_OK;
+}
+
 bool useStandardDataRange(Graph& graph) {
   const GraphDataInfo& info = graph.storage.info;
   const Cell last{wrap16(kStandardLocation.dataLast.row + info.seriesCount),
