@@ -8,6 +8,7 @@
 #include "graph/highlights/highlights.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
+#include "runtime/errors.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -118,7 +119,11 @@ int16_t getEffectCode(const ColorInst& color, void* value) {
 int16_t setEffectCode(Graph* graph, ColorInst& color, const void* value) {
   if (!graph) return kNotHandled;
   try {
-    setEffect(*graph, color, readValue<EffectDescriptor>(value));
+    // A picture that cannot be had is told to the host, and the look stays as it was.
+    if (const Result set = setEffect(*graph, color, readValue<EffectDescriptor>(value))) {
+      reportError(graph, set, KX_SEVERITY_ALERT);
+      return kRefused;
+    }
   } catch (const std::bad_alloc&) {
     return kRefused;
   }
@@ -509,13 +514,21 @@ void getEffect(const ColorInst& color, EffectDescriptor& descriptor) {
   if (const EffectEntry* entry = effectOf(color)) EffectToDescriptor(entry, &descriptor);
 }
 
-void setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descriptor) {
+Result setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descriptor) {
+  EffectEntry entry{};
+  EffectFromDescriptor(&descriptor, &entry);
+  if (namesPicture(entry)) {
+    // A picture that is there but does not decode is refused. One whose file is not there yet stays named: a
+    // device that reads pictures by their path may find it when it draws.
+    const Result registered = RegisterEffectPicture(&graph.pictures, &entry);
+    if (registered == E00_FILE_INVALIDTYPE_ERROR || registered == E00_MEM_ERROR) return registered;
+  }
   EffectBlock& block = ensureEffect(color);
   block = {};
   block.entryCount = 1;
-  EffectFromDescriptor(&descriptor, &block.entries[0]);
-  if (namesPicture(block.entries[0])) RegisterEffectPicture(&graph.pictures, &block.entries[0]);
+  block.entries[0] = entry;
   color.kind = KX_COLOR_EFFECT;
+  return E00_OK;
 }
 
 AreaInst* seriesArea(Graph& graph, int index) {

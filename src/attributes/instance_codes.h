@@ -28,7 +28,9 @@ bool isLineCode(int code);
 bool isFontCode(int code);
 
 // The effect of an area or a font from a descriptor. Throws std::bad_alloc and then changes nothing.
-void setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descriptor);
+// Answers 0, or why the picture that the effect names cannot be drawn (E00_FILE_INVALIDTYPE_ERROR for bytes
+// that do not decode); the colour then stays as it was.
+Result setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descriptor);
 void getEffect(const ColorInst& color, EffectDescriptor& descriptor);
 
 // The per-series colours entry of a series, or null.

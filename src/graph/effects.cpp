@@ -70,15 +70,26 @@ void EffectToDescriptor(const EffectEntry* entry, EffectDescriptor* descriptor) 
   std::memcpy(&descriptor->settings, &entry->settings, payloadSize(entry->kind));
 }
 
-void RegisterEffectPicture(PictureTable* table, EffectEntry* entry) {
-  if (!entry) return;
+Result RegisterEffectPicture(PictureTable* table, EffectEntry* entry) {
+  if (!entry) return E00_INVALID_NULL_ARG;
   std::span<char> name;
-  if (entry->kind == KX_EFFECT_PICTURE) name = entry->settings.picture.name;
-  if (entry->kind == KX_EFFECT_LONG_NAME_PICTURE) name = entry->settings.longNamePicture.name;
-  if (name.empty() || !std::memchr(name.data(), '\0', name.size())) return;
+  std::span<const uint8_t> bytes;
+  const auto bytesOf = [](const auto& fill) {
+    return fill.data && fill.size ? std::span(static_cast<const uint8_t*>(fill.data), fill.size)
+                                  : std::span<const uint8_t>{};
+  };
+  if (entry->kind == KX_EFFECT_PICTURE) {
+    name = entry->settings.picture.name;
+    bytes = bytesOf(entry->settings.picture);
+  }
+  if (entry->kind == KX_EFFECT_LONG_NAME_PICTURE) {
+    name = entry->settings.longNamePicture.name;
+    bytes = bytesOf(entry->settings.longNamePicture);
+  }
+  if (name.empty() || !std::memchr(name.data(), '\0', name.size())) return E00_INVALID_NULL_ARG;
   // The name is read from the field that receives the shorter one.
   const String path(name.data());
-  RegisterPictureFile(table, path.c_str(), name);
+  return RegisterPictureFile(table, path.c_str(), name, bytes);
 }
 
 }  // namespace kx

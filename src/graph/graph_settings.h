@@ -1,10 +1,12 @@
 // What the library itself needs of the graph-wide settings: effects as hosts give them, and picture files.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "graph/families/document.h"
 #include "kxsdk/effect_block.h"
+#include "runtime/result.h"
 
 namespace kx {
 
@@ -20,15 +22,20 @@ void CopyPictureFillInfo(const LongNamePictureFill& longName, PictureFill& pictu
 
 // The pictures that effects name, by the part of their name after the last slash or backslash.
 //
-// A host's path is opened as it is written. The table takes a picture only when it decodes, and only while it
-// has room and the name fits an entry. Answers whether the picture is in the table; `name`, when given, then
-// receives the name without its directory.
-bool RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name = {});
+// A host's path is opened as it is written, a RAM file's name names the RAM file, and bytes, when given, are
+// the picture in place of the file's. The table takes a picture only when it decodes, and only while it has
+// room and the name fits an entry. Answers 0 when the picture is in the table, E00_FILE_NOT_FOUND for a file
+// that cannot be opened, E00_FILE_INVALIDTYPE_ERROR for one that does not decode, E00_RANGE_ERROR for a full
+// table or a name too long, or E00_MEM_ERROR; `name`, when given, then receives the name without its
+// directory.
+Result RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name = {},
+                           std::span<const uint8_t> bytes = {});
 // For a name that a document gives: its directory is dropped, the table is asked first, and otherwise only a
 // regular file of that name in the current directory that decodes is taken.
 bool RegisterDocumentPicture(PictureTable* table, const char* documentName, std::span<char> name = {});
-// For a picture fill: registers its file and leaves only the file's name in the entry.
-void RegisterEffectPicture(PictureTable* table, EffectEntry* entry);
+// For a picture fill: registers its bytes or its file and leaves only the file's name in the entry. Answers
+// as RegisterPictureFile.
+Result RegisterEffectPicture(PictureTable* table, EffectEntry* entry);
 void MarkPictureFileUsed(PictureTable* table, const char* name);
 // The picture type that a name stands for: KX_PICTURE_DIB for a name from "#", else by its extension.
 int16_t PictureKindFromName(const char* name);

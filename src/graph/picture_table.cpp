@@ -9,48 +9,66 @@
 #include "kxsdk/pictures.h"
 #include "kxsdk/results.h"
 #include "platform/files.h"
+#include "runtime/numeric.h"
+#include "runtime/ram_file.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
 
 namespace kx {
 namespace {
 
-// Adds the picture of a file that decodes, while the table has room for it.
-bool addPicture(PictureTable& table, const char* path, std::string_view fileName) try {
-  if (table.count() >= PictureTable::kCapacity || fileName.size() >= sizeof(PictureEntry::name)) return false;
+// Decodes the picture into the entry: from the bytes when there are any, else from the RAM file or the disk
+// file of that name.
+Result loadPicture(PictureEntry& entry, const char* path, std::span<const uint8_t> bytes) {
+  if (bytes.empty()) {
+    if (const RamFile* file = XlateRamFileName(path)) bytes = {file->data(), file->size()};
+  }
+  if (!bytes.empty()) {
+    const int32_t type = SniffImageType(nullptr, bytes.data(), wrap<uint32_t>(bytes.size()));
+    return LoadPictureEntry(&entry, static_cast<int16_t>(type), 0, nullptr, bytes.data(),
+                            wrap<uint32_t>(bytes.size()));
+  }
   FILE* file = openDiskFile(path, false);
-  if (!file) return false;
+  if (!file) return E00_FILE_NOT_FOUND;
   const ScopeExit closing([file] { std::fclose(file); });
+  const int32_t type = SniffImageType(file, nullptr, 0);
+  return LoadPictureEntry(&entry, static_cast<int16_t>(type), 0, file, nullptr, 0);
+}
 
+// Adds a picture that decodes, while the table has room for it.
+Result addPicture(PictureTable& table, const char* path, std::string_view fileName,
+                  std::span<const uint8_t> bytes) try {
+  if (table.count() >= PictureTable::kCapacity || fileName.size() >= sizeof(PictureEntry::name))
+    return E00_RANGE_ERROR;
   PictureEntry entry;
   copyText(entry.name, fileName);
   entry.used = 1;
-  const int32_t type = SniffImageType(file, nullptr, 0);
-  if (LoadPictureEntry(&entry, static_cast<int16_t>(type), 0, file, nullptr, 0) != E00_OK ||
-      entry.data.empty()) {
-    return false;
-  }
+  const Result loaded = loadPicture(entry, path, bytes);
+  if (loaded == E00_FILE_NOT_FOUND || loaded == E00_MEM_ERROR) return loaded;
+  // Bytes stored as they came, undecoded, are no picture that a device can draw.
+  if (loaded != E00_OK || entry.data.empty()) return E00_FILE_INVALIDTYPE_ERROR;
   table.push_back(std::move(entry));
-  return true;
+  return E00_OK;
 } catch (const std::bad_alloc&) {
-  return false;
+  return E00_MEM_ERROR;
 }
 
-bool registerPicture(PictureTable* table, const char* path, std::span<char> name, bool fromDocument) {
-  if (!table || !path || !*path) return false;
+Result registerPicture(PictureTable* table, const char* path, std::span<char> name, bool fromDocument,
+                       std::span<const uint8_t> bytes = {}) {
+  if (!table || !path || !*path) return E00_INVALID_NULL_ARG;
   const std::string_view fileName = fileNameOf(path);
-  if (fileName.empty()) return false;
+  if (fileName.empty()) return E00_FILE_NOT_FOUND;
   if (PictureEntry* entry = table->find(FindPictureFile(table, path))) {
     entry->used = 1;
   } else {
     // A document names a picture that lies beside it, never one elsewhere.
     const String bare(fileName);
     const char* opened = fromDocument ? bare.c_str() : path;
-    if (fromDocument && !isReadableFile(opened)) return false;
-    if (!addPicture(*table, opened, fileName)) return false;
+    if (fromDocument && !isReadableFile(opened)) return E00_FILE_NOT_FOUND;
+    KX_TRY(addPicture(*table, opened, fileName, bytes));
   }
   if (!name.empty()) copyText(name, fileName);
-  return true;
+  return E00_OK;
 }
 
 }  // namespace
@@ -64,12 +82,13 @@ int FindPictureFile(const PictureTable* table, const char* name) {
   return -1;
 }
 
-bool RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name) {
-  return registerPicture(table, path, name, false);
+Result RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name,
+                           std::span<const uint8_t> bytes) {
+  return registerPicture(table, path, name, false, bytes);
 }
 
 bool RegisterDocumentPicture(PictureTable* table, const char* documentName, std::span<char> name) {
-  return registerPicture(table, documentName, name, true);
+  return registerPicture(table, documentName, name, true) == E00_OK;
 }
 
 void MarkPictureFileUsed(PictureTable* table, const char* name) {

@@ -301,19 +301,19 @@ class PictureFiles : public testing::Test {
 };
 
 TEST_F(PictureFiles, AFileIsKeptOnceByItsBareName) {
-  EXPECT_TRUE(RegisterPictureFile(&table, folder.path("a.bmp").c_str(), name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("a.bmp").c_str(), name), E00_OK);
   EXPECT_STREQ(name, "a.bmp");
   std::strcpy(name, "untouched");
-  EXPECT_TRUE(RegisterPictureFile(&table, folder.path("sub/a.bmp").c_str(), name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("sub/a.bmp").c_str(), name), E00_OK);
   EXPECT_STREQ(name, "a.bmp");
   ASSERT_EQ(table.count(), 1);
   EXPECT_EQ(FindPictureFile(&table, "C:\\pictures\\a.bmp"), 0);
   EXPECT_EQ(FindPictureFile(&table, "A.bmp"), -1);
 
   std::strcpy(name, "untouched");
-  EXPECT_FALSE(RegisterPictureFile(&table, folder.path("missing.bmp").c_str(), name));
-  EXPECT_FALSE(RegisterPictureFile(&table, folder.path("junk.bmp").c_str(), name));
-  EXPECT_FALSE(RegisterPictureFile(&table, "", name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("missing.bmp").c_str(), name), E00_FILE_NOT_FOUND);
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("junk.bmp").c_str(), name), E00_FILE_INVALIDTYPE_ERROR);
+  EXPECT_NE(RegisterPictureFile(&table, "", name), E00_OK);
   EXPECT_STREQ(name, "untouched");
   EXPECT_EQ(table.count(), 1);
 
@@ -325,17 +325,17 @@ TEST_F(PictureFiles, AFileIsKeptOnceByItsBareName) {
 TEST_F(PictureFiles, AFullTableOrALongNameTakesNoMore) {
   const std::string longName = std::string(520, 'n') + ".bmp";
   folder.write(longName, folder.read("a.bmp"));
-  EXPECT_FALSE(RegisterPictureFile(&table, folder.path(longName).c_str(), name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path(longName).c_str(), name), E00_RANGE_ERROR);
   EXPECT_EQ(table.count(), 0);
 
   for (int i = 0; i < PictureTable::kCapacity; ++i) {
     const std::string file = "p" + std::to_string(i) + ".bmp";
     folder.write(file, folder.read("a.bmp"));
-    ASSERT_TRUE(RegisterPictureFile(&table, folder.path(file).c_str())) << i;
+    ASSERT_EQ(RegisterPictureFile(&table, folder.path(file).c_str()), E00_OK) << i;
   }
-  EXPECT_FALSE(RegisterPictureFile(&table, folder.path("a.bmp").c_str(), name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("a.bmp").c_str(), name), E00_RANGE_ERROR);
   EXPECT_EQ(table.count(), PictureTable::kCapacity);
-  EXPECT_TRUE(RegisterPictureFile(&table, folder.path("p7.bmp").c_str(), name));
+  EXPECT_EQ(RegisterPictureFile(&table, folder.path("p7.bmp").c_str(), name), E00_OK);
 }
 
 TEST_F(PictureFiles, ADocumentNamesOnlyPicturesBesideIt) {
@@ -358,7 +358,7 @@ TEST_F(PictureFiles, AnEffectKeepsOnlyTheFileName) {
   EffectEntry entry{.kind = KX_EFFECT_PICTURE};
   const std::string path = folder.path("sub/a.bmp");
   std::strcpy(entry.settings.picture.name, path.c_str());
-  RegisterEffectPicture(&table, &entry);
+  EXPECT_EQ(RegisterEffectPicture(&table, &entry), E00_OK);
   EXPECT_STREQ(entry.settings.picture.name, "a.bmp");
   EXPECT_EQ(table.count(), 1);
 }

@@ -321,7 +321,7 @@ TEST(SvgPictures, HostBytesComeFirstThenTheGraphsPictures) {
   }
   // A picture of the graph is found by its name alone, even when its file is gone.
   GraphPtr graph = AllocGraphPtr();
-  ASSERT_TRUE(RegisterPictureFile(&graph->pictures, folder.path("chart.png").c_str()));
+  ASSERT_EQ(RegisterPictureFile(&graph->pictures, folder.path("chart.png").c_str()), E00_OK);
   std::filesystem::remove(folder.path("chart.png"));
   {
     SvgWriter svg;

@@ -1,0 +1,123 @@
+// A picture fill given by its bytes or by the name of a RAM file is drawn as one given by a path, on both
+// raster devices; one whose bytes do not decode is refused, told to the host, and leaves the look as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Before the chart data, whose kx::testing would hide the test framework's namespace from it.
+#include "support/scratch_folder.h"
+
+#include "data/chart_data.h"
+#include "kxsdk/attributes.h"
+#include "kxsdk/device.h"
+#include "kxsdk/errors.h"
+#include "kxsdk/io.h"
+#include "kxsdk/objects.h"
+#include "support/image_files.h"
+
+namespace kx::test {
+namespace {
+
+constexpr Argb kGreen = argb(0, 200, 0);
+
+// A picture of one colour, as a PNG file.
+Bytes greenPng() {
+  const Bytes samples(3 * 16 * 16, 0);
+  Bytes rgb = samples;
+  for (size_t i = 1; i < rgb.size(); i += 3) rgb[i] = 200;
+  return encodePng(16, 16, rgb, {.colorType = 2});
+}
+
+// What the graph's page shows as a PNG of the device kind: the share of its pixels in the picture's colour.
+double greenShare(GraphPtr graph, uint32_t kind) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  kx_SetSize(device, 80, 60);
+  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  kx_SetBackgroundTransparency(device, 0);
+  kx_DrawBegin(device);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  const KxResult result = kx_ExportToMemory(graph, device, &buffer, &size);
+  kx_DrawEnd(device);
+  EXPECT_EQ(result, E00_OK);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  const Image image = decodeImage(Bytes(bytes, bytes + size));
+  kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  if (image.pixels.empty()) return 0;
+  size_t green = 0;
+  for (const Argb pixel : image.pixels) green += pixel == kGreen;
+  return static_cast<double>(green) / static_cast<double>(image.pixels.size());
+}
+
+EffectDescriptor pictureFill(const std::string& name, const Bytes* bytes = nullptr) {
+  EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+  std::snprintf(fill.settings.picture.name, sizeof fill.settings.picture.name, "%s", name.c_str());
+  if (bytes) {
+    fill.settings.picture.data = const_cast<uint8_t*>(bytes->data());
+    fill.settings.picture.size = static_cast<uint32_t>(bytes->size());
+  }
+  return fill;
+}
+
+int16_t setPageFill(GraphPtr graph, EffectDescriptor& fill) {
+  return SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &fill);
+}
+
+KxResult reported = E00_OK;
+void recordReport(void*, uint16_t code, uint16_t, uint32_t, const char*, uint16_t) { reported = code; }
+
+TEST(PictureFills, BytesAndRamFilesServeAsAPathDoes) {
+  const Bytes png = greenPng();
+  const ScratchFolder folder;
+  folder.write("green.png", std::string(png.begin(), png.end()));
+  RamFile* ram = AllocRamFile(0);
+  ASSERT_EQ(RFwrite(ram, png.data(), static_cast<int32_t>(png.size())), 0u);
+  struct Case {
+    const char* name;
+    EffectDescriptor fill;
+  };
+  const Case cases[] = {
+      {"a path", pictureFill(folder.path("green.png"))},
+      {"bytes under a name that names no file", pictureFill("nowhere/green.png", &png)},
+      {"a RAM file's name", pictureFill(GetRamFileName(ram))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+    EffectDescriptor fill = c.fill;
+    ASSERT_EQ(setPageFill(graph.get(), fill), 1);
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO})
+      EXPECT_GT(greenShare(graph.get(), kind), 0.2) << "device " << kind;
+  }
+  FreeRamFile(ram);
+}
+
+// An RLE-compressed BMP and one whose header is of the old short form are pictures that do not decode.
+TEST(PictureFills, BytesThatDoNotDecodeAreRefusedAndTold) {
+  const IndexedImage image = makeIndexedImage(4, 4, 2);
+  Bytes rle = encodeBmp(image, {.bitCount = 8});
+  rle[30] = 1;  // the compression field of the information header
+  const Bytes shortHeader = encodeBmp(image, {.bitCount = 24, .headerSize = 12});
+  SetErrorCallBack(recordReport);
+  for (const Bytes* bytes : {&std::as_const(rle), &shortHeader}) {
+    const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+    EffectDescriptor before{};
+    GetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT,
+                 &before);
+    reported = E00_OK;
+    EffectDescriptor fill = pictureFill("picture.bmp", bytes);
+    EXPECT_EQ(setPageFill(graph.get(), fill), KX_ATTR_REFUSED);
+    EXPECT_EQ(reported, E00_FILE_INVALIDTYPE_ERROR);
+    EffectDescriptor after{};
+    GetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  }
+  SetErrorCallBack(nullptr);
+}
+
+}  // namespace
+}  // namespace kx::test
