@@ -85,6 +85,8 @@ enum {
   KX_ENTRY_SCATTER_DUAL = 4,
   KX_ENTRY_STOCK = 5,
   KX_ENTRY_STOCK_ALIAS = 6,
+  /** The 2D contour plot, which no export draws: it answers E00_FATAL_ERROR and the error callback hears
+   * EAC_NOTIMPLEMENTED. Contour2DChart draws its bands into a host's own drawing. */
   KX_ENTRY_CONTOUR = 7,
   KX_ENTRY_BOX_PLOT = 8,
   KX_ENTRY_BOX_PLOT_TABLE = 9,

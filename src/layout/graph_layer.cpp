@@ -19,6 +19,7 @@
 #include "layout/chart_dispatch.h"
 #include "layout/detection_boxes.h"
 #include "layout/driver.h"
+#include "runtime/errors.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -194,7 +195,10 @@ void restoreAxisTops(GraphPass& p) {
 void callDrawer(GraphPass& p, bool hasData) {
   const DrawerRow* row = findDrawer(p.type);
   if (!row) {
+    // A type that the graph layer does not draw, such as the 2D contour chart, which hosts draw with
+    // Contour2DChart: the host hears why its drawing failed.
     p.result = E00_FATAL_ERROR;
+    reportError(&p.graph, EAC_NOTIMPLEMENTED, KX_SEVERITY_FATAL);
     return;
   }
   if (!row->titlesAfter) p.titlesAfter = false;
