@@ -317,8 +317,9 @@ KX_OPAQUE(FontMasterRec);
 /** Saves the whole graph under the name, with mask 1279 whatever `mask` says: its data too. A look file is
  * written by Save_TIFFGraphPathTrim with KX_LOAD_LOOK into a stream opened on the name. The document is made
  * in memory first: a save that fails leaves an earlier file of that name as it was. Answers 0, the save's
- * code, -1 when the file cannot be opened, or E00_FILE_WRITE_ERROR when it cannot be written or closed.
- * `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a marker before every record. */
+ * code, -1 when the file cannot be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR when it
+ * cannot be written or closed. `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a
+ * marker before every record. */
 KX_API KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t markers,
                                const char* name);
 
