@@ -65,7 +65,8 @@ void emitRim(const VectorDevice& device, const fSliceInfo& slice) {
 void emitSliceOutline(const VectorDevice& device, const fSliceInfo& slice) {
   const fEllipseInfo& outer = slice.outer;
   const fEllipseInfo& inner = slice.inner;
-  const bool hole = slice.innerPercent != KX_SLICE_NO_HOLE;
+  // As in the shared outlines and hit tests, 0 and 100 leave no hole.
+  const bool hole = slice.innerPercent != 0 && slice.innerPercent != KX_SLICE_NO_HOLE;
   const int start = slice.startAngle, end = slice.endAngle;
   emitRim(device, slice);
   if (end - start >= kFullTurn) {

@@ -548,6 +548,19 @@ TEST_F(SliceFixture, ASliceWithAHoleRunsOnBothEllipses) {
   EXPECT_TRUE(onEllipse(move.values[0], move.values[1], cx, cy, 156.01, 116.94));
 }
 
+// A fill percentage of 0, as a classic dial's bands may have, is a whole wedge on every device, as 100 is.
+TEST_F(SliceFixture, ASliceOfNoRingOrAFullOneHasNoHole) {
+  for (const int16_t percent : {int16_t{0}, int16_t{100}}) {
+    recorder.calls.clear();
+    const Point start = rimAt(30), end = rimAt(120);
+    EXPECT_EQ(DrawSlice(env, &fill, nullptr, &box, &start, &end, percent, 1, 0, 0, nullptr, 0), E00_OK);
+    EXPECT_THAT(recorder.paths(), ElementsAre("pathMoveTo pathArcTo pathLineTo pathCloseSubpath")) << percent;
+    ASSERT_EQ(recorder.callsTo("pathLineTo").size(), 1u);
+    EXPECT_THAT(recorder.callsTo("pathLineTo")[0].values,
+                ElementsAre(::testing::DoubleNear(319.4805, 5e-4), ::testing::DoubleNear(239.4854, 5e-4)));
+  }
+}
+
 TEST_F(SliceFixture, ATableWithoutArcsGetsTheOutlineAsAPolygon) {
   recorder.table.pathArcTo = nullptr;
   recorder.table.pathArcTo_Alt = nullptr;
