@@ -21,10 +21,17 @@ constexpr double kE = 2.718281828459045;
 constexpr int16_t kMeasureLimit = 32000;
 constexpr int16_t kFrameGap = 3;  // device units between a newly placed label and the frame's edges
 
+// Digits that a coefficient keeps in the default format, and the magnitudes it reads plainly between.
+constexpr int kCoefficientDigits = 4;
+constexpr double kSmallestPlainCoefficient = 1e-4, kLargestPlainCoefficient = 1e15;
+constexpr uint16_t kGeneralIndex = 0, kScientificThreeDecimalsIndex = 21;  // "e", 3 decimals
+
 struct LabelFormat {
   AdvFormatStruct* record;
   uint16_t code;
   uint32_t lcid;
+  // The series has no format of its own: coefficients then keep their digits.
+  bool byDefault = false;
 };
 
 void appendNumber(String& out, double value, const LabelFormat& format) {
@@ -33,17 +40,36 @@ void appendNumber(String& out, double value, const LabelFormat& format) {
   out += buffer;
 }
 
+// A coefficient in the series' format, or, by default, with at least four significant digits, so that no
+// coefficient that is not 0 reads 0: plainly from 1e-4 up, in scientific form below that and beyond 1e15.
+void appendCoefficient(String& out, double value, const LabelFormat& format) {
+  if (!format.byDefault) return appendNumber(out, value, format);
+  const double magnitude = std::fabs(value);
+  AdvFormatStruct own{};
+  if (std::isfinite(value) && magnitude != 0 &&
+      (magnitude < kSmallestPlainCoefficient || magnitude >= kLargestPlainCoefficient)) {
+    GetAdvFormat(kScientificThreeDecimalsIndex, &own, format.lcid);
+  } else {
+    GetAdvFormat(kGeneralIndex, &own, format.lcid);
+    if (std::isfinite(value) && magnitude != 0) {
+      const int needed = kCoefficientDigits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+      own.decimals = std::max<uint32_t>(own.decimals, static_cast<uint32_t>(std::max(needed, 0)));
+    }
+  }
+  appendNumber(out, value, {&own, 0, format.lcid});
+}
+
 // " + a2x^1 + a3x^2 ..." after the constant: the terms of a polynomial of ascending powers.
 void appendPolynomial(String& out, std::span<const double> terms, std::string_view x,
                       const LabelFormat& format) {
   if (terms.empty()) return;
-  appendNumber(out, terms[0], format);
+  appendCoefficient(out, terms[0], format);
   for (size_t j = 1; j < terms.size(); ++j) {
     out += " + ";
-    appendNumber(out, terms[j], format);
+    appendCoefficient(out, terms[j], format);
     out += x;
     out += '^';
-    appendNumber(out, static_cast<double>(j), {nullptr, 1, format.lcid});
+    appendNumber(out, static_cast<double>(j), {nullptr, 1, format.lcid, false});
   }
 }
 
@@ -61,11 +87,11 @@ void appendFormula(String& out, const TrendModelRow& row, std::string_view y, st
     switch (*++p) {
       case 'Y': out += y; break;
       case 'X': out += x; break;
-      case 'a': appendNumber(out, coefficient(c, 0), format); break;
-      case 'b': appendNumber(out, coefficient(c, 1), format); break;
-      case 'c': appendNumber(out, coefficient(c, 2), format); break;
-      case 'A': appendNumber(out, std::pow(kE, coefficient(c, 0)), format); break;
-      case 'B': appendNumber(out, std::pow(kE, coefficient(c, 1)), format); break;
+      case 'a': appendCoefficient(out, coefficient(c, 0), format); break;
+      case 'b': appendCoefficient(out, coefficient(c, 1), format); break;
+      case 'c': appendCoefficient(out, coefficient(c, 2), format); break;
+      case 'A': appendCoefficient(out, std::pow(kE, coefficient(c, 0)), format); break;
+      case 'B': appendCoefficient(out, std::pow(kE, coefficient(c, 1)), format); break;
       case 'P': appendPolynomial(out, c, x, format); break;
       default: out += *p; break;
     }
@@ -81,7 +107,8 @@ std::string_view axisName(const AxisRecord* axis) {
 void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
                      const TrendLabelContent& content, char (&text)[kTrendLabelBytes]) {
   DataSerDepLook& record = graph.dataLook.series[absSeries];
-  const LabelFormat format{&record.fmtDataText, record.nDataTextFormat, GetGraphLCID(&graph)};
+  const bool byDefault = record.nDataTextFormat == 0 && record.fmtDataText.category == KX_FORMAT_OFF;
+  const LabelFormat format{&record.fmtDataText, record.nDataTextFormat, GetGraphLCID(&graph), byDefault};
   String out;
   if (content.formula)
     appendFormula(out, row, axisName(space.valueAxis), axisName(space.ordAxis), content.coefficients, format);

@@ -248,6 +248,65 @@ TEST(TrendFits, DrawNothingWhenTooFewPointsHaveAValue) {
   }
 }
 
+// The coefficients of a polynomial label "y = a1 + a2x^1 + a3x^2 ...", read back.
+std::vector<double> polynomialTerms(const std::string& label) {
+  std::vector<double> terms;
+  const std::string body = label.substr(label.find(" = ") + 3);
+  for (size_t from = 0; from <= body.size();) {
+    const size_t end = std::min(body.find(" + ", from), body.size());
+    terms.push_back(std::strtod(body.substr(from, end - from).c_str(), nullptr));
+    from = end + 3;
+  }
+  return terms;
+}
+
+// By default a trend label keeps four significant digits of every coefficient, however small, so that the
+// equation on the chart is true. The data lie on polynomials whose coefficients span many magnitudes: the
+// certified sets Wampler 1 and 2 (x = 0..20), a quadratic whose three terms need four digits each, a
+// quadratic of loads up to 3e6 and a tenth-order polynomial over x = -8.75..-3.125 in steps of 1/16, whose
+// highest terms are small.
+TEST(TrendLabels, KeepFourDigitsOfEveryCoefficientByDefault) {
+  struct Case {
+    const char* name;
+    std::vector<double> coefficients;  // ascending powers
+    std::vector<double> xs;
+  };
+  std::vector<double> toTwenty, loads, filipLike;
+  for (int x = 0; x <= 20; ++x) toTwenty.push_back(x);
+  for (int twice = 0; twice < 2; ++twice)
+    for (int k = 1; k <= 20; ++k) loads.push_back(150000.0 * k);
+  for (int k = -140; k <= -50; ++k) filipLike.push_back(k / 16.0);
+  const Case cases[] = {
+      {"Wampler 1", {1, 1, 1, 1, 1, 1}, toTwenty},
+      {"Wampler 2", {1, 0.1, 0.01, 0.001, 1e-4, 1e-5}, toTwenty},
+      {"four digits needed", {1.2346, 1.2346e-3, 1.2346e-6}, toTwenty},
+      {"loads", {6.73565789473684e-4, 7.32059160401003e-7, -3.16081871345029e-15}, loads},
+      {"tenth order",
+       {-1467.4896, -2772.1796, -2316.3711, -1127.9739, -354.47823, -75.124202, -10.875318, -1.0622150,
+        -0.067019115, -0.0024678108, -4.0296253e-5},
+       filipLike},
+  };
+  for (const Case& c : cases) {
+    std::vector<Pair> pairs;
+    for (const double x : c.xs) {
+      double y = 0;
+      for (size_t k = c.coefficients.size(); k-- > 0;) y = y * x + c.coefficients[k];
+      pairs.push_back({x, y});
+    }
+    TrendSpace chart(pairs, c.xs.front(), c.xs.back(), -1e7, 1e7);
+    chart.record().polynomialOrder = static_cast<int16_t>(c.coefficients.size() - 1);
+    chart.record().showFormula = 1;
+    ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK) << c.name;
+    ASSERT_THAT(chart.labels(), SizeIs(1)) << c.name;
+    const std::string label = chart.labels()[0];
+    const std::vector<double> read = polynomialTerms(label);
+    ASSERT_EQ(read.size(), c.coefficients.size()) << label;
+    for (size_t k = 0; k < read.size(); ++k)
+      EXPECT_NEAR(read[k], c.coefficients[k], 5.0001e-4 * std::fabs(c.coefficients[k]))
+          << c.name << ", term " << k << ": " << label;
+  }
+}
+
 TEST(TrendLabels, AreCutAt255BytesOnACharacterBoundary) {
   std::vector<double> values;
   for (int i = 1; i <= 40; ++i) values.push_back(std::sin(i) * 1000);
