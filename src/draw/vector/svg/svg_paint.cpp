@@ -188,9 +188,10 @@ String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatc
     background.color(&hatch.background.red) << "' />\n";
     appendIndented(block, context, background);
   }
+  // The strokes are a pixel wide, as the raster devices draw a hatch's lines.
   SvgLine strokes;
   strokes << "<g fill='none' stroke='";
-  strokes.color(&hatch.foreground.red) << "' stroke-width='.3' stroke-linecap='square'>\n";
+  strokes.color(&hatch.foreground.red) << "' stroke-width='1' stroke-linecap='square'>\n";
   appendIndented(block, context, strokes, 1);
   SvgLine motif;
   motif << GetHatchMotif(hatch.motif) << '\n';

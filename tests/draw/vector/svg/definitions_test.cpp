@@ -107,9 +107,10 @@ TEST(SvgDefinitions, HatchesDrawTheirMotifOverAnOptionalBackground) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ((*first)["patternUnits"], "userSpaceOnUse");
   EXPECT_EQ((*first)["width"], "8");
-  std::vector<std::string> motifs, backgrounds;
+  std::vector<std::string> motifs, backgrounds, widths;
   for (const SvgElement& element : document.elements()) {
     if (element.name == "path") motifs.push_back(element["d"]);
+    if (element.name == "g" && element.has("stroke-linecap")) widths.push_back(element["stroke-width"]);
     if (element.name == "rect" && element.has("fill") && element["width"] == "8")
       backgrounds.push_back(element["fill"]);
   }
@@ -117,6 +118,8 @@ TEST(SvgDefinitions, HatchesDrawTheirMotifOverAnOptionalBackground) {
             (std::vector<std::string>{"M 0 1 H 8 M 0 5 H 8", "M 0 1 H 8 M 0 5 H 8 M 1 0 V 8 M 5 0 V 8"}));
   // Only the first has a background, in the background colour.
   EXPECT_EQ(backgrounds, std::vector<std::string>{"#0000ff"});
+  // Their strokes are a pixel wide, as the raster devices draw a hatch's lines.
+  EXPECT_EQ(widths, (std::vector<std::string>{"1", "1"}));
 }
 
 TEST(SvgDefinitions, TwoColourGradientsRunInTheirDirection) {
