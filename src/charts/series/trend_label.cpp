@@ -111,7 +111,8 @@ void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
   const LabelFormat format{&record.fmtDataText, record.nDataTextFormat, GetGraphLCID(&graph), byDefault};
   String out;
   if (content.formula)
-    appendFormula(out, row, axisName(space.valueAxis), axisName(space.ordAxis), content.coefficients, format);
+    appendFormula(out, row, axisName(space.valueAxis), axisName(space.ordAxis),
+                  byDefault ? content.roundedCoefficients : content.coefficients, format);
   if (content.correlation) {
     out += " r = ";
     appendNumber(out, content.r, format);

@@ -20,6 +20,9 @@ struct TrendLabelContent {
   bool formula = false;
   bool correlation = false;
   std::span<const double> coefficients;
+  // The same with each coefficient whose term stays within the fit's rounding of 0 made 0: what the default
+  // format shows, whose digits would otherwise show that rounding.
+  std::span<const double> roundedCoefficients;
   double r = 0;
 };
 

@@ -92,7 +92,26 @@ struct TrendOutcome {
   bool fitted = false;
   TrendFit fit;
   Vector<double> coefficients;  // in the order of the model's fit record
+  Vector<double> rounded;       // the same, those within the fit's rounding of 0 made 0
 };
+
+// A term whose largest part over the fitted pairs stays below this share of the largest fitted value is
+// the rounding of the fit, not a coefficient of the data.
+constexpr double kRoundingShare = 1e-12;
+
+// The coefficients, lowest power first, with those of terms that stay within the fit's rounding made 0.
+Vector<double> withoutRounding(std::span<const double> powers, const AdmittedPoints& points) {
+  double largestU = 0, largestV = 0;
+  for (const double u : points.u) largestU = std::max(largestU, std::fabs(u));
+  for (const double v : points.v) largestV = std::max(largestV, std::fabs(v));
+  Vector<double> out(powers.begin(), powers.end());
+  double reach = 1;  // largestU to the power of the term
+  for (double& c : out) {
+    if (std::fabs(c) * reach <= kRoundingShare * largestV) c = 0;
+    reach *= largestU;
+  }
+  return out;
+}
 
 Result fitModel(const TrendModelRow& row, Graph& graph, uint16_t absSeries, const SeriesPairs& pairs,
                 TrendOutcome& outcome) {
@@ -106,7 +125,11 @@ Result fitModel(const TrendModelRow& row, Graph& graph, uint16_t absSeries, cons
     outcome.fit.r = row.r == TrendR::correlation ? correlationCoefficient(points.x, points.v)
                                                  : residualCorrelation(row, outcome.fit, points);
   outcome.coefficients = outcome.fit.powersOfU();
-  if (row.descending) std::reverse(outcome.coefficients.begin(), outcome.coefficients.end());
+  outcome.rounded = withoutRounding(outcome.coefficients, points);
+  if (row.descending) {
+    std::reverse(outcome.coefficients.begin(), outcome.coefficients.end());
+    std::reverse(outcome.rounded.begin(), outcome.rounded.end());
+  }
   outcome.fitted = true;
   if (!row.basisFit) {
     VarArray<double> fitRecord;
@@ -191,7 +214,7 @@ Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t 
   if (!labelAllowed(row.labelRule, tally)) return E00_OK;
   char text[kTrendLabelBytes];
   const TrendLabelContent content{record.showFormula != 0, record.showCorrelation != 0, outcome.coefficients,
-                                  fit.r};
+                                  outcome.rounded, fit.r};
   buildTrendLabel(*graph, row, *space, absSeries, content, text);
   return drawTrendLabel(*graph, env, row, absSeries, series, text);
 } catch (const std::bad_alloc&) {

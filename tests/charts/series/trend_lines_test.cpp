@@ -187,22 +187,24 @@ TEST(TrendLabels, ReadAsTheirModelsSay) {
   EXPECT_THAT(quiet.labels(), IsEmpty());
 }
 
+// A trend drawer, the curve its data lie on and the label it reads.
+struct CurveCase {
+  TrendSpace::Drawer drawer;
+  double (*curve)(double);
+  const char* text;
+};
+
 // A point where the model has no value (x of 0 or below under ln x and x^b, x = 0 under 1/x) takes no part
 // in the fit, its r or its line: data on the curve plus such a point read as the curve alone.
 TEST(TrendFits, LeaveOutPointsWhereTheModelHasNoValue) {
-  struct Case {
-    TrendSpace::Drawer drawer;
-    double (*curve)(double);
-    const char* text;
-  };
-  const Case cases[] = {
+  const CurveCase cases[] = {
       {DoLinRNaturalLog, [](double x) { return 3 * std::log(x) + 2; }, "y = 3.00 * ln(x) + 2.00"},
       {DoLinRLog, [](double x) { return 2 * std::sqrt(x); }, "y = 2.00 * x^0.50"},
       {Hyperbolic, [](double x) { return 3 + 2 / x; }, "y = 3.00 + 2.00 // x"},
       {Rational, [](double x) { return x / (0.5 + 0.25 * x); }, "y = x // (0.50 + 0.25x)"},
       {ModifiedExponential, [](double x) { return std::exp(1 + 0.5 / x); }, "y = 2.72 * exp(0.50 // x)"},
   };
-  for (const Case& c : cases) {
+  for (const CurveCase& c : cases) {
     for (const double stray : {0.0, -1.0, -4.0}) {
       std::vector<Pair> pairs{{stray, 50}};
       for (int x = 1; x <= 10; ++x) pairs.push_back({double(x), c.curve(x)});
@@ -304,6 +306,25 @@ TEST(TrendLabels, KeepFourDigitsOfEveryCoefficientByDefault) {
     for (size_t k = 0; k < read.size(); ++k)
       EXPECT_NEAR(read[k], c.coefficients[k], 5.0001e-4 * std::fabs(c.coefficients[k]))
           << c.name << ", term " << k << ": " << label;
+  }
+}
+
+// A term that stays within the fit's rounding of 0 reads 0 by default, where four digits would show the
+// rounding; a term that is small but the data's own keeps its digits.
+TEST(TrendLabels, ReadTheFitsRoundingAsZeroByDefault) {
+  const CurveCase cases[] = {
+      {LinearRegress, [](double x) { return 10 * x; }, "y = 10x + 0"},
+      {DoLinRNPoly, [](double x) { return x * x; }, "y = 0 + 0x^1 + 1x^2"},
+      {LinearRegress, [](double x) { return 1 + 1e-9 * x; }, "y = 1.000e-09x + 1"},
+  };
+  for (const CurveCase& c : cases) {
+    std::vector<Pair> pairs;
+    for (int x = 1; x <= 10; ++x) pairs.push_back({x / 3.0, c.curve(x / 3.0)});
+    TrendSpace chart(pairs, 0, 4, 0, 40);
+    chart.record().polynomialOrder = 2;
+    chart.record().showFormula = 1;
+    ASSERT_EQ(chart.draw(c.drawer), E00_OK) << c.text;
+    EXPECT_THAT(chart.labels(), ElementsAre(c.text));
   }
 }
 
