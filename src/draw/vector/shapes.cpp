@@ -1,4 +1,5 @@
 // Lines, rectangles, ellipses, polygons, paths and the clip rectangle.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -150,6 +151,31 @@ bool drawsPaths(const VectorDevice& device) {
          (device.has<&P::pathArcTo>() || device.has<&P::pathArcTo_Alt>());
 }
 
+// A rectangle whose corners are quarters of an ellipse of radii rx and ry, clockwise on the page from the
+// end of the top left corner; `edges` are its outer edges.
+void emitRoundedRect(DrawEnv& env, VectorDevice& device, const fRect& edges, double rx, double ry,
+                     const AreaInst* area, const LineInst* line) {
+  applyArea(env, device, area);
+  applyLine(env, device, line);
+  // A shape without a line has no outline.
+  const VectorColor* stroke = line ? &device.lineColor : nullptr;
+  if (device.call<&P::pathStartNew>(stroke, &device.fill) != E00_OK) return;
+  const auto arcTo = [&](double x, double y) {
+    device.call<&P::pathArcTo>(x, y, rx, ry, 0.0, int32_t{0}, int32_t{1});
+  };
+  device.call<&P::pathMoveTo>(edges.left + rx, edges.top);
+  device.call<&P::pathLineTo>(edges.right - rx, edges.top);
+  arcTo(edges.right, edges.top + ry);
+  device.call<&P::pathLineTo>(edges.right, edges.bottom - ry);
+  arcTo(edges.right - rx, edges.bottom);
+  device.call<&P::pathLineTo>(edges.left + rx, edges.bottom);
+  arcTo(edges.left, edges.bottom - ry);
+  device.call<&P::pathLineTo>(edges.left, edges.top + ry);
+  arcTo(edges.left + rx, edges.top);
+  device.call<&P::pathCloseSubpath>();
+  device.call<&P::pathFinishAndPaint>(stroke, &device.fill);
+}
+
 }  // namespace
 
 Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
@@ -220,14 +246,27 @@ KxResult DevVec_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* lin
 }
 
 KxResult DevVec_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect* box,
-                                uint16_t, uint16_t, KX_DRAW_IDS) {
+                                uint16_t cornerWidth, uint16_t cornerHeight, KX_DRAW_IDS) {
   ignoreExtra(extra, extraSize);
   if (!box) return vectorOf(env) ? Result{E00_INVALID_NULL_ARG} : Result{E00_FATAL_ERROR};
-  // Drawers pass the box in virtual units, as to every other shape.
+  // Drawers pass the box in virtual units, as to every other shape, and the corners' radii in device units.
   Rect rect{};
   vSetRect(env, &rect, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
   vdRect(env, &rect);
-  return drawBoxShape(env, area, line, toRealRect(rect), object, series, group);
+  const fRect r = toRealRect(rect);
+  const fRect edges{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right) + 1,
+                    std::max(r.top, r.bottom) + 1};
+  const double rx = std::min<double>(cornerWidth, (edges.right - edges.left) / 2);
+  const double ry = std::min<double>(cornerHeight, (edges.bottom - edges.top) / 2);
+  const VectorDevice* device = vectorOf(env);
+  if (!device || rx < 1 || ry < 1 || !drawsPaths(*device) || !device->has<&P::pathArcTo>())
+    return drawBoxShape(env, area, line, r, object, series, group);
+  return withVector(env, [&](VectorDevice& vector) {
+    vector.beginGroup(object, series, group);
+    if (isHidden(object) || !eitherVisible(area, line)) return Result{E00_OK};
+    emitRoundedRect(*env, vector, edges, rx, ry, area, line);
+    return Result{E00_OK};
+  });
 }
 
 KxResult DevVec_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,

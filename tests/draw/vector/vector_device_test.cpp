@@ -432,7 +432,8 @@ TEST_F(VectorFixture, ASchemeIndexKeepsTheChannelsAndAClearShadowShowsNothing) {
 TEST_F(VectorFixture, ARoundedRectangleConvertsItsVirtualBox) {
   const AreaInst blue = area(0, 0, 65535);
   const Rect box{-16383, -16383, 16383, 16383};  // Either way up.
-  EXPECT_EQ(DrawRoundedRect(env, &blue, nullptr, &box, 5, 5, 1, 0, 0, nullptr, 0), E00_OK);
+  // Without corners it is a plain rectangle.
+  EXPECT_EQ(DrawRoundedRect(env, &blue, nullptr, &box, 0, 0, 1, 0, 0, nullptr, 0), E00_OK);
   ASSERT_EQ(recorder.callsTo("Rectangle").size(), 1u);
   EXPECT_THAT(recorder.callsTo("Rectangle")[0].values, ElementsAre(0, 0, 639, 479));
 }

@@ -235,6 +235,46 @@ TEST(VectorSvg, ALoneArcIsAnUnfilledRimFromItsFirstPointToItsSecond) {
   EXPECT_NEAR(std::stod(m[4]), to.y, 1.5);
 }
 
+// A rounded rectangle's corners are quarters of an ellipse of the radii that it is given, in device units and
+// at most half its sides, as the raster devices draw them; without a corner it is a rectangle.
+TEST(VectorSvg, ARoundedRectangleHasItsCorners) {
+  const LeakCheck leaks;
+  const AreaInst red = solid(65535, 0, 0);
+  const Rect box{-8000, 8000, 8000, -8000};
+  Rect pixels = box;
+  const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
+    vdRect(env, &pixels);
+    DrawRoundedRect(env, &red, nullptr, &box, 12, 500, 1, 0, 0, nullptr, 0);
+    DrawRoundedRect(env, &red, nullptr, &box, 0, 0, 2, 0, 0, nullptr, 0);
+  }));
+  const double left = std::min(pixels.left, pixels.right), right = std::max(pixels.left, pixels.right) + 1;
+  const double top = std::min(pixels.top, pixels.bottom), bottom = std::max(pixels.top, pixels.bottom) + 1;
+  const auto rounded = document.shapes({.object = 1});
+  ASSERT_EQ(rounded.size(), 1u);
+  EXPECT_EQ(rounded[0].name, "path");
+  EXPECT_EQ(rounded[0]["fill"], "#ff0000");
+  EXPECT_FALSE(rounded[0].has("stroke"));
+  const std::string d = rounded[0]["d"];
+  // Four quarter arcs, clockwise, their height capped at half the side.
+  const std::regex arc(R"(A ([0-9.]+),([0-9.]+) 0\.0000 0 1 )");
+  std::vector<std::pair<double, double>> radii;
+  for (auto it = std::sregex_iterator(d.begin(), d.end(), arc); it != std::sregex_iterator(); ++it)
+    radii.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  ASSERT_EQ(radii.size(), 4u) << d;
+  for (const auto& [rx, ry] : radii) {
+    EXPECT_DOUBLE_EQ(rx, 12);
+    EXPECT_NEAR(ry, (bottom - top) / 2, 1e-4);
+  }
+  std::smatch start;
+  ASSERT_TRUE(std::regex_search(d, start, std::regex(R"(M ([-0-9.]+),([-0-9.]+))")));
+  EXPECT_NEAR(std::stod(start[1]), left + 12, 1e-4);
+  EXPECT_NEAR(std::stod(start[2]), top, 1e-4);
+  const auto square = document.shapes({.object = 2});
+  ASSERT_EQ(square.size(), 1u);
+  EXPECT_EQ(square[0].name, "rect");
+  EXPECT_NEAR(square[0].number("width"), right - left, 1e-4);
+}
+
 TEST(VectorSvg, EffectFillsReferOnlyToEarlierDefinitions) {
   EffectBlock twoColour{};
   twoColour.entries[0].kind = KX_EFFECT_PRESET_GRADIENT;
