@@ -313,34 +313,49 @@ TEST(Pie, SliverWithMeetingRimPointsShowsOnlyItsEdge) {
   EXPECT_GE(edges, 1u);
 }
 
-TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
-  Chart chart(KX_VARIANT_PIE, column({15, 50, 3, 30, 2}));
+// The arcs of a pie of one group with an others slice at 5 percent, by the series that each slice is drawn
+// as.
+std::map<int16_t, Arc> othersPie(const std::vector<double>& values, int16_t sortSlices) {
+  Chart chart(KX_VARIANT_PIE, column(values));
   plain(chart);
   chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{7});
   chart.set(KX_ATTR_PIE_NAME_PLACEMENT, int16_t{7});
   chart.set(KX_ATTR_PIE_OTHERS_THRESHOLD, 5.0, KX_OBJ_PIE_SLICE);
-  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, 1, 1);
+  setPieLabelPlacementRules(chart.get(), 8, 0, 5, 1, 3, sortSlices, 1);
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
-  std::vector<RecordedCall> tops = drawing.of("drawSlice", kTop);
-  ASSERT_EQ(tops.size(), 4u);
-  std::map<int16_t, double> sweep;
-  for (const RecordedCall& t : tops) sweep[t.series] = arcOf(t).sweep;
-  // 50, 30 and 15 in their own series' colours, then the others slice of 2 and 3 in its first member's.
-  EXPECT_NEAR(sweep[1], 0.50, 0.01);
-  EXPECT_NEAR(sweep[3], 0.30, 0.01);
-  EXPECT_NEAR(sweep[0], 0.15, 0.01);
-  EXPECT_NEAR(sweep[4], 0.05, 0.01);
-  EXPECT_EQ(sweep.count(2), 0u);
-  // Clockwise in that order: each slice starts where the one before it ends, counter-clockwise.
   std::map<int16_t, Arc> arc;
-  for (const RecordedCall& t : tops) arc[t.series] = arcOf(t);
+  for (const RecordedCall& t : drawing.of("drawSlice", kTop)) arc[t.series] = arcOf(t);
+  return arc;
+}
+
+// Each member of the others slice gives way in turn to the first normal slice behind it, the others slice
+// included, and the others slice takes the series of the member that then lies first behind it.
+TEST(Pie, OthersSliceSortedSlicesAndLegendColours) {
+  // Sorted, the slices stand 2, 50, 3, 30, 15: 50, 30 and 15 in their own series' colours, then the others
+  // slice as the series of 3.
+  std::map<int16_t, Arc> arc = othersPie({15, 50, 3, 30, 2}, 1);
+  ASSERT_EQ(arc.size(), 4u);
+  EXPECT_NEAR(arc[1].sweep, 0.50, 0.01);
+  EXPECT_NEAR(arc[3].sweep, 0.30, 0.01);
+  EXPECT_NEAR(arc[0].sweep, 0.15, 0.01);
+  EXPECT_NEAR(arc[2].sweep, 0.05, 0.01);
+  EXPECT_EQ(arc.count(4), 0u);
+  // Clockwise in that order: each slice starts where the one before it ends, counter-clockwise.
   auto follows = [&](int16_t a, int16_t b) {
     return std::fmod(arc[b].start + arc[b].sweep + 1, 1.0) - arc[a].start;
   };
   EXPECT_NEAR(follows(1, 3), 0, 0.01);
   EXPECT_NEAR(follows(3, 0), 0, 0.01);
-  EXPECT_NEAR(follows(0, 4), 0, 0.01);
+  EXPECT_NEAR(follows(0, 2), 0, 0.01);
+
+  // Unsorted, the members 1 and 2 end in the order 2, 1: the others slice is drawn as series 3.
+  arc = othersPie({50, 1, 50, 2}, 0);
+  ASSERT_EQ(arc.size(), 3u);
+  EXPECT_NEAR(arc[0].sweep, 50 / 103.0, 0.01);
+  EXPECT_NEAR(arc[2].sweep, 50 / 103.0, 0.01);
+  EXPECT_NEAR(arc[3].sweep, 3 / 103.0, 0.01);
+  EXPECT_EQ(arc.count(1), 0u);
 }
 
 TEST(Pie, SortedSlicesAlternateSmallestAndLargest) {

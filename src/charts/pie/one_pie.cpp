@@ -358,8 +358,11 @@ void NewEngine::prepareOthers() {
   m_ = n_;
   if (k == 0) return;
 
-  // Non-members keep their order, then the others slice in the look of its first member, then the members.
-  PieSliceLabel others;
+  // The others slice joins as record n; every member then changes places with the first normal slice behind
+  // it, so that the members end behind the others slice, and the others slice takes the series of the member
+  // that lies first behind it.
+  PieSliceLabel& others = records_[size_t(n_)];
+  others = PieSliceLabel{};
   others.bOthers = 1;
   others.fValue = value;
   others.fShare = share;
@@ -369,28 +372,18 @@ void NewEngine::prepareOthers() {
   others.nNamePlace = B_;
   others.bFeeler = records_[size_t(firstMember)].bFeeler;
   copyText(others.szName, pie.szOthersLabel);
-  std::vector<PieSliceLabel> kept, members;
-  std::vector<int16_t> keptOrder, memberOrder;
-  for (int i = 0; i < n_; ++i) {
-    auto& into = records_[size_t(i)].nState == kSliceOthersMember ? members : kept;
-    auto& intoOrder = records_[size_t(i)].nState == kSliceOthersMember ? memberOrder : keptOrder;
-    into.push_back(records_[size_t(i)]);
-    intoOrder.push_back(order_[size_t(i)]);
-  }
-  size_t at = 0;
-  for (size_t i = 0; i < kept.size(); ++i, ++at) {
-    records_[at] = kept[i];
-    order_[at] = keptOrder[i];
-  }
-  records_[at] = others;
-  order_[at] = memberOrder.front();
-  ++at;
-  for (size_t i = 0; i < members.size(); ++i, ++at) {
-    records_[at] = members[i];
-    order_[at] = memberOrder[i];
-  }
+  order_[size_t(n_)] = order_[size_t(firstMember)];
   ++n_;
-  m_ = static_cast<int>(kept.size()) + 1;
+  for (int i = 0; i < n_ - 1; ++i) {
+    for (int j = i + 1; j < n_; ++j) {
+      if (records_[size_t(i)].nState != kSliceOthersMember || records_[size_t(j)].nState != kSliceNormal)
+        continue;
+      std::swap(records_[size_t(i)], records_[size_t(j)]);
+      std::swap(order_[size_t(i)], order_[size_t(j)]);
+    }
+  }
+  m_ = n_ - k;
+  order_[size_t(m_ - 1)] = order_[size_t(m_)];
 }
 
 void NewEngine::margins() {
