@@ -507,7 +507,8 @@ int16_t annotationRoad(Call& call, Road road) {
   anode* node = ID2AnodeHdl(&call.graph, static_cast<uint16_t>(call.target.series));
   if (!node) return kNotHandled;
   int16_t answer = kNotHandled;
-  if (road == Road::annotationBox) {
+  // A text box is drawn as a label in its font's frame; a balloon made of one fills its own outline.
+  if (road == Road::annotationBox && node->nodeType != KX_NODE_BALLOON) {
     if (FontInst* font = node->pFont.get()) {
       answer = areaCall(call, &font->background);
       if (!answer) answer = lineCall(call, &font->border);

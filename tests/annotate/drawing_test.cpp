@@ -157,6 +157,23 @@ TEST(AnnotationDrawing, EllipsesAndWedgesCoverTheirAreaOnCairo) {
   EXPECT_NEAR(blue, 29900, 29900 * 0.02);
 }
 
+// A balloon is a text box turned into one: its fill and outline, set through the text box's object, colour
+// the balloon that is drawn, as they read back.
+TEST(AnnotationDrawing, ABalloonTakesTheLookSetThroughTheTextBoxObject) {
+  const GraphHandle graph{AllocGraphPtr()};
+  const uint16_t id = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, {-8000, 8000, 8000, -8000}, "");
+  ASSERT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ATTR_ANNOTATION_AS_BALLOON, uint16_t{1}),
+            1);
+  solidLook(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, id, kGreen);
+  RGB16 back{};
+  ASSERT_EQ(getAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ATTR_AREA_COLOR, back), 1);
+  EXPECT_EQ(back.green, 65535);
+  EXPECT_EQ(back.red, 0);
+  BitmapCanvas canvas(400);
+  // The balloon's body covers 65 percent of its rectangle each way, less the cut of its tail.
+  EXPECT_GT(count(canvas.image(graph.get()), kGreenPixel), 200 * 200 * 65 * 65 / 10000 * 8 / 10);
+}
+
 // ---- Stacking and hits ----
 
 TEST(AnnotationDrawing, TheTopAnnotationIsSeenAndHitUntilItIsRestackedOrRemoved) {
