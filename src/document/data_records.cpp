@@ -58,7 +58,7 @@ Result readPages(RecordReader& reader, Context& context) {
   // page, or to none.
   Graph& graph = context.graph;
   graph.host.currentPage = 0;
-  for (int16_t k = 0; k < count; ++k) {
+  for (int16_t k = 0; k < count && !context.trial; ++k) {
     const int16_t page = AddPage2Storage(&storage);
     if (page == 0) return E00_MEM_ERROR;
     LockedSheet(page).record()->owner = &graph;

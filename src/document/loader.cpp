@@ -15,6 +15,7 @@
 #include "runtime/refusals.h"
 #include "runtime/scope.h"
 #include "runtime/streams.h"
+#include "runtime/text.h"
 
 namespace kx::doc {
 
@@ -78,7 +79,14 @@ struct LoadOutcome {
   bool partial = false;
 };
 
-LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
+// A whole document names the type by its name; one that names no type leaves a graph that cannot be drawn.
+bool drawableType(const Graph& graph) {
+  return findGraphType(graphTypeIndexOf(fieldText(graph.look.type.name))) != nullptr;
+}
+
+// With `trial` the records are read as a load reads them, but no cell is stored and nothing is derived after
+// them: the outcome says only whether the document loads.
+LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask, bool trial) {
   LoadOutcome outcome;
   DocumentHeader header;
   outcome.result = ReadDocumentHeader(stream, header);
@@ -106,26 +114,26 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask) {
                   .format = &reader.format(),
                   .saveFilter = static_cast<uint16_t>(header.saveFilter),
                   .loadMask = static_cast<int32_t>(mask),
-                  .fontMaster = graph.document.fontMaster.get()};
+                  .fontMaster = graph.document.fontMaster.get(),
+                  .trial = trial};
   outcome.result = ReadGraphRecords(reader, context, readMask);
   finishRecords(context);
+  if (outcome.result == E00_OK && !outcome.partial && readsTheType(mask) && !drawableType(graph))
+    outcome.result = EAC_UNKNOWNCHART;
+  if (trial) return outcome;
   if (outcome.result == E00_OK && !outcome.partial) outcome.result = FinishGraphLoad(reader, context, mask);
   SettleLoadedLooks(graph);
-  // A whole document names the type by its name; one that names no type leaves a graph that cannot be drawn.
-  if (outcome.result == E00_OK && !outcome.partial && readsTheType(mask) &&
-      !findGraphType(graph.look.type.nGraphType))
-    outcome.result = EAC_UNKNOWNCHART;
   return outcome;
 }
 
-LoadOutcome loadWithMasters(IOStream* stream, Graph& graph, uint32_t mask) {
+LoadOutcome loadWithMasters(IOStream* stream, Graph& graph, uint32_t mask, bool trial) {
   LoadOutcome outcome;
   if (AllocFontMasters(&graph)) {
     outcome.result = E00_MEM_ERROR;
     return outcome;
   }
   const ScopeExit freeMasters([&graph] { FreeFontMasters(&graph); });
-  return loadDocument(stream, graph, mask);
+  return loadDocument(stream, graph, mask, trial);
 }
 
 // A load has no undo, so the document is first loaded into a graph of the library's own that reads the same
@@ -135,7 +143,7 @@ Result tryLoad(IOStream* stream, uint32_t start, const Graph& target, uint32_t m
   const GraphHandle trial(AllocGraphPtr());
   if (!trial) return E00_MEM_ERROR;
   trial->storage.info.sendFlag = target.storage.info.sendFlag;
-  const Result result = loadWithMasters(stream, *trial, mask).result;
+  const Result result = loadWithMasters(stream, *trial, mask, true).result;
   if (IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start && result == E00_OK)
     return E00_FILE_SEEK_ERROR;
   return result;
@@ -213,7 +221,7 @@ KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFir
   if (result && kind == KX_DOCUMENT_CHART) return result;
   LoadOutcome outcome;
   if (result == E00_OK) {
-    outcome = loadWithMasters(stream, *graph, mask);
+    outcome = loadWithMasters(stream, *graph, mask, false);
     result = outcome.result;
   }
   if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();

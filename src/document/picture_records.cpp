@@ -359,7 +359,8 @@ void documentPictureName(Context& context, std::span<char> name, bool registered
 
 void finishRecords(Context& context) {
   PictureTable& table = context.graph.pictures;
-  for (String& name : context.scratch.pictureNames) RegisterDocumentPicture(&table, name.c_str());
+  if (!context.trial)
+    for (String& name : context.scratch.pictureNames) RegisterDocumentPicture(&table, name.c_str());
   context.scratch.pictureNames.clear();
   context.scratch.picture = {};
 }

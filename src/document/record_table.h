@@ -141,6 +141,8 @@ struct Context {
   bool stampRead = false;   // Record 14055, the writing engine's stamp.
   int16_t stamp[7] = {};
   LoadScratch scratch;
+  // A trial load, which tells whether the document loads, reads the cells but stores none.
+  bool trial = false;
 };
 
 // The writing engine's version from record 14055, words 1 to 3 of the stamp, as (major x 1000 + minor) x 1000
