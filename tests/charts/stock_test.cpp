@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "charts/chart_fixture.h"
 #include "charts/special/stock.h"
@@ -136,6 +138,24 @@ TEST(Candlestick, WicksSpanLowToHighAndBodiesOpenToClose) {
 
 // Items painted with scratch looks: the node of a hollow candle names the series' own fill and its border;
 // that of a close marker the item's fill and, for its scratch outline, no line.
+// The candlestick chart labels its days on the category axis as the stock chart does, at every count of days.
+TEST(Candlestick, LabelsEveryDayLikeTheStockChart) {
+  for (const int days : {8, 44}) {
+    for (const bool candles : {false, true}) {
+      StockChart stock({std::vector<Values>(size_t(days), Values{80, 20, 30, 70})}, 3, candles);
+      for (int day = 0; day < days; ++day)
+        SetGraphGroupsLabel(stock.chart.get(), int16_t(4 * day), std::to_string(day + 1).c_str());
+      const Recorded drawing(stock.chart);
+      ASSERT_EQ(drawing.result, E00_OK);
+      std::set<std::string> texts;
+      for (const RecordedCall& call : drawing.device.calls)
+        if (call.object == KX_OBJ_CATEGORY_LABEL && !call.text.empty()) texts.insert(call.text);
+      EXPECT_GE(texts.size(), size_t(days) / 4) << days << " days, candles " << candles;
+      EXPECT_TRUE(texts.contains("1")) << days << " days, candles " << candles;
+    }
+  }
+}
+
 TEST(StockCharts, NodesOfScratchLooksNameTheGraphsOwnOrNone) {
   for (const bool candles : {true, false}) {
     StockChart stock(

@@ -138,6 +138,8 @@ KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     }
   }
   KX_TRY(result);
+  // The days are labelled over the whole frame, as the stock chart labels them.
+  KX_TRY(DoOrdLabels(nullptr, env, &g, &acc, &look.axisOrd, &frame, 0, 0, 0));
   KX_TRY(DoColorLegend(env, &g, &acc, 1));
   KX_TRY(DoSeriesLines(&g, env, &acc, GetQDRPosStoc, spaces.axes, 1));
   return DoDataLabels(&g, env, &acc, STOC_GetDTXTPos, spaces.axes, 2);
