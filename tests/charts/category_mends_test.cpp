@@ -296,7 +296,7 @@ std::vector<int32_t> flatBarMiddles(const Recorded& drawing, bool vertical) {
 }
 
 // The category labels stand at their groups' risers, which the inset moves in from both ends; with the
-// depth look both sets, the frame's and the driver's, do.
+// depth look the frame draws them, once.
 TEST(CategoryInset, LabelsStandAtTheirGroups) {
   const std::pair<int16_t, uint16_t> cases[] = {{14, 0}, {21, 0}, {28, 0}, {14, 1}, {21, 1}};
   for (const auto& [variant, depth] : cases) {
@@ -322,12 +322,11 @@ TEST(CategoryInset, LabelsStandAtTheirGroups) {
       if (c.object == KX_OBJ_CATEGORY_LABEL && !c.points.empty())
         labels.push_back(vertical ? (c.points[0].x + c.points[1].x) / 2
                                   : (c.points[0].y + c.points[1].y) / 2);
-    const size_t sets = depth ? 2 : 1;
     ASSERT_EQ(risers.size(), 3u);
-    ASSERT_EQ(labels.size(), 3 * sets);
+    ASSERT_EQ(labels.size(), 3u);
     std::ranges::sort(risers);
     std::ranges::sort(labels);
-    for (size_t i = 0; i < labels.size(); ++i) EXPECT_NEAR(labels[i], risers[i / sets], 60) << "label " << i;
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_NEAR(labels[i], risers[i], 60) << "label " << i;
   }
 }
 
@@ -467,8 +466,8 @@ bool isUpright(const std::vector<Point>& corners) {
 }
 
 // A histogram measures its bin edges where its bars stand, inside the inset: each bar's first edge has a
-// bin label and a grid line at it, flat or with the depth look (whose grid lines start at the front), and
-// with the depth look the frame's labels agree with the driver's. The labels name the bins of the bars they
+// bin label and a grid line at it, flat or with the depth look (whose grid lines start at the front), where
+// the frame draws each label once. The labels name the bins of the bars they
 // stand at, sideways too, where the bins count from the bottom: a bar is as long as the count of the values
 // from its label up to the next bin edge says, in one unit for every bar.
 TEST(CategoryInset, HistogramStandsAtItsBins) {
@@ -538,10 +537,8 @@ TEST(CategoryInset, HistogramStandsAtItsBins) {
         EXPECT_NEAR(length, unit * double(count), 0.02 * unit + 1) << "label " << low << " at " << at;
       }
     EXPECT_GT(unit, 0);
-    if (!depth) continue;
-    ASSERT_EQ(labels.size() % 2, 0u);
     std::ranges::sort(labels);
-    for (size_t i = 0; i < labels.size(); i += 2) EXPECT_NEAR(labels[i], labels[i + 1], 60) << "label " << i;
+    for (size_t i = 0; i + 1 < labels.size(); ++i) EXPECT_GT(labels[i + 1] - labels[i], 60) << "label " << i;
   }
 }
 

@@ -71,6 +71,25 @@ TEST(DepthBars, EachBarIsThreeFacesAtFullFourFifthsAndThreeFifthsOfItsColour) {
   EXPECT_EQ(side.points[2].y - side.points[1].y, shear.y - 60);
 }
 
+// The depth frame labels the categories once: bars, lines and areas draw each label a single time, with
+// and without a highlight.
+TEST(DepthRisers, EachCategoryLabelIsDrawnOnce) {
+  for (const int16_t variant : {kSideBySideBars, kLines, kStackedAreas}) {
+    for (const bool highlighted : {false, true}) {
+      DepthChart chart(variant, {{1, 2, 3}, {2, 3, 1}});
+      for (int16_t g = 0; g < 3; ++g)
+        SetGraphGroupsLabel(chart.get(), g, ("Group " + std::to_string(g)).c_str());
+      if (highlighted) AddHighLight(chart.get(), 0, 0, kFront, nullptr, nullptr, nullptr);
+      const Drawing drawing(chart);
+      std::map<std::string, int> times;
+      for (const RecordedCall& call : drawing.device.calls)
+        if (call.object == KX_OBJ_CATEGORY_LABEL && !call.text.empty()) ++times[call.text];
+      EXPECT_EQ(times.size(), 3u) << variant << " " << highlighted;
+      for (const auto& [text, n] : times) EXPECT_EQ(n, 1) << variant << " " << highlighted << " " << text;
+    }
+  }
+}
+
 // The shear decides which side shows, and far groups are painted first.
 TEST(DepthBars, TheShearChoosesTheSideAndTheOrderOfGroups) {
   struct Case {

@@ -15,6 +15,7 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/graph_types.h"
+#include "kxsdk/highlights.h"
 #include "kxsdk/legend.h"
 #include "runtime/memory.h"
 #include "runtime/scope.h"
@@ -400,7 +401,9 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   // their groups, inside the ordinal inset.
   uint16_t edgeFlags[2] = {1, 1};
   Box labelBox = insetCategoryBox(d, tmpl.plotBox);
-  if (result == E00_OK)
+  // The depth frame has labelled the categories already, unless a highlight kept it from doing so.
+  const bool framed = d.depth() && GetHighLightCount(graph) == 0;
+  if (result == E00_OK && !framed)
     result =
         DoOrdLabels(edgeFlags, env, graph, accessor, &g.look.axisOrd, &labelBox, 0, d.horizontalFlag(), 0);
   if (ownFrameless) drawCategoryAxis(d, tmpl, edgeFlags);
