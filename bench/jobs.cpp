@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <vector>
 
+#include "floor.h"
 #include "jobs.h"
 
 namespace {
@@ -29,6 +32,26 @@ constexpr Ratio kRatios[] = {
 constexpr Ratio kDocuments = {"documents", 1000, 16000};
 
 constexpr double kMostRatio = 20;
+// How far above its floor a cairo chart may be.
+constexpr double kMostAboveFloor = 1.3;
+
+// The cairo line chart, whose growth is held as the other devices' is.
+constexpr Ratio kCairoLines = {"line-labels", 1000, 16000};
+
+// Each workload's floor, recorded before anything is timed; null where the replay drew another picture.
+std::unique_ptr<CairoFloor> gFloors[std::size(kWorkloads)];
+
+std::string floorCase(const char* chart) { return std::string("floor/") + chart + "/cairo-png"; }
+
+void floorJob(benchmark::State& state, const CairoFloor* floor) {
+  std::vector<unsigned char> png;
+  for (auto _ : state)
+    if (!floor->replay(png)) {
+      state.SkipWithError("cairo failed");
+      break;
+    }
+  state.counters["bytes"] = static_cast<double>(png.size());
+}
 
 std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
 
@@ -161,7 +184,21 @@ bool registerChartCases(const Options& options) {
     return false;
   }
 
+  for (size_t i = 0; i < std::size(kWorkloads); ++i) {
+    const char* name = kWorkloads[i];
+    auto floor = std::make_unique<CairoFloor>();
+    const std::string device = outputFolder(options) + "/" + name + bench_format_suffix(BENCH_CAIRO_PNG);
+    if (floor->record(bench_chart_find(name), device))
+      gFloors[i] = std::move(floor);
+    else
+      std::fprintf(stderr, "%s: the floor's replay is not the cairo device's picture; no floor\n", name);
+  }
+
   repeated(benchmark::RegisterBenchmark(unitCase().c_str(), unitF), options.repetitions);
+  for (size_t i = 0; i < std::size(kWorkloads); ++i)
+    if (gFloors[i])
+      repeated(benchmark::RegisterBenchmark(floorCase(kWorkloads[i]).c_str(), floorJob, gFloors[i].get()),
+               options.repetitions);
   for (const char* name : kWorkloads)
     for (BenchFormat format : kFormats)
       repeated(
@@ -177,6 +214,10 @@ bool registerChartCases(const Options& options) {
                                               count, format),
                  ratioRepetitions, count == ratio.large ? 1 : 0);
   }
+  for (const int count : {kCairoLines.small, kCairoLines.large})
+    repeated(benchmark::RegisterBenchmark(ratioCase(kCairoLines.chart, count, BENCH_CAIRO_PNG).c_str(), job,
+                                          bench_chart_find(kCairoLines.chart), count, BENCH_CAIRO_PNG),
+             ratioRepetitions, count == kCairoLines.large ? 1 : 0);
   const int documents = bench_chart_find(kDocuments.chart);
   for (const int count : {kDocuments.small, kDocuments.large})
     repeated(benchmark::RegisterBenchmark(documentCase(count).c_str(), document, documents, count),
@@ -239,7 +280,26 @@ void writeChartTables(const Options& options, Medians& medians) {
       for (const BenchFormat format : {BENCH_PNG, BENCH_SVG})
         row(ratio, bench_chart_counts(bench_chart_find(ratio.chart)), bench_format_name(format),
             ratioCase(ratio.chart, ratio.small, format), ratioCase(ratio.chart, ratio.large, format));
+    row(kCairoLines, bench_chart_counts(bench_chart_find(kCairoLines.chart)),
+        bench_format_name(BENCH_CAIRO_PNG), ratioCase(kCairoLines.chart, kCairoLines.small, BENCH_CAIRO_PNG),
+        ratioCase(kCairoLines.chart, kCairoLines.large, BENCH_CAIRO_PNG));
     row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
+    std::fclose(table);
+  }
+  if (FILE* table = openTable(options, "bench-floor.tsv")) {
+    std::fprintf(table, "workload\tcairo_ms\tfloor_ms\tf\ttimes\tmost\n");
+    std::printf("\n%-8s %10s %10s %7s %7s %5s\n", "workload", "cairo ms", "floor ms", "floor F", "times",
+                "most");
+    for (const char* name : kWorkloads) {
+      const Median* device = find(medians, jobCase(name, BENCH_CAIRO_PNG));
+      const Median* floor = find(medians, floorCase(name));
+      if (!device || !floor || floor->ms <= 0) continue;
+      const double times = device->ms / floor->ms, inF = f > 0 ? floor->ms / f : 0;
+      std::fprintf(table, "%s\t%.3f\t%.3f\t%.3f\t%.2f\t%.1f\n", name, device->ms, floor->ms, inF, times,
+                   kMostAboveFloor);
+      std::printf("%-8s %10.3f %10.3f %7.3f %7.2f %5.1f%s\n", name, device->ms, floor->ms, inF, times,
+                  kMostAboveFloor, times > kMostAboveFloor ? "  too slow" : "");
+    }
     std::fclose(table);
   }
 }
