@@ -177,8 +177,17 @@ TEST_F(CategorySettings, ALoadedChartDrawsEachSettingAsTheChartDid) {
        }},
       {"a line among bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
        [](GraphPtr g) { seriesAttr(g, KX_ATTR_SERIES_RISER_KIND, 1, uint16_t{1}); }},
-      {"series on the second axis", KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE,
-       [](GraphPtr g) { seriesAttr(g, KX_ATTR_SERIES_AXIS, 0, uint16_t{1}); }},
+      // Once the library is started with its fonts, the dual-axis chart draws alike with the first series on
+      // either axis; a range of the second axis's own makes the setting show.
+      {"series on the second axis, with a range of its own", KX_VARIANT_VERTICAL_LINE_DUAL_AXIS_ABSOLUTE,
+       [](GraphPtr g) {
+         seriesAttr(g, KX_ATTR_SERIES_AXIS, 0, uint16_t{1});
+         RangeValue range{};
+         range.mode = 1;
+         range.first = 0;
+         range.second = 200;
+         graphAttr(g, KX_ATTR_Y2_RANGE, range);
+       }},
   };
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
