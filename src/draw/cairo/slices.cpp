@@ -66,7 +66,8 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
   device.bounds.reset();
   cairo_new_path(cr);
   cairo_scale(cr, 1, 1 / e.ratio);
-  if (slice.innerPercent >= KX_SLICE_NO_HOLE) {
+  // As on the other devices and in the hit tests, a fill percentage of 0 leaves no hole, as 100 does.
+  if (slice.innerPercent >= KX_SLICE_NO_HOLE || slice.innerPercent == 0) {
     if (sweep < kFullTurn) {
       cairo_move_to(cr, x, y);
       device.bounds.addPoint(x, e.cy + kPixelCentre);

@@ -506,5 +506,27 @@ TEST(CairoPaint, ALoneArcIsTheRimBetweenItsPoints) {
   }
 }
 
+// A fill percentage of 0, as the bands of a classic dial with no ring have, makes the whole wedge, as 100
+// does, and not an empty ring that only its outline shows.
+TEST(CairoPaint, ASliceOfNoRingIsTheWholeWedge) {
+  const Rect box{-8000, 8000, 8000, -8000};
+  const AreaInst fill = plainArea(0, 0, 255);
+  const Point from = pointAtAngle(box, 30), to = pointAtAngle(box, 120);
+  for (const int16_t percent : {int16_t{0}, int16_t{100}}) {
+    SCOPED_TRACE(percent);
+    CairoCanvas canvas(200, 200);
+    ASSERT_EQ(DrawSlice(canvas.env(), &fill, nullptr, &box, &from, &to, percent, 1, 0, 0, nullptr, 0),
+              E00_OK);
+    const Image image = canvas.image();
+    Rect pixels = box;
+    vdRect(canvas.env(), &pixels);
+    // A quarter of the disc, and the centre of the pie lies in it.
+    const double r = (pixels.right - pixels.left) / 2.0;
+    EXPECT_NEAR(coverage(image), M_PI * r * r / 4, M_PI * r * r / 100);
+    EXPECT_GT(alphaOf(image.at((pixels.left + pixels.right) / 2, (pixels.top + pixels.bottom) / 2 - 4)),
+              128u);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
