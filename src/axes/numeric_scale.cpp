@@ -130,10 +130,11 @@ StepCount stepCountOf(const AxisDataRecord& data, Range r) {
 }
 
 // Steps 7 to 10: the minor count, and what the host left open goes back into the data record (as powers of
-// ten on a logarithmic axis).
-void writeBack(AxisRecord& axis, AxisDataRecord& data, ScaleMode mode, bool stepsGiven) {
+// ten on a logarithmic axis). A step count stays the host's while the steps-given flag is set, even one that
+// counts as none given.
+void writeBack(AxisRecord& axis, AxisDataRecord& data, ScaleMode mode) {
   axis.nMinor = data.manualMinor ? data.minorCount : int16_t{0};
-  if (!stepsGiven) data.nManualDivisions = axis.nMajor;
+  if (!data.bManualDivisions) data.nManualDivisions = axis.nMajor;
   const bool logScale = data.bLogScale != 0;
   const double shownMin = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;
   const double shownMax = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
@@ -227,7 +228,7 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
     divideManually(*axis, r.lo, r.hi, 1);
 
-  writeBack(*axis, *data, mode, steps.given);
+  writeBack(*axis, *data, mode);
   setEnds(*axis, *data);
   return start.result;
 }

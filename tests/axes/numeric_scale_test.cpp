@@ -172,6 +172,27 @@ TEST(InitNumAxis, GivenLimitsAndStepCounts) {
     EXPECT_DOUBLE_EQ(s.axis.fScaleMax, c.max);
     EXPECT_DOUBLE_EQ(s.axis.fMajorStep, c.step);
     EXPECT_EQ(s.axis.nMajor, c.ticks);
+    if (c.stepsGiven) {
+      EXPECT_EQ(s.data.nManualDivisions, c.steps) << "the host's count is never overwritten";
+    }
+  }
+}
+
+// The data record a chart keeps from one drawing to the next: a second scale is the first.
+TEST(InitNumAxis, ScalesAGivenNegativeStepCountAlikeEveryTime) {
+  AxisDataRecord data{};
+  data.fRawMin = -37;
+  data.fRawMax = 75;
+  data.bManualDivisions = 1;
+  data.nManualDivisions = -2;
+  for (int drawing = 0; drawing < 3; ++drawing) {
+    SCOPED_TRACE(drawing);
+    AxisRecord axis{};
+    SetRawRange(&axis, &data, 0);
+    ASSERT_EQ(InitNumAxis(&axis, &data, 0, 0, 0), E00_OK);
+    EXPECT_DOUBLE_EQ(axis.fScaleMin, -40);
+    EXPECT_DOUBLE_EQ(axis.fScaleMax, 80);
+    EXPECT_EQ(data.nManualDivisions, -2);
   }
 }
 
