@@ -19,7 +19,7 @@ struct tm;
 /** What AdvFormatStruct::category shows a value as. */
 enum {
   KX_FORMAT_OFF = 0,     /**< The record does not count; the format code decides. */
-  KX_FORMAT_GENERAL = 1, /**< The shortest plain form within the record's decimals. */
+  KX_FORMAT_GENERAL = 1, /**< The shortest form that reads back as the value, within the record's decimals. */
   KX_FORMAT_NUMBER = 2,
   KX_FORMAT_SCIENTIFIC = 3,
   KX_FORMAT_PERCENT = 4,
@@ -36,7 +36,8 @@ enum {
   KX_FORMAT_BLANK = 15             /**< An empty text between the prefix and the suffix. */
 };
 
-/** AdvFormatStruct::decimals of a fraction: the digits of the best denominator, or a fixed denominator. */
+/** AdvFormatStruct::decimals of a fraction: the digits of the best denominator (the nearest fraction, a whole
+ * number when that is nearer), or a fixed denominator. */
 enum {
   KX_FRACTION_ONE_DIGIT = 1,
   KX_FRACTION_TWO_DIGITS = 2,
@@ -108,7 +109,9 @@ typedef struct AdvFormatStruct {
 } AdvFormatStruct;
 
 /** Writes `value` as text into `out` (KX_TEXT_SIZE bytes) and answers nonzero when the format could show it.
- * A record with a category decides, else `code` does. Magnitudes above 1e15 or below 1e-13 are scientific.
+ * A record with a category decides, else `code` does. A number, percentage or currency of a magnitude above
+ * 1e15 shows its digits with a power of ten ("2,50e+15 €") in the form of its category; smaller magnitudes
+ * round to the record's decimals. A "K" or "M" suffix with its divisor stands right after the digits.
  * The record is updated in place: it takes the separators of `lcid` unless that is KX_LOCALE_UNSET, and a
  * host's format code switches it off. */
 KX_API int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid);

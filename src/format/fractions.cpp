@@ -16,14 +16,14 @@ struct Fraction {
   }
 };
 
-// The nearest proper fraction; among equals the smaller denominator, then the smaller numerator.
+// The nearest fraction, 0 and 1 included; among equals the smaller denominator, then the smaller numerator.
 Fraction bestFraction(double part, int firstDenominator, int lastDenominator) {
   constexpr double kCloseEnough = 1e-5;
   Fraction best{1, firstDenominator};
   for (int denominator = firstDenominator; denominator <= lastDenominator; ++denominator) {
     const int below = truncate32(part * denominator);
     for (const int numerator : {below, below + 1}) {
-      const Fraction candidate{std::clamp(numerator, 1, denominator - 1), denominator};
+      const Fraction candidate{std::clamp(numerator, 0, denominator), denominator};
       if (candidate.errorFrom(part) < best.errorFrom(part)) best = candidate;
     }
     if (best.errorFrom(part) < kCloseEnough) break;

@@ -11,7 +11,13 @@ namespace {
 
 constexpr uint32_t kMostCurrencyDecimals = 64;
 
-// As printf's "%.*f" or "%.*e" in the "C" locale.
+// Beyond this magnitude a value shows as digits and a power of ten, in the form of its own category.
+constexpr double kLargestPlain = 1e15;
+
+bool needsPower(double value) { return std::abs(value) > kLargestPlain; }
+
+// As printf's "%.*f" or "%.*e" in the "C" locale, or with no count of decimals the shortest digits that
+// read back as the same double.
 class Digits {
  public:
   Digits(double value, std::chars_format form, uint32_t decimals) {
@@ -19,16 +25,56 @@ class Digits {
     const auto [end, error] = std::to_chars(chars_, std::end(chars_) - 1, value, form, wrap32(decimals));
     *(error == std::errc() ? end : chars_) = '\0';
   }
+  Digits(double value, std::chars_format form) {
+    const auto [end, error] = std::to_chars(chars_, std::end(chars_) - 1, value, form);
+    *(error == std::errc() ? end : chars_) = '\0';
+  }
 
   // Empty when the digits do not fit.
   const char* c_str() const { return chars_; }
   std::string_view view() const { return chars_; }
+
+  // Ends the digits at `place`; what followed stays readable through `after`.
+  void cut(size_t place) { chars_[place] = '\0'; }
+  std::string_view after(size_t place) const { return chars_ + place + 1; }
 
  private:
   char chars_[KX_FORMAT_VALUE_SIZE]{};
 };
 
 Digits fixedDigits(double value, uint32_t decimals) { return {value, std::chars_format::fixed, decimals}; }
+
+// The digits that the locale services round and lay out, and the power of ten that stands after them when
+// the value is too large to show in full: "-2.50" and "+15" for -2.5e15 with two decimals.
+class LaidOutDigits {
+ public:
+  LaidOutDigits(double value, uint32_t decimals)
+      : digits_(value, needsPower(value) ? std::chars_format::scientific : std::chars_format::fixed,
+                decimals) {
+    const size_t e = needsPower(value) ? digits_.view().find('e') : std::string_view::npos;
+    if (e == std::string_view::npos) return;
+    digits_.cut(e);
+    power_ = digits_.after(e);
+  }
+
+  const char* c_str() const { return digits_.c_str(); }
+  std::string_view power() const { return power_; }
+
+ private:
+  Digits digits_;
+  std::string_view power_;
+};
+
+char exponentLetter(const AdvFormatStruct& format) { return format.exponent[0] == 'E' ? 'E' : 'e'; }
+
+// A laid-out number with its power of ten after its last digit, inside any sign, bracket or symbol.
+ValueText withPower(const ValueText& text, const LaidOutDigits& digits, const AdvFormatStruct& format) {
+  if (digits.power().empty()) return text;
+  const char letter = exponentLetter(format);
+  ValueText power({&letter, 1});
+  power += digits.power();
+  return withAfterDigits(text, power.view());
+}
 
 std::string_view withoutNeedlessZeros(std::string_view digits) {
   if (digits.find('.') != std::string_view::npos) {
@@ -52,18 +98,40 @@ ValueText groupedNumber(double value, const AdvFormatStruct& format) {
   const FieldCopy decimalSeparator(format.decimalSeparator), thousandsSeparator(format.thousandsSeparator);
   const NumberFormat style{format.decimals,          format.leadingZero,         format.grouping,
                            decimalSeparator.c_str(), thousandsSeparator.c_str(), format.negativeOrder};
-  const Digits digits = fixedDigits(value, format.decimals);
-  return ValueText::from([&](char* out, uint32_t size) {
-    return Utf8GetNumberFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
-  });
+  const LaidOutDigits digits(value, format.decimals);
+  return withPower(ValueText::from([&](char* out, uint32_t size) {
+                     return Utf8GetNumberFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
+                   }),
+                   digits, format);
 }
 
 }  // namespace
 
+ValueText withAfterDigits(const ValueText& text, std::string_view inserted) {
+  const size_t last = text.view().find_last_of("0123456789");
+  const size_t place = last == std::string_view::npos ? text.view().size() : last + 1;
+  if (text.failed()) return text;
+  ValueText joined(text.view().substr(0, place));
+  joined += inserted;
+  joined += text.view().substr(place);
+  return joined;
+}
+
+// The shortest digits that read back as the value, unless the record's decimals round it sooner.
 ValueText generalText(double value, const AdvFormatStruct& format) {
+  const std::string_view separator = fieldText(format.decimalSeparator);
+  if (needsPower(value)) {
+    const Digits shortest(value, std::chars_format::scientific);
+    const char letter[] = {exponentLetter(format), '\0'};
+    return withReplaced(withReplaced(shortest.view(), 'e', letter).view(), '.', separator);
+  }
   const uint32_t decimals = value == std::trunc(value) ? 0 : std::max(format.decimals, 1u);
-  return withReplaced(withoutNeedlessZeros(fixedDigits(value, decimals).view()), '.',
-                      fieldText(format.decimalSeparator));
+  const Digits shortest(value, std::chars_format::fixed);
+  const size_t point = shortest.view().find('.');
+  const size_t places = point == std::string_view::npos ? 0 : shortest.view().size() - point - 1;
+  const bool shortestFits = !shortest.view().empty() && places <= decimals;
+  return withReplaced(withoutNeedlessZeros((shortestFits ? shortest : fixedDigits(value, decimals)).view()),
+                      '.', separator);
 }
 
 ValueText wholeNumberText(double value) {
@@ -75,11 +143,9 @@ ValueText numberText(double value, const AdvFormatStruct& format) {
 }
 
 ValueText scientificText(double value, const AdvFormatStruct& format) {
-  // The point stays a point: only a separator that begins with a character of the text takes its place.
-  const std::string_view separator = fieldText(format.decimalSeparator);
   const Digits digits(value, std::chars_format::scientific, format.decimals);
   const ValueText cased = withReplaced(digits.view(), 'e', format.exponent[0] == 'E' ? "E" : "e");
-  return withReplaced(cased.view(), format.decimalSeparator[0], separator);
+  return withReplaced(cased.view(), '.', fieldText(format.decimalSeparator));
 }
 
 ValueText percentText(double value, const AdvFormatStruct& format) {
@@ -105,10 +171,11 @@ ValueText currencyText(double value, const AdvFormatStruct& format) {
                              .negativeOrder = format.negativeCurrencyOrder,
                              .positiveOrder = format.positiveCurrencyOrder,
                              .currencySymbol = symbol.c_str()};
-  const Digits digits = fixedDigits(value, decimals);
-  return ValueText::from([&](char* out, uint32_t size) {
-    return Utf8GetCurrencyFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
-  });
+  const LaidOutDigits digits(value, decimals);
+  return withPower(ValueText::from([&](char* out, uint32_t size) {
+                     return Utf8GetCurrencyFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
+                   }),
+                   digits, format);
 }
 
 ValueText digitGroupsText(double value, uint32_t category) {

@@ -1,4 +1,5 @@
-// The categories that show a value as a number. Values are finite.
+// The categories that show a value as a number. Values are finite; those of a magnitude above 1e15 show as
+// digits and a power of ten in the form of their category.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,10 @@ ValueText numberText(double value, const AdvFormatStruct& format);
 ValueText scientificText(double value, const AdvFormatStruct& format);
 ValueText percentText(double value, const AdvFormatStruct& format);
 ValueText currencyText(double value, const AdvFormatStruct& format);
+
+// `text` with `inserted` after its last digit (at its end when it has none), where a scale letter or a power
+// of ten stands with the number.
+ValueText withAfterDigits(const ValueText& text, std::string_view inserted);
 
 // The value rounded to a whole number, without groups.
 ValueText wholeNumberText(double value);

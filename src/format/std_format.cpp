@@ -11,19 +11,11 @@ using namespace kx;
 
 namespace {
 
-constexpr double kLargestPlain = 1e15;
-constexpr double kSmallestPlain = 1e-13;
-
 // The parts of a format code.
 constexpr int kIndexBits = 0x0FFF;
 constexpr int kIndexBitsBesideDecimals = 0x00FF;
 constexpr int kDecimalsShift = 8;
 constexpr int kDecimalsBits = 0xF;
-
-bool isExtreme(double value) {
-  const double magnitude = std::abs(value);
-  return magnitude > kLargestPlain || (magnitude != 0 && magnitude < kSmallestPlain);
-}
 
 void fillFromCode(AdvFormatStruct& format, uint16_t code, uint32_t lcid) {
   const bool hasDecimals = code & KX_FORMAT_CODE_HAS_DECIMALS;
@@ -34,18 +26,12 @@ void fillFromCode(AdvFormatStruct& format, uint16_t code, uint32_t lcid) {
 }
 
 // The record that decides: the caller's, brought up to date, or else `own`.
-const AdvFormatStruct& resolve(double value, AdvFormatStruct* record, uint16_t code, uint32_t lcid,
-                               AdvFormatStruct& own) {
+const AdvFormatStruct& resolve(AdvFormatStruct* record, uint16_t code, uint32_t lcid, AdvFormatStruct& own) {
   const bool hostCode = wrap16(code) >= KX_FORMAT_CODE_FIRST_HOST;
   if (record) {
     if (hostCode) record->category = KX_FORMAT_OFF;
     if (record->category != KX_FORMAT_FRACTION && record->decimals >= KX_FRACTION_HALVES)
       record->decimals = 0;
-  }
-  if (isExtreme(value)) {
-    own.category = KX_FORMAT_SCIENTIFIC;
-    InitAdvFormat(&own, lcid);
-    return own;
   }
   if (!record || record->category == KX_FORMAT_OFF) {
     fillFromCode(own, hostCode ? uint16_t{0} : code, lcid);
@@ -76,12 +62,20 @@ ValueText categoryText(double given, double shown, const AdvFormatStruct& format
   }
 }
 
+// A suffix "K" or "M" that goes with the divisor of its name, which stands with the number.
+bool hasScaleLetter(const AdvFormatStruct& format) {
+  if (format.category != KX_FORMAT_NUMBER && format.category != KX_FORMAT_CURRENCY) return false;
+  const std::string_view suffix = fieldText(format.suffix);
+  return (suffix == "K" && format.divisor == 1e3) || (suffix == "M" && format.divisor == 1e6);
+}
+
 ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) {
   if (format.category == KX_FORMAT_AFFIXES_ONLY) return {};
   const double shown = format.absolute ? std::abs(value) : value;
-  if (!std::isfinite(shown)) return ValueText(NumberText(shown, std::chars_format::fixed, 0).view());
-  const ValueText text = categoryText(value, shown, format, lcid);
-  return text.failed() ? numberText(shown, format) : text;
+  ValueText text = std::isfinite(shown) ? categoryText(value, shown, format, lcid)
+                                        : ValueText(NumberText(shown, std::chars_format::fixed, 0).view());
+  if (text.failed()) text = numberText(shown, format);
+  return hasScaleLetter(format) ? withAfterDigits(text, fieldText(format.suffix)) : text;
 }
 
 }  // namespace
@@ -89,11 +83,12 @@ ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) 
 int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid) {
   if (!out) return 0;
   AdvFormatStruct own;
-  const AdvFormatStruct& format = resolve(value, record, code, lcid, own);
+  const AdvFormatStruct& format = resolve(record, code, lcid, own);
   const ValueText text = valueText(value, format, lcid);
 
   size_t length = 0;
-  for (const std::string_view part : {fieldText(format.prefix), text.view(), fieldText(format.suffix)})
+  const std::string_view suffix = hasScaleLetter(format) ? std::string_view() : fieldText(format.suffix);
+  for (const std::string_view part : {fieldText(format.prefix), text.view(), suffix})
     length += part.copy(out + length, part.size());
   out[length] = '\0';
   if (length == 0 && (record || code != 0)) StdFormat(value, nullptr, 0, out, lcid);

@@ -51,17 +51,17 @@ TEST(StdFormat, ShowsValuesByCode) {
       {0.256, 11, "26%"},
       {12.3456, 16, "1,234.56%"},
       {12345, 18, "1.23E+04"},
-      {12345, 20, "1.2e+04", kGerman},
+      {12345, 20, "1,2e+04", kGerman},
       {12345, 23, "12K"},
       {12345, 27, "K12"},
       {999, 32, "$0.00K"},
       {1234567890, 46, "$1,234.57M"},
-      {1e16, 5, "1.00e+16"},
-      {-1e-14, 23, "-1.00e-14"},
+      {1e16, 5, "1e+16"},
+      {-1e-14, 23, "0K"},
       {3.14159, 0x8000 | 4 << 8 | 3, "3.1416"},
       {2.5, 255, "2.5"},
       {2.5, 58, "2.5"},
-      {INFINITY, 23, "inf"},
+      {INFINITY, 23, "infK"},
       {NAN, 23, "nanK"},
       {45352, 50, "3/1/2024"},
       {45352, 51, "Freitag, 1. März 2024", kGerman},
@@ -91,6 +91,57 @@ TEST(StdFormat, IgnoresTheProcessLocale) {
             << value << " " << code << " " << lcid;
 }
 
+// Each locale's separators in every category, and values of any magnitude in the form of their category.
+TEST(StdFormat, ShowsEveryCategoryInTheSeparatorsOfEachLocale) {
+  constexpr uint16_t kScientific2E = 18, kNumber2 = 4, kPercent1 = 12, kPercent2 = 13, kGeneral = 1,
+                     kCurrency2Grouped = 10, kCurrencyThousands = 34, kCurrencyMillions = 46,
+                     kNumberThousands = 25;
+  constexpr uint16_t kGeneral15 = 0x8000 | 15 << 8 | 1;
+  constexpr std::string_view nbsp = "\u00A0";
+  const struct {
+    uint32_t lcid;
+    std::string_view point, group;
+    std::string negativeThousands, hugeMoney, millions;
+  } locales[] = {
+      {1033, ".", ",", "($1,234.50K)", "$2.75e+15", "$1,234.57M"},
+      {2057, ".", ",", "-£1,234.50K", "£2.75e+15", "£1,234.57M"},
+      {1031, ",", ".", "-1.234,50K €", "2,75e+15 €", "1.234,57M €"},
+      {1036, ",", nbsp, "-1\u00A0234,50K €", "2,75e+15 €", "1\u00A0234,57M €"},
+      {3082, ",", ".", "-1.234,50K €", "2,75e+15 €", "1.234,57M €"},
+      {1040, ",", ".", "-1.234,50K €", "2,75e+15 €", "1.234,57M €"},
+      {1046, ",", ".", "-R$ 1.234,50K", "R$ 2,75e+15", "R$ 1.234,57M"},
+      {1043, ",", ".", "€ -1.234,50K", "€ 2,75e+15", "€ 1.234,57M"},
+      {1053, ",", nbsp, "-1\u00A0234,50K kr", "2,75e+15 kr", "1\u00A0234,57M kr"},
+      {1045, ",", nbsp, "-1\u00A0234,50K zł", "2,75e+15 zł", "1\u00A0234,57M zł"},
+      {1049, ",", nbsp, "-1\u00A0234,50K ₽", "2,75e+15 ₽", "1\u00A0234,57M ₽"},
+      {1041, ".", ",", "-￥1,234.50K", "￥2.75e+15", "￥1,234.57M"},
+      {2052, ".", ",", "-¥1,234.50K", "¥2.75e+15", "¥1,234.57M"},
+  };
+  for (const auto& l : locales) {
+    SCOPED_TRACE(l.lcid);
+    const auto in = [&](std::string_view text) {  // the text with the locale's point and groups
+      std::string out;
+      for (const char c : text)
+        out += c == '.' ? std::string(l.point) : c == ',' ? std::string(l.group) : std::string(1, c);
+      return out;
+    };
+    EXPECT_EQ(formatted(12345, nullptr, kScientific2E, l.lcid), in("1.23E+04"));
+    EXPECT_EQ(formatted(12345.678, nullptr, kNumber2, l.lcid), in("12345.68"));
+    EXPECT_EQ(formatted(0.1 + 0.2 - 0.3, nullptr, kNumber2, l.lcid), in("0.00"));
+    EXPECT_EQ(formatted(-(0.1 + 0.2 - 0.3), nullptr, kNumber2, l.lcid), in("0.00"));
+    EXPECT_EQ(formatted(2e-14, nullptr, kPercent2, l.lcid), in("0.00%"));
+    EXPECT_EQ(formatted(3e14, nullptr, kPercent1, l.lcid), in("3.0e+16%"));
+    EXPECT_EQ(formatted(9007199254740992.0, nullptr, kGeneral, l.lcid), in("9.007199254740992e+15"));
+    EXPECT_EQ(formatted(-1e300, nullptr, kGeneral, l.lcid), in("-1e+300"));
+    EXPECT_EQ(formatted(123456.789, nullptr, kGeneral15, l.lcid), in("123456.789"));
+    EXPECT_EQ(formatted(0.1, nullptr, kGeneral15, l.lcid), in("0.1"));
+    EXPECT_EQ(formatted(1234567, nullptr, kNumberThousands, l.lcid), in("1,235K"));
+    EXPECT_EQ(formatted(-1234500, nullptr, kCurrencyThousands, l.lcid), l.negativeThousands);
+    EXPECT_EQ(formatted(1234567890, nullptr, kCurrencyMillions, l.lcid), l.millions);
+    EXPECT_EQ(formatted(2.75e15, nullptr, kCurrency2Grouped, l.lcid), l.hugeMoney);
+  }
+}
+
 TEST(StdFormat, ShowsFractionsAndDigitGroups) {
   const struct {
     uint32_t category, decimals;
@@ -101,7 +152,12 @@ TEST(StdFormat, ShowsFractionsAndDigitGroups) {
       {KX_FORMAT_FRACTION, 1, 2.5, "2 1/2"},
       {KX_FORMAT_FRACTION, 1, -0.75, "-3/4"},
       {KX_FORMAT_FRACTION, 1, -7, "-7"},
-      {KX_FORMAT_FRACTION, 1, 0.999, "8/9"},
+      {KX_FORMAT_FRACTION, 1, 0.999, "1"},
+      {KX_FORMAT_FRACTION, 1, -2.96, "-3"},
+      {KX_FORMAT_FRACTION, 1, 0.04, "0"},
+      {KX_FORMAT_FRACTION, 1, 0.94, "8/9"},
+      {KX_FORMAT_FRACTION, 2, 0.996, "1"},
+      {KX_FORMAT_FRACTION, 3, 7.9996, "8"},
       {KX_FORMAT_FRACTION, 2, -1.5, "-1 5/10"},
       {KX_FORMAT_FRACTION, 3, M_PI, "3 16/113"},
       {KX_FORMAT_FRACTION, KX_FRACTION_QUARTERS, 0.9, "1"},
@@ -141,7 +197,10 @@ TEST(StdFormat, SurvivesHostileRecords) {
   std::memcpy(scientific.exponent, "nsn", 3);
   EXPECT_EQ(formatted(1500, scientific), "1.50e+03");
 
-  for (uint32_t category = KX_FORMAT_GENERAL; category <= KX_FORMAT_PERCENT; ++category) {
+  // General needs no more decimals than its shortest text has.
+  AdvFormatStruct generalTooLong = recordOf(KX_FORMAT_GENERAL, 999);
+  EXPECT_EQ(formatted(1.5, generalTooLong), "1.5");
+  for (uint32_t category = KX_FORMAT_NUMBER; category <= KX_FORMAT_PERCENT; ++category) {
     AdvFormatStruct tooLong = recordOf(category, 999);
     char out[KX_TEXT_SIZE];
     EXPECT_EQ(StdFormat(1.5, &tooLong, 0, out, kEnglish), 0);
@@ -149,7 +208,7 @@ TEST(StdFormat, SurvivesHostileRecords) {
   }
   AdvFormatStruct tinyDivisor = recordOf(KX_FORMAT_NUMBER);
   tinyDivisor.divisor = 1e-200;
-  EXPECT_EQ(formatted(2, tinyDivisor), "2");
+  EXPECT_EQ(formatted(2, tinyDivisor), "2.00e+200");
 
   for (uint32_t category = 1; category <= 16; ++category) {
     AdvFormatStruct unterminated;
