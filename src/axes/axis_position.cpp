@@ -17,16 +17,29 @@ enum class Result : int16_t { placed = 0, beforeStart = 1, beyondEnd = 2 };
 
 // d · length / span as the procedures store it: truncated to 32 bits, its low 16 bits kept. A zero span and
 // anything that is not a number give 0.
+// A product that overflows divides first: along an axis near the largest double, d · length does.
 int32_t scaled(double d, double length, double span) {
   if (span == 0) return 0;
-  return saturate<int32_t>(d * length / span);
+  const double product = d * length;
+  return saturate<int32_t>(std::isfinite(product) ? product / span : d / span * length);
+}
+
+// The distance of v from the start toward the end and the span of the axis. Beyond half the largest double a
+// difference overflows, and then both are taken as halves: their ratio is the same.
+struct Offset {
+  double along, span;
+};
+Offset offsetOf(double v, double start, double end, bool descending) {
+  const Offset whole{descending ? start - v : v - start, std::fabs(end - start)};
+  if (std::isfinite(whole.along) && std::isfinite(whole.span)) return whole;
+  const double v2 = v / 2, start2 = start / 2, end2 = end / 2;
+  return {descending ? start2 - v2 : v2 - start2, std::fabs(end2 - start2)};
 }
 
 // One body for the ten procedures: `descending` says which way the axis runs.
 template <Rule rule, bool descending>
 int16_t place(double v, double start, double end, double length, int16_t* position) {
-  const double span = std::fabs(end - start);
-  const double along = descending ? start - v : v - start;  // From the start toward the end.
+  const auto [along, span] = offsetOf(v, start, end, descending);  // along: from the start toward the end
   if constexpr (rule == Rule::automatic) {
     if (!descending && along - span > kAutoReach) return static_cast<int16_t>(Result::beyondEnd);
   } else if constexpr (rule == Rule::manual || rule == Rule::pinned) {
@@ -156,7 +169,8 @@ int16_t NumAxisPosCyclicDes(double v, double start, double end, double length, i
 }
 
 int16_t NumWhere(double v, double start, double end, double length, int16_t* position) {
-  *position = kx::wrap16(kx::scaled(start <= end ? v - start : start - v, length, std::fabs(end - start)));
+  const auto [along, span] = kx::offsetOf(v, start, end, start > end);
+  *position = kx::wrap16(kx::scaled(along, length, span));
   return 0;
 }
 

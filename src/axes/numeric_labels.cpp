@@ -112,6 +112,20 @@ uint16_t scaleFormatCode(const Graph& graph, double span, uint16_t code) {
   return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | chosen);
 }
 
+// On a logarithmic axis the plain format shows each power of ten in full: from the lowest power, `lowest`
+// decades from 1, as many decimals as it needs. (The range check takes powers below 1e-14 for 0, so a code's
+// decimals always suffice.)
+constexpr int kMostCodeDecimals = 15;
+
+uint16_t logScaleFormatCode(double lowest, uint16_t code) {
+  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
+  const int decimals = std::clamp(saturate<int>(-std::floor(lowest + 0.5)), 0, kMostCodeDecimals);
+  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  if (decimals == 0 || (ownDecimals && given >= decimals)) return code;
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | kPlainCode);
+}
+
 // What the builders share of one axis's labels.
 class LabelWriter {
  public:
@@ -251,7 +265,11 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
     const Walk walk = walkOf(*axis, odd);
     // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
     const bool plain = !format || format->category == 0;
-    if (!odd && plain) formatCode = scaleFormatCode(*graph, walk.hi - walk.lo, formatCode);
+    if (!odd && plain && log) {
+      formatCode = logScaleFormatCode(std::min(walk.lo, walk.hi), formatCode);
+    } else if (!odd && plain) {
+      formatCode = scaleFormatCode(*graph, walk.hi - walk.lo, formatCode);
+    }
     LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
     writeLabels(*list, flags, walk, *axis, writer, length, log);
     fillTickPositions(*list, walk, flags.ticks, length);

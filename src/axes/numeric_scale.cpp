@@ -65,7 +65,18 @@ Range candidateRange(const AxisRecord& axis, const AxisDataRecord& data, ScaleMo
   return {e == 2 ? 1 : std::pow(10.0, e - 3), r1};
 }
 
-bool finiteRange(Range r) { return std::isfinite(r.lo) && std::isfinite(r.hi) && std::isfinite(r.hi - r.lo); }
+// A span beyond the largest double is usable: positions along the axis measure it in halves.
+bool finiteRange(Range r) { return std::isfinite(r.lo) && std::isfinite(r.hi); }
+
+// Limits beyond this magnitude are scaled in units of kHugeUnit, so that no step, overshoot or tick of the
+// step selection overflows; a power of ten keeps the steps round.
+constexpr double kLargestUnscaled = 1e300;
+constexpr double kHugeUnit = 1e10;
+
+// A limit that came back from the huge unit within rounding of the one it was scaled from is that one.
+double snapped(double value, double original) {
+  return std::fabs(value - original) <= std::fabs(original) * 1e-14 ? original : value;
+}
 
 // A host's scale mode outside the four counts as automatic.
 ScaleMode scaleModeOf(const AxisDataRecord& data) {
@@ -77,7 +88,7 @@ void divideManually(AxisRecord& axis, double lo, double hi, int intervals) {
   axis.fScaleMax = hi;
   axis.nMajor = saturate<int16_t>(intervals - 1);
   axis.bOddSteps = 0;
-  axis.fMajorStep = (hi - lo) / intervals;
+  axis.fMajorStep = std::isfinite(hi - lo) ? (hi - lo) / intervals : hi / intervals - lo / intervals;
   axis.fFirstStep = axis.lastStep = 0;
 }
 
@@ -210,23 +221,34 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
 
   axis->fFirstStep = axis->lastStep = 0;
   const auto modeWord = static_cast<int16_t>(mode);
+  const double unit =
+      !logScale && std::max(std::fabs(r.lo), std::fabs(r.hi)) > kLargestUnscaled ? kHugeUnit : 1;
+  const double lo = r.lo / unit, hi = r.hi / unit, userStep = axis->userStep / unit;
   if (logScale) {
     ScaleNumAxisLog(axis, r.lo, r.hi);
   } else if (exactRange) {  // NOLINT(bugprone-branch-clone): as without steps, but tested first
-    ScaleNumAxisExact(axis, r.lo, r.hi, coarse, histogram, useUserStep, axis->userStep);
+    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, userStep);
   } else if (!steps.given && mode != ScaleMode::manual) {
-    ScaleNumAxisAuto(axis, r.lo, r.hi, coarse, modeWord, histogram, useUserStep, axis->userStep);
+    ScaleNumAxisAuto(axis, lo, hi, coarse, modeWord, histogram, useUserStep, userStep);
   } else if (steps.given && mode != ScaleMode::manual && !useUserStep) {
-    ScaleNumAxisFixedCount(axis, r.lo, r.hi, static_cast<uint16_t>(steps.intervals), modeWord, histogram);
+    ScaleNumAxisFixedCount(axis, lo, hi, static_cast<uint16_t>(steps.intervals), modeWord, histogram);
   } else if (!steps.given) {
-    ScaleNumAxisExact(axis, r.lo, r.hi, coarse, histogram, useUserStep, axis->userStep);
+    ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, userStep);
   } else {
-    divideManually(*axis, r.lo, r.hi, steps.intervals);
+    divideManually(*axis, lo, hi, steps.intervals);
   }
-  // Steps lost in the magnitude of the limits leave no span, and steps near the largest double overflow;
-  // the candidate range itself is finite and has a span.
-  if (!logScale && !(axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax - axis->fScaleMin)))
-    divideManually(*axis, r.lo, r.hi, 1);
+  if (unit != 1) {
+    axis->fScaleMin = snapped(axis->fScaleMin * unit, r.lo);
+    axis->fScaleMax = snapped(axis->fScaleMax * unit, r.hi);
+    axis->fMajorStep *= unit;
+    axis->fFirstStep *= unit;
+    axis->lastStep *= unit;
+  }
+  // Steps lost in the magnitude of the limits leave no span, and ends beyond the largest double overflow;
+  // the candidate range itself is finite and has a span, in two halves when it is wider than a double.
+  const bool usable = axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax) &&
+                      std::isfinite(axis->fScaleMin) && std::isfinite(axis->fMajorStep);
+  if (!logScale && !usable) divideManually(*axis, r.lo, r.hi, std::isfinite(r.hi - r.lo) ? 1 : 2);
 
   writeBack(*axis, *data, mode);
   setEnds(*axis, *data);

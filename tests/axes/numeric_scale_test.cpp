@@ -65,7 +65,7 @@ TEST(DetermineScale, ChoosesRoundLimitsAndAnswersExponentsOnALogAxis) {
       {-3, 100, 1, 1, E2D_NEGLOG, 0, 1, 0},
       {kNaN, 5, 0, 0, E00_OK, -6, 6, 5},
       {1, kInf, 0, 0, E00_OK, -6, 6, 5},
-      {-1e308, 1e308, 0, 1, E00_OK, -5, 5, 9},  // a span that overflows
+      {-1e308, 1e308, 0, 1, E00_OK, -1e308, 1e308, 9},  // a span wider than the largest double
       {kNaN, kNaN, 1, 0, E00_OK, 0, 1, 0},
       {kNaN, 870, 1, 0, E00_OK, 0, 1, 0},  // a limit that is not a number is no data on a log axis too
       {-kInf, 870, 1, 0, E00_OK, 0, 1, 0},

@@ -110,22 +110,6 @@ TEST(AreaChart, MissingPointSplitsTheAreaIntoTrapezoids) {
 
 constexpr uint16_t kBar = 286;
 
-// The bars of a drawing by series, each as its low and high end along the value direction, as a share of
-// the frame's height (0 at its bottom). Rectangles reach the device in its own units, y downwards.
-std::vector<std::pair<double, double>> barEnds(const Recorded& drawing) {
-  std::vector<std::pair<double, double>> ends;
-  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
-  if (frames.empty()) return ends;
-  const double top = std::min(frames[0].points[0].y, frames[0].points[1].y);
-  const double bottom = std::max(frames[0].points[0].y, frames[0].points[1].y);
-  for (const RecordedCall& call : drawing.of("drawRect", kBar)) {
-    const double a = (bottom - call.points[0].y) / (bottom - top),
-                 b = (bottom - call.points[1].y) / (bottom - top);
-    ends.emplace_back(std::min(a, b), std::max(a, b));
-  }
-  return ends;
-}
-
 // On a fixed scale -5..10 the stack 3, -2, 4 has its negative part below 0 and the rest above.
 TEST(StackedBars, NegativeValuesStackDownwardFromZero) {
   Chart chart(15, {{3}, {-2}, {4}});

@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kxsdk/kxsdk.h"
@@ -113,6 +115,22 @@ struct Recorded {
   }
   KxResult result = E00_OK;
 };
+
+// The bars of a drawing by series, each as its low and high end along the value direction, as a share of
+// the frame's height (0 at its bottom). Rectangles reach the device in its own units, y downwards.
+inline std::vector<std::pair<double, double>> barEnds(const Recorded& drawing, uint16_t bar = 286) {
+  std::vector<std::pair<double, double>> ends;
+  const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+  if (frames.empty()) return ends;
+  const double top = std::min(frames[0].points[0].y, frames[0].points[1].y);
+  const double bottom = std::max(frames[0].points[0].y, frames[0].points[1].y);
+  for (const RecordedCall& call : drawing.of("drawRect", bar)) {
+    const double a = (bottom - call.points[0].y) / (bottom - top),
+                 b = (bottom - call.points[1].y) / (bottom - top);
+    ends.emplace_back(std::min(a, b), std::max(a, b));
+  }
+  return ends;
+}
 
 // The area of a polygon by the shoelace formula.
 inline double shoelace(const std::vector<Point>& p) {
