@@ -486,6 +486,34 @@ TEST(ParetoChart, OrdersGroupsByTotalAndShowsTheRunningShare) {
   }
 }
 
+// The value axis reaches from the least value to the grand total, and no further only when that holds
+// every bar: totals of negative data, or a total that negative values bring below the largest bar, still
+// show each bar at its own length.
+TEST(ParetoChart, EveryBarShowsWhateverTheSignOfItsTotal) {
+  const std::vector<double> cases[] = {{-5, -20, -10}, {50, -30, 10}};
+  for (const std::vector<double>& values : cases) {
+    Chart chart(KX_VARIANT_PARETO_PERCENT, {values});
+    chart.hideLegend();
+    const Recorded drawn(chart);
+    ASSERT_EQ(drawn.result, E00_OK);
+    std::vector<RecordedCall> shown = drawn.of("drawRect", kBar);
+    ASSERT_EQ(shown.size(), values.size()) << values[0];
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](auto& a, auto& b) { return a.points[0].x < b.points[0].x; });
+    // Largest total first: the value ends of the bars fall from left to right, rectangles in device units
+    // with y downwards, one unit of value the same length everywhere.
+    std::vector<double> sorted = values;
+    std::ranges::sort(sorted, std::greater<>());
+    const auto end = [&](size_t k) {
+      const auto& p = shown[k].points;
+      return sorted[k] >= 0 ? -std::min(p[0].y, p[1].y) : -std::max(p[0].y, p[1].y);
+    };
+    const double unit = (end(0) - end(2)) / (sorted[0] - sorted[2]);
+    EXPECT_GT(unit, 0) << values[0];
+    EXPECT_NEAR(end(0) - end(1), unit * (sorted[0] - sorted[1]), 2) << values[0];
+  }
+}
+
 TEST(ParetoChart, EqualTotalsKeepTheDataOrderAndAZeroTotalHasNoShares) {
   Chart equal(KX_VARIANT_PARETO_PERCENT, {{3, 7, 3, 7}});
   const double shares[] = {0.35, 0.7, 0.85, 1.0};

@@ -226,10 +226,12 @@ KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t le
   const ParetoOrder& order = store.order();
   if (order.cumulative && order.grandTotal != 0) {
     AxisDataRecord& y1 = g.dataLook.dataY1;
+    // From the least value to the grand total, widened where a bar lies beyond them: negative values can
+    // bring the grand total below the largest bar, or below the least value.
     y1.nScaleMode = ScaleMode::manual;
-    y1.fManualMin = y1.fRawMin;
-    y1.fManualMax = order.grandTotal;
-    y1.fRawMax = order.grandTotal;
+    y1.fManualMin = std::min(y1.fRawMin, order.grandTotal);
+    y1.fManualMax = std::max(y1.fRawMax, order.grandTotal);
+    y1.fRawMax = y1.fManualMax;
   }
   if (!store.dataLook().series.empty()) store.dataLook().series[0].riserType = kBarKind;
   return Bars2D(env, graph, &acc, left, top, right, bottom, upright);
