@@ -222,7 +222,10 @@ static int write_files_at(GraphPtr graph, const char* folder, const char* name, 
   return failed;
 }
 
+int (*gallery_writer)(GraphPtr graph, const char* name);
+
 static int write_files(GraphPtr graph, const char* name, int argc, char** argv) {
+  if (gallery_writer) return gallery_writer(graph, name);
   return write_files_at(graph, argc > 1 ? argv[1] : ".", name, GALLERY_WIDTH, GALLERY_HEIGHT);
 }
 

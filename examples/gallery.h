@@ -74,6 +74,11 @@ int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** ar
 int gallery_write_at(GraphPtr graph, const char* folder, const char* name, int width, int height,
                      int trueDepth);
 
+/* Unless null, what gallery_write, gallery_write_3d and gallery_write_laid_out do with the laid-out graph in
+ * place of writing its files, for a program that draws every chart of the gallery its own way; they pass its
+ * answer on. */
+extern int (*gallery_writer)(GraphPtr graph, const char* name);
+
 /* Frees the graph and stops the library; passes `status` on. */
 int gallery_finish(GraphPtr graph, int status);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -19,6 +20,7 @@
 
 extern "C" {
 #include "gallery.h"
+#include "gallery_charts.h"
 #include "house_style.h"
 }
 
@@ -26,33 +28,34 @@ namespace kx::test {
 namespace {
 
 constexpr uint16_t kSweepWidth = 320, kSweepHeight = 240;
-// Under the address sanitiser, which draws some ten times slower, every eighth variant of the catalogue.
+// Under the address sanitiser, which draws some ten times slower, every fourth chart of the gallery and every
+// eighth variant of the catalogue.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kGalleryStep = 4;
 constexpr int16_t kVariantStep = 8;
 #else
+constexpr size_t kGalleryStep = 1;
 constexpr int16_t kVariantStep = 1;
 #endif
 constexpr double kLeastPsnr = 35;
 
+// A program of the gallery, run as it stands, or a variant of the catalogue holding the revenue table.
 struct Row {
   std::string name;
-  const GallerySheet* sheet;
+  int (*program)(int argc, char** argv);
   int16_t variant;
 };
 
 std::vector<Row> rows() {
-  std::vector<Row> all = {
-      {"gallery bars", &kRevenueByRegion, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE},
-      {"gallery pie", &kHouseholdBudget, KX_VARIANT_PIE},
-      {"gallery gauge", &kPlantLoad, KX_VARIANT_GAUGE},
-      {"gallery spectral", &kMachineLoad, KX_VARIANT_SPECTRAL},
-      {"gallery surface", gallery_hill(), KX_VARIANT_3D_SURFACE},
-      {"gallery table", &kRevenueByRegion, KX_VARIANT_TABLE},
-      {"gallery pies", &kRevenueByRegion, KX_VARIANT_MULTIPLE_PIES},
-      {"gallery depth bars", &kRevenueByRegion, KX_VARIANT_3D_RISER_BARS},
+  const std::vector<Row> gallery = {
+#define GALLERY_CHART(name) {"gallery " #name, gallery_main_##name, 0},
+      GALLERY_CHARTS
+#undef GALLERY_CHART
   };
+  std::vector<Row> all;
+  for (size_t chart = 0; chart < gallery.size(); chart += kGalleryStep) all.push_back(gallery[chart]);
   for (int16_t variant = 0; variant < KX_VARIANT_COUNT; variant += kVariantStep)
-    all.push_back({kx_GetGraphTypeName(variant), &kRevenueByRegion, variant});
+    all.push_back({kx_GetGraphTypeName(variant), nullptr, variant});
   return all;
 }
 
@@ -107,18 +110,27 @@ class LookColourSweep : public ::testing::TestWithParam<std::tuple<size_t, Page>
   }
 };
 
-TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
-  const auto [index, page] = GetParam();
-  const Row row = rows()[index];
-  const GraphPtr graph = gallery_graph(row.sheet, row.variant);
-  ASSERT_NE(graph, nullptr);
+// Whether the reference shows a look colour drawn at the pixel, which a neighbour of the same colour shows,
+// rather than a shade of a gradient or an antialiased mix that falls on a look colour by chance.
+bool drawnIn(const Image& reference, size_t i) {
+  const size_t x = i % kSweepWidth, y = i / kSweepWidth;
+  const auto same = [&](size_t j) { return shown(reference.pixels[j]) == shown(reference.pixels[i]); };
+  return (x > 0 && same(i - 1)) || (x + 1 < kSweepWidth && same(i + 1)) || (y > 0 && same(i - kSweepWidth)) ||
+         (y + 1 < kSweepHeight && same(i + kSweepWidth));
+}
+
+// Sets the page on the laid-out graph, exports it and compares every 256-colour export with the true-colour
+// one.
+void checkLookColours(GraphPtr graph, Page page, const std::string& name) {
   setPage(graph, page, photoPath());
-  ASSERT_EQ(gallery_lay_out(graph), 0);
+  // A chart's first drawing may write settings back into the graph (the shaded dial's label justification,
+  // the table's sizes), which every later drawing then uses: the exports compared are all later ones.
+  exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight);
   const Image reference = exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight);
   ASSERT_EQ(reference.pixels.size(), size_t{kSweepWidth} * kSweepHeight);
   const std::vector<Argb> looks = houseColors();
   const char* pages[] = {"plain", "gradient", "picture"};
-  const std::string chart = row.name + ", " + pages[int(page)] + " page";
+  const std::string chart = name + ", " + pages[int(page)] + " page";
   for (const Format format : kPaletteFormats) {
     if (format == Format::jpeg || format == Format::devicePng) continue;
     SCOPED_TRACE(nameOf(format));
@@ -127,7 +139,10 @@ TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
     int wrong = 0;
     for (size_t i = 0; i < image.pixels.size(); ++i) {
       const Argb wanted = shown(reference.pixels[i]);
-      if (std::ranges::find(looks, wanted) != looks.end() && shown(image.pixels[i]) != wanted) ++wrong;
+      if (std::ranges::find(looks, wanted) != looks.end() && shown(image.pixels[i]) != wanted &&
+          drawnIn(reference, i)) {
+        ++wrong;
+      }
     }
     EXPECT_EQ(wrong, 0) << "look-coloured pixels that lost their colour";
     const double figure = psnr(image, reference);
@@ -135,6 +150,39 @@ TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
     Worst& worst = worstByFormat()[nameOf(format)];
     if (figure < worst.psnr) worst = {figure, chart};
   }
+}
+
+// What the gallery's program does with each chart it would write: the check, on the page of the test.
+Page galleryPage;
+int galleryWrites;
+int checkGalleryChart(GraphPtr graph, const char* name) {
+  checkLookColours(graph, galleryPage, std::string("gallery ") + name);
+  ++galleryWrites;
+  return 0;
+}
+
+TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
+  const auto [index, page] = GetParam();
+  const Row row = rows()[index];
+  if (row.program) {
+    // The program writes into the folder it is given; the look files go into its looks folder.
+    const ScratchFolder folder;
+    std::filesystem::create_directory(folder.path("looks"));
+    std::string program = row.name, root = folder.root();
+    char* argv[] = {program.data(), root.data(), nullptr};
+    galleryPage = page;
+    galleryWrites = 0;
+    gallery_writer = checkGalleryChart;
+    const int status = row.program(2, argv);
+    gallery_writer = nullptr;
+    EXPECT_EQ(status, 0);
+    EXPECT_GT(galleryWrites, 0) << "the program wrote no chart";
+    return;
+  }
+  const GraphPtr graph = gallery_graph(&kRevenueByRegion, row.variant);
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(gallery_lay_out(graph), 0);
+  checkLookColours(graph, page, row.name);
   FreeGraphPtr(graph);
 }
 
