@@ -342,9 +342,10 @@ enum {
    * depth-look and pie charts. */
   KX_ATTR_SHADOW_OFFSET = 112,
   /** u16; graph. 0: no data labels; else bits: 1 value (bubble: X), 2 the item's text or the series name,
-   * 4 a stacked item's own value, 8 stack totals, 16 value (bubble: size), 32 share of the group total,
-   * 64 value (bubble: Y), 128 stacked items hold the running sum, 256 per series (SERIES_DATA_LABELS,
-   * SERIES_FORMAT). */
+   * 4 with a value bit: a stacked item's own value, where its label shows the running sum without it, 8 with
+   * 4: stack totals, 16 value (bubble: size), 32 share of the group total, 64 value (bubble: Y), 128 kept
+   * with no effect (stacked labels show the running sum without 4), 256 per series (SERIES_DATA_LABELS,
+   * SERIES_FORMAT). 4 and 8 alone show no label. */
   KX_ATTR_DATA_LABEL_FLAGS = 113,
   /** u16; graph. Nonzero: a line divides the panes of a split plot. */
   KX_ATTR_SPLIT_DIVIDER_SHOWN = 114,

@@ -209,6 +209,10 @@ void forEachSpace(DataAccessor& accessor, AxisSpace* const spaces[4], Visit visi
     if (spaces[i]) visit(i, *spaces[i]);
 }
 
+int16_t stackingFlags(uint16_t dataLabelFlags) {
+  return static_cast<int16_t>(dataLabelFlags & ~static_cast<uint16_t>(kHoldItem));
+}
+
 void InitSums(DataAccessor* accessor, AxisSpace* const spaces[4]) {
   if (!accessor || !spaces) return;
   const int groups = AccGroupsCount(*accessor);

@@ -20,6 +20,11 @@ void LockSums(DataAccessor* accessor, AxisSpace* const spaces[4], double* const 
 
 // LockSums with the graph's own per-split arrays for this drawing; with `itemBlocks` also its per-split
 // item-position blocks.
+// The graph's data-label flags as the drawers hand them to the location procedures. The host's word never
+// carries the hold bit there: an item held at the running sum adds nothing to it, so every riser and label of
+// the stack would stand at its base.
+int16_t stackingFlags(uint16_t dataLabelFlags);
+
 void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces[4], bool itemBlocks);
 
 }  // namespace kx

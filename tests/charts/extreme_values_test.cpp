@@ -71,5 +71,41 @@ TEST(BarChart, BarsOfTheLargestDoublesTakeTheirShareOfTheScale) {
   }
 }
 
+// A stack of 3, 1 and 5 and one of 4, 2 and 6: each label shows the running sum, or with bit 4 the item's own
+// value, at its item; totals need bit 4 with bit 8, and bits 4 and 8 alone add nothing to be shown.
+TEST(StackedBars, DataLabelBitsShowWhatTheHeaderSays) {
+  using Labels = std::vector<std::string>;
+  const Labels sums = {"3", "4", "4", "6", "9", "12"}, own = {"3", "4", "1", "2", "5", "6"};
+  const struct {
+    uint16_t flags;
+    Labels labels, totals;
+  } cases[] = {
+      {1, sums, {}},
+      {1 | 128, sums, {}},
+      {1 | 4, own, {}},
+      {1 | 4 | 8, own, {"9", "12"}},
+      {1 | 4 | 8 | 128, own, {"9", "12"}},
+      {4 | 8, {"", "", "", "", "", ""}, {"9", "12"}},
+  };
+  std::vector<int32_t> placesOfSums;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    Chart chart(15, {{3, 4}, {1, 2}, {5, 6}});
+    chart.hideLegend();
+    chart.valueRange(0, 20);
+    ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, c.flags), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    EXPECT_EQ(labelsOf(drawing, KX_OBJ_DATA_LABEL), c.labels);
+    EXPECT_EQ(labelsOf(drawing, KX_OBJ_STACK_TOTAL), c.totals);
+    // Each label stands at its own item, whatever it shows.
+    std::vector<int32_t> places;
+    for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_DATA_LABEL))
+      places.push_back(call.points[0].y);
+    if (placesOfSums.empty()) placesOfSums = places;
+    EXPECT_EQ(places, placesOfSums);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -23,7 +23,7 @@ namespace {
 constexpr int16_t kLipStickPairSeries = -1;  // 65535 as a series id
 constexpr uint16_t kPairAbove = 65535, kPairNotAbove = 65534;
 
-int16_t locationFlags(const Graph& g) { return static_cast<int16_t>(g.look.dataLabels.wDataTextShow); }
+int16_t locationFlags(const Graph& g) { return stackingFlags(g.look.dataLabels.wDataTextShow); }
 
 uint16_t splitCount(DataAccessor& acc) {
   uint16_t splits = 0;

@@ -436,7 +436,7 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          position,
          axes,
          labelSlot,
-         flags,
+         static_cast<uint16_t>(stackingFlags(flags)),
          GetGraphLCID(graph),
          isStackedLayout(layout),
          GetGraphOrientation(graph) == 1,
@@ -475,7 +475,7 @@ void DoDataLabelsSpecial(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, K
   using namespace kx;
   if (!graph || !env || !accessor || !position || !axes) return;
   FontInst& font = graph->look.fonts.fntDataText;
-  const uint16_t flags = graph->look.dataLabels.wDataTextShow;
+  const auto flags = static_cast<uint16_t>(stackingFlags(graph->look.dataLabels.wDataTextShow));
   Result result = E00_OK;
   for (uint16_t s = 0; s < seriesCount && result == E00_OK; ++s) {
     AccSetCurSeries(*accessor, VisibleSeries(s));

@@ -187,9 +187,9 @@ bool placeItem(Waterfall& w, int16_t kind, int s, int group, int16_t centre, Ite
   space = &spaceOf(w);
   int16_t location[2] = {0, 0};
   double value = 0;
-  const bool shown = GetWaterFallStackBothLoc(
-      &w.acc, space, static_cast<int16_t>(s), static_cast<int16_t>(group), 0, location, &value,
-      static_cast<int16_t>(w.g.look.dataLabels.wDataTextShow), kind, &w.g);
+  const bool shown = GetWaterFallStackBothLoc(&w.acc, space, static_cast<int16_t>(s),
+                                              static_cast<int16_t>(group), 0, location, &value,
+                                              stackingFlags(w.g.look.dataLabels.wDataTextShow), kind, &w.g);
   const int16_t origin = alongOrigin(w, *space);
   place.far = shown ? saturate<int16_t>(location[0] + origin) : origin;
   place.near = shown ? saturate<int16_t>(location[1] + origin) : origin;
