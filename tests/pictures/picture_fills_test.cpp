@@ -11,6 +11,7 @@
 #include "support/scratch_folder.h"
 
 #include "data/chart_data.h"
+#include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/device.h"
 #include "kxsdk/errors.h"
@@ -31,10 +32,10 @@ Bytes greenPng() {
   return encodePng(16, 16, rgb, {.colorType = 2});
 }
 
-// What the graph's page shows as a PNG of the device kind: the share of its pixels in the picture's colour.
-double greenShare(GraphPtr graph, uint32_t kind) {
+// The graph's page as a PNG of the device kind.
+Image pageOf(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height) {
   DrawEnv* device = kx_AllocDevice(kind);
-  kx_SetSize(device, 80, 60);
+  kx_SetSize(device, width, height);
   kx_SetOutputFormat(device, KX_OUTPUT_PNG);
   kx_SetBackgroundTransparency(device, 0);
   kx_DrawBegin(device);
@@ -47,6 +48,12 @@ double greenShare(GraphPtr graph, uint32_t kind) {
   const Image image = decodeImage(Bytes(bytes, bytes + size));
   kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
+  return image;
+}
+
+// The share of the page's pixels in the picture's colour.
+double greenShare(GraphPtr graph, uint32_t kind) {
+  const Image image = pageOf(graph, kind, 80, 60);
   if (image.pixels.empty()) return 0;
   size_t green = 0;
   for (const Argb pixel : image.pixels) green += pixel == kGreen;
@@ -117,6 +124,34 @@ TEST(PictureFills, BytesThatDoNotDecodeAreRefusedAndTold) {
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
   }
   SetErrorCallBack(nullptr);
+}
+
+// A picture that is not tiled is one copy stretched over the shape's box on every shape, not only on
+// rectangles: a slice shows the left half of a picture of two columns in red and the right half in blue,
+// where tiles at the picture's own size would alternate the two colours every pixel.
+TEST(PictureFills, AStretchedPictureSpansTheBoxOfAnyShape) {
+  const Bytes png = encodePng(2, 1, {255, 0, 0, 0, 0, 255}, {.colorType = 2});
+  const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{1}});
+  CreateRisers(graph.get(), 1);
+  EffectDescriptor fill = pictureFill("columns.png", &png);
+  ASSERT_EQ(
+      SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_EFFECT, &fill), 1);
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+    SCOPED_TRACE(::testing::Message() << "device " << kind);
+    const Image image = pageOf(graph.get(), kind, 160, 120);
+    int red = 0, blue = 0, blueThenRed = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const Argb pixel = image.at(x, y) | 0xFF000000;
+        red += pixel == argb(255, 0, 0);
+        blue += pixel == argb(0, 0, 255);
+        blueThenRed += x + 1 < image.width && pixel == argb(0, 0, 255) &&
+                       (image.at(x + 1, y) | 0xFF000000) == argb(255, 0, 0);
+      }
+    EXPECT_GT(red, 500);
+    EXPECT_GT(blue, 500);
+    EXPECT_EQ(blueThenRed, 0);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr Rgba canvasColorOf(const ColorInst& color) { return canvasColorOf(rgbO
 // Whether a shape's fill needs its bounds: for a pattern or an effect.
 bool fillsFromBox(const AreaInst& area);
 
+// Whether the effect is a picture stretched over the shape's box rather than tiled at its own size.
+bool bmpStretchesPicture(const EffectEntry& entry);
+
 // The colour of three 16-bit channels on the canvas: exact, else new, else the nearest.
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue);
 

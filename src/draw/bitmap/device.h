@@ -45,8 +45,9 @@ struct BitmapDevice : DeviceRecord {
   std::optional<LineInst> lastLine;
   Owned<pxImage> patternTile;
   Owned<pxImage> pictureCanvas;
-  String pictureName;             // Of pictureCanvas; kept after the drawing.
-  Vector<String> failedPictures;  // Names that gave no picture in this drawing.
+  Owned<pxImage> stretchedPicture;  // pictureCanvas over the box of the shape being filled
+  String pictureName;               // Of pictureCanvas; kept after the drawing.
+  Vector<String> failedPictures;    // Names that gave no picture in this drawing.
 
   BitmapText text;
 
@@ -67,6 +68,7 @@ struct BitmapDevice : DeviceRecord {
   // What a drawing leaves behind.
   void endDrawing() {
     release(patternTile);
+    release(stretchedPicture);
     release(pictureCanvas);
     failedPictures.clear();
   }

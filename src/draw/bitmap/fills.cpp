@@ -1,8 +1,10 @@
 // Filling a shape: by the area's effect, its hatch, or its plain colour.
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
+#include "draw/bitmap/canvas/copy.h"
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/colours.h"
 #include "draw/generic/line_patterns.h"
@@ -69,9 +71,39 @@ void setRadial(GradientFill& gradient, int centerX, int centerY) {
                               gradient.centerY - gradient.yMin, gradient.yMax - gradient.centerY});
 }
 
+}  // namespace
+
+bool bmpStretchesPicture(const EffectEntry& entry) {
+  switch (entry.kind) {
+    case KX_EFFECT_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE: return entry.settings.picture.placement != KX_PICTURE_TILED;
+    case KX_EFFECT_LONG_NAME_PICTURE: return entry.settings.longNamePicture.placement != KX_PICTURE_TILED;
+    default: return false;
+  }
+}
+
+namespace {
+
 const char* pictureNameOf(const EffectEntry& entry) {
   return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
                                                    : entry.settings.picture.name;
+}
+
+// The picture as the tile of a shape: one copy stretched over the shape's box unless the picture is tiled at
+// its own size. A picture with a transparent colour is tiled, since its copy would have no pixels to leave.
+const pxImage* stretchedOver(BitmapDevice& device, const Rect& box, const EffectEntry& entry) {
+  const pxImage& picture = *device.pictureCanvas;
+  device.release(device.stretchedPicture);
+  const int64_t width = int64_t{box.right} - box.left + 1, height = int64_t{box.bottom} - box.top + 1;
+  if (!bmpStretchesPicture(entry) || picture.transparent != kNoColor || width <= 0 || height <= 0 ||
+      width > INT32_MAX || height > INT32_MAX)
+    return &picture;
+  device.stretchedPicture =
+      pxImageCreate(width, height, picture.isTrueColor() ? kTrueColorMode : kPaletteMode);
+  if (!device.stretchedPicture) return &picture;
+  pxImageCopyResized(*device.stretchedPicture, picture, 0, 0, 0, 0, static_cast<int>(width),
+                     static_cast<int>(height), picture.sx, picture.sy);
+  return device.stretchedPicture.get();
 }
 
 // The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint.
@@ -92,7 +124,11 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
       const Graph* graph = env.graph ? env.graph : env.boundGraph;
       KX_TRY(bmpLoadPicture(device, graph ? &graph->pictures : nullptr, pictureNameOf(entry)));
       if (device.pictureCanvas) {
-        pxImageSetTile(*device.raster(), device.pictureCanvas.get());
+        pxImage& canvas = *device.raster();
+        const pxImage* tile = stretchedOver(device, box, entry);
+        pxImageSetTile(canvas, tile);
+        if (tile == device.stretchedPicture.get())
+          canvas.tileOriginX = box.left, canvas.tileOriginY = box.top;
         color = pxTiled;
       }
       return E00_OK;

@@ -39,7 +39,7 @@ class RectShape final : public ShapeOps {
   // A picture that is not tiled is stretched over the rectangle.
   bool paintsPicture(DrawEnv& env, BitmapDevice& device, const AreaInst& area) const override {
     const EffectEntry* entry = effectOf(area.color);
-    if (!entry || !isStretchedPicture(*entry)) return false;
+    if (!entry || !bmpStretchesPicture(*entry)) return false;
     const Graph* graph = env.graph ? env.graph : env.boundGraph;
     bmpLoadPicture(device, graph ? &graph->pictures : nullptr, nameOf(*entry));
     const pxImage* picture = device.pictureCanvas.get();
@@ -50,14 +50,6 @@ class RectShape final : public ShapeOps {
   }
 
  private:
-  static bool isStretchedPicture(const EffectEntry& entry) {
-    switch (entry.kind) {
-      case KX_EFFECT_PICTURE:
-      case KX_EFFECT_LINKED_PICTURE: return entry.settings.picture.placement != KX_PICTURE_TILED;
-      case KX_EFFECT_LONG_NAME_PICTURE: return entry.settings.longNamePicture.placement != KX_PICTURE_TILED;
-      default: return false;
-    }
-  }
   static const char* nameOf(const EffectEntry& entry) {
     return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
                                                      : entry.settings.picture.name;

@@ -76,6 +76,7 @@ void pxImageSetBrush(pxImage& im, const pxImage* brush) {
 
 void pxImageSetTile(pxImage& im, const pxImage* tile) {
   im.tile = tile;
+  im.tileOriginX = im.tileOriginY = 0;
   im.tileColorMap = mapPalette(im, tile, pxImageColorObtain);
 }
 

@@ -53,6 +53,7 @@ struct pxImage {
 
   const pxImage* brush = nullptr;
   const pxImage* tile = nullptr;
+  int32_t tileOriginX = 0, tileOriginY = 0;  // the canvas pixel that the tile's first pixel covers
   ColorMap brushColorMap, tileColorMap;
   Vector<pxColor> style;  // one colour for each step along a line
   size_t stylePos = 0;

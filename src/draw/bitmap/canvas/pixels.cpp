@@ -58,7 +58,12 @@ void pxImageBrushApply(pxImage& im, int x, int y) {
 
 std::optional<pxColor> tileColorAt(pxImage& im, int x, int y) {
   if (!im.tile) return std::nullopt;
-  const pxColor pixel = pxImageGetPixel(*im.tile, x % im.tile->sx, y % im.tile->sy);
+  const auto cell = [](int64_t at, int32_t origin, int32_t period) {
+    const int64_t offset = (at - origin) % period;
+    return static_cast<int>(offset < 0 ? offset + period : offset);
+  };
+  const pxColor pixel =
+      pxImageGetPixel(*im.tile, cell(x, im.tileOriginX, im.tile->sx), cell(y, im.tileOriginY, im.tile->sy));
   if (pixel == im.tile->transparent) return std::nullopt;
   return pxImageMapColor(im, *im.tile, &im.tileColorMap, pixel);
 }
