@@ -154,12 +154,16 @@ template <class Inst>
 Inst* DetList::ownLook(Inst* look) {
   if (!look || !graph_) return nullptr;
   if (ownLooks_.contains(look)) return look;
+  if (foreignLooks_.contains(look)) return nullptr;
   if (!gathered_) {
     gatherLooks();
     if (ownLooks_.contains(look)) return look;
   }
   // A look made since they were gathered.
-  if (!isLiveInstance(*graph_, look)) return nullptr;
+  if (!isLiveInstance(*graph_, look)) {
+    foreignLooks_.insert(look);
+    return nullptr;
+  }
   ownLooks_.insert(look);
   return look;
 }
@@ -183,6 +187,7 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
   }
   reserveFor(offsets_, 1);
   ownLooks_.reserveOneMore();
+  foreignLooks_.reserveOneMore();
   if (grownHeader.capacity > bytes_.size()) bytes_.resize(grownHeader.capacity);
 
   const uint32_t offset = grownHeader.next;

@@ -81,6 +81,7 @@ struct DetList {
   // Forgets what the list found in the graph, which may have changed since: each drawing looks afresh.
   void forgetLooks() noexcept {
     ownLooks_.clear();
+    foreignLooks_.clear();
     gathered_ = false;
   }
 
@@ -96,6 +97,7 @@ struct DetList {
   Vector<std::byte> bytes_;
   Vector<uint32_t> offsets_;  // Of the nodes on the chain, ascending.
   LookSet ownLooks_;          // Those found in the graph, which is slow to search.
+  LookSet foreignLooks_;      // Those searched for in vain, so that a drawer's own constant costs one search.
   bool gathered_ = false;     // Whether ownLooks_ has had all of the graph's looks.
 };
 
