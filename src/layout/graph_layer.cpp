@@ -262,10 +262,12 @@ void drawChartTitles(GraphPass& p) {
 
 Result runPass(DrawEnv* env, Graph& graph, DataAccessor& acc) {
   GraphPass p{env, graph, acc, graph.look.type.nGraphType, GetGraphOrientation(&graph), GetGraphLCID(&graph)};
-  KX_TRY(PreCalcErrorBars(&graph, &acc));
   const int series = AccSeriesCount(acc), allSeries = AccSeriesCountAbs(acc), groups = AccGroupsCount(acc);
   const bool hasData = series > 0 && groups > 0;
   KX_TRY(checkDrawableCounts(graph, groups));
+  // Refused before anything reads the items, whose count such a range can take into the hundreds of millions.
+  if (allSeries > kMostDrawnLines) return E00_RANGE_ERROR;
+  KX_TRY(PreCalcErrorBars(&graph, &acc));
   if (!isPulled(acc) && graph.storage.pageCount == 0) return E00_OK;
   KX_TRY(FindLimits(&graph, &acc));
   const ScopeExit limits([&] { DestroyLimits(graph, acc); });

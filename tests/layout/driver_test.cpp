@@ -104,6 +104,40 @@ TEST(DrawTheGraph, RefusesTooManyGroupsAndTypesWithoutADrawer) {
   EXPECT_FALSE(found(contour.get(), KX_OBJ_TITLE)) << "no title after a failing drawer";
 }
 
+// The drawing reads every cell of the data range: one that would hold more than 16,000 series or groups is
+// refused by its setter with nothing changed, and, set where nothing checks it, by the drawing before any
+// cell is read.
+TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
+  struct Case {
+    int16_t firstRow, firstColumn, lastRow, lastColumn;
+    KxResult expected;
+  };
+  const Case cases[] = {
+      {-32768, -8658, -11, 3, E00_RANGE_ERROR},
+      {4, 7, 17482, 16000, E00_RANGE_ERROR},
+      {5, 3, 16004, 6, E00_OK},
+      {5, 3, 16005, 6, E00_RANGE_ERROR},
+      {5, 3, 7, 16002, E00_OK},
+      {5, 3, 7, 16003, E00_RANGE_ERROR},
+      {9, 9, 1, 1, E00_OK},
+  };
+  for (const Case& c : cases) {
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});
+    EXPECT_EQ(SetDataRange(graph.get(), &c.firstRow, &c.firstColumn, &c.lastRow, &c.lastColumn), c.expected)
+        << c.firstRow << "," << c.firstColumn << " to " << c.lastRow << "," << c.lastColumn;
+    int16_t range[4] = {};
+    GetDataRange(graph.get(), &range[0], &range[1], &range[2], &range[3]);
+    const int16_t kept[4] = {5, 3, 7, 6}, given[4] = {c.firstRow, c.firstColumn, c.lastRow, c.lastColumn};
+    EXPECT_EQ(std::memcmp(range, c.expected == E00_OK ? given : kept, sizeof range), 0);
+  }
+  Device device;
+  GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+  DLSetDataRange(graph.get(), 7, 4, 16000, 17482);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
+  DLSetDataRange(graph.get(), 3, 5, 4, 16005);
+  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
+}
+
 // A pie's drawer answers nothing that fails the pass; pies have no axis titles.
 TEST(DrawTheGraph, PiesGetChartTitlesButNoAxisTitles) {
   GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});

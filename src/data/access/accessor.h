@@ -12,6 +12,7 @@
 #include "graph/look.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
+#include "kxsdk/graph_data.h"
 #include "kxsdk/cells.h"
 #include "kxsdk/graph_data.h"
 #include "runtime/result.h"
@@ -159,9 +160,15 @@ Result InitSeriesCon2Abs(const Look& look, DataAccessor& acc);
 Result InitGroupsCon2Abs(DataAccessor& acc);
 void FreeSeriesCon2Abs(DataAccessor& acc);
 
+// More series or more groups than this are not drawn: the drawing and the binding answer E00_RANGE_ERROR.
+inline constexpr int kMostDrawnLines = KX_MOST_GROUPS;
+
 // Counting without a binding; `allSeries` counts the hidden ones too.
 void CountDataRange(uint16_t type, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
                     uint16_t xyy);
+// Whether a data range from `first` to `last` would give no more series and groups than are drawn, counted
+// as CountDataRange counts them with the data look's value layout.
+bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last);
 uint16_t IsSeriesLegal(Graph* graph, uint16_t series);
 uint16_t IsGroupLegal(Graph* graph, uint16_t group);
 KxResult AssignDualY(uint16_t seriesCount, DLObj& dataLook);

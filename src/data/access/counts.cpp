@@ -20,21 +20,38 @@ void leaveOutHidden(const DLObj& dataLook, int16_t& series, int16_t& groups) {
   groups = lineCount(groups - hiddenGroups);
 }
 
+// The lines of a range before an empty one is widened; a range from a file or a host may be reversed, and
+// counts as empty.
+struct RangeLines {
+  int rowsPerItem, columnsPerItem, series, groups;
+};
+RangeLines rangeLines(int present, const DLObj& dataLook, Cell first, Cell last, uint16_t xyy) {
+  const int rowsPerItem = dataLook.valuesInRows ? present : 1;
+  const int columnsPerItem = dataLook.valuesInRows ? 1 : present;
+  const int rows = std::max(last.row - first.row + 1, 0);
+  const int columns = std::max(last.column - first.column + 1, 0);
+  return {rowsPerItem, columnsPerItem, xyy ? rows : rows / rowsPerItem,
+          xyy ? columns - 1 : columns / columnsPerItem};
+}
+
 }  // namespace
+
+bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last) {
+  const int present = CountFormatValues(dataLook);
+  if (present == 0) return true;
+  const RangeLines lines = rangeLines(present, dataLook, first, last, dataLook.xyy);
+  return lines.series <= kMostDrawnLines && lines.groups <= kMostDrawnLines;
+}
 
 void CountDataRange(uint16_t, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
                     uint16_t xyy) {
   const int present = CountFormatValues(dataLook);
   series = groups = 0;
   if (present == 0) return;
-  const int rowsPerItem = dataLook.valuesInRows ? present : 1;
-  const int columnsPerItem = dataLook.valuesInRows ? 1 : present;
   DataLocation& at = dataLook.location;
-  // A range from a file or a host may be reversed: it counts as empty.
-  const int rows = std::max(at.dataLast.row - at.dataFirst.row + 1, 0);
-  const int columns = std::max(at.dataLast.column - at.dataFirst.column + 1, 0);
-  int s = xyy ? rows : rows / rowsPerItem;
-  int g = xyy ? columns - 1 : columns / columnsPerItem;
+  const auto [rowsPerItem, columnsPerItem, rangeSeries, rangeGroups] =
+      rangeLines(present, dataLook, at.dataFirst, at.dataLast, xyy);
+  int s = rangeSeries, g = rangeGroups;
   if (s <= 0 || g <= 0) {
     if (s <= 0)
       at.dataLast.row = static_cast<int16_t>(std::min(at.dataFirst.row + rowsPerItem - 1, int{KX_SHEET_MAX}));

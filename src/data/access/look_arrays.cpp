@@ -12,7 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr int kMostBoundSeries = 16000;
 constexpr int kMostKeptRecords = 9999;
 constexpr uint16_t kDefaultShape = kDefaultSeriesShape;
 constexpr uint16_t kDefaultSymbol = kDefaultSeriesSymbol;
@@ -115,7 +114,7 @@ Result BindMDLabelFonts(Graph& graph) {
 Result PerformBind(Graph& graph, const DataAccessor& acc, uint32_t seriesCount) {
   const int visible = acc.visibleSeries, groups = acc.visibleGroups;
   const int64_t n = std::max<int64_t>(seriesCount, acc.absoluteSeries);
-  if (n > kMostBoundSeries) return E00_RANGE_ERROR;
+  if (n > kMostDrawnLines) return E00_RANGE_ERROR;
   const int count = static_cast<int>(n);
   const Look& look = graph.look;
   const int colors = is3DLook(look) ? std::max({count, groups, int{look.colorBy.nColorLevels}})

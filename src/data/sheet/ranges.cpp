@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "data/access/accessor.h"
 #include "data/sheet/graph_sheet.h"
 #include "runtime/numeric.h"
 
@@ -69,8 +70,11 @@ int16_t GetDataRange(GraphPtr graph, int16_t* firstRow, int16_t* firstColumn, in
 
 int16_t SetDataRange(GraphPtr graph, const int16_t* firstRow, const int16_t* firstColumn,
                      const int16_t* lastRow, const int16_t* lastColumn) {
-  if (graph && firstRow && firstColumn && lastRow && lastColumn)
-    setDataRange(graph->dataLook, {*firstRow, *firstColumn}, {*lastRow, *lastColumn});
+  if (!graph || !firstRow || !firstColumn || !lastRow || !lastColumn) return 0;
+  const Cell first{*firstRow, *firstColumn}, last{*lastRow, *lastColumn};
+  // The drawing reads every cell of the range, so one that it would refuse is refused here, at once.
+  if (!DataRangeFitsDrawing(graph->dataLook, first, last)) return E00_RANGE_ERROR;
+  setDataRange(graph->dataLook, first, last);
   return 0;
 }
 
