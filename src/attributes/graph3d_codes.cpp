@@ -5,6 +5,7 @@
 #include "attributes/axis_fields.h"
 #include "attributes/codes.h"
 #include "attributes/riser_apply.h"
+#include "charts3d/wireframe.h"
 #include "graph/axis_identity.h"
 #include "graph/detection/det_list.h"
 #include "graph/riser_effects.h"
@@ -162,10 +163,15 @@ int16_t getViewState(Graph& graph, const Target&, void* value) {
   return kDone;
 }
 
+// A view whose sizes or corners leave the range that the scene and its fitting compute in is refused.
 int16_t setViewState(Graph& graph, const Target&, const void* value) {
   const auto state = readValue<View3DState>(value);
+  View3DState kept{};
+  SaveMatrix(&graph, &kept);
   RestoreMatrix(&graph, &state);
-  return kDone;
+  if (IsViewInRange(graph)) return kDone;
+  RestoreMatrix(&graph, &kept);
+  return E00_RANGE_ERROR;
 }
 
 // Turning the alternate objects on clears the matching word of every series.

@@ -8,6 +8,7 @@
 
 #include "axes/numeric_scale.h"
 #include "charts3d/wall_labels.h"
+#include "charts3d/wireframe.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -259,6 +260,9 @@ void Measure3DSeriesLabels(Graph* graph, DrawEnv* env, DataAccessor* acc, int16_
 
 uint16_t Adjust3DCube(Graph* graph, DrawEnv* env, DataAccessor* acc, Rect* target) {
   if (!graph || !env || !acc || !target) return 0;
+  // A view restored or loaded unchecked may lie where the fitting's sums would carry out; it is left as it
+  // is.
+  if (!IsViewInRange(*graph)) return 0;
   // The outline must follow the view: a wireframe left on the screen would answer its old corners.
   graph->look.view3D.bWireframeShown = 0;
   const Margins m = labelMargins(*graph, *env, *acc);

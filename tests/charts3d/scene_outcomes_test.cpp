@@ -456,6 +456,48 @@ TEST(Scene3D, EveryTypeUnderEveryPresetDrawsWithAwkwardData) {
 
 // A hidden first series whose record asks for pyramids and data labels: the chart shows what one built
 // without it shows, its own records staying with their series.
+// A view whose cube or walls the scene cannot compute in is refused whole (the attribute road answers 0 for
+// a refusal), and one restored without a check is not drawn, and is laid out without a sum that carries out.
+TEST(Scene3D, AViewBeyondTheSceneRangeIsRefusedAndNeverOverflows) {
+  const Rows points = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  View3DState preset;
+  GetViewAngle3D(&preset, 3);
+  const struct {
+    const char* what;
+    Point3D View3DState::*size;
+    Point3D value;
+  } cases[] = {
+      {"a tall cube", &View3DState::cube, {preset.cube.x, 1755181243, preset.cube.z}},
+      {"a cube of negative width", &View3DState::cube, {-2000000000, preset.cube.y, preset.cube.z}},
+      {"a deep cube", &View3DState::cube, {preset.cube.x, preset.cube.y, INT32_MAX}},
+      {"a thick floor", &View3DState::wall, {preset.wall.x, 1 << 30, preset.wall.z}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Chart3D chart(KX_VARIANT_3D_XYZ_SCATTER, points);
+    chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{4});
+    View3DState before{}, hostile = preset, after{};
+    SaveMatrix(chart.get(), &before);
+    hostile.*c.size = c.value;
+    EXPECT_EQ(chart.set(KX_ATTR_VIEW3D_STATE, hostile), KX_ATTR_NOT_HANDLED);
+    SaveMatrix(chart.get(), &after);
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_EQ(chart.layOut(), E00_OK);
+
+    RestoreMatrix(chart.get(), &hostile);
+    void* png = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(ExportPNGToMemory(chart.get(), &png, &size, kWidth, kHeight, 0, nullptr), E00_RANGE_ERROR);
+    if (png) DevBmp_FreeMemory(png);
+    EXPECT_EQ(chart.layOut(), E00_OK);
+  }
+  Chart3D chart(KX_VARIANT_3D_XYZ_SCATTER, points);
+  EXPECT_EQ(chart.set(KX_ATTR_VIEW3D_STATE, preset), KX_ATTR_DONE);
+  View3DState after{};
+  SaveMatrix(chart.get(), &after);
+  EXPECT_EQ(std::memcmp(&preset, &after, sizeof preset), 0);
+}
+
 TEST(Scene3D, AHiddenSeriesKeepsItsRiserKindAndDataLabelsToItself) {
   const auto style = [](Chart3D& chart, std::initializer_list<int> shown, int hiddenFirst) {
     presetBars(chart);
