@@ -4,6 +4,7 @@
 
 #include "support/call_steps.h"
 #include "support/fuzz.h"
+#include "support/host_steps.h"
 
 namespace kx::fuzz {
 namespace {
@@ -61,6 +62,7 @@ Bytes saved(GraphPtr graph, uint32_t mask, uint16_t markers) {
 class Steps {
  public:
   Steps& step(CallStep step) { return byte(step); }
+  Steps& host(HostStep step) { return byte(step); }
   Steps& byte(uint8_t value) { return put(&value, 1); }
   Steps& word(uint16_t value) { return put(&value, sizeof value); }
   Steps& number(uint32_t value) { return put(&value, sizeof value); }
@@ -136,4 +138,61 @@ KX_FUZZ_SEEDS(calls) {
     const uint16_t* code = codes[n++ % std::size(codes)];
     sink.add("variant-" + std::to_string(variant), callsFor(variant, code[0], code[1]).bytes());
   }
+}
+
+// Several graphs on devices kept between them: one drawn and freed before the next is annotated and drawn on
+// the same devices, settings changed between drawings, runs of codes set to hostile values and data ranges
+// of every size.
+KX_FUZZ_SEEDS(hosts) {
+  using namespace kx::fuzz;
+  const auto graphs = [](Steps& steps) -> Steps& {
+    steps.host(kHostNewGraph).number(0).number(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE).number(3).number(4);
+    steps.host(kHostNewGraph).number(1).number(KX_VARIANT_3D_XYZ_SCATTER).number(3).number(4);
+    steps.host(kHostNewDevice).number(0).number(0).number(300).number(200);
+    return steps.host(kHostNewDevice).number(1).number(2).number(300).number(200);
+  };
+  Steps kept;
+  graphs(kept).host(kHostDraw).number(0).number(0).byte(0).host(kHostDraw).number(1).number(0).byte(1);
+  kept.host(kHostAnnotate).number(1).number(KX_OBJ_ANNOTATION_TEXT_BOX - KX_OBJ_ANNOTATION_ARC);
+  kept.word(static_cast<uint16_t>(-2000))
+      .word(2000)
+      .word(2000)
+      .word(static_cast<uint16_t>(-2000))
+      .text("Note");
+  kept.host(kHostDrawAnnotations).number(0).number(1).host(kHostDraw).number(0).number(1).byte(1);
+  kept.host(kHostSelect).number(0).number(0).number(1).byte(0).word(150).word(100);
+  kept.host(kHostSelect).number(0).number(0).number(1).byte(2).word(0).word(0);
+  kept.host(kHostAnnotationText).number(1).number(0).number(1).text("Edited");
+  sink.add("devices-across-graphs", kept.bytes());
+
+  Steps settings;
+  graphs(settings).host(kHostDraw).number(0).number(0).byte(0);
+  settings.host(kHostSetting).byte(1).number(1).host(kHostDraw).number(0).number(0).byte(0);
+  settings.host(kHostSetting).byte(2).word(3000).host(kHostSetting).byte(3).word(200);
+  settings.host(kHostDraw).number(1).number(1).byte(0).host(kHostSetting).byte(1).number(3);
+  sink.add("settings-between-drawings", settings.bytes());
+
+  for (uint32_t pattern = 0; pattern < 10; ++pattern) {
+    Steps walk;
+    graphs(walk);
+    for (uint16_t code = 0; code < 900; code += 64) {
+      walk.host(kHostAttributeWalk).number(pattern % 2).byte(1).word(KX_OBJ_BACKGROUND).index(-3).index(-3);
+      walk.word(code).number(63).number(pattern);
+    }
+    walk.host(kHostGraphStep).number(pattern % 2).step(kStepLayout).number(0x847F7F).number(0).number(400);
+    walk.number(300).host(kHostDraw).number(0).number(pattern % 2).byte(0);
+    walk.host(kHostDraw).number(1).number(pattern % 2).byte(0);
+    sink.add("hostile-codes-" + std::to_string(pattern), walk.bytes());
+  }
+
+  Steps ranges;
+  graphs(ranges);
+  const int16_t rectangles[][4] = {
+      {-32768, -8658, -11, 3}, {4, 7, 17482, 16000}, {5, 3, 16004, 4}, {5, 3, 7, 6}};
+  for (const auto& r : rectangles) {
+    ranges.host(kHostDataRange).number(0).byte(0);
+    for (const int16_t v : r) ranges.word(static_cast<uint16_t>(v));
+    ranges.host(kHostDraw).number(0).number(0).byte(0);
+  }
+  sink.add("data-ranges", ranges.bytes());
 }

@@ -17,7 +17,10 @@ namespace kx::fuzz {
 
 using Bytes = std::vector<uint8_t>;
 
-// Starts the library for the life of the process, with the default font that the tests use.
+// The default face that the tests use.
+inline constexpr const char* kTestFaceName = "LiberationSans-Regular.ttf";
+
+// Starts the library for the life of the process, with the default face that the tests use.
 void startLibrary();
 
 // Takes fixed-size values from the front of the input, zeros once it runs out; rest() is what is left.
@@ -41,7 +44,11 @@ class InputReader {
   size_t size_;
 };
 
-// A graph of the catalogue variant with a few series and groups of pushed data, freed with it.
+// A new graph of the catalogue variant with a few series and groups of pushed data, or null; the caller frees
+// it.
+GraphPtr newChart(int16_t variant, int16_t series, int16_t groups);
+
+// A graph of newChart, freed with this.
 class Chart {
  public:
   explicit Chart(int16_t variant, int16_t series = 3, int16_t groups = 4);

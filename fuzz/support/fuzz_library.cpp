@@ -27,28 +27,33 @@ void stopLibrary() {
 void startLibrary() {
   static const bool started = [] {
     InitQRVLIB();
-    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+    GloSetDefaultFontName(kTestFaceName);
     std::atexit(stopLibrary);
     return true;
   }();
   (void)started;
 }
 
-Chart::Chart(int16_t variant, int16_t series, int16_t groups) : graph_(AllocGraphPtr()) {
-  SetGraphDocSize(graph_, 21167, 15875);
+GraphPtr newChart(int16_t variant, int16_t series, int16_t groups) {
+  GraphPtr graph = AllocGraphPtr();
+  if (!graph) return nullptr;
+  SetGraphDocSize(graph, 21167, 15875);
   GraphDataInfo info{};
   info.seriesCount = series;
   info.groupCount = groups;
   info.sendFlag = 1;
   info.nPages = 1;
-  SetGraphDataInfo(graph_, &info);
+  SetGraphDataInfo(graph, &info);
   for (int16_t s = 0; s < series; ++s) {
     for (int16_t g = 0; g < groups; ++g)
-      SetGraphRowColData(graph_, s, g, 1 + std::fmod(7.0 * s + 3.0 * g, 10.0));
+      SetGraphRowColData(graph, s, g, 1 + std::fmod(7.0 * s + 3.0 * g, 10.0));
   }
-  CreateRisers(graph_, static_cast<uint16_t>(series));
-  ChangeGraphType(graph_, variant);
+  CreateRisers(graph, static_cast<uint16_t>(series));
+  ChangeGraphType(graph, variant);
+  return graph;
 }
+
+Chart::Chart(int16_t variant, int16_t series, int16_t groups) : graph_(newChart(variant, series, groups)) {}
 
 RamInput::RamInput(std::span<const uint8_t> bytes) : file_(AllocRamFile(1)) {
   IOStream stream{};

@@ -1,0 +1,293 @@
+// A careless host's calls over several graphs, devices and selection lists at once: devices kept from one
+// graph to the next and drawing a graph after another was freed, annotations drawn and edited through them,
+// process settings changed between drawings, whole runs of attributes set to hostile values, and any step of
+// the one-graph target on any of the graphs. Nothing is freed twice and every pointer is valid when passed.
+//
+// The input is a run of steps: one byte chooses the host step (kHostStepCount of them) and the bytes after
+// it are its arguments.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/call_steps.h"
+#include "support/graph_run.h"
+#include "support/host_steps.h"
+
+namespace kx::fuzz {
+namespace {
+
+constexpr int kStepLimit = 64;
+constexpr size_t kGraphs = 3, kDevices = 2, kLists = 2;
+
+// What a device of a slot is: a kind of device and the format it writes.
+constexpr DeviceFormat kKeptDevices[] = {
+    {KX_DEVICE_BITMAP, KX_OUTPUT_PNG},
+    {KX_DEVICE_CAIRO, KX_OUTPUT_PNG},
+    {KX_DEVICE_SVG, KX_OUTPUT_SVG},
+    {KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA},
+};
+
+// Faces and folders a host might name, among them ones that do not exist.
+constexpr const char* kFaceNames[] = {kTestFaceName, "NoSuchFont.ttf", "DejaVuSans.ttf", "",
+                                      "LiberationSerif-Bold.ttf"};
+constexpr const char* kFontFolders[] = {"", "/nonexistent/fonts", "/usr/share/fonts/truetype/liberation"};
+
+// The bytes of hostile values, each repeated over the whole value: every word then holds an extreme, and
+// every double a huge, infinite or NaN number.
+constexpr std::array<uint8_t, 8> kHostilePatterns[] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xFF, 0x7F, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF, 0x7F}, {0x00, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00, 0x80},
+    {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F}, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80},
+    {0x9C, 0x75, 0x88, 0x3C, 0xE4, 0x37, 0x7E, 0x7E}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x7F},
+    {0x01, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}, {0x00, 0x40, 0x00, 0x40, 0x00, 0x40, 0x00, 0x40},
+};
+
+// Codes whose value holds a pointer get one only from the one-graph steps, which point it at the input.
+bool holdsPointer(uint16_t code) {
+  return code == KX_ATTR_SPLIT_MARKERS || code == KX_ATTR_LEGEND_EXTRA_ITEMS ||
+         code == KX_ATTR_ANNOTATION_TEXT;
+}
+
+// Naming the default face keeps the names it replaces, for the pointers handed out to them: a run that names
+// one grows the heap by design.
+bool namedFace = false;
+
+class Host {
+ public:
+  Host() = default;
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  ~Host() {
+    for (SelList*& list : lists_) freeList(list);
+    for (DrawEnv*& device : devices_) freeDevice(device);
+    for (GraphPtr& graph : graphs_) freeGraph(graph);
+    restoreSettings();
+  }
+
+  void step(FuzzInput& in) {
+    switch (in.take<uint8_t>() % kHostStepCount) {
+      case kHostNewGraph: newGraph(in); break;
+      case kHostFreeGraph: freeGraph(graphs_[in.below(kGraphs)]); break;
+      case kHostGraphStep: {
+        GraphPtr graph = graphs_[in.below(kGraphs)];
+        if (graph) graphStep(in, graph);
+        break;
+      }
+      case kHostNewDevice: newDevice(in); break;
+      case kHostFreeDevice: freeDevice(devices_[in.below(kDevices)]); break;
+      case kHostDraw: draw(in); break;
+      case kHostAnnotate: annotate(in); break;
+      case kHostDrawAnnotations: {
+        DrawEnv* device = devices_[in.below(kDevices)];
+        GraphPtr graph = graphs_[in.below(kGraphs)];
+        if (device && graph) DrawAllAnodes(device, graph);
+        break;
+      }
+      case kHostAnnotationText: annotationText(in); break;
+      case kHostSelect: select(in); break;
+      case kHostSetting: setting(in); break;
+      case kHostAttributeWalk: attributeWalk(in); break;
+      case kHostDataRange: dataRange(in); break;
+    }
+  }
+
+ private:
+  void newGraph(FuzzInput& in) {
+    GraphPtr& graph = graphs_[in.below(kGraphs)];
+    freeGraph(graph);
+    const auto variant = static_cast<int16_t>(in.below(KX_VARIANT_COUNT));
+    const auto series = static_cast<int16_t>(in.below(6)), groups = static_cast<int16_t>(in.below(8));
+    graph = newChart(variant, series, groups);
+  }
+
+  // Selection lists may still name a freed graph's nodes: the library must see that they are stale.
+  static void freeGraph(GraphPtr& graph) {
+    if (graph) FreeGraphPtr(graph);
+    graph = nullptr;
+  }
+
+  void newDevice(FuzzInput& in) {
+    DrawEnv*& device = devices_[in.below(kDevices)];
+    freeDevice(device);
+    const DeviceFormat kind = kKeptDevices[in.below(std::size(kKeptDevices))];
+    const uint16_t width = side(in), height = side(in);
+    device = kx_AllocDevice(kind.device);
+    if (!device) return;
+    if (kx_SetSize(device, width, height) != 0 || kx_SetOutputFormat(device, kind.format) != 0 ||
+        kx_DrawBegin(device) != 0) {
+      kx_FreeDevice(device);
+      device = nullptr;
+    }
+  }
+
+  static void freeDevice(DrawEnv*& device) {
+    if (!device) return;
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    device = nullptr;
+  }
+
+  static void freeList(SelList*& list) {
+    if (list) Select_FreeList(list);
+    list = nullptr;
+  }
+
+  // A kept device draws any graph, through an export or the drawing driver; an export that answers 0 must
+  // hand out its bytes.
+  void draw(FuzzInput& in) {
+    DrawEnv* device = devices_[in.below(kDevices)];
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const uint8_t how = in.take<uint8_t>();
+    if (!device || !graph) return;
+    if (how & 1) {
+      DrawTheGraph(device, graph, 1, (how >> 1) & 1, (how >> 2) & 1);
+      return;
+    }
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    if (kx_ExportToMemory(graph, device, &buffer, &size) == 0) KX_FUZZ_CHECK(buffer && size > 0);
+    if (buffer) kx_FreeMemory(device, buffer);
+  }
+
+  void annotate(FuzzInput& in) {
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const auto object = static_cast<uint16_t>(KX_OBJ_ANNOTATION_ARC +
+                                              in.below(KX_OBJ_ANNOTATION_3D_BOX - KX_OBJ_ANNOTATION_ARC + 1));
+    Rect rect{in.take<int16_t>(), in.take<int16_t>(), in.take<int16_t>(), in.take<int16_t>()};
+    const std::string words = text(in);
+    if (!graph) return;
+    char* block =
+        static_cast<char*>(libraryBlock({reinterpret_cast<const uint8_t*>(words.c_str()), words.size() + 1}));
+    if (!block) return;
+    CreateAnode(graph, object, &rect, block, nullptr, nullptr, {rect.left, rect.top},
+                {rect.right, rect.bottom});
+    _xFreePtr(block, __FILE__, __LINE__);
+  }
+
+  void annotationText(FuzzInput& in) {
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    DrawEnv* device = devices_[in.below(kDevices)];
+    const auto id = static_cast<uint16_t>(in.below(8));
+    const std::string words = text(in);
+    if (graph && device) SetAnnotationText(graph, device, id, words.c_str());
+  }
+
+  // Picks what lies under a point of a device's last drawing into a list, then works on the list with
+  // another graph or device now and then.
+  void select(FuzzInput& in) {
+    SelList*& list = lists_[in.below(kLists)];
+    DrawEnv* device = devices_[in.below(kDevices)];
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const uint8_t what = in.take<uint8_t>() % 6;
+    Point at{in.take<int16_t>(), in.take<int16_t>()};
+    if (!list) list = Select_AllocList();
+    if (!list) return;
+    switch (what) {
+      case 0:
+        if (device && graph) {
+          DetNodeRef ref{};
+          if (FindDetNode(device, graph, &at, &ref) == 1) Select_AddItem(graph, list, &ref);
+        }
+        break;
+      case 1:
+        if (device && graph) Duplicate(device, graph, list);
+        break;
+      case 2:
+        if (device) Select_DrawXorList(device, list);
+        break;
+      case 3:
+        if (graph) Select_RebuildList(graph, list);
+        break;
+      case 4:
+        if (graph && device) Osmer_Select_DrawXorList(graph, device, list);
+        break;
+      default: freeList(list); break;
+    }
+  }
+
+  void setting(FuzzInput& in) {
+    switch (in.take<uint8_t>() % 7) {
+      case 0:
+        GloSetDefaultFontName(kFaceNames[in.below(std::size(kFaceNames))]);
+        namedFace = true;
+        break;
+      case 1: {
+        const uint32_t which = in.below(std::size(kFontFolders) + 1);
+        GloSetDefaultFontPath(which < std::size(kFontFolders) ? kFontFolders[which] : fontFolder_.c_str());
+        break;
+      }
+      case 2: GloSetMinAutofitSize(in.take<int16_t>()); break;
+      case 3: GloSetMaxAutofitSize(in.take<int16_t>()); break;
+      case 4: GloSetTrueTypeMode(in.take<uint16_t>()); break;
+      case 5: GloSetRecordAnode(in.take<int32_t>()); break;
+      default: GloSetEnableDetective(in.take<int32_t>()); break;
+    }
+  }
+
+  // Sets a run of consecutive codes, each to a hostile value of exactly its size.
+  void attributeWalk(FuzzInput& in) {
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const uint16_t layer = in.take<uint8_t>() % 4, object = objectId(in);
+    const int16_t series = index(in), group = index(in);
+    const uint16_t first = attributeCode(in), count = static_cast<uint16_t>(1 + in.below(64));
+    const std::array<uint8_t, 8>& pattern = kHostilePatterns[in.below(std::size(kHostilePatterns))];
+    if (!graph) return;
+    for (uint16_t code = first; code != static_cast<uint16_t>(first + count); ++code) {
+      if (holdsPointer(code)) continue;
+      const uint16_t size = GetAttrSize(static_cast<int16_t>(code));
+      const bool block = size == KX_ATTR_SIZE_BLOCK || size == KX_ATTR_SIZE_UNKNOWN;
+      std::vector<uint8_t> bytes(block ? 1024 : size);
+      for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = pattern[i % pattern.size()];
+      SetGraphAttr(graph, layer, object, series, group, code, bytes.data());
+    }
+  }
+
+  // Any rectangle, through both setters of the data range.
+  void dataRange(FuzzInput& in) {
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const bool located = in.take<uint8_t>() & 1;
+    int16_t firstRow = in.take<int16_t>(), firstColumn = in.take<int16_t>();
+    int16_t lastRow = in.take<int16_t>(), lastColumn = in.take<int16_t>();
+    if (!graph) return;
+    if (located)
+      DLSetDataRange(graph, firstColumn, firstRow, lastColumn, lastRow);
+    else
+      SetDataRange(graph, &firstRow, &firstColumn, &lastRow, &lastColumn);
+  }
+
+  void restoreSettings() const {
+    if (namedFace) GloSetDefaultFontName(kTestFaceName);
+    GloSetDefaultFontPath(fontFolder_.c_str());
+    GloSetMinAutofitSize(static_cast<int16_t>(minAutofit_));
+    GloSetMaxAutofitSize(static_cast<int16_t>(maxAutofit_));
+    GloSetTrueTypeMode(trueTypeMode_);
+    GloSetRecordAnode(recordAnnotations_);
+    GloSetEnableDetective(detective_);
+  }
+
+  std::array<GraphPtr, kGraphs> graphs_{};
+  std::array<DrawEnv*, kDevices> devices_{};
+  std::array<SelList*, kLists> lists_{};
+  // The settings as they were, which the next input must find again.
+  std::string fontFolder_ = GloGetDefaultFontPath() ? GloGetDefaultFontPath() : "";
+  uint16_t minAutofit_ = GloGetMinAutofitSize(), maxAutofit_ = GloGetMaxAutofitSize();
+  uint16_t trueTypeMode_ = GloGetTrueTypeMode();
+  int32_t recordAnnotations_ = GloGetRecordAnode(), detective_ = GloGetEnableDetective();
+};
+
+void run(const uint8_t* data, size_t size) {
+  namedFace = false;
+  FuzzInput in(data, size);
+  Host host;
+  for (int n = 0; n < kStepLimit && !in.empty(); ++n) host.step(in);
+}
+
+}  // namespace
+}  // namespace kx::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size, [] { return kx::fuzz::namedFace; });
+}
