@@ -77,8 +77,8 @@ KX_API int16_t GetDataRange(GraphPtr graph, int16_t* firstRow, int16_t* firstCol
                             int16_t* lastColumn);
 
 /** Sets the first and the last cell of the data. Answers 0, or E00_RANGE_ERROR with nothing changed for a
- * range that would hold more than KX_MOST_GROUPS series or groups with the graph's values per item, which no
- * chart draws. */
+ * range of more than 4,194,304 cells, each of which a drawing reads, or one that would hold more than
+ * KX_MOST_GROUPS series or groups with the graph's values per item, which no chart draws. */
 KX_API int16_t SetDataRange(GraphPtr graph, const int16_t* firstRow, const int16_t* firstColumn,
                             const int16_t* lastRow, const int16_t* lastColumn);
 

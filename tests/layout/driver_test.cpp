@@ -104,9 +104,9 @@ TEST(DrawTheGraph, RefusesTooManyGroupsAndTypesWithoutADrawer) {
   EXPECT_FALSE(found(contour.get(), KX_OBJ_TITLE)) << "no title after a failing drawer";
 }
 
-// The drawing reads every cell of the data range: one that would hold more than 16,000 series or groups is
-// refused by its setter with nothing changed, and, set where nothing checks it, by the drawing before any
-// cell is read.
+// The drawing reads every cell of the data range: one that would hold more than 16,000 series or groups, or
+// more than 4,194,304 cells, is refused by its setter with nothing changed; more series or groups, set where
+// nothing checks them, are refused by the drawing before any cell is read.
 TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
   struct Case {
     int16_t firstRow, firstColumn, lastRow, lastColumn;
@@ -120,6 +120,11 @@ TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
       {5, 3, 7, 16002, E00_OK},
       {5, 3, 7, 16003, E00_RANGE_ERROR},
       {9, 9, 1, 1, E00_OK},
+      // Within the counts, but a hundred million cells each, of which the drawing reads every one.
+      {0, -12029, 9033, -272, E00_RANGE_ERROR},
+      {7196, 17436, 19270, 26977, E00_RANGE_ERROR},
+      {5, 3, 4100, 1026, E00_OK},
+      {5, 3, 4100, 1027, E00_RANGE_ERROR},
   };
   for (const Case& c : cases) {
     GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}});

@@ -12,7 +12,6 @@
 #include "graph/look.h"
 #include "graph/type_table.h"
 #include "kxsdk/accessor.h"
-#include "kxsdk/graph_data.h"
 #include "kxsdk/cells.h"
 #include "kxsdk/graph_data.h"
 #include "runtime/result.h"
@@ -166,8 +165,13 @@ inline constexpr int kMostDrawnLines = KX_MOST_GROUPS;
 // Counting without a binding; `allSeries` counts the hidden ones too.
 void CountDataRange(uint16_t type, DLObj& dataLook, bool allSeries, int16_t& series, int16_t& groups,
                     uint16_t xyy);
-// Whether a data range from `first` to `last` would give no more series and groups than are drawn, counted
-// as CountDataRange counts them with the data look's value layout.
+// The most cells of a data range that a host may set: a drawing reads every one of them, at about a tenth of
+// a microsecond each, so that this many take a fraction of a second where the sheet's whole square took
+// minutes.
+inline constexpr int64_t kMostRangeCells = int64_t{1} << 22;
+
+// Whether a data range from `first` to `last` holds no more than kMostRangeCells cells and would give no more
+// series and groups than are drawn, counted as CountDataRange counts them with the data look's value layout.
 bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last);
 uint16_t IsSeriesLegal(Graph* graph, uint16_t series);
 uint16_t IsGroupLegal(Graph* graph, uint16_t group);
