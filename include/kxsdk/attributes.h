@@ -536,8 +536,8 @@ enum {
   /** i16; graph. 1: the pie is fitted round on the device and then tilted; 0: it fills a square box
    * without tilt. */
   KX_ATTR_PIE_ASPECT_FIT = 212,
-  /** i16; graph. 1: slices follow each other clockwise; 0: counter-clockwise; loading a whole document
-   * stores 1. */
+  /** i16; graph. 1: slices follow each other clockwise; 0: counter-clockwise. A whole document that this
+   * version saved keeps it; loading one of an older version stores 1. */
   KX_ATTR_PIE_CLOCKWISE = 213,
   /** u16; graph, set only. Stored only: a polar word. */
   KX_ATTR_STORED_214 = 214,

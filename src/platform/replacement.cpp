@@ -27,11 +27,15 @@ bool copyPath(char (&target)[PATH_MAX], const char* path) {
   return true;
 }
 
-// A name beside the target that no other writer, in this process or another, chooses at the same time.
-bool nameScratch(FileReplacement& r, int attempt) {
+// A name beside the target that no other writer, in this process or another, chooses at the same time. The
+// short form leaves out the target's own name, for a name that the folder takes only with nothing added.
+bool nameScratch(FileReplacement& r, int attempt, bool shortForm) {
   const auto stamp =
       static_cast<unsigned long>(std::time(nullptr)) ^ (static_cast<unsigned long>(attempt) << 20);
-  const int length = std::snprintf(r.scratch, sizeof r.scratch, "%s.%d-%u-%lx.part", r.target,
+  const char* slash = std::strrchr(r.target, '/');
+  const int kept = shortForm ? (slash ? static_cast<int>(slash - r.target) + 1 : 0)
+                             : static_cast<int>(std::strlen(r.target));
+  const int length = std::snprintf(r.scratch, sizeof r.scratch, "%.*s.%d-%u-%lx.part", kept, r.target,
                                    static_cast<int>(getpid()), gScratchSerial.fetch_add(1), stamp);
   return length > 0 && static_cast<size_t>(length) < sizeof r.scratch;
 }
@@ -44,18 +48,18 @@ bool openInPlace(FileReplacement& r) {
 }
 
 int openScratch(FileReplacement& r) {
-  for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    if (!nameScratch(r, attempt)) {
-      r.error = ENAMETOOLONG;
-      return -1;
-    }
-    const int descriptor = open(r.scratch, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
-    if (descriptor >= 0 || errno != EEXIST) {
+  r.error = ENAMETOOLONG;
+  for (const bool shortForm : {false, true}) {
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+      if (!nameScratch(r, attempt, shortForm)) break;
+      const int descriptor =
+          open(r.scratch, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
       r.error = descriptor >= 0 ? 0 : errno;
-      return descriptor;
+      if (descriptor >= 0 || (errno != EEXIST && errno != ENAMETOOLONG)) return descriptor;
+      if (errno == ENAMETOOLONG) break;
     }
+    if (r.error != ENAMETOOLONG) return -1;
   }
-  r.error = EEXIST;
   return -1;
 }
 

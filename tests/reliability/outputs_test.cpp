@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -170,6 +171,29 @@ TEST(Outputs, AnExportThatFailsLeavesAnEarlierFileAsItWasAndMakesNoNewOne) {
     EXPECT_EQ(inMemory, before);
     EXPECT_EQ(writer.write(empty.get(), GetRamFileName(file.get())), E00_NO_DATA);
     EXPECT_EQ(ramFileBytes(file.get()), inMemory);
+  }
+}
+
+// A name as long as the folder takes is written, and replaced, by every writer as a short one is, and a
+// failed export to it leaves nothing beside it.
+TEST(Outputs, ANameAsLongAsTheFolderTakesIsWrittenAsAnyOther) {
+  const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const GraphOwner empty(AllocGraphPtr());
+  const ScratchFolder folder;
+  const std::string name(NAME_MAX, 'n'), path = folder.path(name);
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    EXPECT_EQ(writer.write(good.get(), path.c_str()), 0);
+    EXPECT_EQ(writer.write(good.get(), path.c_str()), 0) << "over the file it wrote";
+    const std::string before = folder.read(name);
+    EXPECT_FALSE(before.empty());
+    if (writer.draws) {
+      EXPECT_EQ(writer.write(empty.get(), path.c_str()), E00_NO_DATA);
+    }
+    EXPECT_EQ(folder.read(name), before);
+    EXPECT_EQ(namesIn(folder.root()), std::vector<std::string>{name});
+    std::filesystem::remove(path);
   }
 }
 
