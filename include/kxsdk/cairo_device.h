@@ -42,9 +42,10 @@ KX_API const DeviceProcs* DevBmc_GetProcs(void);
 
 /**
  * Draws the graph onto the begun surface and writes it to a file or a RAM file. The background is drawn for
- * a transparency of 0 or 1. Answers 0, E00_NOT_IMPLEMENTED for a format other than PNG, JPEG and BMP (no
- * file is made), E00_FILE_WRITE_ERROR, E00_FATAL_ERROR when cairo stopped painting, or the drawing's failure,
- * in which case the image is written all the same.
+ * a transparency of 0 or 1. Answers 0, E00_INVALID_NULL_ARG for a null path, E00_NOT_IMPLEMENTED for a
+ * format other than PNG, JPEG and BMP, E00_FILE_WRITE_ERROR or E00_DISK_FULL, E00_FATAL_ERROR when cairo
+ * stopped painting, or the drawing's failure. On every failure no file is made and an earlier file of that
+ * name stays as it was.
  */
 KX_API KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
 /**

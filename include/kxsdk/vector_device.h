@@ -49,7 +49,8 @@ KX_API KxResult DevVec_SetOutputFormat(DrawEnv* device, uint32_t format);
 /** As kx_SetBackgroundTransparency: exports draw the background for 0 and 1, DevVec_Draw only for 0. */
 KX_API KxResult DevVec_SetBackgroundTransparency(DrawEnv* device, uint16_t transparency);
 
-/** Draws the graph as one document into a file. E00_FILE_WRITE_ERROR when it cannot be written whole, and
+/** Draws the graph as one document into a file. E00_INVALID_NULL_ARG for a null path, E00_FILE_WRITE_ERROR
+ * (E00_DISK_FULL on a full disk) when it cannot be written whole, leaving an earlier file as it was, and
  * E00_NOT_IMPLEMENTED on a device of the built-in SVG primitives for a format other than KX_OUTPUT_SVG,
  * KX_OUTPUT_SVG_ALTERNATE or none set. */
 KX_API KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);

@@ -617,6 +617,7 @@ TEST(DeviceInterface, EveryKindAnswersNullOutputsAndFormatsItCannotWriteAlike) {
         std::filesystem::remove(path);
       }
       if (buffer) kx_FreeMemory(nullptr, buffer);
+      EXPECT_EQ(exportThrough(c, graph.get(), nullptr, 64), E00_INVALID_NULL_ARG) << "no path";
       EXPECT_EQ(
           onDevice(c, 64, [&](DrawEnv* d) { return kx_ExportToMemory(graph.get(), d, nullptr, &size); }),
           E00_INVALID_NULL_ARG);

@@ -54,6 +54,7 @@ using namespace kx;
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withCairo(env, [&](CairoDevice& device) {
+    if (!path) return Result{E00_INVALID_NULL_ARG};
     if (!surfaceWriterFor(device.outputFormat)) return Result{E00_NOT_IMPLEMENTED};
     prepareSurface(device, graph);
     // A drawing that failed is not written: the file of that name stays as it was.

@@ -96,6 +96,7 @@ using namespace kx;
 KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
+    if (!path) return Result{E00_INVALID_NULL_ARG};
     KX_TRY(checkFormat(device));
     // The document's encoding is that of this graph, as in the drawing.
     DESetGraphData(env, graph);
