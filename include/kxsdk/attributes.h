@@ -280,7 +280,8 @@ enum {
   KX_ATTR_Y2_LABEL_SKIP = 91,
   /** {u16 mode; f64 first, second}; graph. Range of the numeric X axis: mode 0 automatic, 1 both ends
    * given, 2 minimum given, 3 maximum given; a set takes the ends in either order, a get answers the
-   * MAXIMUM first; drawing stores the automatic ends. */
+   * MAXIMUM first; drawing stores the automatic ends. A Gantt chart's time axis is Y1 (Y1_RANGE): there
+   * a set of X_RANGE answers 1 and changes nothing. */
   KX_ATTR_X_RANGE = 92,
   /** {u16 mode; f64 first, second}; graph. Range of the Y1 axis: mode 0 automatic, 1 both ends given, 2
    * minimum given, 3 maximum given; a set takes the ends in either order, a get answers the MAXIMUM
@@ -409,7 +410,8 @@ enum {
    * bottom, 1 right or top, 2 both. */
   KX_ATTR_Y1_SIDE = 136,
   /** i16; graph. Side of the plot that carries the line, ticks and labels of the Y2 axis: 0 left or
-   * bottom, 1 right or top, 2 both. */
+   * bottom, 1 right or top, 2 both; 0 in a new graph, so a dual-axis chart shows both scales on the left
+   * until the host sets 1. */
   KX_ATTR_Y2_SIDE = 137,
   /** u16; graph. Stored only: a data label word (25 in a new graph). */
   KX_ATTR_STORED_138 = 138,
@@ -1056,7 +1058,8 @@ enum {
    * means all).
    * The same setting as SLICE_HIDDEN. */
   KX_ATTR_SLICE_HIDDEN_ALT = 557,
-  /** u16; graph. ? Nonzero: the groups are taken in reverse order. */
+  /** u16; graph. Nonzero: the groups are taken in reverse order: the last group of the data is drawn
+   * first, with its label. */
   KX_ATTR_DATA_GROUPS_REVERSED = 558,
   /** u16; graph. Nonzero: the series are taken in reverse order. */
   KX_ATTR_DATA_SERIES_REVERSED = 559,
