@@ -9,7 +9,7 @@ static const char* const kQuarters[] = {"Q1", "Q2", "Q3", "Q4"};
 static const double kRevenue[2][4] = {{42.5, 48.1, 51.7, 58.3}, {21.8, 26.4, 30.1, 36.9}};
 
 static int export_png(GraphPtr graph, const char* path) {
-  ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480);
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   return ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1) == E00_OK ? 0 : 1;
 }
 

@@ -16,7 +16,7 @@ static GraphPtr make_chart(void) {
   SetGraphTitle(graph, "Orders by size");
   CreateRisers(graph, 1);
   ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-  ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480);
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   return graph;
 }
 

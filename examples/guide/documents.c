@@ -48,7 +48,7 @@ int main(void) {
   printf("loaded: %g (saved 5); restyled keeps its data\n", value);
 
   if (result == E00_OK) {
-    ZR_PlaceDefaultElements(restyled, 0x847F7F, 0, 640, 480);
+    ZR_PlaceDefaultElements(restyled, 0x807F7F, 0, 640, 480);
     result = ExportPNG_24_AA(restyled, "documents.png", 640, 480, 0, NULL, 1);
   }
   FreeGraphPtr(original);

@@ -13,7 +13,7 @@ static void* draw_chart(void* argument) {
   for (int16_t group = 0; group < 3; ++group) SetGraphRowColData(graph, 0, group, 10.0 * (group + 1 + index));
   CreateRisers(graph, 1);
   ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-  ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480); /* every element, legend on the right */
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480); /* every element, legend on the right */
 
   char path[32];
   snprintf(path, sizeof path, "lifecycle_%d.png", index);

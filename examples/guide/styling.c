@@ -55,7 +55,7 @@ int main(void) {
   const int16_t found =
       GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_TITLE, KX_ALL, KX_ALL, KX_ATTR_FONT_SIZE, &size);
 
-  ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 640, 480);
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   const KxResult result = ExportPNG_24_AA(graph, "styling.png", 640, 480, 0, NULL, 1);
   FreeGraphPtr(graph);
   FiniQRVLIB();
