@@ -53,7 +53,8 @@ KX_API uint32_t kx_GetDefaultDeviceType(uint32_t format);
 KX_API KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height);
 /** Stores a KX_OUTPUT_ format, which is only judged by an export. */
 KX_API KxResult kx_SetOutputFormat(DrawEnv* device, uint32_t format);
-/** Says whether the page shows through; 0 is opaque. */
+/** Says whether the page shows through; 0 is opaque. A new bitmap device starts at 1: the page, and any
+ * colour, gradient or picture given to it, is left out and shows through. */
 KX_API KxResult kx_SetBackgroundTransparency(DrawEnv* device, uint32_t transparency);
 /** Switches smooth edges on a bitmap device. Other kinds ignore it. */
 KX_API KxResult kx_SetAntialiasing(DrawEnv* device, uint16_t antialias);
