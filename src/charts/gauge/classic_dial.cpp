@@ -87,11 +87,11 @@ Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
   const int hw = w / 2, hh = h / 2;
   int x, y;
   if (d.outside) {
-    x = static_cast<int>(d.cx + (d.rx + 100 + hw + d.px) * c);
-    y = static_cast<int>(d.cy + (d.ry + 100 + hh + d.py) * s);
+    x = saturate<int>(d.cx + (d.rx + 100 + hw + d.px) * c);
+    y = saturate<int>(d.cy + (d.ry + 100 + hh + d.py) * s);
   } else {
-    x = static_cast<int>(d.cx + (d.riX - 200 - hw) * c);
-    y = static_cast<int>(d.cy + (d.riY - 200 - hh) * s);
+    x = saturate<int>(d.cx + (d.riX - 200 - hw) * c);
+    y = saturate<int>(d.cy + (d.riY - 200 - hh) * s);
   }
   return {saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
           saturate<int16_t>(y - hh)};
