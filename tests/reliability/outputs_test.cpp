@@ -235,7 +235,7 @@ TEST(Outputs, AFullDiskIsSaidSoAndLeavesAnEarlierFileWhole) {
   const GraphOwner graph(laidOut(KX_VARIANT_3D_RISER_BARS));
   const ScratchFolder folder;
   const SmallDisk disk(folder.path("disk"));
-  if (!disk.mounted()) GTEST_SKIP() << "a small disk can be mounted only by a privileged process";
+  ASSERT_TRUE(disk.mounted()) << "the test mounts a small disk, which needs a privileged process";
   const std::string kept = folder.path("disk/kept"), fresh = folder.path("disk/fresh");
   for (const Writer& writer : kWriters) {
     if (!writer.opensTheFile) continue;

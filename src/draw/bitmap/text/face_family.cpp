@@ -35,7 +35,7 @@ FamilyMemory& memory() {
   return *families;
 }
 
-// What the lookup reads: the specification, the default font path and the font path of the environment.
+// What the lookup reads: the face the look names, the default font path and the font path of the environment.
 String lookupKey(const char* specification) {
   String key(specification);
   for (const char* list : {GloGetDefaultFontPath(), environmentValue("PXFONTPATH")}) {
