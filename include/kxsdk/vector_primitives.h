@@ -36,7 +36,7 @@ enum {
 
 /** A hatched fill: one of the fill patterns drawn in the foreground colour. */
 typedef struct VectorHatch {
-  /** The colour of the pattern's strokes. */
+  /** The colour of the pattern's set cells. */
   VectorColor foreground, background;
   /** @var VectorHatch::background
    * The colour behind them, unless `noBackground`. */

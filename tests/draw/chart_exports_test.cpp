@@ -2,6 +2,7 @@
 // back by independent decoders and renderers.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -498,6 +499,61 @@ TEST_F(ChartExports, ACairoImageNeedsItsOwnBeginAndEnd) {
   EXPECT_EQ(kx_ExportToMemory(chart->get(), device, &buffer, &size), E00_FATAL_ERROR);
   EXPECT_EQ(buffer, nullptr);
   kx_FreeDevice(device);
+}
+
+// A plot frame hatched in dark blue (a channel that every device reads as 128) over yellow, with one bar too
+// low to cover its upper part.
+std::unique_ptr<Chart> hatchedFrame(int16_t pattern) {
+  auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{0.1}});
+  chart->valueRange(0, 5);
+  chart->hideLegend();
+  chart->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0x8080}, KX_OBJ_PLOT_FRAME);
+  chart->set(KX_ATTR_AREA_PATTERN_BACKGROUND, kFrameFill, KX_OBJ_PLOT_FRAME);
+  EXPECT_EQ(chart->set(KX_ATTR_AREA_PATTERN, pattern, KX_OBJ_PLOT_FRAME), 1);
+  return chart;
+}
+
+TEST_F(ChartExports, EveryDeviceHatchesTheSameCellsFromTheImageCorner) {
+  // Some of the sixty 8 by 8 patterns, each row from the top with its leftmost cell in the high bit.
+  struct Case {
+    int16_t pattern;
+    std::array<uint8_t, 8> rows;
+  };
+  const Case cases[] = {
+      {1, {0xFF, 0, 0, 0, 0, 0, 0, 0}},
+      {3, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}},
+      {5, {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}},
+      {7, {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}},
+      {25, {0xC5, 0xEE, 0x5C, 0x38, 0x74, 0xEE, 0x47, 0x83}},
+      {46, {0x8F, 0x32, 0xC3, 0x00, 0xF8, 0x21, 0x3E, 0x00}},
+      {60, {0x44, 0xEE, 0x44, 0x00, 0x00, 0x11, 0xBB, 0x11}},
+  };
+  const Argb ink = argb(0, 0, 0x80), ground = kFrameFill.argb();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    const auto chart = hatchedFrame(c.pattern);
+    const Image images[] = {decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
+                            decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
+                            rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+    const PixelBox frame = pixelsOf(images[0], ground);
+    ASSERT_GT(frame.height(), 200);
+    for (const Image& image : images) {
+      SCOPED_TRACE(&image - images);
+      ASSERT_EQ(image.width, kWidth);
+      // The upper half of the frame's inside, clear of its outline and of the bar.
+      int cells = 0, wrong = 0;
+      for (int y = frame.top + 4; y < frame.top + frame.height() / 2; ++y) {
+        for (int x = frame.left + 4; x <= frame.right - 4; ++x) {
+          const bool inked = c.rows[y % 8] >> (7 - x % 8) & 1;
+          ++cells;
+          if (image.at(x, y) != (inked ? ink : ground)) {
+            if (wrong++ < 3) ADD_FAILURE() << "pixel " << x << ", " << y;
+          }
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "of " << cells;
+    }
+  }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void applyLine(DrawEnv& env, BitmapDevice& device, pxImage& canvas, const LineIn
 
 }  // namespace
 
-bool fillsFromBox(const AreaInst& area) { return area.pattern != 0 || effectOf(area.color); }
+bool fillsFromBox(const AreaInst& area) { return effectOf(area.color) != nullptr; }
 
 // A shadow's colour is a look's too, and keeps its entry as the others do.
 pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t blue) {

@@ -15,7 +15,7 @@ constexpr Rgba canvasColorOf(RGB16 rgb) {
 }
 constexpr Rgba canvasColorOf(const ColorInst& color) { return canvasColorOf(rgbOf(color)); }
 
-// Whether a shape's fill needs its bounds: for a pattern or an effect.
+// Whether a shape's fill needs its bounds: for an effect. Hatches repeat from the image's corner.
 bool fillsFromBox(const AreaInst& area);
 
 // Whether the effect is a picture stretched over the shape's box rather than tiled at its own size.
@@ -28,7 +28,7 @@ pxColor bmpObtainColor(pxImage& canvas, uint16_t red, uint16_t green, uint16_t b
 void DevBmp_SetLineStyle(pxImage& canvas, uint16_t style, pxColor on, pxColor off);
 
 // The colour to fill a shape with, its effect, hatch or tile installed on the canvas. `box` is the shape's in
-// pixels, or zeros when the area has neither a pattern nor an effect. Answers the failure of an effect that
+// pixels, or zeros when the area has no effect. Answers the failure of an effect that
 // fell back to the area's colour.
 Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const AreaInst& area,
                     pxColor& color);

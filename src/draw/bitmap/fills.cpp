@@ -198,8 +198,10 @@ Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const A
     }
   }
   if (area.pattern != 0) {
-    if (pxImageSetFillPattern(device, box.left, box.top, canvasColorOf(area.color),
-                              canvasColorOf(area.patternBackground), area.pattern) == E00_OK) {
+    // Hatches repeat from the image's corner, as the pattern tile of translucent shapes and the cairo and
+    // SVG devices' hatches do, so that a shape shows the same cells on every device and neighbours join.
+    if (pxImageSetFillPattern(device, 0, 0, canvasColorOf(area.color), canvasColorOf(area.patternBackground),
+                              area.pattern) == E00_OK) {
       color = pxFilled;
       return E00_OK;
     }

@@ -4,10 +4,11 @@
 #include <array>
 #include <string_view>
 
+#include "draw/generic/line_patterns.h"
+
 namespace kx {
 namespace {
 
-constexpr int kHatchTile = 8;
 // Colours travel as the four channels of a VectorColor: red, green, blue and alpha.
 constexpr size_t kAlphaOfColor = 3;
 
@@ -165,22 +166,35 @@ Result SvgDefineClip(SvgContext& context, const fRect& clip) {
   return SvgWriteText(&context, block);
 }
 
-std::string_view GetHatchMotif(int motif) {
-  constexpr std::array<std::string_view, 6> kMotifs{
-      "<path d='M 0 1 H 8 M 0 5 H 8'/>",  // horizontal lines, for every other motif
-      "<path d='M 0 4 L 4 8 M 4 0 L 8 4 '/>", "<path d='M 0 1 H 8 M 0 5 H 8 M 1 0 V 8 M 5 0 V 8'/>",
-      "<path d='M 0 0 L 8 8 M 0 8 L 8 0'/>",  "<path d='M 0 4 L 4 0 M 4 8 L 8 4 '/>",
-      "<path d='M 1 0 V 8 M 5 0 V 8'/>",
-  };
-  return kMotifs[motif >= 1 && motif <= 5 ? motif : 0];
+// The set cells of the fill pattern as a path of unit squares, row by row, a run of neighbours in one.
+void appendPatternCells(SvgLine& path, int16_t pattern) {
+  std::array<uint8_t, kFillPatternCells> cells{};
+  GetFillPattern(cells, pattern);
+  const auto set = [&cells](int x, int y) { return cells[x * kFillPatternSide + y] != 0; };
+  bool first = true;
+  for (int y = 0; y < kFillPatternSide; ++y) {
+    for (int x = 0; x < kFillPatternSide; ++x) {
+      if (!set(x, y)) continue;
+      const int from = x;
+      while (x + 1 < kFillPatternSide && set(x + 1, y)) ++x;
+      path << (first ? "M " : " M ");
+      first = false;
+      path.integer(from) << ' ';
+      path.integer(y) << " h ";
+      path.integer(x + 1 - from) << " v 1 h ";
+      path.integer(from - x - 1) << " z";
+    }
+  }
 }
 
+// The fill pattern's own cells, one to a pixel, in a tile that repeats from the image's corner as the
+// raster devices' hatches do.
 String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatch& hatch) {
   String id = nextDefinitionId(context, "pattern");
   SvgLine start;
   start << "<pattern id='" << id << "' patternUnits='userSpaceOnUse' width='";
-  start.integer(kHatchTile) << "' height='";
-  start.integer(kHatchTile) << "'>\n";
+  start.integer(kFillPatternSide) << "' height='";
+  start.integer(kFillPatternSide) << "'>\n";
   appendIndented(block, context, start, 1);
   if (!hatch.noBackground) {
     SvgLine background;
@@ -188,15 +202,12 @@ String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatc
     background.color(&hatch.background.red) << "' />\n";
     appendIndented(block, context, background);
   }
-  // The strokes are a pixel wide, as the raster devices draw a hatch's lines.
-  SvgLine strokes;
-  strokes << "<g fill='none' stroke='";
-  strokes.color(&hatch.foreground.red) << "' stroke-width='1' stroke-linecap='square'>\n";
-  appendIndented(block, context, strokes, 1);
-  SvgLine motif;
-  motif << GetHatchMotif(hatch.motif) << '\n';
-  appendIndented(block, context, motif);
-  appendIndented(block, context, "</g>\n", -1);
+  SvgLine cells;
+  cells << "<path fill='";
+  cells.color(&hatch.foreground.red) << "' d='";
+  appendPatternCells(cells, hatch.motif);
+  cells << "'/>\n";
+  appendIndented(block, context, cells);
   appendIndented(block, context, "</pattern>\n", -1);
   return id;
 }

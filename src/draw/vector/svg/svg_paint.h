@@ -24,6 +24,7 @@ void SvgRectElement(SvgLine& out, double left, double top, double right, double 
 // the rectangle holds the whole document. Answers 0 or the failure of writing the definition.
 Result SvgDefineClip(SvgContext& context, const fRect& clip);
 
+// A hatch: the fill pattern's cells in the foreground colour over the background, unless it has none.
 String SvgWriteHatchPattern(SvgContext& context, String& block, const VectorHatch& hatch);
 String SvgWriteTwoColourGradient(SvgContext& context, String& block, const PresetGradient& gradient);
 String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient);
@@ -34,8 +35,5 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
 // The size in pixels of a PNG, JPEG, GIF or SVG file: 0; E00_FILE_READ_ERROR and 16 by 16 when it cannot be
 // read; E00_FILE_INVALIDTYPE_ERROR and 32 by 32 for any other file.
 Result GetImageFileSize(const char* name, uint32_t& width, uint32_t& height);
-
-// The hatch motif's path element, drawn in an 8 by 8 tile.
-std::string_view GetHatchMotif(int motif);
 
 }  // namespace kx

@@ -3,8 +3,10 @@
 
 #include <png.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 #include "draw/vector/svg/svg_fixture.h"
 #include "draw/vector/svg/svg_paint.h"
@@ -99,27 +101,54 @@ TEST(SvgDefinitions, IdsAreNumberedInTheOrderWrittenAndDefinedBeforeUse) {
   EXPECT_EQ(SvgDocument(filled(svg, {hatch(1, false)})).shapes()[0]["fill"], "url(#pattern_3)");
 }
 
-TEST(SvgDefinitions, HatchesDrawTheirMotifOverAnOptionalBackground) {
+// The cells that a hatch tile's path of unit squares, "M x y h n v 1 h -n z" each, covers: row by row from
+// the top, the leftmost cell in the high bit.
+std::array<uint8_t, 8> cellsOf(const std::string& path) {
+  std::array<uint8_t, 8> rows{};
+  std::istringstream in(path);
+  std::string move, h, v, back, close;
+  int x = 0, y = 0, run = 0, one = 0, minus = 0;
+  while (in >> move >> x >> y >> h >> run >> v >> one >> back >> minus >> close) {
+    EXPECT_EQ(move + h + v + back + close, "Mhvhz");
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(minus, -run);
+    for (int cell = x; cell < x + run; ++cell) rows.at(y) |= uint8_t(0x80 >> cell);
+  }
+  EXPECT_TRUE(in.eof()) << path;
+  return rows;
+}
+
+TEST(SvgDefinitions, HatchesDrawTheCellsOfTheirPatternOverAnOptionalBackground) {
   SvgWriter svg;
-  const SvgDocument document(filled(svg, {hatch(7, false), hatch(2, true)}));
+  const SvgDocument document(
+      filled(svg, {hatch(7, false), hatch(2, true), hatch(11, false), hatch(61, true)}));
   ASSERT_TRUE(document.wellFormed()) << document.error();
   const SvgElement* first = elementWithId(document, "pattern_0");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ((*first)["patternUnits"], "userSpaceOnUse");
   EXPECT_EQ((*first)["width"], "8");
-  std::vector<std::string> motifs, backgrounds, widths;
+  EXPECT_FALSE(first->has("x"));  // the tiles repeat from the image's corner
+  std::vector<std::array<uint8_t, 8>> cells;
+  std::vector<std::string> backgrounds, inks;
   for (const SvgElement& element : document.elements()) {
-    if (element.name == "path") motifs.push_back(element["d"]);
-    if (element.name == "g" && element.has("stroke-linecap")) widths.push_back(element["stroke-width"]);
+    if (element.name == "path") {
+      cells.push_back(cellsOf(element["d"]));
+      inks.push_back(element["fill"]);
+    }
     if (element.name == "rect" && element.has("fill") && element["width"] == "8")
       backgrounds.push_back(element["fill"]);
   }
-  EXPECT_EQ(motifs,
-            (std::vector<std::string>{"M 0 1 H 8 M 0 5 H 8", "M 0 1 H 8 M 0 5 H 8 M 1 0 V 8 M 5 0 V 8"}));
-  // Only the first has a background, in the background colour.
-  EXPECT_EQ(backgrounds, std::vector<std::string>{"#0000ff"});
-  // Their strokes are a pixel wide, as the raster devices draw a hatch's lines.
-  EXPECT_EQ(widths, (std::vector<std::string>{"1", "1"}));
+  // Patterns 7, 2 and 11 of the table; a number past 60 draws pattern 1.
+  const std::vector<std::array<uint8_t, 8>> expected = {
+      {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},
+      {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
+      {0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF},
+      {0xFF, 0, 0, 0, 0, 0, 0, 0},
+  };
+  EXPECT_EQ(cells, expected);
+  EXPECT_EQ(inks, std::vector<std::string>(4, "#ff0000"));
+  // Only those with a background have one, in the background colour.
+  EXPECT_EQ(backgrounds, (std::vector<std::string>{"#0000ff", "#0000ff"}));
 }
 
 TEST(SvgDefinitions, TwoColourGradientsRunInTheirDirection) {
