@@ -98,7 +98,9 @@ void gallery_set_page_size(GraphPtr graph, int width, int height) {
   SetGraphDocSize(graph, width * kPixel, height * kPixel);
 }
 
-void gallery_set_page(GraphPtr graph) { gallery_set_page_size(graph, GALLERY_WIDTH, GALLERY_HEIGHT); }
+int gallery_width = GALLERY_WIDTH, gallery_height = GALLERY_HEIGHT;
+
+void gallery_set_page(GraphPtr graph) { gallery_set_page_size(graph, gallery_width, gallery_height); }
 
 int gallery_start(void) {
   KxResult started = InitQRVLIB();
@@ -171,7 +173,7 @@ static int lay_out_with(GraphPtr graph, uint32_t flags, int width, int height) {
 }
 
 int gallery_lay_out(GraphPtr graph) {
-  return lay_out_with(graph, kGalleryLayoutFlags, GALLERY_WIDTH, GALLERY_HEIGHT);
+  return lay_out_with(graph, kGalleryLayoutFlags, gallery_width, gallery_height);
 }
 
 /* Every element but the highlights, the cube fitted to the page and a usable view set. */
@@ -226,13 +228,17 @@ int (*gallery_writer)(GraphPtr graph, const char* name);
 
 static int write_files(GraphPtr graph, const char* name, int argc, char** argv) {
   if (gallery_writer) return gallery_writer(graph, name);
-  return write_files_at(graph, argc > 1 ? argv[1] : ".", name, GALLERY_WIDTH, GALLERY_HEIGHT);
+  return write_files_at(graph, argc > 1 ? argv[1] : ".", name, gallery_width, gallery_height);
+}
+
+int gallery_lay_out_at(GraphPtr graph, int width, int height, int trueDepth) {
+  gallery_set_page_size(graph, width, height);
+  return lay_out_with(graph, trueDepth ? kLayoutFlags3D : kGalleryLayoutFlags, width, height);
 }
 
 int gallery_write_at(GraphPtr graph, const char* folder, const char* name, int width, int height,
                      int trueDepth) {
-  gallery_set_page_size(graph, width, height);
-  if (lay_out_with(graph, trueDepth ? kLayoutFlags3D : kGalleryLayoutFlags, width, height)) return 1;
+  if (gallery_lay_out_at(graph, width, height, trueDepth)) return 1;
   return write_files_at(graph, folder, name, width, height);
 }
 
@@ -242,7 +248,7 @@ int gallery_write(GraphPtr graph, const char* name, int argc, char** argv) {
 }
 
 int gallery_lay_out_3d(GraphPtr graph) {
-  return lay_out_with(graph, kLayoutFlags3D, GALLERY_WIDTH, GALLERY_HEIGHT);
+  return lay_out_with(graph, kLayoutFlags3D, gallery_width, gallery_height);
 }
 
 int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv) {

@@ -39,7 +39,12 @@ void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, i
  * fitted to the page's width. */
 extern const uint32_t kGalleryLayoutFlags;
 
-/* Gives the graph the gallery's page: 800 by 600 pixels at 96 pixels an inch. */
+/* The size in pixels of the page that gallery_set_page gives, of the layouts of gallery_lay_out and
+ * gallery_lay_out_3d and of the files that gallery_write and its kin write: GALLERY_WIDTH by GALLERY_HEIGHT
+ * unless a program that draws the gallery's charts at another size sets them. */
+extern int gallery_width, gallery_height;
+
+/* Gives the graph the gallery's page: gallery_width by gallery_height pixels at 96 pixels an inch. */
 void gallery_set_page(GraphPtr graph);
 
 /* Gives the graph a page of the given pixels at 96 pixels an inch. */
@@ -67,6 +72,10 @@ int gallery_write_3d(GraphPtr graph, const char* name, int argc, char** argv);
  * the layout, which gives every series the marker size that suits its count of points, and the files. */
 int gallery_lay_out_3d(GraphPtr graph);
 int gallery_write_laid_out(GraphPtr graph, const char* name, int argc, char** argv);
+
+/* Gives the graph a page of width by height pixels and lays it out for that size, as a true 3D chart (with
+ * the default view and cube) when `trueDepth` is nonzero. Answers 0, or 1 after printing why. */
+int gallery_lay_out_at(GraphPtr graph, int width, int height, int trueDepth);
 
 /* Gives the graph a page of width by height pixels, lays it out for that size (as a true 3D chart, with the
  * default view and cube, when `trueDepth` is nonzero) and writes NAME.png, NAME.cairo.png and NAME.svg of

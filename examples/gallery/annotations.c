@@ -8,7 +8,7 @@ static void set(GraphPtr graph, uint16_t object, uint16_t id, uint16_t code, voi
 
 /* Where the laid-out chart draws a bar, in virtual units (y upwards). */
 static int bar_bounds(GraphPtr graph, int16_t series, int16_t group, Rect* bounds) {
-  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, GALLERY_WIDTH, GALLERY_HEIGHT);
+  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, gallery_width, gallery_height);
   if (!device) return 0;
   DetNodeRef ref = {0};
   int found = GetDetNode(graph, KX_OBJ_BAR, series, group, 0, &ref) == 1;

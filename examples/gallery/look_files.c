@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   GraphPtr chart = plain_chart();
   if (!chart) return gallery_finish(NULL, 1);
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-  KxResult styled = device ? kx_SetSize(device, GALLERY_WIDTH, GALLERY_HEIGHT) : E00_MEM_ERROR;
+  KxResult styled = device ? kx_SetSize(device, gallery_width, gallery_height) : E00_MEM_ERROR;
   if (styled == 0)
     styled = ApplyLook(device, chart, bar, PDE_FRAME | PDE_TITLE | PDE_LEGEND | PDE_X_LABELS | PDE_Y1_LABELS);
   if (device) kx_FreeDevice(device);

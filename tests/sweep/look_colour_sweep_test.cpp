@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 #include "kxsdk/kxsdk.h"
 #include "support/image_files.h"
 #include "support/scratch_folder.h"
+#include "sweep/gallery_programs.h"
 
 extern "C" {
 #include "gallery.h"
@@ -154,10 +154,8 @@ void checkLookColours(GraphPtr graph, Page page, const std::string& name) {
 
 // What the gallery's program does with each chart it would write: the check, on the page of the test.
 Page galleryPage;
-int galleryWrites;
 int checkGalleryChart(GraphPtr graph, const char* name) {
   checkLookColours(graph, galleryPage, std::string("gallery ") + name);
-  ++galleryWrites;
   return 0;
 }
 
@@ -165,18 +163,8 @@ TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
   const auto [index, page] = GetParam();
   const Row row = rows()[index];
   if (row.program) {
-    // The program writes into the folder it is given; the look files go into its looks folder.
-    const ScratchFolder folder;
-    std::filesystem::create_directory(folder.path("looks"));
-    std::string program = row.name, root = folder.root();
-    char* argv[] = {program.data(), root.data(), nullptr};
     galleryPage = page;
-    galleryWrites = 0;
-    gallery_writer = checkGalleryChart;
-    const int status = row.program(2, argv);
-    gallery_writer = nullptr;
-    EXPECT_EQ(status, 0);
-    EXPECT_GT(galleryWrites, 0) << "the program wrote no chart";
+    runGalleryProgram(row.name, row.program, checkGalleryChart);
     return;
   }
   const GraphPtr graph = gallery_graph(&kRevenueByRegion, row.variant);
