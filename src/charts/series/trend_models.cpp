@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 #include "charts/series/least_squares.h"
@@ -89,15 +90,18 @@ double TrendFit::inU(double u) const {
   return p;
 }
 
-Vector<double> TrendFit::powersOfU() const {
-  // p(t) with t = (u - c) / h, expanded by Horner's scheme in the polynomial (u - c) / h.
+namespace {
+
+// p(t) with t = (u - centre) / halfWidth as powers of u, lowest first, by Horner's scheme in the polynomial
+// (u - centre) / halfWidth.
+Vector<long double> expandInU(std::span<const double> terms, double centre, double halfWidth) {
   const size_t n = terms.size();
-  Vector<double> out(n, 0.0);
+  Vector<long double> out(n, 0.0L);
   if (halfWidth == 0) {
     if (n > 0) out[0] = terms[0];
     return out;
   }
-  const double slope = 1.0 / halfWidth, offset = -centre / halfWidth;
+  const long double slope = 1.0L / halfWidth, offset = -centre / static_cast<long double>(halfWidth);
   for (size_t k = n; k-- > 0;) {
     // out = out * (slope u + offset) + terms[k]
     for (size_t j = n - 1; j > 0; --j) out[j] = out[j] * offset + out[j - 1] * slope;
@@ -105,6 +109,28 @@ Vector<double> TrendFit::powersOfU() const {
   }
   return out;
 }
+
+// Passes of refinement of the powers of u: the first takes the expansion's rounding out, the second what
+// little the first leaves.
+constexpr int kRefinements = 2;
+
+// Whether residuals of the powers of u summed in long double are at least as fine as the values' own
+// doubles: the largest sum of the terms' sizes at a u, over the largest value, within the ratio of the two
+// precisions.
+bool refinable(std::span<const long double> powers, std::span<const double> u, std::span<const double> v) {
+  long double reach = 0, largest = 0;
+  for (size_t i = 0; i < u.size(); ++i) {
+    long double sum = 0, power = 1;
+    for (const long double c : powers) sum += std::fabs(c) * power, power *= std::fabs(u[i]);
+    reach = std::max(reach, sum);
+    largest = std::max<long double>(largest, std::fabs(v[i]));
+  }
+  constexpr long double precisions =
+      std::numeric_limits<double>::epsilon() / std::numeric_limits<long double>::epsilon();
+  return largest > 0 && std::isfinite(reach) && reach <= precisions * largest;
+}
+
+}  // namespace
 
 Result fitTrendPolynomial(std::span<const double> u, std::span<const double> v, int degree,
                           TrendFit& fit) try {
@@ -132,6 +158,47 @@ Result fitTrendPolynomial(std::span<const double> u, std::span<const double> v, 
   svdBackSubstitute(design.rows(), w.data(), right.rows(), m, n, b.data(), a.data());
   fit.terms.assign(static_cast<size_t>(n), 0.0);
   for (int j = 1; j <= n; ++j) fit.terms[static_cast<size_t>(j - 1)] = a[j];
+
+  // Each pass fits the residuals of the powers of u: with T the design in t and r the residuals, both in
+  // long double, the correction is V W^-2 V^T (T^T r), whose sums keep the digits that residuals as large
+  // as the data would lose in doubles. Its expansion is added; a pass that leaves a power that is not
+  // finite is not taken. The passes need residuals finer than the data's doubles, which the powers of u
+  // give only while their terms stay within a few thousand times the values: a polynomial whose terms
+  // cancel far more than that, over data far from u = 0, keeps the expansion as it stands.
+  Vector<long double> powers = expandInU(fit.terms, fit.centre, fit.halfWidth);
+  const bool refine = fit.halfWidth != 0 && refinable(powers, u, v);
+  Vector<long double> gradient(static_cast<size_t>(n)), along(static_cast<size_t>(n));
+  Vector<double> correction(static_cast<size_t>(n), 0.0);
+  for (int pass = 0; pass < kRefinements && refine; ++pass) {
+    std::fill(gradient.begin(), gradient.end(), 0.0L);
+    for (int i = 0; i < m; ++i) {
+      long double p = 0;
+      for (size_t k = powers.size(); k-- > 0;) p = p * u[i] + powers[k];
+      const long double r = v[i] - p, t = (u[i] - static_cast<long double>(fit.centre)) / fit.halfWidth;
+      long double power = 1;
+      for (long double& g : gradient) g += power * r, power *= t;
+    }
+    for (int k = 1; k <= n; ++k) {
+      long double s = 0;
+      if (w[k] != 0)
+        for (int j = 1; j <= n; ++j) s += right[j][k] * gradient[static_cast<size_t>(j - 1)];
+      along[static_cast<size_t>(k - 1)] = w[k] == 0 ? 0.0L : s / (static_cast<long double>(w[k]) * w[k]);
+    }
+    for (int j = 1; j <= n; ++j) {
+      long double s = 0;
+      for (int k = 1; k <= n; ++k) s += right[j][k] * along[static_cast<size_t>(k - 1)];
+      correction[static_cast<size_t>(j - 1)] = static_cast<double>(s);
+    }
+    Vector<long double> refined = expandInU(correction, fit.centre, fit.halfWidth);
+    bool finite = true;
+    for (size_t k = 0; k < refined.size(); ++k) {
+      refined[k] += powers[k];
+      finite = finite && std::isfinite(refined[k]);
+    }
+    if (!finite) break;
+    powers = std::move(refined);
+  }
+  fit.powers.assign(powers.begin(), powers.end());
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

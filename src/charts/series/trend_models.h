@@ -71,18 +71,23 @@ struct TrendModelRow {
 
 const TrendModelRow& trendModelRow(TrendModel model);
 
-// A fitted polynomial p(t) in t = (u - centre) / halfWidth (t = 0 when all u are equal).
+// A fitted polynomial p(t) in t = (u - centre) / halfWidth (t = 0 when all u are equal), and the same
+// polynomial in powers of u.
 struct TrendFit {
-  Vector<double> terms;  // ascending powers of t
+  Vector<double> terms;   // ascending powers of t
+  Vector<double> powers;  // ascending powers of u
   double centre = 0, halfWidth = 0;
   double r = 0;
 
   double inU(double u) const;
   // The coefficients as powers of u, lowest first.
-  Vector<double> powersOfU() const;
+  const Vector<double>& powersOfU() const { return powers; }
 };
 
 // Fits a polynomial of `degree` to the pairs (u, v); singular values below 1e-12 of the largest count as 0.
+// The fit is made in t, where the least squares are well conditioned; its powers of u are then refined
+// against the pairs' own residuals, which the expansion of powers of t into powers of u would otherwise
+// leave carrying the rounding of the largest terms.
 // Answers 0; kFitTooFewRows when there are fewer pairs than coefficients; kFitNoConvergence; E00_MEM_ERROR.
 Result fitTrendPolynomial(std::span<const double> u, std::span<const double> v, int degree, TrendFit& fit);
 

@@ -6,6 +6,7 @@
 
 #include "charts/series/least_squares.h"
 #include "charts/series/trend_fixture.h"
+#include "charts/series/trend_terms.h"
 
 namespace kx::test {
 namespace {
@@ -248,18 +249,6 @@ TEST(TrendFits, DrawNothingWhenTooFewPointsHaveAValue) {
     EXPECT_THAT(chart.polylines(), IsEmpty());
     EXPECT_THAT(chart.labels(), IsEmpty());
   }
-}
-
-// The coefficients of a polynomial label "y = a1 + a2x^1 + a3x^2 ...", read back.
-std::vector<double> polynomialTerms(const std::string& label) {
-  std::vector<double> terms;
-  const std::string body = label.substr(label.find(" = ") + 3);
-  for (size_t from = 0; from <= body.size();) {
-    const size_t end = std::min(body.find(" + ", from), body.size());
-    terms.push_back(std::strtod(body.substr(from, end - from).c_str(), nullptr));
-    from = end + 3;
-  }
-  return terms;
 }
 
 // By default a trend label keeps four significant digits of every coefficient, however small, so that the
