@@ -4,6 +4,7 @@
 
 #include "charts/radial/radial_axes.h"
 #include "data/access/accessor.h"
+#include "draw/label_placement.h"
 #include "graph/device_binding.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
@@ -220,11 +221,9 @@ Result leaderLine(DrawEnv* env, Graph* graph, const AxisRecord* axis, int32_t x,
                   -3, nullptr, 0);
 }
 
-}  // namespace
-
-Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
-                           AxisDataRecord* data, const Box& circle, int16_t secondAxis) {
-  if (axis->wFlags == 0) return E00_OK;
+// The spoke that the axis runs along: the first, or the second spoke for a second axis.
+Scale scaleOf(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis, const Box& circle,
+              int16_t secondAxis) {
   Look& look = graph->look;
   const RoundFrame f =
       FrameOfCircle(circle, StartTurn(look.polar.nStartAngle), look.polar.bClockwise != 0, 0);
@@ -235,7 +234,79 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
   }
   const Point e = RimOffset(f, a);
   const double length = std::trunc(std::sqrt(double(e.x) * e.x + double(e.y) * e.y));
-  const Scale s{accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
+  return {accessor, env, graph, axis, f, static_cast<int16_t>(a), e, length};
+}
+
+// One tick label where it stands: entry i of the list, with its own text and font.
+struct RadialLabel {
+  const char* text;
+  FontInst font;
+  int16_t series, group;
+  Box box;
+  Point anchor;
+  int32_t tickY;  // where the leader line from a label in the column meets the axis
+};
+
+RadialLabel placeLabel(const Scale& s, const Box& circle, const ScaleLabels& list, int i,
+                       const LabelColumn& column) {
+  RadialLabel label{list.texts[i] ? list.texts[i] : "",
+                    {},
+                    static_cast<int16_t>(-3003 - i),
+                    static_cast<int16_t>(-3 - i),
+                    {},
+                    {},
+                    0};
+  label.font = *FixupIfLabelWasHilited(s.graph, s.axis->idLabels, label.series, label.group, s.axis->pFont);
+  if (label.text[0] == '|') {
+    ++label.text;
+    label.font.color.colorIndex = 0;
+    label.font.color.red = kFullChannel, label.font.color.green = 0, label.font.color.blue = 0;
+  }
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(s.env, &label.font, label.text, 10000, 0, &w, &h);
+  const Point p = s.along(list.positions[i] / s.length, s.end);
+  // Centred 1200 units off the axis, across it.
+  const Rect t = GetRadialTickRect(circle, s.angle, p, static_cast<int32_t>(GridStyle::crossingTicks), 1200);
+  label.box = {saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
+               saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
+  label.anchor = {t.right, t.bottom};
+  label.tickY = t.bottom;
+  if (column.on) {
+    // Right-aligned in the column, a little lower, with a leader line across to the axis.
+    label.box.right = saturate<int16_t>(column.right);
+    label.box.left = saturate<int16_t>(column.right - w);
+    label.box.top = saturate<int16_t>(label.box.top - column.drop);
+    label.box.bottom = saturate<int16_t>(label.box.bottom - column.drop);
+    label.anchor = {(label.box.left + label.box.right) / 2, (label.box.top + label.box.bottom) / 2};
+  }
+  return label;
+}
+
+// The labels of the first axis, which a second axis's labels give way to, taken among the shown ones as that
+// axis shows them.
+void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Box& circle,
+                         const LabelColumn& column, ShownLabels& shown) {
+  AxisRecord& axis = graph->look.axisY1;
+  if (!(axis.wFlags & kShowAxisLabels)) return;
+  const Scale s = scaleOf(accessor, env, graph, &axis, circle, 0);
+  if (!(s.length > 0)) return;
+  LabelList list(buildScale(graph, accessor, &axis, &graph->dataLook.dataY1, s.length));
+  if (!list) return;
+  for (int i = 0; i < list->count - 1; ++i) {
+    const RadialLabel label = placeLabel(s, circle, *list, i, column);
+    shown.take(label.box, label.text, label.font.size);
+  }
+}
+
+}  // namespace
+
+Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
+                           AxisDataRecord* data, const Box& circle, int16_t secondAxis) {
+  if (axis->wFlags == 0) return E00_OK;
+  const Scale s = scaleOf(accessor, env, graph, axis, circle, secondAxis);
+  const RoundFrame& f = s.f;
+  const Point e = s.end;
+  const double length = s.length;
 
   LabelList list(buildScale(graph, accessor, axis, data, length));
   if (!list) return E00_OK;
@@ -253,40 +324,22 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
     }
     if (axis->wFlags & kShowAxisLabels) {
       const LabelColumn column = labelColumn(accessor, env, graph);
+      // A label that would cover one shown before it, of this axis or of the first, gives way, as crowded
+      // category labels do.
+      ShownLabels shown;
+      if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
       // Each entry of the list, which has left out the end labels already, with its own text.
       for (int i = 0; i < list->count - 1; ++i) {
-        const char* text = list->texts[i] ? list->texts[i] : "";
-        const int16_t series = static_cast<int16_t>(-3003 - i), group = static_cast<int16_t>(-3 - i);
-        FontInst* font = FixupIfLabelWasHilited(graph, axis->idLabels, series, group, axis->pFont);
-        FontInst shown = *font;
-        if (text[0] == '|') {
-          ++text;
-          shown.color.colorIndex = 0;
-          shown.color.red = kFullChannel, shown.color.green = 0, shown.color.blue = 0;
-        }
-        uint16_t w = 0, h = 0;
-        Get2DTextSizeVirtual(env, &shown, text, 10000, 0, &w, &h);
-        const Point p = s.along(list->positions[i] / length, e);
-        // Centred 1200 units off the axis, across it.
-        const Rect t = GetRadialTickRect(circle, static_cast<int16_t>(a), p,
-                                         static_cast<int32_t>(GridStyle::crossingTicks), 1200);
-        Box box{saturate<int16_t>(t.right - w / 2), saturate<int16_t>(t.bottom + h / 2),
-                saturate<int16_t>(t.right + w / 2), saturate<int16_t>(t.bottom - h / 2)};
-        Point anchor{t.right, t.bottom};
-        if (column.on) {
-          // Right-aligned in the column, a little lower, with a leader line across to the axis.
-          box.right = saturate<int16_t>(column.right);
-          box.left = saturate<int16_t>(column.right - w);
-          box.top = saturate<int16_t>(box.top - column.drop);
-          box.bottom = saturate<int16_t>(box.bottom - column.drop);
-          anchor = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-          KX_TRY(leaderLine(env, graph, axis, box.right + column.gap, t.bottom));
-        }
-        Rect device{box.left, box.top, box.right, box.bottom};
+        RadialLabel label = placeLabel(s, circle, *list, i, column);
+        if (!shown.take(label.box, label.text, label.font.size)) continue;
+        if (column.on) KX_TRY(leaderLine(env, graph, axis, label.box.right + column.gap, label.tickY));
+        Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
         vdRect(env, &device);
+        Point anchor = label.anchor;
         vdPoint(env, &anchor);
         LabelPlacement where{anchor, device, 0, 0};
-        KX_TRY(DrawLabel(env, &shown, &box, text, axis->idLabels, series, group, &where, sizeof where));
+        KX_TRY(DrawLabel(env, &label.font, &label.box, label.text, axis->idLabels, label.series, label.group,
+                         &where, sizeof where));
       }
     }
   }
