@@ -44,7 +44,9 @@ enum {
   KX_ATTR_BAR_OVERLAP = 10,
   /** i16; graph. Percentage of a group's slot left empty; the automatic layout may raise it. */
   KX_ATTR_GROUP_GAP = 11,
-  /** u16; graph. ? Nonzero: the legend lists series; 0: a stock legend lists the groups. */
+  /** u16; graph. Nonzero (so in a new graph): a stock chart's legend lists its series, and a legend's line
+   * swatches are recorded for hit tests with their series; 0: a stock legend lists the groups, and line
+   * swatches are recorded with their group. */
   KX_ATTR_LEGEND_BY_SERIES = 12,
   /** u16; graph. Nonzero (so in a new graph): trend and statistic lines take the fill colour of their
    * series, and setting their colour sets the series'. */
@@ -281,7 +283,8 @@ enum {
   /** {u16 mode; f64 first, second}; graph. Range of the numeric X axis: mode 0 automatic, 1 both ends
    * given, 2 minimum given, 3 maximum given; a set takes the ends in either order, a get answers the
    * MAXIMUM first; drawing stores the automatic ends. A Gantt chart's time axis is Y1 (Y1_RANGE): there
-   * a set of X_RANGE answers 1 and changes nothing. */
+   * a set of X_RANGE answers 1 and changes nothing. A histogram's bins are the major intervals of this
+   * axis (see X_MAJOR_STEP). */
   KX_ATTR_X_RANGE = 92,
   /** {u16 mode; f64 first, second}; graph. Range of the Y1 axis: mode 0 automatic, 1 both ends given, 2
    * minimum given, 3 maximum given; a set takes the ends in either order, a get answers the MAXIMUM
@@ -448,22 +451,24 @@ enum {
   /** u16; graph. Nonzero: each flat bar is drawn as a column of equal pieces; drawing with the depth look
    * clears it. */
   KX_ATTR_BARS_SEGMENTED = 150,
-  /** i16; graph. ? Nonzero: a table of count, mean and interquartile range stands beside the box plot in
-   * place of the category labels. */
+  /** i16; graph. Nonzero (so in a new graph): a table of count, mean and interquartile range stands beside
+   * the box plot in place of the category labels; 0 shows the category labels. */
   KX_ATTR_BOX_PLOT_TABLE_SHOWN = 152,
   /** i16; graph. Stored only: a box plot word. */
   KX_ATTR_STORED_153 = 153,
-  /** i16; graph. ? Where the statistics table ends, in percent of the room between plot and page edge. */
+  /** i16; graph. Where the box plot's statistics table ends, in percent of the room between the plot and the
+   * page edge (below a vertical plot, left of a horizontal one); 60 in a new graph. */
   KX_ATTR_BOX_PLOT_TABLE_FAR_EDGE = 154,
-  /** i16; graph. ? Where the statistics table starts, in percent of the room between plot and page edge. */
+  /** i16; graph. Where the box plot's statistics table starts, in percent of the same room as
+   * BOX_PLOT_TABLE_FAR_EDGE; 5 in a new graph. */
   KX_ATTR_BOX_PLOT_TABLE_NEAR_EDGE = 155,
   /** {i16 group; u16 value}; group (index in the value). The same setting as GROUP_HIDDEN, without the
    * special indexes; a group outside the data is ignored. */
   KX_ATTR_GROUP_HIDDEN_CHECKED = 156,
-  /** i16; graph. ? Spread of a box's tick series (series 5 to 12) across its slot in percent; it positions
-   * their data labels. */
+  /** i16; graph. Gap in percent between the eight slots of a box's slot over which its tick series (series
+   * 5 to 12) spread, which places their markers and data labels; 0 in a new graph. */
   KX_ATTR_BOX_PLOT_TICK_GAP = 158,
-  /** i16; graph. ? Nonzero: the per-series summary holds the statistics rows; the summary is never drawn. */
+  /** i16; graph. Stored only: a box plot word, 1 in a new graph, which no drawing reads. */
   KX_ATTR_BOX_PLOT_SUMMARY_ROWS = 159,
   /** i16; graph. Stored only: a box plot word. */
   KX_ATTR_STORED_160 = 160,
@@ -626,7 +631,8 @@ enum {
   /** {i16 series; u16 value}; series (index in the value: -10 the series id, -11 on a set all). Nonzero:
    * the series shows data labels while bit 256 of DATA_LABEL_FLAGS is set. */
   KX_ATTR_SERIES_DATA_LABELS = 247,
-  /** u16; graph. ? Nonzero: the series title heads the legend. */
+  /** u16; graph. Nonzero (so in a new graph): the series title (SetGraphSeriesTitle), where there is one,
+   * heads the legend; 0 leaves it out. */
   KX_ATTR_LEGEND_TITLE_SHOWN = 248,
   /** u16; graph. Nonzero: lines join the stacked bars of neighbouring groups. */
   KX_ATTR_STACK_CONNECTORS = 249,
@@ -747,11 +753,12 @@ enum {
   KX_ATTR_RISER3D_SIZE = 294,
   /** u16; graph. The same setting as RISERS_FROM_MINIMUM. */
   KX_ATTR_RISERS_FROM_MINIMUM_3D = 295,
-  /** i16; graph. ? The same setting as X_END_LABELS. */
+  /** i16; graph. Labels at the two ends of the 3D X axis, the same word as X_END_LABELS: 0 as the skip
+   * gives (so in a new graph), 1 only the minimum is labelled, 2 only the maximum, 3 neither. */
   KX_ATTR_AXIS3D_X_END_LABELS = 296,
-  /** i16; graph. ? The same setting as Y1_END_LABELS. */
+  /** i16; graph. Labels at the two ends of the 3D Y axis, the same word and values as Y1_END_LABELS. */
   KX_ATTR_AXIS3D_Y_END_LABELS = 297,
-  /** i16; graph. ? The same setting as Z_END_LABELS. */
+  /** i16; graph. Labels at the two ends of the 3D Z axis, the same word and values as Z_END_LABELS. */
   KX_ATTR_AXIS3D_Z_END_LABELS = 298,
   /** i16; graph. n above 0: only every n-th label of the 3D x (series) axis is drawn; the same word as
    * X_LABEL_SKIP. */
@@ -1164,9 +1171,10 @@ enum {
   KX_ATTR_SUBTITLE_SHOWN = 597,
   /** u16; graph. Nonzero: the title is drawn and given room by the automatic layout. */
   KX_ATTR_TITLE_SHOWN = 598,
-  /** i16; object look (font). Negative: DoFontSizeLimit caps a size at its magnitude; ? a table chart
-   * keeps its row heights here (TABLE_ROW_SIZING), the header row's on object 359, a data row's on object
-   * 268. */
+  /** i16; object look (font). Negative: DoFontSizeLimit caps a size at its magnitude; 0 in a new graph. A
+   * table chart keeps its row heights here: the header row's in the font of object 359, data row n's in
+   * the font of object 268 of series n - 1. Each drawing writes the heights it found there, and with
+   * TABLE_ROW_SIZING 2 sizes the rows in proportion to them (SetTableChartCellDimensions sets them). */
   KX_ATTR_FONT_SIZE_LIMIT = 599,
   /** u16[3]; object look (font). Stored only: three font words. */
   KX_ATTR_STORED_600 = 600,
@@ -1314,7 +1322,9 @@ enum {
    * axis values; honoured when it gives at most 30 intervals. */
   KX_ATTR_Y2_MAJOR_STEP = 646,
   /** {u16 on; f64 step}; graph. With on nonzero, the distance between the major ticks of the numeric X
-   * axis in axis values; honoured when it gives at most 30 intervals. */
+   * axis in axis values; honoured when it gives at most 30 intervals. A histogram counts its values into
+   * one bin for each major interval of the X axis, from the start of its range (X_RANGE) up to, not
+   * including, its end. */
   KX_ATTR_X_MAJOR_STEP = 647,
   /** u16; series (the series id; object 8 or any data item). Place in stacked 2D bars: series with 2 come
    * first, then those with 0, then those with 1; other values are refused. */
@@ -1398,9 +1408,12 @@ enum {
   /** {i16 series, size}; series (index in the value: -10 the series id, -11 on a set all). Marker size of
    * the series in virtual units; 0 takes MARKER_SIZE. */
   KX_ATTR_SERIES_MARKER_SIZE = 671,
-  /** u16; graph. ? Nonzero: a time-series chart shades and labels its history range. */
+  /** u16; graph. Nonzero: a time-series chart (KX_TYPE_TIME_SERIES, whose export answers E00_FATAL_ERROR
+   * after its frame) shades the groups of its history range (SetTimeSeriesDataRange) and labels the band
+   * "Selected History"; 0 in a new graph. */
   KX_ATTR_TIME_SERIES_HISTORY_BAND = 672,
-  /** u16; graph. ? Nonzero: a time-series chart shades and labels its forecast range. */
+  /** u16; graph. Nonzero: a time-series chart shades the groups of its forecast range and labels the band
+   * "Forecast", or "Backcast" when it lies before the history range; 0 in a new graph. */
   KX_ATTR_TIME_SERIES_FORECAST_BAND = 673,
   /** u16; graph. Stored only. */
   KX_ATTR_STORED_674 = 674,
@@ -1416,8 +1429,8 @@ enum {
   KX_ATTR_STORED_679 = 679,
   /** {struct {u16 shown; char label[70]; u8 unused[8]; f64 value[4]; u16 word[3];} slider[5]; u16 first;
    * char text[128]; u16 word[6]}; graph. Equalizer sliders (120 bytes each, without their current values)
-   * and header; no chart draws them (? first nonzero lets a drawing that leaves out the graph layer empty
-   * that layer's hit list). */
+   * and header; no chart draws them. A nonzero first word makes a detecting drawing that leaves out the graph
+   * layer empty that layer's detection list. */
   KX_ATTR_EQUALIZER_SETTINGS = 680,
   /** u32; graph. Stored only. */
   KX_ATTR_STORED_681 = 681,
@@ -1623,8 +1636,10 @@ enum {
    * scatter and bubble markers and their lines under SHADOW_SHOWN: x to the right and y downwards, in
    * virtual units. */
   KX_ATTR_MARKER_SHADOW = 757,
-  /** {u16 title, subtitle, footnote, labels, other, stored[3]}; graph. ? Sizes, in hundredths of a point,
-   * that the automatic layout gives the fonts when it resets them. */
+  /** {u16 title, subtitle, footnote, labels, other, stored[3]}; graph. Sizes, in hundredths of a point,
+   * that the automatic layout gives the fonts when it resets them (PDE_RESET_FONTS): 1200 for the title,
+   * subtitle and footnote, 1000 for the legend, axis labels and series fonts, 800 for the others (axis
+   * titles, data labels) in a new graph. */
   KX_ATTR_LAYOUT_FONT_SIZES = 758,
   /** u16; graph. 0 leaves out the major grid line at the start of the Y1 axis and the minor lines of its
    * first interval; a visible frame border hides that major line in any case. */
@@ -1708,8 +1723,8 @@ enum {
   KX_ATTR_GAUGE_LABELS_OUTSIDE = 791,
   /** i16; graph. Nonzero: every series but the first is shown as a marker in place of a needle or bar. */
   KX_ATTR_GAUGE_MARKER_POINTERS = 792,
-  /** u16; graph. 1 four coloured boxes with quartile lines and an outline, 2 line whiskers with caps, 3
-   * line whiskers without caps, any other value only the box halves and the median. */
+  /** u16; graph. 1 (so in a new graph) four coloured boxes with quartile lines and an outline, 2 line
+   * whiskers with caps, 3 line whiskers without caps, any other value only the box halves and the median. */
   KX_ATTR_BOX_PLOT_HINGE_STYLE = 793,
   /** u16; graph. Stored only: a pie word (1 in a new graph). */
   KX_ATTR_STORED_794 = 794,
