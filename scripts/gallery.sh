@@ -2,7 +2,8 @@
 # Runs every chart program of the gallery, which writes NAME.png, NAME.cairo.png and NAME.svg into the
 # output folder, and writes an index.html that shows the three side by side; runs the catalogue, which draws
 # every variant of the type catalogue into catalogue/, and writes catalogue.html that shows those; then runs
-# the programs of the host guide in guide/. Fails when a chart, the catalogue or a guide program does.
+# the programs of the host guide in guide/, whose pictures the index shows too. Fails when a chart, the
+# catalogue or a guide program does.
 set -euo pipefail
 
 programs=$1
@@ -94,6 +95,15 @@ ROW
 <div class="row"><figure><img src="hello.png" alt="hello"><figcaption>examples/hello.c</figcaption></figure></div>
 HELLO
   fi
+  # The pictures of the host guide's programs, one row each.
+  for picture in "$output"/guide/*.png; do
+    [[ -e $picture ]] || continue
+    name=$(basename "$picture" .png)
+    cat <<GUIDE
+<h2>guide: $name</h2>
+<div class="row"><figure><img src="guide/$name.png" alt="$name"><figcaption>examples/guide/, $name.png</figcaption></figure></div>
+GUIDE
+  done
   echo '</body>'
   echo '</html>'
 } >"$output/index.html"

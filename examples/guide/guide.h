@@ -19,4 +19,114 @@ static inline GraphPtr guide_pushed_graph(int16_t seriesCount, int16_t groupCoun
   return graph;
 }
 
+/* The family programs: one chart each, drawn from a table of values, into NAME.png. */
+
+/* Revenue of three regions over four quarters, in million EUR, which several family programs chart. */
+static const char* const kGuideRegions[3] = {"North", "Central", "South"};
+static const char* const kGuideQuarters[4] = {"Q1", "Q2", "Q3", "Q4"};
+static const double kGuideRevenue[3 * 4] = {42.5, 48.1, 51.7, 58.3, 35.2, 33.9,
+                                            39.4, 44.0, 21.8, 26.4, 30.1, 36.9};
+
+/* One attribute of the chart layer, for the whole graph (object KX_OBJ_BACKGROUND) or one object. */
+static inline int16_t guide_set(GraphPtr graph, uint16_t object, int16_t series, uint16_t code,
+                                const void* value) {
+  return SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, (void*)value);
+}
+
+/* A pushed graph of a table: values[s * groupCount + g] is series s in group g. Labels may be null. */
+static inline GraphPtr guide_table(const char* title, int16_t seriesCount, int16_t groupCount,
+                                   const double* values, const char* const* seriesLabels,
+                                   const char* const* groupLabels) {
+  GraphPtr graph = guide_pushed_graph(seriesCount, groupCount);
+  if (!graph) return NULL;
+  for (int16_t s = 0; s < seriesCount; ++s) {
+    if (seriesLabels) SetGraphSeriesLabel(graph, s, seriesLabels[s]);
+    for (int16_t g = 0; g < groupCount; ++g) SetGraphRowColData(graph, s, g, values[s * groupCount + g]);
+  }
+  for (int16_t g = 0; groupLabels && g < groupCount; ++g) SetGraphGroupsLabel(graph, g, groupLabels[g]);
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, (uint16_t)seriesCount);
+  return graph;
+}
+
+/* The look that the family programs share, since a new graph hides its grid and axis lines: a white page,
+ * the house colours, room between the groups, grey grid lines, dark axis lines, fonts kept at their sizes, no
+ * subtitle or footnote. */
+static const RGB16 kGuideColors[6] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232},
+                                      {0x5E5E, 0x9E9E, 0x6E6E}, {0xC4C4, 0x5050, 0x4A4A},
+                                      {0x8080, 0x6464, 0xA2A2}, {0x3E3E, 0x9B9B, 0xA8A8}};
+
+static inline void guide_look(GraphPtr graph, int seriesCount) {
+  static const uint16_t kLines[] = {KX_OBJ_Y1_AXIS_LINE, KX_OBJ_CATEGORY_AXIS_LINE, KX_OBJ_X_AXIS_LINE};
+  const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF}, grid = {0xDCDC, 0xDCDC, 0xDCDC},
+              axis = {0x4040, 0x4040, 0x4040};
+  const uint16_t off = 0, gap = 40, pixel = 50; /* line widths in virtual units: about a pixel at 640 x 480 */
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_AREA_COLOR, &white);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GROUP_GAP, &gap);
+  for (int s = 0; s < seriesCount; ++s) {
+    const RGB16 c = kGuideColors[s % 6];
+    const SeriesColorValue color = {(int16_t)s, c.red, c.green, c.blue};
+    guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color);
+  }
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  for (int i = 0; i < 3; ++i) {
+    guide_set(graph, kLines[i], KX_ALL, KX_ATTR_LINE_COLOR, &axis);
+    guide_set(graph, kLines[i], KX_ALL, KX_ATTR_LINE_WIDTH, &pixel);
+  }
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_AUTOFIT_ALL, &off);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SUBTITLE_SHOWN, &off);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN, &off);
+}
+
+/* A new graph's Y2 axis runs downward, stands on the left and has no line: turn it up, put it on the right
+ * and draw its line. */
+static inline void guide_second_axis(GraphPtr graph) {
+  const uint16_t upward = 0, right = 1;
+  const RGB16 dark = {0x4040, 0x4040, 0x4040};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_DESCENDING, &upward);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y2_SIDE, &right);
+  guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
+}
+
+/* Candlestick, waterfall and multi-bar charts have no variant: their preset of KX_PRESET_SPECIAL, then the
+ * data format that a variant would have set. */
+static inline void guide_special_preset(GraphPtr graph, int16_t entry, uint16_t dataFormat) {
+  SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &dataFormat);
+}
+
+/* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */
+static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
+  const uint16_t width = 110; /* two pixels at 640 x 480 */
+  for (int s = 0; s < seriesCount; ++s) {
+    guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_COLOR, &kGuideColors[s % 6]);
+    guide_set(graph, KX_OBJ_SERIES_LINE, (int16_t)s, KX_ATTR_LINE_WIDTH, &width);
+  }
+}
+
+/* Lays the graph out for 640 x 480 pixels (with the 3D cube and view for a true 3D chart) and writes the PNG.
+ * Answers 0, or 1 when the layout or the export failed. */
+static inline int guide_write(GraphPtr graph, const char* path, int trueDepth) {
+  const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
+  KxResult result = graph ? ZR_PlaceDefaultElements(graph, flags, 0, 640, 480) : E00_INVALID_NULL_ARG;
+  if (result == E00_OK) result = ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1);
+  return result == E00_OK ? 0 : 1;
+}
+
+/* Writes the graph as guide_write does, frees it and stops the library. */
+static inline int guide_finish(GraphPtr graph, const char* path, int trueDepth) {
+  const int failed = guide_write(graph, path, trueDepth);
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return failed;
+}
+
+/* Starts the library with the face that the charts are drawn in. */
+static inline int guide_start(void) {
+  if (InitQRVLIB() != E00_OK) return 0;
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  return 1;
+}
+
 #endif

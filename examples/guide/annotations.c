@@ -1,0 +1,57 @@
+/* Annotations on a bar chart: a note in a balloon and an arrow to the bar that it speaks of. Writes
+ * annotations.png. */
+#include "guide.h"
+
+/* An annotation's looks go through the annotation layer, with the annotation's id as the series. */
+static void set_note(GraphPtr graph, uint16_t object, uint16_t id, uint16_t code, const void* value) {
+  SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, object, (int16_t)id, KX_ALL, code, (void*)value);
+}
+
+int main(void) {
+  if (!guide_start()) return 1;
+  GraphPtr graph =
+      guide_table("Revenue by region (million EUR)", 3, 4, kGuideRevenue, kGuideRegions, kGuideQuarters);
+  if (!graph) return 1;
+  ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  guide_look(graph, 3);
+
+  /* Annotations are placed in virtual units, y upwards: lay the chart out, then find the bars' boxes. */
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
+  Rect bars[3];
+  const int16_t found[3][2] = {{0, 3}, {2, 0}, {2, 3}}; /* (series, group) of each bar */
+  DrawEnv* device = ZR_DryRunTheGraph(graph, 1, 0, 0, 640, 480);
+  if (!device) return 1;
+  for (int i = 0; i < 3; ++i) {
+    DetNodeRef ref;
+    memset(&ref, 0, sizeof ref);
+    if (GetDetNode(graph, KX_OBJ_BAR, found[i][0], found[i][1], 0, &ref) != 1) return 1;
+    bars[i] = LockDetNodeRef(&ref)->bounds;
+    UnlockDetNodeRef(&ref);
+  }
+  kx_FreeDevice(device);
+
+  /* A text box turned into a balloon, whose tail reaches the lower right corner of its box: here on
+   * North's Q4 bar. Its fill, outline and font go through the text box's object. */
+  const int32_t tipX = (bars[0].left + bars[0].right) / 2, tipY = bars[0].top + 150;
+  const Rect noteBox = {tipX - 13000, tipY + 1500, tipX, tipY - 1500};
+  anode* note = NewTextAnode(graph, &noteBox, "Best quarter so far");
+  if (!note) return 1;
+  const uint16_t noteId = AnodeHdl2ID(note), on = 1;
+  const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
+  const int16_t tenPoints = 900;
+  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_ANNOTATION_AS_BALLOON, &on);
+  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_AREA_COLOR, &paper);
+  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_LINE_COLOR, &ink);
+  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_FONT_COLOR, &ink);
+  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_FONT_SIZE, &tenPoints);
+
+  /* A block arrow from the top of South's Q1 bar to the top of its Q4 bar. */
+  const Point tail = {(bars[1].left + bars[1].right) / 2, bars[1].top + 600};
+  const Point tip = {(bars[2].left + bars[2].right) / 2, bars[2].top + 600};
+  const uint16_t arrow = CreateAnode(graph, KX_OBJ_ANNOTATION_ARROW, NULL, NULL, NULL, NULL, tail, tip);
+  if (!arrow) return 1;
+  const RGB16 amber = {0xC4C4, 0x5050, 0x4A4A};
+  set_note(graph, KX_OBJ_ANNOTATION_ARROW, arrow, KX_ATTR_AREA_COLOR, &amber);
+  set_note(graph, KX_OBJ_ANNOTATION_ARROW, arrow, KX_ATTR_LINE_COLOR, &amber);
+  return guide_finish(graph, "annotations.png", 0);
+}

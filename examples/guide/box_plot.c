@@ -1,0 +1,38 @@
+/* A box plot: the host sends each box's five numbers. Writes box_plot.png. */
+#include "guide.h"
+
+int main(void) {
+  if (!guide_start()) return 1;
+  /* Series 0 to 4 are the lower end, the lower hinge, the median, the upper hinge and the upper end; each
+   * group is a box. */
+  static const char* const kParts[] = {"Minimum", "First quartile", "Median", "Third quartile", "Maximum"};
+  static const char* const kDepots[] = {"North", "South", "East", "West"};
+  static const double kHinges[5 * 4] = {12, 18, 9,  15, 20, 26, 16, 22, 26, 31,
+                                        21, 27, 33, 38, 27, 35, 47, 52, 39, 49};
+  GraphPtr graph = guide_table("Delivery time (hours)", 5, 4, kHinges, kParts, kDepots);
+  if (!graph) return 1;
+  ChangeGraphType(graph, KX_VARIANT_BOX_PLOT);
+  guide_look(graph, 5);
+  /* A new box plot draws each box as four coloured parts; style 2 draws a box with whiskers and caps, whose
+   * lines start white. */
+  const uint16_t whiskers = 2, width = 40;
+  const RGB16 dark = {0x3030, 0x3030, 0x3030};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_BOX_PLOT_HINGE_STYLE, &whiskers);
+  for (uint16_t object = KX_OBJ_BOX_PLOT_MEDIAN; object <= KX_OBJ_BOX_PLOT_WHISKER_CAP; ++object) {
+    guide_set(graph, object, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
+    guide_set(graph, object, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  }
+  const RangeValue hours = {1, {0, 0, 0}, 0.0, 60.0};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &hours);
+  /* The table of counts stands under the plot in place of the category labels, in room that the layout
+   * does not keep: raise the frame's bottom after the layout. */
+  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
+  Box frame;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
+  frame.bottom = (int16_t)(frame.bottom + (frame.top - frame.bottom) / 4);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
+  const KxResult result = ExportPNG_24_AA(graph, "box_plot.png", 640, 480, 0, NULL, 1);
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return result == E00_OK ? 0 : 1;
+}

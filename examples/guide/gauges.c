@@ -1,0 +1,34 @@
+/* Gauges: one dial for each group, one needle for each series. Writes gauges.png. */
+#include "guide.h"
+
+int main(void) {
+  if (!guide_start()) return 1;
+  static const char* const kReadings[] = {"Pressure", "Target"};
+  static const char* const kPlants[] = {"North", "Harbour", "East"};
+  static const double kLevels[2 * 3] = {42, 71, 88, 60, 60, 60};
+  GraphPtr graph = guide_table("Plant load (%)", 2, 3, kLevels, kReadings, kPlants);
+  if (!graph) return 1;
+  ChangeGraphType(graph, KX_VARIANT_GAUGE);
+  guide_look(graph, 2);
+  /* The scale is the Y1 axis; the bands, the dial's style and its needle travel in one record. */
+  const RangeValue scale = {1, {0, 0, 0}, 0.0, 100.0};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale);
+  GaugeSettings settings;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  settings.ringThickness = 1000;
+  const double limits[3][2] = {{0, 60}, {60, 85}, {85, 100}};
+  const RGB16 colors[3] = {{0x4CCC, 0xAFFF, 0x4CCC}, {0xF5FF, 0xB0FF, 0x1FFF}, {0xD9FF, 0x3333, 0x2AAA}};
+  for (int16_t band = 0; band < 3; ++band) {
+    settings.bands[band].shown = 1;
+    settings.bands[band].lower = limits[band][0];
+    settings.bands[band].upper = limits[band][1];
+    guide_set(graph, KX_OBJ_GAUGE_BAND, band, KX_ATTR_AREA_COLOR, &colors[band]);
+  }
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GAUGE_SETTINGS, &settings);
+  /* The ticks are the Y1 grid lines. */
+  const RGB16 tick = {0x3333, 0x3333, 0x3333};
+  const uint16_t major = 40;
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &tick);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &major);
+  return guide_finish(graph, "gauges.png", 0);
+}

@@ -1,0 +1,41 @@
+/* Radial charts: a radar of scores and a polar chart of (angle, radius) pairs. Writes radial_radar.png and
+ * radial_polar.png. */
+#include "guide.h"
+
+/* Rings and spokes start white, as do the series' lines. */
+static void radial_lines(GraphPtr graph, int seriesCount) {
+  const RGB16 grid = {0xC8C8, 0xC8C8, 0xC8C8};
+  const uint16_t width = 50;
+  guide_set(graph, KX_OBJ_POLAR_GRID_RING, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_POLAR_GRID_SPOKE, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_POLAR_GRID_RING, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_set(graph, KX_OBJ_POLAR_GRID_SPOKE, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_series_lines(graph, seriesCount);
+}
+
+int main(void) {
+  if (!guide_start()) return 1;
+  /* Radar: a series goes round the spokes, a group is a spoke. */
+  static const char* const kCars[] = {"Estate", "Coupe"};
+  static const char* const kQualities[] = {"Speed", "Comfort", "Room", "Economy", "Safety", "Price"};
+  static const double kScores[2 * 6] = {6, 8, 7, 6, 9, 5, 9, 6, 3, 4, 7, 3};
+  GraphPtr radar = guide_table("Scores out of ten", 2, 6, kScores, kCars, kQualities);
+  if (!radar) return 1;
+  ChangeGraphType(radar, KX_VARIANT_RADAR_LINE);
+  guide_look(radar, 2);
+  radial_lines(radar, 2);
+  int failed = guide_write(radar, "radial_radar.png", 0);
+  FreeGraphPtr(radar);
+
+  /* Polar: each point is two columns, (angle, radius); the X range sets the angles of one turn. */
+  static const char* const kGlider[] = {"Kestrel"};
+  static const double kFlights[16] = {0, 42, 45, 55, 90, 61, 135, 38, 180, 25, 225, 30, 270, 47, 315, 52};
+  GraphPtr polar = guide_table("Distance flown by bearing (km)", 1, 16, kFlights, kGlider, NULL);
+  if (!polar) return 1;
+  ChangeGraphType(polar, KX_VARIANT_POLAR);
+  guide_look(polar, 1);
+  radial_lines(polar, 1);
+  const RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
+  guide_set(polar, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &turn);
+  return failed | guide_finish(polar, "radial_polar.png", 0);
+}

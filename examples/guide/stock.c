@@ -1,0 +1,44 @@
+/* Stock charts: high-low lines with open and close ticks, and candlesticks. Writes stock.png and
+ * candlestick.png. */
+#include "guide.h"
+
+/* Each day is four columns: high, low, open, close. The first column of a day carries its label. */
+static const char* const kShare[] = {"Northwind"};
+static const char* const kDays[] = {"1 Jun", "", "", "", "2 Jun", "", "", "", "3 Jun", "", "", "",
+                                    "4 Jun", "", "", "", "5 Jun", "", "", "", "8 Jun", "", "", ""};
+static const double kPrices[24] = {48, 41, 43, 47, 52, 45, 47, 50, 55, 49, 54, 50,
+                                   53, 44, 50, 45, 49, 42, 45, 48, 57, 47, 48, 56};
+
+int main(void) {
+  if (!guide_start()) return 1;
+  const RangeValue prices = {1, {0, 0, 0}, 40.0, 60.0};
+  const RGB16 ink = {0x2020, 0x2020, 0x2020};
+  const uint16_t width = 50, opaque = 255;
+
+  /* The high-low variants read 2, 3 or 4 columns a day: high and low; with the open; with open and close. */
+  GraphPtr stock = guide_table("Northwind, high, low, open and close", 1, 24, kPrices, kShare, kDays);
+  if (!stock) return 1;
+  ChangeGraphType(stock, KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
+  guide_look(stock, 1);
+  guide_series_lines(stock, 1);                /* the line and its ticks are the share's series line */
+  const int16_t tickBars = 1, shortTicks = 70; /* the ticks reach across the group's slot less its gap */
+  guide_set(stock, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_STYLE, &tickBars);
+  guide_set(stock, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_GROUP_GAP, &shortTicks);
+  guide_set(stock, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &prices);
+  int failed = guide_write(stock, "stock.png", 0);
+  FreeGraphPtr(stock);
+
+  /* Candlesticks have no variant: the candlestick preset, then the data format of open and close (3). */
+  GraphPtr candles = guide_table("Northwind, candlesticks", 1, 24, kPrices, kShare, kDays);
+  if (!candles) return 1;
+  guide_special_preset(candles, KX_ENTRY_CANDLESTICK, 3);
+  const int16_t bodyWidth = 900;
+  guide_look(candles, 1);
+  guide_set(candles, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_BAR_WIDTH, &bodyWidth);
+  /* A candle's outline and wick are the series' border, which starts transparent. */
+  guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_COLOR, &ink);
+  guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_WIDTH, &width);
+  guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_OPACITY, &opaque);
+  guide_set(candles, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &prices);
+  return failed | guide_finish(candles, "candlestick.png", 0);
+}
