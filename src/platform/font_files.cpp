@@ -26,8 +26,10 @@ std::string folded(std::string_view name) {
 }
 
 PathsByName listInstalledFonts() {
-  // A configuration of our own leaves the host's current one alone.
-  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+  // The process's current configuration, loaded once for this and for cairo's own font lookups, which a
+  // configuration of our own would load a second time; the reference keeps it while it is read, and nothing
+  // of it is changed.
+  const std::unique_ptr<FcConfig, void (*)(FcConfig*)> config(FcConfigReference(nullptr), FcConfigDestroy);
   const FcFontSet* fonts = config ? FcConfigGetFonts(config.get(), FcSetSystem) : nullptr;
   PathsByName paths;
   for (int i = 0; fonts && i < fonts->nfont; ++i) {
