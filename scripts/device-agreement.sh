@@ -2,13 +2,25 @@
 # Draws every chart of the gallery and every variant of the catalogue on the three devices, as they are and
 # with more switched on (examples/switched_on.h), each at its own size and at 60 percent of it, renders the
 # SVGs with librsvg, and reports how far the devices agree (tools/device_agreement). The pies of all three
-# take the oblique view of the antialiased bitmap export. Fails when a pair listed in ENFORCED disagrees.
+# take the oblique view of the antialiased bitmap export. Fails when a pair listed in ENFORCED disagrees on a
+# chart that EXCEPTED does not name for it.
 set -euo pipefail
 
 programs=$1
 output=$2
-# The pairs that agree on every chart, whose agreement is held.
+# The pairs whose agreement is held on every chart.
 ENFORCED=()
+# The charts that a pair may draw otherwise, each for a reason that the README's "What it doesn't do" gives:
+# PAIR:CHART, CHART a chart's name or a folder's and a chart's.
+EXCEPTED=(
+  # SVG strokes a thin line over the two pixel rows that its coordinate divides, where the raster devices
+  # draw it in the row below: the frame's top edge, which the raster devices cover with a paler grid line,
+  # shows above that line.
+  bitmap-svg:scale100-switched0/bubble
+  cairo-svg:scale100-switched0/bubble
+  bitmap-svg:scale60-switched0/bubble
+  cairo-svg:scale60-switched0/bubble
+)
 
 rm -rf "$output"
 mkdir -p "$output"
@@ -28,4 +40,5 @@ printf '%s\n' "${runs[@]}" | xargs -P 3 -L 1 bash -c 'KX_GALLERY_SCALE=$0 KX_GAL
 find "$output" -name '*.svg' -print0 | xargs -0 -P 3 -n 16 bash -c 'for svg; do rsvg-convert -b white "$svg" -o "$svg.png"; done' _
 enforce=()
 for pair in "${ENFORCED[@]}"; do enforce+=(--enforce "$pair"); done
+for chart in "${EXCEPTED[@]}"; do enforce+=(--except "$chart"); done
 "$programs/../tools/device_agreement/device_agreement" "${enforce[@]}" --table "$output/agreement.tsv" "$output"/scale*

@@ -3,11 +3,14 @@
 // devices finds the share of the inked pixels of each that lie within two pixels of the inked pixels of the
 // other.
 //
-//   device_agreement [--enforce PAIR]... [--table FILE] [--jobs N] FOLDER...
+//   device_agreement [--enforce PAIR]... [--except PAIR:CHART]... [--table FILE] [--jobs N] FOLDER...
 //
-// Prints the worst chart of each pair; with --table, one line per chart and pair. Answers 1 when a pair that
-// --enforce names (bitmap-cairo, bitmap-svg or cairo-svg) falls below 97% on any chart, or when a chart's
-// files are missing or unreadable.
+// Prints every chart below 97% and the worst chart of each pair; with --table, one line per chart and pair.
+// Answers 1 when a pair that
+// --enforce names (bitmap-cairo, bitmap-svg or cairo-svg) falls below 97% on any chart that no --except
+// names for that pair, or when a chart's files are missing or unreadable. An exception's CHART is a chart's
+// name ("bubble", in every folder) or a folder's name and a chart's ("scale60-switched0/bubble"); its PAIR
+// may be "*" for all three. The excepted charts below 97% are listed.
 #include <png.h>
 
 #include <algorithm>
@@ -159,7 +162,7 @@ Shares measure(const std::filesystem::path& stem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::set<std::string> enforced;
+  std::set<std::string> enforced, excepted;
   std::vector<std::filesystem::path> stems;
   std::optional<std::ofstream> table;
   unsigned jobs = 3;
@@ -167,6 +170,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--enforce" && i + 1 < argc) {
       enforced.insert(argv[++i]);
+    } else if (arg == "--except" && i + 1 < argc) {
+      excepted.insert(argv[++i]);
     } else if (arg == "--table" && i + 1 < argc) {
       table.emplace(argv[++i]);
       *table << "chart\tpair\tfirst in second\tsecond in first\n";
@@ -203,10 +208,20 @@ int main(int argc, char** argv) {
       continue;
     }
     ++charts;
+    const std::string name = stems[i].filename().string();
     for (size_t p = 0; p < kPairs.size(); ++p) {
       const auto [aInB, bInA] = results[i].pairs[p];
       if (table) *table << chart << '\t' << pairName(kPairs[p]) << '\t' << aInB << '\t' << bInA << '\n';
       const double share = std::min(aInB, bInA);
+      const bool isExcepted = std::ranges::any_of(
+          std::array{pairName(kPairs[p]), std::string("*")}, [&](const std::string& pair) {
+            return excepted.contains(pair + ":" + name) || excepted.contains(pair + ":" + chart);
+          });
+      if (share < kRequiredShare) {
+        std::printf("  %-13s %6.2f%% in %s%s\n", pairName(kPairs[p]).c_str(), 100 * share, chart.c_str(),
+                    isExcepted ? " (excepted)" : "");
+      }
+      if (isExcepted) continue;
       if (share < kRequiredShare) ++worst[p].below;
       if (share < worst[p].share) {
         worst[p].share = share;
@@ -214,7 +229,9 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("%zu charts; the worst of each pair (the smaller share of the two directions):\n", charts);
+  std::printf(
+      "%zu charts; the worst of each pair (the smaller share of the two directions) but those excepted:\n",
+      charts);
   for (size_t p = 0; p < kPairs.size(); ++p) {
     const std::string name = pairName(kPairs[p]);
     const bool enforcing = enforced.contains(name);
