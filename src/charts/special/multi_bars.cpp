@@ -1,15 +1,21 @@
 // The multi-bar chart: a grid of small bar charts, one for each visible series, each titled with its name.
+#include <algorithm>
 #include <cmath>
 
 #include "charts/category/category_series.h"
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
+#include "draw/font_fit.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
+#include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/settings.h"
+#include "runtime/label_permissions.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -19,6 +25,7 @@ namespace {
 
 constexpr double kCellMargin = 0.175;  // of the cell's width or height, on each side
 constexpr int16_t kTitleBand = 1200;   // above the shrunk cell
+constexpr int kLeastPointSize = 600;   // hundredths of a point: the least size of a shrunk category label
 
 // Shows only `shown` of the absolute series through the accessor, or every series that was visible when
 // the drawing began; the hidden words and the series count come back as they were on every way out.
@@ -50,6 +57,137 @@ class SeriesNarrowing {
   DataAccessor& acc_;
   int16_t count_;
   VarArray<uint16_t> saved_;
+};
+
+// The category labels of the small charts, fitted to one cell as the layout fits those of a whole chart to
+// its frame, for as long as the grid is drawn: level while each fits its slot, wrapped at its spaces, and the
+// room under the cell; else turned by 90 degrees; else only every n-th label. A fitted font takes the largest
+// size at which the labels stand level, and keeps the size that the layout gave when none does.
+class CellLabels {
+ public:
+  // `slot` is the width of one group and `room` the height under the cell, in virtual units.
+  CellLabels(DrawEnv* env, Graph& g, DataAccessor& acc, int slot, int room)
+      : env_(env),
+        axis_(g.look.axisOrd),
+        font_(axis_.pFont ? *axis_.pFont : g.look.fonts.fntCategoryLabel),
+        size_(font_.size),
+        orientation_(font_.orientation),
+        hAlign_(font_.hAlign),
+        layout_(axis_.nLabelLayout),
+        step_(axis_.nLabelStep),
+        skipFirst_(axis_.nSkipFirst),
+        skipLast_(axis_.skipLast),
+        stagger_(axis_.staggerRows),
+        autofit_(axis_.labelFit.autofit, int16_t{0}) {
+    const int groups = AccGroupsCount(acc);
+    char text[KX_TEXT_SIZE];
+    for (int i = 0; i < groups; ++i) {
+      text[0] = '\0';
+      if (AccSetCurGroups(acc, VisibleGroup(i)) == E00_OK)
+        AccGroupsItemAsString(acc, text, kItemLabel, GetGraphLCID(&g));
+      texts_.emplace_back(text);
+    }
+    if (texts_.empty()) return;
+    const GroupLabelPermissions allowed = groupLabelPermissions();
+    const double ratio = labelFitRatio();
+    // The axis wraps a level label at its whole slot; the label fits when it fills no more than its share.
+    const int32_t whole = std::max<int32_t>(1, vdScaleWidth(env, saturate<int16_t>(slot)));
+    const int32_t across = std::max<int32_t>(1, int32_t(whole * ratio));
+    const int32_t down = std::max<int32_t>(1, vdScaleHeight(env, saturate<int16_t>(room)));
+    axis_.nLabelLayout = LabelLayout::plain;
+    axis_.nLabelStep = 0;
+    axis_.nSkipFirst = axis_.skipLast = 0;
+    axis_.staggerRows = 0;
+    if (!allowed.fixedOrientation) font_.orientation = 0;
+    const auto level = [&] {
+      const Extent e = measure(whole, true);
+      return e.width <= across && e.height <= down;
+    };
+    const auto turned = [&] {
+      const Extent e = measure(0, false);
+      return e.width <= down && e.height <= across;
+    };
+    const int16_t size = static_cast<int16_t>(std::abs(size_));
+    // Labels shrink to the least readable size, as nested ones do.
+    const int16_t least = font_.pointSize > kLeastPointSize
+                              ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
+                              : size;
+    if (font_.orientation == 0) {
+      // A fitted font may grow as far as the labels fit; else it keeps the layout's size.
+      if (autofit_.saved() && largest(size, saturate<int16_t>(GloGetMaxAutofitSize()), level)) return;
+      if (largest(least, size, level)) return;
+    }
+    if (allowed.rotate90 && !allowed.fixedOrientation) {
+      font_.orientation = KX_TEXT_TURNED_90;
+      font_.hAlign = KX_TEXT_RIGHT;
+      if (largest(least, size, turned)) return;
+    }
+    if (!allowed.skip) return;
+    // Every n-th label, at the layout's size, has n slots; a level one is measured wrapped at them.
+    const Extent line = measure(0, false);
+    if (font_.orientation != 0 && line.width > down && !allowed.fixedOrientation) {
+      font_.orientation = 0;
+      font_.hAlign = hAlign_;
+    }
+    const auto levelIn = [&](int n) {
+      const Extent e = measure(whole * n, true);
+      return e.width <= across * n && e.height <= down;
+    };
+    axis_.nLabelLayout = LabelLayout::manualStep;
+    for (int n = 2; n <= groups; ++n) {
+      axis_.nLabelStep = saturate<int16_t>(n);
+      if (font_.orientation != 0 ? line.height <= across * n : levelIn(n)) return;
+    }
+    // Not even one label fits the axis: the first one shrinks until it does, or as far as it may.
+    if (font_.orientation == 0 && !largest(least, size, [&] { return levelIn(groups); })) font_.size = least;
+  }
+  CellLabels(const CellLabels&) = delete;
+  CellLabels& operator=(const CellLabels&) = delete;
+  ~CellLabels() {
+    font_.size = size_;
+    font_.orientation = orientation_;
+    font_.hAlign = hAlign_;
+    axis_.nLabelLayout = layout_;
+    axis_.nLabelStep = step_;
+    axis_.nSkipFirst = skipFirst_;
+    axis_.skipLast = skipLast_;
+    axis_.staggerRows = stagger_;
+  }
+
+ private:
+  struct Extent {
+    int32_t width = 0, height = 0;
+  };
+
+  // The widest line and the tallest label, in device units, wrapped at `limit` when `wrap` is set, as they
+  // read: a turned label is as long as its width.
+  Extent measure(int32_t limit, bool wrap) const {
+    const ScopedValue level(font_.orientation, uint16_t{0});
+    SetFont(env_, &font_, 0, 0);
+    Extent most;
+    for (const std::string& text : texts_) {
+      int32_t w = 0, h = 0;
+      Get2DTextSize(env_, &font_, text.c_str(), uint32_t(std::max(limit, 0)), wrap ? 1 : 0, &w, &h);
+      most.width = std::max(most.width, w);
+      most.height = std::max(most.height, h);
+    }
+    return most;
+  }
+
+  template <class Fits>
+  bool largest(int16_t lo, int16_t hi, const Fits& fits) {
+    return fitFontSize(font_, lo, hi, size_, fits);
+  }
+
+  DrawEnv* env_;
+  AxisRecord& axis_;
+  FontInst& font_;
+  std::vector<std::string> texts_;
+  int16_t size_;
+  uint16_t orientation_, hAlign_;
+  LabelLayout layout_;
+  int16_t step_, skipFirst_, skipLast_, stagger_;
+  ScopedValue<int16_t> autofit_;
 };
 
 KxResult drawTitle(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& cell, AbsoluteSeries series) {
@@ -99,6 +237,12 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
                            static_cast<uint16_t>(g.look.legend.wLegendFlags & ~kLegendShown));
   const ScopedValue frame(g.look.boxPlotFrame);
   SeriesNarrowing narrowing(g, acc);
+  // Under a cell lie its own margin and the next row's, less that row's title band; under the last row its
+  // margin and the room below the frame.
+  const int margin = static_cast<int>(std::abs(cellHeight) * kCellMargin);
+  const int below = rows > 1 ? 2 * margin - kTitleBand : margin + (int(bottom) + 16383);
+  const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
+  const CellLabels labels(env, g, acc, slot, std::max(0, below - int(GetLabelsDistance(graph).bottom)));
 
   KxResult result = E00_OK;
   for (int i = 0; i < n && result == E00_OK; ++i) {
