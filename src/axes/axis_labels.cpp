@@ -55,6 +55,11 @@ bool outsideTicks(GridStyle style) {
          style == GridStyle::crossingTicks;
 }
 
+bool hasOutsideTicks(const AxisRecord& axis) {
+  return ((axis.wFlags & kShowMajorGrid) && outsideTicks(axis.major.style)) ||
+         ((axis.wFlags & kShowMinorGrid) && outsideTicks(axis.minor.style));
+}
+
 int16_t vdW(DrawEnv* env, int32_t length) { return vdScaleWidth(env, saturate<int16_t>(length)); }
 int16_t vdH(DrawEnv* env, int32_t length) { return vdScaleHeight(env, saturate<int16_t>(length)); }
 
@@ -224,9 +229,7 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
     }
   }
 
-  const bool tickRoom = ((axis.wFlags & kShowMajorGrid) && outsideTicks(axis.major.style)) ||
-                        ((axis.wFlags & kShowMinorGrid) && outsideTicks(axis.minor.style));
-  if (tickRoom) {
+  if (hasOutsideTicks(axis)) {
     if (isBarLikeChart(graph)) {
       if (vertical) {
         r.left -= kBarChartTickRoom;
@@ -345,6 +348,10 @@ void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_
 }
 
 }  // namespace
+
+int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
+  return hasOutsideTicks(axis) && !isBarLikeChart(graph) ? kTickRoom : 0;
+}
 
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height) {

@@ -21,6 +21,10 @@ inline KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
                           linesPerLabel, nullptr, 0, 0, categoryLabels);
 }
 
+// The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is
+// not a lipstick or overlapping-bars chart; 0 without such ticks.
+int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);
+
 // The width and height limits of one label cell: crossRoom across the axis, slot along it per label.
 void SizeAxisLabelCell(DrawEnv* env, const FontInst* font, int16_t staggerRows, int16_t staggerCount,
                        int16_t crossRoom, double slot, int32_t orientation, int16_t* width, int16_t* height);

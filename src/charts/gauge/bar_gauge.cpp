@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axes/axis_labels.h"
 #include "axes/numeric_scale.h"
+#include "axes/scale_labels.h"
 #include "charts/gauge/gauge.h"
+#include "draw/font_fit.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/markers.h"
+#include "kxsdk/settings.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -70,6 +75,11 @@ struct Span {
   int lo, hi;
   int size() const { return hi - lo; }
   double middle() const { return (double(lo) + hi) / 2; }
+};
+
+// The bezel's outer and inner edges.
+struct Bezel {
+  Box outer, inner;
 };
 
 struct Gauge {
@@ -177,8 +187,8 @@ KxResult drawBezel(const Gauge& k, const Box& r, const Box& o, const Box& i, con
   }
 }
 
-// Draws the face and the bezel and answers the track's box.
-KxResult DrawBarGaugeBody(const Gauge& k, const Box& cell, Box& track) {
+// Draws the face and the bezel and answers the track's box and the bezel's edges.
+KxResult DrawBarGaugeBody(const Gauge& k, const Box& cell, Box& track, Bezel& edges) {
   Box r = insetBox(cell, kCellInset, static_cast<int>(kCellInset / k.aspect));
   Span along = k.along(r), across = k.across(r);
   const int e = std::max<int>(truncate16(across.size() - k.layout.f[0] * along.size()), 0);
@@ -197,6 +207,7 @@ KxResult DrawBarGaugeBody(const Gauge& k, const Box& cell, Box& track) {
   const int byAlong = static_cast<int>(ia.size() * k.layout.f[1]),
             byAcross = static_cast<int>(ic.size() * k.layout.f[2]);
   track = k.box({ia.lo + byAlong, ia.hi - byAlong}, {ic.lo + byAcross, ic.hi - byAcross});
+  edges = {r, i};
   return E00_OK;
 }
 
@@ -311,7 +322,89 @@ KxResult DrawBarGaugeBands(const Gauge& k, const GaugeScale& scale, const Box& t
   return result;
 }
 
-KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, uint16_t upright) {
+// The most that the scale's labels take across the gauge and along it, in virtual units.
+struct LabelExtent {
+  int across = 0, along = 0;
+};
+LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
+  const FontInst& font = *k.graph.look.axisY1.pFont;
+  LabelExtent most;
+  for (int i = 0; i + 1 < list.count; ++i) {
+    uint16_t w = 0, h = 0;
+    if (list.texts[i]) Get2DTextSizeVirtual(k.env, &font, list.texts[i], 0, 0, &w, &h);
+    most.across = std::max<int>(most.across, k.vertical ? w : h);
+    most.along = std::max<int>(most.along, k.vertical ? h : w);
+  }
+  return most;
+}
+
+// The scale's font, while the scale is drawn, takes the largest size at which its labels keep off the
+// bezel: between the track, less the labels' distance from it, and the bezel's inner edge on each side that
+// shows labels. A fitted font may grow as far as that and the labels' steps allow; any other only shrinks,
+// as far as the least readable size. Labels that do not fit even so stand outside the bezel at their size.
+class ScaleLabelsFit {
+ public:
+  ScaleLabelsFit(const Gauge& k, const Box& track, const Bezel& bezel, Rect& distances)
+      : font_(*k.graph.look.axisY1.pFont),
+        size_(font_.size),
+        autofit_(k.graph.look.axisY1.labelFit.autofit, 0) {
+    AxisRecord& axis = k.graph.look.axisY1;
+    const AxisDataRecord& data = k.graph.dataLook.dataY1;
+    if (!(axis.wFlags & kShowAxisLabels) || axis.labelsOff) return;
+    const Span along = k.along(track);
+    ScaleLabels* list = (axis.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+        &k.graph, &k.acc, &axis, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+    if (!list) return;
+    const ScopeExit destroy([&] { DestroyScaleLabels(list); });
+    const int labels = list->count - 1;
+    if (labels < 1) return;
+    const bool low = axis.side == AxisSide::low || axis.side == AxisSide::both;
+    const bool high = axis.side == AxisSide::high || axis.side == AxisSide::both;
+    const int gap = k.vertical ? dvScaleWidth(k.env, kBezelGap) : dvScaleHeight(k.env, kBezelGap);
+    const int ticks = OutsideTickRoom(&k.graph, axis);
+    // The room from the track to an edge on the low side (left or bottom) and on the high side.
+    const Box& t = track;
+    const auto lowRoom = [&](const Box& edge) {
+      return k.vertical ? t.left - edge.left : t.bottom - edge.bottom;
+    };
+    const auto highRoom = [&](const Box& edge) {
+      return k.vertical ? edge.right - t.right : edge.top - t.top;
+    };
+    int32_t& lowDistance = k.vertical ? distances.left : distances.bottom;
+    int32_t& highDistance = k.vertical ? distances.right : distances.top;
+    int room = INT32_MAX;
+    if (low) room = std::min(room, lowRoom(bezel.inner) - ticks - lowDistance - gap);
+    if (high) room = std::min(room, highRoom(bezel.inner) - ticks - highDistance - gap);
+    const int pitch = along.size() / std::max(1, labels - 1);
+    // Along the scale, a fitted label keeps to its step.
+    const auto fits = [&] {
+      const LabelExtent e = measureScaleLabels(k, *list);
+      return e.across <= room && (!autofit_.saved() || e.along <= pitch);
+    };
+    const int16_t size = static_cast<int16_t>(std::abs(size_));
+    if (!autofit_.saved() && fits()) return;
+    const int16_t most = autofit_.saved() ? saturate<int16_t>(GloGetMaxAutofitSize()) : size;
+    const int16_t least = font_.pointSize > kLeastPointSize
+                              ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
+                              : size;
+    if (fitFontSize(font_, least, most, size_, fits)) return;
+    if (low) lowDistance = lowRoom(bezel.outer) - ticks + gap;
+    if (high) highDistance = highRoom(bezel.outer) - ticks + gap;
+  }
+  ScaleLabelsFit(const ScaleLabelsFit&) = delete;
+  ScaleLabelsFit& operator=(const ScaleLabelsFit&) = delete;
+  ~ScaleLabelsFit() { font_.size = size_; }
+
+ private:
+  static constexpr int16_t kBezelGap = 2;      // device units between a label and the bezel
+  static constexpr int kLeastPointSize = 600;  // hundredths of a point: the least size a label shrinks to
+
+  FontInst& font_;
+  int16_t size_;
+  ScopedValue<int16_t> autofit_;
+};
+
+KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, const Bezel& bezel, uint16_t upright) {
   Graph& g = k.graph;
   Rect& distances = g.plot.labelDistances;
   const Rect saved = distances;
@@ -324,6 +417,7 @@ KxResult DrawBarGaugeScale(const Gauge& k, const Box& track, uint16_t upright) {
     int32_t* entries[4] = {&distances.left, &distances.top, &distances.right, &distances.bottom};
     *entries[k.vertical ? (first ? 0 : 2) : (first ? 1 : 3)] += extra;
   }
+  const ScaleLabelsFit fit(k, track, bezel, distances);
   Box box = track;
   return DoNumAxis(&k.acc, k.env, &g, &g.look.axisY1, &g.dataLook.dataY1, &box, 0, upright);
 }
@@ -395,7 +489,8 @@ KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGrou
   DrawCellFrame(env, graph, cell, absolute);
 
   Box track{};
-  KX_TRY(DrawBarGaugeBody(k, cell, track));
+  Bezel bezel{};
+  KX_TRY(DrawBarGaugeBody(k, cell, track, bezel));
   const Box tubeTrack = track;
   KX_TRY(DrawBarGaugeTrack(k, track));
   // The scale is set up again without coarse steps before the bands, so that bands, labels and pointers
@@ -404,7 +499,7 @@ KxResult DrawBarGauge(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGrou
   InitNumAxis(&graph.look.axisY1, &graph.dataLook.dataY1, 0, 0, 0);
   const GaugeScale scale = GaugeScale::of(graph, 0, 0);
   KX_TRY(DrawBarGaugeBands(k, scale, track));
-  KX_TRY(DrawBarGaugeScale(k, track, upright));
+  KX_TRY(DrawBarGaugeScale(k, track, bezel, upright));
   return DrawBarGaugeValues(k, scale, track, tubeTrack, absolute);
 }
 
