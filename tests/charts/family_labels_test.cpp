@@ -177,5 +177,66 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
   }
 }
 
+// A box plot of four depots sent as their hinges, laid out at three sizes: each group's name in the
+// statistics table stands under its box, and the table's texts are a readable height, clear of each other and
+// of the value axis's labels, and on the page.
+TEST_F(FamilyLabels, BoxPlotTableStandsUnderTheBoxesWithRoomForItsRows) {
+  const std::vector<std::string> parts = {"Minimum", "First quartile", "Median", "Third quartile", "Maximum"};
+  const std::vector<std::string> depots = {"North", "South", "East", "West"};
+  const double hinges[5][4] = {
+      {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+  for (const int width : {320, 800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = makeGraph(KX_VARIANT_BOX_PLOT, parts, depots, width, height);
+    for (int16_t s = 0; s < 5; ++s)
+      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, hinges[s][g]);
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    std::vector<Drawn> drawn;
+    DrawEnv* env = ZR_DryRunTheGraph(graph, 1, 1, 1, uint16_t(width), uint16_t(height));
+    DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+    for (const uint16_t object :
+         {uint16_t{KX_OBJ_BOX_PLOT_BOX}, uint16_t{KX_OBJ_Y1_LABEL}, uint16_t{KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT},
+          uint16_t{KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL}, uint16_t{KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL}})
+      for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
+           node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
+        Rect box = node->bounds;
+        vdRect(env, &box);  // pixels, y downwards
+        drawn.push_back({object, node->seriesID, node->groupID, box});
+      }
+    kx_FreeDevice(env);
+    std::vector<Drawn> texts, boxes;
+    for (const Drawn& d : drawn) (d.object == KX_OBJ_BOX_PLOT_BOX ? boxes : texts).push_back(d);
+    int names = 0;
+    for (const Drawn& name : texts) {
+      if (name.object != KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL) continue;
+      ++names;
+      int left = width, right = 0;
+      for (const Drawn& b : boxes)
+        if (b.group == name.group) left = std::min(left, b.box.left), right = std::max(right, b.box.right);
+      const int centre = (name.box.left + name.box.right) / 2;
+      EXPECT_TRUE(left <= centre && centre <= right)
+          << width << ": the name of group " << name.group << " centred at " << centre << ", its box from "
+          << left << " to " << right;
+    }
+    EXPECT_EQ(names, 4) << width;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const Rect& a = texts[i].box;
+      EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= height)
+          << width << ": object " << texts[i].object << " leaves the picture";
+      if (texts[i].object != KX_OBJ_Y1_LABEL) {
+        EXPECT_GE(a.bottom - a.top, 8)
+            << width << ": object " << texts[i].object << " group " << texts[i].group;
+      }
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const Rect& b = texts[j].box;
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << width << ": object " << texts[i].object << " group " << texts[i].group << " meets object "
+            << texts[j].object << " group " << texts[j].group;
+      }
+    }
+    FreeGraphPtr(graph);
+  }
+}
+
 }  // namespace
 }  // namespace kx

@@ -58,8 +58,6 @@ constexpr Known kKnown[] = {
     {"catalogue 094", 320, "the scale of a small classic dial"},
     {"gallery gauge_bar", 320, "the scale of a small bar gauge"},
     {"gallery 3d_contour", 320, "the value labels of a small 3D chart's walls"},
-    {"catalogue 098", 320, "the box plot's statistics table"},
-    {"catalogue 098", 800, "the box plot's statistics table"},
 };
 
 const Known* knownFault(const std::string& row, int width) {

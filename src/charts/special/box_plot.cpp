@@ -17,9 +17,11 @@
 #include "charts/table/table_chart.h"
 #include "data/access/look_arrays.h"
 #include "graph/device_binding.h"
+#include "graph/families/table.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
+#include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/markers.h"
@@ -70,6 +72,7 @@ namespace {
 constexpr int kHingeSeries = 5, kMostTicks = 8;
 constexpr int16_t kTickWiden = 1000;
 constexpr int32_t kPageEdge = 16383;
+constexpr int32_t kTableEdgeRoom = 200;  // virtual units between the statistics table and the page's edge
 constexpr uint16_t kStatsTableFirstId = KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE;  // to 328
 constexpr const char* kStatsLabels[3] = {"# Pts", "Mean", "IQR"};
 
@@ -166,51 +169,138 @@ int16_t scaled(double origin, double gap, int16_t percent) {
   return saturate<int16_t>(std::trunc(origin - gap * percent / 100.0));
 }
 
-// The table of each group's count, mean and interquartile range, below an upright plot or left of a
-// sideways one.
-Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
-  Graph& g = d.g;
+// How far below the plot's bottom the value axis's lowest label reaches: half a line of its font, and a
+// little room under it.
+int32_t lowestLabelReach(BoxDrawing& d) {
+  const AxisRecord& axis = d.g.look.axisY1;
+  if (!(axis.wFlags & kShowAxisLabels) || axis.labelsOff || !axis.pFont) return 0;
+  uint16_t line = 0;
+  Get2DTextMetricsVirtual(d.env, axis.pFont, &line, nullptr, nullptr);
+  return line / 2 + kTableEdgeRoom;
+}
+
+// What the statistics table's texts need, in virtual units, at their fonts' own sizes: its rows together
+// down an upright plot's table (its columns across a sideways one's), and its header column across (its
+// header row down).
+struct TableNeeds {
+  int32_t cells = 0, header = 0;
+};
+
+TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& params) {
+  DataAccessor& acc = store.accessor();
+  const int rows = AccSeriesCount(acc), columns = AccGroupsCount(acc);
+  const int outer = d.upright ? rows : columns, inner = d.upright ? columns : rows;
+  TableNeeds needs;
+  for (int i = 0; i <= outer; ++i) {
+    int32_t most = 0;
+    for (int j = 0; j <= inner; ++j) {
+      int16_t mw = 0, mh = 0, ew = 0, eh = 0;
+      const int16_t row = static_cast<int16_t>(d.upright ? i : j),
+                    column = static_cast<int16_t>(d.upright ? j : i);
+      if (GetSizeData(d.env, &d.g, &acc, &params, row, column, &mw, &mh, &ew, &eh) != E00_OK) continue;
+      const int16_t along = d.upright ? mh : mw, across = d.upright ? mw : mh;
+      most = std::max<int32_t>(most, along > 0 ? along : (d.upright ? eh : ew));
+      if (j == 0) needs.header = std::max<int32_t>(needs.header, across > 0 ? across : (d.upright ? ew : eh));
+    }
+    needs.cells += most;
+  }
+  return needs;
+}
+
+// The statistics table's store: the three statistics of each group, named as the groups.
+Result fillStatisticsStore(BoxDrawing& d, TempStore& store, const Vector<GroupStatistics>& stats) {
   DataAccessor& acc = d.acc;
   const int groups = static_cast<int>(stats.size());
-  TempStore store(g);
   KX_TRY(store.open(KX_TYPE_TABLE, 3, groups, nullptr, &hostOf(acc)));
   for (int s = 0; s < 3; ++s) store.setSeriesLabel(s, kStatsLabels[s]);
-  Vector<String> groupLabels(static_cast<size_t>(groups));
-  const uint32_t lcid = GetGraphLCID(&g);
+  const uint32_t lcid = GetGraphLCID(&d.g);
   for (int vg = 0; vg < groups; ++vg) {
     char text[KX_TEXT_SIZE] = {};
     if (AccSetCurGroups(acc, VisibleGroup(vg)) == E00_OK) AccGroupsItemAsString(acc, text, kItemLabel, lcid);
-    groupLabels[static_cast<size_t>(vg)] = text;
     store.setGroupLabel(vg, text);
     const GroupStatistics& st = stats[static_cast<size_t>(vg)];
     store.setValue(0, vg, st.count);
     store.setValue(1, vg, st.mean);
     store.setValue(2, vg, st.iqr);
   }
+  return E00_OK;
+}
+
+// Draws the laid-out table with the boxes' colour entries exchanged for its stripes'; the fonts that its
+// cells fit keep their sizes for the next drawing, which measures by them.
+Result drawStatisticsTable(BoxDrawing& d, TempStore& store, Box& frame, TCVarParams& params,
+                           const Vector<FontInst*>& fonts, LookOverrides& looks) {
+  Graph& g = d.g;
+  for (FontInst* font : {params.cornerFont, params.seriesLabelFont, params.groupLabelFont})
+    if (font) looks.keep(font->size);
+  for (FontInst* font : fonts)
+    if (font) looks.keep(font->size);
+  // The table's stripes take the colour entries after those of the boxes and the tick series.
+  VarArray<AreaPtr>& areas = g.look.series.apSeriesArea;
+  const size_t base =
+      static_cast<size_t>(AccSeriesCountAbs(d.acc)) + static_cast<size_t>(AccGroupsCount(d.acc));
+  const size_t stripes = static_cast<size_t>(g.tableLook.stripeCount);
+  KX_TRY(BindColors(g, static_cast<int>(base + stripes)));
+  const auto exchange = [&] {
+    for (size_t i = 0; i < stripes && base + i < areas.size(); ++i) std::swap(areas[i], areas[base + i]);
+  };
+  exchange();
+  const ScopeExit back(exchange);
+  return DrawTCVarObjects(d.env, &g, &store.accessor(), &frame, &params);
+}
+
+// The table of each group's count, mean and interquartile range, below an upright plot or left of a
+// sideways one. With `needs`, only measures what its rows (or sideways its columns) need.
+Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs = nullptr) {
+  Graph& g = d.g;
+  const int groups = static_cast<int>(stats.size());
+  TempStore store(g);
+  KX_TRY(fillStatisticsStore(d, store, stats));
   Look& look = g.look;
   TCLook& table = g.tableLook;
   const Box& p = d.plot;
   LookOverrides looks;
+  // The table keeps its column sizes in the look; the shares set here go back when the table is drawn.
+  VarArray<uint16_t> savedShares;
+  bool restoreShares = false;
+  const ScopeExit giveBack([&] {
+    if (restoreShares) look.series.awSeriesSymbol = std::move(savedShares);
+  });
   Box frame{};
   TCVarParams params{};
   if (d.upright) {
-    // Under the plot, its columns under the boxes and the label column left of the plot.
     const double gap = static_cast<double>(p.bottom) + kPageEdge;
     frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
              scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
+    // The table's header column stands under the value axis's lowest label, which reaches below the plot.
+    const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - frame.top;
+    if (under < 0)
+      frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
+               saturate<int16_t>(frame.bottom + under)};
     int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
-    fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
-                    headerHeight);
+    if (!needs)
+      fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
+                      headerHeight);
     frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
     looks.set(table.groupHeaderFit.autofit, int16_t{0});
+    // The header column keeps the labels' width and the data columns share the plot's, each as wide as a
+    // box's slot, so that every group's column stands under its box.
+    KX_TRY(BindMarkerSymbols(g, groups + 1));
+    VarArray<uint16_t>& shares = look.series.awSeriesSymbol;
+    savedShares = shares;
+    restoreShares = true;
+    shares[0] = saturate<uint16_t>(labelWidth);
+    for (int c = 1; c <= groups; ++c)
+      shares[size_t(c)] = saturate<uint16_t>((int32_t{p.right} - p.left) / groups);
+    looks.set(table.colSizing, TableSizing::stored);
   } else {
-    // Left of the plot, its rows beside the boxes and the header row above the plot.
     const double gap = static_cast<double>(p.left) + kPageEdge;
     frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
              scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
     int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
-    fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
-                    headerHeight);
+    if (!needs)
+      fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
+                      headerHeight);
     frame.top = saturate<int16_t>(int32_t{frame.top} + headerHeight);
     looks.set(table.seriesHeaderFit.autofit, int16_t{0});
     looks.set(store.dataLook().seriesInColumns, uint16_t{1});
@@ -223,17 +313,45 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   for (int i = 0; i < KX_TABLE_PART_COUNT; ++i) params.ids[i] = static_cast<uint16_t>(kStatsTableFirstId + i);
   params.seriesLabelFit = &table.seriesHeaderFit;
   params.groupLabelFit = &table.groupHeaderFit;
-  // The table's stripes take the colour entries after those of the boxes and the tick series.
-  VarArray<AreaPtr>& areas = look.series.apSeriesArea;
-  const size_t base = static_cast<size_t>(AccSeriesCountAbs(acc)) + static_cast<size_t>(groups);
-  const size_t stripes = static_cast<size_t>(table.stripeCount);
-  KX_TRY(BindColors(g, static_cast<int>(base + stripes)));
-  const auto exchange = [&] {
-    for (size_t i = 0; i < stripes && base + i < areas.size(); ++i) std::swap(areas[i], areas[base + i]);
+  if (needs) {
+    // Measured at the fonts' own sizes, which cells that share the table's frame only shrink.
+    looks.set(table.cellFit.autofit, int16_t{0});
+    looks.set(table.seriesHeaderFit.autofit, int16_t{0});
+    looks.set(table.groupHeaderFit.autofit, int16_t{0});
+    looks.set(table.markerLabelFit.autofit, int16_t{0});
+    *needs = measureTable(d, store, params);
+    return E00_OK;
+  }
+  return drawStatisticsTable(d, store, frame, params, fonts, looks);
+}
+
+// Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
+// its near to its far edge, has room for its rows (or columns) at their fonts' sizes, and its left edge right
+// (or its top down) until its header column (or row) has room beside (or above) it; each keeps at least half
+// of the plot.
+Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
+  TableNeeds needs;
+  KX_TRY(statisticsTable(d, stats, &needs));
+  const BoxPlotLook& look = d.g.look.boxPlot;
+  const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
+  Box& p = d.plot;
+  const auto keepHalf = [](int16_t& edge, int16_t far, int32_t wanted) {
+    const int32_t most = edge + (int32_t{far} - edge) / 2;
+    if (wanted > edge) edge = saturate<int16_t>(std::min(wanted, most));
   };
-  exchange();
-  const ScopeExit back(exchange);
-  return DrawTCVarObjects(d.env, &g, &store.accessor(), &frame, &params);
+  const auto keepHalfDown = [](int16_t& edge, int16_t far, int32_t wanted) {
+    const int32_t least = edge - (int32_t{edge} - far) / 2;
+    if (wanted < edge) edge = saturate<int16_t>(std::max(wanted, least));
+  };
+  if (band > 0) {
+    const int32_t gap = static_cast<int32_t>(std::ceil((needs.cells + kTableEdgeRoom) / band));
+    keepHalf(d.upright ? p.bottom : p.left, d.upright ? p.top : p.right, gap - kPageEdge);
+  }
+  if (d.upright)
+    keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
+  else
+    keepHalfDown(p.top, p.bottom, kPageEdge - needs.header - kTableEdgeRoom);
+  return E00_OK;
 }
 
 Result drawBoxPlot(BoxDrawing& d) {
@@ -243,6 +361,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   const int groups = AccGroupsCount(acc), series = AccSeriesCount(acc);
   Vector<GroupStatistics> stats;
   KX_TRY(groupStatistics(acc, stats));
+  if (look.boxPlot.showStatsTable) KX_TRY(makeRoomForTable(d, stats));
   look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
 
   const bool dual = look.type.bDualAxes != 0;
