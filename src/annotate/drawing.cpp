@@ -4,6 +4,7 @@
 #include "annotate/geometry.h"
 #include "annotate/nodes.h"
 #include "graph/device_binding.h"
+#include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/figures.h"
 #include "kxsdk/geometry.h"
@@ -106,11 +107,17 @@ KxResult DrawAnodeByKind(DrawEnv* env, GraphPtr graph, anode* annotation) {
     case KX_NODE_LINE: return drawLine(env, node, id);
     case KX_NODE_TEXT:
       return DrawTxt(env, area, line, font, left, top, right, bottom, 0, 0, words, KX_ANODE_IDS);
-    case KX_NODE_TEXT_BOX:
+    case KX_NODE_TEXT_BOX: {
+      // The box is drawn, and found, as high as its text; its rectangle says so, for the next click and the
+      // host, whatever font or text the box has taken since it was last drawn.
+      Box fitted{left, top, right, bottom};
+      FitBoxHeightToText(env, font, words, &fitted);
+      node.rect.bottom = fitted.bottom;
       return DrawTBox(env, graph, area, line, font, left, top, right, bottom, 0, 0, words,
                       static_cast<uint16_t>(m.left), static_cast<uint16_t>(m.top),
                       static_cast<uint16_t>(m.right), static_cast<uint16_t>(m.bottom), id.object, id.series,
                       KX_ALL);
+    }
     case KX_NODE_TEXT_CHART:
       return DrawTChart(env, graph, area, line, font, text.pArea2.get(), text.pLine2.get(), left, top, right,
                         bottom, 0, 0, words, m.left, static_cast<uint16_t>(text.bulletParam), text.bulletSize,
