@@ -110,7 +110,7 @@ TEST_F(FamilyLabels, MultiBarCategoryLabelsNeverOverlap) {
 
 // Three plants' bar gauges, their bands outside the track as in the gallery and their bezels green, at every
 // size and with the font fitted or not, on the bitmap and the cairo device: no scale label's box holds a
-// pixel of the bezel, whether the label stands on the face or beside the gauge.
+// pixel of the bezel, whether the label stands on the face or beside the gauge, and none meets another.
 TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
   const test::ScratchFolder folder;
   for (const int width : {320, 800, 1600}) {
@@ -143,7 +143,15 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
         labels.push_back(box);
       }
       kx_FreeDevice(env);
-      EXPECT_EQ(labels.size(), 3u * 11) << width;
+      // Every tick's label, or at least the ends' and one between, and none over another.
+      EXPECT_GE(labels.size(), 3u * 3) << width;
+      for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const Rect& a = labels[i];
+          const Rect& b = labels[j];
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+              << width << " autofit " << autofit << ": labels " << i << " and " << j << " meet";
+        }
       for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
         const std::string path = folder.path("gauge.png");
         DrawEnv* device = kx_AllocDevice(kind);

@@ -339,29 +339,36 @@ LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
 }
 
 // The scale's font, while the scale is drawn, takes the largest size at which its labels keep off the
-// bezel: between the track, less the labels' distance from it, and the bezel's inner edge on each side that
-// shows labels. A fitted font may grow as far as that and the labels' steps allow; any other only shrinks,
-// as far as the least readable size. Labels that do not fit even so stand outside the bezel at their size.
+// bezel, between the track, less the labels' distance from it, and the bezel's inner edge on each side that
+// shows labels, and off each other along the scale. A fitted font may grow as far as that; any other only
+// shrinks, as far as the least readable size. Labels that do not fit even so stand outside the bezel at their
+// size, at every so many ticks when they do not fit the step between two.
 class ScaleLabelsFit {
  public:
   ScaleLabelsFit(const Gauge& k, const Box& track, const Bezel& bezel, Rect& distances)
-      : font_(*k.graph.look.axisY1.pFont),
+      : axis_(k.graph.look.axisY1),
+        font_(*axis_.pFont),
         size_(font_.size),
-        autofit_(k.graph.look.axisY1.labelFit.autofit, 0) {
-    AxisRecord& axis = k.graph.look.axisY1;
+        step_(axis_.nLabelStep),
+        autofit_(axis_.labelFit.autofit, 0) {
     const AxisDataRecord& data = k.graph.dataLook.dataY1;
-    if (!(axis.wFlags & kShowAxisLabels) || axis.labelsOff) return;
+    if (!(axis_.wFlags & kShowAxisLabels) || axis_.labelsOff) return;
     const Span along = k.along(track);
-    ScaleLabels* list = (axis.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
-        &k.graph, &k.acc, &axis, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+    ScaleLabels* list = nullptr;
+    {
+      // Every tick's label, to measure the step between two ticks.
+      const ScopedValue everyTick(axis_.nLabelStep, int16_t{0});
+      list = (axis_.bOddSteps ? BuildOddNumScaleLabels : BuildNumScaleLabels)(
+          &k.graph, &k.acc, &axis_, along.size(), data.bLogScale, data.nLabelFormat, &data.labelFormat);
+    }
     if (!list) return;
     const ScopeExit destroy([&] { DestroyScaleLabels(list); });
     const int labels = list->count - 1;
     if (labels < 1) return;
-    const bool low = axis.side == AxisSide::low || axis.side == AxisSide::both;
-    const bool high = axis.side == AxisSide::high || axis.side == AxisSide::both;
+    const bool low = axis_.side == AxisSide::low || axis_.side == AxisSide::both;
+    const bool high = axis_.side == AxisSide::high || axis_.side == AxisSide::both;
     const int gap = k.vertical ? dvScaleWidth(k.env, kBezelGap) : dvScaleHeight(k.env, kBezelGap);
-    const int ticks = OutsideTickRoom(&k.graph, axis);
+    const int ticks = OutsideTickRoom(&k.graph, axis_);
     // The room from the track to an edge on the low side (left or bottom) and on the high side.
     const Box& t = track;
     const auto lowRoom = [&](const Box& edge) {
@@ -375,11 +382,11 @@ class ScaleLabelsFit {
     int room = INT32_MAX;
     if (low) room = std::min(room, lowRoom(bezel.inner) - ticks - lowDistance - gap);
     if (high) room = std::min(room, highRoom(bezel.inner) - ticks - highDistance - gap);
-    const int pitch = along.size() / std::max(1, labels - 1);
-    // Along the scale, a fitted label keeps to its step.
+    // Along the scale, a label keeps to the step between its tick and the next labelled one.
+    const int pitch = along.size() / std::max(1, labels - 1) * (std::max<int>(step_, 0) + 1);
     const auto fits = [&] {
       const LabelExtent e = measureScaleLabels(k, *list);
-      return e.across <= room && (!autofit_.saved() || e.along <= pitch);
+      return e.across <= room && e.along <= pitch;
     };
     const int16_t size = static_cast<int16_t>(std::abs(size_));
     if (!autofit_.saved() && fits()) return;
@@ -388,19 +395,28 @@ class ScaleLabelsFit {
                               ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
                               : size;
     if (fitFontSize(font_, least, most, size_, fits)) return;
+    // Beside the gauge the labels keep their size, and only every so many ticks has one when they are
+    // taller than the step.
     if (low) lowDistance = lowRoom(bezel.outer) - ticks + gap;
     if (high) highDistance = highRoom(bezel.outer) - ticks + gap;
+    const int tallest = measureScaleLabels(k, *list).along;
+    const int tickPitch = std::max(1, along.size() / std::max(1, labels - 1));
+    if (tallest > pitch) axis_.nLabelStep = saturate<int16_t>((tallest + tickPitch - 1) / tickPitch - 1);
   }
   ScaleLabelsFit(const ScaleLabelsFit&) = delete;
   ScaleLabelsFit& operator=(const ScaleLabelsFit&) = delete;
-  ~ScaleLabelsFit() { font_.size = size_; }
+  ~ScaleLabelsFit() {
+    font_.size = size_;
+    axis_.nLabelStep = step_;
+  }
 
  private:
   static constexpr int16_t kBezelGap = 2;      // device units between a label and the bezel
   static constexpr int kLeastPointSize = 600;  // hundredths of a point: the least size a label shrinks to
 
+  AxisRecord& axis_;
   FontInst& font_;
-  int16_t size_;
+  int16_t size_, step_;
   ScopedValue<int16_t> autofit_;
 };
 
