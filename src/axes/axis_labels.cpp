@@ -327,6 +327,32 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
   return kept;
 }
 
+// Moves the first or last value label of any other chart along the axis until it stands on the device, a
+// pixel clear of its edge, where it would be cut at the picture's edge and show another number.
+void keepEndLabelOnDevice(DrawEnv* env, LabelPlacement& place, bool vertical, int i, int n) {
+  if (i != 0 && i != n - 1) return;
+  const Rect d = deviceRect(env);
+  const int32_t low = vertical ? place.box.top : place.box.left;
+  const int32_t high = vertical ? place.box.bottom : place.box.right;
+  const int32_t first = (vertical ? d.top : d.left) + 1, last = (vertical ? d.bottom : d.right) - 1;
+  int32_t shift = 0;
+  if (low < first) {
+    shift = first - low;
+  } else if (high > last) {
+    shift = std::max(last - high, first - low);
+  }
+  if (shift == 0) return;
+  if (vertical) {
+    place.box.top += shift;
+    place.box.bottom += shift;
+    place.anchor.y += shift;
+  } else {
+    place.box.left += shift;
+    place.box.right += shift;
+    place.anchor.x += shift;
+  }
+}
+
 // The label font takes the size at which the widest label fits its cell, and the cell shrinks to that label.
 // The cell runs along and across the text, while the fit measures on the page, so a quarter-turned font
 // exchanges the two. Labels that may wrap keep the cell's width when not even the smallest size fits them on
@@ -499,7 +525,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                    &place, axis->idLabels, ids.series, ids.group, room.halfGap, categoryLabels, text,
                    static_cast<int16_t>(axis->labelsInside));
 
-    const bool visible = !isBarLikeChart(graph) || keepsEdgeLabel(env, place, vertical, i, n, edgeLabels);
+    const bool barLike = isBarLikeChart(graph);
+    const bool visible = !barLike || keepsEdgeLabel(env, place, vertical, i, n, edgeLabels);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, place, vertical, i, n);
     if (categoryLabels) ids.group = displayedGroup(graph, ids.group);
     if (visible) {
       // The devices place the label by `place`; they refuse a label without a box, so it gets its own.

@@ -89,6 +89,8 @@ constexpr uint16_t kFormatIndexBits = 0x00FF;
 constexpr int kDecimalsShift = 8;
 constexpr uint16_t kDecimalsBits = 0x0F;
 constexpr int kPercentDecimals = 2;  // A share shows two digits more before the separator.
+constexpr int kMostCodeDecimals = 15;
+constexpr int kScientificScaleDecimals = 1;  // What the billions' code shows of itself.
 
 // The code a plain format becomes, by the size of the scale.
 uint16_t automaticFormatCode(const Graph& graph, double span) {
@@ -100,14 +102,38 @@ uint16_t automaticFormatCode(const Graph& graph, double span) {
   return kPlainCode;
 }
 
+// Beyond this magnitude the formatter writes every value in scientific form.
+constexpr double kPlainLimit = 1e15;
+
+// Scientific labels keep the digits of the step: as many decimals as its last significant digit lies below
+// the leading digit of the largest label, and at least `given`.
+int scientificDecimals(double largest, double step, int given) {
+  step = std::fabs(step);
+  if (!(largest > 0) || !std::isfinite(largest) || !(step > 0) || !std::isfinite(step)) return given;
+  double x = step / std::pow(10.0, std::floor(std::log10(largest)));
+  int n = 0;
+  while (n < kMostCodeDecimals && std::fabs(x - std::round(x)) > 1e-9 * std::max(1.0, x)) {
+    x *= 10;
+    ++n;
+  }
+  return std::max(n, given);
+}
+
 // The plain format chooses by the scale, also when the layout has given it the decimals of the step: the
-// chosen format then keeps them, two fewer for a share, whose step is counted in hundredths.
-uint16_t scaleFormatCode(const Graph& graph, double span, uint16_t code) {
+// chosen format then keeps them, two fewer for a share, whose step is counted in hundredths. Labels that the
+// formatter writes in scientific form, chosen for a scale of billions or beyond its plain range, show as
+// many decimals as the step needs there.
+uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double step, uint16_t code) {
   const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
   if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
-  const uint16_t chosen = automaticFormatCode(graph, span);
-  if (!ownDecimals) return chosen;
-  int decimals = code >> kDecimalsShift & kDecimalsBits;
+  uint16_t chosen = automaticFormatCode(graph, span);
+  if (chosen != kPercentScaleCode && largest > kPlainLimit) chosen = kBillionsScaleCode;
+  int decimals = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  if (chosen == kBillionsScaleCode) {
+    decimals = scientificDecimals(largest, step, ownDecimals ? decimals : kScientificScaleDecimals);
+  } else if (!ownDecimals) {
+    return chosen;
+  }
   if (chosen == kPercentScaleCode) decimals = std::max(decimals - kPercentDecimals, 0);
   return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | chosen);
 }
@@ -115,8 +141,6 @@ uint16_t scaleFormatCode(const Graph& graph, double span, uint16_t code) {
 // On a logarithmic axis the plain format shows each power of ten in full: from the lowest power, `lowest`
 // decades from 1, as many decimals as it needs. (The range check takes powers below 1e-14 for 0, so a code's
 // decimals always suffice.)
-constexpr int kMostCodeDecimals = 15;
-
 uint16_t logScaleFormatCode(double lowest, uint16_t code) {
   const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
   if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
@@ -198,7 +222,10 @@ struct Walk {
   double lo, hi, first, step;
   bool odd;
 
-  double position(double value, double length) const { return (value - lo) / (hi - lo) * length; }
+  // Halves keep the distances finite on a span wider than the largest double.
+  double position(double value, double length) const {
+    return (value / 2 - lo / 2) / (hi / 2 - lo / 2) * length;
+  }
   // Interior tick i, 1 to the interior count.
   double interior(int i) const { return odd ? first + (i - 1) * step : lo + i * step; }
 };
@@ -245,7 +272,7 @@ void fillTickPositions(ScaleLabels& list, const Walk& walk, int ticks, double le
     if (walk.odd) {
       at = i == 0 ? 0 : i == ticks - 1 ? length : walk.position(walk.interior(i), length);
     } else {
-      at = walk.step * i / (walk.hi - walk.lo) * length;
+      at = walk.step / 2 * i / (walk.hi / 2 - walk.lo / 2) * length;
     }
     list.tickPositions[i] = truncate16(at);
   }
@@ -264,12 +291,7 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
   try {
     const Walk walk = walkOf(*axis, odd);
     // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
-    const bool plain = !format || format->category == 0;
-    if (!odd && plain && log) {
-      formatCode = logScaleFormatCode(std::min(walk.lo, walk.hi), formatCode);
-    } else if (!odd && plain) {
-      formatCode = scaleFormatCode(*graph, walk.hi - walk.lo, formatCode);
-    }
+    if (!odd) formatCode = regularScaleLabelCode(*graph, *axis, log, formatCode, format);
     LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
     writeLabels(*list, flags, walk, *axis, writer, length, log);
     fillTickPositions(*list, walk, flags.ticks, length);
@@ -281,6 +303,15 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
 }
 
 }  // namespace
+
+uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log, uint16_t code,
+                               const AdvFormatStruct* format) {
+  if (format && format->category != 0) return code;
+  const Walk walk = walkOf(axis, false);
+  if (log) return logScaleFormatCode(std::min(walk.lo, walk.hi), code);
+  return scaleFormatCode(graph, walk.hi - walk.lo, std::max(std::fabs(walk.lo), std::fabs(walk.hi)),
+                         walk.step, code);
+}
 
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount) {
   if (labelCount) *labelCount = 0;

@@ -10,6 +10,8 @@
 
 namespace kx {
 
+struct Graph;
+
 // One flag for each major tick from the start end to the far end (interior count + 2), 1 for a labelled
 // tick; the caller frees it. Null when memory runs out.
 uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount);
@@ -17,6 +19,12 @@ uint16_t* NumAxisLabelList(AxisRecord* axis, int16_t* labelCount);
 // Labels at regular steps, or at odd steps from the first and last tick offsets. Null when memory runs out.
 using ::BuildNumScaleLabels;
 using ::BuildOddNumScaleLabels;
+
+// The format code that the labels of a regular scale (not one of odd steps) are written in: a plain code
+// becomes the code that the scale's size chooses, whose scientific labels keep the digits of the step, and
+// a logarithmic scale's the decimals of its lowest power. A format record of its own keeps the code.
+uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log, uint16_t code,
+                               const AdvFormatStruct* format);
 
 // Whether the items of an object are addressed by series or by group: 0, or -1 for any other object.
 int16_t SGCheck(int16_t objectId, uint16_t* bySeries, uint16_t* byGroup);

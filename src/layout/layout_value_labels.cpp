@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "axes/axis_table.h"
+#include "axes/numeric_labels.h"
 #include "axes/numeric_scale.h"
 #include "axes/scale_labels.h"
 #include "graph/frame_inset.h"
@@ -100,16 +101,24 @@ struct Sample {
   int32_t width = 0, height = 0;
 };
 
-Sample measureSamples(LayoutRun& run, AxisDataRecord& data, const FontInst& font, uint16_t object,
-                      std::initializer_list<double> values) {
+// Measures the values in the axis's format code and, where its scale writes its labels in another, in that
+// one too, so that the room holds the labels as they will be written.
+Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& data, const FontInst& font,
+                      uint16_t object, std::initializer_list<double> values) {
+  const uint16_t scaleCode =
+      axis.bOddSteps != 0
+          ? data.nLabelFormat
+          : regularScaleLabelCode(*run.graph, axis, data.bLogScale, data.nLabelFormat, &data.labelFormat);
   Sample s;
   for (const double value : values) {
-    char text[KX_TEXT_SIZE] = {};
-    FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, data.nLabelFormat, text, object,
-                         run.g.lcid);
-    const TextSize t = measureText(run, font, text, 32000, false);
-    s.width = std::max(s.width, t.width);
-    s.height = std::max(s.height, t.height);
+    for (const uint16_t code : {data.nLabelFormat, scaleCode}) {
+      char text[KX_TEXT_SIZE] = {};
+      FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, code, text, object, run.g.lcid);
+      const TextSize t = measureText(run, font, text, 32000, false);
+      s.width = std::max(s.width, t.width);
+      s.height = std::max(s.height, t.height);
+      if (scaleCode == data.nLabelFormat) break;
+    }
   }
   return s;
 }
@@ -169,8 +178,9 @@ void roomForY1(LayoutRun& run) {
   scaleAxis(run, axis, data, AxisId::y1);
   const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
-  const double middle = shown(data, (axis.fScaleMin + axis.fScaleMax) / 2.0);
-  Sample s = measureSamples(run, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, {top, bottom, middle});
+  const double middle = shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2);
+  Sample s =
+      measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, {top, bottom, middle});
   const uint16_t o = g.look.fonts.y1LabelFont.orientation;
   if (o == KX_TEXT_TURNED_270 || o == KX_TEXT_TURNED_90 || (!run.g.vertical && o == KX_TEXT_TURNED_45))
     s = {run.dvW(run.vdH(s.height)), run.dvH(run.vdW(s.width))};
@@ -199,6 +209,13 @@ void roomForY1(LayoutRun& run) {
       w.right -= s.width / 5;
     }
     commitEdge(run, Side::right, false);
+    // The label of the axis's start stands centred on the frame's left edge: half of it must stay on the
+    // page.
+    const int32_t leftReach = -kPageEdge + mw + s.width / 2;
+    if (frame.left < leftReach) {
+      w.left += leftReach - frame.left;
+      commitEdge(run, Side::left, false);
+    }
     return;
   }
   // The top label stands half above the axis's end.
@@ -229,9 +246,9 @@ void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) 
   const double bottom = shown(data, axis.fScaleMin);
   const FontInst& font = g.look.fonts.*identity.labelFont;
   const Sample s = middle
-                       ? measureSamples(run, data, font, identity.labelObject,
-                                        {top, bottom, shown(data, (axis.fScaleMin + axis.fScaleMax) / 2.0)})
-                       : measureSamples(run, data, font, identity.labelObject, {top, bottom});
+                       ? measureSamples(run, axis, data, font, identity.labelObject,
+                                        {top, bottom, shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2)})
+                       : measureSamples(run, axis, data, font, identity.labelObject, {top, bottom});
   roomBeside(run, axis, s);
 }
 

@@ -71,6 +71,116 @@ TEST(BarChart, BarsOfTheLargestDoublesTakeTheirShareOfTheScale) {
   }
 }
 
+// A chart exported by a raster device at its size, decoded.
+Image exported(Chart& chart, uint32_t kind, int16_t width, int16_t height) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  EXPECT_EQ(kx_SetSize(device, width, height), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_PNG), E00_OK);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+  EXPECT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
+  EXPECT_EQ(kx_DrawEnd(device), E00_OK);
+  Image image;
+  if (buffer) image = decodeImage(Bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size));
+  kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  return image;
+}
+
+// Text ink: opaque black or the grey of its antialiased edge, which no bar, frame or page of these charts
+// has.
+bool inked(Argb pixel) {
+  const int a = pixel >> 24 & 255, r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+  return a > 128 && std::max({r, g, b}) < 192 && std::max({r, g, b}) - std::min({r, g, b}) < 24;
+}
+
+// The value labels of laid-out charts over the largest doubles read as the values of their ticks, with the
+// decimals that the step needs in scientific form, stand at their values' places on the scale, also on a
+// span wider than the largest double, and lie wholly within the picture at every size, whether they fit
+// their font to the room or keep its size.
+TEST(ValueAxis, LabelsOfTheLargestDoublesReadTrueAndFitThePicture) {
+  using Labels = std::vector<std::string>;
+  const struct {
+    std::vector<double> values;
+    Labels labels;
+  } cases[] = {
+      // the labels of the vertical bar chart
+      {{1.7e308}, {"0.0E+00", "1.7E+308"}},
+      {{1e308, 2e307, 5e307, 1e308}, {"0.0E+00", "2.0E+307", "4.0E+307", "6.0E+307", "8.0E+307", "1.0E+308"}},
+      {{1.7e308, -0.85e308}, {"-8.500E+307", "4.250E+307", "1.700E+308"}},
+      {{-1.7e308, 1.7e308}, {"-1.7E+308", "0.0E+00", "1.7E+308"}},
+      {{2.5e9, 1.2e9},
+       {"0.0E+00", "4.0E+08", "8.0E+08", "1.2E+09", "1.6E+09", "2.0E+09", "2.4E+09", "2.8E+09"}},
+  };
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE,
+                                KX_VARIANT_VERTICAL_LINE_ABSOLUTE}) {
+    const bool across = variant == KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE;  // the value axis runs across
+    for (const auto& c : cases) {
+      for (const int scale : {2, 4, 8, -2, -4, -8}) {  // negative: the labels keep their font size
+        SCOPED_TRACE(testing::PrintToString(c.values) + " in variant " + std::to_string(variant) +
+                     " at scale " + std::to_string(scale));
+        Chart chart(variant, {c.values});
+        ASSERT_EQ(chart.set(KX_ATTR_Y1_LABEL_AUTOFIT, uint16_t{scale > 0}), 1);
+        const int16_t width = static_cast<int16_t>(160 * std::abs(scale)),
+                      height = static_cast<int16_t>(120 * std::abs(scale));
+        ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, width, height);
+        RecordingDevice device;
+        const Rect pixels{0, 0, width, height};
+        DESetDestRect(device.env(), &pixels);
+        ASSERT_EQ(DrawTheGraph(device.env(), chart.get(), 1, 1, 1), E00_OK);
+        Labels texts;
+        std::vector<double> values, centres;
+        for (const RecordedCall& call : callsOf(device, "drawLabel", KX_OBJ_Y1_LABEL)) {
+          texts.push_back(call.text);
+          ASSERT_EQ(call.points.size(), 2u);
+          Point a = call.points[0], b = call.points[1];
+          vdPoint(device.env(), &a);
+          vdPoint(device.env(), &b);
+          EXPECT_GE(std::min(a.x, b.x), 0) << call.text;
+          EXPECT_LE(std::max(a.x, b.x), width) << call.text;
+          EXPECT_GE(std::min(a.y, b.y), 0) << call.text;
+          EXPECT_LE(std::max(a.y, b.y), height) << call.text;
+          values.push_back(std::strtod(call.text.c_str(), nullptr));
+          centres.push_back(across ? (a.x + b.x) / 2.0 : (a.y + b.y) / 2.0);
+        }
+        std::vector<size_t> order(texts.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t i, size_t j) { return values[i] < values[j]; });
+        Labels sorted;
+        for (const size_t i : order) sorted.push_back(texts[i]);
+        if (variant == KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE) {
+          EXPECT_EQ(sorted, c.labels);
+        }
+        // Every chart's labels read as evenly spaced values, one step of the labels apart, as its ticks are.
+        for (size_t k = 2; k < order.size(); ++k) {
+          const double first = values[order[0]] / 2, step = values[order[1]] / 2 - first;
+          EXPECT_NEAR((values[order[k]] / 2 - first) / step, static_cast<double>(k), 1e-9) << texts[order[k]];
+        }
+        // No text is cut at the picture's left or right edge, on either raster device, where the devices'
+        // own measures fit the labels' font.
+        if (std::abs(scale) <= 4) {
+          for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+            const Image image = exported(chart, kind, width, height);
+            ASSERT_EQ(image.width, width) << kind;
+            for (int y = 0; y < image.height; ++y) {
+              EXPECT_FALSE(inked(image.at(0, y))) << "device " << kind << ", row " << y;
+              EXPECT_FALSE(inked(image.at(image.width - 1, y))) << "device " << kind << ", row " << y;
+            }
+          }
+        }
+        if (order.size() < 3) continue;
+        // Each label's centre lies where its value does between the lowest and the highest.
+        const size_t low = order.front(), high = order.back();
+        for (const size_t i : order) {
+          const double share = (values[i] / 2 - values[low] / 2) / (values[high] / 2 - values[low] / 2);
+          EXPECT_NEAR(centres[i], centres[low] + share * (centres[high] - centres[low]), 1.5) << texts[i];
+        }
+      }
+    }
+  }
+}
+
 // A stack of 3, 1 and 5 and one of 4, 2 and 6: each label shows the running sum, or with bit 4 the item's own
 // value, at its item; totals need bit 4 with bit 8, and bits 4 and 8 alone add nothing to be shown.
 TEST(StackedBars, DataLabelBitsShowWhatTheHeaderSays) {
