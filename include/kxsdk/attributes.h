@@ -1276,7 +1276,7 @@ enum {
    * 2000 virtual units, and the number of standard deviations; a get with -11 reads series 0. */
   KX_ATTR_ERROR_BAR_AMOUNTS = 630,
   /** i16; graph. Height in percent at which a split plot is divided: Y1 takes the part above it, Y2 the
-   * part below. */
+   * part below. 0 in a new graph, which gives Y1 the whole height of a vertical split chart. */
   KX_ATTR_Y_SPLIT_POSITION = 631,
   /** u16; object look (user line objects 414 to 417). 0 hidden, any other value shown; bit 4 on a Y1 line
    * (414, 415) and on its X partner (416, 417) makes them mark one point, and bit 2 labels that point's
@@ -1462,7 +1462,8 @@ enum {
    * drop lines, 1 line, 2 area, 3 bars, 4 markers, 5 area with drop lines; name is its legend entry. */
   KX_ATTR_STOCK_PANE3 = 691,
   /** i16; graph. 1 tick bars, 2 candles, 3 close line, 4 close area, 5 high-low line with a close circle,
-   * 6 close markers, 7 close area with drop lines, any other value a bar with tick boxes. */
+   * 6 close markers, 7 close area with drop lines, any other value (0 in a new graph) a bar from the low to
+   * the high with tick boxes. */
   KX_ATTR_STOCK_STYLE = 692,
   /** u16; graph. Nonzero: the Y3 axis runs from its maximum to its minimum. */
   KX_ATTR_Y3_DESCENDING = 693,
