@@ -24,15 +24,7 @@ int main(void) {
   }
   const RangeValue hours = {1, {0, 0, 0}, 0.0, 60.0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &hours);
-  /* The table of counts stands under the plot in place of the category labels, in room that the layout
-   * does not keep: raise the frame's bottom after the layout. */
-  ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
-  Box frame;
-  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
-  frame.bottom = (int16_t)(frame.bottom + (frame.top - frame.bottom) / 4);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &frame);
-  const KxResult result = ExportPNG_24_AA(graph, "box_plot.png", 640, 480, 0, NULL, 1);
-  FreeGraphPtr(graph);
-  FiniQRVLIB();
-  return result == E00_OK ? 0 : 1;
+  /* The table of counts stands under the plot in place of the category labels; the drawing makes room for
+   * it. */
+  return guide_finish(graph, "box_plot.png", 0);
 }
