@@ -504,6 +504,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   LabelPlacement place = labelPlacement({}, {}, fitMode);
   KxResult result = E00_OK;
   int16_t staggerRow = 0;
+  // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
+  // the layout; a turned one keeps its place.
+  ShownLabels shown;
   for (int i = 0; i < n && result == E00_OK; ++i) {
     LabelIds ids = labelIds(*list, side, i, lines, categoryLabels != 0);
     const char* text = list->texts[i] ? list->texts[i] : "";
@@ -535,10 +538,13 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       dvRect(env, &virtualBox);
       Box textBox{};
       xRectToBox(&textBox, &virtualBox);
-      result = DrawLabel(
-          env,
-          FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font),
-          &textBox, text, axis->idLabels, ids.series, ids.group, &place, sizeof place);
+      const bool givesWay =
+          !categoryLabels && GetFontAngle(labelFont) == 0 && !shown.take(env, textBox, text, labelFont->size);
+      if (!givesWay)
+        result = DrawLabel(
+            env,
+            FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font),
+            &textBox, text, axis->idLabels, ids.series, ids.group, &place, sizeof place);
     }
     if (axis->staggerRows > 0) staggerRow = static_cast<int16_t>((staggerRow + 1) % axis->staggerRows);
   }

@@ -1,10 +1,12 @@
 // The placement that goes with a label to the device: where it is turned and the box it may fill.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/geometry.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -28,21 +30,37 @@ constexpr bool labelsCover(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+// The advance of a character in thousandths of its font's height, as the common sans faces give it: narrow
+// signs, digits, small letters, and capitals and the rest. A byte that continues a UTF-8 character adds
+// nothing; a character beyond the first 128 counts as a square.
+constexpr int32_t nominalAdvance(unsigned char c) {
+  if ((c & 0xC0) == 0x80) return 0;
+  if (c >= 0x80) return 1000;
+  if (c == '.' || c == ',' || c == ':' || c == ';' || c == ' ' || c == '\'' || c == '|') return 278;
+  if (c == '-' || c == '(' || c == ')') return 333;
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) return 556;
+  return 722;
+}
+
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
-// band that the digits and capitals of its line ink about the middle of its box, from its font's height
-// alone: three quarters of the height high and six tenths of it wide for each character. So the leading
-// above and below a line, which neighbours may share, stays out, and so does each device's own measure of
-// the text, which would make one device leave out a label that another shows.
+// band that the digits and capitals of its line ink about the middle of its box, from its font's height:
+// three quarters of the height high (or the box's height, should a device measure the line lower), and as
+// wide as the nominal advances of its characters. So the leading above and below a line, which neighbours
+// may share, stays out, and so does each device's own measure of the text, which would make one device leave
+// out a label that another shows.
 class ShownLabels {
  public:
-  // Whether the label of font height `em` (virtual units) in `box` covers none shown so far; when it does
-  // not, it is shown from now on.
-  bool take(const Box& box, const char* text, int32_t em) {
-    int32_t characters = 0;
-    for (const char* c = text; c && *c; ++c) characters += (static_cast<unsigned char>(*c) & 0xC0) != 0x80;
-    em = std::abs(em);
+  // Whether the label of font height `em` (virtual units, which measure heights) in `box` covers none shown
+  // so far on the device; when it does not, it is shown from now on.
+  bool take(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    em = saturate<int16_t>(std::abs(int32_t{em}));
+    // The same height in the virtual units that measure widths.
+    const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
+    double advances = 0;
+    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
-    const int32_t halfWidth = characters * em * 3 / 10, halfHeight = em * 3 / 8;
+    const int32_t halfWidth = saturate<int32_t>(advances * wide / 2000);
+    const int32_t halfHeight = std::min<int32_t>(em * 3 / 8, distanceBetween(box.top, box.bottom) / 2);
     const Box inked{saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
                     saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
     for (const Box& shown : shown_)

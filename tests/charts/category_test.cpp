@@ -463,5 +463,24 @@ TEST(CategoryCharts, ARealBarSelectsItsSeriesOrItsGroup) {
   kx_FreeDevice(detect);
 }
 
+// A value axis given more steps than its labels have room for shows those that cover no other, the same
+// ones on every device whatever its own measure of the texts; with room for them all, every label shows.
+TEST(LineChart, CrowdedValueLabelsGiveWayAlikeOnEveryDevice) {
+  Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {{10, 90, 40, 60}});
+  chart.valueRange(0, 100);
+  const auto labelsWithSteps = [&](int16_t steps, uint16_t width = 320, uint16_t height = 240) {
+    DivisionsValue divisions{};
+    EXPECT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_Y1_DIVISIONS, &divisions), 1);
+    divisions.majorGiven = 1;
+    divisions.majorCount = steps;
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_DIVISIONS, divisions), 1);
+    return labelsOnEveryDevice(chart, width, height);
+  };
+  EXPECT_EQ(labelsWithSteps(5), labelsWithSteps(5, 1600, 1200));
+  const std::set<std::pair<int, int>> crowded = labelsWithSteps(50);
+  EXPECT_LT(crowded.size(), 26u);
+  EXPECT_GE(crowded.size(), 5u);
+}
+
 }  // namespace
 }  // namespace kx::test

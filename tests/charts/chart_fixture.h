@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,42 @@ class Chart {
  private:
   GraphPtr graph_;
 };
+
+// The labels of the value scales (objects KX_OBJ_Y1_LABEL and KX_OBJ_Y2_LABEL, with their series) that a dry
+// run of the chart, laid out on a page of the size, records on a device of the kind.
+inline std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind, uint16_t width,
+                                                   uint16_t height) {
+  DrawEnv* env = kx_AllocDevice(kind);
+  EXPECT_EQ(kx_SetSize(env, width, height), E00_OK);
+  if (kind == KX_DEVICE_CAIRO) {
+    EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+  }
+  EXPECT_EQ(DryRunTheGraph(env, graph, 1, 1, 1), E00_OK);
+  if (kind == KX_DEVICE_CAIRO) {
+    EXPECT_EQ(kx_DrawEnd(env), E00_OK);
+  }
+  EXPECT_EQ(kx_FreeDevice(env), E00_OK);
+  std::set<std::pair<int, int>> labels;
+  for (const uint16_t object : {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}) {
+    DetNodeRef ref{};
+    for (int16_t found = GetDetNode(graph, object, -3, -3, 0, &ref); found == 1;
+         found = GetNextDetNode(graph, object, -3, -3, 0, &ref)) {
+      labels.insert({object, LockDetNodeRef(&ref)->seriesID});
+      UnlockDetNodeRef(&ref);
+    }
+  }
+  return labels;
+}
+
+// The scale labels of the chart laid out on a page of the size, which every device must show alike.
+inline std::set<std::pair<int, int>> labelsOnEveryDevice(Chart& chart, uint16_t width, uint16_t height) {
+  SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, width, height), E00_OK);
+  const std::set<std::pair<int, int>> bitmap = scaleLabelsOn(chart.get(), KX_DEVICE_BITMAP, width, height);
+  EXPECT_EQ(scaleLabelsOn(chart.get(), KX_DEVICE_CAIRO, width, height), bitmap) << "cairo at " << width;
+  EXPECT_EQ(scaleLabelsOn(chart.get(), KX_DEVICE_SVG, width, height), bitmap) << "SVG at " << width;
+  return bitmap;
+}
 
 // The calls of one slot for one object, in drawing order.
 inline std::vector<RecordedCall> callsOf(const RecordingDevice& device, const std::string& slot,

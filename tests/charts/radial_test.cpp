@@ -591,47 +591,14 @@ TEST(RadarChart, DualAxisStackedLabelsStackAfresh) {
   EXPECT_EQ(found, 12);
 }
 
-// The value-scale labels that a dry run on a device of the kind recorded, by object and series.
-std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height) {
-  DrawEnv* env = kx_AllocDevice(kind);
-  EXPECT_EQ(kx_SetSize(env, width, height), E00_OK);
-  if (kind == KX_DEVICE_CAIRO) {
-    EXPECT_EQ(kx_DrawBegin(env), E00_OK);
-  }
-  EXPECT_EQ(DryRunTheGraph(env, graph, 1, 1, 1), E00_OK);
-  if (kind == KX_DEVICE_CAIRO) {
-    EXPECT_EQ(kx_DrawEnd(env), E00_OK);
-  }
-  EXPECT_EQ(kx_FreeDevice(env), E00_OK);
-  std::set<std::pair<int, int>> labels;
-  for (const uint16_t object : {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}) {
-    DetNodeRef ref{};
-    for (int16_t found = GetDetNode(graph, object, -3, -3, 0, &ref); found == 1;
-         found = GetNextDetNode(graph, object, -3, -3, 0, &ref)) {
-      labels.insert({object, LockDetNodeRef(&ref)->seriesID});
-      UnlockDetNodeRef(&ref);
-    }
-  }
-  return labels;
-}
-
 // A small dual-axis radar crowds its two scales: a label that would cover one of its own axis, or one of the
 // first axis near the centre, gives way, and every device leaves out the same ones, whatever its own measure
 // of the texts. A large one shows them all.
 TEST(RadarChart, CrowdedScaleLabelsGiveWayAlikeOnEveryDevice) {
   Chart chart(KX_VARIANT_DUAL_AXIS_RADAR_LINE, {{6, 8, 7, 6, 9, 5}, {9, 6, 3, 4, 7, 3}, {4, 6, 10, 7, 8, 7}});
   ASSERT_EQ(chart.set(KX_ATTR_Y2_DESCENDING, uint16_t{0}), 1);
-  const auto labelsAt = [&](uint16_t width, uint16_t height) {
-    SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
-    EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, width, height), E00_OK);
-    std::vector<std::set<std::pair<int, int>>> each;
-    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG})
-      each.push_back(scaleLabelsOn(chart.get(), kind, width, height));
-    EXPECT_EQ(each[1], each[0]) << "cairo and the bitmap device at " << width;
-    EXPECT_EQ(each[2], each[0]) << "SVG and the bitmap device at " << width;
-    return each[0];
-  };
-  const std::set<std::pair<int, int>> all = labelsAt(1600, 1200), crowded = labelsAt(320, 240);
+  const std::set<std::pair<int, int>> all = labelsOnEveryDevice(chart, 1600, 1200),
+                                      crowded = labelsOnEveryDevice(chart, 320, 240);
   const auto count = [](const std::set<std::pair<int, int>>& labels, uint16_t object) {
     return std::ranges::count_if(labels, [object](const auto& label) { return label.first == object; });
   };

@@ -294,7 +294,7 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
   if (!list) return;
   for (int i = 0; i < list->count - 1; ++i) {
     const RadialLabel label = placeLabel(s, circle, *list, i, column);
-    shown.take(label.box, label.text, label.font.size);
+    shown.take(env, label.box, label.text, label.font.size);
   }
 }
 
@@ -331,7 +331,7 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
       // Each entry of the list, which has left out the end labels already, with its own text.
       for (int i = 0; i < list->count - 1; ++i) {
         RadialLabel label = placeLabel(s, circle, *list, i, column);
-        if (!shown.take(label.box, label.text, label.font.size)) continue;
+        if (!shown.take(env, label.box, label.text, label.font.size)) continue;
         if (column.on) KX_TRY(leaderLine(env, graph, axis, label.box.right + column.gap, label.tickY));
         Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
         vdRect(env, &device);
