@@ -246,5 +246,55 @@ TEST_F(FamilyLabels, BoxPlotTableStandsUnderTheBoxesWithRoomForItsRows) {
   }
 }
 
+// The same box plot drawn on the three devices in turn, in draw-and-detect mode: each makes the same room for
+// the statistics table and stands its columns alike, whatever its fonts measure. (The table's rows take the
+// heights that each device measures its texts at.)
+TEST_F(FamilyLabels, BoxPlotMakesTheSameRoomOnEveryDevice) {
+  const test::ScratchFolder folder;
+  GraphPtr graph = makeGraph(KX_VARIANT_BOX_PLOT, {"Low", "Q1", "Median", "Q3", "High"},
+                             {"North", "South", "East", "West"}, 480, 360);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, 480, 360), E00_OK);
+  struct Seen {
+    std::vector<Rect> boxes;
+    std::vector<std::pair<int, int>> columns;
+  };
+  std::vector<Seen> seen;
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+    DrawEnv* device = kx_AllocDevice(kind);
+    ASSERT_EQ(kx_SetSize(device, 480, 360), E00_OK);
+    ASSERT_EQ(kx_SetOutputFormat(device, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
+    DESetDrawMode(device, KX_MODE_DRAW_AND_DETECT);
+    ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+    EXPECT_EQ(kx_ExportToFile(graph, device, folder.path("box").c_str()), E00_OK);
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    Seen s;
+    DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+    for (const uint16_t object : {uint16_t{KX_OBJ_BOX_PLOT_BOX}, uint16_t{KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT},
+                                  uint16_t{KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL}})
+      for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
+           node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
+        if (object == KX_OBJ_BOX_PLOT_BOX)
+          s.boxes.push_back(node->bounds);
+        else
+          s.columns.emplace_back(node->bounds.left, node->bounds.right);
+      }
+    EXPECT_FALSE(s.boxes.empty() || s.columns.empty()) << "device " << kind;
+    seen.push_back(s);
+  }
+  for (size_t d = 1; d < seen.size(); ++d) {
+    ASSERT_EQ(seen[d].boxes.size(), seen[0].boxes.size());
+    for (size_t i = 0; i < seen[0].boxes.size(); ++i) {
+      const Rect& a = seen[0].boxes[i];
+      const Rect& b = seen[d].boxes[i];
+      EXPECT_TRUE(a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+          << "box " << i << " on device " << d << ": " << b.left << " " << b.top << " " << b.right << " "
+          << b.bottom << ", on the bitmap " << a.left << " " << a.top << " " << a.right << " " << a.bottom;
+    }
+    EXPECT_EQ(seen[d].columns, seen[0].columns) << "device " << d;
+  }
+  FreeGraphPtr(graph);
+}
+
 }  // namespace
 }  // namespace kx

@@ -20,6 +20,7 @@
 #include "graph/families/table.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
+#include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -174,14 +175,13 @@ int16_t scaled(double origin, double gap, int16_t percent) {
 int32_t lowestLabelReach(BoxDrawing& d) {
   const AxisRecord& axis = d.g.look.axisY1;
   if (!(axis.wFlags & kShowAxisLabels) || axis.labelsOff || !axis.pFont) return 0;
-  uint16_t line = 0;
-  Get2DTextMetricsVirtual(d.env, axis.pFont, &line, nullptr, nullptr);
-  return line / 2 + kTableEdgeRoom;
+  // By the font's size, so that every device lays the table out alike.
+  return std::abs(axis.pFont->size) / 2 + kTableEdgeRoom;
 }
 
 // What the statistics table's texts need, in virtual units, at their fonts' own sizes: its rows together
 // down an upright plot's table (its columns across a sideways one's), and its header column across (its
-// header row down).
+// header row down). Estimated from the fonts' sizes, so that every device makes the same room.
 struct TableNeeds {
   int32_t cells = 0, header = 0;
 };
@@ -190,17 +190,27 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
   DataAccessor& acc = store.accessor();
   const int rows = AccSeriesCount(acc), columns = AccGroupsCount(acc);
   const int outer = d.upright ? rows : columns, inner = d.upright ? columns : rows;
+  const uint32_t lcid = GetGraphLCID(&d.g);
   TableNeeds needs;
   for (int i = 0; i <= outer; ++i) {
     int32_t most = 0;
     for (int j = 0; j <= inner; ++j) {
-      int16_t mw = 0, mh = 0, ew = 0, eh = 0;
       const int16_t row = static_cast<int16_t>(d.upright ? i : j),
                     column = static_cast<int16_t>(d.upright ? j : i);
-      if (GetSizeData(d.env, &d.g, &acc, &params, row, column, &mw, &mh, &ew, &eh) != E00_OK) continue;
-      const int16_t along = d.upright ? mh : mw, across = d.upright ? mw : mh;
-      most = std::max<int32_t>(most, along > 0 ? along : (d.upright ? eh : ew));
-      if (j == 0) needs.header = std::max<int32_t>(needs.header, across > 0 ? across : (d.upright ? ew : eh));
+      char text[KX_TEXT_SIZE] = {};
+      uint16_t id = KX_OBJ_NONE;
+      FontInst* font = nullptr;
+      MarginRecord* fit = nullptr;
+      GetTableCellFont(&d.g, &params, row, column, &font, &fit);
+      if (!font || !fit ||
+          !GetTableCellData(&acc, params.ids, row, column, text, nullptr, nullptr, &id, lcid))
+        continue;
+      uint16_t w = 0, h = 0;
+      Fast1DimEstimate(text, font, &w, &h);
+      int16_t width = saturate<int16_t>(w), height = saturate<int16_t>(h);
+      UnConstrainSizes(&width, &height, fit, 1);
+      most = std::max<int32_t>(most, d.upright ? height : width);
+      if (j == 0) needs.header = std::max<int32_t>(needs.header, d.upright ? width : height);
     }
     needs.cells += most;
   }
@@ -314,11 +324,6 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   params.seriesLabelFit = &table.seriesHeaderFit;
   params.groupLabelFit = &table.groupHeaderFit;
   if (needs) {
-    // Measured at the fonts' own sizes, which cells that share the table's frame only shrink.
-    looks.set(table.cellFit.autofit, int16_t{0});
-    looks.set(table.seriesHeaderFit.autofit, int16_t{0});
-    looks.set(table.groupHeaderFit.autofit, int16_t{0});
-    looks.set(table.markerLabelFit.autofit, int16_t{0});
     *needs = measureTable(d, store, params);
     return E00_OK;
   }
