@@ -3,8 +3,18 @@
  *
  * An export answers 0, E00_INVALID_NULL_ARG for a null graph, path, buffer or size, E00_FATAL_ERROR when the
  * device cannot be made or for a side below 2 or above KX_DEVICE_MAX_SIZE, or the failure of the bitmap
- * device. A failed export to a file leaves an earlier file of that name as it was. Buffers are released with
- * kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a preload table or null. */
+ * device. Buffers are released with kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a
+ * preload table or null.
+ *
+ * Every export and save to a file, here and on the devices, writes a new file beside it in the same folder,
+ * named NAME.kxsdk-PID-N.part (.kxsdk-PID-N.part where the folder takes NAME only as it stands), and renames
+ * it over NAME once it is whole: a failure leaves an earlier file of that name as it was and makes no new
+ * one. A link is followed: the file that it names is written, or created, and the link stays a link. Where
+ * the folder takes no new file but NAME may be written, the file is made in memory and written over NAME only
+ * once it is whole: a failure before that leaves NAME as it was, but a disk that fills while it is written
+ * leaves NAME cut. A device or a pipe is written as the file is drawn. Files are not flushed to the disk: a
+ * process that ends during an export leaves the earlier file whole and may leave its .part file beside it,
+ * which the host may remove; what a file holds after the machine loses power is the file system's affair. */
 #pragma once
 
 #include "kxsdk/base.h"

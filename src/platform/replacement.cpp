@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -17,6 +17,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // less the process's umask, as for any file the library creates
 constexpr int kNameTries = 64;
+constexpr int kMostLinks = 40;  // as the kernel follows
 
 std::atomic<uint32_t> gScratchSerial{0};
 
@@ -29,15 +30,38 @@ bool copyPath(char (&target)[PATH_MAX], const char* path) {
 
 // A name beside the target that no other writer, in this process or another, chooses at the same time. The
 // short form leaves out the target's own name, for a name that the folder takes only with nothing added.
-bool nameScratch(FileReplacement& r, int attempt, bool shortForm) {
-  const auto stamp =
-      static_cast<unsigned long>(std::time(nullptr)) ^ (static_cast<unsigned long>(attempt) << 20);
+bool nameScratch(FileReplacement& r, bool shortForm) {
   const char* slash = std::strrchr(r.target, '/');
   const int kept = shortForm ? (slash ? static_cast<int>(slash - r.target) + 1 : 0)
                              : static_cast<int>(std::strlen(r.target));
-  const int length = std::snprintf(r.scratch, sizeof r.scratch, "%.*s.%d-%u-%lx.part", kept, r.target,
-                                   static_cast<int>(getpid()), gScratchSerial.fetch_add(1), stamp);
+  const int length = std::snprintf(r.scratch, sizeof r.scratch, "%.*s%s%d-%u.part", kept, r.target,
+                                   kScratchMark, static_cast<int>(getpid()), gScratchSerial.fetch_add(1));
   return length > 0 && static_cast<size_t>(length) < sizeof r.scratch;
+}
+
+// Puts in `r.target` the file that the path names once its links are followed, whether that file exists
+// or not; a relative link counts from the link's own folder.
+bool followLinks(FileReplacement& r) {
+  for (int step = 0; step < kMostLinks; ++step) {
+    struct stat status {};
+    if (lstat(r.target, &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    char named[PATH_MAX];
+    const ssize_t length = readlink(r.target, named, sizeof named - 1);
+    if (length <= 0) return false;
+    named[length] = '\0';
+    const char* slash = std::strrchr(r.target, '/');
+    if (named[0] == '/' || !slash) {
+      if (!copyPath(r.target, named)) return false;
+      continue;
+    }
+    const int folder = static_cast<int>(slash - r.target) + 1;
+    char joined[PATH_MAX];
+    const int written = std::snprintf(joined, sizeof joined, "%.*s%s", folder, r.target, named);
+    if (written <= 0 || static_cast<size_t>(written) >= sizeof joined || !copyPath(r.target, joined))
+      return false;
+  }
+  errno = ELOOP;
+  return false;
 }
 
 bool openInPlace(FileReplacement& r) {
@@ -47,11 +71,19 @@ bool openInPlace(FileReplacement& r) {
   return r.file != nullptr;
 }
 
+// Opens the file for writing without emptying it.
+bool holdInPlace(FileReplacement& r) {
+  r.inPlace = true;
+  r.held = open(r.target, O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (r.held < 0) r.error = errno;
+  return r.held >= 0;
+}
+
 int openScratch(FileReplacement& r) {
   r.error = ENAMETOOLONG;
   for (const bool shortForm : {false, true}) {
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-      if (!nameScratch(r, attempt, shortForm)) break;
+      if (!nameScratch(r, shortForm)) break;
       const int descriptor =
           open(r.scratch, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kNewFileMode);
       r.error = descriptor >= 0 ? 0 : errno;
@@ -84,6 +116,10 @@ bool beginReplacement(const char* path, FileReplacement& r) {
     r.error = path ? ENAMETOOLONG : EINVAL;
     return false;
   }
+  if (!followLinks(r)) {
+    r.error = errno != 0 ? errno : ENAMETOOLONG;
+    return false;
+  }
   struct stat old {};
   const bool exists = stat(r.target, &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) {
@@ -91,16 +127,11 @@ bool beginReplacement(const char* path, FileReplacement& r) {
     return false;
   }
   if (exists && !S_ISREG(old.st_mode)) return openInPlace(r);
-  // A link is followed, as writing through it would: the file it names is replaced, and the link stays.
-  struct stat link {};
-  if (exists && lstat(r.target, &link) == 0 && S_ISLNK(link.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!realpath(path, resolved) || !copyPath(r.target, resolved)) return openInPlace(r);
-  }
   const int descriptor = openScratch(r);
   if (descriptor < 0) {
-    // A folder that takes no new file may still hold a file that can be written.
-    if (exists && (r.error == EACCES || r.error == EPERM)) return openInPlace(r);
+    // A folder that takes no new file may still hold a file that can be written: that is the one way to
+    // write it.
+    if (exists && (r.error == EACCES || r.error == EPERM)) return holdInPlace(r);
     r.scratch[0] = '\0';
     return false;
   }
@@ -131,9 +162,26 @@ bool commitReplacement(FileReplacement& r) {
   return whole;
 }
 
+bool writeHeldFile(FileReplacement& r, const void* bytes, size_t size) {
+  if (r.held < 0) return false;
+  errno = 0;
+  bool whole = ftruncate(r.held, 0) == 0;
+  for (size_t done = 0; whole && done < size;) {
+    const ssize_t written = write(r.held, static_cast<const char*>(bytes) + done, size - done);
+    if (written < 0 && errno == EINTR) continue;
+    whole = written > 0;
+    if (whole) done += static_cast<size_t>(written);
+  }
+  if (!whole && r.error == 0) r.error = errno != 0 ? errno : ENOSPC;
+  const bool closed = close(std::exchange(r.held, -1)) == 0;
+  if (!closed && whole) r.error = errno;
+  return whole && closed;
+}
+
 void abandonReplacement(FileReplacement& r) {
   if (r.file) std::fclose(r.file);
   r.file = nullptr;
+  if (r.held >= 0) close(std::exchange(r.held, -1));
   forgetScratch(r);
 }
 

@@ -105,13 +105,21 @@ int kx::lastShortWriteError() { return tShortWriteError; }
 
 ReplacingStream::ReplacingStream(const char* name) : target_(XlateRamFileName(name)) {
   tShortWriteError = 0;
-  if (target_) {
+  // A RAM file, and a disk file that can only be written in place, get their contents when they are whole.
+  const auto buildApart = [this] {
     built_.reset(AllocRamFile(0));
-    open_ = built_ && IOopen(&stream_, GetRamFileName(built_.get()), 0, KX_IO_WRITE) == 0;
+    return built_ && IOopen(&stream_, GetRamFileName(built_.get()), 0, KX_IO_WRITE) == 0;
+  };
+  if (target_) {
+    open_ = buildApart();
     return;
   }
   open_ = beginReplacement(name, disk_);
-  if (open_) stream_ = {.file = disk_.file};
+  if (open_ && disk_.held >= 0) {
+    open_ = buildApart();
+  } else if (open_) {
+    stream_ = {.file = disk_.file};
+  }
 }
 
 ReplacingStream::~ReplacingStream() { abandon(); }
@@ -123,7 +131,7 @@ void ReplacingStream::abandon() {
 }
 
 Result ReplacingStream::openFailure(Result otherwise) const {
-  if (target_ && !built_) return E00_MEM_ERROR;
+  if ((target_ || disk_.held >= 0) && !built_) return E00_MEM_ERROR;
   return isOutOfSpace(disk_.error) ? Result{E00_DISK_FULL} : otherwise;
 }
 
@@ -137,6 +145,11 @@ Result ReplacingStream::finish(Result written) {
     return writtenToMemory(code, memory_);
   };
   if (written != E00_OK) return failure(written);
+  if (!target_ && built_) {
+    if (!writeHeldFile(disk_, built_->data(), built_->size())) return failure(E00_FILE_WRITE_ERROR);
+    abandon();
+    return E00_OK;
+  }
   if (!target_) {
     const bool placed = commitReplacement(disk_);
     stream_ = {};

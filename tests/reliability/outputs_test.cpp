@@ -2,7 +2,9 @@
 // 11 with nothing left behind; and a host locale with a decimal comma changes no byte of any output.
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,108 @@ TEST(Outputs, ANameAsLongAsTheFolderTakesIsWrittenAsAnyOther) {
   }
 }
 
+// The file system sees this thread as a user without privileges while it lives, so that permissions hold.
+class UnprivilegedFiles {
+ public:
+  UnprivilegedFiles() : before_(setfsuid(kNobody)) {}
+  ~UnprivilegedFiles() { setfsuid(before_); }
+  UnprivilegedFiles(const UnprivilegedFiles&) = delete;
+  UnprivilegedFiles& operator=(const UnprivilegedFiles&) = delete;
+  // Whether the change took: the test runs privileged, and a user of its own cannot become another.
+  static bool available() { return geteuid() == 0; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  int before_;
+};
+
+// A folder that takes no new file but holds a file that may be written: the file is all a host can write
+// there, so it is written in place, but only once the export is whole; a failed export leaves it as it was.
+// A file that may not be written, and a new name, fail with nothing changed.
+TEST(Outputs, AFolderThatTakesNoNewFileHasItsWritableFileWrittenOnlyWhenTheExportIsWhole) {
+  const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const GraphOwner empty(AllocGraphPtr());
+  const ScratchFolder folder;
+  const std::string locked = folder.path("locked");
+  ASSERT_TRUE(std::filesystem::create_directory(locked));
+  chmod(folder.root().c_str(), 0755);
+  const std::string open = locked + "/open", shut = locked + "/shut", fresh = locked + "/fresh";
+  ASSERT_TRUE(UnprivilegedFiles::available()) << "the test changes the user that the files see";
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    folder.write("locked/open", "earlier");
+    folder.write("locked/shut", "earlier");
+    chmod(open.c_str(), 0666);
+    chmod(shut.c_str(), 0444);
+    chmod(locked.c_str(), 0555);
+    {
+      const UnprivilegedFiles unprivileged;
+      EXPECT_EQ(writer.write(good.get(), open.c_str()), 0);
+      const std::string written = folder.read("locked/open");
+      EXPECT_GT(written.size(), std::string("earlier").size());
+      if (writer.draws) {
+        EXPECT_EQ(writer.write(empty.get(), open.c_str()), E00_NO_DATA);
+      }
+      EXPECT_TRUE(folder.read("locked/open") == written) << "the file was changed";
+      EXPECT_NE(writer.write(good.get(), shut.c_str()), 0);
+      EXPECT_EQ(folder.read("locked/shut"), "earlier");
+      EXPECT_NE(writer.write(good.get(), fresh.c_str()), 0);
+      EXPECT_EQ(namesIn(locked), (std::vector<std::string>{"open", "shut"}));
+    }
+    chmod(locked.c_str(), 0755);
+  }
+}
+
+// Writing through a link writes the file that it names, creating it when it is not there, and the link stays
+// a link, whether it names its file by an absolute or a relative path. A failed export creates nothing.
+TEST(Outputs, WritingThroughALinkWritesItsFileAndKeepsTheLink) {
+  const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const GraphOwner empty(AllocGraphPtr());
+  const ScratchFolder folder;
+  std::filesystem::create_directory(folder.path("files"));
+  std::filesystem::create_directory(folder.path("links"));
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    fs::path link, names;  // `names` is what the link holds
+    std::string file;      // the file that it names, from the folder
+    bool exists;
+  };
+  const Case cases[] = {
+      {"a link to a file", folder.path("links/whole"), folder.path("files/whole"), "files/whole", true},
+      {"a dangling link", folder.path("links/dangling"), folder.path("files/dangling"), "files/dangling",
+       false},
+      {"a relative dangling link", folder.path("links/relative"), "../files/relative", "files/relative",
+       false},
+      {"a link to a link", folder.path("links/chain"), "dangling", "files/dangling", false},
+  };
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      fs::remove(folder.path(c.file));
+      if (c.exists) folder.write(c.file, "earlier");
+      fs::remove(c.link);
+      fs::create_symlink(c.names, c.link);
+      if (writer.draws) {
+        EXPECT_EQ(writer.write(empty.get(), c.link.c_str()), E00_NO_DATA);
+        EXPECT_EQ(fs::exists(folder.path(c.file)), c.exists);
+      }
+      EXPECT_EQ(writer.write(good.get(), c.link.c_str()), 0);
+      EXPECT_TRUE(fs::is_symlink(c.link));
+      EXPECT_EQ(fs::read_symlink(c.link), c.names);
+      EXPECT_TRUE(fs::is_regular_file(folder.path(c.file)));
+      EXPECT_GT(fs::file_size(folder.path(c.file)), std::string("earlier").size());
+      if (c.link.filename() == "dangling") fs::remove(folder.path(c.file));
+    }
+    EXPECT_EQ(namesIn(folder.path("files")), (std::vector<std::string>{"dangling", "relative", "whole"}));
+    EXPECT_EQ(namesIn(folder.path("links")),
+              (std::vector<std::string>{"chain", "dangling", "relative", "whole"}));
+  }
+}
+
 // A folder on a small disk of its own, which the test mounts; mounting asks for a privileged process.
 class SmallDisk {
  public:
@@ -343,6 +448,37 @@ TEST(Outputs, CancellingAtAnyCheckAnswersElevenAndLeavesNothingBehind) {
   }
   RecordProperty("checks", asked);
   std::printf("checks of each run:%s\n", asked.c_str());
+}
+
+// What the folder held at the first check of the drawing, while the file was being written.
+std::string gWatched;
+std::vector<std::string> gSeen;
+int32_t watchingCheck(uint32_t, int16_t) {
+  if (gSeen.empty()) gSeen = namesIn(gWatched);
+  return 0;
+}
+
+// While an export draws, its file stands beside the earlier one under the scratch name that the headers give
+// a host to know it by after a crash, "NAME.kxsdk-PID-N.part", and is gone once the export is done.
+TEST(Outputs, AFileBeingWrittenBearsTheScratchNameThatTheHeadersGive) {
+  const GraphOwner graph(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const ScratchFolder folder;
+  gWatched = folder.root();
+  SetForceCancellationCallBack(watchingCheck);
+  const std::string pattern = "chart\\.kxsdk-" + std::to_string(getpid()) + "-[0-9]+\\.part";
+  for (const Writer& writer : kWriters) {
+    // The cairo device draws on its surface before it opens the file.
+    if (!writer.opensTheFile || !writer.draws || std::string(writer.name).starts_with("cairo")) continue;
+    SCOPED_TRACE(writer.name);
+    folder.write("chart", "earlier");
+    gSeen.clear();
+    EXPECT_EQ(writer.write(graph.get(), folder.path("chart").c_str()), 0);
+    ASSERT_EQ(gSeen.size(), 2u);
+    EXPECT_EQ(gSeen[0], "chart");
+    EXPECT_TRUE(std::regex_match(gSeen[1], std::regex(pattern))) << gSeen[1];
+    EXPECT_EQ(namesIn(folder.root()), std::vector<std::string>{"chart"});
+  }
+  SetForceCancellationCallBack(nullptr);
 }
 
 // The view file of the 3D chart, as text.
