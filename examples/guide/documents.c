@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "guide.h"
+#include "look_file.h"
 
 static GraphPtr make_chart(const double* values, int16_t variant) {
   GraphPtr graph = guide_pushed_graph(1, 3); /* a load reads data only into a graph that keeps its own */
@@ -34,13 +35,8 @@ int main(void) {
   if (result == E00_OK) result = Load_TIFFGraph(copy, KX_LOAD_WHOLE, "documents.ovc");
 
   /* A look file has everything but the data: loading it restyles a chart and keeps its values. Save_TIFFGraph
-   * writes the data whatever its mask says, so a look file is saved into a stream. */
-  IOStream look;
-  if (result == E00_OK && IOopen(&look, "documents.ovk", 0, KX_IO_WRITE) != 0) result = E00_FILE_WRITE_ERROR;
-  if (result == E00_OK) {
-    result = Save_TIFFGraphPathTrim(&look, original, KX_LOAD_LOOK, 1, 1, 0);
-    if (IOclose(&look) != 0 && result == E00_OK) result = E00_FILE_WRITE_ERROR;
-  }
+   * writes the data whatever its mask says, so a look file is saved through save_look_file (look_file.h). */
+  if (result == E00_OK) result = save_look_file(original, "documents.ovk");
   if (result == E00_OK) result = Load_TIFFGraph(restyled, KX_LOAD_LOOK, "documents.ovk");
 
   double value = 0;

@@ -315,8 +315,10 @@ KX_API KxResult Read_TIFF(TIFFGraphStream* document, uint16_t* tag, uint32_t* si
 KX_OPAQUE(FontMasterRec);
 
 /** Saves the whole graph under the name, with mask 1279 whatever `mask` says: its data too. A look file is
- * written by Save_TIFFGraphPathTrim with KX_LOAD_LOOK into a stream opened on the name. The document is made
- * in memory first: a save that fails leaves an earlier file of that name as it was. Answers 0, the save's
+ * written by Save_TIFFGraphPathTrim with KX_LOAD_LOOK into a RAM file, whose bytes the host writes beside the
+ * file and renames over it (the guide shows how): a stream opened for writing on the name itself would empty
+ * the file before the save. The document is made in memory first: a save that fails leaves an earlier file of
+ * that name as it was, as an export does (exports.h says how). Answers 0, the save's
  * code, -1 when the file cannot be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR when it
  * cannot be written or closed. `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a
  * marker before every record. */
@@ -331,7 +333,8 @@ KX_API KxResult Save_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t ma
 /** The save itself. Mask 1247 writes a look file; 1279, 2048 and 1535 become 1247 for a graph without
  * data. With `trim` 1 the per-series arrays are first cut to the data. A failed write stops the save and
  * answers E00_FILE_WRITE_ERROR, a record that cannot be held (a polygon of more than 8,188 points, a text of
- * 32 KB) E00_RANGE_ERROR. */
+ * 32 KB) E00_RANGE_ERROR. The stream keeps what was written before a failure: a disk file that IOopen opened
+ * for writing was emptied then, so a host that would keep an earlier file saves into a RAM file first. */
 KX_API KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask, uint16_t option,
                                        uint16_t markers, uint16_t trim);
 

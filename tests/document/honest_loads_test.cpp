@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "charts/chart_fixture.h"
 #include "document/host_documents.h"
+#include "guide/look_file.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -266,22 +269,23 @@ TEST_F(HeldGraphLoads, ChangedBytesEitherLoadOrChangeNothing) {
   EXPECT_GT(failures, 0);
 }
 
-// The guide's look file: the looks of one graph, no data, loaded into a graph that keeps its own data.
-TEST(GuideLookFile, CarriesNoData) {
+// The guide's look file, saved by the guide's own recipe: the looks of one graph, no data, loaded into a
+// graph that keeps its own data; a save that fails, before the file is written or while it is, leaves the
+// earlier look file whole and nothing beside it.
+TEST(GuideLookFile, CarriesNoDataAndAFailedSaveLeavesTheEarlierOneWhole) {
   const kx::LeakCheck leaks;
   HeldGraph original;
   makeBars(original.get());
-  const HeldRamFile file;
-  IOStream stream;
-  ASSERT_EQ(IOopen(&stream, file.name(), 0, KX_IO_WRITE), 0);
-  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, original.get(), KX_LOAD_LOOK, 1, 1, 0), E00_OK);
-  IOclose(&stream);
-  const Bytes look = file.bytes();
+  const kx::test::ScratchFolder folder;
+  const std::string path = folder.path("look.ovk");
+  ASSERT_EQ(save_look_file(original.get(), path.c_str()), E00_OK);
+  const std::string written = folder.read("look.ovk");
+  const Bytes look(written.begin(), written.end());
   EXPECT_FALSE(hasDataRecords(look));
   EXPECT_TRUE(hasDataRecords(saved(original.get())));
   HeldGraph restyled;
   makeHeldPie(restyled.get());
-  ASSERT_EQ(Load_TIFFGraph(restyled.get(), KX_LOAD_LOOK, file.name()), E00_OK);
+  ASSERT_EQ(Load_TIFFGraph(restyled.get(), KX_LOAD_LOOK, path.c_str()), E00_OK);
   double value = 0;
   EXPECT_NE(GetGraphRowColData(restyled.get(), 1, 1, &value), 0);
   EXPECT_EQ(value, 44);
@@ -289,6 +293,18 @@ TEST(GuideLookFile, CarriesNoData) {
   GetGraphType(restyled.get(), &restyledType, nullptr);
   GetGraphType(original.get(), &originalType, nullptr);
   EXPECT_EQ(restyledType, originalType);
+
+  // The library refuses the save; then the new file cannot be made beside the old one.
+  EXPECT_EQ(save_look_file(nullptr, path.c_str()), E00_INVALID_NULL_ARG);
+  EXPECT_TRUE(folder.read("look.ovk") == written);
+  std::filesystem::create_directories(folder.path("look.ovk.new/in"));
+  EXPECT_EQ(save_look_file(original.get(), path.c_str()), E00_FILE_WRITE_ERROR);
+  EXPECT_TRUE(folder.read("look.ovk") == written);
+  std::filesystem::remove_all(folder.path("look.ovk.new"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.root()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"look.ovk"});
 }
 
 // Where the payload of the first record of the tag starts; 0 without one.
