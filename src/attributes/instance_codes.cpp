@@ -518,10 +518,11 @@ Result setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descrip
   EffectEntry entry{};
   EffectFromDescriptor(&descriptor, &entry);
   if (namesPicture(entry)) {
-    // A picture that is there but does not decode is refused. One whose file is not there yet stays named: a
-    // device that reads pictures by their path may find it when it draws.
+    // A picture that does not decode, or whose file is not there, is refused: no device could draw it.
     const Result registered = RegisterEffectPicture(&graph.pictures, &entry);
-    if (registered == E00_FILE_INVALIDTYPE_ERROR || registered == E00_MEM_ERROR) return registered;
+    if (registered == E00_FILE_INVALIDTYPE_ERROR || registered == E00_FILE_NOT_FOUND ||
+        registered == E00_MEM_ERROR)
+      return registered;
   }
   EffectBlock& block = ensureEffect(color);
   block = {};

@@ -1,8 +1,10 @@
 // A picture fill given by its bytes or by the name of a RAM file is drawn as one given by a path, on both
-// raster devices; one whose bytes do not decode is refused, told to the host, and leaves the look as it was.
+// raster devices; one that does not decode or whose file is not there is refused, told to the host, and
+// leaves the look as it was, while a document that names a picture it lacks still loads.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/device.h"
+#include "kxsdk/documents.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/io.h"
 #include "kxsdk/objects.h"
@@ -103,27 +106,77 @@ TEST(PictureFills, BytesAndRamFilesServeAsAPathDoes) {
   FreeRamFile(ram);
 }
 
-// An RLE-compressed BMP and one whose header is of the old short form are pictures that do not decode.
-TEST(PictureFills, BytesThatDoNotDecodeAreRefusedAndTold) {
+// A picture that no device can draw is refused and told to the host, and the look stays as it was: an
+// RLE-compressed BMP, one whose header is of the old short form and a CMYK JPEG, which do not decode, given
+// by their bytes or by a file, and a file that is not there.
+TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
   const IndexedImage image = makeIndexedImage(4, 4, 2);
   Bytes rle = encodeBmp(image, {.bitCount = 8});
   rle[30] = 1;  // the compression field of the information header
   const Bytes shortHeader = encodeBmp(image, {.bitCount = 24, .headerSize = 12});
+  const Bytes cmyk = encodeCmykJpeg(16, 16, {200, 0, 0, 0});
+  ASSERT_EQ(cmyk[0], 0xFF);
+  ASSERT_EQ(cmyk[1], 0xD8);
+  const ScratchFolder folder;
+  folder.write("cmyk.jpg", std::string(cmyk.begin(), cmyk.end()));
+  struct Case {
+    const char* name;
+    EffectDescriptor fill;
+    KxResult told;
+  };
+  const Case cases[] = {
+      {"an RLE BMP", pictureFill("picture.bmp", &rle), E00_FILE_INVALIDTYPE_ERROR},
+      {"a BMP of the short header", pictureFill("picture.bmp", &shortHeader), E00_FILE_INVALIDTYPE_ERROR},
+      {"the bytes of a CMYK JPEG", pictureFill("cmyk.jpg", &cmyk), E00_FILE_INVALIDTYPE_ERROR},
+      {"a CMYK JPEG file", pictureFill(folder.path("cmyk.jpg")), E00_FILE_INVALIDTYPE_ERROR},
+      {"a file that is not there", pictureFill(folder.path("gone.png")), E00_FILE_NOT_FOUND},
+      {"a folder", pictureFill(folder.root()), E00_FILE_NOT_FOUND},
+  };
   SetErrorCallBack(recordReport);
-  for (const Bytes* bytes : {&std::as_const(rle), &shortHeader}) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
     EffectDescriptor before{};
     GetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT,
                  &before);
     reported = E00_OK;
-    EffectDescriptor fill = pictureFill("picture.bmp", bytes);
+    EffectDescriptor fill = c.fill;
     EXPECT_EQ(setPageFill(graph.get(), fill), KX_ATTR_REFUSED);
-    EXPECT_EQ(reported, E00_FILE_INVALIDTYPE_ERROR);
+    EXPECT_EQ(reported, c.told);
     EffectDescriptor after{};
     GetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &after);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
   }
   SetErrorCallBack(nullptr);
+}
+
+// A document may name a picture that it does not carry and whose file is gone: it loads as before, its fill
+// keeps the picture's name, and the devices draw the area without the picture.
+TEST(PictureFills, ADocumentNamingAMissingPictureLoadsAndDrawsWithoutIt) {
+  const Bytes png = greenPng();
+  const ScratchFolder folder;
+  folder.write("green.png", std::string(png.begin(), png.end()));
+  const testing::GraphHandle original = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  EffectDescriptor fill = pictureFill(folder.path("green.png"));
+  ASSERT_EQ(setPageFill(original.get(), fill), 1);
+  ASSERT_GT(greenShare(original.get(), KX_DEVICE_BITMAP), 0.2);
+  // A save whose mask leaves the pictures out, as another writer's document may.
+  RamFile* document = AllocRamFile(0);
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, GetRamFileName(document), 0, KX_IO_WRITE), 0);
+  ASSERT_EQ(Save_TIFFGraphPathTrim(&stream, original.get(), KX_LOAD_FIRST_DATA, 1, 0, 0), E00_OK);
+  IOclose(&stream);
+  std::filesystem::remove(folder.path("green.png"));
+
+  const testing::GraphHandle loaded = testing::pushedGraph(KX_TYPE_BARS, {{1, 1}});
+  EXPECT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, GetRamFileName(document)), E00_OK);
+  FreeRamFile(document);
+  EffectDescriptor kept{};
+  GetGraphAttr(loaded.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_EFFECT, &kept);
+  EXPECT_EQ(kept.kind, KX_EFFECT_PICTURE);
+  EXPECT_STREQ(kept.settings.picture.name, "green.png");
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO})
+    EXPECT_EQ(greenShare(loaded.get(), kind), 0) << "device " << kind;
 }
 
 // A picture that is not tiled is one copy stretched over the shape's box on every shape, not only on

@@ -224,26 +224,28 @@ Bytes encodeGif(const IndexedImage& image, bool interlaced, int transparent, Gif
   return file;
 }
 
-Bytes encodeJpeg(const Image& image, bool grey, int dotsPerInch) {
+namespace {
+
+// A JPEG of rows of `components` samples in the colour space; `setUp` may change the settings first.
+template <class FillRow, class SetUp>
+Bytes compressJpeg(int width, int height, int components, J_COLOR_SPACE space, FillRow fillRow, SetUp setUp) {
   jpeg_error_mgr errors;
   jpeg_compress_struct jpeg{.err = jpeg_std_error(&errors)};
   jpeg_create_compress(&jpeg);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&jpeg, &buffer, &size);
-  jpeg.image_width = image.width;
-  jpeg.image_height = image.height;
-  jpeg.input_components = 3;
-  jpeg.in_color_space = JCS_RGB;
+  jpeg.image_width = width;
+  jpeg.image_height = height;
+  jpeg.input_components = components;
+  jpeg.in_color_space = space;
   jpeg_set_defaults(&jpeg);
-  if (grey) jpeg_set_colorspace(&jpeg, JCS_GRAYSCALE);
-  jpeg.density_unit = dotsPerInch > 0;
-  jpeg.X_density = jpeg.Y_density = std::max(dotsPerInch, 1);
+  setUp(jpeg);
   jpeg_start_compress(&jpeg, TRUE);
-  Bytes samples(image.width * 3);
-  for (int y = 0; y < image.height; ++y) {
+  Bytes samples(static_cast<size_t>(width) * components);
+  for (int y = 0; y < height; ++y) {
     JSAMPROW row = samples.data();
-    for (int at = 0; at < image.width * 3; ++at) row[at] = channel(image.at(at / 3, y), at % 3);
+    fillRow(y, row);
     jpeg_write_scanlines(&jpeg, &row, 1);
   }
   jpeg_finish_compress(&jpeg);
@@ -251,6 +253,30 @@ Bytes encodeJpeg(const Image& image, bool grey, int dotsPerInch) {
   const Bytes file(buffer, buffer + size);
   std::free(buffer);
   return file;
+}
+
+}  // namespace
+
+Bytes encodeJpeg(const Image& image, bool grey, int dotsPerInch) {
+  return compressJpeg(
+      image.width, image.height, 3, JCS_RGB,
+      [&](int y, JSAMPROW row) {
+        for (int at = 0; at < image.width * 3; ++at) row[at] = channel(image.at(at / 3, y), at % 3);
+      },
+      [&](jpeg_compress_struct& jpeg) {
+        if (grey) jpeg_set_colorspace(&jpeg, JCS_GRAYSCALE);
+        jpeg.density_unit = dotsPerInch > 0;
+        jpeg.X_density = jpeg.Y_density = std::max(dotsPerInch, 1);
+      });
+}
+
+Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink) {
+  return compressJpeg(
+      width, height, 4, JCS_CMYK,
+      [&](int, JSAMPROW row) {
+        for (int at = 0; at < width * 4; ++at) row[at] = ink[at % 4];
+      },
+      [](jpeg_compress_struct&) {});
 }
 
 Bytes encodeBmp(const IndexedImage& image, BmpForm form) {

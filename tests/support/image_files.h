@@ -1,6 +1,7 @@
 // Image files read and written by libpng, libjpeg and giflib, and BMP files by the published layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,6 +67,8 @@ struct GifScreen {
 Bytes encodeGif(const IndexedImage& image, bool interlaced = false, int transparent = -1,
                 GifScreen screen = {});
 Bytes encodeJpeg(const Image& image, bool grey = false, int dotsPerInch = 0);
+// One ink of cyan, magenta, yellow and black over the whole picture, in four components.
+Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink);
 
 struct BmpForm {
   int bitCount;
