@@ -108,79 +108,85 @@ TEST_F(FamilyLabels, MultiBarCategoryLabelsNeverOverlap) {
       }
 }
 
-// Three plants' bar gauges, their bands outside the track as in the gallery and their bezels green, at every
-// size and with the font fitted or not, on the bitmap and the cairo device: no scale label's box holds a
-// pixel of the bezel, whether the label stands on the face or beside the gauge, and none meets another.
+// Three plants' bar gauges, upright and sideways, their bands outside the track as in the gallery and their
+// bezels green, at every size and with the font fitted or not, on the bitmap and the cairo device: no scale
+// label's box holds a pixel of the bezel, whether the label stands on the face or beside the gauge, and none
+// meets another.
 TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
   const test::ScratchFolder folder;
   for (const int width : {320, 800, 1600}) {
     for (int16_t autofit : {int16_t{0}, int16_t{1}}) {
-      const int height = width * 3 / 4;
-      GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
-      RangeValue range{1, {0, 0, 0}, 0, 100};
-      SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &range);
-      GaugeSettings settings{};
-      GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
-      settings.style = 5;
-      settings.ringThickness = 25;
-      settings.bands[0] = {1, 0, 60};
-      SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
-      uint32_t outside = 1;
-      SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_BAND_POSITION, &outside);
-      RGB16 green{0, 0xFFFF, 0};
-      SetGraphAttr(graph, 1, KX_OBJ_GAUGE_BEZEL, -3, -3, KX_ATTR_AREA_COLOR, &green);
-      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
-      ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
-      // The labels' boxes in pixels.
-      std::vector<Rect> labels;
-      DrawEnv* env = ZR_DryRunTheGraph(graph, 1, 1, 1, uint16_t(width), uint16_t(height));
-      DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
-      for (const DetNode* node = MatchDetNode(list, KX_OBJ_Y1_LABEL, KX_ALL, KX_ALL, 0); node;
-           node = node->next ? MatchNextDetNode(list, node->next, KX_OBJ_Y1_LABEL, KX_ALL, KX_ALL, 0)
-                             : nullptr) {
-        Rect box = node->bounds;
-        vdRect(env, &box);
-        labels.push_back(box);
-      }
-      kx_FreeDevice(env);
-      // Every tick's label, or at least the ends' and one between, and none over another.
-      EXPECT_GE(labels.size(), 3u * 3) << width;
-      for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-          const Rect& a = labels[i];
-          const Rect& b = labels[j];
-          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
-              << width << " autofit " << autofit << ": labels " << i << " and " << j << " meet";
+      for (uint16_t upright : {uint16_t{1}, uint16_t{0}}) {
+        const int height = width * 3 / 4;
+        GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
+        ASSERT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_ORIENTATION, &upright), 1);
+        RangeValue range{1, {0, 0, 0}, 0, 100};
+        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &range);
+        GaugeSettings settings{};
+        GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+        settings.style = 5;
+        settings.ringThickness = 25;
+        settings.bands[0] = {1, 0, 60};
+        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+        uint32_t outside = 1;
+        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_BAND_POSITION, &outside);
+        RGB16 green{0, 0xFFFF, 0};
+        SetGraphAttr(graph, 1, KX_OBJ_GAUGE_BEZEL, -3, -3, KX_ATTR_AREA_COLOR, &green);
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+        // The labels' boxes in pixels.
+        std::vector<Rect> labels;
+        DrawEnv* env = ZR_DryRunTheGraph(graph, 1, 1, 1, uint16_t(width), uint16_t(height));
+        DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+        for (const DetNode* node = MatchDetNode(list, KX_OBJ_Y1_LABEL, KX_ALL, KX_ALL, 0); node;
+             node = node->next ? MatchNextDetNode(list, node->next, KX_OBJ_Y1_LABEL, KX_ALL, KX_ALL, 0)
+                               : nullptr) {
+          Rect box = node->bounds;
+          vdRect(env, &box);
+          labels.push_back(box);
         }
-      for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
-        const std::string path = folder.path("gauge.png");
-        DrawEnv* device = kx_AllocDevice(kind);
-        ASSERT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
-        ASSERT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_PNG), E00_OK);
-        ASSERT_EQ(kx_DrawBegin(device), E00_OK);
-        ASSERT_EQ(kx_ExportToFile(graph, device, path.c_str()), E00_OK);
-        kx_DrawEnd(device);
-        kx_FreeDevice(device);
-        const std::string bytes = folder.read("gauge.png");
-        const test::Image image = test::decodeImage(test::Bytes(bytes.begin(), bytes.end()));
-        ASSERT_EQ(image.width, width);
-        int bezelPixels = 0, covered = 0;
-        for (int y = 0; y < height; ++y)
-          for (int x = 0; x < width; ++x) {
-            const test::Argb p = image.at(x, y);
-            if (!((p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60)) continue;
-            ++bezelPixels;
-            for (const Rect& r : labels)
-              if (std::min(r.left, r.right) < x && x < std::max(r.left, r.right) &&
-                  std::min(r.top, r.bottom) < y && y < std::max(r.top, r.bottom)) {
-                ++covered;
-                break;
-              }
+        kx_FreeDevice(env);
+        // Every tick's label, or at least the ends' and one between, and none over another.
+        EXPECT_GE(labels.size(), 3u * 3) << width;
+        for (size_t i = 0; i < labels.size(); ++i)
+          for (size_t j = i + 1; j < labels.size(); ++j) {
+            const Rect& a = labels[i];
+            const Rect& b = labels[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << width << " autofit " << autofit << " upright " << upright << ": labels " << i << " and "
+                << j << " meet";
           }
-        EXPECT_GT(bezelPixels, 0) << width;
-        EXPECT_EQ(covered, 0) << width << " autofit " << autofit << " device " << kind;
+        for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+          const std::string path = folder.path("gauge.png");
+          DrawEnv* device = kx_AllocDevice(kind);
+          ASSERT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
+          ASSERT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_PNG), E00_OK);
+          ASSERT_EQ(kx_DrawBegin(device), E00_OK);
+          ASSERT_EQ(kx_ExportToFile(graph, device, path.c_str()), E00_OK);
+          kx_DrawEnd(device);
+          kx_FreeDevice(device);
+          const std::string bytes = folder.read("gauge.png");
+          const test::Image image = test::decodeImage(test::Bytes(bytes.begin(), bytes.end()));
+          ASSERT_EQ(image.width, width);
+          int bezelPixels = 0, covered = 0;
+          for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+              const test::Argb p = image.at(x, y);
+              if (!((p >> 8 & 255) > 200 && (p >> 16 & 255) < 60 && (p & 255) < 60)) continue;
+              ++bezelPixels;
+              for (const Rect& r : labels)
+                if (std::min(r.left, r.right) < x && x < std::max(r.left, r.right) &&
+                    std::min(r.top, r.bottom) < y && y < std::max(r.top, r.bottom)) {
+                  ++covered;
+                  break;
+                }
+            }
+          EXPECT_GT(bezelPixels, 0) << width;
+          EXPECT_EQ(covered, 0) << width << " autofit " << autofit << " upright " << upright << " device "
+                                << kind;
+        }
+        FreeGraphPtr(graph);
       }
-      FreeGraphPtr(graph);
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/settings.h"
+#include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
 
@@ -382,8 +383,9 @@ class ScaleLabelsFit {
     int room = INT32_MAX;
     if (low) room = std::min(room, lowRoom(bezel.inner) - ticks - lowDistance - gap);
     if (high) room = std::min(room, highRoom(bezel.inner) - ticks - highDistance - gap);
-    // Along the scale, a label keeps to the step between its tick and the next labelled one.
-    const int pitch = along.size() / std::max(1, labels - 1) * (std::max<int>(step_, 0) + 1);
+    // Along the scale, a label keeps to its share of the step between its tick and the next labelled one.
+    const double share = labelFitRatio() * along.size() / std::max(1, labels - 1);
+    const double pitch = share * (std::max<int>(step_, 0) + 1);
     const auto fits = [&] {
       const LabelExtent e = measureScaleLabels(k, *list);
       return e.across <= room && e.along <= pitch;
@@ -395,13 +397,12 @@ class ScaleLabelsFit {
                               ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
                               : size;
     if (fitFontSize(font_, least, most, size_, fits)) return;
-    // Beside the gauge the labels keep their size, and only every so many ticks has one when they are
-    // taller than the step.
+    // Beside the gauge the labels keep their size, and only every so many ticks has one when they do not
+    // fit the step between two.
     if (low) lowDistance = lowRoom(bezel.outer) - ticks + gap;
     if (high) highDistance = highRoom(bezel.outer) - ticks + gap;
     const int tallest = measureScaleLabels(k, *list).along;
-    const int tickPitch = std::max(1, along.size() / std::max(1, labels - 1));
-    if (tallest > pitch) axis_.nLabelStep = saturate<int16_t>((tallest + tickPitch - 1) / tickPitch - 1);
+    if (tallest > pitch && share > 0) axis_.nLabelStep = saturate<int16_t>(std::ceil(tallest / share) - 1);
   }
   ScaleLabelsFit(const ScaleLabelsFit&) = delete;
   ScaleLabelsFit& operator=(const ScaleLabelsFit&) = delete;
