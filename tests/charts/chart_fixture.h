@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,10 +95,16 @@ class Chart {
   GraphPtr graph_;
 };
 
-// The labels of the value scales (objects KX_OBJ_Y1_LABEL and KX_OBJ_Y2_LABEL, with their series) that a dry
-// run of the chart, laid out on a page of the size, records on a device of the kind.
-inline std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind, uint16_t width,
-                                                   uint16_t height) {
+// A node that a dry run recorded: its ids and its bounds in virtual units.
+struct DetectedNode {
+  uint16_t object;
+  int16_t series, group;
+  Rect bounds;
+};
+
+// The nodes of the objects that a dry run of the laid-out chart records on a device of the kind and size.
+inline std::vector<DetectedNode> detectedOn(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height,
+                                            std::initializer_list<uint16_t> objects) {
   DrawEnv* env = kx_AllocDevice(kind);
   EXPECT_EQ(kx_SetSize(env, width, height), E00_OK);
   if (kind == KX_DEVICE_CAIRO) {
@@ -108,22 +115,38 @@ inline std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind
     EXPECT_EQ(kx_DrawEnd(env), E00_OK);
   }
   EXPECT_EQ(kx_FreeDevice(env), E00_OK);
-  std::set<std::pair<int, int>> labels;
-  for (const uint16_t object : {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}) {
+  std::vector<DetectedNode> nodes;
+  for (const uint16_t object : objects) {
     DetNodeRef ref{};
     for (int16_t found = GetDetNode(graph, object, -3, -3, 0, &ref); found == 1;
          found = GetNextDetNode(graph, object, -3, -3, 0, &ref)) {
-      labels.insert({object, LockDetNodeRef(&ref)->seriesID});
+      const DetNode* node = LockDetNodeRef(&ref);
+      nodes.push_back({object, node->seriesID, node->groupID, node->bounds});
       UnlockDetNodeRef(&ref);
     }
   }
+  return nodes;
+}
+
+// The labels of the value scales (objects KX_OBJ_Y1_LABEL and KX_OBJ_Y2_LABEL, with their series) that a dry
+// run of the laid-out chart records on a device of the kind.
+inline std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind, uint16_t width,
+                                                   uint16_t height) {
+  std::set<std::pair<int, int>> labels;
+  for (const DetectedNode& node : detectedOn(graph, kind, width, height, {KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL}))
+    labels.insert({node.object, node.series});
   return labels;
+}
+
+// Lays the chart out for a page of the size, as a host does.
+inline void layOut(Chart& chart, uint16_t width, uint16_t height) {
+  SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
+  EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, width, height), E00_OK);
 }
 
 // The scale labels of the chart laid out on a page of the size, which every device must show alike.
 inline std::set<std::pair<int, int>> labelsOnEveryDevice(Chart& chart, uint16_t width, uint16_t height) {
-  SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
-  EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, width, height), E00_OK);
+  layOut(chart, width, height);
   const std::set<std::pair<int, int>> bitmap = scaleLabelsOn(chart.get(), KX_DEVICE_BITMAP, width, height);
   EXPECT_EQ(scaleLabelsOn(chart.get(), KX_DEVICE_CAIRO, width, height), bitmap) << "cairo at " << width;
   EXPECT_EQ(scaleLabelsOn(chart.get(), KX_DEVICE_SVG, width, height), bitmap) << "SVG at " << width;

@@ -263,6 +263,42 @@ TEST(ClassicDial, SettlesItsAnglesAndKeepsThem) {
   }
 }
 
+// On small dials the end labels beside the centre stand where the title would: the title hangs below them,
+// still under the centre, on every device.
+TEST(ClassicDial, TitleClearsTheScaleLabels) {
+  Gauges chart({{42, 71, 88}, {60, 60, 60}}, kClassic);
+  chart.valueRange(0, 100);
+  const char* const plants[] = {"North", "Harbour", "East"};
+  for (int16_t g = 0; g < 3; ++g) ASSERT_EQ(SetGraphGroupsLabel(chart.get(), g, plants[g]), 1);
+  for (const uint16_t width : {320, 800}) {
+    const uint16_t height = width * 3 / 4;
+    layOut(chart, width, height);
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      const std::vector<DetectedNode> nodes =
+          detectedOn(chart.get(), kind, width, height, {kGaugeTitleObject, KX_OBJ_Y1_LABEL, kFaceObject});
+      int titles = 0;
+      for (const DetectedNode& title : nodes) {
+        if (title.object != kGaugeTitleObject) continue;
+        ++titles;
+        for (const DetectedNode& other : nodes) {
+          if (other.group != title.group) continue;
+          const Rect& a = title.bounds;
+          const Rect& b = other.bounds;
+          if (other.object == KX_OBJ_Y1_LABEL) {
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                << width << " device " << kind << " group " << title.group << " label " << other.series;
+          } else if (other.object == kFaceObject) {
+            // Within a fiftieth of the face, which the devices' own rounding of the text's width leaves.
+            EXPECT_NEAR((a.left + a.right) / 2.0, (b.left + b.right) / 2.0, (b.right - b.left) / 50.0)
+                << width << " device " << kind;
+          }
+        }
+      }
+      EXPECT_EQ(titles, 3) << width << " device " << kind;
+    }
+  }
+}
+
 TEST(ClassicDial, BandCoversItsStretchOfTheRing) {
   Gauges chart({{10}}, kClassic);
   chart.valueRange(0, 100);

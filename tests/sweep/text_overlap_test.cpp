@@ -54,8 +54,6 @@ constexpr Known kKnown[] = {
     {"catalogue 052", 320, "labels of points that lie close together"},
     {"catalogue 053", 320, "labels of points that lie close together"},
     {"catalogue 089", 320, "labels of points that lie close together"},
-    {"gallery gauge_classic", 320, "the scale of a small classic dial"},
-    {"catalogue 094", 320, "the scale of a small classic dial"},
     {"gallery 3d_contour", 320, "the value labels of a small 3D chart's walls"},
 };
 

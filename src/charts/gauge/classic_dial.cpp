@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/gauge/gauge.h"
+#include "draw/label_placement.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -81,8 +82,15 @@ void fitCircle(DrawEnv* env, const Box& cell, double aspect, int start, int stop
   d.rx = width(c1) / 2.0, d.ry = height(c1) / 2.0;
 }
 
+// The dial and the boxes of the scale labels placed on it, which the title keeps clear of.
+struct PlacedLabels {
+  const Dial& dial;
+  Vector<Box> boxes;
+};
+
 Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
-  const Dial& d = *static_cast<const Dial*>(context);
+  auto& placed = *static_cast<PlacedLabels*>(const_cast<void*>(context));
+  const Dial& d = placed.dial;
   const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);
   const int hw = w / 2, hh = h / 2;
   int x, y;
@@ -93,8 +101,10 @@ Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
     x = saturate<int>(d.cx + (d.riX - 200 - hw) * c);
     y = saturate<int>(d.cy + (d.riY - 200 - hh) * s);
   }
-  return {saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
-          saturate<int16_t>(y - hh)};
+  const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+                saturate<int16_t>(y - hh)};
+  placed.boxes.push_back(box);
+  return box;
 }
 
 void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
@@ -113,9 +123,28 @@ void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& 
   }
 }
 
-// The title's height, or 0 when the group labels are hidden; draws it when `draw`.
+// How far the title under the centre, of the given height, hangs below its usual place: as far as it takes
+// to clear each scale label that it would cover, which on a small dial the end labels beside the centre do.
+int titleDrop(const Box& title, const Vector<Box>& labels, int32_t gap) {
+  Box box = title;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Box& label : labels)
+      if (labelsCover(box, label)) {
+        const int32_t down = int32_t{box.top} - (int32_t{label.bottom} - gap);
+        const int16_t top = box.top;
+        box.top = saturate<int16_t>(box.top - down);
+        box.bottom = saturate<int16_t>(box.bottom - down);
+        moved = moved || box.top != top;
+      }
+  }
+  return int32_t{title.top} - box.top;
+}
+
+// The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
+// draws it when `draw`.
 int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&text)[KX_TEXT_SIZE],
-              bool draw) {
+              const Vector<Box>& labels, bool draw) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
   FontInst* font =
       FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
@@ -127,9 +156,12 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&t
   const auto halfWidth = w / 2, halfHeight = h / 2;
   Box box{saturate<int16_t>(x - halfWidth - d.px), saturate<int16_t>(y + halfHeight),
           saturate<int16_t>(x + halfWidth + d.px), saturate<int16_t>(y - halfHeight)};
+  const int drop = titleDrop(box, labels, static_cast<int32_t>(d.py));
+  box.top = saturate<int16_t>(box.top - drop);
+  box.bottom = saturate<int16_t>(box.bottom - drop);
   FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
   DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
-  return h;
+  return h + drop;
 }
 
 void drawNeedles(DrawEnv* env, Graph& graph, DataAccessor& acc, const GaugeScale& scale, const Dial& d,
@@ -232,8 +264,9 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   drawBands(env, graph, scale, d, group);
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
-  DrawDialLabels(env, graph, scale, group, placeLabel, &d);
-  const int titleHeight = drawTitle(env, graph, d, group, title, true);
+  PlacedLabels placed{d, {}};
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed);
+  const int titleHeight = drawTitle(env, graph, d, group, title, placed.boxes, true);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),
