@@ -78,8 +78,8 @@ class FamilyLabels : public ::testing::Test {
 };
 
 // Six long site names under each of four small charts, and the gallery's four quarters under each of three,
-// at three sizes, with the font fitted and as the layout left it: no two labels meet, under one chart or
-// under two.
+// at three sizes, flat and with the depth look, with the font fitted and as the layout left it: no two labels
+// meet, under one chart or under two, and none meets the title of the chart under it.
 TEST_F(FamilyLabels, MultiBarCategoryLabelsNeverOverlap) {
   struct Case {
     std::vector<std::string> series, groups;
@@ -91,21 +91,31 @@ TEST_F(FamilyLabels, MultiBarCategoryLabelsNeverOverlap) {
   };
   for (const Case& c : cases)
     for (const int width : {320, 800, 1600})
-      for (uint16_t autofit : {uint16_t{0}, uint16_t{1}}) {
-        const int height = width * 3 / 4;
-        GraphPtr graph = makeGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, c.series, c.groups, width, height);
-        ASSERT_EQ(SetGraphPresetType(graph, 5, 23), 1);
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
-        const std::vector<Drawn> labels = draw(graph, width, height, {KX_OBJ_CATEGORY_LABEL});
-        // At least one label under each chart.
-        EXPECT_GE(labels.size(), c.series.size()) << width << " autofit " << autofit;
-        for (size_t i = 0; i < labels.size(); ++i)
-          for (size_t j = i + 1; j < labels.size(); ++j)
-            EXPECT_FALSE(overlap(labels[i].box, labels[j].box))
-                << c.groups[0] << " at " << width << ", autofit " << autofit << ": group " << labels[i].group
-                << " meets group " << labels[j].group;
-        FreeGraphPtr(graph);
-      }
+      for (uint16_t autofit : {uint16_t{0}, uint16_t{1}})
+        for (uint16_t depth : {uint16_t{0}, uint16_t{1}}) {
+          const int height = width * 3 / 4;
+          GraphPtr graph = makeGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, c.series, c.groups, width, height);
+          ASSERT_EQ(SetGraphPresetType(graph, 5, 23), 1);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_DEPTH_LOOK, &depth);
+          const std::vector<Drawn> texts =
+              draw(graph, width, height, {KX_OBJ_CATEGORY_LABEL, KX_OBJ_LEGEND_TEXT});
+          const std::string where = c.groups[0] + " at " + std::to_string(width) + ", autofit " +
+                                    std::to_string(autofit) + ", depth " + std::to_string(depth);
+          // As many labels under each chart, at least one where there is room for it at 6 points.
+          const auto labels = std::count_if(texts.begin(), texts.end(),
+                                            [](const Drawn& d) { return d.object == KX_OBJ_CATEGORY_LABEL; });
+          EXPECT_EQ(labels % std::ptrdiff_t(c.series.size()), 0) << where;
+          if (width > 320) {
+            EXPECT_GE(labels, std::ptrdiff_t(c.series.size())) << where;
+          }
+          for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+              EXPECT_FALSE(overlap(texts[i].box, texts[j].box))
+                  << where << ": object " << texts[i].object << " group " << texts[i].group
+                  << " meets object " << texts[j].object << " group " << texts[j].group;
+          FreeGraphPtr(graph);
+        }
 }
 
 // Three plants' bar gauges, upright and sideways, their bands outside the track as in the gallery and their

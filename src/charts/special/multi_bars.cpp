@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axes/axis_labels.h"
 #include "charts/category/category_series.h"
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
@@ -78,6 +79,7 @@ class CellLabels {
         skipFirst_(axis_.nSkipFirst),
         skipLast_(axis_.skipLast),
         stagger_(axis_.staggerRows),
+        off_(axis_.labelsOff),
         autofit_(axis_.labelFit.autofit, int16_t{0}) {
     const int groups = AccGroupsCount(acc);
     char text[KX_TEXT_SIZE];
@@ -93,7 +95,7 @@ class CellLabels {
     // The axis wraps a level label at its whole slot; the label fits when it fills no more than its share.
     const int32_t whole = std::max<int32_t>(1, vdScaleWidth(env, saturate<int16_t>(slot)));
     const int32_t across = std::max<int32_t>(1, int32_t(whole * ratio));
-    const int32_t down = std::max<int32_t>(1, vdScaleHeight(env, saturate<int16_t>(room)));
+    const int32_t down = std::max<int32_t>(1, int32_t(vdScaleHeight(env, saturate<int16_t>(room)) * ratio));
     axis_.nLabelLayout = LabelLayout::plain;
     axis_.nLabelStep = 0;
     axis_.nSkipFirst = axis_.skipLast = 0;
@@ -138,8 +140,9 @@ class CellLabels {
       axis_.nLabelStep = saturate<int16_t>(n);
       if (font_.orientation != 0 ? line.height <= across * n : levelIn(n)) return;
     }
-    // Not even one label fits the axis: the first one shrinks until it does, or as far as it may.
-    if (font_.orientation == 0 && !largest(least, size, [&] { return levelIn(groups); })) font_.size = least;
+    // Not even one label fits the axis: the first one shrinks until it does; when none fits at the least
+    // size, the charts show none rather than print them over the next row's titles.
+    if (font_.orientation == 0 && !largest(least, size, [&] { return levelIn(groups); })) axis_.labelsOff = 1;
   }
   CellLabels(const CellLabels&) = delete;
   CellLabels& operator=(const CellLabels&) = delete;
@@ -152,6 +155,7 @@ class CellLabels {
     axis_.nSkipFirst = skipFirst_;
     axis_.skipLast = skipLast_;
     axis_.staggerRows = stagger_;
+    axis_.labelsOff = off_;
   }
 
  private:
@@ -186,7 +190,7 @@ class CellLabels {
   int16_t size_;
   uint16_t orientation_, hAlign_;
   LabelLayout layout_;
-  int16_t step_, skipFirst_, skipLast_, stagger_;
+  int16_t step_, skipFirst_, skipLast_, stagger_, off_;
   ScopedValue<int16_t> autofit_;
 };
 
@@ -237,12 +241,14 @@ KxResult MultiBars2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16
                            static_cast<uint16_t>(g.look.legend.wLegendFlags & ~kLegendShown));
   const ScopedValue frame(g.look.boxPlotFrame);
   SeriesNarrowing narrowing(g, acc);
-  // Under a cell lie its own margin and the next row's, less that row's title band; under the last row its
-  // margin and the room below the frame.
+  // Under a cell lie its own margin and the next row's, less that row's title band, which the depth look
+  // moves up by its shear; under the last row its margin and the room below the frame.
   const int margin = static_cast<int>(std::abs(cellHeight) * kCellMargin);
-  const int below = rows > 1 ? 2 * margin - kTitleBand : margin + (int(bottom) + 16383);
+  const int shear = hasDepthLook(g) ? std::max<int>(0, g.look.depth.ptDepthOffset.y) : 0;
+  const int below = rows > 1 ? 2 * margin - kTitleBand - shear : margin + (int(bottom) + 16383);
   const int slot = static_cast<int>((1 - 2 * kCellMargin) * cellWidth) / std::max(1, AccGroupsCount(acc));
-  const CellLabels labels(env, g, acc, slot, std::max(0, below - int(GetLabelsDistance(graph).bottom)));
+  const int gap = GetLabelsDistance(graph).bottom + OutsideTickRoom(graph, g.look.axisOrd);
+  const CellLabels labels(env, g, acc, slot, std::max(0, below - gap));
 
   KxResult result = E00_OK;
   for (int i = 0; i < n && result == E00_OK; ++i) {
