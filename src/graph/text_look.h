@@ -7,12 +7,27 @@ namespace kx {
 
 inline constexpr Box kDefaultPlotFrame{-15483, 15583, 15583, -15383};
 
+// A chart title's box that the layout fits to its text takes the width of the text wrapped at this many
+// virtual units.
+inline constexpr int16_t kChartTitleWidthLimit = 28000;
+
 struct TitlePlace {
   Box box{};
   uint16_t show = 0;  // A title is drawn and given room only while this is nonzero.
   // Axis titles only: the box's left and top less the plot frame's. These are what places the title.
   int32_t offsetX = 0;
   int32_t offsetY = 0;
+  // Chart titles only: the box as the layout last fitted it to the width of its text, and the pixels it
+  // keeps beside the text; all zero when it was not fitted. A drawing on another device or at another size,
+  // whose text may measure wider, widens a box that still stands there, rather than break its text.
+  Box fitted{};
+  int16_t fittedGapPixels = 0;
+
+  // The box's bottom is the drawing's to change.
+  bool standsFitted() const {
+    return fittedGapPixels > 0 && box.left == fitted.left && box.top == fitted.top &&
+           box.right == fitted.right;
+  }
 };
 
 // An axis title in its box, with the offsets that keep it there until a layout moves it.

@@ -5,6 +5,7 @@
 #include "draw/env.h"
 #include "graph/graph.h"
 #include "kxsdk/device_procs.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -23,8 +24,11 @@ Result CalcSeriesLabelsMaximumDimensions(DrawEnv* env, Graph* graph, DataAccesso
 Result DrawRadialFrame(DrawEnv* env, Graph* graph, DataAccessor* acc, const Box* plotBox);
 // The history and forecast bands of a time-series chart.
 Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env);
+// A chart title's text as it is laid out within `width` virtual units on the device: a word too wide for a
+// line broken where it must be, so that the title stays on the page. Throws std::bad_alloc.
+String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width);
 // Fits the stored title box to its wrapped text and draws it.
-Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, char* text, uint16_t object,
+Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group);
 // Sizes an axis title's box from the frame's top-left corner and its offset; the placement is kept on the
 // virtual page, the box is not.

@@ -1,9 +1,11 @@
 // What the graph layer draws round a chart: the polygon frame of round charts, the bands of time series,
 // and the chart and axis titles.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "axes/numeric_scale.h"
+#include "draw/generic/word_breaks.h"
 #include "draw/label_placement.h"
 #include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
@@ -45,6 +47,35 @@ int shiftInside(int low, int high) {
   if (low < -kPageLimit) return -kPageLimit - low;
   if (high > kPageLimit) return kPageLimit - high;
   return 0;
+}
+
+TitlePlace* chartTitlePlace(Graph& graph, uint16_t object) {
+  TitleLook& titles = graph.look.titles;
+  switch (object) {
+    case KX_OBJ_TITLE: return &titles.title;
+    case KX_OBJ_SUBTITLE: return &titles.subtitle;
+    case KX_OBJ_FOOTNOTE: return &titles.footnote;
+    default: return nullptr;
+  }
+}
+
+// The box that a title is drawn in. One that the layout fitted to its text, and that still stands there, is
+// widened about its middle to the text as this device measures it by the layout's rule, within the page: the
+// layout measured on its own device and at its own size, where the text may have measured narrower.
+Box drawnTitleBox(DrawEnv* env, const TitlePlace& place, const FontInst* font, const char* text) {
+  Box box = place.box;
+  if (!place.standsFitted() || !*text) return box;
+  SetFont(env, font, 0, 0);
+  uint16_t textWidth = 0;
+  Get2DTextSizeVirtual(env, font, text, kChartTitleWidthLimit, 1, &textWidth, nullptr);
+  const int needed = textWidth + 2 * virtualWidth(env, place.fittedGapPixels);
+  if (needed <= box.right - box.left) return box;
+  const int width = std::min(needed, 2 * kPageLimit);
+  const int left = (box.left + box.right) / 2 - width / 2;
+  const int shift = shiftInside(left, left + width);
+  box.left = to16(left + shift);
+  box.right = to16(left + width + shift);
+  return box;
 }
 
 }  // namespace
@@ -100,12 +131,22 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
   return result;
 }
 
-Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, char* text, uint16_t object,
+String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {
+  SetFont(env, font, 0, 0);
+  return breakLongWords(env, font, text, vdScaleWidth(env, to16(width)));
+}
+
+Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group) {
-  (void)graph;
-  FitBoxHeightToText(env, font, text, box);
-  LabelPlacement placement = labelPlacementFor(env, *box, 1);
-  return DrawLabel(env, font, box, text, object, series, group, &placement, sizeof placement);
+  const TitlePlace* place = graph ? chartTitlePlace(*graph, object) : nullptr;
+  // Broken as the layout broke it, then within the box it is drawn in.
+  const String laidOut = chartTitleLines(env, font, text ? text : "", kChartTitleWidthLimit);
+  Box drawn = place && &place->box == box ? drawnTitleBox(env, *place, font, laidOut.c_str()) : *box;
+  const String shown = chartTitleLines(env, font, laidOut.c_str(), int32_t{drawn.right} - drawn.left);
+  FitBoxHeightToText(env, font, shown.c_str(), &drawn);
+  box->bottom = drawn.bottom;
+  LabelPlacement placement = labelPlacementFor(env, drawn, 1);
+  return DrawLabel(env, font, &drawn, shown.c_str(), object, series, group, &placement, sizeof placement);
 }
 
 void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,

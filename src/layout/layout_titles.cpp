@@ -7,6 +7,7 @@
 #include "data/access/look_arrays.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
+#include "layout/driver.h"
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
 #include "runtime/numeric.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t kEdge = 16000;
 // Half the width of the box of an empty title that is fitted to its text.
 constexpr int32_t kEmptyTitleHalf = 14000;
-constexpr int32_t kTitleWidthLimit = 28000;
 
 // How a chart title takes its room: the pixels its fitted box keeps beside the text, and the half margins
 // left under it.
@@ -75,7 +75,8 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     }
     box.bottom = saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{font.size}));
   } else {
-    const TextSize t = measureText(run, font, text, kTitleWidthLimit, true);
+    const String lines = chartTitleLines(run.env, &font, text, kChartTitleWidthLimit);
+    const TextSize t = measureText(run, font, lines.c_str(), kChartTitleWidthLimit, true);
     if (fit) {
       const int32_t gap = run.dvW(spacing.pixels);
       box.left = saturate<int16_t>(mid - t.width / 2 - gap);
@@ -83,6 +84,8 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     }
     box.bottom = saturate<int16_t>(int32_t{box.top} - t.height);
   }
+  place.fitted = fit && hasText ? box : Box{};
+  place.fittedGapPixels = fit && hasText ? int16_t(spacing.pixels) : int16_t{0};
   if (place.show)
     run.free.top = std::min(run.free.top, box.bottom - spacing.halfMargins * run.marginHeight / 2);
   commitEdge(run, Side::top);
@@ -232,8 +235,11 @@ void centreTitles(LayoutRun& run) {
   if (!((t.fits && s.fits) || (t.fits && !s.on) || (s.fits && !t.on))) return;
   for (Centred* c : {&t, &s}) {
     if (!c->on) continue;
-    c->place->box.left = saturate<int16_t>(c->x);
-    c->place->box.right = saturate<int16_t>(c->r);
+    Box& box = c->place->box;
+    const bool fitted = c->place->standsFitted();
+    box.left = saturate<int16_t>(c->x);
+    box.right = saturate<int16_t>(c->r);
+    if (fitted) c->place->fitted = box;
   }
 }
 

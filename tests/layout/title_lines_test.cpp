@@ -1,0 +1,127 @@
+// Chart titles fitted by the layout, drawn on the bitmap, cairo and SVG devices at the layout's size and at
+// others: the same lines on every device, and the text inside the picture.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "charts/chart_fixture.h"
+#include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
+
+namespace kx::test {
+namespace {
+
+class TitleLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitQRVLIB();
+    GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  }
+  void TearDown() override { FiniQRVLIB(); }
+};
+
+// Every element placed and the title fitted to its text, as the gallery lays its charts out.
+constexpr uint32_t kLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
+                                  PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
+                                  PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
+                                  PDE_FIT_TITLE_WIDTH;
+constexpr Rgb kTitleColor{65535, 0, 0};
+// Hundredths of a millimetre in a pixel at 96 pixels an inch.
+constexpr double kPixel = 2540.0 / 96.0;
+
+// A line chart of three series with the title in pure red, laid out for a page of the given pixels.
+std::unique_ptr<Chart> titled(const char* title, int width, int height) {
+  auto chart = std::make_unique<Chart>(
+      28, std::vector<std::vector<double>>{{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}});
+  SetGraphTitle(chart->get(), title);
+  EXPECT_EQ(chart->set(KX_ATTR_FONT_COLOR, kTitleColor, KX_OBJ_TITLE), 1);
+  SetGraphDocSize(chart->get(), width * kPixel, height * kPixel);
+  EXPECT_EQ(ZR_PlaceDefaultElements(chart->get(), kLayoutFlags, 0, uint16_t(width), uint16_t(height)), 0);
+  return chart;
+}
+
+// A pixel of the title's ink: red well above green and blue, antialiased edges included.
+bool isTitleInk(Argb pixel) {
+  const int r = int(pixel >> 16 & 255), g = int(pixel >> 8 & 255), b = int(pixel & 255);
+  return r - g > 96 && r - b > 96;
+}
+
+struct TitleInk {
+  int left = INT32_MAX, right = -1, top = INT32_MAX, bottom = -1;
+  int lines = 0;  // Runs of rows with ink, parted by rows without.
+};
+
+TitleInk titleInk(const Image& image) {
+  TitleInk ink;
+  bool inLine = false;
+  for (int y = 0; y < image.height; ++y) {
+    bool any = false;
+    for (int x = 0; x < image.width; ++x) {
+      if (!isTitleInk(image.at(x, y))) continue;
+      any = true;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+    if (any && !inLine) ++ink.lines;
+    inLine = any;
+  }
+  return ink;
+}
+
+TEST_F(TitleLines, AFittedTitleKeepsItsLinesOnEveryDeviceAtEverySize) {
+  // Laid out at one size and drawn at that size and at others, as a host draws a thumbnail of its chart.
+  struct Case {
+    const char* title;
+    int layoutWidth, layoutHeight;
+    int lines;
+  };
+  const Case cases[] = {
+      {"Vertical Line - Absolute", 480, 360, 1},
+      {"Revenue by region (million EUR)", 800, 600, 1},
+      {"Horizontal Line - DualAxis Stacked", 480, 360, 1},
+  };
+  for (const Case& c : cases) {
+    const auto chart = titled(c.title, c.layoutWidth, c.layoutHeight);
+    for (const int percent : {100, 60, 45, 150}) {
+      const int width = c.layoutWidth * percent / 100, height = c.layoutHeight * percent / 100;
+      for (const PictureDevice d : kPictureDevices) {
+        SCOPED_TRACE(testing::Message()
+                     << c.title << " at " << width << " by " << height << " on " << nameOf(d));
+        const TitleInk ink = titleInk(devicePicture(chart->get(), d, width, height));
+        EXPECT_EQ(ink.lines, c.lines);
+        EXPECT_GT(ink.left, 0);
+        EXPECT_LT(ink.right, width - 1);
+      }
+    }
+  }
+}
+
+TEST_F(TitleLines, ALongTitleStaysInsideThePicture) {
+  // 255 characters, as one word and as words.
+  std::string unbroken, words;
+  for (int i = 0; unbroken.size() < 255; ++i) unbroken += char('A' + i % 26);
+  while (words.size() < 255) words += "Quarterly ";
+  words.resize(255);
+  for (const std::string& title : {unbroken, words}) {
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}}) {
+      const auto chart = titled(title.c_str(), width, height);
+      std::vector<int> lines;
+      for (const PictureDevice d : kPictureDevices) {
+        SCOPED_TRACE(testing::Message()
+                     << title.substr(0, 12) << " at " << width << " by " << height << " on " << nameOf(d));
+        const TitleInk ink = titleInk(devicePicture(chart->get(), d, width, height));
+        ASSERT_GT(ink.lines, 0);
+        EXPECT_GT(ink.left, 0);
+        EXPECT_LT(ink.right, width - 1);
+        EXPECT_GT(ink.top, 0);
+        lines.push_back(ink.lines);
+      }
+      EXPECT_THAT(lines, testing::Each(lines.front())) << title.substr(0, 12) << " at " << width;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test

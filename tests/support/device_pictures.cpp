@@ -1,0 +1,58 @@
+#include "support/device_pictures.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace kx::test {
+namespace {
+
+Image rendered(const Bytes& svg) {
+  const ScratchFolder folder;
+  const std::string in = folder.path("picture.svg"), out = folder.path("picture.png");
+  std::ofstream(in, std::ios::binary)
+      .write(reinterpret_cast<const char*>(svg.data()), std::streamsize(svg.size()));
+  const std::string command = "rsvg-convert -b white -o '" + out + "' '" + in + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream png(out, std::ios::binary);
+  return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
+}
+
+}  // namespace
+
+const char* nameOf(PictureDevice device) {
+  switch (device) {
+    case PictureDevice::bitmap: return "bitmap";
+    case PictureDevice::cairo: return "cairo";
+    default: return "svg";
+  }
+}
+
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height) {
+  const bool svg = device == PictureDevice::svg;
+  const uint32_t kind = device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
+                        : svg                           ? KX_DEVICE_SVG
+                                                        : KX_DEVICE_CAIRO;
+  DrawEnv* env = kx_AllocDevice(kind);
+  EXPECT_NE(env, nullptr);
+  if (!env) return {};
+  EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
+  EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
+  kx_DrawEnd(env);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  const Bytes file(bytes, bytes + size);
+  kx_FreeMemory(env, buffer);
+  kx_FreeDevice(env);
+  return svg ? rendered(file) : decodeImage(file);
+}
+
+}  // namespace kx::test

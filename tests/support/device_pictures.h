@@ -1,0 +1,20 @@
+// A graph exported as a host exports it, on the bitmap, cairo or SVG device, and the picture it gives: the
+// SVG rendered by librsvg on white.
+#pragma once
+
+#include <cstdint>
+
+#include "kxsdk/kxsdk.h"
+#include "support/image_files.h"
+
+namespace kx::test {
+
+enum class PictureDevice { bitmap, cairo, svg };
+inline constexpr PictureDevice kPictureDevices[] = {PictureDevice::bitmap, PictureDevice::cairo,
+                                                    PictureDevice::svg};
+const char* nameOf(PictureDevice device);
+
+// Empty, with a failure of the test, when the export fails.
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height);
+
+}  // namespace kx::test
