@@ -12,6 +12,7 @@
 #include "data/access/accessor.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
+#include "support/device_pictures.h"
 #include "support/recording_device.h"
 
 namespace kx::test {
@@ -109,6 +110,78 @@ TEST(TableChart, CellsHoldTheirTexts) {
 
 // Stripes along rows, two rows wide, three looks: eight rows take looks 0, 0, 1, 1, 2, 2, 0, 0. A width of
 // 0 counts as 1.
+// The ink of dark opaque texts, row of texts by row: the left and right pixel of each text, texts being
+// parted by a gap wider than half their height.
+std::vector<std::vector<std::pair<int, int>>> textInkByRow(const Image& image) {
+  const auto inkedColumns = [&](int y) {
+    std::vector<bool> inked(size_t(image.width));
+    for (int x = 0; x < image.width; ++x) {
+      const Argb p = image.at(x, y);
+      inked[size_t(x)] = (p >> 24) > 128 && std::max({p >> 16 & 255, p >> 8 & 255, p & 255}) < 128;
+    }
+    return inked;
+  };
+  std::vector<std::vector<std::pair<int, int>>> rows;
+  for (int y = 0; y < image.height;) {
+    std::vector<bool> band = inkedColumns(y);
+    if (std::find(band.begin(), band.end(), true) == band.end()) {
+      ++y;
+      continue;
+    }
+    int height = 0;
+    for (; y < image.height; ++y, ++height) {
+      const std::vector<bool> line = inkedColumns(y);
+      if (std::find(line.begin(), line.end(), true) == line.end()) break;
+      for (size_t x = 0; x < band.size(); ++x) band[x] = band[x] || line[x];
+    }
+    std::vector<std::pair<int, int>>& texts = rows.emplace_back();
+    for (int x = 0; x < image.width; ++x) {
+      if (!band[size_t(x)]) continue;
+      if (texts.empty() || x - texts.back().second > height / 2)
+        texts.emplace_back(x, x);
+      else
+        texts.back().second = x;
+    }
+  }
+  return rows;
+}
+
+// Values of unlike widths one above the other, centred in their cells by their font on every device: the
+// texts of a column share their middle, which stands where the other devices put it. The labels are empty
+// and the cells white, so that the values are the only dark ink.
+TEST(TableChart, ValueTextsAreCentredOnEveryDevice) {
+  Table t(2, 2);
+  const double values[2][2] = {{42.5, 8.1}, {4, 39.4}};
+  for (int16_t s = 0; s < 2; ++s) {
+    SetGraphSeriesLabel(t.chart.get(), s, "");
+    for (int16_t g = 0; g < 2; ++g) {
+      SetGraphGroupsLabel(t.chart.get(), g, "");
+      SetGraphRowColData(t.chart.get(), s, g, values[s][g]);
+    }
+  }
+  for (int16_t stripe = 0; stripe < 2; ++stripe) t.chart.color(stripe, {65535, 65535, 65535});
+  std::vector<std::vector<std::vector<std::pair<int, int>>>> inks;
+  for (const PictureDevice d : kPictureDevices) {
+    SCOPED_TRACE(nameOf(d));
+    const auto rows = textInkByRow(devicePicture(t.chart.get(), d, kWidth, kHeight));
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 2u);
+    ASSERT_EQ(rows[1].size(), 2u);
+    for (size_t column = 0; column < 2; ++column) {
+      const auto [upper, lower] = std::pair{rows[0][column], rows[1][column]};
+      EXPECT_NEAR(upper.first + upper.second, lower.first + lower.second, 3) << "column " << column;
+    }
+    inks.push_back(rows);
+  }
+  // The middles within four pixels of the SVG's: the devices size and place the letters a little apart.
+  const auto middle = [](const std::pair<int, int>& run) { return (run.first + run.second) / 2.0; };
+  for (size_t d = 0; d + 1 < inks.size(); ++d)
+    for (size_t row = 0; row < 2; ++row)
+      for (size_t column = 0; column < 2; ++column)
+        EXPECT_NEAR(middle(inks[d][row][column]), middle(inks.back()[row][column]), 4)
+            << nameOf(kPictureDevices[d]) << " row " << row << " column " << column;
+}
+
 TEST(TableChart, RowStripesCycleTheirLooks) {
   const Rgb looks[3] = {kRed, kGreen, kBlue};
   struct Case {

@@ -187,7 +187,13 @@ KxResult DevBmp_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
   }
   if (!isVisible(font)) return E00_OK;
   DevBmp_SetFontColours(env, font);
-  return bmpDrawLabelText(*env, *device, *font, R3, text, isStacked(*font) ? nullptr : placement);
+  if (isStacked(*font)) return bmpDrawLabelText(*env, *device, *font, R3, text, nullptr);
+  // Lines are aligned within the text box, whose width the alignment placed: a single line starts at its
+  // left edge.
+  Rect lines = R3;
+  lines.left = T.left;
+  lines.right = T.right;
+  return bmpDrawLabelText(*env, *device, *font, lines, text, placement);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
