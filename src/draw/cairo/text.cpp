@@ -207,6 +207,15 @@ void drawStackedText(CairoDevice& device, const FontInst& font, const char* text
     cairo_show_text(cr, characters[i].text.c_str());
   }
   cairo_new_path(cr);
+  if ((font.style & KX_FONT_UNDERLINE) && !characters.empty()) {
+    // Under the last character, across the widest ink, as the raster device underlines a stack.
+    cairo_text_extents_t column{};
+    column.width = widest;
+    const LineLayout level{font, {}, {}, 0, 1};
+    const double last =
+        y + static_cast<double>(device.lineHeight) * static_cast<double>(characters.size() - 1);
+    strokeDecoration(cr, level, column, x, last, device.underlineOffset, device.underlineThickness, false);
+  }
 }
 
 namespace {

@@ -249,6 +249,18 @@ TEST_F(CairoLikeBitmap, StackedTextStandsLetterUnderLetter) {
   // Five capitals one under the other: five times as tall as one is wide, or near it.
   EXPECT_GT(c.height(), 3 * c.width());
   expectNear(c, b, 6);
+
+  // Underlined, a line under the last letter, across the column, on both devices.
+  ASSERT_EQ(chart->set(KX_ATTR_FONT_STYLE, uint16_t{KX_FONT_UNDERLINE}, KX_OBJ_TITLE), 1);
+  const Image bitmapLined = pngOn(chart->get(), KX_DEVICE_BITMAP),
+              cairoLined = pngOn(chart->get(), KX_DEVICE_CAIRO);
+  for (const auto& [plain, lined] :
+       {std::pair{b, near(bitmapLined, kBlue.argb())}, std::pair{c, near(cairoLined, kBlue.argb())}}) {
+    EXPECT_GT(lined.bottom, plain.bottom);
+    EXPECT_LT(lined.bottom, plain.bottom + 8);
+    EXPECT_EQ(lined.top, plain.top);
+  }
+  expectNear(near(cairoLined, kBlue.argb()), near(bitmapLined, kBlue.argb()), 6);
 }
 
 // An annotation of a kind whose text is a paragraph, its text in blue at a size that shows, with a red
