@@ -609,8 +609,9 @@ enum {
   /** {i16 group; u16 value}; group (index in the value: -10 the group id, -11 on a set all). Nonzero: the
    * group is left out of the chart. */
   KX_ATTR_GROUP_HIDDEN = 239,
-  /** u16; graph. Nonzero (so in a new graph): the fonts of autofit cells shrink to fit; a get answers 0 or
-   * 1. */
+  /** u16; graph. Nonzero (so in a new graph): the text of each autofit cell takes the largest size at which
+   * it fits the cell, growing as well as shrinking, so that a table of few cells shows large texts; 0 keeps
+   * each font's size; a get answers 0 or 1. */
   KX_ATTR_TABLE_AUTO_FONTS = 240,
   /** i16; graph. Number of columns into which quadrant lines cut a bubble chart; a value below 1 is
    * ignored. */
@@ -2013,7 +2014,9 @@ KX_API int16_t SetEqualizerSliderValue(GraphPtr graph, uint16_t index, const dou
  * E00_RANGE_ERROR. The layer plays no part in finding a drawn element. */
 KX_API int16_t GetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
                             uint16_t code, void* value);
-/** Writes one attribute. Answers 1 when it was taken, else -1 when it was refused, else 0. */
+/** Writes one attribute. Answers 1 when it was taken, else -1 when it was refused, else 0: when no handler
+ * knows the code for the element, and also when the value is out of the attribute's range (a negative
+ * PIE_DEPTH, say), which changes nothing. */
 KX_API int16_t SetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
                             uint16_t code, void* value);
 /** Reads through the first item of the list; without a list, for the whole graph. */
