@@ -48,7 +48,8 @@ enum {
   KX_OBJ_DATA_MARKER = 259,
   /** Data label; a gauge's value. */
   KX_OBJ_DATA_LABEL = 260,
-  /** Line between the panes of a split plot. */
+  /** Line between the panes of a split plot; its line also draws a pie-bar's two lines from the slice to the
+   * bar. */
   KX_OBJ_SPLIT_DIVIDER = 261,
   /** Error bar. */
   KX_OBJ_ERROR_BAR = 262,
@@ -196,7 +197,7 @@ enum {
   /** Inner wall of a ring slice. */
   KX_OBJ_PIE_RING_WALL = 344,
   /** Waterfall connector (series + 1000), funnel feeler, pie-bar leader; also the pie-bar connectors
-   * (series -4 upper, -5 lower), which are drawn with line slot 2. */
+   * (series -4 upper, -5 lower) as a hit test finds them, whose line is that of SPLIT_DIVIDER. */
   KX_OBJ_CONNECTOR = 345,
   /** Ring drawn by DoPolarAxis. */
   KX_OBJ_POLAR_GRID_RING = 346,
