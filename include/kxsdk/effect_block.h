@@ -34,8 +34,11 @@ typedef struct PresetGradient {
    * The last colour. */
   /** Kept as they are. */
   uint16_t stored[2];
-  int16_t band;      /**< A KX_BAND_ constant, or anything else for one plain band. */
-  int16_t direction; /**< 1 to 8 linear, 9 to 13 radial. */
+  int16_t band; /**< A KX_BAND_ constant, or anything else for one plain band. */
+  /** 1 to 8 linear, from the first colour at the top (7), bottom (2), left (4) or right (5), or at the top
+   * left (6), top right (8), bottom left (1) or bottom right (3) corner to the second at the opposite side or
+   * corner; 9 to 13 radial. */
+  int16_t direction;
   /** Kept as it is. */
   uint16_t storedLast;
 } PresetGradient;

@@ -501,15 +501,19 @@ TEST_F(ChartExports, ACairoImageNeedsItsOwnBeginAndEnd) {
   kx_FreeDevice(device);
 }
 
-// A plot frame hatched in dark blue (a channel that every device reads as 128) over yellow, with one bar too
-// low to cover its upper part.
+// A plot frame hatched in dark blue (a channel that every device reads as 128) over yellow, or plain yellow
+// for pattern 0, with one bar too low to cover its upper part.
 std::unique_ptr<Chart> hatchedFrame(int16_t pattern) {
   auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{0.1}});
   chart->valueRange(0, 5);
   chart->hideLegend();
   chart->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0x8080}, KX_OBJ_PLOT_FRAME);
   chart->set(KX_ATTR_AREA_PATTERN_BACKGROUND, kFrameFill, KX_OBJ_PLOT_FRAME);
-  EXPECT_EQ(chart->set(KX_ATTR_AREA_PATTERN, pattern, KX_OBJ_PLOT_FRAME), 1);
+  if (pattern != 0) {
+    EXPECT_EQ(chart->set(KX_ATTR_AREA_PATTERN, pattern, KX_OBJ_PLOT_FRAME), 1);
+  } else {
+    chart->set(KX_ATTR_AREA_COLOR, kFrameFill, KX_OBJ_PLOT_FRAME);
+  }
   return chart;
 }
 
@@ -552,6 +556,53 @@ TEST_F(ChartExports, EveryDeviceHatchesTheSameCellsFromTheImageCorner) {
         }
       }
       EXPECT_EQ(wrong, 0) << "of " << cells;
+    }
+  }
+}
+
+TEST_F(ChartExports, EveryDeviceRunsEachPresetGradientFromTheSameSideOrCorner) {
+  // The frame, found on a chart that fills it plain yellow.
+  const auto plain = hatchedFrame(0);
+  const PixelBox frame =
+      pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
+  ASSERT_GT(frame.height(), 200);
+  // The corners, 4 pixels in: top left, top right, bottom right, bottom left.
+  const int inset = 4;
+  const std::pair<int, int> corners[] = {{frame.left + inset, frame.top + inset},
+                                         {frame.right - inset, frame.top + inset},
+                                         {frame.right - inset, frame.bottom - inset},
+                                         {frame.left + inset, frame.bottom - inset}};
+  // By the direction table's angles (y downwards): the corners nearest the first colour, and those nearest
+  // the second, as indices into `corners`.
+  struct Case {
+    int16_t direction;
+    std::vector<int> from, to;
+  };
+  const Case cases[] = {
+      {1, {3}, {1}},       {2, {2, 3}, {0, 1}}, {3, {2}, {0}},       {4, {0, 3}, {1, 2}},
+      {5, {1, 2}, {0, 3}}, {6, {0}, {2}},       {7, {0, 1}, {2, 3}}, {8, {1}, {3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction);
+    const auto chart = hatchedFrame(0);
+    EffectDescriptor fill{};
+    fill.kind = KX_EFFECT_PRESET_GRADIENT;
+    fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, c.direction, 0};
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
+    const Image images[] = {decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
+                            decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
+                            rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+    for (const Image& image : images) {
+      SCOPED_TRACE(&image - images);
+      ASSERT_EQ(image.width, kWidth);
+      const auto red = [&](int corner) {
+        return int(image.at(corners[corner].first, corners[corner].second) >> 16 & 0xFF);
+      };
+      const auto blue = [&](int corner) {
+        return int(image.at(corners[corner].first, corners[corner].second) & 0xFF);
+      };
+      for (const int corner : c.from) EXPECT_GT(red(corner), 200) << "corner " << corner;
+      for (const int corner : c.to) EXPECT_GT(blue(corner), 200) << "corner " << corner;
     }
   }
 }

@@ -135,16 +135,18 @@ GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opaci
   if (preset.direction >= kFirstRadial && preset.direction <= kLastRadial) {
     makeRadial(record, 0.5, 0.5);
   } else {
-    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's. As on
-    // the other devices, 4 starts at the left and 5 at the right.
-    constexpr std::array<std::array<double, 4>, 8> kEnds{{{1, 1, 0, 0},
+    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's. They
+    // run at the angles of the shared direction table, y downwards, as on the other devices: 4 starts at
+    // the left and 5 at the right, 1 at the bottom left, 3 at the bottom right, 6 at the top left and 8 at
+    // the top right.
+    constexpr std::array<std::array<double, 4>, 8> kEnds{{{0, 1, 1, 0},
                                                           {0, 1, 0, 0},
-                                                          {0, 1, 1, 0},
+                                                          {1, 1, 0, 0},
                                                           {0, 0, 1, 0},
                                                           {1, 1, 0, 1},
-                                                          {1, 0, 0, 1},
+                                                          {0, 0, 1, 1},
                                                           {1, 0, 1, 1},
-                                                          {0, 0, 1, 1}}};
+                                                          {1, 0, 0, 1}}};
     constexpr int kDefault = 7;
     const int direction = preset.direction >= 1 && preset.direction <= 8 ? preset.direction : kDefault;
     const auto& ends = kEnds[direction - 1];

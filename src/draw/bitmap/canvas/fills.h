@@ -30,7 +30,8 @@ void pxImageFilledArc(pxImage& im, int cx, int cy, int w, int h, int start, int 
 // The angle is 0 (`from` at the left), 90 (at the top), 180 or 270; any other counts as 90.
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle);
 // The direction is a gradient direction code. The first writes true-colour rows and does not clip; for a
-// palette canvas it is `stepped`, changing colour about 32 times.
+// palette canvas it is `stepped`, changing colour about 32 times. It runs the four slanting codes from
+// corner to corner; the second takes them as code 7, from the top.
 void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to, int direction,
                          bool stepped = false);
 void pxImageFilledRectangleGradient(pxImage& im, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to,

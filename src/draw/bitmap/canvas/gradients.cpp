@@ -58,6 +58,25 @@ int64_t middleOfStep(int64_t k, int64_t n) {
   return held > 1 ? std::min(k / held * held + held / 2, n) : k;
 }
 
+// From the corner that the angle leaves to the one it reaches, y downwards: a pixel's share of the way is
+// the mean of its shares of the box's width and height, as a gradient across the box's diagonal runs in
+// the box's own units, so that the other two corners take the mean of the two colours.
+void diagonalGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to, int angle,
+                          bool stepped) {
+  const Ramp ramp(from, to, kQuarterTurn);  // from the first colour to the second
+  const bool rightwards = angle < kQuarterTurn || angle > 3 * kQuarterTurn,
+             downwards = angle < 2 * kQuarterTurn;
+  const int64_t across = stepsBetween(x1, x2), down = stepsBetween(y1, y2), n = 2 * across * down;
+  for (int y = y1; y <= y2; ++y) {
+    uint8_t* row = rows[y] + x1 * sizeof(Rgba);
+    const int64_t alongY = (downwards ? y - y1 : y2 - y) * across;
+    for (int x = x1; x <= x2; ++x) {
+      const int64_t k = (rightwards ? x - x1 : x2 - x) * down + alongY;
+      storePixel(row + (x - x1) * sizeof(Rgba), ramp.truncatedAt(stepped ? middleOfStep(k, n) : k, n));
+    }
+  }
+}
+
 }  // namespace
 
 void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 from, RGB16 to, int angle) {
@@ -76,7 +95,9 @@ void pxImageGradientPolygon(pxImage& im, std::span<const pxPoint> points, RGB16 
 void pxImageGradientRect(PixelRows& rows, int x1, int y1, int x2, int y2, RGB16 from, RGB16 to, int direction,
                          bool stepped) {
   if (x1 > x2 || y1 > y2) return;
-  const Ramp ramp(from, to, GetGradientAngle(direction));
+  const int angle = GetGradientAngle(direction);
+  if (angle % kQuarterTurn != 0) return diagonalGradientRect(rows, x1, y1, x2, y2, from, to, angle, stepped);
+  const Ramp ramp(from, to, angle);
   const size_t offset = x1 * sizeof(Rgba);
   const int width = x2 - x1 + 1;
   const auto colorAt = [&](int64_t k, int64_t n) {

@@ -87,18 +87,26 @@ TEST(Fills, AFilledArcRunsTowardsTheBottom) {
 
 TEST(Fills, GradientsFollowTheirDirection) {
   const Art downwards{"...", "444", "888"};
-  const std::pair<int, Art> cases[] = {{2, {"888", "444", "..."}},
-                                       {4, Art(3, ".48")},
-                                       {5, Art(3, "84.")},
-                                       {7, downwards},
-                                       {1, downwards},
-                                       {9, downwards}};
-  for (const auto& [direction, expected] : cases) {
+  // The gradient image runs the slanting codes from corner to corner; the rectangle fill takes them as 7.
+  struct Case {
+    int direction;
+    Art image, rectangle;
+  };
+  const Case cases[] = {{2, {"888", "444", "..."}, {"888", "444", "..."}},
+                        {4, Art(3, ".48"), Art(3, ".48")},
+                        {5, Art(3, "84."), Art(3, "84.")},
+                        {7, downwards, downwards},
+                        {1, {"468", "246", ".24"}, downwards},
+                        {3, {"864", "642", "42."}, downwards},
+                        {6, {".24", "246", "468"}, downwards},
+                        {8, {"42.", "642", "864"}, downwards},
+                        {9, downwards, downwards}};
+  for (const Case& c : cases) {
     auto rows = artCanvas(3, 3, kTrueColorMode), im = artCanvas(3, 3);
-    pxImageGradientRect(rows->pixels, 0, 0, 2, 2, kBlack, kBlue8, direction);
-    pxImageFilledRectangleGradient(*im, 0, 0, 2, 2, kBlack, kBlue8, direction);
-    EXPECT_EQ(artOf(*rows), expected) << direction;
-    EXPECT_EQ(artOf(*im), expected) << direction;
+    pxImageGradientRect(rows->pixels, 0, 0, 2, 2, kBlack, kBlue8, c.direction);
+    pxImageFilledRectangleGradient(*im, 0, 0, 2, 2, kBlack, kBlue8, c.direction);
+    EXPECT_EQ(artOf(*rows), c.image) << c.direction;
+    EXPECT_EQ(artOf(*im), c.rectangle) << c.direction;
   }
   auto im = artCanvas(4, 3);
   pxImageGradientPolygon(*im, std::to_array<pxPoint>({{0, 0}, {3, 0}, {3, 1}, {0, 1}}), kBlack, kBlue8, 180);
