@@ -607,5 +607,42 @@ TEST_F(ChartExports, EveryDeviceRunsEachPresetGradientFromTheSameSideOrCorner) {
   }
 }
 
+TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
+  // A sixth of a ring, red at its left and blue at its right, beside a plain green rest.
+  Chart chart(KX_VARIANT_RING_PIE, {{1}, {5}});
+  chart.hideLegend();
+  chart.set(KX_ATTR_PIE_RING_HOLE, int16_t{60});
+  chart.color(1, kGreen);
+  EffectDescriptor fill{};
+  fill.kind = KX_EFFECT_PRESET_GRADIENT;
+  fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 4, 0};
+  ASSERT_EQ(chart.set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_DATA_ITEM, 0), 1);
+  const Image images[] = {decodeImage(exported(chart.get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
+                          decodeImage(exported(chart.get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
+                          rendered(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+  // The slice's pixels: mixes of red and blue alone.
+  const auto onGradient = [](Argb pixel) {
+    const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return green < 8 && std::abs(red + blue - 255) < 12;
+  };
+  for (int other = 1; other < 3; ++other) {
+    SCOPED_TRACE(other);
+    int shared = 0;
+    double apart = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Argb a = images[0].at(x, y), b = images[other].at(x, y);
+        if (!onGradient(a) || !onGradient(b)) continue;
+        ++shared;
+        apart += std::abs(int(a >> 16 & 0xFF) - int(b >> 16 & 0xFF));
+      }
+    }
+    ASSERT_GT(shared, 1000);
+    // Within a sixteenth of the way, as an SVG gradient holds its colours over its first and last 6%; over
+    // the box of the whole ring the mean is more than twice that.
+    EXPECT_LT(apart / shared, 16) << "of " << shared << " pixels";
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

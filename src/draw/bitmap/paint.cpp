@@ -21,7 +21,7 @@ class OutlineShape final : public ShapeOps {
  public:
   OutlineShape(const CanvasSlice& slice, std::span<const pxPoint> points) : slice_(slice), points_(points) {}
 
-  Rect bounds() const override { return pxArcBounds(slice_.ring.outer, slice_.angles); }
+  Rect bounds() const override { return pxSliceBounds(slice_.ring, slice_.angles); }
   void fill(pxImage& canvas, pxColor color) const override { pxImageFilledPolygon(canvas, points_, color); }
   void blend(pxImage& canvas, pxColor color, int opacity) const override {
     pxImageFilledPolygonBlend(canvas, points_, color, opacity);
@@ -38,7 +38,7 @@ class SliceAAShape final : public ShapeOps {
  public:
   explicit SliceAAShape(const CanvasSlice& slice) : slice_(slice) {}
 
-  Rect bounds() const override { return pxArcBounds(slice_.ring.outer, slice_.angles); }
+  Rect bounds() const override { return pxSliceBounds(slice_.ring, slice_.angles); }
   void fill(pxImage& canvas, pxColor color) const override {
     pxImageFilledSliceAA(canvas, slice_.ring, slice_.angles, color);
   }

@@ -96,6 +96,15 @@ Rect pxArcBounds(const pxEllipse& ellipse, pxAngles angles) {
   return onCanvas(box, ellipse, {});
 }
 
+Rect pxSliceBounds(const pxRing& ring, pxAngles angles) {
+  if (!ring.hasHole()) return pxArcBounds(ring.outer, angles);
+  Rect box = rimBounds(ring.outer.evened(), angles);
+  const Rect hole = rimBounds(ring.hole().evened(), angles);
+  widenToHold(box, {hole.left, hole.top});
+  widenToHold(box, {hole.right, hole.bottom});
+  return onCanvas(box, ring.outer, {});
+}
+
 Rect pxArcBoundsDepth(const pxEllipse& ellipse, pxAngles angles, pxDepth depth) {
   return onCanvas(rimBounds(ellipse.evened(), angles), ellipse, depth);
 }

@@ -71,6 +71,9 @@ fPoint2D pxEllipseRayPoint(int width, int height, int angle);
 
 // The canvas pixels that a slice can touch, edges included.
 Rect pxArcBounds(const pxEllipse& ellipse, pxAngles angles);
+// Those of a slice of the ring: the arc of its rim and, when it has a hole, the arc of the hole's rim in
+// place of the centre, which the slice then does not reach.
+Rect pxSliceBounds(const pxRing& ring, pxAngles angles);
 
 // The canvas pixels that an arc of the rim and its far copy can touch, edges included.
 Rect pxArcBoundsDepth(const pxEllipse& ellipse, pxAngles angles, pxDepth depth);
