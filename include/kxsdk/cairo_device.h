@@ -64,7 +64,7 @@ KX_API int32_t DevBmc_WriteFunc(void* stream, const unsigned char* bytes, uint32
 /** Answers E00_INVALID_NULL_ARG without a line. */
 KX_API KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t y1, int16_t x2,
                                 int16_t y2, KX_DRAW_IDS);
-/** In device units. Outlined with butt caps and mitre joins. */
+/** In device units, its right column and bottom row included. Outlined with butt caps and mitre joins. */
 KX_API KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left,
                                 int16_t top, int16_t right, int16_t bottom, KX_DRAW_IDS);
 /** The box in virtual units, the corners' radii across and down in pixels, each at most half the box; a

@@ -1,5 +1,6 @@
 // Lines, rectangles, ellipses, polygons and the clip rectangle, and the fill and stroke that all shapes
 // share.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -124,12 +125,13 @@ KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* lin
     device.bounds.setRect(left, top, right, bottom);
     const double width = strokeWidth(*env, line);
     const double offset = strokeOffset(width);
-    const Rect& page = env->destRect;
-    const bool wholePage =
-        width == 0 && left == page.left && top == page.top && right == page.right && bottom == page.bottom;
-    const int grow = wholePage ? 1 : 0;
+    // A borderless rectangle fills its right column and bottom row as on the other devices, so that a band
+    // two pixels wide keeps both and the whole device is filled to its edges.
+    const int grow = width == 0 ? 1 : 0;
+    const int x = std::min(left, right), y = std::min(top, bottom);
     cairo_new_path(device.cr());
-    cairo_rectangle(device.cr(), left + offset, top + offset, right - left + grow, bottom - top + grow);
+    cairo_rectangle(device.cr(), x + offset, y + offset, std::abs(right - left) + grow,
+                    std::abs(bottom - top) + grow);
     if (!line) {
       fillAndStroke(*env, device, area, nullptr);
       return Result{E00_OK};

@@ -21,8 +21,13 @@ TEST(CairoPaint, RectanglesCoverTheirPixels) {
     int16_t left, top, right, bottom;
     int painted;
   };
-  // A borderless rectangle leaves out its right column and bottom row, unless it is the whole device.
-  const Case cases[] = {{0, 0, 639, 479, 640 * 480}, {10, 20, 30, 25, 100}, {0, 0, 639, 478, 639 * 478}};
+  // A borderless rectangle covers its right column and bottom row, as on the bitmap and SVG devices: a band
+  // two pixels wide, which left out its right column, showed one, and a line drawn along its edge hid it.
+  const Case cases[] = {{0, 0, 639, 479, 640 * 480},
+                        {10, 20, 30, 25, 21 * 6},
+                        {0, 0, 639, 478, 640 * 479},
+                        {174, 96, 175, 275, 2 * 180},
+                        {30, 25, 10, 20, 21 * 6}};
   for (const Case& c : cases) {
     CairoCanvas canvas(640, 480);
     const AreaInst area = plainArea(0, 0, 65535);
