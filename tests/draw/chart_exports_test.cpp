@@ -2,6 +2,7 @@
 // back by independent decoders and renderers.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +164,6 @@ TEST_F(ChartExports, TheRenderedSvgMatchesTheCairoPicture) {
   }
 }
 
-// Labels with markup characters, quotes, control bytes and a character of four bytes.
 // A host names its face by the file that the raster devices draw with; an SVG names that file's family, so
 // that a reader draws the same face.
 TEST_F(ChartExports, SvgTextsNameTheFamilyOfTheFaceThatTheHostSet) {
@@ -183,6 +183,43 @@ TEST_F(ChartExports, SvgTextsNameTheFamilyOfTheFaceThatTheHostSet) {
   }
 }
 
+// How wide the title's ink is: the dark opaque pixels above the frame.
+int titleInkWidth(const Image& image) {
+  int top = image.height, left = image.width, right = -1;
+  for (int y = 0; y < image.height && top == image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if ((image.at(x, y) & 0xFFFFFF) == (kFrameFill.argb() & 0xFFFFFF)) top = y;
+  for (int y = 0; y < top; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const Argb p = image.at(x, y);
+      if ((p >> 24) > 128 && (p >> 16 & 0xff) < 100 && (p >> 8 & 0xff) < 100 && (p & 0xff) < 100) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  return right - left + 1;
+}
+
+// Cairo draws a title in the face that the host set, as the bitmap device does and an SVG reader does from
+// the family it names, where cairo drew every text in its own match for Arial.
+TEST_F(ChartExports, EveryDeviceDrawsTheFaceThatTheHostSet) {
+  for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSerif-Regular.ttf", "DejaVuSerif.ttf"}) {
+    SCOPED_TRACE(file);
+    GloSetDefaultFontName(file);
+    const auto chart = bars();
+    SetGraphTitle(chart->get(), "Quarterly output of the western mills");
+    chart->set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+    layOut(*chart, kWidth, kHeight);
+    const int bitmap = titleInkWidth(decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})));
+    const int cairo = titleInkWidth(decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})));
+    const int svg = titleInkWidth(rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+    ASSERT_GT(bitmap, 200);
+    EXPECT_NEAR(cairo, bitmap, bitmap * 0.03);
+    EXPECT_NEAR(svg, bitmap, bitmap * 0.03);
+  }
+}
+
+// Labels with markup characters, quotes, control bytes and a character of four bytes.
 TEST_F(ChartExports, AnSvgOfHostileLabelsIsAcceptedByAValidatingParser) {
   const auto chart = bars();
   chart->set(KX_ATTR_LEGEND_FLAGS, uint16_t{1});

@@ -8,6 +8,7 @@
 
 #include "draw/cairo/picture_surface.h"
 #include "draw/env.h"
+#include "draw/generic/drawn_face.h"
 #include "kxsdk/cairo_device.h"
 #include "runtime/memory.h"
 
@@ -48,7 +49,8 @@ struct CairoDevice final : DeviceRecord {
   CairoContext context;
   DrawnBounds bounds;
 
-  // The font that SetFont selected last. Pixels, rounded up.
+  // The face of the last look that SetFont selected, and its measures: pixels, rounded up.
+  DrawnFace face;
   uint16_t lineHeight = 0, ascent = 0, descent = 0;
   double underlineThickness = 0;
   double underlineOffset = 0;  // Below the baseline.

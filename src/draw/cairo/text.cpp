@@ -22,7 +22,6 @@
 namespace kx {
 namespace {
 
-constexpr char kDefaultFace[] = "Arial";
 constexpr size_t kPlacementSize = sizeof(LabelPlacement);
 static_assert(kPlacementSize == 28);
 
@@ -41,10 +40,9 @@ double fontSizeOf(const DrawEnv& env, const FontInst& font) {
   return std::max(std::trunc(vdfScaleHeight(&env, size) + 0.5), 1.0);
 }
 
-void selectFace(cairo_t* cr, const FontInst& font) {
-  // A face name that cairo refused would stop the context for good.
-  const char* face = font.faceName && isCairoText(font.faceName) ? font.faceName : kDefaultFace;
-  cairo_select_font_face(cr, face,
+// The face that the raster device draws the look in, which cairo finds by its family.
+void selectFace(CairoDevice& device, const FontInst& font) {
+  cairo_select_font_face(device.cr(), device.face.of(font).c_str(),
                          font.style & KX_FONT_ITALIC ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          font.style & KX_FONT_BOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
@@ -335,7 +333,7 @@ KxResult DevBmc_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     if (!font) return Result{E00_INVALID_NULL_ARG};
     cairo_t* cr = device.cr();
     DevBmc_SetSourceColour(cr, &font->color);
-    selectFace(cr, *font);
+    selectFace(device, *font);
     cairo_set_font_size(cr, fontSizeOf(*env, *font));
     setFontOptions(cr, antialiasOf(*env), GetFontAngle(font));
     cairo_font_extents_t extents{};

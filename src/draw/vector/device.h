@@ -4,6 +4,7 @@
 #include <array>
 
 #include "draw/env.h"
+#include "draw/generic/drawn_face.h"
 #include "kxsdk/vector_device.h"
 #include "runtime/memory.h"
 
@@ -27,15 +28,7 @@ struct VectorDevice final : DeviceRecord {
   FreeContextCallback freeContext = nullptr;
   // The context is the SVG writer's that kx_AllocDevice made, so the device releases it when it is replaced.
   bool madeContext = false;
-  // The face that the last look's name and style were drawn in, while the font settings and the TrueType
-  // mode stay as they were: finding it costs more than the rest of SetFont.
-  struct DrawnFace {
-    bool valid = false;
-    uint32_t generation = 0;
-    String lookFace;  // As the look names it, empty for none.
-    uint16_t style = 0, family = 0, charSet = 0, trueTypeMode = 0;
-    String drawn;
-  } drawnFace;
+  DrawnFace drawnFace;  // The face of the last look that SetFont named.
   // The font last handed to the primitives and the metrics they gave for it. The same font again is not
   // handed over: layout sets it before nearly every measure.
   struct SentFont {

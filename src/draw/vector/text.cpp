@@ -5,16 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "draw/bitmap/text/face_family.h"
 #include "draw/generic/label_box.h"
-#include "draw/generic/strict_utf8.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
-#include "kxsdk/settings.h"
 #include "kxsdk/utf8.h"
 #include "runtime/scope.h"
-#include "runtime/settings.h"
 #include "runtime/text.h"
 
 namespace kx {
@@ -23,44 +19,7 @@ namespace {
 using P = VectorDrawPrimitives;
 
 constexpr int kMostBreakTries = 10;
-constexpr const char* kFallbackFace = "Arial";
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A face name that cairo could not take would spoil every later measure: "Arial" stands in for it.
-const char* usableFaceName(const char* name) {
-  const std::string_view given = textOrEmpty(name);
-  return !given.empty() && strictUtf8(given, TextReader::cairo) == given ? name : kFallbackFace;
-}
-
-// The face that the raster devices draw a look in: the family of the file that the font aliases give it, so
-// that a face the host set by its file is the one that the primitives measure and name; else the look's own.
-String findDrawnFace(const FontInst& font) {
-  FontInst named = font;
-  named.faceName = const_cast<char*>(usableFaceName(font.faceName));
-  const String family = fontFileFamily(fontFileOf(named));
-  return family.empty() || strictUtf8(family, TextReader::cairo) != family ? String(named.faceName) : family;
-}
-
-const String& drawnFace(VectorDevice& device, const FontInst& font) {
-  VectorDevice::DrawnFace& last = device.drawnFace;
-  const uint32_t generation = fontSettingsGeneration();
-  const std::string_view face = textOrEmpty(font.faceName);
-  const uint16_t trueTypeMode = GloGetTrueTypeMode();
-  if (!last.valid || last.generation != generation || last.trueTypeMode != trueTypeMode ||
-      last.lookFace != face || last.style != font.style || last.family != font.family ||
-      last.charSet != font.charSet) {
-    last.drawn = findDrawnFace(font);
-    last.valid = true;
-    last.generation = generation;
-    last.lookFace.assign(face);
-    last.style = font.style;
-    last.family = font.family;
-    last.charSet = font.charSet;
-    last.trueTypeMode = trueTypeMode;
-  }
-  return last.drawn;
-}
 
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
 
@@ -150,7 +109,7 @@ KxResult DevVec_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
     if (!font) return Result{E00_INVALID_NULL_ARG};
     device.fontSize = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font->size})));
     device.fontAngle = GetFontAngle(font);
-    const String& drawn = drawnFace(device, *font);
+    const String& drawn = device.drawnFace.of(*font);
     VectorDevice::SentFont& sent = device.sentFont;
     const bool wide = textsAreWide(*env);
     const bool same = sent.valid && sent.primitives == device.primitives && sent.context == device.context &&
