@@ -18,6 +18,8 @@ namespace {
 // Below both of these a computed value is rounding residue and is shown as 0.
 constexpr double kZeroResidue = 1e-13;
 constexpr double kZeroStepShare = 1000;
+// What the sum of up to the most steps from the start leaves of a step at most, as a share of it.
+constexpr double kStepResidue = 1e-9;
 // An odd scale's end gap this close to 0 stands for one whole step.
 constexpr double kStepTolerance = 1e-14;
 
@@ -77,11 +79,15 @@ LabelFlags labelFlags(AxisRecord& axis) {
   return result;
 }
 
-// 0 stands where a computed value is only rounding residue of the step. A logarithmic axis shows powers of
-// ten, which are never residue and never 0.
+// 0 stands where a computed value is only rounding residue of the step, also of a step so large that its
+// residue is large. A logarithmic axis shows powers of ten, which are never residue and never 0.
 double shownAtTick(double x, double step, uint16_t log) {
   if (log) return std::pow(10.0, x);
-  return std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare ? 0 : x;
+  const double residue = std::fabs(step) * kStepResidue;
+  return (std::fabs(x) < kZeroResidue && std::fabs(x) < std::fabs(step) / kZeroStepShare) ||
+                 std::fabs(x) < residue
+             ? 0
+             : x;
 }
 
 // A code that carries its own decimals keeps its format in the low byte and the decimals above it.
@@ -226,8 +232,13 @@ struct Walk {
   double position(double value, double length) const {
     return (value / 2 - lo / 2) / (hi / 2 - lo / 2) * length;
   }
-  // Interior tick i, 1 to the interior count.
-  double interior(int i) const { return odd ? first + (i - 1) * step : lo + i * step; }
+  // Interior tick i, 1 to the interior count; by halves where the whole sum would leave the doubles.
+  double interior(int i) const {
+    const double from = odd ? first : lo;
+    const int steps = odd ? i - 1 : i;
+    const double whole = from + steps * step;
+    return std::isfinite(whole) ? whole : 2 * (from / 2 + steps * (step / 2));
+  }
 };
 
 // A regular scale runs from the start value to the end value. An odd one runs between its limits, its first
