@@ -317,16 +317,19 @@ enum {
   /** u16; series (the series id; object 8 or any data item). Nonzero: the trend label shows the
    * correlation coefficient r. */
   KX_ATTR_TREND_SHOW_CORRELATION = 101,
-  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a e^(b x) is drawn. */
+  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a e^(b x) is drawn; a
+   * value of 0 or less in the series draws no line. */
   KX_ATTR_TREND_EXPONENTIAL = 102,
   /** u16; series (the series id; object 8 or any data item). Nonzero: the trend label shows the fitted
    * formula. */
   KX_ATTR_TREND_SHOW_FORMULA = 103,
   /** u16; series (the series id; object 8 or any data item). The same setting as TREND_LINEAR. */
   KX_ATTR_TREND_LINEAR_ALT = 104,
-  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a x^b is drawn. */
+  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a x^b is drawn over the
+   * points of x above 0; a value of 0 or less in the series draws no line. */
   KX_ATTR_TREND_POWER = 105,
-  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a ln x + c is drawn. */
+  /** u16; series (the series id; object 8 or any data item). Nonzero: the fit y = a ln x + c is drawn over
+   * the points of x above 0. */
   KX_ATTR_TREND_LOGARITHMIC = 106,
   /** u16; series (the series id; object 8 or any data item). Nonzero: a polynomial fit of order
    * TREND_POLYNOMIAL_ORDER is drawn. */
@@ -1315,7 +1318,9 @@ enum {
    * in equal slots. */
   KX_ATTR_CATEGORY_SPACING = 642,
   /** u16; series (the series id; object 8 or any data item). Further fits that are drawn, as bits: 1
-   * quadratic, 2 1/(a + b x), 4 x/(a + b x), 8 log-quadratic, 16 a + b/x, 32 exp(a + b/x). */
+   * quadratic, 2 1/(a + b x), 4 x/(a + b x), 8 log-quadratic, 16 a + b/x, 32 exp(a + b/x). Each fit leaves
+   * out the points where its model has no value, x = 0 under 1/x and y of 0 or less under ln y, and those of
+   * bits 2, 4, 16 and 32 the values within 1e-14 of 0. */
   KX_ATTR_TREND_CURVE_FITS = 643,
   /** u16; graph. Side on which the legend was laid out and which RecalcLegend keeps: 1 right, 2 left, 3
    * bottom, any other value where it stands. */

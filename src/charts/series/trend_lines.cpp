@@ -46,9 +46,11 @@ bool admitPoints(const TrendModelRow& row, const SeriesPairs& pairs, AdmittedPoi
       case TrendAdmit::positive:
         if (!(y > 0)) return false;
         break;
+      case TrendAdmit::positiveOnly:
+        if (!(y > 0)) continue;
+        break;
       case TrendAdmit::nonZeroPositive:
-        if (std::fabs(y) <= kNearZero) continue;
-        if (!(y > 0)) return false;
+        if (!(y > kNearZero)) continue;
         break;
     }
     const double u = trendBasisValue(row.u, x), v = trendResponseValue(row.v, y);

@@ -23,7 +23,7 @@ constexpr TrendModelRow kTrendModels[kTrendModelCount] = {
      L::anySamplePassed, true, true, false, "%Y = %a%X + %b"},
     {M::quadratic, B::x, V::y, 2, A::every, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
      L::anySamplePassed, false, false, false, "%Y = %a%X^2 + %b%X + %c"},
-    {M::logQuadratic, B::x, V::lnY, 2, A::positive, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
+    {M::logQuadratic, B::x, V::lnY, 2, A::positiveOnly, 0, KX_OBJ_TREND_LINEAR, TrendR::correlation, true,
      L::anySamplePassed, false, false, false, "ln(%Y) = %a%X^2 + %b%X + %c"},
     {M::hyperbolic, B::invX, V::y, 1, A::nonZero, kSkipNearZeroX, KX_OBJ_TREND_LINEAR, TrendR::correlation,
      false, L::anySamplePassed, false, false, false, "%Y = %a + %b // %X"},

@@ -33,7 +33,8 @@ enum class TrendAdmit : uint8_t {
   every,
   nonZero,          // |y| within 1e-14 of 0 is left out
   positive,         // y of 0 or less cancels the line
-  nonZeroPositive,  // |y| within 1e-14 of 0 is left out, and a negative y cancels the line
+  positiveOnly,     // y of 0 or less, which has no logarithm, is left out
+  nonZeroPositive,  // y within 1e-14 of 0 or below is left out
 };
 
 // Samples that are left out of the curve, without ending its run.

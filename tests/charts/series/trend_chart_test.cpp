@@ -1,6 +1,8 @@
 // Trend lines as a host gets them: a stacked line chart, its attributes set through the attribute layer.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "charts/chart_fixture.h"
 #include "support/recording_device.h"
 
@@ -109,6 +111,38 @@ TEST(TrendChart, LabelsACategoryFitAlikeAtEverySize) {
     EXPECT_EQ(texts[0][1], line ? "y = 20.000000x + -5.000000" : "y = 20.000000x + -10.000000");
     EXPECT_EQ(texts[1], texts[0]) << variant;
     EXPECT_EQ(texts[2], texts[0]) << variant;
+  }
+}
+
+// The fits of ln y whose line the series keeps leave out a value of 0 or below, which has no logarithm: a
+// line chart of the curve at groups 1 to 6 with one group at such a value reads as the curve alone.
+TEST(TrendChart, CurveFitsOfLnYLeaveOutValuesWithoutALogarithm) {
+  const struct {
+    uint16_t bit;
+    double (*curve)(double);
+    const char* text;
+  } cases[] = {
+      {8, [](double x) { return std::exp(0.1 * x * x - x + 2); }, "ln(y) = 0.10x^2 + -1.00x + 2.00"},
+      {32, [](double x) { return std::exp(1 + 0.5 / x); }, "y = 2.72 * exp(0.50 // x)"},
+  };
+  for (const auto& c : cases) {
+    for (const double stray : {0.0, -3.0}) {
+      SCOPED_TRACE(std::string(c.text) + " with " + std::to_string(stray));
+      std::vector<double> values;
+      for (int g = 1; g <= 6; ++g) values.push_back(g == 4 ? stray : c.curve(g));
+      Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {values});
+      chart.hideLegend();
+      chart.valueRange(-5, 10);
+      EXPECT_EQ(chart.set(KX_ATTR_TREND_CURVE_FITS, c.bit, KX_OBJ_DATA_ITEM, 0), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_TREND_SHOW_FORMULA, uint16_t{1}, KX_OBJ_DATA_ITEM, 0), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4}, KX_OBJ_DATA_ITEM, 0), 1);
+      const Recorded drawing(chart);
+      EXPECT_EQ(drawing.result, E00_OK);
+      const auto labels = drawing.of("drawLabel", KX_OBJ_TREND_LABEL);
+      ASSERT_THAT(labels, ::testing::SizeIs(1));
+      EXPECT_EQ(labels[0].text, c.text);
+      EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_TREND_LINEAR), ::testing::Not(::testing::IsEmpty()));
+    }
   }
 }
 

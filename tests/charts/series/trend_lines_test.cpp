@@ -87,8 +87,9 @@ TEST(TrendFits, RecordRZeroWhenItIsNotAskedFor) {
   EXPECT_EQ(chart.graph->work.trendFit[2], 0.0);
 }
 
-// A series with too few pairs, or with a value that a logarithm cannot take, has no fit: nothing is drawn,
-// the answer is 0, and another series' fit record stays.
+// A series with too few pairs, also once the values that a logarithm cannot take are left out, or with such
+// a value under a model that it cancels, has no fit: nothing is drawn, the answer is 0, and another series'
+// fit record stays.
 TEST(TrendLines, DrawNothingWithoutAFit) {
   struct Case {
     const char* name;
@@ -97,8 +98,8 @@ TEST(TrendLines, DrawNothingWithoutAFit) {
   };
   const Case cases[] = {
       {"one pair", LinearRegress, {3}},
-      {"log-quadratic of 0", LogQuadraticRegress, {1, 2, 0, 4}},
-      {"modified exponential of -1", ModifiedExponential, {1, 2, -1, 4}},
+      {"log-quadratic of 0 and -2", LogQuadraticRegress, {1, 0, -2}},
+      {"modified exponential of -1 and 0", ModifiedExponential, {-1, 2, 0}},
       {"exponential of 0", DoLinRExp, {1, 2, 0, 8}},
       {"power of -2", DoLinRLog, {1, -2, 4, 8}},
       {"hyperbolic of zeros", Hyperbolic, {0, 0, 0}},
