@@ -76,7 +76,9 @@ KX_API KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path);
  * names no chart type. From version 2.9 on a document that ends before its end record, or whose marker is
  * broken, fails; older documents end quietly there and keep what came before. The document is read into a
  * graph of the library's own first, so a load that fails leaves the graph as it was, unless memory runs out
- * while it is applied: then it keeps the records read so far and can still be drawn and freed. */
+ * while it is applied: then it keeps the records read so far and can still be drawn and freed. From a regular
+ * disk file the rest of the file, up to 64 MiB, is first read into memory in one piece, or read as it stands
+ * where that memory is not there; the stream is then left where a reading of the file would have left it. */
 KX_API KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask);
 
 /** Reads the header of the document at `path` into `info`. Answers as Load_TIFFGraphHeaderPath, or the open

@@ -12,6 +12,7 @@
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/user_marks.h"
+#include "platform/files.h"
 #include "runtime/refusals.h"
 #include "runtime/scope.h"
 #include "runtime/streams.h"
@@ -198,8 +199,10 @@ using namespace kx::doc;
 
 namespace {
 
+using RamFileHandle = CHandle<RamFile, FreeRamFile>;
+
 // With `tryFirst` a failed load leaves the graph as it was; without, it keeps the records read.
-KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) try {
+KxResult loadFromStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) try {
   if (!graph) return E00_MEM_ERROR;
   if (!stream) return E00_INVALID_NULL_ARG;
   // A cell or a text that could not be stored is a record lost.
@@ -229,6 +232,44 @@ KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFir
   return memory.answer(result);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
+}
+
+// The rest of a regular disk file from where the stream stands, read in one piece; null, with the stream
+// where it stood, for any other stream, a rest of more than kMostCopied bytes or where the memory is not
+// there.
+constexpr uint64_t kMostCopied = uint64_t{64} << 20;
+RamFileHandle copyOfRest(IOStream* stream, uint32_t start) {
+  const std::optional<uint64_t> size = stream->isRamFile ? std::nullopt : diskFileSize(stream->file);
+  if (!size || start == KX_IO_FAILED || *size < start || *size - start > kMostCopied) return {};
+  const auto length = static_cast<int32_t>(*size - start);
+  RamFileHandle copy(AllocRamFile(static_cast<uint32_t>(length)));
+  if (!copy) return {};
+  if (IOread(stream, GetRamFileBuffer(copy.get()), length) != length) {
+    IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START);
+    return {};
+  }
+  SetRamFileSize(copy.get(), static_cast<uint32_t>(length));
+  return copy;
+}
+
+// A load reads its document twice, and a disk file read a few bytes at a time costs most of each reading:
+// the document is read from the disk once, and both readings go through that copy. The stream is then left
+// where a reading of the file itself would have left it. Without the memory for the copy the file is read
+// as it stands.
+KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) {
+  if (!graph || !stream) return loadFromStream(stream, graph, mask, tryFirst);
+  const uint32_t start = IOtell(stream);
+  if (const RamFileHandle copy = copyOfRest(stream, start)) {
+    OpenStream inMemory(GetRamFileName(copy.get()), KX_IO_READ);
+    if (inMemory) {
+      const KxResult result = loadFromStream(inMemory.get(), graph, mask, tryFirst);
+      const uint32_t read = IOtell(inMemory.get());
+      IOseek(stream, static_cast<int32_t>(start + read), KX_SEEK_START);
+      return result;
+    }
+    IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START);
+  }
+  return loadFromStream(stream, graph, mask, tryFirst);
 }
 
 }  // namespace
@@ -268,8 +309,6 @@ KxResult Load_TIFFGraphHeader(GraphPtr graph, const char* path, TIFFGraphHeaderI
 }
 
 namespace {
-
-using RamFileHandle = CHandle<RamFile, FreeRamFile>;
 
 // Saves the graph into a new RAM file with the save filter given, and puts the graph's own filter back.
 Result saveToMemory(Graph& graph, uint32_t mask, uint32_t filter, RamFileHandle& file) {

@@ -269,6 +269,39 @@ TEST_F(HeldGraphLoads, ChangedBytesEitherLoadOrChangeNothing) {
   EXPECT_GT(failures, 0);
 }
 
+// A document on the disk, between other bytes of the same file, loads from where the host's stream stands as
+// one in memory does: a whole one leaves the stream just after its end record, and a cut one fails, changes
+// nothing and leaves the stream where it stood.
+TEST_F(HeldGraphLoads, ADocumentWithinADiskFileLoadsFromWhereTheStreamStands) {
+  const Bytes document = saved(bars.get());
+  const std::string ahead(100, 'b'), behind(50, 'a');
+  const kx::test::ScratchFolder folder;
+  const std::string whole(document.begin(), document.end());
+  folder.write("whole", ahead + whole + behind);
+  folder.write("cut", ahead + whole.substr(0, whole.size() - 20));
+  IOStream cutStream;
+  ASSERT_EQ(IOopen(&cutStream, folder.path("cut").c_str(), 0, KX_IO_READ), 0);
+  ASSERT_EQ(IOseek(&cutStream, 100, KX_SEEK_START), 100u);
+  EXPECT_NE(Load_TIFFGraphPath(&cutStream, held.get(), KX_LOAD_WHOLE), E00_OK);
+  EXPECT_EQ(IOtell(&cutStream), 100u);
+  IOclose(&cutStream);
+  EXPECT_TRUE(saved(held.get()) == before) << "the held graph changed";
+
+  IOStream stream;
+  ASSERT_EQ(IOopen(&stream, folder.path("whole").c_str(), 0, KX_IO_READ), 0);
+  ASSERT_EQ(IOseek(&stream, 100, KX_SEEK_START), 100u);
+  ASSERT_EQ(Load_TIFFGraphPath(&stream, held.get(), KX_LOAD_WHOLE), E00_OK);
+  EXPECT_EQ(IOtell(&stream), 100 + document.size());
+  char next[4] = {};
+  EXPECT_EQ(IOread(&stream, next, 3), 3);
+  EXPECT_STREQ(next, "aaa");
+  IOclose(&stream);
+  const Bytes fromDisk = saved(held.get());
+  makeHeldAgain();
+  ASSERT_EQ(load(held.get(), document), E00_OK);
+  EXPECT_TRUE(saved(held.get()) == fromDisk) << "the graph differs from one loaded from memory";
+}
+
 // The guide's look file, saved by the guide's own recipe: the looks of one graph, no data, loaded into a
 // graph that keeps its own data; a save that fails, before the file is written or while it is, leaves the
 // earlier look file whole and nothing beside it.

@@ -13,6 +13,7 @@
 #include "reliability/failing_heap.h"
 #include "reliability/reliability_fixture.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -39,6 +40,22 @@ void expectSameOutputs(const JobOutcome& run, const JobOutcome& clean, uint64_t 
   }
 }
 
+// Runs `attempt` under a heap that refuses request n alone, for the requests of `count` that the sample
+// picks within `alone`, then every request from n on, within `onwards`; each run is traced by its n and has
+// to leave no block behind, and the first failure ends the sweep.
+template <class Attempt>
+void refusingEach(uint64_t count, uint64_t alone, uint64_t onwards, Attempt attempt) {
+  for (const bool andAfter : {false, true}) {
+    for (const uint64_t n : sample(count, andAfter ? onwards : alone)) {
+      SCOPED_TRACE(testing::Message()
+                   << "refusing request " << n << (andAfter ? " and every one after" : ""));
+      const LeakCheck leaks;
+      attempt(n, andAfter);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+}
+
 struct Case {
   const char* name;
   int16_t variant;
@@ -58,21 +75,16 @@ TEST_P(AllocationFailures, AnswerAFailureOrTheRightBytesAndLeaveNothingBehind) {
   ASSERT_GT(requests, 100u);
 
   std::map<std::string, int> answers;
-  for (const bool andAfter : {false, true}) {
-    for (const uint64_t n : sample(requests, andAfter ? 120 : 360)) {
-      SCOPED_TRACE(testing::Message()
-                   << "refusing request " << n << (andAfter ? " and every one after" : ""));
-      const LeakCheck leaks;
-      JobOutcome run;
-      {
-        const HeapFailure failure(n, andAfter);
-        run = onFreshThread([&] { return runJob(variant); });
-      }
-      ++answers[describe(run)];
-      expectSameOutputs(run, clean, n);
-      if (testing::Test::HasFailure()) return;
+  refusingEach(requests, 360, 120, [&](uint64_t n, bool andAfter) {
+    JobOutcome run;
+    {
+      const HeapFailure failure(n, andAfter);
+      run = onFreshThread([&] { return runJob(variant); });
     }
-  }
+    ++answers[describe(run)];
+    expectSameOutputs(run, clean, n);
+  });
+  if (testing::Test::HasFailure()) return;
   std::string seen;
   for (const auto& [answer, count] : answers) seen += "\n  " + answer + ": " + std::to_string(count);
   RecordProperty("answers", seen);
@@ -135,6 +147,80 @@ TEST(AllocationFailures, AMemoryExportThatCannotGrowAnswersOutOfMemory) {
     if (e.kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
     kx_FreeDevice(device);
   }
+}
+
+// The document of a graph, as a load leaves it, compared without the page ids of the shared data store.
+std::string documentOf(GraphPtr graph) {
+  JobOutcome outcome;
+  save(graph, outcome);
+  return outcome.outputs.empty() ? std::string() : outcome.outputs.back();
+}
+
+// A graph that a host holds when it loads a document into it: a pie with data of its own.
+GraphPtr heldPie() {
+  JobOutcome outcome;
+  GraphPtr graph = receivingGraph(kSeries, kGroups, outcome);
+  fill(graph, KX_VARIANT_PIE, outcome);
+  EXPECT_FALSE(outcome.failed()) << describe(outcome);
+  return graph;
+}
+
+// A load from a disk file reads the document into memory in one piece and then reads it twice. Whichever
+// request the heap refuses, the load answers 0 with the graph that a load without refusals makes, or a lack
+// of memory; a refusal before the document is applied leaves the held graph as it was, and one while it is
+// applied leaves a graph that still draws.
+TEST(AllocationFailures, ALoadFromADiskFileLoadsWholeOrAnswersOutOfMemory) {
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart.ovc");
+  {
+    JobOutcome outcome;
+    const GraphOwner bars(receivingGraph(kSeries, kGroups, outcome));
+    fill(bars.get(), KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, outcome);
+    ASSERT_FALSE(outcome.failed()) << describe(outcome);
+    ASSERT_EQ(Save_TIFFGraph(bars.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  }
+  std::string clean;
+  uint64_t requests = 0;
+  {
+    const GraphOwner held(heldPie());
+    FailingHeap::arm(0);
+    ASSERT_EQ(Load_TIFFGraph(held.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+    requests = FailingHeap::requests();
+    FailingHeap::disarm();
+    clean = documentOf(held.get());
+  }
+  ASSERT_GT(requests, 10u);
+
+  std::map<std::string, int> answers;
+  refusingEach(requests, 200, 100, [&](uint64_t n, bool andAfter) {
+    const GraphOwner held(heldPie());
+    const std::string before = documentOf(held.get());
+    KxResult result;
+    {
+      const HeapFailure failure(n, andAfter);
+      result = Load_TIFFGraph(held.get(), KX_LOAD_WHOLE, path.c_str());
+    }
+    // The first request is the copy of the file: without it the file is read as it stands.
+    if (n == 1 && !andAfter) {
+      EXPECT_EQ(result, E00_OK);
+    }
+    const std::string after = documentOf(held.get());
+    if (result == E00_OK) {
+      EXPECT_TRUE(after == clean) << "a load that answered 0 made another graph";
+      ++answers["loaded whole"];
+    } else if (after == before) {
+      EXPECT_EQ(result, E00_MEM_ERROR);
+      ++answers["out of memory, the graph as it was"];
+    } else {
+      EXPECT_EQ(result, E00_MEM_ERROR);
+      JobOutcome drawn;
+      exportOn(held.get(), kJobExports[0], drawn);
+      EXPECT_FALSE(drawn.failed()) << describe(drawn);
+      ++answers["out of memory while applying"];
+    }
+  });
+  EXPECT_GT(answers["out of memory, the graph as it was"], 0);
+  for (const auto& [answer, count] : answers) std::printf("  %s: %d\n", answer.c_str(), count);
 }
 
 }  // namespace
