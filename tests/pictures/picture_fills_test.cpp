@@ -3,6 +3,7 @@
 // leaves the look as it was, while a document that names a picture it lacks still loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -107,8 +108,8 @@ TEST(PictureFills, BytesAndRamFilesServeAsAPathDoes) {
 }
 
 // A picture that no device can draw is refused and told to the host, and the look stays as it was: an
-// RLE-compressed BMP, one whose header is of the old short form and a CMYK JPEG, which do not decode, given
-// by their bytes or by a file, and a file that is not there.
+// RLE-compressed BMP, one whose header is of the old short form and a CMYK JPEG, plain or in the YCCK form
+// of an Adobe marker, which do not decode, given by their bytes or by a file, and a file that is not there.
 TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
   const IndexedImage image = makeIndexedImage(4, 4, 2);
   Bytes rle = encodeBmp(image, {.bitCount = 8});
@@ -117,6 +118,12 @@ TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
   const Bytes cmyk = encodeCmykJpeg(16, 16, {200, 0, 0, 0});
   ASSERT_EQ(cmyk[0], 0xFF);
   ASSERT_EQ(cmyk[1], 0xD8);
+  const Bytes ycck = encodeCmykJpeg(16, 16, {200, 0, 0, 0}, true);
+  // The Adobe marker's last byte names the transform: 2 for YCCK.
+  const std::string adobe = "Adobe";
+  const auto marker = std::search(ycck.begin(), ycck.end(), adobe.begin(), adobe.end());
+  ASSERT_LT(static_cast<size_t>(marker - ycck.begin()) + 11, ycck.size());
+  ASSERT_EQ(marker[11], 2);
   const ScratchFolder folder;
   folder.write("cmyk.jpg", std::string(cmyk.begin(), cmyk.end()));
   struct Case {
@@ -129,6 +136,7 @@ TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
       {"a BMP of the short header", pictureFill("picture.bmp", &shortHeader), E00_FILE_INVALIDTYPE_ERROR},
       {"the bytes of a CMYK JPEG", pictureFill("cmyk.jpg", &cmyk), E00_FILE_INVALIDTYPE_ERROR},
       {"a CMYK JPEG file", pictureFill(folder.path("cmyk.jpg")), E00_FILE_INVALIDTYPE_ERROR},
+      {"the bytes of a YCCK JPEG", pictureFill("ycck.jpg", &ycck), E00_FILE_INVALIDTYPE_ERROR},
       {"a file that is not there", pictureFill(folder.path("gone.png")), E00_FILE_NOT_FOUND},
       {"a folder", pictureFill(folder.root()), E00_FILE_NOT_FOUND},
   };

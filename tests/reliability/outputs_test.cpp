@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "guide/look_file.h"
 #include "reliability/reliability_fixture.h"
 #include "support/comma_locale.h"
 #include "support/leak_check.h"
@@ -356,6 +357,14 @@ TEST(Outputs, AFullDiskIsSaidSoAndLeavesAnEarlierFileWhole) {
     disk.empty();
     std::filesystem::remove(fresh);
   }
+  // The guide's look file writes beside the file and renames over it, and on a full disk keeps the earlier
+  // one and removes what it wrote.
+  ASSERT_EQ(save_look_file(graph.get(), kept.c_str()), E00_OK);
+  const std::string look = folder.read("disk/kept");
+  disk.fill();
+  EXPECT_EQ(save_look_file(graph.get(), kept.c_str()), E00_FILE_WRITE_ERROR);
+  EXPECT_EQ(folder.read("disk/kept"), look);
+  EXPECT_EQ(namesIn(folder.path("disk")), (std::vector<std::string>{"filler", "kept"}));
 }
 
 // A passed buffer one byte short of the document, on every bitmap format and on the devices that take none.

@@ -270,13 +270,15 @@ Bytes encodeJpeg(const Image& image, bool grey, int dotsPerInch) {
       });
 }
 
-Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink) {
+Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink, bool ycck) {
   return compressJpeg(
       width, height, 4, JCS_CMYK,
       [&](int, JSAMPROW row) {
         for (int at = 0; at < width * 4; ++at) row[at] = ink[at % 4];
       },
-      [](jpeg_compress_struct&) {});
+      [ycck](jpeg_compress_struct& jpeg) {
+        if (ycck) jpeg_set_colorspace(&jpeg, JCS_YCCK);
+      });
 }
 
 Bytes encodeBmp(const IndexedImage& image, BmpForm form) {

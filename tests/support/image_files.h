@@ -67,8 +67,9 @@ struct GifScreen {
 Bytes encodeGif(const IndexedImage& image, bool interlaced = false, int transparent = -1,
                 GifScreen screen = {});
 Bytes encodeJpeg(const Image& image, bool grey = false, int dotsPerInch = 0);
-// One ink of cyan, magenta, yellow and black over the whole picture, in four components.
-Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink);
+// One ink of cyan, magenta, yellow and black over the whole picture, in four components: as they are, or
+// with `ycck` the brightness-and-colour form that prepress programs write, told by its Adobe marker.
+Bytes encodeCmykJpeg(int width, int height, std::array<uint8_t, 4> ink, bool ycck = false);
 
 struct BmpForm {
   int bitCount;
