@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/document_bytes.h"
+#include "document/host_documents.h"
 #include "kxsdk/kxsdk.h"
 
 namespace kx::test {
@@ -104,13 +105,8 @@ inline GraphPtr receivingGraph(int16_t series, int16_t groups, JobOutcome& outco
   GraphPtr graph = AllocGraphPtr();
   if (!outcome.check(graph != nullptr, E00_MEM_ERROR, "AllocGraphPtr")) return graph;
   SetGraphDocSize(graph, 21167, 15875);
-  GraphDataInfo info{};
-  info.seriesCount = series;
-  info.groupCount = groups;
-  info.sendFlag = 1;
-  info.nPages = 1;
   // It answers whether the host's callbacks are all set: a failure to push shows in the setters that follow.
-  SetGraphDataInfo(graph, &info);
+  host::takeData(graph, series, groups);
   return graph;
 }
 
