@@ -152,11 +152,38 @@ std::string ramFileBytes(RamFile* file) {
   return {static_cast<const char*>(GetRamFileBuffer(file)), size};
 }
 
-// An export that fails, here for want of data, leaves an earlier file of that name, on the disk or in
-// memory, byte for byte as it was, and makes no file of a new name.
+// A graph of the rows given, in the variant, or under the special preset entry when `entry` is not -1.
+GraphPtr chartOf(int16_t series, int16_t groups, int16_t variant, int16_t entry = -1) {
+  JobOutcome outcome;
+  GraphPtr graph = receivingGraph(series, groups, outcome);
+  for (int16_t s = 0; s < series; ++s)
+    for (int16_t g = 0; g < groups; ++g) SetGraphRowColData(graph, s, g, 1 + (s + g) % 7);
+  CreateRisers(graph, static_cast<uint16_t>(series));
+  if (entry < 0) {
+    EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  } else {
+    EXPECT_EQ(SetGraphPresetType(graph, KX_PRESET_SPECIAL, entry), 1);
+  }
+  return graph;
+}
+
+// An export that fails, for want of data or for a chart that cannot be drawn, leaves an earlier file of that
+// name, on the disk or in memory, byte for byte as it was, and makes no file of a new name, nor any beside.
 TEST(Outputs, AnExportThatFailsLeavesAnEarlierFileAsItWasAndMakesNoNewOne) {
   const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
-  const GraphOwner empty(AllocGraphPtr());
+  struct Failing {
+    const char* name;
+    GraphOwner graph;
+    KxResult answer;
+  };
+  const Failing failing[] = {
+      {"no data", GraphOwner(AllocGraphPtr()), E00_NO_DATA},
+      {"a group more than the most",
+       GraphOwner(chartOf(1, KX_MOST_GROUPS + 1, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE)), E00_RANGE_ERROR},
+      {"an area chart of one group", GraphOwner(chartOf(2, 1, KX_VARIANT_VERTICAL_AREA_ABSOLUTE)),
+       E00_SINGLE_GROUP},
+      {"the 2D contour preset", GraphOwner(chartOf(kSeries, kGroups, 0, KX_ENTRY_CONTOUR)), E00_FATAL_ERROR},
+  };
   const ScratchFolder folder;
   const std::string kept = folder.path("kept"), fresh = folder.path("fresh");
   for (const Writer& writer : kWriters) {
@@ -164,17 +191,19 @@ TEST(Outputs, AnExportThatFailsLeavesAnEarlierFileAsItWasAndMakesNoNewOne) {
     SCOPED_TRACE(writer.name);
     ASSERT_EQ(writer.write(good.get(), kept.c_str()), 0);
     const std::string before = folder.read("kept");
-    EXPECT_EQ(writer.write(empty.get(), kept.c_str()), E00_NO_DATA);
-    EXPECT_EQ(folder.read("kept"), before);
-    EXPECT_EQ(writer.write(empty.get(), fresh.c_str()), E00_NO_DATA);
-    EXPECT_EQ(namesIn(folder.root()), std::vector<std::string>{"kept"});
-
     const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
     ASSERT_EQ(writer.write(good.get(), GetRamFileName(file.get())), 0);
     const std::string inMemory = ramFileBytes(file.get());
     EXPECT_EQ(inMemory, before);
-    EXPECT_EQ(writer.write(empty.get(), GetRamFileName(file.get())), E00_NO_DATA);
-    EXPECT_EQ(ramFileBytes(file.get()), inMemory);
+    for (const Failing& f : failing) {
+      SCOPED_TRACE(f.name);
+      EXPECT_EQ(writer.write(f.graph.get(), kept.c_str()), f.answer);
+      EXPECT_EQ(folder.read("kept"), before);
+      EXPECT_EQ(writer.write(f.graph.get(), fresh.c_str()), f.answer);
+      EXPECT_EQ(namesIn(folder.root()), std::vector<std::string>{"kept"});
+      EXPECT_EQ(writer.write(f.graph.get(), GetRamFileName(file.get())), f.answer);
+      EXPECT_EQ(ramFileBytes(file.get()), inMemory);
+    }
   }
 }
 
