@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "reliability/failing_heap.h"
 #include "reliability/reliability_fixture.h"
@@ -223,5 +227,79 @@ TEST(AllocationFailures, ALoadFromADiskFileLoadsWholeOrAnswersOutOfMemory) {
   for (const auto& [answer, count] : answers) std::printf("  %s: %d\n", answer.c_str(), count);
 }
 
+// A file export or a save that the heap refuses at any point answers a failure or writes the same bytes, and
+// either way leaves the earlier file of the name whole and nothing beside it.
+TEST(AllocationFailures, AWriteThatRunsOutOfMemoryLeavesTheEarlierFileAndNothingBeside) {
+  const auto bars = [] {
+    JobOutcome made;
+    GraphPtr graph = receivingGraph(kSeries, kGroups, made);
+    fill(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, made);
+    EXPECT_FALSE(made.failed()) << describe(made);
+    return graph;
+  };
+  const ScratchFolder folder;
+  const std::string path = folder.path("kept");
+  using Run = std::function<KxResult(GraphPtr)>;
+  const auto onDevice = [&path](uint32_t kind, uint32_t format) -> Run {
+    return [&path, kind, format](GraphPtr graph) {
+      DrawEnv* device = kx_AllocDevice(kind);
+      if (!device) return KxResult{E00_MEM_ERROR};
+      kx_SetSize(device, kJobWidth, kJobHeight);
+      kx_SetOutputFormat(device, format);
+      KxResult result = kind == KX_DEVICE_CAIRO ? kx_DrawBegin(device) : KxResult{E00_OK};
+      if (result == E00_OK) result = kx_ExportToFile(graph, device, path.c_str());
+      if (kind == KX_DEVICE_CAIRO) kx_DrawEnd(device);
+      kx_FreeDevice(device);
+      return result;
+    };
+  };
+  struct Write {
+    const char* name;
+    Run run;
+  };
+  const Write writes[] = {
+      {"bitmap png", onDevice(KX_DEVICE_BITMAP, KX_OUTPUT_PNG)},
+      {"cairo png", onDevice(KX_DEVICE_CAIRO, KX_OUTPUT_PNG)},
+      {"svg", onDevice(KX_DEVICE_SVG, KX_OUTPUT_SVG)},
+      {"ExportPNG",
+       [&path](GraphPtr g) { return ExportPNG(g, path.c_str(), kJobWidth, kJobHeight, 0, nullptr); }},
+      {"Save_TIFFGraph",
+       [&path](GraphPtr g) { return Save_TIFFGraph(g, KX_LOAD_WHOLE, 1, 0, path.c_str()); }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    // A graph of its own for each run, and a thread whose caches go with it.
+    const auto run = [&](GraphPtr graph) { return onFreshThread([&] { return write.run(graph); }); };
+    {
+      const GraphOwner graph(bars());
+      ASSERT_EQ(run(graph.get()), E00_OK);
+    }
+    const std::string before = folder.read("kept");
+    uint64_t requests = 0;
+    {
+      const GraphOwner graph(bars());
+      FailingHeap::arm(0);
+      ASSERT_EQ(run(graph.get()), E00_OK);
+      requests = FailingHeap::requests();
+      FailingHeap::disarm();
+    }
+    int failed = 0;
+    refusingEach(requests, 60, 30, [&](uint64_t n, bool andAfter) {
+      const GraphOwner graph(bars());
+      KxResult result;
+      {
+        const HeapFailure failure(n, andAfter);
+        result = run(graph.get());
+      }
+      failed += result != E00_OK;
+      EXPECT_TRUE(folder.read("kept") == before);
+      std::vector<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.root()))
+        names.push_back(entry.path().filename().string());
+      EXPECT_EQ(names, std::vector<std::string>{"kept"});
+    });
+    EXPECT_GT(failed, 0);
+  }
+}
 }  // namespace
 }  // namespace kx::test
