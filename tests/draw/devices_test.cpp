@@ -415,6 +415,7 @@ TEST(OneCallExports, EachWritesItsFormatAtItsSize) {
 TEST(OneCallExports, SizesThatCannotBeMadeAreRefused) {
   LeakCheck leakCheck;
   GraphPtr graph = AllocGraphPtr();
+  const ScratchFolder folder;
   const std::pair<uint16_t, uint16_t> sizes[] = {{32768, 10}, {10, 40000}, {1, 1},
                                                  {1, 100},    {100, 0},    {0, 0}};
   for (const auto& [width, height] : sizes) {
@@ -424,8 +425,9 @@ TEST(OneCallExports, SizesThatCannotBeMadeAreRefused) {
       EXPECT_EQ(c.run(graph, &buffer, &size, width, height), E00_FATAL_ERROR) << c.name;
       EXPECT_EQ(buffer, nullptr);
     }
-    EXPECT_EQ(ExportPNG(graph, "never-written.png", width, height, 0, nullptr), E00_FATAL_ERROR);
-    EXPECT_EQ(std::fopen("never-written.png", "rb"), nullptr);
+    EXPECT_EQ(ExportPNG(graph, folder.path("never-written.png").c_str(), width, height, 0, nullptr),
+              E00_FATAL_ERROR);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.root())) << "a file was left";
     if (width < 2 || height < 2) continue;
     EXPECT_EQ(ZR_DryRunTheGraph(graph, 1, 1, 1, width, height), nullptr);
     EXPECT_EQ(ZR_RecalcLegend(graph, width, height), nullptr);
@@ -608,7 +610,7 @@ TEST(DeviceInterface, EveryKindAnswersNullOutputsAndFormatsItCannotWriteAlike) {
           onDevice(c, 64, [&](DrawEnv* d) { return kx_ExportToMemory(graph.get(), d, &buffer, &size); }),
           answer);
       if (answer != E00_OK) {
-        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(std::filesystem::is_empty(folder.root())) << "a file was left";
         EXPECT_EQ(buffer, nullptr);
       } else {
         const std::string file = folder.read("chart");
