@@ -50,10 +50,11 @@ constexpr int32_t nominalAdvance(unsigned char c) {
 // out a label that another shows.
 class ShownLabels {
  public:
-  // Whether the label of font height `em` (virtual units, which measure heights) in `box` covers none shown
-  // so far on the device; when it does not, it is shown from now on.
-  bool take(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+  // The band by which the label of font height `em` (virtual units, which measure heights) in `box` is
+  // judged on the device; a box more than two heights high holds a wrapped text and is taken as it stands.
+  static Box inked(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
     em = saturate<int16_t>(std::abs(int32_t{em}));
+    if (distanceBetween(box.top, box.bottom) > 2 * int32_t{em}) return box;
     // The same height in the virtual units that measure widths.
     const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
     double advances = 0;
@@ -61,11 +62,22 @@ class ShownLabels {
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
     const int32_t halfWidth = saturate<int32_t>(advances * wide / 2000);
     const int32_t halfHeight = std::min<int32_t>(em * 3 / 8, distanceBetween(box.top, box.bottom) / 2);
-    const Box inked{saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
-                    saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
-    for (const Box& shown : shown_)
-      if (labelsCover(inked, shown)) return false;
-    shown_.push_back(inked);
+    return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
+            saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
+  }
+
+  // Whether a band covers one of those shown so far.
+  bool covers(const Box& band) const {
+    return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });
+  }
+  void keep(const Box& band) { shown_.push_back(band); }
+
+  // Whether the label of font height `em` in `box` covers none shown so far on the device; when it does
+  // not, it is shown from now on.
+  bool take(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    const Box band = inked(env, box, text, em);
+    if (covers(band)) return false;
+    keep(band);
     return true;
   }
 

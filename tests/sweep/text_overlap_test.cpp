@@ -44,13 +44,6 @@ struct Known {
   const char* reason;
 };
 constexpr Known kKnown[] = {
-    {"gallery pie", 320, "classic pie labels of small neighbouring slices"},
-    {"gallery multi_pie", 320, "classic pie labels of small neighbouring slices"},
-    {"gallery pie_bar", 320, "classic pie labels of small neighbouring slices"},
-    {"catalogue 044", 320, "classic pie labels of small neighbouring slices"},
-    {"catalogue 045", 320, "classic pie labels of small neighbouring slices"},
-    {"catalogue 046", 320, "classic pie labels of small neighbouring slices"},
-    {"catalogue 047", 320, "classic pie labels of small neighbouring slices"},
     {"catalogue 052", 320, "labels of points that lie close together"},
     {"catalogue 053", 320, "labels of points that lie close together"},
     {"catalogue 089", 320, "labels of points that lie close together"},

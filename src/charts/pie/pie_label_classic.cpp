@@ -1,6 +1,6 @@
 // The classic label engine (codes 0 to 5): each slice's value and name label drawn as the slices are walked,
-// inside at a fixed share of the radius, outside beyond the rim, or in a column for each quadrant. Nothing
-// is tested for overlaps.
+// inside at a fixed share of the radius, outside beyond the rim, or in a column for each quadrant. Inside
+// labels that would cover one another go outside, or give way.
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +69,8 @@ struct ClassicPie {
   AbsoluteGroup absoluteGroup;
   PieCursor& cursor;
   const double* values;
+  // The labels drawn so far inside the pie and those moved out of it, which a later one may not cover.
+  ShownLabels shown;
 
   DrawEnv* env() const { return drawing.env; }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
@@ -246,17 +248,12 @@ class SliceLabels {
     explode_ = slice_.detached ? look_.nExplode / 100.0 : 0;
 
     Result result = E00_OK;
-    if (value_.shown) {
-      prepareValue();
-      placeLabel(value_);
-    }
-    if (name_.shown) {
-      prepareName();
-      placeLabel(name_);
-    }
-    if (stacked_) {
-      moveBox(value_.box, 0, -(value_.size.height / 2 + dvScaleHeight(pie_.env(), 1)));
-      moveBox(name_.box, 0, name_.size.height / 2);
+    if (value_.shown) prepareValue();
+    if (name_.shown) prepareName();
+    placeLabels();
+    if (!findRoom()) {
+      advanceColumn();
+      return E00_OK;
     }
     if (value_.shown) {
       keepValueOnPage(value_.box);
@@ -304,7 +301,6 @@ class SliceLabels {
     FontInst* font =
         FixupIfLabelWasHilited(&graph_, value_.object, id(), kAllGroupsOfSeries, value_.plainFont);
     value_.font = FixupIfLabelWasHilited(&graph_, value_.object, id(), group(), font);
-    value_.anchor = anchorFor(value_.code);
     value_.size = measureText(env(), *value_.font, value_.text, kUnwrappedWidth, 0);
     if (stacked_) {
       // Small name fonts leave the pair less room between them.
@@ -319,9 +315,52 @@ class SliceLabels {
     name_.plainFont = &pieNameFont(graph_);
     FontInst* font = FixupIfLabelWasHilited(&graph_, name_.object, id(), kAllGroupsOfSeries, name_.plainFont);
     name_.font = FixupIfLabelWasHilited(&graph_, name_.object, id(), group(), font);
-    name_.anchor = anchorFor(name_.code);
     name_.size = measureText(env(), *name_.font, name_.text, kNameWidth, 1);
     name_.size.width = saturate<int16_t>(name_.size.width + 1);
+  }
+
+  void placeLabels() {
+    if (value_.shown) {
+      value_.anchor = anchorFor(value_.code);
+      placeLabel(value_);
+    }
+    if (name_.shown) {
+      name_.anchor = anchorFor(name_.code);
+      placeLabel(name_);
+    }
+    if (stacked_) {
+      moveBox(value_.box, 0, -(value_.size.height / 2 + dvScaleHeight(pie_.env(), 1)));
+      moveBox(name_.box, 0, name_.size.height / 2);
+    }
+  }
+
+  // Inside labels that would cover one drawn before them in the pie, as the labels of small neighbouring
+  // slices do, go outside as labels of code 4 do; where they would cover one there too, or leave the pie's
+  // label box, the slice's labels give way. Labels that the host placed outside or in columns stand where
+  // their codes put them. Answers whether the labels are to be drawn.
+  bool findRoom() {
+    const auto inside = [](const ClassicLabel& l) { return !l.shown || !isOutsideCode(l.code); };
+    if (!inside(value_) || !inside(name_)) return true;
+    Box bands[2];
+    const auto fits = [&](bool withinLabelBox) {
+      int n = 0;
+      for (const ClassicLabel* label : {&value_, &name_}) {
+        if (!label->shown) continue;
+        const Box band = ShownLabels::inked(env(), label->box, label->text, label->font->size);
+        if (pie_.shown.covers(band)) return false;
+        if (withinLabelBox && !(band.left >= pie_.left && band.right <= pie_.right &&
+                                band.bottom >= pie_.bottom && band.top <= pie_.top))
+          return false;
+        bands[n++] = band;
+      }
+      for (int i = 0; i < n; ++i) pie_.shown.keep(bands[i]);
+      return true;
+    };
+    if (fits(false)) return true;
+    for (ClassicLabel* label : {&value_, &name_})
+      if (label->shown) label->code = kPlaceOutside;
+    placeLabels();
+    return fits(true);
   }
 
   void placeLabel(ClassicLabel& label) const {
