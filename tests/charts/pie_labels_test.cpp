@@ -209,34 +209,38 @@ TEST(ClassicLabels, ColumnsBesideThePie) {
       for (size_t j = i + 1; j < side->size(); ++j) EXPECT_FALSE(overlap((*side)[i], (*side)[j])) << i << j;
 }
 
-// Inside labels of small neighbouring slices on a small pie would print over one another: each that would
-// cover one drawn before it goes outside, or gives way, and every device labels the same slices. The large
-// slices keep their labels inside.
-TEST(ClassicLabels, CrowdedInsideLabelsGoOutsideAlikeOnEveryDevice) {
-  const std::vector<double> values{30, 1, 1, 1, 1, 30, 36};
-  Chart chart(KX_VARIANT_PIE, column(values));
-  labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 0, 0);
-  layOut(chart, 320, 240);
-  std::vector<std::set<int>> labelled;
-  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
-    const std::vector<DetectedNode> nodes = detectedOn(chart.get(), kind, 320, 240, {kValue, kName});
-    std::set<int> slices;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-      slices.insert(nodes[i].series);
-      for (size_t j = i + 1; j < nodes.size(); ++j) {
-        const Rect& a = nodes[i].bounds;
-        const Rect& b = nodes[j].bounds;
-        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
-            << "device " << kind << ": " << nodes[i].object << " of slice " << nodes[i].series << " and "
-            << nodes[j].object << " of slice " << nodes[j].series;
+// Labels of small neighbouring slices on a small pie would print over one another, inside (code 0) or
+// outside (code 4): each inside one that would cover one drawn before it goes outside, and one that would
+// cover one there gives way; every device labels the same slices. The large slices keep their labels.
+TEST(ClassicLabels, CrowdedLabelsGoOutsideOrGiveWayAlikeOnEveryDevice) {
+  for (const int16_t code : {0, 4}) {
+    SCOPED_TRACE(code);
+    const std::vector<double> values{30, 1, 1, 1, 1, 30, 36};
+    Chart chart(KX_VARIANT_PIE, column(values));
+    labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, code, code);
+    layOut(chart, 320, 240);
+    std::vector<std::set<int>> labelled;
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      const std::vector<DetectedNode> nodes = detectedOn(chart.get(), kind, 320, 240, {kValue, kName});
+      std::set<int> slices;
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        slices.insert(nodes[i].series);
+        for (size_t j = i + 1; j < nodes.size(); ++j) {
+          const Rect& a = nodes[i].bounds;
+          const Rect& b = nodes[j].bounds;
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+              << "device " << kind << ": " << nodes[i].object << " of slice " << nodes[i].series << " and "
+              << nodes[j].object << " of slice " << nodes[j].series;
+        }
       }
+      for (const int big : {0, 5, 6})
+        EXPECT_TRUE(slices.contains(big)) << "device " << kind << " slice " << big;
+      labelled.push_back(slices);
     }
-    for (const int big : {0, 5, 6})
-      EXPECT_TRUE(slices.contains(big)) << "device " << kind << " slice " << big;
-    labelled.push_back(slices);
+    EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
+    EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
+    EXPECT_LT(labelled[0].size(), values.size());
   }
-  EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
-  EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
 }
 
 // A hidden slice keeps its room as a gap but has no labels, and a hidden series drops out; the labels of

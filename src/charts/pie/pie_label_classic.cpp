@@ -1,6 +1,6 @@
 // The classic label engine (codes 0 to 5): each slice's value and name label drawn as the slices are walked,
 // inside at a fixed share of the radius, outside beyond the rim, or in a column for each quadrant. Inside
-// labels that would cover one another go outside, or give way.
+// labels that would cover one another go outside or give way; outside ones give way.
 #include <algorithm>
 #include <cmath>
 
@@ -107,6 +107,7 @@ struct ClassicLabel {
   TextSize size;
   Point anchor{};
   Box box{};
+  Box nominalBox{};  // where the label would stand at its nominal size
 };
 
 // The count of each quadrant, the clockwise start, and the room that names of more than one line take.
@@ -319,7 +320,34 @@ class SliceLabels {
     name_.size.width = saturate<int16_t>(name_.size.width + 1);
   }
 
+  // Places the labels, and places them once more at their nominal sizes for the judging of overlaps: an
+  // outside label stands off the rim by half its size, which each device measures its own way, and the
+  // nominal box lets every device leave out the same labels.
   void placeLabels() {
+    const TextSize measured[2] = {value_.size, name_.size};
+    for (ClassicLabel* label : {&value_, &name_}) label->size = nominalSize(*label);
+    placeMeasured();
+    for (ClassicLabel* label : {&value_, &name_}) label->nominalBox = label->box;
+    value_.size = measured[0];
+    name_.size = measured[1];
+    placeMeasured();
+  }
+
+  // A single line's nominal size: as wide as the nominal advances of its characters and one font height
+  // high. A wrapped text keeps its measured size.
+  TextSize nominalSize(const ClassicLabel& label) const {
+    if (!label.shown) return label.size;
+    const int32_t em = std::abs(int32_t{label.font->size});
+    if (label.size.height > 2 * em) return label.size;
+    const Box band =
+        ShownLabels::inked(env(), Box{0, saturate<int16_t>(em), 0, 0}, label.text, label.font->size);
+    TextSize size = label.size;
+    size.width = saturate<int16_t>(distanceBetween(band.left, band.right));
+    size.height = saturate<int16_t>(em);
+    return size;
+  }
+
+  void placeMeasured() {
     if (value_.shown) {
       value_.anchor = anchorFor(value_.code);
       placeLabel(value_);
@@ -334,19 +362,20 @@ class SliceLabels {
     }
   }
 
-  // Inside labels that would cover one drawn before them in the pie, as the labels of small neighbouring
-  // slices do, go outside as labels of code 4 do; where they would cover one there too, or leave the pie's
-  // label box, the slice's labels give way. Labels that the host placed outside or in columns stand where
-  // their codes put them. Answers whether the labels are to be drawn.
+  // Labels that would cover one drawn before them, as the labels of small neighbouring slices do, give way.
+  // Inside ones first go outside as labels of code 4 do, and give way where they would cover one there too,
+  // or leave the pie's label box. Labels in columns stand where their code puts them: each column keeps its
+  // own labels apart. Answers whether the labels are to be drawn.
   bool findRoom() {
     const auto inside = [](const ClassicLabel& l) { return !l.shown || !isOutsideCode(l.code); };
-    if (!inside(value_) || !inside(name_)) return true;
+    const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
+    if (inColumn(value_) || inColumn(name_)) return true;
     Box bands[2];
     const auto fits = [&](bool withinLabelBox) {
       int n = 0;
       for (const ClassicLabel* label : {&value_, &name_}) {
         if (!label->shown) continue;
-        const Box band = ShownLabels::inked(env(), label->box, label->text, label->font->size);
+        const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
         if (pie_.shown.covers(band)) return false;
         if (withinLabelBox && !(band.left >= pie_.left && band.right <= pie_.right &&
                                 band.bottom >= pie_.bottom && band.top <= pie_.top))
@@ -357,6 +386,7 @@ class SliceLabels {
       return true;
     };
     if (fits(false)) return true;
+    if (!inside(value_) || !inside(name_)) return false;
     for (ClassicLabel* label : {&value_, &name_})
       if (label->shown) label->code = kPlaceOutside;
     placeLabels();
