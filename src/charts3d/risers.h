@@ -9,6 +9,7 @@
 #include "charts3d/transform.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/label_placement.h"
 #include "kxsdk/chart_drawers.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -121,8 +122,9 @@ Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
 Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc);
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order);
+// Draws the marker and its label, unless the label would cover one of `shown`, which then takes it.
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape);
+                           uint16_t shape, ShownLabels& shown);
 // The box of the object's projected vertices, y upward.
 Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object);
 // Sizes the label box that starts at the box's left edge; with a fitted text, or a font of no size, the

@@ -11,6 +11,7 @@
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
 #include "draw/cancellation.h"
+#include "draw/label_placement.h"
 #include "graph/slots.h"
 #include "kxsdk/accessor.h"
 #include "kxsdk/attributes.h"
@@ -229,7 +230,7 @@ void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* 
 }
 
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape) {
+                           uint16_t shape, ShownLabels& shown) {
   const Rect bounds = Get3DObjectScreenBounds(graph, object);
   const int16_t width = truncate16(std::abs(int32_t(bounds.right) - bounds.left));
   const int16_t height = truncate16(std::abs(int32_t(bounds.top) - bounds.bottom));
@@ -268,7 +269,14 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   box.left = truncate16(box.left + 150);
   box.right = truncate16(box.right + 150);
   const ScopedValue centred(dataFont.hAlign, uint16_t(KX_TEXT_CENTER));
-  FixupIfLabelWasMoved(&graph, KX_OBJ_DATA3D_LABEL, series, group, &box, &dataFont, &env, text);
+  const bool moved =
+      FixupIfLabelWasMoved(&graph, KX_OBJ_DATA3D_LABEL, series, group, &box, &dataFont, &env, text);
+  // The label of a point close to one labelled before gives way, as the labels of 2D points do; one the user
+  // moved stands where it was put.
+  const Box band =
+      ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
+  if (!moved && shown.covers(band)) return E00_OK;
+  shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);
   return E00_OK;
 }
@@ -276,6 +284,7 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order) {
   const Point3D riser = graph.work.pCube->riserSize;
+  ShownLabels shown;
   for (const RiserOrderEntry& e : order) {
     KX_TRY(checkCancelled(env));
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
@@ -288,7 +297,7 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                                : GetQDRShape(&graph, AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), g);
     Object3D* marker = Build3DObject(graph, kCuboctahedronShape, point, riser, s, g, KX_OBJ_RISER3D_FACE);
     if (!marker) return E00_MEM_ERROR;
-    Draw3DScatterMarker(env, graph, acc, marker, text, shape);
+    Draw3DScatterMarker(env, graph, acc, marker, text, shape, shown);
     Free3DObject(marker);
   }
   return E00_OK;

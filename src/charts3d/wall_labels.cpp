@@ -12,6 +12,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "draw/cancellation.h"
+#include "draw/label_placement.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -161,10 +162,13 @@ struct LabelCall {
   DataAccessor& acc;
   int record;
   bool numeric;
+  // The record's labels drawn so far, which a later one may not cover.
+  ShownLabels& shown;
 };
 
-// The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up.
-Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent) {
+// The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up, and
+// the corner of it that touches the slot.
+Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& touching) {
   Graph& graph = call.graph;
   const View3D& view = graph.look.view3D;
   const LabelEdge edge = kEdges[call.record];
@@ -196,6 +200,7 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent) {
   const Point at{onLeftValues ? anchor.x - ox : anchor.x + ox, anchor.y + oy};
   static constexpr int kLeftValueCorners[] = {3, 4, 1, 2};
   const int corner = onLeftValues ? kLeftValueCorners[p.corner - 1] : p.corner;
+  touching = corner;
   return labelRect(at, corner, extent.x, extent.y);
 }
 
@@ -231,7 +236,8 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
 
   Point extent{measured.x + 2, measured.y + 1};
   dvScalePoint(&call.env, &extent);
-  const Rect r = labelBox(call, s1, s2, extent);
+  int corner = 1;
+  const Rect r = labelBox(call, s1, s2, extent, corner);
 
   if (IsAutoFitMeasuring(graph)) {
     AutoFitRecord& fitRecord = *graph.work.pAutoFit;
@@ -240,9 +246,18 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
     return checkCancelled(call.env);
   }
   Box box{truncate16(r.left), truncate16(r.top), truncate16(r.right), truncate16(r.bottom)};
-  FixupIfLabelWasMoved(&graph, edge.objectId, id.series, id.group, &box, &font, &call.env, text);
+  const bool moved =
+      FixupIfLabelWasMoved(&graph, edge.objectId, id.series, id.group, &box, &font, &call.env, text);
   FontInst* drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, -4, &font);
   drawn = FixupIfLabelWasHilited(&graph, edge.objectId, id.series, id.group, drawn);
+  // On a short edge, as a small chart's walls have, a label that would cover one drawn before it gives way,
+  // as those of a crowded 2D value axis do; one the user moved stands where it was put.
+  using Held = ShownLabels::Held;
+  const Held x = corner == 1 || corner == 2 ? Held::low : Held::high;
+  const Held y = corner == 2 || corner == 3 ? Held::low : Held::high;
+  const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
+  if (!moved && call.shown.covers(band)) return checkCancelled(call.env);
+  call.shown.keep(band);
   DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, nullptr, 0);
   return checkCancelled(call.env);
 }
@@ -291,7 +306,8 @@ Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
   }
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
-  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric)};
+  ShownLabels shown;
+  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown};
   // The scene's category lists count from their first label, for the grid: there a label's slot follows
   // from its index.
   const bool relative = !own && !call.numeric;

@@ -66,6 +66,24 @@ class ShownLabels {
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
 
+  // Which edge of a label's box its placement holds: the box reaches from it as far as the device measures
+  // the text, so the band stands off that edge by its own nominal size, one height high.
+  enum class Held : int8_t { low, middle, high };
+  static Box inkedFrom(const DrawEnv* env, const Box& box, const char* text, int16_t em, Held x, Held y) {
+    const Box band = inked(env, box, text, em);
+    const int32_t height = std::abs(int32_t{em});
+    if (distanceBetween(box.top, box.bottom) > 2 * height) return band;
+    const int32_t halfWidth = distanceBetween(band.left, band.right) / 2;
+    const int32_t halfHeight = distanceBetween(band.top, band.bottom) / 2;
+    int32_t cx = (int32_t{band.left} + band.right) / 2, cy = (int32_t{band.top} + band.bottom) / 2;
+    if (x == Held::low) cx = int32_t{box.left} + halfWidth;
+    if (x == Held::high) cx = int32_t{box.right} - halfWidth;
+    if (y == Held::low) cy = int32_t{box.bottom} + height / 2;
+    if (y == Held::high) cy = int32_t{box.top} - height / 2;
+    return {saturate<int16_t>(cx - halfWidth), saturate<int16_t>(cy + halfHeight),
+            saturate<int16_t>(cx + halfWidth), saturate<int16_t>(cy - halfHeight)};
+  }
+
   // Whether a band covers one of those shown so far.
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });

@@ -103,6 +103,11 @@ TEST(WallLabels, AFlatEdgeCentresEachLabelOnItsSlotBelowTheEdge) {
 
 TEST(WallLabels, TheLabelStepThinsByGroupAndAHiddenRecordDrawsNothing) {
   LabelScene s(KX_TYPE_3D_BARS, 2, 8);
+  // A slanted view, where the groups' edge is not seen end on.
+  View3DState state;
+  GetViewAngle3D(&state, 0);
+  RestoreMatrix(s.graph.get(), &state);
+  s.scene->rebuild();
   s.graph->look.axisZ.nLabelStep = 3;
   s.graph->look.aWallLabel[kGroupWallLabels].bShow = 1;
   ASSERT_EQ(s.draw(1), E00_OK);
@@ -172,8 +177,9 @@ TEST(WallLabels, WhileMeasuringOnlyTheFittedBoxGrows) {
   EXPECT_LT(box.bottom, box.top);
 }
 
-// Edges that project to a point: more groups than the plot has units, and an axis seen end on. Labels on a
-// numeric axis take their own index whatever the series are.
+// Edges that project to a point: more groups than the plot has units, and an axis seen end on. The labels
+// that would stand on the first give way to it. Labels on a numeric axis take their own index whatever the
+// series are.
 TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   LabelScene s(KX_TYPE_3D_BARS, 2, 3);
   s.cube->plotSize.z = 2;
@@ -181,7 +187,8 @@ TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   s.graph->look.aWallLabel[kGroupWallLabels].bShow = 1;
   ASSERT_EQ(s.draw(1), E00_OK);
   const auto drawn = s.labels(KX_OBJ_AXIS3D_Z_LABEL);
-  ASSERT_EQ(drawn.size(), 3u);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].group, 0);
   const View3D& v = s.graph->look.view3D;
   for (const auto& call : drawn) {
     // The label hangs from the start of its slot, which is the start of the edge.
@@ -196,15 +203,25 @@ TEST(WallLabels, DegenerateSlotsAndNumericIndexesStayInTheirBounds) {
   LabelScene numeric(KX_TYPE_3D_XY_COLUMN_LINE, 2, 4);
   numeric.numeric.x = true;
   numeric.graph->look.aWallLabel[kSeriesWallLabels].bShow = 1;
+  // A font as high as the measured lines.
+  numeric.graph->look.aWallLabel[kSeriesWallLabels].font.size = kLineHeight;
   numeric.cube->axisIndexCount[kCubeX] = 4;
   AxisDataRecord& x = numeric.graph->dataLook.dataX;
   x.nScaleMode = ScaleMode::manual, x.fManualMin = 0, x.fManualMax = 50;
   numeric.graph->look.axisX.fScaleMin = 0, numeric.graph->look.axisX.fScaleMax = 50;
   numeric.graph->look.axisX.nMajor = 4;
+  numeric.graph->look.axisX.fFrom = 0, numeric.graph->look.axisX.fTo = 50;
+  numeric.graph->look.axisX.fMajorStep = 12.5;
   ASSERT_EQ(numeric.draw(0), E00_OK);
   const auto marks = numeric.labels(KX_OBJ_AXIS3D_X_LABEL);
+  // Those that stand clear of the labels before them.
+  const std::string texts[] = {"0", "12.5", "25", "37.5", "50"};
   ASSERT_GT(marks.size(), 2u);
-  for (size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i].series, int(i));
+  for (const auto& mark : marks) {
+    ASSERT_GE(mark.series, 0);
+    ASSERT_LT(mark.series, 5);
+    EXPECT_EQ(mark.text, texts[mark.series]);
+  }
 }
 
 TEST(WallTitles, EachShownTitleInItsBoxInTheirOrder) {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,28 +34,6 @@ constexpr Size kSizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
 
 // The antialiased fringe of a glyph: boxes may cover one another, and the picture's edge, by this much.
 constexpr double kFringe = 1;
-
-// The drawings whose texts the README's "What it doesn't do" says cover one another, by the start of their
-// row's name and their width. Each must still show a fault, so that a mend takes its line out here and there.
-struct Known {
-  const char* row;
-  int width;
-  const char* reason;
-};
-constexpr Known kKnown[] = {
-    {"catalogue 052", 320, "labels of points that lie close together"},
-    {"catalogue 053", 320, "labels of points that lie close together"},
-    {"catalogue 089", 320, "labels of points that lie close together"},
-    {"gallery 3d_contour", 320, "the value labels of a small 3D chart's walls"},
-};
-
-const Known* knownFault(const std::string& row, int width) {
-  for (const Known& known : kKnown)
-    if (width == known.width && row.starts_with(known.row) &&
-        (row.size() == std::strlen(known.row) || row[std::strlen(known.row)] == ' '))
-      return &known;
-  return nullptr;
-}
 
 // A program of the gallery, run as it stands, or a variant of the catalogue.
 struct Row {
@@ -266,12 +243,6 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
     ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
     faults = textFaults(graph, size);
     FreeGraphPtr(graph);
-  }
-  if (const Known* known = knownFault(row.name, size.width)) {
-    EXPECT_FALSE(faults.empty()) << row.name << " at " << size.width << " by " << size.height
-                                 << " no longer shows " << known->reason
-                                 << ": take it out of the known faults and the README";
-    return;
   }
   std::string all;
   for (const std::string& fault : faults) all += "\n  " + fault;

@@ -1,6 +1,7 @@
 // Data labels: the value, the item's text or the series name beside every item that the chart's data-text
 // callback gives a box. The pass places each label by the placement codes of its axis space, fits it to
-// its bar, keeps labels of one group from covering each other, and draws it with its highlights.
+// its bar, keeps labels of one group from covering each other, leaves out a label that would cover one drawn
+// before it, and draws it with its highlights.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "draw/env.h"
+#include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "graph/device_binding.h"
 #include "graph/instances.h"
@@ -76,6 +78,8 @@ struct Pass {
   Vector<Box> groupBoxes;
   Rect recent[2]{};
   unsigned recentCount = 0;
+  // The labels drawn so far, which a later one may not cover.
+  ShownLabels shown;
   char text[kLabelBytes]{};
   Result result = E00_OK;
 };
@@ -197,7 +201,7 @@ bool suppressed(Pass& p, VisibleSeries s, VisibleGroup g) {
 
 struct Placed {
   Box box;
-  int16_t yCode;
+  int16_t xCode, yCode;
 };
 
 Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const Box& item, bool negative,
@@ -254,7 +258,15 @@ Placed placeLabel(Pass& p, const AxisSpace& space, const FontInst& font, const B
     }
     stored = box;
   }
-  return {box, yCode};
+  return {box, xCode, yCode};
+}
+
+// The edge of a label's span that its placement code holds: the start for codes 2 and 4, the end for 1 and
+// 3, the middle for the rest.
+ShownLabels::Held heldEdge(int16_t code) {
+  if (code == 2 || code == 4) return ShownLabels::Held::low;
+  if (code == 1 || code == 3) return ShownLabels::Held::high;
+  return ShownLabels::Held::middle;
 }
 
 // The device box of a label and its centre: the detection record that a drawn data label carries.
@@ -278,11 +290,20 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
 }
 
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
-// host, and left out where it would cover a neighbour in lipstick and overlapping-bars charts.
-Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSeries a, AbsoluteGroup ag,
-                  bool negative, AdvFormatStruct* format, int32_t hostColour, VisibleGroup g, bool& drawn) {
+// host, and left out where it would cover one drawn before it, or a neighbour in lipstick and
+// overlapping-bars charts.
+Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, AbsoluteSeries a,
+                  AbsoluteGroup ag, bool negative, AdvFormatStruct* format, int32_t hostColour,
+                  VisibleGroup g, bool& drawn) {
+  Box box = held.box;
   drawn = false;
-  FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box, &p.g.look.fonts.fntDataText, p.env, p.text);
+  const bool moved = FixupIfLabelWasMoved(&p.g, p.objectId, a.id(), ag.id(), &box,
+                                          &p.g.look.fonts.fntDataText, p.env, p.text);
+  // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
+  // as the labels of a crowded value axis do. One the user moved stands where it was put.
+  const Box band =
+      ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode), heldEdge(held.yCode));
+  if (!moved && p.shown.covers(band)) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
@@ -319,6 +340,7 @@ Result drawPlaced(Pass& p, FontInst& font, Box box, const Box& item, AbsoluteSer
     if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
   }
   drawn = true;
+  p.shown.keep(band);
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
 
@@ -367,7 +389,7 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
     if (negative && format)
       red = FixupIfDataTextIsSeriesDependent(&p.g, KX_OBJ_DATA_LABEL, a.id(), ag.id(), format, &code);
     bool drawn = false;
-    p.result = drawPlaced(p, *font, box, item, a, ag, negative, red, hostColour, g, drawn);
+    p.result = drawPlaced(p, *font, placed, item, a, ag, negative, red, hostColour, g, drawn);
     KX_TRY(p.result);
     if (drawn && a.value() == 1 && p.g.look.type.nGraphType == KX_TYPE_PRODUCT_POSITION) {
       p.result = DrawPositionGroupLabel(&p.g, p.env, &p.acc, item, static_cast<uint16_t>(g.value()),
