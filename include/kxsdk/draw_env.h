@@ -70,7 +70,10 @@ KX_API KxResult DEGetMeasurements(const DrawEnv* env, uint16_t* width, uint16_t*
 /** Stores the size of the page in points, for pvScaleWidth and its kin. */
 KX_API KxResult DESetMeasurements(DrawEnv* env, uint16_t width, uint16_t height);
 
-/** Binds the graph whose fonts, encoding and cancellation check the device uses; null binds none. */
+/** Binds the graph whose fonts, encoding and cancellation check the device uses between calls; null binds
+ * none. A call given a device and a graph uses that graph. Freeing the graph unbinds it, and freeing the
+ * device leaves the graph nothing of it. Answers 0, E00_INVALID_NULL_ARG without a device, or E00_MEM_ERROR
+ * with the binding as it was. */
 KX_API KxResult DESetGraphData(DrawEnv* env, GraphPtr graph);
 
 /** Copies out the callbacks. */

@@ -20,6 +20,7 @@ DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer) noexcept {
   env_ = env;
   graph_ = env->graph;
   bound_ = env->boundGraph;
+  host_ = env->hostGraph;
   slot_ = env->detListSlot;
   scheme_ = env->colorScheme;
   env->graph = graph;
@@ -34,9 +35,34 @@ DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer) noexcept {
 DeviceBinding::~DeviceBinding() {
   if (!env_) return;
   env_->graph = graph_;
-  env_->boundGraph = bound_;
+  // The host's own binding as it stands now, which a callback of this call may have changed or freed.
+  env_->boundGraph = bound_ == host_ ? env_->hostGraph : bound_;
   env_->detListSlot = slot_;
   env_->colorScheme = scheme_;
+}
+
+void BoundDevices::add(DrawEnv* env) { devices_.push_back(env); }
+
+void BoundDevices::remove(const DrawEnv* env) noexcept { std::erase(devices_, env); }
+
+BoundDevices::~BoundDevices() {
+  for (DrawEnv* env : devices_) {
+    if (env->boundGraph == env->hostGraph) env->boundGraph = nullptr;
+    env->hostGraph = nullptr;
+  }
+}
+
+void bindHostGraph(DrawEnv& env, Graph* graph) {
+  if (graph != env.hostGraph) {
+    if (graph) graph->boundDevices.add(&env);
+    if (env.hostGraph) env.hostGraph->boundDevices.remove(&env);
+    env.hostGraph = graph;
+  }
+  env.boundGraph = graph;
+}
+
+DrawEnv::~DrawEnv() {
+  if (hostGraph) hostGraph->boundDevices.remove(this);
 }
 
 }  // namespace kx

@@ -130,7 +130,13 @@ KxResult DESetMeasurements(DrawEnv* env, uint16_t width, uint16_t height) {
   return store(env, &DrawEnv::measurementHeight, &height);
 }
 
-KxResult DESetGraphData(DrawEnv* env, GraphPtr graph) { return store(env, &DrawEnv::boundGraph, &graph); }
+KxResult DESetGraphData(DrawEnv* env, GraphPtr graph) try {
+  if (!env) return E00_INVALID_NULL_ARG;
+  bindHostGraph(*env, graph);
+  return E00_OK;
+} catch (const std::bad_alloc&) {
+  return E00_MEM_ERROR;
+}
 
 KxResult DEGetCallbacks(const DrawEnv* env, DrawEnvCallbacks* callbacks) {
   return copyOut(env, &DrawEnv::callbacks, callbacks);

@@ -31,6 +31,11 @@ inline constexpr DeviceProcs kNoProcs{};
 class TextSizeStore;
 
 struct DrawEnv : Viewport {
+  DrawEnv() = default;
+  DrawEnv(const DrawEnv&) = delete;
+  DrawEnv& operator=(const DrawEnv&) = delete;
+  ~DrawEnv();
+
   // Whether calls reach the draw table and the detect table.
   bool draws() const { return drawMode == KX_MODE_DRAW || drawMode == KX_MODE_DRAW_AND_DETECT; }
   bool detects() const { return drawMode == KX_MODE_DETECT || drawMode == KX_MODE_DRAW_AND_DETECT; }
@@ -44,7 +49,8 @@ struct DrawEnv : Viewport {
   const DeviceProcs* drawProcs = &kNoProcs;    // Never null.
   const DeviceProcs* detectProcs = &kNoProcs;  // Never null.
   DrawEnvCallbacks callbacks{};
-  Graph* boundGraph = nullptr;  // By DESetGraphData: for exports, fonts, encoding and cancellation.
+  Graph* boundGraph = nullptr;  // By DESetGraphData or a DeviceBinding: for exports, fonts and cancellation.
+  Graph* hostGraph = nullptr;   // By DESetGraphData alone; that graph's BoundDevices lists this device.
 
   // Set by the drawing driver at the start of every drawing.
   Graph* graph = nullptr;
@@ -76,6 +82,10 @@ struct DrawEnv : Viewport {
 };
 
 static_assert(!std::is_polymorphic_v<DrawEnv>, "viewportOf relies on it");
+
+// Binds the device to the graph as DESetGraphData does, until the host binds another or the graph is freed. A
+// null graph unbinds it. Throws without memory, with nothing changed.
+void bindHostGraph(DrawEnv& env, Graph* graph);
 
 // A draw environment without a kind, which detects and draws through `procs`. Throws without memory.
 Owned<DrawEnv> newDrawEnv(const DeviceProcs& procs);

@@ -53,11 +53,10 @@ void fontToPoints(FontInst& font, double scale) {
   lineToPoints(font.border, scale);
 }
 
-// The walker callback that binds the graph and converts one look.
+// The walker callback that converts one look of the graph by the device's virtual rectangle.
 template <class Inst, void (*convert)(Inst&, double)>
 int16_t convertLook(GraphPtr graph, Inst* look, void* user, uint16_t) {
-  auto* env = static_cast<DrawEnv*>(user);
-  DESetGraphData(env, graph);
+  const auto* env = static_cast<const DrawEnv*>(user);
   if (!look || !graph || !env) return 1;
   if (const auto scale = virtualPerPoint(*graph, *env)) convert(*look, *scale);
   return 1;

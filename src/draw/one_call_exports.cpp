@@ -61,7 +61,7 @@ Result exportImage(GraphPtr graph, uint16_t width, uint16_t height, const Export
   if (!graph) return E00_INVALID_NULL_ARG;
   const BitmapDevice device(DevBmp_AllocDevice());
   if (!device) return E00_FATAL_ERROR;
-  DESetGraphData(device.get(), graph);
+  const DeviceBinding binding(device.get(), graph, KX_LAYER_GRAPH);
   KX_TRY(applyOptions(device.get(), width, height, options));
   return write(device.get());
 }

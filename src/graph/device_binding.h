@@ -3,6 +3,7 @@
 
 #include "kxsdk/detection.h"
 #include "kxsdk/instances.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
@@ -21,8 +22,26 @@ class DeviceBinding {
   DrawEnv* env_ = nullptr;  // Null when nothing was bound.
   Graph* graph_ = nullptr;
   Graph* bound_ = nullptr;
+  Graph* host_ = nullptr;
   DetList** slot_ = nullptr;
   const ColorInst* scheme_ = nullptr;
+};
+
+// The devices that the host bound to one graph with DESetGraphData. Freeing the graph unbinds each of them,
+// and a device that is freed first leaves the list, so that neither keeps a pointer to the other.
+class BoundDevices {
+ public:
+  BoundDevices() = default;
+  ~BoundDevices();
+  BoundDevices(const BoundDevices&) = delete;
+  BoundDevices& operator=(const BoundDevices&) = delete;
+
+  // Throws without memory, with nothing changed.
+  void add(DrawEnv* env);
+  void remove(const DrawEnv* env) noexcept;
+
+ private:
+  Vector<DrawEnv*> devices_;
 };
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/data_look.h"
+#include "graph/device_binding.h"
 #include "graph/families/document.h"
 #include "graph/families/editing.h"
 #include "graph/families/gauge.h"
@@ -81,6 +82,7 @@ struct Graph {
   HostLink host;
   EditingState editing;
   WorkState work;
+  BoundDevices boundDevices;
 };
 
 inline AreaInst& areaSlot(Graph& graph, AreaSlot slot) { return areaSlot(graph.look, slot); }

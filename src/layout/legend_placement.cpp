@@ -216,7 +216,6 @@ void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return;
   Graph& g = *graph;
-  DESetGraphData(env, graph);
   DEClearFontSlot(env);
   const ScopeExit done([&] { g.legend.laidOut = 1; });
   const LegendSide placed = g.legend.nLegendLayout;

@@ -289,7 +289,7 @@ KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int1
 KxResult kx::placeDefaultElements(DrawEnv* env, Graph& g, uint32_t flags, int16_t legendSide,
                                   bool recalculatingLegend) try {
   GraphPtr graph = &g;
-  DESetGraphData(env, graph);
+  const DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   env->dpi = g.document.dpi != 0 ? g.document.dpi : kDefaultDpi;
   DEClearFontSlot(env);
   if (layoutSwitch == 0) return E00_OK;

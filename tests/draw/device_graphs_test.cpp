@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/chart_data.h"
 #include "kxsdk/kxsdk.h"
@@ -170,6 +171,71 @@ TEST(DeviceGraph, ADeviceFromADryRunOutlivesItsGraph) {
   drawn.reset();
   EXPECT_EQ(DrawAllAnodes(kept.get(), given.get()), E00_OK);
   EXPECT_TRUE(recorded(given.get(), note));
+}
+
+// Each graph's user data, and what the cancellation callback has been handed.
+std::vector<uintptr_t> cancellationsSeen;
+int32_t recordCancellation(uint32_t userData, int16_t) {
+  cancellationsSeen.push_back(userData);
+  return 0;
+}
+
+void setUserData(GraphPtr graph, uintptr_t userData) {
+  GraphDataInfo info{};
+  GetGraphDataInfo(graph, &info);
+  info.userData = reinterpret_cast<void*>(userData);
+  SetGraphDataInfo(graph, &info);
+}
+
+// What the device hands the cancellation callback outside any call.
+uintptr_t cancellationData(DrawEnv* device) {
+  cancellationsSeen.clear();
+  CheckEscKey(device, 0);
+  return cancellationsSeen.empty() ? ~uintptr_t{0} : cancellationsSeen.back();
+}
+
+// A graph that the host bound to a device with DESetGraphData, freed while the device lives: the device holds
+// it no longer, and draws, exports, records and asks for cancellation with the graph that each call is given.
+// A graph freed after the device, or one that the device was bound to before, touches no device.
+TEST_P(DeviceGraphs, FreeingAGraphUnbindsTheDevicesTheHostBoundToIt) {
+  SetForceCancellationCallBack(recordCancellation);
+  GraphHandle bound = barChart();
+  setUserData(bound.get(), 7);
+  const GraphHandle given = barChart();
+  setUserData(given.get(), 9);
+  const uint16_t note = addTextBox(given.get());
+  Device second = sizedDevice(GetParam());
+  ASSERT_EQ(DESetGraphData(device.get(), bound.get()), E00_OK);
+  ASSERT_EQ(DESetGraphData(second.get(), bound.get()), E00_OK);
+  exportOn(device.get(), given.get());
+  EXPECT_EQ(cancellationData(device.get()), 7u);
+
+  bound.reset();
+  EXPECT_EQ(cancellationData(device.get()), 0u);
+  EXPECT_EQ(cancellationData(second.get()), 0u);
+  cancellationsSeen.clear();
+  exportOn(device.get(), given.get());
+  EXPECT_THAT(cancellationsSeen, ::testing::Each(9u));
+  EXPECT_FALSE(cancellationsSeen.empty());
+  EXPECT_EQ(DrawAllAnodes(device.get(), given.get()), E00_OK);
+  EXPECT_TRUE(recorded(given.get(), note));
+  EXPECT_EQ(cancellationData(device.get()), 0u);
+
+  // Bound again, to one graph and then to another: only the last one counts, and freeing the first leaves it.
+  GraphHandle first = barChart();
+  setUserData(first.get(), 11);
+  GraphHandle last = barChart();
+  setUserData(last.get(), 13);
+  ASSERT_EQ(DESetGraphData(device.get(), first.get()), E00_OK);
+  ASSERT_EQ(DESetGraphData(device.get(), last.get()), E00_OK);
+  ASSERT_EQ(DESetGraphData(second.get(), last.get()), E00_OK);
+  first.reset();
+  EXPECT_EQ(cancellationData(device.get()), 13u);
+  // A device freed before its graph leaves the graph nothing to unbind.
+  second.reset();
+  last.reset();
+  EXPECT_EQ(cancellationData(device.get()), 0u);
+  SetForceCancellationCallBack(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DeviceGraphs, ::testing::ValuesIn(kDeviceKinds));

@@ -98,8 +98,6 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   return withVector(env, [&](VectorDevice& device) {
     if (!path) return Result{E00_INVALID_NULL_ARG};
     KX_TRY(checkFormat(device));
-    // The document's encoding is that of this graph, as in the drawing.
-    DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
     return writeReplacing(path, [&](IOStream* stream) { return runDocument(*env, device, graph, stream); });
   });
@@ -110,7 +108,6 @@ KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   return withVector(env, [&](VectorDevice& device) {
     if (!buffer || !size) return Result{E00_INVALID_NULL_ARG};
     KX_TRY(checkFormat(device));
-    DESetGraphData(env, graph);
     if (!device.canExport()) return Result{E00_FATAL_ERROR};
     const RefusalWatch memory;
     const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
@@ -137,7 +134,6 @@ KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode
                                      uint16_t width, uint16_t height) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice&) {
-    DESetGraphData(env, graph);
     KX_TRY(DevVec_SetSize(env, width, height));
     // Only detects, and leaves the device in the mode that the next export draws in.
     const DrawModeScope detecting(*env, KX_MODE_DETECT);
@@ -151,7 +147,6 @@ KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode
 KxResult DevVec_Draw(DrawEnv* env, GraphPtr graph) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
-    DESetGraphData(env, graph);
     DESetDrawMode(env, KX_MODE_DRAW);
     return drawWholeGraph(*env, graph, device.backgroundTransparency == kOpaqueBackground);
   });
