@@ -854,7 +854,8 @@ enum {
    * has, 0 for none. */
   KX_ATTR_VIEW3D_PRESET = 336,
   /** {f64 matrix[4][3]; i32 eye[3], cube[3], wall[3]; i16 screenX, screenY}; graph. The whole 3D view:
-   * rotation rows and translation, eye point, cube size, wall thicknesses and screen offset. */
+   * rotation rows and translation, eye point, cube size, wall thicknesses and screen offset. A view whose
+   * cube or walls leave the range in which the scene is computed is refused with E00_RANGE_ERROR. */
   KX_ATTR_VIEW3D_STATE = 337,
   /** {u16 kind; i16 series, group; u16 percent, off, scope, red, green, blue}; item (in the value: scope 0
    * one riser, 1 a series, 2 a group). Set: switches the glow of the named risers of the last detected
@@ -2021,13 +2022,14 @@ KX_API int16_t GetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, i
                             uint16_t code, void* value);
 /** Writes one attribute. Answers 1 when it was taken, else -1 when it was refused, else 0: when no handler
  * knows the code for the element, and also when the value is out of the attribute's range (a negative
- * PIE_DEPTH, say), which changes nothing. */
+ * PIE_DEPTH, or a 3D view whose cube or walls leave the scene's range, say), which changes nothing.
+ * SetItemAttr passes on the handler's code, E00_RANGE_ERROR for such a value, and tells the two apart. */
 KX_API int16_t SetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
                             uint16_t code, void* value);
 /** Reads through the first item of the list; without a list, for the whole graph. */
 KX_API int16_t GetGraphAttrSL(GraphPtr graph, const SelList* list, uint16_t code, void* value);
-/** Writes through every item of the list: 1 when one took it, else -1 when one refused it, else 0. When
- * every item answered 0, the graph as a whole is asked. */
+/** Writes through every item of the list: 1 when one took it, else -1 when one refused it, else 0; a result
+ * code counts as neither, as in SetGraphAttr. When every item answered 0, the graph as a whole is asked. */
 KX_API int16_t SetGraphAttrSL(GraphPtr graph, const SelList* list, uint16_t code, void* value);
 /** As GetGraphAttrSL, through one item or none. */
 KX_API int16_t GetGraphAttrSI(GraphPtr graph, const SelItem* item, uint16_t code, void* value);
@@ -2036,7 +2038,8 @@ KX_API int16_t SetGraphAttrSI(GraphPtr graph, const SelItem* item, uint16_t code
 /** One step of the road: the object's looks, the code's engine class, then the common codes. The layer is
  * not used. */
 KX_API int16_t GetItemAttr(GraphPtr graph, uint16_t layer, const SelItem* item, uint16_t code, void* value);
-/** As GetItemAttr, for a set; an answer of 3 comes back as -1. */
+/** As GetItemAttr, for a set; an answer of 3 comes back as -1, and a result code such as E00_RANGE_ERROR as
+ * it is. */
 KX_API int16_t SetItemAttr(GraphPtr graph, uint16_t layer, const SelItem* item, uint16_t code, void* value);
 /** Runs an engine function on the element. No engine class has one: the answer is 0. */
 KX_API int16_t ExecGraphFunc(void* context, GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series,

@@ -479,7 +479,11 @@ TEST(Scene3D, AViewBeyondTheSceneRangeIsRefusedAndNeverOverflows) {
     View3DState before{}, hostile = preset, after{};
     SaveMatrix(chart.get(), &before);
     hostile.*c.size = c.value;
+    // The road shows a refused value as it shows a code that no handler knows; one step of it names the
+    // refusal.
     EXPECT_EQ(chart.set(KX_ATTR_VIEW3D_STATE, hostile), KX_ATTR_NOT_HANDLED);
+    EXPECT_EQ(SetItemAttr(chart.get(), KX_LAYER_GRAPH, nullptr, KX_ATTR_VIEW3D_STATE, &hostile),
+              E00_RANGE_ERROR);
     SaveMatrix(chart.get(), &after);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
     EXPECT_EQ(chart.layOut(), E00_OK);
