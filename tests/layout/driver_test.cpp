@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 // Before the chart data, whose kx::testing would hide the test framework's namespace from it.
 #include "support/scratch_folder.h"
@@ -141,6 +145,79 @@ TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
   DLSetDataRange(graph.get(), 3, 5, 4, 16005);
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
+}
+
+// The seconds that `run` takes.
+template <class Run>
+double secondsOf(Run run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The data range as DLGetDataRange gives it: first column and row, last column and row.
+std::array<int16_t, 4> rangeOf(GraphPtr graph) {
+  std::array<int16_t, 4> range{};
+  DLGetDataRange(graph, &range[0], &range[1], &range[2], &range[3]);
+  return range;
+}
+
+// The drawing reads every cell of the data range, which DLSetDataRange or a document may make the sheet's
+// whole square: both store it as it comes, and every layout and drawing then refuses it with E00_RANGE_ERROR
+// before it reads a cell, within a second, where one export of such a range took from 9 to 50 seconds.
+TEST(DrawTheGraph, RefusesADataRangeOfMoreCellsThanItReadsWhereverTheRangeCameFrom) {
+  struct Case {
+    uint16_t type;
+    std::array<int16_t, 4> range;  // First column and row, last column and row.
+  };
+  // Within 16,000 series and groups each, but from 4.8 million cells to 283 million.
+  const Case cases[] = {{KX_TYPE_BARS, {0, 0, 15999, 15999}},
+                        {KX_TYPE_BARS, {3, 5, 16002, 304}},
+                        {KX_TYPE_BUBBLE, {-8658, -32768, 3, -11}}};
+  const auto exportsAtOnce = [](GraphPtr graph) {
+    void* png = nullptr;
+    uint32_t size = 0;
+    EXPECT_LT(secondsOf([&] {
+                EXPECT_EQ(ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr), E00_RANGE_ERROR);
+              }),
+              1.0);
+    EXPECT_EQ(png, nullptr);
+    if (png) DevBmp_FreeMemory(png);
+  };
+  const test::ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range[3]);
+    GraphHandle graph = pushedGraph(c.type, {{1, 2, 3}, {3, 4, 5}});
+    const auto [firstColumn, firstRow, lastColumn, lastRow] = c.range;
+    DLSetDataRange(graph.get(), firstColumn, firstRow, lastColumn, lastRow);
+    EXPECT_EQ(rangeOf(graph.get()), c.range);
+    exportsAtOnce(graph.get());
+    Device device;
+    EXPECT_LT(secondsOf([&] {
+                EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
+                EXPECT_EQ(
+                    PlaceDefaultElements(device.env, graph.get(), PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT),
+                    E00_RANGE_ERROR);
+                RecalcLegend(device.env, graph.get());
+              }),
+              1.0);
+
+    // A document keeps the range, and a graph that loads it refuses it as well. Saving writes every row of
+    // the range, so the smallest of them stands for the rest.
+    if (lastRow != 304) continue;
+    const std::string path = folder.path("huge.chart");
+    ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 1, path.c_str()), E00_OK);
+    GraphHandle loaded = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+    EXPECT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+    EXPECT_EQ(rangeOf(loaded.get()), c.range);
+    exportsAtOnce(loaded.get());
+    // A range that the drawing reads draws again.
+    DLSetDataRange(loaded.get(), 3, 5, 4, 6);
+    void* png = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(ExportPNGToMemory(loaded.get(), &png, &size, 400, 300, 0, nullptr), E00_OK);
+    DevBmp_FreeMemory(png);
+  }
 }
 
 // A pie's drawer answers nothing that fails the pass; pies have no axis titles.

@@ -170,8 +170,12 @@ void CountDataRange(uint16_t type, DLObj& dataLook, bool allSeries, int16_t& ser
 // minutes.
 inline constexpr int64_t kMostRangeCells = int64_t{1} << 22;
 
-// Whether a data range from `first` to `last` holds no more than kMostRangeCells cells and would give no more
-// series and groups than are drawn, counted as CountDataRange counts them with the data look's value layout.
+// Whether a data range from `first` to `last` holds no more than kMostRangeCells cells; a reversed one holds
+// none. Binding an accessor to sent data refuses a range that does not with E00_RANGE_ERROR, wherever the
+// range came from, before it counts a line of it.
+bool DataRangeCellsFit(Cell first, Cell last);
+// Whether a data range fits its cells and would give no more series and groups than are drawn, counted as
+// CountDataRange counts them with the data look's value layout.
 bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last);
 uint16_t IsSeriesLegal(Graph* graph, uint16_t series);
 uint16_t IsGroupLegal(Graph* graph, uint16_t group);

@@ -36,10 +36,14 @@ RangeLines rangeLines(int present, const DLObj& dataLook, Cell first, Cell last,
 
 }  // namespace
 
-bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last) {
+bool DataRangeCellsFit(Cell first, Cell last) {
   const int64_t rows = std::max(last.row - first.row + 1, 0),
                 columns = std::max(last.column - first.column + 1, 0);
-  if (rows * columns > kMostRangeCells) return false;
+  return rows * columns <= kMostRangeCells;
+}
+
+bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last) {
+  if (!DataRangeCellsFit(first, last)) return false;
   const int present = CountFormatValues(dataLook);
   if (present == 0) return true;
   const RangeLines lines = rangeLines(present, dataLook, first, last, dataLook.xyy);
