@@ -33,7 +33,8 @@ KX_API KxResult ZR_GetUnresolvedFontAlias(GraphPtr graph, int32_t* count, FontNa
                                           uint16_t allowDefault);
 
 /** Names the font file for faces without an alias: it is the alias that has no face. Null and "" are ignored.
- */
+ * A copy of each distinct name is kept until the library shuts down, so that a name handed out stays
+ * readable; naming a file again, as a host that switches between a few faces does, takes no more memory. */
 KX_API void GloSetDefaultFontName(const char* name);
 
 /** Answers the first file of that alias, valid until the alias changes; or null. */

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "draw/generic/font_aliases.h"
 #include "graph/graph.h"
@@ -58,6 +59,24 @@ TEST_F(FontAliases, SecondRegistrationReplacesTheFiles) {
   EXPECT_STREQ(first, "one");  // Handed out before, and still readable.
   EXPECT_EQ(FindFontFileAlias(&row, "face", nullptr, nullptr), E00_NO_DATA);
   EXPECT_EQ(row, nullptr);
+}
+
+// A name handed out stays readable until shut-down, yet a host that sets the default face for every request,
+// to and fro between a few files, keeps one copy of each name rather than one for every change.
+TEST_F(FontAliases, SettingTheDefaultFaceAgainAndAgainKeepsOneCopyOfEachName) {
+  const char* const names[] = {"first.ttf", "second.ttf", "third.ttf"};
+  std::vector<const char*> handedOut;
+  for (const char* name : names) {
+    GloSetDefaultFontName(name);
+    handedOut.push_back(GloGetDefaultFontName());
+  }
+  GloSetDefaultFontName(names[0]);
+  const uint32_t settled = liveBlockCount();
+  for (int change = 1; change <= 1000; ++change) GloSetDefaultFontName(names[change % 3]);
+  EXPECT_EQ(liveBlockCount(), settled);
+  EXPECT_STREQ(GloGetDefaultFontName(), names[1]);
+  for (size_t i = 0; i < handedOut.size(); ++i) EXPECT_STREQ(handedOut[i], names[i]);
+  EXPECT_EQ(fileFor("Verdana", 0), names[1]);
 }
 
 TEST_F(FontAliases, ScoresPreferTheCloserRow) {

@@ -1,7 +1,9 @@
 // The font files that stand for each face, registered by the host and shared by the whole process.
 //
 // Lookups hand out pointers to the rows' strings, so nothing is freed before shut-down: rows that a new
-// start-up drops and file names that a new registration replaces are kept aside until then.
+// start-up drops and file names that a new registration replaces are kept aside until then. A name that is
+// registered again takes back its kept copy, so that a host that goes to and fro between a few files keeps a
+// copy of each, not one for every registration.
 #include "draw/generic/font_aliases.h"
 
 #include <algorithm>
@@ -41,6 +43,18 @@ OwnedBlock<char> styleByteOf(const char* text) {
   OwnedBlock<char> copy(static_cast<char*>(allocateBlock(2)));
   copy.get()[0] = text[0];
   copy.get()[1] = '\0';
+  return copy;
+}
+
+// A copy of the text: one that a registration replaced, taken back from the kept ones, or a new one. Throws
+// without memory, with nothing changed.
+OwnedBlock<char> keptOrCopied(Vector<OwnedBlock<char>>& kept, const char* text) {
+  if (!text) return nullptr;
+  const auto same = std::ranges::find_if(
+      kept, [&](const OwnedBlock<char>& name) { return name && std::strcmp(name.get(), text) == 0; });
+  if (same == kept.end()) return copyOf(text);
+  OwnedBlock<char> copy = std::move(*same);
+  kept.erase(same);
   return copy;
 }
 
@@ -179,12 +193,16 @@ KxResult ZR_gloAddFontFileAlias(const char* face, const char* styleByte1, const 
   if (FontFileAlias* row = exactRow({face, styleByte1, styleByte2})) {
     list.replaced.reserve(list.replaced.size() + 4);
     for (int i = 0; i < 4; ++i) {
-      list.replaced.push_back(std::move(row->files[i]));
+      OwnedBlock<char>& slot = row->files[i];
+      if (slot && files[i] && std::strcmp(slot.get(), files[i]) == 0) continue;
+      OwnedBlock<char> next;
       try {
-        row->files[i] = copyOf(files[i]);
+        next = keptOrCopied(list.replaced, files[i]);
       } catch (const std::bad_alloc&) {
-        row->files[i] = nullptr;
+        next = nullptr;
       }
+      if (slot) list.replaced.push_back(std::move(slot));
+      slot = std::move(next);
     }
     return E00_OK;
   }
