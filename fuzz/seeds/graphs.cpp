@@ -165,6 +165,16 @@ KX_FUZZ_SEEDS(hosts) {
   kept.host(kHostAnnotationText).number(1).number(0).number(1).text("Edited");
   sink.add("devices-across-graphs", kept.bytes());
 
+  // Device 0 bound to graph 0 and drawing graph 1, graph 0 freed, then graph 1 drawn and annotated again.
+  Steps bound;
+  graphs(bound).host(kHostDraw).number(0).number(1).byte(8 | 0 << 4);
+  bound.host(kHostDraw).number(1).number(0).byte(8 | 0 << 4 | 1).host(kHostFreeGraph).number(0);
+  bound.host(kHostAnnotate).number(1).number(KX_OBJ_ANNOTATION_TEXT_BOX - KX_OBJ_ANNOTATION_ARC);
+  bound.word(0).word(500).word(500).word(0).text("Bound");
+  bound.host(kHostDraw).number(0).number(1).byte(0).host(kHostDrawAnnotations).number(0).number(1);
+  bound.host(kHostDraw).number(1).number(1).byte(8 | 2 << 4 | 1);
+  sink.add("bound-device-freed-graph", bound.bytes());
+
   Steps settings;
   graphs(settings).host(kHostDraw).number(0).number(0).byte(0);
   settings.host(kHostSetting).byte(1).number(1).host(kHostDraw).number(0).number(0).byte(0);

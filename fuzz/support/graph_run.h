@@ -103,14 +103,11 @@ inline KxResult saveAndLoad(GraphPtr graph, uint16_t markers) {
 
 // Starts the library, runs an input and stops when the blocks of the library's heap do not come back. A first
 // use may fill a cache of the library's for good, so a growth counts only when a second run of the same input
-// grows again; a run after which `keptOnPurpose` answers true made the library keep blocks by design and is
-// not checked. Answers 0, as libFuzzer wants.
-inline int runWithoutLeaks(void (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size,
-                           bool (*keptOnPurpose)() = nullptr) {
+// grows again. Answers 0, as libFuzzer wants.
+inline int runWithoutLeaks(void (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size) {
   startLibrary();
   const uint32_t before = liveBlocks();
   run(data, size);
-  if (keptOnPurpose && keptOnPurpose()) return 0;
   if (liveBlocks() != before) {
     const uint32_t warmed = liveBlocks();
     run(data, size);

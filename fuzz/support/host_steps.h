@@ -12,7 +12,8 @@ enum HostStep : uint8_t {
   kHostGraphStep,        // slot, then a step of the one-graph target (support/call_steps.h)
   kHostNewDevice,        // slot, u32 kind, u32 width, u32 height: frees what the slot held
   kHostFreeDevice,       // slot
-  kHostDraw,             // device slot, graph slot, u8 (odd: the drawing driver, else an export)
+  kHostDraw,             // device slot, graph slot, u8 (odd: the drawing driver, else an export; with 8 the
+                         // device is first bound to the graph of slot u8 >> 4, modulo the slots)
   kHostAnnotate,         // graph slot, u32 object, four i16 of a rectangle, text
   kHostDrawAnnotations,  // device slot, graph slot
   kHostAnnotationText,   // graph slot, device slot, u32 id, text

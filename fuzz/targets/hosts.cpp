@@ -1,7 +1,8 @@
 // A careless host's calls over several graphs, devices and selection lists at once: devices kept from one
-// graph to the next and drawing a graph after another was freed, annotations drawn and edited through them,
-// process settings changed between drawings, whole runs of attributes set to hostile values, and any step of
-// the one-graph target on any of the graphs. Nothing is freed twice and every pointer is valid when passed.
+// graph to the next, bound to one graph and drawing another, and drawing a graph after another was freed,
+// annotations drawn and edited through them, process settings changed between drawings, whole runs of
+// attributes set to hostile values, and any step of the one-graph target on any of the graphs. Nothing is
+// freed twice and every pointer is valid when passed.
 //
 // The input is a run of steps: one byte chooses the host step (kHostStepCount of them) and the bytes after
 // it are its arguments.
@@ -51,9 +52,11 @@ bool holdsPointer(uint16_t code) {
          code == KX_ATTR_ANNOTATION_TEXT;
 }
 
-// Naming the default face keeps the names it replaces, for the pointers handed out to them: a run that names
-// one grows the heap by design.
+// Whether the run named a default face, which the next input must find as it was.
 bool namedFace = false;
+
+// Asked by every drawing, with the user data of the graph that its device is bound to.
+int32_t carryOn(uint32_t, int16_t) { return 0; }
 
 class Host {
  public:
@@ -135,13 +138,14 @@ class Host {
     list = nullptr;
   }
 
-  // A kept device draws any graph, through an export or the drawing driver; an export that answers 0 must
-  // hand out its bytes.
+  // A kept device draws any graph, through an export or the drawing driver, bound first now and then to a
+  // graph, to none, or to one that is freed later; an export that answers 0 must hand out its bytes.
   void draw(FuzzInput& in) {
     DrawEnv* device = devices_[in.below(kDevices)];
     GraphPtr graph = graphs_[in.below(kGraphs)];
     const uint8_t how = in.take<uint8_t>();
     if (!device || !graph) return;
+    if (how & 8) DESetGraphData(device, graphs_[(how >> 4) % kGraphs]);
     if (how & 1) {
       DrawTheGraph(device, graph, 1, (how >> 1) & 1, (how >> 2) & 1);
       return;
@@ -280,14 +284,18 @@ class Host {
 
 void run(const uint8_t* data, size_t size) {
   namedFace = false;
-  FuzzInput in(data, size);
-  Host host;
-  for (int n = 0; n < kStepLimit && !in.empty(); ++n) host.step(in);
+  SetForceCancellationCallBack(carryOn);
+  {
+    FuzzInput in(data, size);
+    Host host;
+    for (int n = 0; n < kStepLimit && !in.empty(); ++n) host.step(in);
+  }
+  SetForceCancellationCallBack(nullptr);
 }
 
 }  // namespace
 }  // namespace kx::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  return kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size, [] { return kx::fuzz::namedFace; });
+  return kx::fuzz::runWithoutLeaks(kx::fuzz::run, data, size);
 }
