@@ -1100,10 +1100,11 @@ enum {
   /** {u16 kind; u8 unused[6]; u8 payload[160]}; object look (area; a text object's background). Effect
    * fill: kind 3 two-colour gradient, 14 gradient at an angle, 15 gradient with stops, 4 and 6 picture,
    * 13 kept but drawn flat; setting kind 9999 or a null value removes it; a get answers kind 0 for none.
-   * A picture of kind 4 whose file is not there (E00_FILE_NOT_FOUND) or does not decode
-   * (E00_FILE_INVALIDTYPE_ERROR: an RLE or OS/2 BMP, a CMYK JPEG) is refused and told to the error callback,
-   * with the look unchanged. A document that names a picture it does not carry, whose file is gone,
-   * still loads: its fill keeps the name and is drawn without the picture. */
+   * A picture of kind 4 whose file is not there (E00_FILE_NOT_FOUND), that does not decode
+   * (E00_FILE_INVALIDTYPE_ERROR: an RLE or OS/2 BMP, a CMYK JPEG) or that has no name, even with its bytes
+   * (E00_INVALID_NULL_ARG), is refused and told to the error callback, with the look unchanged. A document
+   * that names a picture it does not carry, whose file is gone, still loads: its fill keeps the name and is
+   * drawn without the picture. */
   KX_ATTR_AREA_EFFECT = 567,
   /** EffectBlockValue {u16 word, count; u8 unused[4]; EffectEntry layer[6]}; object look (area of a detected
    * element), set only. Replaces the whole effect block of the fill; word 9999 removes it. */

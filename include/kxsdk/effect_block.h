@@ -9,7 +9,10 @@ enum {
   KX_EFFECT_NONE = 0,
   KX_EFFECT_PRESET_GRADIENT = 3,
   KX_EFFECT_PICTURE = 4,
-  /** As KX_EFFECT_PICTURE, but the picture does not enter the graph's picture table. */
+  /** As KX_EFFECT_PICTURE, but the picture does not enter the graph's picture table: it is read again at each
+   * drawing and not judged when it is set, so a file that is missing or does not decode leaves the area its
+   * plain colour. The raster devices read it from a disk file only; the SVG device also embeds its bytes and
+   * a RAM file's. */
   KX_EFFECT_LINKED_PICTURE = 6,
   /** Has the settings of a picture and is only stored. */
   KX_EFFECT_STORED_PICTURE = 12,
@@ -115,7 +118,9 @@ typedef struct PictureFill {
   char name[128];
   /** Kept as it is. */
   uint16_t mode;
-  void* data; /**< With `size`, the picture's bytes in place of the file's. Not owned. */
+  /** With `size`, the picture's bytes in place of the file's. Not owned: a KX_EFFECT_PICTURE copies them when
+   * it is set and keeps no pointer to them, so the caller may free them once the call has answered. */
+  void* data;
   /** The bytes at `data`; 0 reads the file. */
   uint32_t size;
 } PictureFill;

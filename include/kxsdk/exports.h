@@ -3,8 +3,9 @@
  *
  * An export answers 0, E00_INVALID_NULL_ARG for a null graph, path, buffer or size, E00_FATAL_ERROR when the
  * device cannot be made or for a side below 2 or above KX_DEVICE_MAX_SIZE, or the failure of the bitmap
- * device. Buffers are released with kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a
- * preload table or null.
+ * device: a BMP of it has sides of 32 to 16,383 pixels, and another size answers E00_RANGE_ERROR. Buffers are
+ * released with kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a preload table or
+ * null.
  *
  * Every export and save to a file, here and on the devices, writes a new file beside it in the same folder,
  * named NAME.kxsdk-PID-N.part (.kxsdk-PID-N.part where the folder takes NAME only as it stands), and renames

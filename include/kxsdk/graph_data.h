@@ -104,7 +104,9 @@ KX_API int16_t CorrectDataLocation(GraphPtr graph);
 
 /* Values */
 
-/** Stores a value. One that is not finite empties the cell and answers 0.
+/** Stores a value. One that is not finite empties the cell and answers 0. While the graph's data info
+ * offers more series than KX_LAST_SERIES + 1 or more groups than KX_LAST_GROUP + 1, which no sheet holds,
+ * no cell is stored and every call answers 0.
  * A data range that does not start at the standard cell is reset, as it is by the label setters. */
 KX_API int16_t SetGraphRowColData(GraphPtr graph, int16_t series, int16_t group, double value);
 

@@ -518,10 +518,11 @@ Result setEffect(Graph& graph, ColorInst& color, const EffectDescriptor& descrip
   EffectEntry entry{};
   EffectFromDescriptor(&descriptor, &entry);
   if (namesPicture(entry)) {
-    // A picture that does not decode, or whose file is not there, is refused: no device could draw it.
+    // A picture that does not decode, whose file is not there, or that has no name to be kept by (its bytes
+    // alone), is refused: no device could draw it.
     const Result registered = RegisterEffectPicture(&graph.pictures, &entry);
     if (registered == E00_FILE_INVALIDTYPE_ERROR || registered == E00_FILE_NOT_FOUND ||
-        registered == E00_MEM_ERROR)
+        registered == E00_MEM_ERROR || registered == E00_INVALID_NULL_ARG)
       return registered;
   }
   EffectBlock& block = ensureEffect(color);

@@ -89,7 +89,16 @@ Result RegisterEffectPicture(PictureTable* table, EffectEntry* entry) {
   if (name.empty() || !std::memchr(name.data(), '\0', name.size())) return E00_INVALID_NULL_ARG;
   // The name is read from the field that receives the shorter one.
   const String path(name.data());
-  return RegisterPictureFile(table, path.c_str(), name, bytes);
+  KX_TRY(RegisterPictureFile(table, path.c_str(), name, bytes));
+  // The table holds its own copy: the fill keeps no pointer to the caller's bytes, which may be gone before
+  // the graph is drawn.
+  const auto forget = [](auto& fill) {
+    fill.data = nullptr;
+    fill.size = 0;
+  };
+  if (entry->kind == KX_EFFECT_PICTURE) forget(entry->settings.picture);
+  if (entry->kind == KX_EFFECT_LONG_NAME_PICTURE) forget(entry->settings.longNamePicture);
+  return E00_OK;
 }
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -36,11 +37,11 @@ Bytes greenPng() {
   return encodePng(16, 16, rgb, {.colorType = 2});
 }
 
-// The graph's page as a PNG of the device kind.
-Image pageOf(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height) {
+// The graph with an opaque page, as a file of the format that the device kind writes.
+Bytes drawnBy(GraphPtr graph, uint32_t kind, uint32_t format, uint16_t width, uint16_t height) {
   DrawEnv* device = kx_AllocDevice(kind);
   kx_SetSize(device, width, height);
-  kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+  kx_SetOutputFormat(device, format);
   kx_SetBackgroundTransparency(device, 0);
   kx_DrawBegin(device);
   void* buffer = nullptr;
@@ -49,10 +50,15 @@ Image pageOf(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height) {
   kx_DrawEnd(device);
   EXPECT_EQ(result, E00_OK);
   const auto* bytes = static_cast<const uint8_t*>(buffer);
-  const Image image = decodeImage(Bytes(bytes, bytes + size));
+  Bytes file(bytes, bytes + size);
   kx_FreeMemory(device, buffer);
   kx_FreeDevice(device);
-  return image;
+  return file;
+}
+
+// The graph's page as a PNG of the device kind.
+Image pageOf(GraphPtr graph, uint32_t kind, uint16_t width, uint16_t height) {
+  return decodeImage(drawnBy(graph, kind, KX_OUTPUT_PNG, width, height));
 }
 
 // The share of the page's pixels in the picture's colour.
@@ -107,15 +113,73 @@ TEST(PictureFills, BytesAndRamFilesServeAsAPathDoes) {
   FreeRamFile(ram);
 }
 
+// The graph keeps its own copy of a picture given by its bytes: the host may overwrite or free them once the
+// call has answered, and every device still draws the picture, the SVG device too, which used to read the
+// host's bytes again when it drew.
+TEST(PictureFills, BytesMayGoOnceTheCallHasTakenThem) {
+  const Bytes png = greenPng();
+  Bytes hosts = png;
+  const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  EffectDescriptor fill = pictureFill("green.png", &hosts);
+  ASSERT_EQ(setPageFill(graph.get(), fill), 1);
+  std::fill(hosts.begin(), hosts.end(), uint8_t{0});
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO})
+    EXPECT_GT(greenShare(graph.get(), kind), 0.2) << "device " << kind;
+  const Bytes file = drawnBy(graph.get(), KX_DEVICE_SVG, KX_OUTPUT_SVG, 80, 60);
+  const std::string svg(file.begin(), file.end());
+  // A PNG's first bytes in base64.
+  EXPECT_NE(svg.find("base64,\n"), std::string::npos);
+  EXPECT_NE(svg.find("iVBORw0KGgo"), std::string::npos);
+  hosts.clear();
+  hosts.shrink_to_fit();
+  EXPECT_GT(greenShare(graph.get(), KX_DEVICE_CAIRO), 0.2);
+}
+
+// A linked picture is read from its file at each drawing, and the cairo device draws a GIF or a JPEG there as
+// the raster device does, where it used to leave the page plain.
+TEST(PictureFills, ALinkedPictureOfEveryTypeDrawsOnBothRasterDevices) {
+  const Image green = makeImage(16, 16, [](int, int) { return kGreen; });
+  const IndexedImage indexed{
+      .width = 16, .height = 16, .palette = {kGreen, argb(0, 0, 0)}, .indexes = Bytes(16 * 16, 0)};
+  const Bytes png = greenPng(), jpeg = encodeJpeg(green), gif = encodeGif(indexed);
+  const Bytes bmp = encodeBmp(indexed, {.bitCount = 8});
+  const ScratchFolder folder;
+  const std::pair<const char*, const Bytes*> files[] = {
+      {"green.png", &png}, {"green.jpg", &jpeg}, {"green.gif", &gif}, {"green.bmp", &bmp}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    folder.write(name, std::string(bytes->begin(), bytes->end()));
+    const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+    EffectDescriptor fill = pictureFill(folder.path(name));
+    fill.kind = KX_EFFECT_LINKED_PICTURE;
+    ASSERT_EQ(setPageFill(graph.get(), fill), 1);
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+      const Image page = pageOf(graph.get(), kind, 80, 60);
+      // A JPEG keeps a solid colour within a few steps of each channel.
+      const auto near = [](Argb pixel) {
+        const auto channel = [pixel](int shift, int wanted) {
+          return std::abs(static_cast<int>((pixel >> shift) & 0xFF) - wanted) <= 8;
+        };
+        return channel(16, 0) && channel(8, 200) && channel(0, 0);
+      };
+      const auto shown = std::ranges::count_if(page.pixels, near);
+      EXPECT_GT(static_cast<double>(shown), 0.2 * static_cast<double>(page.pixels.size()))
+          << "device " << kind;
+    }
+  }
+}
+
 // A picture that no device can draw is refused and told to the host, and the look stays as it was: an
 // RLE-compressed BMP, one whose header is of the old short form and a CMYK JPEG, plain or in the YCCK form
-// of an Adobe marker, which do not decode, given by their bytes or by a file, and a file that is not there.
+// of an Adobe marker, which do not decode, given by their bytes or by a file, a file that is not there, and a
+// fill without a name, which the graph's picture table cannot keep even with its bytes.
 TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
   const IndexedImage image = makeIndexedImage(4, 4, 2);
   Bytes rle = encodeBmp(image, {.bitCount = 8});
   rle[30] = 1;  // the compression field of the information header
   const Bytes shortHeader = encodeBmp(image, {.bitCount = 24, .headerSize = 12});
   const Bytes cmyk = encodeCmykJpeg(16, 16, {200, 0, 0, 0});
+  const Bytes png = greenPng();
   ASSERT_EQ(cmyk[0], 0xFF);
   ASSERT_EQ(cmyk[1], 0xD8);
   const Bytes ycck = encodeCmykJpeg(16, 16, {200, 0, 0, 0}, true);
@@ -139,6 +203,8 @@ TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
       {"the bytes of a YCCK JPEG", pictureFill("ycck.jpg", &ycck), E00_FILE_INVALIDTYPE_ERROR},
       {"a file that is not there", pictureFill(folder.path("gone.png")), E00_FILE_NOT_FOUND},
       {"a folder", pictureFill(folder.root()), E00_FILE_NOT_FOUND},
+      {"a PNG's bytes without a name", pictureFill("", &png), E00_INVALID_NULL_ARG},
+      {"no name and no bytes", pictureFill(""), E00_INVALID_NULL_ARG},
   };
   SetErrorCallBack(recordReport);
   for (const Case& c : cases) {

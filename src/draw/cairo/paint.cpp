@@ -254,7 +254,7 @@ Result pictureSurface(DrawEnv& env, CairoDevice& device, const char* name, cairo
   auto& held = device.picture;
   if (!held.held || held.table != table || held.name != name) {
     held.held = false;
-    held.answer = CreatePictureSurface(table, name, held.surface);
+    held.answer = CreateFillSurface(table, name, held.surface);
     held.table = table;
     held.name = name;
     held.held = true;

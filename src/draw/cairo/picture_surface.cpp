@@ -125,6 +125,20 @@ Result CreatePictureSurface(const PictureTable* pictures, const char* name, Cair
   return readSurface(sniffPictureType(source), source, surface);
 }
 
+Result CreateFillSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {
+  const Result result = CreatePictureSurface(pictures, name, surface);
+  if (result != E00_NOT_IMPLEMENTED) return result;
+  const OwnedFile file = openRegularFile(name);
+  if (!file) return result;
+  const PictureSource source{.file = file.get()};
+  const PictureType type = sniffPictureType(source);
+  if (type != PictureType::gif && type != PictureType::jpeg) return result;
+  if (const Owned<pxImage> canvas = readPictureToCanvas(type, source, PngCanvasKind::TrueColor)) {
+    surface = surfaceOf(*canvas);
+  }
+  return surface ? E00_OK : E00_FILE_READ_ERROR;
+}
+
 SurfaceWriter surfaceWriterFor(uint32_t format) {
   switch (format) {
     case KX_PICTURE_EXPORT_PNG: return writePng;

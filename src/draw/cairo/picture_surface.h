@@ -17,6 +17,11 @@ using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
 // E00_FILE_READ_ERROR.
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
 
+// The surface that a picture fill draws: as CreatePictureSurface, and where that has no reader for the file's
+// type, the GIF or JPEG file decoded as the raster device decodes it, so that both devices draw the same
+// pictures.
+Result CreateFillSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
+
 // DevBmc_WriteFunc in the form that cairo's stream writers take.
 cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length);
 
