@@ -697,7 +697,8 @@ enum {
    * 3D title). Stored only: a 3D label word, set as a truncated double. */
   KX_ATTR_STORED_269 = 269,
   /** i16; object look (3D label objects 512, 513, 531, 532, 552, 553, 558, 559, or a detected 3D title).
-   * Distance of the scale labels from their edge in steps of 20 virtual units; a load stores 20. */
+   * Distance of the scale labels from their edge in steps of 20 virtual units; a document does not carry it,
+   * and a load of another writer's document stores 20. */
   KX_ATTR_LABEL3D_OFFSET = 270,
   /** i16; object look (3D label objects 512, 513, 531, 532, 552, 553, 558, 559, or a detected 3D title).
    * Stored only: a 3D label word, cleared when the font size is set. */

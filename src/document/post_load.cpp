@@ -1,5 +1,7 @@
 // What a whole document does not store, derived again after its records, and the repairs of older documents.
+#include <array>
 #include <cstring>
+#include <type_traits>
 
 #include "attributes/codes.h"
 #include "attributes/riser_apply.h"
@@ -228,15 +230,22 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   Graph& graph = context.graph;
   const DocumentFormat& format = reader.format();
   const bool full = readsEverything(mask);
+  const bool ownWriter = writtenByThisVersion(context);
   if (full) {
+    // A document stores no distance of the 3D scale labels from their edges, and the reset below puts 20
+    // steps there for older writers' documents; this writer's keep the graph's own, so that a 3D chart
+    // draws its scale labels where it drew them before it was saved.
+    std::array<int16_t, std::extent_v<decltype(Look::aWallLabel)>> offsets{};
+    for (size_t k = 0; k < offsets.size(); ++k) offsets[k] = graph.look.aWallLabel[k].nOffset;
     PostInitLook(&graph);
+    if (ownWriter)
+      for (size_t k = 0; k < offsets.size(); ++k) graph.look.aWallLabel[k].nOffset = offsets[k];
     // The depth look's shear is made from the depth settings that the document brought.
     SetIMShear(&graph, nullptr);
   }
   CheckHighLightObjects(&graph);
   // The cell of the groups title and the colour of the shadows' and 3D walls' outline are set afresh for
   // the documents of older writers only: this one stores what the host set.
-  const bool ownWriter = writtenByThisVersion(context);
   if (full) {
     fixWholeDocument(graph, ownWriter);
     migrateOlderLooks(graph, format.minor);

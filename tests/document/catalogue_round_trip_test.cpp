@@ -67,11 +67,10 @@ void makeChart(GraphPtr graph, int16_t variant) {
   set(graph, KX_OBJ_ITEM_SHADOW, KX_ATTR_LINE_COLOR, RGB16{0x6666, 0x7777, 0x8888});
   set(graph, KX_OBJ_BACKGROUND, KX_ATTR_LEGEND_FLAGS, uint16_t{3});
   DLSetGroupsTitlePos(graph, 5, 3);
-  // A load gives the 3D scale labels these two settings (the README says so): the chart has them already.
-  for (const uint16_t label : {512, 513, 531, 532, 552, 553, 558, 559}) {
-    set(graph, label, KX_ATTR_LABEL3D_OFFSET, int16_t{20});
+  // A load gives the 3D scale labels this stored word (the README says so): the chart has it already. Their
+  // distance from the edges is left as a new graph has it, which a load of this writer's document keeps.
+  for (const uint16_t label : {512, 513, 531, 532, 552, 553, 558, 559})
     set(graph, label, KX_ATTR_STORED_269, double{10});
-  }
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, kWidth, kHeight), E00_OK);
 }
 
@@ -79,8 +78,8 @@ void makeChart(GraphPtr graph, int16_t variant) {
 // line in points (605) is no setting of its own here: every drawing works it out again from the width of each
 // line that the walk of the lines reaches.
 bool notKept(uint16_t code) {
-  constexpr uint16_t kLeftOut[] = {750, 786, 240, 241, 242, 243, 244, 777, 778, 779,
-                                   802, 803, 362, 363, 371, 375, 269, 270, 605};
+  constexpr uint16_t kLeftOut[] = {750, 786, 240, 241, 242, 243, 244, 777, 778,
+                                   779, 802, 803, 362, 363, 371, 375, 269, 605};
   for (const uint16_t left : kLeftOut)
     if (code == left) return true;
   return false;
