@@ -183,11 +183,14 @@ enum {
   /** Box; graph. Box of the Y2 axis title; a set fixes the title's offset from the top-left corner of the
    * plot frame, and drawing sizes the box to the text. */
   KX_ATTR_Y2_TITLE_BOX = 56,
-  /** u16; graph. Nonzero: the numeric X axis is logarithmic (base 10). */
+  /** u16; graph. Nonzero: the numeric X axis is logarithmic (base 10); its automatic scale leaves out values
+   * of 0 or less, as it does empty cells. */
   KX_ATTR_X_LOGARITHMIC = 57,
-  /** u16; graph. Nonzero: the Y1 axis is logarithmic (base 10); percent charts clear it. */
+  /** u16; graph. Nonzero: the Y1 axis is logarithmic (base 10); percent charts clear it. Outside stacked
+   * layouts its automatic scale leaves out values of 0 or less, as it does empty cells; bars rise from its
+   * lowest power. */
   KX_ATTR_Y1_LOGARITHMIC = 58,
-  /** u16; graph. Nonzero: the Y2 axis is logarithmic (base 10). */
+  /** u16; graph. Nonzero: the Y2 axis is logarithmic (base 10), as Y1_LOGARITHMIC. */
   KX_ATTR_Y2_LOGARITHMIC = 59,
   /** u16; series (the series id; object 8 or any data item). Marker or bar shape of the series: 0
    * invisible, 1 rectangle, 2, 6, 11, 28, 37 to 39 stars, 3, 10 plus, 4, 23 ellipse, 5 diamond, 7 cross,

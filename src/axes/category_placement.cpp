@@ -231,7 +231,9 @@ void GetBaseLoc(const AxisSpace* space, int16_t* position) {
   double value = 0;
   if (lo <= base && base <= hi && base != 0 && !stacked) {
     value = base;
-  } else if (space->sumsStartMode == 0 && hi < 0 && base > hi) {
+  } else if (!logScale && space->sumsStartMode == 0 && hi < 0 && base > hi) {
+    // A scale wholly below 0 hangs its risers from its top. A logarithmic scale below 1, whose exponents are
+    // below 0, stands them on its minimum as any other, so that a larger value has the longer riser.
     value = hi;
   } else if (logScale || space->sumsStartMode == 1 || lo > 0 || hi < 0) {
     value = lo;

@@ -2,6 +2,9 @@
 // largest doubles, and the labels of stacks.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "charts/chart_fixture.h"
 
 namespace kx::test {
@@ -15,26 +18,51 @@ std::vector<std::string> labelsOf(const Recorded& drawing, uint16_t object) {
   return texts;
 }
 
-// The scale reaches below 1 over data that does not, and every power it shows reads as that power.
-TEST(LogarithmicAxis, LabelsEveryPowerItShowsOverDataAtOrBelowZero) {
+// A value at or below 0 has no place on a logarithmic axis: the scale leaves it out as it leaves out an empty
+// cell, so that every positive value stands on it, its bar rising from the scale's foot to its power's share
+// also on a scale below 1, and every power it shows reads as that power.
+TEST(LogarithmicAxis, LeavesOutValuesAtOrBelowZeroAsEmptyCells) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
   const struct {
     std::vector<double> values;
+    double min, max;
     std::vector<std::string> labels;
   } cases[] = {
-      {{-3, 0.2, 0.5}, {"0.001", "0.01", "0.1", "1"}},
-      {{0, 0.04, 0.5}, {"0.001", "0.01", "0.1", "1"}},
-      {{-5, 50, 100}, {"1", "10", "100"}},
-      {{-5, 0, -1}, {"1", "10"}},
-      {{-2, 3e-5}, {"0.0000001", "0.000001", "0.00001", "0.0001"}},
+      {{-3, 0.2, 0.5}, 0.1, 1, {"0.1", "1"}},
+      {{0, 0.04, 0.5}, 0.01, 1, {"0.01", "0.1", "1"}},
+      {{5, 50, -3, 500, 2000}, 1, 1e4, {"1", "10", "100", "1000", "10000"}},
+      {{0.5, 0, 3, 40}, 0.1, 100, {"0.1", "1", "10", "100"}},
+      {{-5, 0, -1}, 1, 10, {"1", "10"}},
+      {{-2, 3e-5}, 1e-5, 1e-4, {"0.00001", "0.0001"}},
+      {{2e-5, 0, 5e-5}, 1e-5, 1e-4, {"0.00001", "0.0001"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.values));
-    Chart chart(14, {c.values});
-    chart.hideLegend();
-    EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
-    const Recorded drawing(chart);
-    EXPECT_EQ(drawing.result, E00_OK);
-    EXPECT_EQ(labelsOf(drawing, KX_OBJ_Y1_LABEL), c.labels);
+    std::vector<double> emptied = c.values;
+    for (double& v : emptied)
+      if (v <= 0) v = none;
+    std::vector<std::pair<double, double>> ends[2];
+    for (int k = 0; k < 2; ++k) {
+      Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {k == 0 ? c.values : emptied});
+      chart.hideLegend();
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+      const Recorded drawing(chart);
+      EXPECT_EQ(drawing.result, E00_OK);
+      EXPECT_EQ(labelsOf(drawing, KX_OBJ_Y1_LABEL), c.labels);
+      double min = 0, max = 0;
+      EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+      EXPECT_DOUBLE_EQ(min, c.min);
+      EXPECT_DOUBLE_EQ(max, c.max);
+      ends[k] = barEnds(drawing);
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+    ASSERT_EQ(ends[0].size(), c.values.size());
+    const double decades = std::log10(c.max / c.min);
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      if (c.values[i] <= 0) continue;
+      EXPECT_NEAR(ends[0][i].first, 0, 0.004) << "bar " << i;
+      EXPECT_NEAR(ends[0][i].second, std::log10(c.values[i] / c.min) / decades, 0.004) << "bar " << i;
+    }
   }
 }
 

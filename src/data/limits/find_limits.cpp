@@ -66,9 +66,12 @@ Result applyRule(Graph& graph, DataAccessor& acc) {
   }
 }
 
+// A logarithmic axis has no place for a value of 0 or below: its limits leave such a value out, as they leave
+// out an empty cell, so that the scale holds every value that it can show.
 void widenBy(AxisDataRecord& limits, double low, double high) {
-  limits.fRawMin = std::min(limits.fRawMin, low);
-  limits.fRawMax = std::max(limits.fRawMax, high);
+  const bool logScale = limits.bLogScale != 0;
+  if (!logScale || low > 0) limits.fRawMin = std::min(limits.fRawMin, low);
+  if (!logScale || high > 0) limits.fRawMax = std::max(limits.fRawMax, high);
 }
 
 void applyExtras(Graph& graph) {
