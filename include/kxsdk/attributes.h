@@ -355,7 +355,8 @@ enum {
    * 4 with a value bit: a stacked item's own value, where its label shows the running sum without it, 8 with
    * 4: stack totals, 16 value (bubble: size), 32 share of the group total, 64 value (bubble: Y), 128 kept
    * with no effect (stacked labels show the running sum without 4), 256 per series (SERIES_DATA_LABELS,
-   * SERIES_FORMAT). 4 and 8 alone show no label. */
+   * SERIES_FORMAT). 4 and 8 alone show no label. While 1 is set, a layout with PDE_DATA_LABELS sets 32 in a
+   * percent layout and clears it in every other. */
   KX_ATTR_DATA_LABEL_FLAGS = 113,
   /** u16; graph. Nonzero: a line divides the panes of a split plot. */
   KX_ATTR_SPLIT_DIVIDER_SHOWN = 114,
@@ -1326,7 +1327,9 @@ enum {
   /** u16; series (the series id; object 8 or any data item). Further fits that are drawn, as bits: 1
    * quadratic, 2 1/(a + b x), 4 x/(a + b x), 8 log-quadratic, 16 a + b/x, 32 exp(a + b/x). Each fit leaves
    * out the points where its model has no value, x = 0 under 1/x and y of 0 or less under ln y, and those of
-   * bits 2, 4, 16 and 32 the values within 1e-14 of 0. */
+   * bits 2, 4, 16 and 32 the values within 1e-14 of 0. A quadratic or log-quadratic fit of fewer than three
+   * such points draws nothing and ends the trend lines of the drawing, which answers E00_SINGLE_GROUP (14):
+   * an export then writes no image. */
   KX_ATTR_TREND_CURVE_FITS = 643,
   /** u16; graph. Side on which the legend was laid out and which RecalcLegend keeps: 1 right, 2 left, 3
    * bottom, any other value where it stands. */

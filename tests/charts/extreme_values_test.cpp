@@ -248,5 +248,33 @@ TEST(StackedBars, DataLabelBitsShowWhatTheHeaderSays) {
   }
 }
 
+// A layout that places the data labels shows the values of a percent chart as shares and those of any other
+// as values: while bit 1 is set it sets bit 32 in a percent layout and clears it in a stacked one, as the
+// header tells; a word without bit 1 stays.
+TEST(StackedBars, ALayoutOfDataLabelsChoosesSharesByTheLayout) {
+  const struct {
+    int16_t variant;
+    uint16_t flags, laidOut;
+  } cases[] = {
+      // stacked: values
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 32, 1},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 32, 1 | 4},
+      // percent: shares
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1, 1 | 32},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 8, 1 | 8 | 32},
+      // no value shown: as it was
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 2 | 32, 2 | 32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.variant) + " with " + std::to_string(c.flags));
+    Chart chart(c.variant, {{3, 4}, {1, 2}});
+    ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, c.flags), 1);
+    ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), PDE_DATA_LABELS, 0, 800, 600), E00_OK);
+    uint16_t flags = 0;
+    ASSERT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &flags), 1);
+    EXPECT_EQ(flags, c.laidOut);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -146,5 +146,25 @@ TEST(TrendChart, CurveFitsOfLnYLeaveOutValuesWithoutALogarithm) {
   }
 }
 
+// A quadratic or log-quadratic fit needs three points: over two it draws nothing, and the drawing answers
+// E00_SINGLE_GROUP and draws no later series' trend, as the attribute header tells; a third point draws both.
+TEST(TrendChart, FitsOfThreeCoefficientsOverTwoPointsEndTheTrends) {
+  const double none = std::nan("");
+  for (const uint16_t bit : {1, 8}) {
+    for (const double third : {none, 2.0}) {
+      SCOPED_TRACE(std::to_string(bit) + " with " + std::to_string(third));
+      Chart chart(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {{1, 4, third, none}, {1, 2, 3, 4}});
+      chart.hideLegend();
+      chart.valueRange(0, 10);
+      EXPECT_EQ(chart.set(KX_ATTR_TREND_CURVE_FITS, bit, KX_OBJ_DATA_ITEM, 0), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_TREND_LINEAR, uint16_t{1}, KX_OBJ_DATA_ITEM, 1), 1);
+      const Recorded drawing(chart);
+      const bool fitted = !std::isnan(third);
+      EXPECT_EQ(drawing.result, fitted ? E00_OK : E00_SINGLE_GROUP);
+      EXPECT_THAT(drawing.of("drawPolyline", KX_OBJ_TREND_LINEAR), ::testing::SizeIs(fitted ? 2 : 0));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
