@@ -1,15 +1,22 @@
 // The texts of the multi-bar chart, the box plot and the bar gauge as a host lays them out and draws them on
 // the bitmap device with its real fonts, read back from the detection list: labels stay clear of each other,
-// under what they name and off the gauge's bezel.
+// under what they name and off the gauge's bezel. And those texts, which the charts fit to their room as they
+// draw, fitted alike on the bitmap, cairo and SVG devices: the same labels shown, in the same places, at the
+// same size, read back from the detection list that each device's own export records and from the pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
 #include "support/image_files.h"
 #include "support/scratch_folder.h"
 
@@ -56,6 +63,36 @@ class FamilyLabels : public ::testing::Test {
       SetGraphGroupsLabel(graph, static_cast<int16_t>(g), groupNames[g].c_str());
     CreateRisers(graph, static_cast<uint16_t>(seriesNames.size()));
     EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+    return graph;
+  }
+
+  // Three plants' bar gauges, upright or sideways, with a band outside the track as in the gallery or none.
+  static GraphPtr pressureGauges(int width, int height, uint16_t upright, bool band = true) {
+    GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
+    EXPECT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_ORIENTATION, &upright), 1);
+    RangeValue range{1, {0, 0, 0}, 0, 100};
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &range);
+    GaugeSettings settings{};
+    GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+    settings.style = 5;
+    settings.ringThickness = 25;
+    if (band) settings.bands[0] = {1, 0, 60};
+    SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
+    uint32_t outside = 1;
+    if (band) SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_BAND_POSITION, &outside);
+    return graph;
+  }
+
+  // A box plot of four depots sent as their hinges.
+  static GraphPtr depotBoxPlot(int width, int height) {
+    const std::vector<std::string> parts = {"Minimum", "First quartile", "Median", "Third quartile",
+                                            "Maximum"};
+    const std::vector<std::string> depots = {"North", "South", "East", "West"};
+    const double hinges[5][4] = {
+        {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+    GraphPtr graph = makeGraph(KX_VARIANT_BOX_PLOT, parts, depots, width, height);
+    for (int16_t s = 0; s < 5; ++s)
+      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, hinges[s][g]);
     return graph;
   }
 
@@ -118,28 +155,16 @@ TEST_F(FamilyLabels, MultiBarCategoryLabelsNeverOverlap) {
         }
 }
 
-// Three plants' bar gauges, upright and sideways, their bands outside the track as in the gallery and their
-// bezels green, at every size and with the font fitted or not, on the bitmap and the cairo device: no scale
-// label's box holds a pixel of the bezel, whether the label stands on the face or beside the gauge, and none
-// meets another.
+// Three plants' bar gauges, their bezels green, at every size and with the font fitted or not, on the bitmap
+// and the cairo device: no scale label's box holds a pixel of the bezel, whether the label stands on the face
+// or beside the gauge, and none meets another.
 TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
   const test::ScratchFolder folder;
   for (const int width : {320, 800, 1600}) {
     for (int16_t autofit : {int16_t{0}, int16_t{1}}) {
       for (uint16_t upright : {uint16_t{1}, uint16_t{0}}) {
         const int height = width * 3 / 4;
-        GraphPtr graph = makeGraph(KX_VARIANT_GAUGE, {"Pressure"}, {"Mill", "Press", "Kiln"}, width, height);
-        ASSERT_EQ(SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_ORIENTATION, &upright), 1);
-        RangeValue range{1, {0, 0, 0}, 0, 100};
-        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_Y1_RANGE, &range);
-        GaugeSettings settings{};
-        GetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
-        settings.style = 5;
-        settings.ringThickness = 25;
-        settings.bands[0] = {1, 0, 60};
-        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_SETTINGS, &settings);
-        uint32_t outside = 1;
-        SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_GAUGE_BAND_POSITION, &outside);
+        GraphPtr graph = pressureGauges(width, height, upright);
         RGB16 green{0, 0xFFFF, 0};
         SetGraphAttr(graph, 1, KX_OBJ_GAUGE_BEZEL, -3, -3, KX_ATTR_AREA_COLOR, &green);
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
@@ -205,15 +230,9 @@ TEST_F(FamilyLabels, BarGaugeScaleLabelsStayOffTheBezel) {
 // statistics table stands under its box, and the table's texts are a readable height, clear of each other and
 // of the value axis's labels, and on the page.
 TEST_F(FamilyLabels, BoxPlotTableStandsUnderTheBoxesWithRoomForItsRows) {
-  const std::vector<std::string> parts = {"Minimum", "First quartile", "Median", "Third quartile", "Maximum"};
-  const std::vector<std::string> depots = {"North", "South", "East", "West"};
-  const double hinges[5][4] = {
-      {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
   for (const int width : {320, 800, 1600}) {
     const int height = width * 3 / 4;
-    GraphPtr graph = makeGraph(KX_VARIANT_BOX_PLOT, parts, depots, width, height);
-    for (int16_t s = 0; s < 5; ++s)
-      for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(graph, s, g, hinges[s][g]);
+    GraphPtr graph = depotBoxPlot(width, height);
     EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
     std::vector<Drawn> drawn;
     DrawEnv* env = ZR_DryRunTheGraph(graph, 1, 1, 1, uint16_t(width), uint16_t(height));
@@ -310,6 +329,251 @@ TEST_F(FamilyLabels, BoxPlotMakesTheSameRoomOnEveryDevice) {
     EXPECT_EQ(seen[d].columns, seen[0].columns) << "device " << d;
   }
   FreeGraphPtr(graph);
+}
+
+struct DeviceDrawn {
+  uint16_t object;
+  int16_t series, group;
+  Rect box;  // pixels, y downwards
+  int width() const { return std::abs(box.right - box.left); }
+  int height() const { return std::abs(box.bottom - box.top); }
+  int x() const { return (box.left + box.right) / 2; }
+  int top() const { return std::min(box.top, box.bottom); }
+};
+
+struct Device {
+  uint32_t kind;
+  const char* name;
+};
+constexpr Device kDevices[] = {
+    {KX_DEVICE_BITMAP, "bitmap"}, {KX_DEVICE_CAIRO, "cairo"}, {KX_DEVICE_SVG, "svg"}};
+
+// The same, for comparing the devices: each graph on a white page, which every device paints alike.
+class DeviceFits : public FamilyLabels {
+ protected:
+  static void whitePage(GraphPtr graph) {
+    RGB16 white{0xFFFF, 0xFFFF, 0xFFFF};
+    EXPECT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AREA_COLOR, &white), 1);
+  }
+  static GraphPtr makeGraph(int16_t variant, const std::vector<std::string>& seriesNames,
+                            const std::vector<std::string>& groupNames, int width, int height) {
+    GraphPtr graph = FamilyLabels::makeGraph(variant, seriesNames, groupNames, width, height);
+    whitePage(graph);
+    return graph;
+  }
+
+  // The graph, laid out once as a host lays it out, dry run on a device of each kind: the texts of `objects`
+  // that each recorded.
+  static std::vector<std::vector<DeviceDrawn>> drawnOnEach(GraphPtr graph, int width, int height,
+                                                           const std::vector<uint16_t>& objects,
+                                                           const std::function<void()>& afterLayout = {}) {
+    EXPECT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, uint16_t(width), uint16_t(height)), E00_OK);
+    if (afterLayout) afterLayout();
+    std::vector<std::vector<DeviceDrawn>> each;
+    for (const Device& device : kDevices) {
+      DrawEnv* env = kx_AllocDevice(device.kind);
+      EXPECT_NE(env, nullptr);
+      EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+      EXPECT_EQ(kx_SetOutputFormat(env, device.kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG),
+                E00_OK);
+      EXPECT_EQ(kx_DrawBegin(env), E00_OK);
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      SwapDetListHandle(graph, KX_LAYER_GRAPH, nullptr);
+      EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
+      kx_FreeMemory(env, buffer);
+      std::vector<DeviceDrawn> drawn;
+      DetList* list = graph->editing.detLists[KX_LAYER_GRAPH];
+      for (const uint16_t object : objects)
+        for (const DetNode* node = MatchDetNode(list, object, KX_ALL, KX_ALL, 0); node;
+             node = node->next ? MatchNextDetNode(list, node->next, object, KX_ALL, KX_ALL, 0) : nullptr) {
+          Rect box = node->bounds;
+          vdRect(env, &box);
+          drawn.push_back({object, node->seriesID, node->groupID, box});
+        }
+      std::sort(drawn.begin(), drawn.end(), [](const DeviceDrawn& a, const DeviceDrawn& b) {
+        return std::tie(a.object, a.series, a.group, a.box.left, a.box.top) <
+               std::tie(b.object, b.series, b.group, b.box.left, b.box.top);
+      });
+      each.push_back(std::move(drawn));
+      kx_DrawEnd(env);
+      kx_FreeDevice(env);
+    }
+    return each;
+  }
+
+  // Each device shows the texts that the bitmap device shows, each where it stands there within `place`
+  // pixels and as large within the rasterisers' difference: a pixel or two, and a tenth of a long text.
+  static void expectAlike(const std::vector<std::vector<DeviceDrawn>>& each, int place,
+                          const std::string& where, bool mayBeEmpty = false, bool sizes = true) {
+    const std::vector<DeviceDrawn>& first = each[0];
+    if (!mayBeEmpty) {
+      EXPECT_FALSE(first.empty()) << where;
+    }
+    for (size_t d = 1; d < each.size(); ++d) {
+      const std::vector<DeviceDrawn>& other = each[d];
+      const std::string pair = where + ": bitmap and " + kDevices[d].name;
+      ASSERT_EQ(first.size(), other.size()) << pair << " show as many texts";
+      for (size_t i = 0; i < first.size(); ++i) {
+        const DeviceDrawn& a = first[i];
+        const DeviceDrawn& b = other[i];
+        const std::string text = pair + ", object " + std::to_string(a.object) + " series " +
+                                 std::to_string(a.series) + " group " + std::to_string(a.group);
+        EXPECT_EQ(a.object, b.object) << text;
+        EXPECT_EQ(a.series, b.series) << text;
+        EXPECT_EQ(a.group, b.group) << text;
+        EXPECT_LE(std::abs(a.x() - b.x()), place) << text << " stands at x " << a.x() << " and " << b.x();
+        EXPECT_LE(std::abs(a.top() - b.top()), place)
+            << text << " has its top at " << a.top() << " and " << b.top();
+        if (!sizes) continue;
+        EXPECT_LE(std::abs(a.width() - b.width()), 3 + std::max(a.width(), b.width()) / 10)
+            << text << ": " << a.width() << " and " << b.width() << " pixels wide";
+        EXPECT_LE(std::abs(a.height() - b.height()), 3 + std::max(a.height(), b.height()) / 10)
+            << text << ": " << a.height() << " and " << b.height() << " pixels high";
+      }
+    }
+  }
+};
+
+// The ink of the text inside a cell of the picture, a pixel in from its edges: the extent of the pixels that
+// stand off the cell's commonest colour, its background.
+struct Ink {
+  int width = 0, height = 0;
+};
+Ink inkIn(const test::Image& image, const Rect& box) {
+  const int x0 = std::max(0, std::min<int>(box.left, box.right) + 1);
+  const int x1 = std::min(image.width, std::max<int>(box.left, box.right) - 1);
+  const int y0 = std::max(0, std::min<int>(box.top, box.bottom) + 1);
+  const int y1 = std::min(image.height, std::max<int>(box.top, box.bottom) - 1);
+  std::map<test::Argb, int> counts;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ++counts[image.at(x, y) & 0xFFFFFF];
+  if (counts.empty()) return {};
+  const test::Argb back = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  const auto inked = [&](test::Argb p) {
+    int difference = 0;
+    for (const int shift : {0, 8, 16})
+      difference += std::abs(int(p >> shift & 255) - int(back >> shift & 255));
+    return difference > 60;
+  };
+  int left = INT32_MAX, right = -1, top = INT32_MAX, bottom = -1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (inked(image.at(x, y)))
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+  return right < 0 ? Ink{} : Ink{right - left + 1, bottom - top + 1};
+}
+
+// The texts in the cells that each device drew, as large on every device within the rasterisers' difference.
+void expectCellInkAlike(GraphPtr graph, const std::vector<DeviceDrawn>& cells, int width, int height,
+                        const std::string& where) {
+  std::vector<test::Image> pictures;
+  for (const test::PictureDevice d : test::kPictureDevices)
+    pictures.push_back(test::devicePicture(graph, d, width, height));
+  int inked = 0;
+  for (const DeviceDrawn& cell : cells) {
+    const Ink first = inkIn(pictures[0], cell.box);
+    inked += first.width > 0 ? 1 : 0;
+    for (size_t d = 1; d < pictures.size(); ++d) {
+      const Ink other = inkIn(pictures[d], cell.box);
+      const std::string text = where + ", cell of series " + std::to_string(cell.series) + " group " +
+                               std::to_string(cell.group) + " on bitmap and " + kDevices[d].name;
+      EXPECT_LE(std::abs(first.width - other.width), 2 + std::max(first.width, other.width) / 10)
+          << text << ": inks " << first.width << " and " << other.width << " pixels wide";
+      EXPECT_LE(std::abs(first.height - other.height), 2)
+          << text << ": inks " << first.height << " and " << other.height << " pixels high";
+    }
+  }
+  EXPECT_GT(inked, 0) << where;
+}
+
+// Bar gauges whose scale labels only just fit between track and bezel at the least size: inside on every
+// device or outside on every device.
+TEST_F(DeviceFits, BarGaugeScaleLabels) {
+  for (const bool band : {false, true})
+    for (const int width : {240, 320, 400, 480, 640, 800, 1600})
+      for (int16_t autofit : {int16_t{0}, int16_t{1}})
+        for (uint16_t upright : {uint16_t{1}, uint16_t{0}}) {
+          const int height = width * 3 / 4;
+          GraphPtr graph = pressureGauges(width, height, upright, band);
+          whitePage(graph);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
+          expectAlike(drawnOnEach(graph, width, height, {KX_OBJ_Y1_LABEL}), 3,
+                      "bar gauge with band " + std::to_string(band) + " at " + std::to_string(width) +
+                          " autofit " + std::to_string(autofit) + " upright " + std::to_string(upright));
+          FreeGraphPtr(graph);
+        }
+}
+
+// The statistics table of a box plot, whose cells grow to fill their rows: the same size on every device.
+TEST_F(DeviceFits, BoxPlotTableCells) {
+  for (const int width : {320, 800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = depotBoxPlot(width, height);
+    whitePage(graph);
+    // As the gallery draws it: the fonts as the layout sized them, and the frame's bottom raised by a
+    // quarter to give the table its room.
+    int16_t autofit = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
+    const auto raise = [&] {
+      Box frame{};
+      GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
+      frame.bottom = static_cast<int16_t>(frame.bottom + (frame.top - frame.bottom) / 4);
+      SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame);
+    };
+    const std::string where = "box plot at " + std::to_string(width);
+    const auto each = drawnOnEach(graph, width, height, {KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT}, raise);
+    expectAlike(each, 3, where);
+    expectCellInkAlike(graph, each[0], width, height, where);
+    FreeGraphPtr(graph);
+  }
+}
+
+// A table chart whose cells' font is fitted to them: the same size on every device.
+TEST_F(DeviceFits, TableChartFittedCells) {
+  for (const int width : {320, 800, 1600}) {
+    const int height = width * 3 / 4;
+    GraphPtr graph = makeGraph(KX_VARIANT_TABLE, {"Revenue", "Costs", "Margin"},
+                               {"North", "Central", "South", "West"}, width, height);
+    const std::string where = "table at " + std::to_string(width);
+    const auto each = drawnOnEach(graph, width, height, {KX_OBJ_TABLE_CELL_TEXT});
+    expectAlike(each, 3, where);
+    expectCellInkAlike(graph, each[0], width, height, where);
+    FreeGraphPtr(graph);
+  }
+}
+
+// Long site names under small charts, at sizes where they only just fit every few slots: the same labels on
+// every device.
+TEST_F(DeviceFits, MultiBarCategoryLabels) {
+  const std::vector<std::string> quarters = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+  const std::vector<std::string> sites = {"Rotterdam",   "Antwerpen",  "Hamburg",
+                                          "Bremerhaven", "Felixstowe", "Le Havre"};
+  const std::vector<std::string> longSites = {"Rotterdam Europoort", "Antwerpen Deurganck",
+                                              "Hamburg Waltershof",  "Bremerhaven Nordhafen",
+                                              "Felixstowe Trinity",  "Le Havre Port 2000"};
+  const std::vector<std::string> regions = {"North", "Central", "South"};
+  const std::vector<std::string> plants = {"Mill", "Press", "Kiln", "Forge", "Dock", "Yard"};
+  for (const auto* groups : {&sites, &longSites})
+    for (const auto* series : {&quarters, &regions, &plants})
+      for (int width = 320; width <= 1600; width += 40)
+        for (int16_t autofit : {int16_t{0}, int16_t{1}}) {
+          const int height = width * 3 / 4;
+          GraphPtr graph = makeGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, *series, *groups, width, height);
+          ASSERT_EQ(SetGraphPresetType(graph, 5, 23), 1);
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_AUTOFIT_ALL, &autofit);
+          const auto each = drawnOnEach(graph, width, height, {KX_OBJ_CATEGORY_LABEL});
+          const std::string where = "multi-bar of " + (*series)[0] + " under " + (*groups)[0] + " at " +
+                                    std::to_string(width) + " autofit " + std::to_string(autofit);
+          // Below 800 pixels the labels may not fit even at the least size, and then none shows.
+          // Each device breaks a level label into lines by its own measure, so only which labels show and
+          // where they stand are compared.
+          expectAlike(each, 3, where, width < 800, false);
+          FreeGraphPtr(graph);
+        }
 }
 
 }  // namespace

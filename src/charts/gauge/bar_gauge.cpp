@@ -8,6 +8,7 @@
 #include "axes/scale_labels.h"
 #include "charts/gauge/gauge.h"
 #include "draw/font_fit.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
@@ -327,12 +328,16 @@ KxResult DrawBarGaugeBands(const Gauge& k, const GaugeScale& scale, const Box& t
 struct LabelExtent {
   int across = 0, along = 0;
 };
+// The scale labels' largest extent in virtual units, by the nominal measure, so that every device fits them
+// alike.
 LabelExtent measureScaleLabels(const Gauge& k, const ScaleLabels& list) {
   const FontInst& font = *k.graph.look.axisY1.pFont;
   LabelExtent most;
   for (int i = 0; i + 1 < list.count; ++i) {
-    uint16_t w = 0, h = 0;
-    if (list.texts[i]) Get2DTextSizeVirtual(k.env, &font, list.texts[i], 0, 0, &w, &h);
+    if (!list.texts[i]) continue;
+    const NominalExtent e = nominalTextExtent(k.env, font, list.texts[i]);
+    const int w = dvScaleWidth(k.env, saturate<int16_t>(e.width));
+    const int h = dvScaleHeight(k.env, saturate<int16_t>(e.height));
     most.across = std::max<int>(most.across, k.vertical ? w : h);
     most.along = std::max<int>(most.along, k.vertical ? h : w);
   }

@@ -7,6 +7,7 @@
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
 #include "draw/font_fit.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "kxsdk/chart_drawers.h"
@@ -164,16 +165,14 @@ class CellLabels {
   };
 
   // The widest line and the tallest label, in device units, wrapped at `limit` when `wrap` is set, as they
-  // read: a turned label is as long as its width.
+  // read: a turned label is as long as its width. By the nominal measure, so that every device shows the
+  // same labels at the same size.
   Extent measure(int32_t limit, bool wrap) const {
-    const ScopedValue level(font_.orientation, uint16_t{0});
-    SetFont(env_, &font_, 0, 0);
     Extent most;
     for (const std::string& text : texts_) {
-      int32_t w = 0, h = 0;
-      Get2DTextSize(env_, &font_, text.c_str(), uint32_t(std::max(limit, 0)), wrap ? 1 : 0, &w, &h);
-      most.width = std::max(most.width, w);
-      most.height = std::max(most.height, h);
+      const NominalExtent e = nominalTextExtent(env_, font_, text.c_str(), wrap ? std::max(limit, 1) : 0);
+      most.width = std::max(most.width, e.width);
+      most.height = std::max(most.height, e.height);
     }
     return most;
   }

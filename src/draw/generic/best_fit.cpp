@@ -1,8 +1,10 @@
 // The largest font size at which a set of labels fits a box. Only the widest label is measured, at sizes
-// that step down from an estimate of its length.
+// that step down from an estimate of its length. Which label is widest and whether it fits are judged by the
+// nominal measure, so that every device takes the same size; the size found is then measured by the device.
 #include <cstring>
 
 #include "draw/env.h"
+#include "draw/nominal_text.h"
 #include "graph/instances.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
@@ -21,8 +23,7 @@ struct FitSearch {
   FontInst& font;
   const char* label;
   int16_t minimum, maximum;
-  Point box;     // Device units.
-  Point extent;  // Of the label at the current size, across and up.
+  Point box;  // Device units.
 
   void sizeFor(int32_t height) {
     const int16_t size = std::max(minimum, dvScaleHeight(env, saturate<int16_t>(height)));
@@ -30,12 +31,16 @@ struct FitSearch {
     const GlobalFontInfo& info = env->globalFontInfo;
     if (info.setsFitMode) font.fitMode = info.plainFit ? 0 : 2;
   }
-  bool fits() {
+  bool fits() const {
+    const NominalExtent e = nominalTurnedExtent(env, font, label);
+    return e.width <= box.x && e.height <= box.y;
+  }
+  // The device's own measure of the label at the size found.
+  Point measured() {
     SetFont(env, &font, 0, 0);
     uint16_t w = 0, h = 0;
     GetStringDimensions(env, &font, label, &w, &h);
-    extent = isQuarterTurned(font) ? Point{h, w} : Point{w, h};
-    return extent.x <= box.x && extent.y <= box.y;
+    return isQuarterTurned(font) ? Point{h, w} : Point{w, h};
   }
 };
 
@@ -45,8 +50,12 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
                       uint16_t* height, int16_t minimum, int16_t maximum, int16_t) {
   if (!env || !labels || !labels[0] || !font || !width || !height) return;
   font->size = dvScaleHeight(env, kProbeHeight);
-  int16_t noLimit = 0, alsoNoLimit = 0;
-  const char* widest = GetLabelDimensions(env, labels, font, &noLimit, &alsoNoLimit);
+  const char* widest = labels[0];
+  int32_t widestWidth = -1;
+  for (const char* const* label = labels; *label; ++label) {
+    const int32_t w = nominalTextExtent(env, *font, *label).width;
+    if (w > widestWidth) widestWidth = w, widest = *label;
+  }
   Point box{*width, *height};
   vdScalePoint(env, &box);
   const int32_t length = int32_t(std::strlen(widest));
@@ -60,14 +69,14 @@ void FindLabelBestFit(DrawEnv* env, const char* const* labels, FontInst* font, u
   estimate = std::max(estimate, kSmallestHeight);
   const int32_t step = std::max(estimate / 8, 1);
 
-  FitSearch search{env, *font, widest, minimum, maximum, box, {}};
+  FitSearch search{env, *font, widest, minimum, maximum, box};
   search.sizeFor(estimate);
   while (!search.fits()) {
     if (estimate - step < kSmallestHeight || font->size < minimum || font->size > maximum) break;
     estimate -= step;
     search.sizeFor(estimate);
   }
-  Point extent = search.extent;
+  Point extent = search.measured();
   dvScalePoint(env, &extent);
   *width = wrap<uint16_t>(extent.x);
   *height = wrap<uint16_t>(extent.y);

@@ -1,0 +1,96 @@
+#include "draw/nominal_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/label_placement.h"
+#include "graph/instances.h"
+#include "kxsdk/geometry.h"
+
+namespace kx {
+namespace {
+
+// The baseline-to-baseline distance of the common sans faces, in thousandths of the font's height.
+constexpr int32_t kLineAdvance = 1150;
+
+// The nominal advances of `count` bytes from `text`, in thousandths of the font's height.
+int64_t advances(const char* text, size_t count) {
+  int64_t sum = 0;
+  for (size_t i = 0; i < count; ++i) sum += nominalAdvance(static_cast<unsigned char>(text[i]));
+  return sum;
+}
+
+}  // namespace
+
+double nominalEm(const DrawEnv* env, const FontInst& font) {
+  return vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{font.size})));
+}
+
+int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
+  return static_cast<int32_t>(std::ceil(nominalEm(env, font) * kLineAdvance / 1000));
+}
+
+NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit,
+                                bool breakWords) {
+  if (!text) return {};
+  const double em = nominalEm(env, font);
+  // The limit in thousandths of the font's height, as the advances count.
+  const double room = limit > 0 && em > 0 ? limit * 1000.0 / em : 0;
+  const int64_t space = nominalAdvance(' ');
+  int64_t widest = 0;
+  int32_t lines = 0;
+  for (const char* line = text;; ++lines) {
+    const char* end = line;
+    while (*end && *end != '\n') ++end;
+    // The line's words, as many to a row as keep within the room.
+    int64_t row = -1;  // no word on the row yet
+    for (const char* word = line; word < end;) {
+      while (word < end && *word == ' ') ++word;
+      if (word == end) break;
+      const char* after = word;
+      while (after < end && *after != ' ') ++after;
+      const int64_t w = advances(word, size_t(after - word));
+      if (breakWords && room > 0 && double(w) > room) {
+        // The word fills whole lines from a line of its own, and the rest of it starts the next row.
+        if (row >= 0) widest = std::max(widest, row), ++lines;
+        int64_t part = 0;
+        for (const char* c = word; c < after; ++c) {
+          const int64_t a = nominalAdvance(static_cast<unsigned char>(*c));
+          if (part > 0 && a > 0 && double(part + a) > room) {
+            widest = std::max(widest, part);
+            ++lines;
+            part = 0;
+          }
+          part += a;
+        }
+        row = part;
+        word = after;
+        continue;
+      }
+      if (row < 0) {
+        row = w;
+      } else if (room > 0 && double(row + space + w) > room) {
+        widest = std::max(widest, row);
+        ++lines;
+        row = w;
+      } else {
+        row += space + w;
+      }
+      word = after;
+    }
+    widest = std::max<int64_t>(widest, std::max<int64_t>(row, 0));
+    if (!*end) break;
+    line = end + 1;
+  }
+  ++lines;
+  return {static_cast<int32_t>(std::ceil(double(widest) * em / 1000)), lines * nominalLineHeight(env, font)};
+}
+
+NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text) {
+  const NominalExtent level = nominalTextExtent(env, font, text);
+  if (!isQuarterTurned(font)) return level;
+  return {level.height, level.width};
+}
+
+}  // namespace kx

@@ -1,0 +1,34 @@
+// A text's extent as every device lays it out alike: from its font's height and the nominal advances of its
+// characters, never from a device's own rasteriser. The decisions that change what a chart draws (the size a
+// fitted font takes, which labels show, whether a label stands inside or outside) are taken on this measure,
+// so that the bitmap, cairo and vector devices draw the same chart; each still draws with its own rasteriser.
+#pragma once
+
+#include <cstdint>
+
+#include "kxsdk/instances.h"
+
+struct DrawEnv;
+
+namespace kx {
+
+// In device units.
+struct NominalExtent {
+  int32_t width = 0, height = 0;
+};
+
+// The font's height in device units, and the height of one of its lines: the ascent and descent of the
+// common sans faces, a little more than the height.
+double nominalEm(const DrawEnv* env, const FontInst& font);
+int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
+
+// The text level, broken at line feeds and, when `limit` (device units) is positive, at the spaces that keep
+// each line within it; a word longer than the limit stands alone on its line, or with `breakWords` is broken
+// where it reaches the limit. The widest line and the lines' height together.
+NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit = 0,
+                                bool breakWords = false);
+
+// The same as it reads on the page: a text turned by a quarter is as wide as its lines are high together.
+NominalExtent nominalTurnedExtent(const DrawEnv* env, const FontInst& font, const char* text);
+
+}  // namespace kx
