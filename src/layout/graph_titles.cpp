@@ -7,6 +7,7 @@
 #include "axes/numeric_scale.h"
 #include "draw/generic/word_breaks.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -14,6 +15,7 @@
 #include "kxsdk/layout_utilities.h"
 #include "kxsdk/objects.h"
 #include "layout/driver.h"
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -23,6 +25,9 @@ namespace {
 constexpr int16_t kTitleWidthLimit = 32000;
 // A title is kept this far inside the virtual page.
 constexpr int kPageLimit = 16382;
+// A chart title takes at most this share of the page's height; a longer one ends in the mark.
+constexpr int kTitleRoomShare = 4;
+constexpr char kTitleCutMark[] = "...";
 // The strip above the frame where the bands of a time series are named.
 constexpr int kBandLabelStrip = 1000;
 
@@ -131,6 +136,36 @@ Result DrawTimeSeriesBands(Graph* graph, DrawEnv* env) {
   return result;
 }
 
+bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text) {
+  const int32_t width = std::abs(vdScaleWidth(env, kChartTitleWidthLimit));
+  const int32_t room = std::abs(vdScaleHeight(env, to16(2 * KX_VIRTUAL_MAX / kTitleRoomShare)));
+  return nominalTextExtent(env, font, text, width, true).height <= room;
+}
+
+String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text) {
+  if (!text) return {};
+  if (!font || titleFitsItsRoom(env, *font, text)) return String(text);
+  // The longest start of the text, to a whole character and without the spaces that end it, that fits with
+  // the mark after it.
+  const String whole(text);
+  Vector<size_t> ends;
+  for (size_t i = 1; i <= whole.size(); ++i)
+    if (i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) ends.push_back(i);
+  const auto cut = [&](size_t end) {
+    while (end > 0 && whole[end - 1] == ' ') --end;
+    return whole.substr(0, end) + kTitleCutMark;
+  };
+  size_t lo = 0, hi = ends.size();  // ends[lo - 1] fits; ends[hi] does not
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (titleFitsItsRoom(env, *font, cut(ends[mid]).c_str()))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return cut(lo > 0 ? ends[lo - 1] : 0);
+}
+
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {
   SetFont(env, font, 0, 0);
   return breakLongWords(env, font, text, vdScaleWidth(env, to16(width)));
@@ -139,8 +174,9 @@ String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int
 Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group) {
   const TitlePlace* place = graph ? chartTitlePlace(*graph, object) : nullptr;
-  // Broken as the layout broke it, then within the box it is drawn in.
-  const String laidOut = chartTitleLines(env, font, text ? text : "", kChartTitleWidthLimit);
+  // Cut to its room as the layout cut it, broken as the layout broke it, then within the box it is drawn in.
+  const String within = titleWithinItsRoom(env, font, text ? text : "");
+  const String laidOut = chartTitleLines(env, font, within.c_str(), kChartTitleWidthLimit);
   Box drawn = place && &place->box == box ? drawnTitleBox(env, *place, font, laidOut.c_str()) : *box;
   const String shown = chartTitleLines(env, font, laidOut.c_str(), int32_t{drawn.right} - drawn.left);
   FitBoxHeightToText(env, font, shown.c_str(), &drawn);

@@ -5,8 +5,10 @@
 
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "kxsdk/font_sizes.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
+#include "kxsdk/settings.h"
 #include "layout/driver.h"
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
@@ -75,7 +77,17 @@ void placeTitle(LayoutRun& run, TitlePlace& place, FontInst& font, const TitleSp
     }
     box.bottom = saturate<int16_t>(int32_t{box.top} - std::abs(int32_t{font.size}));
   } else {
-    const String lines = chartTitleLines(run.env, &font, text, kChartTitleWidthLimit);
+    // A title too long for its room shrinks, as far as the least fitted size, and what still does not fit
+    // is cut; the drawing cuts it alike.
+    for (const uint16_t least = GloGetMinAutofitSize();
+         !titleFitsItsRoom(run.env, font, text) && font.pointSize > least;) {
+      const int16_t size = font.size;
+      font.pointSize = std::max<uint16_t>(least, saturate<uint16_t>(font.pointSize * 9 / 10));
+      FontMapPointToVirtual(run.graph, &font, run.env, 0);
+      if (font.size == size) break;
+    }
+    const String within = titleWithinItsRoom(run.env, &font, text);
+    const String lines = chartTitleLines(run.env, &font, within.c_str(), kChartTitleWidthLimit);
     const TextSize t = measureText(run, font, lines.c_str(), kChartTitleWidthLimit, true);
     if (fit) {
       const int32_t gap = run.dvW(spacing.pixels);

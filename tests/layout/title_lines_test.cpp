@@ -98,6 +98,20 @@ TEST_F(TitleLines, AFittedTitleKeepsItsLinesOnEveryDeviceAtEverySize) {
   }
 }
 
+// The top of the plot frame in pixels, as a device of the picture's size puts it.
+int frameTop(GraphPtr graph, int width, int height) {
+  Box frame{};
+  EXPECT_EQ(GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PLOT_FRAME_BOX, &frame), 1);
+  DrawEnv* env = kx_AllocDevice(KX_DEVICE_BITMAP);
+  EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+  Rect box{frame.left, frame.top, frame.right, frame.bottom};
+  vdRect(env, &box);
+  kx_FreeDevice(env);
+  return std::min(box.top, box.bottom);
+}
+
+// A title too long for a quarter of the picture shrinks and is cut: on every device it keeps inside the
+// picture and above the plot, in as many lines.
 TEST_F(TitleLines, ALongTitleStaysInsideThePicture) {
   // 255 characters, as one word and as words.
   std::string unbroken, words;
@@ -116,6 +130,8 @@ TEST_F(TitleLines, ALongTitleStaysInsideThePicture) {
         EXPECT_GT(ink.left, 0);
         EXPECT_LT(ink.right, width - 1);
         EXPECT_GT(ink.top, 0);
+        EXPECT_LE(ink.bottom - ink.top, height / 4);
+        EXPECT_LT(ink.bottom, frameTop(chart->get(), width, height));
         lines.push_back(ink.lines);
       }
       EXPECT_THAT(lines, testing::Each(lines.front())) << title.substr(0, 12) << " at " << width;
