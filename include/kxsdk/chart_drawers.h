@@ -136,7 +136,8 @@ KX_API KxResult Hinges2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, K
                          int16_t seriesCount, uint16_t upright);
 /** The statistics of a box plot as a table. */
 KX_API KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* plot, uint16_t upright);
-/** Draws a bubble chart, as Area2D. */
+/** Draws a bubble chart, as Area2D. The sideways bubble chart (`upright` 0, the type KX_TYPE_H_BUBBLE) is
+ * not drawn: it answers E00_NOT_IMPLEMENTED at once and the error callback hears EAC_NOTIMPLEMENTED. */
 KX_API KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, KX_PLOT_RECT,
                          uint16_t upright);
 /** Draws a histogram: every value sorted into equal bins along the numeric X axis, the counts as bars. */

@@ -101,6 +101,22 @@ TEST(TypesWithoutDrawers, EveryExportSaysWhyItDrawsNothing) {
   }
 }
 
+// The sideways bubble type, which only SetGraphType reaches, is not drawn either, and says so.
+TEST(TypesWithoutDrawers, TheSidewaysBubbleSaysWhyItDrawsNothing) {
+  const Library library;
+  GraphPtr graph = presetGraph(KX_PRESET_SPECIAL, KX_ENTRY_BUBBLE);
+  ASSERT_NE(graph, nullptr);
+  SetGraphType(graph, KX_TYPE_H_BUBBLE, "HBubble");
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+    SCOPED_TRACE(kind);
+    heard.clear();
+    EXPECT_EQ(exportOnce(graph, kind), E00_NOT_IMPLEMENTED);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), EAC_NOTIMPLEMENTED);
+  }
+  FreeGraphPtr(graph);
+}
+
 // The list above is the whole of it: every other preset that is taken draws, and every variant.
 TEST(TypesWithoutDrawers, EveryOtherPresetAndVariantDraws) {
   const Library library;

@@ -10,6 +10,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
+#include "runtime/errors.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -100,7 +101,10 @@ using namespace kx;
 KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                   int16_t right, int16_t bottom, uint16_t upright) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
-  // The sideways bubble chart is not drawn.
-  if (upright == 0) return E00_NOT_IMPLEMENTED;
+  // The sideways bubble chart is not drawn, and the host hears why, as for the types without a drawer.
+  if (upright == 0) {
+    reportError(graph, EAC_NOTIMPLEMENTED, KX_SEVERITY_FATAL);
+    return E00_NOT_IMPLEMENTED;
+  }
   return DrawPointChartEntry(env, graph, accessor, Box{left, top, right, bottom}, kUpright, kBubble);
 }
