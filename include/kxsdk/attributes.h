@@ -105,7 +105,10 @@ enum {
    * the span), 2 to 4 number with 0 to 2 decimals, 5 and 6 grouped number, 7 to 10 currency, 11 to 16
    * percent, 17 to 22 scientific, 23 to 34 thousands (K), 35 to 46 millions (M), 47 to 49 time, 50 to 54
    * date, 55 date and time, 60 and above the host's value-format callback; a set switches Y1_LABEL_FORMAT
-   * off, and while that is on a get answers the code derived from it. */
+   * off, and while that is on a get answers the code derived from it. A new graph answers 1. A layout
+   * (ZR_PlaceDefaultElements) gives a code below 60 of the Y1, X and Y2 axes the decimals of its scale's
+   * step, at most 3: it sets bit 0x8000 and puts the decimals in bits 8 to 11, so that a general code reads
+   * 0x8001 after a layout over whole steps and 0x8201 over steps of 0.25; the code itself is the low byte. */
   KX_ATTR_Y1_LABEL_FORMAT_CODE = 34,
   /** u16; graph. Format code (see Y1_LABEL_FORMAT_CODE) of the scale labels of the Y2 axis; a set switches
    * Y2_LABEL_FORMAT off. */
@@ -2025,7 +2028,9 @@ KX_API int16_t SetEqualizerSliderValue(GraphPtr graph, uint16_t index, const dou
 
 /** Reads one attribute of the element (object, series, group), which need not have been drawn. Answers 1,
  * 0 when no handler knows the code for it, -1 when it was refused, or a result code such as
- * E00_RANGE_ERROR. The layer plays no part in finding a drawn element. */
+ * E00_RANGE_ERROR. The layer plays no part in finding a drawn element. Some looks are made when they are
+ * first set or drawn, among them the lines of the axes and grids and the rings and spokes of polar and
+ * radar charts: until then their look codes answer 0 and write nothing. */
 KX_API int16_t GetGraphAttr(GraphPtr graph, uint16_t layer, uint16_t objectId, int16_t series, int16_t group,
                             uint16_t code, void* value);
 /** Writes one attribute. Answers 1 when it was taken, else -1 when it was refused, else 0: when no handler

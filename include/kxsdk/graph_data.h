@@ -3,7 +3,9 @@
  *
  * They lie on the graph's current page of the cell store (kxsdk/cells.h): the value of series s and group g
  * in row s + 5 and column g + 3, the series' labels in column 2, the groups' labels in row 4, and the titles
- * in rows 1 to 5 of columns 1 to 3. A host pushes them, after InitSendData, or has InitCB2VDM pull them.
+ * in rows 1 to 5 of columns 1 to 3. A host pushes them once the graph has a page, which SetGraphDataInfo
+ * with a send flag above 0 gives it (it calls InitSendData), or has InitCB2VDM pull them. Before that a
+ * setter answers 0 and keeps nothing: set the data info first.
  *
  * Unless a comment says otherwise, a function answers 1, or 0 when the graph is null or has no current page,
  * an index is outside the sheet, or memory ran out. Setters keep a cell's format and alignment, and a null

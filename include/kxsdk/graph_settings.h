@@ -13,7 +13,9 @@ KX_BEGIN_DECLS
 /** The text encodings of SetGraphEncodingMode; with 3 and 4 vector primitives carry UTF-16 text. */
 enum { KX_ENCODING_DEFAULT = 3, KX_ENCODING_MODE_LIMIT = 6, KX_ENCODING_UNSUPPORTED = 5 };
 
-/** Stores the host's data interface. With a send flag above 0 the data are pushed into the graph at once.
+/** Stores the host's data interface. With a send flag above 0 the graph gets its page at once
+ * (InitSendData), into which the host then pushes its values and labels (kxsdk/graph_data.h); until a graph
+ * has a page, SetGraphRowColData and the other setters answer 0 and keep nothing.
  * A value-label callback makes the format codes from 55 up count, for every graph. Answers 1 when the value,
  * label, string and value-label callbacks and the page-select callback are all set, else 0; the record is
  * stored either way. */

@@ -125,6 +125,9 @@ TEST_F(PlaceDefaultElementsTest, LabelDecimalsFollowTheStepOfEachLayout) {
   BarGraph bars(1, 5);
   for (int k = 0; k < 5; ++k) SetGraphRowColData(bars.g, 0, int16_t(k), 0.2 * (k + 1));
   SetAxisFractionalGrids(bars.g, 0, 1);
+  uint16_t fresh = 0xBEEF;  // a new graph's code is general, written whole
+  EXPECT_EQ(GetGraphAttr(bars.g, 1, 1, -3, -3, KX_ATTR_Y1_LABEL_FORMAT_CODE, &fresh), 1);
+  EXPECT_EQ(fresh, 1);
   struct Step {
     uint16_t on;
     double step;
