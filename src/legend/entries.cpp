@@ -6,6 +6,7 @@
 
 #include "axes/category_labels.h"
 #include "data/access/look_arrays.h"
+#include "graph/item_looks.h"
 #include "graph/presets.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
@@ -404,6 +405,8 @@ void bindRowPastSeries(const EntryBinding& b, LegendEntry& entry, int k, int mar
 
 KxResult BindLegendEntryLooks(Graph& graph, DataAccessor& acc, LegendInfo& info, int16_t count) {
   if (count < 1) return E00_OK;
+  // Every row's looks read the colour-by mode, which looks at every series: work it out once.
+  const ItemLookScope looks(graph);
   const uint16_t type = typeOf(graph);
   EntryBinding b{graph, acc, info, count};
   b.n = AccLegendSeriesCount(acc);

@@ -199,10 +199,16 @@ struct Table {
   int16_t y(int row) const { return truncate16(double(box.top) - rowOff[size_t(row)]); }
 };
 
-// The offsets of every boundary of `count` sizes.
+// The offsets of every boundary of `count` sizes, each rounded from the running sum as CalcOff rounds it, in
+// one pass rather than one sum for each boundary.
 Vector<int16_t> offsets(const double* sizes, int count) {
   Vector<int16_t> out(size_t(count) + 1, 0);
-  for (int i = 0; i < count; ++i) CalcOff(int16_t(i), &out[size_t(i)], &out[size_t(i) + 1], sizes);
+  double sum = 0;
+  for (int i = 0; i < count; ++i) {
+    out[size_t(i)] = roundTo<int16_t>(sum);
+    sum += sizes[i];
+    out[size_t(i) + 1] = roundTo<int16_t>(sum);
+  }
   return out;
 }
 
@@ -611,6 +617,7 @@ KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
   const int n = seriesCount(*accessor), m = groupCount(*accessor);
   const uint32_t lcid = GetGraphLCID(graph);
   char text[KX_TEXT_SIZE];
+  const Vector<int16_t> rowOff = offsets(rowSizes, n + 1), colOff = offsets(columnSizes, m + 1);
   // Every autofit font starts large and ends at the smallest size at which each of its texts fits its box.
   for (int pass = 0; pass < 2; ++pass)
     for (int column = 0; column <= m; ++column)
@@ -625,9 +632,8 @@ KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
         }
         uint16_t id = KX_OBJ_NONE;
         if (!cellText(*accessor, *params, lcid, row, column, text, id)) continue;
-        int16_t left = 0, right = 0, top = 0, bottom = 0;
-        CalcOff(int16_t(column), &left, &right, columnSizes);
-        CalcOff(int16_t(row), &top, &bottom, rowSizes);
+        const int16_t left = colOff[size_t(column)], right = colOff[size_t(column) + 1];
+        const int16_t top = rowOff[size_t(row)], bottom = rowOff[size_t(row) + 1];
         int16_t w = truncate16(double(right) - left), h = truncate16(double(bottom) - top);
         ConstrainSizes(&w, &h, fit, 1);
         FontInst probe = *font;
