@@ -39,8 +39,7 @@ KX_API KxResult AddStopToGradient(GradientRecord* gradient, uint16_t index, uint
                                   uint16_t green, uint16_t blue, uint16_t opacity);
 
 /** Makes the area's effect block, which the caller allocated, hold only this gradient, and the area a
- * gradient fill, which the cairo and SVG devices draw and the bitmap device fills with the area's own colour.
- * Answers 0, or E00_INVALID_NULL_ARG when the area has no block. */
+ * gradient fill. Answers 0, or E00_INVALID_NULL_ARG when the area has no block. */
 KX_API KxResult SetAreaGradient(AreaInst* area, const GradientRecord* gradient);
 
 /** Stores the colour's channels moved towards black (factor -1 to 0) or white (0 to 1); answers `rgb`. */

@@ -1,4 +1,5 @@
 // Filling a shape: by the area's effect, its hatch, or its plain colour.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -7,9 +8,12 @@
 #include "draw/bitmap/canvas/copy.h"
 #include "draw/bitmap/canvas/fills.h"
 #include "draw/bitmap/colours.h"
+#include "draw/generic/angle_gradient.h"
 #include "draw/generic/line_patterns.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
+#include "kxsdk/effect_block.h"
+#include "kxsdk/geometry.h"
 
 namespace kx {
 namespace {
@@ -71,6 +75,101 @@ void setRadial(GradientFill& gradient, int centerX, int centerY) {
                               gradient.centerY - gradient.yMin, gradient.yMax - gradient.centerY});
 }
 
+// A point of a gradient with stops on the device.
+fPoint2D stopGradientPoint(const DrawEnv& env, int32_t units, fPoint2D point, const GradientFill& gradient) {
+  switch (units) {
+    case KX_GRADIENT_BOX_FRACTIONS:
+      return {gradient.xMin + (gradient.xMax - gradient.xMin + 1.0) * point.x,
+              gradient.yMin + (gradient.yMax - gradient.yMin + 1.0) * point.y};
+    case KX_GRADIENT_VIRTUAL_UNITS: vdfPoint(&env, &point); return point;
+    default: return point;
+  }
+}
+
+void setAxial(GradientFill& gradient, fPoint2D from, fPoint2D to) {
+  gradient.shape = GradientShape::Axial;
+  const double dx = to.x - from.x, dy = to.y - from.y, length = dx * dx + dy * dy;
+  gradient.originX = from.x, gradient.originY = from.y;
+  gradient.directionX = length > 0 ? dx / length : 0;
+  gradient.directionY = length > 0 ? dy / length : 0;
+}
+
+// The geometry of a gradient with stops, as the vector devices read it; false for a kind no gradient has.
+bool setStopGeometry(const DrawEnv& env, const GradientRecord& record, GradientFill& gradient) {
+  const int32_t units = record.units == KX_GRADIENT_BOX_FRACTIONS || record.units == KX_GRADIENT_VIRTUAL_UNITS
+                            ? record.units
+                            : KX_GRADIENT_DEVICE_UNITS;
+  switch (record.kind) {
+    case KX_GRADIENT_BETWEEN_POINTS:
+      setAxial(gradient, stopGradientPoint(env, units, record.geometry.linear.from, gradient),
+               stopGradientPoint(env, units, record.geometry.linear.to, gradient));
+      return true;
+    case KX_GRADIENT_AT_ANGLE: {
+      const double width = gradient.xMax - gradient.xMin + 1.0, height = gradient.yMax - gradient.yMin + 1.0;
+      const GradientLine line = angleGradientLine(
+          record.geometry.angle,
+          {double(gradient.xMin), double(gradient.yMin), double(gradient.xMax), double(gradient.yMax)}, width,
+          height);
+      setAxial(gradient, line.from, line.to);
+      return true;
+    }
+    case KX_GRADIENT_RADIAL: {
+      const auto& radial = record.geometry.radial;
+      const fPoint2D center = stopGradientPoint(env, units, radial.center, gradient);
+      const fPoint2D focus = stopGradientPoint(env, units, radial.focus, gradient);
+      double rx = radial.radiusX, ry = radial.radiusY;
+      if (units == KX_GRADIENT_BOX_FRACTIONS) {
+        rx *= gradient.xMax - gradient.xMin + 1.0;
+        ry *= gradient.yMax - gradient.yMin + 1.0;
+      } else if (units == KX_GRADIENT_VIRTUAL_UNITS) {
+        rx = vdfScaleWidth(&env, truncate16(rx));
+        ry = vdfScaleHeight(&env, truncate16(ry));
+      }
+      constexpr double kSmallest = 0.001;
+      gradient.shape = GradientShape::Focal;
+      gradient.ellipseX = center.x, gradient.ellipseY = center.y;
+      gradient.focusX = focus.x, gradient.focusY = focus.y;
+      gradient.radius = std::fabs(rx);
+      gradient.ratioXY = std::fabs(rx) >= kSmallest && std::fabs(ry) >= kSmallest ? rx / ry : 1;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Fills by a gradient with stops; E00_NOT_IMPLEMENTED for a kind no gradient has, which takes the plain
+// colour.
+Result setStopGradient(DrawEnv& env, BitmapDevice& device, const Rect& box, const GradientRecord& record) {
+  GradientFill* gradient = nullptr;
+  KX_TRY(startGradient(device, box, gradient));
+  if (!setStopGeometry(env, record, *gradient)) {
+    pxFillDescFree(device.raster()->fill);
+    return E00_NOT_IMPLEMENTED;
+  }
+  // The host fills the record; it has room for no more stops. They run in order of position.
+  const int count = std::clamp<int>(record.stopCount, 0, KX_GRADIENT_MAX_STOPS);
+  for (int i = 0; i < count; ++i) {
+    const GradientStop& stop = record.stops[i];
+    const int opacity = std::min<int>(stop.opacity, KX_OPAQUE_ALPHA);
+    gradient->stops[i] = {.offset = stop.position / double{KX_GRADIENT_END_POSITION},
+                          .color = stop.color,
+                          .transparency = kChannelMax - opacity * kChannelMax / KX_OPAQUE_ALPHA};
+    gradient->translucent = gradient->translucent || gradient->stops[i].transparency > 0;
+  }
+  std::stable_sort(
+      gradient->stops.begin(), gradient->stops.begin() + count,
+      [](const GradientColorStop& a, const GradientColorStop& b) { return a.offset < b.offset; });
+  gradient->stopCount = count;
+  if (count == 0) {
+    // No stops paint nothing, as on the vector devices.
+    gradient->stops[0] = {.transparency = kChannelMax};
+    gradient->stopCount = 1;
+    gradient->translucent = true;
+  }
+  finishGradient(device);
+  return E00_OK;
+}
+
 }  // namespace
 
 bool bmpStretchesPicture(const EffectEntry& entry) {
@@ -116,6 +215,10 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
       return E00_OK;
     case KX_EFFECT_ANGLED_GRADIENT:
       KX_TRY(bmpSetPositionedGradient(device, box, entry.settings.angled));
+      color = pxFilled;
+      return E00_OK;
+    case KX_EFFECT_STOP_GRADIENT:
+      KX_TRY(setStopGradient(env, device, box, entry.settings.gradient));
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_PICTURE:

@@ -32,8 +32,19 @@ enum class GradientShape : int32_t {
   Radial = 3,
   Slanted = 4,
   Horizontal = 5,
-  Vertical = 6
+  Vertical = 6,
+  Axial = 7,  // along a line between two points
+  Focal = 8   // from a focus out to an ellipse
 };
+
+// One colour of a gradient with stops: its place in the share from 0 to 1.
+struct GradientColorStop {
+  double offset = 0;
+  RGB16 color{};
+  int transparency = 0;  // 0 opaque to kChannelMax
+};
+
+inline constexpr int kMaxColorStops = 10;
 
 struct GradientFill {
   int32_t xMin = 0, xMax = 0, yMin = 0, yMax = 0;  // inclusive
@@ -45,6 +56,15 @@ struct GradientFill {
   double slope = 0, intercept = 0, scale = 0;  // Slanted
   double position = 0;                         // Horizontal and Vertical
   double reachPlus = 0, reachMinus = 0;        // signed distances at which a linear shape reaches toColor
+  // Axial: the share at a pixel centre is (p - origin) . direction. Focal: the ellipse's centre, the focus,
+  // the radius across and the ratio of the radius across to the radius down.
+  double originX = 0, originY = 0, directionX = 0, directionY = 0;
+  double focusX = 0, focusY = 0, ellipseX = 0, ellipseY = 0, ratioXY = 1;
+  // With stops the colours run from stop to stop in place of fromColor to toColor; before the first and
+  // after the last the end stops' colours go on.
+  std::array<GradientColorStop, kMaxColorStops> stops{};
+  int stopCount = 0;
+  bool translucent = false;  // a stop lets the background through
 };
 
 struct pxFillDesc {

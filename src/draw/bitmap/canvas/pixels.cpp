@@ -77,7 +77,8 @@ void pxImageFillPixel(pxImage& im, int x, int y) {
   if (!im.inClip(x, y)) return;
   const pxColor color = fillColorAt(im.fill, x, y, !im.isTrueColor());
   const int transparency = unpackColor(color).transparency;
-  if (im.fill.kind == FillKind::Hatch && im.isTrueColor()) {
+  if ((im.fill.kind == FillKind::Hatch && im.isTrueColor()) ||
+      (im.fill.kind == FillKind::Gradient && im.fill.gradient.translucent)) {
     pxImageSetAAPixel(im, x, y, color, transparency);
   } else if (im.fill.kind == FillKind::Gradient || transparency < kChannelMax) {
     im.setColorAt(x, y, fromPacked(im, color));

@@ -66,7 +66,14 @@ void fillGradientRow(pxImage& im, int left, int right, int y) {
     count = std::min(kBatch, right - x + 1);
     const std::span<Rgba> pixels(batch.data(), count);
     gradientPixelsAt(im.fill.gradient, x, y, !im.isTrueColor(), pixels);
-    writePixels(im, x, y, pixels);
+    if (!im.fill.gradient.translucent) {
+      writePixels(im, x, y, pixels);
+      continue;
+    }
+    for (int i = 0; i < count; ++i) {
+      const Rgba pixel = pixels[i];
+      pxImageSetAAPixel(im, x + i, y, packColor(withTransparency(pixel, 0)), pixel.transparency);
+    }
   }
 }
 
@@ -74,10 +81,12 @@ void fillGradient(pxImage& im, const Rect& area) {
   const GradientShape shape = im.fill.gradient.shape;
   const size_t offset = static_cast<size_t>(area.left) * im.bytesPerPixel();
   const size_t bytes = static_cast<size_t>(area.right - area.left + 1) * im.bytesPerPixel();
+  // A translucent gradient lays each pixel over what is there, row by row.
+  const bool opaque = !im.fill.gradient.translucent;
   for (int y = area.top; y <= area.bottom; ++y) {
-    if (shape == GradientShape::Vertical) {
+    if (shape == GradientShape::Vertical && opaque) {
       pxImageHLine(im, area.left, area.right, y, pxImageGetFillColor(im, area.left, y));
-    } else if (shape == GradientShape::Horizontal && y > area.top) {
+    } else if (shape == GradientShape::Horizontal && opaque && y > area.top) {
       std::memcpy(im.pixels[y] + offset, im.pixels[area.top] + offset, bytes);
     } else {
       fillGradientRow(im, area.left, area.right, y);
