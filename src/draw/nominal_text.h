@@ -8,8 +8,6 @@
 
 #include "kxsdk/instances.h"
 
-struct DrawEnv;
-
 namespace kx {
 
 // In device units.
