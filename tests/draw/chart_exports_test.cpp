@@ -183,8 +183,8 @@ TEST_F(ChartExports, SvgTextsNameTheFamilyOfTheFaceThatTheHostSet) {
   }
 }
 
-// How wide the title's ink is: the dark opaque pixels above the frame.
-int titleInkWidth(const Image& image) {
+// Where the title's ink starts and ends: the dark opaque pixels above the frame.
+std::pair<int, int> titleInk(const Image& image) {
   int top = image.height, left = image.width, right = -1;
   for (int y = 0; y < image.height && top == image.height; ++y)
     for (int x = 0; x < image.width; ++x)
@@ -197,6 +197,11 @@ int titleInkWidth(const Image& image) {
         right = std::max(right, x);
       }
     }
+  return {left, right};
+}
+
+int titleInkWidth(const Image& image) {
+  const auto [left, right] = titleInk(image);
   return right - left + 1;
 }
 
@@ -216,6 +221,34 @@ TEST_F(ChartExports, EveryDeviceDrawsTheFaceThatTheHostSet) {
     ASSERT_GT(bitmap, 200);
     EXPECT_NEAR(cairo, bitmap, bitmap * 0.03);
     EXPECT_NEAR(svg, bitmap, bitmap * 0.03);
+  }
+}
+
+// A run of spaces, and spaces that start a text, keep their room in SVG as on the raster devices,
+// where a renderer showed one space of the run and dropped the title's leading spaces.
+TEST_F(ChartExports, EveryDeviceKeepsEverySpaceOfAText) {
+  for (const std::string_view title : {"W        W", "W W", "        W"}) {
+    SCOPED_TRACE(title);
+    const auto chart = bars();
+    SetGraphTitle(chart->get(), std::string(title).c_str());
+    chart->set(KX_ATTR_AUTOFIT_ALL, uint16_t{0});
+    layOut(*chart, kWidth, kHeight);
+    const auto bitmap = titleInk(decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})));
+    const Bytes svg = exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+    const auto drawn = titleInk(rendered(svg));
+    ASSERT_GT(bitmap.second - bitmap.first, 5);
+    EXPECT_NEAR(drawn.first, bitmap.first, 3);
+    EXPECT_NEAR(drawn.second, bitmap.second, 3);
+    // Every space is there in the text, as a space or a no-break space.
+    const SvgDocument document(text(svg));
+    ASSERT_TRUE(document.wellFormed()) << document.error();
+    const std::vector<SvgElement> titles = document.texts({.object = KX_OBJ_TITLE});
+    ASSERT_EQ(titles.size(), 1u);
+    const std::string& written = titles[0].text;
+    size_t spaces = std::count(written.begin(), written.end(), ' ');
+    for (size_t at = written.find("\xC2\xA0"); at != std::string::npos; at = written.find("\xC2\xA0", at + 2))
+      ++spaces;
+    EXPECT_EQ(spaces, size_t(std::count(title.begin(), title.end(), ' ')));
   }
 }
 

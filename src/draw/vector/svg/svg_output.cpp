@@ -115,13 +115,20 @@ void appendIndentation(String& out, const SvgContext& context) {
 void addToLevel(SvgContext& context, int delta) { context.indentation = wrap16(context.indentation + delta); }
 
 // Writes the text with &, < and > as entities, in pieces of about kEscapeFlush bytes, after `prefix`.
+// A renderer drops the spaces that start or end a text and keeps one of a run, where the raster devices draw
+// every space: those spaces go out as no-break spaces, which are as wide.
+bool spaceARendererDrops(std::string_view text, size_t at) {
+  return text[at] == ' ' && (at == 0 || at + 1 == text.size() || text[at - 1] == ' ');
+}
+
 Result writeEscaped(SvgContext& context, String staged, std::string_view text) {
-  for (const char c : text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     switch (c) {
       case '&': staged += "&amp;"; break;
       case '<': staged += "&lt;"; break;
       case '>': staged += "&gt;"; break;
-      default: staged += c;
+      default: staged += spaceARendererDrops(text, at) ? std::string_view("&#160;") : std::string_view(&c, 1);
     }
     if (staged.size() > kEscapeFlush) {
       KX_TRY(writeBytes(context, staged));

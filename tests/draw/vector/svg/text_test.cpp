@@ -137,7 +137,7 @@ TEST(SvgText, HostileTextsAndFacesInjectNothing) {
   ASSERT_EQ(texts.size(), 3U);
   EXPECT_EQ(texts[0]["font-family"], face);
   EXPECT_EQ(texts[0].text,
-            "a & b < c > \"q\" 'q'  \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end");
+            "a & b < c > \"q\" 'q' \xC2\xA0\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end");
   EXPECT_EQ(texts[1].text, "two\nlines");
   EXPECT_EQ(texts[2]["font-family"], "Arial");
   EXPECT_GT(measured, 0);
