@@ -70,8 +70,12 @@ struct Texts {
   const char* title;
   const char* group;
 };
-constexpr Texts kMalformed{"Caf\xE9 \xF0\x9F\x98\x80 end", "\x80\x80 a\xF0"};
-constexpr Texts kShown{"Caf\u00E9 \uFFFD\uFFFD\uFFFD\uFFFD end", "\uFFFD\uFFFD a\uFFFD"};
+constexpr Texts kMalformed{"Caf\xE9 \xF0\x9F\x98\x80 end",
+                           "\x80\x80 a\xF0 25\xB0"
+                           "C \xFE"};
+constexpr Texts kShown{"Caf\u00E9 \uFFFD\uFFFD\uFFFD\uFFFD end",
+                       "\uFFFD\uFFFD a\uFFFD 25\uFFFD"
+                       "C \uFFFD"};
 
 std::unique_ptr<Chart> labelled(const Texts& texts) {
   auto chart = std::make_unique<Chart>(14, std::vector<std::vector<double>>{{1, 2}, {2, 3}});
@@ -94,16 +98,18 @@ int inkedIn(const Image& image, int left, int top, int right, int bottom) {
 }
 
 TEST_F(CairoLikeBitmap, TextThatIsNotUtf8IsDrawnWithTheReplacementCharacters) {
+  // On both raster devices: the raster device drew a byte that starts no character as the letter of its low
+  // seven bits, so that the Latin-1 degree sign of "25\xB0C" read "250C", 0xF0 "p" and 0xFE "~".
   const auto malformed = labelled(kMalformed), shown = labelled(kShown);
-  const Image drawn = pngOn(malformed->get(), KX_DEVICE_CAIRO);
-  const Image expected = pngOn(shown->get(), KX_DEVICE_CAIRO);
-  ASSERT_EQ(drawn.width, kWidth);
-  EXPECT_TRUE(drawn == expected);
-  // The title stands where the raster device draws it.
-  const Image bitmap = pngOn(malformed->get(), KX_DEVICE_BITMAP);
-  constexpr int kTitleBottom = 30;
-  EXPECT_GT(inkedIn(drawn, 0, 0, kWidth - 1, kTitleBottom), 20);
-  EXPECT_GT(inkedIn(bitmap, 0, 0, kWidth - 1, kTitleBottom), 20);
+  for (const uint32_t kind : {KX_DEVICE_CAIRO, KX_DEVICE_BITMAP}) {
+    SCOPED_TRACE(kind);
+    const Image drawn = pngOn(malformed->get(), kind);
+    const Image expected = pngOn(shown->get(), kind);
+    ASSERT_EQ(drawn.width, kWidth);
+    EXPECT_TRUE(drawn == expected);
+    constexpr int kTitleBottom = 30;
+    EXPECT_GT(inkedIn(drawn, 0, 0, kWidth - 1, kTitleBottom), 20);
+  }
 }
 
 TEST_F(CairoLikeBitmap, AtTransparencyZeroThePageIsOpaque) {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "draw/bitmap/text/freetype.h"
+#include "draw/generic/strict_utf8.h"
 #include "draw/generic/wrap.h"
 #include "kxsdk/font_aliases.h"
 #include "kxsdk/utf8.h"
@@ -203,7 +204,12 @@ uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const vo
     if (flags) flags[count] = *p == '\n' ? kGlyphLineFeed : 0;
     if (order) order[count] = int32_t(count);
     uint32_t code = 0;
+    const auto lead = static_cast<uint8_t>(*p);
     p += DecodeUtf8Char(p, &code);
+    // A byte that starts no character, a stray continuation byte or one of 0xF0 to 0xFF that begin the
+    // characters beyond U+FFFF, shows as the replacement character, as cairo and SVG show it, rather than as
+    // the letter of its low seven bits: a Latin-1 "25\xB0C" read "250C".
+    if (lead >= 0x80 && Utf8SequenceLength(lead) == 1) code = kReplacementCharacter;
     glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.cmapCache, const_cast<void*>(face), -1, code) : 0;
   }
   return count;
