@@ -114,6 +114,13 @@ Image rendered(const Bytes& svg) {
   return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
 }
 
+// The graph as the bitmap and cairo devices draw it and as the independent renderer shows its SVG.
+std::array<Image, 3> onEveryDevice(GraphPtr graph) {
+  return {decodeImage(exported(graph, {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
+          decodeImage(exported(graph, {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
+          rendered(exported(graph, {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+}
+
 void expectOneTwoFour(const Image& image, const char* device) {
   SCOPED_TRACE(device);
   const PixelBox frame = pixelsOf(image, kFrameFill.argb());
@@ -606,13 +613,11 @@ TEST_F(ChartExports, EveryDeviceHatchesTheSameCellsFromTheImageCorner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
     const auto chart = hatchedFrame(c.pattern);
-    const Image images[] = {decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
-                            decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
-                            rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
     const PixelBox frame = pixelsOf(images[0], ground);
     ASSERT_GT(frame.height(), 200);
     for (const Image& image : images) {
-      SCOPED_TRACE(&image - images);
+      SCOPED_TRACE(&image - images.data());
       ASSERT_EQ(image.width, kWidth);
       // The upper half of the frame's inside, clear of its outline and of the bar.
       int cells = 0, wrong = 0;
@@ -659,11 +664,9 @@ TEST_F(ChartExports, EveryDeviceRunsEachPresetGradientFromTheSameSideOrCorner) {
     fill.kind = KX_EFFECT_PRESET_GRADIENT;
     fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, c.direction, 0};
     ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
-    const Image images[] = {decodeImage(exported(chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
-                            decodeImage(exported(chart->get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
-                            rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
     for (const Image& image : images) {
-      SCOPED_TRACE(&image - images);
+      SCOPED_TRACE(&image - images.data());
       ASSERT_EQ(image.width, kWidth);
       const auto red = [&](int corner) {
         return int(image.at(corners[corner].first, corners[corner].second) >> 16 & 0xFF);
@@ -673,6 +676,41 @@ TEST_F(ChartExports, EveryDeviceRunsEachPresetGradientFromTheSameSideOrCorner) {
       };
       for (const int corner : c.from) EXPECT_GT(red(corner), 200) << "corner " << corner;
       for (const int corner : c.to) EXPECT_GT(blue(corner), 200) << "corner " << corner;
+    }
+  }
+}
+
+TEST_F(ChartExports, EveryDeviceDrawsTheRadialPresetGradientsAboutTheMiddle) {
+  // The bitmap device drew the presets 9 to 13 as a gradient from the top down, and the SVG writer all but 9.
+  const auto plain = hatchedFrame(0);
+  const PixelBox frame =
+      pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
+  ASSERT_GT(frame.height(), 200);
+  const int inset = 4, middleX = (frame.left + frame.right) / 2, middleY = (frame.top + frame.bottom) / 2;
+  // The middle, then the middles of the top, bottom, left and right sides, 4 pixels in.
+  const std::pair<int, int> points[] = {{middleX, middleY},
+                                        {middleX, frame.top + inset},
+                                        {middleX, frame.bottom - inset},
+                                        {frame.left + inset, middleY},
+                                        {frame.right - inset, middleY}};
+  for (const int16_t direction : {9, 10, 11, 12, 13}) {
+    SCOPED_TRACE(direction);
+    const auto chart = hatchedFrame(0);
+    EffectDescriptor fill{};
+    fill.kind = KX_EFFECT_PRESET_GRADIENT;
+    fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, direction, 0};
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
+    for (const Image& image : images) {
+      SCOPED_TRACE(&image - images.data());
+      ASSERT_EQ(image.width, kWidth);
+      int blue[5];
+      for (int i = 0; i < 5; ++i) blue[i] = int(image.at(points[i].first, points[i].second) & 0xFF);
+      // The first colour in the middle, the second growing alike towards opposite sides.
+      EXPECT_LT(blue[0], 40);
+      for (int i = 1; i < 5; ++i) EXPECT_GT(blue[i], blue[0] + 60) << "side " << i;
+      EXPECT_NEAR(blue[1], blue[2], 24);
+      EXPECT_NEAR(blue[3], blue[4], 24);
     }
   }
 }
@@ -687,9 +725,7 @@ TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
   fill.kind = KX_EFFECT_PRESET_GRADIENT;
   fill.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 4, 0};
   ASSERT_EQ(chart.set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_DATA_ITEM, 0), 1);
-  const Image images[] = {decodeImage(exported(chart.get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})),
-                          decodeImage(exported(chart.get(), {KX_DEVICE_CAIRO, KX_OUTPUT_PNG})),
-                          rendered(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG}))};
+  const std::array<Image, 3> images = onEveryDevice(chart.get());
   // The slice's pixels: mixes of red and blue alone.
   const auto onGradient = [](Argb pixel) {
     const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;

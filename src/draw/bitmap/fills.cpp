@@ -10,6 +10,7 @@
 #include "draw/bitmap/colours.h"
 #include "draw/generic/angle_gradient.h"
 #include "draw/generic/line_patterns.h"
+#include "draw/generic/preset_gradient.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
 #include "kxsdk/effect_block.h"
@@ -210,7 +211,14 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
                   std::optional<pxColor>& color) {
   switch (entry.kind) {
     case KX_EFFECT_PRESET_GRADIENT:
-      KX_TRY(bmpSetGradientImage(device, box, entry.settings.preset));
+      // The radial presets take the stops' ellipse about the middle that cairo draws; the look's opacity
+      // applies to the fill as a whole.
+      if (isRadialPreset(entry.settings.preset.direction)) {
+        KX_TRY(
+            setStopGradient(env, device, box, presetGradientRecord(entry.settings.preset, KX_OPAQUE_ALPHA)));
+      } else {
+        KX_TRY(bmpSetGradientImage(device, box, entry.settings.preset));
+      }
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_ANGLED_GRADIENT:

@@ -8,6 +8,7 @@
 #include "draw/cairo/device.h"
 #include "draw/generic/angle_gradient.h"
 #include "draw/generic/line_patterns.h"
+#include "draw/generic/preset_gradient.h"
 #include "draw/generic/visibility.h"
 #include "graph/graph.h"
 #include "kxsdk/effect_block.h"
@@ -119,52 +120,6 @@ Result setGradientSource(DrawEnv& env, CairoDevice& device, const GradientRecord
   return E00_OK;
 }
 
-void addStop(GradientRecord& record, const RGB16& color, uint16_t opacity, int16_t position) {
-  record.stops[record.stopCount++] = {color, opacity, position};
-}
-
-void makeRadial(GradientRecord& record, double x, double y) {
-  record.kind = KX_GRADIENT_RADIAL;
-  record.geometry.radial = {{x, y}, {x, y}, 1, 1};
-}
-
-GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opacity) {
-  GradientRecord record{};
-  record.units = KX_GRADIENT_BOX_FRACTIONS;
-  constexpr int kFirstRadial = 9, kLastRadial = 13;
-  if (preset.direction >= kFirstRadial && preset.direction <= kLastRadial) {
-    makeRadial(record, 0.5, 0.5);
-  } else {
-    // From and to, as fractions of the box, for the directions 1 to 8; the rest take direction 7's. They
-    // run at the angles of the shared direction table, y downwards, as on the other devices: 4 starts at
-    // the left and 5 at the right, 1 at the bottom left, 3 at the bottom right, 6 at the top left and 8 at
-    // the top right.
-    constexpr std::array<std::array<double, 4>, 8> kEnds{{{0, 1, 1, 0},
-                                                          {0, 1, 0, 0},
-                                                          {1, 1, 0, 0},
-                                                          {0, 0, 1, 0},
-                                                          {1, 1, 0, 1},
-                                                          {0, 0, 1, 1},
-                                                          {1, 0, 1, 1},
-                                                          {1, 0, 0, 1}}};
-    constexpr int kDefault = 7;
-    const int direction = preset.direction >= 1 && preset.direction <= 8 ? preset.direction : kDefault;
-    const auto& ends = kEnds[direction - 1];
-    record.kind = KX_GRADIENT_BETWEEN_POINTS;
-    record.geometry.linear = {{ends[0], ends[1]}, {ends[2], ends[3]}};
-  }
-  if (preset.band == KX_BAND_MIRRORED || preset.band == KX_BAND_REPEATED_MIRRORED) {
-    // There and back: the first stop is opaque whatever the opacity.
-    addStop(record, preset.from, KX_OPAQUE_ALPHA, 0);
-    addStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION / 2);
-    addStop(record, preset.from, opacity, KX_GRADIENT_END_POSITION);
-  } else {
-    addStop(record, preset.from, opacity, 0);
-    addStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION);
-  }
-  return record;
-}
-
 // The distance of (x, y) from the line through the origin at the angle, in degrees.
 double gradientSplitDistance(int32_t angle, double x, double y) {
   if (angle % kHalfTurn == 0) return std::fabs(x);
@@ -181,9 +136,9 @@ GradientRecord twoColourGradientRecord(const AngledGradient& angled, uint16_t op
   const double x = angled.centerX / kPercent, y = angled.centerY / kPercent;
   constexpr int kFirstRadial = 9, kLastRadial = 13;
   if (angled.style >= kFirstRadial && angled.style <= kLastRadial) {
-    makeRadial(record, x, y);
-    addStop(record, angled.from, opacity, 0);
-    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+    makeRadialGradient(record, x, y);
+    addGradientStop(record, angled.from, opacity, 0);
+    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
     return record;
   }
   // Styles outside 1 to 14 have no kind of their own, and run at the angle too.
@@ -196,13 +151,13 @@ GradientRecord twoColourGradientRecord(const AngledGradient& angled, uint16_t op
   if (atStart || atEnd || !std::isfinite(split)) {
     if (turned) angle -= kHalfTurn;
     if (atEnd) angle += kHalfTurn;
-    addStop(record, angled.from, opacity, 0);
-    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+    addGradientStop(record, angled.from, opacity, 0);
+    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
   } else {
     const int32_t along = saturate<int32_t>(std::trunc(kStopEnd * split));
-    addStop(record, angled.to, opacity, 0);
-    addStop(record, angled.from, opacity, wrap16(turned ? KX_GRADIENT_END_POSITION - along : along));
-    addStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
+    addGradientStop(record, angled.to, opacity, 0);
+    addGradientStop(record, angled.from, opacity, wrap16(turned ? KX_GRADIENT_END_POSITION - along : along));
+    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
   }
   record.geometry.angle = wrap16(angle);
   return record;

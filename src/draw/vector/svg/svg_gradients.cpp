@@ -4,6 +4,7 @@
 
 #include "draw/generic/angle_gradient.h"
 #include "draw/generic/gradient_direction.h"
+#include "draw/generic/preset_gradient.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "runtime/numeric.h"
 
@@ -11,7 +12,6 @@ namespace kx {
 namespace {
 
 constexpr int kOpaque = 255;
-constexpr int kRadialDirection = 9;
 
 void SvgWriteGradientStop(SvgContext& context, String& block, int offsetPercent, const RGB16& color,
                           int opacity) {
@@ -164,8 +164,8 @@ String SvgWriteRadialGradientRecord(SvgContext& context, String& block, const Gr
 }  // namespace
 
 String SvgWriteTwoColourGradient(SvgContext& context, String& block, const PresetGradient& gradient) {
-  return gradient.direction == kRadialDirection ? SvgWriteRadialGradient(context, block, gradient)
-                                                : SvgWriteLinearGradient(context, block, gradient);
+  return isRadialPreset(gradient.direction) ? SvgWriteRadialGradient(context, block, gradient)
+                                            : SvgWriteLinearGradient(context, block, gradient);
 }
 
 String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient) {
