@@ -13,13 +13,6 @@ ENFORCED=(bitmap-cairo bitmap-svg cairo-svg)
 # The charts that a pair may draw otherwise, each for a reason that the README's "What it doesn't do" gives:
 # PAIR:CHART, CHART a chart's name or a folder's and a chart's.
 EXCEPTED=(
-  # SVG strokes a thin line over the two pixel rows that its coordinate divides, where the raster devices
-  # draw it in the row below: the frame's top edge, which the raster devices cover with a paler grid line,
-  # shows above that line.
-  bitmap-svg:scale100-switched0/bubble
-  cairo-svg:scale100-switched0/bubble
-  bitmap-svg:scale60-switched0/bubble
-  cairo-svg:scale60-switched0/bubble
   # The bitmap device inks small digits narrower than cairo measures them, and the SVG writer measures them
   # with cairo: at the least size that a bar gauge's scale labels shrink to, the widest of these just fits
   # between the track and the brushed-metal bezel on the bitmap device and not on the others, which stand

@@ -152,7 +152,8 @@ bool drawsPaths(const VectorDevice& device) {
 }
 
 // A rectangle whose corners are quarters of an ellipse of radii rx and ry, clockwise on the page from the
-// end of the top left corner; `edges` are its outer edges.
+// end of the top left corner; `edges` are its outer edges, or for an outlined one those its outline runs
+// along.
 void emitRoundedRect(DrawEnv& env, VectorDevice& device, const fRect& edges, double rx, double ry,
                      const AreaInst* area, const LineInst* line) {
   applyArea(env, device, area);
@@ -254,8 +255,10 @@ KxResult DevVec_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineIn
   vSetRect(env, &rect, wrap16(box->left), wrap16(box->top), wrap16(box->right), wrap16(box->bottom));
   vdRect(env, &rect);
   const fRect r = toRealRect(rect);
-  const fRect edges{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right) + 1,
-                    std::max(r.top, r.bottom) + 1};
+  // A fill covers the edge rows and columns; an outline runs along them, as it does on the raster devices.
+  const double outer = isVisible(line) ? 0 : 1;
+  const fRect edges{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right) + outer,
+                    std::max(r.top, r.bottom) + outer};
   const double rx = std::min<double>(cornerWidth, (edges.right - edges.left) / 2);
   const double ry = std::min<double>(cornerHeight, (edges.bottom - edges.top) / 2);
   const VectorDevice* device = vectorOf(env);

@@ -93,7 +93,7 @@ TEST(VectorSvg, AZeroWidthDashedLineIsDrawnAsSeventyTwoUnits) {
       drawDocument([&](DrawEnv* env) { DrawLine(env, &line, 0, 0, 16383, -16383, 1, 0, 0, nullptr, 0); }));
   const auto paths = document.shapes({.object = 1});
   ASSERT_EQ(paths.size(), 1u);
-  EXPECT_THAT(paths[0]["d"], ::testing::HasSubstr("M 319.4805,239.4854 L 638.9610,478.9708"));
+  EXPECT_THAT(paths[0]["d"], ::testing::HasSubstr("M 319.5000,239.5000 L 639.5000,479.5000"));
   EXPECT_EQ(paths[0].number("stroke-width"), 1.0525);
   EXPECT_THAT(paths[0]["stroke-dasharray"], ::testing::HasSubstr("10.5249"));
   EXPECT_EQ(line.width, 0);
@@ -240,12 +240,15 @@ TEST(VectorSvg, ALoneArcIsAnUnfilledRimFromItsFirstPointToItsSecond) {
 TEST(VectorSvg, ARoundedRectangleHasItsCorners) {
   const LeakCheck leaks;
   const AreaInst red = solid(65535, 0, 0);
+  LineInst black{};
+  black.color.opacity = 255;
   const Rect box{-8000, 8000, 8000, -8000};
   Rect pixels = box;
   const SvgDocument document = parsed(drawDocument([&](DrawEnv* env) {
     vdRect(env, &pixels);
     DrawRoundedRect(env, &red, nullptr, &box, 12, 500, 1, 0, 0, nullptr, 0);
     DrawRoundedRect(env, &red, nullptr, &box, 0, 0, 2, 0, 0, nullptr, 0);
+    DrawRoundedRect(env, &red, &black, &box, 12, 12, 3, 0, 0, nullptr, 0);
   }));
   const double left = std::min(pixels.left, pixels.right), right = std::max(pixels.left, pixels.right) + 1;
   const double top = std::min(pixels.top, pixels.bottom), bottom = std::max(pixels.top, pixels.bottom) + 1;
@@ -273,6 +276,18 @@ TEST(VectorSvg, ARoundedRectangleHasItsCorners) {
   ASSERT_EQ(square.size(), 1u);
   EXPECT_EQ(square[0].name, "rect");
   EXPECT_NEAR(square[0].number("width"), right - left, 1e-4);
+  // An outline runs along the edge pixels, on their centres, as a rectangle's does on every device.
+  const auto outlined = document.shapes({.object = 3});
+  ASSERT_EQ(outlined.size(), 1u);
+  const std::string path = outlined[0]["d"];
+  double lowest = 1e9, highest = -1e9;
+  const std::regex point(R"(([-0-9.]+),([-0-9.]+))");
+  for (auto it = std::sregex_iterator(path.begin(), path.end(), point); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]);
+    if (x > 100) highest = std::max(highest, x), lowest = std::min(lowest, x);  // points, not radii
+  }
+  EXPECT_EQ(lowest, left + 0.5) << path;
+  EXPECT_EQ(highest, right - 1 + 0.5) << path;
 }
 
 TEST(VectorSvg, EffectFillsReferOnlyToEarlierDefinitions) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "draw/vector/svg/svg_graph.h"
@@ -90,6 +91,10 @@ struct SvgContext {
   bool writeFailed = false;
   // The path being built, written out in pieces; its segments are composed straight into it.
   SvgLine pathText;
+  // Where the path's points go on the pixel grid (see SvgStrokeGrid), none while the path has no stroke; and
+  // where its pen stands and its piece began, as they were given.
+  std::optional<double> pathGrid;
+  fPoint2D pathPen{}, pathPieceStart{};
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "draw/generic/line_patterns.h"
@@ -131,6 +132,16 @@ void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double font
     writeOpacity(out, " fill-opacity='", fill[kAlphaOfColor]);
   }
 }
+
+std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line) {
+  if (!line || line->alpha == 0.0) return std::nullopt;
+  // The raster devices draw a line of the width to the nearest pixel, and at least one pixel.
+  const double pixels = std::max(1.0, std::floor(context.strokeWidth + 0.5));
+  constexpr double kPixelCentre = 0.5;
+  return std::fmod(pixels, 2) == 1 ? kPixelCentre : 0.0;
+}
+
+double SvgOnGrid(double value, double offset) { return std::floor(value + 0.5) + offset; }
 
 void SvgRectElement(SvgLine& out, double left, double top, double right, double bottom) {
   out << "<rect x='";

@@ -15,6 +15,15 @@ Result WriteSvgPaintAttributes(SvgContext& context, SvgLine& out, const VectorCo
 void SvgTextStyleAttributes(const SvgContext& context, SvgLine& out, double fontSize, const double* stroke,
                             const double* fill);
 
+// A stroke lies on the pixels where the raster devices ink it: its points on whole pixels, and a stroke of
+// an odd number of pixels on their centres, so that a line a pixel wide covers one row or column at full
+// strength rather than two at half. Answers the offset from the whole pixel for an element stroked in `line`
+// at the context's width, none for an element without a stroke, whose fill stays where it is.
+std::optional<double> SvgStrokeGrid(const SvgContext& context, const VectorColor* line);
+
+// A coordinate on the grid of SvgStrokeGrid's offset.
+double SvgOnGrid(double value, double offset);
+
 // The definition writers append their element to `block`, which the caller writes inside "<defs>", and answer
 // its id; an empty id when no definition results.
 // The start of a rect element of the rectangle, which covers both of its edge coordinates, without its paint.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <map>
 #include <vector>
 
 #include "draw/vector/svg/svg_fixture.h"
@@ -122,19 +124,104 @@ TEST(SvgShapes, PaintAttributesFollowTheLineAndTheFill) {
 
 TEST(SvgShapes, APathIsOneElementWhoseSegmentsKeepTheirOrder) {
   SvgWriter svg;
-  const VectorColor black = rgba(0, 0, 0);
+  const VectorFill black = solidFill(rgba(0, 0, 0));
   const std::string text = svg.document([&](SvgWriter& w) {
-    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathStartNew(w.context, nullptr, &black);
     w.slots.pathMoveTo(w.context, 0, 0);
     w.slots.pathLineTo(w.context, 10, 0);
     w.slots.pathBezierTo(w.context, 5, 5, 1, 2, 3, 4);
     w.slots.pathArcTo(w.context, 7, 8, 2, 3, 0, 5, 0);
     w.slots.pathCloseSubpath(w.context);
-    EXPECT_EQ(w.slots.pathFinishAndPaint(w.context, &black, nullptr), 0);
+    EXPECT_EQ(w.slots.pathFinishAndPaint(w.context, nullptr, &black), 0);
   });
   EXPECT_EQ(onlyShape(text)["d"],
             " M 0.0000,0.0000 L 10.0000,0.0000 C 1.0000,2.0000 3.0000,4.0000 5.0000,5.0000"
             " A 2.0000,3.0000 0.0000 1 0 7.0000,8.0000 Z");
+}
+
+// The raster devices ink a line of an odd number of pixels on the pixels that its rounded points name, one of
+// an even number across their edges; a fill without a stroke keeps its points as they are.
+TEST(SvgShapes, AStrokeLiesOnThePixelsThatTheRasterDevicesInk) {
+  struct Case {
+    const char* name;
+    bool stroked;
+    double width;
+    const char* path;                         // of M 10.3,20.7 L 30.2,20.7 L 30.2,40.6
+    std::map<std::string, std::string> rect;  // of (10.3, 20.7) to (30.2, 40.6)
+  };
+  const Case cases[] = {
+      {"fill only",
+       false,
+       1,
+       " M 10.3000,20.7000 L 30.2000,20.7000 L 30.2000,40.6000",
+       {{"x", "10.3000"}, {"y", "20.7000"}, {"width", "20.9000"}, {"height", "20.9000"}}},
+      {"thinner than a pixel",
+       true,
+       0.4,
+       " M 10.5000,21.5000 L 30.5000,21.5000 L 30.5000,41.5000",
+       {{"x", "10.5000"}, {"y", "21.5000"}, {"width", "20.0000"}, {"height", "20.0000"}}},
+      {"one pixel",
+       true,
+       1.0054,
+       " M 10.5000,21.5000 L 30.5000,21.5000 L 30.5000,41.5000",
+       {{"x", "10.5000"}, {"y", "21.5000"}, {"width", "20.0000"}, {"height", "20.0000"}}},
+      {"two pixels",
+       true,
+       2.01,
+       " M 10.0000,21.0000 L 30.0000,21.0000 L 30.0000,41.0000",
+       {{"x", "10.0000"}, {"y", "21.0000"}, {"width", "20.0000"}, {"height", "20.0000"}}},
+      {"three pixels",
+       true,
+       2.6,
+       " M 10.5000,21.5000 L 30.5000,21.5000 L 30.5000,41.5000",
+       {{"x", "10.5000"}, {"y", "21.5000"}, {"width", "20.0000"}, {"height", "20.0000"}}},
+  };
+  for (const Case& c : cases) {
+    SvgWriter svg;
+    const VectorColor red = rgba(1, 0, 0);
+    const VectorFill blue = solidFill(rgba(0, 0, 1));
+    const VectorColor* line = c.stroked ? &red : nullptr;
+    const std::string text = svg.document([&](SvgWriter& w) {
+      w.slots.pathSetLineWidth(w.context, c.width);
+      w.slots.pathStartNew(w.context, line, &blue);
+      w.slots.pathMoveTo(w.context, 10.3, 20.7);
+      w.slots.pathLineTo(w.context, 30.2, 20.7);
+      w.slots.pathLineTo(w.context, 30.2, 40.6);
+      w.slots.pathFinishAndPaint(w.context, line, &blue);
+      w.slots.Rectangle(w.context, 10.3, 20.7, 30.2, 40.6, line, &blue);
+    });
+    const SvgDocument document(text);
+    ASSERT_TRUE(document.wellFormed()) << document.error();
+    const auto shapes = document.shapes();
+    ASSERT_EQ(shapes.size(), 2U) << c.name;
+    EXPECT_EQ(shapes[0]["d"], c.path) << c.name;
+    for (const auto& [name, value] : c.rect) EXPECT_EQ(shapes[1][name], value) << c.name << " " << name;
+  }
+}
+
+// A circle stroked as two half arcs between points that the grid moves keeps its half circles: each arc's
+// radius is half its chord, where the given radius over a shorter chord would bulge the arc out by pixels.
+TEST(SvgShapes, AHalfArcStaysAHalfArcOnThePixels) {
+  SvgWriter svg;
+  const VectorColor black = rgba(0, 0, 0);
+  constexpr double kRadius = 99.6434, kLeft = 80.8558, kRight = kLeft + 2 * kRadius, kY = 177.4899;
+  const std::string text = svg.document([&](SvgWriter& w) {
+    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathMoveTo(w.context, kLeft, kY);
+    w.slots.pathArcTo(w.context, kRight, kY, kRadius, kRadius, 0, 0, 0);
+    w.slots.pathArcTo(w.context, kLeft, kY, kRadius, kRadius, 0, 0, 0);
+    w.slots.pathCloseSubpath(w.context);
+    w.slots.pathFinishAndPaint(w.context, &black, nullptr);
+  });
+  const std::string d = onlyShape(text)["d"];
+  double left = 0, y = 0, rx1 = 0, ry1 = 0, right = 0, rx2 = 0, ry2 = 0, back = 0, y2 = 0, y3 = 0;
+  ASSERT_EQ(std::sscanf(d.c_str(), " M %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf",
+                        &left, &y, &rx1, &ry1, &right, &y2, &rx2, &ry2, &back, &y3),
+            10)
+      << d;
+  EXPECT_EQ(left, 81.5);
+  EXPECT_EQ(right, 280.5);
+  for (const double radius : {rx1, ry1, rx2, ry2}) EXPECT_NEAR(radius, (right - left) / 2, 1e-3) << d;
 }
 
 TEST(SvgShapes, ALongPathStaysOneElement) {
@@ -154,7 +241,7 @@ TEST(SvgShapes, ALongPathStaysOneElement) {
   ASSERT_EQ(shapes.size(), 2U);
   const std::string d = shapes[0]["d"];
   EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), kPoints - 1);
-  EXPECT_TRUE(d.ends_with(" L 519.0000,199.0000")) << d.substr(d.size() - 40);
+  EXPECT_TRUE(d.ends_with(" L 519.5000,199.5000")) << d.substr(d.size() - 40);
   EXPECT_EQ(shapes[1].name, "ellipse");
 }
 
@@ -172,7 +259,7 @@ TEST(SvgShapes, ADashedLineIsWrittenWithItsScaledDashes) {
     w.slots.pathFinishAndPaint(w.context, &black, nullptr);
   });
   const SvgElement line = onlyShape(text);
-  EXPECT_EQ(line["d"], " M 319.4805,239.4854 L 638.9610,478.9708");
+  EXPECT_EQ(line["d"], " M 319.5000,239.5000 L 639.5000,479.5000");
   EXPECT_EQ(line["stroke-width"], "1.0525");
   EXPECT_EQ(line["stroke-dasharray"], "10.5249,10.5249");
   EXPECT_FALSE(line.has("stroke-dashoffset"));
