@@ -661,5 +661,49 @@ TEST(RadarChart, FewSpokesKeepTheirRadii) {
   }
 }
 
+// A ring of the value scale is an outline: a click inside it finds what lies under it, a radar's area or
+// the plot, and only a click on its line finds the ring.
+TEST(RadialAxis, RingsAreFoundOnTheirLinesAlone) {
+  struct HitCase {
+    int16_t variant;
+    std::vector<double> values;
+    uint16_t inside;  // What a click at a third of the radius finds.
+  };
+  const HitCase cases[] = {{KX_VARIANT_RADAR_AREA_ABSOLUTE, {80, 80, 80, 80}, KX_OBJ_DATA_AREA},
+                           {KX_VARIANT_RADAR_LINE, {80, 80, 80, 80}, KX_OBJ_PLOT_FRAME},
+                           {KX_VARIANT_POLAR, {0, 80, 90, 80, 180, 80, 270, 80}, KX_OBJ_PLOT_FRAME}};
+  for (const HitCase& t : cases) {
+    Chart chart(t.variant, {t.values});
+    if (t.variant == KX_VARIANT_POLAR) polarChart(chart);
+    chart.valueRange(0, 100);
+    chart.set(KX_ATTR_LINE_COLOR, kBlue, kMajorRing);
+    chart.set(KX_ATTR_LINE_WIDTH, uint16_t{100}, kMajorRing);
+    layOut(chart, kWidth, kHeight);
+    const std::vector<DetectedNode> rings =
+        detectedOn(chart.get(), KX_DEVICE_BITMAP, kWidth, kHeight, {kMajorRing});
+    ASSERT_FALSE(rings.empty()) << t.variant;
+    Rect outer = rings[0].bounds;
+    for (const DetectedNode& ring : rings)
+      if (ring.bounds.right - ring.bounds.left > outer.right - outer.left) outer = ring.bounds;
+    const double cx = (outer.left + outer.right) / 2.0, cy = (outer.top + outer.bottom) / 2.0;
+    const double rx = (outer.right - outer.left) / 2.0, ry = std::abs(outer.top - outer.bottom) / 2.0;
+    DrawEnv* env = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+    ASSERT_NE(env, nullptr);
+    const auto found = [&](double share) {
+      const double a = 20 * std::numbers::pi / 180;  // off every spoke
+      const Point at{int32_t(std::lround(cx + share * rx * std::cos(a))),
+                     int32_t(std::lround(cy + share * ry * std::sin(a)))};
+      DetNodeRef ref{};
+      if (FindDetNode(env, chart.get(), &at, &ref) != 1) return 0;
+      const int object = LockDetNodeRef(&ref)->objectID;
+      UnlockDetNodeRef(&ref);
+      return object;
+    };
+    EXPECT_EQ(found(1.0 / 3), t.inside) << t.variant;
+    EXPECT_EQ(found(1.0), kMajorRing) << t.variant;
+    kx_FreeDevice(env);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -56,10 +56,9 @@ static LabelList buildScale(Graph* graph, DataAccessor* accessor, AxisRecord* ax
 
 Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f, double fraction,
                 bool polygon, const LineInst* line, uint16_t objectId, int16_t series, int16_t group) {
-  AreaInst hollow{};
-  hollow.color.colorIndex = KX_COLOR_INDEX_NONE;
+  // Without an area the ring is an outline on every device, and a click inside it finds what lies under it.
   if (!polygon)
-    return DrawEllipse(env, &hollow, line, saturate<int16_t>(std::trunc(f.cx - fraction * f.rx)),
+    return DrawEllipse(env, nullptr, line, saturate<int16_t>(std::trunc(f.cx - fraction * f.rx)),
                        saturate<int16_t>(std::trunc(f.cy + fraction * f.ry)),
                        saturate<int16_t>(std::trunc(f.cx + fraction * f.rx)),
                        saturate<int16_t>(std::trunc(f.cy - fraction * f.ry)), objectId, series, group,
@@ -70,6 +69,8 @@ Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundF
   if (GetSpokePolygon(graph, accessor, frame, fraction, &points, &count) != E00_OK || !points)
     return E00_MEM_ERROR;
   const ScopeExit release([&] { freeBlock(points); });
+  AreaInst hollow{};
+  hollow.color.colorIndex = KX_COLOR_INDEX_NONE;
   return DrawPolyline(env, &hollow, line, nullptr, static_cast<int16_t>(count), points, objectId, series,
                       group, nullptr, 0);
 }
