@@ -203,7 +203,10 @@ enum {
    * 55 to 57 chart icons, others as 3; a get answers an item's highlight shape first. */
   KX_ATTR_SERIES_SHAPE = 60,
   /** i16; graph. Marker size in virtual units of series without a size of their own; in a bubble chart the
-   * half-size of the largest bubble, the smallest getting a fifth of it. */
+   * half-size of a bubble at the top of the size scale (Z_RANGE), one at its bottom getting a fifth of it
+   * and one between a share in proportion. The automatic size scale runs from 0 to a round number above
+   * the largest size, so that the largest bubble is smaller than this size until Z_RANGE gives the data's
+   * ends. */
   KX_ATTR_MARKER_SIZE = 61,
   /** u16; graph. 1 vertical, 0 horizontal; a set switches to the other variant of the chart type when
    * there is one. */
@@ -384,7 +387,8 @@ enum {
   /** u16; graph. Values beyond a manual range of the Y2 axis: 0 not drawn, 1 pinned to the axis end, 2 and
    * 3 drawn where they fall. */
   KX_ATTR_Y2_OFF_SCALE_MODE = 121,
-  /** u16; graph. Nonzero: a bubble chart draws its quadrant lines. */
+  /** u16; graph. Nonzero: a bubble chart draws its quadrant lines (QUADRANT_COLUMNS, QUADRANT_ROWS) and
+   * a frame round the plot, in the line of KX_OBJ_QUADRANT_LINE. */
   KX_ATTR_QUADRANT_LINES_SHOWN = 122,
   /** u16; graph. Nonzero: data items and pies are drawn a second time as a drop shadow (SHADOW_OFFSET,
    * MARKER_SHADOW). */
