@@ -715,6 +715,49 @@ TEST_F(ChartExports, EveryDeviceDrawsTheRadialPresetGradientsAboutTheMiddle) {
   }
 }
 
+TEST_F(ChartExports, EveryDeviceDrawsAGradientAtAnAngleAlike) {
+  // The SVG writer drew each as the nearest preset, linear, with the style as its band; the bitmap device
+  // drew the radial ones as circles that reach the farthest side.
+  const auto plain = hatchedFrame(0);
+  const PixelBox frame =
+      pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
+  ASSERT_GT(frame.height(), 200);
+  const auto at = [&](double x, double y) {
+    return std::pair{frame.left + int(x * frame.width()), frame.top + int(y * frame.height())};
+  };
+  struct Case {
+    int16_t style, angle, centerX, centerY;  // the centre in percent of the box, y downwards
+  };
+  // Radial about the middle and about a point off it; along 90 degrees from its split at the bottom; along
+  // 0 degrees with the first colour at its split, a third of the way across.
+  const Case cases[] = {{9, 0, 50, 50}, {11, 0, 30, 70}, {1, 90, 50, 100}, {14, 0, 30, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    const auto chart = hatchedFrame(0);
+    EffectDescriptor fill{};
+    fill.kind = KX_EFFECT_ANGLED_GRADIENT;
+    fill.settings.angled = {{65535, 0, 0}, {0, 0, 65535}, c.centerX, c.centerY, c.angle, {0, 0}, c.style};
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
+    // The first colour at the centre, 2 pixels in from the box's side that it lies on.
+    const auto [x, y] =
+        at(std::min(c.centerX, int16_t{98}) / 100.0, std::min(c.centerY, int16_t{98}) / 100.0);
+    for (const Image& image : images) {
+      SCOPED_TRACE(&image - images.data());
+      ASSERT_EQ(image.width, kWidth);
+      EXPECT_GT(int(image.at(x, y) >> 16 & 0xFF), 200);
+      // Everywhere else as cairo draws it.
+      for (int i = 1; i < 10; ++i)
+        for (int j = 1; j < 10; ++j) {
+          const auto [px, py] = at(i / 10.0, j / 10.0);
+          const Argb mine = image.at(px, py), cairo = images[1].at(px, py);
+          EXPECT_NEAR(int(mine >> 16 & 0xFF), int(cairo >> 16 & 0xFF), 32) << px << ", " << py;
+          EXPECT_NEAR(int(mine & 0xFF), int(cairo & 0xFF), 32) << px << ", " << py;
+        }
+    }
+  }
+}
+
 TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
   // A sixth of a ring, red at its left and blue at its right, beside a plain green rest.
   Chart chart(KX_VARIANT_RING_PIE, {{1}, {5}});

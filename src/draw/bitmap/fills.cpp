@@ -222,7 +222,13 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_ANGLED_GRADIENT:
-      KX_TRY(bmpSetPositionedGradient(device, box, entry.settings.angled));
+      // A radial one takes the ellipse about its centre that cairo draws, as the radial presets do.
+      if (isRadialPreset(entry.settings.angled.style)) {
+        KX_TRY(setStopGradient(env, device, box,
+                               twoColourGradientRecord(entry.settings.angled, KX_OPAQUE_ALPHA)));
+      } else {
+        KX_TRY(bmpSetPositionedGradient(device, box, entry.settings.angled));
+      }
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_STOP_GRADIENT:

@@ -120,49 +120,6 @@ Result setGradientSource(DrawEnv& env, CairoDevice& device, const GradientRecord
   return E00_OK;
 }
 
-// The distance of (x, y) from the line through the origin at the angle, in degrees.
-double gradientSplitDistance(int32_t angle, double x, double y) {
-  if (angle % kHalfTurn == 0) return std::fabs(x);
-  if (angle % kHalfTurn == 90 || angle % kHalfTurn == -90) return std::fabs(y);
-  const double m = -std::fabs(std::tan((angle % 90) / kDegreesPerRadian));
-  const double p = (m * y + x) / (m * m + 1);
-  return std::hypot(x - p, y - m * p);
-}
-
-GradientRecord twoColourGradientRecord(const AngledGradient& angled, uint16_t opacity) {
-  GradientRecord record{};
-  record.units = KX_GRADIENT_BOX_FRACTIONS;
-  constexpr double kPercent = 100;
-  const double x = angled.centerX / kPercent, y = angled.centerY / kPercent;
-  constexpr int kFirstRadial = 9, kLastRadial = 13;
-  if (angled.style >= kFirstRadial && angled.style <= kLastRadial) {
-    makeRadialGradient(record, x, y);
-    addGradientStop(record, angled.from, opacity, 0);
-    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
-    return record;
-  }
-  // Styles outside 1 to 14 have no kind of their own, and run at the angle too.
-  record.kind = KX_GRADIENT_AT_ANGLE;
-  int32_t angle = angled.angle;
-  const double split = gradientSplitDistance(angle, x, 1 - y) / gradientSplitDistance(angle, 1, 1);
-  constexpr double kNear = 0.001;
-  const bool atStart = std::fabs(split) < kNear, atEnd = std::fabs(split - 1) < kNear;
-  const bool turned = angle % 360 >= kHalfTurn;
-  if (atStart || atEnd || !std::isfinite(split)) {
-    if (turned) angle -= kHalfTurn;
-    if (atEnd) angle += kHalfTurn;
-    addGradientStop(record, angled.from, opacity, 0);
-    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
-  } else {
-    const int32_t along = saturate<int32_t>(std::trunc(kStopEnd * split));
-    addGradientStop(record, angled.to, opacity, 0);
-    addGradientStop(record, angled.from, opacity, wrap16(turned ? KX_GRADIENT_END_POSITION - along : along));
-    addGradientStop(record, angled.to, opacity, KX_GRADIENT_END_POSITION);
-  }
-  record.geometry.angle = wrap16(angle);
-  return record;
-}
-
 // A premultiplied ARGB32 pixel.
 uint32_t pixelOf(const ColorInst& color) {
   const uint32_t alpha = std::min<uint32_t>(color.opacity, KX_OPAQUE_ALPHA);

@@ -1,5 +1,5 @@
-// The gradient records of the preset two-colour gradients, which the devices that draw gradients with stops
-// share.
+// The gradient records of the two-colour gradients, presets and those at an angle, which the devices that
+// draw gradients with stops share.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace kx {
 
-// Whether a preset direction is radial: 9 to 13.
+// Whether a preset direction, or the style of a gradient at an angle, is radial: 9 to 13.
 constexpr bool isRadialPreset(int direction) { return direction >= 9 && direction <= 13; }
 
 // Adds a stop to the record.
@@ -23,5 +23,13 @@ void makeRadialGradient(GradientRecord& record, double x, double y);
 // opaque): a radial gradient about the middle for the directions 9 to 13, else a line between the box's
 // sides or corners that the direction names.
 GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opacity);
+
+// The distance of (x, y) from the line through the origin at the angle, in degrees.
+double gradientSplitDistance(int32_t angle, double x, double y);
+
+// The two-colour gradient at an angle as a record over the shape's box, both colours with the opacity: a
+// radial gradient about the centre it gives for the styles 9 to 13, else one along its angle, the first
+// colour at the split point that the centre gives between the second at both ends.
+GradientRecord twoColourGradientRecord(const AngledGradient& angled, uint16_t opacity);
 
 }  // namespace kx

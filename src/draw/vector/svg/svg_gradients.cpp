@@ -168,19 +168,6 @@ String SvgWriteTwoColourGradient(SvgContext& context, String& block, const Prese
                                             : SvgWriteLinearGradient(context, block, gradient);
 }
 
-String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient) {
-  constexpr int16_t kBottomPercent = 100, kUpwards = 90;
-  const bool swapped = gradient.centerY == kBottomPercent && gradient.angle == kUpwards;
-  PresetGradient preset{};
-  preset.from = swapped ? gradient.to : gradient.from;
-  preset.to = swapped ? gradient.from : gradient.to;
-  preset.stored[0] = 255;
-  preset.band = gradient.style;
-  preset.direction = static_cast<int16_t>(GetGradientDirectionCode(gradient.angle));
-  preset.storedLast = 1;
-  return SvgWriteTwoColourGradient(context, block, preset);
-}
-
 String SvgWriteGradientRecord(SvgContext& context, String& block, const GradientRecord& gradient) {
   switch (gradient.kind) {
     case KX_GRADIENT_BETWEEN_POINTS: return SvgWriteLinearGradientRecord(context, block, gradient);
@@ -188,6 +175,12 @@ String SvgWriteGradientRecord(SvgContext& context, String& block, const Gradient
     case KX_GRADIENT_RADIAL: return SvgWriteRadialGradientRecord(context, block, gradient);
     default: return {};
   }
+}
+
+// As the raster devices draw it: the first colour at its split point between the second at both ends, or
+// a radial gradient about its centre.
+String SvgWriteAngledTwoColourGradient(SvgContext& context, String& block, const AngledGradient& gradient) {
+  return SvgWriteGradientRecord(context, block, twoColourGradientRecord(gradient, kOpaque));
 }
 
 }  // namespace kx

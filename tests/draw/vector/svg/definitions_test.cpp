@@ -248,14 +248,17 @@ TEST(SvgDefinitions, EveryFillNamesADefinitionOrNone) {
   EXPECT_EQ(shapes[1]["fill"], "none");
   EXPECT_EQ(shapes[2]["fill"], "none");
   EXPECT_EQ(shapes[3]["fill"], "none");
-  // An angled gradient at 90 with its split at the bottom swaps its colours and runs upwards (code 4's
-  // angle).
+  // An angled gradient at 90 with its split at the bottom runs upwards from its first colour there to its
+  // second at the top, as the raster devices draw it.
   const std::string id = shapes[5]["fill"].substr(5, shapes[5]["fill"].size() - 6);
-  ASSERT_EQ(id.rfind("lingrad_", 0), 0U) << id;
+  const SvgElement* upwards = elementWithId(document, id);
+  ASSERT_TRUE(upwards) << id;
+  EXPECT_EQ((std::vector{(*upwards)["x1"], (*upwards)["y1"], (*upwards)["x2"], (*upwards)["y2"]}),
+            (std::vector<std::string>{"0.0000", "1.0000", "0.0000", "0.0000"}));
   const auto stops = stopsOf(document, id);
   ASSERT_EQ(stops.size(), 2U);
-  EXPECT_EQ(stops[0]["stop-color"], "#000000");
-  EXPECT_EQ(stops[1]["stop-color"], "#00ff00");
+  EXPECT_EQ(stops[0]["stop-color"], "#00ff00");
+  EXPECT_EQ(stops[1]["stop-color"], "#000000");
 }
 
 // The base64 text of a pattern's image, decoded.
