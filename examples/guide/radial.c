@@ -2,14 +2,15 @@
  * radial_polar.png. */
 #include "guide.h"
 
-/* Rings and spokes start white, as do the series' lines. */
-static void radial_lines(GraphPtr graph, int seriesCount) {
+/* Rings and spokes start unseen, as the series' lines start white. The rings are the major grid of the value
+ * axis, Y1; the spokes that of a radar's category axis or of a polar chart's angle axis, X. */
+static void radial_lines(GraphPtr graph, uint16_t spokes, int seriesCount) {
   const RGB16 grid = {0xC8C8, 0xC8C8, 0xC8C8};
   const uint16_t width = 50;
-  guide_set(graph, KX_OBJ_POLAR_GRID_RING, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_POLAR_GRID_SPOKE, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
-  guide_set(graph, KX_OBJ_POLAR_GRID_RING, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
-  guide_set(graph, KX_OBJ_POLAR_GRID_SPOKE, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_COLOR, &grid);
+  guide_set(graph, KX_OBJ_Y1_MAJOR_GRID, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
+  guide_set(graph, spokes, KX_ALL, KX_ATTR_LINE_WIDTH, &width);
   guide_series_lines(graph, seriesCount);
 }
 
@@ -23,7 +24,7 @@ int main(void) {
   if (!radar) return 1;
   ChangeGraphType(radar, KX_VARIANT_RADAR_LINE);
   guide_look(radar, 2);
-  radial_lines(radar, 2);
+  radial_lines(radar, KX_OBJ_CATEGORY_MAJOR_GRID, 2);
   int failed = guide_write(radar, "radial_radar.png", 0);
   FreeGraphPtr(radar);
 
@@ -34,7 +35,7 @@ int main(void) {
   if (!polar) return 1;
   ChangeGraphType(polar, KX_VARIANT_POLAR);
   guide_look(polar, 1);
-  radial_lines(polar, 1);
+  radial_lines(polar, KX_OBJ_X_MAJOR_GRID, 1);
   const RangeValue turn = {1, {0, 0, 0}, 0.0, 360.0};
   guide_set(polar, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &turn);
   return failed | guide_finish(polar, "radial_polar.png", 0);
