@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 
 #include "charts/chart_fixture.h"
 #include "data/access/accessor.h"
@@ -600,6 +601,55 @@ TEST(Funnel, LabelsBesideTheFunnelStackAndGetFeelers) {
       const auto low = [](const RecordedCall& c) { return std::min(c.points[0].y, c.points[1].y); };
       const auto high = [](const RecordedCall& c) { return std::max(c.points[0].y, c.points[1].y); };
       EXPECT_GE(low(names[i]), high(values[i])) << i;
+    }
+  }
+}
+
+// Values on the sections of a funnel whose lowest sections are thin: on a small page a label that would cover
+// the label of another section gives way to the label of the taller section, the same ones on every device,
+// and those shown keep their digits apart; on a large page every label shows. A section's own value and name,
+// both centred, print over one another as they always did: neither gives way to the other.
+TEST(Funnel, LabelsOnThinSectionsGiveWayToTallerOnes) {
+  const char* const names[] = {"Visits", "Product page", "Basket", "Checkout", "Order"};
+  Chart chart(KX_VARIANT_FUNNEL, column({12000, 7400, 3100, 1900, 1250}));
+  for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{0});
+  chart.set(KX_ATTR_PIE_NAME_PLACEMENT, int16_t{0});
+  for (const uint16_t flags : {uint16_t{1}, uint16_t{3}}) {
+    for (int16_t s = 0; s < 5; ++s)
+      chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{s, flags}, KX_OBJ_PIE_SLICE, s);
+    for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{320, 240}, {1600, 1200}}) {
+      layOut(chart, width, height);
+      std::set<std::pair<int, int>> first;
+      for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+        const std::vector<DetectedNode> labels =
+            detectedOn(chart.get(), kind, width, height, {KX_OBJ_PIE_VALUE_LABEL, KX_OBJ_PIE_NAME_LABEL});
+        const std::string where = "flags " + std::to_string(flags) + ", device " + std::to_string(kind) +
+                                  " at " + std::to_string(width);
+        std::set<std::pair<int, int>> shown;
+        for (const DetectedNode& label : labels) shown.insert({label.object, label.series});
+        if (kind == KX_DEVICE_BITMAP) first = shown;
+        EXPECT_EQ(shown, first) << where;
+        const size_t all = flags == 3 ? 10 : 5;
+        if (width == 1600) {
+          EXPECT_EQ(shown.size(), all) << where;
+        } else {
+          EXPECT_LT(shown.size(), all) << where;
+        }
+        for (int s = 0; s < 3; ++s)
+          EXPECT_TRUE(shown.contains({KX_OBJ_PIE_VALUE_LABEL, s})) << where << " " << s;
+        // The digits and capitals fill about the middle two thirds of a line's height.
+        for (size_t i = 0; i < labels.size(); ++i)
+          for (size_t j = i + 1; j < labels.size(); ++j) {
+            if (labels[i].series == labels[j].series) continue;
+            const Rect &a = labels[i].bounds, &b = labels[j].bounds;
+            const int lineHeight = std::abs(a.top - a.bottom);
+            const int overlap = std::min(std::max(a.top, a.bottom), std::max(b.top, b.bottom)) -
+                                std::max(std::min(a.top, a.bottom), std::min(b.top, b.bottom));
+            EXPECT_LE(3 * overlap, lineHeight)
+                << where << ": " << labels[i].series << " and " << labels[j].series;
+          }
+      }
     }
   }
 }

@@ -610,6 +610,44 @@ TEST(RadarChart, CrowdedScaleLabelsGiveWayAlikeOnEveryDevice) {
   EXPECT_TRUE(std::ranges::includes(all, crowded));
 }
 
+// The scale's last label stands across the rim beside the spoke that carries the scale, where the label of
+// that spoke's category stands too: on a small radar the two covered one another. The category label moves
+// out along its spoke until it is clear, on every device, for the spoke of either scale.
+TEST(RadarChart, CategoryLabelsStandClearOfTheScaleLabels) {
+  const char* const qualities[] = {"Speed", "Comfort", "Room", "Economy", "Safety", "Price"};
+  const auto covers = [](const Rect& a, const Rect& b) {
+    const auto low = [](int a0, int a1) { return std::min(a0, a1); };
+    const auto high = [](int a0, int a1) { return std::max(a0, a1); };
+    return low(a.left, a.right) < high(b.left, b.right) && low(b.left, b.right) < high(a.left, a.right) &&
+           low(a.top, a.bottom) < high(b.top, b.bottom) && low(b.top, b.bottom) < high(a.top, a.bottom);
+  };
+  for (const int16_t variant : {int16_t{KX_VARIANT_RADAR_LINE}, int16_t{KX_VARIANT_DUAL_AXIS_RADAR_LINE}}) {
+    Chart chart(variant, {{6, 8, 7, 6, 9, 5}, {9, 6, 3, 4, 7, 3}, {4, 6, 10, 7, 8, 7}});
+    for (int16_t g = 0; g < 6; ++g) ASSERT_EQ(SetGraphGroupsLabel(chart.get(), g, qualities[g]), 1);
+    for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{320, 240}, {800, 600}}) {
+      layOut(chart, width, height);
+      for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+        const std::vector<DetectedNode> nodes =
+            detectedOn(chart.get(), kind, width, height, {kCategoryLabel, KX_OBJ_Y1_LABEL, KX_OBJ_Y2_LABEL});
+        int categories = 0, scales = 0;
+        for (const DetectedNode& category : nodes) {
+          if (category.object != kCategoryLabel) continue;
+          ++categories;
+          for (const DetectedNode& scale : nodes) {
+            if (scale.object == kCategoryLabel) continue;
+            scales += category.group == 0;
+            EXPECT_FALSE(covers(category.bounds, scale.bounds))
+                << "variant " << variant << " at " << width << ", device " << kind << ": category "
+                << category.group << " and scale label " << scale.series;
+          }
+        }
+        EXPECT_EQ(categories, 6) << variant << " " << width << " " << kind;
+        EXPECT_GE(scales, 2) << variant << " " << width << " " << kind;
+      }
+    }
+  }
+}
+
 // The spokes of the polar angle axis follow the chart's direction like its labels and data: spoke i and
 // label i lie at the angle of tick i, clockwise from 12 o'clock or counter-clockwise.
 TEST(PolarChart, AngleSpokesFollowTheDirection) {

@@ -2,9 +2,11 @@
 // with an optional neck, gaps, hollow 3D rims and labels beside or on the sections.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "charts/pie/pie_drawers.h"
+#include "draw/label_placement.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -127,6 +129,17 @@ struct Funnel {
   int rimBase = 0, rimGrow = 0;
   double neckW = 0, neckH = 0;
   bool shares = false, feelers = false;
+  // The labels on the sections, as pass 0 places them, and whether each is drawn.
+  struct OnSection {
+    int s;
+    bool isValue, moved;
+    int height;  // of the section
+    Box box;
+    std::string text;
+    int16_t em;
+    bool shown = true;
+  };
+  std::vector<OnSection> onSection;
 };
 
 // One section of a pass, bottom to top: its share of the total, its rows and its outline.
@@ -299,8 +312,33 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
     lb = {saturate<int16_t>(x0 - 1), saturate<int16_t>(mid + th / 2), saturate<int16_t>(x0 + 1 + tw),
           saturate<int16_t>(mid - th / 2)};
   }
-  FixupIfLabelWasMoved(&graph, object, c.sid, f.gid, &lb, font, f.d.env, text);
+  const bool moved = FixupIfLabelWasMoved(&graph, object, c.sid, f.gid, &lb, font, f.d.env, text) != 0;
+  if (place != PieLabelPlace::outside) {
+    if (pass == 0) f.onSection.push_back({c.s, isValue, moved, c.h, lb, text, font->size});
+    const auto it = std::ranges::find_if(
+        f.onSection, [&](const Funnel::OnSection& l) { return l.s == c.s && l.isValue == isValue; });
+    if (it != f.onSection.end() && !it->shown) return;
+  }
   if (pass == 1) DrawLabel(f.d.env, font, &lb, text, object, c.sid, f.gid, nullptr, 0);
+}
+
+// A label on a section that would cover the label of another section gives way to it, as the labels of
+// small neighbouring pie slices do: the labels of taller sections are shown first, and a label that the host
+// moved always shows. A section's own value and name, both centred, still print over one another.
+void chooseSectionLabels(Funnel& f) {
+  std::vector<Funnel::OnSection*> order;
+  for (Funnel::OnSection& label : f.onSection) order.push_back(&label);
+  std::ranges::stable_sort(order, [](const Funnel::OnSection* a, const Funnel::OnSection* b) {
+    return a->moved != b->moved ? a->moved : a->height > b->height;
+  });
+  std::vector<std::pair<int, Box>> shown;
+  for (Funnel::OnSection* label : order) {
+    const Box band = ShownLabels::inked(f.d.env, label->box, label->text.c_str(), label->em);
+    label->shown = label->moved || std::ranges::none_of(shown, [&](const std::pair<int, Box>& other) {
+                     return other.first != label->s && labelsCover(band, other.second);
+                   });
+    if (label->shown) shown.emplace_back(label->s, band);
+  }
 }
 
 // Pass 0 paints the sections and places the labels; pass 1 draws the labels and their feelers.
@@ -376,7 +414,9 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
     probe = geometryOf(f, rect, 0);
   }
   if (probe.H <= 0 || f.total <= 0) return grow();
-  for (int pass = 0; pass < 2; ++pass) drawSections(f, rect, pass);
+  drawSections(f, rect, 0);
+  chooseSectionLabels(f);
+  drawSections(f, rect, 1);
   grow();
   return E00_OK;
 }

@@ -1,6 +1,7 @@
 // The angular axes: the radar's spokes and category labels round the rim, the layout's check of those labels,
 // the polar chart's angle axis with its major and minor spokes and tick labels, and user lines drawn as
 // rings or spoke polygons.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "charts/radial/round_frame.h"
 #include "data/access/accessor.h"
 #include "draw/env.h"
+#include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "graph/device_binding.h"
 #include "kxsdk/axes.h"
@@ -60,6 +62,26 @@ Box categoryLabelBox(DrawEnv* env, const RoundFrame& f, const FontInst* font, co
     left = ax - hw, right = ax + hw + 1;
   return {saturate<int16_t>(left), saturate<int16_t>(ay + hh), saturate<int16_t>(right),
           saturate<int16_t>(ay - hh)};
+}
+
+// The category label's box moved out along its spoke, step by step, until it covers none of the radial
+// axes' tick labels: the label at the rim of an axis's spoke stands across the rim, where the label of that
+// spoke's category would cover it. A box that no move within two of its heights clears stays where it was.
+Box clearOfRadialLabels(const Box& box, double theta, const Vector<Box>& radialLabels) {
+  const auto covered = [&](const Box& b) {
+    return std::ranges::any_of(radialLabels, [&b](const Box& label) { return labelsCover(b, label); });
+  };
+  if (!covered(box)) return box;
+  constexpr int kStep = 50;
+  const int reach = 2 * std::abs(box.top - box.bottom);
+  const double c = std::cos(theta), sn = std::sin(theta);
+  for (int out = kStep; out <= reach; out += kStep) {
+    const int16_t dx = truncate16(c * out), dy = truncate16(sn * out);
+    const Box moved{saturate<int16_t>(box.left + dx), saturate<int16_t>(box.top + dy),
+                    saturate<int16_t>(box.right + dx), saturate<int16_t>(box.bottom + dy)};
+    if (!covered(moved)) return moved;
+  }
+  return box;
 }
 
 // The angle of category g of n, on its own spoke.
@@ -207,10 +229,13 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   }
   if (!drawsCategoryLabels(*axis)) return E00_OK;
   const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
+  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
     const char* text = list->texts[k] ? list->texts[k] : "";
-    const Box box = categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, g, n), limit);
+    const double theta = categoryTheta(f, g, n);
+    const Box box =
+        clearOfRadialLabels(categoryLabelBox(env, f, axis->pFont, text, theta, limit), theta, radialLabels);
     LabelPlacement where = placementOf(env, box, 1);
     KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(g), static_cast<int16_t>(g), &where,
                      sizeof where));

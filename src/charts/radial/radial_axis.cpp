@@ -299,7 +299,44 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
   }
 }
 
+// The tick labels that the axis shows, where they stand. A label that would cover one shown before it, of
+// this axis or of the first, gives way, as crowded category labels do.
+Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Scale& s,
+                                const ScaleLabels& list, const Box& circle, int16_t secondAxis,
+                                const LabelColumn& column) {
+  ShownLabels shown;
+  if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
+  Vector<RadialLabel> labels;
+  // Each entry of the list, which has left out the end labels already, with its own text.
+  for (int i = 0; i < list.count - 1; ++i) {
+    RadialLabel label = placeLabel(s, circle, list, i, column);
+    if (shown.take(env, label.box, label.text, label.font.size)) labels.push_back(label);
+  }
+  return labels;
+}
+
 }  // namespace
+
+Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph) {
+  Vector<Box> boxes;
+  if (!accessor || !env || !graph) return boxes;
+  Look& look = graph->look;
+  const Box circle = PerfectCircle(env, look.boxPlotFrame);
+  const LabelColumn column = labelColumn(accessor, env, graph);
+  const int16_t axes = look.type.bDualAxes ? 2 : 1;
+  for (int16_t second = 0; second < axes; ++second) {
+    AxisRecord& axis = second ? look.axisY2 : look.axisY1;
+    AxisDataRecord& data = second ? graph->dataLook.dataY2 : graph->dataLook.dataY1;
+    if (!(axis.wFlags & kShowAxisLabels) || !(axis.fScaleMax > axis.fScaleMin)) continue;
+    const Scale s = scaleOf(accessor, env, graph, &axis, circle, second);
+    if (!(s.length > 0)) continue;
+    LabelList list(buildScale(graph, accessor, &axis, &data, s.length));
+    if (!list) continue;
+    for (const RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, second, column))
+      boxes.push_back(label.box);
+  }
+  return boxes;
+}
 
 Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, AxisRecord* axis,
                            AxisDataRecord* data, const Box& circle, int16_t secondAxis) {
@@ -325,14 +362,7 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
     }
     if (axis->wFlags & kShowAxisLabels) {
       const LabelColumn column = labelColumn(accessor, env, graph);
-      // A label that would cover one shown before it, of this axis or of the first, gives way, as crowded
-      // category labels do.
-      ShownLabels shown;
-      if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
-      // Each entry of the list, which has left out the end labels already, with its own text.
-      for (int i = 0; i < list->count - 1; ++i) {
-        RadialLabel label = placeLabel(s, circle, *list, i, column);
-        if (!shown.take(env, label.box, label.text, label.font.size)) continue;
+      for (RadialLabel& label : shownLabels(accessor, env, graph, s, *list, circle, secondAxis, column)) {
         if (column.on) KX_TRY(leaderLine(env, graph, axis, label.box.right + column.gap, label.tickY));
         Rect device{label.box.left, label.box.top, label.box.right, label.box.bottom};
         vdRect(env, &device);
