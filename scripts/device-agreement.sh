@@ -13,18 +13,6 @@ ENFORCED=(bitmap-cairo bitmap-svg cairo-svg)
 # The charts that a pair may draw otherwise, each for a reason that the README's "What it doesn't do" gives:
 # PAIR:CHART, CHART a chart's name or a folder's and a chart's.
 EXCEPTED=(
-  # The bitmap device inks small digits narrower than cairo measures them, and the SVG writer measures them
-  # with cairo: at the least size that a bar gauge's scale labels shrink to, the widest of these just fits
-  # between the track and the brushed-metal bezel on the bitmap device and not on the others, which stand
-  # the labels outside the bezel at their own size.
-  bitmap-cairo:scale100-switched1/gauge-shaded-gauge1
-  bitmap-svg:scale100-switched1/gauge-shaded-gauge1
-  bitmap-cairo:scale100-switched1/gauge-shaded-gauge2
-  bitmap-svg:scale100-switched1/gauge-shaded-gauge2
-  # The SVG writer measures text with cairo's hinted advances, which make a line of a font about six pixels
-  # high up to two pixels longer than it is drawn: a turned axis title, placed by its length, stands off.
-  bitmap-svg:scale60-switched0/lines-dual-axis
-  cairo-svg:scale60-switched0/lines-dual-axis
 )
 
 rm -rf "$output"

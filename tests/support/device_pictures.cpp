@@ -10,9 +10,8 @@
 #include "support/scratch_folder.h"
 
 namespace kx::test {
-namespace {
 
-Image rendered(const Bytes& svg) {
+Image renderedSvg(const Bytes& svg) {
   const ScratchFolder folder;
   const std::string in = folder.path("picture.svg"), out = folder.path("picture.png");
   std::ofstream(in, std::ios::binary)
@@ -22,8 +21,6 @@ Image rendered(const Bytes& svg) {
   std::ifstream png(out, std::ios::binary);
   return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
 }
-
-}  // namespace
 
 const char* nameOf(PictureDevice device) {
   switch (device) {
@@ -52,7 +49,7 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height)
   const Bytes file(bytes, bytes + size);
   kx_FreeMemory(env, buffer);
   kx_FreeDevice(env);
-  return svg ? rendered(file) : decodeImage(file);
+  return svg ? renderedSvg(file) : decodeImage(file);
 }
 
 }  // namespace kx::test

@@ -17,4 +17,7 @@ const char* nameOf(PictureDevice device);
 // Empty, with a failure of the test, when the export fails.
 Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height);
 
+// An SVG document as librsvg renders it on white.
+Image renderedSvg(const Bytes& svg);
+
 }  // namespace kx::test

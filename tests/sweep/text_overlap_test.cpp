@@ -79,11 +79,17 @@ Matrix matrixOf(const SvgElement& text) {
   return m;
 }
 
-// Measures with cairo's own text extents, as the SVG writer measures and a renderer inks.
+// Measures with cairo's own text extents, unhinted, as the SVG writer measures and a renderer inks.
 class InkMeter {
  public:
   InkMeter()
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cairo_(cairo_create(surface_)) {}
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)), cairo_(cairo_create(surface_)) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cairo_, options);
+    cairo_font_options_destroy(options);
+  }
   ~InkMeter() {
     cairo_destroy(cairo_);
     cairo_surface_destroy(surface_);

@@ -99,6 +99,10 @@ struct SvgContext {
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }
 
+// A context that measures text as an SVG's renderer lays it out: at any scale, without hinted advances
+// rounded to the measuring surface's pixels, which make a small text measure longer than it is drawn.
+cairo_t* newMeasuringContext(cairo_surface_t* surface);
+
 // The next definition's number, as in "lingrad_3".
 String nextDefinitionId(SvgContext& context, std::string_view prefix);
 

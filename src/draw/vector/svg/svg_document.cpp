@@ -154,7 +154,7 @@ void* svg_newContext() {
     Owned<SvgContext> context = makeOwned<SvgContext>();
     context->font.surface.reset(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kMeasuringSide, kMeasuringSide));
-    context->font.cairo.reset(cairo_create(context->font.surface.get()));
+    context->font.cairo.reset(newMeasuringContext(context->font.surface.get()));
     return context.release();
   } catch (const std::bad_alloc&) {
     return nullptr;

@@ -14,12 +14,25 @@ constexpr std::string_view kDefaultFace = "Arial";
 constexpr size_t kMeasuredLineSize = 1023;
 constexpr double kHalfTurnTolerance = 0.00001;
 
+}  // namespace
+
+cairo_t* newMeasuringContext(cairo_surface_t* surface) {
+  cairo_t* cairo = cairo_create(surface);
+  CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cairo, options.get());
+  return cairo;
+}
+
+namespace {
+
 // The font state's cairo context, made anew should a call have left it in cairo's error state.
 cairo_t* measuringContext(SvgFontState& font) {
   if (font.cairo && cairo_status(font.cairo.get()) != CAIRO_STATUS_SUCCESS) font.cairo.reset();
   if (!font.cairo && font.surface) {
     font.measured = false;
-    font.cairo.reset(cairo_create(font.surface.get()));
+    font.cairo.reset(newMeasuringContext(font.surface.get()));
     // The new context needs the face again, in the form that cairo takes.
     const String face = strictUtf8(font.faceName.data(), TextReader::cairo);
     cairo_select_font_face(font.cairo.get(), face.c_str(),
@@ -30,6 +43,21 @@ cairo_t* measuringContext(SvgFontState& font) {
 }
 
 bool measurableSize(double size) { return std::isfinite(size) && size > 0; }
+
+// The font's extents in whole pixels, as cairo rounds them with hinted metrics: the vector device's font
+// height, the sum of the rounded parts, is then the line height that places the baseline, and lines stand
+// where the raster devices put them. Widths stay unhinted.
+cairo_font_extents_t wholePixelExtents(cairo_t* cairo) {
+  CHandle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_get_font_options(cairo, options.get());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cairo, options.get());
+  cairo_font_extents_t extents{};
+  cairo_font_extents(cairo, &extents);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cairo, options.get());
+  return extents;
+}
 
 // The inked width of one line, with U+FFFD for what cairo refuses.
 double inkedWidth(SvgFontState& font, std::string_view line) {
@@ -108,8 +136,7 @@ KxResult svg_SetFont(void* handle, const void* faceName, double fontSize, const 
                          font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   if (!measurableSize(fontSize)) return E00_OK;
   cairo_set_font_size(cairo, fontSize);
-  cairo_font_extents_t extents{};
-  cairo_font_extents(cairo, &extents);
+  const cairo_font_extents_t extents = wholePixelExtents(cairo);
   if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS) return E00_OK;
   font.ascent = extents.ascent;
   font.descent = extents.descent;

@@ -3,11 +3,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "draw/vector/svg/svg_fixture.h"
 #include "kxsdk/results.h"
+#include "support/device_pictures.h"
 
 namespace kx::test {
 namespace {
@@ -110,6 +112,39 @@ TEST(SvgText, FontMetricsAreCairosForTheSameFace) {
   EXPECT_EQ(text["font-style"], "italic");
   EXPECT_EQ(text["text-decoration"], "underline line-through");
   EXPECT_EQ(text["font-size"], "30.0000");
+}
+
+// The layout places a text by the width that the writer measures, so a small text that measured wider than
+// librsvg draws it stood off its place, a turned axis title by half the difference. The lines keep whole
+// pixel metrics: the font height that the vector device sums from the rounded ascent, descent and gap is the
+// line height by which a text's baseline is placed, else a large label stood a pixel high.
+TEST(SvgText, TextMeasuresAsWideAsLibrsvgDrawsIt) {
+  SvgWriter svg;
+  const FontInst font = look();
+  const char* const text = "Visitors (thousands)";
+  for (const double size : {6.3763, 8.0, 10.639, 16.0, 45.9926}) {
+    ASSERT_EQ(svg.slots.SetFont(svg.context, "Liberation Sans", size, &font), 0);
+    double ascent = 0, descent = 0, gap = 0;
+    svg.slots.getFontInfo(svg.context, size, &ascent, &descent, &gap);
+    const auto rounded = [](double v) { return std::floor(v + 0.5); };
+    EXPECT_EQ(rounded(ascent) + rounded(descent) + rounded(gap), ascent + descent + gap) << size;
+    double measured = 0;
+    svg.slots.getTextSize(svg.context, text, size, &measured);
+    const double black[] = {0, 0, 0, 1};
+    const std::string document = svg.document(
+        [&](SvgWriter& w) { w.slots.drawString(w.context, text, 20, 20, size, 0, nullptr, black); });
+    const Image picture = renderedSvg(Bytes(document.begin(), document.end()));
+    ASSERT_GT(picture.width, 0);
+    int left = picture.width, right = -1;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        // Any pixel a quarter dark or more.
+        if ((picture.at(x, y) & 0xFF) < 192) left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    ASSERT_GE(right, left) << size;
+    EXPECT_NEAR(measured, right - left + 1, 1.5) << size;
+  }
 }
 
 TEST(SvgText, HostileTextsAndFacesInjectNothing) {
