@@ -758,6 +758,50 @@ TEST_F(ChartExports, EveryDeviceDrawsAGradientAtAnAngleAlike) {
   }
 }
 
+TEST_F(ChartExports, ATranslucentTwoColourGradientKeepsItsColoursOnEveryDevice) {
+  // The bitmap device mixed the area's plain colour in, in 256 colours and in true colour alike.
+  const auto plain = hatchedFrame(0);
+  const PixelBox frame =
+      pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
+  ASSERT_GT(frame.height(), 200);
+  const int inset = 4, y = (frame.top + frame.bottom) / 2;
+  EffectDescriptor preset{}, angled{};
+  preset.kind = KX_EFFECT_PRESET_GRADIENT;
+  preset.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 4, 0};  // red at the left
+  angled.kind = KX_EFFECT_ANGLED_GRADIENT;
+  angled.settings.angled = {{65535, 0, 0}, {0, 0, 65535}, 0, 50, 0, {0, 0}, 1};  // red at the left
+  for (const EffectDescriptor& fill : {preset, angled}) {
+    SCOPED_TRACE(fill.kind);
+    const auto chart = hatchedFrame(0);
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_OPACITY, uint16_t{128}, KX_OBJ_PLOT_FRAME), 1);
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
+    const Image trueColour = decodeImage(
+        exported(chart->get(), {.kind = KX_DEVICE_BITMAP, .format = KX_OUTPUT_PNG, .trueColor = 1}));
+    const std::pair<const char*, const Image*> pictures[] = {{"bitmap", &images[0]},
+                                                             {"bitmap in true colour", &trueColour},
+                                                             {"cairo", &images[1]},
+                                                             {"SVG", &images[2]}};
+    for (const auto& [device, image] : pictures) {
+      SCOPED_TRACE(device);
+      ASSERT_EQ(image->width, kWidth);
+      // Half of each end's colour over white, where the SVG leaves the page out.
+      const auto overWhite = [&](int x, int shift) {
+        const Argb pixel = image->at(x, y);
+        const int alpha = int(pixel >> 24), channel = int(pixel >> shift & 0xFF);
+        return (channel * alpha + 255 * (255 - alpha)) / 255;
+      };
+      const int left = frame.left + inset, right = frame.right - inset;
+      EXPECT_NEAR(overWhite(left, 16), 255, 24);
+      EXPECT_NEAR(overWhite(left, 8), 128, 24);
+      EXPECT_NEAR(overWhite(left, 0), 128, 24);
+      EXPECT_NEAR(overWhite(right, 16), 128, 24);
+      EXPECT_NEAR(overWhite(right, 8), 128, 24);
+      EXPECT_NEAR(overWhite(right, 0), 255, 24);
+    }
+  }
+}
+
 TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
   // A sixth of a ring, red at its left and blue at its right, beside a plain green rest.
   Chart chart(KX_VARIANT_RING_PIE, {{1}, {5}});

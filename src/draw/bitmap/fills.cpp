@@ -173,6 +173,11 @@ Result setStopGradient(DrawEnv& env, BitmapDevice& device, const Rect& box, cons
 
 }  // namespace
 
+bool bmpMixesOwnColours(const AreaInst& area) {
+  const EffectEntry* entry = effectOf(area.color);
+  return entry && (entry->kind == KX_EFFECT_PRESET_GRADIENT || entry->kind == KX_EFFECT_ANGLED_GRADIENT);
+}
+
 bool bmpStretchesPicture(const EffectEntry& entry) {
   switch (entry.kind) {
     case KX_EFFECT_PICTURE:
@@ -206,16 +211,16 @@ const pxImage* stretchedOver(BitmapDevice& device, const Rect& box, const Effect
   return device.stretchedPicture.get();
 }
 
-// The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint.
+// The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint. A two-colour gradient
+// takes the look's opacity into its colours.
 Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const EffectEntry& entry,
-                  std::optional<pxColor>& color) {
+                  uint16_t opacity, std::optional<pxColor>& color) {
+  const bool translucent = opacity < KX_OPAQUE_ALPHA;
   switch (entry.kind) {
     case KX_EFFECT_PRESET_GRADIENT:
-      // The radial presets take the stops' ellipse about the middle that cairo draws; the look's opacity
-      // applies to the fill as a whole.
-      if (isRadialPreset(entry.settings.preset.direction)) {
-        KX_TRY(
-            setStopGradient(env, device, box, presetGradientRecord(entry.settings.preset, KX_OPAQUE_ALPHA)));
+      // The radial presets take the stops' ellipse about the middle that cairo draws.
+      if (translucent || isRadialPreset(entry.settings.preset.direction)) {
+        KX_TRY(setStopGradient(env, device, box, presetGradientRecord(entry.settings.preset, opacity)));
       } else {
         KX_TRY(bmpSetGradientImage(device, box, entry.settings.preset));
       }
@@ -223,9 +228,8 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
       return E00_OK;
     case KX_EFFECT_ANGLED_GRADIENT:
       // A radial one takes the ellipse about its centre that cairo draws, as the radial presets do.
-      if (isRadialPreset(entry.settings.angled.style)) {
-        KX_TRY(setStopGradient(env, device, box,
-                               twoColourGradientRecord(entry.settings.angled, KX_OPAQUE_ALPHA)));
+      if (translucent || isRadialPreset(entry.settings.angled.style)) {
+        KX_TRY(setStopGradient(env, device, box, twoColourGradientRecord(entry.settings.angled, opacity)));
       } else {
         KX_TRY(bmpSetPositionedGradient(device, box, entry.settings.angled));
       }
@@ -308,7 +312,8 @@ Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const A
   Result failure = E00_OK;
   if (const EffectEntry* entry = effectOf(area.color)) {
     std::optional<pxColor> effectColor;
-    failure = effectFill(env, device, box, *entry, effectColor);
+    failure = effectFill(env, device, box, *entry, std::min<uint16_t>(area.color.opacity, KX_OPAQUE_ALPHA),
+                         effectColor);
     if (failure == E00_OK && effectColor) {
       color = *effectColor;
       return E00_OK;

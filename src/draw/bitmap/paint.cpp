@@ -75,7 +75,7 @@ void paintShape(DrawEnv& env, const Primitive& primitive, const AreaInst* area, 
   const bool lineDrawable = DevBmp_SetLineColours(&env, line) == 1;
   if (areaDrawable) {
     const uint16_t opacity = area->color.opacity;
-    if (opacity < KX_OPAQUE_ALPHA && shape.blends()) {
+    if (opacity < KX_OPAQUE_ALPHA && shape.blends() && !bmpMixesOwnColours(*area)) {
       shape.blend(canvas, device.areaColor, opacity);
     } else if (!shape.paintsPicture(env, device, *area)) {
       pxColor color = device.areaColor;

@@ -79,7 +79,8 @@ void pxImageFillPixel(pxImage& im, int x, int y) {
   const int transparency = unpackColor(color).transparency;
   if ((im.fill.kind == FillKind::Hatch && im.isTrueColor()) ||
       (im.fill.kind == FillKind::Gradient && im.fill.gradient.translucent)) {
-    pxImageSetAAPixel(im, x, y, color, transparency);
+    pxImageSetAAPixel(im, x, y, fromPacked(im, packColor(withTransparency(unpackColor(color), 0))),
+                      transparency);
   } else if (im.fill.kind == FillKind::Gradient || transparency < kChannelMax) {
     im.setColorAt(x, y, fromPacked(im, color));
   }

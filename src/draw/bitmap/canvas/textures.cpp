@@ -71,8 +71,10 @@ void fillGradientRow(pxImage& im, int left, int right, int y) {
       continue;
     }
     for (int i = 0; i < count; ++i) {
-      const Rgba pixel = pixels[i];
-      pxImageSetAAPixel(im, x + i, y, packColor(withTransparency(pixel, 0)), pixel.transparency);
+      // A palette canvas mixes entries: the pixel's colour is its entry there.
+      const Rgba pixel = pixels[i], colour = withTransparency(pixel, 0);
+      pxImageSetAAPixel(im, x + i, y, im.isTrueColor() ? packColor(colour) : pxImageColorObtain(im, colour),
+                        pixel.transparency);
     }
   }
 }
