@@ -11,6 +11,7 @@
 #include "charts3d/objects.h"
 #include "charts3d/transform.h"
 #include "graph/highlights/highlights.h"
+#include "graph/instances.h"
 #include "graph/presets.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/axes.h"
@@ -281,6 +282,15 @@ const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   return object.screen[vertex];
 }
 
+// Faces that meet edge to edge, as a surface's patches do, show a hairline of what lies behind them between
+// them on a device that smooths each edge on its own. Where a face of one plain opaque colour has no outline,
+// an outline in its own colour closes the seam; over a gradient, a picture, a pattern or a translucent face
+// the outline would show.
+bool closesSeams(const AreaInst& fill) {
+  return isVisible(&fill) && fill.color.kind == KX_COLOR_PLAIN && fill.pattern == 0 &&
+         fill.color.opacity >= KX_OPAQUE_ALPHA;
+}
+
 Result drawGridLines(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D& object, Face3D& face) {
   Result last = E00_OK;
   uint16_t k = 0;
@@ -432,7 +442,14 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
           series = AccSeriesCon2Abs(acc, VisibleSeries(o.nSeries)).id();
           group = AccGroupsCon2Abs(acc, VisibleGroup(o.nGroup)).id();
         }
-        last = DrawPolygon(&env, fill, line, nullptr, static_cast<int16_t>(n), points, id, series, group,
+        LineInst seam{};
+        const LineInst* outline = line;
+        if (o.bTwoSided && fill && !isVisible(line) && closesSeams(*fill)) {
+          seam.color = fill->color;
+          seam.width = 1;
+          outline = &seam;
+        }
+        last = DrawPolygon(&env, fill, outline, nullptr, static_cast<int16_t>(n), points, id, series, group,
                            nullptr, 0, 1);
       }
     }

@@ -2,9 +2,11 @@
 // of their faces, the automatic layout, every type under every preset view, and drawing from two threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -12,6 +14,7 @@
 
 #include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
 #include "support/svg_document.h"
 
 namespace kx {
@@ -137,6 +140,48 @@ void presetBars(Chart3D& chart) {
   } range{1, 100, 0};
   chart.set(KX_ATTR_AXIS3D_Y_RANGE, range);
   chart.set(KX_ATTR_VIEW3D_PRESET, uint16_t{1});
+}
+
+// A flat surface of one colour: inside it every device shows that colour alone, where cairo and SVG let what
+// lies behind show through a hairline along every edge between two patches, which each smoothed on its own.
+TEST(Scene3D, ASurfaceOfOneColourShowsNoSeamsBetweenItsPatches) {
+  Chart3D chart(KX_VARIANT_3D_SURFACE, Rows(6, std::vector<double>(6, 50.0)));
+  for (int16_t s = 0; s < 6; ++s) chart.color(s, {0x2000, 0x8000, 0x2000});
+  ASSERT_EQ(chart.layOut(), E00_OK);
+  for (const test::PictureDevice device : test::kPictureDevices) {
+    const test::Image image = test::devicePicture(chart.get(), device, kWidth, kHeight);
+    ASSERT_EQ(image.width, kWidth) << test::nameOf(device);
+    const auto green = [&](int x, int y) {
+      const test::Argb p = image.at(x, y);
+      return int(p >> 8 & 255) > int(p >> 16 & 255) + 40;
+    };
+    // The surface's own colour, the commonest green, and the box of its pixels.
+    std::map<test::Argb, int> counts;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (green(x, y)) ++counts[image.at(x, y)];
+    ASSERT_FALSE(counts.empty()) << test::nameOf(device);
+    const test::Argb own =
+        std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first;
+    int left = kWidth, right = 0, top = kHeight, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if (image.at(x, y) == own)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    // The middle third of the box lies well inside the surface, which six by six patches cross.
+    int other = 0, all = 0;
+    for (int y = (2 * top + bottom) / 3; y <= (top + 2 * bottom) / 3; ++y)
+      for (int x = (2 * left + right) / 3; x <= (left + 2 * right) / 3; ++x, ++all) {
+        const test::Argb p = image.at(x, y);
+        int largest = 0;
+        for (const int shift : {0, 8, 16})
+          largest = std::max(largest, std::abs(int(p >> shift & 255) - int(own >> shift & 255)));
+        other += largest > 12;
+      }
+    ASSERT_GT(all, 2000) << test::nameOf(device);
+    EXPECT_EQ(other, 0) << test::nameOf(device) << " of " << all;
+  }
 }
 
 TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
