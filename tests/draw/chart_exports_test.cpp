@@ -14,6 +14,7 @@
 
 #include "charts/chart_fixture.h"
 #include "draw/vector/recording_primitives.h"
+#include "kxsdk/area_effects.h"
 #include "kxsdk/kxsdk.h"
 #include "support/image_files.h"
 #include "support/leak_check.h"
@@ -758,19 +759,26 @@ TEST_F(ChartExports, EveryDeviceDrawsAGradientAtAnAngleAlike) {
   }
 }
 
-TEST_F(ChartExports, ATranslucentTwoColourGradientKeepsItsColoursOnEveryDevice) {
-  // The bitmap device mixed the area's plain colour in, in 256 colours and in true colour alike.
+TEST_F(ChartExports, ATranslucentGradientKeepsItsColoursOnEveryDevice) {
+  // The bitmap device mixed the area's plain colour in, in 256 colours and in true colour alike, and cairo
+  // drew a gradient with colour stops opaque.
   const auto plain = hatchedFrame(0);
   const PixelBox frame =
       pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
   ASSERT_GT(frame.height(), 200);
   const int inset = 4, y = (frame.top + frame.bottom) / 2;
-  EffectDescriptor preset{}, angled{};
+  EffectDescriptor preset{}, angled{}, stops{};
   preset.kind = KX_EFFECT_PRESET_GRADIENT;
   preset.settings.preset = {{65535, 0, 0}, {0, 0, 65535}, {}, 1, 4, 0};  // red at the left
   angled.kind = KX_EFFECT_ANGLED_GRADIENT;
   angled.settings.angled = {{65535, 0, 0}, {0, 0, 65535}, 0, 50, 0, {0, 0}, 1};  // red at the left
-  for (const EffectDescriptor& fill : {preset, angled}) {
+  stops.kind = KX_EFFECT_STOP_GRADIENT;
+  GradientRecord& across = stops.settings.gradient;
+  across = {.kind = KX_GRADIENT_BETWEEN_POINTS, .units = KX_GRADIENT_BOX_FRACTIONS, .stopCount = 2};
+  AddStopToGradient(&across, 0, 0, 65535, 0, 0, 255);
+  AddStopToGradient(&across, 1, KX_GRADIENT_END_POSITION, 0, 0, 65535, 255);
+  across.geometry.linear = {{0, 0.5}, {1, 0.5}};
+  for (const EffectDescriptor& fill : {preset, angled, stops}) {
     SCOPED_TRACE(fill.kind);
     const auto chart = hatchedFrame(0);
     ASSERT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_PLOT_FRAME), 1);

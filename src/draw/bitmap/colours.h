@@ -18,8 +18,8 @@ constexpr Rgba canvasColorOf(const ColorInst& color) { return canvasColorOf(rgbO
 // Whether a shape's fill needs its bounds: for an effect. Hatches repeat from the image's corner.
 bool fillsFromBox(const AreaInst& area);
 
-// Whether a translucent area mixes its effect's own colours with what lies under it, as a two-colour
-// gradient does, rather than its plain colour.
+// Whether a translucent area mixes its effect's own colours with what lies under it, as a gradient does,
+// rather than its plain colour.
 bool bmpMixesOwnColours(const AreaInst& area);
 
 // Whether the effect is a picture stretched over the shape's box rather than tiled at its own size.

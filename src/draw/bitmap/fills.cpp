@@ -175,7 +175,8 @@ Result setStopGradient(DrawEnv& env, BitmapDevice& device, const Rect& box, cons
 
 bool bmpMixesOwnColours(const AreaInst& area) {
   const EffectEntry* entry = effectOf(area.color);
-  return entry && (entry->kind == KX_EFFECT_PRESET_GRADIENT || entry->kind == KX_EFFECT_ANGLED_GRADIENT);
+  return entry && (entry->kind == KX_EFFECT_PRESET_GRADIENT || entry->kind == KX_EFFECT_ANGLED_GRADIENT ||
+                   entry->kind == KX_EFFECT_STOP_GRADIENT);
 }
 
 bool bmpStretchesPicture(const EffectEntry& entry) {
@@ -211,8 +212,8 @@ const pxImage* stretchedOver(BitmapDevice& device, const Rect& box, const Effect
   return device.stretchedPicture.get();
 }
 
-// The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint. A two-colour gradient
-// takes the look's opacity into its colours.
+// The effect's fill; E00_NOT_IMPLEMENTED for one that this device does not paint. A gradient takes the
+// look's opacity into its colours.
 Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const EffectEntry& entry,
                   uint16_t opacity, std::optional<pxColor>& color) {
   const bool translucent = opacity < KX_OPAQUE_ALPHA;
@@ -236,7 +237,7 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_STOP_GRADIENT:
-      KX_TRY(setStopGradient(env, device, box, entry.settings.gradient));
+      KX_TRY(setStopGradient(env, device, box, withAreaOpacity(entry.settings.gradient, opacity)));
       color = pxFilled;
       return E00_OK;
     case KX_EFFECT_PICTURE:

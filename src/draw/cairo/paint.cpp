@@ -233,7 +233,9 @@ Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, cons
     case KX_EFFECT_ANGLED_GRADIENT:
       setGradientSource(env, device, twoColourGradientRecord(settings.angled, opacity));
       return E00_OK;
-    case KX_EFFECT_STOP_GRADIENT: setGradientSource(env, device, settings.gradient); return E00_OK;
+    case KX_EFFECT_STOP_GRADIENT:
+      setGradientSource(env, device, withAreaOpacity(settings.gradient, opacity));
+      return E00_OK;
     case KX_EFFECT_PICTURE:
     case KX_EFFECT_LINKED_PICTURE: {
       const PictureFill& picture = settings.picture;

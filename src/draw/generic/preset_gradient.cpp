@@ -1,5 +1,6 @@
 #include "draw/generic/preset_gradient.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -57,6 +58,15 @@ GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opaci
     addGradientStop(record, preset.to, opacity, KX_GRADIENT_END_POSITION);
   }
   return record;
+}
+
+GradientRecord withAreaOpacity(const GradientRecord& gradient, uint16_t opacity) {
+  GradientRecord mixed = gradient;
+  const int area = std::min<int>(opacity, KX_OPAQUE_ALPHA);
+  for (GradientStop& stop : mixed.stops)
+    stop.opacity =
+        static_cast<uint16_t>(std::min<int>(stop.opacity, KX_OPAQUE_ALPHA) * area / KX_OPAQUE_ALPHA);
+  return mixed;
 }
 
 // The distance of (x, y) from the line through the origin at the angle, in degrees.

@@ -24,6 +24,10 @@ void makeRadialGradient(GradientRecord& record, double x, double y);
 // sides or corners that the direction names.
 GradientRecord presetGradientRecord(const PresetGradient& preset, uint16_t opacity);
 
+// The gradient with colour stops of a look of the opacity: each stop's opacity, up to opaque, times the
+// look's.
+GradientRecord withAreaOpacity(const GradientRecord& gradient, uint16_t opacity);
+
 // The distance of (x, y) from the line through the origin at the angle, in degrees.
 double gradientSplitDistance(int32_t angle, double x, double y);
 
