@@ -92,9 +92,9 @@ struct SvgContext {
   // The path being built, written out in pieces; its segments are composed straight into it.
   SvgLine pathText;
   // Where the path's points go on the pixel grid (see SvgStrokeGrid), none while the path has no stroke; and
-  // where its pen stands and its piece began, as they were given.
+  // how far the grid moved its pen and the start of its piece from where they were given.
   std::optional<double> pathGrid;
-  fPoint2D pathPen{}, pathPieceStart{};
+  fPoint2D penShift{}, pieceShift{};
 };
 
 inline SvgContext* svgContext(void* context) { return static_cast<SvgContext*>(context); }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "draw/vector/svg/svg_paint.h"
 #include "draw/vector/svg/svg_slots.h"
@@ -15,34 +14,28 @@ Result writeShape(SvgContext& context, SvgLine& shape, const VectorColor* line, 
   return SvgWriteIndented(&context, shape);
 }
 
-// `compose` writes the segment with a function that places a point of the path.
+// `compose` writes the segment with a function that places a point of the path on the grid and takes the pen
+// there, and one that moves a point as far as the grid moved the pen.
 Result appendSegment(void* handle, auto compose, bool last = false) {
   SvgContext* context = svgContext(handle);
   if (!context) return E00_FATAL_ERROR;
   if (context->writeFailed) return E00_FILE_WRITE_ERROR;
   SvgLine& text = context->pathText;
-  const std::optional<double> grid = context->pathGrid;
-  compose(*context, text, [&text, grid](double x, double y) -> SvgLine& {
-    if (grid) {
-      x = SvgOnGrid(x, *grid);
-      y = SvgOnGrid(y, *grid);
-    }
+  const auto write = [&text](double x, double y) -> SvgLine& {
     text.fixed(x) << ',';
     return text.fixed(y);
-  });
+  };
+  const auto placed = [context, &write](double x, double y) -> SvgLine& {
+    if (!context->pathGrid) return write(x, y);
+    const fPoint2D at{SvgOnGrid(x, *context->pathGrid), SvgOnGrid(y, *context->pathGrid)};
+    context->penShift = {at.x - x, at.y - y};
+    return write(at.x, at.y);
+  };
+  const auto shifted = [context, &write](double x, double y) -> SvgLine& {
+    return write(x + context->penShift.x, y + context->penShift.y);
+  };
+  compose(*context, text, placed, shifted);
   return appendPathText(*context, {}, last);
-}
-
-// An arc's radii, scaled with its chord when its ends go on the grid, so that it keeps its shape: a half
-// ellipse stays one rather than bulging out of a chord that the grid made shorter than its diameter.
-double gridScale(const SvgContext& context, double x, double y) {
-  const std::optional<double> grid = context.pathGrid;
-  const fPoint2D from = context.pathPen;
-  const double given = std::hypot(x - from.x, y - from.y);
-  if (!grid || !(given > 0)) return 1;
-  const double placed = std::hypot(SvgOnGrid(x, *grid) - SvgOnGrid(from.x, *grid),
-                                   SvgOnGrid(y, *grid) - SvgOnGrid(from.y, *grid));
-  return placed / given;
 }
 
 // The rectangle's element; a stroked one has its outline on the pixels that the raster devices outline, the
@@ -74,6 +67,7 @@ KxResult svg_pathStartNew(void* handle, const VectorColor* line, const VectorFil
   static_cast<void>(WriteSvgPaintAttributes(*context, start, line, fill));
   start << " d='";
   context->pathGrid = SvgStrokeGrid(*context, line);
+  context->penShift = context->pieceShift = {};
   String indented;
   appendIndented(indented, *context, start);
   // A failure shows in a later segment.
@@ -82,54 +76,52 @@ KxResult svg_pathStartNew(void* handle, const VectorColor* line, const VectorFil
 }
 
 KxResult svg_pathMoveTo(void* context, double x, double y) {
-  return appendSegment(context, [&](SvgContext& c, SvgLine& s, auto point) {
+  return appendSegment(context, [&](SvgContext& c, SvgLine& s, auto placed, auto) {
     s << " M ";
-    point(x, y);
-    c.pathPen = c.pathPieceStart = {x, y};
+    placed(x, y);
+    c.pieceShift = c.penShift;
   });
 }
 
 KxResult svg_pathLineTo(void* context, double x, double y) {
-  return appendSegment(context, [&](SvgContext& c, SvgLine& s, auto point) {
+  return appendSegment(context, [&](SvgContext&, SvgLine& s, auto placed, auto) {
     s << " L ";
-    point(x, y);
-    c.pathPen = {x, y};
+    placed(x, y);
   });
 }
 
 KxResult svg_pathBezierTo(void* context, double x, double y, double x1, double y1, double x2, double y2) {
-  return appendSegment(context, [&](SvgContext& c, SvgLine& s, auto point) {
+  return appendSegment(context, [&](SvgContext&, SvgLine& s, auto placed, auto) {
     s << " C ";
-    point(x1, y1) << ' ';
-    point(x2, y2) << ' ';
-    point(x, y);
-    c.pathPen = {x, y};
+    placed(x1, y1) << ' ';
+    placed(x2, y2) << ' ';
+    placed(x, y);
   });
 }
 
 KxResult svg_pathArcTo(void* context, double x, double y, double radiusX, double radiusY, double rotation,
                        int32_t largeArc, int32_t sweep) {
-  return appendSegment(context, [&](SvgContext& c, SvgLine& s, auto point) {
-    const double scale = gridScale(c, x, y);
+  // The arc moves whole with its start, which keeps its shape: its ends put on the grid apart could shorten
+  // a half circle's chord below its diameter, which bulges the arc out by pixels.
+  return appendSegment(context, [&](SvgContext&, SvgLine& s, auto, auto shifted) {
     s << " A ";
-    s.fixed(radiusX * scale) << ',';
-    s.fixed(radiusY * scale) << ' ';
+    s.fixed(radiusX) << ',';
+    s.fixed(radiusY) << ' ';
     s.fixed(rotation) << ' ' << (largeArc ? '1' : '0') << ' ' << (sweep ? '1' : '0') << ' ';
-    point(x, y);
-    c.pathPen = {x, y};
+    shifted(x, y);
   });
 }
 
 KxResult svg_pathCloseSubpath(void* context) {
-  return appendSegment(context, [](SvgContext& c, SvgLine& s, auto) {
+  return appendSegment(context, [](SvgContext& c, SvgLine& s, auto, auto) {
     s << " Z";
-    c.pathPen = c.pathPieceStart;
+    c.penShift = c.pieceShift;
   });
 }
 
 KxResult svg_pathFinishAndPaint(void* context, const VectorColor*, const VectorFill*) {
   return appendSegment(
-      context, [](SvgContext&, SvgLine& s, auto) { s << "'/>\n"; }, true);
+      context, [](SvgContext&, SvgLine& s, auto, auto) { s << "'/>\n"; }, true);
 }
 
 KxResult svg_Rectangle(void* handle, double left, double top, double right, double bottom,

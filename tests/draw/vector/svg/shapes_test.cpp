@@ -199,8 +199,9 @@ TEST(SvgShapes, AStrokeLiesOnThePixelsThatTheRasterDevicesInk) {
   }
 }
 
-// A circle stroked as two half arcs between points that the grid moves keeps its half circles: each arc's
-// radius is half its chord, where the given radius over a shorter chord would bulge the arc out by pixels.
+// A circle stroked as two half arcs from a point that the grid moves keeps its half circles: the arcs move
+// with it, where ends put on the grid apart would leave a chord shorter than the diameter, and the arc over
+// it would bulge out by pixels.
 TEST(SvgShapes, AHalfArcStaysAHalfArcOnThePixels) {
   SvgWriter svg;
   const VectorColor black = rgba(0, 0, 0);
@@ -214,14 +215,24 @@ TEST(SvgShapes, AHalfArcStaysAHalfArcOnThePixels) {
     w.slots.pathFinishAndPaint(w.context, &black, nullptr);
   });
   const std::string d = onlyShape(text)["d"];
-  double left = 0, y = 0, rx1 = 0, ry1 = 0, right = 0, rx2 = 0, ry2 = 0, back = 0, y2 = 0, y3 = 0;
+  double left = 0, y = 0, rx1 = 0, ry1 = 0, right = 0, y2 = 0, rx2 = 0, ry2 = 0, back = 0, y3 = 0;
   ASSERT_EQ(std::sscanf(d.c_str(), " M %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf A %lf,%lf %*f %*d %*d %lf,%lf",
                         &left, &y, &rx1, &ry1, &right, &y2, &rx2, &ry2, &back, &y3),
             10)
       << d;
   EXPECT_EQ(left, 81.5);
-  EXPECT_EQ(right, 280.5);
+  EXPECT_EQ(y, 177.5);
+  EXPECT_EQ(back, left);
+  for (const double at : {y2, y3}) EXPECT_EQ(at, y) << d;
   for (const double radius : {rx1, ry1, rx2, ry2}) EXPECT_NEAR(radius, (right - left) / 2, 1e-3) << d;
+  // Nor does an arc over a short chord, the rim of a slice of nearly the whole pie, change its radius.
+  const std::string rim = svg.document([&](SvgWriter& w) {
+    w.slots.pathStartNew(w.context, &black, nullptr);
+    w.slots.pathMoveTo(w.context, 100.3, 100.3);
+    w.slots.pathArcTo(w.context, 103.2, 100.3, 50, 50, 0, 1, 0);
+    w.slots.pathFinishAndPaint(w.context, &black, nullptr);
+  });
+  EXPECT_EQ(onlyShape(rim)["d"], " M 100.5000,100.5000 A 50.0000,50.0000 0.0000 1 0 103.4000,100.5000");
 }
 
 TEST(SvgShapes, ALongPathStaysOneElement) {
