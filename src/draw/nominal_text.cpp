@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "graph/instances.h"
 #include "kxsdk/geometry.h"
@@ -34,6 +35,11 @@ int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font) {
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit,
                                 bool breakWords) {
   if (!text) return {};
+  if (!breakWords || limit <= 0) {
+    // The lines that every device breaks the text into.
+    const NominalLines lines = nominalLabelLines(env, font, text, std::max(limit, 0), limit > 0 ? 1 : 0);
+    return {lines.widest(), std::max<int32_t>(int32_t(lines.count), 1) * nominalLineHeight(env, font)};
+  }
   const double em = nominalEm(env, font);
   // The limit in thousandths of the font's height, as the advances count.
   const double room = limit > 0 && em > 0 ? limit * 1000.0 / em : 0;

@@ -20,9 +20,10 @@ struct NominalExtent {
 double nominalEm(const DrawEnv* env, const FontInst& font);
 int32_t nominalLineHeight(const DrawEnv* env, const FontInst& font);
 
-// The text level, broken at line feeds and, when `limit` (device units) is positive, at the spaces that keep
-// each line within it; a word longer than the limit stands alone on its line, or with `breakWords` is broken
-// where it reaches the limit. The widest line and the lines' height together.
+// The text level, broken at line feeds and, when `limit` (device units) is positive, after the blanks that
+// keep each line within it, as every device breaks a label (nominalLabelLines); a word longer than the limit
+// ends its line at its next blank, or with `breakWords` is broken where it reaches the limit. The widest line
+// and the lines' height together.
 NominalExtent nominalTextExtent(const DrawEnv* env, const FontInst& font, const char* text, int32_t limit = 0,
                                 bool breakWords = false);
 

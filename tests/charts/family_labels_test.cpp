@@ -568,10 +568,9 @@ TEST_F(DeviceFits, MultiBarCategoryLabels) {
           const auto each = drawnOnEach(graph, width, height, {KX_OBJ_CATEGORY_LABEL});
           const std::string where = "multi-bar of " + (*series)[0] + " under " + (*groups)[0] + " at " +
                                     std::to_string(width) + " autofit " + std::to_string(autofit);
-          // Below 800 pixels the labels may not fit even at the least size, and then none shows.
-          // Each device breaks a level label into lines by its own measure, so only which labels show and
-          // where they stand are compared.
-          expectAlike(each, 3, where, width < 800, false);
+          // Below 800 pixels the labels may not fit even at the least size, and then none shows. Every
+          // device breaks a level label into the same lines, so its box is as high on every device.
+          expectAlike(each, 3, where, width < 800);
           FreeGraphPtr(graph);
         }
 }

@@ -243,6 +243,45 @@ TEST(ClassicLabels, CrowdedLabelsGoOutsideOrGiveWayAlikeOnEveryDevice) {
   }
 }
 
+// A crowded pie whose labels stand in columns (code 5): each column has as much room and holds as many rows
+// on every device, so every device labels the same slices, and the rows of a column never cover one
+// another.
+TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
+  for (const uint16_t flags : {uint16_t{kSliceValueLabel}, uint16_t{kSliceValueLabel | kSliceNameLabel}})
+    for (const int width : {320, 480, 800}) {
+      const int height = width * 3 / 4;
+      SCOPED_TRACE("flags " + std::to_string(flags) + " at " + std::to_string(width));
+      const std::vector<double> values(48, 1.0);
+      Chart chart(KX_VARIANT_PIE, column(values));
+      labelled(chart, int(values.size()), flags, 5, 5);
+      layOut(chart, uint16_t(width), uint16_t(height));
+      std::vector<std::set<int>> labelled;
+      for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+        const std::vector<DetectedNode> nodes =
+            detectedOn(chart.get(), kind, uint16_t(width), uint16_t(height), {kValue, kName});
+        std::set<int> slices;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+          slices.insert(nodes[i].series);
+          // (Where two quadrants' columns meet on a crowded pie with names and values, a name may still
+          // cover a label of the other column, alike on every device.)
+          for (size_t j = i + 1; j < nodes.size() && flags == kSliceValueLabel; ++j) {
+            const Rect& a = nodes[i].bounds;
+            const Rect& b = nodes[j].bounds;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                << "device " << kind << ": slices " << nodes[i].series << " and " << nodes[j].series;
+          }
+        }
+        labelled.push_back(slices);
+      }
+      EXPECT_FALSE(labelled[0].empty());
+      if (width < 800) {
+        EXPECT_LT(labelled[0].size(), values.size()) << "the columns are full";
+      }
+      EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
+      EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
+    }
+}
+
 // A hidden slice keeps its room as a gap but has no labels, and a hidden series drops out; the labels of
 // the others carry their own series.
 TEST(ClassicLabels, HiddenSlicesAndSeriesHaveNoLabels) {

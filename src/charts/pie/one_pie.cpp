@@ -6,6 +6,7 @@
 
 #include "charts/pie/pie_drawers.h"
 #include "draw/env.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -148,16 +149,14 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
   if (result == E00_OK) {
     Box labels = boxOf(a);
     if (place[0] == 5 || place[1] == 5) {
+      // Half a line of each kind of label in the columns, by the nominal measure, so that the columns have
+      // as much room on every device.
       int lines = 0;
-      uint16_t h = 0;
-      if (place[1] == 5) {
-        Get2DTextMetricsVirtual(d.env, &graph.look.fonts.fntDataText, &h, nullptr, nullptr);
-        lines += h;
-      }
-      if (place[0] == 5) {
-        Get2DTextMetricsVirtual(d.env, &graph.look.fonts.xLabelFont, &h, nullptr, nullptr);
-        lines += h;
-      }
+      const auto lineOf = [&d](const FontInst& font) {
+        return std::abs(int{dvScaleHeight(d.env, saturate<int16_t>(nominalLineHeight(d.env, font)))});
+      };
+      if (place[1] == 5) lines += lineOf(graph.look.fonts.fntDataText);
+      if (place[0] == 5) lines += lineOf(graph.look.fonts.xLabelFont);
       labels.top = saturate<int16_t>(labels.top - lines / 2);
       labels.bottom = saturate<int16_t>(labels.bottom + lines / 2);
     } else {

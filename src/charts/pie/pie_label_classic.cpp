@@ -6,6 +6,7 @@
 
 #include "charts/pie/pie_label_looks.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/format.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/highlights.h"
@@ -91,8 +92,22 @@ struct ClassicPie {
     if (AccSetCurSeries(acc, VisibleSeries(slice)) != E00_OK) return;
     if (AccSeriesItemAsString(acc, text, kItemLabel, lcid()) != E00_OK) text[0] = '\0';
   }
-  int16_t nameHeight(const char* text) const {
-    return measureText(env(), pieNameFont(graph), text, kNameWidth, 1).height;
+  // The height of a name as its column makes room for it, and of a value: by the nominal measure and a pixel
+  // more, which holds the lines of every device's faces, so that a column holds as many labels on every
+  // device; a device whose text stands taller still, as the bitmap device's built-in fonts may in a small
+  // picture, gives its own height, so that its rows never cover one another.
+  int32_t nameHeight(const char* text) const {
+    const int32_t wrapAt = std::abs(vdScaleWidth(env(), saturate<int16_t>(kNameWidth)));
+    return std::max<int32_t>(rowHeight(pieNameFont(graph), text, wrapAt),
+                             measureText(env(), pieNameFont(graph), text, kNameWidth, 1).height);
+  }
+  int32_t valueHeight(const char* text) const {
+    return std::max<int32_t>(rowHeight(pieValueFont(graph), text, 0),
+                             measureText(env(), pieValueFont(graph), text, kUnwrappedWidth, 0).height);
+  }
+  int32_t rowHeight(const FontInst& font, const char* text, int32_t wrapAt) const {
+    const int32_t height = nominalTextExtent(env(), font, text, wrapAt).height + 1;
+    return std::abs(dvScaleHeight(env(), saturate<int16_t>(height)));
   }
 };
 
@@ -117,7 +132,7 @@ void LayoutPieLabelColumns(ClassicPie& pie, PieColumnLayout& layout) {
   const bool values = firstFlags & kSliceValueLabel, names = firstFlags & kSliceNameLabel;
   if (!values && !names) return;
   constexpr int16_t kUnmeasured = 400;
-  int32_t hv = values ? measureText(pie.env(), pieValueFont(graph), "1.234", kUnwrappedWidth, 0).height : 0;
+  int32_t hv = values ? pie.valueHeight("1.234") : 0;
   int32_t hl = names ? pie.nameHeight("Wyanuary 1") : 0;
   if (hv == 0) hv = kUnmeasured;
   if (hl == 0) hl = kUnmeasured;

@@ -123,7 +123,12 @@ void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
 void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
                        const char* text) {
   int16_t width = 0, height = 0;
-  if (font) measureLabel(env, text, *font, width, height);
+  if (font) {
+    // Measured wrapped, as the label is drawn in its box: a box of that width holds it on the same lines on
+    // every device.
+    const LabelSize size = wrappedLabelSize(env, text, font, uint16_t(kMeasureLimit));
+    width = saturate<int16_t>(size.width), height = saturate<int16_t>(size.height);
+  }
   width = std::min(width, kMeasureLimit), height = std::min(height, kMeasureLimit);
   Box& box = graph->dataLook.series[absSeries].trendLabelBox;
   if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) {

@@ -269,12 +269,13 @@ Result measuring(DrawEnv* env, Body body) {
   }
 }
 
-// The lines of a label in its text box: the text itself when it fits on one, else what the splitter makes of
-// it. A failed split leaves no lines, and only the frame is drawn.
-Result labelLines(DrawEnv* env, const FontInst& font, const char* text, int32_t textWidth,
-                  const Rect& textBox, uint16_t wrap, Vector<String>& lines) {
+// The lines of a label in its text box: the text itself when it stays on one, as every device judges it,
+// else what the splitter makes of it. A failed split leaves no lines, and only the frame is drawn.
+Result labelLines(DrawEnv* env, const FontInst& font, const char* text, const Rect& textBox, uint16_t wrap,
+                  Vector<String>& lines) {
   const int32_t boxWidth = wrap32(int64_t{textBox.right} - textBox.left + 1);
-  if (isStackedText(font) || (!ContainsNewLine(text) && textWidth <= boxWidth)) {
+  if (isStackedText(font) ||
+      (!ContainsNewLine(text) && (!wrap || staysOnOneLine(env, font, text, boxWidth)))) {
     lines.emplace_back(text);
     return E00_OK;
   }
@@ -400,8 +401,13 @@ KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       const int32_t inkWidth = saturate<int32_t>(std::ceil(extents.width));
       wide = std::max(wide, inkWidth);
       tall = std::max(tall, saturate<int32_t>(std::ceil(extents.height)));
-      // Too wide: the split below measures again, and a failed one leaves these measures.
-      if (!wrap || inkWidth <= limit - margin) return answer(E00_OK);
+      // Too wide by the measure every device breaks on: the split below measures again, and a failed one
+      // leaves these measures.
+      if (!wrap || staysOnOneLine(env, *font, text, limit - margin)) {
+        // A box of the width answered holds the text on the lines it has here on every device.
+        if (wrap) wide = std::max(wide, nominalWrappedWidth(env, *font, text, limit - margin));
+        return answer(E00_OK);
+      }
     }
     WrapRecord record;
     if (InitWrapInfo(nullptr, &record.info, kWrapLines, 0) != E00_OK) return Result{E00_MEM_ERROR};
@@ -410,6 +416,7 @@ KxResult DevBmc_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
       wide = 0;
       for (uint32_t i = 0; i < record.info.lineCount; ++i)
         wide = std::max(wide, record.info.lineSizes[i].width);
+      if (wrap) wide = std::max(wide, nominalWrappedWidth(env, *font, text, limit - margin));
       tall = saturate<int32_t>(int64_t{record.info.lineCount} * lineHeight);
     }
     return answer(wrapped);
@@ -464,7 +471,7 @@ KxResult DevBmc_DrawLabel(DrawEnv* env, const FontInst* font, const Box* box, co
       textWidth -= margin;
     }
     Vector<String> lines;
-    KX_TRY(labelLines(env, *font, text, textWidth, textBox, wrap, lines));
+    KX_TRY(labelLines(env, *font, text, textBox, wrap, lines));
     if (font->fancyBox.style != KX_FRAME_NONE || font->background.bevel.kind != KX_BEVEL_NONE) {
       drawFrame(env, *font, labelBox, centre, {object, series, group});
       // The frame made its own colours cairo's source.

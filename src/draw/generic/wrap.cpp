@@ -1,8 +1,11 @@
 // The line breaker: one pass over the characters, keeping the line being built, the text after its last
-// break chance, and the line as it stood at that chance.
+// break chance, and the line as it stood at that chance. It breaks on the nominal measure, and a device's
+// own metrics give the lines it breaks their sizes.
 #include "draw/generic/wrap.h"
 
 #include "draw/env.h"
+#include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +49,7 @@ struct Breaker {
   const CharMetrics* metrics;
   double limit;
   bool wrapping;
+  const CharMetrics* sizing;  // What a line's size is measured by; the breaking metrics when null.
 
   LineState current;
   LineState candidate;  // Starts after the last break chance, while there is one.
@@ -54,11 +58,22 @@ struct Breaker {
   bool hasSaved = false;
   uint32_t savedLength = 0;
 
+  // The line's characters laid out again with the sizing metrics.
+  LineState sized(const LineState& line, uint32_t length) const {
+    LineState again{.start = line.start};
+    for (uint32_t i = line.start; i < line.start + length && i < info.charCount; ++i) {
+      const uint32_t c = info.charOrder[i];
+      if (!(info.charClass[c] & kWrapLineFeed)) again.add(sizing[c], info.charClass[c] & kWrapBlank);
+    }
+    return again;
+  }
+
   void emit(const LineState& line, uint32_t length) {
     if (info.lineCount >= info.maxLines) return;
     const uint32_t n = info.lineCount++;
-    info.lineSizes[n] = {truncate32(line.width + kRoundUp),
-                         truncate32(line.ascent + line.descent + kRoundUp)};
+    const LineState& size = sizing ? sized(line, length) : line;
+    info.lineSizes[n] = {truncate32(size.width + kRoundUp),
+                         truncate32(size.ascent + size.descent + kRoundUp)};
     if (info.lineStarts) info.lineStarts[n] = line.start;
     if (info.lineLengths) info.lineLengths[n] = length;
   }
@@ -145,6 +160,24 @@ void classify(WrapInfo& info, const char* text, TextSpan span) {
   info.charCount = span.characters;
 }
 
+// The nominal advance of the character at `p`, in thousandths of the font's height: a byte that starts no
+// character is drawn as a replacement character, as wide as any other beyond the first 128.
+int32_t characterAdvance(const char* p) {
+  const auto lead = static_cast<unsigned char>(*p);
+  return lead < 0x80 ? nominalAdvance(lead) : nominalAdvance(0xC0);
+}
+
+// Each character's nominal advance, and nothing else: the breaking looks at widths only.
+void nominalMetrics(const DrawEnv* env, const FontInst& font, const char* text, uint32_t count,
+                    CharMetrics* metrics) {
+  const double em = nominalEm(env, font);
+  const char* p = text;
+  for (uint32_t i = 0; i < count; ++i, p += std::max<size_t>(GetUtf8CharLength(p), 1))
+    metrics[i] = {em * characterAdvance(p) / 1000, 0, 0, 0, 0};
+}
+
+int32_t absoluteWidth(int32_t width) { return width < 0 ? (width == INT32_MIN ? INT32_MAX : -width) : width; }
+
 template <class T>
 bool ensureBlock(T*& block) {
   if (!block) block = static_cast<T*>(_SDK_AllocPtrClear(kWrapBlockSize, nullptr, 0));
@@ -170,8 +203,9 @@ Result kx::PrepareWrapText(DrawEnv* env, WrapInfo& info, const char* text) {
   return E00_OK;
 }
 
-void kx::BreakWrapLines(WrapInfo& info, const CharMetrics* metrics, int32_t width, uint16_t wrap) {
-  Breaker breaker{info, metrics, double(width), wrap != 0 && width != 0};
+void kx::BreakWrapLines(WrapInfo& info, const CharMetrics* metrics, int32_t width, uint16_t wrap,
+                        const CharMetrics* sizing) {
+  Breaker breaker{info, metrics, double(width), wrap != 0 && width != 0, sizing};
   for (uint32_t i = 0; i < info.charCount; ++i) breaker.step(i);
   if (breaker.current.hasWidth()) breaker.emit(breaker.current, info.charCount - breaker.current.start);
 }
@@ -229,7 +263,7 @@ Result kx::WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, i
   if ((!bitmap && env->kind != DeviceKind::cairo) || !env->record) return E00_NOT_IMPLEMENTED;
   if (!text || !font || !info) return E00_INVALID_NULL_ARG;
   if (textMode != kWrapUtf8Text && textMode != kWrapGlyphIndices) return E00_INVALID_PARAMETER;
-  width = width < 0 ? (width == INT32_MIN ? INT32_MAX : -width) : width;
+  width = absoluteWidth(width);
   info->textMode = bitmap && bitmapTextState(env).rasterises ? uint16_t(textMode) : uint16_t{kWrapUtf8Text};
   info->lineCount = 0;
   KX_TRY(PrepareWrapText(env, *info, text));
@@ -237,6 +271,69 @@ Result kx::WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, i
   CharMetrics metrics[kWrapMaxCharacters] = {};
   KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, metrics)
                 : DevBmc_GetCharMetrics(env, font, info, metrics));
-  BreakWrapLines(*info, metrics, width, wrap);
+  // Broken where every device breaks it, each line then as wide and high as this device draws it.
+  CharMetrics nominal[kWrapMaxCharacters] = {};
+  nominalMetrics(env, *font, text, info->charCount, nominal);
+  BreakWrapLines(*info, nominal, width, wrap, metrics);
   return E00_OK;
+}
+
+int32_t kx::NominalLines::widest() const {
+  int32_t most = 0;
+  for (uint32_t i = 0; i < count; ++i) most = std::max(most, line[i].width);
+  return most;
+}
+
+kx::NominalLines kx::nominalLabelLines(const DrawEnv* env, const FontInst& font, const char* text,
+                                       int32_t width, uint16_t wrap) {
+  NominalLines lines;
+  if (!text) return lines;
+  uint32_t kinds[kWrapMaxCharacters], order[kWrapMaxCharacters];
+  WrapLineSize sizes[kNominalLineCapacity];
+  uint32_t starts[kNominalLineCapacity], lengths[kNominalLineCapacity];
+  WrapInfo info{.maxLines = kNominalLineCapacity,
+                .lineCount = 0,
+                .lineSizes = sizes,
+                .textMode = kWrapUtf8Text,
+                .lineLengths = lengths,
+                .lineStarts = starts,
+                .text = nullptr,
+                .charClass = kinds,
+                .charOrder = order,
+                .charCount = 0};
+  const TextSpan span = spanOf(text);
+  classify(info, text, span);
+  CharMetrics metrics[kWrapMaxCharacters];
+  nominalMetrics(env, font, text, info.charCount, metrics);
+  BreakWrapLines(info, metrics, absoluteWidth(width), wrap);
+  // Characters to bytes.
+  uint32_t offsets[kWrapMaxCharacters + 1];
+  offsets[0] = 0;
+  for (uint32_t i = 0; i < info.charCount; ++i)
+    offsets[i + 1] = offsets[i] + uint32_t(std::max<size_t>(GetUtf8CharLength(text + offsets[i]), 1));
+  lines.count = info.lineCount;
+  for (uint32_t i = 0; i < info.lineCount; ++i) {
+    const uint32_t first = std::min(starts[i], info.charCount);
+    const uint32_t end = std::min(first + lengths[i], info.charCount);
+    uint32_t length = offsets[end] - offsets[first];
+    // The blanks that close a line belong to none, as those that open one.
+    while (length > 0 && isBlank(text[offsets[first] + length - 1])) --length;
+    lines.line[i] = {offsets[first], length, sizes[i].width};
+  }
+  return lines;
+}
+
+int32_t kx::nominalWrappedWidth(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  return std::min(nominalLabelLines(env, font, text, width, 1).widest(), absoluteWidth(width));
+}
+
+bool kx::staysOnOneLine(const DrawEnv* env, const FontInst& font, const char* text, int32_t width) {
+  if (!text) return true;
+  const TextSpan span = spanOf(text);
+  const double em = nominalEm(env, font);
+  LineState line;
+  const char* p = text;
+  for (uint32_t i = 0; i < span.characters; ++i, p += std::max<size_t>(GetUtf8CharLength(p), 1))
+    line.add({em * characterAdvance(p) / 1000, 0, 0, 0, 0}, isBlank(*p));
+  return line.width <= double(absoluteWidth(width));
 }

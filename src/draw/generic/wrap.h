@@ -1,7 +1,10 @@
-// Splitting a label into lines for the devices that lay out their own text (bitmap and cairo). The device
-// measures each character; the splitter breaks at line feeds and, when asked, after blanks.
+// Splitting a label into lines. Where a line breaks, at line feeds and, when asked, after blanks, is decided
+// on the nominal measure of the text that every device shares, so that every device puts the same words on
+// the same lines; the devices that lay out their own text (bitmap and cairo) then measure each line with
+// their own metrics, and the vector device measures its lines through its primitives.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "kxsdk/device_procs.h"
@@ -54,12 +57,46 @@ Result WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, int32
                      int16_t textMode, WrapInfo* info);
 
 // The steps of WrapLabelText: class each character and copy the text into the record (as glyph indices
-// when the record's mode asks for them), then break the lines with the device's metrics.
+// when the record's mode asks for them), then break the lines by `metrics`; each line's size is that of its
+// characters by `sizing` when given, else by `metrics`. WrapLabelText breaks by the nominal measure and sizes
+// by the device's.
 Result PrepareWrapText(DrawEnv* env, WrapInfo& info, const char* text);
-void BreakWrapLines(WrapInfo& info, const CharMetrics* metrics, int32_t width, uint16_t wrap);
+void BreakWrapLines(WrapInfo& info, const CharMetrics* metrics, int32_t width, uint16_t wrap,
+                    const CharMetrics* sizing = nullptr);
 
 // 1 when the text holds a line feed, else 0.
 uint16_t ContainsNewLine(const char* text);
+
+// ---- The lines every device draws ----
+
+// A line of a label: its bytes of the text, without the blanks that open or close it, and its width by the
+// nominal measure in device units.
+struct NominalLine {
+  uint32_t offset = 0, length = 0;
+  int32_t width = 0;
+};
+inline constexpr uint32_t kNominalLineCapacity = 64;
+struct NominalLines {
+  uint32_t count = 0;
+  std::array<NominalLine, kNominalLineCapacity> line{};
+  int32_t widest() const;
+};
+
+// The lines of a label of at most kWrapMaxCharacters characters, as WrapLabelText breaks it on every device:
+// at line feeds and, when `wrap` is set and `width` is not 0, after the blanks that keep each line within
+// |width| device units by the nominal measure (a word wider than that ends its line at its next blank).
+// Further lines than the capacity are left out.
+NominalLines nominalLabelLines(const DrawEnv* env, const FontInst& font, const char* text, int32_t width,
+                               uint16_t wrap);
+
+// How wide a box must be, at most |width|, for the lines that the text breaks into there to stand on the same
+// lines when the box is wrapped at its own width: the widest of them by the nominal measure, within the
+// width. A device answers at least this for a text it measures wrapped.
+int32_t nominalWrappedWidth(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
+
+// Whether a text without a line feed stays on one line when wrapped at |width|: its nominal width, as the
+// splitter counts it, is within the width.
+bool staysOnOneLine(const DrawEnv* env, const FontInst& font, const char* text, int32_t width);
 
 // ---- What the two devices give the splitter ----
 

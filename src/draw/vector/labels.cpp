@@ -75,7 +75,7 @@ Result emitLabelText(DrawEnv& env, VectorDevice& device, const FontInst& font, c
   const int32_t width = widthOf(r);
   const Vector<TextLine> lines = !box.wrap && text.find('\n') == std::string_view::npos
                                      ? Vector<TextLine>{{0, text.size(), {width, 0}}}
-                                     : wrapLines(env, &font, text, width);
+                                     : wrapLines(env, &font, text, width, box.wrap ? 1 : 0);
   const int32_t lineHeight = device.fontHeight;
   const int32_t count = static_cast<int32_t>(lines.size());
   ScratchArray<fPoint2D> anchors(lines.size());

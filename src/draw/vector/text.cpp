@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "draw/generic/label_box.h"
+#include "draw/generic/wrap.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/graph_settings.h"
@@ -18,58 +19,7 @@ namespace {
 
 using P = VectorDrawPrimitives;
 
-constexpr int kMostBreakTries = 10;
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 int16_t roundMetric(double value) { return truncate16(std::floor(value + 0.5)); }
-
-// Where a line is best cut between `a` and `b`: at the blank nearest the middle, or at `b`.
-size_t middleBreak(std::string_view text, size_t a, size_t b) {
-  while (a < b && isBlank(text[a])) ++a;
-  while (a < b && isBlank(text[b - 1])) --b;
-  const size_t middle = a + (b - a) / 2;
-  const auto wordEnd = [&](size_t blank) {
-    while (blank > a && isBlank(text[blank - 1])) --blank;
-    return blank;
-  };
-  // Outwards from the middle, the right side first; the left only while it stays inside.
-  for (size_t k = 0;; ++k) {
-    const bool right = middle + k < b;
-    const bool left = k > 0 && middle >= a + k;
-    if (!right && !left) return b;
-    if (right && isBlank(text[middle + k])) return wordEnd(middle + k);
-    if (left && isBlank(text[middle - k])) return wordEnd(middle - k);
-  }
-}
-
-bool fits(Point size, int32_t limit) { return std::abs(size.x) <= limit; }
-
-// Lines of one paragraph that is too wide.
-void wrapParagraph(DrawEnv& env, const FontInst* font, std::string_view text, size_t start, size_t end,
-                   int32_t limit, Vector<TextLine>& lines) {
-  size_t p = start;
-  while (p < end) {
-    size_t lo = p, hi = end, candidate = hi;
-    Point loSize{};
-    for (int attempt = 0; attempt < kMostBreakTries; ++attempt) {
-      const Point size = measureRun(env, font, text.substr(p, candidate - p));
-      if (fits(size, limit)) {
-        lo = candidate;
-        loSize = size;
-      } else {
-        hi = candidate;
-      }
-      candidate = middleBreak(text, lo, hi);
-      if (candidate == hi) break;
-    }
-    // Nothing fitted: the first word stands alone, however wide.
-    const size_t length = lo == p ? std::max<size_t>(hi - p, 1) : lo - p;
-    const TextLine line{p, length, lo == p ? measureRun(env, font, text.substr(p, length)) : loSize};
-    if (lines.size() < kMostLabelLines) lines.push_back(line);
-    p = line.offset + line.length;
-    while (p < end && isBlank(text[p])) ++p;
-  }
-}
 
 }  // namespace
 
@@ -82,20 +32,25 @@ Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run) {
   return {width, height};
 }
 
-Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit) {
-  const int32_t limit = saturate<int32_t>(std::abs(int64_t{widthLimit}));
+Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
+                           uint16_t wrap) {
   Vector<TextLine> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t feed = text.find('\n', start);
-    const size_t end = feed == std::string_view::npos ? text.size() : feed;
-    const Point size = measureRun(env, font, text.substr(start, end - start));
-    if (fits(size, limit)) {
-      if (lines.size() < kMostLabelLines) lines.push_back({start, end - start, size});
-    } else {
-      wrapParagraph(env, font, text, start, end, limit, lines);
-    }
-    start = end + 1;
+  if (!font) return lines;
+  // The lines every device breaks the label into, each measured here.
+  std::array<char, kWrapBlockSize> copy;
+  copyText(copy, text);
+  const NominalLines broken = nominalLabelLines(&env, *font, copy.data(), widthLimit, wrap);
+  const std::string_view kept(copy.data());
+  for (uint32_t i = 0; i < broken.count && lines.size() < kMostLabelLines; ++i) {
+    size_t offset = broken.line[i].offset, length = broken.line[i].length;
+    // A paragraph that stays on one line goes out whole, with the blanks that open or close it.
+    const size_t start = kept.rfind('\n', offset == 0 ? std::string_view::npos : offset - 1);
+    const size_t first = start == std::string_view::npos || offset == 0 ? 0 : start + 1;
+    const size_t end = std::min(kept.find('\n', offset), kept.size());
+    const bool alone = (i == 0 || broken.line[i - 1].offset < first) &&
+                       (i + 1 == broken.count || broken.line[i + 1].offset > end);
+    if (alone) offset = first, length = end - first;
+    lines.push_back({offset, length, measureRun(env, font, text.substr(offset, length))});
   }
   return lines;
 }
@@ -183,16 +138,19 @@ KxResult DevVec_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     const int32_t margin = font ? frameMargin(*font, h) : 0;
     const bool stacked = font && font->orientation == KX_TEXT_STACKED;
     const int64_t limit = saturate<int32_t>(widthLimit);
-    const bool breaks = whole.find('\n') != std::string_view::npos || (wrap && w > limit);
+    const int32_t within = saturate<int32_t>(frame ? limit - margin : limit);
+    const bool breaks = whole.find('\n') != std::string_view::npos ||
+                        (wrap && font && !staysOnOneLine(env, *font, text, within));
     if (breaks && !stacked) {
-      const Vector<TextLine> lines =
-          wrapLines(*env, font, whole, saturate<int32_t>(frame ? limit - margin : limit));
+      const Vector<TextLine> lines = wrapLines(*env, font, whole, within, wrap);
       const int32_t count = static_cast<int32_t>(lines.size());
       w = 0;
       for (const TextLine& line : lines) w = std::max(w, line.size.x);
       const int32_t first = lines.empty() ? 0 : lines.front().size.y;
       h = lineBased ? count * h : (count - 1) * std::max(lineHeight, h) + first;
     }
+    // A box of the width answered holds the text on the lines it has here on every device.
+    if (wrap && limit > 0 && font && !stacked) w = std::max(w, nominalWrappedWidth(env, *font, text, within));
     if (frame) {
       w += margin;
       h += margin;

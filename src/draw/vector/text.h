@@ -21,7 +21,9 @@ struct TextLine {
 // The size of a run of the text through the device's GetStringDimensions. Nothing for a length below 1.
 Point measureRun(DrawEnv& env, const FontInst* font, std::string_view run);
 
-// Breaks at line feeds and, to fit `widthLimit`, at blanks; a word wider than the limit stands alone.
-Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit);
+// The lines that every device breaks a label into (nominalLabelLines): at line feeds and, with `wrap`, after
+// the blanks that keep each within `widthLimit`; each measured through the primitives.
+Vector<TextLine> wrapLines(DrawEnv& env, const FontInst* font, std::string_view text, int32_t widthLimit,
+                           uint16_t wrap);
 
 }  // namespace kx

@@ -183,15 +183,15 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   Result code = E00_OK;
   if (!(font->orientation & KX_TEXT_STACKED)) {
     margin = frameMargin(*font, h);
-    if (!newLine && (!wrap || w <= limit)) {
+    const int32_t within = frame ? limit - margin : limit;
+    if (!newLine && (!wrap || staysOnOneLine(env, *font, text, within))) {
       outWidth = w;
       outHeight = h;
     } else {
       WrapRecord wrapped{env};
       const WrapInfo& info = wrapped.info;
       if (InitWrapInfo(env, &wrapped.info, 64, 0) != E00_OK) return E00_MEM_ERROR;
-      code =
-          WrapLabelText(env, text, font, frame ? limit - margin : limit, 1, kWrapGlyphIndices, &wrapped.info);
+      code = WrapLabelText(env, text, font, within, 1, kWrapGlyphIndices, &wrapped.info);
       if (code == E00_OK) {
         int32_t widest = 0;
         for (uint32_t i = 0; i < info.lineCount; ++i) widest = std::max(widest, info.lineSizes[i].width);
@@ -201,6 +201,8 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
         outHeight = lineBased ? lineCount * h : (lineCount - 1) * std::max(lh, h) + firstHeight;
       }
     }
+    // A box of the width answered holds the text on the lines it has here on every device.
+    if (wrap && limit > 0) outWidth = std::max(outWidth, nominalWrappedWidth(env, *font, text, within));
   } else {
     outWidth = w;
     outHeight = h;

@@ -81,7 +81,9 @@ Vector<Point> bmpLinePositions(DrawEnv& env, const BitmapDevice& device, const F
   const int32_t W = std::abs(rect.right - rect.left), H = std::abs(rect.bottom - rect.top);
   Vector<Point> positions(size_t(std::max(n, 0)));
   for (int32_t i = 0; i < n; ++i) {
-    const int32_t lw = n > 1 ? info.lineSizes[i].width : W;
+    // A single line fills its box unless the box is wider than the line, as a box that holds the line's
+    // nominal measure may be: then it stands in the box by the alignment, as the other lines do.
+    const int32_t lw = n > 1 || info.lineSizes[i].width < W ? info.lineSizes[i].width : W;
     Point& p = positions[size_t(i)];
     p.x = font.hAlign == KX_TEXT_CENTER  ? rect.left + (W - lw) / 2
           : font.hAlign == KX_TEXT_RIGHT ? rect.right - lw
