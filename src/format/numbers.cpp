@@ -1,5 +1,6 @@
 #include "format/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -45,16 +46,21 @@ class Digits {
 Digits fixedDigits(double value, uint32_t decimals) { return {value, std::chars_format::fixed, decimals}; }
 
 // The digits that the locale services round and lay out, and the power of ten that stands after them when
-// the value is too large to show in full: "-2.50" and "+15" for -2.5e15 with two decimals.
+// the value is too large to show in full: "-2.50" and "+15" for -2.5e15 with two decimals. The digits show
+// the value times 10^`shift`, which need not be a double: a percentage of 1e307 is "1.00" and "+309".
 class LaidOutDigits {
  public:
-  LaidOutDigits(double value, uint32_t decimals)
+  LaidOutDigits(double value, uint32_t decimals, int shift = 0)
       : digits_(value, needsPower(value) ? std::chars_format::scientific : std::chars_format::fixed,
                 decimals) {
     const size_t e = needsPower(value) ? digits_.view().find('e') : std::string_view::npos;
     if (e == std::string_view::npos) return;
+    std::string_view written = digits_.after(e);
+    if (written.starts_with('+')) written.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(written.data(), written.data() + written.size(), exponent);
     digits_.cut(e);
-    power_ = digits_.after(e);
+    std::snprintf(power_, sizeof power_, "%+03d", exponent + shift);
   }
 
   const char* c_str() const { return digits_.c_str(); }
@@ -62,7 +68,7 @@ class LaidOutDigits {
 
  private:
   Digits digits_;
-  std::string_view power_;
+  char power_[8]{};
 };
 
 char exponentLetter(const AdvFormatStruct& format) { return format.exponent[0] == 'E' ? 'E' : 'e'; }
@@ -94,11 +100,11 @@ ValueText withReplaced(std::string_view digits, char character, std::string_view
   return text.failed() ? ValueText(digits) : text;
 }
 
-ValueText groupedNumber(double value, const AdvFormatStruct& format) {
+ValueText groupedNumber(double value, const AdvFormatStruct& format, int shift = 0) {
   const FieldCopy decimalSeparator(format.decimalSeparator), thousandsSeparator(format.thousandsSeparator);
   const NumberFormat style{format.decimals,          format.leadingZero,         format.grouping,
                            decimalSeparator.c_str(), thousandsSeparator.c_str(), format.negativeOrder};
-  const LaidOutDigits digits(value, format.decimals);
+  const LaidOutDigits digits(value, format.decimals, shift);
   return withPower(ValueText::from([&](char* out, uint32_t size) {
                      return Utf8GetNumberFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
                    }),
@@ -150,7 +156,9 @@ ValueText scientificText(double value, const AdvFormatStruct& format) {
 
 ValueText percentText(double value, const AdvFormatStruct& format) {
   ValueText text(format.percentSign == KX_PERCENT_SIGN_BEFORE ? "%" : "");
-  text += groupedNumber(value * 100, format);
+  // A hundredfold beyond the doubles keeps the value's digits and raises their power of ten by two.
+  const double hundredfold = value * 100;
+  text += std::isfinite(hundredfold) ? groupedNumber(hundredfold, format) : groupedNumber(value, format, 2);
   if (format.percentSign == KX_PERCENT_SIGN_AFTER) text += "%";
   return text;
 }

@@ -73,6 +73,46 @@ TEST(StdFormat, ShowsValuesByCode) {
   for (const auto& c : cases) EXPECT_EQ(formatted(c.value, nullptr, c.code, c.lcid), c.text) << c.code;
 }
 
+// The largest doubles keep their category and decimals, also where the percentage of one is no double, and
+// the power of ten stands with the digits inside any sign, bracket, symbol or scale letter.
+TEST(StdFormat, KeepsTheCategoryOfTheLargestDoubles) {
+  constexpr double kLargest = 1.7976931348623157e308;
+  const struct {
+    double value;
+    uint16_t code;
+    const char* text;
+  } cases[] = {
+      {kLargest, 1, "1.7976931348623157e+308"},
+      {-1.797e308, 4, "-1.80e+308"},
+      {1.797e308, 6, "2e+308"},
+      {1.797e308, 10, "$1.80e+308"},
+      {-1.797e308, 10, "($1.80e+308)"},
+      {1.797e308, 11, "2e+310%"},
+      {9.99e306, 11, "1e+309%"},
+      {5e306, 12, "5.0e+308%"},
+      {1.7e306, 13, "1.70e+308%"},
+      {1e307, 13, "1.00e+309%"},
+      {kLargest, 13, "1.80e+310%"},
+      {-1.797e308, 16, "-1.80e+310%"},
+      {1.797e308, 18, "1.80E+308"},
+      {-1.797e308, 22, "-1.797e+308"},
+      {1.797e308, 26, "1.80e+305K"},
+      {1.797e308, 30, "K1.80e+305"},
+      {-1.797e308, 34, "($1.80e+305K)"},
+      {-1.797e308, 42, "M-1.80e+302"},
+      {1.797e308, 46, "$1.80e+302M"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formatted(c.value, nullptr, c.code), c.text) << c.value << " " << c.code;
+
+  AdvFormatStruct percent = recordOf(KX_FORMAT_PERCENT, 1);
+  percent.percentSign = KX_PERCENT_SIGN_BEFORE;
+  EXPECT_EQ(formatted(-1e307, percent), "%-1.0e+309");
+  percent.percentSign = KX_PERCENT_SIGN_NONE;
+  percent.absolute = 1;
+  EXPECT_EQ(formatted(-1e307, percent), "1.0e+309");
+}
+
 // A host that sets a locale with a decimal comma changes no digit string.
 TEST(StdFormat, IgnoresTheProcessLocale) {
   constexpr uint16_t kCodes = 56;
@@ -131,6 +171,8 @@ TEST(StdFormat, ShowsEveryCategoryInTheSeparatorsOfEachLocale) {
     EXPECT_EQ(formatted(-(0.1 + 0.2 - 0.3), nullptr, kNumber2, l.lcid), in("0.00"));
     EXPECT_EQ(formatted(2e-14, nullptr, kPercent2, l.lcid), in("0.00%"));
     EXPECT_EQ(formatted(3e14, nullptr, kPercent1, l.lcid), in("3.0e+16%"));
+    EXPECT_EQ(formatted(1e307, nullptr, kPercent2, l.lcid), in("1.00e+309%"));
+    EXPECT_EQ(formatted(-1.797e308, nullptr, kPercent1, l.lcid), in("-1.8e+310%"));
     EXPECT_EQ(formatted(9007199254740992.0, nullptr, kGeneral, l.lcid), in("9.007199254740992e+15"));
     EXPECT_EQ(formatted(-1e300, nullptr, kGeneral, l.lcid), in("-1e+300"));
     EXPECT_EQ(formatted(123456.789, nullptr, kGeneral15, l.lcid), in("123456.789"));
