@@ -2,6 +2,7 @@
 #include "axes/stack_locations.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -41,8 +42,10 @@ bool readItem(DataAccessor* acc, int16_t group, uint16_t k, double& value) {
 // Maps `v` (in axis units) into `out`. An automatic axis leaves a value far beyond its end unwritten, so
 // `preset` (the end, unless a procedure says otherwise) is written first. Answers the procedure's result;
 // nonzero is off the scale.
+// A running sum beyond the largest double stands at the end of a scale that reaches it.
 int16_t place(const AxisSpace& space, double v, int16_t* out, std::optional<int16_t> preset = {}) {
   *out = preset.value_or(space.valueLength);
+  v = std::clamp(v, -DBL_MAX, DBL_MAX);
   const AxisRecord* axis = space.valueAxis;
   if (!axis || !axis->pfnPos) return 1;
   return axis->pfnPos(v, axis->fFrom, axis->fTo, space.valueLength, out);
@@ -121,8 +124,10 @@ int16_t runningStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_
   double* sums = both && v < -kTol ? space->pfNegSums : space->pfSums;
   if (!sums) return refuse(location, both);
   const double base = sums[group];
-  const double end = both && (flags & kHoldItem) ? base : v + base;
-  *value = flags & kReportExtent ? end - base : end;
+  const bool hold = both && (flags & kHoldItem);
+  const double end = hold ? base : v + base;
+  // The item's own value, also where the sum has passed the largest double.
+  *value = flags & kReportExtent ? (hold ? 0 : v) : end;
   sums[group] = end;
   return placeStack(*space, present, base, end, location, both);
 }
@@ -139,7 +144,7 @@ int16_t percentStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_
   double v = 0;
   const bool present = readItem(acc, group, k, v);
   const double total = both ? totals[group] + std::fabs(space->pfNegTotals[group]) : totals[group];
-  const double share = shareOf(v, total);
+  const double share = shareOf(std::ldexp(v, -space->totalsExponent), total);
   if (both && v < -kTol) sums = space->pfNegSums;
   if (!sums) return refuse(location, both);
   const double base = sums[group];
@@ -292,6 +297,8 @@ void LockGraphSums(Graph& graph, DataAccessor* accessor, AxisSpace* const spaces
     serQDR[k] = itemBlocks ? w.ahSerQDR[k].get() : nullptr;
   }
   LockSums(accessor, spaces, totals, negTotals, sums, negSums, serQDR);
+  if (accessor)
+    forEachSpace(*accessor, spaces, [&](int, AxisSpace& space) { space.totalsExponent = w.totalsExponent; });
 }
 
 }  // namespace kx

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "charts/chart_fixture.h"
 
@@ -97,6 +99,47 @@ TEST(BarChart, BarsOfTheLargestDoublesTakeTheirShareOfTheScale) {
       EXPECT_NEAR(ends[i].second, c.shares[i].second, 0.004) << "bar " << i;
     }
   }
+}
+
+// The far end of every item of a stacked chart along the value direction, by series and group, as a share of
+// the plot frame (0 at its bottom or left): bars by their rectangles (device units, y downwards), lines and
+// areas by their points (virtual units, y upwards).
+std::vector<std::vector<double>> farEnds(const Recorded& drawing, int kind, bool across, size_t groups,
+                                         double zero) {
+  std::vector<std::vector<double>> ends;
+  const auto share = [&](double v, double lo, double hi) { return (v - lo) / (hi - lo); };
+  if (kind == 0) {
+    const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+    if (frames.empty()) return ends;
+    const auto& f = frames[0].points;
+    const double lo = across ? std::min(f[0].x, f[1].x) : std::max(f[0].y, f[1].y);
+    const double hi = across ? std::max(f[0].x, f[1].x) : std::min(f[0].y, f[1].y);
+    std::vector<double> series;
+    for (const RecordedCall& call : drawing.of("drawRect", 286)) {
+      const Point a = call.points[0], b = call.points[1];
+      // A stack grows away from 0, which lies at `zero`.
+      const double s1 = share(across ? a.x : a.y, lo, hi), s2 = share(across ? b.x : b.y, lo, hi);
+      series.push_back(std::abs(s1 - zero) > std::abs(s2 - zero) ? s1 : s2);
+      if (series.size() == groups) ends.push_back(std::exchange(series, {}));
+    }
+    return ends;
+  }
+  const double lo = across ? kFrame.left : kFrame.bottom, hi = across ? kFrame.right : kFrame.top;
+  for (const RecordedCall& call :
+       drawing.of(kind == 1 ? "drawPolyline" : "drawPolygon", kind == 1 ? 258 : 256)) {
+    // By the place along the category direction (groups run down a horizontal chart), the point farthest out.
+    std::map<int, double> farthest;
+    for (const Point& p : call.points) {
+      const int place = across ? -p.y : p.x;
+      const double v = share(across ? p.x : p.y, lo, hi);
+      const auto [at, fresh] = farthest.emplace(place, v);
+      if (!fresh && std::abs(v - zero) > std::abs(at->second - zero)) at->second = v;
+    }
+    std::vector<double> series;
+    for (const auto& [place, v] : farthest) series.push_back(v);
+    ends.push_back(series);
+  }
+  return ends;
 }
 
 // A chart exported by a raster device at its size, decoded.
@@ -210,6 +253,87 @@ TEST(ValueAxis, LabelsOfTheLargestDoublesReadTrueAndFitThePicture) {
       }
     }
   }
+}
+
+// Stacks that pass the largest double stand on a scale that reaches it, the item that passes it cut at the
+// scale's end, and a percent chart shows the shares of such stacks as it shows any; each item's label shows
+// its own value where asked, and a running sum beyond the doubles reads "inf". Bars, lines and areas of both
+// directions alike.
+TEST(StackedCharts, StacksPastTheLargestDoubleReachTheScalesEnd) {
+  constexpr double M = std::numeric_limits<double>::max();
+  constexpr double a = 1e308 / M, b = 5e307 / M, d = 1.5e308 / M;
+  using Ends = std::vector<std::vector<double>>;
+  const struct {
+    std::vector<std::vector<double>> values;
+    double min, max;
+    Ends stacked, percent;
+  } cases[] = {
+      {{{1e308, 5e307}, {1e308, 1e308}}, 0, M, {{a, b}, {1, d}}, {{0.5, 1.0 / 3}, {1, 1}}},
+      {{{-1e308, -5e307}, {-1e308, -1e308}}, -M, 0, {{1 - a, 1 - b}, {0, 1 - d}}, {{0.25, 1.0 / 3}, {0, 0}}},
+      {{{1e308, -1e308}, {1e308, -1e308}},
+       -M,
+       M,
+       {{(1 + a) / 2, (1 - a) / 2}, {1, 0}},
+       {{0.75, 0.25}, {1, 0}}},
+  };
+  const struct {
+    int16_t variant;
+    int kind;  // 0 bars, 1 lines, 2 areas
+    bool across, percent;
+  } variants[] = {
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 0, false, false},
+      {KX_VARIANT_HORIZONTAL_BAR_STACKED, 0, true, false},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 0, false, true},
+      {KX_VARIANT_HORIZONTAL_BAR_PERCENT, 0, true, true},
+      {KX_VARIANT_VERTICAL_LINE_STACKED, 1, false, false},
+      {KX_VARIANT_HORIZONTAL_LINE_STACKED, 1, true, false},
+      {KX_VARIANT_VERTICAL_LINE_PERCENT, 1, false, true},
+      {KX_VARIANT_HORIZONTAL_LINE_PERCENT, 1, true, true},
+      {KX_VARIANT_VERTICAL_AREA_STACKED, 2, false, false},
+      {KX_VARIANT_HORIZONTAL_AREA_STACKED, 2, true, false},
+      {KX_VARIANT_VERTICAL_AREA_PERCENT, 2, false, true},
+      {KX_VARIANT_HORIZONTAL_AREA_PERCENT, 2, true, true},
+  };
+  for (const auto& c : cases) {
+    for (const auto& v : variants) {
+      SCOPED_TRACE(testing::PrintToString(c.values) + " in variant " + std::to_string(v.variant));
+      Chart chart(v.variant, c.values);
+      chart.hideLegend();
+      ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1 | 4}), 1);
+      const Recorded drawing(chart);
+      EXPECT_EQ(drawing.result, E00_OK);
+      double min = 0, max = 0;
+      EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+      EXPECT_EQ(min, v.percent ? (c.min < 0 ? -1 : 0) : c.min);
+      EXPECT_EQ(max, v.percent ? 1 : c.max);
+      const Ends expected = v.percent ? c.percent : c.stacked;
+      const double zero = -min / (max / 2 - min / 2) / 2;
+      const Ends ends = farEnds(drawing, v.kind, v.across, 2, zero);
+      ASSERT_EQ(ends.size(), expected.size());
+      for (size_t s = 0; s < ends.size(); ++s) {
+        ASSERT_EQ(ends[s].size(), expected[s].size()) << "series " << s;
+        for (size_t g = 0; g < ends[s].size(); ++g)
+          EXPECT_NEAR(ends[s][g], expected[s][g], 0.004) << "series " << s << ", group " << g;
+      }
+      // The items' own values.
+      std::vector<std::string> own;
+      for (const auto& row : c.values)
+        for (const double value : row) {
+          char text[16];
+          std::snprintf(text, sizeof text, "%g", value);
+          own.push_back(text);
+        }
+      if (!v.percent) {
+        EXPECT_EQ(labelsOf(drawing, KX_OBJ_DATA_LABEL), own);
+      }
+    }
+  }
+  // A running sum beyond the largest double reads as infinite, not as the largest double.
+  Chart chart(KX_VARIANT_VERTICAL_BAR_STACKED, cases[0].values);
+  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+  const Recorded drawing(chart);
+  EXPECT_EQ(labelsOf(drawing, KX_OBJ_DATA_LABEL),
+            (std::vector<std::string>{"1e+308", "5e+307", "inf", "1.5e+308"}));
 }
 
 // A stack of 3, 1 and 5 and one of 4, 2 and 6: each label shows the running sum, or with bit 4 the item's own

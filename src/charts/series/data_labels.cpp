@@ -164,7 +164,7 @@ int16_t itemBox(Pass& p, AxisSpace& space, VisibleSeries s, VisibleGroup g, Abso
       // The shares are of the whole height of the group's stacks, below 0 and above.
       const double whole = space.pfTotals[k] + (space.pfNegTotals ? std::fabs(space.pfNegTotals[k]) : 0.0);
       const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
-      shown = sums ? sums[k] * whole : v;
+      shown = sums ? std::ldexp(sums[k] * whole, space.totalsExponent) : v;
     }
   } else {
     const double* totals = negative && space.pfNegTotals ? space.pfNegTotals : space.pfTotals;

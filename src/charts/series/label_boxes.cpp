@@ -127,7 +127,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
         AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
                                                                    &data.fmtDataText, &code);
         record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
-        StdFormat(space->pfTotals[g16], record, code, text, lcid);
+        StdFormat(std::ldexp(space->pfTotals[g16], space->totalsExponent), record, code, text, lcid);
       } else {
         const double net = space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0);
         AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,

@@ -26,6 +26,7 @@ struct SetAside {
       std::swap(work_.ahGroupTotals[split], totals_[split]);
       std::swap(work_.ahGroupNegTotals[split], negTotals_[split]);
     }
+    std::swap(work_.totalsExponent, totalsExponent_);
     std::swap(waterfall_, waterfallGroups_);
   }
 
@@ -33,6 +34,7 @@ struct SetAside {
   VarArray<WaterfallGroupSum>& waterfall_;
   VarArray<WaterfallGroupSum> waterfallGroups_;
   VarArray<double> sums_[kSplitCount], negSums_[kSplitCount], totals_[kSplitCount], negTotals_[kSplitCount];
+  int totalsExponent_ = 0;
 };
 
 double itemValue(DataAccessor& acc, int series, int group) {

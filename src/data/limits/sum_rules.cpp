@@ -1,7 +1,9 @@
 // The rules of stacked and percent charts, which also leave the sums of each group for the drawers.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
+#include <cmath>
 #include <new>
 #include <span>
 
@@ -40,17 +42,44 @@ struct ClassSums {
 
 }  // namespace
 
-Result DataLimPercentY(Graph& graph, DataAccessor& acc, bool setLimits) {
-  KX_TRY(makeAllGroupArrays(graph, acc));
+namespace {
+
+// Adds each visible value, times 2^-exponent, to the totals of its group and sign. Answers whether a value is
+// negative.
+bool sumPercentTotals(Graph& graph, DataAccessor& acc, int exponent) {
   bool negative = false;
   forEachItem(acc, [&](int, int g) {
     double value = 0;
     if (readValue(acc, 0, value) != E00_OK) return;
     const int split = std::min(seriesAxisOf(acc, acc.series), splitCount(acc) - 1);
     (value >= 0 ? graph.work.ahGroupTotals : graph.work.ahGroupNegTotals)[split][static_cast<size_t>(g)] +=
-        value;
+        std::ldexp(value, -exponent);
     negative |= value < 0;
   });
+  return negative;
+}
+
+bool totalsFinite(const WorkState& work, int splits) {
+  for (int split = 0; split < splits; ++split)
+    for (size_t g = 0; g < work.ahGroupTotals[split].size(); ++g)
+      if (!std::isfinite(work.ahGroupTotals[split][g] - work.ahGroupNegTotals[split][g])) return false;
+  return true;
+}
+
+}  // namespace
+
+// Totals that would pass the largest double are kept as halves, quarters and so on, which leaves every share.
+Result DataLimPercentY(Graph& graph, DataAccessor& acc, bool setLimits) {
+  KX_TRY(makeAllGroupArrays(graph, acc));
+  graph.work.totalsExponent = 0;
+  bool negative = sumPercentTotals(graph, acc, 0);
+  if (!totalsFinite(graph.work, splitCount(acc))) {
+    KX_TRY(makeAllGroupArrays(graph, acc));
+    // No sum of the magnitudes of n values, each at most the largest double, passes it once halved
+    // log2(n) times.
+    graph.work.totalsExponent = std::bit_width(static_cast<unsigned>(std::max<int>(acc.visibleSeries, 1)));
+    negative = sumPercentTotals(graph, acc, graph.work.totalsExponent);
+  }
   if (!setLimits) return E00_OK;
   for (const int id : {kRawY1, kRawY2, kRawY3, kRawY4}) {
     rawLimits(graph.dataLook, id).fRawMax = 1.0;
@@ -104,14 +133,15 @@ void setStackRange(Graph& graph, int split, const SplitStack& stack) {
   for (size_t g = 0; g < groups; ++g) {
     const double top =
         std::max({work.ahGroupSums[c][g], stack.emphasis.positive[g], stack.otherEmphasis.positive[g]});
-    limits.fRawMax = std::max(limits.fRawMax, top);
+    // A stack that passes the largest double reaches the end of a scale that ends there.
+    limits.fRawMax = std::max(limits.fRawMax, std::min(top, DBL_MAX));
     work.ahGroupTotals[c][g] = top;
   }
   const double floor = stack.smallestFirst - (limits.fRawMax - stack.smallestFirst) / 10;
   for (size_t g = 0; g < groups; ++g) {
     const double bottom =
         std::min({work.ahGroupNegSums[c][g], stack.emphasis.negative[g], stack.otherEmphasis.negative[g]});
-    limits.fRawMin = std::min(limits.fRawMin, bottom);
+    limits.fRawMin = std::min(limits.fRawMin, std::max(bottom, -DBL_MAX));
     if (!stack.hasNegative && floor > bottom && !limits.bLogScale) limits.fRawMin = floor;
     work.ahGroupNegTotals[c][g] = bottom;
   }

@@ -69,6 +69,9 @@ struct WorkState {
   VarArray<double> ahGroupNegSums[kSplitCount];
   VarArray<double> ahGroupTotals[kSplitCount];
   VarArray<double> ahGroupNegTotals[kSplitCount];
+  // The totals of the percent layout are the sums times 2^-totalsExponent, 0 unless a sum passes the largest
+  // double.
+  int totalsExponent = 0;
   OwnedBlock<> ahSerQDR[kSplitCount];  // the points of one series, while a category drawer runs
 
   uint16_t bNoItemDetect = 0;      // there are too many items to record for hit tests
