@@ -55,9 +55,13 @@ enum {
   KX_ATTR_MOVING_AVERAGE_PERIOD = 14,
   /** i16; graph. Number of points computed for a trend curve; drawing replaces a value below 1 by 100. */
   KX_ATTR_TREND_SAMPLE_COUNT = 15,
-  /** u16; graph. Which of its chart type's values 0 to 6 a data item carries, 0 to 29: 0 to 4 values 0 to
-   * n; 5 value, low and high (error bars); 29 the same with a median; 6 to 28 further choices, mostly for
-   * stock charts; values a type requires are always present. */
+  /** u16; graph. Which of its chart type's values 0 to 6 a data item carries, besides those the type
+   * requires, by a row 0 to 29 (any other number counts as 0): 0 to 4 values 0 to n; 5 values 0, 2 and 3
+   * (value, low and high: data-driven error bars); 6 0, 1, 3, 4; 7 1, 2; 8 1, 2, 3; 9 0, 1, 3; 10 0, 1, 2,
+   * 4; 11 0, 1, 2, 5; 12 0, 1, 2, 4, 5; 13 0, 1, 3, 4; 14 0, 1, 3, 5; 15 0, 1, 3, 4, 5; 16 0 to 4, as 4;
+   * 17 0, 1, 2, 3, 5; 18 0 to 6; 19 0, 1, 4; 20 0, 1, 3, 4; 21 0, 1, 2, 4; 22 0, 1, 4, 5; 23 0, 1, 3, 4,
+   * 5; 24 0, 1, 2, 4, 5; 25 0 to 5; 26 0, 1, 4, 5, 6; 27 0, 1, 3, 4, 5, 6; 28 0, 1, 2, 4, 5, 6; 29 0, 2,
+   * 3, 4 (error bars with a median). */
   KX_ATTR_DATA_FORMAT = 16,
   /** u16; graph. 0: the values of one data item lie in consecutive columns; nonzero: in consecutive rows. */
   KX_ATTR_DATA_VALUES_IN_ROWS = 17,
@@ -358,11 +362,16 @@ enum {
    * depth-look and pie charts. */
   KX_ATTR_SHADOW_OFFSET = 112,
   /** u16; graph. 0: no data labels; else bits: 1 value (bubble: X), 2 the item's text or the series name,
-   * 4 with a value bit: a stacked item's own value, where its label shows the running sum without it, 8 with
-   * 4: stack totals, 16 value (bubble: size), 32 share of the group total, 64 value (bubble: Y), 128 kept
-   * with no effect (stacked labels show the running sum without 4), 256 per series (SERIES_DATA_LABELS,
-   * SERIES_FORMAT). 4 and 8 alone show no label. While 1 is set, a layout with PDE_DATA_LABELS sets 32 in a
-   * percent layout and clears it in every other. */
+   * 16 value (bubble: size), 64 value (bubble: Y), 256 per series (SERIES_DATA_LABELS, SERIES_FORMAT); 128
+   * is kept and changes nothing. In the stacked and percent layouts a value shows the running sum of the
+   * item's stack up to it, with 4 the item's own value; in the percent layout it takes the value format,
+   * which a change into percent makes a percentage (a running sum of 3 reads "300%"). 32, with or without a
+   * value bit, shows the running sum's share, with 4 the item's own: in the stacked layout of its stack's
+   * end on its side of 0, in the percent layout of the group's whole height. 4 with 8 adds stack totals
+   * (the net sum; in the percent layout the positive total), with or without a value bit; 4 or 8 alone, or
+   * 8 without 4, adds nothing, and a word without 1, 2, 16, 32 or 64 gives labels without text. While 1 is
+   * set, a change into a percent type sets 32 and clears 8, a change out of it clears 32, and a layout with
+   * PDE_DATA_LABELS sets 32 in a percent layout and clears it in every other. */
   KX_ATTR_DATA_LABEL_FLAGS = 113,
   /** u16; graph. Nonzero: a line divides the panes of a split plot. */
   KX_ATTR_SPLIT_DIVIDER_SHOWN = 114,

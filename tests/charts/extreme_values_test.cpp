@@ -372,6 +372,60 @@ TEST(StackedBars, DataLabelBitsShowWhatTheHeaderSays) {
   }
 }
 
+// Stacks of 3, -1 and 5 and of 4, 2 and 6, worked by hand: running sums grow on each side of 0 apart, with 4
+// each item shows its own value, shares are of the stack's end on the item's side (stacked) or of the
+// group's whole height, 9 and 12 (percent), totals are the net sums (stacked) or the positive totals
+// (percent). A percent chart's value format is a percentage, so there a running sum of 3 reads "300%".
+TEST(StackedBars, DataLabelBitsWithANegativeValueShowWhatTheHeaderSays) {
+  using Labels = std::vector<std::string>;
+  const Labels none(6, "");
+  const struct {
+    int16_t variant;
+    uint16_t flags;
+    Labels labels, totals;
+  } cases[] = {
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1, {"3", "4", "-1", "6", "8", "12"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 128, {"3", "4", "-1", "6", "8", "12"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 8, {"3", "4", "-1", "6", "8", "12"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4, {"3", "4", "-1", "2", "5", "6"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 4, none, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 8, none, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 4 | 8, none, {"7", "12"}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 8, {"3", "4", "-1", "2", "5", "6"}, {"7", "12"}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 32, {"0.38", "0.33", "1", "0.5", "1", "1"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_STACKED, 1 | 4 | 32, {"0.38", "0.33", "1", "0.17", "0.62", "0.5"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 128, {"300%", "400%", "", "600%", "800%", "1200%"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4, {"300%", "400%", "", "200%", "500%", "600%"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 4 | 8, none, {"8", "12"}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 32, {"33%", "33%", "", "50%", "89%", "100%"}, {}},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, 1 | 4 | 32, {"33%", "33%", "", "17%", "56%", "50%"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.variant) + " with " + std::to_string(c.flags));
+    Chart chart(c.variant, {{3, 4}, {-1, 2}, {5, 6}});
+    chart.hideLegend();
+    ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, c.flags), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(drawing.result, E00_OK);
+    Labels labels = labelsOf(drawing, KX_OBJ_DATA_LABEL);
+    // The negative item of a percent chart is left to its format's negative pattern.
+    if (c.variant == KX_VARIANT_VERTICAL_BAR_PERCENT && labels.size() > 2 && !c.labels[0].empty())
+      labels[2] = "";
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(labelsOf(drawing, KX_OBJ_STACK_TOTAL), c.totals);
+  }
+  // A change of type into percent and out of it, while 1 is set.
+  Chart chart(KX_VARIANT_VERTICAL_BAR_STACKED, {{3, 4}, {1, 2}});
+  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1 | 4 | 8}), 1);
+  uint16_t flags = 0;
+  ASSERT_EQ(ChangeGraphType(chart.get(), KX_VARIANT_VERTICAL_BAR_PERCENT), 1);
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &flags), 1);
+  EXPECT_EQ(flags, 1 | 4 | 32);
+  ASSERT_EQ(ChangeGraphType(chart.get(), KX_VARIANT_VERTICAL_BAR_STACKED), 1);
+  ASSERT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &flags), 1);
+  EXPECT_EQ(flags, 1 | 4);
+}
+
 // A layout that places the data labels shows the values of a percent chart as shares and those of any other
 // as values: while bit 1 is set it sets bit 32 in a percent layout and clears it in a stacked one, as the
 // header tells; a word without bit 1 stays.
