@@ -27,7 +27,9 @@ struct Shape {
 struct DeviceRectangle : Shape {
   Box box;
 
+  // The bitmap device draws a rectangle's shadow itself, at its opacity, under the rectangle.
   void drawShadow(DrawEnv& env, const DropShadowInst& shadow) const {
+    if (env.kind == DeviceKind::bitmap) return;
     DrawRectDeviceShadow(&env, &shadow, box.left, box.top, box.right, box.bottom);
   }
   Result drawBevel(DrawEnv& env, const AreaInst& area, const LineInst* line, const DrawIds& ids) const {

@@ -810,6 +810,37 @@ TEST_F(ChartExports, ATranslucentGradientKeepsItsColoursOnEveryDevice) {
   }
 }
 
+TEST_F(ChartExports, ATranslucentShadowOfARectangleIsMixedOnEveryDevice) {
+  // The bitmap device drew a rectangle's shadow opaque under the translucent one, whatever its opacity.
+  const auto plain = hatchedFrame(0);
+  const PixelBox frame =
+      pixelsOf(decodeImage(exported(plain->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG})), kFrameFill.argb());
+  ASSERT_GT(frame.height(), 200);
+  for (const uint16_t opacity : {100, 255}) {
+    SCOPED_TRACE(opacity);
+    const auto chart = hatchedFrame(0);
+    DropShadowInst shadow{};
+    shadow.offsetX = shadow.offsetY = 300;  // a few pixels to the right and down
+    shadow.red = shadow.green = shadow.blue = 0x4040;
+    shadow.opacity = opacity;
+    ASSERT_EQ(chart->set(KX_ATTR_AREA_SHADOW_FULL, shadow, KX_OBJ_PLOT_FRAME), 1);
+    const std::array<Image, 3> images = onEveryDevice(chart->get());
+    // Grey 64 at the opacity over the white page, beside the frame's right side.
+    const int expected = 255 - (255 - 0x40) * opacity / 255;
+    for (const Image& image : images) {
+      SCOPED_TRACE(&image - images.data());
+      ASSERT_EQ(image.width, kWidth);
+      for (const int y :
+           {frame.top + frame.height() / 4, frame.top + frame.height() / 2, frame.bottom - 10}) {
+        const int x = frame.right + 3;
+        const Argb pixel = image.at(x, y);
+        const int alpha = int(pixel >> 24), green = int(pixel >> 8 & 0xFF);
+        EXPECT_NEAR((green * alpha + 255 * (255 - alpha)) / 255, expected, 24) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
   // A sixth of a ring, red at its left and blue at its right, beside a plain green rest.
   Chart chart(KX_VARIANT_RING_PIE, {{1}, {5}});

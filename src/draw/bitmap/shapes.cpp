@@ -87,14 +87,21 @@ Rect normalised(const Rect& rect) {
 
 Point devicePoint(const DrawEnv& env, int16_t x, int16_t y) { return env.toDevice()(Point{x, y}); }
 
-// A shadow of the rectangle's own, drawn opaque and before it.
+// A shadow of the rectangle's own, drawn before it at the shadow's opacity; one without an opacity opaque.
+// The front-end leaves a rectangle's shadow to this device.
 void drawRectShadow(DrawEnv& env, const Primitive& primitive, const AreaInst& area, const Rect& rect) {
   const DropShadowInst& shadow = area.shadow;
   if (!hasShadow(shadow)) return;
   const int dx = vdScaleWidth(&env, shadow.offsetX), dy = vdScaleHeight(&env, shadow.offsetY);
-  const pxColor color = bmpObtainColor(*primitive.canvas, shadow.red, shadow.green, shadow.blue);
-  pxImageFilledRectangle(*primitive.canvas, rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy,
-                         color);
+  pxImage& canvas = *primitive.canvas;
+  const pxColor color = bmpObtainColor(canvas, shadow.red, shadow.green, shadow.blue);
+  const Rect moved{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+  if (shadow.opacity == 0 || shadow.opacity >= KX_OPAQUE_ALPHA) {
+    pxImageFilledRectangle(canvas, moved.left, moved.top, moved.right, moved.bottom, color);
+  } else {
+    pxImageFilledRectangleBlend(canvas, moved.left, moved.top, moved.right, moved.bottom, color,
+                                shadow.opacity);
+  }
 }
 
 Result DrawBmpRect(DrawEnv* env, const AreaInst* area, const LineInst* line, const Rect& pixels,
