@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/generic/wrap.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/utf8.h"
 
@@ -17,8 +18,10 @@ ParagraphLine measured(DrawEnv& env, const FontInst& font, String text) {
   return {std::move(text), w, h};
 }
 
-int32_t measuredWidth(DrawEnv& env, const FontInst& font, const String& text) {
-  return measured(env, font, text).width;
+// Where a line is full is decided on the nominal measure of the text that every device shares, so that
+// every device puts the same characters on each line; each line is then measured by the device.
+int32_t nominalWidth(const DrawEnv& env, const FontInst& font, const String& text) {
+  return nominalTextExtent(&env, font, text.c_str()).width;
 }
 
 }  // namespace
@@ -28,9 +31,8 @@ Vector<ParagraphLine> layOutParagraph(DrawEnv& env, const FontInst& font, const 
   Vector<ParagraphLine> lines;
   if (!text || !*text || maxLines < 1) return lines;
   const int32_t W = std::abs(width);
-  ParagraphLine whole = measured(env, font, String(text));
-  if (whole.width <= W && !ContainsNewLine(text)) {
-    lines.push_back(std::move(whole));
+  if (!ContainsNewLine(text) && nominalWidth(env, font, String(text)) <= W) {
+    lines.push_back(measured(env, font, String(text)));
     return lines;
   }
   const std::string_view all(text);
@@ -52,7 +54,7 @@ Vector<ParagraphLine> layOutParagraph(DrawEnv& env, const FontInst& font, const 
     const size_t length = std::max<size_t>(1, GetUtf8CharLength(text + i));
     starts.push_back(U.size());
     U.append(all.substr(i, length));
-    if (starts.size() > 1 && measuredWidth(env, font, U) > W) {
+    if (starts.size() > 1 && nominalWidth(env, font, U) > W) {
       // Full: the newest character, at byte k of U, starts the next line.
       const size_t k = starts.back();
       size_t keep = k;
@@ -61,7 +63,7 @@ Vector<ParagraphLine> layOutParagraph(DrawEnv& env, const FontInst& font, const 
         // did not fit; a line that is full at a blank keeps its words.
         const size_t space = U.rfind(' ', k);
         if (space != String::npos && space != 0 && space != k &&
-            measuredWidth(env, font, U.substr(space + 1)) <= W) {
+            nominalWidth(env, font, U.substr(space + 1)) <= W) {
           i -= k - (space + 1);
           keep = space + 1;
         }

@@ -1,5 +1,6 @@
-// Paragraphs as every device lays them out: greedy lines of whole characters, at most four, each measured
-// by the device's GetStringDimensions.
+// Paragraphs as every device lays them out: greedy lines of whole characters, at most four, full where the
+// nominal measure of the text that every device shares says so, each then measured by the device's
+// GetStringDimensions.
 #pragma once
 
 #include <cstdint>

@@ -229,7 +229,9 @@ TEST_F(TextFixture, AParagraphGoesOutAsLevelLinesALineApartOrWholeToATableWithou
   Rect r{};
   vSetRect(env, &r, box.left, box.top, box.right, box.bottom);
   vdRect(env, &r);
-  ASSERT_EQ(r.right - r.left, 78);  // Room for 15 characters of the recorder's 5 units.
+  // 78 units: where a line is full is judged on the measure every device shares, in which "one two three
+  // four fiv" (11,120 thousandths of the font's 7.02 units) no longer fits.
+  ASSERT_EQ(r.right - r.left, 78);
   EXPECT_EQ(
       DevVec_DrawPara(env, &font, nullptr, nullptr, &box, "one two three four five", 1, 0, 0, nullptr, 0),
       E00_OK);
@@ -237,11 +239,11 @@ TEST_F(TextFixture, AParagraphGoesOutAsLevelLinesALineApartOrWholeToATableWithou
   ASSERT_EQ(lines.size(), 2u);
   // The first line gives its last word to the second; each is centred, level, and its baseline (a line of
   // 12 below its anchor) stands one line lower than the last.
-  EXPECT_EQ(lines[0].wideText, u"one two three ");
-  EXPECT_EQ(lines[1].wideText, u"four five");
+  EXPECT_EQ(lines[0].wideText, u"one two three four ");
+  EXPECT_EQ(lines[1].wideText, u"five");
   const int middle = (r.left + r.right) / 2;
-  EXPECT_THAT(lines[0].values, ::testing::ElementsAre(middle - 35, r.top, ::testing::_, 0, 0));
-  EXPECT_THAT(lines[1].values, ::testing::ElementsAre(middle - 22, r.top + 12, ::testing::_, 0, 0));
+  EXPECT_THAT(lines[0].values, ::testing::ElementsAre(middle - 47, r.top, ::testing::_, 0, 0));
+  EXPECT_THAT(lines[1].values, ::testing::ElementsAre(middle - 10, r.top + 12, ::testing::_, 0, 0));
   EXPECT_TRUE(recorder.callsTo("drawTextBox").empty());
 
   recorder.calls.clear();

@@ -488,16 +488,19 @@ TEST_F(BitmapText, AParagraphHasAtMostFourLines) {
 }
 
 TEST_F(BitmapText, AParagraphBreaksAtLineFeedsAndMovesOnlyAWordThatOverflowsItsFirstLine) {
-  const FontInst f = font(pixels(13));  // Six by thirteen cells; the box holds ten.
+  // Six by thirteen cells. Where a line is full is judged on the measure every device shares: a small letter
+  // is 0.556 of the font's 13 pixels (7.2) and a blank 0.278 (3.6), so the box's 62 pixels hold eight
+  // letters, or four, a blank and four.
+  const FontInst f = font(pixels(13));
   const Box where = box(20, 20, 82, 300);
   struct Case {
     const char* text;
     int cells[2];  // Up to the last ink of the first two lines.
   };
   for (const Case& c :
-       {Case{"aaaa bbbbb cc", {10, 3}},  // Full at the blank: "bbbbb" stays.
-        Case{"aaaa bbbbbbb", {4, 7}},    // Full inside a word: it moves to the next line.
-        Case{"aaaaaaaaaaaa", {10, 2}},   // A word longer than the line breaks where it overflows.
+       {Case{"aaaa bbbbb cc", {4, 8}},  // Full inside a word: it moves to the next line.
+        Case{"aaaa bbbbbbb", {4, 7}},
+        Case{"aaaaaaaaaaaa", {8, 4}},  // A word longer than the line breaks where it overflows.
         Case{"ab\ncd", {2, 2}}}) {
     const Image image = drawn([&](DrawEnv& env) {
       DevBmp_DrawPara(&env, &f, nullptr, nullptr, &where, c.text, 1, 0, 0, nullptr, 0);
