@@ -64,7 +64,9 @@ struct AxisSpace {
   double* pfNegSums = nullptr;  // May be null.
   double* pfTotals = nullptr;
   double* pfNegTotals = nullptr;
-  int totalsExponent = 0;   // The percent layout's totals are the sums times 2^-totalsExponent.
+  // The stacked layout's sums and totals, and the percent layout's totals, are the true ones times
+  // 2^-totalsExponent.
+  int totalsExponent = 0;
   void* pSerQDR = nullptr;  // The drawer's per-split item-position block.
 
   int16_t riserWork[10] = {};  // Kept by the riser procedures of the record being drawn.

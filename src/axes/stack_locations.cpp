@@ -123,13 +123,14 @@ int16_t runningStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_
   }
   double* sums = both && v < -kTol ? space->pfNegSums : space->pfSums;
   if (!sums) return refuse(location, both);
+  // The sums are kept times 2^-exponent.
+  const int exponent = space->totalsExponent;
   const double base = sums[group];
   const bool hold = both && (flags & kHoldItem);
-  const double end = hold ? base : v + base;
-  // The item's own value, also where the sum has passed the largest double.
-  *value = flags & kReportExtent ? (hold ? 0 : v) : end;
+  const double end = hold ? base : std::ldexp(v, -exponent) + base;
+  *value = flags & kReportExtent ? (hold ? 0 : v) : std::ldexp(end, exponent);
   sums[group] = end;
-  return placeStack(*space, present, base, end, location, both);
+  return placeStack(*space, present, std::ldexp(base, exponent), std::ldexp(end, exponent), location, both);
 }
 
 double shareOf(double value, double total) { return total == 0 ? 0 : value / total; }
@@ -225,6 +226,7 @@ void InitSums(DataAccessor* accessor, AxisSpace* const spaces[4]) {
     // A logarithmic axis stacks from 0 like a linear one; its sums are mapped by their exponents.
     double start = 0;
     if (space.sumsStartMode == 1 && space.valueAxis && !logScale(space)) start = space.valueAxis->fScaleMin;
+    if (space.riserLayout == KX_LAYOUT_STACKED) start = std::ldexp(start, -space.totalsExponent);
     if (space.pfSums) std::fill_n(space.pfSums, groups, start);
     if (space.pfNegSums) std::fill_n(space.pfNegSums, groups, start);
   });

@@ -257,8 +257,8 @@ TEST(ValueAxis, LabelsOfTheLargestDoublesReadTrueAndFitThePicture) {
 
 // Stacks that pass the largest double stand on a scale that reaches it, the item that passes it cut at the
 // scale's end, and a percent chart shows the shares of such stacks as it shows any; each item's label shows
-// its own value where asked, and a running sum beyond the doubles reads "inf". Bars, lines and areas of both
-// directions alike.
+// its own value or its share where asked, and a running sum beyond the doubles reads "inf". Bars, lines and
+// areas of both directions alike.
 TEST(StackedCharts, StacksPastTheLargestDoubleReachTheScalesEnd) {
   constexpr double M = std::numeric_limits<double>::max();
   constexpr double a = 1e308 / M, b = 5e307 / M, d = 1.5e308 / M;
@@ -328,12 +328,28 @@ TEST(StackedCharts, StacksPastTheLargestDoubleReachTheScalesEnd) {
       }
     }
   }
-  // A running sum beyond the largest double reads as infinite, not as the largest double.
-  Chart chart(KX_VARIANT_VERTICAL_BAR_STACKED, cases[0].values);
-  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
-  const Recorded drawing(chart);
-  EXPECT_EQ(labelsOf(drawing, KX_OBJ_DATA_LABEL),
-            (std::vector<std::string>{"1e+308", "5e+307", "inf", "1.5e+308"}));
+  // A running sum beyond the largest double reads as infinite, not as the largest double, while shares of
+  // the stack and net totals read true.
+  using Labels = std::vector<std::string>;
+  const struct {
+    std::vector<std::vector<double>> values;
+    uint16_t flags;
+    Labels labels, totals;
+  } labelCases[] = {
+      {cases[0].values, 1, {"1e+308", "5e+307", "inf", "1.5e+308"}, {}},
+      {cases[0].values, 32, {"0.5", "0.33", "1", "1"}, {}},
+      {cases[0].values, 4 | 32, {"0.5", "0.33", "0.5", "0.67"}, {}},
+      {cases[0].values, 4 | 8, Labels(4, ""), {"inf", "1.5e+308"}},
+      {{{1e308}, {1e308}, {-1e308}, {-1.5e308}}, 4 | 8, Labels(4, ""), {"-5e+307"}},
+  };
+  for (const auto& c : labelCases) {
+    SCOPED_TRACE(testing::PrintToString(c.values) + " with " + std::to_string(c.flags));
+    Chart chart(KX_VARIANT_VERTICAL_BAR_STACKED, c.values);
+    ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, c.flags), 1);
+    const Recorded drawing(chart);
+    EXPECT_EQ(labelsOf(drawing, KX_OBJ_DATA_LABEL), c.labels);
+    EXPECT_EQ(labelsOf(drawing, KX_OBJ_STACK_TOTAL), c.totals);
+  }
 }
 
 // A stack of 3, 1 and 5 and one of 4, 2 and 6: each label shows the running sum, or with bit 4 the item's own

@@ -169,7 +169,8 @@ int16_t itemBox(Pass& p, AxisSpace& space, VisibleSeries s, VisibleGroup g, Abso
   } else {
     const double* totals = negative && space.pfNegTotals ? space.pfNegTotals : space.pfTotals;
     const double* sums = negative && space.pfNegSums ? space.pfNegSums : space.pfSums;
-    const double part = (p.flags & kDataTextOwnValue) || !sums ? v : sums[k];
+    const double part =
+        (p.flags & kDataTextOwnValue) || !sums ? std::ldexp(v, -space.totalsExponent) : sums[k];
     const double total = totals ? totals[k] : 0.0;
     shown = total == 0 ? 0.0 : part / total;
   }

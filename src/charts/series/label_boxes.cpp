@@ -129,7 +129,8 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
         record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
         StdFormat(std::ldexp(space->pfTotals[g16], space->totalsExponent), record, code, text, lcid);
       } else {
-        const double net = space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0);
+        const double net = std::ldexp(space->pfSums[g16] + (space->pfNegSums ? space->pfNegSums[g16] : 0.0),
+                                      space->totalsExponent);
         AdvFormatStruct* record = FixupIfDataTextIsSeriesDependent(graph, KX_OBJ_STACK_TOTAL, split, group,
                                                                    &data.fmtDataText, &code);
         record = FixupIfDataTextFormatWasHilited(graph, KX_OBJ_STACK_TOTAL, split, group, record, &code);
@@ -140,7 +141,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
       int16_t w = 0, h = 0;
       Get1LabelDimensions(env, text, &dataFont, &w, &h);
 
-      double t = space->pfSums[g16];
+      double t = std::ldexp(space->pfSums[g16], space->totalsExponent);
       if (data.bLogScale && std::abs(t) > 1e-14) t = std::log10(t);
       int16_t at = space->valueLength;  // where a scale that cannot place the sum leaves it
       const AxisRecord& axis = *space->valueAxis;

@@ -165,6 +165,7 @@ void DestroyLimits(Graph& graph, DataAccessor&) {
     graph.work.ahGroupTotals[split] = {};
     graph.work.ahGroupNegTotals[split] = {};
   }
+  graph.work.totalsExponent = 0;
 }
 
 KxResult GetRawLimits(Graph* graph, uint16_t id, double* minimum, double* maximum) {
@@ -198,6 +199,7 @@ KxResult FindLimits(GraphPtr graph, DataAccessor* accessor) {
   if (!graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
+  g.work.totalsExponent = 0;  // the stacked and percent rules set their own
   if (RawLimitsValid(g, acc)) {
     const Result sums = makeGroupSums(g, acc);
     applyExtras(g);

@@ -98,8 +98,8 @@ struct SplitStack {
   double smallestFirst = DBL_MAX;  // of the first series' values that are not negative
 };
 
-// Adds every visible value to the sums of its split and emphasis class.
-void sumByClass(Graph& graph, DataAccessor& acc, std::span<SplitStack> stacks) {
+// Adds every visible value, times 2^-exponent, to the sums of its split and emphasis class.
+void sumByClass(Graph& graph, DataAccessor& acc, std::span<SplitStack> stacks, int exponent) {
   WorkState& work = graph.work;
   forEachItem(acc, [&](int s, int g) {
     const auto c = static_cast<size_t>(std::min<int>(seriesAxisOf(acc, acc.series), int(stacks.size()) - 1));
@@ -120,13 +120,24 @@ void sumByClass(Graph& graph, DataAccessor& acc, std::span<SplitStack> stacks) {
     GroupArray& negative = emphasisClass == 0   ? work.ahGroupNegSums[c]
                            : emphasisClass == 1 ? stack.otherEmphasis.negative
                                                 : stack.emphasis.negative;
-    (value >= 0 ? positive : negative)[static_cast<size_t>(g)] += value;
+    (value >= 0 ? positive : negative)[static_cast<size_t>(g)] += std::ldexp(value, -exponent);
   });
+}
+
+bool sumsFinite(const WorkState& work, std::span<const SplitStack> stacks) {
+  for (size_t c = 0; c < stacks.size(); ++c)
+    for (const GroupArray* sums :
+         {&work.ahGroupSums[c], &work.ahGroupNegSums[c], &stacks[c].emphasis.positive,
+          &stacks[c].emphasis.negative, &stacks[c].otherEmphasis.positive, &stacks[c].otherEmphasis.negative})
+      for (const double sum : *sums)
+        if (!std::isfinite(sum)) return false;
+  return true;
 }
 
 // The tallest and deepest stack of each group bound the split's range.
 void setStackRange(Graph& graph, int split, const SplitStack& stack) {
   WorkState& work = graph.work;
+  const int exponent = work.totalsExponent;
   const auto c = static_cast<size_t>(split);
   AxisDataRecord& limits = rawLimits(graph.dataLook, rawIdOfSplit(split));
   const size_t groups = work.ahGroupSums[c].size();
@@ -134,15 +145,16 @@ void setStackRange(Graph& graph, int split, const SplitStack& stack) {
     const double top =
         std::max({work.ahGroupSums[c][g], stack.emphasis.positive[g], stack.otherEmphasis.positive[g]});
     // A stack that passes the largest double reaches the end of a scale that ends there.
-    limits.fRawMax = std::max(limits.fRawMax, std::min(top, DBL_MAX));
+    limits.fRawMax = std::max(limits.fRawMax, std::min(std::ldexp(top, exponent), DBL_MAX));
     work.ahGroupTotals[c][g] = top;
   }
   const double floor = stack.smallestFirst - (limits.fRawMax - stack.smallestFirst) / 10;
   for (size_t g = 0; g < groups; ++g) {
     const double bottom =
         std::min({work.ahGroupNegSums[c][g], stack.emphasis.negative[g], stack.otherEmphasis.negative[g]});
-    limits.fRawMin = std::min(limits.fRawMin, std::max(bottom, -DBL_MAX));
-    if (!stack.hasNegative && floor > bottom && !limits.bLogScale) limits.fRawMin = floor;
+    limits.fRawMin = std::min(limits.fRawMin, std::max(std::ldexp(bottom, exponent), -DBL_MAX));
+    if (!stack.hasNegative && floor > std::ldexp(bottom, exponent) && !limits.bLogScale)
+      limits.fRawMin = floor;
     work.ahGroupNegTotals[c][g] = bottom;
   }
 }
@@ -150,19 +162,33 @@ void setStackRange(Graph& graph, int split, const SplitStack& stack) {
 }  // namespace
 
 // An all-positive stack on a linear axis starts a tenth of its spread below its first series' smallest value.
+// Sums that would pass the largest double are kept as halves, quarters and so on, as the totals of the
+// percent layout are.
 Result DataLimStackedY(Graph& graph, DataAccessor& acc, bool setLimits) try {
+  graph.work.totalsExponent = 0;
   KX_TRY(makeAllGroupArrays(graph, acc));
   if (!setLimits) return E00_OK;
   const auto groups = static_cast<size_t>(acc.visibleGroups);
   std::array<SplitStack, kSplitCount> all;
   const std::span<SplitStack> stacks(all.data(), static_cast<size_t>(splitCount(acc)));
-  for (SplitStack& stack : stacks)
-    for (ClassSums* sums : {&stack.emphasis, &stack.otherEmphasis}) {
-      sums->positive.assign(groups, 0.0);
-      sums->negative.assign(groups, 0.0);
+  const auto gather = [&](int exponent) {
+    KX_TRY(makeAllGroupArrays(graph, acc));
+    for (SplitStack& stack : stacks) {
+      stack = SplitStack{};
+      for (ClassSums* sums : {&stack.emphasis, &stack.otherEmphasis}) {
+        sums->positive.assign(groups, 0.0);
+        sums->negative.assign(groups, 0.0);
+      }
     }
+    sumByClass(graph, acc, stacks, exponent);
+    return Result(E00_OK);
+  };
+  KX_TRY(gather(0));
+  if (!sumsFinite(graph.work, stacks)) {
+    graph.work.totalsExponent = std::bit_width(static_cast<unsigned>(std::max<int>(acc.visibleSeries, 1)));
+    KX_TRY(gather(graph.work.totalsExponent));
+  }
   for (const int id : {kRawY1, kRawY2, kRawY3, kRawY4}) setForSearch(rawLimits(graph.dataLook, id));
-  sumByClass(graph, acc, stacks);
   for (size_t split = 0; split < stacks.size(); ++split) setStackRange(graph, int(split), stacks[split]);
   return E00_OK;
 } catch (const std::bad_alloc&) {

@@ -69,8 +69,8 @@ struct WorkState {
   VarArray<double> ahGroupNegSums[kSplitCount];
   VarArray<double> ahGroupTotals[kSplitCount];
   VarArray<double> ahGroupNegTotals[kSplitCount];
-  // The totals of the percent layout are the sums times 2^-totalsExponent, 0 unless a sum passes the largest
-  // double.
+  // The sums and totals of the stacked layout and the totals of the percent layout are the true ones times
+  // 2^-totalsExponent, which is 0 unless one of them would pass the largest double.
   int totalsExponent = 0;
   OwnedBlock<> ahSerQDR[kSplitCount];  // the points of one series, while a category drawer runs
 
