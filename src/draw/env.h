@@ -39,8 +39,6 @@ struct DrawEnv : Viewport {
   // Whether calls reach the draw table and the detect table.
   bool draws() const { return drawMode == KX_MODE_DRAW || drawMode == KX_MODE_DRAW_AND_DETECT; }
   bool detects() const { return drawMode == KX_MODE_DETECT || drawMode == KX_MODE_DRAW_AND_DETECT; }
-  // The bitmap device paints a GradientRecord in the look's flat colour.
-  bool paintsGradientRecords() const { return kind != DeviceKind::bitmap; }
   // A bitmap device with smooth edges, on which the pies draw their depth obliquely.
   bool isAntialiasedBitmap() const { return kind == DeviceKind::bitmap && record && record->smoothsEdges(); }
 

@@ -108,13 +108,6 @@ Result paintSphere(const AreaInst& area, const Rect* box, const auto& paint) {
   return E00_OK;
 }
 
-// The effect as this device can show it.
-uint32_t shownBevelKind(const DrawEnv& env, const BevelInst& bevel) {
-  const uint32_t kind = wrap<uint16_t>(bevel.kind);
-  if (env.paintsGradientRecords() || kind == KX_BEVEL_FLAT_FACES) return kind;
-  return kind == KX_BEVEL_GRADIENT_FACES ? KX_BEVEL_FLAT_FACES : KX_BEVEL_NONE;
-}
-
 // The draw pass of a filled shape. `geometry` is what the slot takes after the two looks.
 template <auto slot, class... Geometry>
 Result drawWithEffects(DrawEnv& env, Result detected, const auto& shape, const AreaInst* area,
@@ -130,7 +123,7 @@ Result drawWithEffects(DrawEnv& env, Result detected, const auto& shape, const A
   AreaInst shown = *area;
   shown.bevel.kind = KX_BEVEL_NONE;
   KX_TRY(paint(&shown, line));
-  shown.bevel.kind = shownBevelKind(env, area->bevel);
+  shown.bevel.kind = wrap<uint16_t>(area->bevel.kind);
   switch (shown.bevel.kind) {
     case KX_BEVEL_GRADIENT_FACES:
     case KX_BEVEL_FLAT_FACES: return shape.drawBevel(env, shown, line, ids);

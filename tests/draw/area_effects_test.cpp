@@ -104,18 +104,25 @@ TEST_F(AreaEffects, GradientFacesFadeInFromTheInnerEdge) {
   }
 }
 
-TEST_F(AreaEffects, BitmapDeviceDrawsFlatFacesAndNoDonutOrSphere) {
-  device.env()->kind = DeviceKind::bitmap;
-  const AreaInst gradient = bevelledArea(KX_BEVEL_GRADIENT_FACES);
-  DrawRect(device.env(), &gradient, nullptr, -4000, 4000, 4000, -4000, 7, 1, 2, nullptr, 0);
-  const auto faces = device.callsTo("drawPolygon");
-  ASSERT_EQ(faces.size(), 4u);
-  for (const RecordedCall& face : faces) EXPECT_EQ(face.area.color.kind, KX_COLOR_PLAIN);
-  for (const uint32_t kind : {KX_BEVEL_DONUT, KX_BEVEL_SPHERE}) {
-    device.calls.clear();
-    const AreaInst area = bevelledArea(kind);
-    DrawEllipse(device.env(), &area, nullptr, -4000, 4000, 4000, -4000, 7, 1, 2, nullptr, 0);
-    EXPECT_EQ(device.slots(), std::vector<std::string>{"drawEllipse"}) << kind;
+TEST(AreaEffectsOnDevices, TheBitmapDeviceGetsTheBevelsThatEveryOtherDeviceGets) {
+  // It got flat faces for gradient ones, and a donut or a sphere as the plain shape, when it painted no
+  // gradients with stops.
+  for (const uint32_t kind : {KX_BEVEL_GRADIENT_FACES, KX_BEVEL_DONUT, KX_BEVEL_SPHERE}) {
+    SCOPED_TRACE(kind);
+    std::vector<std::vector<std::pair<std::string, int32_t>>> drawn;
+    for (const DeviceKind device : {DeviceKind::cairo, DeviceKind::bitmap}) {
+      RecordingDevice recording;
+      const Rect pixels{0, 0, 640, 480};
+      DESetDestRect(recording.env(), &pixels);
+      recording.env()->kind = device;
+      const AreaInst area = bevelledArea(kind);
+      DrawRect(recording.env(), &area, nullptr, -4000, 4000, 4000, -4000, 7, 1, 2, nullptr, 0);
+      DrawEllipse(recording.env(), &area, nullptr, -4000, 4000, 4000, -4000, 7, 1, 2, nullptr, 0);
+      auto& calls = drawn.emplace_back();
+      for (const RecordedCall& call : recording.calls) calls.emplace_back(call.slot, call.area.color.kind);
+    }
+    EXPECT_GT(drawn[0].size(), 2u);
+    EXPECT_EQ(drawn[1], drawn[0]);
   }
 }
 

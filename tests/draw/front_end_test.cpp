@@ -240,7 +240,7 @@ TEST(FrontEnd, SmallAnswersOfTheFrontEnd) {
 namespace kx::test {
 namespace {
 
-TEST(FrontEnd, BitmapDevicesDrawDonutsAndSpheresAsThePlainShape) {
+TEST(FrontEnd, BitmapDevicesDrawDonutsAndSpheresOverThePlainShape) {
   for (const uint32_t kind : {uint32_t{KX_BEVEL_DONUT}, uint32_t{KX_BEVEL_SPHERE}}) {
     RecordingDevice device;
     device.env()->kind = DeviceKind::bitmap;
@@ -250,7 +250,7 @@ TEST(FrontEnd, BitmapDevicesDrawDonutsAndSpheresAsThePlainShape) {
     const Point16 triangle[] = {{0, 0}, {100, 0}, {100, 100}};
     DESetDrawMode(device.env(), KX_MODE_DRAW);
     EXPECT_EQ(DrawPolygon(device.env(), &area, nullptr, nullptr, 3, triangle, 7, 0, 0, nullptr, 0, 1), 0);
-    EXPECT_EQ(device.callsTo("drawPolygon").size(), 1u) << kind;
+    EXPECT_GT(device.callsTo("drawPolygon").size(), 1u) << kind;
     EXPECT_EQ(area.bevel.kind, kind);
   }
 }

@@ -254,8 +254,9 @@ namespace {
 
 class BitmapBevels : public BitmapDeviceTest, public testing::WithParamInterface<uint32_t> {};
 
-// Gradient faces are drawn flat here, and donuts and spheres, which would need gradients, are left out.
-TEST_P(BitmapBevels, ABevelledRedRectangleStaysRed) {
+// Every bevel shades the rectangle both ways, as on the other devices: donuts and spheres were left out and
+// gradient faces drawn flat while this device painted no gradients with stops.
+TEST_P(BitmapBevels, ABevelledRedRectangleStaysRedAndIsShadedBothWays) {
   AreaInst red = solidArea(255, 0, 0);
   red.bevel = {.lightAngle = 45, .intensity = 50, .depth = 20, .kind = GetParam()};
   const Image image = drawn([&](DrawEnv& env) {
@@ -269,13 +270,10 @@ TEST_P(BitmapBevels, ABevelledRedRectangleStaysRed) {
       EXPECT_TRUE(r >= g && r >= b && r > 0) << x << ", " << y;
       lighter |= r == 255 && g > 0;
       darker |= r < 255 && r > 0;
-      if (GetParam() != KX_BEVEL_GRADIENT_FACES) {
-        EXPECT_EQ(pixel, argb(255, 0, 0)) << x << ", " << y;
-      }
     }
   }
-  EXPECT_EQ(lighter, GetParam() == KX_BEVEL_GRADIENT_FACES);
-  EXPECT_EQ(darker, GetParam() == KX_BEVEL_GRADIENT_FACES);
+  EXPECT_TRUE(lighter);
+  EXPECT_TRUE(darker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BitmapBevels,
