@@ -19,7 +19,6 @@
 #include "kxsdk/objects.h"
 #include "layout/layout_phases.h"
 #include "runtime/numeric.h"
-#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -80,11 +79,7 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
   }
   const Scaling s = scalingOf(run, id);
   SetRawRange(&axis, &data, s.stacked);
-  {
-    // The estimate is not how the drawing scales the axis: the scale queries keep to the drawing's words.
-    const ScopedValue drawnWith(axis.scaledWith);
-    InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
-  }
+  InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
   if (histogram && id == AxisId::y1) {
     data.fRawMin = rawMin;
     data.fRawMax = rawMax;
