@@ -2,15 +2,19 @@
 #include "graph/detection/det_list.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
+#include "graph/detection/device_ink.h"
 #include "graph/graph.h"
 #include "graph/walkers.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/outlines.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/viewport.h"
 
@@ -88,6 +92,94 @@ bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point)
   const NodeLooks looks = liveLooksOf(list, node);
   return IsPointOnPathDevice(env, looks.area, looks.line, device, node.shape.path.count,
                              node.shape.path.elements, KX_OBJ_NONE, KX_OBJ_NONE, KX_OBJ_NONE) == 0;
+}
+
+// More virtual units than one pixel spans, given the device-to-virtual factor of an axis.
+int32_t beyondPixel(Fixed factor) { return static_cast<int32_t>((std::abs(int64_t{factor}) >> 16) + 1); }
+
+// The nearest value to `value`, `step` (1 or -1) at a time and at most `reach` away, that `toDevice` maps to
+// the next pixel: the edge of the pixel that shows `value`, which the pixel shares with its neighbour.
+int32_t edgeOfPixel(const AxisMapping& toDevice, int32_t value, int32_t step, int32_t reach) {
+  const int32_t pixel = toDevice(value);
+  int32_t inside = 0, outside = reach + 1;
+  while (outside - inside > 1) {
+    const int32_t middle = inside + (outside - inside) / 2;
+    (toDevice(value + step * middle) == pixel ? inside : outside) = middle;
+  }
+  return value + step * (inside + 1);
+}
+
+// The point and the four edges of the pixel that shows it on the device, along its row and its column:
+// the raster devices ink every pixel of a shape that reaches the middle of the pixel's row (a polygon's span
+// runs to the nearest pixel of each crossing, and its top and bottom rows are filled), so a host that clicks
+// an inked pixel finds the shape, wherever in the pixel the point of the click lies.
+std::array<Point, 5> pixelCross(const Viewport& viewport, Point point) {
+  const Mapping toDevice = viewport.toDevice();
+  const int32_t across = beyondPixel(viewport.dvx), down = beyondPixel(viewport.dvy);
+  return {point,
+          {edgeOfPixel(toDevice.x, point.x, -1, across), point.y},
+          {edgeOfPixel(toDevice.x, point.x, 1, across), point.y},
+          {point.x, edgeOfPixel(toDevice.y, point.y, 1, down)},
+          {point.x, edgeOfPixel(toDevice.y, point.y, -1, down)}};
+}
+
+// Whether the bitmap device inks a pixel when it fills the polygon of these corners, each put on its pixel by
+// `toPixel`: it fills each row from the pixel nearest to where the row crosses the polygon's edge to the
+// nearest one where it crosses again, a crossing halfway between two pixels going to the right one, so the
+// pixel is inked when the middle of its row meets the polygon from the pixel's left edge to just short of its
+// right edge.
+template <class ToPixel>
+bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
+  const auto corner = [&](Point vertex) {
+    const Point at = toPixel(vertex);
+    return fPoint2D{static_cast<double>(at.x), static_cast<double>(at.y)};
+  };
+  constexpr double kShortOfEdge = 0.5 - 1.0 / 1024;
+  const double x = pixel.x, y = pixel.y;
+  return std::ranges::any_of(std::array<fPoint2D, 3>{{{x, y}, {x - 0.5, y}, {x + kShortOfEdge, y}}},
+                             [&](fPoint2D at) { return holdsPoint(corners, corner, at); });
+}
+
+// Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
+// its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
+// nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
+// memory.
+std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNode& node, Point point) {
+  const Mapping toDevice = viewportOf(&env)->toDevice();
+  const Point pixel = toDevice(point);
+  if (node.kind == KX_NODE_POLYGON)
+    return polygonOf(node) && inkedByOutline(pointsOf(*polygonOf(node)), toDevice, pixel);
+  if (ink != DeviceInk::pixels || (node.kind != KX_NODE_WEDGE && node.kind != KX_NODE_WEDGE_CRUST))
+    return std::nullopt;
+  std::array<Point, kOutlineRoom> room;
+  uint16_t count = 0;
+  if (node.kind == KX_NODE_WEDGE) {
+    SliceInfo slice = node.shape.slice;
+    vdSlice(&env, &slice);
+    count = slicePointsInto(slice, room);
+  } else {
+    CrustInfo crust = node.shape.crust;
+    vdCrust(&env, &crust);
+    count = crustPointsInto(crust, room);
+  }
+  const auto placed = [](Point at) { return at; };
+  return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
+}
+
+bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
+  if (!xPtInRect(&point, &node.bounds)) return false;
+  switch (node.kind) {
+    case KX_NODE_ELLIPSE: return inEllipse(point, node.bounds);
+    case KX_NODE_LINE:
+    case KX_NODE_POLYGON:
+    case KX_NODE_POLYLINE: return polygonOf(node) && xPtInPoly(&point, polygonOf(node));
+    case KX_NODE_WEDGE: return xPtInSlice(&point, &node.shape.slice);
+    case KX_NODE_WEDGE_CRUST: return inCrust(node.shape.crust, point);
+    case KX_NODE_ARC: return inArcBand(node, point);
+    case KX_NODE_UNFILLED_ELLIPSE: return onEllipseRing(list, node, point);
+    case KX_NODE_PATH: return env && onPath(env, list, node, point);
+    default: return true;
+  }
 }
 
 }  // namespace
@@ -284,19 +376,17 @@ NodeLooks liveLooksOf(const DetNode* node) {
 }
 
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
-  if (!xPtInRect(&point, &node.bounds)) return false;
-  switch (node.kind) {
-    case KX_NODE_ELLIPSE: return inEllipse(point, node.bounds);
-    case KX_NODE_LINE:
-    case KX_NODE_POLYGON:
-    case KX_NODE_POLYLINE: return polygonOf(node) && xPtInPoly(&point, polygonOf(node));
-    case KX_NODE_WEDGE: return xPtInSlice(&point, &node.shape.slice);
-    case KX_NODE_WEDGE_CRUST: return inCrust(node.shape.crust, point);
-    case KX_NODE_ARC: return inArcBand(node, point);
-    case KX_NODE_UNFILLED_ELLIPSE: return onEllipseRing(list, node, point);
-    case KX_NODE_PATH: return env && onPath(env, list, node, point);
-    default: return true;
+  if (!env) return holds(env, list, node, point);
+  // A point far outside the bounds is refused before the pixel around it is found.
+  const Viewport& viewport = *viewportOf(env);
+  const int32_t across = beyondPixel(viewport.dvx), down = beyondPixel(viewport.dvy);
+  const Rect& b = node.bounds;
+  const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
+  if (!xPtInRect(&point, &around)) return false;
+  if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
+    if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, node, point)) return *inked;
   }
+  return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
 }
 
 }  // namespace kx

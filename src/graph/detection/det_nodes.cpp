@@ -41,8 +41,11 @@ int32_t clampVirtual(double value) {
   return static_cast<int32_t>(std::clamp(std::floor(value), double{-KX_VIRTUAL_MAX}, double{KX_VIRTUAL_MAX}));
 }
 
+// Half the band that a line is found in: at least a unit more than the line's width, two pixels, and the
+// whole pixels that the raster devices ink across the line (its width in pixels, rounded as they round it).
 double halfWidth(DrawEnv* env, int16_t lineWidth) {
-  return std::max<int32_t>(dvScaleWidth(env, 2), int32_t{lineWidth} + 1) / 2.0;
+  const int32_t inked = dvScaleHeight(env, vdScaleHeight(env, lineWidth));
+  return std::max({int32_t{dvScaleWidth(env, 2)}, int32_t{lineWidth} + 1, inked}) / 2.0;
 }
 
 struct Direction {
@@ -54,6 +57,48 @@ Direction unitDirection(Point from, Point to) {
   const double length = std::hypot(dx, dy);
   return length == 0 ? Direction{} : Direction{dx / length, dy / length};
 }
+
+// One segment of the band that a line is found in, laid as the raster devices ink it once it is two pixels
+// wide or more. They ink a cross-section of the line's width in pixels along the minor axis at each step,
+// from half of it (rounded down) before the line's own pixel: a cross-section of an even number of pixels is
+// centred half a pixel above a shallow line or left of a steep one, and the line ends in a cross-section, not
+// square.
+class SegmentBand {
+ public:
+  SegmentBand(const DrawEnv* env, Point from, Point to, int16_t lineWidth, double halfWidth)
+      : along_(unitDirection(from, to)), half_(halfWidth) {
+    const Viewport& viewport = *viewportOf(env);
+    const double across = (static_cast<double>(to.x) - from.x) * viewport.vdx / kFixedOne;
+    const double down = (static_cast<double>(to.y) - from.y) * viewport.vdy / kFixedOne;
+    const double major = std::max(std::abs(across), std::abs(down));
+    const int32_t thickness = vdScaleHeight(env, lineWidth);
+    if (thickness < 2 || major == 0) return;
+    const bool steep = std::abs(down) > std::abs(across);
+    // The distance along the line from an end to where its cross-section meets the band's left edge.
+    cut_ = steep ? -along_.dx * half_ / along_.dy : along_.dy * half_ / along_.dx;
+    if (static_cast<int32_t>(thickness * std::hypot(across, down) / major) % 2 != 0) return;
+    // Device rows grow downwards and virtual y upwards.
+    if (steep) {
+      shift_.dx = -std::abs(viewport.dvx) / (2.0 * kFixedOne);
+    } else {
+      shift_.dy = std::abs(viewport.dvy) / (2.0 * kFixedOne);
+    }
+  }
+
+  // The corner of the band at `p` on the left of the line (side 1) or on its right (-1); at an end of the
+  // line it lies on the end's cross-section.
+  Direction corner(Point p, int side, bool end) const {
+    const double along = end ? side * cut_ : 0;
+    return {p.x - side * along_.dy * half_ + along * along_.dx + shift_.dx,
+            p.y + side * along_.dx * half_ + along * along_.dy + shift_.dy};
+  }
+
+ private:
+  Direction along_;
+  double half_;
+  double cut_ = 0;
+  Direction shift_;
+};
 
 // Throws without memory.
 OwnedPolygon polygonFrom(std::span<const Point> points) {
@@ -75,13 +120,14 @@ OwnedPolygon polygonFrom(std::span<const Point> points) {
 }
 
 OwnedPolygon lineOutline(DrawEnv* env, const DetLineShape& line) {
-  const double h = halfWidth(env, line.width);
-  const Direction d = unitDirection({line.x1, line.y1}, {line.x2, line.y2});
-  const auto at = [](double x, double y) { return Point{clampVirtual(x), clampVirtual(y)}; };
-  const Point first = at(line.x1 + d.dy * h, line.y1 - d.dx * h);
-  const Point points[] = {first, at(line.x1 - d.dy * h, line.y1 + d.dx * h),
-                          at(line.x2 - d.dy * h, line.y2 + d.dx * h),
-                          at(line.x2 + d.dy * h, line.y2 - d.dx * h), first};
+  const Point from{line.x1, line.y1}, to{line.x2, line.y2};
+  const SegmentBand band(env, from, to, line.width, halfWidth(env, line.width));
+  const auto at = [&](Point p, int side) {
+    const Direction c = band.corner(p, side, true);
+    return Point{clampVirtual(c.dx), clampVirtual(c.dy)};
+  };
+  const Point first = at(from, -1);
+  const Point points[] = {first, at(from, 1), at(to, 1), at(to, -1), first};
   return polygonFrom(points);
 }
 
@@ -89,22 +135,23 @@ OwnedPolygon polylineOutline(DrawEnv* env, const DetPolylineInput& input) {
   const std::span<const Point> p = input.points ? pointsOf(*input.points) : std::span<const Point>();
   if (p.empty()) return polygonFrom({});
   const double h = halfWidth(env, input.width);
-  const auto at = [](double x, double y) {
-    return Point{static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y))};
+  const auto at = [](Direction c) {
+    return Point{static_cast<int32_t>(std::floor(c.dx)), static_cast<int32_t>(std::floor(c.dy))};
   };
+  const size_t last = p.size() - 1;
   Vector<Point> outline;
   outline.reserve(4 * p.size());
   outline.push_back(p[0]);
-  for (size_t i = 1; i < p.size(); ++i) {
-    const Direction d = unitDirection(p[i - 1], p[i]);
-    outline.push_back(at(p[i - 1].x - d.dy * h, p[i - 1].y + d.dx * h));
-    outline.push_back(at(p[i].x - d.dy * h, p[i].y + d.dx * h));
+  for (size_t i = 1; i <= last; ++i) {
+    const SegmentBand band(env, p[i - 1], p[i], input.width, h);
+    outline.push_back(at(band.corner(p[i - 1], 1, i == 1)));
+    outline.push_back(at(band.corner(p[i], 1, i == last)));
   }
   outline.push_back(p.back());
-  for (size_t i = p.size() - 1; i >= 1; --i) {
-    const Direction d = unitDirection(p[i - 1], p[i]);
-    outline.push_back(at(p[i].x + d.dy * h, p[i].y - d.dx * h));
-    outline.push_back(at(p[i - 1].x + d.dy * h, p[i - 1].y - d.dx * h));
+  for (size_t i = last; i >= 1; --i) {
+    const SegmentBand band(env, p[i - 1], p[i], input.width, h);
+    outline.push_back(at(band.corner(p[i], -1, i == last)));
+    outline.push_back(at(band.corner(p[i - 1], -1, i == 1)));
   }
   outline.push_back(p[0]);
   return polygonFrom(outline);

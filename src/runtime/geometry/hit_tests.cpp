@@ -13,11 +13,6 @@ bool liesOnArc(double angle, double start, double end, double turn) {
   return start <= angle && angle <= end;
 }
 
-// Real numbers, because the cross product of two 16-bit offsets can pass 32 bits.
-fPoint2D offsetFrom(Point origin, Point target) {
-  return {static_cast<double>(target.x) - origin.x, static_cast<double>(target.y) - origin.y};
-}
-
 }  // namespace
 
 uint16_t xPtInRect(const Point* point, const Rect* rect) {
@@ -54,26 +49,10 @@ uint16_t xPtInWedge(const Point* point, const WedgeInfo* wedge) {
   return wedge && PtInWedge(point, &wedge->rect, wedge->startAngle, wedge->endAngle);
 }
 
-// Counts the crossings of a ray to the right and of one to the left. Inside both counts are odd; on an edge
-// just one is. A closing point that repeats the first adds an edge that crosses nothing.
 uint16_t PtInsidePolygon(Point point, const PolyBlock* polygon) {
-  if (!polygon || pointCountOf(*polygon) == 0) return 0;
-  bool oddToRight = false;
-  bool oddToLeft = false;
-  fPoint2D from = offsetFrom(point, pointsOf(*polygon).back());
-  for (const Point vertex : pointsOf(*polygon)) {
-    const fPoint2D to = offsetFrom(point, vertex);
-    if (to.x == 0 && to.y == 0) return 1;
-    const bool straddlesAbove = (to.y > 0) != (from.y > 0);
-    const bool straddlesBelow = (to.y < 0) != (from.y < 0);
-    if (straddlesAbove || straddlesBelow) {
-      const double crossing = (to.x * from.y - from.x * to.y) / (from.y - to.y);
-      if (straddlesAbove && crossing > 0) oddToRight = !oddToRight;
-      if (straddlesBelow && crossing < 0) oddToLeft = !oddToLeft;
-    }
-    from = to;
-  }
-  return oddToRight || oddToLeft;
+  // Real numbers, because the cross product of two 16-bit offsets can pass 32 bits.
+  const auto real = [](Point p) { return fPoint2D{static_cast<double>(p.x), static_cast<double>(p.y)}; };
+  return polygon && holdsPoint(pointsOf(*polygon), real, real(point));
 }
 
 uint16_t xPtInPoly(const Point* point, const PolyBlock* polygon) {

@@ -5,6 +5,7 @@
 
 #include "kxsdk/memory.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/outlines.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/geometry/viewport.h"
 
@@ -12,14 +13,22 @@ using namespace kx;
 
 namespace {
 
-// Below this x radius an arc gets a point for every column or two; from it on, one for each degree.
-constexpr int kSmallestSteppedRadius = 400;
+// Where a list is written: a new block, or room that the caller gives.
+template <class AnyPoint>
+struct ListRoom {
+  std::span<AnyPoint> given;  // none: a new block
 
-// Allocates room for a list and has `fill` write it; `fill` answers the end of what it wrote.
+  AnyPoint* take(int capacity) const {
+    if (capacity > UINT16_MAX) return nullptr;
+    if (given.data()) return capacity <= std::ssize(given) ? given.data() : nullptr;
+    return static_cast<AnyPoint*>(_SDK_AllocPtr(capacity * sizeof(AnyPoint), nullptr, 0));
+  }
+};
+
+// Takes room for a list and has `fill` write it; `fill` answers the end of what it wrote.
 template <class AnyPoint, class Fill>
-AnyPoint* newList(int capacity, uint16_t& count, Fill fill) {
-  if (capacity > UINT16_MAX) return nullptr;
-  auto* list = static_cast<AnyPoint*>(_SDK_AllocPtr(capacity * sizeof(AnyPoint), nullptr, 0));
+AnyPoint* newList(ListRoom<AnyPoint> room, int capacity, uint16_t& count, Fill fill) {
+  AnyPoint* list = room.take(capacity);
   if (list) count = wrap<uint16_t>(fill(list) - list);
   return list;
 }
@@ -114,12 +123,12 @@ struct WalkedEllipse {
 // ---- Slices ----
 
 template <class AnyPoint, class Slice>
-AnyPoint* steppedSlice(const Slice* slice, uint16_t* count) {
+AnyPoint* steppedSlice(const Slice* slice, uint16_t* count, ListRoom<AnyPoint> room = {}) {
   if (!canOutline(slice, count)) return nullptr;
   const bool hasHole = slice->innerPercent != 0 && slice->innerPercent != KX_SLICE_NO_HOLE;
   const AngleSteps outer = forwards(slice->startAngle, slice->endAngle);
   const AngleSteps inner = backwards(slice->startAngle, slice->endAngle);
-  return newList<AnyPoint>(outer.size() + (hasHole ? inner.size() : 1), *count, [&](AnyPoint* out) {
+  return newList<AnyPoint>(room, outer.size() + (hasHole ? inner.size() : 1), *count, [&](AnyPoint* out) {
     out = outer.trace(out, slice->outer, tablePoint);
     if (hasHole) return inner.trace(out, slice->inner, tablePoint);
     *out = tableCenter(slice->outer);
@@ -143,9 +152,10 @@ AnyPoint depthShift(int16_t depth, int16_t direction) {
 
 // The upper edge that `traceEdge` writes in at most `edgeRoom` points, and then the lower edge backwards.
 template <class AnyPoint, class Crust, class TraceEdge>
-AnyPoint* newBand(const Crust& crust, int edgeRoom, uint16_t& count, TraceEdge traceEdge) {
+AnyPoint* newBand(ListRoom<AnyPoint> room, const Crust& crust, int edgeRoom, uint16_t& count,
+                  TraceEdge traceEdge) {
   const auto shift = depthShift<AnyPoint>(crust.depth, crust.depthDirection);
-  return newList<AnyPoint>(2 * edgeRoom, count, [&](AnyPoint* upper) {
+  return newList<AnyPoint>(room, 2 * edgeRoom, count, [&](AnyPoint* upper) {
     AnyPoint* lower = traceEdge(upper);
     return std::transform(std::reverse_iterator(lower), std::reverse_iterator(upper), lower,
                           [&](AnyPoint point) {
@@ -166,11 +176,41 @@ AngleSteps upperEdgeSteps(const Crust& crust) {
 }
 
 template <class AnyPoint, class Crust>
-AnyPoint* steppedCrust(const Crust* crust, uint16_t* count) {
+AnyPoint* steppedCrust(const Crust* crust, uint16_t* count, ListRoom<AnyPoint> room = {}) {
   if (!canOutline(crust, count)) return nullptr;
   const AngleSteps edge = upperEdgeSteps(*crust);
-  return newBand<AnyPoint>(*crust, edge.size(), *count,
+  return newBand<AnyPoint>(room, *crust, edge.size(), *count,
                            [&](AnyPoint* out) { return edge.trace(out, crust->ellipse, tablePoint); });
+}
+
+Point* walkedSlice(const SliceInfo* slice, uint16_t* count, ListRoom<Point> room = {}) {
+  if (!canOutline(slice, count)) return nullptr;
+  const int16_t start = slice->startAngle;
+  const int16_t end = slice->endAngle;
+  const WalkedEllipse outer(slice->outer);
+  const int arcs = slice->innerPercent == KX_SLICE_NO_HOLE ? 1 : 2;
+  const int capacity = arcs * outer.roomForTurn() + 2;
+  return newList<Point>(room, capacity, *count, [&](Point* out) {
+    out = outer.trace(out, start, end, capacity / arcs);
+    if (slice->innerPercent != KX_SLICE_NO_HOLE) {
+      Point* innerArc = out;
+      out = WalkedEllipse(slice->inner).trace(innerArc, start, end, capacity / arcs);
+      std::reverse(innerArc, out);
+    } else if (end % kFullTurn != start) {
+      *out++ = toPoint(outer.center);
+    }
+    *out++ = outer.pointAt(start);
+    return out;
+  });
+}
+
+Point* walkedCrust(const CrustInfo* crust, uint16_t* count, ListRoom<Point> room = {}) {
+  if (!canOutline(crust, count)) return nullptr;
+  const WalkedEllipse ellipse(crust->ellipse);
+  const int edgeRoom = ellipse.roomForTurn();
+  return newBand<Point>(room, *crust, edgeRoom, *count, [&](Point* out) {
+    return ellipse.trace(out, crust->startAngle, crust->endAngle, edgeRoom);
+  });
 }
 
 }  // namespace
@@ -194,24 +234,7 @@ fPoint2D* AllocSlicefPointsWAngle(const DrawEnv*, const fSliceInfo* slice, uint1
 }
 
 Point* AllocSlicePointsWEllipse(const DrawEnv*, const SliceInfo* slice, uint16_t* count) {
-  if (!canOutline(slice, count)) return nullptr;
-  const int16_t start = slice->startAngle;
-  const int16_t end = slice->endAngle;
-  const WalkedEllipse outer(slice->outer);
-  const int arcs = slice->innerPercent == KX_SLICE_NO_HOLE ? 1 : 2;
-  const int capacity = arcs * outer.roomForTurn() + 2;
-  return newList<Point>(capacity, *count, [&](Point* out) {
-    out = outer.trace(out, start, end, capacity / arcs);
-    if (slice->innerPercent != KX_SLICE_NO_HOLE) {
-      Point* innerArc = out;
-      out = WalkedEllipse(slice->inner).trace(innerArc, start, end, capacity / arcs);
-      std::reverse(innerArc, out);
-    } else if (end % kFullTurn != start) {
-      *out++ = toPoint(outer.center);
-    }
-    *out++ = outer.pointAt(start);
-    return out;
-  });
+  return walkedSlice(slice, count);
 }
 
 fPoint2D* AllocSlicefPointsWEllipse(const DrawEnv*, const fSliceInfo* slice, uint16_t* count) {
@@ -220,7 +243,7 @@ fPoint2D* AllocSlicefPointsWEllipse(const DrawEnv*, const fSliceInfo* slice, uin
   const int end = endAfter(slice->startAngle, slice->endAngle);
   const AngleSteps outer = forwards(slice->startAngle, end);
   const AngleSteps inner = backwards(slice->startAngle, end);
-  return newList<fPoint2D>(outer.size() + (hasHole ? inner.size() : 1) + 1, *count, [&](fPoint2D* list) {
+  return newList<fPoint2D>({}, outer.size() + (hasHole ? inner.size() : 1) + 1, *count, [&](fPoint2D* list) {
     fPoint2D* out = outer.trace(list, slice->outer, exactPoint);
     if (hasHole) {
       out = inner.trace(out, slice->inner, exactPoint);
@@ -251,18 +274,13 @@ fPoint2D* AllocCrustfPointsWAngle(const DrawEnv*, const fCrustInfo* crust, uint1
 }
 
 Point* AllocCrustPointsWEllipse(const DrawEnv*, const CrustInfo* crust, uint16_t* count) {
-  if (!canOutline(crust, count)) return nullptr;
-  const WalkedEllipse ellipse(crust->ellipse);
-  const int room = ellipse.roomForTurn();
-  return newBand<Point>(*crust, room, *count, [&](Point* out) {
-    return ellipse.trace(out, crust->startAngle, crust->endAngle, room);
-  });
+  return walkedCrust(crust, count);
 }
 
 fPoint2D* AllocCrustfPointsWEllipse(const DrawEnv*, const fCrustInfo* crust, uint16_t* count) {
   if (!canOutline(crust, count)) return nullptr;
   const AngleSteps edge = forwards(crust->startAngle, endAfter(crust->startAngle, crust->endAngle));
-  return newBand<fPoint2D>(*crust, edge.size(), *count,
+  return newBand<fPoint2D>({}, *crust, edge.size(), *count,
                            [&](fPoint2D* out) { return edge.trace(out, crust->ellipse, exactPoint); });
 }
 
@@ -273,7 +291,7 @@ Point* SlicefPointsToPoints(const DrawEnv*, const fSliceInfo* slice, int16_t* co
     return wrappingAdd(roundTo<int32_t>(value - center), truncate16(center + 0.5));
   };
   uint16_t kept = 0;
-  Point* list = newList<Point>(*count, kept, [&](Point* out) {
+  Point* list = newList<Point>({}, *count, kept, [&](Point* out) {
     Point* end = std::transform(points, points + *count, out, [&](fPoint2D point) {
       return Point{roundAbout(slice->outer.centerX, point.x), roundAbout(slice->outer.centerY, point.y)};
     });
@@ -282,3 +300,24 @@ Point* SlicefPointsToPoints(const DrawEnv*, const fSliceInfo* slice, int16_t* co
   if (list) *count = wrap16(kept);
   return list;
 }
+
+namespace kx {
+
+uint16_t slicePointsInto(const SliceInfo& slice, std::span<Point> room) {
+  uint16_t count = 0;
+  const ListRoom<Point> given{room};
+  const bool made = slice.outer.radiusX < kSmallestSteppedRadius ? walkedSlice(&slice, &count, given)
+                                                                 : steppedSlice<Point>(&slice, &count, given);
+  return made ? count : 0;
+}
+
+uint16_t crustPointsInto(const CrustInfo& crust, std::span<Point> room) {
+  uint16_t count = 0;
+  const ListRoom<Point> given{room};
+  const bool made = crust.ellipse.radiusX < kSmallestSteppedRadius
+                        ? walkedCrust(&crust, &count, given)
+                        : steppedCrust<Point>(&crust, &count, given);
+  return made ? count : 0;
+}
+
+}  // namespace kx

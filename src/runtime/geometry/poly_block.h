@@ -22,6 +22,33 @@ inline std::span<const Point> pointsOf(const PolyBlock& polygon) {
 
 using OwnedPolygon = OwnedBlock<PolyBlock>;
 
+// Whether a point lies inside the polygon whose corners are `place` of the given vertices (an fPoint2D each),
+// or on its edge. Counts the crossings of a ray to the right and of one to the left: inside both counts are
+// odd, on an edge just one is. A closing point that repeats the first adds an edge that crosses nothing.
+template <class Place>
+bool holdsPoint(std::span<const Point> vertices, Place place, fPoint2D point) {
+  if (vertices.empty()) return false;
+  const auto offset = [&](Point vertex) {
+    const fPoint2D placed = place(vertex);
+    return fPoint2D{placed.x - point.x, placed.y - point.y};
+  };
+  bool oddToRight = false, oddToLeft = false;
+  fPoint2D from = offset(vertices.back());
+  for (const Point vertex : vertices) {
+    const fPoint2D to = offset(vertex);
+    if (to.x == 0 && to.y == 0) return true;
+    const bool straddlesAbove = (to.y > 0) != (from.y > 0);
+    const bool straddlesBelow = (to.y < 0) != (from.y < 0);
+    if (straddlesAbove || straddlesBelow) {
+      const double crossing = (to.x * from.y - from.x * to.y) / (from.y - to.y);
+      if (straddlesAbove && crossing > 0) oddToRight = !oddToRight;
+      if (straddlesBelow && crossing < 0) oddToLeft = !oddToLeft;
+    }
+    from = to;
+  }
+  return oddToRight || oddToLeft;
+}
+
 // A list of these points, in one allocation. Throws without memory.
 OwnedPolygon makePolygon(std::span<const Point16> points);
 

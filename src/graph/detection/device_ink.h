@@ -1,0 +1,16 @@
+// How a device fills what it draws, for hit tests that answer for the pixels it shows; the device defines it.
+#pragma once
+
+#include "kxsdk/base.h"
+
+namespace kx {
+
+enum class DeviceInk {
+  exact,   // the shapes as recorded, their edges smoothed
+  pixels,  // the bitmap device's whole pixels, each corner of a polygon on its pixel
+  smooth,  // the bitmap device with smooth edges
+};
+
+DeviceInk inkOf(const DrawEnv* env);
+
+}  // namespace kx
