@@ -654,6 +654,101 @@ TEST(Funnel, LabelsOnThinSectionsGiveWayToTallerOnes) {
   }
 }
 
+// The order funnel of a web shop, its names and values beside the funnel (placement code 4) and its legend
+// at the right, as a host lays it out for a page of the size.
+void besideFunnel(Chart& chart, uint16_t width, uint16_t height) {
+  const char* const names[] = {"Visits", "Product page", "Basket", "Checkout", "Order"};
+  for (int16_t s = 0; s < 5; ++s) SetGraphSeriesLabel(chart.get(), s, names[s]);
+  chart.set(KX_ATTR_PIE_TILT, int16_t{10});
+  chart.set(KX_ATTR_PIE_START_ANGLE, int16_t{200});
+  chart.set(KX_ATTR_PIE_VALUE_PLACEMENT, int16_t{4});
+  chart.set(KX_ATTR_PIE_NAME_PLACEMENT, int16_t{4});
+  chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 3}, KX_OBJ_PIE_SLICE);
+  layOut(chart, width, height);
+}
+
+// A small page leaves less room beside the funnel than its labels need: the funnel is drawn narrower and its
+// labels end short of the legend, its frame, swatches and texts, and within the page, on every device; no
+// two of them cover one another, and every device shows the same ones, however high it measures a line. A
+// large page keeps the funnel as wide as before.
+TEST(Funnel, LabelsBesideTheFunnelKeepOffTheLegend) {
+  for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{320, 240}, {480, 360}, {800, 600}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column({12000, 7400, 3100, 1900, 1250}));
+    besideFunnel(chart, width, height);
+    std::set<std::pair<int, int>> first;
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      const std::string where = "device " + std::to_string(kind) + " at " + std::to_string(width);
+      const std::vector<DetectedNode> labels =
+          detectedOn(chart.get(), kind, width, height, {KX_OBJ_PIE_VALUE_LABEL, KX_OBJ_PIE_NAME_LABEL});
+      std::set<std::pair<int, int>> shown;
+      for (const DetectedNode& label : labels) shown.insert({label.object, label.series});
+      if (kind == KX_DEVICE_BITMAP) first = shown;
+      EXPECT_EQ(shown, first) << where;
+      const std::vector<DetectedNode> legend =
+          detectedOn(chart.get(), kind, width, height, {KX_OBJ_LEGEND, KX_OBJ_DATA_ITEM, KX_OBJ_LEGEND_TEXT});
+      ASSERT_GE(labels.size(), 4u) << where;
+      ASSERT_EQ(legend.size(), 11u) << where;
+      const auto covers = [](const Rect& a, const Rect& b) {
+        return std::min(a.left, a.right) < std::max(b.left, b.right) &&
+               std::min(b.left, b.right) < std::max(a.left, a.right) &&
+               std::min(a.top, a.bottom) < std::max(b.top, b.bottom) &&
+               std::min(b.top, b.bottom) < std::max(a.top, a.bottom);
+      };
+      for (size_t i = 0; i < labels.size(); ++i) {
+        const Rect& label = labels[i].bounds;
+        EXPECT_LE(std::max(label.left, label.right), 16000) << where;
+        for (const DetectedNode& part : legend)
+          EXPECT_FALSE(covers(label, part.bounds))
+              << where << ": label " << labels[i].object << " of series " << labels[i].series
+              << " and legend object " << part.object << " of series " << part.series;
+        for (size_t j = i + 1; j < labels.size(); ++j)
+          EXPECT_FALSE(covers(label, labels[j].bounds)) << where << ": labels " << i << " and " << j;
+      }
+      if (width == 800) {
+        // As wide as the box the plot leaves it: wider than the labels' column.
+        const std::vector<DetectedNode> sections = detectedOn(chart.get(), kind, width, height, {KX_OBJ_BAR});
+        ASSERT_FALSE(sections.empty()) << where;
+        const Rect& top = sections.front().bounds;
+        EXPECT_GT(std::abs(top.right - top.left), 12000) << where;
+      }
+    }
+  }
+}
+
+// Values on the sections of a funnel laid out for one page and drawn on a smaller picture, as a report
+// scales it: two shown labels of different sections stand nearly a line apart (the digits fill some two
+// thirds of a line), so the digits of one keep clear of the other's where a raster font's letters stand
+// taller than their nominal height; the same labels show on every device.
+TEST(Funnel, LabelsOnSectionsKeepApartOnASmallerPicture) {
+  struct Case {
+    uint16_t layoutWidth, layoutHeight, width, height;
+  };
+  for (const Case& c : {Case{480, 360, 288, 216}, Case{800, 600, 480, 360}, Case{320, 240, 320, 240}}) {
+    Chart chart(KX_VARIANT_FUNNEL, column({12000, 7400, 3100, 1900, 1250}));
+    chart.set(KX_ATTR_SLICE_LABEL_FLAGS, SeriesWordValue{-11, 1}, KX_OBJ_PIE_SLICE);
+    layOut(chart, c.layoutWidth, c.layoutHeight);
+    std::set<int> first;
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      const std::string where = "device " + std::to_string(kind) + " at " + std::to_string(c.width);
+      const std::vector<DetectedNode> labels =
+          detectedOn(chart.get(), kind, c.width, c.height, {KX_OBJ_PIE_VALUE_LABEL});
+      std::set<int> shown;
+      for (const DetectedNode& label : labels) shown.insert(label.series);
+      if (kind == KX_DEVICE_BITMAP) first = shown;
+      EXPECT_EQ(shown, first) << where;
+      EXPECT_GE(shown.size(), 3u) << where;
+      for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const Rect &a = labels[i].bounds, &b = labels[j].bounds;
+          const int line = std::min(std::abs(a.top - a.bottom), std::abs(b.top - b.bottom));
+          const int apart = std::abs((a.top + a.bottom) / 2 - (b.top + b.bottom) / 2);
+          EXPECT_GE(100 * apart, 85 * line)
+              << where << ": " << labels[i].series << " and " << labels[j].series;
+        }
+    }
+  }
+}
+
 // A neck of a quarter of the height: the section that crosses the neck top stands on the neck up to that
 // height, whichever section it is, and its sides slant from there.
 TEST(Funnel, NeckEndsAtItsOwnHeightInsideTheCrossingSection) {

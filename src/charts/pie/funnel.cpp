@@ -7,6 +7,7 @@
 
 #include "charts/pie/pie_drawers.h"
 #include "draw/label_placement.h"
+#include "draw/nominal_text.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -27,6 +28,9 @@ constexpr int16_t kLabelFloorStart = -16000;
 constexpr int kFourCorners = 6, kSixCorners = 8;
 constexpr int kInnerWallPercent = 50;  // the brightness of a plain inner wall
 constexpr MarginRecord kFunnelMargins{0, 2, 2, 2, 30};
+// The gap that labels beside the funnel keep from the funnel's side and from the legend.
+constexpr int kBesideGap = 250;
+constexpr int kPageRight = 15900;  // the right edge of the layout's outer box
 
 // Target channels = (source / 100) x percent, the division first; the target takes the source's effect.
 void ScaleAreaColor(AreaInst& target, const AreaInst& source, int percent) {
@@ -129,6 +133,7 @@ struct Funnel {
   int rimBase = 0, rimGrow = 0;
   double neckW = 0, neckH = 0;
   bool shares = false, feelers = false;
+  int widthCap = 0;  // of the funnel box, when its labels beside it need the room; 0 leaves it as fitted
   // The labels on the sections, as pass 0 places them, and whether each is drawn.
   struct OnSection {
     int s;
@@ -186,6 +191,8 @@ FunnelGeometry geometryOf(const Funnel& f, const Rect& rect, int gapSize) {
   g.box = {saturate<int16_t>(rect.left), saturate<int16_t>(rect.top), saturate<int16_t>(rect.right),
            saturate<int16_t>(rect.bottom)};
   ConstrainBoxAspect(&g.box, &kFunnelMargins, 1 / GetDeviceAspect(f.d.env));
+  if (f.widthCap > 0 && g.box.right - g.box.left > f.widthCap)
+    g.box.right = saturate<int16_t>(g.box.left + f.widthCap);
   g.W = g.box.right - g.box.left;
   g.H = (g.box.top - g.box.bottom) - (f.n - 1) * double(gapSize) - f.rimGrow;
   g.neckPix = static_cast<int>(f.neckH * g.H);
@@ -279,12 +286,19 @@ FontInst* labelText(Funnel& f, const FunnelSection& c, bool isValue, char (&text
   return FixupIfLabelWasHilitedM4(&graph, object, c.sid, f.gid, &graph.look.fonts.fntDataText);
 }
 
+// The top of the labels stacked beside the funnel so far: as the device measures them, where the next one
+// stands, and as every device measures them alike, which decides whether the stack has reached the top.
+struct LabelFloor {
+  int device = kLabelFloorStart;
+  int nominal = kLabelFloorStart;
+};
+
 // A label beside the funnel (place 4), stacked upwards from `floor` and tied by a feeler, or on the section.
 void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, int pass, bool isValue,
-                  int& floor) {
+                  LabelFloor& floor) {
   const Box& box = g.box;
   if (!(c.flags & (isValue ? kSliceValueLabel : kSliceNameLabel))) return;
-  if (!(c.s == f.n - 1 || floor < box.top + f.rimBase + f.rimGrow)) return;
+  if (!(c.s == f.n - 1 || floor.nominal < box.top + f.rimBase + f.rimGrow)) return;
   Graph& graph = f.graph;
   char text[KX_TEXT_SIZE] = {};
   const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
@@ -296,11 +310,16 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
   const int mid = c.yb + c.h / 2;
   if (place == PieLabelPlace::outside) {
     int cy = mid;
-    if (cy - th / 2 < floor) cy = floor + th / 2;
-    const int l = box.right + 250 + g.labelX;
+    if (cy - th / 2 < floor.device) cy = floor.device + th / 2;
+    // The same stack in lines of the font's nominal height, which the devices share.
+    const int nh =
+        static_cast<int>(std::ceil(std::abs(dvfScaleHeight(f.d.env, nominalLineHeight(f.d.env, *font)))));
+    const int ncy = mid - nh / 2 < floor.nominal ? floor.nominal + nh / 2 : mid;
+    floor.nominal = ncy - nh / 2 + 1 + nh;
+    const int l = box.right + kBesideGap + g.labelX;
     lb = {saturate<int16_t>(l), 0, saturate<int16_t>(l + 1 + tw), saturate<int16_t>(cy - th / 2)};
     lb.top = saturate<int16_t>(lb.bottom + 1 + th);
-    floor = lb.top;
+    floor.device = lb.top;
     if (pass == 1 && f.feelers) {
       const int x1 = c.corners[1].x, x2 = c.corners[2].x;
       DrawLine(f.d.env, &lineSlot(graph, LineSlot::feeler), saturate<int16_t>((x1 + x2) / 2 + 250),
@@ -333,7 +352,15 @@ void chooseSectionLabels(Funnel& f) {
   });
   std::vector<std::pair<int, Box>> shown;
   for (Funnel::OnSection* label : order) {
-    const Box band = ShownLabels::inked(f.d.env, label->box, label->text.c_str(), label->em);
+    Box band = ShownLabels::inked(f.d.env, label->box, label->text.c_str(), label->em);
+    // Two labels keep a quarter of their height apart, and two pixels at the least: on a small picture the
+    // letters of a raster font stand a pixel taller than their nominal height and their edges shade the
+    // pixels beyond, so bands that only just clear one another there print as one block.
+    const int32_t keep =
+        std::max<int32_t>(std::abs(int32_t{label->em}) / 8,
+                          static_cast<int32_t>(std::ceil(std::abs(dvfScaleHeight(f.d.env, 1.0)))));
+    band.top = saturate<int16_t>(band.top + keep);
+    band.bottom = saturate<int16_t>(band.bottom - keep);
     label->shown = label->moved || std::ranges::none_of(shown, [&](const std::pair<int, Box>& other) {
                      return other.first != label->s && labelsCover(band, other.second);
                    });
@@ -341,11 +368,62 @@ void chooseSectionLabels(Funnel& f) {
   }
 }
 
+// The widest label that stands beside the funnel (placement code 4), as the device measures it.
+int widestBesideLabel(Funnel& f) {
+  int widest = 0;
+  for (int s = 0; s < f.n; ++s) {
+    if (!f.readable[size_t(s)]) continue;
+    FunnelSection c;
+    const AbsoluteSeries abs = AccSeriesCon2Abs(f.acc, VisibleSeries(s));
+    c.s = s;
+    c.sid = abs.id();
+    c.part = f.value[size_t(s)] / f.total;
+    c.flags = dataRecordOf(f.acc, abs).slice.wDataTextFlags;
+    for (const bool isValue : {true, false}) {
+      const PieLabelPlace place = isValue ? f.pie.nValuePlace : f.pie.nNamePlace;
+      if (place != PieLabelPlace::outside || !(c.flags & (isValue ? kSliceValueLabel : kSliceNameLabel)))
+        continue;
+      char text[KX_TEXT_SIZE] = {};
+      FontInst* font = labelText(f, c, isValue, text);
+      uint16_t tw = 0, th = 0;
+      Get2DTextSizeVirtual(f.d.env, font, text, 32000, 0, &tw, &th);
+      widest = std::max<int>(widest, tw);
+    }
+  }
+  return widest;
+}
+
+// The widest the funnel box may be, so that the labels beside the funnel end short of the legend, where it
+// stands at their side, and within the page: a small funnel whose labels are wider than the room its box
+// leaves them is drawn narrower, as tall as before, rather than have its labels run into the legend's
+// swatches and texts. It keeps a third of its width at the least.
+int widthForBesideLabels(Funnel& f, const Rect& rect) {
+  const FunnelGeometry g = geometryOf(f, rect, f.gap);
+  const int widest = widestBesideLabel(f);
+  if (widest == 0) return g.W;
+  int limit = kPageRight;
+  const Graph& graph = f.graph;
+  const Box& legend = graph.look.legend.boxLegend;
+  const bool legendShown = !graph.legend.suppressed && (graph.look.legend.wLegendFlags & kLegendShown);
+  const int top = std::max(rect.top, rect.bottom), bottom = std::min(rect.top, rect.bottom);
+  if (legendShown && legend.left > g.box.right && std::min(legend.top, legend.bottom) < top &&
+      std::max(legend.top, legend.bottom) > bottom)
+    limit = std::min(limit, legend.left - kBesideGap);
+  const auto reach = [&](int width) {
+    return g.box.left + width + kBesideGap + width * 14 / 100 + 1 + widest;
+  };
+  if (reach(g.W) <= limit) return g.W;
+  const int least = g.W / 3;
+  int width = std::max(least, (limit - kBesideGap - 1 - widest - g.box.left) * 100 / 114);
+  while (width > least && reach(width) > limit) --width;
+  return width;
+}
+
 // Pass 0 paints the sections and places the labels; pass 1 draws the labels and their feelers.
 void drawSections(Funnel& f, const Rect& rect, int pass) {
   const FunnelGeometry g = geometryOf(f, rect, f.gap);
   double y = g.box.bottom;
-  int floor = kLabelFloorStart;
+  LabelFloor floor;
   double share = 0, gapShare = 0;
   for (int s = f.n - 1; s >= 0; --s) {
     if (!f.readable[size_t(s)]) continue;
@@ -407,13 +485,15 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
   if (f.n < 1) return grow();
   readValues(f);
   readLooks(f);
+  if (f.total <= 0) return grow();
   // Gaps never eat the whole height.
   FunnelGeometry probe = geometryOf(f, rect, f.gap);
   if (probe.H <= 0) {
     f.gap = 0;
     probe = geometryOf(f, rect, 0);
   }
-  if (probe.H <= 0 || f.total <= 0) return grow();
+  if (probe.H <= 0) return grow();
+  f.widthCap = widthForBesideLabels(f, rect);
   drawSections(f, rect, 0);
   chooseSectionLabels(f);
   drawSections(f, rect, 1);
