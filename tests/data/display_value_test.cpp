@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -25,6 +26,11 @@ TEST(DisplayValue, ShowsStackPositionsAndShares) {
       {KX_TYPE_BARS, KX_LAYOUT_ABSOLUTE, {{1}, {3}, {-4}}, 1, 3, 0},
       {KX_TYPE_PIE, KX_LAYOUT_ABSOLUTE, {{-5}, {15}}, 0, 5, 25},
       {KX_TYPE_LIPSTICK, KX_LAYOUT_ABSOLUTE, {{7}, {3}}, -1, 4, 0},
+      // shares of a total beyond the largest double
+      {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1e308}, {1e308}}, 0, 1e308, 50},
+      {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1e308}, {1e308}}, 1, INFINITY, 100},
+      {KX_TYPE_BARS, KX_LAYOUT_PERCENT, {{1e308}, {1e308}}, 1, 1e308, 50, kDataTextOwnValue},
+      {KX_TYPE_PIE, KX_LAYOUT_ABSOLUTE, {{1e308}, {-1e308}}, 1, 1e308, 50},
   };
   for (const Case& c : cases) {
     GraphHandle graph = pushedGraph(c.type, c.rows);

@@ -1,4 +1,6 @@
 // The value that a data label of an item shows, and its share of the group, as the drawers work them out.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -56,14 +58,22 @@ Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_
   KX_TRY(selectItem(acc, VisibleSeries(s), VisibleGroup(g)));
   KX_TRY(readValue(acc, k, value));
   const bool stacks = layout == KX_LAYOUT_STACKED || layout == KX_LAYOUT_PERCENT;
-  if (stacks && !(graph.look.dataLabels.wDataTextShow & kDataTextOwnValue))
-    value = GetStackedValue(acc, 0, wrap<uint16_t>(s), wrap<uint16_t>(g), kStackEnd);
+  const bool runningSum = stacks && !(graph.look.dataLabels.wDataTextShow & kDataTextOwnValue);
+  const double own = value;
+  if (runningSum) value = GetStackedValue(acc, 0, wrap<uint16_t>(s), wrap<uint16_t>(g), kStackEnd);
   const bool shares = Is2DPie(type) || IsGraphFunnelChart(type);
   if (shares) value = std::fabs(value);
   if (shares || layout == KX_LAYOUT_PERCENT) {
-    const double total =
-        GetStackedValue(acc, 0, wrap<uint16_t>(acc.visibleSeries - 1), wrap<uint16_t>(g), kStackSizes);
-    percent = total != 0 ? value / total * 100 : 0;
+    const auto last = wrap<uint16_t>(acc.visibleSeries - 1), group = wrap<uint16_t>(g);
+    double part = value, total = GetStackedValue(acc, 0, last, group, kStackSizes);
+    // A sum beyond the largest double is worked out in halves, quarters and so on, which leaves the share.
+    if (!std::isfinite(part) || !std::isfinite(total)) {
+      const int exponent = std::bit_width(static_cast<unsigned>(std::max<int>(acc.visibleSeries, 1)));
+      part = runningSum ? GetStackedValue(acc, 0, wrap<uint16_t>(s), group, kStackEnd, exponent)
+                        : std::ldexp(shares ? std::fabs(own) : own, -exponent);
+      total = GetStackedValue(acc, 0, last, group, kStackSizes, exponent);
+    }
+    percent = total != 0 ? part / total * 100 : 0;
   }
   return E00_OK;
 }

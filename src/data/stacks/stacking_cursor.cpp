@@ -171,7 +171,8 @@ double GetSumSeries(DataAccessor& acc, uint16_t firstGroup, int16_t lastGroup, i
   return sum;
 }
 
-double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint16_t group, uint32_t mode) {
+double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint16_t group, uint32_t mode,
+                       int exponent) {
   if (selectItem(acc, VisibleSeries(series), VisibleGroup(group)) != E00_OK) return 0;
   const int axis = seriesAxisOf(acc, acc.series);
   double positive = 0, negative = 0, own = 0;
@@ -179,6 +180,7 @@ double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint1
     if (selectSeries(acc, VisibleSeries(s)) != E00_OK || seriesAxisOf(acc, acc.series) != axis) continue;
     own = 0;
     readValue(acc, 0, own);
+    own = std::ldexp(own, -exponent);
     (own > 0 ? positive : negative) += own;
   }
   switch (mode) {

@@ -51,13 +51,14 @@ double SumGroupValues(DataAccessor& acc, uint16_t firstSeries, uint16_t lastSeri
                       const double* values);
 
 // What GetStackedValue answers of series first..series on the item's value axis, in group `group`; any other
-// mode answers the positive plus the negative sum.
+// mode answers the positive plus the negative sum. Each value counts times 2^-exponent.
 enum StackedValueMode : uint32_t {
   kStackSizes = 1,     // the sum of the sizes
   kStackEnd = 2,       // the end of the item's stack on its side
   kStackPositive = 3,  // the positive sum
 };
-double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint16_t group, uint32_t mode);
+double GetStackedValue(DataAccessor& acc, uint16_t first, uint16_t series, uint16_t group, uint32_t mode,
+                       int exponent = 0);
 
 void InsetBoxByFraction(int16_t* x0, int16_t* y0, int16_t* x1, int16_t* y1, double fraction);
 
