@@ -1,7 +1,7 @@
 // The gallery's charts and every variant of the catalogue, drawn as the gallery draws them at three sizes:
-// no two texts of the SVG export cover one another and none leaves the picture. Each line of a text is
-// measured as a renderer inks it, with the face, size, weight and slant that the SVG names, and turned by its
-// text's transform.
+// no two texts of the SVG export cover one another, none but the legend's own runs into a swatch of the
+// legend, and none leaves the picture. Each line of a text is measured as a renderer inks it, with the face,
+// size, weight and slant that the SVG names, and turned by its text's transform.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -154,6 +154,33 @@ double depthOfCover(const LineBox& a, const LineBox& b) {
   return least;
 }
 
+// The legend's swatches (its data items, group -3): each shape's bounds, from a rectangle's corners or the
+// points of a path.
+std::vector<LineBox> legendSwatches(const SvgDocument& document) {
+  std::vector<LineBox> boxes;
+  for (const SvgElement& shape : document.shapes({.object = KX_OBJ_DATA_ITEM, .group = -3})) {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const auto take = [&](double x, double y) {
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+      bottom = std::max(bottom, y);
+    };
+    if (shape.name == "rect") {
+      take(shape.number("x"), shape.number("y"));
+      take(shape.number("x") + shape.number("width"), shape.number("y") + shape.number("height"));
+    } else if (shape.name == "path") {
+      std::string d = shape["d"];
+      std::ranges::replace_if(
+          d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
+      std::istringstream numbers(d);
+      for (double x = 0, y = 0; numbers >> x >> y;) take(x, y);
+    }
+    if (!(left < right) || !(top < bottom)) continue;
+    boxes.push_back({"swatch of series " + std::to_string(shape.series),
+                     {Corner{left, top}, Corner{right, top}, Corner{right, bottom}, Corner{left, bottom}}});
+  }
+  return boxes;
+}
+
 // How far the box reaches beyond the picture's edges.
 double overreach(const LineBox& box, Size size) {
   double most = 0;
@@ -190,6 +217,20 @@ std::vector<std::string> textFaults(GraphPtr graph, Size size) {
 
   std::vector<std::string> faults;
   char line[512];
+  // No text but the legend's own runs into a swatch of the legend.
+  const std::vector<LineBox> swatches = legendSwatches(document);
+  for (const Placed& text : placed) {
+    const int object = texts[text.text].object;
+    if (object == KX_OBJ_LEGEND_TEXT || object == KX_OBJ_LEGEND_TITLE) continue;
+    for (const LineBox& swatch : swatches) {
+      const double depth = depthOfCover(text.box, swatch);
+      if (depth > kFringe) {
+        std::snprintf(line, sizeof line, "\"%s\" runs into the legend's %s by %.1f pixels",
+                      text.box.text.c_str(), swatch.text.c_str(), depth);
+        faults.push_back(line);
+      }
+    }
+  }
   for (size_t i = 0; i < placed.size(); ++i) {
     const double beyond = overreach(placed[i].box, size);
     if (beyond > kFringe) {
