@@ -244,8 +244,8 @@ TEST(ClassicLabels, CrowdedLabelsGoOutsideOrGiveWayAlikeOnEveryDevice) {
 }
 
 // A crowded pie whose labels stand in columns (code 5): each column has as much room and holds as many rows
-// on every device, so every device labels the same slices, and the rows of a column never cover one
-// another.
+// on every device, so every device labels the same slices, and no label covers another, also where the
+// upper quadrant of a side has run on into the rows of the lower one.
 TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
   for (const uint16_t flags : {uint16_t{kSliceValueLabel}, uint16_t{kSliceValueLabel | kSliceNameLabel}})
     for (const int width : {320, 480, 800}) {
@@ -262,9 +262,7 @@ TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
         std::set<int> slices;
         for (size_t i = 0; i < nodes.size(); ++i) {
           slices.insert(nodes[i].series);
-          // (Where two quadrants' columns meet on a crowded pie with names and values, a name may still
-          // cover a label of the other column, alike on every device.)
-          for (size_t j = i + 1; j < nodes.size() && flags == kSliceValueLabel; ++j) {
+          for (size_t j = i + 1; j < nodes.size(); ++j) {
             const Rect& a = nodes[i].bounds;
             const Rect& b = nodes[j].bounds;
             EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)

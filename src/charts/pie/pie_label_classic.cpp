@@ -3,6 +3,8 @@
 // labels that would cover one another go outside or give way; outside ones give way.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "charts/pie/pie_label_looks.h"
 #include "draw/label_placement.h"
@@ -56,6 +58,12 @@ struct PieColumnLayout {
   double fTopAngle = 0;  // the largest middle angle of the upper right quadrant
   int16_t nTopSlice = 0;
   double afSpread[4] = {};  // of the radius, added to the bends of the column feelers
+  // The rows taken in each quadrant's column, bottom and top: the two quadrants of a side share its column,
+  // and a crowded quadrant runs on into the rows of the other.
+  struct Rows {
+    int32_t bottom, top;
+  };
+  std::vector<Rows> taken[4];
 };
 
 namespace {
@@ -267,6 +275,7 @@ class SliceLabels {
     if (value_.shown) prepareValue();
     if (name_.shown) prepareName();
     placeLabels();
+    if (!columnRowsFree()) return E00_OK;
     if (!findRoom()) {
       advanceColumn();
       return E00_OK;
@@ -346,6 +355,34 @@ class SliceLabels {
     value_.size = measured[0];
     name_.size = measured[1];
     placeMeasured();
+  }
+
+  // Whether the rows of the slice's column labels are clear of the labels that the other quadrant of its side
+  // has set in the same column, which a crowded quadrant reaches: a label that would cover one of them finds
+  // its column full, as one beyond the column's end does. The rows are judged at the height that the column
+  // makes room for, which holds the text of every device, so that every device leaves out the same labels.
+  // Keeps the rows of a slice that is drawn.
+  bool columnRowsFree() {
+    const auto inColumn = [](const ClassicLabel& l) { return l.shown && l.code == kPlaceColumns; };
+    if (!inColumn(value_) && !inColumn(name_)) return true;
+    const TextSize measured[2] = {value_.size, name_.size};
+    if (value_.shown) value_.size.height = saturate<int16_t>(pie_.valueHeight(value_.text));
+    if (name_.shown) name_.size.height = saturate<int16_t>(pie_.nameHeight(name_.text));
+    placeMeasured();
+    PieColumnLayout::Rows rows{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()};
+    for (const ClassicLabel* label : {&value_, &name_})
+      if (inColumn(*label)) {
+        rows.bottom = std::min<int32_t>(rows.bottom, label->box.bottom);
+        rows.top = std::max<int32_t>(rows.top, label->box.top);
+      }
+    value_.size = measured[0];
+    name_.size = measured[1];
+    placeMeasured();
+    const int partner = 3 - q_;  // the other quadrant of the same side
+    for (const PieColumnLayout::Rows& other : layout_.taken[partner])
+      if (rows.bottom < other.top && other.bottom < rows.top) return false;
+    layout_.taken[q_].push_back(rows);
+    return true;
   }
 
   // A single line's nominal size: as wide as the nominal advances of its characters and one font height
