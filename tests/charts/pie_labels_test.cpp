@@ -182,31 +182,60 @@ TEST(ClassicLabels, OutsideLabelsAndTheirFeelers) {
   }
 }
 
-// Code 5 stacks the labels of each quadrant in a column at 1.12 radii beside the pie.
+// Code 5 stacks the labels of each quadrant in a column at 1.12 radii beside the pie, with the slices
+// running either way round.
 TEST(ClassicLabels, ColumnsBesideThePie) {
-  const std::vector<double> values{1, 1, 1, 1, 1, 1, 1, 1};
-  Chart chart(KX_VARIANT_PIE, column(values));
-  labelled(chart, int(values.size()), kSliceValueLabel, 5, 5);
-  const Measured drawing(chart);
-  ASSERT_EQ(drawing.result, E00_OK);
-  const Ellipse pie = pieOf(drawing);
-  const double reach = std::trunc(1.12 * pie.rx);
-  std::vector<LabelBox> right, left;
-  for (const RecordedCall& label : drawing.of("drawLabel", kValue)) {
-    const LabelBox box = boxOf(label);
-    if (box.cx() > pie.cx) {
-      EXPECT_NEAR(box.left, pie.cx + reach, 2) << label.series;
-      right.push_back(box);
-    } else {
-      EXPECT_NEAR(box.right, pie.cx - reach, 2) << label.series;
-      left.push_back(box);
+  for (const int16_t clockwise : {1, 0}) {
+    SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
+    const std::vector<double> values{1, 1, 1, 1, 1, 1, 1, 1};
+    Chart chart(KX_VARIANT_PIE, column(values));
+    labelled(chart, int(values.size()), kSliceValueLabel | kSliceNameLabel, 5, 5);
+    chart.set(KX_ATTR_PIE_CLOCKWISE, clockwise);
+    const Measured drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    const Ellipse pie = pieOf(drawing);
+    const double reach = std::trunc(1.12 * pie.rx);
+    std::vector<LabelBox> right, left;
+    std::set<int> valued, named;
+    for (const uint16_t object : {kValue, kName})
+      for (const RecordedCall& label : drawing.of("drawLabel", object)) {
+        (object == kValue ? valued : named).insert(label.series);
+        const LabelBox box = boxOf(label);
+        if (box.cx() > pie.cx) {
+          EXPECT_NEAR(box.left, pie.cx + reach, 2) << label.series;
+          right.push_back(box);
+        } else {
+          EXPECT_NEAR(box.right, pie.cx - reach, 2) << label.series;
+          left.push_back(box);
+        }
+      }
+    EXPECT_EQ(valued.size(), values.size());
+    EXPECT_EQ(named, valued);
+    EXPECT_EQ(right.size(), 8u);
+    EXPECT_EQ(left.size(), 8u);
+    for (const std::vector<LabelBox>* side : {&right, &left})
+      for (size_t i = 0; i < side->size(); ++i)
+        for (size_t j = i + 1; j < side->size(); ++j)
+          EXPECT_FALSE(overlap((*side)[i], (*side)[j])) << i << " and " << j;
+  }
+}
+
+// The slices whose value or name labels a dry run on a device of the kind detects, none covering another.
+std::set<int> slicesLabelledApart(Chart& chart, uint32_t kind, int width, int height) {
+  const std::vector<DetectedNode> nodes =
+      detectedOn(chart.get(), kind, uint16_t(width), uint16_t(height), {kValue, kName});
+  std::set<int> slices;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    slices.insert(nodes[i].series);
+    for (size_t j = i + 1; j < nodes.size(); ++j) {
+      const Rect& a = nodes[i].bounds;
+      const Rect& b = nodes[j].bounds;
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+          << "device " << kind << ": " << nodes[i].object << " of slice " << nodes[i].series << " and "
+          << nodes[j].object << " of slice " << nodes[j].series;
     }
   }
-  EXPECT_EQ(right.size(), 4u);
-  EXPECT_EQ(left.size(), 4u);
-  for (const std::vector<LabelBox>* side : {&right, &left})
-    for (size_t i = 0; i < side->size(); ++i)
-      for (size_t j = i + 1; j < side->size(); ++j) EXPECT_FALSE(overlap((*side)[i], (*side)[j])) << i << j;
+  return slices;
 }
 
 // Labels of small neighbouring slices on a small pie would print over one another, inside (code 0) or
@@ -221,18 +250,7 @@ TEST(ClassicLabels, CrowdedLabelsGoOutsideOrGiveWayAlikeOnEveryDevice) {
     layOut(chart, 320, 240);
     std::vector<std::set<int>> labelled;
     for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
-      const std::vector<DetectedNode> nodes = detectedOn(chart.get(), kind, 320, 240, {kValue, kName});
-      std::set<int> slices;
-      for (size_t i = 0; i < nodes.size(); ++i) {
-        slices.insert(nodes[i].series);
-        for (size_t j = i + 1; j < nodes.size(); ++j) {
-          const Rect& a = nodes[i].bounds;
-          const Rect& b = nodes[j].bounds;
-          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
-              << "device " << kind << ": " << nodes[i].object << " of slice " << nodes[i].series << " and "
-              << nodes[j].object << " of slice " << nodes[j].series;
-        }
-      }
+      const std::set<int> slices = slicesLabelledApart(chart, kind, 320, 240);
       for (const int big : {0, 5, 6})
         EXPECT_TRUE(slices.contains(big)) << "device " << kind << " slice " << big;
       labelled.push_back(slices);
@@ -247,37 +265,27 @@ TEST(ClassicLabels, CrowdedLabelsGoOutsideOrGiveWayAlikeOnEveryDevice) {
 // on every device, so every device labels the same slices, and no label covers another, also where the
 // upper quadrant of a side has run on into the rows of the lower one.
 TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
-  for (const uint16_t flags : {uint16_t{kSliceValueLabel}, uint16_t{kSliceValueLabel | kSliceNameLabel}})
-    for (const int width : {320, 480, 800}) {
-      const int height = width * 3 / 4;
-      SCOPED_TRACE("flags " + std::to_string(flags) + " at " + std::to_string(width));
-      const std::vector<double> values(48, 1.0);
-      Chart chart(KX_VARIANT_PIE, column(values));
-      labelled(chart, int(values.size()), flags, 5, 5);
-      layOut(chart, uint16_t(width), uint16_t(height));
-      std::vector<std::set<int>> labelled;
-      for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
-        const std::vector<DetectedNode> nodes =
-            detectedOn(chart.get(), kind, uint16_t(width), uint16_t(height), {kValue, kName});
-        std::set<int> slices;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-          slices.insert(nodes[i].series);
-          for (size_t j = i + 1; j < nodes.size(); ++j) {
-            const Rect& a = nodes[i].bounds;
-            const Rect& b = nodes[j].bounds;
-            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
-                << "device " << kind << ": slices " << nodes[i].series << " and " << nodes[j].series;
-          }
+  for (const int16_t clockwise : {1, 0})
+    for (const uint16_t flags : {uint16_t{kSliceValueLabel}, uint16_t{kSliceValueLabel | kSliceNameLabel}})
+      for (const int width : {320, 480, 800}) {
+        const int height = width * 3 / 4;
+        SCOPED_TRACE("clockwise " + std::to_string(clockwise) + ", flags " + std::to_string(flags) + " at " +
+                     std::to_string(width));
+        const std::vector<double> values(48, 1.0);
+        Chart chart(KX_VARIANT_PIE, column(values));
+        labelled(chart, int(values.size()), flags, 5, 5);
+        chart.set(KX_ATTR_PIE_CLOCKWISE, clockwise);
+        layOut(chart, uint16_t(width), uint16_t(height));
+        std::vector<std::set<int>> labelled;
+        for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG})
+          labelled.push_back(slicesLabelledApart(chart, kind, width, height));
+        EXPECT_FALSE(labelled[0].empty());
+        if (width < 800) {
+          EXPECT_LT(labelled[0].size(), values.size()) << "the columns are full";
         }
-        labelled.push_back(slices);
+        EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
+        EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
       }
-      EXPECT_FALSE(labelled[0].empty());
-      if (width < 800) {
-        EXPECT_LT(labelled[0].size(), values.size()) << "the columns are full";
-      }
-      EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
-      EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
-    }
 }
 
 // A hidden slice keeps its room as a gap but has no labels, and a hidden series drops out; the labels of

@@ -58,6 +58,7 @@ struct PieColumnLayout {
   double fTopAngle = 0;  // the largest middle angle of the upper right quadrant
   int16_t nTopSlice = 0;
   double afSpread[4] = {};  // of the radius, added to the bends of the column feelers
+  int16_t topRow = 0;       // the top row of the upper columns when the slices run counter-clockwise
   // The rows taken in each quadrant's column, bottom and top: the two quadrants of a side share its column,
   // and a crowded quadrant runs on into the rows of the other.
   struct Rows {
@@ -192,6 +193,7 @@ void LayoutPieLabelColumns(ClassicPie& pie, PieColumnLayout& layout) {
     next[1] = t + h / 2;
     next[2] = b + k[2] * h - h;
     next[3] = b;
+    layout.topRow = saturate<int16_t>(next[1]);
   }
   layout.afSpread[0] = int{k[0] / 2} * kSpreadStep;
   layout.afSpread[2] = int{k[2] / 2} * kSpreadStep;
@@ -219,10 +221,16 @@ bool columnHasRoom(const ClassicPie& pie, const PieColumnLayout& layout, int q, 
   switch (q) {
     case 0: return !(next - step < pie.bottom - 500);
     case 1:
+      // Counter-clockwise slices fill the upper left column downwards from its top row, level with the top
+      // row of the upper right one, and it ends where the lower left column's upward run would end.
+      if (step < 0) return !(next + step < pie.bottom - 500);
       return valueLabel ? !(next + step > std::min<int32_t>(pie.top - 100 + step, kEdge))
                         : !(next > pie.top - 100);
     case 2: return !(next + step > pie.top + 500);
-    default: return !(next < pie.bottom - 500);
+    default:
+      // Counter-clockwise slices fill the lower right column upwards, no higher than the upper columns' top.
+      if (step > 0) return !(next > layout.topRow);
+      return !(next < pie.bottom - 500);
   }
 }
 
