@@ -16,6 +16,7 @@
 #include "kxsdk/slices.h"
 #include "runtime/geometry/outlines.h"
 #include "runtime/geometry/poly_block.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/geometry/viewport.h"
 
 namespace kx {
@@ -140,6 +141,46 @@ bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel
                              [&](fPoint2D at) { return holdsPoint(corners, corner, at); });
 }
 
+// Whether a smoothing bitmap device covers the pixel of a point with a slice. It rounds the slice's centre to
+// a pixel and its width and height to whole pixels, raised to even numbers, and fills the columns from half
+// of them left of the centre's pixel to one fewer right of it and the rows from one fewer above to half of
+// them below, since it counts its rows upwards: the ellipse that it covers is centred half a pixel left of
+// and below that pixel.
+bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
+  fSliceInfo slice;
+  ifSlice(&slice, &record);
+  vdfSlice(&env, &slice);
+  const auto even = [](double radius) {
+    const int size = static_cast<int>(std::trunc(2 * radius + 0.5));
+    return (size + (size & 1)) / 2.0;
+  };
+  const Point pixel = viewportOf(&env)->toDevice()(point);
+  const double cx = std::trunc(slice.outer.centerX + 0.5) - 0.5;
+  const double cy = std::trunc(slice.outer.centerY + 0.5) + 0.5;
+  const auto inside = [&](double rx, double ry) {
+    if (rx <= 0 || ry <= 0) return false;
+    const double x = (pixel.x - cx) / rx, y = (pixel.y - cy) / ry;
+    return x * x + y * y <= 1;
+  };
+  if (!inside(even(slice.outer.radiusX), even(slice.outer.radiusY))) return false;
+  const bool hole = record.innerPercent != 0 && record.innerPercent != KX_SLICE_NO_HOLE;
+  if (hole && inside(even(slice.inner.radiusX), even(slice.inner.radiusY))) return false;
+  // The radii stand at the whole degrees that reach the ellipse's points of the slice's angles, from that
+  // centre.
+  const double width = 2 * even(slice.outer.radiusX), height = 2 * even(slice.outer.radiusY);
+  const auto turned = [](double degrees) { return degrees - kFullTurn * std::floor(degrees / kFullTurn); };
+  const auto ray = [&](int degrees) {
+    const double a = radiansOf(degrees);
+    return turned(std::lround(degreesOf(std::atan2(height * std::sin(a), width * std::cos(a)))));
+  };
+  const double start = ray(record.startAngle);
+  double end = record.endAngle - record.startAngle >= kFullTurn ? start + kFullTurn : ray(record.endAngle);
+  if (end < start) end += kFullTurn;
+  double at = turned(degreesOf(std::atan2(cy - pixel.y, pixel.x - cx)));
+  if (at < start) at += kFullTurn;
+  return at <= end;
+}
+
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
 // its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
 // nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
@@ -149,6 +190,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   const Point pixel = toDevice(point);
   if (node.kind == KX_NODE_POLYGON)
     return polygonOf(node) && inkedByOutline(pointsOf(*polygonOf(node)), toDevice, pixel);
+  if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
+    return inSmoothSlice(env, node.shape.slice, point);
   if (ink != DeviceInk::pixels || (node.kind != KX_NODE_WEDGE && node.kind != KX_NODE_WEDGE_CRUST))
     return std::nullopt;
   std::array<Point, kOutlineRoom> room;

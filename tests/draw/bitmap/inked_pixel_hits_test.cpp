@@ -22,6 +22,12 @@ class InkedPixelHits : public ::testing::Test {
   void TearDown() override { FiniQRVLIB(); }
 };
 
+Image pictureOf(GraphPtr graph, uint16_t antialias) {
+  ScratchFile file;
+  EXPECT_EQ(ExportPNG_24_AA(graph, file.path(), kWidth, kHeight, 0, nullptr, antialias), E00_OK);
+  return decodeImage(file.contents());
+}
+
 // The series of the element that a hit at a pixel finds, or a text naming what else it found.
 std::string hitAt(DrawEnv* device, GraphPtr graph, int x, int y) {
   Point at{x, y};
@@ -47,6 +53,7 @@ TEST_F(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
     // Whether no pixel of the page beside the shapes finds one: a line is found up to half a pixel from the
     // pixels inked for it, and a pie's rim and walls on the slices' exact ellipse.
     bool pageFindsNoSeries;
+    uint16_t antialias = 0;
   } cases[] = {
       {"vertical bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 0, true},
       {"horizontal bars", KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, 0, true},
@@ -57,6 +64,8 @@ TEST_F(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
       {"funnels", KX_VARIANT_FUNNEL, 0, true},
       {"a pie", KX_VARIANT_PIE, 0, false},
       {"a ring pie", KX_VARIANT_RING_PIE, 0, false},
+      {"an antialiased pie", KX_VARIANT_PIE, 0, false, 1},
+      {"an antialiased ring pie", KX_VARIANT_RING_PIE, 0, false, 1},
   };
   for (const auto& c : cases) {
     Chart chart(c.variant, {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}});
@@ -65,7 +74,8 @@ TEST_F(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
       chart.color(s, kSeriesColors[s]);
       if (c.lineWidth) chart.seriesLine(s, kSeriesColors[s], c.lineWidth);
     }
-    const Image picture = chart.png();
+    // The one-call dry run draws as the last export drew: the antialiased pie in its oblique view.
+    const Image picture = pictureOf(chart.get(), c.antialias);
     DrawEnv* device = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
     ASSERT_NE(device, nullptr) << c.name;
     int inked = 0, wrong = 0, page = 0;
