@@ -1,5 +1,9 @@
 /** @file
- * The pictures that a graph keeps for its fills. A picture is found by its file name, whatever the directory.
+ * The pictures that a graph keeps for its fills. A picture is kept by the name that its fill gave, folders
+ * and all, so that files of one name in two folders are two pictures; the calls here also find a picture
+ * that a document brought, which is kept by its file name alone, by any path that ends in that name. A
+ * document keeps each picture by its file name; a second picture of the same file name is kept as NAME-2.EXT
+ * (or the next number that no picture of the graph bears), and its fill with it.
  */
 #pragma once
 

@@ -10,6 +10,7 @@
 
 #include "annotate/nodes.h"
 #include "document/record_hooks.h"
+#include "document/sections.h"
 #include "graph/graph_settings.h"
 #include "graph/picture_table.h"
 #include "runtime/text.h"
@@ -42,14 +43,50 @@ int16_t kindOfType(PictureType type) {
   return 0;
 }
 
+std::string_view lastComponent(std::string_view name) {
+  const size_t slash = name.find_last_of("/\\");
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 // A name from a document keeps only its last component, so that it can never name a place on this machine.
 void cutToFileName(std::span<char> name) {
   const std::string_view whole = fieldText(name);
-  const size_t slash = whole.find_last_of("/\\");
-  if (slash == std::string_view::npos) return;
-  const std::string_view last = whole.substr(slash + 1);
+  const std::string_view last = lastComponent(whole);
+  if (last.size() == whole.size()) return;
   std::memmove(name.data(), last.data(), last.size());
   std::fill(name.begin() + static_cast<ptrdiff_t>(last.size()), name.end(), 0);
+}
+
+// The names under which a document keeps the pictures of the table, in its order. A document keeps a picture
+// by its last component alone, as a load reads it; a picture whose last component an earlier one has already
+// taken, such as a second logo.png from another folder, is kept as logo-2.png, or under the first such name
+// that no picture of the table bears.
+Vector<String> documentNames(const PictureTable& table) {
+  Vector<String> names;
+  reserveFor(names, static_cast<size_t>(table.count()));
+  const auto taken = [&](std::string_view candidate) {
+    if (std::ranges::find(names, candidate) != names.end()) return true;
+    return std::ranges::any_of(
+        table, [&](const PictureEntry& entry) { return lastComponent(fieldText(entry.name)) == candidate; });
+  };
+  for (const PictureEntry& entry : table) {
+    const std::string_view last = lastComponent(fieldText(entry.name));
+    if (std::ranges::find(names, last) == names.end()) {
+      names.emplace_back(last);
+      continue;
+    }
+    const size_t dot = last.rfind('.');
+    const std::string_view extension = dot == std::string_view::npos || dot == 0 ? "" : last.substr(dot);
+    String candidate;
+    for (int number = 2; candidate.empty() || taken(candidate); ++number) {
+      const String suffix = "-" + String(NumberText(number).view()) + String(extension);
+      // The stem gives way so that the name still fits a document's field.
+      const size_t room = kNameChars - 1 > suffix.size() ? kNameChars - 1 - suffix.size() : 0;
+      candidate = String(last.substr(0, std::min(last.size() - extension.size(), room))) + suffix;
+    }
+    names.push_back(std::move(candidate));
+  }
+  return names;
 }
 
 // The header of 11007 and 11008 after the name.
@@ -276,7 +313,24 @@ const RecordHook kPicture{
     },
     [](RecordWriter& writer, Context&, const RecordRow&, const void*) -> Result { return writer.result(); }};
 
-Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry) {
+String DocumentPictureName(const PictureTable& table, const char* name) {
+  const int index = FindPictureFile(&table, name);
+  if (index < 0) return String(name);
+  return documentNames(table)[static_cast<size_t>(index)];
+}
+
+Result WritePictures(RecordWriter& writer, Context& context) {
+  const PictureTable& table = context.graph.pictures;
+  const Vector<String> names = documentNames(table);
+  for (int index = 0; index < table.count(); ++index) {
+    const PictureEntry& entry = table[index];
+    if (entry.used) KX_TRY(WritePictureRecord(writer, context, entry, names[static_cast<size_t>(index)]));
+  }
+  return writer.result();
+}
+
+Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry,
+                          std::string_view documentName) {
   if (entry.data.empty()) return writer.result();
   const RecordRow* whole = findRecord(kWholePictureTag);
   if (!writtenUnder(*whole, context.saveFilter)) return writer.result();
@@ -290,7 +344,7 @@ Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureE
       compressed ? std::span<const uint8_t>(packed).first(packedSize) : std::span<const uint8_t>(entry.data);
   if (stored.size() > INT32_MAX) return E00_RANGE_ERROR;
   char name[kNameChars] = {};
-  copyText(name, fieldText(entry.name));
+  copyText(name, documentName);
   const auto head = [&](int16_t tag) {
     writer.begin(tag);
     writer.text(name, kNameChars);

@@ -95,8 +95,14 @@ void* annotationOfRecord(Graph& graph, int16_t position, bool create);
 // picture table after the record loop.
 void documentPictureName(Context& context, std::span<char> name, bool registered);
 
-// The picture records of one entry of the graph's picture table: 11007, or 11008 and 11009 for a large one.
-Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry);
+// The picture records of one entry of the graph's picture table, under the name that the document keeps it
+// by: 11007, or 11008 and 11009 for a large one.
+Result WritePictureRecord(RecordWriter& writer, Context& context, const PictureEntry& entry,
+                          std::string_view documentName);
+// The name under which a document keeps the picture of that name: its last component, or for a second
+// picture of the same last component one made from it, so that the pictures stay apart when the document is
+// loaded. A name that the table does not hold is kept as it is. Throws std::bad_alloc.
+String DocumentPictureName(const PictureTable& table, const char* name);
 // The description record, 11000 under the key (65535, 11001), when the graph has a description.
 Result writeDescription(RecordWriter& writer, Context& context);
 // The description (a single blank for none) and the thumbnail's size, palette and pixels, each as the save

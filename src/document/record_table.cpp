@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "document/record_hooks.h"
 #include "graph/graph_settings.h"
 #include "runtime/scope.h"
 #include "runtime/text.h"
@@ -324,6 +325,19 @@ void markPicture(Graph& graph, const EffectEntry& entry) {
   if (entry.kind == 16) MarkPictureFileUsed(&graph.pictures, entry.settings.longNamePicture.name);
 }
 
+// The layer as the document keeps it: a fill names its picture as the picture records do.
+EffectEntry documentEntry(const Graph& graph, const EffectEntry& entry) {
+  EffectEntry stored = entry;
+  if (entry.kind == 4 || entry.kind == 12) {
+    const String name(fieldText(entry.settings.picture.name));
+    copyText(stored.settings.picture.name, DocumentPictureName(graph.pictures, name.c_str()));
+  } else if (entry.kind == 16) {
+    const String name(fieldText(entry.settings.longNamePicture.name));
+    copyText(stored.settings.longNamePicture.name, DocumentPictureName(graph.pictures, name.c_str()));
+  }
+  return stored;
+}
+
 }  // namespace
 
 Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& block, int16_t subject,
@@ -332,10 +346,11 @@ Result writeEffect(RecordWriter& writer, Context& context, const EffectBlock& bl
   const int16_t entries = std::min<int16_t>(static_cast<int16_t>(block.entryCount), KX_EFFECT_MAX_ENTRIES);
   for (int16_t k = 0; k < entries; ++k) {
     const EffectEntry& entry = block.entries[k];
+    const EffectEntry stored = documentEntry(context.graph, entry);
     for (const int16_t tag : {kEffectEntryTag, effectSettingsTag(entry.kind)}) {
       const RecordRow* row = tag ? findRecord(tag) : nullptr;
       if (!row || !writtenUnder(*row, context.saveFilter)) continue;
-      KX_TRY(writeRecord(writer, context, *row, &entry, subject, index, k));
+      KX_TRY(writeRecord(writer, context, *row, &stored, subject, index, k));
       if (tag != kEffectEntryTag) markPicture(context.graph, entry);
     }
   }

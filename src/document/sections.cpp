@@ -826,12 +826,6 @@ Result WriteDataPages(RecordWriter& writer, Context& context) {
   return writer.result();
 }
 
-Result WritePictures(RecordWriter& writer, Context& context) {
-  for (const PictureEntry& entry : context.graph.pictures)
-    if (entry.used) KX_TRY(WritePictureRecord(writer, context, entry));
-  return writer.result();
-}
-
 Result WriteCellListRecords(RecordWriter& writer, Context& context) {
   DLObj& look = context.graph.dataLook;
   if (look.alignmentList.empty()) VDM_AlignInitialize(look.alignmentList);

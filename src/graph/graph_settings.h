@@ -20,21 +20,22 @@ void EffectToDescriptor(const EffectEntry* entry, EffectDescriptor* descriptor);
 void CopyPictureFillEntry(const PictureFill& picture, LongNamePictureFill& longName);
 void CopyPictureFillInfo(const LongNamePictureFill& longName, PictureFill& picture);
 
-// The pictures that effects name, by the part of their name after the last slash or backslash.
+// The pictures that effects name, each by the whole name it was given, so that files of one name in two
+// folders stay two pictures.
 //
 // A host's path is opened as it is written, a RAM file's name names the RAM file, and bytes, when given, are
 // the picture in place of the file's. The table takes a picture only when it decodes, and only while it has
 // room and the name fits an entry. Answers 0 when the picture is in the table, E00_FILE_NOT_FOUND for a file
 // that cannot be opened, E00_FILE_INVALIDTYPE_ERROR for one that does not decode, E00_RANGE_ERROR for a full
-// table or a name too long, or E00_MEM_ERROR; `name`, when given, then receives the name without its
-// directory.
+// table or a name too long, or E00_MEM_ERROR; `name`, when given, then receives the name under which the
+// table keeps the picture.
 Result RegisterPictureFile(PictureTable* table, const char* path, std::span<char> name = {},
                            std::span<const uint8_t> bytes = {});
-// For a name that a document gives: its directory is dropped, the table is asked first, and otherwise only a
+// For a name that a document gives, which has no directory: the table is asked first, and otherwise only a
 // regular file of that name in the current directory that decodes is taken.
 bool RegisterDocumentPicture(PictureTable* table, const char* documentName, std::span<char> name = {});
-// For a picture fill: registers its bytes or its file and leaves only the file's name in the entry. Answers
-// as RegisterPictureFile.
+// For a picture fill: registers its bytes or its file and leaves no pointer to the bytes in the entry.
+// Answers as RegisterPictureFile.
 Result RegisterEffectPicture(PictureTable* table, EffectEntry* entry);
 void MarkPictureFileUsed(PictureTable* table, const char* name);
 // The picture type that a name stands for: KX_PICTURE_DIB for a name from "#", else by its extension.

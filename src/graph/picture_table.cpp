@@ -1,4 +1,4 @@
-// The pictures of a graph, by the name of their file.
+// The pictures of a graph, by the name they were given.
 #include "graph/picture_table.h"
 
 #include <strings.h>
@@ -16,6 +16,15 @@
 
 namespace kx {
 namespace {
+
+int findExactly(const PictureTable* table, const char* name) {
+  if (!table || !name) return -1;
+  const std::string_view wanted(name);
+  for (int index = 0; index < table->count(); ++index) {
+    if (fieldText((*table)[index].name) == wanted) return index;
+  }
+  return -1;
+}
 
 // Decodes the picture into the entry: from the bytes when there are any, else from the RAM file or the disk
 // file of that name.
@@ -36,12 +45,12 @@ Result loadPicture(PictureEntry& entry, const char* path, std::span<const uint8_
 }
 
 // Adds a picture that decodes, while the table has room for it.
-Result addPicture(PictureTable& table, const char* path, std::string_view fileName,
+Result addPicture(PictureTable& table, const char* path, std::string_view name,
                   std::span<const uint8_t> bytes) try {
-  if (table.count() >= PictureTable::kCapacity || fileName.size() >= sizeof(PictureEntry::name))
+  if (table.count() >= PictureTable::kCapacity || name.size() >= sizeof(PictureEntry::name))
     return E00_RANGE_ERROR;
   PictureEntry entry;
-  copyText(entry.name, fileName);
+  copyText(entry.name, name);
   entry.used = 1;
   const Result loaded = loadPicture(entry, path, bytes);
   if (loaded == E00_FILE_NOT_FOUND || loaded == E00_MEM_ERROR) return loaded;
@@ -58,26 +67,29 @@ Result registerPicture(PictureTable* table, const char* path, std::span<char> na
   if (!table || !path || !*path) return E00_INVALID_NULL_ARG;
   const std::string_view fileName = fileNameOf(path);
   if (fileName.empty()) return E00_FILE_NOT_FOUND;
-  if (PictureEntry* entry = table->find(FindPictureFile(table, path))) {
+  // A host's picture is kept by the whole name it gave; a document names a picture that lies beside it, never
+  // one elsewhere, and keeps it by its file name.
+  const String key(fromDocument ? fileName : std::string_view(path));
+  // Only the very name is the same picture: a file of the same name elsewhere is another.
+  if (PictureEntry* entry = table->find(findExactly(table, key.c_str()))) {
     entry->used = 1;
   } else {
-    // A document names a picture that lies beside it, never one elsewhere.
-    const String bare(fileName);
-    const char* opened = fromDocument ? bare.c_str() : path;
-    if (fromDocument && !isReadableFile(opened)) return E00_FILE_NOT_FOUND;
-    KX_TRY(addPicture(*table, opened, fileName, bytes));
+    if (fromDocument && !isReadableFile(key.c_str())) return E00_FILE_NOT_FOUND;
+    KX_TRY(addPicture(*table, key.c_str(), key, bytes));
   }
-  if (!name.empty()) copyText(name, fileName);
+  if (!name.empty()) copyText(name, key);
   return E00_OK;
 }
 
 }  // namespace
 
 int FindPictureFile(const PictureTable* table, const char* name) {
-  if (!table || !name) return -1;
+  const int exact = findExactly(table, name);
+  if (exact >= 0 || !table || !name) return exact;
   const std::string_view wanted = fileNameOf(name);
   for (int index = 0; index < table->count(); ++index) {
-    if (fileNameOf(fieldText((*table)[index].name)) == wanted) return index;
+    const std::string_view entry = fieldText((*table)[index].name);
+    if (entry == wanted && fileNameOf(entry) == entry) return index;
   }
   return -1;
 }

@@ -14,7 +14,8 @@ namespace {
 // `deliver` opens the destination only when there is something to write to it.
 Result exportPicture(const Graph& graph, const char* name, uint32_t format, auto deliver) {
   CairoSurface surface;
-  KX_TRY(CreatePictureSurface(&graph.pictures, name, surface));
+  const PictureEntry* entry = graph.pictures.find(FindPictureFile(&graph.pictures, name));
+  KX_TRY(CreatePictureSurface(&graph.pictures, entry ? entry->name : name, surface));
   const SurfaceWriter writer = surfaceWriterFor(format);
   if (!writer) return E00_NOT_IMPLEMENTED;
   return deliver([&](IOStream* stream) { return writer(surface.get(), stream); });

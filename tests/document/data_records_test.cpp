@@ -339,7 +339,7 @@ TEST_F(DataRecords, PicturesComeBackWholeOrInPiecesAndNamesLoseTheirDirectory) {
     entry.type = PictureType::unknown;
     std::vector<int16_t> tags;
     const HeldRamFile file = save(*source, [&](RecordWriter& writer, Context& context) {
-      return WritePictureRecord(writer, context, entry);
+      return WritePictureRecord(writer, context, entry, "noise.raw");
     });
     const auto* at = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
     const uint32_t length = RFseek(file.get(), 0, KX_SEEK_END);

@@ -300,25 +300,38 @@ class PictureFiles : public testing::Test {
   char name[600] = "untouched";
 };
 
-TEST_F(PictureFiles, AFileIsKeptOnceByItsBareName) {
-  EXPECT_EQ(RegisterPictureFile(&table, folder.path("a.bmp").c_str(), name), E00_OK);
-  EXPECT_STREQ(name, "a.bmp");
+// Files of one name in two folders are two pictures, each kept by the whole name that it was given; a name
+// that ends in the file name finds only a picture kept by its file name alone, as one that a document
+// brought.
+TEST_F(PictureFiles, APictureIsKeptByTheWholeNameItWasGiven) {
+  const std::string first = folder.path("a.bmp"), second = folder.path("sub/a.bmp");
+  EXPECT_EQ(RegisterPictureFile(&table, first.c_str(), name), E00_OK);
+  EXPECT_EQ(name, first);
   std::strcpy(name, "untouched");
-  EXPECT_EQ(RegisterPictureFile(&table, folder.path("sub/a.bmp").c_str(), name), E00_OK);
-  EXPECT_STREQ(name, "a.bmp");
-  ASSERT_EQ(table.count(), 1);
-  EXPECT_EQ(FindPictureFile(&table, "C:\\pictures\\a.bmp"), 0);
+  EXPECT_EQ(RegisterPictureFile(&table, second.c_str(), name), E00_OK);
+  EXPECT_EQ(name, second);
+  EXPECT_EQ(RegisterPictureFile(&table, first.c_str(), name), E00_OK);
+  ASSERT_EQ(table.count(), 2);
+  EXPECT_EQ(FindPictureFile(&table, first.c_str()), 0);
+  EXPECT_EQ(FindPictureFile(&table, second.c_str()), 1);
+  EXPECT_EQ(FindPictureFile(&table, "a.bmp"), -1);
+  EXPECT_EQ(FindPictureFile(&table, "C:\\pictures\\a.bmp"), -1);
+  std::strcpy(table.emplace_back().name, "a.bmp");
+  EXPECT_EQ(FindPictureFile(&table, "C:\\pictures\\a.bmp"), 2);
   EXPECT_EQ(FindPictureFile(&table, "A.bmp"), -1);
+  table.pop_back();
 
   std::strcpy(name, "untouched");
   EXPECT_EQ(RegisterPictureFile(&table, folder.path("missing.bmp").c_str(), name), E00_FILE_NOT_FOUND);
   EXPECT_EQ(RegisterPictureFile(&table, folder.path("junk.bmp").c_str(), name), E00_FILE_INVALIDTYPE_ERROR);
   EXPECT_NE(RegisterPictureFile(&table, "", name), E00_OK);
   EXPECT_STREQ(name, "untouched");
-  EXPECT_EQ(table.count(), 1);
+  EXPECT_EQ(table.count(), 2);
 
   table[0].used = 0;
-  MarkPictureFileUsed(&table, "x/a.bmp");
+  MarkPictureFileUsed(&table, second.c_str());
+  EXPECT_EQ(table[0].used, 0);
+  MarkPictureFileUsed(&table, first.c_str());
   EXPECT_EQ(table[0].used, 1);
 }
 
@@ -354,13 +367,13 @@ TEST_F(PictureFiles, ADocumentNamesOnlyPicturesBesideIt) {
   EXPECT_EQ(table.count(), 1);
 }
 
-TEST_F(PictureFiles, AnEffectKeepsOnlyTheFileName) {
+TEST_F(PictureFiles, AnEffectKeepsTheNameItGave) {
   EffectEntry entry{.kind = KX_EFFECT_PICTURE};
   const std::string path = folder.path("sub/a.bmp");
   std::strcpy(entry.settings.picture.name, path.c_str());
   EXPECT_EQ(RegisterEffectPicture(&table, &entry), E00_OK);
-  EXPECT_STREQ(entry.settings.picture.name, "a.bmp");
-  EXPECT_EQ(table.count(), 1);
+  EXPECT_EQ(entry.settings.picture.name, path);
+  EXPECT_EQ(FindPictureFile(&table, path.c_str()), 0);
 }
 
 }  // namespace

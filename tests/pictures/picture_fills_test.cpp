@@ -22,6 +22,7 @@
 #include "kxsdk/errors.h"
 #include "kxsdk/io.h"
 #include "kxsdk/objects.h"
+#include "support/device_pictures.h"
 #include "support/image_files.h"
 
 namespace kx::test {
@@ -279,6 +280,71 @@ TEST(PictureFills, AStretchedPictureSpansTheBoxOfAnyShape) {
     EXPECT_GT(blue, 500);
     EXPECT_EQ(blueThenRed, 0);
   }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A picture of one colour as a PNG.
+Bytes onePng(uint8_t red, uint8_t green, uint8_t blue) {
+  Bytes rgb;
+  for (int i = 0; i < 8 * 8; ++i) rgb.insert(rgb.end(), {red, green, blue});
+  return encodePng(8, 8, rgb, {.colorType = 2});
+}
+
+size_t countOf(const Image& image, Argb colour) {
+  return static_cast<size_t>(
+      std::ranges::count_if(image.pixels, [colour](Argb pixel) { return (pixel | 0xFF000000) == colour; }));
+}
+
+// Two series filled with two pictures of the same file name in two folders.
+testing::GraphHandle twoLogos(const ScratchFolder& first, const ScratchFolder& second) {
+  testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_BARS, {{3, 2}, {2, 3}});
+  CreateRisers(graph.get(), 2);
+  const ScratchFolder* folders[] = {&first, &second};
+  for (int series = 0; series < 2; ++series) {
+    EffectDescriptor fill = pictureFill(folders[series]->path("logo.png"));
+    EXPECT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, static_cast<int16_t>(series),
+                           KX_ALL, KX_ATTR_AREA_EFFECT, &fill),
+              1);
+  }
+  return graph;
+}
+
+void expectBothLogos(GraphPtr graph) {
+  for (const PictureDevice device : kPictureDevices) {
+    SCOPED_TRACE(nameOf(device));
+    const Image image = devicePicture(graph, device, 200, 150);
+    EXPECT_GT(countOf(image, argb(255, 0, 0)), 300u);
+    EXPECT_GT(countOf(image, argb(0, 0, 255)), 300u);
+  }
+}
+
+// Two pictures of one file name in two folders are two pictures: each series shows its own, on every device,
+// where the second used to show the first. A document keeps them apart under names without their folders,
+// and loads with both.
+TEST(PictureFills, PicturesOfOneFileNameInTwoFoldersStayApart) {
+  const ScratchFolder first, second;
+  const Bytes red = onePng(255, 0, 0), blue = onePng(0, 0, 255);
+  first.write("logo.png", std::string(red.begin(), red.end()));
+  second.write("logo.png", std::string(blue.begin(), blue.end()));
+  const testing::GraphHandle graph = twoLogos(first, second);
+  expectBothLogos(graph.get());
+
+  const ScratchFolder third;
+  const std::string path = third.path("chart.doc");
+  ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  const std::string saved = third.read("chart.doc");
+  EXPECT_EQ(saved.find(first.root()), std::string::npos) << "the document names a folder of this machine";
+  EXPECT_NE(saved.find("logo.png"), std::string::npos);
+  EXPECT_NE(saved.find("logo-2.png"), std::string::npos) << "the guide names the second picture so";
+
+  const testing::GraphHandle loaded = testing::pushedGraph(KX_TYPE_BARS, {{1, 1}});
+  EXPECT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  expectBothLogos(loaded.get());
 }
 
 }  // namespace

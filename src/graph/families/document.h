@@ -62,7 +62,7 @@ enum class PictureType : int16_t {
 };
 
 struct PictureEntry {
-  char name[512]{};  // without a directory
+  char name[512]{};  // as the fill gave it; a document's without a directory
   Vector<uint8_t> data;
   PictureType type = PictureType::unknown;
   int32_t flags = 0;

@@ -354,14 +354,14 @@ TEST(SvgPictures, HostBytesComeFirstThenTheGraphsPictures) {
     EXPECT_EQ(patternOf(document)["width"], "320");
     EXPECT_EQ(patternOf(document)["height"], "200");
   }
-  // A picture of the graph is found by its name alone, even when its file is gone.
+  // A picture of the graph is found by the name it was given, even when its file is gone.
   GraphPtr graph = AllocGraphPtr();
   ASSERT_EQ(RegisterPictureFile(&graph->pictures, folder.path("chart.png").c_str()), E00_OK);
   std::filesystem::remove(folder.path("chart.png"));
   {
     SvgWriter svg;
     svgBindGraph(svg.context, graph);
-    const SvgDocument document(filled(svg, {picture("C:\\elsewhere\\chart.png", 4)}));
+    const SvgDocument document(filled(svg, {picture(folder.path("chart.png"), 4)}));
     const Image decoded = decodeImage(embedded(document));
     EXPECT_EQ(decoded.width, 13);
     EXPECT_EQ(decoded.height, 7);
