@@ -11,8 +11,8 @@ enum {
   KX_EFFECT_PICTURE = 4,
   /** As KX_EFFECT_PICTURE, but the picture does not enter the graph's picture table: it is read again at each
    * drawing and not judged when it is set, so a file that is missing or does not decode leaves the area its
-   * plain colour. The raster devices read it from a disk file only; the SVG device also embeds its bytes and
-   * a RAM file's. */
+   * plain colour. Every device reads it from its bytes when it has them, else from the RAM file of its name,
+   * else from the disk file. */
   KX_EFFECT_LINKED_PICTURE = 6,
   /** Has the settings of a picture and is only stored. */
   KX_EFFECT_STORED_PICTURE = 12,
@@ -119,7 +119,9 @@ typedef struct PictureFill {
   /** Kept as it is. */
   uint16_t mode;
   /** With `size`, the picture's bytes in place of the file's. Not owned: a KX_EFFECT_PICTURE copies them when
-   * it is set and keeps no pointer to them, so the caller may free them once the call has answered. */
+   * it is set and keeps no pointer to them, so the caller may free them once the call has answered; a
+   * KX_EFFECT_LINKED_PICTURE keeps the pointer and reads them at each drawing, so they must stay while the
+   * fill does, and a drawing shows them as they are then. */
   void* data;
   /** The bytes at `data`; 0 reads the file. */
   uint32_t size;

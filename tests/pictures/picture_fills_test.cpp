@@ -347,5 +347,86 @@ TEST(PictureFills, PicturesOfOneFileNameInTwoFoldersStayApart) {
   expectBothLogos(loaded.get());
 }
 
+// A linked picture given by its bytes, or by the name of a RAM file, is drawn by every device, as the SVG
+// device alone used to draw it: the raster devices read only disk files. The bytes stay the host's, read at
+// each drawing, so a change to them shows in the next one.
+TEST(PictureFills, ALinkedPictureByItsBytesOrARamFileDrawsOnEveryDevice) {
+  // Pictures of one size in any colour, so that the host can paint over its bytes in place.
+  const auto bmp = [](Argb colour) {
+    return encodeBmp({.width = 8, .height = 8, .palette = {colour}, .indexes = Bytes(64, 0)},
+                     {.bitCount = 24});
+  };
+  const Bytes blue = onePng(0, 0, 255);
+  Bytes hosts = bmp(argb(255, 0, 0));
+  RamFile* ram = AllocRamFile(0);
+  ASSERT_EQ(RFwrite(ram, blue.data(), static_cast<int32_t>(blue.size())), 0u);
+  testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_BARS, {{3, 2}, {2, 3}});
+  CreateRisers(graph.get(), 2);
+  EffectDescriptor fills[] = {pictureFill("nowhere/red.bmp", &hosts), pictureFill(GetRamFileName(ram))};
+  for (int series = 0; series < 2; ++series) {
+    fills[series].kind = KX_EFFECT_LINKED_PICTURE;
+    ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, static_cast<int16_t>(series),
+                           KX_ALL, KX_ATTR_AREA_EFFECT, &fills[series]),
+              1);
+  }
+  for (const PictureDevice device : kPictureDevices) {
+    SCOPED_TRACE(nameOf(device));
+    const Image image = devicePicture(graph.get(), device, 200, 150);
+    EXPECT_GT(countOf(image, argb(255, 0, 0)), 300u);
+    EXPECT_GT(countOf(image, argb(0, 0, 255)), 300u);
+  }
+  const Bytes green = bmp(argb(0, 200, 0));
+  ASSERT_EQ(green.size(), hosts.size());
+  std::ranges::copy(green, hosts.begin());
+  for (const PictureDevice device : kPictureDevices) {
+    SCOPED_TRACE(nameOf(device));
+    const Image image = devicePicture(graph.get(), device, 200, 150);
+    EXPECT_EQ(countOf(image, argb(255, 0, 0)), 0u);
+    EXPECT_GT(countOf(image, argb(0, 200, 0)), 300u);
+  }
+  graph.reset();
+  FreeRamFile(ram);
+}
+
+// A linked picture with a transparent colour that is placed to stretch is one copy over the box of any
+// shape, its transparent half showing the page through, on every device: the raster device used to tile it
+// at its own size in shapes other than rectangles, alternating the two halves every pixel.
+TEST(PictureFills, AStretchedPictureWithATransparentColourSpansTheBoxOfAnyShape) {
+  // Red on the left, transparent on the right.
+  IndexedImage halves{.width = 16, .height = 1, .palette = {argb(255, 0, 0), argb(0, 200, 0)}};
+  for (int x = 0; x < 16; ++x) halves.indexes.push_back(x < 8 ? 0 : 1);
+  const Bytes gif = encodeGif(halves, false, 1);
+  const ScratchFolder folder;
+  folder.write("halves.gif", std::string(gif.begin(), gif.end()));
+  const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{1}});
+  CreateRisers(graph.get(), 1);
+  EffectDescriptor fill = pictureFill(folder.path("halves.gif"));
+  fill.kind = KX_EFFECT_LINKED_PICTURE;
+  ASSERT_EQ(
+      SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_EFFECT, &fill), 1);
+  for (const PictureDevice device : kPictureDevices) {
+    SCOPED_TRACE(nameOf(device));
+    const Image image = devicePicture(graph.get(), device, 160, 120);
+    int red = 0, redBesideOther = 0, left = image.width, right = -1;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if ((image.at(x, y) | 0xFF000000) != argb(255, 0, 0)) continue;
+        ++red;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        redBesideOther += x + 2 < image.width && (image.at(x + 1, y) | 0xFF000000) != argb(255, 0, 0) &&
+                          (image.at(x + 2, y) | 0xFF000000) == argb(255, 0, 0);
+      }
+    EXPECT_GT(red, 500);
+    // Tiles would alternate every pixel; the slice's label alone stands inside the red.
+    EXPECT_LT(redBesideOther, 10);
+    EXPECT_EQ(countOf(image, argb(0, 200, 0)), 0u);
+    // The red half ends at the middle of the pie, which is the middle of the picture (a renderer of SVG may
+    // smooth the last pixel of the half).
+    EXPECT_NEAR(right, image.width / 2, 5);
+    EXPECT_LT(left, image.width / 2 - 20);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -40,8 +40,12 @@ Result bmpFillColor(DrawEnv& env, BitmapDevice& device, const Rect& box, const A
 Result bmpSetGradientImage(BitmapDevice& device, const Rect& box, const PresetGradient& preset);
 Result bmpSetPositionedGradient(BitmapDevice& device, const Rect& box, const AngledGradient& angled);
 
-// Leaves the picture in device.pictureCanvas when one could be read. E00_INVALID_PARAMETER for no name.
-Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name);
+// Leaves the picture in device.pictureCanvas when one could be read: from `bytes` when there are any (a
+// linked picture's), else the table's picture of that name, else the file. E00_INVALID_PARAMETER for no name.
+Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name,
+                      std::span<const uint8_t> bytes = {});
+// The picture of a picture fill, from the graph being drawn, as bmpLoadPicture.
+Result bmpLoadFillPicture(DrawEnv& env, BitmapDevice& device, const EffectEntry& layer);
 
 // Installs a hatch anchored at (x0, y0), its set cells in the first colour and its clear cells in the second,
 // or left alone for a negative pattern. E00_INVALID_PARAMETER without a raster canvas or for pattern 0.

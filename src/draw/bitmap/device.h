@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "draw/bitmap/canvas/canvas.h"
 #include "draw/bitmap/text_state.h"
@@ -46,8 +47,15 @@ struct BitmapDevice : DeviceRecord {
   Owned<pxImage> patternTile;
   Owned<pxImage> pictureCanvas;
   Owned<pxImage> stretchedPicture;  // pictureCanvas over the box of the shape being filled
-  String pictureName;               // Of pictureCanvas; kept after the drawing.
-  Vector<String> failedPictures;    // Names that gave no picture in this drawing.
+  // Of pictureCanvas, kept after the drawing: its name, and the bytes it was read from, when a linked
+  // picture gave them.
+  String pictureName;
+  std::span<const uint8_t> pictureBytes;
+  struct FailedPicture {
+    String name;
+    std::span<const uint8_t> bytes;
+  };
+  Vector<FailedPicture> failedPictures;  // What gave no picture in this drawing.
 
   BitmapText text;
 

@@ -190,25 +190,34 @@ bool bmpStretchesPicture(const EffectEntry& entry) {
 
 namespace {
 
-const char* pictureNameOf(const EffectEntry& entry) {
-  return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
-                                                   : entry.settings.picture.name;
-}
-
 // The picture as the tile of a shape: one copy stretched over the shape's box unless the picture is tiled at
-// its own size. A picture with a transparent colour is tiled, since its copy would have no pixels to leave.
+// its own size.
 const pxImage* stretchedOver(BitmapDevice& device, const Rect& box, const EffectEntry& entry) {
   const pxImage& picture = *device.pictureCanvas;
   device.release(device.stretchedPicture);
   const int64_t width = int64_t{box.right} - box.left + 1, height = int64_t{box.bottom} - box.top + 1;
-  if (!bmpStretchesPicture(entry) || picture.transparent != kNoColor || width <= 0 || height <= 0 ||
-      width > INT32_MAX || height > INT32_MAX)
+  if (!bmpStretchesPicture(entry) || width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX)
     return &picture;
   device.stretchedPicture =
       pxImageCreate(width, height, picture.isTrueColor() ? kTrueColorMode : kPaletteMode);
   if (!device.stretchedPicture) return &picture;
-  pxImageCopyResized(*device.stretchedPicture, picture, 0, 0, 0, 0, static_cast<int>(width),
-                     static_cast<int>(height), picture.sx, picture.sy);
+  pxImage& copy = *device.stretchedPicture;
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  if (picture.transparent == kNoColor) {
+    pxImageCopyResized(copy, picture, 0, 0, 0, 0, w, h, picture.sx, picture.sy);
+  } else {
+    // The copy keeps the picture's colours and its transparent one, which it starts from, so that the
+    // transparent pixels leave the shape's ground as they do where the picture is drawn at its own size.
+    copy.colorsTotal = picture.colorsTotal;
+    copy.red = picture.red;
+    copy.green = picture.green;
+    copy.blue = picture.blue;
+    copy.open = picture.open;
+    copy.transparent = picture.transparent;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) copy.setColorAt(x, y, picture.transparent);
+    pxImageCopyResizedBytes(copy, picture, 0, 0, 0, 0, w, h, picture.sx, picture.sy);
+  }
   return device.stretchedPicture.get();
 }
 
@@ -243,8 +252,7 @@ Result effectFill(DrawEnv& env, BitmapDevice& device, const Rect& box, const Eff
     case KX_EFFECT_PICTURE:
     case KX_EFFECT_LINKED_PICTURE:
     case KX_EFFECT_LONG_NAME_PICTURE: {
-      const Graph* graph = env.graph ? env.graph : env.boundGraph;
-      KX_TRY(bmpLoadPicture(device, graph ? &graph->pictures : nullptr, pictureNameOf(entry)));
+      KX_TRY(bmpLoadFillPicture(env, device, entry));
       if (device.pictureCanvas) {
         pxImage& canvas = *device.raster();
         const pxImage* tile = stretchedOver(device, box, entry);

@@ -4,6 +4,8 @@
 #include "draw/bitmap/canvas/codecs/picture_type.h"
 #include "draw/bitmap/canvas/median_cut.h"
 #include "draw/bitmap/colours.h"
+#include "draw/generic/fill_picture.h"
+#include "graph/graph.h"
 #include "graph/picture_table.h"
 #include "kxsdk/settings.h"
 #include "platform/regular_file.h"
@@ -16,6 +18,12 @@ constexpr size_t kLongestPictureName = 255;
 bool isReadableFileType(PictureType type) {
   return type == PictureType::gif || type == PictureType::jpeg || type == PictureType::png ||
          type == PictureType::bmp;
+}
+
+Owned<pxImage> readPictureBytes(std::span<const uint8_t> bytes, PngCanvasKind kind) {
+  const PictureSource source{.data = bytes.data(), .size = static_cast<int64_t>(bytes.size())};
+  const PictureType type = sniffPictureType(source);
+  return isReadableFileType(type) ? readPictureToCanvas(type, source, kind) : nullptr;
 }
 
 // A name from a document may name anything: only regular files are read.
@@ -51,21 +59,41 @@ Owned<pxImage> readStoredPicture(const PictureEntry& entry, PngCanvasKind kind) 
 
 }  // namespace
 
-Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name) {
+Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name,
+                      std::span<const uint8_t> bytes) {
   if (!name || !*name) return E00_INVALID_PARAMETER;
   const std::string_view wanted(name, std::min(std::strlen(name), kLongestPictureName));
-  if (device.pictureCanvas && device.pictureName == wanted) return E00_OK;
+  const auto same = [&](std::span<const uint8_t> other) {
+    return other.data() == bytes.data() && other.size() == bytes.size();
+  };
+  if (device.pictureCanvas && device.pictureName == wanted && same(device.pictureBytes)) return E00_OK;
   device.release(device.pictureCanvas);
   // A picture that cannot be read is not tried again in the same drawing.
-  if (std::ranges::find(device.failedPictures, wanted) != device.failedPictures.end()) return E00_OK;
+  if (std::ranges::any_of(device.failedPictures, [&](const BitmapDevice::FailedPicture& failed) {
+        return failed.name == wanted && same(failed.bytes);
+      }))
+    return E00_OK;
 
   const PngCanvasKind kind = device.drawsTrueColor() ? PngCanvasKind::TrueColor : PngCanvasKind::Palette;
-  const PictureEntry* entry = pictures ? pictures->find(FindPictureFile(pictures, name)) : nullptr;
-  device.pictureCanvas = entry ? readStoredPicture(*entry, kind) : readPictureFile(name, kind);
+  // A linked picture's bytes come first, as on the other devices; then the graph's picture of that name.
+  const PictureEntry* entry =
+      pictures && bytes.empty() ? pictures->find(FindPictureFile(pictures, name)) : nullptr;
+  device.pictureCanvas = !bytes.empty() ? readPictureBytes(bytes, kind)
+                         : entry        ? readStoredPicture(*entry, kind)
+                                        : readPictureFile(name, kind);
   device.pictureName = wanted;
-  if (!device.pictureCanvas) device.failedPictures.emplace_back(wanted);
+  device.pictureBytes = bytes;
+  if (!device.pictureCanvas) device.failedPictures.push_back({String(wanted), bytes});
   fitToPalette(device);
   return E00_OK;
+}
+
+Result bmpLoadFillPicture(DrawEnv& env, BitmapDevice& device, const EffectEntry& layer) {
+  const FillPicture picture = fillPictureOf(layer);
+  if (!picture.name) return E00_INVALID_PARAMETER;
+  const Graph* graph = env.graph ? env.graph : env.boundGraph;
+  const String name(picture.name, picture.nameSize);
+  return bmpLoadPicture(device, graph ? &graph->pictures : nullptr, name.c_str(), picture.bytes);
 }
 
 }  // namespace kx

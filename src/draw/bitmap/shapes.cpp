@@ -40,8 +40,7 @@ class RectShape final : public ShapeOps {
   bool paintsPicture(DrawEnv& env, BitmapDevice& device, const AreaInst& area) const override {
     const EffectEntry* entry = effectOf(area.color);
     if (!entry || !bmpStretchesPicture(*entry)) return false;
-    const Graph* graph = env.graph ? env.graph : env.boundGraph;
-    bmpLoadPicture(device, graph ? &graph->pictures : nullptr, nameOf(*entry));
+    bmpLoadFillPicture(env, device, *entry);
     const pxImage* picture = device.pictureCanvas.get();
     if (!picture) return false;
     pxImageCopyResized(*device.raster(), *picture, rect_.left, rect_.top, 0, 0, widthOf(rect_) + 1,
@@ -50,11 +49,6 @@ class RectShape final : public ShapeOps {
   }
 
  private:
-  static const char* nameOf(const EffectEntry& entry) {
-    return entry.kind == KX_EFFECT_LONG_NAME_PICTURE ? entry.settings.longNamePicture.name
-                                                     : entry.settings.picture.name;
-  }
-
   Rect rect_;
 };
 

@@ -60,6 +60,7 @@ struct CairoDevice final : DeviceRecord {
   struct {
     const void* table = nullptr;
     String name;
+    std::span<const uint8_t> bytes;  // a linked picture's
     CairoSurface surface;
     Result answer = E00_OK;
     bool held = false;

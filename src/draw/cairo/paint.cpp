@@ -7,6 +7,7 @@
 
 #include "draw/cairo/device.h"
 #include "draw/generic/angle_gradient.h"
+#include "draw/generic/fill_picture.h"
 #include "draw/generic/line_patterns.h"
 #include "draw/generic/preset_gradient.h"
 #include "draw/generic/visibility.h"
@@ -160,15 +161,18 @@ Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foregroun
 }
 
 // The picture of the name, decoded once for each drawing.
-Result pictureSurface(DrawEnv& env, CairoDevice& device, const char* name, cairo_surface_t*& surface) {
+Result pictureSurface(DrawEnv& env, CairoDevice& device, const char* name, std::span<const uint8_t> bytes,
+                      cairo_surface_t*& surface) {
   const Graph* graph = env.graph ? env.graph : env.boundGraph;
   const PictureTable* table = graph ? &graph->pictures : nullptr;
   auto& held = device.picture;
-  if (!held.held || held.table != table || held.name != name) {
+  if (!held.held || held.table != table || held.name != name || held.bytes.data() != bytes.data() ||
+      held.bytes.size() != bytes.size()) {
     held.held = false;
-    held.answer = CreateFillSurface(table, name, held.surface);
+    held.answer = CreateFillSurface(table, name, bytes, held.surface);
     held.table = table;
     held.name = name;
+    held.bytes = bytes;
     held.held = true;
   }
   surface = held.surface.get();
@@ -185,10 +189,11 @@ CairoSurface translucent(cairo_surface_t* picture, int width, int height, int16_
   return copy;
 }
 
-Result setPictureSource(DrawEnv& env, CairoDevice& device, const char* name, int16_t placement,
+Result setPictureSource(DrawEnv& env, CairoDevice& device, const FillPicture& fill, int16_t placement,
                         int16_t mirror, int16_t opacity) {
   cairo_surface_t* picture = nullptr;
-  KX_TRY(pictureSurface(env, device, name, picture));
+  const String name(fill.name, fill.nameSize);
+  KX_TRY(pictureSurface(env, device, name.c_str(), fill.bytes, picture));
   if (!picture) return E00_OK;
   const int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
   CairoSurface faded;
@@ -239,14 +244,12 @@ Result applyEffect(DrawEnv& env, CairoDevice& device, const AreaInst& area, cons
     case KX_EFFECT_PICTURE:
     case KX_EFFECT_LINKED_PICTURE: {
       const PictureFill& picture = settings.picture;
-      const String name(picture.name, strnlen(picture.name, sizeof picture.name));
-      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, pictureOpacity);
+      setPictureSource(env, device, fillPictureOf(layer), picture.placement, picture.mirror, pictureOpacity);
       return E00_OK;
     }
     case KX_EFFECT_LONG_NAME_PICTURE: {
       const LongNamePictureFill& picture = settings.longNamePicture;
-      const String name(picture.name, strnlen(picture.name, sizeof picture.name));
-      setPictureSource(env, device, name.c_str(), picture.placement, picture.mirror, pictureOpacity);
+      setPictureSource(env, device, fillPictureOf(layer), picture.placement, picture.mirror, pictureOpacity);
       return E00_OK;
     }
     default: return E00_NOT_IMPLEMENTED;
@@ -383,6 +386,7 @@ KxResult DevBmc_SetPictureSource(DrawEnv* env, const char* name, int16_t placeme
                                  int16_t opacity) {
   return withCairo(env, [&](CairoDevice& device) {
     if (!name) return Result{E00_INVALID_NULL_ARG};
-    return setPictureSource(*env, device, name, placement, mirror, opacity);
+    return setPictureSource(*env, device, {.name = name, .nameSize = std::strlen(name)}, placement, mirror,
+                            opacity);
   });
 }

@@ -31,9 +31,15 @@ CairoSurface surfaceOf(const pxImage& canvas) {
   CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.sx, canvas.sy));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   cairo_surface_flush(surface.get());
+  // The picture's transparent colour, as a GIF names one, shows what lies under it.
   for (int y = 0; y < canvas.sy; ++y) {
     pxColor* row = surfaceRow(surface.get(), y);
-    for (int x = 0; x < canvas.sx; ++x) row[x] = premultiplied(canvas.channelsOf(canvas.colorAt(x, y)));
+    for (int x = 0; x < canvas.sx; ++x) {
+      const pxColor color = canvas.colorAt(x, y);
+      row[x] = canvas.transparent != kNoColor && color == canvas.transparent
+                   ? 0
+                   : premultiplied(canvas.channelsOf(color));
+    }
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;
@@ -125,14 +131,22 @@ Result CreatePictureSurface(const PictureTable* pictures, const char* name, Cair
   return readSurface(sniffPictureType(source), source, surface);
 }
 
-Result CreateFillSurface(const PictureTable* pictures, const char* name, CairoSurface& surface) {
-  const Result result = CreatePictureSurface(pictures, name, surface);
-  if (result != E00_NOT_IMPLEMENTED) return result;
-  const OwnedFile file = openRegularFile(name);
-  if (!file) return result;
-  const PictureSource source{.file = file.get()};
+Result CreateFillSurface(const PictureTable* pictures, const char* name, std::span<const uint8_t> bytes,
+                         CairoSurface& surface) {
+  surface = nullptr;
+  OwnedFile file;
+  PictureSource source{.data = bytes.data(), .size = static_cast<int64_t>(bytes.size())};
+  if (bytes.empty()) {
+    const Result result = CreatePictureSurface(pictures, name, surface);
+    if (result != E00_NOT_IMPLEMENTED) return result;
+    file = openRegularFile(name);
+    if (!file) return result;
+    source = {.file = file.get()};
+  }
   const PictureType type = sniffPictureType(source);
-  if (type != PictureType::gif && type != PictureType::jpeg) return result;
+  if (type != PictureType::gif && type != PictureType::jpeg && type != PictureType::png &&
+      type != PictureType::bmp)
+    return E00_NOT_IMPLEMENTED;
   if (const Owned<pxImage> canvas = readPictureToCanvas(type, source, PngCanvasKind::TrueColor)) {
     surface = surfaceOf(*canvas);
   }

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <span>
+
 #include "graph/families/document.h"
 #include "kxsdk/io.h"
 #include "runtime/memory.h"
@@ -17,10 +19,11 @@ using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
 // E00_FILE_READ_ERROR.
 Result CreatePictureSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
 
-// The surface that a picture fill draws: as CreatePictureSurface, and where that has no reader for the file's
-// type, the GIF or JPEG file decoded as the raster device decodes it, so that both devices draw the same
-// pictures.
-Result CreateFillSurface(const PictureTable* pictures, const char* name, CairoSurface& surface);
+// The surface that a picture fill draws: the picture of `bytes` when there are any (a linked picture's), else
+// as CreatePictureSurface, and where that has no reader for the file's type, the GIF or JPEG file decoded as
+// the raster device decodes it, so that both devices draw the same pictures.
+Result CreateFillSurface(const PictureTable* pictures, const char* name, std::span<const uint8_t> bytes,
+                         CairoSurface& surface);
 
 // DevBmc_WriteFunc in the form that cairo's stream writers take.
 cairo_status_t writeToStream(void* stream, const unsigned char* bytes, unsigned length);

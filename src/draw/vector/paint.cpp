@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "draw/generic/fill_picture.h"
 #include "draw/generic/line_patterns.h"
 #include "draw/generic/visibility.h"
 #include "draw/vector/paint.h"
@@ -39,10 +40,15 @@ void applyEffect(const DrawEnv& env, VectorFill& fill, const EffectEntry& layer)
       fill.payload.gradient = gradientOnDevice(env, layer.settings.gradient);
       break;
     case KX_EFFECT_PICTURE:
-    case KX_EFFECT_LINKED_PICTURE:
+    case KX_EFFECT_LINKED_PICTURE: {
       fill.kind = KX_VECTOR_FILL_PICTURE;
       fill.payload.picture = layer.settings.picture;
+      // A linked picture named by a RAM file hands over the file's bytes, as one given by its bytes does.
+      const FillPicture picture = fillPictureOf(layer);
+      fill.payload.picture.data = const_cast<uint8_t*>(picture.bytes.data());
+      fill.payload.picture.size = static_cast<uint32_t>(picture.bytes.size());
       break;
+    }
     case KX_EFFECT_LONG_NAME_PICTURE:
       fill.kind = KX_VECTOR_FILL_PICTURE;
       fill.payload.picture = PictureFill{};

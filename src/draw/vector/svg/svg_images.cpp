@@ -218,7 +218,8 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   start << "<pattern id='" << id << '\'';
   ImageSize size{1, 1};
   // Placements 0 and 1 stretch the picture over the shape; the others tile it at its own size.
-  if (picture.placement == 0 || picture.placement == 1) {
+  const bool stretched = picture.placement == 0 || picture.placement == 1;
+  if (stretched) {
     start << " width='1' height='1' patternContentUnits='objectBoundingBox'";
   } else {
     if (bytes.size) {
@@ -237,7 +238,10 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   SvgLine image;
   image << "<image width='";
   image.integer(size.width) << "' height='";
-  image.integer(size.height) << "' xlink:href='data: ;base64,";
+  image.integer(size.height) << '\'';
+  // A stretched picture spans the whole box, as on the other devices, whatever its own proportions.
+  if (stretched) image << " preserveAspectRatio='none'";
+  image << " xlink:href='data: ;base64,";
   appendIndented(block, context, image, 1);
   keepFirstFailure(written, SvgWriteText(&context, block));
   block.clear();
