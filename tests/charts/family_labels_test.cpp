@@ -546,6 +546,41 @@ TEST_F(DeviceFits, TableChartFittedCells) {
   }
 }
 
+// A funnel's group title laid out for a page and drawn on that page and on smaller pictures, as a report
+// scales it: one line as wide on every device, where the bitmap device counted the title's box a pixel
+// narrower than cairo does and broke "Week 18" in two on some of the smaller pictures.
+TEST_F(DeviceFits, FunnelTitleOnASmallerPicture) {
+  GraphPtr graph = makeGraph(KX_VARIANT_FUNNEL, {"Visits", "Product page", "Basket", "Checkout", "Order"},
+                             {"Week 18"}, 480, 360);
+  ASSERT_EQ(ZR_PlaceDefaultElements(graph, kLayout, 0, 480, 360), E00_OK);
+  for (int percent = 40; percent <= 100; percent += 5) {
+    const int width = 480 * percent / 100, height = 360 * percent / 100;
+    const std::string where = "funnel title at " + std::to_string(width);
+    DrawEnv* env = kx_AllocDevice(KX_DEVICE_BITMAP);
+    ASSERT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+    ASSERT_EQ(DryRunTheGraph(env, graph, 1, 1, 1), E00_OK);
+    DetNodeRef ref{};
+    ASSERT_EQ(GetDetNode(graph, KX_OBJ_PIE_TITLE, -3, -3, 0, &ref), 1) << where;
+    Rect box = LockDetNodeRef(&ref)->bounds;
+    UnlockDetNodeRef(&ref);
+    vdRect(env, &box);
+    kx_FreeDevice(env);
+    // A line more above and below the box, where a second line would stand.
+    const int line = std::abs(box.bottom - box.top);
+    box.top = std::min(box.top, box.bottom) - line;
+    box.bottom = box.top + 3 * line;
+    std::vector<Ink> inks;
+    for (const test::PictureDevice d : test::kPictureDevices)
+      inks.push_back(inkIn(test::devicePicture(graph, d, width, height), box));
+    EXPECT_GT(inks[0].width, 0) << where;
+    for (size_t d = 1; d < inks.size(); ++d)
+      EXPECT_LE(std::abs(inks[0].width - inks[d].width), 2 + std::max(inks[0].width, inks[d].width) / 10)
+          << where << ": bitmap and " << kDevices[d].name << " ink " << inks[0].width << " and "
+          << inks[d].width << " pixels wide";
+  }
+  FreeGraphPtr(graph);
+}
+
 // Long site names under small charts, at sizes where they only just fit every few slots: the same labels on
 // every device.
 TEST_F(DeviceFits, MultiBarCategoryLabels) {

@@ -117,7 +117,8 @@ Result bmpDrawLabelText(DrawEnv& env, BitmapDevice& device, const FontInst& font
   const Point anchor = placement ? placement->anchor : centreOf(given);
   const uint16_t wrapWord = placement ? placement->wrap : 0;
   if (!isStacked(font)) {
-    KX_TRY(WrapLabelText(&env, text, &font, std::abs(rect.right - rect.left), wrapWord, kWrapGlyphIndices,
+    // The box holds its right edge's pixels, as cairo counts it: a line as wide as the box stays whole.
+    KX_TRY(WrapLabelText(&env, text, &font, std::abs(rect.right - rect.left) + 1, wrapWord, kWrapGlyphIndices,
                          &info));
   } else {
     // One line of the whole text, as UTF-8; the record's text block may be shorter than the text.
