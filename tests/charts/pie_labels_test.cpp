@@ -280,6 +280,13 @@ TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
         for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG})
           labelled.push_back(slicesLabelledApart(chart, kind, width, height));
         EXPECT_FALSE(labelled[0].empty());
+        // The slice nearest to 12 o'clock on the right stands at the top of its column.
+        const std::vector<double> middles = middleAngles(values, clockwise == 1);
+        int top = -1;
+        for (int s = 0; s < int(values.size()); ++s)
+          if (middles[size_t(s)] <= kPi / 2 && (top < 0 || middles[size_t(s)] > middles[size_t(top)]))
+            top = s;
+        EXPECT_TRUE(labelled[0].contains(top)) << "slice " << top;
         if (width < 800) {
           EXPECT_LT(labelled[0].size(), values.size()) << "the columns are full";
         }

@@ -269,9 +269,13 @@ class SliceLabels {
     if (!value_.shown && !name_.shown) return E00_OK;
     value_.code = static_cast<int16_t>(graph_.look.pie.nValuePlace);
     name_.code = static_cast<int16_t>(graph_.look.pie.nNamePlace);
-    if (value_.shown && value_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, true))
+    // A slice without room in its column moves the column on all the same: the crowded quadrants of a
+    // counter-clockwise pie start their columns below or above the room and reach it further on.
+    if ((value_.shown && value_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, true)) ||
+        (name_.shown && name_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, false))) {
+      advanceColumn();
       return E00_OK;
-    if (name_.shown && name_.code == kPlaceColumns && !columnHasRoom(pie_, layout_, q_, false)) return E00_OK;
+    }
     const bool noDetect = graph_.work.bNoItemDetect != 0;
     value_.object = KX_OBJ_PIE_VALUE_LABEL;
     name_.object = noDetect ? KX_OBJ_NONE : KX_OBJ_PIE_NAME_LABEL;
