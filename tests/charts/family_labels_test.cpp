@@ -538,6 +538,12 @@ TEST_F(DeviceFits, TableChartFittedCells) {
     const int height = width * 3 / 4;
     GraphPtr graph = makeGraph(KX_VARIANT_TABLE, {"Revenue", "Costs", "Margin"},
                                {"North", "Central", "South", "West"}, width, height);
+    // The cells are drawn in their stripe's series colour, which a new graph picks at random, often dark
+    // enough to hide the texts' ink: a light one for each.
+    for (int16_t series = 0; series < 3; ++series) {
+      SeriesColorValue light{series, 0xE0E0, 0xE0E0, 0xE0E0};
+      EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_COLOR, &light), 1);
+    }
     const std::string where = "table at " + std::to_string(width);
     const auto each = drawnOnEach(graph, width, height, {KX_OBJ_TABLE_CELL_TEXT});
     expectAlike(each, 3, where);
