@@ -7,6 +7,7 @@
 
 #include "axes/axis_position.h"
 #include "axes/axis_table.h"
+#include "graph/frame_inset.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
 #include "runtime/numeric.h"
@@ -252,17 +253,64 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
 
   writeBack(*axis, *data, mode);
   setEnds(*axis, *data);
+  axis->scaledWith = {.known = true, .stacked = stacked, .coarse = coarse, .histogram = histogram};
   return start.result;
 }
 
 void ClampNumAxis(AxisRecord* axis, const AxisDataRecord* data, double lo, double hi, uint16_t coarse) {
   if (!axis || !data || data->bLogScale || !(lo < hi)) return;
+  axis->scaledWith.clamped = true;
+  axis->scaledWith.clampLo = lo;
+  axis->scaledWith.clampHi = hi;
   Range r{std::clamp(axis->fScaleMin, lo, hi), std::clamp(axis->fScaleMax, lo, hi)};
   if (r.lo == axis->fScaleMin && r.hi == axis->fScaleMax) return;
   if (r.hi - r.lo <= kTol) r = {std::min(r.lo, 0.0), std::max(r.hi, 0.0)};
   const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
   ScaleNumAxisExact(axis, r.lo, r.hi, coarse, 0, useUserStep, axis->userStep);
   setEnds(*axis, *data);
+}
+
+// A vertical chart longer than this along its value axis keeps the finer automatic step.
+constexpr int kCoarseStepLength = 10000;
+
+CategoryScaling categoryScaling(const Graph& graph, int k, bool vertical, int valueLength) {
+  const GraphTypeBlock& type = graph.look.type;
+  const uint16_t automatic = vertical && valueLength > kCoarseStepLength ? 0 : 1;
+  const bool dual = type.bDualAxes != 0, split = type.bipolar != 0;
+  CategoryScaling s;
+  s.stacked = type.nRiserLayout == KX_LAYOUT_STACKED || type.nRiserLayout == KX_LAYOUT_PERCENT ? 1 : 0;
+  if (dual && split) {
+    s.scaled = true;
+    s.coarse = 1;
+  } else if (dual) {
+    // The third and fourth axes are scaled finely; their series stand on the second.
+    s.scaled = true;
+    s.coarse = k < 2 ? automatic : 0;
+  } else if (split) {
+    s.scaled = s.splitRange = k < 2;
+    s.coarse = 1;
+  } else {
+    s.scaled = k == 0;
+    s.coarse = automatic;
+    s.unitClamp = k == 0 && type.nRiserLayout == KX_LAYOUT_PERCENT;
+  }
+  return s;
+}
+
+bool drawnByCategoryDriver(uint16_t type) {
+  switch (type) {
+    case KX_TYPE_BARS:
+    case KX_TYPE_H_BARS:
+    case KX_TYPE_LINES:
+    case KX_TYPE_H_LINES:
+    case KX_TYPE_AREA:
+    case KX_TYPE_H_AREA:
+    case KX_TYPE_LIPSTICK:
+    case KX_TYPE_H_LIPSTICK:
+    case KX_TYPE_OVERLAPPING_BARS:
+    case KX_TYPE_H_OVERLAPPING_BARS: return true;
+    default: return false;
+  }
 }
 
 }  // namespace kx
@@ -291,13 +339,41 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
 KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, double* maximum,
                             uint16_t* interiorTicks) {
   if (!graph) return E00_INVALID_NULL_ARG;
-  const AxisEntry entry = axisEntry(*graph, index >= 0 && index < 6 ? kNumericAxes[index] : AxisId::y1);
+  const int i = index >= 0 && index < 6 ? index : 0;
+  const AxisEntry entry = axisEntry(*graph, kNumericAxes[i]);
   AxisRecord axis = *entry.record;
   AxisDataRecord data = *entry.data;
-  SetRawRange(&axis, &data, 0);
-  const uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
-  const KxResult result =
-      InitNumAxis(&axis, &data, stacked, IsBipolar(graph), Is2DHistogram(graph->look.type.nGraphType));
+  // A bar, line or area chart scales its value axes as its driver will: the length that decides the coarse
+  // step is that of the plot inside the frame's insets.
+  static constexpr int kDriverAxis[6] = {0, 1, -1, -1, 2, 3};
+  const bool vertical = GetGraphOrientation(graph) == 1;
+  const Box plot = insetFrame(*graph, graph->look.boxPlotFrame);
+  const CategoryScaling driven =
+      drawnByCategoryDriver(graph->look.type.nGraphType) && kDriverAxis[i] >= 0
+          ? categoryScaling(*graph, kDriverAxis[i], vertical, vertical ? plot.top - plot.bottom : 0)
+          : CategoryScaling{};
+  if (driven.scaled && driven.splitRange)
+    SetRawRangeSplit(&axis, &graph->dataLook.dataY1, &graph->dataLook.dataY2, 0);
+  else
+    SetRawRange(&axis, &data, 0);
+  // An axis that a drawing has scaled is scaled again as it was then (a horizontal chart's coarser steps, a
+  // percent chart's clamp), so that the answer is the scale whose labels it drew; one that none has scaled
+  // yet is scaled as its driver will scale it.
+  const AxisRecord::ScaledWith was = axis.scaledWith;
+  uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
+  uint16_t coarse = IsBipolar(graph);
+  uint16_t histogram = Is2DHistogram(graph->look.type.nGraphType);
+  bool clamped = false;
+  double clampLo = -1, clampHi = 1;
+  if (was.known) {
+    stacked = was.stacked, coarse = was.coarse, histogram = was.histogram;
+    clamped = was.clamped, clampLo = was.clampLo, clampHi = was.clampHi;
+  } else if (driven.scaled) {
+    stacked = driven.stacked, coarse = driven.coarse, histogram = 0;
+    clamped = driven.unitClamp;
+  }
+  const KxResult result = InitNumAxis(&axis, &data, stacked, coarse, histogram);
+  if (clamped) ClampNumAxis(&axis, &data, clampLo, clampHi, coarse);
   const bool logScale = data.bLogScale != 0;
   if (maximum) *maximum = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
   if (minimum) *minimum = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;

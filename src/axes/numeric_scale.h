@@ -9,6 +9,8 @@
 
 namespace kx {
 
+struct Graph;
+
 // The scale code's tolerance: reals within it of each other are equal. It is absolute.
 inline constexpr double kScaleTolerance = 1e-14;
 
@@ -30,6 +32,18 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
 // Holds a scaled linear axis within lo..hi. A scale that reaches past them is divided afresh over the part
 // that lies within (stretched to 0 when nothing does), so that its ticks and labels end where the axis ends.
 void ClampNumAxis(AxisRecord* axis, const AxisDataRecord* data, double lo, double hi, uint16_t coarse);
+
+// How the category driver (bar, line and area charts) scales value axis `k` (0 Y1, 1 Y2, 2 Y3, 3 Y4) of a
+// graph whose plot is `valueLength` long along its values: whether it scales the axis at all, from the raw
+// limits of Y1 and Y2 together (split axes), with which stacked and coarse-step words, and whether it then
+// holds the axis within -1..1 (a percent chart's one axis).
+struct CategoryScaling {
+  bool scaled = false, splitRange = false, unitClamp = false;
+  uint16_t stacked = 0, coarse = 0;
+};
+CategoryScaling categoryScaling(const Graph& graph, int k, bool vertical, int valueLength);
+// The types that the category driver draws.
+bool drawnByCategoryDriver(uint16_t type);
 
 // The step procedures write the axis's limits, step, tick count, odd-steps flag and end gaps.
 void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi);

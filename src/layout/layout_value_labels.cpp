@@ -19,6 +19,7 @@
 #include "kxsdk/objects.h"
 #include "layout/layout_phases.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -79,7 +80,11 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
   }
   const Scaling s = scalingOf(run, id);
   SetRawRange(&axis, &data, s.stacked);
-  InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
+  {
+    // The estimate is not how the drawing scales the axis: the scale queries keep to the drawing's words.
+    const ScopedValue drawnWith(axis.scaledWith);
+    InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
+  }
   if (histogram && id == AxisId::y1) {
     data.fRawMin = rawMin;
     data.fRawMax = rawMax;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <utility>
@@ -467,6 +468,76 @@ TEST(StackedBars, ALayoutOfDataLabelsChoosesSharesByTheLayout) {
     uint16_t flags = 0;
     ASSERT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_DATA_LABEL_FLAGS, &flags), 1);
     EXPECT_EQ(flags, c.laidOut);
+  }
+}
+
+// A label of a value scale as a number; a percent reads as its share and a negative one stands in
+// parentheses.
+double valueOfLabel(const std::string& text) {
+  const double unit = text.find('%') != std::string::npos ? 0.01 : 1;
+  if (text[0] == '(') return -std::strtod(text.c_str() + 1, nullptr) * unit;
+  return std::strtod(text.c_str(), nullptr) * unit;
+}
+
+// GetAxisScaleMinMax answers the scale whose labels the drawing shows, on every orientation and layout of
+// the bar, line and area charts: after a layout, before anything is drawn, as after the drawing. A horizontal
+// chart's value axis takes coarser steps than an upright one, a percent axis stops at -100 % and 100 %, and
+// split axes share the range of both.
+TEST(GetAxisScaleMinMax, AnswersTheScaleThatTheDrawingLabels) {
+  const struct {
+    int16_t variant;
+    std::vector<std::vector<double>> rows;
+    int16_t secondSeriesAxis;  // -1 as the variant places it
+    double min, max;           // worked by hand: the first axis's ends as its labels read
+  } cases[] = {
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{35, 20}}, -1, 0, 35},
+      {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, {{35, 20}}, -1, 0, 40},
+      {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, {{1e308, -1e308}}, -1, -1.6e308, 1.6e308},
+      {KX_VARIANT_HORIZONTAL_LINE_ABSOLUTE, {{35, 20}}, -1, 0, 40},
+      {KX_VARIANT_HORIZONTAL_BAR_STACKED, {{35, 20}, {10, 30}}, -1, 0, 60},
+      {KX_VARIANT_HORIZONTAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, {{35, 20}, {3, 7}}, 1, 0, 40},
+      // The layout measures its labels for 0 to 8 by 4 here; the upright axis is drawn by ones.
+      {KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, {{7, 3}, {1, 2}}, 1, 0, 7},
+      {KX_VARIANT_VERTICAL_BAR_PERCENT, {{35, -20}, {-10, 30}}, -1, -1, 1},
+      // Split axes, each with its own range.
+      {KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE, {{35, 20}, {3, 70}}, 1, 0, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    Chart chart(c.variant, c.rows);
+    chart.hideLegend();
+    if (c.secondSeriesAxis >= 0) {
+      ASSERT_EQ(chart.set(KX_ATTR_SERIES_AXIS, uint16_t(c.secondSeriesAxis), KX_OBJ_DATA_ITEM, 1), 1);
+    }
+    layOut(chart, kWidth, kHeight);
+    struct Answer {
+      double min = 0, max = 0;
+      uint16_t ticks = 0;
+    } laidOut[2], drawn[2];
+    for (int axis : {0, 1})
+      EXPECT_EQ(
+          GetAxisScaleMinMax(chart.get(), axis, &laidOut[axis].min, &laidOut[axis].max, &laidOut[axis].ticks),
+          E00_OK);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    for (int axis : {0, 1}) {
+      SCOPED_TRACE(axis == 0 ? "Y1" : "Y2");
+      const std::vector<std::string> labels =
+          labelsOf(drawing, axis == 0 ? KX_OBJ_Y1_LABEL : KX_OBJ_Y2_LABEL);
+      if (axis == 1 && labels.empty()) continue;  // no second scale drawn
+      ASSERT_GE(labels.size(), 2U);
+      const double first = valueOfLabel(labels.front()), last = valueOfLabel(labels.back());
+      Answer& a = drawn[axis];
+      EXPECT_EQ(GetAxisScaleMinMax(chart.get(), axis, &a.min, &a.max, &a.ticks), E00_OK);
+      EXPECT_DOUBLE_EQ(a.min, std::min(first, last)) << testing::PrintToString(labels);
+      EXPECT_DOUBLE_EQ(a.max, std::max(first, last)) << testing::PrintToString(labels);
+      EXPECT_EQ(a.ticks + 2U, labels.size()) << testing::PrintToString(labels);
+      EXPECT_DOUBLE_EQ(laidOut[axis].min, a.min) << "after the layout";
+      EXPECT_DOUBLE_EQ(laidOut[axis].max, a.max) << "after the layout";
+      EXPECT_EQ(laidOut[axis].ticks, a.ticks) << "after the layout";
+    }
+    EXPECT_DOUBLE_EQ(drawn[0].min, c.min);
+    EXPECT_DOUBLE_EQ(drawn[0].max, c.max);
   }
 }
 

@@ -23,9 +23,6 @@
 namespace kx {
 namespace {
 
-// A vertical chart longer than this along its value axis keeps the finer automatic step.
-constexpr int16_t kCoarseStepLength = 10000;
-
 struct ValueAxis {
   AxisRecord Look::*axis;
   AxisDataRecord DLObj::*data;
@@ -140,10 +137,6 @@ Result drawDivider(Driver& d, bool frontRepeat) {
                         KX_OBJ_SPLIT_DIVIDER, 0, 0);
 }
 
-uint16_t autoCoarse(const Driver& d) {
-  return d.vertical() && d.spaces[0].valueLength > kCoarseStepLength ? 0 : 1;
-}
-
 void bindLocations(Driver& d, int count) {
   for (int k = 0; k < count; ++k) BindSpaceToLoc(&d.g, &d.spaces[k]);
 }
@@ -169,15 +162,17 @@ struct AxisSetup {
     return InitOrdAxis(&g().look.axisOrd, static_cast<int16_t>(d.spaces[0].spacing.areaMode),
                        static_cast<int16_t>(AccGroupsCount(*d.acc)), d.horizontalFlag());
   }
-  void init(int k, uint16_t coarse) const {
-    d.keepInitNum(InitNumAxis(&valueAxis(g(), k), &valueData(g(), k), stacked, coarse, 0));
+  // The repeat in front of the risers scales the axes as the risers were placed, so that the labels and
+  // grid lines it draws over them read their values.
+  CategoryScaling scaling(int k) const {
+    return categoryScaling(d.g, k, d.vertical(), d.spaces[0].valueLength);
+  }
+  void init(int k) const {
+    d.keepInitNum(InitNumAxis(&valueAxis(g(), k), &valueData(g(), k), stacked, scaling(k).coarse, 0));
   }
   void rawRanges() const {
     for (int k = 0; k < 4; ++k) SetRawRange(&valueAxis(g(), k), &valueData(g(), k), stacked);
   }
-  // The repeat in front of the risers scales the axes as the risers were placed, so that the labels and
-  // grid lines it draws over them read their values.
-  uint16_t coarse() const { return autoCoarse(d); }
 };
 
 // Each space takes its own axis.
@@ -189,7 +184,7 @@ Result dualAndSplitAxes(AxisSetup& s) {
   s.rawRanges();
   bindLocations(s.d, 4);
   KX_TRY(s.initOrd());
-  for (int k = 0; k < 4; ++k) s.init(k, 1);
+  for (int k = 0; k < 4; ++k) s.init(k);
   s.draw(0, 0);
   s.drawDualAxes(true);
   return E00_OK;
@@ -205,7 +200,7 @@ Result dualAxes(AxisSetup& s) {
   s.rawRanges();
   bindLocations(s.d, 4);
   KX_TRY(s.initOrd());
-  for (int k = 0; k < 4; ++k) s.init(k, k < 2 ? s.coarse() : 0);
+  for (int k = 0; k < 4; ++k) s.init(k);
   s.draw(0, 0);
   s.drawDualAxes(false);
   return E00_OK;
@@ -218,8 +213,8 @@ Result splitAxes(AxisSetup& s) {
   SetRawRangeSplit(&valueAxis(g, 0), &valueData(g, 0), &valueData(g, 1), s.stacked);
   SetRawRangeSplit(&valueAxis(g, 1), &valueData(g, 0), &valueData(g, 1), s.stacked);
   KX_TRY(s.initOrd());
-  s.init(0, 1);
-  s.init(1, 1);
+  s.init(0);
+  s.init(1);
   bindLocations(s.d, 4);
   s.draw(0, 0);
   s.draw(1, 1);
@@ -231,10 +226,9 @@ Result singleAxis(AxisSetup& s) {
   SetRawRange(&valueAxis(g, 0), &valueData(g, 0), s.stacked);
   bindLocations(s.d, 4);
   KX_TRY(s.initOrd());
-  s.init(0, s.coarse());
+  s.init(0);
   // A percent chart shows at most -100 % to 100 %.
-  if (g.look.type.nRiserLayout == KX_LAYOUT_PERCENT)
-    ClampNumAxis(&valueAxis(g, 0), &valueData(g, 0), -1, 1, s.coarse());
+  if (s.scaling(0).unitClamp) ClampNumAxis(&valueAxis(g, 0), &valueData(g, 0), -1, 1, s.scaling(0).coarse);
   s.draw(0, 0);
   return E00_OK;
 }
