@@ -51,8 +51,7 @@ KX_API KxResult kx_PNG_to_RAW_RGBA(void** pixels, uint32_t* width, uint32_t* hei
 
 /** Decodes a JPEG file into a new buffer of raw RGBA; a file cut within its pixels still gives a whole
  * picture. Answers 0, E00_INVALID_NULL_ARG, E00_NO_DATA, or E00_FATAL_ERROR for any other failure, which is
- * also described in the debug log (never on the standard error stream); after a failure the outputs are null
- * and 0. */
+ * also described on the standard error stream; after a failure the outputs are null and 0. */
 KX_API KxResult kx_JPEG_to_RAW_RGBA(void** pixels, uint32_t* width, uint32_t* height, const void* data,
                                     uint32_t size);
 

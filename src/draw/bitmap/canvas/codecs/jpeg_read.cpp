@@ -154,7 +154,7 @@ bool JpegReader::readRows(auto onStarted, auto takeRow) try {
     jpeg_finish_decompress(&codec_);
   });
 } catch (const std::bad_alloc&) {
-  DebugPrintf("px-jpeg: error: unable to allocate row for JPEG scanline: pxCalloc returns NULL\n");
+  std::fputs("px-jpeg: error: unable to allocate row for JPEG scanline: pxCalloc returns NULL\n", stderr);
   return false;
 }
 
@@ -183,7 +183,7 @@ Owned<pxImage> readCanvas(JpegReader&& reader) {
   if (!reader.readHeader()) return nullptr;
   Owned<pxImage> canvas;
   if (reader.sizeIsCredible(1)) canvas = pxImageCreate(reader.width(), reader.height(), kPaletteMode);
-  if (!canvas) DebugPrintf("px-jpeg error: cannot allocate pxImage struct\n");
+  if (!canvas) std::fputs("px-jpeg error: cannot allocate pxImage struct\n", stderr);
   if (!canvas || !reader.readQuantised(*canvas)) return nullptr;
   return canvas;
 }
@@ -204,7 +204,7 @@ Result JpegToDib(PictureDib& dib, PictureSource source) {
   PictureDib decoded;
   if (!reader.sizeIsCredible(kRgbBytes) ||
       AllocPictureDib(decoded, reader.width(), reader.height(), reader.resolution()) != E00_OK) {
-    DebugPrintf("px-jpeg error: cannot allocate dibbuf struct\n");
+    std::fputs("px-jpeg error: cannot allocate dibbuf struct\n", stderr);
     return kFailed;
   }
   const bool read = reader.readColorRows([&decoded](int32_t y, JSAMPROW color) {

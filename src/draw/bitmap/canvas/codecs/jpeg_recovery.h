@@ -8,8 +8,6 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
-#include "runtime/debug_log.h"
-
 namespace kx {
 
 // How many bytes pass between libjpeg and an I/O context at a time.
@@ -22,7 +20,6 @@ class JpegRecovery {
     codec.err = jpeg_std_error(&errors_);
     codec.client_data = &point_;
     errors_.error_exit = onFailure;
-    errors_.output_message = JpegLogMessage;
   }
   JpegRecovery(const JpegRecovery&) = delete;
   JpegRecovery& operator=(const JpegRecovery&) = delete;
@@ -42,15 +39,9 @@ class JpegRecovery {
   }
 
  private:
-  // The library's warnings and errors go to the debug log: the host's standard error stream is not ours.
-  static void JpegLogMessage(j_common_ptr codec) {
-    char text[JMSG_LENGTH_MAX];
-    codec->err->format_message(codec, text);
-    DebugPrintf("px-jpeg: %s\n", text);
-  }
-
   [[noreturn]] static void JpegErrorExit(j_common_ptr codec) {
     codec->err->output_message(codec);
+    std::fflush(stderr);
     JpegLongJump(codec);
   }
 

@@ -102,7 +102,7 @@ Result pxJpegWriteRows(const JpegRowSource& rows, pxIOCtx& context, int32_t qual
   });
   return written ? Result{E00_OK} : resultOf(recovery.messageCode());
 } catch (const std::bad_alloc&) {
-  DebugPrintf("px-jpeg: error: unable to allocate JPEG row structure: pxCalloc returns NULL\n");
+  std::fputs("px-jpeg: error: unable to allocate JPEG row structure: pxCalloc returns NULL\n", stderr);
   return E00_MEM_ERROR;
 }
 
