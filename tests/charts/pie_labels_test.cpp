@@ -295,6 +295,28 @@ TEST(ClassicLabels, CrowdedColumnsHoldTheSameLabelsOnEveryDevice) {
       }
 }
 
+// The columns of pies side by side in a grid reach across into the neighbour's cell on a small picture: a
+// label that would cover one of the pie before it gives way, alike on every device.
+TEST(ClassicLabels, ColumnsOfPiesInAGridKeepApart) {
+  const std::vector<std::vector<double>> rows{
+      {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44}, {21.8, 26.4, 30.1, 36.9}};
+  for (const int width : {240, 320, 480}) {
+    SCOPED_TRACE(width);
+    const int height = width * 3 / 4;
+    Chart chart(KX_VARIANT_MULTIPLE_PIES, rows);
+    labelled(chart, int(rows.size()), kSliceValueLabel | kSliceNameLabel, 5, 5);
+    for (int s = 0; s < int(rows.size()); ++s)
+      SetGraphSeriesLabel(chart.get(), int16_t(s), ("Region " + std::to_string(s)).c_str());
+    layOut(chart, uint16_t(width), uint16_t(height));
+    std::vector<std::set<int>> labelled;
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG})
+      labelled.push_back(slicesLabelledApart(chart, kind, width, height));
+    EXPECT_FALSE(labelled[0].empty());
+    EXPECT_EQ(labelled[1], labelled[0]) << "cairo and the bitmap device";
+    EXPECT_EQ(labelled[2], labelled[0]) << "SVG and the bitmap device";
+  }
+}
+
 // A hidden slice keeps its room as a gap but has no labels, and a hidden series drops out; the labels of
 // the others carry their own series.
 TEST(ClassicLabels, HiddenSlicesAndSeriesHaveNoLabels) {

@@ -79,8 +79,9 @@ struct ClassicPie {
   AbsoluteGroup absoluteGroup;
   PieCursor& cursor;
   const double* values;
-  // The labels drawn so far inside the pie and those moved out of it, which a later one may not cover.
-  ShownLabels shown;
+  // The labels drawn so far, of this pie and of the pies drawn before it in a grid, which a later one may
+  // not cover.
+  ShownLabels& shown = drawing.classicLabels;
 
   DrawEnv* env() const { return drawing.env; }
   bool clockwise() const { return graph.look.pie.bPieClockwise != 0; }
@@ -288,7 +289,7 @@ class SliceLabels {
     if (name_.shown) prepareName();
     placeLabels();
     if (!columnRowsFree()) return E00_OK;
-    if (!findRoom()) {
+    if (!findRoom() || !columnClearOfOtherPies()) {
       advanceColumn();
       return E00_OK;
     }
@@ -394,6 +395,22 @@ class SliceLabels {
     for (const PieColumnLayout::Rows& other : layout_.taken[partner])
       if (rows.bottom < other.top && other.bottom < rows.top) return false;
     layout_.taken[q_].push_back(rows);
+    return true;
+  }
+
+  // Whether the slice's column labels are clear of the labels drawn before them, as those of the pie beside
+  // this one in a grid, whose column reaches across: judged, as other labels are, by their nominal bands.
+  // Keeps the bands of labels that are drawn.
+  bool columnClearOfOtherPies() {
+    Box bands[2];
+    int n = 0;
+    for (const ClassicLabel* label : {&value_, &name_}) {
+      if (!label->shown || label->code != kPlaceColumns) continue;
+      bands[n] = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
+      if (pie_.shown.covers(bands[n])) return false;
+      ++n;
+    }
+    for (int i = 0; i < n; ++i) pie_.shown.keep(bands[i]);
     return true;
   }
 

@@ -6,6 +6,7 @@
 
 #include "data/access/accessor.h"
 #include "data/stacks/stacking_cursor.h"
+#include "draw/label_placement.h"
 #include "graph/graph.h"
 #include "kxsdk/base.h"
 #include "kxsdk/draw_env.h"
@@ -83,6 +84,8 @@ struct PieDrawing {
   Graph* graph = nullptr;
   DataAccessor* accessor = nullptr;
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
+  // The classic labels drawn so far, of every pie of a grid, which a later one may not cover.
+  ShownLabels classicLabels;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
