@@ -429,6 +429,12 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
     if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, node, point)) return *inked;
   }
+  // The band of a line that is inked a pixel wide reaches a pixel either side of it already.
+  if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
+    const LineInst* line = liveLooksOf(list, node).line;
+    const int16_t width = node.kind == KX_NODE_LINE ? node.shape.line.width : line ? line->width : int16_t{0};
+    if (vdScaleHeight(env, width) < 2) return holds(env, list, node, point);
+  }
   return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
 }
 
