@@ -587,6 +587,23 @@ TEST_F(DeviceFits, FunnelTitleOnASmallerPicture) {
   FreeGraphPtr(graph);
 }
 
+// A funnel whose names stand beside it as well as in its legend, on a small page: each legend text as wide on
+// every device, where the bitmap device answered the legend's wrapped measure of "Product page" with the
+// width it had kept from measuring the funnel's label unwrapped, narrower than the text's nominal width, and
+// broke the legend's entry in two.
+TEST_F(DeviceFits, FunnelLegendTextsWithNamesBeside) {
+  GraphPtr graph = makeGraph(KX_VARIANT_FUNNEL, {"Visits", "Product page", "Basket", "Checkout", "Order"},
+                             {"Week 18"}, 320, 240);
+  const int16_t beside = 4;
+  const SeriesWordValue names{-11, 2};
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_PIE_NAME_PLACEMENT, (void*)&beside), 1);
+  EXPECT_EQ(SetGraphAttr(graph, 1, KX_OBJ_PIE_SLICE, -3, -3, KX_ATTR_SLICE_LABEL_FLAGS, (void*)&names), 1);
+  const auto each = drawnOnEach(graph, 320, 240, {KX_OBJ_LEGEND_TEXT});
+  expectAlike(each, 3, "funnel legend");
+  expectCellInkAlike(graph, each[0], 320, 240, "funnel legend");
+  FreeGraphPtr(graph);
+}
+
 // Long site names under small charts, at sizes where they only just fit every few slots: the same labels on
 // every device.
 TEST_F(DeviceFits, MultiBarCategoryLabels) {

@@ -463,6 +463,12 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
       FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, font, text, 32000, 0, &w, &h);
+  // Every device breaks the title's lines on the nominal measure that they share: a box as narrow as a raster
+  // font on a small picture measures the text would break it there alone.
+  if (font) {
+    const NominalExtent nominal = nominalTextExtent(d.env, *font, text);
+    w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
+  }
   Box box{left, top, right, bottom};
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
   FitRectangleToText(font, &box, w, h);

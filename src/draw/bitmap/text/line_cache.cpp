@@ -51,7 +51,11 @@ Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst&
         isStacked(e.orientation) != isStacked(font.orientation) ||
         (e.frameStyle != 0) != (font.fancyBox.style != 0))
       continue;
-    if (e.widthLimit != widthLimit && !(e.lineCount == 1 && widthLimit >= e.width)) continue;
+    // A text on one line stays on it within any wider limit; but one measured without wrapping answered its
+    // own width, which a wrapped measure widens to the nominal width that every device breaks at.
+    if (e.widthLimit != widthLimit &&
+        !(e.lineCount == 1 && (e.widthLimit > 0) == (widthLimit > 0) && widthLimit >= e.width))
+      continue;
     if (width) *width = e.width;
     if (height) *height = e.height;
     return E00_OK;
