@@ -291,6 +291,14 @@ bool closesSeams(const AreaInst& fill) {
          fill.color.opacity >= KX_OPAQUE_ALPHA;
 }
 
+// The outline a face is drawn with: its own line, or the seam in its own colour that `seam` is made into.
+const LineInst* faceOutline(const Object3D& o, const AreaInst* fill, const LineInst* line, LineInst& seam) {
+  if (!o.bTwoSided || !fill || isVisible(line) || !closesSeams(*fill)) return line;
+  seam.color = fill->color;
+  seam.width = 1;
+  return &seam;
+}
+
 Result drawGridLines(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D& object, Face3D& face) {
   Result last = E00_OK;
   uint16_t k = 0;
@@ -443,14 +451,8 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
           group = AccGroupsCon2Abs(acc, VisibleGroup(o.nGroup)).id();
         }
         LineInst seam{};
-        const LineInst* outline = line;
-        if (o.bTwoSided && fill && !isVisible(line) && closesSeams(*fill)) {
-          seam.color = fill->color;
-          seam.width = 1;
-          outline = &seam;
-        }
-        last = DrawPolygon(&env, fill, outline, nullptr, static_cast<int16_t>(n), points, id, series, group,
-                           nullptr, 0, 1);
+        last = DrawPolygon(&env, fill, faceOutline(o, fill, line, seam), nullptr, static_cast<int16_t>(n),
+                           points, id, series, group, nullptr, 0, 1);
       }
     }
     if (last != E00_OK) break;

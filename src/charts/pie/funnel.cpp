@@ -346,6 +346,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
 // moved always shows. A section's own value and name, both centred, still print over one another.
 void chooseSectionLabels(Funnel& f) {
   std::vector<Funnel::OnSection*> order;
+  order.reserve(f.onSection.size());
   for (Funnel::OnSection& label : f.onSection) order.push_back(&label);
   std::ranges::stable_sort(order, [](const Funnel::OnSection* a, const Funnel::OnSection* b) {
     return a->moved != b->moved ? a->moved : a->height > b->height;

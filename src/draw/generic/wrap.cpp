@@ -268,13 +268,13 @@ Result kx::WrapLabelText(DrawEnv* env, const char* text, const FontInst* font, i
   info->lineCount = 0;
   KX_TRY(PrepareWrapText(env, *info, text));
 
-  CharMetrics metrics[kWrapMaxCharacters] = {};
-  KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, metrics)
-                : DevBmc_GetCharMetrics(env, font, info, metrics));
+  CharMetrics drawn[kWrapMaxCharacters] = {};
+  KX_TRY(bitmap ? DevBmp_GetCharMetrics(env, font, info, drawn)
+                : DevBmc_GetCharMetrics(env, font, info, drawn));
   // Broken where every device breaks it, each line then as wide and high as this device draws it.
   CharMetrics nominal[kWrapMaxCharacters] = {};
   nominalMetrics(env, *font, text, info->charCount, nominal);
-  BreakWrapLines(*info, nominal, width, wrap, metrics);
+  BreakWrapLines(*info, nominal, width, wrap, drawn);
   return E00_OK;
 }
 

@@ -432,7 +432,12 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   // The band of a line that is inked a pixel wide reaches a pixel either side of it already.
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
     const LineInst* line = liveLooksOf(list, node).line;
-    const int16_t width = node.kind == KX_NODE_LINE ? node.shape.line.width : line ? line->width : int16_t{0};
+    int16_t width = 0;
+    if (node.kind == KX_NODE_LINE) {
+      width = node.shape.line.width;
+    } else if (line) {
+      width = static_cast<int16_t>(std::min<int>(line->width, INT16_MAX));
+    }
     if (vdScaleHeight(env, width) < 2) return holds(env, list, node, point);
   }
   return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
