@@ -105,10 +105,19 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   }
 }
 
+#ifdef GUIDE_WRITER
+/* Set by a program that runs the guide's programs within itself: it takes each chart in place of the PNG,
+ * with the layout flags that guide_write would lay it out with, and answers as guide_write does. */
+extern int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags);
+#endif
+
 /* Lays the graph out for 640 x 480 pixels (with the 3D cube and view for a true 3D chart) and writes the PNG.
  * Answers 0, or 1 when the layout or the export failed. */
 static inline int guide_write(GraphPtr graph, const char* path, int trueDepth) {
   const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
+#ifdef GUIDE_WRITER
+  if (guide_writer) return graph ? guide_writer(graph, path, flags) : 1;
+#endif
   KxResult result = graph ? ZR_PlaceDefaultElements(graph, flags, 0, 640, 480) : E00_INVALID_NULL_ARG;
   if (result == E00_OK) result = ExportPNG_24_AA(graph, path, 640, 480, 0, NULL, 1);
   return result == E00_OK ? 0 : 1;

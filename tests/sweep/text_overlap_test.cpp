@@ -1,7 +1,9 @@
-// The gallery's charts and every variant of the catalogue, drawn as the gallery draws them at three sizes:
-// no two texts of the SVG export cover one another, none but the legend's own runs into a swatch of the
-// legend, and none leaves the picture. Each line of a text is measured as a renderer inks it, with the face,
-// size, weight and slant that the SVG names, and turned by its text's transform.
+// The gallery's charts, the charts of the guide's programs and every variant of the catalogue, drawn at four
+// sizes on the three devices, and the catalogue's variants again with long names, many groups and large
+// values: no two texts cover one another, none but the legend's own runs into a swatch of the legend, and
+// none leaves the picture. In the SVG export each line of a text is measured as a renderer inks it, with the
+// face, size, weight and slant that the SVG names, and turned by its text's transform; on the bitmap and
+// cairo devices each text's ink is the pixels that drawing it changed.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -9,12 +11,17 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "draw/bitmap/device.h"
+#include "draw/cairo/device.h"
 #include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
 #include "support/svg_document.h"
 #include "sweep/gallery_programs.h"
 
@@ -22,6 +29,10 @@ extern "C" {
 #include "catalogue.h"
 #include "gallery.h"
 #include "gallery_charts.h"
+#include "guide_charts.h"
+
+// What guide_write hands each chart of a guide's program to, while the test runs the program.
+int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags) = nullptr;
 }
 
 namespace kx::test {
@@ -30,30 +41,107 @@ namespace {
 struct Size {
   int width, height;
 };
-constexpr Size kSizes[] = {{320, 240}, {800, 600}, {1600, 1200}};
+constexpr Size kSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
 
-// The antialiased fringe of a glyph: boxes may cover one another, and the picture's edge, by this much.
-constexpr double kFringe = 1;
+// How far two texts may cover one another, or the picture's edge: less than a pixel.
+constexpr double kCover = 1;
 
-// A program of the gallery, run as it stands, or a variant of the catalogue.
+// The data a catalogue variant is drawn with: its own, or its own reshaped as a host's data may be.
+enum class Data { own, longNames, groups50, groups500, largeValues };
+constexpr const char* kDataNames[] = {"", " with long names", " in 50 groups", " in 500 groups",
+                                      " with large values"};
+
+// A program of the gallery or of the guide, run as it stands, or a variant of the catalogue.
 struct Row {
   std::string name;
-  int (*program)(int argc, char** argv);
-  int16_t variant;
+  int (*gallery)(int argc, char** argv) = nullptr;
+  int (*guide)() = nullptr;
+  int16_t variant = 0;
+  Data data = Data::own;
 };
 
-std::vector<Row> rows() {
-  std::vector<Row> all = {
-#define GALLERY_CHART(name) {"gallery " #name, gallery_main_##name, 0},
-      GALLERY_CHARTS
+const std::vector<Row>& rows() {
+  static const std::vector<Row> all = [] {
+    std::vector<Row> rows = {
+#define GALLERY_CHART(chart) {.name = "gallery " #chart, .gallery = gallery_main_##chart},
+        GALLERY_CHARTS
 #undef GALLERY_CHART
-  };
-  for (int16_t variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
-    char name[64];
-    std::snprintf(name, sizeof name, "catalogue %03d %s", variant, kx_GetGraphTypeName(variant));
-    all.push_back({name, nullptr, variant});
-  }
+#define GUIDE_CHART(chart) {.name = "guide " #chart, .guide = guide_main_##chart},
+            GUIDE_CHARTS
+#undef GUIDE_CHART
+    };
+    for (const Data data : {Data::own, Data::longNames, Data::groups50, Data::groups500, Data::largeValues})
+      for (int16_t variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
+        char name[128];
+        std::snprintf(name, sizeof name, "catalogue %03d %s%s", variant, kx_GetGraphTypeName(variant),
+                      kDataNames[int(data)]);
+        rows.push_back({.name = name, .variant = variant, .data = data});
+      }
+    return rows;
+  }();
   return all;
+}
+
+// The graph's table of values reshaped: every name 30 characters long; the groups repeated to 50 or 500, each
+// named apart; or every value scaled so that the largest stands near 1.2 billion, with decimals.
+void reshape(GraphPtr graph, Data data) {
+  if (data == Data::own) return;
+  GraphDataInfo info{};
+  GetGraphDataInfo(graph, &info);
+  const int series = info.seriesCount, groups = info.groupCount;
+  ASSERT_GT(series, 0);
+  ASSERT_GT(groups, 0);
+  std::vector<double> values(size_t(series) * size_t(groups));
+  double largest = 0;
+  for (int s = 0; s < series; ++s)
+    for (int g = 0; g < groups; ++g) {
+      double& value = values[size_t(s) * size_t(groups) + size_t(g)];
+      GetGraphRowColData(graph, int16_t(s), int16_t(g), &value);
+      if (std::isfinite(value)) largest = std::max(largest, std::abs(value));
+    }
+  const auto longName = [](std::string name, int index) {
+    name = (name.empty() ? "Item" : name) + " " + std::to_string(index + 1) + " of the quarterly report";
+    name.resize(30, '.');
+    return name;
+  };
+  char label[512];
+  switch (data) {
+    case Data::longNames:
+      for (int s = 0; s < series; ++s) {
+        label[0] = 0;
+        GetGraphSeriesLabel(graph, int16_t(s), label);
+        SetGraphSeriesLabel(graph, int16_t(s), longName(label, s).c_str());
+      }
+      for (int g = 0; g < groups; ++g) {
+        label[0] = 0;
+        GetGraphGroupsLabel(graph, int16_t(g), label);
+        SetGraphGroupsLabel(graph, int16_t(g), longName(label, g).c_str());
+      }
+      break;
+    case Data::groups50:
+    case Data::groups500: {
+      const int many = data == Data::groups50 ? 50 : 500;
+      info.groupCount = int16_t(many);
+      SetGraphDataInfo(graph, &info);
+      for (int s = 0; s < series; ++s)
+        for (int g = 0; g < many; ++g)
+          SetGraphRowColData(
+              graph, int16_t(s), int16_t(g),
+              values[size_t(s) * size_t(groups) + size_t(g % groups)] * (1 + g / groups % 7 * 0.1));
+      for (int g = 0; g < many; ++g)
+        SetGraphGroupsLabel(graph, int16_t(g), ("G" + std::to_string(g + 1)).c_str());
+      break;
+    }
+    case Data::largeValues:
+      for (int s = 0; s < series; ++s)
+        for (int g = 0; g < groups; ++g) {
+          const double value = values[size_t(s) * size_t(groups) + size_t(g)];
+          if (std::isfinite(value) && largest > 0)
+            SetGraphRowColData(graph, int16_t(s), int16_t(g), value / largest * 1234567890.125 + 0.375);
+        }
+      break;
+    case Data::own: break;
+  }
 }
 
 struct Corner {
@@ -188,8 +276,24 @@ double overreach(const LineBox& box, Size size) {
   return most;
 }
 
-// The faults of one drawing, one line each.
-std::vector<std::string> textFaults(GraphPtr graph, Size size) {
+// Where a text faults, one line each.
+using Faults = std::vector<std::string>;
+
+std::string coverFault(const std::string& a, const std::string& b, double depth) {
+  char line[512];
+  std::snprintf(line, sizeof line, "\"%s\" and \"%s\" cover one another by %.1f pixels", a.c_str(), b.c_str(),
+                depth);
+  return line;
+}
+
+std::string leaveFault(const std::string& text, double beyond) {
+  char line[512];
+  std::snprintf(line, sizeof line, "\"%s\" leaves the picture by %.1f pixels", text.c_str(), beyond);
+  return line;
+}
+
+// The faults of the graph's SVG export.
+Faults svgFaults(GraphPtr graph, Size size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
   EXPECT_NE(device, nullptr);
   if (!device) return {"no device"};
@@ -215,7 +319,7 @@ std::vector<std::string> textFaults(GraphPtr graph, Size size) {
   for (size_t t = 0; t < texts.size(); ++t)
     for (const LineBox& box : meter.boxesOf(texts[t])) placed.push_back({box, t});
 
-  std::vector<std::string> faults;
+  Faults faults;
   char line[512];
   // No text but the legend's own runs into a swatch of the legend.
   const std::vector<LineBox> swatches = legendSwatches(document);
@@ -224,7 +328,7 @@ std::vector<std::string> textFaults(GraphPtr graph, Size size) {
     if (object == KX_OBJ_LEGEND_TEXT || object == KX_OBJ_LEGEND_TITLE) continue;
     for (const LineBox& swatch : swatches) {
       const double depth = depthOfCover(text.box, swatch);
-      if (depth > kFringe) {
+      if (depth >= kCover) {
         std::snprintf(line, sizeof line, "\"%s\" runs into the legend's %s by %.1f pixels",
                       text.box.text.c_str(), swatch.text.c_str(), depth);
         faults.push_back(line);
@@ -233,25 +337,254 @@ std::vector<std::string> textFaults(GraphPtr graph, Size size) {
   }
   for (size_t i = 0; i < placed.size(); ++i) {
     const double beyond = overreach(placed[i].box, size);
-    if (beyond > kFringe) {
-      std::snprintf(line, sizeof line, "\"%s\" leaves the picture by %.1f pixels", placed[i].box.text.c_str(),
-                    beyond);
-      faults.push_back(line);
-    }
+    if (beyond >= kCover) faults.push_back(leaveFault(placed[i].box.text, beyond));
     for (size_t j = i + 1; j < placed.size(); ++j) {
       if (placed[i].text == placed[j].text) continue;
       const double depth = depthOfCover(placed[i].box, placed[j].box);
-      if (depth > 2 * kFringe) {
-        std::snprintf(line, sizeof line, "\"%s\" and \"%s\" cover one another by %.1f pixels",
-                      placed[i].box.text.c_str(), placed[j].box.text.c_str(), depth);
-        faults.push_back(line);
-      }
+      if (depth >= kCover) faults.push_back(coverFault(placed[i].box.text, placed[j].box.text, depth));
     }
   }
   return faults;
 }
 
-class TextOverlap : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {
+// The ink of each text that a raster device draws: the pixels that drawing it changed by at least a third of
+// full strength. The device's text procedures are wrapped; each keeps the pixels about its text's box before
+// it draws and compares them after. A text in a frame is drawn once without its frame to find its ink, and
+// then, over the pixels as they were, as it stands.
+class InkRecorder {
+ public:
+  struct Ink {
+    std::string text;
+    bool turned = false;
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
+    std::vector<std::pair<int, int>> pixels;
+  };
+
+  InkRecorder(DrawEnv* env, PictureDevice device) : env_(env), device_(device), original_(env->drawProcs) {
+    procs_ = *original_;
+    procs_.drawLabel = drawLabel;
+    procs_.drawPara = drawPara;
+    env->drawProcs = &procs_;
+    recording_ = this;
+  }
+  ~InkRecorder() {
+    env_->drawProcs = original_;
+    recording_ = nullptr;
+  }
+  InkRecorder(const InkRecorder&) = delete;
+  InkRecorder& operator=(const InkRecorder&) = delete;
+
+  std::vector<Ink> inks;
+
+ private:
+  // The pixels of the surface being drawn: 0xRRGGBB.
+  struct Surface {
+    pxImage* raster = nullptr;
+    uint8_t* data = nullptr;
+    int stride = 0, width = 0, height = 0;
+
+    uint32_t at(int x, int y) const {
+      if (raster) {
+        const Rgba c = raster->channelsOf(raster->colorAt(x, y));
+        return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | c.blue;
+      }
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, 4);
+      return pixel & 0xFFFFFFu;
+    }
+    void set(int x, int y, uint32_t pixel) {
+      if (raster) {
+        raster->setColorAt(
+            x, y,
+            pxImageColorObtain(*raster, int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)));
+        return;
+      }
+      uint32_t old = 0;
+      std::memcpy(&old, data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, 4);
+      pixel |= old & 0xFF000000u;
+      std::memcpy(data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, &pixel, 4);
+    }
+  };
+
+  Surface surface() const {
+    Surface s;
+    if (device_ == PictureDevice::bitmap) {
+      const BitmapDevice* bitmap = bitmapOf(env_);
+      s.raster = bitmap ? bitmap->raster() : nullptr;
+      if (s.raster) s.width = s.raster->sx, s.height = s.raster->sy;
+      return s;
+    }
+    const CairoDevice* cairo = cairoOf(env_);
+    if (!cairo || !cairo->cr()) return s;
+    cairo_surface_t* target = cairo_get_group_target(cairo->cr());
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+      return s;
+    cairo_surface_flush(target);
+    s.data = cairo_image_surface_get_data(target);
+    s.stride = cairo_image_surface_get_stride(target);
+    s.width = cairo_image_surface_get_width(target);
+    s.height = cairo_image_surface_get_height(target);
+    return s;
+  }
+
+  static void markDirty(const Surface& s) {
+    if (s.data) cairo_surface_mark_dirty(cairo_get_group_target(cairoOf(recording_->env_)->cr()));
+  }
+
+  // Draws the text through `draw` (with the font it is given) and keeps the pixels it changed.
+  template <class Draw>
+  KxResult record(const FontInst* font, Rect box, Point anchor, const char* text, Draw draw) {
+    Surface s = surface();
+    if (!font || !text || !*text || (!s.raster && !s.data)) return draw(font);
+    // Any turn about the anchor stays within the box's diagonal of it.
+    const int reach = int(std::hypot(box.right - box.left, box.bottom - box.top)) + 8;
+    const int left = std::clamp(std::min(box.left, anchor.x - reach) - 8, 0, s.width);
+    const int right = std::clamp(std::max(box.right, anchor.x + reach) + 8, 0, s.width);
+    const int top = std::clamp(std::min(box.top, anchor.y - reach) - 8, 0, s.height);
+    const int bottom = std::clamp(std::max(box.bottom, anchor.y + reach) + 8, 0, s.height);
+    std::vector<uint32_t> before;
+    before.reserve(size_t(std::max(0, right - left)) * size_t(std::max(0, bottom - top)));
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) before.push_back(s.at(x, y));
+    const bool framed = font->fancyBox.style != 0;
+    FontInst bare = *font;
+    bare.fancyBox.style = 0;
+    KxResult result = draw(framed ? &bare : font);
+    s = surface();
+    Ink ink{.text = text, .turned = font->orientation != 0};
+    size_t i = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x, ++i) {
+        const uint32_t was = before[i], now = s.at(x, y);
+        int change = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+          change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
+        if (change < 85) continue;
+        ink.pixels.emplace_back(x, y);
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      }
+    if (framed) {
+      i = 0;
+      for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x, ++i) s.set(x, y, before[i]);
+      markDirty(s);
+      result = draw(font);
+    }
+    if (!ink.pixels.empty()) inks.push_back(std::move(ink));
+    return result;
+  }
+
+  static KxResult drawLabel(DrawEnv* env, const FontInst* font, const Box* box, const char* text,
+                            uint16_t object, int16_t series, int16_t group, void* extra, uint16_t extraSize) {
+    InkRecorder& self = *recording_;
+    if (!box || int16_t(object) < 0)
+      return self.original_->drawLabel(env, font, box, text, object, series, group, extra, extraSize);
+    const auto* placement =
+        extra && extraSize == sizeof(LabelPlacement) ? static_cast<const LabelPlacement*>(extra) : nullptr;
+    Rect deviceBox{};
+    if (placement) {
+      deviceBox = placement->box;
+    } else {
+      vSetRect(env, &deviceBox, box->left, box->top, box->right, box->bottom);
+      vdRect(env, &deviceBox);
+    }
+    const Point anchor =
+        placement ? placement->anchor
+                  : Point{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
+    return self.record(font, deviceBox, anchor, text, [&](const FontInst* drawn) {
+      // The device writes the text's place into the placement: each drawing starts from the one it was given.
+      LabelPlacement copy{};
+      if (placement) copy = *placement;
+      return self.original_->drawLabel(env, drawn, box, text, object, series, group,
+                                       placement ? &copy : extra, extraSize);
+    });
+  }
+
+  static KxResult drawPara(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                           const Box* box, const char* text, uint16_t object, int16_t series, int16_t group,
+                           const void* extra, uint16_t extraSize) {
+    InkRecorder& self = *recording_;
+    if (!box)
+      return self.original_->drawPara(env, font, area, line, box, text, object, series, group, extra,
+                                      extraSize);
+    Rect deviceBox{};
+    vSetRect(env, &deviceBox, box->left, box->top, box->right, box->bottom);
+    vdRect(env, &deviceBox);
+    const Point anchor{(deviceBox.left + deviceBox.right) / 2, (deviceBox.top + deviceBox.bottom) / 2};
+    return self.record(font, deviceBox, anchor, text, [&](const FontInst* drawn) {
+      return self.original_->drawPara(env, drawn, area, line, box, text, object, series, group, extra,
+                                      extraSize);
+    });
+  }
+
+  static inline InkRecorder* recording_ = nullptr;
+  DrawEnv* env_;
+  PictureDevice device_;
+  const DeviceProcs* original_;
+  DeviceProcs procs_{};
+};
+
+// How far two inks cover one another: for texts set level, the least of the widths and heights that their
+// boxes share, in whole pixels; for a turned text, the pixels that both inked.
+double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
+  const int across = std::min(a.right, b.right) - std::max(a.left, b.left) + 1;
+  const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top) + 1;
+  if (across <= 0 || down <= 0) return 0;
+  if (!a.turned && !b.turned) return std::min(across, down);
+  std::set<std::pair<int, int>> inked(a.pixels.begin(), a.pixels.end());
+  return double(std::ranges::count_if(b.pixels, [&](const auto& p) { return inked.contains(p); }));
+}
+
+// The faults of the graph's export on the bitmap or the cairo device. The picture's outermost pixels stand
+// for the ink beyond it, which a raster cuts off.
+Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
+  DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
+  EXPECT_NE(device, nullptr);
+  if (!device) return {"no device"};
+  EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_BMP), E00_OK);
+  std::vector<InkRecorder::Ink> inks;
+  KxResult exported = kx_DrawBegin(device);
+  if (exported == E00_OK) {
+    const InkRecorder recorder(device, kind);
+    void* buffer = nullptr;
+    uint32_t bytes = 0;
+    exported = kx_ExportToMemory(graph, device, &buffer, &bytes);
+    if (buffer) kx_FreeMemory(device, buffer);
+    inks = recorder.inks;
+    kx_DrawEnd(device);
+  }
+  kx_FreeDevice(device);
+  if (exported != E00_OK) return {"the export answered " + std::to_string(exported)};
+  Faults faults;
+  for (size_t i = 0; i < inks.size(); ++i) {
+    const InkRecorder::Ink& ink = inks[i];
+    if (ink.left <= 0 || ink.top <= 0 || ink.right >= size.width - 1 || ink.bottom >= size.height - 1)
+      faults.push_back("\"" + ink.text + "\" reaches the picture's edge");
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      const double depth = inkCover(ink, inks[j]);
+      if (depth >= kCover) faults.push_back(coverFault(ink.text, inks[j].text, depth));
+    }
+  }
+  return faults;
+}
+
+Faults textFaults(GraphPtr graph, Size size, PictureDevice device) {
+  return device == PictureDevice::svg ? svgFaults(graph, size) : rasterFaults(graph, size, device);
+}
+
+// The drawings that still fault, by row, device and width, until their mends take them off.
+const std::set<std::string> kPending = {
+#include "sweep/text_overlap_pending.inc"
+};
+
+std::string drawingName(const std::string& row, PictureDevice device, Size size) {
+  return row + " on " + nameOf(device) + " at " + std::to_string(size.width);
+}
+
+class TextOverlap : public ::testing::TestWithParam<size_t> {
  protected:
   static void SetUpTestSuite() {
     InitQRVLIB();
@@ -260,64 +593,111 @@ class TextOverlap : public ::testing::TestWithParam<std::tuple<size_t, size_t>> 
   static void TearDownTestSuite() { FiniQRVLIB(); }
 };
 
-// What the gallery's program does with each chart it would write: the check, at the test's size.
-Size gallerySize;
-std::vector<std::string> galleryFaults;
-int checkGalleryChart(GraphPtr graph, const char* name) {
-  for (const std::string& fault : textFaults(graph, gallerySize))
-    galleryFaults.push_back(std::string(name) + ": " + fault);
-  return 0;
+// Each drawing's faults, by drawing.
+std::map<std::string, Faults> found;
+std::string rowName;
+Size drawingSize;
+
+// With KX_TEXT_SWEEP_PICTURES naming a folder, each drawing is written there too, on each device, to be
+// looked at.
+void writePictures(GraphPtr graph, const std::string& chart) {
+  const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES");
+  if (!folder) return;
+  for (const PictureDevice device : kPictureDevices) {
+    std::string name = drawingName(rowName, device, drawingSize) + " " + chart;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    const bool svg = device == PictureDevice::svg;
+    DrawEnv* env = kx_AllocDevice(device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
+                                  : svg                           ? KX_DEVICE_SVG
+                                                                  : KX_DEVICE_CAIRO);
+    kx_SetSize(env, uint16_t(drawingSize.width), uint16_t(drawingSize.height));
+    kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG);
+    kx_DrawBegin(env);
+    kx_ExportToFile(graph, env, (std::string(folder) + "/" + name + (svg ? ".svg" : ".png")).c_str());
+    kx_DrawEnd(env);
+    kx_FreeDevice(env);
+  }
+}
+
+void check(GraphPtr graph, const std::string& chart) {
+  writePictures(graph, chart);
+  for (const PictureDevice device : kPictureDevices)
+    for (const std::string& fault : textFaults(graph, drawingSize, device))
+      found[drawingName(rowName, device, drawingSize)].push_back(chart + fault);
 }
 
 TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
-  const auto [index, sizeIndex] = GetParam();
-  const Row row = rows()[index];
-  const Size size = kSizes[sizeIndex];
-  std::vector<std::string> faults;
-  if (row.program) {
-    gallerySize = size;
-    galleryFaults.clear();
-    gallery_width = size.width;
-    gallery_height = size.height;
-    runGalleryProgram(row.name, row.program, checkGalleryChart);
-    gallery_width = GALLERY_WIDTH;
-    gallery_height = GALLERY_HEIGHT;
-    faults = galleryFaults;
-  } else {
-    int trueDepth = 0;
-    const GraphPtr graph = catalogue_graph(row.variant, &trueDepth);
-    ASSERT_NE(graph, nullptr);
-    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
-    faults = textFaults(graph, size);
-    FreeGraphPtr(graph);
+  const Row& row = rows()[GetParam()];
+  found.clear();
+  rowName = row.name;
+  for (const Size size : kSizes) {
+    drawingSize = size;
+    if (row.gallery) {
+      gallery_width = size.width;
+      gallery_height = size.height;
+      runGalleryProgram(row.name, row.gallery, [](GraphPtr graph, const char* name) {
+        check(graph, std::string(name) + ": ");
+        return 0;
+      });
+      gallery_width = GALLERY_WIDTH;
+      gallery_height = GALLERY_HEIGHT;
+    } else if (row.guide) {
+      guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width),
+                                          uint16_t(drawingSize.height)),
+                  E00_OK);
+        check(graph, std::string(path) + ": ");
+        return 0;
+      };
+      EXPECT_EQ(row.guide(), 0);
+      guide_writer = nullptr;
+    } else {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(row.variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, row.data);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      check(graph, "");
+      FreeGraphPtr(graph);
+    }
   }
-  std::string all;
-  for (const std::string& fault : faults) all += "\n  " + fault;
-  EXPECT_TRUE(faults.empty()) << row.name << " at " << size.width << " by " << size.height << ":" << all;
+  for (const Size size : kSizes)
+    for (const PictureDevice device : kPictureDevices) {
+      const std::string drawing = drawingName(row.name, device, size);
+      const auto faults = found.find(drawing);
+      if (kPending.contains(drawing)) {
+        EXPECT_NE(faults, found.end())
+            << drawing << " draws its texts apart now: take it off the pending list";
+        continue;
+      }
+      if (faults == found.end()) continue;
+      std::string all;
+      for (const std::string& fault : faults->second) all += "\n  " + fault;
+      ADD_FAILURE() << drawing << ":" << all;
+    }
 }
 
-std::string rowName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
-  const Size size = kSizes[std::get<1>(info.param)];
-  std::string name = rows()[std::get<0>(info.param)].name;
+std::string testName(const ::testing::TestParamInfo<size_t>& info) {
+  std::string name = rows()[info.param].name;
   std::ranges::replace_if(
       name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name + "_" + std::to_string(size.width);
+  return name;
 }
 
-// Every chart at every size; under the address sanitiser, which draws some ten times slower, each chart at
-// one of the sizes, in turn.
-std::vector<std::tuple<size_t, size_t>> drawings() {
-  std::vector<std::tuple<size_t, size_t>> all;
+// Every chart; under the address sanitiser, which draws some ten times slower, the gallery, the guide and the
+// catalogue with its own data.
+std::vector<size_t> drawings() {
+  std::vector<size_t> all;
   for (size_t row = 0; row < rows().size(); ++row)
-    for (size_t size = 0; size < std::size(kSizes); ++size)
 #if defined(__SANITIZE_ADDRESS__)
-      if (size == row % std::size(kSizes))
+    if (rows()[row].data == Data::own)
 #endif
-        all.emplace_back(row, size);
+      all.push_back(row);
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), rowName);
+INSTANTIATE_TEST_SUITE_P(Charts, TextOverlap, ::testing::ValuesIn(drawings()), testName);
 
 }  // namespace
 }  // namespace kx::test
