@@ -1,7 +1,7 @@
 // The gallery's charts and every variant of the catalogue, in the gallery's house style, on a plain, a
-// gradient and a picture page: each 256-colour export, and the GIF and BMP of a true-colour device, shows
-// every colour of the house style exactly where the true-colour export shows it, and stays close to it
-// everywhere else.
+// gradient, a picture and a transparent page: each 256-colour export, and the GIF and BMP of a true-colour
+// device, shows every colour of the house style exactly where the true-colour export shows it, and stays
+// close to it everywhere else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ std::map<std::string, Worst>& worstByFormat() {
   return worst;
 }
 
-class LookColourSweep : public ::testing::TestWithParam<std::tuple<size_t, Page>> {
+class LookColourSweep : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {
  protected:
   static void SetUpTestSuite() {
     InitQRVLIB();
@@ -110,41 +110,79 @@ class LookColourSweep : public ::testing::TestWithParam<std::tuple<size_t, Page>
   }
 };
 
-// Whether the reference shows a look colour drawn at the pixel, which a neighbour of the same colour shows,
-// rather than a shade of a gradient or an antialiased mix that falls on a look colour by chance.
-bool drawnIn(const Image& reference, size_t i) {
+// How many of the four pixels next to a pixel of the reference are as `is` would have them.
+template <class Is>
+int neighboursThat(const Image& reference, size_t i, Is is) {
   const size_t x = i % kSweepWidth, y = i / kSweepWidth;
-  const auto same = [&](size_t j) { return shown(reference.pixels[j]) == shown(reference.pixels[i]); };
-  return (x > 0 && same(i - 1)) || (x + 1 < kSweepWidth && same(i + 1)) || (y > 0 && same(i - kSweepWidth)) ||
-         (y + 1 < kSweepHeight && same(i + kSweepWidth));
+  return int(x > 0 && is(reference.pixels[i - 1])) + int(x + 1 < kSweepWidth && is(reference.pixels[i + 1])) +
+         int(y > 0 && is(reference.pixels[i - kSweepWidth])) +
+         int(y + 1 < kSweepHeight && is(reference.pixels[i + kSweepWidth]));
+}
+
+// Whether the reference shows a look colour drawn at the pixel, which `least` neighbours of the same colour
+// show, rather than a shade of a gradient or an antialiased mix that falls on a look colour by chance.
+bool drawnIn(const Image& reference, size_t i, int least) {
+  const Argb color = shown(reference.pixels[i]);
+  return neighboursThat(reference, i, [&](Argb pixel) { return shown(pixel) == color; }) >= least;
+}
+
+// Whether a pixel of a 256-colour export shows the transparent page: a BMP paints it in a colour of its own.
+bool showsPage(const Image& image, size_t i, Format format) {
+  if (format == Format::trueBmp) return image.pixels[i] == kTransparentPageInBmp;
+  return image.pixels[i] >> 24 == 0;
+}
+
+// Whether the export draws on a canvas of 256 colours, where the reference draws on a true-colour one.
+bool onAPaletteCanvas(Format format) { return format != Format::trueGif && format != Format::trueBmp; }
+
+// A true-colour canvas lays the faintest edge of a smooth line over the transparent page, and the keyed PNG
+// shows it as a shade next to white; a palette canvas leaves such a pixel to the page.
+bool fadesIntoThePage(Argb pixel) {
+  constexpr uint32_t kFaintest = 0xE0;
+  return (pixel >> 16 & 255) >= kFaintest && (pixel >> 8 & 255) >= kFaintest && (pixel & 255) >= kFaintest;
 }
 
 // Sets the page on the laid-out graph, exports it and compares every 256-colour export with the true-colour
-// one.
-void checkLookColours(GraphPtr graph, Page page, const std::string& name) {
+// one. On a transparent page every export leaves out the pixels that the true-colour one leaves out.
+void checkLookColours(GraphPtr graph, Page page, bool transparent, const std::string& name) {
   setPage(graph, page, photoPath());
+  const uint16_t transparency = transparent ? 1 : 0;
   // A chart's first drawing may write settings back into the graph (the shaded dial's label justification,
   // the table's sizes), which every later drawing then uses: the exports compared are all later ones.
-  exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight);
-  const Image reference = exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight);
+  exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight, transparency);
+  const Image reference = exportedImage(graph, Format::png24, kSweepWidth, kSweepHeight, transparency);
   ASSERT_EQ(reference.pixels.size(), size_t{kSweepWidth} * kSweepHeight);
   const std::vector<Argb> looks = houseColors();
   const char* pages[] = {"plain", "gradient", "picture"};
-  const std::string chart = name + ", " + pages[int(page)] + " page";
+  const std::string chart = name + ", " + (transparent ? "transparent" : pages[int(page)]) + " page";
   for (const Format format : kPaletteFormats) {
     if (format == Format::jpeg || format == Format::devicePng) continue;
+    // The one-call BMP export has no transparent page.
+    if (transparent && format == Format::bmp) continue;
     SCOPED_TRACE(nameOf(format));
-    const Image image = exportedImage(graph, format, kSweepWidth, kSweepHeight);
+    const Image image = exportedImage(graph, format, kSweepWidth, kSweepHeight, transparency);
     ASSERT_EQ(image.pixels.size(), reference.pixels.size());
-    int wrong = 0;
+    const bool paletteCanvas = onAPaletteCanvas(format);
+    // A palette canvas mixes a smooth edge with the transparent page's colour, where a true-colour one lays
+    // it over nothing and the keyed PNG shows its colour whole: on a transparent page only a look colour that
+    // two neighbours of a pixel show is sure to be drawn there.
+    const int least = transparent && paletteCanvas ? 2 : 1;
+    int wrong = 0, pageWrong = 0;
     for (size_t i = 0; i < image.pixels.size(); ++i) {
       const Argb wanted = shown(reference.pixels[i]);
+      if (transparent) {
+        const bool clear = reference.pixels[i] >> 24 == 0;
+        if (clear != showsPage(image, i, format) && !(paletteCanvas && fadesIntoThePage(reference.pixels[i])))
+          ++pageWrong;
+        if (clear) continue;
+      }
       if (std::ranges::find(looks, wanted) != looks.end() && shown(image.pixels[i]) != wanted &&
-          drawnIn(reference, i)) {
+          drawnIn(reference, i, least)) {
         ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0) << "look-coloured pixels that lost their colour";
+    EXPECT_EQ(pageWrong, 0) << "pixels that the page shows in one export and not in the other";
     const double figure = psnr(image, reference);
     EXPECT_GE(figure, kLeastPsnr);
     Worst& worst = worstByFormat()[nameOf(format)];
@@ -152,38 +190,47 @@ void checkLookColours(GraphPtr graph, Page page, const std::string& name) {
   }
 }
 
+// The page of a run: one of the three looks, opaque, or transparent, which no export paints.
+struct Look {
+  Page page;
+  bool transparent;
+};
+constexpr Look kLooks[] = {
+    {Page::plain, false}, {Page::gradient, false}, {Page::picture, false}, {Page::gradient, true}};
+
 // What the gallery's program does with each chart it would write: the check, on the page of the test.
-Page galleryPage;
+Look galleryLook;
 int checkGalleryChart(GraphPtr graph, const char* name) {
-  checkLookColours(graph, galleryPage, std::string("gallery ") + name);
+  checkLookColours(graph, galleryLook.page, galleryLook.transparent, std::string("gallery ") + name);
   return 0;
 }
 
 TEST_P(LookColourSweep, LookColoursAreExactAndTheRestIsClose) {
-  const auto [index, page] = GetParam();
+  const auto [index, look] = GetParam();
   const Row row = rows()[index];
+  const Look page = kLooks[look];
   if (row.program) {
-    galleryPage = page;
+    galleryLook = page;
     runGalleryProgram(row.name, row.program, checkGalleryChart);
     return;
   }
   const GraphPtr graph = gallery_graph(&kRevenueByRegion, row.variant);
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(gallery_lay_out(graph), 0);
-  checkLookColours(graph, page, row.name);
+  checkLookColours(graph, page.page, page.transparent, row.name);
   FreeGraphPtr(graph);
 }
 
-std::string rowName(const ::testing::TestParamInfo<std::tuple<size_t, Page>>& info) {
-  const char* pages[] = {"Plain", "Gradient", "Picture"};
-  std::string name = rows()[std::get<0>(info.param)].name + pages[int(std::get<1>(info.param))];
+std::string rowName(const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+  const char* pages[] = {"Plain", "Gradient", "Picture", "Transparent"};
+  std::string name = rows()[std::get<0>(info.param)].name + pages[std::get<1>(info.param)];
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name + std::to_string(std::get<0>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, LookColourSweep,
                          ::testing::Combine(::testing::Range<size_t>(0, rows().size()),
-                                            ::testing::Values(Page::plain, Page::gradient, Page::picture)),
+                                            ::testing::Range<size_t>(0, std::size(kLooks))),
                          rowName);
 
 }  // namespace

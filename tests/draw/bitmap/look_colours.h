@@ -71,11 +71,13 @@ inline Bytes bytesOf(KxResult result, void* buffer, uint32_t size) {
   return bytes;
 }
 
-inline Bytes deviceExport(GraphPtr graph, uint32_t format, int trueColor, uint16_t width, uint16_t height) {
+// `transparency` as the device takes it: 0 for an opaque page.
+inline Bytes deviceExport(GraphPtr graph, uint32_t format, int trueColor, uint16_t width, uint16_t height,
+                          uint16_t transparency = 0) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
   kx_SetSize(device, width, height);
   kx_SetOutputFormat(device, format);
-  kx_SetBackgroundTransparency(device, 0);
+  kx_SetBackgroundTransparency(device, transparency);
   if (trueColor >= 0) kx_SetUseRGBpalette(device, uint16_t(trueColor));
   void* buffer = nullptr;
   uint32_t size = 0;
@@ -93,24 +95,31 @@ inline Image rawImage(const Bytes& raw, int width, int height) {
   });
 }
 
-inline Image exportedImage(GraphPtr g, Format format, uint16_t width, uint16_t height) {
+// `transparency` as the exports take it: 0 for an opaque page. The one-call BMP export has none.
+inline Image exportedImage(GraphPtr g, Format format, uint16_t width, uint16_t height,
+                           uint16_t transparency = 0) {
   void* buffer = nullptr;
   uint32_t size = 0;
+  const uint16_t t = transparency;
   // The buffer is read once the export has answered.
   const auto decoded = [&](KxResult result) { return decodeImage(bytesOf(result, buffer, size)); };
   switch (format) {
-    case Format::png24: return decoded(ExportPNGToMemory_24(g, &buffer, &size, width, height, 0, nullptr));
-    case Format::png: return decoded(ExportPNGToMemory(g, &buffer, &size, width, height, 0, nullptr));
-    case Format::gif: return decoded(ExportGIFtoMemory(g, &buffer, &size, width, height, 0, 0, nullptr));
+    case Format::png24: return decoded(ExportPNGToMemory_24(g, &buffer, &size, width, height, t, nullptr));
+    case Format::png: return decoded(ExportPNGToMemory(g, &buffer, &size, width, height, t, nullptr));
+    case Format::gif: return decoded(ExportGIFtoMemory(g, &buffer, &size, width, height, t, 0, nullptr));
     case Format::bmp: return decoded(ExportBMPToMemory(g, &buffer, &size, width, height));
-    case Format::jpeg: return decoded(ExportJPEGToMemory(g, &buffer, &size, width, height, 0, nullptr));
-    case Format::devicePng: return decodeImage(deviceExport(g, KX_OUTPUT_PNG, -1, width, height));
-    case Format::raw: return rawImage(deviceExport(g, KX_OUTPUT_RAW_RGBA, -1, width, height), width, height);
-    case Format::trueGif: return decodeImage(deviceExport(g, KX_OUTPUT_GIF, 1, width, height));
-    case Format::trueBmp: return decodeImage(deviceExport(g, KX_OUTPUT_BMP, 1, width, height));
+    case Format::jpeg: return decoded(ExportJPEGToMemory(g, &buffer, &size, width, height, t, nullptr));
+    case Format::devicePng: return decodeImage(deviceExport(g, KX_OUTPUT_PNG, -1, width, height, t));
+    case Format::raw:
+      return rawImage(deviceExport(g, KX_OUTPUT_RAW_RGBA, -1, width, height, t), width, height);
+    case Format::trueGif: return decodeImage(deviceExport(g, KX_OUTPUT_GIF, 1, width, height, t));
+    case Format::trueBmp: return decodeImage(deviceExport(g, KX_OUTPUT_BMP, 1, width, height, t));
   }
   return {};
 }
+
+// A BMP holds no transparency: a transparent page is painted in this colour, the background of a palette.
+inline constexpr Argb kTransparentPageInBmp = argb(255, 255, 254);
 
 // An invisible pixel shows the white under it.
 inline Argb shown(Argb pixel) { return pixel >> 24 == 0 ? argb(255, 255, 255) : pixel | 0xFF000000; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,59 @@ TEST_F(LookColours, SeriesOnAGradientPageKeepTheirColoursInEveryFormat) {
     if (format != Format::jpeg) {
       EXPECT_GE(psnr(image, reference), 35.0) << nameOf(format);
     }
+  }
+}
+
+// Four series of bars, each in a gradient of its own or in a plain colour.
+std::unique_ptr<Chart> barsIn(bool gradients) {
+  auto chart = std::make_unique<Chart>(
+      KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+      std::vector<std::vector<double>>{
+          {3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}, {2, 4, 3, 5, 7, 1}, {6, 2, 5, 3, 1, 8}});
+  const RGB16 ends[][2] = {{{0xFFFF, 0, 0}, {0x2020, 0, 0x8080}},
+                           {{0, 0xC0C0, 0}, {0xFFFF, 0xFFFF, 0}},
+                           {{0, 0, 0xFFFF}, {0, 0xFFFF, 0xFFFF}},
+                           {{0x8080, 0x4040, 0}, {0xFFFF, 0xA0A0, 0xC0C0}}};
+  for (int16_t series = 0; series < 4; ++series) {
+    if (!gradients) {
+      chart->color(series, {ends[series][0].red, ends[series][0].green, ends[series][0].blue});
+      continue;
+    }
+    EffectDescriptor fill{};
+    fill.kind = KX_EFFECT_PRESET_GRADIENT;
+    fill.settings.preset = {ends[series][0], ends[series][1], {}, 1, 2, 0};
+    EXPECT_EQ(chart->set(KX_ATTR_AREA_EFFECT, fill, KX_OBJ_DATA_ITEM, series), 1);
+  }
+  return chart;
+}
+
+// A true-colour device on a transparent page: the GIF leaves transparent, and the BMP paints in the page's
+// colour, exactly the pixels that the PNG leaves transparent, however many colours the bars show.
+TEST_F(LookColours, ATransparentPageStaysTransparentInAGifOrBmpOfAnyNumberOfColours) {
+  for (const bool gradients : {false, true}) {
+    SCOPED_TRACE(gradients ? "gradients" : "plain colours");
+    const auto chart = barsIn(gradients);
+    const Image png = decodeImage(deviceExport(chart->get(), KX_OUTPUT_PNG, 1, 320, 240, 1));
+    ASSERT_EQ(png.pixels.size(), 320u * 240u);
+    std::set<Argb> colors;
+    for (const Argb pixel : png.pixels)
+      if (pixel >> 24 != 0) colors.insert(pixel);
+    EXPECT_GT(colors.size(), gradients ? 256u : 4u);
+    const Image gif = decodeImage(deviceExport(chart->get(), KX_OUTPUT_GIF, 1, 320, 240, 1));
+    const Image bmp = decodeImage(deviceExport(chart->get(), KX_OUTPUT_BMP, 1, 320, 240, 1));
+    ASSERT_EQ(gif.pixels.size(), png.pixels.size());
+    ASSERT_EQ(bmp.pixels.size(), png.pixels.size());
+    int invisible = 0, wrongGif = 0, wrongBmp = 0;
+    for (size_t i = 0; i < png.pixels.size(); ++i) {
+      const bool clear = png.pixels[i] >> 24 == 0;
+      invisible += clear;
+      wrongGif += clear != (gif.pixels[i] >> 24 == 0);
+      wrongBmp += clear != (bmp.pixels[i] == kTransparentPageInBmp);
+    }
+    EXPECT_GT(invisible, 320 * 240 / 4);
+    EXPECT_EQ(wrongGif, 0);
+    EXPECT_EQ(wrongBmp, 0);
+    EXPECT_EQ(bmp.at(0, 0), kTransparentPageInBmp);
   }
 }
 

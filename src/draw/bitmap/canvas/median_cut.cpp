@@ -335,8 +335,10 @@ Palette choosePalette(const ColorCounts& counts, std::span<const uint32_t> kept,
   const Vector<uint32_t> means = medianCut(others, room - fixed.size());
   palette.keys.insert(palette.keys.end(), means.begin(), means.end());
   refine(others, palette.keys, firstMean);
+  // The nearest entry is a matter of colour alone: an invisible pixel takes the transparent entry, the first.
   const NearestEntry nearest(palette.keys);
-  for (const Counted& color : colors) palette.entryOfColor.push_back(nearest(color.key));
+  for (const Counted& color : colors)
+    palette.entryOfColor.push_back(color.key == kInvisible ? uint8_t{0} : nearest(color.key));
   return palette;
 }
 
