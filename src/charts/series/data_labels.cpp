@@ -470,7 +470,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
-  AccSetCurEntry(*accessor, 0);
+  // Data that lie in no data page have no entries to choose among.
+  if (AccEntryCount(*accessor) > 0) KX_TRY(AccSetCurEntry(*accessor, 0));
   autofit(p);
   uint16_t slot = 0;
   for (const VisibleSeries s : upTo<VisibleSeries>(AccSeriesCount(*accessor))) {
