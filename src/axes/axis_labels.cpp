@@ -467,6 +467,10 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 
 }  // namespace kx
 
+namespace kx {
+thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
+}  // namespace kx
+
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
                         int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
                         int16_t linesPerLabel, DataAccessor*, int16_t, int16_t, int16_t categoryLabels) {
@@ -506,7 +510,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   int16_t staggerRow = 0;
   // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
   // the layout; a turned one keeps its place.
-  ShownLabels shown;
+  ShownLabels own;
+  ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
   for (int i = 0; i < n && result == E00_OK; ++i) {
     LabelIds ids = labelIds(*list, side, i, lines, categoryLabels != 0);
     const char* text = list->texts[i] ? list->texts[i] : "";

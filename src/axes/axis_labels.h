@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "axes/scale_labels.h"
+#include "draw/label_placement.h"
 #include "graph/axis_record.h"
 #include "kxsdk/base.h"
 #include "kxsdk/device_procs.h"
@@ -20,6 +21,26 @@ inline KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr grap
   return ::DrawAxisLabels(edgeLabels, env, graph, font, axis, side, labelBox, list, orientation,
                           linesPerLabel, nullptr, 0, 0, categoryLabels);
 }
+
+// While one stands, DrawAxisLabels judges the level numeric labels that it draws on this thread against those
+// of every axis drawn under it as well as against the axis's own, so that axes whose labels share a side,
+// as the value axes of a split plot do where their bands meet, never print a label over one another's: the
+// later one gives way.
+class SharedAxisLabels {
+ public:
+  SharedAxisLabels() : outer_(current_) { current_ = &shown_; }
+  ~SharedAxisLabels() { current_ = outer_; }
+  SharedAxisLabels(const SharedAxisLabels&) = delete;
+  SharedAxisLabels& operator=(const SharedAxisLabels&) = delete;
+
+  // Those of the innermost scope, or null outside every scope.
+  static ShownLabels* current() { return current_; }
+
+ private:
+  ShownLabels shown_;
+  ShownLabels* outer_;
+  static thread_local ShownLabels* current_;
+};
 
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is
 // not a lipstick or overlapping-bars chart; 0 without such ticks.

@@ -667,7 +667,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       const std::string drawing = drawingName(row.name, device, size);
       const auto faults = found.find(drawing);
       if (kPending.contains(drawing)) {
-        EXPECT_NE(faults, found.end())
+        EXPECT_TRUE(faults != found.end())
             << drawing << " draws its texts apart now: take it off the pending list";
         continue;
       }
@@ -675,6 +675,65 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       std::string all;
       for (const std::string& fault : faults->second) all += "\n  " + fault;
       ADD_FAILURE() << drawing << ":" << all;
+    }
+}
+
+// A host's graph of the table: series are rows, groups columns, each group named.
+GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows,
+                   const std::vector<std::string>& groups) {
+  const GraphPtr graph = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.seriesCount = int16_t(rows.size());
+  info.groupCount = int16_t(groups.size());
+  info.sendFlag = 1;
+  SetGraphDataInfo(graph, &info);
+  for (size_t s = 0; s < rows.size(); ++s) {
+    SetGraphSeriesLabel(graph, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
+    for (size_t g = 0; g < groups.size(); ++g) SetGraphRowColData(graph, int16_t(s), int16_t(g), rows[s][g]);
+  }
+  for (size_t g = 0; g < groups.size(); ++g) SetGraphGroupsLabel(graph, int16_t(g), groups[g].c_str());
+  CreateRisers(graph, uint16_t(rows.size()));
+  EXPECT_EQ(ChangeGraphType(graph, variant), 1);
+  return graph;
+}
+
+// Every fault of the graph laid out as a new graph lays out, at the size, on every device.
+Faults faultsOnEveryDevice(GraphPtr graph, Size size) {
+  EXPECT_EQ(
+      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+      E00_OK);
+  Faults all;
+  for (const PictureDevice device : kPictureDevices)
+    for (const std::string& fault : textFaults(graph, size, device))
+      all.push_back(std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": " + fault);
+  return all;
+}
+
+// The value axes of a split plot meet at the split, where the lower end label of the upper band and the upper
+// end label of the lower band stand at one height (or, across a horizontal chart, at one place): one of them
+// gives way.
+TEST_F(TextOverlap, SplitAxesKeepTheirEndLabelsApart) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+  struct Case {
+    int16_t variant;
+    std::vector<std::vector<double>> rows;
+  };
+  const Case cases[] = {
+      {KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE,
+       {{320, 345, 298, 410, 455, 430}, {21, 25, 18, 33, 41, 29}}},
+      {KX_VARIANT_HORIZONTAL_BAR_BIPOLAR_SIDE_BY_SIDE,
+       {{12000, 15500, 13800, 17200, 16400, 18100}, {2100, 2600, 1900, 3300, 4100, 2900}}},
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(c.variant, c.rows, months);
+      const int16_t split = 40;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
+                   const_cast<int16_t*>(&split));
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "variant " << c.variant;
+      FreeGraphPtr(graph);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "axes/axis_labels.h"
 #include "axes/category_axis.h"
 #include "axes/category_placement.h"
 #include "axes/grid_lines.h"
@@ -249,6 +250,7 @@ Result setUpAxes(Driver& d, bool front) {
     return front ? PostImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation)
                  : ImageFrameCube(&g, d.env, d.acc, d.axes, d.orientation);
   if (!front && d.inFront()) return E00_OK;
+  const SharedAxisLabels together;
   for (int i = 0; i < s.drawnCount; ++i) {
     const AxisSetup::Drawn& axis = s.drawn[i];
     KX_TRY(DoNumAxis(d.acc, d.env, &g, &valueAxis(g, axis.axis), &valueData(g, axis.axis),
