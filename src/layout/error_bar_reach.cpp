@@ -39,7 +39,8 @@ void reachOfSeries(DataAccessor& acc, VisibleSeries series, const Direction& d, 
   for (const VisibleGroup group : upTo<VisibleGroup>(AccGroupsCount(acc))) {
     double v = 0;
     AccSetCurNode(acc, series, group);
-    AccQDItemAsReal(acc, &v, static_cast<uint16_t>(k));
+    // A group without the value has no bar.
+    if (AccQDItemAsReal(acc, &v, static_cast<uint16_t>(k)) != E00_OK) continue;
     flag = 1;
     const ErrorBarSpan span = errorBarSpan(bar, v, stats);
     if (!span.reaches) continue;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -342,13 +343,19 @@ TEST(PreCalcErrorBars, ReachWidensTheRawLimits) {
     uint16_t multiple;
     std::vector<double> values;
     double low, high;
+    bool ofBarsAlone = false;  // the ends are those of the bars, inside the data's own
   };
+  const double gap = std::nan("");
   const Case cases[] = {
       // Mean 5, population deviation 2: every item reaches 5 +- 3 x 2.
       {5, 0, 3, {2, 4, 4, 4, 5, 5, 7, 9}, -1, 11},
       {0, 2, 1, {1, 5, 3}, -1, 7},
       // Half of a negative value turns the bar over.
       {1, 50, 1, {-10, -4}, -15, -2},
+      // Cells without a value have no bar and take no part in the statistics: sample deviation sqrt(5 / 3)
+      // about 101.5, and bars of 5 to 7 and 9 to 11 with nothing about 0.
+      {2, 0, 1, {100, gap, 101, 102, gap, 103}, 101.5 - std::sqrt(5.0 / 3), 101.5 + std::sqrt(5.0 / 3), true},
+      {0, 1, 1, {gap, 6, gap, 10}, 5, 11},
   };
   for (const Case& c : cases) {
     GraphHandle graph = pushedGraph(KX_TYPE_BARS, {c.values});
@@ -356,16 +363,18 @@ TEST(PreCalcErrorBars, ReachWidensTheRawLimits) {
     testing::Bound bound(*graph);
     ASSERT_EQ(bound.result, E00_OK);
     EXPECT_EQ(PreCalcErrorBars(graph.get(), bound.acc.get()), E00_OK);
-    EXPECT_EQ(graph->work.errorBarReach.hasY, 1);
+    const ErrorBarReach& reach = graph->work.errorBarReach;
+    EXPECT_EQ(reach.hasY, 1);
     ASSERT_EQ(FindLimits(graph.get(), bound.acc.get()), E00_OK);
-    EXPECT_DOUBLE_EQ(graph->dataLook.dataY1.fRawMin, c.low) << c.kind;
-    EXPECT_DOUBLE_EQ(graph->dataLook.dataY1.fRawMax, c.high) << c.kind;
+    const AxisDataRecord& y1 = graph->dataLook.dataY1;
+    EXPECT_DOUBLE_EQ(c.ofBarsAlone ? reach.minY : y1.fRawMin, c.low) << c.kind;
+    EXPECT_DOUBLE_EQ(c.ofBarsAlone ? reach.maxY : y1.fRawMax, c.high) << c.kind;
     DestroyLimits(*graph, *bound.acc);
   }
 }
 
-// Value 0 of a scatter item is its X value, in either orientation. Two items fill four sheet columns, and
-// the two groups without data read as 0.
+// Value 0 of a scatter item is its X value, in either orientation. Two items fill four sheet columns; the
+// two groups without data have no bars.
 TEST(PreCalcErrorBars, ScatterChartsTakeYFromTheSecondValue) {
   for (const uint16_t type : {KX_TYPE_SCATTER, KX_TYPE_H_SCATTER}) {
     GraphHandle graph = pushedGraph(type, {{100, 1, 200, 3}});
@@ -373,7 +382,7 @@ TEST(PreCalcErrorBars, ScatterChartsTakeYFromTheSecondValue) {
     testing::Bound bound(*graph);
     ASSERT_EQ(bound.result, E00_OK);
     PreCalcErrorBars(graph.get(), bound.acc.get());
-    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.minY, -1) << type;
+    EXPECT_DOUBLE_EQ(graph->work.errorBarReach.minY, 0) << type;
     EXPECT_DOUBLE_EQ(graph->work.errorBarReach.maxY, 4) << type;
   }
 }

@@ -3,29 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/memory.h"
 #include "runtime/numeric.h"
 
 namespace kx {
 
 SeriesStatistics seriesStatistics(DataAccessor& acc, VisibleSeries series, int k, bool population) {
   SeriesStatistics stats;
-  stats.count = AccGroupsCount(acc);
-  if (stats.count == 0) return stats;
-  auto valueAt = [&](VisibleGroup group) {
+  Vector<double> values;
+  for (const VisibleGroup group : upTo<VisibleGroup>(AccGroupsCount(acc))) {
     double v = 0;
     AccSetCurNode(acc, series, group);
-    AccQDItemAsReal(acc, &v, static_cast<uint16_t>(k));  // a missing value reads as 0
-    return v;
-  };
+    if (AccQDItemAsReal(acc, &v, static_cast<uint16_t>(k)) == E00_OK) values.push_back(v);
+  }
+  stats.count = static_cast<int>(values.size());
+  if (stats.count == 0) return stats;
   double sum = 0;
-  for (const VisibleGroup group : upTo<VisibleGroup>(stats.count)) sum += valueAt(group);
+  for (const double v : values) sum += v;
   stats.mean = sum / stats.count;
   if (stats.count < 2) return stats;
   double squares = 0;
-  for (const VisibleGroup group : upTo<VisibleGroup>(stats.count)) {
-    const double d = valueAt(group) - stats.mean;
-    squares += d * d;
-  }
+  for (const double v : values) squares += (v - stats.mean) * (v - stats.mean);
   stats.deviation = std::sqrt(squares / (population ? stats.count : stats.count - 1));
   stats.hasDeviation = true;
   return stats;

@@ -6,7 +6,8 @@
 
 namespace kx {
 
-// A missing value counts as 0, and every group counts.
+// Over the groups whose cells hold a value, as the series' mean and deviation lines are: a missing value
+// is no value of 0.
 struct SeriesStatistics {
   int count = 0;
   double mean = 0;
@@ -14,7 +15,8 @@ struct SeriesStatistics {
   bool hasDeviation = false;  // only with two groups or more
 };
 
-// The statistics of the current series' value `k` over all visible groups. Moves the current item.
+// The statistics of the current series' value `k` over the visible groups that have it. Moves the current
+// item.
 SeriesStatistics seriesStatistics(DataAccessor& acc, VisibleSeries series, int k, bool population);
 
 // The settings of one direction of a series' error bars.

@@ -92,6 +92,53 @@ TEST(ErrorBars, EndsOfEveryKind) {
   }
 }
 
+// The statistic kinds count the cells that hold values, as the series' mean and deviation lines do. Over
+// 100, 101, 102 and 103 with two gaps: mean 101.5, squared deviations 5, so a sample deviation of
+// sqrt(5 / 3), a population deviation of sqrt(5 / 4) and a standard error of sqrt(5 / 3) / 2.
+TEST(ErrorBars, StatisticsLeaveOutMissingCells) {
+  const double gap = std::nan("");
+  const std::vector<double> values = {100, gap, 101, 102, gap, 103};
+  const double sample = std::sqrt(5.0 / 3), population = std::sqrt(5.0 / 4), error = sample / 2;
+  struct Case {
+    const char* name;
+    Bars bars;
+    double up, down;  // from the centre: the mean, or the item's own value
+    bool onMean;
+  };
+  const Case cases[] = {
+      {"sample deviation", {.kind = 2}, sample, sample, true},
+      {"sample deviation, twice", {.kind = 2, .multiple = 2}, 2 * sample, 2 * sample, true},
+      {"population deviation", {.kind = 5}, population, population, true},
+      {"standard error", {.kind = 3}, error, error, false},
+  };
+  // Value axis 90 to 110 over 10,000 units: 500 units a value.
+  auto at = [](double v) { return std::lround((v - 90) * 500); };
+  for (const Case& c : cases) {
+    PassSpace p({values}, 90, 110);
+    setBars(p, c.bars);
+    EXPECT_EQ(DoErrorBars(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1, 0), E00_OK);
+    const auto drawn = halves(p);
+    ASSERT_EQ(drawn.size(), 8u) << c.name;  // the four items that have values
+    const int groups[] = {0, 2, 3, 5};
+    for (size_t i = 0; i < 4; ++i) {
+      const Half up = drawn[2 * i], down = drawn[2 * i + 1];
+      const double centre = c.onMean ? 101.5 : values[static_cast<size_t>(groups[i])];
+      EXPECT_EQ(up.from.x, 1000 * (groups[i] + 1)) << c.name;
+      EXPECT_NEAR(up.from.y, at(centre), 1) << c.name << " " << i;
+      EXPECT_NEAR(up.to.y, at(centre + c.up), 1) << c.name << " " << i;
+      EXPECT_NEAR(down.to.y, at(centre - c.down), 1) << c.name << " " << i;
+    }
+  }
+  // Two values among gaps still make a deviation; one does not.
+  for (const auto& [row, bars] : {std::pair{std::vector<double>{gap, 100, gap, 102}, size_t{4}},
+                                  std::pair{std::vector<double>{gap, 100, gap, gap}, size_t{0}}}) {
+    PassSpace p({row}, 90, 110);
+    setBars(p, {.kind = 2});
+    EXPECT_EQ(DoErrorBars(p.graph.get(), p.env(), p.acc(), PassSpace::position, p.axes, 1, 0), E00_OK);
+    EXPECT_EQ(halves(p).size(), bars);
+  }
+}
+
 TEST(ErrorBars, EachEndIsMappedOnTheAxisItself) {
   struct Case {
     const char* name;

@@ -60,6 +60,16 @@ KxResult svg_openDocument(void* handle, uint32_t format, IOStream* stream, doubl
   // Only a null stream with KX_OUTPUT_SVG_ALTERNATE keeps the old one, and closeDocument drops every stream.
   if (stream || format != KX_OUTPUT_SVG_ALTERNATE) context->stream = stream;
   context->writeFailed = false;
+  // A document starts as a new context's does, whatever was drawn before without one: a drawing outside a
+  // document writes nothing but moves the indentation, opens groups and sets the pen.
+  context->indentation = 0;
+  context->objectId = context->seriesId = context->groupId = kNoObjectGroup;
+  context->dashes = {kDashListEnd};
+  context->dashOffset = 0;
+  context->strokeWidth = 1.0;
+  context->clipSet = false;
+  context->pathGrid.reset();
+  context->penShift = context->pieceShift = {};
   context->pathText.clear();
   context->clipId.clear();
   context->width = truncate32(width);

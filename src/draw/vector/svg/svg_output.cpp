@@ -144,7 +144,9 @@ String nextDefinitionId(SvgContext& context, std::string_view prefix) {
   String id(prefix);
   id += '_';
   id.append(NumberText(context.definitionCounter).view());
-  context.definitionCounter = wrap32(int64_t{context.definitionCounter} + 1);
+  // Outside a document nothing is defined, so that the next document numbers its definitions as it would
+  // have without that drawing.
+  if (context.stream) context.definitionCounter = wrap32(int64_t{context.definitionCounter} + 1);
   return id;
 }
 
