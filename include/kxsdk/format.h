@@ -36,8 +36,13 @@ enum {
   KX_FORMAT_BLANK = 15             /**< An empty text between the prefix and the suffix. */
 };
 
-/** AdvFormatStruct::decimals of a fraction: the digits of the best denominator (the nearest fraction, a whole
- * number when that is nearer), or a fixed denominator. */
+/** AdvFormatStruct::decimals of a fraction: the digits of its denominator, or a fixed denominator.
+ *
+ * With 1 to 3 digits the denominators are tried from the smallest up, each with its nearest numerator (a
+ * whole number where that is nearer), and the nearest so far is kept; among equally near ones the smaller
+ * denominator. The search stops at the first fraction within 1e-5 of the value, which need not be the
+ * nearest: 0.999 with three digits reads 990/991, though 998/999 is nearer. A fixed denominator takes the
+ * nearest step, a half step going down, and the fraction is not reduced. */
 enum {
   KX_FRACTION_ONE_DIGIT = 1,
   KX_FRACTION_TWO_DIGITS = 2,

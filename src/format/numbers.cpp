@@ -100,11 +100,22 @@ ValueText withReplaced(std::string_view digits, char character, std::string_view
   return text.failed() ? ValueText(digits) : text;
 }
 
-ValueText groupedNumber(double value, const AdvFormatStruct& format, int shift = 0) {
+// The decimals of a number laid out: the format's, or, for a value shown with a power of ten by a format
+// of none, `powerDecimals`, so that 1.4e15 reads "1.40e+15" and not "1e+15".
+uint32_t laidOutDecimals(double value, uint32_t decimals, uint32_t powerDecimals) {
+  return decimals == 0 && needsPower(value) ? powerDecimals : decimals;
+}
+
+ValueText groupedNumber(double value, const AdvFormatStruct& format, uint32_t powerDecimals, int shift = 0) {
   const FieldCopy decimalSeparator(format.decimalSeparator), thousandsSeparator(format.thousandsSeparator);
-  const NumberFormat style{format.decimals,          format.leadingZero,         format.grouping,
-                           decimalSeparator.c_str(), thousandsSeparator.c_str(), format.negativeOrder};
-  const LaidOutDigits digits(value, format.decimals, shift);
+  const uint32_t decimals = laidOutDecimals(value, format.decimals, powerDecimals);
+  const NumberFormat style{decimals,
+                           format.leadingZero,
+                           format.grouping,
+                           decimalSeparator.c_str(),
+                           thousandsSeparator.c_str(),
+                           format.negativeOrder};
+  const LaidOutDigits digits(value, decimals, shift);
   return withPower(ValueText::from([&](char* out, uint32_t size) {
                      return Utf8GetNumberFormat(KX_LOCALE_DEFAULT, 0, digits.c_str(), &style, out, size);
                    }),
@@ -144,8 +155,8 @@ ValueText wholeNumberText(double value) {
   return ValueText(withoutNeedlessZeros(fixedDigits(value, 0).view()));
 }
 
-ValueText numberText(double value, const AdvFormatStruct& format) {
-  return groupedNumber(format.divisor > 0 ? value / format.divisor : value, format);
+ValueText numberText(double value, const AdvFormatStruct& format, uint32_t powerDecimals) {
+  return groupedNumber(format.divisor > 0 ? value / format.divisor : value, format, powerDecimals);
 }
 
 ValueText scientificText(double value, const AdvFormatStruct& format) {
@@ -154,21 +165,23 @@ ValueText scientificText(double value, const AdvFormatStruct& format) {
   return withReplaced(cased.view(), '.', fieldText(format.decimalSeparator));
 }
 
-ValueText percentText(double value, const AdvFormatStruct& format) {
+ValueText percentText(double value, const AdvFormatStruct& format, uint32_t powerDecimals) {
   ValueText text(format.percentSign == KX_PERCENT_SIGN_BEFORE ? "%" : "");
   // A hundredfold beyond the doubles keeps the value's digits and raises their power of ten by two.
   const double hundredfold = value * 100;
-  text += std::isfinite(hundredfold) ? groupedNumber(hundredfold, format) : groupedNumber(value, format, 2);
+  text += std::isfinite(hundredfold) ? groupedNumber(hundredfold, format, powerDecimals)
+                                     : groupedNumber(value, format, powerDecimals, 2);
   if (format.percentSign == KX_PERCENT_SIGN_AFTER) text += "%";
   return text;
 }
 
-ValueText currencyText(double value, const AdvFormatStruct& format) {
+ValueText currencyText(double value, const AdvFormatStruct& format, uint32_t powerDecimals) {
   if (format.divisor > 0) {
     value /= format.divisor;
     if (std::abs(value) < 1) value = 0;
   }
-  const uint32_t decimals = format.currencyDecimals > kMostCurrencyDecimals ? 0 : format.currencyDecimals;
+  const uint32_t decimals = laidOutDecimals(
+      value, format.currencyDecimals > kMostCurrencyDecimals ? 0 : format.currencyDecimals, powerDecimals);
   const FieldCopy decimalSeparator(format.currencyDecimalSeparator),
       thousandsSeparator(format.currencyThousandsSeparator), symbol(format.currencySymbol);
   const CurrencyFormat style{.decimals = decimals,
@@ -187,17 +200,21 @@ ValueText currencyText(double value, const AdvFormatStruct& format) {
 }
 
 ValueText digitGroupsText(double value, uint32_t category) {
+  // The groups are of the magnitude, and a negative number has its one sign in front of them all.
   const auto whole = saturate<long long>(value);
-  const long long front = whole / 10000, lastFour = whole % 10000;
+  const unsigned long long magnitude =
+      whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+  const unsigned long long front = magnitude / 10000, lastFour = magnitude % 10000;
+  const char* sign = whole < 0 ? "-" : "";
   return ValueText::from([&](char* out, size_t size) {
-    if (category == KX_FORMAT_POSTAL_CODE) return std::snprintf(out, size, "%.5lld", whole);
+    if (category == KX_FORMAT_POSTAL_CODE) return std::snprintf(out, size, "%s%.5llu", sign, magnitude);
     if (category == KX_FORMAT_LONG_POSTAL_CODE)
-      return std::snprintf(out, size, "%.5lld-%.4lld", front, lastFour);
+      return std::snprintf(out, size, "%s%.5llu-%.4llu", sign, front, lastFour);
     if (category == KX_FORMAT_PERSONAL_ID)
-      return std::snprintf(out, size, "%.3lld-%.2lld-%.4lld", front / 100, front % 100, lastFour);
-    const long long area = front / 1000, exchange = front % 1000;
-    return area == 0 ? std::snprintf(out, size, "%.3lld-%.4lld", exchange, lastFour)
-                     : std::snprintf(out, size, "(%.3lld) %.3lld-%.4lld", area, exchange, lastFour);
+      return std::snprintf(out, size, "%s%.3llu-%.2llu-%.4llu", sign, front / 100, front % 100, lastFour);
+    const unsigned long long area = front / 1000, exchange = front % 1000;
+    return area == 0 ? std::snprintf(out, size, "%s%.3llu-%.4llu", sign, exchange, lastFour)
+                     : std::snprintf(out, size, "%s(%.3llu) %.3llu-%.4llu", sign, area, exchange, lastFour);
   });
 }
 

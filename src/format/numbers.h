@@ -9,10 +9,12 @@
 namespace kx {
 
 ValueText generalText(double value, const AdvFormatStruct& format);
-ValueText numberText(double value, const AdvFormatStruct& format);
 ValueText scientificText(double value, const AdvFormatStruct& format);
-ValueText percentText(double value, const AdvFormatStruct& format);
-ValueText currencyText(double value, const AdvFormatStruct& format);
+// A number, percentage or amount shown with a power of ten by a format of no decimals takes
+// `powerDecimals`, the locale's, so that it keeps its leading digits.
+ValueText numberText(double value, const AdvFormatStruct& format, uint32_t powerDecimals);
+ValueText percentText(double value, const AdvFormatStruct& format, uint32_t powerDecimals);
+ValueText currencyText(double value, const AdvFormatStruct& format, uint32_t powerDecimals);
 
 // `text` with `inserted` after its last digit (at its end when it has none), where a scale letter or a power
 // of ten stands with the number.

@@ -22,7 +22,17 @@ void fillFromCode(AdvFormatStruct& format, uint16_t code, uint32_t lcid) {
   int index = (code & (hasDecimals ? kIndexBitsBesideDecimals : kIndexBits)) - 1;
   if (index < 0 || (index > kLastBuiltInFormat && !valueLabelCallbackRegistered())) index = 0;
   GetAdvFormat(wrap<uint16_t>(index), &format, lcid);
-  if (hasDecimals) format.decimals = code >> kDecimalsShift & kDecimalsBits;
+  if (!hasDecimals) return;
+  // A currency's own decimals are its currency decimals; a code that carries decimals sets those.
+  const uint32_t decimals = code >> kDecimalsShift & kDecimalsBits;
+  format.decimals = decimals;
+  if (format.category == KX_FORMAT_CURRENCY) format.currencyDecimals = decimals;
+}
+
+uint32_t localeDecimals(uint32_t lcid) {
+  AdvFormatStruct defaults{};
+  InitAdvFormat(&defaults, lcid);
+  return defaults.decimals;
 }
 
 // The record that decides: the caller's, brought up to date, or else `own`.
@@ -46,11 +56,11 @@ const AdvFormatStruct& resolve(AdvFormatStruct* record, uint16_t code, uint32_t 
 ValueText categoryText(double given, double shown, const AdvFormatStruct& format, uint32_t lcid) {
   switch (format.category) {
     case KX_FORMAT_GENERAL: return generalText(shown, format);
-    case KX_FORMAT_NUMBER: return numberText(shown, format);
+    case KX_FORMAT_NUMBER: return numberText(shown, format, localeDecimals(lcid));
     case KX_FORMAT_SCIENTIFIC: return scientificText(shown, format);
-    case KX_FORMAT_PERCENT: return percentText(shown, format);
+    case KX_FORMAT_PERCENT: return percentText(shown, format, localeDecimals(lcid));
     case KX_FORMAT_FRACTION: return fractionText(shown, format.decimals).value_or(wholeNumberText(given));
-    case KX_FORMAT_CURRENCY: return currencyText(shown, format);
+    case KX_FORMAT_CURRENCY: return currencyText(shown, format, localeDecimals(lcid));
     case KX_FORMAT_DATE: return dateText(shown, format, lcid);
     case KX_FORMAT_TIME: return timeText(shown, format, lcid);
     case KX_FORMAT_DATE_TIME: return dateTimeText(shown, format, lcid);
@@ -74,7 +84,7 @@ ValueText valueText(double value, const AdvFormatStruct& format, uint32_t lcid) 
   const double shown = format.absolute ? std::abs(value) : value;
   ValueText text = std::isfinite(shown) ? categoryText(value, shown, format, lcid)
                                         : ValueText(NumberText(shown, std::chars_format::fixed, 0).view());
-  if (text.failed()) text = numberText(shown, format);
+  if (text.failed()) text = numberText(shown, format, localeDecimals(lcid));
   return hasScaleLetter(format) ? withAfterDigits(text, fieldText(format.suffix)) : text;
 }
 

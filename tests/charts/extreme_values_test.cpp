@@ -543,3 +543,34 @@ TEST(GetAxisScaleMinMax, AnswersTheScaleThatTheDrawingLabels) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A currency axis stepping by a quarter carries two decimals in its code after a layout, and its amounts
+// show them: every tick reads apart, where the currency's own decimals read "$0 $0 $0 $1" and so on.
+TEST(ValueAxis, CurrencyLabelsShowTheDecimalsOfTheirStep) {
+  for (const uint16_t code : {7, 9}) {  // currency without and with groups, no decimals of their own
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{0.3, 1.2, 2.0, 1.7}});
+    chart.hideLegend();
+    SetAxisFractionalGrids(chart.get(), 0, 1);
+    chart.valueRange(0, 2);
+    const MajorStepValue step{.on = 1, .unused = {}, .step = 0.25};
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, step), 1);
+    ASSERT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, code), 1);
+    layOut(chart, 480, 360);
+    uint16_t stored = 0;
+    ASSERT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_Y1_LABEL_FORMAT_CODE, &stored), 1);
+    EXPECT_EQ(stored, KX_FORMAT_CODE_HAS_DECIMALS | 2 << 8 | code);
+    const Recorded drawing(chart);
+    ASSERT_EQ(drawing.result, E00_OK);
+    std::vector<std::string> texts = labelsOf(drawing, KX_OBJ_Y1_LABEL);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_THAT(texts, ::testing::ElementsAre("$0.00", "$0.25", "$0.50", "$0.75", "$1.00", "$1.25", "$1.50",
+                                              "$1.75", "$2.00"))
+        << code;
+  }
+}
+
+}  // namespace
+}  // namespace kx::test

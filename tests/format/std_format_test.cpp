@@ -56,7 +56,7 @@ TEST(StdFormat, ShowsValuesByCode) {
       {12345, 27, "K12"},
       {999, 32, "$0.00K"},
       {1234567890, 46, "$1,234.57M"},
-      {1e16, 5, "1e+16"},
+      {1e16, 5, "1.00e+16"},
       {-1e-14, 23, "0K"},
       {3.14159, 0x8000 | 4 << 8 | 3, "3.1416"},
       {2.5, 255, "2.5"},
@@ -73,8 +73,9 @@ TEST(StdFormat, ShowsValuesByCode) {
   for (const auto& c : cases) EXPECT_EQ(formatted(c.value, nullptr, c.code, c.lcid), c.text) << c.code;
 }
 
-// The largest doubles keep their category and decimals, also where the percentage of one is no double, and
-// the power of ten stands with the digits inside any sign, bracket, symbol or scale letter.
+// The largest doubles keep their category and decimals (the locale's two where the format has none), also
+// where the percentage of one is no double, and the power of ten stands with the digits inside any sign,
+// bracket, symbol or scale letter.
 TEST(StdFormat, KeepsTheCategoryOfTheLargestDoubles) {
   constexpr double kLargest = 1.7976931348623157e308;
   const struct {
@@ -84,11 +85,11 @@ TEST(StdFormat, KeepsTheCategoryOfTheLargestDoubles) {
   } cases[] = {
       {kLargest, 1, "1.7976931348623157e+308"},
       {-1.797e308, 4, "-1.80e+308"},
-      {1.797e308, 6, "2e+308"},
+      {1.797e308, 6, "1.80e+308"},
       {1.797e308, 10, "$1.80e+308"},
       {-1.797e308, 10, "($1.80e+308)"},
-      {1.797e308, 11, "2e+310%"},
-      {9.99e306, 11, "1e+309%"},
+      {1.797e308, 11, "1.80e+310%"},
+      {9.99e306, 11, "9.99e+308%"},
       {5e306, 12, "5.0e+308%"},
       {1.7e306, 13, "1.70e+308%"},
       {1e307, 13, "1.00e+309%"},
@@ -184,6 +185,113 @@ TEST(StdFormat, ShowsEveryCategoryInTheSeparatorsOfEachLocale) {
   }
 }
 
+// The locales of the tables below: the decimal point, the digit group, and where an amount stands beside
+// its symbol ("N" for the amount).
+struct LocaleForm {
+  uint32_t lcid;
+  std::string_view point, group;
+  std::string money;
+};
+const LocaleForm kLocaleForms[] = {
+    {1033, ".", ",", "$N"},        {2057, ".", ",", "£N"},         {1031, ",", ".", "N €"},
+    {1036, ",", "\u00A0", "N €"},  {3082, ",", ".", "N €"},        {1040, ",", ".", "N €"},
+    {1046, ",", ".", "R$ N"},      {1043, ",", ".", "€ N"},        {1053, ",", "\u00A0", "N kr"},
+    {1045, ",", "\u00A0", "N zł"}, {1049, ",", "\u00A0", "N ₽"}, {1041, ".", ",", "￥N"},
+    {2052, ".", ",", "¥N"},
+};
+
+// `text` written with the locale's point and digit group, and as an amount beside its symbol.
+std::string inLocale(const LocaleForm& l, std::string_view text) {
+  std::string out;
+  for (const char c : text)
+    out += c == '.' ? std::string(l.point) : c == ',' ? std::string(l.group) : std::string(1, c);
+  return out;
+}
+std::string asMoney(const LocaleForm& l, std::string_view text) {
+  std::string out = l.money;
+  return out.replace(out.find('N'), 1, inLocale(l, text));
+}
+
+// Beyond 1e15 a number or an amount shows its digits and a power of ten, with the format's decimals or, for a
+// format of none, the locale's two: never the one digit that would misread 1.4e15 as 1e+15.
+TEST(StdFormat, ValuesBeyond1e15KeepTheirLeadingDigits) {
+  constexpr uint16_t kTwoDecimals = KX_FORMAT_CODE_HAS_DECIMALS | 2 << 8;
+  const struct {
+    double value;
+    const char* digits;  // hand-worked, with two decimals
+  } values[] = {
+      {1.4e15, "1.40e+15"},    {1.5e15, "1.50e+15"},
+      {9.4e15, "9.40e+15"},    {1.2345678901234568e17, "1.23e+17"},
+      {1e18, "1.00e+18"},      {9.9949e17, "9.99e+17"},
+      {9.9951e17, "1.00e+18"},
+  };
+  // Numbers without and with groups, amounts of each currency index, with and without decimals of their
+  // own; the scaled amounts stay below 1e15 at these values and are left out.
+  const uint16_t numberCodes[] = {2, 4, 5, 6, 2 | kTwoDecimals, 6 | kTwoDecimals};
+  const uint16_t moneyCodes[] = {7, 8, 9, 10, 7 | kTwoDecimals, 9 | kTwoDecimals};
+  for (const LocaleForm& l : kLocaleForms) {
+    for (const auto& v : values) {
+      for (const uint16_t code : numberCodes)
+        EXPECT_EQ(formatted(v.value, nullptr, code, l.lcid), inLocale(l, v.digits))
+            << l.lcid << " " << code << " " << v.value;
+      for (const uint16_t code : moneyCodes)
+        EXPECT_EQ(formatted(v.value, nullptr, code, l.lcid), asMoney(l, v.digits))
+            << l.lcid << " " << code << " " << v.value;
+    }
+    // 1e15 itself still reads in full.
+    EXPECT_EQ(formatted(1e15, nullptr, 6, l.lcid), inLocale(l, "1,000,000,000,000,000")) << l.lcid;
+    EXPECT_EQ(formatted(1e15, nullptr, 7, l.lcid), asMoney(l, "1000000000000000")) << l.lcid;
+  }
+}
+
+// A currency code that carries decimals takes them, as a number code does; one without keeps the currency's
+// own. 1,234,567.891 over every currency index: plain, in thousands ("K") and in millions ("M").
+TEST(StdFormat, CurrencyCodesTakeTheDecimalsTheyCarry) {
+  const struct {
+    uint16_t index;  // the code less 1
+    bool grouped;
+    const char* letter;
+    const char* ownDecimals;  // the text of the code without decimals of its own
+  } indexes[] = {
+      {6, false, "", "1234568"},     {7, false, "", "1234567.89"}, {8, true, "", "1,234,568"},
+      {9, true, "", "1,234,567.89"}, {30, false, "K", "1235K"},    {31, false, "K", "1234.57K"},
+      {32, true, "K", "1,235K"},     {33, true, "K", "1,234.57K"}, {42, false, "M", "1M"},
+      {43, false, "M", "1.23M"},     {44, true, "M", "1M"},        {45, true, "M", "1.23M"},
+  };
+  // Hand-worked roundings of 1234567.891, 1234.567891 and 1.234567891 to 0, 1 and 3 decimals.
+  const struct {
+    uint16_t decimals;
+    const char *plain, *grouped, *thousands, *groupedThousands, *millions;
+  } roundings[] = {
+      {0, "1234568", "1,234,568", "1235", "1,235", "1"},
+      {1, "1234567.9", "1,234,567.9", "1234.6", "1,234.6", "1.2"},
+      {3, "1234567.891", "1,234,567.891", "1234.568", "1,234.568", "1.235"},
+  };
+  const double value = 1234567.891;
+  for (const LocaleForm& l : kLocaleForms) {
+    for (const auto& i : indexes) {
+      const auto code = static_cast<uint16_t>(i.index + 1);
+      EXPECT_EQ(formatted(value, nullptr, code, l.lcid), asMoney(l, i.ownDecimals)) << l.lcid << " " << code;
+      for (const auto& r : roundings) {
+        const std::string_view letter = i.letter;
+        std::string digits = letter.empty()  ? (i.grouped ? r.grouped : r.plain)
+                             : letter == "K" ? (i.grouped ? r.groupedThousands : r.thousands)
+                                             : r.millions;
+        digits += letter;
+        const auto carrying = static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | r.decimals << 8 | code);
+        EXPECT_EQ(formatted(value, nullptr, carrying, l.lcid), asMoney(l, digits))
+            << l.lcid << " " << std::hex << carrying;
+      }
+    }
+  }
+  EXPECT_EQ(formatted(1234.5678, nullptr, 0x8207), "$1234.57");
+  // Steps of 0.25 read apart.
+  std::vector<std::string> steps;
+  for (int i = 0; i <= 8; ++i) steps.push_back(formatted(i * 0.25, nullptr, 0x8207));
+  EXPECT_THAT(steps, ::testing::ElementsAre("$0.00", "$0.25", "$0.50", "$0.75", "$1.00", "$1.25", "$1.50",
+                                            "$1.75", "$2.00"));
+}
+
 TEST(StdFormat, ShowsFractionsAndDigitGroups) {
   const struct {
     uint32_t category, decimals;
@@ -212,6 +320,17 @@ TEST(StdFormat, ShowsFractionsAndDigitGroups) {
       {KX_FORMAT_PERSONAL_ID, 0, 12034567, "012-03-4567"},
       {KX_FORMAT_TELEPHONE, 0, 1234567, "123-4567"},
       {KX_FORMAT_TELEPHONE, 0, 9876543210, "(987) 654-3210"},
+      // The search ends at the first fraction within 1e-5: 990/991 is 9.1e-6 from 0.999, 998/999 1e-6.
+      {KX_FORMAT_FRACTION, 3, 0.999, "990/991"},
+      {KX_FORMAT_FRACTION, 3, -0.999, "-990/991"},
+      // A negative number has one sign, before all its groups.
+      {KX_FORMAT_TELEPHONE, 0, -5551234, "-555-1234"},
+      {KX_FORMAT_TELEPHONE, 0, -9876543210, "-(987) 654-3210"},
+      {KX_FORMAT_TELEPHONE, 0, -1, "-000-0001"},
+      {KX_FORMAT_LONG_POSTAL_CODE, 0, -123456789, "-12345-6789"},
+      {KX_FORMAT_PERSONAL_ID, 0, -12034567.9, "-012-03-4567"},
+      {KX_FORMAT_POSTAL_CODE, 0, -123, "-00123"},
+      {KX_FORMAT_TELEPHONE, 0, -9.3e18, "-(922337203685) 477-5808"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatted(c.value, recordOf(c.category, c.decimals)), c.text);
 }
