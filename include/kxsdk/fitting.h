@@ -58,9 +58,10 @@ typedef int16_t (*KxItemValueProc)(DataAccessor* accessor, AxisSpace* space, uin
  * The basis-fit trend lines y = A e^(b x), y = A x^b, y = a ln x + c and the polynomial of the series' order,
  * sampled across the X axis with the series' trend line look and labelled with their formula and r as the
  * series asks. A polynomial's order is raised to 1 and lowered to the points less 1 and stored; at most
- * order 30 is fitted. Answer 0 also when there is nothing to draw (fewer than two points, or a value of 0 or
- * less for the first two); E00_RANGE_ERROR for a series without looks; E00_MEM_ERROR; 14 or 15 from the fit;
- * or the first failed drawing call.
+ * order 30 is fitted. Answer 0 also when there is nothing to draw (fewer than two points, points that all
+ * stand at one x, or a value of 0 or less for the first two), and when the label would pass 255 bytes: it is
+ * then left out and the curve drawn alone. E00_RANGE_ERROR for a series without looks; E00_MEM_ERROR; 14 or
+ * 15 from the fit; or the first failed drawing call.
  */
 KX_API KxResult DoLinRExp(KX_TREND_ARGS);
 /** y = A x^b. */
@@ -74,8 +75,8 @@ KX_API KxResult DoLinRNPoly(KX_TREND_ARGS);
  * The fits of the regression lines: a x + b; a x^2 + b x + c; ln y = a x^2 + b x + c; a + b / x;
  * 1 / (a + b x); exp(a + b / x); x / (a + b x). Each leaves the coefficients in that order, then r (0 unless
  * the series shows r), in the graph's trend fit record, and draws nothing. A series with fewer than two
- * usable values leaves the record as it was. Answer 0; E00_RANGE_ERROR; E00_MEM_ERROR; 14 when there are
- * fewer values than coefficients; 15.
+ * usable values, or whose values all stand at one x, leaves the record as it was. Answer 0; E00_RANGE_ERROR;
+ * E00_MEM_ERROR; 14 when there are fewer values than coefficients; 15.
  */
 KX_API KxResult CalcLinRLine(KX_TREND_ARGS);
 /** a x^2 + b x + c. */

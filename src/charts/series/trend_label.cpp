@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "charts/series/user_marks.h"
 #include "draw/label_size.h"
@@ -42,7 +43,7 @@ void appendNumber(String& out, double value, const LabelFormat& format) {
 
 // A coefficient in the series' format, or, by default, with at least four significant digits, so that no
 // coefficient that is not 0 reads 0: plainly from 1e-4 up, in scientific form below that and beyond 1e15.
-void appendCoefficient(String& out, double value, const LabelFormat& format) {
+void appendFormatted(String& out, double value, const LabelFormat& format) {
   if (!format.byDefault) return appendNumber(out, value, format);
   const double magnitude = std::fabs(value);
   AdvFormatStruct own{};
@@ -59,26 +60,131 @@ void appendCoefficient(String& out, double value, const LabelFormat& format) {
   appendNumber(out, value, {&own, 0, format.lcid});
 }
 
+bool showsADigit(std::string_view text) { return text.find_first_of("123456789") != std::string_view::npos; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `text` with its power of ten raised by `exponent`: the power that it writes after an "e" or "E", or else a
+// power written after its last digit.
+String withPowerOfTen(std::string_view text, int exponent) {
+  size_t from = text.find_last_of("eE"), to = from;
+  int shown = 0;
+  const bool written = from != std::string_view::npos && from + 2 < text.size() &&
+                       (text[from + 1] == '+' || text[from + 1] == '-') && isDigit(text[from + 2]);
+  if (written) {
+    for (to = from + 2; to < text.size() && isDigit(text[to]); ++to) shown = shown * 10 + (text[to] - '0');
+    if (text[from + 1] == '-') shown = -shown;
+  } else {
+    const size_t last = text.find_last_of("0123456789");
+    from = to = last == std::string_view::npos ? text.size() : last + 1;
+  }
+  char power[16];
+  std::snprintf(power, sizeof power, "%c%+03d", written ? text[from] : 'e', shown + exponent);
+  String joined(text.substr(0, from));
+  joined += power;
+  joined += text.substr(to);
+  return joined;
+}
+
+// Whether the format writes a number as its digits, so that a power of ten may stand after them: not in
+// thousands or millions, as a fraction, a date or a digit group.
+bool writesDigits(const LabelFormat& format) {
+  if (format.byDefault) return true;
+  uint32_t category = KX_FORMAT_GENERAL;
+  double divisor = 0;
+  const bool ownRecord = format.record && format.record->category != KX_FORMAT_OFF &&
+                         static_cast<int16_t>(format.code) < KX_FORMAT_CODE_FIRST_HOST;
+  if (ownRecord) {
+    category = format.record->category;
+    divisor = format.record->divisor;
+  } else if (static_cast<int16_t>(format.code) < KX_FORMAT_CODE_FIRST_HOST) {
+    const bool hasDecimals = (format.code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+    const int index = (format.code & (hasDecimals ? 0xFF : 0xFFF)) - 1;
+    AdvFormatStruct own{};
+    GetAdvFormat(static_cast<uint16_t>(std::max(index, 0)), &own, format.lcid);
+    category = index < 0 ? uint32_t{KX_FORMAT_GENERAL} : own.category;
+    divisor = own.divisor;
+  }
+  const bool plain = category == KX_FORMAT_GENERAL || category == KX_FORMAT_NUMBER ||
+                     category == KX_FORMAT_CURRENCY || category == KX_FORMAT_PERCENT ||
+                     category == KX_FORMAT_SCIENTIFIC;
+  return plain && !(divisor > 0);
+}
+
+// The number of sign `negative` whose magnitude has the decimal logarithm `logarithm`: its leading digits in
+// the format, or in scientific form where the format does not write digits, and their power of ten; for a
+// number too small or too large for the format, or for a double.
+void appendByPowerOfTen(String& out, double logarithm, bool negative, const LabelFormat& format) {
+  const double whole = std::floor(logarithm);
+  const double leading = (negative ? -1 : 1) * std::pow(10.0, logarithm - whole);
+  const int exponent = static_cast<int>(whole);
+  const bool inFormat = writesDigits(format);
+  AdvFormatStruct scientific{};
+  GetAdvFormat(kScientificThreeDecimalsIndex, &scientific, format.lcid);
+  auto digitsOf = [&](double v) {
+    String digits;
+    if (inFormat) appendFormatted(digits, v, format);
+    if (!showsADigit(digits)) {
+      digits.clear();
+      appendNumber(digits, v, {&scientific, 0, format.lcid});
+    }
+    return digits;
+  };
+  const String digits = digitsOf(leading);
+  // Leading digits that round up to 10 read as 1 of the next power.
+  const size_t first = digits.find_first_of("0123456789");
+  const bool ten = first != String::npos && digits.compare(first, 2, "10") == 0 &&
+                   (first + 2 == digits.size() || !isDigit(digits[first + 2]));
+  out += ten ? withPowerOfTen(digitsOf(leading / 10), exponent + 1) : withPowerOfTen(digits, exponent);
+}
+
+// A coefficient that is not 0 reads as one: where its format would show only zeros, it shows its leading
+// digits and their power of ten. `rounded` is the coefficient with the fit's rounding of 0 made 0, which
+// reads 0 in any format.
+void appendCoefficient(String& out, double value, double rounded, const LabelFormat& format) {
+  String text;
+  appendFormatted(text, value, format);
+  if (rounded == 0 || !std::isfinite(value) || showsADigit(text)) {
+    out += text;
+    return;
+  }
+  appendByPowerOfTen(out, std::log10(std::fabs(value)), value < 0, format);
+}
+
+// e to the power of `exponent`, also where that is beyond the doubles, as over timestamps.
+void appendPowerOfE(String& out, double exponent, const LabelFormat& format) {
+  const double value = std::pow(kE, exponent);
+  if (std::isnormal(value) || !std::isfinite(exponent)) return appendCoefficient(out, value, value, format);
+  appendByPowerOfTen(out, exponent * std::log10(kE), false, format);
+}
+
 // " + a2x^1 + a3x^2 ..." after the constant: the terms of a polynomial of ascending powers.
-void appendPolynomial(String& out, std::span<const double> terms, std::string_view x,
-                      const LabelFormat& format) {
-  if (terms.empty()) return;
-  appendCoefficient(out, terms[0], format);
-  for (size_t j = 1; j < terms.size(); ++j) {
+// The coefficients that a label shows, and the same with the fit's rounding of 0 made 0.
+struct Coefficients {
+  std::span<const double> shown, rounded;
+
+  double operator[](size_t index) const { return index < shown.size() ? shown[index] : 0.0; }
+  double roundedAt(size_t index) const { return index < rounded.size() ? rounded[index] : 0.0; }
+};
+
+void appendTerm(String& out, const Coefficients& c, size_t index, const LabelFormat& format) {
+  appendCoefficient(out, c[index], c.roundedAt(index), format);
+}
+
+void appendPolynomial(String& out, const Coefficients& terms, std::string_view x, const LabelFormat& format) {
+  if (terms.shown.empty()) return;
+  appendTerm(out, terms, 0, format);
+  for (size_t j = 1; j < terms.shown.size(); ++j) {
     out += " + ";
-    appendCoefficient(out, terms[j], format);
+    appendTerm(out, terms, j, format);
     out += x;
     out += '^';
     appendNumber(out, static_cast<double>(j), {nullptr, 1, format.lcid, false});
   }
 }
 
-double coefficient(std::span<const double> values, size_t index) {
-  return index < values.size() ? values[index] : 0.0;
-}
-
 void appendFormula(String& out, const TrendModelRow& row, std::string_view y, std::string_view x,
-                   std::span<const double> c, const LabelFormat& format) {
+                   const Coefficients& c, const LabelFormat& format) {
   for (const char* p = row.formula; *p; ++p) {
     if (*p != '%' || !p[1]) {
       out += *p;
@@ -87,11 +193,11 @@ void appendFormula(String& out, const TrendModelRow& row, std::string_view y, st
     switch (*++p) {
       case 'Y': out += y; break;
       case 'X': out += x; break;
-      case 'a': appendCoefficient(out, coefficient(c, 0), format); break;
-      case 'b': appendCoefficient(out, coefficient(c, 1), format); break;
-      case 'c': appendCoefficient(out, coefficient(c, 2), format); break;
-      case 'A': appendCoefficient(out, std::pow(kE, coefficient(c, 0)), format); break;
-      case 'B': appendCoefficient(out, std::pow(kE, coefficient(c, 1)), format); break;
+      case 'a': appendTerm(out, c, 0, format); break;
+      case 'b': appendTerm(out, c, 1, format); break;
+      case 'c': appendTerm(out, c, 2, format); break;
+      case 'A': appendPowerOfE(out, c[0], format); break;
+      case 'B': appendPowerOfE(out, c[1], format); break;
       case 'P': appendPolynomial(out, c, x, format); break;
       default: out += *p; break;
     }
@@ -104,20 +210,25 @@ std::string_view axisName(const AxisRecord* axis) {
 
 }  // namespace
 
-void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
+bool buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
                      const TrendLabelContent& content, char (&text)[kTrendLabelBytes]) {
   DataSerDepLook& record = graph.dataLook.series[absSeries];
   const bool byDefault = record.nDataTextFormat == 0 && record.fmtDataText.category == KX_FORMAT_OFF;
   const LabelFormat format{&record.fmtDataText, record.nDataTextFormat, GetGraphLCID(&graph), byDefault};
   String out;
   if (content.formula)
-    appendFormula(out, row, axisName(space.valueAxis), axisName(space.ordAxis),
-                  byDefault ? content.roundedCoefficients : content.coefficients, format);
+    appendFormula(
+        out, row, axisName(space.valueAxis), axisName(space.ordAxis),
+        {byDefault ? content.roundedCoefficients : content.coefficients, content.roundedCoefficients},
+        format);
   if (content.correlation) {
     out += " r = ";
     appendNumber(out, content.r, format);
   }
+  text[0] = '\0';
+  if (out.size() >= kTrendLabelBytes) return false;
   copyText(text, out);
+  return true;
 }
 
 void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,

@@ -26,8 +26,9 @@ struct TrendLabelContent {
   double r = 0;
 };
 
-// The text, cut at 255 bytes on a character boundary.
-void buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
+// The text; false, with the text empty, when it would pass 255 bytes: an equation cut short would read as
+// another one, so such a label is left out.
+bool buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& space, uint16_t absSeries,
                      const TrendLabelContent& content, char (&text)[kTrendLabelBytes]);
 
 // Sizes the series' trend-label box to the text and, while all its edges are 0, places it below the labels

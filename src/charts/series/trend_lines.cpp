@@ -121,7 +121,8 @@ Result fitModel(const TrendModelRow& row, Graph& graph, uint16_t absSeries, cons
   if (!admitPoints(row, pairs, points)) return E00_OK;
   DataSerDepLook& record = graph.dataLook.series[absSeries];
   const int degree = fitDegree(row, record, points.x.size());
-  if (points.x.size() < 2) return E00_OK;
+  // Points that all stand at one x have no trend: a line through them would claim a fit that is not there.
+  if (points.x.size() < 2 || hasNoSpread(points.x)) return E00_OK;
   KX_TRY(fitTrendPolynomial(points.u, points.v, degree, outcome.fit));
   if (record.showCorrelation)
     outcome.fit.r = row.r == TrendR::correlation ? correlationCoefficient(points.x, points.v)
@@ -153,7 +154,7 @@ Result checkTrendArguments(Graph* graph, DrawEnv* env, DataAccessor* accessor, u
 bool labelAllowed(TrendLabelRule rule, const SampleTally& tally) {
   switch (rule) {
     case TrendLabelRule::anySamplePassed: return tally.anyPassed;
-    case TrendLabelRule::lastPassedPlaced: return tally.lastPassedPlaced;
+    case TrendLabelRule::anySamplePlaced: return tally.anyPlaced;
     case TrendLabelRule::always: break;
   }
   return true;
@@ -217,7 +218,8 @@ Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t 
   char text[kTrendLabelBytes];
   const TrendLabelContent content{record.showFormula != 0, record.showCorrelation != 0, outcome.coefficients,
                                   outcome.rounded, fit.r};
-  buildTrendLabel(*graph, row, *space, absSeries, content, text);
+  // A label that would pass its 255 bytes is left out; the curve stands without it.
+  if (!buildTrendLabel(*graph, row, *space, absSeries, content, text)) return E00_OK;
   return drawTrendLabel(*graph, env, row, absSeries, series, text);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

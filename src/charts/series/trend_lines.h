@@ -26,7 +26,8 @@ void readSeriesPairs(DataAccessor* accessor, AxisSpace* space, ItemValueProc val
                      SeriesPairs& pairs);
 
 // Fits, samples and labels one trend model of a series from its pairs, so that a pass that draws several
-// lines of a series reads it once. A series without a fit draws nothing and answers 0.
+// lines of a series reads it once. A series without a fit (fewer than two pairs, or pairs that all stand at
+// one x) draws nothing and answers 0; a label that would pass 255 bytes is left out, and the answer is 0.
 Result drawTrendFromPairs(TrendModel model, Graph* graph, DrawEnv* env, int16_t series, uint16_t absSeries,
                           AxisSpace* space, uint32_t orientation, const SeriesPairs& pairs);
 // The same, reading the pairs first.

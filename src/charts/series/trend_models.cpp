@@ -28,7 +28,7 @@ constexpr TrendModelRow kTrendModels[kTrendModelCount] = {
     {M::hyperbolic, B::invX, V::y, 1, A::nonZero, kSkipNearZeroX, KX_OBJ_TREND_LINEAR, TrendR::correlation,
      false, L::anySamplePassed, false, false, false, "%Y = %a + %b // %X"},
     {M::modifiedHyperbolic, B::x, V::invY, 1, A::nonZero, kSkipNearZeroFit, KX_OBJ_TREND_LINEAR,
-     TrendR::correlation, false, L::lastPassedPlaced, false, false, false, "%Y = 1 // (%a + %b%X)"},
+     TrendR::correlation, false, L::anySamplePlaced, false, false, false, "%Y = 1 // (%a + %b%X)"},
     {M::modifiedExponential, B::invX, V::lnY, 1, A::nonZeroPositive, kSkipNearZeroX, KX_OBJ_TREND_LINEAR,
      TrendR::correlation, false, L::anySamplePassed, false, false, false, "%Y = %A * exp(%b // %X)"},
     {M::rational, B::invX, V::invY, 1, A::nonZero, kSkipNearZeroX | kSkipNearZeroFit, KX_OBJ_TREND_LINEAR,

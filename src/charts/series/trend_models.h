@@ -48,7 +48,8 @@ enum class TrendR : uint8_t {
 };
 
 // When the label is drawn, once the line is.
-enum class TrendLabelRule : uint8_t { always, anySamplePassed, lastPassedPlaced };
+// `anySamplePlaced`: the label goes with a curve that shows, wherever its last sample falls.
+enum class TrendLabelRule : uint8_t { always, anySamplePassed, anySamplePlaced };
 
 struct TrendModelRow {
   TrendModel model;

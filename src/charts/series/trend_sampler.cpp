@@ -98,8 +98,8 @@ Result sampleTrendCurve(const TrendTarget& target, FunctionRef<bool(double x, do
     }
     tally.anyPassed = true;
     Point2D point{};
-    tally.lastPassedPlaced = placeTrendPoint(space, target.orientation, placeX, y, point);
-    if (tally.lastPassedPlaced) {
+    if (placeTrendPoint(space, target.orientation, placeX, y, point)) {
+      tally.anyPlaced = true;
       run.push_back(point);
     } else {
       KX_TRY(flush());

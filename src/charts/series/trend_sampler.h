@@ -24,11 +24,11 @@ struct TrendTarget {
   int16_t seriesId = 0;
 };
 
-// What became of the samples: whether any passed the skips and the logarithmic tests, and whether the last
-// that passed was placed.
+// What became of the samples: whether any passed the skips and the logarithmic tests, and whether any of
+// those was placed.
 struct SampleTally {
   bool anyPassed = false;
-  bool lastPassedPlaced = false;
+  bool anyPlaced = false;
 };
 
 // The samples along a curve: a count below 1 counts as 100 (and is stored so), 1 as 2.

@@ -2,7 +2,10 @@
 // they place.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "charts/series/least_squares.h"
 #include "charts/series/trend_fixture.h"
@@ -318,28 +321,180 @@ TEST(TrendLabels, ReadTheFitsRoundingAsZeroByDefault) {
   }
 }
 
-TEST(TrendLabels, AreCutAt255BytesOnACharacterBoundary) {
-  std::vector<double> values;
-  for (int i = 1; i <= 40; ++i) values.push_back(std::sin(i) * 1000);
-  TrendSpace chart(atGroups(values), 1, 40, -5000, 5000);
-  std::snprintf(chart.xAxis.name, sizeof chart.xAxis.name, "\xC3\xA9\xC3\xA9");  // two e-acutes
-  chart.record().polynomialOrder = 30;
-  chart.record().showFormula = 1;
-  ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
-  ASSERT_THAT(chart.labels(), SizeIs(1));
-  const std::string text = chart.labels()[0];
-  EXPECT_GT(text.size(), 240u);
-  EXPECT_LE(text.size(), 255u);
-  // Every e-acute is whole: a lead byte is always followed by its one continuation byte.
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0xC0) {
-      ASSERT_LT(i + 1, text.size());
-      EXPECT_EQ(static_cast<unsigned char>(text[++i]) & 0xC0, 0x80);
-    } else {
-      EXPECT_LT(byte, 0x80);
+// A label that would pass its 255 bytes is left out, where a cut one would end in the middle of a term and
+// read as another equation; the curve stands without it. A label that fits is whole: it has every term and r.
+TEST(TrendLabels, ThatWouldPass255BytesAreLeftOutAndNeverCut) {
+  std::vector<Pair> filipLike;  // a tenth-order polynomial over x = -8.75..-3.125 in steps of 1/16
+  const double tenth[] = {-1467.4896, -2772.1796, -2316.3711,   -1127.9739,    -354.47823,   -75.124202,
+                          -10.875318, -1.0622150, -0.067019115, -0.0024678108, -4.0296253e-5};
+  for (int k = -140; k <= -50; ++k) {
+    double y = 0;
+    for (size_t j = std::size(tenth); j-- > 0;) y = y * (k / 16.0) + tenth[j];
+    filipLike.push_back({k / 16.0, y});
+  }
+  constexpr uint16_t kScientific15 = KX_FORMAT_CODE_HAS_DECIMALS | 15 << 8 | 20;
+  // The series' own format, and by default.
+  const uint16_t codes[] = {0, 1, 2, 4, 5, 7, 10, 11, 13, 17, 20, 22, 25, 0x8401, kScientific15};
+  size_t leftOut = 0, whole = 0;
+  for (const int order : {3, 10, 20, 30}) {
+    for (const uint16_t code : codes) {
+      SCOPED_TRACE(::testing::Message() << "order " << order << ", code " << std::hex << code);
+      TrendSpace chart(filipLike, -8.75, -3.125, -5000, 5000);
+      chart.set(KX_ATTR_SERIES_FORMAT_CODE, code);
+      chart.record().polynomialOrder = static_cast<int16_t>(order);
+      chart.record().showFormula = chart.record().showCorrelation = 1;
+      ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
+      EXPECT_THAT(chart.polylines(), Not(IsEmpty()));
+      const auto labels = chart.labels();
+      ASSERT_LE(labels.size(), 1u);
+      if (labels.empty()) {
+        ++leftOut;
+        continue;
+      }
+      ++whole;
+      const std::string& text = labels[0];
+      EXPECT_LE(text.size(), 255u);
+      EXPECT_EQ(text.rfind("y = ", 0), 0u) << text;
+      EXPECT_NE(text.find("x^" + std::to_string(order) + " r = "), std::string::npos) << text;
+      EXPECT_EQ(std::count(text.begin(), text.end(), '^'), order) << text;
     }
   }
+  EXPECT_GT(leftOut, 0u);
+  EXPECT_GT(whole, 0u);
+  // Order 10 in scientific form with 15 decimals: eleven terms of some 25 bytes each.
+  TrendSpace chart(filipLike, -8.75, -3.125, -5000, 5000);
+  chart.set(KX_ATTR_SERIES_FORMAT_CODE, kScientific15);
+  chart.record().polynomialOrder = 10;
+  chart.record().showFormula = chart.record().showCorrelation = 1;
+  ASSERT_EQ(chart.draw(DoLinRNPoly), E00_OK);
+  EXPECT_THAT(chart.labels(), IsEmpty());
+  EXPECT_THAT(chart.polylines(), Not(IsEmpty()));
+}
+
+// Points that all stand at one x have no trend: every model draws neither line nor label and answers 0, and a
+// fit leaves the record as it was. Values that are all equal keep their flat line, with r = 1 as a series
+// without spread has it.
+TEST(TrendLines, NoneThroughPointsAtOneX) {
+  const TrendSpace::Drawer drawers[] = {LinearRegress,    QuadraticRegress,   LogQuadraticRegress,
+                                        Hyperbolic,       ModifiedHyperbolic, ModifiedExponential,
+                                        Rational,         DoLinRExp,          DoLinRLog,
+                                        DoLinRNaturalLog, DoLinRNPoly};
+  for (const TrendSpace::Drawer drawer : drawers) {
+    for (const double at : {3.0, 1.7e9}) {
+      TrendSpace chart({{at, 1}, {at, 2}, {at, 3}, {at, 4}}, at - 2, at + 2, 0, 10);
+      chart.record().polynomialOrder = 2;
+      chart.record().showFormula = chart.record().showCorrelation = 1;
+      EXPECT_EQ(chart.draw(drawer), E00_OK);
+      EXPECT_THAT(chart.device.calls, IsEmpty()) << at;
+    }
+    TrendSpace flat(atGroups({2.5, 2.5, 2.5, 2.5}), 1, 4, 0, 5);
+    flat.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
+    flat.record().polynomialOrder = 2;
+    flat.record().showFormula = flat.record().showCorrelation = 1;
+    EXPECT_EQ(flat.draw(drawer), E00_OK);
+    const auto runs = flat.polylines();
+    ASSERT_THAT(runs, SizeIs(1));
+    for (const Point& p : runs[0]) EXPECT_NEAR(p.y, kPlotLength / 2, 1);
+    ASSERT_THAT(flat.labels(), SizeIs(1));
+    EXPECT_THAT(flat.labels()[0], ::testing::EndsWith(" r = 1.00"));
+  }
+  for (const TrendSpace::Drawer fit :
+       {CalcLinRLine, CalcQuadraticLine, CalcModifiedHyperbolic, CalcRational}) {
+    TrendSpace chart({{3, 1}, {3, 2}, {3, 4}}, 1, 5, 0, 10);
+    chart.graph->work.trendFit.assign({7, 7, 7});
+    EXPECT_EQ(chart.draw(fit), E00_OK);
+    EXPECT_THAT(chart.graph->work.trendFit, ElementsAre(7, 7, 7));
+  }
+}
+
+// The 1/(a + bx) curve carries its label wherever it is drawn, also where its last sample lies off the scale
+// or just past its end.
+TEST(TrendLabels, OfTheModifiedHyperbolaGoWithItsCurve) {
+  std::vector<Pair> noInt1, line, exact, half, two;
+  for (int x = 60; x <= 70; ++x) noInt1.push_back({double(x), x + 70.0});
+  for (int x = 1; x <= 10; ++x) {
+    line.push_back({double(x), 2.0 * x + 1});
+    exact.push_back({double(x), 1 / (2 - 0.1 * x)});
+    half.push_back({double(x), 1 / (1 - 0.05 * x)});
+  }
+  two = {{1, 1 / 1.9}, {10, 1}};
+  const struct {
+    const char* name;
+    std::vector<Pair> pairs;
+    double xLow, xHigh, yLow, yHigh;
+  } cases[] = {
+      {"NoInt1", noInt1, 60, 70, 130, 140},   {"NoInt1, wider", noInt1, 55, 75, 120, 150},
+      {"2x + 1", line, 1, 10, 0, 25},         {"1 / (2 - 0.1x)", exact, 1, 10, 0, 1},
+      {"1 / (1 - 0.05x)", half, 1, 10, 0, 2}, {"two points", two, 1, 10, 0, 1},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [formula, correlation] : {std::pair{1, 1}, {1, 0}, {0, 1}}) {
+      TrendSpace chart(c.pairs, c.xLow, c.xHigh, c.yLow, c.yHigh);
+      chart.record().showFormula = static_cast<uint16_t>(formula);
+      chart.record().showCorrelation = static_cast<uint16_t>(correlation);
+      ASSERT_EQ(chart.draw(ModifiedHyperbolic), E00_OK) << c.name;
+      EXPECT_THAT(chart.polylines(), Not(IsEmpty())) << c.name;
+      EXPECT_THAT(chart.labels(), SizeIs(1)) << c.name << " " << formula << correlation;
+    }
+  }
+  // A curve that never meets the plot has no label.
+  TrendSpace away(exact, 1, 10, 50, 60);
+  away.record().showFormula = 1;
+  ASSERT_EQ(away.draw(ModifiedHyperbolic), E00_OK);
+  EXPECT_THAT(away.polylines(), IsEmpty());
+  EXPECT_THAT(away.labels(), IsEmpty());
+}
+
+// The decimal logarithm of the first number of a label in the form "y = 1.234e-5922 * ...", whose power a
+// double does not hold.
+double log10OfFirstNumber(const std::string& label) {
+  const size_t from = label.find(" = ") + 3, power = label.find_first_of("eE", from);
+  const double mantissa = std::strtod(label.substr(from, power - from).c_str(), nullptr);
+  const long exponent = power == std::string::npos ? 0 : std::strtol(label.c_str() + power + 1, nullptr, 10);
+  return std::log10(std::fabs(mantissa)) + static_cast<double>(exponent);
+}
+
+// A coefficient that is not 0 never reads 0: where its format, or a double, cannot hold it, it shows its
+// leading digits and their power of ten. Over Unix timestamps a value doubling every day is 100 2^(x / 86400
+// - 19675.925...), so A is 10 to the 2 - (1.7e9 / 86400) log10 2; and 100 (x / 1.7e9)^50 has A = 100
+// / 1.7e9^50.
+TEST(TrendLabels, ShowCoefficientsBeyondTheirFormat) {
+  constexpr uint16_t kScientific15 = KX_FORMAT_CODE_HAS_DECIMALS | 15 << 8 | 20;
+  std::vector<Pair> doubling, power;
+  for (int day = 0; day <= 6; ++day) doubling.push_back({1.7e9 + day * 86400.0, 100 * std::pow(2.0, day)});
+  for (int k = 0; k <= 6; ++k) power.push_back({1.7e9 * (1 + 0.01 * k), 100 * std::pow(1 + 0.01 * k, 50)});
+  const long double log10Of2 = 0.30102999566398119521373889472449302677L;
+  const double doublingA = static_cast<double>(2 - 1.7e9L / 86400 * log10Of2);
+  const double powerA = static_cast<double>(2 - 50 * std::log10(1.7e9L));
+  const struct {
+    const char* name;
+    TrendSpace::Drawer drawer;
+    std::vector<Pair> pairs;
+    double log10A;
+  } cases[] = {
+      {"exponential", DoLinRExp, doubling, doublingA},
+      {"power", DoLinRLog, power, powerA},
+  };
+  for (const auto& c : cases) {
+    for (const uint16_t code : {uint16_t{0}, uint16_t{4}, uint16_t{5}, kScientific15}) {
+      TrendSpace chart(c.pairs, c.pairs.front().x, c.pairs.back().x, 0, 1e5);
+      chart.set(KX_ATTR_SERIES_FORMAT_CODE, code);
+      chart.record().showFormula = 1;
+      ASSERT_EQ(chart.draw(c.drawer), E00_OK);
+      ASSERT_THAT(chart.labels(), SizeIs(1)) << c.name;
+      const std::string label = chart.labels()[0];
+      EXPECT_NEAR(log10OfFirstNumber(label), c.log10A, code == 5 ? 0.5 : 0.01) << c.name << ": " << label;
+      EXPECT_EQ(label.find("e+00 *"), std::string::npos) << label;
+    }
+  }
+  // A slope below what two decimals show reads in its own digits.
+  std::vector<Pair> gentle;
+  for (int x = 1; x <= 5; ++x) gentle.push_back({double(x), 2 + 1e-5 * x});
+  TrendSpace chart(gentle, 1, 5, 0, 5);
+  chart.set(KX_ATTR_SERIES_FORMAT_CODE, uint16_t{4});
+  chart.record().showFormula = 1;
+  ASSERT_EQ(chart.draw(LinearRegress), E00_OK);
+  EXPECT_THAT(chart.labels(), ElementsAre("y = 1.00e-05x + 2.00"));
 }
 
 TEST(TrendLabels, StackDownFromTheFrameAndCarryTheirSeries) {
