@@ -267,7 +267,10 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
     room.slot = wholeSlot;
   } else {
     if (side == 0) {
-      cross = vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom);
+      // No more than the picture holds below the band, so that labels fitted to their cells keep within it.
+      const int32_t below = d.bottom - (r.bottom + vdH(env, distances.bottom));
+      cross =
+          std::min<int32_t>(vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom), std::max(below, 1));
     } else {
       const double aspect = GetDeviceAspect(env);
       cross = (r.top - d.top) - vdH(env, truncate32(distances.top / aspect));

@@ -11,6 +11,7 @@
 #include "axes/level_axis.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -258,7 +259,9 @@ struct Fitting {
     }
     const Size32 staggered = maxOrdLabel(w2, true, false);
     const double r2 = double(staggered.width) / pair();
-    const int32_t h2s = 2 * staggered.height + 100;
+    // Each row as high as every device sets a line of the font, which may be more than this device's.
+    const int32_t row = std::max<int32_t>(staggered.height, run.dvH(nominalLineHeight(run.env, font)));
+    const int32_t h2s = 2 * row + 100;
     if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
     axis.staggerRows = 2;
     if (t.avail < h2s) {

@@ -30,6 +30,7 @@ extern "C" {
 #include "gallery.h"
 #include "gallery_charts.h"
 #include "guide_charts.h"
+#include "house_style.h"
 
 // What guide_write hands each chart of a guide's program to, while the test runs the program.
 int (*guide_writer)(GraphPtr graph, const char* path, uint32_t flags) = nullptr;
@@ -356,6 +357,7 @@ class InkRecorder {
   struct Ink {
     std::string text;
     bool turned = false;
+    Rect box{};  // The one the device placed the text by.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
   };
@@ -447,12 +449,13 @@ class InkRecorder {
     before.reserve(size_t(std::max(0, right - left)) * size_t(std::max(0, bottom - top)));
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x) before.push_back(s.at(x, y));
-    const bool framed = font->fancyBox.style != 0;
+    const bool framed = font->fancyBox.style != KX_FRAME_NONE || font->background.bevel.kind != KX_BEVEL_NONE;
     FontInst bare = *font;
-    bare.fancyBox.style = 0;
+    bare.fancyBox.style = KX_FRAME_NONE;
+    bare.background.bevel.kind = KX_BEVEL_NONE;
     KxResult result = draw(framed ? &bare : font);
     s = surface();
-    Ink ink{.text = text, .turned = font->orientation != 0};
+    Ink ink{.text = text, .turned = font->orientation != 0, .box = box};
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
@@ -537,8 +540,10 @@ double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
   return double(std::ranges::count_if(b.pixels, [&](const auto& p) { return inked.contains(p); }));
 }
 
-// The faults of the graph's export on the bitmap or the cairo device. The picture's outermost pixels stand
-// for the ink beyond it, which a raster cuts off.
+// The faults of the graph's export on the bitmap or the cairo device. A raster cuts off the ink beyond its
+// edge: a text is cut when its ink reaches the picture's outermost pixels and the box that the device was
+// given for it runs on past them (a turned text, whatever its box), where a tail below the baseline may
+// touch the edge of a box that holds it.
 Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
   DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
   EXPECT_NE(device, nullptr);
@@ -561,8 +566,12 @@ Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
   Faults faults;
   for (size_t i = 0; i < inks.size(); ++i) {
     const InkRecorder::Ink& ink = inks[i];
-    if (ink.left <= 0 || ink.top <= 0 || ink.right >= size.width - 1 || ink.bottom >= size.height - 1)
-      faults.push_back("\"" + ink.text + "\" reaches the picture's edge");
+    const bool touches =
+        ink.left == 0 || ink.top == 0 || ink.right == size.width - 1 || ink.bottom == size.height - 1;
+    const bool beyond =
+        ink.box.left < 0 || ink.box.top < 0 || ink.box.right > size.width || ink.box.bottom > size.height;
+    if (touches && (beyond || ink.turned))
+      faults.push_back("\"" + ink.text + "\" is cut by the picture's edge");
     for (size_t j = i + 1; j < inks.size(); ++j) {
       const double depth = inkCover(ink, inks[j]);
       if (depth >= kCover) faults.push_back(coverFault(ink.text, inks[j].text, depth));
@@ -698,10 +707,17 @@ GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows
 }
 
 // Every fault of the graph laid out as a new graph lays out, at the size, on every device.
-Faults faultsOnEveryDevice(GraphPtr graph, Size size) {
-  EXPECT_EQ(
-      ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
-      E00_OK);
+Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags) {
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  if (const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+    static int drawn = 0;
+    DrawEnv* env = kx_AllocDevice(KX_DEVICE_CAIRO);
+    kx_SetSize(env, uint16_t(size.width), uint16_t(size.height));
+    kx_DrawBegin(env);
+    kx_ExportToFile(graph, env, (std::string(folder) + "/host" + std::to_string(++drawn) + ".png").c_str());
+    kx_DrawEnd(env);
+    kx_FreeDevice(env);
+  }
   Faults all;
   for (const PictureDevice device : kPictureDevices)
     for (const std::string& fault : textFaults(graph, size, device))
@@ -735,6 +751,38 @@ TEST_F(TextOverlap, SplitAxesKeepTheirEndLabelsApart) {
       EXPECT_EQ(all, "") << "variant " << c.variant;
       FreeGraphPtr(graph);
     }
+}
+
+// Category labels under the frame keep within the picture however they stand: on two rows, each as high as
+// the device that draws them sets a line (the layout keeps room for two rows of the height that holds every
+// device's lines), or turned by 45 degrees, broken and cut within the room the picture leaves below the
+// frame.
+TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
+  const std::vector<std::string> quarters = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
+  const std::vector<std::vector<double>> rows = {
+      {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, quarters);
+    gallery_set_page_size(graph, size.width, size.height);
+    house_style(graph, 3);
+    SetGraphTitle(graph, "Revenue by region (million EUR)");
+    std::string all;
+    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+    EXPECT_EQ(all, "") << size.width;
+    FreeGraphPtr(graph);
+  }
+  // Names of 30 characters under a dual-axis chart of the catalogue at 480 by 360 are turned by 45 degrees.
+  int trueDepth = 0;
+  const GraphPtr graph = catalogue_graph(KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, &trueDepth);
+  ASSERT_NE(graph, nullptr);
+  reshape(graph, Data::longNames);
+  ASSERT_EQ(gallery_lay_out_at(graph, 480, 360, trueDepth), 0);
+  std::string all;
+  for (const PictureDevice device : kPictureDevices)
+    for (const std::string& fault : textFaults(graph, {480, 360}, device))
+      all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+  EXPECT_EQ(all, "");
+  FreeGraphPtr(graph);
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
