@@ -92,7 +92,8 @@ TEST(ErrorBars, EndsOfEveryKind) {
   }
 }
 
-// The statistic kinds count the cells that hold values, as the series' mean and deviation lines do. Over
+// The statistic kinds count the cells that hold values, as the series' mean and deviation lines do, and no
+// kind draws a bar at a missing cell. Over
 // 100, 101, 102 and 103 with two gaps: mean 101.5, squared deviations 5, so a sample deviation of
 // sqrt(5 / 3), a population deviation of sqrt(5 / 4) and a standard error of sqrt(5 / 3) / 2.
 TEST(ErrorBars, StatisticsLeaveOutMissingCells) {
@@ -110,6 +111,9 @@ TEST(ErrorBars, StatisticsLeaveOutMissingCells) {
       {"sample deviation, twice", {.kind = 2, .multiple = 2}, 2 * sample, 2 * sample, true},
       {"population deviation", {.kind = 5}, population, population, true},
       {"standard error", {.kind = 3}, error, error, false},
+      // The kinds of amounts draw at the items that have values alone, as before.
+      {"fixed", {.kind = 0, .plus = 1.5}, 1.5, 1.5, false},
+      {"plus and minus", {.kind = 4, .plus = 2, .minus = 0.5}, 2, 0.5, false},
   };
   // Value axis 90 to 110 over 10,000 units: 500 units a value.
   auto at = [](double v) { return std::lround((v - 90) * 500); };
