@@ -221,9 +221,18 @@ static KxResult keep_output(const char* path, const void* buffer, uint32_t size)
   return fclose(file) == 0 && written ? 0 : E00_FATAL_ERROR;
 }
 
-/* Lays the graph out on the device and draws it into memory. */
+/* The size of the file, 0 where it cannot be read. */
+static uint32_t file_size(const char* path) {
+  FILE* file = fopen(path, "rb");
+  long size = file && fseek(file, 0, SEEK_END) == 0 ? ftell(file) : 0;
+  if (file) fclose(file);
+  return size > 0 ? (uint32_t)size : 0;
+}
+
+/* Lays the graph out on the device and draws it into memory, or into the file `exported` when it is not
+ * null. */
 static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, const char* keep,
-                     uint32_t* bytes) {
+                     const char* exported, uint32_t* bytes) {
   DrawEnv* device = kx_AllocDevice(kDevices[format]);
   if (!device) return failed("making the device", chart, E00_MEM_ERROR);
   KxResult result = kx_SetSize(device, GALLERY_WIDTH, GALLERY_HEIGHT);
@@ -240,8 +249,10 @@ static KxResult draw(GraphPtr graph, const Chart* chart, BenchFormat format, con
   void* buffer = NULL;
   uint32_t size = 0;
   if (result == 0) {
-    result = kx_ExportToMemory(graph, device, &buffer, &size);
+    result = exported ? kx_ExportToFile(graph, device, exported)
+                      : kx_ExportToMemory(graph, device, &buffer, &size);
     if (result != 0) failed("the export", chart, result);
+    if (result == 0 && exported) size = file_size(exported);
   }
   if (result == 0 && keep) {
     result = keep_output(keep, buffer, size);
@@ -284,7 +295,16 @@ KxResult bench_job(int index, int count, BenchFormat format, const char* keep, u
   const Chart* chart = &kCharts[index];
   GraphPtr graph = build(chart, count);
   if (!graph) return E00_FATAL_ERROR;
-  KxResult result = draw(graph, chart, format, keep, bytes);
+  KxResult result = draw(graph, chart, format, keep, NULL, bytes);
+  FreeGraphPtr(graph);
+  return result;
+}
+
+KxResult bench_file_job(int index, const char* path, uint32_t* bytes) {
+  const Chart* chart = &kCharts[index];
+  GraphPtr graph = build(chart, 0);
+  if (!graph) return E00_FATAL_ERROR;
+  KxResult result = draw(graph, chart, BENCH_PNG, NULL, path, bytes);
   FreeGraphPtr(graph);
   return result;
 }

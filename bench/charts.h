@@ -34,6 +34,10 @@ const char* bench_chart_counts(int index);
  * written there. Answers 0 and stores the output's size, or an error code after printing what failed. */
 KxResult bench_job(int chart, int count, BenchFormat format, const char* keep, uint32_t* bytes);
 
+/* The whole job of bench_job in the bitmap device's PNG, exported to the file at `path` rather than into
+ * memory. Answers 0 and stores the file's size, or an error code after printing what failed. */
+KxResult bench_file_job(int chart, const char* path, uint32_t* bytes);
+
 /* The other whole job of a chart: builds and styles it, saves it as a document into memory, loads that into a
  * new graph and frees it all. Answers 0 and stores the document's size, or an error code after printing what
  * failed. */

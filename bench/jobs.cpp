@@ -53,6 +53,29 @@ void floorJob(benchmark::State& state, const CairoFloor* floor) {
   state.counters["bytes"] = static_cast<double>(png.size());
 }
 
+// The bar chart exported to a file of a new name and over an existing file, whose new bytes are flushed to
+// the disk before they replace it: the flush's cost.
+constexpr const char* kFileChart = "bar";
+std::string fileCase(bool replacing) { return std::string("file/bar/") + (replacing ? "replace" : "new"); }
+std::string gFilePath;
+
+void fileJob(benchmark::State& state, bool replacing) {
+  uint32_t bytes = 0;
+  const int chart = bench_chart_find(kFileChart);
+  for (auto _ : state) {
+    if (!replacing) {
+      state.PauseTiming();
+      std::remove(gFilePath.c_str());
+      state.ResumeTiming();
+    }
+    if (bench_file_job(chart, gFilePath.c_str(), &bytes) != 0) {
+      state.SkipWithError("the export failed");
+      break;
+    }
+  }
+  state.counters["bytes"] = bytes;
+}
+
 std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
 
 std::string outputFolder(const Options& options) { return options.folder + "/bench"; }
@@ -218,6 +241,10 @@ bool registerChartCases(const Options& options) {
     repeated(benchmark::RegisterBenchmark(ratioCase(kCairoLines.chart, count, BENCH_CAIRO_PNG).c_str(), job,
                                           bench_chart_find(kCairoLines.chart), count, BENCH_CAIRO_PNG),
              ratioRepetitions, count == kCairoLines.large ? 1 : 0);
+  gFilePath = outputFolder(options) + "/file-export.png";
+  for (const bool replacing : {false, true})
+    repeated(benchmark::RegisterBenchmark(fileCase(replacing).c_str(), fileJob, replacing),
+             options.repetitions);
   const int documents = bench_chart_find(kDocuments.chart);
   for (const int count : {kDocuments.small, kDocuments.large})
     repeated(benchmark::RegisterBenchmark(documentCase(count).c_str(), document, documents, count),
@@ -284,6 +311,22 @@ void writeChartTables(const Options& options, Medians& medians) {
         bench_format_name(BENCH_CAIRO_PNG), ratioCase(kCairoLines.chart, kCairoLines.small, BENCH_CAIRO_PNG),
         ratioCase(kCairoLines.chart, kCairoLines.large, BENCH_CAIRO_PNG));
     row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
+    std::fclose(table);
+  }
+  if (FILE* table = openTable(options, "bench-files.tsv")) {
+    // The same export into memory, to a new file and over an existing one, which is flushed first.
+    std::fprintf(table, "export\tms\ttimes_new\n");
+    std::printf("\n%-12s %10s %9s\n", "bar export", "ms", "times new");
+    const Median* fresh = find(medians, fileCase(false));
+    const auto row = [&](const char* name, const Median* median) {
+      if (!median) return;
+      const double times = fresh && fresh->ms > 0 ? median->ms / fresh->ms : 0;
+      std::fprintf(table, "%s\t%.3f\t%.2f\n", name, median->ms, times);
+      std::printf("%-12s %10.3f %9.2f\n", name, median->ms, times);
+    };
+    row("memory", find(medians, jobCase(kFileChart, BENCH_PNG)));
+    row("new file", fresh);
+    row("replacing", find(medians, fileCase(true)));
     std::fclose(table);
   }
   if (FILE* table = openTable(options, "bench-floor.tsv")) {

@@ -76,8 +76,9 @@ KX_API KxResult kx_DrawBegin(DrawEnv* device);
 KX_API KxResult kx_DrawEnd(DrawEnv* device);
 
 /** Draws the graph into a file, or a RAM file, which it replaces only once the drawing is written whole: a
- * failure leaves an earlier file of that name as it was (exports.h says how, and what a crash leaves). A full
- * disk answers E00_DISK_FULL, a null path E00_INVALID_NULL_ARG on every kind. */
+ * failure leaves an earlier file of that name as it was, and a file that the process may not write answers
+ * E00_FILE_WRITE_ERROR (exports.h says how, and what a crash or a power loss leaves). A full disk answers
+ * E00_DISK_FULL, a null path E00_INVALID_NULL_ARG on every kind. */
 KX_API KxResult kx_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path);
 /** Draws the graph into a new buffer. Release it with kx_FreeMemory. */
 KX_API KxResult kx_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size);

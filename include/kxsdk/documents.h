@@ -320,9 +320,10 @@ KX_OPAQUE(FontMasterRec);
  * written by Save_TIFFGraphPathTrim with KX_LOAD_LOOK into a RAM file, whose bytes the host writes beside the
  * file and renames over it (the guide shows how): a stream opened for writing on the name itself would empty
  * the file before the save. The document is made in memory first: a save that fails leaves an earlier file of
- * that name as it was, as an export does (exports.h says how). Answers 0, the save's
- * code, -1 when the file cannot be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR when it
- * cannot be written or closed. `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a
+ * that name as it was, and one that is replaced keeps its permissions, owner and hard links, as an export
+ * does (exports.h says how, and what a power loss leaves). Answers 0, the save's code, -1 when the file cannot
+ * be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR for an existing file that the process may
+ * not write, or one that cannot be written or closed. `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a
  * marker before every record. */
 KX_API KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t markers,
                                const char* name);

@@ -10,12 +10,22 @@
  * Every export and save to a file, here and on the devices, writes a new file beside it in the same folder,
  * named NAME.kxsdk-PID-N.part (.kxsdk-PID-N.part where the folder takes NAME only as it stands), and renames
  * it over NAME once it is whole: a failure leaves an earlier file of that name as it was and makes no new
- * one. A link is followed: the file that it names is written, or created, and the link stays a link. Where
- * the folder takes no new file but NAME may be written, the file is made in memory and written over NAME only
- * once it is whole: a failure before that leaves NAME as it was, but a disk that fills while it is written
- * leaves NAME cut. A device or a pipe is written as the file is drawn. Files are not flushed to the disk: a
- * process that ends during an export leaves the earlier file whole and may leave its .part file beside it,
- * which the host may remove; what a file holds after the machine loses power is the file system's affair. */
+ * one. An existing NAME is replaced only where the process may write it, as access(W_OK) judges it for the
+ * effective user: a file that it may not write answers E00_FILE_WRITE_ERROR and stays as it was. The new file
+ * takes the permissions and owner of the one it replaces; where the process cannot give it that owner, where
+ * NAME has other hard links, or where the folder takes no new file, the file is made in memory and written
+ * over NAME itself once it is whole, so that its owner and its other names stay with it: a failure before
+ * that leaves NAME as it was, but a disk that fills while it is written leaves NAME cut. A link is followed:
+ * the file that it names is written, or created, and the link stays a link. A device or a pipe is written as
+ * the file is drawn.
+ *
+ * Where an existing file is replaced, the new bytes are flushed to the disk (fsync) before they take its
+ * name, so after a power loss NAME holds the earlier file or the new one, whole; the folder is not flushed,
+ * so a power loss soon after the export may bring the earlier file back. A file written over in place may be
+ * cut by a power loss during the copy. A new name is not flushed: a power loss soon after the export may leave it missing, empty or
+ * cut. A process that ends during an export leaves the earlier file whole and may leave its .part file
+ * beside it, which the host may remove.
+ */
 #pragma once
 
 #include "kxsdk/base.h"

@@ -95,10 +95,34 @@ int openScratch(FileReplacement& r) {
   return -1;
 }
 
-// The new file takes the permissions, and for a privileged process the owner, of the file it replaces.
-void keepAttributes(int descriptor, const struct stat& old) {
-  static_cast<void>(fchmod(descriptor, old.st_mode & 07777));
-  if (geteuid() == 0) static_cast<void>(fchown(descriptor, old.st_uid, old.st_gid));
+// The new file takes the permissions and the owner of the file it replaces; false where this process cannot
+// give it them, as an owner other than itself for a process without privileges.
+bool keepAttributes(int descriptor, const struct stat& old) {
+  struct stat made {};
+  if (fstat(descriptor, &made) != 0) return false;
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+      fchown(descriptor, old.st_uid, old.st_gid) != 0)
+    return false;
+  // A change of owner may clear the set-id bits, so the permissions come after it.
+  if (fchmod(descriptor, old.st_mode & 07777) != 0 || fstat(descriptor, &made) != 0) return false;
+  return made.st_uid == old.st_uid && made.st_gid == old.st_gid &&
+         (made.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// Whether this process may write the file, judged for its effective user as an open for writing would be.
+bool mayWrite(FileReplacement& r) {
+  if (faccessat(AT_FDCWD, r.target, W_OK, AT_EACCESS) == 0) return true;
+  r.error = errno;
+  r.refused = true;
+  return false;
+}
+
+bool flushToDisk(int descriptor) {
+  int flushed = 0;
+  do {
+    flushed = fsync(descriptor);
+  } while (flushed != 0 && errno == EINTR);
+  return flushed == 0;
 }
 
 void forgetScratch(FileReplacement& r) {
@@ -127,6 +151,10 @@ bool beginReplacement(const char* path, FileReplacement& r) {
     return false;
   }
   if (exists && !S_ISREG(old.st_mode)) return openInPlace(r);
+  if (exists && !mayWrite(r)) return false;
+  r.replaces = exists;
+  // A rename would leave the other names of the file with its old bytes.
+  if (exists && old.st_nlink > 1) return holdInPlace(r);
   const int descriptor = openScratch(r);
   if (descriptor < 0) {
     // A folder that takes no new file may still hold a file that can be written: that is the one way to
@@ -135,7 +163,11 @@ bool beginReplacement(const char* path, FileReplacement& r) {
     r.scratch[0] = '\0';
     return false;
   }
-  if (exists) keepAttributes(descriptor, old);
+  if (exists && !keepAttributes(descriptor, old)) {
+    close(descriptor);
+    forgetScratch(r);
+    return holdInPlace(r);
+  }
   r.file = fdopen(descriptor, "wb");
   if (!r.file) {
     r.error = errno;
@@ -148,6 +180,7 @@ bool beginReplacement(const char* path, FileReplacement& r) {
 bool commitReplacement(FileReplacement& r) {
   if (!r.file) return false;
   bool whole = std::fflush(r.file) == 0 && !std::ferror(r.file);
+  if (whole && r.replaces && !flushToDisk(fileno(r.file))) whole = false;
   if (!whole && r.error == 0) r.error = errno;
   const bool closed = std::fclose(r.file) == 0;
   r.file = nullptr;
@@ -172,6 +205,7 @@ bool writeHeldFile(FileReplacement& r, const void* bytes, size_t size) {
     whole = written > 0;
     if (whole) done += static_cast<size_t>(written);
   }
+  if (whole && !flushToDisk(r.held)) whole = false;
   if (!whole && r.error == 0) r.error = errno != 0 ? errno : ENOSPC;
   const bool closed = close(std::exchange(r.held, -1)) == 0;
   if (!closed && whole) r.error = errno;

@@ -132,6 +132,7 @@ void ReplacingStream::abandon() {
 
 Result ReplacingStream::openFailure(Result otherwise) const {
   if ((target_ || disk_.held >= 0) && !built_) return E00_MEM_ERROR;
+  if (disk_.refused) return E00_FILE_WRITE_ERROR;
   return isOutOfSpace(disk_.error) ? Result{E00_DISK_FULL} : otherwise;
 }
 

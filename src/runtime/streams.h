@@ -49,7 +49,7 @@ class ReplacingStream {
   explicit operator bool() const { return open_; }
   IOStream* get() { return &stream_; }
 
-  // Why it did not open: a full disk, else `otherwise`.
+  // Why it did not open: a file that may not be written, a full disk, else `otherwise`.
   Result openFailure(Result otherwise = E00_FILE_WRITE_ERROR) const;
   // Puts the file in place when `written` is E00_OK, else drops it. Answers the first failure, a write that
   // met a full disk or a refused block as E00_DISK_FULL or E00_MEM_ERROR.

@@ -2,9 +2,11 @@
 // 11 with nothing left behind; and a host locale with a decimal comma changes no byte of any output.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -230,6 +232,8 @@ TEST(Outputs, ANameAsLongAsTheFolderTakesIsWrittenAsAnyOther) {
   }
 }
 
+constexpr uid_t kNobody = 65534;
+
 // The file system sees this thread as a user without privileges while it lives, so that permissions hold.
 class UnprivilegedFiles {
  public:
@@ -241,7 +245,6 @@ class UnprivilegedFiles {
   static bool available() { return geteuid() == 0; }
 
  private:
-  static constexpr uid_t kNobody = 65534;
   int before_;
 };
 
@@ -280,6 +283,117 @@ TEST(Outputs, AFolderThatTakesNoNewFileHasItsWritableFileWrittenOnlyWhenTheExpor
       EXPECT_EQ(namesIn(locked), (std::vector<std::string>{"open", "shut"}));
     }
     chmod(locked.c_str(), 0755);
+  }
+}
+
+// Runs `work` as the user nobody and answers what it says: in a child process that gives up root where the
+// test runs as root, since a privileged process may write any file.
+std::string asNobody(const std::function<std::string()>& work) {
+  if (geteuid() != 0) return work();
+  int ends[2];
+  if (pipe(ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    const bool dropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    const std::string said = dropped ? work() : "the child kept its privileges";
+    const bool told = write(ends[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+    _exit(told ? 0 : 1);
+  }
+  close(ends[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<size_t>(n));
+  close(ends[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    said += " (the child failed)";
+  return said;
+}
+
+struct stat statusOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// A file is replaced only where the writer may write it: a file of its own that it made read-only answers a
+// failure and stays as it was. A file that it may write keeps its permissions, its owner and its other
+// names, whoever owns it; root may write any file, and keeps the same.
+TEST(Outputs, AReplacedFileKeepsItsPermissionsOwnerAndLinksAndAReadOnlyOneIsKept) {
+  const GraphOwner good(laidOut(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE));
+  const ScratchFolder folder;
+  chmod(folder.root().c_str(), 0755);
+  const std::string own = folder.path("own");
+  ASSERT_TRUE(std::filesystem::create_directory(own));
+  ASSERT_EQ(chown(own.c_str(), kNobody, kNobody), 0);
+  const std::string earlier = "earlier";
+  // A file of the name, with the owner and permissions given and, with `alias`, a second name.
+  const auto make = [&](const std::string& path, uid_t owner, mode_t mode, const std::string& alias = "") {
+    std::filesystem::remove(path);
+    if (!alias.empty()) std::filesystem::remove(alias);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(earlier.c_str(), file);
+    std::fclose(file);
+    ASSERT_EQ(chown(path.c_str(), owner, owner), 0);
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    if (!alias.empty()) {
+      ASSERT_EQ(link(path.c_str(), alias.c_str()), 0);
+    }
+  };
+  const auto bytesOf = [&](const std::string& path) {
+    return folder.read(path.substr(folder.root().size() + 1));
+  };
+  const std::string shut = own + "/shut", others = own + "/others", linked = own + "/linked",
+                    alias = own + "/alias";
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    make(shut, kNobody, 0444);
+    make(others, 0, 0666);
+    make(linked, kNobody, 0644, alias);
+    const ino_t inode = statusOf(linked).st_ino;
+    const std::string answers = asNobody([&] {
+      std::string said;
+      for (const std::string* path : {&shut, &others, &linked})
+        said += std::to_string(writer.write(good.get(), path->c_str())) + " ";
+      return said;
+    });
+    const int refused = writer.answersCodes ? E00_FILE_WRITE_ERROR : 1;
+    EXPECT_EQ(answers, std::to_string(refused) + " 0 0 ");
+    EXPECT_TRUE(bytesOf(shut) == earlier) << "the read-only file was written";
+    EXPECT_EQ(statusOf(shut).st_mode & 07777, 0444u);
+    const struct stat shared = statusOf(others);
+    EXPECT_GT(bytesOf(others).size(), earlier.size());
+    EXPECT_EQ(shared.st_uid, 0u);
+    EXPECT_EQ(shared.st_gid, 0u);
+    EXPECT_EQ(shared.st_mode & 07777, 0666u);
+    const struct stat kept = statusOf(linked);
+    EXPECT_EQ(kept.st_ino, inode);
+    EXPECT_EQ(kept.st_nlink, 2u);
+    EXPECT_GT(bytesOf(linked).size(), earlier.size());
+    EXPECT_TRUE(bytesOf(alias) == bytesOf(linked)) << "the other name kept the old bytes";
+    EXPECT_EQ(namesIn(own), (std::vector<std::string>{"alias", "linked", "others", "shut"}));
+
+    if (geteuid() != 0) continue;
+    // Root may write them all, and each keeps what it had.
+    make(shut, 0, 0444);
+    make(others, kNobody, 0640);
+    make(linked, 0, 0600, alias);
+    const ino_t rootInode = statusOf(linked).st_ino;
+    for (const std::string* path : {&shut, &others, &linked}) {
+      EXPECT_EQ(writer.write(good.get(), path->c_str()), 0) << *path;
+      EXPECT_GT(bytesOf(*path).size(), earlier.size()) << *path;
+    }
+    EXPECT_EQ(statusOf(shut).st_mode & 07777, 0444u);
+    EXPECT_EQ(statusOf(others).st_uid, kNobody);
+    EXPECT_EQ(statusOf(others).st_gid, kNobody);
+    EXPECT_EQ(statusOf(others).st_mode & 07777, 0640u);
+    EXPECT_EQ(statusOf(linked).st_ino, rootInode);
+    EXPECT_TRUE(bytesOf(alias) == bytesOf(linked)) << "the other name kept the old bytes";
+    EXPECT_EQ(namesIn(own), (std::vector<std::string>{"alias", "linked", "others", "shut"}));
   }
 }
 
