@@ -13,7 +13,8 @@
 
 KX_BEGIN_DECLS
 
-/** Load masks: what a load reads. Any other value reads as KX_LOAD_WHOLE. */
+/** Load masks: what a load reads. Any other value reads the document as KX_LOAD_WHOLE does; of its bits only
+ * KX_LOAD_FREE_HIGHLIGHTS and KX_LOAD_FREE_ANNOTATIONS are read, for what they free first. */
 enum {
   KX_LOAD_WHOLE = 1279,        /**< every record that the save filter passes */
   KX_LOAD_FIRST_DATA = 2048,   /**< as KX_LOAD_WHOLE */
@@ -74,7 +75,9 @@ KX_API KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path);
  * its description; E00_FILE_READ_ERROR for a short read or a missing marker; E00_VERSION_NOT_SUPPORTED for a
  * document of a newer library or a header of version 3 or later; EAC_UNKNOWNCHART for a whole document that
  * names no chart type. From version 2.9 on a document that ends before its end record, or whose marker is
- * broken, fails; older documents end quietly there and keep what came before. The document is read into a
+ * broken, fails; older documents end quietly there and keep what came before. In every version a record
+ * whose 16-bit size is 0x8000 or more, which cannot be passed over, fails with E00_FILE_INVALIDTYPE_ERROR,
+ * and one that the stream ends inside fails with E00_FILE_READ_ERROR. The document is read into a
  * graph of the library's own first, so a load that fails leaves the graph as it was, unless memory runs out
  * while it is applied: then it keeps the records read so far and can still be drawn and freed. From a regular
  * disk file the rest of the file, up to 64 MiB, is first read into memory in one piece, or read as it stands
@@ -86,7 +89,8 @@ KX_API KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t ma
 KX_API KxResult Load_TIFFGraphHeader(GraphPtr graph, const char* path, TIFFGraphHeaderInfo* info);
 
 /** Reads the 256-byte header at the stream's current position into `info`, which is filled in any case. The
- * graph is not used. Answers 0, E00_FILE_READ_ERROR for a short header or E00_INVALID_NULL_ARG. */
+ * graph is not used. Answers 0, E00_FILE_READ_ERROR for a short header, E00_FILE_INVALIDTYPE_ERROR for a
+ * whole header that is not a chart or canvas document's, or E00_INVALID_NULL_ARG. */
 KX_API KxResult Load_TIFFGraphHeaderPath(IOStream* stream, GraphPtr graph, TIFFGraphHeaderInfo* info);
 
 /** A new graph with the looks, data, pictures and annotations of `graph`, made through a document in memory;
@@ -321,10 +325,10 @@ KX_OPAQUE(FontMasterRec);
  * file and renames over it (the guide shows how): a stream opened for writing on the name itself would empty
  * the file before the save. The document is made in memory first: a save that fails leaves an earlier file of
  * that name as it was, and one that is replaced keeps its permissions, owner and hard links, as an export
- * does (exports.h says how, and what a power loss leaves). Answers 0, the save's code, -1 when the file cannot
- * be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR for an existing file that the process may
- * not write, or one that cannot be written or closed. `option` (1 or 2) is kept in the header for the host; `markers` 1 puts a
- * marker before every record. */
+ * does (exports.h says how, and what a power loss leaves). Answers 0, the save's code, -1 when the file
+ * cannot be opened, E00_DISK_FULL on a full disk, or E00_FILE_WRITE_ERROR for an existing file that the
+ * process may not write, or one that cannot be written or closed. `option` (1 or 2) is kept in the header for
+ * the host; `markers` 1 puts a marker before every record. */
 KX_API KxResult Save_TIFFGraph(GraphPtr graph, uint32_t mask, uint16_t option, uint16_t markers,
                                const char* name);
 

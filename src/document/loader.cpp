@@ -45,6 +45,15 @@ MaskGroup groupOfTag(int16_t tag) {
 
 bool readsTheType(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
 
+// What a load reads under the mask: a mask that names no use of its own reads as kMaskWhole does. Only the
+// clearing bits, KX_LOAD_FREE_HIGHLIGHTS and KX_LOAD_FREE_ANNOTATIONS, are read from the mask itself.
+uint32_t readingMask(uint32_t mask) {
+  for (const int32_t listed : {kMaskWhole, kMaskFirstData, kMaskWholeToo, kMaskLook, kMaskLookOnly,
+                               kMaskThumbnail, kMaskDescription})
+    if (mask == static_cast<uint32_t>(listed)) return mask;
+  return kMaskWhole;
+}
+
 bool readsWholeDocument(uint32_t mask) {
   return mask == kMaskWhole || mask == kMaskFirstData || mask == kMaskWholeToo;
 }
@@ -87,7 +96,8 @@ bool drawableType(const Graph& graph) {
 
 // With `trial` the records are read as a load reads them, but no cell is stored and nothing is derived after
 // them: the outcome says only whether the document loads.
-LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask, bool trial) {
+LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t clearing, bool trial) {
+  const uint32_t mask = readingMask(clearing);
   LoadOutcome outcome;
   DocumentHeader header;
   outcome.result = ReadDocumentHeader(stream, header);
@@ -98,7 +108,7 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask, bool tri
   }
   outcome.headerRead = true;
   outcome.partial = header.saveFilter != 0;
-  if (mask & KX_LOAD_FREE_HIGHLIGHTS) {
+  if (clearing & KX_LOAD_FREE_HIGHLIGHTS) {
     FreeAllHighLights(&graph);
     FreeAllCallbackStorage(&graph);
   }
@@ -108,7 +118,7 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t mask, bool tri
   }
   int32_t readMask = static_cast<int32_t>(mask);
   if (graph.storage.info.sendFlag == 0 && readsWholeDocument(mask)) readMask = kMaskLook;
-  if ((mask & KX_LOAD_FREE_ANNOTATIONS) && !outcome.partial) FreeAllAnodes(&graph);
+  if ((clearing & KX_LOAD_FREE_ANNOTATIONS) && !outcome.partial) FreeAllAnodes(&graph);
 
   RecordReader reader(stream, header.format());
   Context context{.graph = graph,
@@ -173,6 +183,8 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
     if (result == E00_FILE_INVALIDTYPE_ERROR) result = E00_FILE_READ_ERROR;
     if (result == E00_OK && tag < kFirstTag) result = E00_FILE_INVALIDTYPE_ERROR;
     if (result) return quietEnd ? Result{E00_OK} : result;
+    // A record whose size cannot be passed over, or that the stream ends inside, is damage, in every version.
+    KX_TRY(reader.checkSize());
     bool endAfter = false;
     if (!AcceptRecordTag(tag, mask, context.saveFilter, endAfter)) {
       KX_TRY(reader.finishRecord());
@@ -180,8 +192,6 @@ Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
       continue;
     }
     if (tag == kEndTag) return E00_OK;
-    // A record that nothing reads and that cannot be passed over ends the document where it stands.
-    if (size < 0 && !findRecord(tag)) return E00_OK;
     result = readRecord(reader, context, tag);
     if (result == E00_NOT_IMPLEMENTED || result == E00_RANGE_ERROR) result = E00_OK;
     KX_TRY(result);
@@ -228,7 +238,7 @@ KxResult loadFromStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tr
     result = outcome.result;
   }
   if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();
-  if (outcome.headerRead && readsWholeDocument(mask) && !outcome.partial) recountData(*graph);
+  if (outcome.headerRead && readsWholeDocument(readingMask(mask)) && !outcome.partial) recountData(*graph);
   return memory.answer(result);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
@@ -288,7 +298,11 @@ KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path) {
 KxResult Load_TIFFGraphHeaderPath(IOStream* stream, GraphPtr, TIFFGraphHeaderInfo* info) {
   if (!stream || !info) return E00_INVALID_NULL_ARG;
   DocumentHeader header;
-  const Result result = ReadDocumentHeader(stream, header);
+  Result result = ReadDocumentHeader(stream, header);
+  // Only a chart or canvas document has this header; the fields of other bytes mean nothing.
+  const uint16_t kind = ClassifyDocumentBytes(std::span<const char, 7>(header.signature, 7));
+  if (result == E00_OK && kind != KX_DOCUMENT_CHART && kind != KX_DOCUMENT_CANVAS)
+    result = E00_FILE_INVALIDTYPE_ERROR;
   *info = {.major = header.major,
            .minor = header.minor,
            .byteOrder = header.byteOrder,

@@ -144,6 +144,19 @@ int32_t RecordReader::left() const {
   return std::max<int32_t>(0, payloadSize_ - static_cast<int32_t>(at - payloadStart_));
 }
 
+Result RecordReader::checkSize() {
+  if (payloadSize_ < 0) return E00_FILE_INVALIDTYPE_ERROR;
+  if (streamEnd_ < 0) {
+    const uint32_t at = IOtell(stream_);
+    const uint32_t end = IOseek(stream_, 0, KX_SEEK_END);
+    if (at == KX_IO_FAILED || end == KX_IO_FAILED ||
+        IOseek(stream_, static_cast<int32_t>(at), KX_SEEK_START) != at)
+      return E00_FILE_SEEK_ERROR;
+    streamEnd_ = end;
+  }
+  return int64_t{payloadStart_} + payloadSize_ <= streamEnd_ ? E00_OK : E00_FILE_READ_ERROR;
+}
+
 Result RecordReader::finishRecord() {
   if (payloadSize_ < 0) return E00_FILE_INVALIDTYPE_ERROR;
   const uint32_t end = payloadStart_ + static_cast<uint32_t>(payloadSize_);
@@ -178,7 +191,8 @@ Result RecordReader::bytes(std::span<uint8_t> target) {
 Result RecordReader::skip(int32_t count) {
   if (count < 0) return E00_FILE_INVALIDTYPE_ERROR;
   if (count == 0) return E00_OK;
-  return IOseek(stream_, count, KX_SEEK_CURRENT) == KX_IO_FAILED ? E00_FILE_SEEK_ERROR : E00_OK;
+  // A stream that ends before the bytes to pass over is cut.
+  return IOseek(stream_, count, KX_SEEK_CURRENT) == KX_IO_FAILED ? E00_FILE_READ_ERROR : E00_OK;
 }
 
 Result RecordReader::text(std::span<char> target, uint16_t chars, bool fillsField) {

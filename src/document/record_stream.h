@@ -64,6 +64,10 @@ class RecordReader {
   // The tag and size of the next record, with the marker tested where the document has them. Leaves the
   // reader at the payload's start. E00_FILE_INVALIDTYPE_ERROR for a missing marker.
   Result next(int16_t& tag, int32_t& size);
+  // Whether the current record's size says where it ends: not negative (a 16-bit size of 0x8000 or more),
+  // and not past the end of the stream. E00_FILE_INVALIDTYPE_ERROR for a negative size, E00_FILE_READ_ERROR
+  // for a record that the stream ends inside.
+  Result checkSize();
   // Goes on at the current record's start plus its size, never backwards.
   Result finishRecord();
   // Payload bytes not yet read, 0 once they are all read or passed.
@@ -88,6 +92,7 @@ class RecordReader {
   DocumentFormat format_;
   uint32_t payloadStart_ = 0;
   int32_t payloadSize_ = 0;
+  int64_t streamEnd_ = -1;  // Found on the first check.
 };
 
 // Writes records in the host's byte order. The first failure sticks: nothing is written after it, and every

@@ -93,6 +93,16 @@ void warmUp() {
   EXPECT_EQ(load(copy.get(), saved(bars.get())), E00_OK);
 }
 
+// The title and the last value of the bars, which a load of their document brings.
+void expectTheBars(GraphPtr graph) {
+  char title[256] = {};
+  GetGraphTitle(graph, title);
+  EXPECT_STREQ(title, "Quarterly sales");
+  double value = 0;
+  EXPECT_NE(GetGraphRowColData(graph, 2, 5, &value), 0);
+  EXPECT_EQ(value, 1);
+}
+
 // A failed load leaves the graph as it was: it saves the same bytes as before.
 class HeldGraphLoads : public ::testing::Test {
  protected:
@@ -151,7 +161,9 @@ TEST_F(HeldGraphLoads, EveryCutOfASavedDocumentIsAnErrorAndChangesNothing) {
       const size_t cut = cuts[k];
       ASSERT_LT(cut, document.size());
       const Bytes prefix(document.begin(), document.begin() + static_cast<ptrdiff_t>(cut));
-      EXPECT_NE(load(held.get(), prefix), E00_OK) << "markers " << markers << ", cut at " << cut;
+      // Fewer than the seven bytes that name the kind are no chart file; any longer cut is a short read.
+      const KxResult expected = cut < 7 ? E00_FILE_INVALIDTYPE_ERROR : E00_FILE_READ_ERROR;
+      EXPECT_EQ(load(held.get(), prefix), expected) << "markers " << markers << ", cut at " << cut;
       if (k % 16 == 15 || k + 1 == cuts.size()) {
         ASSERT_TRUE(saved(held.get()) == before) << "markers " << markers << ": a cut from " << cuts[since]
                                                  << " to " << cut << " changed the graph";
@@ -160,12 +172,7 @@ TEST_F(HeldGraphLoads, EveryCutOfASavedDocumentIsAnErrorAndChangesNothing) {
     }
     // The whole document loads, and brings the bars.
     ASSERT_EQ(load(held.get(), document), E00_OK);
-    char title[256] = {};
-    GetGraphTitle(held.get(), title);
-    EXPECT_STREQ(title, "Quarterly sales");
-    double value = 0;
-    EXPECT_NE(GetGraphRowColData(held.get(), 2, 5, &value), 0);
-    EXPECT_EQ(value, 1);
+    expectTheBars(held.get());
     makeHeldAgain();
   }
 }
@@ -219,6 +226,29 @@ TEST_F(HeldGraphLoads, AHeaderNewerThanThisReaderIsRefused) {
     GetGraphTitle(graph.get(), title);
     EXPECT_STREQ(title, "Quarterly sales") << c.major << "." << c.minor;
   }
+}
+
+// The header query reads the header of a chart or canvas document; 256 bytes of anything else, zeros from a
+// device or the bytes of a PNG, are no header and fail.
+TEST_F(HeldGraphLoads, AHeaderQueryOfBytesThatAreNoDocumentFails) {
+  TIFFGraphHeaderInfo info{};
+  EXPECT_EQ(Load_TIFFGraphHeader(held.get(), "/dev/zero", &info), E00_FILE_INVALIDTYPE_ERROR);
+  void* png = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(ExportPNGToMemory(bars.get(), &png, &size, 320, 240, 0, nullptr), E00_OK);
+  const Bytes picture(static_cast<uint8_t*>(png), static_cast<uint8_t*>(png) + size);
+  kx_FreeMemory(nullptr, png);
+  ASSERT_GE(picture.size(), kHeaderSize);
+  const HeldRamFile pictureFile(picture);
+  EXPECT_EQ(Load_TIFFGraphHeader(held.get(), pictureFile.name(), &info), E00_FILE_INVALIDTYPE_ERROR);
+  // A chart document and a canvas document, which has the same header, are read.
+  Bytes document = saved(bars.get());
+  const HeldRamFile chart(document);
+  EXPECT_EQ(Load_TIFFGraphHeader(held.get(), chart.name(), &info), E00_OK);
+  EXPECT_EQ(info.saveMask, KX_LOAD_WHOLE);
+  std::memcpy(&document[0], "TIFFCANVA", 9);
+  const HeldRamFile canvas(document);
+  EXPECT_EQ(Load_TIFFGraphHeader(held.get(), canvas.name(), &info), E00_OK);
 }
 
 TEST_F(HeldGraphLoads, ADocumentOfATypeThatCannotBeDrawnIsRefused) {
@@ -300,6 +330,173 @@ TEST_F(HeldGraphLoads, ADocumentWithinADiskFileLoadsFromWhereTheStreamStands) {
   makeHeldAgain();
   ASSERT_EQ(load(held.get(), document), E00_OK);
   EXPECT_TRUE(saved(held.get()) == fromDisk) << "the graph differs from one loaded from memory";
+}
+
+// A document with a record inserted before the first record of the data section.
+Bytes withRecordBeforeData(const Bytes& document, const Bytes& record) {
+  for (const Record& r : recordsOf(document, false))
+    if (r.tag >= 7000 && r.tag <= 7999) {
+      Bytes changed = document;
+      changed.insert(changed.begin() + static_cast<ptrdiff_t>(r.at), record.begin(), record.end());
+      return changed;
+    }
+  ADD_FAILURE() << "no data section";
+  return document;
+}
+
+Bytes recordHead(int16_t tag, uint16_t size) {
+  Bytes head(4);
+  std::memcpy(&head[0], &tag, 2);
+  std::memcpy(&head[2], &size, 2);
+  return head;
+}
+
+// A record whose 16-bit size is 0x8000 or more reads back as a negative size and cannot be passed over:
+// whatever its tag, and in every version, the load fails as for a malformed record and leaves the held graph
+// as it was, where the versions up to 2.10 ended quietly there and dropped every record after it. Tag 14001,
+// whose size is 32 bits wide, fails alike for a negative size. Every tag stands after the first record; a few
+// stand before the data section too, where a quiet end dropped the data.
+TEST_F(HeldGraphLoads, ARecordOfNegativeSizeFailsWhateverItsTag) {
+  const Bytes document = saved(bars.get());
+  const std::vector<Record> records = recordsOf(document, false);
+  const auto negative = [](int32_t tag) {
+    Bytes record = recordHead(static_cast<int16_t>(tag), tag % 2 ? 0x8000 : 0xFFFF);
+    if (tag == 14001) {
+      const int32_t wide = INT32_MIN;
+      record.resize(2);
+      record.insert(record.end(), reinterpret_cast<const uint8_t*>(&wide),
+                    reinterpret_cast<const uint8_t*>(&wide) + 4);
+    }
+    // A payload behind the head, as a reader that took the size for a count of bytes might look for.
+    record.resize(record.size() + 16, 0);
+    return record;
+  };
+  for (const char* minor : {"8", "9", "10"}) {
+    SCOPED_TRACE(std::string("version 2.") + minor);
+    const Bytes versioned = withVersion(document, "2", minor);
+    for (int32_t tag = 1000; tag <= INT16_MAX; ++tag) {
+      Bytes damaged = versioned;
+      const Bytes record = negative(tag);
+      damaged.insert(damaged.begin() + static_cast<ptrdiff_t>(records[1].at), record.begin(), record.end());
+      ASSERT_EQ(load(held.get(), damaged), E00_FILE_INVALIDTYPE_ERROR) << "tag " << tag;
+    }
+    for (const int32_t tag : {1000, 2900, 3107, 5000, 7001, 9999, 14001, 19001, 32767})
+      EXPECT_EQ(load(held.get(), withRecordBeforeData(versioned, negative(tag))), E00_FILE_INVALIDTYPE_ERROR)
+          << "tag " << tag << " before the data";
+    ASSERT_TRUE(saved(held.get()) == before) << "the held graph changed";
+  }
+}
+
+// A record whose size runs past the end of the stream is a document cut inside that record: it fails with a
+// read error, whether a reader takes the record or the mask passes it over, and changes nothing.
+TEST_F(HeldGraphLoads, ARecordThatRunsPastTheEndIsAReadError) {
+  const Bytes document = saved(bars.get());
+  const std::vector<Record> records = recordsOf(document, false);
+  ASSERT_EQ(records.back().tag, kEndTag);
+  const Bytes body(document.begin(), document.begin() + static_cast<ptrdiff_t>(records.back().at));
+  for (const int16_t tag : {int16_t{2002}, int16_t{5000}, int16_t{7001}, int16_t{11000}, int16_t{14001}}) {
+    for (const uint16_t beyond : {1, 2, 100, 0x7FFF}) {
+      Bytes cut = body;
+      const Bytes head = recordHead(tag, beyond);
+      cut.insert(cut.end(), head.begin(), head.end());
+      if (tag == 14001) cut.insert(cut.end(), 2, 0);  // the 32-bit size's high half
+      for (const uint32_t mask : {uint32_t{KX_LOAD_WHOLE}, uint32_t{KX_LOAD_LOOK}}) {
+        const KxResult result = load(held.get(), cut, mask);
+        EXPECT_EQ(result, E00_FILE_READ_ERROR) << "tag " << tag << ", " << beyond << " bytes, mask " << mask;
+      }
+    }
+  }
+  EXPECT_TRUE(saved(held.get()) == before) << "the held graph changed";
+}
+
+// The masks that documents.h lists, each with a use of its own.
+bool listedMask(uint32_t mask) {
+  for (const uint32_t listed : {KX_LOAD_WHOLE, KX_LOAD_FIRST_DATA, KX_LOAD_WHOLE_TOO, KX_LOAD_LOOK,
+                                KX_LOAD_LOOK_ONLY, KX_LOAD_THUMBNAIL, KX_LOAD_DESCRIPTION})
+    if (mask == listed) return true;
+  return false;
+}
+
+// Every mask that documents.h does not list reads the document as KX_LOAD_WHOLE does: the graph ends as a
+// whole load leaves it, with the document's values and titles, never with none. The loads alternate between
+// two documents, the bars and the held pie, so that each starts from a graph holding other values. The
+// 65,536 masks are read in eight ranges, which ctest runs side by side.
+class UnlistedMasks : public HeldGraphLoads, public testing::WithParamInterface<uint32_t> {};
+
+// A saved document without the raw range of each axis (the two reals at bytes 32 to 47 of record 6024),
+// which the layout derives from the data the graph held before, and which a load does not bring back alike.
+Bytes comparable(Bytes document) {
+  constexpr int16_t kAxisDataTag = 6024;
+  constexpr size_t kRawRange = 32, kRawRangeEnd = 48;
+  for (const Record& r : recordsOf(document, false))
+    if (r.tag == kAxisDataTag && r.size >= kRawRangeEnd)
+      std::fill_n(document.begin() + static_cast<ptrdiff_t>(r.at + 4 + kRawRange), kRawRangeEnd - kRawRange,
+                  0);
+  return document;
+}
+
+TEST_P(UnlistedMasks, LoadTheDocumentAsTheWholeMaskDoes) {
+  const Bytes documents[] = {saved(bars.get()), before};
+  Bytes whole[2];
+  std::string values[2];
+  // What a host reads back of the data: the title and every value.
+  const auto data = [](GraphPtr graph) {
+    char title[256] = {};
+    GetGraphTitle(graph, title);
+    std::string text = title;
+    for (int16_t s = 0; s < 3; ++s)
+      for (int16_t g = 0; g < 6; ++g) {
+        double value = -1;
+        text += GetGraphRowColData(graph, s, g, &value) ? " " + std::to_string(value) : " none";
+      }
+    return text;
+  };
+  // The first loads may find the store of the data pages growing, which the saved pages show: what a whole
+  // load leaves is taken from the second load of each document on.
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_EQ(load(held.get(), documents[k % 2]), E00_OK);
+    if (k == 2 || k == 3) whole[k % 2] = saved(held.get());
+    values[k % 2] = data(held.get());
+  }
+  // Loaded again, the bars save as they did before.
+  ASSERT_TRUE(comparable(saved(held.get())) == comparable(whole[0]));
+  ASSERT_NE(values[0], values[1]);
+  // Saving the whole graph after every load would take minutes, so the saved bytes are compared after every
+  // 64th.
+  constexpr uint32_t kRange = 0x10000 / 8;
+  int loads = 0;
+  for (uint32_t mask = GetParam() * kRange; mask < (GetParam() + 1) * kRange; ++mask) {
+    if (listedMask(mask)) continue;
+    const int next = loads % 2 == 0 ? 1 : 0;
+    ++loads;
+    ASSERT_EQ(load(held.get(), documents[next], mask), E00_OK) << "mask " << mask;
+    ASSERT_EQ(data(held.get()), values[next]) << "mask " << mask << " loaded otherwise than KX_LOAD_WHOLE";
+    if (loads % 64 == 0) {
+      ASSERT_TRUE(comparable(saved(held.get())) == comparable(whole[next]))
+          << "mask " << mask << " loaded otherwise than KX_LOAD_WHOLE";
+    }
+  }
+  EXPECT_GT(loads, 8000);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightRanges, UnlistedMasks, testing::Range(0u, 8u));
+
+// Bits 1 and 16 of an unlisted mask keep their clearing: the held graph's highlights and its annotations go
+// first where the mask has them, and stay where it has not, beside the document's data.
+TEST_F(HeldGraphLoads, AnUnlistedMaskFreesHighlightsAndAnnotationsByItsBits) {
+  const Bytes document = saved(bars.get());
+  for (const uint32_t mask : {0u, 1u, 16u, 17u, 4096u, 4097u, 4112u, 4113u, 0xFFFFFFFFu, 0xFFFFFFEEu}) {
+    SCOPED_TRACE(testing::Message() << "mask " << mask);
+    makeHeldAgain();
+    const Rect box{-1000, 1000, 1000, -1000};
+    ASSERT_NE(NewTextAnode(held.get(), &box, "Note"), nullptr);
+    AddHighLight(held.get(), 0, 0, KX_OBJ_DATA_ITEM, nullptr, nullptr, nullptr);
+    ASSERT_EQ(GetHighLightCount(held.get()), 1);
+    ASSERT_EQ(load(held.get(), document, mask), E00_OK);
+    expectTheBars(held.get());
+    EXPECT_EQ(GetHighLightCount(held.get()), (mask & KX_LOAD_FREE_HIGHLIGHTS) ? 0 : 1);
+    EXPECT_EQ(NextAnnotation(held.get(), nullptr) == nullptr, (mask & KX_LOAD_FREE_ANNOTATIONS) != 0);
+  }
 }
 
 // The guide's look file, saved by the guide's own recipe: the looks of one graph, no data, loaded into a

@@ -199,9 +199,10 @@ TEST(DocumentLoader, RecordsThatCannotBeWalkedEndTheLoadWithoutHanging) {
   // A record that the mask skips, and one that is read, each with a negative size.
   EXPECT_EQ(load(*graph, withRecord(7004, {}, 0xFFF0)), E00_FILE_INVALIDTYPE_ERROR);
   EXPECT_EQ(load(*graph, withRecord(kDpiTag, {1, 0}, 0xFFFC)), E00_FILE_INVALIDTYPE_ERROR);
-  // One that nothing reads ends the document there, after what came before it.
-  EXPECT_EQ(load(*graph, withRecord(kUnknownTag, {1, 0}, 0xFFFC)), E00_OK);
-  EXPECT_EQ(graph->document.width, 77);
+  // One that nothing reads cannot be passed over either: the load fails and keeps nothing of the document.
+  graph->document.width = 1234;
+  EXPECT_EQ(load(*graph, withRecord(kUnknownTag, {1, 0}, 0xFFFC)), E00_FILE_INVALIDTYPE_ERROR);
+  EXPECT_EQ(graph->document.width, 1234);
   // A record shorter than its layout is read as far as the file goes.
   EXPECT_EQ(load(*graph, withRecord(kWidthTag, {1, 2}, 2)), E00_FILE_READ_ERROR);
   // A record of an unknown tag in a known group, and a 32-bit size, are passed over by their sizes.
