@@ -47,8 +47,8 @@ KX_API KxResult kx_FreeDevice(DrawEnv* device);
 KX_API uint32_t kx_GetDefaultDeviceType(uint32_t format);
 
 /**
- * Sets the size in pixels. With a width or height of 0 or 1 the old size stays; one above KX_DEVICE_MAX_SIZE
- * answers E00_FATAL_ERROR.
+ * Sets the size in pixels. A width or height below 2 or above KX_DEVICE_MAX_SIZE answers E00_FATAL_ERROR and
+ * keeps the old size, as the one-call exports of exports.h refuse it. A device never sized is 17 by 17.
  */
 KX_API KxResult kx_SetSize(DrawEnv* device, uint32_t width, uint32_t height);
 /** Stores a KX_OUTPUT_ format, which is only judged by an export. */

@@ -3,9 +3,9 @@
  *
  * An export answers 0, E00_INVALID_NULL_ARG for a null graph, path, buffer or size, E00_FATAL_ERROR when the
  * device cannot be made or for a side below 2 or above KX_DEVICE_MAX_SIZE, or the failure of the bitmap
- * device: a BMP of it has sides of 32 to 16,383 pixels, and another size answers E00_RANGE_ERROR. Buffers are
- * released with kx_FreeMemory (with a null device) or DevBmp_FreeMemory. A palette is a preload table or
- * null.
+ * device: a BMP of it has sides of 32 to 16,383 pixels, and another size answers E00_RANGE_ERROR before
+ * anything is drawn or written. Buffers are released with kx_FreeMemory (with a null device) or
+ * DevBmp_FreeMemory. A palette is a preload table or null.
  *
  * Every export and save to a file, here and on the devices, writes a new file beside it in the same folder,
  * named NAME.kxsdk-PID-N.part (.kxsdk-PID-N.part where the folder takes NAME only as it stands), and renames
@@ -22,9 +22,9 @@
  * Where an existing file is replaced, the new bytes are flushed to the disk (fsync) before they take its
  * name, so after a power loss NAME holds the earlier file or the new one, whole; the folder is not flushed,
  * so a power loss soon after the export may bring the earlier file back. A file written over in place may be
- * cut by a power loss during the copy. A new name is not flushed: a power loss soon after the export may leave it missing, empty or
- * cut. A process that ends during an export leaves the earlier file whole and may leave its .part file
- * beside it, which the host may remove.
+ * cut by a power loss during the copy. A new name is not flushed: a power loss soon after the export may
+ * leave it missing, empty or cut. A process that ends during an export leaves the earlier file whole and may
+ * leave its .part file beside it, which the host may remove.
  */
 #pragma once
 

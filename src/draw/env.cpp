@@ -52,7 +52,9 @@ Owned<DrawEnv> newDrawEnv(const DeviceProcs& procs) {
 }
 
 Result setDeviceSize(DrawEnv& env, int32_t width, int32_t height) {
-  if (width < 0 || height < 0 || width > KX_DEVICE_MAX_SIZE || height > KX_DEVICE_MAX_SIZE) {
+  // A side below kLeastDeviceSide would leave an empty destination, which the device would not take.
+  if (width < kLeastDeviceSide || height < kLeastDeviceSide || width > KX_DEVICE_MAX_SIZE ||
+      height > KX_DEVICE_MAX_SIZE) {
     return E00_FATAL_ERROR;
   }
   const Rect pixels{0, 0, width - 1, height - 1};

@@ -103,8 +103,10 @@ Record* recordOf(const DrawEnv* env) {
   return env && env->kind == Record::kKind ? static_cast<Record*>(env->record.get()) : nullptr;
 }
 
-// What every kind's SetSize does. A size of 0 or 1 keeps the old one and answers 0; a negative one or one
-// above KX_DEVICE_MAX_SIZE answers E00_FATAL_ERROR.
+// The least width and height of a device, in pixels.
+inline constexpr int32_t kLeastDeviceSide = 2;
+// What every kind's SetSize does. A side below kLeastDeviceSide or above KX_DEVICE_MAX_SIZE answers
+// E00_FATAL_ERROR and keeps the old size.
 Result setDeviceSize(DrawEnv& env, int32_t width, int32_t height);
 
 }  // namespace kx

@@ -14,7 +14,6 @@ namespace {
 using BitmapDevice = CHandle<DrawEnv, DevBmp_FreeDevice>;
 
 constexpr int16_t kDefaultQuality = -1;
-constexpr uint16_t kLeastSide = 2;  // pixels: a destination is never empty
 
 // The image of a one-call export; applyOptions sets it up in its own order.
 struct ExportOptions {
@@ -41,9 +40,6 @@ ExportOptions with(ExportOptions options, uint16_t transparency, const uint16_t*
 }
 
 Result applyOptions(DrawEnv* device, uint16_t width, uint16_t height, const ExportOptions& options) {
-  // A device keeps its old size for one it cannot take; an export has none to keep, so it refuses the size
-  // rather than draw at another.
-  if (width < kLeastSide || height < kLeastSide) return E00_FATAL_ERROR;
   KX_TRY(DevBmp_SetSize(device, width, height));
   KX_TRY(DevBmp_SetBackgroundTransparency(device, options.transparency));
   KX_TRY(DevBmp_SetProgressiveFormat(device, options.progressive));

@@ -531,6 +531,74 @@ TEST(DeviceInterface, AFullDiskIsSaidSoOnEveryKind) {
   }
 }
 
+// A side below 2 is no destination: every kind refuses it with the one-call exports' code and keeps its
+// size, which the export then draws at, where the device answered 0 and drew 17 by 17 pixels.
+TEST(DeviceInterface, SidesBelowTwoAreRefusedOnEveryKindAndTheSizeStays) {
+  kx::testing::GraphHandle graph = titledPie();
+  const std::pair<uint32_t, uint32_t> small[] = {{0, 0}, {1, 1}, {1, 90}, {120, 0}, {0, 1}};
+  for (const FileExport& c : {kFileExports[0], kFileExports[4], kFileExports[7]}) {
+    SCOPED_TRACE(c.name);
+    DrawEnv* device = kx_AllocDevice(c.kind);
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(kx_SetSize(device, 120, 90), E00_OK);
+    for (const auto& [width, height] : small)
+      EXPECT_EQ(kx_SetSize(device, width, height), E00_FATAL_ERROR) << width << " by " << height;
+    kx_SetOutputFormat(device, c.format);
+    kx_DrawBegin(device);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(kx_ExportToMemory(graph.get(), device, &buffer, &size), E00_OK);
+    const Bytes file(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + size);
+    kx_FreeMemory(device, buffer);
+    kx_DrawEnd(device);
+    kx_FreeDevice(device);
+    if (c.kind == KX_DEVICE_SVG) {
+      const std::string text(file.begin(), file.end());
+      EXPECT_THAT(text, ::testing::HasSubstr("width='120' height='90'"));
+    } else {
+      const Image image = decodeImage(file);
+      EXPECT_EQ(image.width, 120);
+      EXPECT_EQ(image.height, 90);
+    }
+  }
+}
+
+// A BMP of the bitmap device has sides of 32 to 16,383 pixels: another size answers E00_RANGE_ERROR before
+// anything is drawn or written, so a full disk or a file of that name makes no other answer.
+TEST(DeviceInterface, ABmpOfASideBeyondItsRangeIsRefusedBeforeItIsWritten) {
+  kx::testing::GraphHandle graph = titledPie();
+  const ScratchFolder folder;
+  const std::string path = folder.path("chart.bmp");
+  const std::pair<uint16_t, uint16_t> sizes[] = {{20000, 100}, {100, 16384}, {31, 100}, {100, 2}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(::testing::Message() << width << " by " << height);
+    EXPECT_EQ(ExportBMP(graph.get(), "/dev/full", width, height), E00_RANGE_ERROR);
+    EXPECT_EQ(ExportBMP(graph.get(), path.c_str(), width, height), E00_RANGE_ERROR);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(ExportBMPToMemory(graph.get(), &buffer, &size, width, height), E00_RANGE_ERROR);
+    EXPECT_EQ(buffer, nullptr);
+    for (const uint32_t format : {KX_OUTPUT_BMP, KX_OUTPUT_BMP_ALTERNATE}) {
+      DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+      kx_SetSize(device, width, height);
+      kx_SetOutputFormat(device, format);
+      EXPECT_EQ(kx_ExportToFile(graph.get(), device, "/dev/full"), E00_RANGE_ERROR);
+      std::vector<uint8_t> room(64);
+      void* passed = room.data();
+      uint32_t written = static_cast<uint32_t>(room.size());
+      EXPECT_EQ(kx_ExportToPassedMemory(graph.get(), device, &passed, &written), E00_RANGE_ERROR);
+      kx_FreeDevice(device);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.root())) << "a file was left";
+  }
+  // The sides at the ends of the range are written.
+  EXPECT_EQ(ExportBMP(graph.get(), path.c_str(), 32, 16383), E00_OK);
+  const std::string written = folder.read("chart.bmp");
+  const Image image = decodeImage(Bytes(written.begin(), written.end()));
+  EXPECT_EQ(image.width, 32);
+  EXPECT_EQ(image.height, 16383);
+}
+
 TEST(DeviceInterface, APassedBufferIsWrittenThroughItsAddress) {
   kx::testing::GraphHandle graph = titledPie();
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);

@@ -174,8 +174,9 @@ Expected expectedOf(int16_t variant, const DataSet& data) {
 // Only a drawing that answers 0 is encoded. The bitmap device's BMP writer answers 10 for an image under 32
 // pixels wide or high, which it pads to 32.
 KxResult exportCode(KxResult drawing, uint32_t kind, uint32_t format, uint16_t width, uint16_t height) {
-  const bool paddedBmp = kind == KX_DEVICE_BITMAP && format == KX_OUTPUT_BMP && (width < 32 || height < 32);
-  return drawing == E00_OK && paddedBmp ? KxResult{E00_RANGE_ERROR} : drawing;
+  // The bitmap device refuses a BMP side below 32 before it draws.
+  const bool shortBmp = kind == KX_DEVICE_BITMAP && format == KX_OUTPUT_BMP && (width < 32 || height < 32);
+  return shortBmp ? KxResult{E00_RANGE_ERROR} : drawing;
 }
 
 uint32_t bigEndian(const uint8_t* p, int bytes) {

@@ -113,7 +113,18 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
   return drawAndWrite(*env, *device, *canvas, graph, stream, draw);
 }
 
-Result checkDevice(DrawEnv* env) { return bitmapOf(env) ? E00_OK : E00_FATAL_ERROR; }
+// A BMP of this device has sides of kShortestBmpSide to kLongestBmpSide pixels: another size is refused
+// before anything is drawn or written.
+constexpr int32_t kShortestBmpSide = 32, kLongestBmpSide = 16383;
+
+Result checkDevice(DrawEnv* env) {
+  const BitmapDevice* device = bitmapOf(env);
+  if (!device) return E00_FATAL_ERROR;
+  if (device->outputFormat != KX_OUTPUT_BMP && device->outputFormat != KX_OUTPUT_BMP_ALTERNATE) return E00_OK;
+  const Rect& rect = env->destRect;
+  const auto holds = [](int32_t last) { return last + 1 >= kShortestBmpSide && last + 1 <= kLongestBmpSide; };
+  return holds(rect.right - rect.left) && holds(rect.bottom - rect.top) ? E00_OK : E00_RANGE_ERROR;
+}
 
 // Exports into a RAM file of the library's own; `written` is the stream's length after the export.
 Result exportToRamFile(Graph* graph, DrawEnv* env, const RamFile& file, const BitmapDrawing& draw,

@@ -73,7 +73,7 @@ TEST(BitmapDeviceOptions, SettersAnswerFatalForAnyOtherDevice) {
 
 class BitmapExport : public BitmapDeviceTest {};
 
-TEST_F(BitmapExport, SizesOfZeroAndOneKeepTheOldAndLargeOnesAreRefused) {
+TEST_F(BitmapExport, SizesBelowTwoAndLargeOnesAreRefusedAndKeepTheOld) {
   DrawEnv* fresh = DevBmp_AllocDevice();
   DESetDrawMode(fresh, KX_MODE_DRAW);
   std::swap(fresh, device);
@@ -82,8 +82,8 @@ TEST_F(BitmapExport, SizesOfZeroAndOneKeepTheOldAndLargeOnesAreRefused) {
     return std::pair{image.width, image.height};
   };
   EXPECT_EQ(size(), (std::pair{17, 17}));  // never sized
-  EXPECT_EQ(DevBmp_SetSize(device, 1, 1), E00_OK);
-  EXPECT_EQ(DevBmp_SetSize(device, 0, 0), E00_OK);
+  EXPECT_EQ(DevBmp_SetSize(device, 1, 1), E00_FATAL_ERROR);
+  EXPECT_EQ(DevBmp_SetSize(device, 0, 0), E00_FATAL_ERROR);
   EXPECT_EQ(size(), (std::pair{17, 17}));
   EXPECT_EQ(DevBmp_SetSize(device, 2, 2), E00_OK);
   EXPECT_EQ(size(), (std::pair{2, 2}));

@@ -32,12 +32,9 @@ TEST(CairoDevice, SizesTakeEffectAtTheNextBegin) {
     int expectedWidth, expectedHeight;
   };
   const Case cases[] = {
-      {640, 480, E00_OK, 640, 480},
-      {1, 1, E00_OK, 640, 480},
-      {0, 0, E00_OK, 640, 480},
-      {-1, 10, E00_FATAL_ERROR, 640, 480},
-      {32768, 10, E00_FATAL_ERROR, 640, 480},
-      {32767, 2, E00_OK, 32767, 2},
+      {640, 480, E00_OK, 640, 480},           {1, 1, E00_FATAL_ERROR, 640, 480},
+      {0, 0, E00_FATAL_ERROR, 640, 480},      {-1, 10, E00_FATAL_ERROR, 640, 480},
+      {32768, 10, E00_FATAL_ERROR, 640, 480}, {32767, 2, E00_OK, 32767, 2},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DevBmc_SetSize(env, c.width, c.height), c.answer) << c.width << " by " << c.height;

@@ -72,8 +72,8 @@ TEST_F(VectorFixture, SizesTheFactorsCanHoldAreTakenOthersRefused) {
   };
   const Case cases[] = {
       {320, 200, 0, 319, 199},   //
-      {0, 480, 0, 319, 199},     // 0 and 1 keep the old size.
-      {1, 1, 0, 319, 199},       //
+      {0, 480, 2, 319, 199},     // Below 2 there is no destination.
+      {1, 1, 2, 319, 199},       //
       {-1, 10, 2, 319, 199},     //
       {32768, 10, 2, 319, 199},  // The 16.16 factors and the 16-bit document size hold no more.
       {10, 40000, 2, 319, 199},  //
