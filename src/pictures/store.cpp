@@ -21,6 +21,7 @@ Result StorePictureData(PictureEntry& entry, const char* name, uint16_t used, Pi
   if (!readExactly(source, data.data(), wrap32(size))) return E00_FILE_READ_ERROR;
   if (name != entry.name) copyText(entry.name, textOrEmpty(name));
   entry.data = std::move(data);
+  entry.alpha.clear();
   entry.used = used;
   entry.type = type;
   entry.flags = wrap32(flags);
@@ -38,6 +39,7 @@ KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FIL
   const PictureSource source{file, data, size};
   if (!entry || source.isEmpty()) return E00_INVALID_NULL_ARG;
   entry->data.clear();
+  entry->alpha.clear();
   entry->type = PictureType::unknown;
   entry->flags = 0;
   const auto store = [&](PictureType storedType, PictureSource bytes) {
@@ -45,9 +47,15 @@ KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FIL
   };
 
   const PictureType givenType{type};
+  const long start = file ? std::ftell(file) : 0;
   if (givenType == PictureType::dib) return store(givenType, source);
   if (PictureDib dib; readPictureToDib(givenType, source, dib) == E00_OK) {
-    return store(PictureType::dib, {.data = dib.block.get(), .size = dib.size});
+    // The DIB has no transparency: what the file has is kept beside it for drawing.
+    if (file) std::fseek(file, start, SEEK_SET);
+    Vector<uint8_t> alpha = readPictureAlpha(givenType, source);
+    KX_TRY(store(PictureType::dib, {.data = dib.block.get(), .size = dib.size}));
+    entry->alpha = std::move(alpha);
+    return E00_OK;
   }
   if (file) std::rewind(file);
   KX_TRY(store(givenType, source));

@@ -2,6 +2,7 @@
 // raster devices; one that does not decode or whose file is not there is refused, told to the host, and
 // leaves the look as it was, while a document that names a picture it lacks still loads.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -425,6 +426,127 @@ TEST(PictureFills, AStretchedPictureWithATransparentColourSpansTheBoxOfAnyShape)
     // smooth the last pixel of the half).
     EXPECT_NEAR(right, image.width / 2, 5);
     EXPECT_LT(left, image.width / 2 - 20);
+  }
+}
+
+// A logo: a red disc on a transparent ground whose hidden colour is black, as an RGBA PNG and as a GIF with a
+// transparent index.
+constexpr int kLogoSide = 30, kDiscRadius = 7;
+bool inDisc(int x, int y) {
+  const int dx = 2 * x + 1 - kLogoSide, dy = 2 * y + 1 - kLogoSide;
+  return dx * dx + dy * dy <= 4 * kDiscRadius * kDiscRadius;
+}
+Bytes logoPng() {
+  Bytes rgba;
+  for (int y = 0; y < kLogoSide; ++y)
+    for (int x = 0; x < kLogoSide; ++x) {
+      const bool disc = inDisc(x, y);
+      rgba.insert(rgba.end(), {uint8_t(disc ? 255 : 0), 0, 0, uint8_t(disc ? 255 : 0)});
+    }
+  return encodePng(kLogoSide, kLogoSide, rgba, {.colorType = PNG_COLOR_TYPE_RGB_ALPHA});
+}
+Bytes logoGif() {
+  IndexedImage logo{.width = kLogoSide, .height = kLogoSide, .palette = {argb(255, 0, 0), argb(0, 0, 0)}};
+  for (int y = 0; y < kLogoSide; ++y)
+    for (int x = 0; x < kLogoSide; ++x) logo.indexes.push_back(inDisc(x, y) ? 0 : 1);
+  return encodeGif(logo, false, 1);
+}
+
+// The devices: the bitmap device on either kind of canvas and on an opaque or a transparent page, cairo and
+// SVG on an opaque one.
+struct FillDevice {
+  const char* name;
+  uint32_t kind;
+  uint16_t trueColor, transparency;
+};
+constexpr FillDevice kFillDevices[] = {{"bitmap, 256 colours", KX_DEVICE_BITMAP, 0, 0},
+                                       {"bitmap, true colour", KX_DEVICE_BITMAP, 1, 0},
+                                       {"bitmap, 256 colours, transparent page", KX_DEVICE_BITMAP, 0, 1},
+                                       {"bitmap, true colour, transparent page", KX_DEVICE_BITMAP, 1, 1},
+                                       {"cairo", KX_DEVICE_CAIRO, 0, 0},
+                                       {"SVG", KX_DEVICE_SVG, 0, 0}};
+
+Image fillPicture(GraphPtr graph, const FillDevice& device, uint16_t width, uint16_t height) {
+  if (device.kind != KX_DEVICE_BITMAP) {
+    const bool svg = device.kind == KX_DEVICE_SVG;
+    const Bytes file = drawnBy(graph, device.kind, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG, width, height);
+    return svg ? renderedSvg(file) : decodeImage(file);
+  }
+  DrawEnv* env = kx_AllocDevice(KX_DEVICE_BITMAP);
+  kx_SetSize(env, width, height);
+  kx_SetOutputFormat(env, KX_OUTPUT_PNG);
+  kx_SetBackgroundTransparency(env, device.transparency);
+  kx_SetUseRGBpalette(env, device.trueColor);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, env, &buffer, &size), E00_OK);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  const Bytes file(bytes, bytes + size);
+  kx_FreeMemory(env, buffer);
+  kx_FreeDevice(env);
+  return decodeImage(file);
+}
+
+// The fully transparent pixels of a picture fill show the page beneath on every device, for a PNG's alpha as
+// for a GIF's transparent index, kept in the graph's table or read from its file at each drawing, in a
+// rectangle and in a pie: the bitmap and cairo devices drew a kept PNG's hidden black, every device a kept
+// GIF's transparent pixels white, and the bitmap device a linked PNG's black.
+TEST(PictureFills, TransparentPixelsOfAPictureShowThePage) {
+  constexpr Argb kPage = argb(0x40, 0x80, 0xC0), kRed = argb(255, 0, 0);
+  constexpr RGB16 kPageColor{0x4040, 0x8080, 0xC0C0};
+  const ScratchFolder folder;
+  const Bytes png = logoPng(), gif = logoGif();
+  folder.write("logo.png", std::string(png.begin(), png.end()));
+  folder.write("logo.gif", std::string(gif.begin(), gif.end()));
+  for (const char* file : {"logo.png", "logo.gif"}) {
+    for (const uint16_t kind : {KX_EFFECT_PICTURE, KX_EFFECT_LINKED_PICTURE}) {
+      for (const uint16_t type : {KX_TYPE_BARS, KX_TYPE_PIE}) {
+        SCOPED_TRACE(std::string(file) + (kind == KX_EFFECT_PICTURE ? ", kept" : ", linked") +
+                     (type == KX_TYPE_PIE ? ", in a pie" : ", in a bar"));
+        const testing::GraphHandle graph = testing::pushedGraph(type, {{5}});
+        CreateRisers(graph.get(), 1);
+        const uint16_t noLegend = 0;
+        ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL,
+                               KX_ATTR_AREA_COLOR, const_cast<RGB16*>(&kPageColor)),
+                  1);
+        SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_FLAGS,
+                     const_cast<uint16_t*>(&noLegend));
+        EffectDescriptor fill = pictureFill(folder.path(file));
+        fill.kind = kind;
+        ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_EFFECT,
+                               &fill),
+                  1);
+        for (const FillDevice& device : kFillDevices) {
+          SCOPED_TRACE(device.name);
+          const Image image = fillPicture(graph.get(), device, 240, 180);
+          ASSERT_EQ(image.width, 240);
+          // The disc, stretched with the picture over the shape's box, tells where the box lies.
+          int left = image.width, right = -1, top = image.height, bottom = -1;
+          for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+              if (image.at(x, y) == kRed) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+              }
+          ASSERT_GT(right - left, 10);
+          const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+          const int reachX = (right - left) * kLogoSide / (4 * kDiscRadius) * 3 / 4;
+          const int reachY = (bottom - top) * kLogoSide / (4 * kDiscRadius) * 3 / 4;
+          EXPECT_EQ(image.at(middleX, middleY), kRed);
+          // Halfway from the disc to the box's sides, within the shape and outside the disc.
+          const std::pair<int, int> ground[] = {{middleX - reachX, middleY},
+                                                {middleX + reachX, middleY},
+                                                {middleX, middleY - reachY},
+                                                {middleX, middleY + reachY}};
+          // A transparent page is not drawn: there the picture leaves the pixel clear.
+          const auto page = [&](Argb pixel) {
+            return device.transparency ? pixel >> 24 == 0 : pixel == kPage;
+          };
+          for (const auto& [x, y] : ground)
+            EXPECT_TRUE(page(image.at(x, y))) << x << ", " << y << std::hex << " " << image.at(x, y);
+        }
+      }
+    }
   }
 }
 

@@ -167,6 +167,38 @@ TEST_F(PictureStore, TransparencySurvivesInPngAndIsWhiteElsewhere) {
             2);
 }
 
+// A decoded picture keeps the transparency of its file beside its DIB, and its exports show it: clear in a
+// PNG, white in a BMP, where they showed the hidden colour of a PNG's transparent pixels (black here) and
+// made a GIF's white in every format. The entry's bytes stay the DIB of the opaque colours.
+TEST_F(PictureStore, DecodedPicturesKeepTheirFilesTransparency) {
+  constexpr Argb kRed = argb(255, 0, 0), kClear = argb(0, 0, 0, 0), kWhite = argb(255, 255, 255);
+  const IndexedImage stripes{
+      .width = 4, .height = 2, .palette = {kRed, argb(0, 0, 0)}, .indexes = {0, 1, 1, 0, 1, 0, 0, 1}};
+  Bytes rgba;
+  for (const uint8_t index : stripes.indexes)
+    rgba.insert(rgba.end(), {uint8_t(index ? 0 : 255), 0, 0, uint8_t(index ? 0 : 255)});
+  const Bytes files[] = {encodePng(4, 2, rgba, {PNG_COLOR_TYPE_RGB_ALPHA}), encodeGif(stripes, false, 1)};
+  const auto shown = [&](Argb clear) {
+    return makeImage(4, 2, [&](int x, int y) { return stripes.indexes[size_t(y) * 4 + x] ? clear : kRed; });
+  };
+  PictureEntry& entry = add("logo");
+  for (const Bytes& bytes : files) {
+    const OwnedFile file = openRegularFile(ScratchFile(bytes).path());
+    for (std::FILE* source : {file.get(), static_cast<std::FILE*>(nullptr)}) {
+      SCOPED_TRACE(testing::Message() << (bytes[0] == 'G' ? "GIF" : "PNG") << (source ? " file" : " bytes"));
+      ASSERT_EQ(LoadPictureEntry(&entry, SniffImageType(nullptr, bytes.data(), bytes.size()), 0, source,
+                                 bytes.data(), bytes.size()),
+                E00_OK);
+      EXPECT_EQ(entry.type, PictureType::dib);
+      uint32_t width = 0, height = 0;
+      EXPECT_EQ(kx_picture_get_dimensions(&graph, "logo", &width, &height), E00_OK);
+      EXPECT_EQ(std::pair(width, height), std::pair(4U, 2U));
+      EXPECT_EQ(exported("logo"), shown(kClear));
+      EXPECT_EQ(exported("logo", KX_PICTURE_EXPORT_BMP), shown(kWhite));
+    }
+  }
+}
+
 TEST_F(PictureStore, AFileStandsInOnlyForAMissingOrDamagedEntry) {
   const ScratchFile file(kPng);
   EXPECT_EQ(exported(file.path()), kPicture.colors());

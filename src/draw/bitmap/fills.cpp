@@ -204,6 +204,9 @@ const pxImage* stretchedOver(BitmapDevice& device, const Rect& box, const Effect
   pxImage& copy = *device.stretchedPicture;
   const int w = static_cast<int>(width), h = static_cast<int>(height);
   if (picture.transparent == kNoColor) {
+    // On a true-colour copy that colour is invisible white, which the copy leaves where the picture has it.
+    if (copy.isTrueColor())
+      for (int y = 0; y < h; ++y) fillPixels(copy.pixels[y], w, unpackColor(kNoColor));
     pxImageCopyResized(copy, picture, 0, 0, 0, 0, w, h, picture.sx, picture.sy);
   } else {
     // The copy keeps the picture's colours and its transparent one, which it starts from, so that the

@@ -54,7 +54,7 @@ void fitToPalette(BitmapDevice& device) {
 
 Owned<pxImage> readStoredPicture(const PictureEntry& entry, PngCanvasKind kind) {
   if (entry.data.empty()) return nullptr;
-  return readPictureToCanvas(pictureTypeOf(entry), sourceOf(entry), kind);
+  return readStoredPictureToCanvas(entry, kind);
 }
 
 }  // namespace
@@ -74,7 +74,9 @@ Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const 
       }))
     return E00_OK;
 
-  const PngCanvasKind kind = device.drawsTrueColor() ? PngCanvasKind::TrueColor : PngCanvasKind::Palette;
+  // A picture is read in every colour with its transparency, which a copy into a palette keeps; a palette
+  // canvas then takes the best colours of it.
+  constexpr PngCanvasKind kind = PngCanvasKind::TrueColor;
   // A linked picture's bytes come first, as on the other devices; then the graph's picture of that name.
   const PictureEntry* entry =
       pictures && bytes.empty() ? pictures->find(FindPictureFile(pictures, name)) : nullptr;
@@ -84,6 +86,8 @@ Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const 
   device.pictureName = wanted;
   device.pictureBytes = bytes;
   if (!device.pictureCanvas) device.failedPictures.push_back({String(wanted), bytes});
+  // Fully transparent pixels show what lies beneath, as a GIF's transparent colour does.
+  if (device.pictureCanvas) keyFullyTransparentPixels(*device.pictureCanvas);
   fitToPalette(device);
   return E00_OK;
 }

@@ -45,10 +45,22 @@ CairoSurface surfaceOf(const pxImage& canvas) {
   return surface;
 }
 
+bool hasSurfaceReader(PictureType type) {
+  return type == PictureType::dib || type == PictureType::png || type == PictureType::bmp;
+}
+
 Result readSurface(PictureType type, PictureSource source, CairoSurface& surface) {
-  if (type != PictureType::dib && type != PictureType::png && type != PictureType::bmp)
-    return E00_NOT_IMPLEMENTED;
+  if (!hasSurfaceReader(type)) return E00_NOT_IMPLEMENTED;
   if (const Owned<pxImage> canvas = readPictureToCanvas(type, source, PngCanvasKind::TrueColor)) {
+    surface = surfaceOf(*canvas);
+  }
+  return surface ? E00_OK : E00_FILE_READ_ERROR;
+}
+
+// An entry's picture with the transparency that its file had.
+Result readSurface(const PictureEntry& entry, CairoSurface& surface) {
+  if (!hasSurfaceReader(pictureTypeOf(entry))) return E00_NOT_IMPLEMENTED;
+  if (const Owned<pxImage> canvas = readStoredPictureToCanvas(entry, PngCanvasKind::TrueColor)) {
     surface = surfaceOf(*canvas);
   }
   return surface ? E00_OK : E00_FILE_READ_ERROR;
@@ -122,7 +134,7 @@ Result CreatePictureSurface(const PictureTable* pictures, const char* name, Cair
   if (!name) return E00_FILE_READ_ERROR;
   if (const PictureEntry* entry = pictures ? pictures->find(FindPictureFile(pictures, name)) : nullptr) {
     if (entry->data.empty()) return E00_FILE_READ_ERROR;
-    const Result result = readSurface(pictureTypeOf(*entry), sourceOf(*entry), surface);
+    const Result result = readSurface(*entry, surface);
     if (result != E00_FILE_READ_ERROR) return result;
   }
   const OwnedFile file = openRegularFile(name);

@@ -64,6 +64,9 @@ enum class PictureType : int16_t {
 struct PictureEntry {
   char name[512]{};  // as the fill gave it; a document's without a directory
   Vector<uint8_t> data;
+  // The opacity of each pixel of a picture decoded from a file that has transparency, rows from the top,
+  // which the DIB of `data` lacks; empty for an opaque picture. Only drawing reads it: documents keep `data`.
+  Vector<uint8_t> alpha;
   PictureType type = PictureType::unknown;
   int32_t flags = 0;
   uint16_t used = 0;  // a look names it; only such pictures are saved

@@ -1,6 +1,7 @@
 #include "draw/bitmap/canvas/codecs/picture_type.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "draw/bitmap/canvas/codecs/bmp.h"
@@ -56,6 +57,56 @@ Owned<pxImage> readPictureToCanvas(PictureType type, PictureSource source, PngCa
     case PictureType::png: return pxPngReadToCanvas(source, pngKind);
     default: return nullptr;
   }
+}
+
+void keyFullyTransparentPixels(pxImage& canvas) {
+  if (!canvas.isTrueColor()) return;
+  constexpr Rgba kInvisibleWhite = makeRgba(kChannelMax, kChannelMax, kChannelMax, kChannelMax);
+  bool any = false;
+  for (int y = 0; y < canvas.sy; ++y)
+    for (int x = 0; x < canvas.sx; ++x)
+      if (uint8_t* pixel = canvas.rgbaAt(x, y); loadPixel(pixel).transparency == kChannelMax) {
+        storePixel(pixel, kInvisibleWhite);
+        any = true;
+      }
+  if (any) canvas.transparent = packColor(kInvisibleWhite);
+}
+
+Owned<pxImage> readStoredPictureToCanvas(const PictureEntry& entry, PngCanvasKind pngKind) {
+  Owned<pxImage> canvas = readPictureToCanvas(pictureTypeOf(entry), sourceOf(entry), pngKind);
+  if (!canvas || entry.alpha.empty()) return canvas;
+  if (!canvas->isTrueColor() || entry.alpha.size() != size_t(canvas->sx) * size_t(canvas->sy)) return canvas;
+  const uint8_t* opacity = entry.alpha.data();
+  for (int y = 0; y < canvas->sy; ++y)
+    for (int x = 0; x < canvas->sx; ++x) {
+      uint8_t* pixel = canvas->rgbaAt(x, y);
+      storePixel(pixel, withTransparency(loadPixel(pixel), kChannelMax - *opacity++));
+    }
+  return canvas;
+}
+
+Vector<uint8_t> readPictureAlpha(PictureType type, PictureSource source) noexcept try {
+  Vector<uint8_t> alpha;
+  if (type != PictureType::png && type != PictureType::gif) return alpha;
+  const long start = source.file ? std::ftell(source.file) : 0;
+  const Owned<pxImage> canvas = readPictureToCanvas(type, source, PngCanvasKind::TrueColor);
+  if (source.file) std::fseek(source.file, start, SEEK_SET);
+  if (!canvas) return alpha;
+  bool seeThrough = false;
+  alpha.reserve(size_t(canvas->sx) * size_t(canvas->sy));
+  for (int y = 0; y < canvas->sy; ++y)
+    for (int x = 0; x < canvas->sx; ++x) {
+      const pxColor color = canvas->colorAt(x, y);
+      const int opacity = canvas->isTrueColor() ? kChannelMax - unpackColor(color).transparency
+                          : canvas->transparent != kNoColor && color == canvas->transparent ? 0
+                                                                                            : kChannelMax;
+      seeThrough = seeThrough || opacity < kChannelMax;
+      alpha.push_back(uint8_t(opacity));
+    }
+  if (!seeThrough) alpha.clear();
+  return alpha;
+} catch (const std::bad_alloc&) {
+  return {};
 }
 
 Result readPictureToDib(PictureType type, PictureSource source, PictureDib& dib) {
