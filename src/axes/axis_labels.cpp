@@ -290,6 +290,17 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
   return room;
 }
 
+// A label of font height `em` broken over lines is judged by its lines' ink, a quarter of a height within its
+// box at the top and the bottom, where its box takes in the space between lines that neighbours may share.
+Box inkOfLines(Box box, int16_t em) {
+  const int32_t height = std::abs(int32_t{em});
+  if (distanceBetween(box.top, box.bottom) <= 2 * height) return box;
+  const int16_t inset = saturate<int16_t>(height / 4);
+  box.top = saturate<int16_t>(box.top - inset);
+  box.bottom = saturate<int16_t>(box.bottom + inset);
+  return box;
+}
+
 // The series and group under which label i is found.
 struct LabelIds {
   int16_t series, group;
@@ -546,8 +557,9 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       dvRect(env, &virtualBox);
       Box textBox{};
       xRectToBox(&textBox, &virtualBox);
-      const bool givesWay =
-          !categoryLabels && GetFontAngle(labelFont) == 0 && !shown.take(env, textBox, text, labelFont->size);
+      const bool givesWay = (!categoryLabels || vertical) && GetFontAngle(labelFont) == 0 &&
+                            !shown.take(env, categoryLabels ? inkOfLines(textBox, labelFont->size) : textBox,
+                                        text, labelFont->size);
       if (!givesWay)
         result = DrawLabel(
             env,

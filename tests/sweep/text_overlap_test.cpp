@@ -753,6 +753,20 @@ TEST_F(TextOverlap, SplitAxesKeepTheirEndLabelsApart) {
     }
 }
 
+// The faults, one a line, of a host's graph of the table in the gallery's house style, titled, on its page of
+// the size, on every device.
+std::string houseFaults(int16_t variant, const std::vector<std::vector<double>>& rows,
+                        const std::vector<std::string>& groups, Size size) {
+  const GraphPtr graph = hostGraph(variant, rows, groups);
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, int(rows.size()));
+  SetGraphTitle(graph, "Revenue by region (million EUR)");
+  std::string all;
+  for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+  FreeGraphPtr(graph);
+  return all;
+}
+
 // Category labels under the frame keep within the picture however they stand: on two rows, each as high as
 // the device that draws them sets a line (the layout keeps room for two rows of the height that holds every
 // device's lines), or turned by 45 degrees, broken and cut within the room the picture leaves below the
@@ -762,14 +776,7 @@ TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
   const std::vector<std::vector<double>> rows = {
       {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
   for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, quarters);
-    gallery_set_page_size(graph, size.width, size.height);
-    house_style(graph, 3);
-    SetGraphTitle(graph, "Revenue by region (million EUR)");
-    std::string all;
-    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-    EXPECT_EQ(all, "") << size.width;
-    FreeGraphPtr(graph);
+    EXPECT_EQ(houseFaults(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, quarters, size), "") << size.width;
   }
   // Names of 30 characters under a dual-axis chart of the catalogue at 480 by 360 are turned by 45 degrees.
   int trueDepth = 0;
@@ -783,6 +790,23 @@ TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
       all += "\n  " + std::string(nameOf(device)) + ": " + fault;
   EXPECT_EQ(all, "");
   FreeGraphPtr(graph);
+}
+
+// Beside a horizontal chart a category label that would cover one drawn before it gives way, as a crowded
+// value label does: names broken over three lines in slots that hold two, and 500 groups that the layout's
+// skip leaves a line too close.
+TEST_F(TextOverlap, CategoryLabelsBesideAHorizontalChartGiveWay) {
+  const std::vector<std::string> names = {"Q1 2026 1 of the quarterly rep", "Q2 2026 2 of the quarterly rep",
+                                          "Q3 2026 3 of the quarterly rep", "Q4 2026 4 of the quarterly rep"};
+  std::vector<std::string> many;
+  for (int g = 0; g < 500; ++g) many.push_back("G" + std::to_string(g + 1));
+  for (const auto& groups : {names, many}) {
+    std::vector<std::vector<double>> rows(3);
+    for (size_t g = 0; g < groups.size(); ++g)
+      for (size_t s = 0; s < rows.size(); ++s) rows[s].push_back(20 + double((g * 7 + s * 5) % 40));
+    EXPECT_EQ(houseFaults(KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, rows, groups, {320, 240}), "")
+        << groups.size() << " groups";
+  }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
