@@ -387,6 +387,35 @@ TEST_F(HeldGraphLoads, ARecordOfNegativeSizeFailsWhateverItsTag) {
   }
 }
 
+// A size field one more than it was makes the walk land inside a record, where a head of negative size may
+// stand: a partial document of colours so damaged either loads and gives the held graph its colours, or fails
+// and leaves it as it was, never answering 0 with nothing applied.
+TEST_F(HeldGraphLoads, ASizeFieldOneMoreThanItWasLoadsTheColoursOrFails) {
+  const RGB16 red{0xFFFF, 0, 0};
+  ASSERT_EQ(SetGraphAttr(bars.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                         const_cast<RGB16*>(&red)),
+            1);
+  SetGraphSaveFilterInfo(bars.get(), KX_SAVE_COLORS);
+  const Bytes document = saved(bars.get(), KX_LOAD_LOOK);
+  int failures = 0;
+  for (const Record& r : recordsOf(document, false)) {
+    for (const size_t byte : {2, 3}) {
+      Bytes damaged = document;
+      ++damaged[r.at + byte];
+      const KxResult result = load(held.get(), damaged, KX_LOAD_LOOK);
+      const bool changed = saved(held.get()) != before;
+      if (result != E00_OK) {
+        ++failures;
+        ASSERT_FALSE(changed) << "record " << r.tag << " at " << r.at << ": a failed load changed the graph";
+      } else {
+        ASSERT_TRUE(changed) << "record " << r.tag << " at " << r.at << ": answered 0 with nothing applied";
+        makeHeldAgain();
+      }
+    }
+  }
+  EXPECT_GT(failures, 0);
+}
+
 // A record whose size runs past the end of the stream is a document cut inside that record: it fails with a
 // read error, whether a reader takes the record or the mask passes it over, and changes nothing.
 TEST_F(HeldGraphLoads, ARecordThatRunsPastTheEndIsAReadError) {
