@@ -38,11 +38,12 @@ enum {
 
 /** AdvFormatStruct::decimals of a fraction: the digits of its denominator, or a fixed denominator.
  *
- * With 1 to 3 digits the denominators are tried from the smallest up, each with its nearest numerator (a
- * whole number where that is nearer), and the nearest so far is kept; among equally near ones the smaller
- * denominator. The search stops at the first fraction within 1e-5 of the value, which need not be the
- * nearest: 0.999 with three digits reads 990/991, though 998/999 is nearer. A fixed denominator takes the
- * nearest step, a half step going down, and the fraction is not reduced. */
+ * With 1 to 3 digits the denominators of that many digits are tried from the smallest up (2 to 9, 10 to 99,
+ * 100 to 999), each with its nearest numerator (a whole number where that is nearer), and the nearest so far
+ * is kept; among equally near ones the smaller denominator. The fraction is not reduced, so that with two
+ * digits 0.5 reads 5/10 and 1/3 reads 4/12. The search stops at the first fraction within 1e-5 of the value,
+ * which need not be the nearest: 0.999 with three digits reads 990/991, though 998/999 is nearer. A fixed
+ * denominator takes the nearest step, a half step going down, and the fraction is not reduced either. */
 enum {
   KX_FRACTION_ONE_DIGIT = 1,
   KX_FRACTION_TWO_DIGITS = 2,

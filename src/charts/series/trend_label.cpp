@@ -26,6 +26,8 @@ constexpr int16_t kFrameGap = 3;  // device units between a newly placed label a
 constexpr int kCoefficientDigits = 4;
 constexpr double kSmallestPlainCoefficient = 1e-4, kLargestPlainCoefficient = 1e15;
 constexpr uint16_t kGeneralIndex = 0, kScientificThreeDecimalsIndex = 21;  // "e", 3 decimals
+// Beyond these a double holds no more digits of a base near 1.
+constexpr int kMostBaseDecimals = 15;
 
 struct LabelFormat {
   AdvFormatStruct* record;
@@ -158,6 +160,25 @@ void appendPowerOfE(String& out, double exponent, const LabelFormat& format) {
   appendByPowerOfTen(out, exponent * std::log10(kE), false, format);
 }
 
+// The base e^`exponent` of an exponential trend. By default it keeps four significant digits of its growth,
+// its distance from 1, as well as of itself, so that a slow growth reads as one: a value that doubles every
+// day over timestamps in seconds has the base 1.000008023, which four digits of the base alone make 1.
+void appendBase(String& out, double exponent, const LabelFormat& format) {
+  const double base = std::pow(kE, exponent), growth = std::expm1(exponent);
+  const auto decimalsFor = [](double v) {
+    return kCoefficientDigits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  };
+  const bool plain =
+      std::isnormal(base) && base >= kSmallestPlainCoefficient && base < kLargestPlainCoefficient;
+  if (!format.byDefault || !plain || !std::isnormal(growth) || decimalsFor(growth) <= decimalsFor(base))
+    return appendPowerOfE(out, exponent, format);
+  AdvFormatStruct own{};
+  GetAdvFormat(kGeneralIndex, &own, format.lcid);
+  own.decimals = static_cast<uint32_t>(
+      std::min(std::max(decimalsFor(growth), static_cast<int>(own.decimals)), kMostBaseDecimals));
+  appendNumber(out, base, {&own, 0, format.lcid});
+}
+
 // " + a2x^1 + a3x^2 ..." after the constant: the terms of a polynomial of ascending powers.
 // The coefficients that a label shows, and the same with the fit's rounding of 0 made 0.
 struct Coefficients {
@@ -197,7 +218,7 @@ void appendFormula(String& out, const TrendModelRow& row, std::string_view y, st
       case 'b': appendTerm(out, c, 1, format); break;
       case 'c': appendTerm(out, c, 2, format); break;
       case 'A': appendPowerOfE(out, c[0], format); break;
-      case 'B': appendPowerOfE(out, c[1], format); break;
+      case 'B': appendBase(out, c[1], format); break;
       case 'P': appendPolynomial(out, c, x, format); break;
       default: out += *p; break;
     }

@@ -487,6 +487,21 @@ TEST(TrendLabels, ShowCoefficientsBeyondTheirFormat) {
       EXPECT_EQ(label.find("e+00 *"), std::string::npos) << label;
     }
   }
+  // By default the base of the daily doubling keeps four digits of its growth, ln 2 / 86400 a second, where
+  // four digits of the base alone read "1^x", a curve that does not grow.
+  const long double ln2 = 0.69314718055994530941723212145817656807L;
+  for (const auto& [pairs, growth] : {std::pair{doubling, std::expm1(ln2 / 86400)},
+                                      {std::vector<Pair>{{1, 2}, {2, 2.02}, {3, 2.0402}}, 0.01L}}) {
+    TrendSpace chart(pairs, pairs.front().x, pairs.back().x, 0, 1e5);
+    chart.record().showFormula = 1;
+    ASSERT_EQ(chart.draw(DoLinRExp), E00_OK);
+    ASSERT_THAT(chart.labels(), SizeIs(1));
+    const std::string label = chart.labels()[0];
+    const size_t times = label.find(" * "), caret = label.find("^x");
+    ASSERT_NE(caret, std::string::npos) << label;
+    const double base = std::strtod(label.substr(times + 3, caret - times - 3).c_str(), nullptr);
+    EXPECT_NEAR(base - 1, static_cast<double>(growth), 5e-4 * static_cast<double>(growth)) << label;
+  }
   // A slope below what two decimals show reads in its own digits.
   std::vector<Pair> gentle;
   for (int x = 1; x <= 5; ++x) gentle.push_back({double(x), 2 + 1e-5 * x});
