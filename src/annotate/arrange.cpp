@@ -142,12 +142,24 @@ void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target,
   item.previousBounds = old;
   addRegion(env, graph, item, old, nullptr);
   if (looks) looks->forget();
-  Rect r = orderedRect(env, target);
+  const Rect r = orderedRect(env, target);
+  bool moved = false;
   if (record && record->boundsCode == kMovableLabel) {
-    SetMoveableLabelPosition(graph, wrap16(item.objectID), item.seriesID, item.groupID, &item.bounds, &r);
+    Rect placed = r;
+    SetMoveableLabelPosition(graph, wrap16(item.objectID), item.seriesID, item.groupID, &item.bounds,
+                             &placed);
+    moved = true;
   } else if (!xCompareRects(&r, &item.bounds) && movedEnough(item.bounds, r)) {
-    FitRotatedTitleRect(env, graph, item.objectID, &r);
-    SetRectGeodeInfo(record, &r);
+    Rect written = r;
+    FitRotatedTitleRect(env, graph, item.objectID, &written);
+    SetRectGeodeInfo(record, &written);
+    moved = true;
+  }
+  // The item and its record stand where it was moved to, so that an arrangement or an undo that follows
+  // before the next drawing works from there.
+  if (moved) {
+    item.bounds = r;
+    if (record) record->bounds = r;
   }
   if (item.objectID == KX_OBJ_PLOT_FRAME)
     Update_AddRect2List(graph, item.objectID, item.seriesID, item.groupID, &kWholePage);
@@ -175,6 +187,8 @@ void moveAnnotation(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& tar
   addRegion(env, graph, item, old, looks);
   SetRectAnodeInfo(graph, &item, &target);
   addRegion(env, graph, item, orderedRect(env, target), looks);
+  // As the next rebuild would find it.
+  item.bounds = annotation->rect;
 }
 
 // Moves the item by its kind; with `looks` null, each region's line is sought in the graph.
@@ -213,6 +227,9 @@ void placeWith(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, bool as
     CalcArrowOutline(annotation);
   else
     CalcLineAnodeBounds(annotation);
+  item.bounds = annotation->rect;
+  item.ptStart = annotation->ptStart;
+  item.ptEnd = annotation->ptEnd;
 }
 
 void place(DrawEnv* env, GraphPtr graph, SelItem& item, Rect target, Meaning meaning, ArrangedLooks& looks) {

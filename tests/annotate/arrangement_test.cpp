@@ -32,7 +32,7 @@ TEST_F(Arrangement, AlignUndoAndJoinTwoRectangles) {
   EXPECT_EQ(rectOf(second()), (Rect{1000, 8000, 5000, 6000}));
   UndoSelListMove(env(), graph, list);
 
-  // An item keeps the bounds it was selected with, so the join works from there.
+  // The join works from where the undos left the item.
   EXPECT_EQ(JoinHoriz(env(), graph, list, 1), E00_OK);
   EXPECT_EQ(rectOf(second()), (Rect{3000, 3000, 7000, 1000}));
   EXPECT_EQ(rectOf(first()), (Rect{1000, 3000, 3000, 1000}));
@@ -276,8 +276,53 @@ TEST_F(Arrangement, MovingThePlotFrame) {
   EXPECT_GT(regions[0].top, bounds.top + 90);
   EXPECT_EQ(regions[1], (Rect{-16383, 16383, 16383, -16383}));
   EXPECT_EQ(item->previousBounds, bounds);
-  // The item keeps its bounds until the next drawing.
-  EXPECT_EQ(item->bounds, bounds);
+  // The item stands where it was moved, before the next drawing.
+  EXPECT_EQ(item->bounds, moved);
+}
+
+// Each arrangement works from where the one before left the items, without a drawing between them.
+TEST_F(Arrangement, ArrangementsFollowOneAnother) {
+  selectRectangles({{-16000, 2000, -10000, 0}, {1000, 6000, 7000, 3000}});
+  EXPECT_EQ(AlignSelList_Left(env(), graph, list, 1), E00_OK);
+  EXPECT_EQ(rectOf(second()), (Rect{-16000, 6000, -10000, 3000}));
+  EXPECT_EQ(MakeSameSize(env(), graph, list, 1, 1), E00_OK);
+  // Sized about its aligned centre, (-13000, 4500).
+  EXPECT_EQ(rectOf(second()), (Rect{-16000, 5500, -10000, 3500}));
+  UndoSelListMove(env(), graph, list);
+  EXPECT_EQ(rectOf(second()), (Rect{-16000, 6000, -10000, 3000}));
+}
+
+// A chart object moved and moved back at once: the undo writes its box before any drawing.
+TEST_F(Arrangement, UndoingTheMoveOfAChartObject) {
+  const struct {
+    uint16_t object, code;
+  } cases[] = {{KX_OBJ_PLOT_FRAME, KX_ATTR_PLOT_FRAME_BOX}, {KX_OBJ_LEGEND, KX_ATTR_LEGEND_BOX}};
+  for (const auto& c : cases) {
+    Select_ClearList(list);
+    const auto box = [&] {
+      Box b{};
+      GetGraphAttr(graph, KX_LAYER_GRAPH, c.object, 0, 0, c.code, &b);
+      return std::vector<int16_t>({b.left, b.top, b.right, b.bottom});
+    };
+    const std::vector<int16_t> given = box();
+    element(c.object, -3, -3, {given[0], given[1], given[2], given[3]});
+    const DetNodeRef ref = refOf(c.object, -3, -3);
+    SelItem* item = Select_AddItem(graph, list, &ref);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->kind, KX_ITEM_MOVABLE) << c.object;
+    // Where the device drew it, to whole pixels.
+    const Rect b = item->bounds;
+    const std::vector<int16_t> before{wrap16(b.left), wrap16(b.top), wrap16(b.right), wrap16(b.bottom)};
+    Rect moved = item->bounds;
+    xOffsetRect(&moved, -2000, -1000);
+    MoveSelectedItem(env(), graph, item, &moved);
+    EXPECT_NE(box(), before) << c.object;
+    UndoSelListMove(env(), graph, list);
+    EXPECT_EQ(box(), before) << c.object;
+    // A second undo moves it forward again.
+    UndoSelListMove(env(), graph, list);
+    EXPECT_NE(box(), before) << c.object;
+  }
 }
 
 TEST_F(Arrangement, ScalingARectangle) {
