@@ -152,8 +152,14 @@ KX_API uint16_t Select_RebuildItem(GraphPtr graph, SelItem* item);
 /** Rebuilds every item, removes those whose element is gone, and answers how many they were. */
 KX_API uint16_t Select_RebuildList(GraphPtr graph, SelList* list);
 
-/** Adds the elements of the graph layer that show a series, of the same sort as `objectId` unless
- * `allObjects` is nonzero. Answers 0, or -1 when that layer has no list. */
+/** Adds the elements of the graph layer that show the series (those of the objects that
+ * Select_IsSeriesRelatedObject names), each with the other parts of its data item: whatever `objectId` is,
+ * its risers, areas, lines and markers and its legend swatches (KX_OBJ_SERIES_LINE, KX_OBJ_DATA_ITEM),
+ * without its data texts; only its data texts when `objectId` is one (KX_OBJ_DATA_LABEL,
+ * KX_OBJ_PIE_VALUE_LABEL, KX_OBJ_DATA3D_LABEL). A line (KX_OBJ_DATA_LINE, KX_OBJ_SERIES_LINE) leaves out
+ * the markers and the swatches of areas and markers (KX_OBJ_DATA_MARKER, KX_OBJ_DATA_ITEM), and those leave
+ * out the lines. With `allObjects` nonzero every such element of the series. Answers 0, or -1 when that
+ * layer has no list. */
 KX_API int16_t Select_AddSeriesRelatedObjects(GraphPtr graph, SelList* list, int16_t objectId, int16_t series,
                                               uint16_t allObjects);
 /** Answers 1 for an object that shows a part of a series, else 0. */

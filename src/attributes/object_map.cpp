@@ -507,11 +507,17 @@ int16_t annotationRoad(Call& call, Road road) {
   anode* node = ID2AnodeHdl(&call.graph, static_cast<uint16_t>(call.target.series));
   if (!node) return kNotHandled;
   int16_t answer = kNotHandled;
-  // A text box is drawn as a label in its font's frame; a balloon made of one fills its own outline.
-  if (road == Road::annotationBox && node->nodeType != KX_NODE_BALLOON) {
+  // A text box is drawn as a label in its font's frame. A balloon, a double-framed or a 3D box made of one
+  // draws its own area and line: a text box keeps what is set on its frame there too, so that the colours
+  // stay when it becomes one of those, and on those the text box's object reaches their own looks.
+  if (road == Road::annotationBox && node->nodeType == KX_NODE_TEXT_BOX) {
     if (FontInst* font = node->pFont.get()) {
       answer = areaCall(call, &font->background);
-      if (!answer) answer = lineCall(call, &font->border);
+      if (answer && call.set && node->pArea) areaCall(call, node->pArea.get());
+      if (!answer) {
+        answer = lineCall(call, &font->border);
+        if (answer && call.set && node->pLine) lineCall(call, node->pLine.get());
+      }
       if (!answer) answer = fontCall(call, font);
     }
   } else {

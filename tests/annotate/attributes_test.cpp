@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "annotate_fixture.h"
+#include "graph/anode.h"
 #include "support/leak_check.h"
 
 namespace kx::test {
@@ -171,6 +172,43 @@ TEST(AnnotationAttributes, TextStylesBoundsAndEndPoints) {
   EXPECT_EQ(GetAttrSize(KX_ATTR_ANNOTATION_GEOMETRY), 16);
   EXPECT_EQ(GetAttrSize(KX_ATTR_ANNOTATION_TEXT), KX_ATTR_SIZE_BLOCK);
   EXPECT_EQ(GetAttrSize(KX_ATTR_ANNOTATION_TEXT_MARGIN), 2);
+}
+
+// The colours that a host sets on a text box's object reach what the annotation draws: the own frame of a
+// box made a double-framed or 3D box, and the outline of a text box made a balloon afterwards.
+TEST(AnnotationAttributes, ColoursThroughTheTextBoxObjectReachTheFramesDrawn) {
+  const GraphHandle graph{AllocGraphPtr()};
+  const RGB16 red{65535, 0, 0}, blue{0, 0, 65535};
+  const auto channels = [](const RGB16& c) { return std::vector<int>({c.red, c.green, c.blue}); };
+  const struct {
+    const char* name;
+    uint16_t style;  // the kind the box is made before or after the colours are set
+    bool before;
+    uint16_t drawnAs;  // the object that addresses the frame drawn with the annotation's own looks
+  } cases[] = {
+      {"double box", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, true, KX_OBJ_ANNOTATION_DOUBLE_BOX},
+      {"3D box", KX_ATTR_ANNOTATION_AS_3D_BOX, true, KX_OBJ_ANNOTATION_3D_BOX},
+      {"balloon made afterwards", KX_ATTR_ANNOTATION_AS_BALLOON, false, KX_OBJ_ANNOTATION_TEXT_BOX},
+      {"double box made afterwards", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX, false, KX_OBJ_ANNOTATION_DOUBLE_BOX},
+  };
+  for (const auto& c : cases) {
+    const uint16_t box = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, kBox, "Peak");
+    if (c.before) setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, c.style, uint16_t{1});
+    EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_AREA_COLOR, red), 1) << c.name;
+    EXPECT_EQ(setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, KX_ATTR_LINE_COLOR, blue), 1) << c.name;
+    if (!c.before) setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, box, c.style, uint16_t{1});
+    RGB16 area{}, line{};
+    EXPECT_EQ(getAttr(graph.get(), c.drawnAs, box, KX_ATTR_AREA_COLOR, area), 1) << c.name;
+    EXPECT_EQ(getAttr(graph.get(), c.drawnAs, box, KX_ATTR_LINE_COLOR, line), 1) << c.name;
+    EXPECT_EQ(channels(area), channels(red)) << c.name;
+    EXPECT_EQ(channels(line), channels(blue)) << c.name;
+  }
+  // A text box itself keeps them on the frame of its font, which it is drawn in.
+  const uint16_t plain = create(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, kBox, "Peak");
+  setAttr(graph.get(), KX_OBJ_ANNOTATION_TEXT_BOX, plain, KX_ATTR_AREA_COLOR, red);
+  const anode* node = ID2AnodeHdl(graph.get(), plain);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(channels(rgbOf(node->pFont->background.color)), channels(red));
 }
 
 }  // namespace
