@@ -9,6 +9,7 @@
 #include "kxsdk/accessor.h"
 #include "kxsdk/axes.h"
 #include "kxsdk/chart_drawers.h"
+#include "kxsdk/draw_env.h"
 #include "kxsdk/graph_types.h"
 #include "runtime/numeric.h"
 
@@ -88,8 +89,12 @@ Result drawHistogram(DrawEnv* env, Graph& g, DataAccessor& acc, Box plot, uint16
   }
   looks.set(look.legend.wLegendFlags, uint16_t{0});
   if (upright == 0) store.accessor().groupsReversed = 1;
-  // The bins are bars from now on.
+  // The bins are bars from now on, and the limit of recorded risers counts the bars drawn, not the values.
   if (DataSerDepLook* first = g.dataLook.series.find(0)) first->riserType = 0;
+  DrawEnvCallbacks callbacks{};
+  DEGetCallbacks(env, &callbacks);
+  looks.set(g.work.bNoItemDetect,
+            !callbacks.detNodeFilter && static_cast<uint32_t>(n) > g.editing.nRiserDetLimit);
 
   KX_TRY(Bars2D(env, &g, &store.accessor(), plot.left, plot.top, plot.right, plot.bottom, upright));
   if (depth) return E00_OK;

@@ -209,6 +209,23 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
 }
 
+// Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
+// it steps along the major axis from the end with the smaller coordinate on it, and at step k it stands
+// round(k * rise / length) off that end on the minor axis, a half rounded away from the start.
+bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
+  Point from = toDevice(start), to = toDevice(end);
+  const bool steep = std::abs(int64_t{to.y} - from.y) > std::abs(int64_t{to.x} - from.x);
+  const auto major = [steep](Point p) { return int64_t{steep ? p.y : p.x}; };
+  const auto minor = [steep](Point p) { return int64_t{steep ? p.x : p.y}; };
+  if (major(from) > major(to)) std::swap(from, to);
+  const int64_t length = major(to) - major(from), rise = minor(to) - minor(from);
+  const int64_t step = major(pixel) - major(from);
+  if (step < 0 || step > length) return false;
+  if (length == 0) return minor(pixel) == minor(from);
+  const int64_t off = (2 * std::abs(rise) * step + length) / (2 * length);
+  return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
+}
+
 bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
   if (!xPtInRect(&point, &node.bounds)) return false;
   switch (node.kind) {
@@ -303,7 +320,7 @@ Inst* DetList::ownLook(Inst* look) {
   return look;
 }
 
-uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
+uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, bool inked) {
   const uint32_t size = roundUp(sizeof(DetNode) + static_cast<uint32_t>(extra.size()), 8);
   DetListHeader grownHeader = header_;
   if (size >= header_.free) {
@@ -337,6 +354,7 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra) {
   grownHeader.head = offset;
   grownHeader.free -= size;
   grownHeader.next += size;
+  if (!inked) uninked_.insert(offset);  // the last step that may throw
   header_ = grownHeader;
   offsets_.push_back(offset);
   return size;
@@ -358,6 +376,21 @@ void DetList::remove(uint32_t offset) noexcept {
   }
   releaseShape(*node);
   offsets_.erase(std::ranges::lower_bound(offsets_, offset));
+  uninked_.erase(offset);
+  centrelines_.erase(offset);
+}
+
+void DetList::keepCentreline(uint32_t offset, PolyBlock* points) noexcept {
+  OwnedPolygon owned(points);
+  try {
+    centrelines_.insert_or_assign(offset, std::move(owned));
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+const PolyBlock* DetList::centrelineOf(uint32_t offset) const {
+  const auto found = centrelines_.find(offset);
+  return found == centrelines_.end() ? nullptr : found->second.get();
 }
 
 bool isLiveList(const DetList* list) noexcept {
@@ -429,7 +462,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
     if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, node, point)) return *inked;
   }
-  // The band of a line that is inked a pixel wide reaches a pixel either side of it already.
+  // The band of a line that is inked a pixel wide reaches a pixel either side of it already. On the bitmap
+  // device such a line is found at the pixels that it inks, so that it neither takes the pixels of what lies
+  // beside it nor misses its own end pixels.
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
     const LineInst* line = liveLooksOf(list, node).line;
     int16_t width = 0;
@@ -438,7 +473,23 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
     } else if (line) {
       width = static_cast<int16_t>(std::min<int>(line->width, INT16_MAX));
     }
-    if (vdScaleHeight(env, width) < 2) return holds(env, list, node, point);
+    if (vdScaleHeight(env, width) < 2) {
+      const Mapping toDevice = viewport.toDevice();
+      const Point pixel = toDevice(point);
+      if (inkOf(env) != DeviceInk::exact && node.kind == KX_NODE_LINE) {
+        const DetLineShape& l = node.shape.line;
+        return onThinLine(toDevice, {l.x1, l.y1}, {l.x2, l.y2}, pixel);
+      }
+      const PolyBlock* centreline =
+          inkOf(env) != DeviceInk::exact ? list.centrelineOf(list.offsetOf(&node)) : nullptr;
+      if (centreline) {
+        const std::span<const Point> p = pointsOf(*centreline);
+        for (size_t i = 1; i < p.size(); ++i)
+          if (onThinLine(toDevice, p[i - 1], p[i], pixel)) return true;
+        return p.size() == 1 && onThinLine(toDevice, p[0], p[0], pixel);
+      }
+      return holds(env, list, node, point);
+    }
   }
   return std::ranges::any_of(pixelCross(viewport, point), [&](Point p) { return holds(env, list, node, p); });
 }

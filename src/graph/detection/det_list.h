@@ -6,6 +6,7 @@
 #include "graph/element_id.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/instances.h"
+#include "runtime/geometry/poly_block.h"
 #include "runtime/hash_map.h"
 #include "runtime/numeric.h"
 
@@ -75,8 +76,16 @@ struct DetList {
   DetNodeRef refTo(const DetNode& node, uint16_t layer);
 
   // Adds the newest node, with what its shape owns, and answers the bytes that it takes. Looks that are not
-  // the graph's own are left out. Without memory it throws and changes nothing.
-  uint32_t push(const DetNode& node, std::span<const std::byte> extra);
+  // the graph's own are left out. A node that the device drew no ink for (`inked` false) stays on the chain
+  // for the finders by ids, but no hit test finds it. Without memory it throws and changes nothing.
+  uint32_t push(const DetNode& node, std::span<const std::byte> extra, bool inked = true);
+  // Whether a hit test may find the node at the offset.
+  bool isInked(uint32_t offset) const { return !uninked_.contains(offset); }
+  // Keeps the points that a polyline node at the offset was drawn through, which its outline no longer
+  // tells exactly; without memory they are freed and the node is found on its outline alone.
+  void keepCentreline(uint32_t offset, PolyBlock* points) noexcept;
+  // Those points, or null.
+  const PolyBlock* centrelineOf(uint32_t offset) const;
   void remove(uint32_t offset) noexcept;
   // Forgets what the list found in the graph, which may have changed since: each drawing looks afresh.
   void forgetLooks() noexcept {
@@ -95,10 +104,12 @@ struct DetList {
   const Graph* graph_;
   uint32_t generation_ = 0;
   Vector<std::byte> bytes_;
-  Vector<uint32_t> offsets_;  // Of the nodes on the chain, ascending.
-  LookSet ownLooks_;          // Those found in the graph, which is slow to search.
-  LookSet foreignLooks_;      // Those searched for in vain, so that a drawer's own constant costs one search.
-  bool gathered_ = false;     // Whether ownLooks_ has had all of the graph's looks.
+  Vector<uint32_t> offsets_;   // Of the nodes on the chain, ascending.
+  HashSet<uint32_t> uninked_;  // The offsets of the nodes that show nothing.
+  HashMap<uint32_t, OwnedPolygon> centrelines_;
+  LookSet ownLooks_;       // Those found in the graph, which is slow to search.
+  LookSet foreignLooks_;   // Those searched for in vain, so that a drawer's own constant costs one search.
+  bool gathered_ = false;  // Whether ownLooks_ has had all of the graph's looks.
 };
 
 // What a detecting device holds for the lists; the device defines it. Without a device, or while it only

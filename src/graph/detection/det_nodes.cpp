@@ -3,6 +3,7 @@
 
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
+#include "graph/instances.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/slices.h"
@@ -253,9 +254,21 @@ DetNode* matchFrom(DetList& list, uint32_t offset, uint16_t objectId, int16_t se
 
 DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
   for (DetList::Iterator it(list, offset); it != list.end(); ++it) {
-    if (PtInDetNode(env, list, *it, point)) return &*it;
+    if (PtInDetNode(env, list, *it, point) && list.isInked(list.offsetOf(&*it))) return &*it;
   }
   return nullptr;
+}
+
+// Whether the devices ink anything for a primitive: a line, a polyline, an arc or the rim of an ellipse
+// drawn with a line look that does not show (a hidden axis line or grid) puts nothing on the page.
+bool inksAnything(uint16_t kind, const LineInst* line) {
+  switch (kind) {
+    case KX_NODE_LINE:
+    case KX_NODE_POLYLINE:
+    case KX_NODE_ARC:
+    case KX_NODE_UNFILLED_ELLIPSE: return !line || isVisible(line);
+    default: return true;
+  }
 }
 
 DetList* liveList(DetList* list) { return isLiveList(list) ? list : nullptr; }
@@ -374,7 +387,8 @@ KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t se
     if (!prepareShape(env, node, shape, line)) return E00_INVALID_NULL_ARG;
     const uint32_t bytes = [&] {
       try {
-        return (*target.slot)->push(node, {static_cast<const std::byte*>(extra), extraSize});
+        return (*target.slot)
+            ->push(node, {static_cast<const std::byte*>(extra), extraSize}, inksAnything(kind, line));
       } catch (...) {
         if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
         if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
@@ -382,7 +396,8 @@ KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t se
       }
     }();
     countDetNodes(1, bytes + pointBytes(node));
-    if (kind == KX_NODE_POLYLINE) FreePolyHandle(block.polygon);
+    if (kind == KX_NODE_POLYLINE)
+      (*target.slot)->keepCentreline((*target.slot)->header().head, block.polygon);
     return 0;
   } catch (const std::bad_alloc&) {
     return E00_MEM_ERROR;
