@@ -47,8 +47,9 @@ struct Detecting {
   GraphPtr graph;
 };
 
-const AreaInst kArea{};
-const LineInst kLine{.width = 10};
+// Looks that show: a shape drawn with looks that do not show is recorded but not found.
+const AreaInst kArea{.color = {.opacity = KX_OPAQUE_ALPHA}};
+const LineInst kLine{.color = {.opacity = KX_OPAQUE_ALPHA}, .width = 10};
 
 // The shapes of the overlap test, in virtual units, and the geometry that says what holds a point.
 struct Overlap {

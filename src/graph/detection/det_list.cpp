@@ -72,6 +72,17 @@ bool inCrust(const CrustInfo& crust, Point point) {
   return true;
 }
 
+// Inside the slice's ellipse and outside its hole, and between its edges at the whole degrees that the
+// record keeps, which the devices draw: the point's own angle is not rounded, so that of two slices that
+// meet the one that covers the point is found, not the one drawn last within half a degree of it.
+bool inSlice(const SliceInfo& slice, Point point) {
+  if (!inEllipse(point, slice.outer.rect)) return false;
+  if (slice.innerPercent != 0 && inEllipse(point, slice.inner.rect)) return false;
+  double angle = xPt2Degrees(&point, &slice.outer.rect);
+  if (angle < slice.startAngle) angle += kFullTurn;
+  return slice.startAngle <= angle && angle <= slice.endAngle;
+}
+
 bool inArcBand(const DetNode& node, Point point) {
   WedgeInfo outer = node.shape.arc;
   outer.rect = node.bounds;
@@ -226,6 +237,19 @@ bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
 }
 
+// The middle of the pixel that shows a point.
+Point middleOf(const Viewport& viewport, Point point) {
+  const std::array<Point, 5> cross = pixelCross(viewport, point);
+  const auto middle = [](int32_t a, int32_t b) { return static_cast<int32_t>((int64_t{a} + b) / 2); };
+  return {middle(cross[1].x, cross[2].x), middle(cross[3].y, cross[4].y)};
+}
+
+// The kinds whose shape the devices fill with smooth edges; rectangles and lines they put on whole pixels.
+constexpr bool isFilledShape(int16_t kind) {
+  return kind == KX_NODE_POLYGON || kind == KX_NODE_WEDGE || kind == KX_NODE_WEDGE_CRUST ||
+         kind == KX_NODE_ELLIPSE || kind == KX_NODE_PATH;
+}
+
 bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
   if (!xPtInRect(&point, &node.bounds)) return false;
   switch (node.kind) {
@@ -233,7 +257,7 @@ bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) 
     case KX_NODE_LINE:
     case KX_NODE_POLYGON:
     case KX_NODE_POLYLINE: return polygonOf(node) && xPtInPoly(&point, polygonOf(node));
-    case KX_NODE_WEDGE: return xPtInSlice(&point, &node.shape.slice);
+    case KX_NODE_WEDGE: return inSlice(node.shape.slice, point);
     case KX_NODE_WEDGE_CRUST: return inCrust(node.shape.crust, point);
     case KX_NODE_ARC: return inArcBand(node, point);
     case KX_NODE_UNFILLED_ELLIPSE: return onEllipseRing(list, node, point);
@@ -462,6 +486,10 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
     if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, node, point)) return *inked;
   }
+  // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
+  // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
+  if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind))
+    return holds(env, list, node, middleOf(viewport, point));
   // The band of a line that is inked a pixel wide reaches a pixel either side of it already. On the bitmap
   // device such a line is found at the pixels that it inks, so that it neither takes the pixels of what lies
   // beside it nor misses its own end pixels.

@@ -260,13 +260,15 @@ DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
 }
 
 // Whether the devices ink anything for a primitive: a line, a polyline, an arc or the rim of an ellipse
-// drawn with a line look that does not show (a hidden axis line or grid) puts nothing on the page.
-bool inksAnything(uint16_t kind, const LineInst* line) {
+// drawn with a line look that does not show (a hidden axis line or grid) puts nothing on the page, and nor
+// does a polygon without a text whose fill and outline both do not show (the hidden walls of a cube).
+bool inksAnything(uint16_t kind, const AreaInst* area, const LineInst* line, const FontInst* font) {
   switch (kind) {
     case KX_NODE_LINE:
     case KX_NODE_POLYLINE:
     case KX_NODE_ARC:
     case KX_NODE_UNFILLED_ELLIPSE: return !line || isVisible(line);
+    case KX_NODE_POLYGON: return font || (!area && !line) || isVisible(area) || isVisible(line);
     default: return true;
   }
 }
@@ -388,7 +390,8 @@ KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t se
     const uint32_t bytes = [&] {
       try {
         return (*target.slot)
-            ->push(node, {static_cast<const std::byte*>(extra), extraSize}, inksAnything(kind, line));
+            ->push(node, {static_cast<const std::byte*>(extra), extraSize},
+                   inksAnything(kind, area, line, font));
       } catch (...) {
         if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
         if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
