@@ -30,7 +30,7 @@ const char* nameOf(PictureDevice device) {
   }
 }
 
-Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height) {
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased) {
   const bool svg = device == PictureDevice::svg;
   const uint32_t kind = device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
                         : svg                           ? KX_DEVICE_SVG
@@ -39,6 +39,9 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height)
   EXPECT_NE(env, nullptr);
   if (!env) return {};
   EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
+  if (antialiased) {
+    EXPECT_EQ(kx_SetAntialiasing(env, 1), E00_OK);
+  }
   EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
   EXPECT_EQ(kx_DrawBegin(env), E00_OK);
   void* buffer = nullptr;

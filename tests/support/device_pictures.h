@@ -14,8 +14,8 @@ inline constexpr PictureDevice kPictureDevices[] = {PictureDevice::bitmap, Pictu
                                                     PictureDevice::svg};
 const char* nameOf(PictureDevice device);
 
-// Empty, with a failure of the test, when the export fails.
-Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height);
+// Empty, with a failure of the test, when the export fails. `antialiased` smooths a bitmap device's edges.
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased = false);
 
 // An SVG document as librsvg renders it on white.
 Image renderedSvg(const Bytes& svg);

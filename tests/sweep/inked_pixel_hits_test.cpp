@@ -1,26 +1,26 @@
-// Hit tests at the pixels that a plain bitmap export inks: a host that clicks a pixel of a series' colour
-// finds that series, at the edge rows of a line as well as inside it.
+// Hit tests at the pixels that an export shows: a host that clicks a pixel of a series' colour finds that
+// series, at the edge rows of a line as well as inside it, and a click on the bare page finds nothing that
+// is drawn. First on the plain bitmap device, then for a table of chart families on every device at three
+// sizes.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "charts/chart_fixture.h"
 #include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
 
 namespace kx::test {
 namespace {
 
 const Rgb kSeriesColors[] = {{0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5E5E, 0x9E9E, 0x6E6E}};
-
-class InkedPixelHits : public ::testing::Test {
- protected:
-  void SetUp() override {
-    InitQRVLIB();
-    GloSetDefaultFontName("LiberationSans-Regular.ttf");
-  }
-  void TearDown() override { FiniQRVLIB(); }
-};
 
 Image pictureOf(GraphPtr graph, uint16_t antialias) {
   ScratchFile file;
@@ -45,7 +45,7 @@ std::string hitAt(DrawEnv* device, GraphPtr graph, int x, int y) {
 }
 
 // Line widths in virtual units: at 800 by 600 a pixel is some 55 units high.
-TEST_F(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
+TEST(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
   const struct {
     const char* name;
     int16_t variant;
@@ -101,6 +101,296 @@ TEST_F(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
     kx_FreeDevice(device);
   }
 }
+
+// ---- Every family on every device ----
+
+const Rgb kPalette[] = {
+    {0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5E5E, 0x9E9E, 0x6E6E}, {0xB0B0, 0x4040, 0x9090}};
+
+enum class Output { bitmap, antialiased, cairo, svg };
+constexpr Output kOutputs[] = {Output::bitmap, Output::antialiased, Output::cairo, Output::svg};
+
+const char* nameOf(Output output) {
+  switch (output) {
+    case Output::bitmap: return "bitmap";
+    case Output::antialiased: return "antialiased bitmap";
+    case Output::cairo: return "cairo";
+    default: return "SVG";
+  }
+}
+
+// A device of the output's kind and size; the picture and the dry run are made on two such devices.
+DrawEnv* deviceFor(Output output, int width, int height) {
+  const uint32_t kind = output == Output::svg     ? KX_DEVICE_SVG
+                        : output == Output::cairo ? KX_DEVICE_CAIRO
+                                                  : KX_DEVICE_BITMAP;
+  DrawEnv* device = kx_AllocDevice(kind);
+  EXPECT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
+  if (output == Output::antialiased) {
+    EXPECT_EQ(kx_SetAntialiasing(device, 1), E00_OK);
+  }
+  return device;
+}
+
+// The picture of the export, the SVG as librsvg renders it.
+Image exported(GraphPtr graph, Output output, int width, int height) {
+  const PictureDevice device = output == Output::svg     ? PictureDevice::svg
+                               : output == Output::cairo ? PictureDevice::cairo
+                                                         : PictureDevice::bitmap;
+  return devicePicture(graph, device, width, height, output == Output::antialiased);
+}
+
+DrawEnv* dryRun(GraphPtr graph, Output output, int width, int height) {
+  DrawEnv* device = deviceFor(output, width, height);
+  const bool cairo = output == Output::cairo;
+  if (cairo) {
+    EXPECT_EQ(kx_DrawBegin(device), E00_OK);
+  }
+  EXPECT_EQ(DryRunTheGraph(device, graph, 1, 1, 1), E00_OK);
+  if (cairo) {
+    EXPECT_EQ(kx_DrawEnd(device), E00_OK);
+  }
+  return device;
+}
+
+struct Found {
+  int kind = -1;  // -1 when nothing is found
+  uint16_t object = 0;
+  int16_t series = 0;
+};
+
+Found foundAt(DrawEnv* device, GraphPtr graph, int x, int y) {
+  Point at{x, y};
+  dvPoint(device, &at);
+  DetNodeRef ref;
+  std::memset(&ref, 0, sizeof ref);
+  Found found;
+  if (FindDetNode(device, graph, &at, &ref) != 1) return found;
+  if (const DetNode* node = LockDetNodeRef(&ref)) found = {node->kind, node->objectID, node->seriesID};
+  UnlockDetNodeRef(&ref);
+  return found;
+}
+
+// The texts of the families, whose box a click finds also between their letters.
+bool isText(const Found& found) {
+  static const std::set<uint16_t> texts = {KX_OBJ_SUBTITLE,        KX_OBJ_TITLE,
+                                           KX_OBJ_LEGEND_TEXT,     KX_OBJ_DATA_LABEL,
+                                           KX_OBJ_X_LABEL,         KX_OBJ_Y1_LABEL,
+                                           KX_OBJ_Y2_LABEL,        KX_OBJ_CATEGORY_LABEL,
+                                           KX_OBJ_PIE_TITLE,       KX_OBJ_PIE_NAME_LABEL,
+                                           KX_OBJ_PIE_VALUE_LABEL, KX_OBJ_POLAR_GRID_LABEL,
+                                           KX_OBJ_GAUGE_TITLE,     KX_OBJ_DATA3D_LABEL,
+                                           KX_OBJ_AXIS3D_Z_LABEL,  KX_OBJ_AXIS3D_Y_LEFT_LABEL,
+                                           KX_OBJ_AXIS3D_X_LABEL,  KX_OBJ_AXIS3D_Y_RIGHT_LABEL,
+                                           KX_OBJ_LEGEND_TITLE};
+  return found.kind == KX_NODE_TEXT || found.kind == KX_NODE_ROTATED_LABEL || texts.contains(found.object);
+}
+
+// What a click on the bare page may find: nothing, or the boxes that the page is made of.
+bool isPage(const Found& found, const std::set<uint16_t>& also) {
+  return found.kind < 0 || found.object == KX_OBJ_BACKGROUND || found.object == KX_OBJ_PLOT_FRAME ||
+         found.object == KX_OBJ_LEGEND || isText(found) || also.contains(found.object);
+}
+
+std::vector<double> dailyTemperatures(int days) {
+  std::vector<double> values;
+  uint32_t seed = 12345;
+  for (int day = 0; day < days; ++day) {
+    seed = seed * 1103515245 + 12345;
+    values.push_back(12 + 10 * std::sin(day * 2 * 3.14159265 / 365) + (seed >> 8) % 1000 / 100.0);
+  }
+  return values;
+}
+
+using Rows = std::vector<std::vector<double>>;
+const Rows kSales = {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
+const Rows kScores = {{6, 8, 7, 6, 9}, {9, 6, 3, 4, 7}, {4, 6, 10, 7, 8}};
+const Rows kSlices = {{4}, {3}, {2}, {1}};
+
+void linesInTheirColours(Chart& chart) {
+  for (int16_t s = 0; s < 3; ++s) chart.seriesLine(s, kPalette[s], 60);
+}
+
+struct Family {
+  const char* name;
+  int16_t variant;
+  Rows rows;
+  std::function<void(Chart&)> setUp = [](Chart&) {};
+  // Further objects that a click on the bare page may find: the hollow body of a rising candle, drawn with
+  // no fill and found inside its outline.
+  std::set<uint16_t> pageObjects = {};
+};
+
+const Family kFamilies[] = {
+    {"bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, kSales},
+    {"lines",
+     KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+     {{42.5, 48.1, 51.7, 58.3}, {35.2, 53.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}},
+     linesInTheirColours},
+    {"areas", KX_VARIANT_VERTICAL_AREA_ABSOLUTE, kSales},
+    {"pie", KX_VARIANT_PIE, kSlices},
+    {"ring", KX_VARIANT_RING_PIE, kSlices},
+    {"multiple pies", KX_VARIANT_MULTIPLE_PIES, {{4, 2, 5}, {3, 3, 1}, {2, 4, 2}}},
+    {"pie bar", KX_VARIANT_PIE_BAR, kSlices},
+    {"funnel", KX_VARIANT_FUNNEL, {{40, 30, 20, 10}}},
+    {"polar",
+     KX_VARIANT_POLAR,
+     {{0, 60, 90, 80, 180, 40, 270, 70}, {45, 30, 135, 50, 225, 90, 315, 20}},
+     linesInTheirColours},
+    {"radar lines", KX_VARIANT_RADAR_LINE, kScores, linesInTheirColours},
+    {"radar areas", KX_VARIANT_RADAR_AREA_ABSOLUTE, kScores},
+    {"histogram of 100 values", KX_VARIANT_VERTICAL_HISTOGRAM, {dailyTemperatures(100)}},
+    {"histogram of 5000 values", KX_VARIANT_VERTICAL_HISTOGRAM, {dailyTemperatures(5000)}},
+    // A new scatter's lines are white.
+    {"scatter",
+     KX_VARIANT_XY_SCATTER,
+     {{1, 5, 2, 7, 3, 4, 4, 8}, {1.5, 2, 2.5, 6, 3.5, 3, 4.5, 5}},
+     linesInTheirColours},
+    {"3D bars", KX_VARIANT_3D_RISER_BARS, kSales},
+    // A falling, a rising and a flat day, and another falling one, on one series: the wicks are the
+    // series' border, which is not its colour.
+    {"candlesticks",
+     KX_VARIANT_HILO_OPEN_CLOSE_STOCK,
+     {{80, 20, 70, 30, 60, 10, 20, 50, 50, 40, 45, 45, 70, 30, 60, 35}},
+     [](Chart& chart) {
+       EXPECT_EQ(SetGraphPresetType(chart.get(), 5, 21), 1);
+       chart.set(KX_ATTR_DATA_FORMAT, uint16_t{3});
+       chart.set(KX_ATTR_STOCK_BAR_WIDTH, int16_t{900});
+       chart.set(KX_ATTR_LINE_COLOR, Rgb{0x2020, 0x2020, 0x2020}, KX_OBJ_STOCK_ITEM, 0);
+       chart.set(KX_ATTR_LINE_WIDTH, uint16_t{40}, KX_OBJ_STOCK_ITEM, 0);
+       chart.set(KX_ATTR_LINE_OPACITY, uint16_t{255}, KX_OBJ_STOCK_ITEM, 0);
+     },
+     {KX_OBJ_STOCK_ITEM}},
+    // The SVG device draws a dial's face with its two radii, round which the face is found.
+    {"gauges", KX_VARIANT_GAUGE, {{42, 71, 88}, {60, 30, 20}}, [](Chart&) {}, {KX_OBJ_GAUGE_FACE}},
+};
+
+struct PageSize {
+  int width, height;
+  int stride;  // every so many pixels across and down
+};
+// Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next; every second
+// pixel at 800 by 600. Under the address sanitiser, which draws some ten times slower, every third.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr PageSize kPageSizes[] = {{800, 600, 3}, {641, 481, 3}, {333, 201, 2}};
+#else
+constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
+#endif
+
+// What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
+// (none for what is not listed): the share of a family's pixels in one series' colour that find something
+// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device fills a
+// polygon a pixel wider than the plain device at some vertices of its edges (areas, needles, cube faces),
+// draws an oblique pie's side faces and crusts narrower than their recorded shape, and puts some edge pixels
+// of a small pie on the other slice; librsvg renders a shape with an outline half a pixel off the grid that
+// the SVG device snaps its outline to.
+struct Residual {
+  const char* family;
+  Output output;
+  double share;
+  int pagePixels = 0;
+};
+const Residual kResiduals[] = {
+    {"areas", Output::antialiased, 0.019},
+    {"radar areas", Output::antialiased, 0.022},
+    {"3D bars", Output::antialiased, 0.027},
+    {"gauges", Output::antialiased, 0.056},
+    {"pie", Output::antialiased, 0.0014, 7},
+    {"ring", Output::antialiased, 0.0015, 7},
+    {"multiple pies", Output::antialiased, 0.009, 5},
+    {"pie bar", Output::antialiased, 0, 78},
+    {"areas", Output::cairo, 0.0001},
+    {"areas", Output::svg, 0.0009},
+    {"radar areas", Output::svg, 0.0006},
+    {"pie", Output::svg, 0.0008},
+    {"ring", Output::svg, 0.001},
+    {"multiple pies", Output::svg, 0.0018},
+    {"pie bar", Output::svg, 0.0007},
+    {"3D bars", Output::svg, 0.002},
+    {"gauges", Output::svg, 0.0042},
+};
+
+Residual allowed(const Family& family, Output output) {
+  for (const Residual& r : kResiduals)
+    if (r.output == output && std::string(r.family) == family.name) return r;
+  return {family.name, output, 0};
+}
+
+class FamilyHits : public ::testing::TestWithParam<Family> {};
+
+TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
+  const Family& family = GetParam();
+  Chart chart(family.variant, family.rows);
+  family.setUp(chart);
+  const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+  for (int16_t s = 0; s < colours; ++s) chart.color(s, kPalette[s]);
+  for (const PageSize& size : kPageSizes) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    for (const Output output : kOutputs) {
+      const std::string where =
+          std::string(family.name) + " at " + std::to_string(size.width) + " on " + nameOf(output);
+      const Image picture = exported(chart.get(), output, size.width, size.height);
+      ASSERT_EQ(picture.width, size.width) << where;
+      DrawEnv* device = dryRun(chart.get(), output, size.width, size.height);
+      ASSERT_NE(device, nullptr) << where;
+      const Argb page = picture.at(0, 0);
+      const auto seriesOf = [&](Argb pixel) {
+        for (int s = 0; s < colours; ++s)
+          if (pixel == kPalette[s].argb()) return s;
+        return -1;
+      };
+      // Far from ink: no pixel within one of it shows anything but the page.
+      const auto bare = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
+              return false;
+          }
+        return true;
+      };
+      int inked = 0, wrong = 0, pageWrong = 0;
+      std::map<std::string, int> misses;
+      for (int y = 0; y < picture.height; y += size.stride)
+        for (int x = 0; x < picture.width; x += size.stride) {
+          const int s = seriesOf(picture.at(x, y));
+          if (s >= 0) {
+            ++inked;
+            const Found found = foundAt(device, chart.get(), x, y);
+            if (found.kind >= 0 && (found.series == s || isText(found))) continue;
+            ++wrong;
+            ++misses["series " + std::to_string(s) + " found object " + std::to_string(found.object) +
+                     " of series " + std::to_string(found.series)];
+          } else if (picture.at(x, y) == page && bare(x, y)) {
+            const Found found = foundAt(device, chart.get(), x, y);
+            if (isPage(found, family.pageObjects)) continue;
+            ++pageWrong;
+            ++misses["the page found object " + std::to_string(found.object)];
+          }
+        }
+      kx_FreeDevice(device);
+      std::string first;
+      for (const auto& [what, count] : misses) first += "\n  " + std::to_string(count) + " times " + what;
+      const double share = inked ? double(wrong) / inked : 0;
+      if (wrong || pageWrong)
+        std::printf("%s: %d of %d pixels of a series' colour (%.4f %%), %d of the bare page\n", where.c_str(),
+                    wrong, inked, 100 * share, pageWrong);
+      EXPECT_GT(inked, 100) << where;
+      const Residual bound = allowed(family, output);
+      EXPECT_LE(share, bound.share) << where << first;
+      EXPECT_LE(pageWrong, bound.pagePixels) << where << first;
+    }
+  }
+}
+
+std::string familyName(const ::testing::TestParamInfo<Family>& info) {
+  std::string name;
+  for (const char c : std::string(info.param.name))
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyHits, ::testing::ValuesIn(kFamilies), familyName);
 
 }  // namespace
 }  // namespace kx::test
