@@ -279,11 +279,10 @@ constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
 
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
-// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device fills a
-// polygon a pixel wider than the plain device at some vertices of its edges (areas, needles, cube faces),
-// draws an oblique pie's side faces and crusts narrower than their recorded shape, and puts some edge pixels
-// of a small pie on the other slice; librsvg renders a shape with an outline half a pixel off the grid that
-// the SVG device snaps its outline to.
+// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device draws an
+// oblique pie's side faces and crusts narrower than their recorded shape and puts some edge pixels of a small
+// pie on the other slice; librsvg renders a shape with an outline half a pixel off the grid that the SVG
+// device snaps its outline to.
 struct Residual {
   const char* family;
   Output output;
@@ -291,10 +290,6 @@ struct Residual {
   int pagePixels = 0;
 };
 const Residual kResiduals[] = {
-    {"areas", Output::antialiased, 0.019},
-    {"radar areas", Output::antialiased, 0.022},
-    {"3D bars", Output::antialiased, 0.027},
-    {"gauges", Output::antialiased, 0.056},
     {"pie", Output::antialiased, 0.0014, 7},
     {"ring", Output::antialiased, 0.0015, 7},
     {"multiple pies", Output::antialiased, 0.009, 5},

@@ -192,6 +192,23 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   return at <= end;
 }
 
+// Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
+// it steps along the major axis from the end with the smaller coordinate on it, and at step k it stands
+// round(k * rise / length) off that end on the minor axis, a half rounded away from the start.
+bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
+  Point from = toDevice(start), to = toDevice(end);
+  const bool steep = std::abs(int64_t{to.y} - from.y) > std::abs(int64_t{to.x} - from.x);
+  const auto major = [steep](Point p) { return int64_t{steep ? p.y : p.x}; };
+  const auto minor = [steep](Point p) { return int64_t{steep ? p.x : p.y}; };
+  if (major(from) > major(to)) std::swap(from, to);
+  const int64_t length = major(to) - major(from), rise = minor(to) - minor(from);
+  const int64_t step = major(pixel) - major(from);
+  if (step < 0 || step > length) return false;
+  if (length == 0) return minor(pixel) == minor(from);
+  const int64_t off = (2 * std::abs(rise) * step + length) / (2 * length);
+  return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
+}
+
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
 // its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
 // nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
@@ -199,8 +216,18 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
 std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNode& node, Point point) {
   const Mapping toDevice = viewportOf(&env)->toDevice();
   const Point pixel = toDevice(point);
-  if (node.kind == KX_NODE_POLYGON)
-    return polygonOf(node) && inkedByOutline(pointsOf(*polygonOf(node)), toDevice, pixel);
+  if (node.kind == KX_NODE_POLYGON) {
+    if (!polygonOf(node)) return false;
+    const std::span<const Point> corners = pointsOf(*polygonOf(node));
+    if (inkedByOutline(corners, toDevice, pixel)) return true;
+    // A smoothing device goes round the polygon's edges in its colour after filling it, a pixel wide: in
+    // whole pixels on a canvas of a palette, which a true-colour canvas shares between two pixels.
+    if (ink != DeviceInk::smooth || corners.empty()) return false;
+    if (onThinLine(toDevice, corners.back(), corners.front(), pixel)) return true;
+    for (size_t i = 1; i < corners.size(); ++i)
+      if (onThinLine(toDevice, corners[i - 1], corners[i], pixel)) return true;
+    return false;
+  }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
   if (ink != DeviceInk::pixels || (node.kind != KX_NODE_WEDGE && node.kind != KX_NODE_WEDGE_CRUST))
@@ -218,23 +245,6 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   }
   const auto placed = [](Point at) { return at; };
   return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
-}
-
-// Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
-// it steps along the major axis from the end with the smaller coordinate on it, and at step k it stands
-// round(k * rise / length) off that end on the minor axis, a half rounded away from the start.
-bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
-  Point from = toDevice(start), to = toDevice(end);
-  const bool steep = std::abs(int64_t{to.y} - from.y) > std::abs(int64_t{to.x} - from.x);
-  const auto major = [steep](Point p) { return int64_t{steep ? p.y : p.x}; };
-  const auto minor = [steep](Point p) { return int64_t{steep ? p.x : p.y}; };
-  if (major(from) > major(to)) std::swap(from, to);
-  const int64_t length = major(to) - major(from), rise = minor(to) - minor(from);
-  const int64_t step = major(pixel) - major(from);
-  if (step < 0 || step > length) return false;
-  if (length == 0) return minor(pixel) == minor(from);
-  const int64_t off = (2 * std::abs(rise) * step + length) / (2 * length);
-  return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
 }
 
 // The middle of the pixel that shows a point.
