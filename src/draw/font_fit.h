@@ -1,4 +1,5 @@
-// The largest size of a font at which its texts pass a test of the caller's, found by halving the sizes.
+// Fitting a font to its texts: the largest size at which they pass a test of the caller's, found by halving
+// the sizes, and the least readable size that a shrinking label goes down to.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,17 @@
 #include "kxsdk/instances.h"
 
 namespace kx {
+
+// The least readable size of a label, in hundredths of a point: labels that shrink to fit go no smaller.
+inline constexpr int kLeastReadablePointSize = 600;
+
+// The size in the font's own units at which a label of `size` (the font at its point size) stands at the
+// least readable point size; a font no larger than that keeps `size`.
+inline int16_t leastReadableSize(const FontInst& font, int16_t size) {
+  return font.pointSize > kLeastReadablePointSize
+             ? static_cast<int16_t>(size * kLeastReadablePointSize / font.pointSize)
+             : size;
+}
 
 // Gives the font the largest size from `lo` to `hi` at which `fits` (which measures with the font as it
 // stands) holds, and answers whether there is one; when there is none the font takes `otherwise`.

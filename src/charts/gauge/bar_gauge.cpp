@@ -398,9 +398,7 @@ class ScaleLabelsFit {
     const int16_t size = static_cast<int16_t>(std::abs(size_));
     if (!autofit_.saved() && fits()) return;
     const int16_t most = autofit_.saved() ? saturate<int16_t>(GloGetMaxAutofitSize()) : size;
-    const int16_t least = font_.pointSize > kLeastPointSize
-                              ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
-                              : size;
+    const int16_t least = leastReadableSize(font_, size);
     if (fitFontSize(font_, least, most, size_, fits)) return;
     // Beside the gauge the labels keep their size, and only every so many ticks has one when they do not
     // fit the step between two.
@@ -417,8 +415,7 @@ class ScaleLabelsFit {
   }
 
  private:
-  static constexpr int16_t kBezelGap = 2;      // device units between a label and the bezel
-  static constexpr int kLeastPointSize = 600;  // hundredths of a point: the least size a label shrinks to
+  static constexpr int16_t kBezelGap = 2;  // device units between a label and the bezel
 
   AxisRecord& axis_;
   FontInst& font_;

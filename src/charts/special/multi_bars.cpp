@@ -27,7 +27,6 @@ namespace {
 
 constexpr double kCellMargin = 0.175;  // of the cell's width or height, on each side
 constexpr int16_t kTitleBand = 1200;   // above the shrunk cell
-constexpr int kLeastPointSize = 600;   // hundredths of a point: the least size of a shrunk category label
 
 // Shows only `shown` of the absolute series through the accessor, or every series that was visible when
 // the drawing began; the hidden words and the series count come back as they were on every way out.
@@ -112,9 +111,7 @@ class CellLabels {
     };
     const int16_t size = static_cast<int16_t>(std::abs(size_));
     // Labels shrink to the least readable size, as nested ones do.
-    const int16_t least = font_.pointSize > kLeastPointSize
-                              ? static_cast<int16_t>(size * kLeastPointSize / font_.pointSize)
-                              : size;
+    const int16_t least = leastReadableSize(font_, size);
     if (font_.orientation == 0) {
       // A fitted font may grow as far as the labels fit; else it keeps the layout's size.
       if (autofit_.saved() && largest(size, saturate<int16_t>(GloGetMaxAutofitSize()), level)) return;
