@@ -7,6 +7,7 @@
 #include "draw/generic/slice_sides.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -66,8 +67,7 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
   device.bounds.reset();
   cairo_new_path(cr);
   cairo_scale(cr, 1, 1 / e.ratio);
-  // As on the other devices and in the hit tests, a fill percentage of 0 leaves no hole, as 100 does.
-  if (slice.innerPercent >= KX_SLICE_NO_HOLE || slice.innerPercent == 0) {
+  if (!hasHoleWithinRing(slice.innerPercent)) {
     if (sweep < kFullTurn) {
       cairo_move_to(cr, x, y);
       device.bounds.addPoint(x, e.cy + kPixelCentre);

@@ -5,6 +5,7 @@
 
 #include "kxsdk/slices.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 
 namespace kx {
 namespace {
@@ -57,7 +58,8 @@ std::array<fPoint2D, 4> sliceFaceCorners(const DrawEnv& env, const Rect& box, Po
 
   const bool small = slice.outer.radiusX < kLargeRadius;
   const auto pointOn = small ? pointOnSmall : pointOnLarge;
-  const bool fromCenter = fillPercent == 0 || (small && fillPercent == KX_SLICE_NO_HOLE);
+  const bool fromCenter =
+      small ? !hasHoleUnlessSolidOrHollow(fillPercent) : !hasHoleUnlessHollow(fillPercent);
   const fPoint2D outer = pointOn(slice.outer, slice.startAngle);
   const fPoint2D inner = fromCenter ? centerOf(slice.outer.rect) : pointOn(slice.inner, slice.startAngle);
   const auto [dx, dy] = depthOffset(vdScaleHeight(&env, depth), oblique);

@@ -10,6 +10,7 @@
 #include "kxsdk/geometry.h"
 #include "kxsdk/memory.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 
 namespace kx {
 namespace {
@@ -65,8 +66,7 @@ void emitRim(const VectorDevice& device, const fSliceInfo& slice) {
 void emitSliceOutline(const VectorDevice& device, const fSliceInfo& slice) {
   const fEllipseInfo& outer = slice.outer;
   const fEllipseInfo& inner = slice.inner;
-  // As in the shared outlines and hit tests, 0 and 100 leave no hole.
-  const bool hole = slice.innerPercent != 0 && slice.innerPercent != KX_SLICE_NO_HOLE;
+  const bool hole = hasHoleUnlessSolidOrHollow(slice.innerPercent);
   const int start = slice.startAngle, end = slice.endAngle;
   emitRim(device, slice);
   if (end - start >= kFullTurn) {

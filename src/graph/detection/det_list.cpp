@@ -17,6 +17,7 @@
 #include "runtime/geometry/outlines.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/geometry/viewport.h"
 
 namespace kx {
@@ -174,7 +175,7 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
     return x * x + y * y <= 1;
   };
   if (!inside(even(slice.outer.radiusX), even(slice.outer.radiusY))) return false;
-  const bool hole = record.innerPercent != 0 && record.innerPercent != KX_SLICE_NO_HOLE;
+  const bool hole = hasHoleUnlessSolidOrHollow(record.innerPercent);
   if (hole && inside(even(slice.inner.radiusX), even(slice.inner.radiusY))) return false;
   // The radii stand at the whole degrees that reach the ellipse's points of the slice's angles, from that
   // centre.

@@ -3,6 +3,7 @@
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 
 using namespace kx;
 
@@ -42,7 +43,7 @@ uint16_t PtInWedge(const Point* point, const Rect* rect, double start, double en
 
 uint16_t xPtInSlice(const Point* point, const SliceInfo* slice) {
   if (!slice || !PtInSlice(point, &slice->outer.rect, slice->startAngle, slice->endAngle)) return 0;
-  return slice->innerPercent == 0 || !PtInEllipse(point, &slice->inner.rect);
+  return !hasHoleUnlessHollow(slice->innerPercent) || !PtInEllipse(point, &slice->inner.rect);
 }
 
 uint16_t xPtInWedge(const Point* point, const WedgeInfo* wedge) {

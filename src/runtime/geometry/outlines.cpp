@@ -7,6 +7,7 @@
 #include "kxsdk/slices.h"
 #include "runtime/geometry/outlines.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/geometry/viewport.h"
 
 using namespace kx;
@@ -125,7 +126,7 @@ struct WalkedEllipse {
 template <class AnyPoint, class Slice>
 AnyPoint* steppedSlice(const Slice* slice, uint16_t* count, ListRoom<AnyPoint> room = {}) {
   if (!canOutline(slice, count)) return nullptr;
-  const bool hasHole = slice->innerPercent != 0 && slice->innerPercent != KX_SLICE_NO_HOLE;
+  const bool hasHole = hasHoleUnlessSolidOrHollow(slice->innerPercent);
   const AngleSteps outer = forwards(slice->startAngle, slice->endAngle);
   const AngleSteps inner = backwards(slice->startAngle, slice->endAngle);
   return newList<AnyPoint>(room, outer.size() + (hasHole ? inner.size() : 1), *count, [&](AnyPoint* out) {
@@ -188,11 +189,12 @@ Point* walkedSlice(const SliceInfo* slice, uint16_t* count, ListRoom<Point> room
   const int16_t start = slice->startAngle;
   const int16_t end = slice->endAngle;
   const WalkedEllipse outer(slice->outer);
-  const int arcs = slice->innerPercent == KX_SLICE_NO_HOLE ? 1 : 2;
+  const bool hasHole = hasHoleUnlessSolid(slice->innerPercent);
+  const int arcs = hasHole ? 2 : 1;
   const int capacity = arcs * outer.roomForTurn() + 2;
   return newList<Point>(room, capacity, *count, [&](Point* out) {
     out = outer.trace(out, start, end, capacity / arcs);
-    if (slice->innerPercent != KX_SLICE_NO_HOLE) {
+    if (hasHole) {
       Point* innerArc = out;
       out = WalkedEllipse(slice->inner).trace(innerArc, start, end, capacity / arcs);
       std::reverse(innerArc, out);
@@ -239,7 +241,7 @@ Point* AllocSlicePointsWEllipse(const DrawEnv*, const SliceInfo* slice, uint16_t
 
 fPoint2D* AllocSlicefPointsWEllipse(const DrawEnv*, const fSliceInfo* slice, uint16_t* count) {
   if (!canOutline(slice, count)) return nullptr;
-  const bool hasHole = slice->innerPercent != KX_SLICE_NO_HOLE;
+  const bool hasHole = hasHoleUnlessSolid(slice->innerPercent);
   const int end = endAfter(slice->startAngle, slice->endAngle);
   const AngleSteps outer = forwards(slice->startAngle, end);
   const AngleSteps inner = backwards(slice->startAngle, end);

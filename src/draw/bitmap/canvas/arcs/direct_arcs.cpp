@@ -5,6 +5,7 @@
 
 #include "draw/bitmap/canvas/arcs/arc_edges.h"
 #include "draw/bitmap/canvas/arcs/arc_sector.h"
+#include "runtime/geometry/slice_holes.h"
 
 namespace kx {
 namespace {
@@ -65,8 +66,7 @@ void pxImageArcSpoke(pxImage& canvas, const pxEllipse& ellipse, int angle, int16
 
 void pxImageFilledArcAA(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles, int16_t percent,
                         pxColor color) {
-  if (percent > 0 && percent < kWholePercent)
-    return pxImageRingArcAA(canvas, ellipse, angles, percent, color);
+  if (hasHoleWithinRing(percent)) return pxImageRingArcAA(canvas, ellipse, angles, percent, color);
   const pxEllipse even = ellipse.evened();
   if (!even.isDrawable() || angles.isEmpty()) return;
   const ArcPen pen(canvas, even, color);
