@@ -448,6 +448,86 @@ TEST_F(ChartExports, AnSvgExportAfterPlacingTheElementsOnTheSameDeviceHoldsTheWh
   EXPECT_EQ(text(after), text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
 }
 
+Bytes exportedOn(DrawEnv* device, GraphPtr graph) {
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &size), E00_OK);
+  const Bytes bytes(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+  if (buffer) kx_FreeMemory(device, buffer);
+  return bytes;
+}
+
+// A call made on an SVG device before its export; the device is sized and given its format.
+struct EarlierCall {
+  const char* name;
+  void (*call)(DrawEnv* device, GraphPtr graph);
+};
+const EarlierCall kEarlierCalls[] = {
+    {"nothing", [](DrawEnv*, GraphPtr) {}},
+    {"a drawing", [](DrawEnv* d, GraphPtr g) { DrawTheGraph(d, g, 1, 1, 1); }},
+    {"a drawing within a begin and an end",
+     [](DrawEnv* d, GraphPtr g) {
+       kx_DrawBegin(d);
+       DrawTheGraph(d, g, 1, 0, 1);
+       kx_DrawEnd(d);
+     }},
+    {"the annotations", [](DrawEnv* d, GraphPtr g) { DrawAllAnodes(d, g); }},
+    {"the annotations within a begin and an end",
+     [](DrawEnv* d, GraphPtr g) {
+       kx_DrawBegin(d);
+       DrawAllAnodes(d, g);
+       kx_DrawEnd(d);
+     }},
+    {"a drawing without a document", [](DrawEnv* d, GraphPtr g) { DevVec_Draw(d, g); }},
+    {"a dry run", [](DrawEnv* d, GraphPtr g) { DryRunTheGraph(d, g, 1, 1, 1); }},
+    {"a layout",
+     [](DrawEnv* d, GraphPtr g) { DevVec_PlaceDefaultElements(d, g, 0x847F7F, 0, kWidth, kHeight); }},
+    {"a failed file export",
+     [](DrawEnv* d, GraphPtr g) { kx_ExportToFile(g, d, "/nonexistent/folder/c.svg"); }},
+    {"an export", [](DrawEnv* d, GraphPtr g) { exportedOn(d, g); }},
+    {"two drawings and a dry run",
+     [](DrawEnv* d, GraphPtr g) {
+       DrawTheGraph(d, g, 1, 1, 1);
+       DrawAllAnodes(d, g);
+       DrawTheGraph(d, g, 0, 1, 1);
+       DryRunTheGraph(d, g, 1, 1, 1);
+     }},
+};
+
+// Whatever was called on it before, an SVG device, or a vector device given the SVG writer by its host,
+// exports the bytes that a new device exports of the graph as it stands, and they are well-formed.
+TEST_F(ChartExports, AnSvgExportIsTheSameAfterAnyEarlierCallOnTheDevice) {
+  for (const bool hostsWriter : {false, true}) {
+    for (const EarlierCall& earlier : kEarlierCalls) {
+      SCOPED_TRACE(std::string(earlier.name) + (hostsWriter ? " on a vector device" : " on an SVG device"));
+      const auto chart = bars();
+      // With a note, so that drawing the annotations draws something.
+      char* note = AllocCloneStr("note");
+      const Rect box{-4000, 8000, 4000, 6000};
+      ASSERT_NE(CreateAnode(chart->get(), KX_OBJ_ANNOTATION_TEXT_BOX, &box, note, nullptr, nullptr, {}, {}),
+                0);
+      FreeCloneStr(note);
+      DrawEnv* device = kx_AllocDevice(hostsWriter ? KX_DEVICE_VECTOR : KX_DEVICE_SVG);
+      void* context = hostsWriter ? svg_newContext() : nullptr;
+      if (hostsWriter) {
+        ASSERT_EQ(kx_SetDrawPrimitives(device, getSvgVectorDrawPrimitives(), context), E00_OK);
+      }
+      kx_SetSize(device, kWidth, kHeight);
+      kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+      earlier.call(device, chart->get());
+      // A first drawing may still lay the graph out; the second new device draws it as it then stands.
+      exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+      const Bytes after = exportedOn(device, chart->get());
+      const Bytes fresh = exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+      kx_FreeDevice(device);
+      svg_freeContext(context);
+      const SvgDocument svg(text(after));
+      EXPECT_TRUE(svg.wellFormed()) << svg.error();
+      EXPECT_EQ(text(after), text(fresh));
+    }
+  }
+}
+
 KxResult documentAnswersZero(DrawEnv*, void*, uint32_t, IOStream*) { return 0; }
 
 std::vector<std::string> callsOf(const PrimitiveRecorder& recorder) {
