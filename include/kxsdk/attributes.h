@@ -876,7 +876,8 @@ enum {
   KX_ATTR_VIEW3D_PRESET = 336,
   /** {f64 matrix[4][3]; i32 eye[3], cube[3], wall[3]; i16 screenX, screenY}; graph. The whole 3D view:
    * rotation rows and translation, eye point, cube size, wall thicknesses and screen offset. A view whose
-   * cube or walls leave the range in which the scene is computed is refused with E00_RANGE_ERROR. */
+   * cube or walls leave the range in which the scene is computed, or with a wall thinner than 0 or thicker
+   * than 4094, is refused with E00_RANGE_ERROR. */
   KX_ATTR_VIEW3D_STATE = 337,
   /** {u16 kind; i16 series, group; u16 percent, off, scope, red, green, blue}; item (in the value: scope 0
    * one riser, 1 a series, 2 a group). Set: switches the glow of the named risers of the last detected

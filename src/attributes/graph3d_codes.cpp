@@ -163,9 +163,12 @@ int16_t getViewState(Graph& graph, const Target&, void* value) {
   return kDone;
 }
 
-// A view whose sizes or corners leave the range that the scene and its fitting compute in is refused.
+// A view whose sizes or corners leave the range that the scene and its fitting compute in is refused, and so
+// is one whose walls no view keeps, which the layout's cube would not hold.
 int16_t setViewState(Graph& graph, const Target&, const void* value) {
   const auto state = readValue<View3DState>(value);
+  for (const int32_t wall : {state.wall.x, state.wall.y, state.wall.z})
+    if (wall < 0 || wall > kThickestWall) return E00_RANGE_ERROR;
   View3DState kept{};
   SaveMatrix(&graph, &kept);
   RestoreMatrix(&graph, &state);

@@ -18,7 +18,7 @@ enum class RotationMode : uint16_t { view = 0, model = 1 };
 std::atomic<RotationMode> gRotationMode{RotationMode::model};
 
 constexpr int32_t kNearestEye = -23169, kFarthestEye = -65535;
-constexpr int32_t kLargestCube = 32767, kThickestWall = 4094;
+constexpr int32_t kLargestCube = 32767;
 constexpr double kZoomStep = 0.008, kPerspectiveStep = 0.04;
 constexpr double kMoveStep = 16, kPanStep = 8, kCubeStep = 16, kWallStep = 8;
 constexpr double kAxisLength = 100;  // the second point of a model axis that a turn goes about

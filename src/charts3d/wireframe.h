@@ -19,4 +19,8 @@ WireframeScreen projectedWireframe(Graph& graph);
 // as a view change must leave it. Touches no state of the graph.
 bool IsViewInRange(const Graph& graph);
 
+// The thickest wall that a view keeps: the view actions grow a wall no further, a view is set with none
+// thicker, and the layout's cube, whatever its walls were, is drawn with walls of at most this.
+inline constexpr int32_t kThickestWall = 4094;
+
 }  // namespace kx

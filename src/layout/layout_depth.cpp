@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "charts3d/wireframe.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
@@ -82,6 +83,9 @@ void setDefault3DView(LayoutRun& run) {
   else
     view.szCube = {std::min(620 * S + 4500, 14500), 9500, std::min(590 * N + 4500, 14500)};
   for (uint16_t& wall : view.bShowWall) wall = 1;
+  // A view restored or loaded unchecked may hold walls that the new cube cannot hold.
+  for (int32_t* wall : {&view.szWall.x, &view.szWall.y, &view.szWall.z})
+    *wall = std::clamp(*wall, 0, kThickestWall);
   if (run.has(PDE_X_LABELS)) {
     run.graph->look.axisX.nLabelStep = 0;
     run.graph->look.axisZ.nLabelStep = 0;

@@ -547,6 +547,45 @@ TEST(Scene3D, AViewBeyondTheSceneRangeIsRefusedAndNeverOverflows) {
   EXPECT_EQ(std::memcmp(&preset, &after, sizeof preset), 0);
 }
 
+// A wall that no view keeps is refused where it is set; one restored unchecked is thinned by the layout of
+// the default view, so that whatever was set or restored, a chart laid out with that view draws.
+TEST(Scene3D, AWallThatNoViewKeepsIsRefusedAndTheDefaultViewDrawsWhateverTheWalls) {
+  const Rows points = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  const auto exportsPng = [](GraphPtr graph) {
+    void* png = nullptr;
+    uint32_t size = 0;
+    const KxResult result = ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr);
+    if (png) DevBmp_FreeMemory(png);
+    return result;
+  };
+  for (const int16_t variant : {KX_VARIANT_3D_RISER_BARS, KX_VARIANT_3D_XYZ_SCATTER}) {
+    for (int axis = 0; axis < 3; ++axis) {
+      for (const int32_t wall : {-1, 4094, 4095, 40000, 45239}) {
+        SCOPED_TRACE(testing::Message() << "variant " << variant << ", wall " << axis << " of " << wall);
+        const bool kept = wall == 4094;
+        for (const bool restored : {false, true}) {
+          Chart3D chart(variant, points);
+          View3DState before{}, view{}, after{};
+          SaveMatrix(chart.get(), &before);
+          view = before;
+          (&view.wall.x)[axis] = wall;
+          if (restored) {
+            RestoreMatrix(chart.get(), &view);
+          } else {
+            EXPECT_EQ(chart.set(KX_ATTR_VIEW3D_STATE, view), kept ? KX_ATTR_DONE : KX_ATTR_NOT_HANDLED);
+            SaveMatrix(chart.get(), &after);
+            EXPECT_EQ(std::memcmp(kept ? &view : &before, &after, sizeof after), 0);
+          }
+          EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), PDE_3D_VIEW, 0, 400, 300), E00_OK);
+          EXPECT_EQ(exportsPng(chart.get()), E00_OK) << (restored ? "restored" : "set");
+          EXPECT_EQ(chart.layOut(), E00_OK);
+          EXPECT_EQ(exportsPng(chart.get()), E00_OK) << (restored ? "restored" : "set");
+        }
+      }
+    }
+  }
+}
+
 TEST(Scene3D, AHiddenSeriesKeepsItsRiserKindAndDataLabelsToItself) {
   const auto style = [](Chart3D& chart, std::initializer_list<int> shown, int hiddenFirst) {
     presetBars(chart);
