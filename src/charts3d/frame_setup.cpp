@@ -118,7 +118,10 @@ Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& nu
 
 double axisScaleOf(int32_t length, const AxisRecord& axis) {
   const double range = axis.fScaleMax - axis.fScaleMin;
-  return range != 0 && std::isfinite(range) ? length / range : 1.0;
+  if (range != 0 && std::isfinite(range)) return length / range;
+  // A scale from near the least double to near the largest spans more than a double holds; its halves do not.
+  const double halfRange = axis.fScaleMax / 2 - axis.fScaleMin / 2;
+  return halfRange != 0 && std::isfinite(halfRange) ? length / 2.0 / halfRange : 1.0;
 }
 
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric) {

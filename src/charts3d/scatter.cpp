@@ -88,7 +88,9 @@ void labelText(Graph& graph, DataAccessor& acc, std::span<char> label) {
 bool mapOnAxis(double v, const AxisRecord& axis, const AxisDataRecord& data, double scale, double& out) {
   if (data.bLogScale) v = std::log10(v);
   if (!(v >= axis.fScaleMin && v <= axis.fScaleMax)) return false;
-  out = (v - axis.fScaleMin) * scale;
+  const double offset = v - axis.fScaleMin;
+  // On a scale wider than a double holds, the offset is taken in halves, as the scale's length is.
+  out = std::isfinite(offset) ? offset * scale : (v / 2 - axis.fScaleMin / 2) * scale * 2;
   return true;
 }
 
@@ -109,7 +111,8 @@ Result Get3DScatterPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_
 
 Point3D Center3DScatterMarker(const Graph& graph, const Point3D& point) {
   const Point3D& r = graph.work.pCube->riserSize;
-  return {point.x + r.x / 2, point.y + r.y / 2, point.z + r.z / 2};
+  const auto centre = [](int32_t at, int32_t size) { return saturate<int32_t>(int64_t{at} + size / 2); };
+  return {centre(point.x, r.x), centre(point.y, r.y), centre(point.z, r.z)};
 }
 
 Result Order3DScatterPoints(Graph& graph, DataAccessor& acc, Vector<RiserOrderEntry>& order) {

@@ -586,6 +586,64 @@ TEST(Scene3D, AWallThatNoViewKeepsIsRefusedAndTheDefaultViewDrawsWhateverTheWall
   }
 }
 
+// The centres of the scatter markers of the chart's SVG, in pixels.
+std::vector<Pixel> markerCentres(const std::string& svg) {
+  const SvgDocument document(svg);
+  EXPECT_TRUE(document.wellFormed()) << document.error();
+  std::vector<Pixel> centres;
+  for (const SvgElement& marker : document.shapes({.object = KX_OBJ_SCATTER3D_MARKER})) {
+    if (marker.name == "rect") {
+      centres.push_back({marker.number("x") + marker.number("width") / 2,
+                         marker.number("y") + marker.number("height") / 2});
+      continue;
+    }
+    const std::vector<Pixel> corners = cornersOf(marker);
+    EXPECT_FALSE(corners.empty()) << marker.name;
+    if (corners.empty()) continue;
+    Pixel sum{0, 0};
+    for (const Pixel& c : corners) sum = {sum.x + c.x, sum.y + c.y};
+    centres.push_back({sum.x / double(corners.size()), sum.y / double(corners.size())});
+  }
+  return centres;
+}
+
+// Points near the largest doubles stand in the cube where the same points scaled down to ordinary numbers
+// stand: no coordinate of the scene leaves its range (the sanitiser build stops at any that does).
+TEST(Scene3D, ScatterPointsOfTheLargestDoublesStandWhereTheirShareOfTheScaleSays) {
+  const Rows extreme = {
+      {-1.7e308, 0, 1.7e308, 1e308}, {1e308, -1e308, 1.7e308, 0}, {1.7e308, 1e308, -1.7e308, 5e307}};
+  for (const int16_t variant : {KX_VARIANT_3D_XYZ_SCATTER, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS}) {
+    SCOPED_TRACE(variant);
+    std::vector<Pixel> centres[2];
+    for (int scaled = 0; scaled < 2; ++scaled) {
+      Rows rows = extreme;
+      for (auto& row : rows)
+        for (double& v : row) v *= scaled ? 1e-300 : 1;
+      Chart3D chart(variant, rows);
+      // The scale labels, whose texts differ, would move the fitted chart; each scale spans the same share.
+      chart.set(KX_ATTR_AXIS3D_ALL_TEXT_SHOWN, uint16_t{0});
+      const struct {
+        uint16_t mode;
+        double first, second;
+      } range{1, 1.7e308 * (scaled ? 1e-300 : 1), -1.7e308 * (scaled ? 1e-300 : 1)};
+      for (const uint16_t code : {KX_ATTR_AXIS3D_X_RANGE, KX_ATTR_AXIS3D_Y_RANGE, KX_ATTR_AXIS3D_Z_RANGE})
+        EXPECT_EQ(chart.set(code, range), KX_ATTR_DONE);
+      EXPECT_EQ(chart.layOut(), E00_OK);
+      centres[scaled] = markerCentres(chart.svg());
+      for (const Pixel& c : centres[scaled]) {
+        EXPECT_TRUE(c.x >= 0 && c.x <= kWidth && c.y >= 0 && c.y <= kHeight) << c.x << ", " << c.y;
+      }
+    }
+    ASSERT_FALSE(centres[1].empty());
+    ASSERT_EQ(centres[0].size(), centres[1].size());
+    for (size_t i = 0; i < centres[0].size(); ++i) {
+      EXPECT_TRUE(near(centres[0][i], centres[1][i], 2))
+          << "marker " << i << " at " << centres[0][i].x << ", " << centres[0][i].y << " against "
+          << centres[1][i].x << ", " << centres[1][i].y;
+    }
+  }
+}
+
 TEST(Scene3D, AHiddenSeriesKeepsItsRiserKindAndDataLabelsToItself) {
   const auto style = [](Chart3D& chart, std::initializer_list<int> shown, int hiddenFirst) {
     presetBars(chart);
