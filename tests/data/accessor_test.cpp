@@ -208,8 +208,9 @@ TEST(Counts, NeverGoNegativeNorPastTheSheet) {
     Cell first, last;
     int16_t series, groups;
   };
-  const Range ranges[] = {
-      {{5, 3}, {2, 1}, 1, 1}, {{5, 3}, {4, 2}, 1, 1}, {{0, 0}, {32767, 32767}, 32767, 32767}};
+  // The sheet's whole square holds more cells than a drawing reads: it ends at the last row and column that
+  // hold a cell, here the one value at row 5 and column 3.
+  const Range ranges[] = {{{5, 3}, {2, 1}, 1, 1}, {{5, 3}, {4, 2}, 1, 1}, {{0, 0}, {32767, 32767}, 6, 4}};
   for (const Range& r : ranges) {
     GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1}});
     graph->dataLook.location.dataFirst = r.first;

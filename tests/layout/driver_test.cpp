@@ -142,8 +142,6 @@ TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
   }
   Device device;
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
-  DLSetDataRange(graph.get(), 7, 4, 16000, 17482);
-  EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
   DLSetDataRange(graph.get(), 3, 5, 4, 16005);
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
 }
@@ -164,60 +162,73 @@ std::array<int16_t, 4> rangeOf(GraphPtr graph) {
 }
 
 // The drawing reads every cell of the data range, which DLSetDataRange or a document may make the sheet's
-// whole square: both store it as it comes, and every layout and drawing then refuses it with E00_RANGE_ERROR
-// before it reads a cell, within a second, where one export of such a range took from 9 to 50 seconds.
-TEST(DrawTheGraph, RefusesADataRangeOfMoreCellsThanItReadsWhereverTheRangeCameFrom) {
+// whole square: a range of more cells than the drawing reads ends where the cells that hold something end,
+// so that the chart draws as its cells stand, within a second, where one export of such a range took from 9
+// to 50 seconds; one that still holds too many, as one over rows that no sheet has, is refused with
+// E00_RANGE_ERROR before a cell is read.
+TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRangeCameFrom) {
   struct Case {
     uint16_t type;
     std::array<int16_t, 4> range;  // First column and row, last column and row.
+    KxResult expected;
+    std::array<int16_t, 4> clamped;
   };
-  // Within 16,000 series and groups each, but from 4.8 million cells to 283 million.
-  const Case cases[] = {{KX_TYPE_BARS, {0, 0, 15999, 15999}},
-                        {KX_TYPE_BARS, {3, 5, 16002, 304}},
-                        {KX_TYPE_BUBBLE, {-8658, -32768, 3, -11}}};
-  const auto exportsAtOnce = [](GraphPtr graph) {
+  // Within 16,000 series and groups each, but from 4.8 million cells to 283 million. The data stands in
+  // columns 3 to 5 of rows 5 and 6, the labels and titles before them.
+  const Case cases[] = {{KX_TYPE_BARS, {0, 0, 15999, 15999}, E00_OK, {0, 0, 5, 6}},
+                        {KX_TYPE_BARS, {3, 5, 16002, 304}, E00_OK, {3, 5, 5, 6}},
+                        {KX_TYPE_BUBBLE, {-8658, -32768, 3, -11}, E00_RANGE_ERROR, {-8658, -32768, 3, -11}}};
+  const auto exportAtOnce = [](GraphPtr graph, KxResult expected) {
     void* png = nullptr;
     uint32_t size = 0;
-    EXPECT_LT(secondsOf([&] {
-                EXPECT_EQ(ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr), E00_RANGE_ERROR);
-              }),
-              1.0);
-    EXPECT_EQ(png, nullptr);
+    EXPECT_LT(
+        secondsOf([&] { EXPECT_EQ(ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr), expected); }),
+        1.0);
+    EXPECT_EQ(png != nullptr, expected == E00_OK);
+    std::string bytes(static_cast<const char*>(png), png ? size : 0);
     if (png) DevBmp_FreeMemory(png);
+    return bytes;
   };
   const test::ScratchFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range[3]);
     GraphHandle graph = pushedGraph(c.type, {{1, 2, 3}, {3, 4, 5}});
+    const std::string asPushed = exportAtOnce(graph.get(), E00_OK);
     const auto [firstColumn, firstRow, lastColumn, lastRow] = c.range;
-    DLSetDataRange(graph.get(), firstColumn, firstRow, lastColumn, lastRow);
+    const auto setRange = [&](GraphPtr g) { DLSetDataRange(g, firstColumn, firstRow, lastColumn, lastRow); };
+    setRange(graph.get());
     EXPECT_EQ(rangeOf(graph.get()), c.range);
-    exportsAtOnce(graph.get());
+    const std::string drawn = exportAtOnce(graph.get(), c.expected);
+    EXPECT_EQ(rangeOf(graph.get()), c.clamped);
+    // A range that starts where the data starts draws the chart as the pushed data drew it.
+    if (c.range[0] == 3) {
+      EXPECT_TRUE(drawn == asPushed);
+    }
+
+    // A document keeps the range as it was given, and a graph that loads it draws it as well. Saving writes
+    // every row of the range, so the smallest of them stands for the rest.
+    if (lastRow == 304) {
+      setRange(graph.get());
+      const std::string path = folder.path("huge.chart");
+      ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 1, path.c_str()), E00_OK);
+      GraphHandle loaded = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+      EXPECT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+      EXPECT_TRUE(exportAtOnce(loaded.get(), E00_OK) == asPushed);
+      EXPECT_EQ(rangeOf(loaded.get()), c.clamped);
+    }
+
+    setRange(graph.get());
     Device device;
     EXPECT_LT(secondsOf([&] {
-                EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
+                EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), c.expected);
+                setRange(graph.get());
                 EXPECT_EQ(
                     PlaceDefaultElements(device.env, graph.get(), PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT),
-                    E00_RANGE_ERROR);
+                    c.expected);
+                setRange(graph.get());
                 RecalcLegend(device.env, graph.get());
               }),
               1.0);
-
-    // A document keeps the range, and a graph that loads it refuses it as well. Saving writes every row of
-    // the range, so the smallest of them stands for the rest.
-    if (lastRow != 304) continue;
-    const std::string path = folder.path("huge.chart");
-    ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 1, path.c_str()), E00_OK);
-    GraphHandle loaded = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
-    EXPECT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
-    EXPECT_EQ(rangeOf(loaded.get()), c.range);
-    exportsAtOnce(loaded.get());
-    // A range that the drawing reads draws again.
-    DLSetDataRange(loaded.get(), 3, 5, 4, 6);
-    void* png = nullptr;
-    uint32_t size = 0;
-    EXPECT_EQ(ExportPNGToMemory(loaded.get(), &png, &size, 400, 300, 0, nullptr), E00_OK);
-    DevBmp_FreeMemory(png);
   }
 }
 

@@ -116,7 +116,9 @@ Result bind(uint16_t typeIndex, Look& look, DLObj& dataLook, DataAccessor& acc, 
   acc.groupsReversed = dataLook.groupsReversed;
   acc.split = look.type.bDualAxes != 0 || look.type.bipolar != 0;
   const DataLocation& at = dataLook.location;
-  // Every drawing reads each cell of the range, which a document or a host may have made the sheet's square.
+  // Every drawing reads each cell of the range, which a document or a host may have made the sheet's square:
+  // such a range ends where the cells end, and one that still holds too many is refused.
+  if (!isPulled(acc)) ClampDataRangeToCells(dataLook, storage);
   if (!isPulled(acc) && !DataRangeCellsFit(at.dataFirst, at.dataLast)) return E00_RANGE_ERROR;
   if (isPulled(acc))
     countPulledData(acc, dataLook);

@@ -3,6 +3,7 @@
 
 #include "data/access/accessor.h"
 #include "graph/graph.h"
+#include "kxsdk/cells.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -40,6 +41,21 @@ bool DataRangeCellsFit(Cell first, Cell last) {
   const int64_t rows = std::max(last.row - first.row + 1, 0),
                 columns = std::max(last.column - first.column + 1, 0);
   return rows * columns <= kMostRangeCells;
+}
+
+void ClampDataRangeToCells(DLObj& dataLook, const Storage& storage) {
+  DataLocation& at = dataLook.location;
+  if (DataRangeCellsFit(at.dataFirst, at.dataLast)) return;
+  // Before the first row and column: no cell.
+  int lastRow = at.dataFirst.row - 1, lastColumn = at.dataFirst.column - 1;
+  for (int page = 0; storage.pageIds && page < storage.pageCount; ++page) {
+    int16_t row = 0, column = 0;
+    if (!ScanVMax(static_cast<int16_t>(storage.pageIds[page]), &row, &column)) continue;
+    lastRow = std::max<int>(lastRow, row);
+    lastColumn = std::max<int>(lastColumn, column);
+  }
+  at.dataLast.row = static_cast<int16_t>(std::clamp<int>(lastRow, INT16_MIN, at.dataLast.row));
+  at.dataLast.column = static_cast<int16_t>(std::clamp<int>(lastColumn, INT16_MIN, at.dataLast.column));
 }
 
 bool DataRangeFitsDrawing(const DLObj& dataLook, Cell first, Cell last) {
@@ -107,6 +123,7 @@ KxResult GetSGCount(Graph* graph, uint16_t mode, int16_t* series, int16_t* group
     DLObj& dataLook = graph->dataLook;
     const GraphDataInfo& host = graph->storage.info;
     if (host.sendFlag >= 1) {
+      ClampDataRangeToCells(dataLook, graph->storage);
       CountDataRange(graph->look.type.nGraphType, dataLook, mode == 1, s, g, dataLook.xyy);
     } else if (const int present = CountFormatValues(dataLook)) {
       s = lineCount(dataLook.valuesInRows ? host.seriesCount / present : host.seriesCount);
