@@ -10,7 +10,9 @@ KX_BEGIN_DECLS
 /** Answers a new bar chart with the default look and no data, or null. Release it with FreeGraphPtr. */
 KX_API GraphPtr AllocGraphPtr(void);
 
-/** Releases a graph with all that it owns, its data pages included. Null is none. */
+/** Releases a graph with all that it owns, its data pages included. Null is none. From a host's callback
+ * while the graph is being laid out or drawn it releases nothing, and the error callback hears
+ * E00_INVALID_PARAMETER. */
 KX_API void FreeGraphPtr(GraphPtr graph);
 
 /** Gives the graph the default look. With `withData` nonzero the data look, the level fonts, the riser

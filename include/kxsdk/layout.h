@@ -37,7 +37,9 @@ enum {
   PDE_FIT_TITLE_WIDTH = 0x800000
 };
 
-/** Draws the layers whose switches are not 0, from back to front. Answers 0 or the first failure. */
+/** Draws the layers whose switches are not 0, from back to front. Answers 0 or the first failure; a call from
+ * a host's callback while the same graph is being laid out or drawn answers E00_INVALID_PARAMETER (see the
+ * guide's Data). */
 KX_API KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                              uint16_t drawAnnotations);
 
@@ -71,7 +73,8 @@ enum {
 };
 
 /** Places and sizes the elements that `flags` names to suit the device, with a legend on `legendSide` (a
- * PDE_SIDE_ constant), measuring on `env`. Answers a result code. */
+ * PDE_SIDE_ constant), measuring on `env`. Answers a result code: E00_INVALID_PARAMETER from a host's
+ * callback while the same graph is being laid out or drawn. */
 KX_API KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide);
 
 /** Switches the automatic layout on (nonzero) or off for the process; it is on at first. Answers the previous

@@ -1,6 +1,7 @@
 // Loading a chart document or look file into an existing graph, and the clones and colour transfers that go
 // through one in memory.
 #include "document/loader.h"
+#include "graph/drawing_guard.h"
 
 #include "document/record_hooks.h"
 #include "graph/font_master.h"
@@ -285,11 +286,13 @@ KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFir
 }  // namespace
 
 KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) {
+  if (refusedWhileDrawn(graph)) return kBusyGraph;
   return loadStream(stream, graph, mask, true);
 }
 
 KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path) {
   if (!path) return E00_INVALID_NULL_ARG;
+  if (refusedWhileDrawn(graph)) return kBusyGraph;
   OpenStream file(path, KX_IO_READ);
   if (!file) return -1;
   return Load_TIFFGraphPath(file.get(), graph, mask);

@@ -47,7 +47,9 @@ Result prepare(Graph& graph, bool trim) {
   }
   graph.look.areaSlotCount = slotsInUse(graph.look.apAreaSlot);
   graph.look.lineSlotCount = slotsInUse(graph.look.apLineSlot);
-  if (trim) KX_TRY(TrimVARARRAYS(graph));
+  // A save from a host's callback in the middle of a drawing leaves the arrays that the drawing reads as
+  // they are.
+  if (trim && graph.work.drawings == 0) KX_TRY(TrimVARARRAYS(graph));
   return E00_OK;
 }
 

@@ -1,5 +1,6 @@
 // A graph's life, and the cache that spares hosts the allocation of its large record.
 #include "graph/graph.h"
+#include "graph/drawing_guard.h"
 
 #include <sanitizer/asan_interface.h>
 
@@ -85,7 +86,7 @@ GraphPtr AllocGraphPtr() try {
 }
 
 void FreeGraphPtr(GraphPtr graph) {
-  if (!graph) return;
+  if (!graph || refusedWhileDrawn(graph)) return;
   // What the looks own goes first, by the one list of all looks; their blocks and the rest go with the
   // record.
   forEachFont(*graph, [](FontInst& font) { releaseLook(font); });

@@ -1,5 +1,6 @@
 // The graph-wide settings that hosts read and write one by one.
 #include "kxsdk/graph_settings.h"
+#include "graph/drawing_guard.h"
 
 #include <algorithm>
 #include <atomic>
@@ -57,7 +58,7 @@ bool valueLabelCallbackRegistered() noexcept {
 using namespace kx;
 
 int16_t SetGraphDataInfo(GraphPtr graph, const GraphDataInfo* info) {
-  if (!graph || !info) return 0;
+  if (!graph || !info || refusedWhileDrawn(graph)) return 0;
   graph->storage.info = *info;
   if (info->sendFlag > 0) InitSendData(graph);
   if (info->formatValue) valueLabelCallbackSeen.store(true, std::memory_order_relaxed);

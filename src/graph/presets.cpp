@@ -1,5 +1,6 @@
 // Presets, which set a graph's type block all at once, and the catalogue of named variants above them.
 #include "graph/presets.h"
+#include "graph/drawing_guard.h"
 
 #include <array>
 #include <span>
@@ -420,7 +421,7 @@ uint16_t GetGraphPresetType(const Graph* graph, uint16_t* category, uint16_t* en
 
 uint16_t SetGraphPresetType(Graph* graph, int16_t category, int16_t entry) {
   const PresetEntry* preset = graph ? findPreset(category, entry) : nullptr;
-  if (!preset) return 0;
+  if (!preset || refusedWhileDrawn(graph)) return 0;
   const int seriesCount = seriesCountOf(*graph);
   if (preset->dual && CheckDualYStatus(graph) != 0 && graph->dataLook.wDataFormat == 0 &&
       category != KX_PRESET_SPECIAL) {
@@ -438,6 +439,7 @@ int16_t ChangeGraphType(Graph* graph, int16_t variant) {
 // Three sets through the attribute road, each only after the one before it was done; the last one made
 // answers. A preset that was applied stays when a later set fails.
 int16_t DoGraphTypeChange(Graph* graph, const GraphTypeVariant* variants, uint16_t position) {
+  if (refusedWhileDrawn(graph)) return 0;
   if (!graph || !variants) return 0;
   const GraphTypeVariant& change = variants[position];
   const auto set = [graph](uint16_t code, void* value) {

@@ -4,6 +4,7 @@
 #include "draw/env.h"
 #include "draw/text_sizes.h"
 #include "graph/device_binding.h"
+#include "graph/drawing_guard.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
@@ -92,6 +93,8 @@ KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t
                       uint16_t drawAnnotations) try {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
+  if (kx::refusedWhileDrawn(graph)) return kx::kBusyGraph;
+  const kx::DrawingScope drawing(graph);
   const kx::RefusalWatch memory;
   return memory.answer(
       kx::drawLayers(env, *graph, drawGraph != 0, drawBackground != 0, drawAnnotations != 0));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graph/device_binding.h"
+#include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -214,7 +215,8 @@ KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 
 void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
-  if (!env || !graph) return;
+  if (!env || !graph || refusedWhileDrawn(graph)) return;
+  const DrawingScope laying(graph);
   Graph& g = *graph;
   DEClearFontSlot(env);
   const ScopeExit done([&] { g.legend.laidOut = 1; });

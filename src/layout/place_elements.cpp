@@ -9,6 +9,7 @@
 #include "data/limits/limits.h"
 #include "data/sheet/graph_sheet.h"
 #include "graph/device_binding.h"
+#include "graph/drawing_guard.h"
 #include "kxsdk/draw_env.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/font_sizes.h"
@@ -283,6 +284,8 @@ using namespace kx;
 KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
+  if (refusedWhileDrawn(graph)) return kBusyGraph;
+  const DrawingScope laying(graph);
   return placeDefaultElements(env, *graph, flags, legendSide, false);
 }
 

@@ -1,5 +1,6 @@
 // Growing the per-series and per-group arrays to what the data needs, and cutting them back for a save.
 #include "data/access/look_arrays.h"
+#include "graph/drawing_guard.h"
 
 #include <algorithm>
 #include <atomic>
@@ -179,6 +180,7 @@ using namespace kx;
 
 KxResult CreateRisers(GraphPtr graph, uint16_t count) try {
   if (!graph) return E00_INVALID_NULL_ARG;
+  if (refusedWhileDrawn(graph)) return kBusyGraph;
   const ScopedValue keepFormat(graph->dataLook.wDataFormat, uint16_t{0});
   const bool cumulative = Is2DPareto(graph->look.type.nGraphType) && graph->look.type.bDualAxes != 0;
   const int m = count + (cumulative ? 1 : 0);

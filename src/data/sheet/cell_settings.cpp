@@ -7,6 +7,7 @@
 #include "data/sheet/setting_lists.h"
 #include "data/store/lines.h"
 #include "data/store/sheet.h"
+#include "graph/drawing_guard.h"
 #include "graph/graph.h"
 #include "kxsdk/graph_data.h"
 #include "runtime/numeric.h"
@@ -169,9 +170,11 @@ void VDM_Cell_AlignCellClear(GraphPtr graph, int16_t row1, int16_t column1, int1
 }
 
 void VDM_Cell_Delete_Columns(GraphPtr graph, int16_t first, int16_t last) {
+  if (refusedWhileDrawn(graph)) return;
   deleteBlock(graph, kColumns, {first, last});
 }
 
 void VDM_Cell_Delete_Rows(GraphPtr graph, int16_t first, int16_t last) {
+  if (refusedWhileDrawn(graph)) return;
   deleteBlock(graph, kRows, {first, last});
 }

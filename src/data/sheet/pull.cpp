@@ -3,6 +3,7 @@
 
 #include "data/host_callbacks.h"
 #include "data/sheet/graph_sheet.h"
+#include "graph/drawing_guard.h"
 
 using namespace kx;
 
@@ -85,7 +86,7 @@ int16_t SetGraphData(GraphPtr graph) {
 }
 
 int16_t InitCB2VDM(GraphPtr graph) {
-  if (!graph || !countsFitSheet(*graph) || !ensurePage(*graph)) return 0;
+  if (!graph || refusedWhileDrawn(graph) || !countsFitSheet(*graph) || !ensurePage(*graph)) return 0;
   CleanPage(GetCurrentPage(graph));
   bool stored = !graph->storage.info.getString || SetGraphStrings(graph);
   stored &= SetGraphLabels(graph) != 0;

@@ -5,6 +5,7 @@
 
 #include "data/access/accessor.h"
 #include "data/sheet/graph_sheet.h"
+#include "graph/drawing_guard.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -53,7 +54,9 @@ bool useStandardDataRange(Graph& graph) {
 using namespace kx;
 
 int16_t InitSendData(GraphPtr graph) {
-  if (!graph || !countsFitSheet(*graph) || !ensurePage(*graph) || !useStandardDataRange(*graph)) return 0;
+  if (!graph || refusedWhileDrawn(graph) || !countsFitSheet(*graph) || !ensurePage(*graph) ||
+      !useStandardDataRange(*graph))
+    return 0;
   return GetCurrentPage(graph);
 }
 

@@ -93,6 +93,8 @@ struct WorkState {
   // Whether the last drawing that painted the graph smoothed its edges on a bitmap device, and so showed its
   // pies in the oblique view: the one-call dry run records that picture.
   bool lastPaintedSmooth = false;
+  // The drawings and layouts of the graph under way (graph/drawing_guard.h).
+  uint32_t drawings = 0;
 };
 
 }  // namespace kx
