@@ -15,7 +15,9 @@
  * takes the permissions and owner of the one it replaces; where the process cannot give it that owner, where
  * NAME has other hard links, or where the folder takes no new file, the file is made in memory and written
  * over NAME itself once it is whole, so that its owner and its other names stay with it: a failure before
- * that leaves NAME as it was, but a disk that fills while it is written leaves NAME cut. A link is followed:
+ * that leaves NAME as it was, and the room for the new bytes is taken before NAME is written, so that a disk
+ * without it fails with NAME as it was (on a file system that takes no room ahead, a disk that fills while
+ * NAME is written leaves it cut). A link is followed:
  * the file that it names is written, or created, and the link stays a link. A device or a pipe is written as
  * the file is drawn.
  *

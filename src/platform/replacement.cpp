@@ -130,6 +130,17 @@ void forgetScratch(FileReplacement& r) {
   r.scratch[0] = '\0';
 }
 
+// Takes the disk space of `size` bytes for the file before any of its bytes is written over, so that a disk
+// too full for them answers so with the file as it was. A file system that keeps no such reserve is written
+// as it comes.
+bool reserveSpace(FileReplacement& r, size_t size) {
+  if (size == 0 || fallocate(r.held, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+  if (!isOutOfSpace(errno)) return true;
+  r.error = errno;
+  close(std::exchange(r.held, -1));
+  return false;
+}
+
 }  // namespace
 
 bool isOutOfSpace(int error) { return error == ENOSPC || error == EDQUOT; }
@@ -196,15 +207,17 @@ bool commitReplacement(FileReplacement& r) {
 }
 
 bool writeHeldFile(FileReplacement& r, const void* bytes, size_t size) {
-  if (r.held < 0) return false;
+  if (r.held < 0 || !reserveSpace(r, size)) return false;
   errno = 0;
-  bool whole = ftruncate(r.held, 0) == 0;
+  // Written from the start and cut to its length after, so that the space taken above stays with the file.
+  bool whole = true;
   for (size_t done = 0; whole && done < size;) {
     const ssize_t written = write(r.held, static_cast<const char*>(bytes) + done, size - done);
     if (written < 0 && errno == EINTR) continue;
     whole = written > 0;
     if (whole) done += static_cast<size_t>(written);
   }
+  if (whole && ftruncate(r.held, static_cast<off_t>(size)) != 0) whole = false;
   if (whole && !flushToDisk(r.held)) whole = false;
   if (!whole && r.error == 0) r.error = errno != 0 ? errno : ENOSPC;
   const bool closed = close(std::exchange(r.held, -1)) == 0;

@@ -510,6 +510,37 @@ TEST(Outputs, AFullDiskIsSaidSoAndLeavesAnEarlierFileWhole) {
   EXPECT_EQ(namesIn(folder.path("disk")), (std::vector<std::string>{"filler", "kept"}));
 }
 
+// A file of two names is written over in place, and a disk too full for its new bytes leaves both names with
+// the earlier bytes, where the copy cut the file at what the disk still took.
+TEST(Outputs, AFullDiskLeavesAFileOfTwoNamesWhole) {
+  const GraphOwner graph(laidOut(KX_VARIANT_3D_RISER_BARS));
+  const ScratchFolder folder;
+  const SmallDisk disk(folder.path("disk"));
+  ASSERT_TRUE(disk.mounted()) << "the test mounts a small disk, which needs a privileged process";
+  const std::string kept = folder.path("disk/kept"), twin = folder.path("disk/twin");
+  const std::string probe = folder.path("probe");
+  for (const Writer& writer : kWriters) {
+    if (!writer.opensTheFile) continue;
+    SCOPED_TRACE(writer.name);
+    // The earlier bytes hold one page of the disk: new bytes that fit in it need no room.
+    ASSERT_EQ(writer.write(graph.get(), probe.c_str()), 0);
+    if (std::filesystem::file_size(probe) <= 4096) continue;
+    folder.write("disk/kept", "earlier");
+    ASSERT_EQ(link(kept.c_str(), twin.c_str()), 0);
+    disk.fill();
+    EXPECT_EQ(writer.write(graph.get(), kept.c_str()), writer.answersCodes ? E00_DISK_FULL : 1);
+    EXPECT_EQ(folder.read("disk/kept"), "earlier");
+    EXPECT_EQ(folder.read("disk/twin"), "earlier");
+    EXPECT_EQ(namesIn(folder.path("disk")), (std::vector<std::string>{"filler", "kept", "twin"}));
+    disk.empty();
+    // With room again the file of two names takes the new bytes under both.
+    EXPECT_EQ(writer.write(graph.get(), kept.c_str()), 0);
+    EXPECT_GT(folder.read("disk/twin").size(), std::string("earlier").size());
+    EXPECT_EQ(folder.read("disk/twin"), folder.read("disk/kept"));
+    std::filesystem::remove(twin);
+  }
+}
+
 // A passed buffer one byte short of the document, on every bitmap format and on the devices that take none.
 TEST(Outputs, APassedBufferOneByteShortIsAFailureOnEveryDevice) {
   const GraphOwner graph(laidOut(KX_VARIANT_PIE));
