@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "runtime/debug_log.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
 
@@ -61,6 +62,9 @@ KxResult xReportError(void* object, uint16_t code, uint16_t severity, uint32_t e
                       uint16_t line) {
   const uint16_t words[] = {code, severity};
   if (object) std::memcpy(object, words, sizeof words);
+  char symbol[64];
+  kx::DebugPrintf("Error %u %s, severity %u, in %s line %u\n", code, kx::errorSymbol(code, symbol), severity,
+                  file ? file : "?", line);
   if (const KxErrorCallback callback = kx::errorCallback) callback(object, code, severity, extra, file, line);
   return E00_OK;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "kxsdk/annotations.h"
 #include "kxsdk/library.h"
 #include "platform/files.h"
 #include "runtime/debug_log.h"
@@ -11,8 +12,10 @@ namespace kx {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Eq;
 using testing::ExitedWithCode;
+using testing::StartsWith;
 
 TEST(ErrorTexts, FallBackOnTheSymbol) {
   const std::pair<Result, const char*> cases[] = {{8, "WARNING: out of memory"},
@@ -125,6 +128,20 @@ TEST_F(DebugLogDeathTest, LogsTheBugBufferOnce) {
     return length;
   };
   expectRun("WANTAUX", "1", collect, 3, std::string(28, '_') + "\r\na123\r\n");
+}
+
+TEST_F(DebugLogDeathTest, HearsEveryReportedError) {
+  const auto report = [] {
+    xReportError(nullptr, E00_MEM_ERROR, KX_SEVERITY_ALERT, 0, "host.c", 7);
+    return FunctionAna(nullptr, nullptr, 0, nullptr) == E00_INVALID_NULL_ARG ? 0 : 1;
+  };
+  expectRun("WANTLOG", "1", report, 0);
+  const std::string log = folder.read("qrvlib.000");
+  EXPECT_THAT(log,
+              StartsWith("Error 8 E00_MEM_ERROR, severity 1, in host.c line 7\r\nError 1284 EAN_BADGRAPH, "));
+  EXPECT_THAT(log, EndsWith("\r\n"));
+  const auto reportOne = [] { return static_cast<int>(xReportError(nullptr, 1284, 2, 0, nullptr, 0)); };
+  expectRun("WANTAUX", "1", reportOne, 0, "Error 1284 EAN_BADGRAPH, severity 2, in ? line 0\r\n");
 }
 
 }  // namespace
