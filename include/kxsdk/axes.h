@@ -41,12 +41,12 @@ KX_API KxResult DetermineScale(DetermineScaleRec* rec);
 /** Gives the scale that axis `axis` (0 Y1, 1 Y2, 2 X, 3 auxiliary, 4 Y3, 5 Y4; any other value Y1) would
  * have from the graph's current limits, as powers of ten on a logarithmic axis. The limits are the ones that
  * the last layout or drawing found in the data: before either, the axis has none and answers the scale of an
- * axis without data. An axis is scaled as the last drawing scaled it (a horizontal chart's value axis takes
- * coarser steps than an upright one's, a percent axis stays within -100% and 100%), so that after a drawing
- * the answer is the scale whose labels it drew, with the scale settings set since. A bar, line or area chart
- * that nothing has drawn yet is scaled as its drawing will scale it in the frame it has, so that the answer
- * after a layout is the one after the drawing. The graph is not changed. Any out pointer may be null.
- * Answers as DetermineScale. */
+ * axis without data. The axis is scaled by the rule that the drawer of the graph's type as it is now reads
+ * (a horizontal chart's value axis takes coarser steps than an upright one's, a percent axis stays within
+ * -100% and 100%, a stock chart's axes take coarse steps), with the scale settings as they are now: nothing
+ * kept from an earlier drawing decides the answer, so that after a change of type, a layout or a drawing the
+ * answer is the scale whose labels the next drawing shows. The graph is not changed. Any out pointer may be
+ * null. Answers as DetermineScale. */
 KX_API KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t axis, double* minimum, double* maximum,
                                    uint16_t* interiorTicks);
 

@@ -96,8 +96,10 @@ KX_API uint16_t SetGraphGroupsColorOverride(GraphPtr graph, uint16_t on);
 /** Turns a process flag that nothing reads over, and answers its new value (1, then 0). */
 KX_API uint16_t Toggle4DFlag(void);
 
-/** Gives an axis's labels as many decimals (at most 3) as its major step needs, unless its label format is a
- * host's (60 and above): replaces bits 8 to 11 of the format word and sets bit 15. */
+/** Gives an axis's labels as many decimals as its major step needs, at most 3 unless three would make two of
+ * its ticks read alike or a tick other than 0 read 0 (then up to 15; a finer step is written in scientific
+ * form), unless its label format is a host's (60 and above): replaces bits 8 to 11 of the format word and
+ * sets bit 15. */
 KX_API void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data);
 
 /** The plot frame less its insets, as the drawers fill it. */

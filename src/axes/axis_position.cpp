@@ -8,8 +8,10 @@
 namespace kx {
 namespace {
 
+// Both shrink with an axis shorter than 1, so that an axis of tiny values tells its ends as a longer one.
 constexpr double kTol = 1e-14;
 constexpr double kAutoReach = 1e-10;  // How far past its end an automatic axis still places a value.
+double within(double tolerance, double span) { return tolerance * std::min(1.0, span); }
 constexpr int32_t kClip = 32766;
 
 enum class Rule { automatic, manual, pinned, clipped, cyclic };
@@ -41,14 +43,15 @@ template <Rule rule, bool descending>
 int16_t place(double v, double start, double end, double length, int16_t* position) {
   const auto [along, span] = offsetOf(v, start, end, descending);  // along: from the start toward the end
   if constexpr (rule == Rule::automatic) {
-    if (!descending && along - span > kAutoReach) return static_cast<int16_t>(Result::beyondEnd);
+    if (!descending && along - span > within(kAutoReach, span))
+      return static_cast<int16_t>(Result::beyondEnd);
   } else if constexpr (rule == Rule::manual || rule == Rule::pinned) {
     const double beyond = descending ? end - v : v - end;  // Past the end.
     Result result = Result::placed;
-    if (along < -kTol) {
+    if (along < -within(kTol, span)) {
       *position = 0;
       result = Result::beforeStart;
-    } else if (beyond > kTol) {
+    } else if (beyond > within(kTol, span)) {
       *position = wrap16(saturate<int32_t>(length));
       result = Result::beyondEnd;
     }

@@ -55,7 +55,10 @@ struct AxisSpace {
   uint16_t visibleSeries = 0, visibleGroups = 0;  // Depth-look drawers.
   int16_t dataTextPlace[2] = {};                  // Placement codes of the vertical and horizontal direction.
 
-  LocationProc farLoc = nullptr;   // Gives the far end only.
+  LocationProc farLoc = nullptr;  // Gives the far end only.
+  // Set by each call of the value location procedures: whether the item's value exists but maps off the
+  // scale (a value beyond a host's range that the off-scale mode does not show).
+  mutable bool beyondScale = false;
   LocationProc bothLoc = nullptr;  // Gives the far end and the base.
   PointLocationProc pointLoc = nullptr;
 

@@ -135,6 +135,12 @@ uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double
   uint16_t chosen = automaticFormatCode(graph, span);
   if (chosen != kPercentScaleCode && largest > kPlainLimit) chosen = kBillionsScaleCode;
   int decimals = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  // A step finer than the most decimals a code carries can show is written in scientific form.
+  if (chosen == kPlainCode && ownDecimals && decimals == kMostCodeDecimals &&
+      std::fabs(step) * std::pow(10.0, kMostCodeDecimals) < 0.5) {
+    chosen = kBillionsScaleCode;
+    decimals = kScientificScaleDecimals;
+  }
   if (chosen == kBillionsScaleCode) {
     decimals = scientificDecimals(largest, step, ownDecimals ? decimals : kScientificScaleDecimals);
   } else if (!ownDecimals) {

@@ -25,7 +25,12 @@ constexpr double kTol = kScaleTolerance;
 // The largest step count that a label list of 16-bit counts can carry.
 constexpr int kMostSteps = 32000;
 
-bool nearZero(double v) { return std::fabs(v) <= kTol; }
+bool nearZero(double v, double tol = kTol) { return std::fabs(v) <= tol; }
+
+// The exponents of a logarithmic axis stay where their powers of ten are positive doubles: the top decade
+// ends at the largest double (its exponent a hair below its logarithm, whose power rounds past it).
+constexpr double kLowestExponent = -323;
+const double kHighestExponent = std::nextafter(std::log10(DBL_MAX), 0.0);
 
 // The range that an axis without data gets.
 struct Range {
@@ -37,7 +42,8 @@ Range noDataRange(bool logScale) { return logScale ? Range{1, 10} : Range{-5, 5}
 Range candidateRange(const AxisRecord& axis, const AxisDataRecord& data, ScaleMode mode) {
   const double r0 = axis.fScaleMin, r1 = axis.fScaleMax;
   const bool logScale = data.bLogScale != 0;
-  const bool stretchToZero = !data.excludeZero;
+  // Day 0 is no date of the data's: an axis of dates or times keeps to their span.
+  const bool stretchToZero = !data.excludeZero && !datedScaleOf(data).dated;
   switch (mode) {
     case ScaleMode::manual: return {data.fManualMin, data.fManualMax};
     case ScaleMode::manualMinimum: {
@@ -119,9 +125,12 @@ StartingRange startingRange(const AxisRecord& axis, const AxisDataRecord& data, 
 
 // Step 3: equal limits grow by half their value each way, or to -5..5 at zero.
 Range widenEqualLimits(Range r, bool logScale) {
-  if (std::fabs(r.lo - r.hi) > kTol) return r;
-  if (nearZero(r.lo)) return {-5, 5};
+  const double tol = scaleTolerance(r.lo, r.hi);
+  if (std::fabs(r.lo - r.hi) > tol) return r;
+  // Limits so near 0 that half of them is nothing are 0.
   const double h = std::fabs(r.hi / 2);
+  if (h == 0) return noDataRange(logScale);
+  if (nearZero(r.lo, tol)) return {-5, 5};
   const Range widened{r.lo - h, r.hi + h};
   // Widened past the largest double: as no data.
   return finiteRange(widened) ? widened : noDataRange(logScale);
@@ -167,6 +176,12 @@ void setEnds(AxisRecord& axis, const AxisDataRecord& data) {
 
 }  // namespace
 
+double scaleTolerance(double lo, double hi) {
+  const double span = std::fabs(hi - lo);
+  const double size = span > 0 ? span : std::max(std::fabs(lo), std::fabs(hi));
+  return kTol * std::min(1.0, std::isfinite(size) ? size : 1.0);
+}
+
 void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t) {
   if (!axis || !data) return;
   axis->fScaleMin = data->fRawMin;
@@ -188,9 +203,11 @@ void SetBounds(double* minimum, double* maximum, uint16_t zero) {
 KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t) {
   KxResult result = E00_OK;
   if (minimum > maximum) result = E00_NO_DATA;
+  // Every positive value has a logarithm, however small.
   if (logScale) {
     if (minimum < -kTol || maximum < -kTol) result = E2D_NEGLOG;
-    if (nearZero(minimum) || nearZero(maximum)) result = E2D_ZEROLOG;
+    const auto zero = [](double v) { return !(v > 0) && v >= -kTol; };
+    if (zero(minimum) || zero(maximum)) result = E2D_ZEROLOG;
   }
   return result;
 }
@@ -198,12 +215,15 @@ KxResult CheckRange(double minimum, double maximum, uint16_t logScale, uint16_t)
 void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi) {
   axis->bOddSteps = 0;
   axis->fMajorStep = 1;
-  const double minimum = std::floor(double{static_cast<float>(std::log10(lo))});
-  // At least one decade, however narrow the range.
-  const double maximum = std::max(std::ceil(double{static_cast<float>(std::log10(hi))}), minimum + 1);
+  const double minimum = std::clamp(std::floor(double{static_cast<float>(std::log10(lo))}), kLowestExponent,
+                                    kHighestExponent - 1);
+  // At least one decade, however narrow the range; a last decade that would pass the largest double ends at
+  // it, a tick of its own power of ten below it.
+  const double maximum = std::min(
+      std::max(std::ceil(double{static_cast<float>(std::log10(hi))}), minimum + 1), kHighestExponent);
   axis->fScaleMin = minimum;
   axis->fScaleMax = maximum;
-  axis->nMajor = truncate16(maximum - minimum - 1);
+  axis->nMajor = truncate16(std::ceil(maximum - minimum) - 1);
 }
 
 KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, uint16_t coarse,
@@ -213,7 +233,14 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   const bool logScale = data->bLogScale != 0;
 
   const StartingRange start = startingRange(*axis, *data, mode);
-  const Range r = widenEqualLimits(start.range, logScale);
+  const DatedScale dated = logScale ? DatedScale{} : datedScaleOf(*data);
+  Range r = start.range;
+  if (dated.dated && r.hi - r.lo <= scaleTolerance(r.lo, r.hi)) {
+    // One instant: the day round it, or the hour round it on a scale of times.
+    const double half = dated.finest < 1 ? 1.0 / 24 : 1;
+    r = {r.lo - half, r.hi + half};
+  }
+  r = widenEqualLimits(r, logScale);
   const StepCount steps = stepCountOf(*data, r);
   const bool exactRange =
       stacked && (std::fabs(r.hi - 1) <= kTol || std::fabs(r.lo + 1) <= kTol) && r.hi - r.lo <= 2;
@@ -227,6 +254,8 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   const double lo = r.lo / unit, hi = r.hi / unit, userStep = axis->userStep / unit;
   if (logScale) {
     ScaleNumAxisLog(axis, r.lo, r.hi);
+  } else if (dated.dated && !exactRange && !steps.given && mode == ScaleMode::automatic && !useUserStep) {
+    ScaleNumAxisDated(axis, lo, hi, dated.finest);
   } else if (exactRange) {  // NOLINT(bugprone-branch-clone): as without steps, but tested first
     ScaleNumAxisExact(axis, lo, hi, coarse, histogram, useUserStep, userStep);
   } else if (!steps.given && mode != ScaleMode::manual) {
@@ -248,23 +277,20 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   // Steps lost in the magnitude of the limits leave no span, and ends beyond the largest double overflow;
   // the candidate range itself is finite and has a span, in two halves when it is wider than a double.
   const bool usable = axis->fScaleMax > axis->fScaleMin && std::isfinite(axis->fScaleMax) &&
-                      std::isfinite(axis->fScaleMin) && std::isfinite(axis->fMajorStep);
+                      std::isfinite(axis->fScaleMin) && std::isfinite(axis->fMajorStep) &&
+                      axis->fMajorStep > 0;
   if (!logScale && !usable) divideManually(*axis, r.lo, r.hi, std::isfinite(r.hi - r.lo) ? 1 : 2);
 
   writeBack(*axis, *data, mode);
   setEnds(*axis, *data);
-  axis->scaledWith = {.known = true, .stacked = stacked, .coarse = coarse, .histogram = histogram};
   return start.result;
 }
 
 void ClampNumAxis(AxisRecord* axis, const AxisDataRecord* data, double lo, double hi, uint16_t coarse) {
   if (!axis || !data || data->bLogScale || !(lo < hi)) return;
-  axis->scaledWith.clamped = true;
-  axis->scaledWith.clampLo = lo;
-  axis->scaledWith.clampHi = hi;
   Range r{std::clamp(axis->fScaleMin, lo, hi), std::clamp(axis->fScaleMax, lo, hi)};
   if (r.lo == axis->fScaleMin && r.hi == axis->fScaleMax) return;
-  if (r.hi - r.lo <= kTol) r = {std::min(r.lo, 0.0), std::max(r.hi, 0.0)};
+  if (r.hi - r.lo <= scaleTolerance(lo, hi)) r = {std::min(r.lo, 0.0), std::max(r.hi, 0.0)};
   const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
   ScaleNumAxisExact(axis, r.lo, r.hi, coarse, 0, useUserStep, axis->userStep);
   setEnds(*axis, *data);
@@ -294,6 +320,48 @@ CategoryScaling categoryScaling(const Graph& graph, int k, bool vertical, int va
     s.coarse = automatic;
     s.unitClamp = k == 0 && type.nRiserLayout == KX_LAYOUT_PERCENT;
   }
+  return s;
+}
+
+DrawnScaling drawnScaling(const Graph& graph, int index) {
+  const GraphTypeBlock& type = graph.look.type;
+  const uint16_t graphType = type.nGraphType;
+  // The category driver's value axes by their numbers here: Y1, Y2, Y3, Y4.
+  static constexpr int kDriverAxis[6] = {0, 1, -1, -1, 2, 3};
+  DrawnScaling s;
+  if (drawnByCategoryDriver(graphType)) {
+    if (kDriverAxis[index] < 0) return s;
+    // The length that decides the coarse step is that of the plot inside the frame's insets.
+    const bool vertical = GetGraphOrientation(&graph) == 1;
+    const Box plot = insetFrame(graph, graph.look.boxPlotFrame);
+    const CategoryScaling c =
+        categoryScaling(graph, kDriverAxis[index], vertical, vertical ? plot.top - plot.bottom : 0);
+    s.splitRange = c.scaled && c.splitRange;
+    s.unitClamp = c.unitClamp;
+    s.stacked = c.stacked;
+    s.coarse = c.coarse;
+    return s;
+  }
+  if (Is2DWaterfall(graphType)) {
+    // A waterfall's values always stack; split axes take the coarse step, and two axes share the range of
+    // both, which holds the running totals of every series.
+    const bool split = type.bipolar != 0, dual = type.bDualAxes != 0;
+    s.stacked = 1;
+    s.coarse = split && (dual || index < 2) ? 1 : 0;
+    s.splitRange = (split || dual) && index < 2;
+    return s;
+  }
+  if (graphType == KX_TYPE_CANDLESTICK) {
+    s.coarse = index == 1 ? 1 : 0;  // the volume's axis
+    return s;
+  }
+  if (Is2DStockGraph(graphType)) {
+    s.coarse = 1;
+    return s;
+  }
+  s.stacked = type.nRiserLayout == KX_LAYOUT_STACKED ? 1 : 0;
+  s.coarse = IsBipolar(&graph);
+  s.histogram = Is2DHistogram(graphType);
   return s;
 }
 
@@ -327,6 +395,7 @@ KxResult DetermineScale(DetermineScaleRec* rec) {
   data.fManualMin = rec->dataMin;
   data.fManualMax = rec->dataMax;
   AxisRecord axis{};
+  axis.fractionalSteps = 0;  // whole automatic steps, whatever a new graph's axes start with
   axis.fScaleMin = rec->dataMin;
   axis.fScaleMax = rec->dataMax;
   const KxResult result = InitNumAxis(&axis, &data, 0, 0, 0);
@@ -343,37 +412,14 @@ KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, doub
   const AxisEntry entry = axisEntry(*graph, kNumericAxes[i]);
   AxisRecord axis = *entry.record;
   AxisDataRecord data = *entry.data;
-  // A bar, line or area chart scales its value axes as its driver will: the length that decides the coarse
-  // step is that of the plot inside the frame's insets.
-  static constexpr int kDriverAxis[6] = {0, 1, -1, -1, 2, 3};
-  const bool vertical = GetGraphOrientation(graph) == 1;
-  const Box plot = insetFrame(*graph, graph->look.boxPlotFrame);
-  const CategoryScaling driven =
-      drawnByCategoryDriver(graph->look.type.nGraphType) && kDriverAxis[i] >= 0
-          ? categoryScaling(*graph, kDriverAxis[i], vertical, vertical ? plot.top - plot.bottom : 0)
-          : CategoryScaling{};
-  if (driven.scaled && driven.splitRange)
+  // Scaled by the rule that its drawer reads, from the graph as it is now.
+  const DrawnScaling s = drawnScaling(*graph, i);
+  if (s.splitRange)
     SetRawRangeSplit(&axis, &graph->dataLook.dataY1, &graph->dataLook.dataY2, 0);
   else
     SetRawRange(&axis, &data, 0);
-  // An axis that a drawing has scaled is scaled again as it was then (a horizontal chart's coarser steps, a
-  // percent chart's clamp), so that the answer is the scale whose labels it drew; one that none has scaled
-  // yet is scaled as its driver will scale it.
-  const AxisRecord::ScaledWith was = axis.scaledWith;
-  uint16_t stacked = graph->look.type.nRiserLayout == KX_LAYOUT_STACKED;
-  uint16_t coarse = IsBipolar(graph);
-  uint16_t histogram = Is2DHistogram(graph->look.type.nGraphType);
-  bool clamped = false;
-  double clampLo = -1, clampHi = 1;
-  if (was.known) {
-    stacked = was.stacked, coarse = was.coarse, histogram = was.histogram;
-    clamped = was.clamped, clampLo = was.clampLo, clampHi = was.clampHi;
-  } else if (driven.scaled) {
-    stacked = driven.stacked, coarse = driven.coarse, histogram = 0;
-    clamped = driven.unitClamp;
-  }
-  const KxResult result = InitNumAxis(&axis, &data, stacked, coarse, histogram);
-  if (clamped) ClampNumAxis(&axis, &data, clampLo, clampHi, coarse);
+  const KxResult result = InitNumAxis(&axis, &data, s.stacked, s.coarse, s.histogram);
+  if (s.unitClamp) ClampNumAxis(&axis, &data, -1, 1, s.coarse);
   const bool logScale = data.bLogScale != 0;
   if (maximum) *maximum = logScale ? std::pow(10.0, axis.fScaleMax) : axis.fScaleMax;
   if (minimum) *minimum = logScale ? std::pow(10.0, axis.fScaleMin) : axis.fScaleMin;

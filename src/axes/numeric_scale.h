@@ -11,8 +11,12 @@ namespace kx {
 
 struct Graph;
 
-// The scale code's tolerance: reals within it of each other are equal. It is absolute.
+// The scale code's tolerance: reals within it of each other are equal. It is absolute for data of a span of
+// 1 or more and shrinks with smaller spans, so that data of any magnitude scale as themselves.
 inline constexpr double kScaleTolerance = 1e-14;
+// The tolerance for a range from lo to hi: kScaleTolerance times the smaller of 1 and its span, or of its
+// magnitude when it has no span.
+double scaleTolerance(double lo, double hi);
 
 // Copies the data record's raw limits into the axis record, ready for InitNumAxis.
 void SetRawRange(AxisRecord* axis, const AxisDataRecord* data, uint16_t stacked);
@@ -45,6 +49,15 @@ CategoryScaling categoryScaling(const Graph& graph, int k, bool vertical, int va
 // The types that the category driver draws.
 bool drawnByCategoryDriver(uint16_t type);
 
+// How the drawer of the graph's type scales numeric axis `index` (0 Y1, 1 Y2, 2 X, 3 auxiliary, 4 Y3, 5 Y4):
+// the words it hands InitNumAxis, from the graph as it is now. The category driver, the stock, candlestick
+// and waterfall drawers read it, and GetAxisScaleMinMax answers by it.
+struct DrawnScaling {
+  bool splitRange = false, unitClamp = false;
+  uint16_t stacked = 0, coarse = 0, histogram = 0;
+};
+DrawnScaling drawnScaling(const Graph& graph, int index);
+
 // The step procedures write the axis's limits, step, tick count, odd-steps flag and end gaps.
 void ScaleNumAxisLog(AxisRecord* axis, double lo, double hi);
 void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t scaleMode,
@@ -53,6 +66,15 @@ void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t int
                             int16_t histogram);
 void ScaleNumAxisExact(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t histogram,
                        int16_t useUserStep, double userStep);
+// An axis whose labels are dates or times: its finest step, in days (a day, a minute or a second), so that
+// no two of its ticks read alike.
+struct DatedScale {
+  bool dated = false;
+  double finest = 1;
+};
+DatedScale datedScaleOf(const AxisDataRecord& data);
+// Scales lo..hi in whole steps of seconds, minutes, hours, days, about a month or years, at least `finest`.
+void ScaleNumAxisDated(AxisRecord* axis, double lo, double hi, double finest);
 // 1 and a multiple of `step` in low..high (the one above the middle first), else 0 with `out` untouched.
 uint16_t PickTickInRange(double low, double high, double step, double* out);
 // 1 when 0 < step < |b - a| <= 30 steps.

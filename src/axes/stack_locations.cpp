@@ -86,6 +86,7 @@ int16_t placeAbsolute(const AxisSpace& space, bool present, double v, int16_t* l
     result = place(space, mapped, &location[0], 0);
     if (onLog && lowerEndTest && mapped < lowerEnd(*space.valueAxis)) present = false;
   }
+  space.beyondScale = present && result != 0;
   if (both) GetBaseLoc(&space, &location[1]);
   return present && result == 0;
 }
@@ -105,6 +106,7 @@ int16_t placeStack(const AxisSpace& space, bool present, double base, double end
                    bool both) {
   if (both) place(space, sumOnAxis(space, base), &location[1]);
   const int16_t result = place(space, sumOnAxis(space, end), &location[0]);
+  space.beyondScale = present && result != 0;
   return present && result == 0;
 }
 
@@ -153,7 +155,9 @@ int16_t percentStack(DataAccessor* acc, AxisSpace* space, int16_t group, uint16_
   *value = flags & kReportExtent ? end - base : end;
   sums[group] = end;
   if (both) place(*space, base, &location[1]);
-  return present && place(*space, end, &location[0]) == 0;
+  const int16_t result = place(*space, end, &location[0]);
+  space->beyondScale = present && result != 0;
+  return present && result == 0;
 }
 
 // One waterfall item, whose range and split objects are read from its graph.

@@ -8,7 +8,7 @@
 namespace kx {
 namespace {
 
-constexpr double kTol = kScaleTolerance;
+constexpr double kTol = kScaleTolerance;  // on logarithms, which do not scale with the data
 constexpr int kMostTries = 100;
 
 constexpr double kFixedCountMultipliers[] = {1, 2, 4, 5, 10, 20, 25, 50, 100};
@@ -49,9 +49,10 @@ uint16_t IsUserStepUsable(double a, double b, double step) {
 }
 
 uint16_t PickTickInRange(double low, double high, double step, double* out) {
-  if (std::fabs(low - high) <= kTol) {
+  const double tol = scaleTolerance(0, step);
+  if (std::fabs(low - high) <= tol) {
     *out = low;
-    return std::fabs(low - std::floor(low / step) * step) <= kTol;
+    return std::fabs(low - std::floor(low / step) * step) <= tol;
   }
   const double mid = (low + high) / 2;
   double c = std::floor((mid + step) / step) * step;
@@ -70,6 +71,7 @@ uint16_t PickTickInRange(double low, double high, double step, double* out) {
 void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t scaleMode,
                       int16_t histogram, int16_t useUserStep, double userStep) {
   const double range = hi - lo;
+  const double tol = scaleTolerance(lo, hi);
   const double unit = decadeUnit(range);
   double m = multiplierBySize(std::trunc(range / unit) - 1, 99);
   if (coarse) m *= 2;
@@ -85,15 +87,15 @@ void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, i
   if (mode != ScaleMode::manualMinimum) {
     a = std::floor(lo / s) * s;
     int tries = 0;
-    while (a - lo > kTol && tries < kMostTries) a -= s, ++tries;
-    if (a - lo > kTol) a = lo;
+    while (a - lo > tol && tries < kMostTries) a -= s, ++tries;
+    if (a - lo > tol) a = lo;
   }
   double b = a;
   int c = 0;
-  while (b - hi < -kTol && c < kMostTries) {
+  while (b - hi < -tol && c < kMostTries) {
     ++c;
     b += s;
-    if (std::fabs(b) <= kTol) b = 0;
+    if (std::fabs(b) <= tol) b = 0;
   }
   if (c == kMostTries) c = 1;
   if (mode == ScaleMode::manualMaximum) b = hi;
@@ -105,7 +107,7 @@ void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, i
       s = u;
       c = std::max(0, saturate<int>(std::floor(span / u)));
       if (span != std::fabs(c * u)) {
-        if ((std::fabs(b) > kTol && b >= 0) || a > 0) {
+        if ((std::fabs(b) > tol && b >= 0) || a > 0) {
           b = a + c * u;
           if (b < hi) ++c, b += u;
         } else {
@@ -119,7 +121,7 @@ void ScaleNumAxisAuto(AxisRecord* axis, double lo, double hi, uint16_t coarse, i
       s = span, c = 1;
     }
   }
-  if (histogram && std::fabs(b - hi) <= kTol) b += s, ++c;
+  if (histogram && std::fabs(b - hi) <= tol) b += s, ++c;
 
   store(*axis, a, b, s, c - 1, 0);
   if (mode == ScaleMode::manualMaximum) {
@@ -136,6 +138,7 @@ void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t int
                             int16_t histogram) {
   const int n = std::max<int>(intervals, 1);
   const double range = hi - lo;
+  const double tol = scaleTolerance(lo, hi);
   const double unit = decadeUnit(range);
   const double q = (std::trunc(range / unit) - 1) / n;
 
@@ -148,7 +151,7 @@ void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t int
     const double overshoot = s * n - range;
     double start = 0;
     if (!PickTickInRange(lo - overshoot, lo, s, &start)) continue;
-    if (histogram && std::fabs(lo + s * n - hi) <= kTol) continue;
+    if (histogram && std::fabs(lo + s * n - hi) <= tol) continue;
     a = start;
     found = true;
   }
@@ -157,7 +160,7 @@ void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t int
     store(*axis, lo, hi, range / n, n - 1, 0);
     return;
   }
-  if (a < -kTol && std::fabs(lo) <= kTol) a = 0;
+  if (a < -tol && std::fabs(lo) <= tol) a = 0;
 
   switch (static_cast<ScaleMode>(scaleMode)) {
     case ScaleMode::manualMinimum: {
@@ -173,10 +176,11 @@ void ScaleNumAxisFixedCount(AxisRecord* axis, double lo, double hi, uint16_t int
 void ScaleNumAxisExact(AxisRecord* axis, double lo, double hi, uint16_t coarse, int16_t histogram,
                        int16_t useUserStep, double userStep) {
   const double range = hi - lo;
+  const double tol = scaleTolerance(lo, hi);
   const double unit = decadeUnit(range);
   const double q = roundHalfAway(range / unit);
   double m = 0;
-  if (std::fabs(q * unit - range) <= kTol) {
+  if (std::fabs(q * unit - range) <= tol) {
     for (const double d : kExactDivisors) {
       const double c = roundHalfAway(q / d);
       if (c >= 3 && c <= 10 && std::fmod(q, d) == 0) {
@@ -219,16 +223,16 @@ void ScaleNumAxisExact(AxisRecord* axis, double lo, double hi, uint16_t coarse, 
   const auto isShort = [](double gap) { return gap > kTol && gap < 0.25 - kTol; };
   if (isShort(fa) || isShort(fb)) {
     const double h = fa + fb > 0.25 ? s / 4 : s / 2;
-    if (f + h - lo - s > kTol) {
+    if (f + h - lo - s > tol) {
       f -= h;
-      if (h + hi - l - s > kTol) {
+      if (h + hi - l - s > tol) {
         l += s - h;
       } else {
         l -= h;
       }
     } else {
       f += h;
-      if (l + h - hi < -kTol) {
+      if (l + h - hi < -tol) {
         l += h;
       } else {
         l -= s - h;
@@ -237,8 +241,8 @@ void ScaleNumAxisExact(AxisRecord* axis, double lo, double hi, uint16_t coarse, 
   }
   int count = 0;
   axis->fFirstStep = 0, axis->lastStep = 0;
-  if (std::fabs(f - lo) > kTol) axis->fFirstStep = f - lo, ++count;
-  if (std::fabs(l - hi) > kTol) axis->lastStep = hi - l, ++count;
+  if (std::fabs(f - lo) > tol) axis->fFirstStep = f - lo, ++count;
+  if (std::fabs(l - hi) > tol) axis->lastStep = hi - l, ++count;
   count += saturate<int>(roundHalfAway((range - axis->fFirstStep - axis->lastStep) / s)) - 1;
   store(*axis, lo, hi, s, count, 1);
 }

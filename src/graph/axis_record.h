@@ -83,7 +83,9 @@ struct AxisRecord {
   // Steps and grid lines.
   double userStep = 0;  // The host's major step, taken when it suits the range.
   int16_t useUserStep = 0;
-  int16_t fractionalSteps = 0;  // 0 rounds the automatic step to a whole number, at least 1.
+  // 0 rounds the automatic step to a whole number, at least 1. A new graph's steps suit its data; a document
+  // brings its own switch.
+  int16_t fractionalSteps = 1;
   GridPlacement majorPlacement = GridPlacement::automatic;
   int16_t nMinor = 0;  // Lines in each interval. Numeric axes take it from their data record.
   GridPlacement minorPlacement = GridPlacement::automatic;
@@ -118,14 +120,6 @@ struct AxisRecord {
   double fScaleMin = 0, fScaleMax = 0;  // Raw limits before InitNumAxis; exponents on a logarithmic axis.
   double fFrom = 0, fTo = 0;            // At coordinate 0 and at the far end.
   AxisPositionProc pfnPos = nullptr;
-  // What the last scaling by a drawer was given (a layout's estimate leaves it as it was), so that a later
-  // query scales the axis as its drawer did.
-  struct ScaledWith {
-    bool known = false;
-    uint16_t stacked = 0, coarse = 0, histogram = 0;
-    bool clamped = false;  // Then held within clampLo..clampHi, as a percent chart's axis.
-    double clampLo = 0, clampHi = 0;
-  } scaledWith;
 
   // Given by assignAxisIdentities, like the slots and ids of the grid lines.
   LineSlot nAxisLineSlot{};

@@ -30,6 +30,7 @@ constexpr int16_t kFirstHostFormat = 60;
 constexpr uint16_t kDecimalsFormatBit = 0x8000;
 constexpr uint16_t kDecimalsMask = 0x0F00;
 constexpr int kMostDecimals = 3;
+constexpr int kMostFormatDecimals = 15;  // bits 8 to 11 of a format word
 constexpr double kNumericXLength = 20000;
 
 bool stackedLayout(const Graph& g) {
@@ -45,6 +46,12 @@ bool flat(const LayoutRun& run) { return !run.g.threeD && !run.g.pie2D; }
 
 double shown(const AxisDataRecord& data, double scaleValue) {
   return data.bLogScale ? std::pow(10.0, scaleValue) : scaleValue;
+}
+
+// The first tick after the minimum, which carries as many decimals as any: a fractional step's labels can
+// be wider than those of the ends ("1.5" between "0" and "3").
+double firstStepValue(const AxisDataRecord& data, const AxisRecord& axis) {
+  return shown(data, axis.fScaleMin + axis.fMajorStep);
 }
 
 // How each value axis is scaled by its drawer.
@@ -78,11 +85,20 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
     data.fRawMin = g.dataLook.dataY1.fRawMin;
     data.fRawMax = g.dataLook.dataY1.fRawMax;
   }
-  const Scaling s = scalingOf(run, id);
-  SetRawRange(&axis, &data, s.stacked);
-  {
-    // The estimate is not how the drawing scales the axis: the scale queries keep to the drawing's words.
-    const ScopedValue drawnWith(axis.scaledWith);
+  // A bar, line or area chart's axes are estimated by the rule that their driver reads, so that the room
+  // holds the labels that it will draw.
+  const auto* numeric = std::find(std::begin(kNumericAxes), std::end(kNumericAxes), id);
+  if (drawnByCategoryDriver(g.look.type.nGraphType) && numeric != std::end(kNumericAxes)) {
+    const DrawnScaling d = drawnScaling(g, int(numeric - std::begin(kNumericAxes)));
+    if (d.splitRange)
+      SetRawRangeSplit(&axis, &g.dataLook.dataY1, &g.dataLook.dataY2, d.stacked);
+    else
+      SetRawRange(&axis, &data, d.stacked);
+    InitNumAxis(&axis, &data, d.stacked, d.coarse, 0);
+    if (d.unitClamp) ClampNumAxis(&axis, &data, -1, 1, d.coarse);
+  } else {
+    const Scaling s = scalingOf(run, id);
+    SetRawRange(&axis, &data, s.stacked);
     InitNumAxis(&axis, &data, s.stacked, s.coarse, 0);
   }
   if (histogram && id == AxisId::y1) {
@@ -91,15 +107,44 @@ void scaleAxis(LayoutRun& run, AxisRecord& axis, AxisDataRecord& data, AxisId id
   }
 }
 
-// The number of decimals that shows the step, at most three.
-int decimalsOf(double step) {
+// The number of decimals that shows the step, up to `most`.
+int decimalsOf(double step, int most) {
   double x = std::fabs(step);
   int n = 0;
-  while (n < kMostDecimals && std::fabs(x - std::round(x)) > 1e-9 * std::max(1.0, x)) {
+  // A share of the step itself tells its residue from a digit, whatever its size.
+  while (n < most && std::fabs(x - std::round(x)) > 1e-9 * x) {
     x *= 10;
     ++n;
   }
   return n;
+}
+
+// Whether the scale's ticks, written with n decimals, read apart: no two alike and no tick but 0 as 0.
+bool ticksReadApart(const AxisRecord& axis, int n) {
+  const double step = std::fabs(axis.fMajorStep);
+  if (!(step > 0) || !std::isfinite(step) || !(axis.fScaleMax > axis.fScaleMin)) return true;
+  const double unit = std::pow(10.0, n);
+  // The interior ticks run from the first one, a whole step from the minimum unless an odd scale's end gap
+  // says otherwise; the maximum ends the list.
+  const double first =
+      axis.fScaleMin + (axis.bOddSteps != 0 && axis.fFirstStep != 0 ? axis.fFirstStep : step);
+  const int interior = std::max<int>(axis.nMajor, 0);
+  double previous = std::round(axis.fScaleMin * unit);
+  for (int i = 0; i <= interior; ++i) {
+    const double value = i < interior ? first + i * step : axis.fScaleMax;
+    const double written = std::round(value * unit);
+    if (written == previous || (written == 0 && std::fabs(value) > step * 1e-9)) return false;
+    previous = written;
+  }
+  return true;
+}
+
+// Three decimals, or fewer where the step has fewer; more only where three would make two ticks read alike
+// or a tick other than 0 read 0, and then as many as the step needs, up to what a format word carries.
+int labelDecimals(const AxisRecord& axis) {
+  const int n = decimalsOf(axis.fMajorStep, kMostDecimals);
+  if (n < kMostDecimals || ticksReadApart(axis, n)) return n;
+  return std::max(n, decimalsOf(axis.fMajorStep, kMostFormatDecimals));
 }
 
 struct Sample {
@@ -184,8 +229,8 @@ void roomForY1(LayoutRun& run) {
   const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
   const double middle = shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2);
-  Sample s =
-      measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL, {top, bottom, middle});
+  Sample s = measureSamples(run, axis, data, g.look.fonts.y1LabelFont, KX_OBJ_Y1_LABEL,
+                            {top, bottom, middle, firstStepValue(data, axis)});
   const uint16_t o = g.look.fonts.y1LabelFont.orientation;
   if (o == KX_TEXT_TURNED_270 || o == KX_TEXT_TURNED_90 || (!run.g.vertical && o == KX_TEXT_TURNED_45))
     s = {run.dvW(run.vdH(s.height)), run.dvH(run.vdW(s.width))};
@@ -250,10 +295,11 @@ void roomForOtherAxis(LayoutRun& run, AxisId id, bool middle, double paretoTop) 
   const double top = paretoTop != 0 ? paretoTop : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
   const FontInst& font = g.look.fonts.*identity.labelFont;
-  const Sample s = middle
-                       ? measureSamples(run, axis, data, font, identity.labelObject,
-                                        {top, bottom, shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2)})
-                       : measureSamples(run, axis, data, font, identity.labelObject, {top, bottom});
+  const double first = firstStepValue(data, axis);
+  const Sample s =
+      middle ? measureSamples(run, axis, data, font, identity.labelObject,
+                              {top, bottom, shown(data, axis.fScaleMin / 2 + axis.fScaleMax / 2), first})
+             : measureSamples(run, axis, data, font, identity.labelObject, {top, bottom, first});
   roomBeside(run, axis, s);
 }
 
@@ -437,7 +483,7 @@ using namespace kx;
 
 void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data) {
   if (!axis || !data || int16_t(data->nLabelFormat) >= kFirstHostFormat) return;
-  const int n = decimalsOf(axis->fMajorStep);
+  const int n = labelDecimals(*axis);
   if (data->labelFormat.category == 1) data->labelFormat.decimals = uint32_t(n);
   data->nLabelFormat = uint16_t((data->nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
 }

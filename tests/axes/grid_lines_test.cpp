@@ -163,6 +163,8 @@ TEST(FractionalGrids, WhichNamesTheAxis) {
     EXPECT_EQ(axisRecord(graph->look, c.axis).fractionalSteps, 1) << c.which;
     SetAxisFractionalGrids(graph.get(), c.which, 0);
   }
+  axisRecord(graph->look, AxisId::y1).fractionalSteps = 0;
+  axisRecord(graph->look, AxisId::ord).fractionalSteps = 0;
   SetAxisFractionalGrids(graph.get(), 1, 1);
   EXPECT_EQ(axisRecord(graph->look, AxisId::y1).fractionalSteps, 0);
   EXPECT_EQ(axisRecord(graph->look, AxisId::ord).fractionalSteps, 0);

@@ -30,6 +30,7 @@ template <class SetUp>
 Scaled scale(double lo, double hi, SetUp setUp, uint16_t stacked = 0, uint16_t coarse = 0,
              uint16_t histogram = 0) {
   Scaled s{E00_OK, AxisRecord{}, AxisDataRecord{}};
+  s.axis.fractionalSteps = 0;  // a cleared record, whatever a new graph's axes start with
   s.data.fRawMin = lo;
   s.data.fRawMax = hi;
   setUp(s.axis, s.data);
@@ -401,6 +402,7 @@ TEST(GetAxisScaleMinMax, ScalesTheGraphsLimitsWithoutChangingIt) {
   }
   double lo = 0, hi = 0;
   uint16_t ticks = 99;
+  graph->look.axisY1.fractionalSteps = 0;
   EXPECT_EQ(GetAxisScaleMinMax(graph.get(), 0, &lo, &hi, &ticks), E00_OK);
   EXPECT_EQ(lo, 0);
   EXPECT_EQ(hi, 1);

@@ -554,8 +554,8 @@ TEST(SplitAxes, ThirdAxisSeriesIsDrawnOnTheSecond) {
   EXPECT_EQ(third, 3);
 }
 
-// Far beyond a manual range, a riser drawn where its value falls stops at the edge of the coordinates
-// instead of wrapping round to the other side; a line point there is no missing point.
+// Far beyond a manual range, a riser drawn where its value falls is cut at the plot's edge instead of
+// wrapping round to the other side; a line point there is no missing point.
 TEST(OffScale, RisersSaturateInsteadOfWrapping) {
   for (const uint16_t mode : {uint16_t{2}, uint16_t{3}}) {
     // A frame above the middle, where 16 bits would wrap the far end round.
@@ -568,10 +568,15 @@ TEST(OffScale, RisersSaturateInsteadOfWrapping) {
     EXPECT_EQ(drawing.result, E00_OK);
     const std::vector<RecordedCall> rects = drawing.of("drawRect", kBar);
     ASSERT_EQ(rects.size(), 3u);
-    // Device rows run downwards: the high bar reaches above the base, the low one below it.
+    // Device rows run downwards: the high bar reaches the frame's top, the low one, below the range's
+    // bottom at the base, is cut to nothing there.
+    const std::vector<RecordedCall> frames = drawing.of("drawRect", KX_OBJ_PLOT_FRAME);
+    ASSERT_FALSE(frames.empty());
+    const int32_t top = std::min(frames[0].points[0].y, frames[0].points[1].y);
     const int32_t base = std::max(rects[0].points[0].y, rects[0].points[1].y);
-    EXPECT_LT(std::min(rects[1].points[0].y, rects[1].points[1].y), base - 300) << mode;
-    EXPECT_GT(std::max(rects[2].points[0].y, rects[2].points[1].y), base) << mode;
+    EXPECT_NEAR(std::min(rects[1].points[0].y, rects[1].points[1].y), top, 1) << mode;
+    EXPECT_EQ(std::max(rects[2].points[0].y, rects[2].points[1].y), base) << mode;
+    EXPECT_EQ(std::min(rects[2].points[0].y, rects[2].points[1].y), base) << mode;
 
     // A frame whose bottom would put the far point on the missing mark.
     Chart line(28, {{5, 1e6, 5}});
@@ -808,7 +813,8 @@ TEST(LineChart, ShadowLayerDrawsMarkersInTheShadowColour) {
 }
 
 // On a logarithmic value axis an automatic range over data reaching below zero starts at 1 and is no
-// failure; a manual minimum below zero still draws the bars and answers the range check's code.
+// failure; a manual minimum below zero answers the range check's code, and its scale of one decade leaves
+// out the bars of 50 and 100 beyond it, as a given range does, while -5 keeps its riser of no length.
 TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
   for (const bool manual : {false, true}) {
     Chart chart(14, {{-5, 50, 100}});
@@ -818,7 +824,7 @@ TEST(LogarithmicAxis, ChartAnswersTheRangeCheck) {
     if (manual) chart.valueRange(-5, 100);
     const Recorded drawing(chart);
     EXPECT_EQ(drawing.result, manual ? E2D_NEGLOG : E00_OK);
-    EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(3)) << manual;
+    EXPECT_THAT(drawing.of("drawRect", kBar), ::testing::SizeIs(manual ? 1 : 3)) << manual;
   }
 }
 

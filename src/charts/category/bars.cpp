@@ -73,6 +73,11 @@ void slotEdgesForSeries(Graph& g, RiserInfo* info, AxisSpace* space, int32_t ori
     SetBarSlotEdges(info, space, orientation, ordinal, groups);
 }
 
+// Whether the bar of the group stands on the scale (see RiserInfo::shown).
+bool barShown(const RiserInfo* info, int group) {
+  return !info || group < 0 || size_t(group) >= info->shown.size() || info->shown[size_t(group)] != 0;
+}
+
 // A series as the bar end procedures take it: its absolute index and, unless its exclusion word leaves it
 // out, its slots. Its far index flips when it ends, drawn or not.
 class BarSeriesScope {
@@ -99,9 +104,18 @@ class BarSeriesScope {
 Result setRiser(RiserInfo* info, AxisSpace* space, int32_t orientation, int16_t group, bool both) {
   int16_t* w = boxWords(space, group);
   const int32_t origin = valueOrigin(*space, orientation);
+  if (group >= 0) {
+    if (info->shown.size() <= size_t(group)) info->shown.resize(size_t(group) + 1, 1);
+    info->shown[size_t(group)] = info->present || !space->beyondScale ? 1 : 0;
+  }
+  // A bar that reaches past the plot (an off-scale mode that draws a value where it falls) is cut at its
+  // edge, as drawn and as hit.
+  const auto withinPlot = [&](int16_t at) {
+    return std::clamp<int32_t>(at, 0, std::max<int16_t>(space->valueLength, 0));
+  };
   if (info->present) {
-    w[farIndex(*space)] = clampCoord(info->location[0] + origin);
-    if (both) w[baseIndex(*space)] = clampCoord(info->location[1] + origin);
+    w[farIndex(*space)] = clampCoord(withinPlot(info->location[0]) + origin);
+    if (both) w[baseIndex(*space)] = clampCoord(withinPlot(info->location[1]) + origin);
   } else {
     w[farIndex(*space)] = w[baseIndex(*space)];  // a riser of zero length at its base
   }
@@ -275,7 +289,7 @@ Result DrawBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataAccessor* 
                          : drawnItemFill(g, abs.id(), absGroup.id());
     if (pairSkips(g, acc, series, group)) continue;
     const Box box = orderedBox(space, group.value());
-    if (!emptyBox(box)) {
+    if (!emptyBox(box) && barShown(info, group.value())) {
       recordPieBarConnector(g, series, box);
       KX_TRY(drawBarShape(env, g, accessor, shape, fill, GetQDRBorder(graph, abs.id(), absGroup.id()), box,
                           object, abs.id(), paretoGroup(g, absGroup), &extra, BarPiece::whole));
@@ -298,7 +312,7 @@ Result DrawBarSeriesShadow(Graph* graph, DrawEnv* env, RiserInfo* info, DataAcce
   if (bars.excluded) return E00_OK;
   for (const VisibleGroup group : upTo<VisibleGroup>(groups)) {
     AreaInst* fill = drawnItemFill(g, bars.abs.id(), AccGroupsCon2Abs(acc, group).id());
-    if (!fill) continue;
+    if (!fill || !barShown(info, group.value())) continue;
     const Box box = orderedBox(space, group.value());
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(env, &device);
@@ -327,7 +341,7 @@ Result DrawSegmentedBarSeries(Graph* graph, DrawEnv* env, RiserInfo* info, DataA
     LineInst* border = GetQDRBorder(graph, abs.id(), absGroup.id());
     const int16_t* w = boxWords(space, group.value());
     const Box box = orderedBox(space, group.value());
-    if (box.left == box.right || box.top == box.bottom) continue;
+    if (box.left == box.right || box.top == box.bottom || !barShown(info, group.value())) continue;
     // A rectangle ends where the bar ends, for the devices that cannot clip; a bevelled piece is cut by
     // the clip.
     auto draw = [&](const Box& piece) {

@@ -24,6 +24,15 @@
 namespace kx {
 namespace {
 
+// Whether a value axis of the chart draws an off-scale value where it falls (off-scale modes 2 and 3).
+bool drawsBeyondTheScale(const Graph& g) {
+  for (const AxisDataRecord* data :
+       {&g.dataLook.dataY1, &g.dataLook.dataY2, &g.dataLook.dataY3, &g.dataLook.dataY4})
+    if (data->wOffScaleMode == OffScaleMode::beyond || data->wOffScaleMode == OffScaleMode::beyondUnclipped)
+      return true;
+  return false;
+}
+
 struct ValueAxis {
   AxisRecord Look::*axis;
   AxisDataRecord DLObj::*data;
@@ -381,6 +390,12 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   if (shifted) shiftForDepth(d, 1);
   takeInset(d);
 
+  // Lines and areas drawn to where an off-scale value falls are cut at the plot's edge.
+  if (drawsBeyondTheScale(g)) {
+    const Box& plot = d.spaces[0].plotBox;
+    Rect clip{plot.left, plot.top, plot.right, plot.bottom};
+    SetClipRect(env, &clip);
+  }
   Result result = isStackedLayout(g.look.type.nRiserLayout)
                       ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
                       : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);

@@ -7,6 +7,7 @@
 
 #include "axes/axis_space.h"
 #include "kxsdk/base.h"
+#include "runtime/memory.h"
 #include "runtime/result.h"
 
 namespace kx {
@@ -47,6 +48,9 @@ struct RiserInfo {
   int16_t seriesCount = 0;
   int16_t groupsCount = 0;
   double value = 0;  // The location procedure's value; no procedure reads it.
+  // By group of the current series: 0 where its value lies beyond a range that does not show it (off-scale
+  // mode 0), whose bar is not drawn; a missing value keeps a riser of no length at its base.
+  Vector<uint8_t> shown;
 };
 static_assert(sizeof(RiserInfo::ProcArea) == 32);
 

@@ -95,10 +95,10 @@ KxResult JapaneseStockMkt(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   SetOrdSpacing(env, &g, &acc, &spacing, 1, static_cast<int16_t>(groups), width, 0);
   KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(spacing.areaMode), static_cast<int16_t>(groups), 0));
   SetRawRange(&look.axisY1, &dl.dataY1, 0);
-  KX_TRY(InitNumAxis(&look.axisY1, &dl.dataY1, 0, 0, 0));
+  KX_TRY(InitNumAxis(&look.axisY1, &dl.dataY1, 0, drawnScaling(g, 0).coarse, 0));
   if (dual) {
     SetRawRange(&look.axisY2, &dl.dataY2, 0);
-    KX_TRY(InitNumAxis(&look.axisY2, &dl.dataY2, 0, 1, 0));
+    KX_TRY(InitNumAxis(&look.axisY2, &dl.dataY2, 0, drawnScaling(g, 1).coarse, 0));
   }
 
   Box frame{left, top, right, bottom};

@@ -93,11 +93,11 @@ Result scaleAxes(Stock& s) {
   KX_TRY(InitOrdAxis(&look.axisOrd, static_cast<int16_t>(s.spacing.areaMode), static_cast<int16_t>(s.groups),
                      0));
   SetRawRange(&look.axisY1, &s.g.dataLook.dataY1, 0);
-  KX_TRY(InitNumAxis(&look.axisY1, &s.g.dataLook.dataY1, 0, 1, 0));
+  KX_TRY(InitNumAxis(&look.axisY1, &s.g.dataLook.dataY1, 0, drawnScaling(s.g, 0).coarse, 0));
   for (int p = 0; p < kExtraPanes; ++p) {
     if (!s.paneShown(p)) continue;
     SetRawRange(&s.paneAxis(p), &s.paneData(p), 0);
-    const Result r = InitNumAxis(&s.paneAxis(p), &s.paneData(p), 0, 1, 0);
+    const Result r = InitNumAxis(&s.paneAxis(p), &s.paneData(p), 0, drawnScaling(s.g, 0).coarse, 0);
     // Only the second pane's scale is required.
     if (p == 0) KX_TRY(r);
   }

@@ -523,7 +523,7 @@ Result setUpAxes(Driver& d, DrawnAxis (&drawn)[2], int& count) {
     return InitOrdAxis(&g.look.axisOrd, static_cast<int16_t>(d.a.spacing.areaMode),
                        static_cast<int16_t>(AccGroupsCount(d.acc)), d.horizontalFlag());
   };
-  const uint16_t step = d.split() ? 1 : 0;
+  const uint16_t step1 = drawnScaling(g, 0).coarse, step2 = drawnScaling(g, 1).coarse;
   count = 0;
   if (d.split() && !d.dual()) {
     SetRawRangeSplit(&y1, &y1Data, &y2Data, 1);
@@ -531,25 +531,27 @@ Result setUpAxes(Driver& d, DrawnAxis (&drawn)[2], int& count) {
     d.b.valueAxis = &y2;
     d.b.valueData = &y1Data;
     KX_TRY(initOrd());
-    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step, 0));
-    KX_TRY(InitNumAxis(&y2, &y1Data, 1, step, 0));
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step1, 0));
+    KX_TRY(InitNumAxis(&y2, &y1Data, 1, step2, 0));
     drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
     drawn[count++] = {&y2, &y1Data, &d.b, &d.b};
   } else if (d.dual()) {
-    SetRawRange(&y1, &y1Data, 1);
-    SetRawRange(&y2, &y2Data, 1);
+    // The limits rule finds the running totals of every series on the first axis's record: the series of
+    // both axes stand in one stack of each group, so both axes span them.
+    SetRawRangeSplit(&y1, &y1Data, &y2Data, 1);
+    SetRawRangeSplit(&y2, &y1Data, &y2Data, 1);
     d.b.valueAxis = &y2;
     d.b.valueData = &y2Data;
     KX_TRY(initOrd());
-    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step, 0));
-    KX_TRY(InitNumAxis(&y2, &y2Data, 1, step, 0));
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step1, 0));
+    KX_TRY(InitNumAxis(&y2, &y2Data, 1, step2, 0));
     drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
     // Without the split both axes stand along the first space; the second's line along its own.
     drawn[count++] = {&y2, &y2Data, d.split() ? &d.b : &d.a, &d.b};
   } else {
     SetRawRange(&y1, &y1Data, 1);
     KX_TRY(initOrd());
-    KX_TRY(InitNumAxis(&y1, &y1Data, 1, 0, 0));
+    KX_TRY(InitNumAxis(&y1, &y1Data, 1, step1, 0));
     drawn[count++] = {&y1, &y1Data, &d.a, &d.a};
   }
   const bool stacked = g.look.type.nRiserLayout == KX_LAYOUT_STACKED;

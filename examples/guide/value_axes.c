@@ -1,0 +1,49 @@
+/* Value axes over small shares, dates and a host's range. Writes value_axes_rates.png,
+ * value_axes_dates.png and value_axes_range.png. */
+#include "guide.h"
+
+static const char* const kRate[] = {"Default rate"};
+static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+static const double kRates[6] = {0.0012, 0.0018, 0.0025, 0.0031, 0.0027, 0.0036};
+
+/* Day numbers: day 1 is 1 January 1900, and 45355 is 4 March 2024. */
+static const char* const kReading[] = {"Reading"};
+static const char* const kDays[] = {"", "", "", "", ""};
+static const double kWhen[5] = {45355, 45357, 45359, 45361, 45363};
+
+static const char* const kSales[] = {"Sales"};
+static const double kSold[6] = {12, 18, 50, 22, 27, 9};
+
+int main(void) {
+  if (!guide_start()) return 1;
+
+  /* Shares below 1 step by what they need: 0, 0.0005, ..., 0.004. */
+  GraphPtr rates = guide_table("Default rate", 1, 6, kRates, kRate, kMonths);
+  if (!rates) return 1;
+  ChangeGraphType(rates, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
+  guide_look(rates, 1);
+  guide_series_lines(rates, 1);
+  int failed = guide_write(rates, "value_axes_rates.png", 0);
+  FreeGraphPtr(rates);
+
+  /* A value axis labelled as dates spans the dates, in whole days here, rather than stretching to day 0. */
+  GraphPtr dates = guide_table("Readings taken", 1, 5, kWhen, kReading, kDays);
+  if (!dates) return 1;
+  ChangeGraphType(dates, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+  guide_look(dates, 1);
+  const uint16_t shortDate = 50; /* format index 49 */
+  guide_set(dates, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &shortDate);
+  failed |= guide_write(dates, "value_axes_dates.png", 0);
+  FreeGraphPtr(dates);
+
+  /* A host's range: the value beyond it is clipped at the plot's edge rather than left out. */
+  GraphPtr sales = guide_table("Sales, up to 30", 1, 6, kSold, kSales, kMonths);
+  if (!sales) return 1;
+  ChangeGraphType(sales, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
+  guide_look(sales, 1);
+  const RangeValue upTo30 = {1, {0, 0, 0}, 0.0, 30.0};
+  const uint16_t clipped = 2;
+  guide_set(sales, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &upTo30);
+  guide_set(sales, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_OFF_SCALE_MODE, &clipped);
+  return failed | guide_finish(sales, "value_axes_range.png", 0);
+}

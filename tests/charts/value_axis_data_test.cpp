@@ -1,0 +1,291 @@
+// Value axes over the data that reports chart: rates and shares below 1, measurements far below or above
+// it, dates and times. Each scale reads as the data: its labels are distinct, ordered and cover the data,
+// every bar ends where its value says on every device, and GetAxisScaleMinMax answers the drawn ends.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "charts/chart_fixture.h"
+#include "support/svg_document.h"
+
+namespace kx::test {
+namespace {
+
+const auto* const library = ::testing::AddGlobalTestEnvironment(new Library);
+
+// The texts of one object in an SVG export of the laid-out chart.
+std::vector<std::string> svgTextsOf(GraphPtr graph, uint16_t object) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  kx_SetSize(device, kWidth, kHeight);
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  void* buffer = nullptr;
+  uint32_t size = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &size), E00_OK);
+  const SvgDocument svg(std::string_view(static_cast<const char*>(buffer), size));
+  kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  EXPECT_TRUE(svg.wellFormed()) << svg.error();
+  std::vector<std::string> texts;
+  for (const SvgElement& e : svg.texts({.object = object})) texts.push_back(e.text);
+  return texts;
+}
+
+// Day numbers count from 31 December 1899 (day 0 up to 1), with 1900 a leap year: from March 1900 on they
+// are the days since 30 December 1899.
+double dayNumber(int month, int day, int year) {
+  // Days from 1 March of year 0 of the proleptic calendar, by the usual civil-from-days count.
+  const auto civil = [](int y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const int era = y / 400, yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  };
+  return civil(year, month, day) - civil(1899, 12, 30);
+}
+
+enum class Reads { number, date, time };
+
+// A label as the value it shows: a number, "M/D/YYYY", or "hh:mm AM" as a share of the day.
+double valueOf(const std::string& text, Reads reads) {
+  if (reads == Reads::date) {
+    int m = 0, d = 0, y = 0;
+    EXPECT_EQ(std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y), 3) << text;
+    return dayNumber(m, d, y);
+  }
+  if (reads == Reads::time) {
+    int h = 0, m = 0;
+    char half[3] = {};
+    EXPECT_EQ(std::sscanf(text.c_str(), "%d:%d %2s", &h, &m, half), 3) << text;
+    const int hour = h % 12 + (std::string(half) == "PM" ? 12 : 0);
+    return (hour * 60 + m) / 1440.0;
+  }
+  return std::strtod(text.c_str(), nullptr);
+}
+
+struct Kind {
+  const char* name;
+  std::vector<double> values;
+  bool log = false;
+  uint16_t formatCode = 0;  // 0 leaves the plain format
+  Reads reads = Reads::number;
+};
+
+// Where a value stands between the scale's ends, as a share of the axis.
+double shareOf(double v, double lo, double hi, bool log) {
+  return log ? (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo)) : (v - lo) / (hi - lo);
+}
+
+TEST(ValueScale, ReadsAsItsData) {
+  const double day = dayNumber(3, 4, 2024);
+  const Kind kinds[] = {
+      {"shares", {0.1, 0.3, 0.5, 0.25}},
+      {"rates", {0.001, 0.0025, 0.004, 0.002}},
+      {"hello's sales in ten thousands", {1.25, 1.1, 1.45, 1.3}},
+      {"measurements of 1e-7", {1e-7, 2.5e-7, 3e-7}},
+      {"either side of zero", {-0.0004, 0.0001, 0.0003}},
+      {"below the old tolerance", {1e-15, 5e-15, 1e-14}},
+      {"near the smallest doubles", {1e-300, 2e-300, 3e-300}},
+      {"logarithmic, to the largest double", {1e300, 1e305, 1.7e308}, true},
+      {"logarithmic, below 1e-13", {1e-14, 1e-3, 1}, true},
+      {"eight days", {day, day + 2, day + 5, day + 8}, false, 50, Reads::date},
+      {"six hours", {0.25, 0.3, 0.4, 0.5}, false, 47, Reads::time},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {k.values});
+    chart.hideLegend();
+    if (k.log) {
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    }
+    if (k.formatCode) {
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, k.formatCode), 1);
+    }
+    layOut(chart, kWidth, kHeight);
+
+    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    ASSERT_GE(texts.size(), 2U);
+    std::vector<double> shown;
+    for (const std::string& t : texts) shown.push_back(valueOf(t, k.reads));
+    for (size_t i = 1; i < texts.size(); ++i) {
+      EXPECT_NE(texts[i], texts[i - 1]) << testing::PrintToString(texts);
+      EXPECT_LT(shown[i - 1], shown[i]) << testing::PrintToString(texts);
+    }
+    const double lo = shown.front(), hi = shown.back();
+    const auto [least, most] = std::minmax_element(k.values.begin(), k.values.end());
+    EXPECT_LE(lo, *least) << testing::PrintToString(texts);
+    EXPECT_GE(hi, *most) << testing::PrintToString(texts);
+
+    double min = 0, max = 0;
+    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+    const double slack = k.log ? 1e-9 * hi : 1e-9 * (hi - lo);
+    EXPECT_NEAR(min, lo, k.log ? 1e-9 * lo : slack);
+    EXPECT_NEAR(max, hi, slack);
+
+    for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      SCOPED_TRACE(device);
+      const std::vector<DetectedNode> nodes =
+          detectedOn(chart.get(), device, kWidth, kHeight, {KX_OBJ_PLOT_FRAME, KX_OBJ_BAR, KX_OBJ_Y1_LABEL});
+      const DetectedNode* frame = nullptr;
+      std::vector<const DetectedNode*> bars, labels;
+      for (const DetectedNode& n : nodes) {
+        if (n.object == KX_OBJ_PLOT_FRAME && !frame) frame = &n;
+        if (n.object == KX_OBJ_BAR) bars.push_back(&n);
+        if (n.object == KX_OBJ_Y1_LABEL) labels.push_back(&n);
+      }
+      ASSERT_NE(frame, nullptr);
+      ASSERT_EQ(bars.size(), k.values.size());
+      EXPECT_EQ(labels.size(), texts.size());
+      const double bottom = std::min(frame->bounds.top, frame->bounds.bottom);
+      const double top = std::max(frame->bounds.top, frame->bounds.bottom);
+      const double pixel = 32768.0 / kHeight;  // virtual units
+      for (const DetectedNode* bar : bars) {
+        ASSERT_LT(size_t(bar->group), k.values.size());
+        const double v = k.values[size_t(bar->group)];
+        // A bar below zero ends at its bottom.
+        const double end = v < 0 ? std::min(bar->bounds.top, bar->bounds.bottom)
+                                 : std::max(bar->bounds.top, bar->bounds.bottom);
+        EXPECT_NEAR(end, bottom + shareOf(v, lo, hi, k.log) * (top - bottom), pixel) << "bar of " << v;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The labels of the first value axis, as the recording device receives them.
+std::vector<std::string> y1Labels(Chart& chart) {
+  const Recorded drawing(chart);
+  EXPECT_EQ(drawing.result, E00_OK);
+  std::vector<std::string> texts;
+  for (const RecordedCall& call : drawing.of("drawLabel", KX_OBJ_Y1_LABEL)) texts.push_back(call.text);
+  return texts;
+}
+
+// A new graph steps as its data need; the switch still rounds the steps to whole numbers, and DetermineScale
+// still rounds them always.
+TEST(ValueScale, NewGraphsTakeFractionalStepsAndTheSwitchStillRounds) {
+  const std::vector<std::string> fine = {"0", "0.1", "0.2", "0.3", "0.4", "0.5"};
+  const std::vector<std::string> whole = {"0", "1"};
+  for (const bool rounded : {false, true}) {
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{0.1, 0.3, 0.5}});
+    chart.hideLegend();
+    if (rounded) SetAxisFractionalGrids(chart.get(), 0, 0);
+    layOut(chart, kWidth, kHeight);
+    EXPECT_EQ(y1Labels(chart), rounded ? whole : fine);
+    double min = 0, max = 0;
+    uint16_t ticks = 0;
+    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
+    EXPECT_DOUBLE_EQ(max, rounded ? 1 : 0.5);
+    EXPECT_EQ(ticks, rounded ? 0 : 4);
+  }
+  DetermineScaleRec rec{};
+  rec.dataMin = 0;
+  rec.dataMax = 0.5;
+  EXPECT_EQ(DetermineScale(&rec), E00_OK);
+  EXPECT_DOUBLE_EQ(rec.scaleMin, 0);
+  EXPECT_DOUBLE_EQ(rec.scaleMax, 1);
+  EXPECT_EQ(rec.interiorTicks, 0);
+}
+
+// The answer follows the graph's type now, not the one an earlier drawing had: a percent chart's -1 to 1
+// clamp is gone once the chart is side by side.
+TEST(ValueScale, GetAxisScaleMinMaxFollowsATypeChange) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_PERCENT, {{35, 20}, {10, 30}});
+  chart.hideLegend();
+  layOut(chart, kWidth, kHeight);
+  EXPECT_EQ(y1Labels(chart).back(), "100%");
+  ASSERT_EQ(ChangeGraphType(chart.get(), KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
+  layOut(chart, kWidth, kHeight);
+  double min = 0, max = 0;
+  EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+  EXPECT_DOUBLE_EQ(min, 0);
+  EXPECT_DOUBLE_EQ(max, 35);
+  EXPECT_EQ(y1Labels(chart).back(), "35");
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Bars of 10, 50, 20 and 15 on a host's range of 0 to 30, under each off-scale mode, on every device: mode
+// 0 leaves the bar of 50 out (no bar of no length at its base), modes 1 to 3 end it at the plot's edge, and
+// every other bar ends where its value says. No bar reaches past the plot, and the cut bar is hit there.
+TEST(OffScaleMode, BarsBeyondAGivenRange) {
+  const std::vector<double> values = {10, 50, 20, 15};
+  const struct {
+    int16_t variant;
+    bool vertical, stacked;
+  } layouts[] = {{KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, true, false},
+                 {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, false, false},
+                 {KX_VARIANT_VERTICAL_BAR_STACKED, true, true}};
+  for (const auto& l : layouts) {
+    for (const uint16_t mode : {0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << "variant " << l.variant << " mode " << mode);
+      std::vector<std::vector<double>> rows = {values};
+      if (l.stacked) rows.push_back({5, 5, 5, 5});
+      Chart chart(l.variant, rows);
+      chart.hideLegend();
+      chart.valueRange(0, 30);
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode), 1);
+      layOut(chart, kWidth, kHeight);
+      for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+        SCOPED_TRACE(device);
+        const std::vector<DetectedNode> nodes =
+            detectedOn(chart.get(), device, kWidth, kHeight, {KX_OBJ_PLOT_FRAME, KX_OBJ_BAR});
+        ASSERT_FALSE(nodes.empty());
+        ASSERT_EQ(nodes[0].object, KX_OBJ_PLOT_FRAME);
+        const Rect& f = nodes[0].bounds;
+        // Along the values: from the frame's bottom up, or from its left to the right.
+        const double from = l.vertical ? std::min(f.top, f.bottom) : std::min(f.left, f.right);
+        const double to = l.vertical ? std::max(f.top, f.bottom) : std::max(f.left, f.right);
+        const double pixel = 32768.0 / (l.vertical ? kHeight : kWidth);
+        bool beyondShown = false;
+        for (const DetectedNode& n : nodes) {
+          if (n.object != KX_OBJ_BAR) continue;
+          const double low =
+              l.vertical ? std::min(n.bounds.top, n.bounds.bottom) : std::min(n.bounds.left, n.bounds.right);
+          const double high =
+              l.vertical ? std::max(n.bounds.top, n.bounds.bottom) : std::max(n.bounds.left, n.bounds.right);
+          EXPECT_GE(low, from - pixel);
+          EXPECT_LE(high, to + pixel) << "a bar reaches past the plot";
+          if (n.series != 0) continue;
+          const double v = values[size_t(n.group)];
+          if (n.group == 1) beyondShown = true;
+          EXPECT_NEAR(high, from + std::min(v, 30.0) / 30 * (to - from), pixel) << "the bar of " << v;
+        }
+        EXPECT_EQ(beyondShown, mode != 0);
+      }
+      if (mode == 2) {
+        // A point of the cut bar just inside the plot's edge finds it.
+        DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+        ASSERT_NE(detect, nullptr);
+        DetNodeRef bar{};
+        ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_BAR, 0, 1, 0, &bar), 1);
+        const Rect b = LockDetNodeRef(&bar)->bounds;
+        UnlockDetNodeRef(&bar);
+        Point at = l.vertical ? Point{(b.left + b.right) / 2, std::max(b.top, b.bottom) - 100}
+                              : Point{std::max(b.left, b.right) - 100, (b.top + b.bottom) / 2};
+        DetNodeRef ref{};
+        ASSERT_EQ(FindDetNode(detect, chart.get(), &at, &ref), 1);
+        const DetNode* node = LockDetNodeRef(&ref);
+        EXPECT_EQ(GetDetNodeObjectID(node), KX_OBJ_BAR);
+        EXPECT_EQ(node->groupID, 1);
+        UnlockDetNodeRef(&ref);
+        kx_FreeDevice(detect);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
