@@ -1,4 +1,4 @@
-/* Value axes over small shares, dates and a host's range. Writes value_axes_rates.png,
+/* Value axes over small rates, dates and a host's range. Writes value_axes_rates.png,
  * value_axes_dates.png and value_axes_range.png. */
 #include "guide.h"
 
@@ -6,10 +6,9 @@ static const char* const kRate[] = {"Default rate"};
 static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
 static const double kRates[6] = {0.0012, 0.0018, 0.0025, 0.0031, 0.0027, 0.0036};
 
-/* Day numbers: day 1 is 1 January 1900, and 45355 is 4 March 2024. */
+/* Readings over eight days: (day number, value) pairs; day 1 is 1 January 1900, 45355 is 4 March 2024. */
 static const char* const kReading[] = {"Reading"};
-static const char* const kDays[] = {"", "", "", "", ""};
-static const double kWhen[5] = {45355, 45357, 45359, 45361, 45363};
+static const double kReadings[2 * 5] = {45355, 12.5, 45357, 14.0, 45359, 13.2, 45361, 15.8, 45363, 15.1};
 
 static const char* const kSales[] = {"Sales"};
 static const double kSold[6] = {12, 18, 50, 22, 27, 9};
@@ -26,13 +25,17 @@ int main(void) {
   int failed = guide_write(rates, "value_axes_rates.png", 0);
   FreeGraphPtr(rates);
 
-  /* A value axis labelled as dates spans the dates, in whole days here, rather than stretching to day 0. */
-  GraphPtr dates = guide_table("Readings taken", 1, 5, kWhen, kReading, kDays);
+  /* An axis labelled as dates spans the dates, here in whole days, rather than stretching to day 0. */
+  GraphPtr dates = guide_table("Readings taken", 1, 10, kReadings, kReading, NULL);
   if (!dates) return 1;
-  ChangeGraphType(dates, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
+  ChangeGraphType(dates, KX_VARIANT_XY_SCATTER);
   guide_look(dates, 1);
+  const int16_t markerSize = 300;
+  const SeriesWordValue markers = {0, 1};
   const uint16_t shortDate = 50; /* format index 49 */
-  guide_set(dates, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &shortDate);
+  guide_set(dates, KX_OBJ_BACKGROUND, 0, KX_ATTR_SERIES_DISPLAY_MODE, &markers);
+  guide_set(dates, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  guide_set(dates, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LABEL_FORMAT_CODE, &shortDate);
   failed |= guide_write(dates, "value_axes_dates.png", 0);
   FreeGraphPtr(dates);
 

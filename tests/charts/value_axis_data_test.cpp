@@ -109,6 +109,7 @@ TEST(ValueScale, ReadsAsItsData) {
     const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
     ASSERT_GE(texts.size(), 2U);
     std::vector<double> shown;
+    shown.reserve(texts.size());
     for (const std::string& t : texts) shown.push_back(valueOf(t, k.reads));
     for (size_t i = 1; i < texts.size(); ++i) {
       EXPECT_NE(texts[i], texts[i - 1]) << testing::PrintToString(texts);

@@ -1,6 +1,7 @@
 // The category-series driver: axis spaces for split and dual axes, ordinal spacing, the value axes and the
 // frame, then the riser passes, the category labels and the colour legend.
 #include "charts/category/category_series.h"
+#include <algorithm>
 
 #include <array>
 
@@ -26,11 +27,12 @@ namespace {
 
 // Whether a value axis of the chart draws an off-scale value where it falls (off-scale modes 2 and 3).
 bool drawsBeyondTheScale(const Graph& g) {
-  for (const AxisDataRecord* data :
-       {&g.dataLook.dataY1, &g.dataLook.dataY2, &g.dataLook.dataY3, &g.dataLook.dataY4})
-    if (data->wOffScaleMode == OffScaleMode::beyond || data->wOffScaleMode == OffScaleMode::beyondUnclipped)
-      return true;
-  return false;
+  const AxisDataRecord* const values[] = {&g.dataLook.dataY1, &g.dataLook.dataY2, &g.dataLook.dataY3,
+                                          &g.dataLook.dataY4};
+  return std::ranges::any_of(values, [](const AxisDataRecord* data) {
+    return data->wOffScaleMode == OffScaleMode::beyond ||
+           data->wOffScaleMode == OffScaleMode::beyondUnclipped;
+  });
 }
 
 struct ValueAxis {
