@@ -146,7 +146,7 @@ int16_t settleColour(GraphPtr, Inst* look, void*, uint16_t) {
 void SettleLoadedLooks(Graph& graph) {
   SeriesLooks& series = graph.look.series;
   for (AreaPtr& area : series.apSeriesArea)
-    if (!area) area = newArea();
+    if (!area) area = newArea(graph.colours);
   for (LinePtr& line : series.lines)
     if (!line) line = newLine();
   for (LookSerDepLook& record : series.records) {

@@ -83,6 +83,9 @@ struct Graph {
   EditingState editing;
   WorkState work;
   BoundDevices boundDevices;
+  // The random colours of the series looks that the graph makes, from the sequence that a new thread
+  // starts with: the same calls give every graph the same colours, whatever the thread did before.
+  RandomGenerator colours{kFirstRandomSeed};
 };
 
 inline AreaInst& areaSlot(Graph& graph, AreaSlot slot) { return areaSlot(graph.look, slot); }

@@ -140,14 +140,14 @@ void releaseFaceNames(FontInst& font) noexcept {
   freeBlock(std::exchange(font.secondFace.name, nullptr));
 }
 
-AreaPtr newArea() {
+AreaPtr newArea(RandomGenerator& colours) {
   constexpr int kRandomValuesPerIndex = 235;
   constexpr int kChannelStep = 64;
-  const auto randomChannel = [] { return wrap<uint16_t>(nextRandom() / kChannelStep * kChannelStep); };
+  const auto randomChannel = [&] { return wrap<uint16_t>(colours.next() / kChannelStep * kChannelStep); };
 
   AreaPtr area = cloneLook(kAreaTemplate);
   area->patternBackground = kWhite;
-  area->color.colorIndex = wrap<uint16_t>(nextRandom() / kRandomValuesPerIndex);
+  area->color.colorIndex = wrap<uint16_t>(colours.next() / kRandomValuesPerIndex);
   area->color.red = randomChannel();
   area->color.blue = randomChannel();
   area->color.green = randomChannel();

@@ -11,6 +11,7 @@
 
 #include "kxsdk/instances.h"
 #include "runtime/memory.h"
+#include "runtime/random.h"
 
 namespace kx {
 
@@ -190,8 +191,9 @@ inline AreaPtr cloneLook(const AreaInst& source) { return makeOwned<OwnedArea>(s
 inline LinePtr cloneLook(const LineInst& source) { return makeOwned<OwnedLine>(source); }
 inline FontPtr cloneLook(const FontInst& source) { return makeOwned<OwnedFont>(source); }
 
-// The looks of AllocAreaInst (with its random colour), AllocLineInst and AllocFontInst.
-AreaPtr newArea();
+// The looks of AllocAreaInst (with its random colour), AllocLineInst and AllocFontInst. A graph's own looks
+// take their colours from the graph's sequence; AllocAreaInst from the thread's.
+AreaPtr newArea(RandomGenerator& colours = threadRandom());
 inline LinePtr newLine() { return cloneLook(kLineTemplate); }
 inline FontPtr newFont() { return cloneLook(kFontTemplate); }
 

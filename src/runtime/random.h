@@ -24,10 +24,16 @@ class RandomGenerator {
   uint32_t state_;
 };
 
-// The next value of this thread's own sequence.
-inline int nextRandom() {
-  thread_local RandomGenerator generator(1);
-  return generator.next();
+// The seed of every sequence that starts afresh: a new thread's, and a new graph's.
+inline constexpr uint32_t kFirstRandomSeed = 1;
+
+// This thread's own sequence.
+inline RandomGenerator& threadRandom() {
+  thread_local RandomGenerator generator(kFirstRandomSeed);
+  return generator;
 }
+
+// The next value of this thread's own sequence.
+inline int nextRandom() { return threadRandom().next(); }
 
 }  // namespace kx

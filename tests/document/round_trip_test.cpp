@@ -1,6 +1,7 @@
 // Documents saved by this library and loaded back: the second save is the first, and the graphs draw alike.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -130,6 +131,47 @@ TEST_F(RoundTrip, ALoadedChartSavesTheSameBytesAndDrawsTheSame) {
     EXPECT_TRUE(a == b) << type;
     EXPECT_FALSE(a.empty()) << type;
   }
+}
+
+// A table's cells take the colours of its stripes and its markers those of their series: a save that cuts
+// the series colours keeps them all, also for a table that nothing drew yet, whose stripes are not counted.
+TEST_F(RoundTrip, ATableKeepsTheColoursOfItsCellsAndItsSeries) {
+  const auto seriesColors = [](GraphPtr g) {
+    std::vector<std::array<uint16_t, 3>> colors;
+    for (int16_t s = 0; s < 5; ++s) {
+      SeriesColorValue value{.series = s};
+      GetGraphAttr(g, 1, KX_OBJ_NONE, s, KX_ALL, KX_ATTR_SERIES_COLOR, &value);
+      colors.push_back({value.red, value.green, value.blue});
+    }
+    return colors;
+  };
+  for (const bool drawnFirst : {false, true})
+    for (const bool colorsSet : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "drawn first " << drawnFirst << ", colours set " << colorsSet);
+      const GraphHandle source = doc::receivingGraph(5, 4);
+      for (int16_t s = 0; s < 5; ++s)
+        for (int16_t g = 0; g < 4; ++g) SetGraphRowColData(source.get(), s, g, 3 + (7 * s + 4 * g) % 11);
+      ASSERT_EQ(ChangeGraphType(source.get(), KX_VARIANT_TABLE), 1);
+      ASSERT_EQ(CreateRisers(source.get(), 5), E00_OK);
+      for (int16_t s = 0; colorsSet && s < 5; ++s) {
+        SeriesColorValue color{s, uint16_t(60000 - 9000 * s), 65535, uint16_t(40000 + 5000 * s)};
+        ASSERT_EQ(SetGraphAttr(source.get(), 1, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &color),
+                  1);
+      }
+      if (drawnFirst) png(source.get());
+      const HeldRamFile file(AllocRamFile(0));
+      IOStream stream;
+      ASSERT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+      ASSERT_EQ(Save_TIFFGraphPath(&stream, source.get(), KX_LOAD_WHOLE, 1, 0), E00_OK);
+      IOclose(&stream);
+      const GraphHandle copy = doc::receivingGraph();
+      ASSERT_EQ(loaded(copy.get(), contentsOf(file.get())), E00_OK);
+      const std::string a = png(source.get()), b = png(copy.get());
+      EXPECT_FALSE(a.empty());
+      EXPECT_TRUE(a == b);
+      EXPECT_EQ(seriesColors(copy.get()), seriesColors(source.get()));
+      EXPECT_NE(seriesColors(copy.get())[1], seriesColors(copy.get())[0]);
+    }
 }
 
 TEST_F(RoundTrip, AGraphWithoutTheSendFlagReadsNoData) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "graph/anode.h"
 #include "graph/axis_identity.h"
@@ -220,6 +221,42 @@ TEST_F(GraphRecord, AThreadsFirstNewAreaTakesTheGeneratorsFirstValues) {
   }).join();
   EXPECT_THAT(first, ElementsAre(41 / 235, 18467 & ~63, 26500 & ~63, 6334 & ~63));
   EXPECT_EQ(second[0], 19169 / 235);
+}
+
+// Every new graph's series colours come from that start, whatever the thread made or drew before, and one
+// graph's looks take nothing from another's.
+TEST_F(GraphRecord, EveryNewGraphTakesTheColoursOfAThreadsFirstGraph) {
+  const auto seriesColors = [](GraphPtr g) {
+    std::vector<std::array<uint16_t, 3>> colors;
+    for (int16_t s = 0; s < 3; ++s) {
+      SeriesColorValue value{.series = s};
+      EXPECT_EQ(GetGraphAttr(g, 1, KX_OBJ_NONE, s, -3, KX_ATTR_SERIES_COLOR, &value), 1);
+      colors.push_back({value.red, value.green, value.blue});
+    }
+    return colors;
+  };
+  const auto newGraph = [] {
+    GraphPtr g = AllocGraphPtr();
+    EXPECT_EQ(CreateRisers(g, 3), E00_OK);
+    return g;
+  };
+  for (int i = 0; i < 5; ++i) FreeAreaInst(AllocAreaInst());
+  GraphPtr one = newGraph();
+  GraphPtr other = AllocGraphPtr();
+  EXPECT_EQ(CreateRisers(other, 40), E00_OK);
+  GraphPtr two = newGraph();
+  const auto first = seriesColors(one);
+  EXPECT_THAT(first[0], ElementsAre(0x4800, 0x6780, 0x1880));
+  EXPECT_NE(first[1], first[0]);
+  EXPECT_EQ(seriesColors(two), first);
+  std::vector<std::array<uint16_t, 3>> elsewhere;
+  std::thread([&] {
+    GraphPtr g = newGraph();
+    elsewhere = seriesColors(g);
+    FreeGraphPtr(g);
+  }).join();
+  EXPECT_EQ(elsewhere, first);
+  for (GraphPtr g : {one, other, two}) FreeGraphPtr(g);
 }
 
 TEST_F(GraphRecord, WalksPassEmptySlotsAsNullUntilTheyAreUsed) {

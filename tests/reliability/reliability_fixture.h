@@ -25,11 +25,18 @@ inline std::string describe(const JobOutcome& outcome) {
   return outcome.failed() ? outcome.failedStep + " answered " + std::to_string(outcome.failure) : "done";
 }
 
-inline std::vector<JobOutcome> runEveryFamily() {
-  std::vector<JobOutcome> outcomes;
-  for (const int16_t variant : kEveryFamily) outcomes.push_back(runJob(variant));
+// The job of every family, run from the first to the last or the other way round, answered in the order of
+// kEveryFamily.
+inline std::vector<JobOutcome> runFamilies(SeriesColors colors, bool backwards) {
+  std::vector<JobOutcome> outcomes(std::size(kEveryFamily));
+  for (size_t k = 0; k < outcomes.size(); ++k) {
+    const size_t v = backwards ? outcomes.size() - 1 - k : k;
+    outcomes[v] = runJob(kEveryFamily[v], colors);
+  }
   return outcomes;
 }
+
+inline std::vector<JobOutcome> runEveryFamily() { return runFamilies(SeriesColors::set, false); }
 
 // Every job of `actual` succeeded and made the bytes of the job of `expected` for the same variant.
 inline void expectSameBytes(const std::vector<JobOutcome>& actual, const std::vector<JobOutcome>& expected) {

@@ -112,9 +112,13 @@ inline GraphPtr receivingGraph(int16_t series, int16_t groups, JobOutcome& outco
 
 inline constexpr int16_t kSeries = 6, kGroups = 4;
 
+// Whether a job gives each series a colour of its own or leaves the colours that a new graph has.
+enum class SeriesColors { set, left };
+
 // Six series of four groups, enough for the charts that read values in pairs or more, with labels, a title
-// and a colour of its own for each series.
-inline void fill(GraphPtr graph, int16_t variant, JobOutcome& outcome) {
+// and, unless left, a colour of its own for each series.
+inline void fill(GraphPtr graph, int16_t variant, JobOutcome& outcome,
+                 SeriesColors colors = SeriesColors::set) {
   for (int16_t s = 0; s < kSeries; ++s) {
     for (int16_t g = 0; g < kGroups; ++g)
       if (!outcome.check(SetGraphRowColData(graph, s, g, 3 + std::fmod(7.5 * s + 4.25 * g, 11)) == 1,
@@ -135,6 +139,7 @@ inline void fill(GraphPtr graph, int16_t variant, JobOutcome& outcome) {
   const KxResult risers = CreateRisers(graph, kSeries);
   if (!outcome.check(risers == E00_OK, risers, "CreateRisers")) return;
   if (!outcome.check(ChangeGraphType(graph, variant) == 1, E00_MEM_ERROR, "ChangeGraphType")) return;
+  if (colors == SeriesColors::left) return;
   for (int16_t s = 0; s < kSeries; ++s) {
     SeriesColorValue color{s, uint16_t(9000 * s), uint16_t(65535 - 9000 * s), uint16_t(30000 + 5000 * s)};
     if (!outcome.check(SetGraphAttr(graph, 1, KX_OBJ_NONE, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &color) == 1,
@@ -221,11 +226,11 @@ inline void load(GraphPtr graph, const std::string& bytes, JobOutcome& outcome) 
 }
 
 // The whole job for one variant: everything made is freed on every way out.
-inline JobOutcome runJob(int16_t variant) {
+inline JobOutcome runJob(int16_t variant, SeriesColors colors = SeriesColors::set) {
   JobOutcome outcome;
   const GraphOwner graph(receivingGraph(kSeries, kGroups, outcome));
   if (outcome.failed()) return outcome;
-  fill(graph.get(), variant, outcome);
+  fill(graph.get(), variant, outcome, colors);
   if (outcome.failed()) return outcome;
   const KxResult placed = ZR_PlaceDefaultElements(graph.get(), 0x847F7F, 0, kJobWidth, kJobHeight);
   if (!outcome.check(placed == E00_OK, placed, "ZR_PlaceDefaultElements")) return outcome;

@@ -60,7 +60,7 @@ bool colorsGoByGroup(const Look& look, const DLObj& dataLook, int seriesCount) {
 Result BindColors(Graph& graph, int count) {
   VarArray<AreaPtr>& colors = graph.look.series.apSeriesArea;
   return grow(colors, count, [&](int i, int old) {
-    AreaPtr area = newArea();
+    AreaPtr area = newArea(graph.colours);
     if (old > 0 && colors[static_cast<size_t>(i % old)])
       copyLook(*area, *colors[static_cast<size_t>(i % old)]);
     return area;
@@ -155,7 +155,9 @@ Result TrimVARARRAYS(Graph& graph) {
   KX_TRY(TrimRiserShapes(look, n));
   if (type != KX_TYPE_TABLE) KX_TRY(TrimMarkerSymbols(look, 1));
   KX_TRY(trim(graph.dataLook.groupHidden, groups));
-  return trim(look.series.apSeriesArea, type == KX_TYPE_TABLE ? graph.tableLook.stripeCount : n);
+  // A table keeps the colours of all its series too, not those of its stripes alone: its series markers
+  // take them, and a table not drawn yet has no stripe count.
+  return trim(look.series.apSeriesArea, n);
 }
 
 int GetSeriesMemoryObjectCount(const Graph& graph) { return graph.look.series.records.count(); }

@@ -91,7 +91,13 @@ void mixPixels(const GradientFill& gradient, double x, bool stepped, std::span<R
   }
 }
 
-Rgba noise() { return unpackColor((nextRandom() * (kRandomMax + 1) + nextRandom()) % kNoiseRange); }
+// The noise at a pixel comes from its place alone, so that a fill paints the same pixels however many the
+// thread painted before.
+Rgba noiseAt(int x, int y) {
+  RandomGenerator generator(static_cast<uint32_t>(x) * 73856093U ^ static_cast<uint32_t>(y) * 19349663U);
+  const int high = generator.next();
+  return unpackColor((high * (kRandomMax + 1) + generator.next()) % kNoiseRange);
+}
 
 }  // namespace
 
@@ -122,7 +128,9 @@ void gradientPixelsAt(const GradientFill& gradient, int x, int y, bool stepped, 
       });
     case GradientShape::Focal:
       return mix([&](double column) { return focalShare(gradient, column + 0.5, row + 0.5); });
-    default: return std::generate(pixels.begin(), pixels.end(), noise);
+    default:
+      for (Rgba& pixel : pixels) pixel = noiseAt(x++, y);
+      return;
   }
 }
 
