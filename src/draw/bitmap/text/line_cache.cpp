@@ -19,7 +19,7 @@ bool sameFace(const TextLineEntry& entry, const FontInst& font) {
 
 }  // namespace
 
-size_t TextLineCache::keyOf(const char* text, const FontInst& font, int16_t wholeLines) {
+size_t TextLineCache::keyOf(const char* text, const FontInst& font, int32_t widthLimit, int16_t wholeLines) {
   size_t key = std::hash<std::string_view>{}(text);
   const auto mix = [&key](size_t value) { key ^= value + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2); };
   mix(font.faceName ? std::hash<std::string_view>{}(font.faceName) : 0);
@@ -28,6 +28,7 @@ size_t TextLineCache::keyOf(const char* text, const FontInst& font, int16_t whol
   mix(isStacked(font.orientation));
   mix(font.fancyBox.style != 0);
   mix(uint16_t(wholeLines));
+  mix(uint32_t(widthLimit));
   return key;
 }
 
@@ -43,7 +44,7 @@ Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst&
                            int16_t wholeLines, int32_t* width, int32_t* height) {
   forgetOtherScales(env);
   if (!text) return E00_NO_DATA;
-  auto [first, last] = entries_.equal_range(keyOf(text, font, wholeLines));
+  auto [first, last] = entries_.equal_range(keyOf(text, font, widthLimit, wholeLines));
   for (auto it = first; it != last; ++it) {
     const TextLineEntry& e = it->second;
     if (e.text != text || !sameFace(e, font) || ((e.style ^ font.style) & kLowStyles) ||
@@ -51,11 +52,9 @@ Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst&
         isStacked(e.orientation) != isStacked(font.orientation) ||
         (e.frameStyle != 0) != (font.fancyBox.style != 0))
       continue;
-    // A text on one line stays on it within any wider limit; but one measured without wrapping answered its
-    // own width, which a wrapped measure widens to the nominal width that every device breaks at.
-    if (e.widthLimit != widthLimit &&
-        !(e.lineCount == 1 && (e.widthLimit > 0) == (widthLimit > 0) && widthLimit >= e.width))
-      continue;
+    // Only the limit it was measured at: a wrapped measure of a text on one line answers at least the
+    // nominal width within the limit, so that a wider limit may answer more than a narrower one did.
+    if (e.widthLimit != widthLimit) continue;
     if (width) *width = e.width;
     if (height) *height = e.height;
     return E00_OK;
@@ -79,7 +78,7 @@ Result TextLineCache::add(const DrawEnv& env, const char* text, const FontInst& 
                       .wholeLines = wholeLines,
                       .width = width,
                       .height = height};
-  entries_.emplace(keyOf(text, font, wholeLines), std::move(entry));
+  entries_.emplace(keyOf(text, font, widthLimit, wholeLines), std::move(entry));
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -40,7 +40,7 @@ class TextLineCache {
  private:
   // Pixel sizes hold only for the scale and resolution at which they were measured.
   void forgetOtherScales(const DrawEnv& env);
-  static size_t keyOf(const char* text, const FontInst& font, int16_t wholeLines);
+  static size_t keyOf(const char* text, const FontInst& font, int32_t widthLimit, int16_t wholeLines);
 
   std::unordered_multimap<size_t, TextLineEntry, std::hash<size_t>, std::equal_to<size_t>,
                           TrackedAllocator<std::pair<const size_t, TextLineEntry>>>

@@ -376,6 +376,31 @@ TEST_F(BitmapText, TheLineCacheAnswersRepeatsAndForgetsAResize) {
   EXPECT_GT(fw, resized);
 }
 
+// A wrapped text on one line measures at least as wide as its nominal width within the limit, so that the
+// answer at a wide limit cannot come from a narrower one; a measure answers what a fresh device answers.
+TEST_F(BitmapText, AWrappedMeasureAnswersWhatAFreshDeviceAnswersWhateverItMeasuredBefore) {
+  useSystemFont();
+  const FontInst f = font(2000);
+  const auto measure = [&](DrawEnv* env, const char* text, uint16_t limit) {
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, &f, text, limit, 1, &w, &h);
+    return std::pair{w, h};
+  };
+  for (const char* text : {"A", "Wide label", "Two words"})
+    for (const uint16_t earlier : {400, 1053, 1500, 2600})
+      for (const uint16_t limit : {1740, 2600, 5000}) {
+        DrawEnv* fresh = DevBmp_AllocDevice();
+        DevBmp_SetSize(fresh, 640, 480);
+        const auto expected = measure(fresh, text, limit);
+        DevBmp_FreeDevice(fresh);
+        DrawEnv* used = DevBmp_AllocDevice();
+        DevBmp_SetSize(used, 640, 480);
+        measure(used, text, earlier);
+        EXPECT_EQ(measure(used, text, limit), expected) << text << " at " << limit << " after " << earlier;
+        DevBmp_FreeDevice(used);
+      }
+}
+
 TEST_F(BitmapText, TurnedLabelsTurnTheirInk) {
   useSystemFont();
   const Box where = box(200, 150, 440, 330);
