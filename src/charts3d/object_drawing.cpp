@@ -282,21 +282,9 @@ const Point16& screenOf(Graph& graph, Object3D& object, uint16_t vertex) {
   return object.screen[vertex];
 }
 
-// Faces that meet edge to edge, as a surface's patches do, show a hairline of what lies behind them between
-// them on a device that smooths each edge on its own. Where a face of one plain opaque colour has no outline,
-// an outline in its own colour closes the seam; over a gradient, a picture, a pattern or a translucent face
-// the outline would show.
-bool closesSeams(const AreaInst& fill) {
-  return isVisible(&fill) && fill.color.kind == KX_COLOR_PLAIN && fill.pattern == 0 &&
-         fill.color.opacity >= KX_OPAQUE_ALPHA;
-}
-
-// The outline a face is drawn with: its own line, or the seam in its own colour that `seam` is made into.
+// The outline a face is drawn with: its own line, or for the faces of a surface the seam in its own colour.
 const LineInst* faceOutline(const Object3D& o, const AreaInst* fill, const LineInst* line, LineInst& seam) {
-  if (!o.bTwoSided || !fill || isVisible(line) || !closesSeams(*fill)) return line;
-  seam.color = fill->color;
-  seam.width = 1;
-  return &seam;
+  return o.bTwoSided ? seamClosingOutline(fill, line, seam) : line;
 }
 
 Result drawGridLines(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D& object, Face3D& face) {
@@ -318,6 +306,15 @@ Result drawGridLines(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D& ob
 }
 
 }  // namespace
+
+const LineInst* seamClosingOutline(const AreaInst* fill, const LineInst* line, LineInst& seam) {
+  if (!fill || isVisible(line) || !isVisible(fill) || fill->color.kind != KX_COLOR_PLAIN ||
+      fill->pattern != 0 || fill->color.opacity < KX_OPAQUE_ALPHA)
+    return line;
+  seam.color = fill->color;
+  seam.width = 1;
+  return &seam;
+}
 
 Result Choose3DFaceLooks(Graph& graph, DataAccessor* acc, Object3D& object, uint16_t objectId, int16_t series,
                          int16_t group, int32_t intensity, uint16_t& id, AreaInst*& fill, LineInst*& line,

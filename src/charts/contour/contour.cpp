@@ -7,6 +7,7 @@
 #include "axes/axis_space.h"
 #include "axes/numeric_scale.h"
 #include "charts3d/auto_fit.h"
+#include "charts3d/face_looks.h"
 #include "charts3d/risers.h"
 #include "charts3d/transform.h"
 #include "data/access/accessor.h"
@@ -202,8 +203,11 @@ void drawTriangle(DrawEnv& env, const Projection& project, const Levels& levels,
     for (int k = 0; k < count; ++k) points[k] = project(banded.points[at + k]);
     at += count;
     if (measuring) continue;
-    DrawPolygon(&env, GetQDRColor(&graph, band, 1), &kNoOutline, nullptr, count, points, KX_OBJ_NONE, kNoItem,
-                kNoItem, nullptr, 0, 0);
+    // The bands of neighbouring triangles and cells meet edge to edge.
+    const AreaInst* fill = GetQDRColor(&graph, band, 1);
+    LineInst seam{};
+    DrawPolygon(&env, fill, seamClosingOutline(fill, &kNoOutline, seam), nullptr, count, points, KX_OBJ_NONE,
+                kNoItem, kNoItem, nullptr, 0, 0);
   }
   if (measuring || !graph.look.axisY1.major.show || banded.bandCount < 2) return;
   LineInst& line = lineSlot(graph.look, LineSlot::y2MinorTick);

@@ -9,6 +9,7 @@
 #include "charts/chart_fixture.h"
 #include "data/access/accessor.h"
 #include "graph/graph.h"
+#include "support/device_pictures.h"
 #include "support/recording_device.h"
 
 namespace kx::test {
@@ -203,6 +204,52 @@ TEST(ContourRiser, AutoFitDrawsEachBandOnce) {
   }
   EXPECT_GT(counts[0], 0u);
   EXPECT_EQ(counts[1], counts[0]);
+}
+
+// Pixels of a light hairline between two opaque pixels of one colour that is not a grey (as the texts and
+// the walls are), across or down: what shows of the page between two shapes that meet edge to edge when each
+// edge is smoothed on its own. Such a pixel is lighter than its neighbours in every channel.
+int seamPixels(const Image& image) {
+  const auto channel = [](Argb c, int shift) { return int((c >> shift) & 0xFF); };
+  const auto seamBetween = [&](Argb p, Argb a, Argb b) {
+    if (a != b || channel(a, 24) != 0xFF || channel(p, 24) != 0xFF) return false;
+    if (channel(a, 0) == channel(a, 8) && channel(a, 8) == channel(a, 16)) return false;
+    for (const int shift : {0, 8, 16})
+      if (channel(p, shift) < channel(a, shift) + 16) return false;
+    return true;
+  };
+  int seams = 0;
+  for (int y = 1; y + 1 < image.height; ++y)
+    for (int x = 1; x + 1 < image.width; ++x) {
+      const Argb p = image.at(x, y);
+      if (seamBetween(p, image.at(x - 1, y), image.at(x + 1, y)) ||
+          seamBetween(p, image.at(x, y - 1), image.at(x, y + 1)))
+        ++seams;
+    }
+  return seams;
+}
+
+// Every element, the cube fitted to the page and a view that shows the surface from above.
+constexpr uint32_t kLayout3D = PDE_FRAME | PDE_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_X_LABELS |
+                               PDE_RESET_FONTS | PDE_GROW_FRAME | PDE_3D_CUBE | PDE_3D_VIEW | PDE_DEPTH_ANGLE;
+
+// The patches of a surface and the bands of a contour, which meet edge to edge, show no seam between them
+// on any device.
+TEST(ContourRiser, PatchesMeetWithoutSeamsOnEveryDevice) {
+  for (const bool contour : {true, false})
+    for (const PictureDevice device : kPictureDevices) {
+      SCOPED_TRACE(testing::Message() << (contour ? "contour on " : "surface on ") << nameOf(device));
+      Contour3D c({{1, 4, 7, 3, 2, 6}, {8, 2, 5, 9, 4, 1}, {3, 6, 1, 7, 8, 5}, {5, 9, 2, 4, 6, 3}});
+      if (!contour) {
+        ASSERT_EQ(ChangeGraphType(c.chart.get(), KX_VARIANT_3D_SURFACE), 1);
+      }
+      c.chart.valueRange(0, 10);
+      c.chart.hideLegend();
+      ASSERT_EQ(ZR_PlaceDefaultElements(c.chart.get(), kLayout3D, 0, 640, 480), E00_OK);
+      const Image picture = devicePicture(c.chart.get(), device, 640, 480);
+      ASSERT_EQ(picture.width, 640);
+      EXPECT_EQ(seamPixels(picture), 0);
+    }
 }
 
 // Values beyond a manual scale, kept as they are, are brought into the level range before banding.
