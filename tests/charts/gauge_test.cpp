@@ -5,10 +5,13 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charts/chart_fixture.h"
 #include "charts/gauge/gauge.h"
+#include "support/device_pictures.h"
 #include "support/recording_device.h"
+#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -182,7 +185,7 @@ TEST(GaugeNeedles, MarkerSwitchTurnsEverySeriesButTheFirstIntoAMarker) {
   }
 }
 
-TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
+TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreLevelWhileItsFontKeepsItsOrientation) {
   for (int16_t style : {kClassic, kShaded}) {
     SCOPED_TRACE(style);
     Gauges chart({{42}, {7}}, style);
@@ -194,9 +197,39 @@ TEST(GaugeDials, ValueLabelShowsTheFirstSeriesUnderTheCentreAndLevelsItsFont) {
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "42");
     EXPECT_EQ(labels[0].series, 0);
+    EXPECT_EQ(labels[0].fontOrientation, 0);
     uint16_t orientation = 9;
     GetGraphAttr(chart.get(), 1, kValueLabelObject, -3, -3, KX_ATTR_FONT_ORIENTATION, &orientation);
-    EXPECT_EQ(orientation, 0);
+    EXPECT_EQ(orientation, 2);
+  }
+}
+
+// A drawing changes nothing that the graph keeps: the first export of a gauge is its second, on every
+// device, and the copy that its document loads into a new graph draws it too.
+TEST(GaugeChart, TheFirstExportIsTheSecondAndTheLoadedCopysOnEveryDevice) {
+  for (const int16_t style : {kClassic, kBar, kShaded}) {
+    SCOPED_TRACE(testing::Message() << "style " << style);
+    Gauges chart({{30, 55, 80}, {70, 20, 45}}, style);
+    chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1});
+    layOut(chart, 640, 480);
+    std::vector<Image> first;
+    for (const PictureDevice device : kPictureDevices) {
+      first.push_back(devicePicture(chart.get(), device, 640, 480));
+      EXPECT_TRUE(devicePicture(chart.get(), device, 640, 480) == first.back()) << nameOf(device);
+    }
+    ScratchFolder folder;
+    const std::string path = folder.path("gauge.tif");
+    ASSERT_EQ(Save_TIFFGraph(chart.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+    GraphPtr copy = AllocGraphPtr();
+    GraphDataInfo info{};
+    info.sendFlag = 1;
+    info.nPages = 1;
+    SetGraphDataInfo(copy, &info);
+    ASSERT_EQ(Load_TIFFGraph(copy, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+    for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+      EXPECT_TRUE(devicePicture(copy, kPictureDevices[d], 640, 480) == first[d])
+          << nameOf(kPictureDevices[d]);
+    FreeGraphPtr(copy);
   }
 }
 

@@ -31,7 +31,10 @@ void keepLooks(RecordedCall& call, const AreaInst* area, const LineInst* line,
   call.hasFont = font;
   if (area) call.area = *area, call.area.color.effect = nullptr;
   if (line) call.line = *line, call.line.color.effect = nullptr;
-  if (font) call.fontSize = font->size, call.fontColor = font->color, call.fontColor.effect = nullptr;
+  if (font) {
+    call.fontSize = font->size, call.fontColor = font->color, call.fontColor.effect = nullptr;
+    call.fontOrientation = font->orientation;
+  }
 }
 
 void keepIds(RecordedCall& call, uint16_t object, int16_t series, int16_t group, const void* extra,

@@ -27,6 +27,7 @@ struct RecordedCall {
   LineInst line{};
   int16_t fontSize = 0;
   ColorInst fontColor{};  // Without its effect block.
+  uint16_t fontOrientation = 0;
   std::string text;
   std::vector<uint8_t> extra;
   uint16_t number = 0;  // The slot's extra word: fill percent, wrap flag, line-based flag, element count.

@@ -88,7 +88,7 @@ struct PlacedLabels {
   Vector<Box> boxes;
 };
 
-Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool) {
+Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst&) {
   auto& placed = *static_cast<PlacedLabels*>(const_cast<void*>(context));
   const Dial& d = placed.dial;
   const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);

@@ -107,7 +107,10 @@ KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, cons
                        int16_t group);
 
 // Where one scale label goes: given its angle and size, answers its box.
-using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing);
+// The box of a scale label at the angle. The label is drawn with `font`, the graph's own, whose alignment the
+// placer may change for that label alone.
+using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing,
+                            FontInst& font);
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
 // falls short of it.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
@@ -116,11 +119,12 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
 // A dial's value label: the first value of the first visible series.
 struct ValueLabel {
   FontInst* font = nullptr;
+  bool level = false;  // the graph's data-text font, which stands level here whatever its orientation
   int16_t series = 0;  // absolute
   uint16_t width = 0, height = 0;
   char text[KX_TEXT_SIZE] = {};
 };
-// Fills the label while the graph shows it and the value reads; levels the data-text font for good.
+// Fills the label while the graph shows it and the value reads.
 bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group, ValueLabel& label);
 // Draws the label centred on (x, y), object 260.
 KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t group);

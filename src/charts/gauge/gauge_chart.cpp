@@ -15,6 +15,7 @@
 #include "kxsdk/highlights.h"
 #include "kxsdk/legend.h"
 #include "runtime/numeric.h"
+#include "runtime/scope.h"
 
 namespace kx {
 
@@ -114,11 +115,13 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   FormatLabelValue(&graph, scale.shown(v), text, sizeof text, 0, data.nLabelFormat, &data.labelFormat,
                    axis.idLabels, saturate<int16_t>(n), group, static_cast<uint32_t>(kNoItem),
                    &graph.storage.info, nullptr);
-  FontInst* font =
-      FixupIfLabelWasHilited(&graph, axis.idLabels, saturate<int16_t>(n), group, scaleLabelFont(graph));
+  FontInst& font =
+      *FixupIfLabelWasHilited(&graph, axis.idLabels, saturate<int16_t>(n), group, scaleLabelFont(graph));
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(env, font, text, 32000, 0, &w, &h);
-  Box box = place(context, scale.angle(v), w, h, closing);
+  Get2DTextSizeVirtual(env, &font, text, 32000, 0, &w, &h);
+  // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
+  const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
+  Box box = place(context, scale.angle(v), w, h, closing, font);
   Rect device{box.left, box.top, box.right, box.bottom};
   vdRect(env, &device);
   LabelExtra extra{};
@@ -129,7 +132,7 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   extra.right = device.right;
   extra.bottom = device.bottom;
   extra.one = 1;
-  return DrawLabel(env, font, &box, text, axis.idLabels, saturate<int16_t>(n), group, &extra, sizeof extra);
+  return DrawLabel(env, &font, &box, text, axis.idLabels, saturate<int16_t>(n), group, &extra, sizeof extra);
 }
 
 }  // namespace
@@ -177,11 +180,13 @@ bool readValueLabel(DrawEnv* env, Graph& graph, DataAccessor& acc, int16_t group
   FontInst* font =
       FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, -4, &graph.look.fonts.fntDataText);
   label.font = FixupIfLabelWasHilited(&graph, kValueLabelObject, label.series, 0, font);
+  label.level = label.font == &graph.look.fonts.fntDataText;
   AxisDataRecord& data = graph.dataLook.dataY1;
   FormatLabelValue(&graph, value, label.text, sizeof label.text, 0, data.nDataTextFormat, &data.fmtDataText,
                    kValueLabelObject, label.series, group, static_cast<uint32_t>(kNoItem),
                    &graph.storage.info, nullptr);
-  graph.look.fonts.fntDataText.orientation = 0;  // level
+  const ScopedValue keep(label.font->orientation);
+  if (label.level) label.font->orientation = 0;
   Get2DTextSizeVirtual(env, label.font, label.text, 32000, 0, &label.width, &label.height);
   return true;
 }
@@ -190,6 +195,8 @@ KxResult drawValueLabel(DrawEnv* env, ValueLabel& label, int x, int y, int16_t g
   const int hw = label.width / 2, hh = label.height / 2;
   const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
                 saturate<int16_t>(y - hh)};
+  const ScopedValue keep(label.font->orientation);
+  if (label.level) label.font->orientation = 0;
   return DrawLabel(env, label.font, &box, label.text, kValueLabelObject, label.series, group, nullptr, 0);
 }
 

@@ -15,15 +15,14 @@ namespace kx {
 namespace {
 
 struct Shaded {
-  Graph* graph;
   double cx, cy, rx, ry;
   int16_t rim;  // K, percent of the radius
   Radii at(double percent) const { return {rx * percent / 100, ry * percent / 100}; }
 };
 
-// Labels stand inside the tick ring, anchored at (72 - K) percent and fitted to the label font's alignment,
-// which the first label then sets to centred for the rest.
-Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool closing) {
+// Labels stand inside the tick ring, anchored at (72 - K) percent, centred on their boxes. The graph's label
+// font keeps its own alignment, so that every drawing places them alike.
+Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst& font) {
   const Shaded& d = *static_cast<const Shaded*>(context);
   const Point16 anchor = ringPoint(d.cx, d.cy, d.at(72 - d.rim), a);
   const double rad = a * M_PI / 180;
@@ -31,10 +30,9 @@ Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool closi
             by = static_cast<int>(anchor.y - h * std::sin(rad));
   Box box{saturate<int16_t>(std::min<int>(anchor.x, bx)), saturate<int16_t>(std::max<int>(anchor.y, by)),
           saturate<int16_t>(std::max<int>(anchor.x, bx)), saturate<int16_t>(std::min<int>(anchor.y, by))};
-  Graph& g = *d.graph;
-  FontInst* font = g.look.axisY1.pFont ? g.look.axisY1.pFont : &g.look.fonts.y1LabelFont;
-  FitRectangleToText(font, &box, w, h);
-  if (!closing) font->hAlign = KX_TEXT_CENTER, font->vAlign = KX_TEXT_MIDDLE;
+  font.hAlign = KX_TEXT_CENTER;
+  font.vAlign = KX_TEXT_MIDDLE;
+  FitRectangleToText(&font, &box, w, h);
   return box;
 }
 
@@ -199,7 +197,7 @@ KxResult DrawShadedDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleGr
   const Box dial = PerfectCircle(env, box);
   const int rx = (int(dial.right) - dial.left) / 2, ry = (int(dial.top) - dial.bottom) / 2;
   const int cx = (int(dial.left) + dial.right) / 2, cy = (int(dial.top) + dial.bottom) / 2;
-  const Shaded d{&graph, double(cx), double(cy), double(rx), double(ry), rim};
+  const Shaded d{double(cx), double(cy), double(rx), double(ry), rim};
 
   drawFace(env, gauge, dial, d, group);
   DrawShadedDialBezel(env, graph, Rect{dial.left, dial.top, dial.right, dial.bottom}, rim, group);
