@@ -200,6 +200,15 @@ constexpr Field k14057[] = {g<[](Graph& x) -> auto& { return x.document.textAnti
 constexpr Field k14060[] = {g<[](Graph& x) -> auto& { return x.gridBands.mode; }>(W::i16)};
 constexpr Field k14063[] = {g<[](Graph& x) -> auto& { return x.document.locale; }>(W::i32)};
 constexpr Field k14080[] = {g<[](Graph& x) -> auto& { return x.host.highlightPermissions; }>(W::i16)};
+// The boxes of the chart titles as the layout fitted them, with the pixels kept beside their texts: a loaded
+// title widens its box on another page as its source does.
+constexpr Field k14081[] = {
+    g<[](Graph& x) -> auto& { return x.look.titles.title.fitted; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.titles.title.fittedGapPixels; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.titles.subtitle.fitted; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.titles.subtitle.fittedGapPixels; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.titles.footnote.fitted; }>(W::i16),
+    g<[](Graph& x) -> auto& { return x.look.titles.footnote.fittedGapPixels; }>(W::i16)};
 constexpr Field k19002[] = {g<[](Graph& x) -> auto& { return x.layout.showTableBox; }>(W::i16)};
 constexpr Field k19003[] = {g<[](Graph& x) -> auto& { return x.riserOptions.bSeriesOutline; }>(W::i16)};
 constexpr Field k19006[] = {g<[](Graph& x) -> auto& { return x.plot.showDivider; }>(W::i16)};
@@ -1773,6 +1782,7 @@ constexpr RecordRow kRows[] = {
     {.tag = 14064, .family = Family::region, .fields = kOneWord, .always = true, .hook = &kLevelLabels, .takes = &levelLabels},
     {.tag = 14065, .family = Family::region, .fields = k14065, .always = true, .hook = &kStoredLabel, .takes = &valueLabels},
     {14080, Family::graph, k14080},
+    {14081, Family::graph, k14081},
     {.tag = 14333, .family = Family::region, .fields = k14333, .takes = &pieLook},
     {19001, Family::graph, {}},
     {19002, Family::graph, k19002},

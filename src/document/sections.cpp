@@ -638,6 +638,7 @@ constexpr Step kGraphSection[] = {
     T(19204),
     T(12505),
     T(14080),
+    T(14081),
     T(19205),
     K(R<4105, 9008>),
     K(kGauge),

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/chart_fixture.h"
@@ -24,10 +25,10 @@ const auto* const library = ::testing::AddGlobalTestEnvironment(new kx::test::Li
 constexpr uint16_t kWidth = 320, kHeight = 240;
 
 // The PNG of the graph as it stands, or nothing when it cannot be drawn.
-std::string png(GraphPtr graph) {
+std::string png(GraphPtr graph, uint16_t width = kWidth, uint16_t height = kHeight) {
   void* buffer = nullptr;
   uint32_t size = 0;
-  if (ExportPNGToMemory_24(graph, &buffer, &size, kWidth, kHeight, 0, nullptr) != E00_OK) return {};
+  if (ExportPNGToMemory_24(graph, &buffer, &size, width, height, 0, nullptr) != E00_OK) return {};
   std::string bytes(static_cast<const char*>(buffer), size);
   _xFreePtr(buffer, __FILE__, __LINE__);
   return bytes;
@@ -44,8 +45,8 @@ constexpr uint16_t kRangeAndPaneObjects[] = {KX_OBJ_WATERFALL_UPPER_RANGE, KX_OB
                                              KX_OBJ_STOCK_PANE2_SWATCH,    KX_OBJ_STOCK_PANE3_SWATCH,
                                              KX_OBJ_STOCK_PANE4,           KX_OBJ_STOCK_PANE4_SWATCH};
 
-// A chart as a host builds and styles it, laid out.
-void makeChart(GraphPtr graph, int16_t variant) {
+// A chart as a host builds and styles it, laid out for a page of the size.
+void makeChart(GraphPtr graph, int16_t variant, uint16_t width = kWidth, uint16_t height = kHeight) {
   const double values[3][6] = {{3, 7, 2, 9, 4, 6}, {5, 1, 8, 2, 6, 3}, {2, 4, 3, 5, 7, 1}};
   takeData(graph, 3, 6);
   for (int16_t s = 0; s < 3; ++s)
@@ -71,7 +72,7 @@ void makeChart(GraphPtr graph, int16_t variant) {
   // distance from the edges is left as a new graph has it, which a load of this writer's document keeps.
   for (const uint16_t label : {512, 513, 531, 532, 552, 553, 558, 559})
     set(graph, label, KX_ATTR_STORED_269, double{10});
-  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, kWidth, kHeight), E00_OK);
+  EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, width, height), E00_OK);
 }
 
 // What a document leaves out, as the README lists it, and what a load sets to its own values. The width of a
@@ -104,6 +105,7 @@ std::vector<std::string> differences(GraphPtr a, GraphPtr b) {
   for (const uint16_t object : kRangeAndPaneObjects)
     places.push_back({object, -3, kFirstLookCode, kLastLookCode});
   places.push_back({KX_OBJ_ITEM_SHADOW, -3, kFirstLookCode, kLastLookCode});
+  places.push_back({KX_OBJ_TITLE, -3, 1, kLastCode});
   std::vector<std::string> found;
   std::vector<uint8_t> first(kLargestValue), second(kLargestValue);
   for (const Place& place : places) {
@@ -156,6 +158,23 @@ TEST_P(CatalogueRoundTrip, EveryAttributeAndEveryPixelComeBack) {
   DLGetGroupsTitlePos(loaded.get(), &rows[1], &columns[1]);
   EXPECT_EQ(rows[1], rows[0]) << "the groups title's cell";
   EXPECT_EQ(columns[1], columns[0]) << "the groups title's cell";
+}
+
+// A graph laid out for one page and drawn on others without a new layout: its loaded copy draws there what
+// it draws.
+TEST_P(CatalogueRoundTrip, ALoadedGraphDrawsOnAnyPageAsItsSourceDoes) {
+  const kx::LeakCheck leaks;
+  const int16_t variant = GetParam();
+  HeldGraph source, loaded;
+  makeChart(source.get(), variant, 640, 480);
+  takeData(loaded.get(), 0, 0);
+  ASSERT_EQ(load(loaded.get(), saved(source.get())), E00_OK);
+  for (const std::string& difference : differences(source.get(), loaded.get())) ADD_FAILURE() << difference;
+  for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{320, 240}, {800, 600}, {640, 480}}) {
+    const std::string drawn = png(source.get(), width, height);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_TRUE(png(loaded.get(), width, height) == drawn) << "the loaded graph draws otherwise at " << width;
+  }
 }
 
 std::string variantName(const testing::TestParamInfo<int16_t>& variant) {
