@@ -56,7 +56,10 @@ KX_API KxResult kx_SetOutputFormat(DrawEnv* device, uint32_t format);
 /** Says whether the page shows through; 0 is opaque. A new bitmap device starts at 1: the page, and any
  * colour, gradient or picture given to it, is left out and shows through. */
 KX_API KxResult kx_SetBackgroundTransparency(DrawEnv* device, uint32_t transparency);
-/** Switches smooth edges on a bitmap device. Other kinds ignore it. */
+/** Switches smoothing on a bitmap device, which also turns its pies to the oblique view. In true colour
+ * (kx_SetUseRGBpalette) it smooths the edges of filled shapes and of solid lines one pixel wide; a wider or
+ * dashed line, such as a line chart's series line, keeps hard edges. In 256 colours it smooths nothing. The
+ * cairo device smooths every edge. Other kinds ignore it. */
 KX_API KxResult kx_SetAntialiasing(DrawEnv* device, uint16_t antialias);
 /** Sets the JPEG quality of a bitmap device. Other kinds ignore it. */
 KX_API KxResult kx_SetQuality(DrawEnv* device, uint16_t quality);

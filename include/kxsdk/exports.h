@@ -71,10 +71,14 @@ KX_API KxResult ExportPNG_24(GraphPtr graph, const char* path, uint16_t width, u
 /** Writes a true-colour PNG file into a new buffer. */
 KX_API KxResult ExportPNGToMemory_24(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
                                      uint16_t height, uint16_t transparency, const uint16_t* palette);
-/** Writes a true-colour PNG file, with smooth edges unless `antialias` is 0. */
+/** Writes a true-colour PNG file. Unless `antialias` is 0 the edges of filled shapes (areas, polygons, pie
+ * slices, ellipses) and of solid lines one pixel wide are smoothed, and pies take the oblique view; a line
+ * wider than a pixel, such as a line chart's series line, and a dashed line keep hard edges. The cairo device
+ * (KX_DEVICE_CAIRO) smooths every edge. */
 KX_API KxResult ExportPNG_24_AA(GraphPtr graph, const char* path, uint16_t width, uint16_t height,
                                 uint16_t transparency, const uint16_t* palette, uint16_t antialias);
-/** Writes a true-colour PNG file into a new buffer, with smooth edges unless `antialias` is 0. */
+/** Writes a true-colour PNG file into a new buffer, smoothed as ExportPNG_24_AA smooths it unless `antialias`
+ * is 0. */
 KX_API KxResult ExportPNGToMemory_24_AA(GraphPtr graph, void** buffer, uint32_t* size, uint16_t width,
                                         uint16_t height, uint16_t transparency, const uint16_t* palette,
                                         uint16_t antialias);
