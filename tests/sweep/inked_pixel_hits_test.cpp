@@ -270,12 +270,8 @@ struct PageSize {
   int stride;  // every so many pixels across and down
 };
 // Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next; every second
-// pixel at 800 by 600. Under the address sanitiser, which draws some ten times slower, every third.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr PageSize kPageSizes[] = {{800, 600, 3}, {641, 481, 3}, {333, 201, 2}};
-#else
+// pixel at 800 by 600. The sanitiser builds take the same pixels, so that the bounds below hold for them too.
 constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
-#endif
 
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
