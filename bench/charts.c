@@ -143,6 +143,9 @@ static const Chart kCharts[] = {
     {"slices", KX_VARIANT_PIE, 0, 1, SLICES, VALUES, style_pie},
     {"highlights", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 40, 40, HIGHLIGHTS, VALUES, style_highlights},
     {"annotations", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 4, 12, ANNOTATIONS, VALUES, style_annotations},
+    /* A legend row for each of many series of two groups, and a table of a row for each series. */
+    {"legend", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 0, 2, SERIES, VALUES, NULL},
+    {"table", KX_VARIANT_TABLE, 0, 7, SERIES, VALUES, NULL},
     /* Saved and loaded again, not drawn. */
     {"documents", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_line_labels},
 };

@@ -26,7 +26,8 @@ constexpr Ratio kRatios[] = {
     {"bar-labels", 1000, 16000}, {"line-labels", 1000, 16000}, {"area-labels", 1000, 16000},
     {"curves", 1000, 16000},     {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
     {"gantt", 1000, 16000},      {"series", 100, 1600},        {"slices", 100, 1600},
-    {"highlights", 100, 1600},   {"annotations", 100, 1600},
+    {"highlights", 100, 1600},   {"annotations", 100, 1600},   {"legend", 2000, 16000},
+    {"table", 1000, 8000},
 };
 // A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
 constexpr Ratio kDocuments = {"documents", 1000, 16000};
@@ -268,7 +269,8 @@ const Median* find(const Medians& medians, const std::string& name) {
 
 }  // namespace
 
-void writeChartTables(const Options& options, Medians& medians) {
+int writeChartTables(const Options& options, Medians& medians) {
+  int steep = 0;
   if (!find(medians, unitCase())) medians[unitCase()] = unitFApart();
   const Median* unit = find(medians, unitCase());
   const double f = unit ? unit->ms : 0;
@@ -297,6 +299,7 @@ void writeChartTables(const Options& options, Medians& medians) {
       const Median* large = find(medians, largeCase);
       if (!small || !large) return;
       const double times = small->ms > 0 ? large->ms / small->ms : 0;
+      steep += times > kMostRatio;
       std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, format,
                    ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
       std::printf("%-12s %-12s %-9s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, format,
@@ -345,4 +348,5 @@ void writeChartTables(const Options& options, Medians& medians) {
     }
     std::fclose(table);
   }
+  return steep;
 }

@@ -35,8 +35,9 @@ inline constexpr const char* kWorkloads[] = {"bar", "pie", "line", "scatter", "d
 bool registerChartCases(const Options& options);
 
 // Writes bench.tsv and the ratios' table from the medians, and prints them. Times F apart when the run left
-// its case out.
-void writeChartTables(const Options& options, Medians& medians);
+// its case out. Answers how many charts grew further from their small count to their large than the table
+// allows.
+int writeChartTables(const Options& options, Medians& medians);
 
 // Runs the thread, process and memory cases, writes their table and prints it, F taken from the medians.
 void runProcessCases(const Options& options, const Medians& medians);

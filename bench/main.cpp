@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  writeChartTables(options, medians);
+  // A cost that grows faster than its count fails the run, after every table is written.
+  const int steep = writeChartTables(options, medians);
   if (options.processes) runProcessCases(options, medians);
   bench_finish();
-  return 0;
+  if (steep > 0) std::fprintf(stderr, "%d of the ratios too steep\n", steep);
+  return steep > 0 ? 1 : 0;
 }

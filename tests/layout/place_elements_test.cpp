@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,35 +277,6 @@ TEST_F(PlaceDefaultElementsTest, SwitchedOffTheLayoutChangesNothing) {
   // Switched on again, the same call moves them.
   ASSERT_EQ(ZR_PlaceDefaultElements(bars.g, kEverything, 0, 800, 600), E00_OK);
   EXPECT_NE(box(bars.g, KX_ATTR_LEGEND_BOX).left, legend.left);
-}
-
-// The legend's rows each read the colour-by mode, which looks at every series: worked out for each row, a
-// layout of 16,000 series took 170 times what 2,000 took (1.26 s of processor time against 7.5 ms). Processor
-// time, the small chart at its better of two runs, so that a busy machine slows neither.
-TEST_F(PlaceDefaultElementsTest, LayoutTimeGrowsInStepWithTheSeries) {
-  const auto layoutTime = [](int series, int runs) {
-    GraphPtr g = AllocGraphPtr();
-    SetGraphDocSize(g, 16933, 12700);
-    GraphDataInfo info{};
-    info.seriesCount = int16_t(series);
-    info.groupCount = 2;
-    info.sendFlag = 1;
-    SetGraphDataInfo(g, &info);
-    for (int s = 0; s < series; ++s)
-      for (int k = 0; k < 2; ++k) SetGraphRowColData(g, int16_t(s), int16_t(k), 1.0 + s + k);
-    CreateRisers(g, uint16_t(series));
-    ChangeGraphType(g, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-    double best = 1e9;
-    for (int run = 0; run < runs; ++run) {
-      const std::clock_t start = std::clock();
-      EXPECT_EQ(ZR_PlaceDefaultElements(g, kEverything, 0, 640, 480), E00_OK);
-      best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
-    }
-    FreeGraphPtr(g);
-    return best;
-  };
-  const double small = layoutTime(2000, 2), large = layoutTime(16000, 1);
-  EXPECT_LT(large, 16 * small + 0.05) << small << " s against " << large << " s";
 }
 
 TEST(LayoutSettings, TheFourDFlagAndTheGroupColourOverride) {

@@ -2,7 +2,6 @@
 // the drawer that hosts call on their own.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -865,29 +864,6 @@ TEST(TableDrawing, VarObjectsDrawWithTheBlocksIds) {
   device.calls.clear();
   EXPECT_EQ(DrawTCVarObjects(device.env(), t.graph(), &t.acc, &frame, &missing), E00_INVALID_NULL_ARG);
   EXPECT_TRUE(device.calls.empty());
-}
-
-// A table's cells draw with looks of the drawer's own, which no detection list may search the graph for once
-// per cell: 8,000 rows cost about eight times what 1,000 do, where a search per cell made it thirty times.
-// The two sizes are timed in the same minute, the small one at its better of two runs, so a busy machine
-// slows both.
-TEST(TableDrawing, ExportTimeGrowsInStepWithTheRows) {
-  const auto exportTime = [](int rows, int runs) {
-    const Chart table(KX_VARIANT_TABLE, grid(rows, 7));
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < runs; ++run) {
-      void* png = nullptr;
-      uint32_t size = 0;
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(ExportPNGToMemory(table.get(), &png, &size, 343, 200, 0, nullptr), E00_OK);
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-      DevBmp_FreeMemory(png);
-    }
-    return best;
-  };
-  const auto small = exportTime(1000, 2);
-  const auto large = exportTime(8000, 1);
-  EXPECT_LT(large, 20 * small + std::chrono::milliseconds(20));
 }
 
 }  // namespace
