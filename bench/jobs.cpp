@@ -290,20 +290,21 @@ int writeChartTables(const Options& options, Medians& medians) {
     std::fclose(table);
   }
   if (FILE* table = openTable(options, "bench-ratios.tsv")) {
-    std::fprintf(table, "chart\tcounts\tformat\tsmall\tlarge\tsmall_ms\tlarge_ms\tratio\tmost\n");
+    std::fprintf(table, "chart\tcounts\tformat\tsmall\tlarge\tsmall_cpu_ms\tlarge_cpu_ms\tratio\tmost\n");
     std::printf("\n%-12s %-12s %-9s %6s %6s %10s %10s %7s %5s\n", "chart", "counts", "format", "small",
-                "large", "small ms", "large ms", "ratio", "most");
+                "large", "small cpu", "large cpu", "ratio", "most");
     auto row = [&](const Ratio& ratio, const char* counts, const char* format, const std::string& smallCase,
                    const std::string& largeCase) {
       const Median* small = find(medians, smallCase);
       const Median* large = find(medians, largeCase);
       if (!small || !large) return;
-      const double times = small->ms > 0 ? large->ms / small->ms : 0;
+      // Processor time, which a busy machine's other work takes no share of.
+      const double times = small->cpuMs > 0 ? large->cpuMs / small->cpuMs : 0;
       steep += times > kMostRatio;
       std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, format,
-                   ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio);
+                   ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, kMostRatio);
       std::printf("%-12s %-12s %-9s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, format,
-                  ratio.small, ratio.large, small->ms, large->ms, times, kMostRatio,
+                  ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, kMostRatio,
                   times > kMostRatio ? "  too steep" : "");
     };
     for (const Ratio& ratio : kRatios)

@@ -13,9 +13,11 @@ struct Options {
   bool processes = true;         // whether to run the thread, process and memory cases
 };
 
-// The median of one case's runs: milliseconds a whole job, and the output's size in bytes.
+// The median of one case's runs: milliseconds a whole job, of the clock and of the thread's processor time,
+// and the output's size in bytes.
 struct Median {
   double ms = 0;
+  double cpuMs = 0;
   double bytes = 0;
 };
 

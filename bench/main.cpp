@@ -23,8 +23,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
       // A case run once has no aggregates: its one run is its median.
       if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : run.repetitions > 1) continue;
       Median& median = medians_[run.run_name.function_name];
-      median.ms = run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                  benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double toMs = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                          benchmark::GetTimeUnitMultiplier(run.time_unit);
+      median.ms = run.GetAdjustedRealTime() * toMs;
+      median.cpuMs = run.GetAdjustedCPUTime() * toMs;
       const auto bytes = run.counters.find("bytes");
       if (bytes != run.counters.end()) median.bytes = bytes->second.value;
     }
