@@ -32,7 +32,10 @@ constexpr Ratio kRatios[] = {
 // A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
 constexpr Ratio kDocuments = {"documents", 1000, 16000};
 
-constexpr double kMostRatio = 20;
+// How much faster than its count a chart's cost may grow: twice the count's own ratio, which a cost that
+// grows in step with its count stays under whatever its share of fixed work, and a cost that grows with the
+// square of its count passes by four times or more.
+constexpr double kMostAboveCount = 2;
 // How far above its floor a cairo chart may be.
 constexpr double kMostAboveFloor = 1.3;
 
@@ -300,12 +303,13 @@ int writeChartTables(const Options& options, Medians& medians) {
       if (!small || !large) return;
       // Processor time, which a busy machine's other work takes no share of.
       const double times = small->cpuMs > 0 ? large->cpuMs / small->cpuMs : 0;
-      steep += times > kMostRatio;
+      const double most = kMostAboveCount * ratio.large / ratio.small;
+      steep += times > most;
       std::fprintf(table, "%s\t%s\t%s\t%d\t%d\t%.3f\t%.3f\t%.2f\t%.0f\n", ratio.chart, counts, format,
-                   ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, kMostRatio);
+                   ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, most);
       std::printf("%-12s %-12s %-9s %6d %6d %10.3f %10.3f %7.2f %5.0f%s\n", ratio.chart, counts, format,
-                  ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, kMostRatio,
-                  times > kMostRatio ? "  too steep" : "");
+                  ratio.small, ratio.large, small->cpuMs, large->cpuMs, times, most,
+                  times > most ? "  too steep" : "");
     };
     for (const Ratio& ratio : kRatios)
       for (const BenchFormat format : {BENCH_PNG, BENCH_SVG})
