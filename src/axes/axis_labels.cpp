@@ -1,6 +1,7 @@
 #include "axes/axis_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -313,6 +314,78 @@ LabelIds labelIds(const ScaleLabels& list, int16_t side, int i, int linesPerLabe
           saturate<int16_t>(group)};
 }
 
+// A category cell under the size lock on a vertical axis is no wider than its widest label.
+int16_t widestLabelCell(DrawEnv* env, const FontInst* font, const ScaleLabels& list, int n, int16_t w) {
+  int32_t widest = 0;
+  for (int i = 0; i < n; ++i) {
+    int32_t tw = 0, th = 0;
+    if (list.texts[i]) Get2DTextSize(env, font, list.texts[i], std::max<int16_t>(w, 0), 0, &tw, &th);
+    widest = std::max(widest, tw);
+  }
+  return saturate<int16_t>(std::min<int32_t>(w, widest + 1));
+}
+
+// Where a label stands, from the text it shows ("|" asks for red and is not drawn; the list keeps it, for
+// the other side's labels).
+struct Placed {
+  LabelPlacement place;
+  Box textBox;
+  const char* text;
+  FontInst* font;
+  LabelIds ids;
+  bool visible;
+};
+
+// The two ends of a value scale, held before the labels between them, so that the labels show the whole
+// range it spans: a label between gives way to an end it would cover, and on an axis of odd steps, where the
+// first or last step can stand nearer its end than a whole step, also to an end that it would crowd, leaving
+// less than a digit's height clear between them.
+class ScaleEnds {
+ public:
+  ScaleEnds(const ScaleLabels& list, const AxisRecord& axis, int n, bool categoryLabels, bool vertical)
+      : list_(list),
+        n_(n),
+        ticks_(axis.nMajor + 2),
+        odd_(axis.bOddSteps != 0),
+        vertical_(vertical),
+        numeric_(!categoryLabels && n >= 3 && list.tickPositions) {}
+
+  // The end at which label i stands: 0 the start, 1 the far end, -1 neither (a skip can leave an end out).
+  int endOf(int i) const {
+    if (!numeric_) return -1;
+    if (i == 0 && list_.positions[0] == list_.tickPositions[0]) return 0;
+    if (i == n_ - 1 && list_.positions[i] == list_.tickPositions[ticks_ - 1]) return 1;
+    return -1;
+  }
+  // Shows the end's label from now on, unless it covers one shown already.
+  void hold(int end, const DrawEnv* env, ShownLabels& shown, const Box& box, const char* text, int16_t em) {
+    held_[size_t(end)] = shown.take(env, box, text, em);
+    band_[size_t(end)] = ShownLabels::inked(env, box, text, em);
+  }
+  bool held(int end) const { return held_[size_t(end)]; }
+  bool crowded(const DrawEnv* env, const Box& box, const char* text, int16_t em) const {
+    if (!odd_) return false;
+    const Box band = ShownLabels::inked(env, box, text, em);
+    const int32_t clear = distanceBetween(band.top, band.bottom);
+    constexpr std::array<size_t, 2> kEnds{0, 1};
+    return std::ranges::any_of(kEnds, [&](size_t end) {
+      const Box& e = band_[end];
+      const Box near =
+          vertical_
+              ? Box{e.left, saturate<int16_t>(e.top + clear), e.right, saturate<int16_t>(e.bottom - clear)}
+              : Box{saturate<int16_t>(e.left - clear), e.top, saturate<int16_t>(e.right + clear), e.bottom};
+      return held_[end] && labelsCover(band, near);
+    });
+  }
+
+ private:
+  const ScaleLabels& list_;
+  int n_, ticks_;
+  bool odd_, vertical_, numeric_;
+  std::array<bool, 2> held_{};
+  std::array<Box, 2> band_{};
+};
+
 // On a Pareto chart a category label stands for the group shown at its place, while the chart draws.
 int16_t displayedGroup(GraphPtr graph, int16_t group) {
   if (!Is2DPareto(GetGraphTypeIndex(graph))) return group;
@@ -509,64 +582,73 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   if (axis->labelFit.autofit) fitLabelFont(env, *list, font, fitMode, w, h);
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
-  if (locked && vertical) {
-    int32_t widest = 0;
-    for (int i = 0; i < n; ++i) {
-      int32_t tw = 0, th = 0;
-      if (list->texts[i]) Get2DTextSize(env, font, list->texts[i], std::max<int16_t>(w, 0), 0, &tw, &th);
-      widest = std::max(widest, tw);
-    }
-    w = saturate<int16_t>(std::min<int32_t>(w, widest + 1));
-  }
+  if (locked && vertical) w = widestLabelCell(env, font, *list, n, w);
 
-  LabelPlacement place = labelPlacement({}, {}, fitMode);
   KxResult result = E00_OK;
-  int16_t staggerRow = 0;
   // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
   // the layout; a turned one keeps its place.
   ShownLabels own;
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
-  for (int i = 0; i < n && result == E00_OK; ++i) {
-    LabelIds ids = labelIds(*list, side, i, lines, categoryLabels != 0);
-    const char* text = list->texts[i] ? list->texts[i] : "";
-    // "|" asks for red and is not drawn; the list keeps it, for the other side's labels.
-    const bool red = text[0] == '|';
-    if (red) ++text;
-    const LabelColour colour(font, red, list->tags ? list->tags[i] : -1);
-
-    FontInst* labelFont =
-        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font);
-    SetFont(env, labelFont, 0, 0);
+  const bool barLike = isBarLikeChart(graph);
+  const auto placeLabel = [&](int i, int16_t staggerRow) {
+    Placed p{.place = labelPlacement({}, {}, fitMode),
+             .textBox = {},
+             .text = list->texts[i] ? list->texts[i] : "",
+             .font = nullptr,
+             .ids = labelIds(*list, side, i, lines, categoryLabels != 0),
+             .visible = true};
+    if (p.text[0] == '|') ++p.text;
+    p.font =
+        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
+    SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
-    Get2DTextSize(env, labelFont, text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
-    if ((tw > w || locked) && !steepAngle(normalisedAngle(labelFont)) && !(categoryLabels && vertical))
-      tw = w;
-
+    Get2DTextSize(env, p.font, p.text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
+    if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
     Rect box = r;
-    PlaceAxisLabel(env, graph, list->positions[i], labelFont, side, tw, th, &box, orientation, staggerRow,
-                   &place, axis->idLabels, ids.series, ids.group, room.halfGap, categoryLabels, text,
+    PlaceAxisLabel(env, graph, list->positions[i], p.font, side, tw, th, &box, orientation, staggerRow,
+                   &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap, categoryLabels, p.text,
                    static_cast<int16_t>(axis->labelsInside));
-
-    const bool barLike = isBarLikeChart(graph);
-    const bool visible = !barLike || keepsEdgeLabel(env, place, vertical, i, n, edgeLabels);
-    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, place, vertical, i, n);
-    if (categoryLabels) ids.group = displayedGroup(graph, ids.group);
-    if (visible) {
-      // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
-      Rect virtualBox = place.box;
-      dvRect(env, &virtualBox);
-      Box textBox{};
-      xRectToBox(&textBox, &virtualBox);
-      const bool givesWay = (!categoryLabels || vertical) && GetFontAngle(labelFont) == 0 &&
-                            !shown.take(env, categoryLabels ? inkOfLines(textBox, labelFont->size) : textBox,
-                                        text, labelFont->size);
-      if (!givesWay)
-        result = DrawLabel(
-            env,
-            FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), ids.series, ids.group, font),
-            &textBox, text, axis->idLabels, ids.series, ids.group, &place, sizeof place);
+    p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.place, vertical, i, n);
+    // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
+    Rect virtualBox = p.place.box;
+    dvRect(env, &virtualBox);
+    xRectToBox(&p.textBox, &virtualBox);
+    return p;
+  };
+  const auto thinned = [&](const Placed& p) {
+    return (!categoryLabels || vertical) && GetFontAngle(p.font) == 0;
+  };
+  const auto rowOf = [&](int i) {
+    return static_cast<int16_t>(axis->staggerRows > 0 ? i % axis->staggerRows : 0);
+  };
+  ScaleEnds ends(*list, *axis, n, categoryLabels != 0, vertical);
+  for (const int i : {0, n - 1}) {
+    if (ends.endOf(i) < 0) continue;
+    const Placed p = placeLabel(i, rowOf(i));
+    if (p.visible && thinned(p)) ends.hold(ends.endOf(i), env, shown, p.textBox, p.text, p.font->size);
+  }
+  for (int i = 0; i < n && result == E00_OK; ++i) {
+    Placed p = placeLabel(i, rowOf(i));
+    const int end = ends.endOf(i);
+    const bool red = (list->texts[i] ? list->texts[i] : "")[0] == '|';
+    const LabelColour colour(font, red, list->tags ? list->tags[i] : -1);
+    if (categoryLabels) p.ids.group = displayedGroup(graph, p.ids.group);
+    if (!p.visible) continue;
+    bool givesWay = false;
+    if (end >= 0) {
+      givesWay = thinned(p) && !ends.held(end);
+    } else if (thinned(p)) {
+      const Box band = categoryLabels ? inkOfLines(p.textBox, p.font->size) : p.textBox;
+      givesWay =
+          ends.crowded(env, p.textBox, p.text, p.font->size) || !shown.take(env, band, p.text, p.font->size);
     }
-    if (axis->staggerRows > 0) staggerRow = static_cast<int16_t>((staggerRow + 1) % axis->staggerRows);
+    if (!givesWay)
+      result =
+          DrawLabel(env,
+                    FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series,
+                                           p.ids.group, font),
+                    &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place, sizeof p.place);
   }
   return result;
 }

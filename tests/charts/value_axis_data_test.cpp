@@ -3,10 +3,12 @@
 // every bar ends where its value says on every device, and GetAxisScaleMinMax answers the drawn ends.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/chart_fixture.h"
@@ -90,6 +92,7 @@ TEST(ValueScale, ReadsAsItsData) {
       {"below the old tolerance", {1e-15, 5e-15, 1e-14}},
       {"near the smallest doubles", {1e-300, 2e-300, 3e-300}},
       {"logarithmic, to the largest double", {1e300, 1e305, 1.7e308}, true},
+      {"logarithmic over three hundred decades", {1, 1e100, 1e200, 1e300}, true},
       {"logarithmic, below 1e-13", {1e-14, 1e-3, 1}, true},
       {"eight days", {day, day + 2, day + 5, day + 8}, false, 50, Reads::date},
       {"six hours", {0.25, 0.3, 0.4, 0.5}, false, 47, Reads::time},
@@ -150,6 +153,34 @@ TEST(ValueScale, ReadsAsItsData) {
         const double end = v < 0 ? std::min(bar->bounds.top, bar->bounds.bottom)
                                  : std::max(bar->bounds.top, bar->bounds.bottom);
         EXPECT_NEAR(end, bottom + shareOf(v, lo, hi, k.log) * (top - bottom), pixel) << "bar of " << v;
+      }
+    }
+  }
+}
+
+// A host's range of 95 to 106 steps by 2 from 96, half a step above its own end: on every device and at
+// sizes small and large, both ends stay labelled and no label crowds another (the step's "96" gives way to
+// the range's "95"), with a clear gap of at least half a label between neighbours.
+TEST(ValueScale, EndsOfAnOddRangeStayLabelledAndUncrowded) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{96, 100, 104}});
+  chart.hideLegend();
+  chart.valueRange(95, 106);
+  for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{kWidth, kHeight}, {320, 240}}) {
+    layOut(chart, width, height);
+    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    ASSERT_GE(texts.size(), 3U);
+    EXPECT_EQ(texts.front(), "95");
+    EXPECT_EQ(texts.back(), "106");
+    for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      SCOPED_TRACE(testing::Message() << device << " at " << width << " by " << height);
+      std::vector<Rect> boxes;
+      for (const DetectedNode& n : detectedOn(chart.get(), device, width, height, {KX_OBJ_Y1_LABEL}))
+        boxes.push_back(n.bounds);
+      ASSERT_EQ(boxes.size(), texts.size());
+      std::ranges::sort(boxes, [](const Rect& a, const Rect& b) { return a.bottom < b.bottom; });
+      for (size_t i = 1; i < boxes.size(); ++i) {
+        const double high = std::abs(boxes[i].top - boxes[i].bottom);
+        EXPECT_GE(boxes[i].bottom - boxes[i - 1].top, high / 2) << "label " << i << " crowds the one below";
       }
     }
   }
