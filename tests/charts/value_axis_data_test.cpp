@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charts/chart_fixture.h"
+#include "support/device_pictures.h"
 #include "support/svg_document.h"
 
 namespace kx::test {
@@ -315,6 +316,139 @@ TEST(OffScaleMode, BarsBeyondAGivenRange) {
         UnlockDetNodeRef(&ref);
         kx_FreeDevice(detect);
       }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// Items that reach past a host's range, for every kind of item that a value scale places, under each
+// off-scale mode and on every device. Nothing of the item's colour stands outside the plot (but for half a
+// marker, which a value at the scale's end has too); mode 0 shows nothing of an item whose value is beyond
+// the range, modes 1 to 3 show the item to the plot's edge, and a hit on what shows of it finds it.
+TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
+  enum class Extra { none, candles, errorBars };
+  const struct {
+    const char* name;
+    int16_t variant;
+    std::vector<std::vector<double>> rows;
+    double low, high;
+    int beyond;  // the group whose item passes the range's top
+    Extra extra = Extra::none;
+    int16_t series = 0;  // the series of that item
+  } cases[] = {
+      {"line", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {{10, 50, 20, 15}}, 0, 30, 1},
+      {"area", KX_VARIANT_VERTICAL_AREA_ABSOLUTE, {{10, 50, 20, 15}}, 0, 30, 1},
+      {"stacked bars",
+       KX_VARIANT_VERTICAL_BAR_STACKED,
+       {{10, 20, 20, 15}, {5, 20, 5, 5}},
+       0,
+       30,
+       1,
+       Extra::none,
+       1},
+      // Falling candles (high, low, open, close) whose second passes 32 with its high and its open.
+      {"candles",
+       KX_VARIANT_HILO_OPEN_CLOSE_STOCK,
+       {{30, 22, 28, 24, 36, 25, 34, 27, 31, 21, 29, 23}},
+       20,
+       32,
+       1,
+       Extra::candles},
+      {"error bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{10, 25, 20, 15}}, 0, 30, 1, Extra::errorBars},
+  };
+  const Argb red = kRed.argb(), blue = kBlue.argb();
+  for (const auto& c : cases) {
+    for (const uint16_t mode : {0, 1, 2, 3}) {
+      SCOPED_TRACE(testing::Message() << c.name << " under mode " << mode);
+      Chart chart(c.variant, c.rows);
+      if (c.extra == Extra::candles) {
+        EXPECT_EQ(SetGraphPresetType(chart.get(), 5, 21), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_DATA_FORMAT, uint16_t{3}), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_STOCK_BAR_WIDTH, int16_t{600}), 1);
+      }
+      chart.hideLegend();
+      chart.valueRange(c.low, c.high);
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_OFF_SCALE_MODE, mode), 1);
+      for (int16_t s = 0; s < int16_t(c.rows.size()); ++s) chart.color(s, s == 0 ? kRed : kGreen);
+      chart.seriesLine(0, kRed, 200);
+      chart.set(KX_ATTR_LINE_COLOR, kRed, KX_OBJ_DATA_ITEM, 0);
+      // The colour of the item that passes the range.
+      Argb item = c.series == 0 ? red : kGreen.argb();
+      if (c.extra == Extra::errorBars) {
+        item = blue;
+        EXPECT_EQ(chart.set(KX_ATTR_Y_ERROR_BARS_SHOWN, uint16_t{1}), 1);
+        EXPECT_EQ(chart.set(KX_ATTR_SERIES_Y_ERROR_BARS, SeriesWordValue{0, 1}), 1);
+        ErrorBarValue amounts{};
+        amounts.plus = 15;  // 25 reaches 40
+        amounts.capWidth = 20;
+        EXPECT_EQ(SetBarAttr(chart.get(), 0, KX_ALL, KX_OBJ_DATA_ITEM, KX_ATTR_ERROR_BAR_AMOUNTS, &amounts),
+                  1);
+        EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, kBlue, KX_OBJ_ERROR_BAR), 1);
+      }
+      layOut(chart, kWidth, kHeight);
+
+      DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
+      ASSERT_NE(detect, nullptr);
+      DetNodeRef ref{};
+      ASSERT_EQ(GetDetNode(chart.get(), KX_OBJ_PLOT_FRAME, -3, -3, 0, &ref), 1);
+      Rect frame = LockDetNodeRef(&ref)->bounds;
+      UnlockDetNodeRef(&ref);
+      vdRect(detect, &frame);
+      const int left = std::min(frame.left, frame.right), right = std::max(frame.left, frame.right);
+      const int top = std::min(frame.top, frame.bottom), bottom = std::max(frame.top, frame.bottom);
+      // Half a marker, in pixels, for the charts that mark their points.
+      const int slack = c.variant == KX_VARIANT_VERTICAL_LINE_ABSOLUTE ? 12 : 2;
+      // Where the item that passes the range stands across the plot: its group's share of the width.
+      const int groups = int(c.rows[0].size()) / (c.extra == Extra::candles ? 4 : 1);
+      const double across = left + (c.beyond + 0.5) / groups * (right - left);
+
+      for (const PictureDevice device : kPictureDevices) {
+        SCOPED_TRACE(nameOf(device));
+        const Image picture = devicePicture(chart.get(), device, kWidth, kHeight, true);
+        ASSERT_EQ(picture.width, kWidth);
+        const auto near = [](Argb a, Argb b) {
+          const auto channel = [](Argb v, int shift) { return int(v >> shift & 255); };
+          for (const int shift : {0, 8, 16})
+            if (std::abs(channel(a, shift) - channel(b, shift)) > 60) return false;
+          return true;
+        };
+        int outside = 0;
+        std::vector<Point>
+            atTheEdge;  // pixels of the item in a row just inside the plot's top, near its column
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) {
+            if (!near(picture.at(x, y), item)) continue;
+            if (x < left - slack || x > right + slack || y < top - slack || y > bottom + slack) ++outside;
+            if (y == top + 3 && std::abs(x - across) < (right - left) / groups / 2.0)
+              atTheEdge.push_back({x, y});
+          }
+        }
+        EXPECT_EQ(outside, 0) << "pixels of the item outside the plot";
+        if (mode == 0 && c.extra != Extra::errorBars) {
+          EXPECT_THAT(atTheEdge, testing::IsEmpty()) << "an item beyond the range is shown";
+          continue;
+        }
+        EXPECT_FALSE(atTheEdge.empty()) << "the item beyond the range does not reach the plot's edge";
+        if (atTheEdge.empty() || device != PictureDevice::bitmap) continue;
+        Point at = atTheEdge[atTheEdge.size() / 2];
+        dvPoint(detect, &at);
+        DetNodeRef hit{};
+        ASSERT_EQ(FindDetNode(detect, chart.get(), &at, &hit), 1);
+        const DetNode* node = LockDetNodeRef(&hit);
+        const uint16_t object = GetDetNodeObjectID(node);
+        EXPECT_EQ(node->seriesID, c.series) << "object " << object;
+        // A line or an area is one item of its series.
+        const bool ofTheSeries = object == KX_OBJ_DATA_LINE || object == KX_OBJ_DATA_AREA;
+        EXPECT_EQ(node->groupID, ofTheSeries ? -3 : c.beyond)
+            << "object " << object << " of group " << node->groupID;
+        UnlockDetNodeRef(&hit);
+      }
+      kx_FreeDevice(detect);
     }
   }
 }

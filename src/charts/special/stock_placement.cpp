@@ -1,5 +1,7 @@
 // Where the values of a stock item go: on which pane, at which coordinate, and whether the scale holds them.
 
+#include <algorithm>
+
 #include "charts/special/stock.h"
 #include "kxsdk/geometry.h"
 #include "runtime/numeric.h"
@@ -25,6 +27,9 @@ std::optional<PanePosition> placeOnPane(const AxisSpace& space, double value) {
   int16_t position = 0;
   if (space.valueAxis)
     at.onScale = placeAxisValue(value, *space.valueAxis, space.valueData, space.valueLength, position);
+  // A scale that draws an off-scale value where it falls (modes 2 and 3) has it cut at the pane's edge, where
+  // the item stops as drawn and as hit.
+  if (at.onScale) position = std::clamp<int16_t>(position, 0, std::max<int16_t>(space.valueLength, 0));
   at.y = saturate<int16_t>(int32_t{position} + space.plotBox.bottom);
   return at;
 }
