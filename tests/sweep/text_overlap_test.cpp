@@ -809,6 +809,41 @@ TEST_F(TextOverlap, CategoryLabelsBesideAHorizontalChartGiveWay) {
   }
 }
 
+// A pie's group label under it and the labels of its slices keep apart: the label of a pie-bar's small slice
+// at the foot of the pie stood on the pie's group label at 640 by 480, and in a grid of pies the group
+// labels stood on the labels of the pies under them.
+TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
+  // Sales by channel over three years; the last series holds each year's total, the last group all years.
+  const std::vector<std::vector<double>> channels = {{900, 1000, 1100, 3000},
+                                                     {450, 500, 550, 1500},
+                                                     {440, 490, 540, 1470},
+                                                     {18, 16, 19, 53},
+                                                     {1808, 2006, 2209, 6023}};
+  const std::vector<std::string> years = {"2023", "2024", "2025", "All years"};
+  std::vector<std::string> regions;
+  std::vector<std::vector<double>> sales(4);
+  for (int g = 0; g < 16; ++g) {
+    regions.push_back("Region " + std::to_string(g + 1));
+    for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(150 + double((g * 37 + s * 53) % 400));
+  }
+  struct Case {
+    int16_t variant;
+    const std::vector<std::vector<double>>& rows;
+    const std::vector<std::string>& groups;
+  };
+  const Case cases[] = {{KX_VARIANT_PIE_BAR, channels, years},
+                        {KX_VARIANT_RING_PIE_BAR, channels, years},
+                        {KX_VARIANT_MULTIPLE_PIES, sales, regions}};
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(c.variant, c.rows, c.groups);
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "variant " << c.variant << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(

@@ -6,6 +6,8 @@
 
 #include "charts/pie/pie_drawers.h"
 #include "draw/env.h"
+#include "draw/font_fit.h"
+#include "draw/label_placement.h"
 #include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -54,18 +56,22 @@ KxResult drawTitleLabel(PieDrawing& d, FontInst* font, Box box, const char* text
   return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
 }
 
-// The classic title under or above the pie.
-KxResult DrawGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
+// The classic title under or above the pie, placed before the pie's labels are, so that they give way to it.
+struct ClassicTitle {
+  bool shown = false;
+  FontInst font{};
+  Box box{};
+  char text[KX_TEXT_SIZE] = {};
+  int16_t absGroup = 0;
+};
+
+// Where the title stands at its font's size: under the pie, or on the foot of the picture where that would
+// leave it.
+Box groupTitleBox(PieDrawing& d, ClassicTitle& title, int16_t cx, int16_t cy, int16_t rx, int16_t ry) {
   Graph& graph = *d.graph;
-  if (!graph.look.pie.bGroupTitle) return E00_OK;
-  char text[KX_TEXT_SIZE];
-  groupLabel(d, group, text);
-  const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
-  FontInst* font =
-      FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
   uint16_t w = 0, h = 0;
   const int pixel = dvScaleWidth(d.env, 1);
-  Get2DTextSizeVirtual(d.env, font, text, saturate<uint16_t>((rx + pixel) * 2.19), 1, &w, &h);
+  Get2DTextSizeVirtual(d.env, &title.font, title.text, saturate<uint16_t>((rx + pixel) * 2.19), 1, &w, &h);
   const int16_t valueSize = fontHeight(graph.look.fonts.xLabelFont);
   int y = 0;
   if (graph.pieExtras.bObliqueDepth == 1)
@@ -74,11 +80,56 @@ KxResult DrawGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t c
     y = graph.look.boxPlotFrame.bottom + h + h / 3;
   else
     y = cy - ry - std::max<int>(700, valueSize) - 4 * graph.look.pie.nPieDepth;
+  y = std::max<int>(y, -KX_VIRTUAL_MAX + h);
   Box box{saturate<int16_t>(cx - w / 2 - 1), saturate<int16_t>(y), saturate<int16_t>(cx + 1 + w / 2),
           saturate<int16_t>(y - h)};
-  FitRectangleToText(font, &box, w, h);
-  FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
-  return drawTitleLabel(d, font, box, text, absGroup, 1);
+  FitRectangleToText(&title.font, &box, w, h);
+  return box;
+}
+
+// The band that the title keeps clear of labels: that of its ink, as high as a line of its font stands on
+// the device, and a pixel more above and below. The labels are judged at their nominal sizes and drawn at
+// their devices' own, which reach a little further up or down.
+Box titleBand(const DrawEnv* env, const ClassicTitle& title) {
+  Box band = ShownLabels::inked(env, title.box, title.text, title.font.size);
+  const int32_t em = std::abs(int32_t{title.font.size});
+  const int32_t high = distanceBetween(title.box.top, title.box.bottom);
+  if (high <= 2 * em) {
+    const int32_t middle = (int32_t{band.top} + band.bottom) / 2;
+    const int32_t half = std::max(em, high) / 2 + std::abs(int32_t{dvScaleHeight(env, 1)});
+    band.top = saturate<int16_t>(middle + half);
+    band.bottom = saturate<int16_t>(middle - half);
+  }
+  return band;
+}
+
+// The title's text, font and box. A title that would cover a label of a pie drawn before it shrinks as far as
+// the least readable size, and is left out where it covers one even so; the labels drawn after it give way
+// to it.
+ClassicTitle placeGroupTitle(PieDrawing& d, VisibleGroup group, int16_t cx, int16_t cy, int16_t rx,
+                             int16_t ry) {
+  Graph& graph = *d.graph;
+  ClassicTitle title;
+  if (!graph.look.pie.bGroupTitle) return title;
+  groupLabel(d, group, title.text);
+  title.absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
+  title.font = *FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, title.absGroup,
+                                         &graph.look.fonts.fntGroupTitle);
+  const auto clear = [&] {
+    title.box = groupTitleBox(d, title, cx, cy, rx, ry);
+    return !d.classicLabels.covers(titleBand(d.env, title));
+  };
+  const int16_t size = title.font.size;
+  bool fits = clear();
+  if (!fits && size > 1 &&
+      fitFontSize(title.font, leastReadableSize(title.font, size), saturate<int16_t>(size - 1), size, clear))
+    fits = clear();
+  title.shown = fits;
+  if (!fits) return title;
+  FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, title.absGroup, &title.box, &title.font, d.env,
+                       title.text);
+  d.classicLabels.keep(titleBand(d.env, title));
+  return title;
 }
 
 // ---- The classic engine ----
@@ -146,6 +197,7 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
                            true, nullptr);
   if (result == E00_OK && (layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING))
     result = DrawPieTotalLabel(d, cx, cy, cursor, group);
+  ClassicTitle title;
   if (result == E00_OK) {
     Box labels = boxOf(a);
     if (place[0] == 5 || place[1] == 5) {
@@ -162,10 +214,12 @@ KxResult classicPie(PieDrawing& d, PieCursor& cursor, const OnePieArgs& a) {
     } else {
       InsetBoxByFraction(&labels.left, &labels.top, &labels.right, &labels.bottom, -0.1);
     }
+    title = placeGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry);
     result = DrawPieLabelsClassic(d, group, labels.top, labels.left, labels.bottom, labels.right, cx, cy, rx,
                                   ry, cursor, a.values);
   }
-  if (result == E00_OK) result = DrawGroupTitle(d, group, cx, saturate<int16_t>(cy - d0), rx, ry);
+  if (result == E00_OK && title.shown)
+    result = drawTitleLabel(d, &title.font, title.box, title.text, title.absGroup, 1);
   return result;
 }
 
