@@ -844,6 +844,27 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
     }
 }
 
+// A pie-bar's pie labels keep clear of the bar's scale beside it, where the catalogue's values of a billion
+// printed over its "50%" and "60%" at 320 by 240, and the bar's label under it keeps within the picture,
+// where a name of 30 characters broken at the bar's width ran off its foot at 320 by 240 and 480 by 360.
+TEST_F(TextOverlap, PieBarLabelsKeepClearOfTheBar) {
+  for (const int16_t variant : {KX_VARIANT_PIE_BAR, KX_VARIANT_RING_PIE_BAR})
+    for (const Data data : {Data::largeValues, Data::longNames})
+      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
+        int trueDepth = 0;
+        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+        ASSERT_NE(graph, nullptr);
+        reshape(graph, data);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+        std::string all;
+        for (const PictureDevice device : kPictureDevices)
+          for (const std::string& fault : textFaults(graph, size, device))
+            all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+        EXPECT_EQ(all, "") << "variant " << variant << kDataNames[int(data)] << " at " << size.width;
+        FreeGraphPtr(graph);
+      }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(

@@ -11,6 +11,7 @@
 #include "charts/series/user_marks.h"
 #include "data/limits/limits.h"
 #include "draw/env.h"
+#include "draw/font_fit.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
@@ -240,6 +241,27 @@ std::vector<double> seriesByGroupTable(DataAccessor& acc, int series) {
   return table;
 }
 
+// The bar's label under it, broken at the bar's width, keeps within the picture: it shrinks as far as the
+// least readable size. Answers whether it fits.
+bool fitBarLabel(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, FontInst& font) {
+  char text[KX_TEXT_SIZE] = {};
+  if (AccSetCurGroups(acc, VisibleGroup(0)) != E00_OK ||
+      AccGroupsItemAsString(acc, text, kItemLabel, GetGraphLCID(&g)) != E00_OK || !text[0])
+    return true;
+  text[KX_TEXT_SIZE - 1] = '\0';
+  const uint16_t width = saturate<uint16_t>(std::max(distanceBetween(bar.left, bar.right), 1));
+  const auto fits = [&] {
+    uint16_t w = 0, h = 0;
+    Get2DTextSizeVirtual(env, &font, text, width, 1, &w, &h);
+    // The label stands off the bar by half a line.
+    const int32_t em = std::abs(int32_t{font.size});
+    return int32_t{bar.bottom} - em / 2 - h >= -KX_VIRTUAL_MAX;
+  };
+  const int16_t size = font.size;
+  if (fits() || size <= 1) return true;
+  return fitFontSize(font, leastReadableSize(font, size), saturate<int16_t>(size - 1), size, fits);
+}
+
 // The bar: the broken-out series over `groups` groups as one 100 % stack, bound for the while as a bar chart.
 // Answers whether it was drawn; a failure joins `result`.
 bool drawBrokenOutBar(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar, int groups, bool swapped,
@@ -258,8 +280,28 @@ bool drawBrokenOutBar(DrawEnv* env, Graph& g, DataAccessor& acc, const Box& bar,
   }
   keepFirstFailure(result, bound);
   if (bound != E00_OK) return false;
+  AxisRecord& axis = g.look.axisOrd;
+  ScopedValue labelsOff(axis.labelsOff);
+  std::optional<ScopedValue<int16_t>> labelSize;
+  if (axis.pFont) {
+    labelSize.emplace(axis.pFont->size);
+    if (!fitBarLabel(env, g, acc, bar, *axis.pFont)) axis.labelsOff = 1;
+  }
   keepFirstFailure(result, Bars2D(env, &g, &acc, bar.left, bar.top, bar.right, bar.bottom, 1));
   return true;
+}
+
+// The pie's labels keep clear of the bar drawn after them, of its scale's labels beside it, as wide as
+// "100%", and of its label under it: those that would cover them give way.
+void keepBarClear(PieDrawing& d, const Box& bar) {
+  const Graph& g = *d.graph;
+  FontInst* font = g.look.axisY1.pFont;
+  if (!font) return;
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(d.env, font, "100%", 32000, 0, &w, &h);
+  const int32_t gap = std::abs(int32_t{dvScaleWidth(d.env, 4)});
+  d.classicLabels.keep({saturate<int16_t>(bar.left - w - gap), saturate<int16_t>(bar.top + h), bar.right,
+                        int16_t{-KX_VIRTUAL_MAX}});
 }
 
 // The connectors from the broken-out slice's rim to the corners of the bar.
@@ -362,6 +404,10 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   RotatePieToSlice(g, *acc, k, table.data(), VisibleGroup(G - 1));
   LayoutPie(d, saturate<int16_t>((top - bottom) - 2 * uy), saturate<int16_t>((right - left) - 2 * ux), 1);
 
+  const Box bar{saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
+                saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy)};
+  keepBarClear(d, bar);
+
   PieCursor cursor;
   OnePieArgs a;
   a.top = top;
@@ -387,8 +433,6 @@ KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t lef
   firstS = saturate<int16_t>(firstS + k);
   lastS = firstS;
   copyRange(dl, sent);
-  const Box bar{saturate<int16_t>(right - 5 * ux), saturate<int16_t>(top - uy),
-                saturate<int16_t>(right - 2 * ux), saturate<int16_t>(bottom + uy)};
   const bool barDrawn = drawBrokenOutBar(env, g, *acc, bar, G, swapped, result);
   if (barDrawn && cursor.bBarAnchors) keepFirstFailure(result, drawConnectors(env, g, cursor));
   return result;
