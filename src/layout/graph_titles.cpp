@@ -8,6 +8,7 @@
 #include "draw/generic/word_breaks.h"
 #include "draw/label_placement.h"
 #include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/instances.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -145,25 +146,8 @@ bool titleFitsItsRoom(const DrawEnv* env, const FontInst& font, const char* text
 String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* text) {
   if (!text) return {};
   if (!font || titleFitsItsRoom(env, *font, text)) return String(text);
-  // The longest start of the text, to a whole character and without the spaces that end it, that fits with
-  // the mark after it.
-  const String whole(text);
-  Vector<size_t> ends;
-  for (size_t i = 1; i <= whole.size(); ++i)
-    if (i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) ends.push_back(i);
-  const auto cut = [&](size_t end) {
-    while (end > 0 && whole[end - 1] == ' ') --end;
-    return whole.substr(0, end) + kTitleCutMark;
-  };
-  size_t lo = 0, hi = ends.size();  // ends[lo - 1] fits; ends[hi] does not
-  while (lo < hi) {
-    const size_t mid = (lo + hi) / 2;
-    if (titleFitsItsRoom(env, *font, cut(ends[mid]).c_str()))
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return cut(lo > 0 ? ends[lo - 1] : 0);
+  return longestFittingStart(text, kTitleCutMark,
+                             [&](const char* cut) { return titleFitsItsRoom(env, *font, cut); });
 }
 
 String chartTitleLines(DrawEnv* env, const FontInst* font, const char* text, int32_t width) {

@@ -165,9 +165,12 @@ inline std::vector<RecordedCall> callsOf(const RecordingDevice& device, const st
 // The calls of one drawing of the graph on a device that records them, 800 by 600 units.
 struct Recorded {
   RecordingDevice device;
-  explicit Recorded(Chart& chart) {
+  // On a device whose texts measure `charWidth` a byte and `lineHeight` a line, or nothing.
+  explicit Recorded(Chart& chart, int32_t charWidth = 0, int32_t lineHeight = 0) {
     const Rect pixels{0, 0, kWidth, kHeight};
     DESetDestRect(device.env(), &pixels);
+    device.charWidth = charWidth;
+    device.lineHeight = lineHeight;
     result = DrawTheGraph(device.env(), chart.get(), 1, 1, 1);
   }
   std::vector<RecordedCall> of(const std::string& slot, uint16_t object) const {

@@ -426,7 +426,8 @@ TEST(BoxPlot, StatisticsTableCarriesTheGroupNamesFromTheFirstDrawingOn) {
     chart.set(KX_ATTR_DEPTH_LOOK, depth);
     std::vector<int> counts;
     for (int time = 0; time < 2; ++time) {
-      const Recorded drawing(chart);
+      // A device that measures text, so that the table's header has room for the names.
+      Recorded drawing(chart, 7, 14);
       ASSERT_EQ(drawing.result, E00_OK);
       counts.push_back(textCount(drawing, "North"));
     }

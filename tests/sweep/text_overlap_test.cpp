@@ -865,6 +865,33 @@ TEST_F(TextOverlap, PieBarLabelsKeepClearOfTheBar) {
       }
 }
 
+// A table cell's text keeps within its cell: it shrinks as far as the least readable size, and what still
+// does not fit is cut. Twelve months in a table chart, and in the statistics table under a box plot, at 320
+// by 240, where the column headers ran together ("JanFebMar").
+TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::vector<double>> sales(3), spread(5);
+  for (size_t g = 0; g < months.size(); ++g) {
+    for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(1200.5 + double((g * 37 + s * 101) % 900));
+    // Lowest, lower quartile, median, upper quartile and highest of each month.
+    const double base = 40 + double(g % 5) * 3;
+    for (size_t s = 0; s < spread.size(); ++s) spread[s].push_back(base + double(s) * 4.5);
+  }
+  struct Case {
+    int16_t variant;
+    const std::vector<std::vector<double>>& rows;
+  };
+  for (const Case& c : {Case{KX_VARIANT_TABLE, sales}, Case{KX_VARIANT_BOX_PLOT, spread}})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(c.variant, c.rows, months);
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "variant " << c.variant;
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(

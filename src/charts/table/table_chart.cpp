@@ -11,6 +11,9 @@
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
 #include "draw/env.h"
+#include "draw/font_fit.h"
+#include "draw/nominal_text.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
@@ -27,6 +30,7 @@ namespace {
 constexpr int16_t kNoItem = -3;
 constexpr int32_t kVirtualEdge = 16384;       // a table grows only inside the virtual square
 constexpr int16_t kFittingStartSize = 10000;  // where every autofit font starts before it shrinks
+constexpr char kCutMark[] = "...";            // ends a cell's text cut to its box
 constexpr LineInst kNoOutline{.color = {.colorIndex = KX_COLOR_INDEX_NONE, .opacity = 0},
                               .glow = kDefaultGlow};
 constexpr LineInst kFallbackLine = thinLine();
@@ -352,22 +356,84 @@ Result drawMarker(Table& t, int row, int column, const Box& cell) {
                           p.ids[KX_TABLE_PART_MARKER], kNoItem, group, nullptr, 0);
 }
 
+// The room of a cell's text in device units, and whether a text, level and on the lines it has, fits it in a
+// font, by the nominal measure, so that every device shows the same cells alike.
+struct CellRoom {
+  int32_t across, down;
+
+  CellRoom(const DrawEnv* env, const Box& box)
+      : across(std::abs(vdScaleWidth(env, truncate16(double(box.right) - box.left)))),
+        down(std::abs(vdScaleHeight(env, truncate16(double(box.top) - box.bottom)))) {}
+  bool holds(const DrawEnv* env, const FontInst& font, const char* text) const {
+    const NominalExtent e = nominalTextExtent(env, font, text);
+    return e.width <= across && e.height <= down;
+  }
+};
+
+// The largest size, from the font's own down to the least readable one, at which the room holds the text;
+// the least readable size when none does.
+int16_t sizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, const char* text) {
+  const int16_t size = font.size, least = leastReadableSize(font, size);
+  fitFontSize(font, least, size, least, [&] { return room.holds(env, font, text); });
+  return font.size;
+}
+
+// The text, or, when the room does not hold it, its longest start that it holds with "..." after it; empty
+// when it holds not even that.
+String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
+  if (room.holds(env, font, text)) return String(text);
+  String cut =
+      longestFittingStart(text, kCutMark, [&](const char* start) { return room.holds(env, font, start); });
+  return room.holds(env, font, cut.c_str()) ? cut : String();
+}
+
+// Each cell's text keeps within its cell: the cells of one font share the largest size at which each of
+// their texts fits, going no smaller than the least readable size, and a text that its cell does not hold
+// even then is cut at its edge.
 Result drawTexts(Table& t) {
   const uint32_t lcid = GetGraphLCID(&t.graph);
   char text[KX_TEXT_SIZE];
+  struct Cell {
+    FontInst* font = nullptr;
+    Box box{};
+    uint16_t id = KX_OBJ_NONE;
+  };
+  // The cell's font, the box of its text and its object id; no font when it has no text.
+  const auto cellOf = [&](int row, int column) {
+    Cell cell;
+    if (!cellText(t.acc, t.p, lcid, row, column, text, cell.id)) return cell;
+    MarginRecord* fit = nullptr;
+    GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &cell.font, &fit);
+    cell.box = t.cellBox(row, column);
+    ConstrainBox(&cell.box, fit);
+    return cell;
+  };
+  Vector<std::pair<const FontInst*, int16_t>> shared;  // the size that each font's cells share
+  const auto sizeOf = [&](const FontInst& font) -> int16_t& {
+    for (auto& [of, size] : shared)
+      if (of == &font) return size;
+    return shared.emplace_back(&font, font.size).second;
+  };
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
-      const Box whole = t.cellBox(row, column);
-      uint16_t id = KX_OBJ_NONE;
-      if (cellText(t.acc, t.p, lcid, row, column, text, id)) {
-        FontInst* font = nullptr;
-        MarginRecord* fit = nullptr;
-        GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &font, &fit);
-        Box box = whole;
-        ConstrainBox(&box, fit);
-        KX_TRY(DrawLabel(&t.env, font, &box, text, id, int16_t(row - 1), int16_t(column - 1), nullptr, 0));
+      const Cell cell = cellOf(row, column);
+      if (!cell.font) continue;
+      int16_t& size = sizeOf(*cell.font);
+      size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), *cell.font, text));
+    }
+  for (int column = 0; column <= t.m; ++column)
+    for (int row = 0; row <= t.n; ++row) {
+      const Cell cell = cellOf(row, column);
+      if (cell.font) {
+        FontInst fitted = *cell.font;
+        fitted.size = sizeOf(*cell.font);
+        const String shown = cutToRoom(&t.env, CellRoom(&t.env, cell.box), fitted, text);
+        if (!shown.empty())
+          KX_TRY(DrawLabel(&t.env, &fitted, &cell.box, shown.c_str(), cell.id, int16_t(row - 1),
+                           int16_t(column - 1), nullptr, 0));
       }
-      if (IsMarkerCell(&t.graph, int16_t(row), int16_t(column))) KX_TRY(drawMarker(t, row, column, whole));
+      if (IsMarkerCell(&t.graph, int16_t(row), int16_t(column)))
+        KX_TRY(drawMarker(t, row, column, t.cellBox(row, column)));
     }
   return E00_OK;
 }

@@ -848,6 +848,8 @@ TEST(TableDrawing, VarObjectsDrawWithTheBlocksIds) {
   for (int i = 0; i < KX_TABLE_PART_COUNT; ++i) t.p.ids[i] = uint16_t(318 + i);
   t.p.useFrameFit = 0;
   RecordingDevice device;
+  // A page, on which the cells have room for their texts.
+  device.measureTextInVirtualUnits(100, 300);
   Box frame = kFrame;
   ASSERT_EQ(DrawTCVarObjects(device.env(), t.graph(), &t.acc, &frame, &t.p), E00_OK);
   EXPECT_EQ(frame.top, kFrame.top) << "the caller's frame stays";

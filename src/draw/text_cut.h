@@ -1,0 +1,33 @@
+// A text cut short to fit a room: its longest start, to a whole character, followed by a mark.
+#pragma once
+
+#include <cstddef>
+
+#include "runtime/memory.h"
+
+namespace kx {
+
+// The longest start of `text`, to a whole character and without the spaces that end it, for which `fits`
+// holds with `mark` after it; the mark alone when no start does.
+template <class Fits>
+String longestFittingStart(const char* text, const char* mark, const Fits& fits) {
+  const String whole(text ? text : "");
+  Vector<size_t> ends;  // where each whole character ends
+  for (size_t i = 1; i <= whole.size(); ++i)
+    if (i == whole.size() || (static_cast<unsigned char>(whole[i]) & 0xC0) != 0x80) ends.push_back(i);
+  const auto cut = [&](size_t end) {
+    while (end > 0 && whole[end - 1] == ' ') --end;
+    return whole.substr(0, end) + mark;
+  };
+  size_t lo = 0, hi = ends.size();  // ends[lo - 1] fits; ends[hi] does not
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (fits(cut(ends[mid]).c_str()))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return cut(lo > 0 ? ends[lo - 1] : 0);
+}
+
+}  // namespace kx
