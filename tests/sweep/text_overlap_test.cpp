@@ -844,25 +844,38 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
     }
 }
 
-// A pie-bar's pie labels keep clear of the bar's scale beside it, where the catalogue's values of a billion
-// printed over its "50%" and "60%" at 320 by 240, and the bar's label under it keeps within the picture,
-// where a name of 30 characters broken at the bar's width ran off its foot at 320 by 240 and 480 by 360.
-TEST_F(TextOverlap, PieBarLabelsKeepClearOfTheBar) {
-  for (const int16_t variant : {KX_VARIANT_PIE_BAR, KX_VARIANT_RING_PIE_BAR})
-    for (const Data data : {Data::largeValues, Data::longNames})
-      for (const Size size : {Size{320, 240}, Size{480, 360}, Size{800, 600}}) {
-        int trueDepth = 0;
-        const GraphPtr graph = catalogue_graph(variant, &trueDepth);
-        ASSERT_NE(graph, nullptr);
-        reshape(graph, data);
-        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
-        std::string all;
-        for (const PictureDevice device : kPictureDevices)
-          for (const std::string& fault : textFaults(graph, size, device))
-            all += "\n  " + std::string(nameOf(device)) + ": " + fault;
-        EXPECT_EQ(all, "") << "variant " << variant << kDataNames[int(data)] << " at " << size.width;
-        FreeGraphPtr(graph);
-      }
+// Catalogue charts with a host's data, where texts printed over one another or left the picture: a pie-bar's
+// values of a billion over its bar's "50%" and "60%", and its bar's name of 30 characters broken at the bar's
+// width off the foot of the picture; a polar chart's scale label "200M" over its angle label "40", and its
+// turned angle labels "240" and "280" over one another in SVG.
+TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
+  struct Case {
+    int16_t variant;
+    Data data;
+    std::vector<Size> sizes;
+  };
+  const Case cases[] = {
+      {KX_VARIANT_PIE_BAR, Data::largeValues, {{320, 240}, {480, 360}, {800, 600}}},
+      {KX_VARIANT_RING_PIE_BAR, Data::largeValues, {{320, 240}, {480, 360}, {800, 600}}},
+      {KX_VARIANT_PIE_BAR, Data::longNames, {{320, 240}, {480, 360}, {800, 600}}},
+      {KX_VARIANT_RING_PIE_BAR, Data::longNames, {{320, 240}, {480, 360}, {800, 600}}},
+      {KX_VARIANT_POLAR, Data::largeValues, {{320, 240}, {800, 600}}},
+      {KX_VARIANT_DUAL_AXIS_POLAR, Data::largeValues, {{320, 240}, {800, 600}}},
+  };
+  for (const Case& c : cases)
+    for (const Size size : c.sizes) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(c.variant, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, c.data);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      std::string all;
+      for (const PictureDevice device : kPictureDevices)
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+      EXPECT_EQ(all, "") << "variant " << c.variant << kDataNames[int(c.data)] << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
 }
 
 // A table cell's text keeps within its cell: it shrinks as far as the least readable size, and what still

@@ -280,6 +280,61 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
   return E00_MEM_ERROR;
 }
 
+namespace kx {
+namespace {
+
+// A tick label of the polar angle axis round the rim: entry `index` of the list, where it stands.
+struct AngleLabel {
+  const char* text;
+  Box box;
+  int index;
+};
+
+// The angle axis's tick labels that are shown, each beyond the rim at its angle: a label that would cover one
+// shown before it, in `shown`, gives way, as crowded value labels do.
+Vector<AngleLabel> angleLabels(DrawEnv* env, const AxisRecord* axis, const ScaleLabels& list,
+                               const RoundFrame& f, ShownLabels& shown) {
+  Vector<AngleLabel> labels;
+  const int count = list.count - 1;
+  for (int i = 0; i < count; ++i) {
+    const char* text = list.texts[i] ? list.texts[i] : "";
+    const LabelSize size = labelSize(env, text, axis->pFont, kLabelCap);
+    const int16_t w = saturate<int16_t>(size.width), h = saturate<int16_t>(size.height);
+    const int32_t hw = w / 2, hh = h / 2;
+    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
+    // The maximum of a full turn lands on the minimum and keeps its label to itself.
+    if (i == count - 1 && i > 0 && TurnOf(f, list.positions[i]) == TurnOf(f, list.positions[0])) break;
+    const double theta = ThetaOf(f, list.positions[i]);
+    const double c = std::cos(theta), sn = std::sin(theta);
+    const Point rim = RimOffset(f, DegreesOf(theta));
+    const int32_t x = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1);
+    const int32_t y = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
+    const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+                  saturate<int16_t>(y - hh)};
+    // A turned label is judged by the whole box it is turned in, which its ink runs along.
+    const bool turned = axis->pFont->orientation != 0;
+    if (turned ? shown.covers(box) : !shown.take(env, box, text, axis->pFont->size)) continue;
+    if (turned) shown.keep(box);
+    labels.push_back({text, box, i});
+  }
+  return labels;
+}
+
+}  // namespace
+
+void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& shown) {
+  AxisRecord& axis = graph->look.axisX;
+  AxisDataRecord& data = graph->dataLook.dataX;
+  if (!(axis.wFlags & kShowAxisLabels) || !axis.pFont || !(axis.fScaleMax > axis.fScaleMin)) return;
+  LabelList list(BuildNumScaleLabels(graph, accessor, &axis, kTurn, data.bLogScale, data.nLabelFormat,
+                                     &data.labelFormat));
+  if (!list) return;
+  const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, axis.nMajor + 1);
+  (void)angleLabels(env, &axis, *list, f, shown);
+}
+
+}  // namespace kx
+
 KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                           AxisDataRecord* data) try {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
@@ -298,24 +353,10 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
   if ((axis->wFlags & kShowMajorGrid) && axis->major.style != GridStyle::none && radial->nMajor > 0)
     KX_TRY(DrawAngularMajorSpokes(env, graph, axis, list.get(), f, radial));
   if (!(axis->wFlags & kShowAxisLabels)) return E00_OK;
-  const int count = list->count - 1;
-  for (int i = 0; i < count; ++i) {
-    const char* text = list->texts[i] ? list->texts[i] : "";
-    const LabelSize size = labelSize(env, text, axis->pFont, kLabelCap);
-    const int16_t w = saturate<int16_t>(size.width), h = saturate<int16_t>(size.height);
-    const int32_t hw = w / 2, hh = h / 2;
-    const double d = std::trunc(std::sqrt(double(hw) * hw + double(hh) * hh));
-    // The maximum of a full turn lands on the minimum and keeps its label to itself.
-    if (i == count - 1 && i > 0 && TurnOf(f, list->positions[i]) == TurnOf(f, list->positions[0])) break;
-    const double theta = ThetaOf(f, list->positions[i]);
-    const double c = std::cos(theta), sn = std::sin(theta);
-    const Point rim = RimOffset(f, DegreesOf(theta));
-    const int32_t x = f.cx + rim.x + truncate16(c * d) + truncate16(c * kLabelGap) + dvScaleWidth(env, 1);
-    const int32_t y = f.cy + rim.y + truncate16(sn * d) + truncate16(sn * kLabelGap);
-    const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
-                  saturate<int16_t>(y - hh)};
-    KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(i), idOf(i), nullptr, 0));
-  }
+  ShownLabels shown;
+  for (const AngleLabel& label : angleLabels(env, axis, *list, f, shown))
+    KX_TRY(DrawLabel(env, axis->pFont, &label.box, label.text, axis->idLabels, idOf(label.index),
+                     idOf(label.index), nullptr, 0));
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -5,6 +5,7 @@
 
 #include "axes/scale_labels.h"
 #include "charts/radial/round_frame.h"
+#include "draw/label_placement.h"
 #include "graph/graph.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
@@ -26,6 +27,10 @@ Result DrawAngularMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angu
 Result DrawAngularLogMinorSpokes(DrawEnv* env, Graph* graph, const AxisRecord* angular,
                                  const ScaleLabels* list, const RoundFrame& f, const AxisRecord* radial,
                                  int inset);
+
+// Takes into `shown` the tick labels of a polar chart's angle axis that it shows round the rim, drawn before
+// the radial axes, whose labels give way to them; none for an axis whose range is not set up yet.
+void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, ShownLabels& shown);
 
 // A ring at `fraction` of the radii, or with `polygon` the polygon through the spokes, hollow, in `line`.
 Result DrawRing(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f, double fraction,

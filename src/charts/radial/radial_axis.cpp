@@ -300,11 +300,12 @@ void takeFirstAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, con
 }
 
 // The tick labels that the axis shows, where they stand. A label that would cover one shown before it, of
-// this axis or of the first, gives way, as crowded category labels do.
+// this axis, of the first or of a polar chart's angle axis, gives way, as crowded category labels do.
 Vector<RadialLabel> shownLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, const Scale& s,
                                 const ScaleLabels& list, const Box& circle, int16_t secondAxis,
                                 const LabelColumn& column) {
   ShownLabels shown;
+  if (graph->look.type.nGraphType == KX_TYPE_POLAR) TakeAngleAxisLabels(accessor, env, graph, shown);
   if (secondAxis) takeFirstAxisLabels(accessor, env, graph, circle, column, shown);
   Vector<RadialLabel> labels;
   // Each entry of the list, which has left out the end labels already, with its own text.
