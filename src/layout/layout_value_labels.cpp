@@ -387,7 +387,9 @@ void makeRoomForValueLabels(LayoutRun& run) {
   roomForY1(run);
   if (!flat(run) || run.g.polar) return;
   const Look& look = g.look;
-  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) && (look.type.bDualAxes != 0 || run.g.stock))
+  // A bipolar chart's second band carries the second axis's labels, with or without a second axis of its own.
+  if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) &&
+      (look.type.bDualAxes != 0 || look.type.bipolar != 0 || run.g.stock))
     roomForOtherAxis(run, AxisId::y2, look.type.nRiserLayout == KX_LAYOUT_PERCENT,
                      paretoWithDual(run) ? 1.0 : 0.0);
   if (!run.g.stock) return;
