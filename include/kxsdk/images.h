@@ -44,14 +44,16 @@ KX_API KxResult kx_RAW_RGBA_to_PNG(void** buffer, uint32_t* size, void* pixels, 
                                    int16_t transparencyMode);
 
 /** Decodes a PNG file into a new buffer of raw RGBA. Answers 0, E00_INVALID_NULL_ARG, E00_NO_DATA,
- * E00_FILE_INVALIDTYPE_ERROR without the PNG signature, E00_FATAL_ERROR for damaged data, or E00_MEM_ERROR;
- * after a failure the outputs are null and 0. */
+ * E00_FILE_INVALIDTYPE_ERROR without the PNG signature, E00_FATAL_ERROR for damaged data, E00_RANGE_ERROR
+ * from the header for more pixels than KX_PICTURE_MOST_PIXELS (kxsdk/pictures.h), or E00_MEM_ERROR; after
+ * a failure the outputs are null and 0. */
 KX_API KxResult kx_PNG_to_RAW_RGBA(void** pixels, uint32_t* width, uint32_t* height, const void* data,
                                    uint32_t size);
 
 /** Decodes a JPEG file into a new buffer of raw RGBA; a file cut within its pixels still gives a whole
- * picture. Answers 0, E00_INVALID_NULL_ARG, E00_NO_DATA, or E00_FATAL_ERROR for any other failure, which is
- * also described on the standard error stream; after a failure the outputs are null and 0. */
+ * picture. Answers 0, E00_INVALID_NULL_ARG, E00_NO_DATA, E00_RANGE_ERROR from the header for more pixels
+ * than KX_PICTURE_MOST_PIXELS (kxsdk/pictures.h), or E00_FATAL_ERROR for any other failure, which is also
+ * described on the standard error stream; after a failure the outputs are null and 0. */
 KX_API KxResult kx_JPEG_to_RAW_RGBA(void** pixels, uint32_t* width, uint32_t* height, const void* data,
                                     uint32_t size);
 

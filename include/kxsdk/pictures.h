@@ -30,6 +30,16 @@ enum {
   KX_PICTURE_EMF = 24
 };
 
+/** The most pixels of a picture that is read: 8,192 by 8,192. That is twice each way the largest page that
+ * an export draws at a cost a host can bear, 4,096 by 4,096 pixels (the devices take sides to 32,767, but
+ * such a page alone takes 4 GB): a picture shrunk further over the page shows no more of itself, and one of
+ * this size already takes 256 MB once decoded. A picture of more pixels is refused from its header before
+ * it is decoded, and each time the error callback hears E00_RANGE_ERROR: a fill's attribute answers
+ * KX_ATTR_REFUSED (as for a picture that does not decode), LoadPictureEntry keeps it as it is, as it keeps
+ * a picture that does not decode, so that a document that holds one loads and saves it again, and every
+ * device draws a chart that names it without it, whether the graph holds it or it is linked. */
+enum { KX_PICTURE_MOST_PIXELS = 8192 * 8192 };
+
 /** The formats in which a picture can be exported. */
 enum { KX_PICTURE_EXPORT_PNG = 1, KX_PICTURE_EXPORT_JPEG = 3, KX_PICTURE_EXPORT_BMP = 4 };
 
@@ -38,7 +48,8 @@ enum { KX_PICTURE_EXPORT_PNG = 1, KX_PICTURE_EXPORT_JPEG = 3, KX_PICTURE_EXPORT_
 KX_API int32_t SniffImageType(FILE* file, const void* data, uint32_t size);
 
 /** Fills the entry from `file`, or without one from `data`. GIF, JPEG, PNG and BMP become a DIB, which has no
- * transparency. What cannot be decoded is stored as it is, and the answer is E00_NOT_IMPLEMENTED. Otherwise
+ * transparency. What cannot be decoded, a picture of more than KX_PICTURE_MOST_PIXELS among it, is stored as
+ * it is, and the answer is E00_NOT_IMPLEMENTED; a DIB is stored as it is and answers 0. Otherwise
  * answers 0, E00_INVALID_NULL_ARG, or E00_FILE_READ_ERROR or E00_MEM_ERROR with the entry left empty. */
 KX_API KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FILE* file,
                                  const void* data, uint32_t size);

@@ -47,9 +47,12 @@ KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FIL
   };
 
   const PictureType givenType{type};
-  const long start = file ? std::ftell(file) : 0;
+  // A DIB is kept as it comes: the devices check its size when they read it.
   if (givenType == PictureType::dib) return store(givenType, source);
-  if (PictureDib dib; readPictureToDib(givenType, source, dib) == E00_OK) {
+  const long start = file ? std::ftell(file) : 0;
+  PictureDib dib;
+  const Result decoded = readPictureToDib(givenType, source, dib);
+  if (decoded == E00_OK) {
     // The DIB has no transparency: what the file has is kept beside it for drawing.
     if (file) std::fseek(file, start, SEEK_SET);
     Vector<uint8_t> alpha = readPictureAlpha(givenType, source);
@@ -57,6 +60,8 @@ KxResult LoadPictureEntry(PictureEntry* entry, int16_t type, uint32_t flags, FIL
     entry->alpha = std::move(alpha);
     return E00_OK;
   }
+  // What cannot be decoded is kept as it is, as is a picture too large to be read: the devices refuse that
+  // one from its header again when they draw.
   if (file) std::rewind(file);
   KX_TRY(store(givenType, source));
   return E00_NOT_IMPLEMENTED;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "kxsdk/errors.h"
 #include "kxsdk/io.h"
 #include "kxsdk/objects.h"
+#include "kxsdk/pictures.h"
 #include "support/device_pictures.h"
 #include "support/image_files.h"
 
@@ -224,6 +226,130 @@ TEST(PictureFills, APictureThatCannotBeHadIsRefusedAndTold) {
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
   }
   SetErrorCallBack(nullptr);
+}
+
+// A picture of more pixels than KX_PICTURE_MOST_PIXELS is refused from its header, at once, before it is
+// decoded: as a fill's bytes or file the attribute is refused, as a linked picture the devices draw the page
+// without it, and each time the error callback hears E00_RANGE_ERROR; one within the limit draws.
+TEST(PictureFills, APictureOfMorePixelsThanTheLimitIsRefusedBeforeItIsDecoded) {
+  static_assert(KX_PICTURE_MOST_PIXELS == 8192 * 8192);
+  // One bit a pixel, so that the file is small and quick to write, but 8,200 by 8,200 pixels.
+  constexpr int kSide = 8200;
+  const Bytes huge =
+      encodePng(kSide, kSide, Bytes(size_t{kSide} * kSide, 1), {.colorType = 0, .bitDepth = 1});
+  // Within every side that a reader takes, but more pixels in all.
+  const Bytes wide = encodePng(70000, 1000, Bytes(size_t{70000} * 1000, 0), {.colorType = 0, .bitDepth = 1});
+  const ScratchFolder folder;
+  folder.write("huge.png", std::string(huge.begin(), huge.end()));
+  std::vector<uint16_t> heard;
+  static std::vector<uint16_t>* hearing = nullptr;
+  hearing = &heard;
+  SetErrorCallBack(
+      [](void*, uint16_t code, uint16_t, uint32_t, const char*, uint16_t) { hearing->push_back(code); });
+  const auto heardTooLarge = [&] { return std::ranges::count(heard, E00_RANGE_ERROR) > 0; };
+  struct Case {
+    const char* name;
+    EffectDescriptor fill;
+  };
+  const Case refused[] = {
+      {"the bytes of a square PNG", pictureFill("huge.png", &huge)},
+      {"the bytes of a wide PNG", pictureFill("wide.png", &wide)},
+      {"a PNG file", pictureFill(folder.path("huge.png"))},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+    heard.clear();
+    EffectDescriptor fill = c.fill;
+    EXPECT_EQ(setPageFill(graph.get(), fill), KX_ATTR_REFUSED);
+    EXPECT_TRUE(heardTooLarge());
+  }
+
+  // Linked, the picture is read by each drawing, which leaves it out.
+  const testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  EffectDescriptor linked = pictureFill(folder.path("huge.png"));
+  linked.kind = KX_EFFECT_LINKED_PICTURE;
+  ASSERT_EQ(setPageFill(graph.get(), linked), 1);
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+    SCOPED_TRACE(kind);
+    heard.clear();
+    drawnBy(graph.get(), kind, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG, 80, 60);
+    EXPECT_TRUE(heardTooLarge());
+  }
+  SetErrorCallBack(nullptr);
+
+  // Within the limit a picture of the same kind draws.
+  const Bytes fits = encodePng(64, 64, Bytes(64 * 64, 1), {.colorType = 0, .bitDepth = 1});
+  EffectDescriptor small = pictureFill("fits.png", &fits);
+  const testing::GraphHandle drawn = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  EXPECT_EQ(setPageFill(drawn.get(), small), 1);
+}
+
+// A document that holds a picture of more pixels than the limit, as one saved before there was a limit may,
+// loads and keeps the picture's bytes as they are, as it keeps a picture that does not decode; each device
+// draws the chart as it draws one whose picture is missing, and the error callback hears E00_RANGE_ERROR.
+// A save writes the picture back as it came.
+TEST(PictureFills, ADocumentHoldingAPictureOfMorePixelsThanTheLimitDrawsWithoutIt) {
+  // Colours that do not compress, so that the document keeps the picture's DIB as it is.
+  IndexedImage noise{.width = 16, .height = 16};
+  std::mt19937 random(12345);
+  for (int i = 0; i < 256; ++i) {
+    noise.palette.push_back(argb(random() & 0xFF, random() & 0xFF, random() & 0xFF));
+    noise.indexes.push_back(static_cast<uint8_t>(i));
+  }
+  const Bytes bmp = encodeBmp(noise, {.bitCount = 24});
+  const testing::GraphHandle original = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+  EffectDescriptor fill = pictureFill("noise.bmp", &bmp);
+  ASSERT_EQ(setPageFill(original.get(), fill), 1);
+  const Bytes saved = writtenBy(
+      [&](IOStream* stream) { return Save_TIFFGraphPath(stream, original.get(), KX_LOAD_WHOLE, 1, 1); });
+  // The DIB's information header: its size, 40, then a width and a height of 16; made 20,000 by 20,000.
+  const Bytes header = {40, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0};
+  const Bytes hugeHeader = {40, 0, 0, 0, 0x20, 0x4E, 0, 0, 0x20, 0x4E, 0, 0};
+  Bytes document = saved;
+  const auto at = std::search(document.begin(), document.end(), header.begin(), header.end());
+  ASSERT_NE(at, document.end());
+  std::ranges::copy(hugeHeader, at);
+  // The same chart without its picture, as another writer's document may leave it out.
+  const Bytes bare = writtenBy([&](IOStream* stream) {
+    return Save_TIFFGraphPathTrim(stream, original.get(), KX_LOAD_FIRST_DATA, 1, 0, 0);
+  });
+  const auto loadedFrom = [](const Bytes& bytes) {
+    RamFile* file = AllocRamFile(0);
+    EXPECT_EQ(RFwrite(file, bytes.data(), static_cast<int32_t>(bytes.size())), 0u);
+    testing::GraphHandle graph = testing::pushedGraph(KX_TYPE_BARS, {{1, 1}});
+    EXPECT_EQ(Load_TIFFGraph(graph.get(), KX_LOAD_WHOLE, GetRamFileName(file)), E00_OK);
+    FreeRamFile(file);
+    return graph;
+  };
+  static std::vector<uint16_t>* hearing = nullptr;
+  std::vector<uint16_t> heard;
+  hearing = &heard;
+  SetErrorCallBack(
+      [](void*, uint16_t code, uint16_t, uint32_t, const char*, uint16_t) { hearing->push_back(code); });
+  const testing::GraphHandle loaded = loadedFrom(document);
+  const testing::GraphHandle missing = loadedFrom(bare);
+  uint32_t width = 0, height = 0;
+  EXPECT_EQ(kx_picture_get_dimensions(loaded.get(), "noise.bmp", &width, &height), E00_OK);
+  EXPECT_EQ(std::pair(width, height), std::pair(20000U, 20000U));
+  // The page opaque, so that its picture shows.
+  const auto page = [](GraphPtr graph, uint32_t kind) {
+    if (kind != KX_DEVICE_SVG) return pageOf(graph, kind, 80, 60);
+    return renderedSvg(drawnBy(graph, kind, KX_OUTPUT_SVG, 80, 60));
+  };
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+    SCOPED_TRACE(kind);
+    heard.clear();
+    const Image drawn = page(loaded.get(), kind);
+    EXPECT_GT(std::ranges::count(heard, E00_RANGE_ERROR), 0);
+    EXPECT_FALSE(drawn.pixels.empty());
+    EXPECT_EQ(drawn, page(missing.get(), kind));
+    EXPECT_NE(drawn, page(original.get(), kind));
+  }
+  SetErrorCallBack(nullptr);
+  const Bytes again = writtenBy(
+      [&](IOStream* stream) { return Save_TIFFGraphPath(stream, loaded.get(), KX_LOAD_WHOLE, 1, 1); });
+  EXPECT_NE(std::search(again.begin(), again.end(), hugeHeader.begin(), hugeHeader.end()), again.end());
 }
 
 // A document may name a picture that it does not carry and whose file is gone: it loads as before, its fill

@@ -4,6 +4,7 @@
 
 #include "draw/bitmap/canvas/codecs/gif_format.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
+#include "draw/bitmap/canvas/codecs/picture_size.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "kxsdk/pictures.h"
 #include "platform/regular_file.h"
@@ -188,6 +189,16 @@ PictureBytes findPicture(const SvgContext& context, const PictureFill& picture, 
   return bytes;
 }
 
+// A picture larger than any that is read is left out, as the raster devices leave it out.
+void leaveOutIfTooLarge(PictureBytes& bytes, const char* name) {
+  ImageSize size = bytes.size.value_or(ImageSize{});
+  if (!bytes.size && bytes.file) GetImageFileSize(name, size.width, size.height);
+  if (PictureSize{size.width, size.height}.isWithinPictureLimit()) return;
+  bytes.memory = {};
+  bytes.file.reset();
+  bytes.size = kMissingImage;
+}
+
 }  // namespace
 
 Result GetImageFileSize(const char* name, uint32_t& width, uint32_t& height) {
@@ -213,6 +224,7 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   if (name.empty()) return {};
   const String terminatedName(name);
   PictureBytes bytes = findPicture(context, picture, terminatedName.c_str());
+  leaveOutIfTooLarge(bytes, terminatedName.c_str());
   String id = nextDefinitionId(context, "pattern");
   SvgLine start;
   start << "<pattern id='" << id << '\'';

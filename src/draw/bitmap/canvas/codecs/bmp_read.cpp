@@ -55,6 +55,7 @@ Result readLayout(PictureSource& source, bool hasFileHeader, BmpLayout& layout) 
   }
   layout.rowsOffset = hasFileHeader ? int64_t{file.bfOffBits} - BitmapFileHeader::kStoredSize
                                     : info.biSize + int64_t{info.biClrUsed} * kBmpPaletteEntrySize;
+  if (!layout.size().isWithinPictureLimit()) return E00_RANGE_ERROR;
   if (!layout.size().fitsInMemory(layout.hasPalette() ? 1 : kRgbaBytes)) return E00_MEM_ERROR;
   // The padding of the last row may be missing.
   const int64_t leastBytes = layout.stride() * (layout.size().height - 1) + layout.rowBytes();

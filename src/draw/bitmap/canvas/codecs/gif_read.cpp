@@ -123,6 +123,7 @@ Result readFirstImage(PictureSource& source, GifImage& image) {
   KX_TRY(readScreen(source, image));
   if (!skipToImage(source, image) || !readImageDescriptor(source, image)) return kBadFile;
   const PictureSize size{image.pictureWidth(), image.pictureHeight()};
+  if (!size.isWithinPictureLimit()) return E00_RANGE_ERROR;
   if (!size.fitsInMemory(1)) return E00_MEM_ERROR;
   if (!readCodes(source, image)) return kBadFile;
   return size.isBackedBy(std::ssize(image.codes), kMostPixelsPerByte) ? E00_OK : E00_MEM_ERROR;

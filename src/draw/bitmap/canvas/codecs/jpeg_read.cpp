@@ -137,7 +137,8 @@ bool JpegReader::sizeIsCredible(int bytesPerPixel) const {
   // A block of 8 by 8 samples takes a bit at the least.
   constexpr int kMostPixelsPerByte = DCTSIZE2 * 8;
   const PictureSize size{width(), height()};
-  return size.fitsInMemory(bytesPerPixel) && size.isBackedBy(dataLength_, kMostPixelsPerByte);
+  return size.isWithinPictureLimit() && size.fitsInMemory(bytesPerPixel) &&
+         size.isBackedBy(dataLength_, kMostPixelsPerByte);
 }
 
 bool JpegReader::readRows(auto onStarted, auto takeRow) try {
@@ -201,6 +202,7 @@ Result JpegToDib(PictureDib& dib, PictureSource source) {
   if (source.isEmpty()) return E00_NO_DATA;
   JpegReader reader(source);
   if (!reader.readHeader()) return kFailed;
+  if (!PictureSize{reader.width(), reader.height()}.isWithinPictureLimit()) return E00_RANGE_ERROR;
   PictureDib decoded;
   if (!reader.sizeIsCredible(kRgbBytes) ||
       AllocPictureDib(decoded, reader.width(), reader.height(), reader.resolution()) != E00_OK) {
@@ -222,8 +224,10 @@ Result JpegToRawRGBA(RawPicture& picture, PictureSource source) {
   picture = {};
   if (source.isEmpty()) return E00_NO_DATA;
   JpegReader reader(source);
+  if (!reader.readHeader()) return kFailed;
+  if (!PictureSize{reader.width(), reader.height()}.isWithinPictureLimit()) return E00_RANGE_ERROR;
   RawPicture decoded;
-  if (!reader.readHeader() || !reader.sizeIsCredible(kRgbaBytes) ||
+  if (!reader.sizeIsCredible(kRgbaBytes) ||
       allocateRawPicture(decoded, reader.width(), reader.height()) != E00_OK) {
     return kFailed;
   }

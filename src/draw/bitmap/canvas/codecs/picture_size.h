@@ -1,9 +1,12 @@
 // The checks on a size that comes from a file or a host, made before memory is taken for it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "draw/bitmap/canvas/rows.h"
+#include "kxsdk/pictures.h"
+#include "runtime/errors.h"
 
 namespace kx {
 
@@ -16,6 +19,15 @@ struct PictureSize {
 
   constexpr bool fitsInMemory(int bytesPerPixel) const {
     return isValidImageSize(width, height, bytesPerPixel);
+  }
+
+  // Whether a picture of this size is read at all: one of more than KX_PICTURE_MOST_PIXELS is refused from
+  // its header, before any memory is taken for its pixels, and the host's error callback hears
+  // E00_RANGE_ERROR.
+  bool isWithinPictureLimit() const {
+    if (width <= KX_PICTURE_MOST_PIXELS / std::max<int64_t>(height, 1)) return true;
+    reportError(nullptr, E00_RANGE_ERROR, KX_SEVERITY_ALERT);
+    return false;
   }
 
   // GIF and JPEG data may end early and still give a picture, so a few bytes could ask for gigabytes.

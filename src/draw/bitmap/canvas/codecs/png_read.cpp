@@ -77,6 +77,7 @@ void PngReader::skipNeedlessChunks() {
 Result PngReader::checkSize(RowForm form) const {
   constexpr int kBestDeflateRatio = 1032;
   const PictureSize size{width(), height()};
+  if (!size.isWithinPictureLimit()) return E00_RANGE_ERROR;
   if (!size.fitsInMemory(static_cast<int>(form))) return E00_MEM_ERROR;
   const int bitsPerPixel = png_get_bit_depth(png_, info_) * png_get_channels(png_, info_);
   return size.isBackedBy(bytesLeft(source_), kBestDeflateRatio * 8 / bitsPerPixel) ? E00_OK : kDamaged;
