@@ -1,6 +1,8 @@
 // The steps that the call-sequence targets share.
 #include "support/call_steps.h"
 
+#include <zlib.h>
+
 #include <cstring>
 #include <vector>
 
@@ -64,8 +66,9 @@ std::string text(FuzzInput& in) {
 }
 
 double value(FuzzInput& in) {
-  static constexpr double kEdges[] = {0.0,  -0.0,  1e300, -1e300, __builtin_nan(""), __builtin_inf(),
-                                      -1.0, 1e-300};
+  static constexpr double kEdges[] = {
+      0.0,     -0.0,     1e300, -1e300, __builtin_nan(""), __builtin_inf(), -1.0, 1e-300,
+      1.7e308, -1.7e308, 1e308, -1e308};
   const uint8_t kind = in.take<uint8_t>();
   if (kind < 32) return kEdges[kind % std::size(kEdges)];
   if (kind < 160) return static_cast<double>(in.take<int16_t>()) / 8;
@@ -120,6 +123,31 @@ KxResult exportBmp(GraphPtr g, void** b, uint32_t* s, uint16_t w, uint16_t h, ui
 }
 constexpr BitmapExport kBitmapExports[] = {ExportPNGToMemory, ExportPNGToMemory_24, exportJpegDefault,
                                            exportGif, exportBmp};
+
+// A PNG of one bit a pixel that declares any size: its pixel data is zeros of about the length that the
+// readers ask of a picture of that size, so that only the declared size can refuse it.
+std::vector<uint8_t> declaredPng(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto chunk = [&png](const char* type, const std::vector<uint8_t>& data) {
+    const uint32_t length = static_cast<uint32_t>(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(length >> shift));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uint32_t crc =
+        static_cast<uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(png.size() - start)));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(crc >> shift));
+  };
+  std::vector<uint8_t> header;
+  for (const uint32_t side : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(side >> shift));
+  header.insert(header.end(), {1, 0, 0, 0, 0});  // 1 bit, grey, deflate, no filter method, not interlaced
+  chunk("IHDR", header);
+  constexpr uint64_t kMostData = 1 << 20;
+  chunk("IDAT", std::vector<uint8_t>(std::min<uint64_t>(uint64_t{width} * height / 8000 + 16, kMostData)));
+  chunk("IEND", {});
+  return png;
+}
 
 }  // namespace
 
@@ -209,6 +237,19 @@ void graphStep(FuzzInput& in, GraphPtr graph) {
       if (which == 0) SetVDMHighWaterMark(graph, static_cast<uint16_t>(first), static_cast<uint16_t>(last));
       if (which == 1) VDM_Cell_Delete_Rows(graph, first, last);
       if (which == 2) VDM_Cell_Delete_Columns(graph, first, last);
+      break;
+    }
+    case kStepPicture: {
+      const uint16_t object = objectId(in);
+      const uint32_t width = in.take<uint32_t>() % 40000 + 1, height = in.take<uint32_t>() % 40000 + 1;
+      const bool shape = in.take<uint8_t>() & 1;
+      const std::vector<uint8_t> bytes = declaredPng(width, height);
+      EffectDescriptor fill{.kind = KX_EFFECT_PICTURE};
+      std::strcpy(fill.settings.picture.name, "declared.png");
+      fill.settings.picture.data = const_cast<uint8_t*>(bytes.data());
+      fill.settings.picture.size = static_cast<uint32_t>(bytes.size());
+      SetGraphAttr(graph, KX_LAYER_GRAPH, shape ? object : uint16_t{KX_OBJ_BACKGROUND}, KX_ALL, KX_ALL,
+                   KX_ATTR_AREA_EFFECT, &fill);
       break;
     }
   }

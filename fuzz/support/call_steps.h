@@ -27,6 +27,7 @@ enum CallStep : uint8_t {
   kStepDocSize,       // value width, value height
   kStepSave,          // u8 markers
   kStepSheet,         // u8 which, index, index
+  kStepPicture,       // u16 object, u32 width, u32 height, u8 (odd: a shape's picture, else the page's)
   kStepCount
 };
 

@@ -22,6 +22,9 @@ enum HostStep : uint8_t {
   kHostAttributeWalk,    // graph slot, u8 layer, u16 object, index, index, u16 first code, u32 count, u32
                          // pattern
   kHostDataRange,  // graph slot, u8 (odd: DLSetDataRange), four i16 first row and column, last row and column
+  kHostPulledData,  // graph slot, u8 nested call, u8 graph slot of it: the graph pulls its data through
+                    // callbacks that, as the cancellation and error callbacks do, make that call on that
+                    // slot's graph
   kHostStepCount
 };
 

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/call_steps.h"
@@ -55,8 +57,73 @@ bool holdsPointer(uint16_t code) {
 // Whether the run named a default face, which the next input must find as it was.
 bool namedFace = false;
 
+// A call that a host's callback makes on a graph while the library is in the middle of some work, perhaps
+// on that very graph: the library must refuse what would free or rebuild what the work uses.
+struct NestedCall {
+  GraphPtr* slot = nullptr;  // where the host keeps the graph, so that one freed is seen as gone
+  uint8_t what = 0;
+  int depth = 0;
+  int budget = 0;  // calls left in this step, so that a run stays quick
+};
+NestedCall nested;
+
+void nestedCall() {
+  if (!nested.slot || !*nested.slot || nested.depth > 0 || nested.budget <= 0) return;
+  --nested.budget;
+  ++nested.depth;
+  GraphPtr graph = *nested.slot;
+  switch (nested.what % 9) {
+    case 0: exportToMemory(graph, {KX_DEVICE_BITMAP, KX_OUTPUT_PNG}, 120, 90, 0); break;
+    case 1: exportToMemory(graph, {KX_DEVICE_SVG, KX_OUTPUT_SVG}, 120, 90, 0); break;
+    case 2: ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 120, 90); break;
+    case 3: hitTest(graph, 120, 90, 10, 10); break;
+    case 4: saveAndLoad(graph, 1); break;
+    // These rebuild the graph: tried only while it is being drawn, which must refuse them.
+    case 5:
+      if (graph->work.drawings > 0)
+        KX_FUZZ_CHECK(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_STACKED) == 0);
+      break;
+    case 6:
+      if (graph->work.drawings > 0) KX_FUZZ_CHECK(CreateRisers(graph, 5) != E00_OK);
+      break;
+    case 7:
+      if (graph->work.drawings > 0) {
+        GraphDataInfo info{};
+        GetGraphDataInfo(graph, &info);
+        KX_FUZZ_CHECK(SetGraphDataInfo(graph, &info) == 0);
+      }
+      break;
+    default:
+      // Only while the graph is being drawn, which must refuse it and leave the graph to the host.
+      if (graph->work.drawings > 0) {
+        FreeGraphPtr(graph);
+        KX_FUZZ_CHECK(graph->work.drawings > 0);
+      }
+      break;
+  }
+  --nested.depth;
+}
+
 // Asked by every drawing, with the user data of the graph that its device is bound to.
-int32_t carryOn(uint32_t, int16_t) { return 0; }
+int32_t carryOn(uint32_t, int16_t) {
+  nestedCall();
+  return 0;
+}
+
+void heard(void*, uint16_t, uint16_t, uint32_t, const char*, uint16_t) { nestedCall(); }
+
+int16_t pulledValue(uint16_t series, uint16_t group, double* value, void*) {
+  nestedCall();
+  if (series >= 6 || group >= 8) return 0;
+  *value = (series + 1) * 3.0 - group;
+  return 1;
+}
+
+int16_t pulledLabel(uint16_t group, uint16_t series, char* text, uint16_t size, void*) {
+  nestedCall();
+  std::snprintf(text, size, "%u/%u", group, series);
+  return 1;
+}
 
 class Host {
  public:
@@ -71,6 +138,7 @@ class Host {
   }
 
   void step(FuzzInput& in) {
+    nested.budget = 3;
     switch (in.take<uint8_t>() % kHostStepCount) {
       case kHostNewGraph: newGraph(in); break;
       case kHostFreeGraph: freeGraph(graphs_[in.below(kGraphs)]); break;
@@ -94,6 +162,7 @@ class Host {
       case kHostSetting: setting(in); break;
       case kHostAttributeWalk: attributeWalk(in); break;
       case kHostDataRange: dataRange(in); break;
+      case kHostPulledData: pullData(in); break;
     }
   }
 
@@ -152,8 +221,23 @@ class Host {
     }
     void* buffer = nullptr;
     uint32_t size = 0;
-    if (kx_ExportToMemory(graph, device, &buffer, &size) == 0) KX_FUZZ_CHECK(buffer && size > 0);
+    if (kx_ExportToMemory(graph, device, &buffer, &size) == 0) {
+      KX_FUZZ_CHECK(buffer && size > 0);
+      // An SVG device writes whole documents whatever it drew before: a declaration first, and as many
+      // groups closed as opened.
+      const std::string_view text(static_cast<const char*>(buffer), size);
+      if (text.find("<svg") != std::string_view::npos) {
+        KX_FUZZ_CHECK(text.starts_with("<?xml"));
+        KX_FUZZ_CHECK(count(text, "<g>") + count(text, "<g ") == count(text, "</g>"));
+      }
+    }
     if (buffer) kx_FreeMemory(device, buffer);
+  }
+
+  static size_t count(std::string_view text, std::string_view what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++n;
+    return n;
   }
 
   void annotate(FuzzInput& in) {
@@ -249,6 +333,23 @@ class Host {
     }
   }
 
+  // The graph pulls three series of four groups through callbacks that make a nested call on a graph.
+  void pullData(FuzzInput& in) {
+    GraphPtr graph = graphs_[in.below(kGraphs)];
+    const uint8_t what = in.take<uint8_t>();
+    GraphPtr* target = &graphs_[in.below(kGraphs)];
+    if (!graph) return;
+    GraphDataInfo info{};
+    info.getValue = pulledValue;
+    info.getLabel = pulledLabel;
+    info.seriesCount = 3;
+    info.groupCount = 4;
+    info.nPages = 1;
+    SetGraphDataInfo(graph, &info);
+    nested.slot = target;
+    nested.what = what;
+  }
+
   // Any rectangle, through both setters of the data range.
   void dataRange(FuzzInput& in) {
     GraphPtr graph = graphs_[in.below(kGraphs)];
@@ -284,12 +385,16 @@ class Host {
 
 void run(const uint8_t* data, size_t size) {
   namedFace = false;
+  nested = {};
   SetForceCancellationCallBack(carryOn);
+  SetErrorCallBack(heard);
   {
     FuzzInput in(data, size);
     Host host;
     for (int n = 0; n < kStepLimit && !in.empty(); ++n) host.step(in);
+    nested = {};
   }
+  SetErrorCallBack(nullptr);
   SetForceCancellationCallBack(nullptr);
 }
 
