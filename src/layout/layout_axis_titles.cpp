@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/drawing.h"
@@ -303,6 +304,15 @@ struct Titles {
     return box;
   }
 
+  // A 3D title wrapped at `limit`, as high as every device sets its lines, which may be more than this
+  // device's: its box is drawn on any device, and a text taller than its box is cut.
+  TextSize measure3D(const FontInst& f, const char* text, int32_t limit) const {
+    TextSize t = measureText(run, f, text, limit, true);
+    const NominalExtent nominal = nominalTextExtent(run.env, f, text, run.vdW(limit));
+    t.height = std::max<int32_t>(t.height, run.dvH(nominal.height));
+    return t;
+  }
+
   // A box under the cube: its bottom stands the font's size and a margin below the bounds, kept above the
   // free rectangle's bottom.
   void boxBelow(Box& box, const Rect& bounds, const FontInst& labelFont, int32_t h) {
@@ -323,13 +333,15 @@ struct Titles {
       const char* y1 = textOf(kY1.item, kY1.sample);
       const auto valueBox = [&](Box& box, FontInst& f, const Rect& b, bool right) {
         f.orientation = 0;
-        const TextSize t = measureText(run, f, y1, 4500, true);
+        const TextSize t = measure3D(f, y1, 4500);
         const int32_t pixel = run.dvW(1);
+        // Beside the labels' outer edge, or, where a wide cube leaves the labels no room beyond it, at the
+        // free rectangle's edge, as the titles under the cube are kept.
         if (right) {
-          box.right = saturate<int16_t>(b.right - mw);
+          box.right = saturate<int16_t>(std::min<int32_t>(b.right - mw, run.free.right));
           box.left = saturate<int16_t>(box.right - t.width - pixel);
         } else {
-          box.left = saturate<int16_t>(b.left + mw);
+          box.left = saturate<int16_t>(std::max<int32_t>(b.left + mw, run.free.left));
           box.right = saturate<int16_t>(box.left + t.width + pixel);
         }
         box.top = saturate<int16_t>(std::min<int32_t>(kPageEdge, b.top + 2 * mw + t.height));
@@ -352,7 +364,7 @@ struct Titles {
     // A 3D scatter chart names its series direction with the X title and its group direction with the
     // series-axis title.
     const char* first = textOf(kX.item, kX.sample);
-    const TextSize a = measureText(run, scatter ? seriesTitle : groupTitle, first, 8000, true);
+    const TextSize a = measure3D(scatter ? seriesTitle : groupTitle, first, 8000);
     if (!scatter) {
       groupBox.right = saturate<int16_t>(std::min<int32_t>(run.free.right, groupBounds.right + mw + a.width));
       groupBox.left = saturate<int16_t>(groupBox.right - mw - a.width);
@@ -364,7 +376,7 @@ struct Titles {
     }
     const Rect seriesBounds = boundsOf(KX_OBJ_AXIS3D_X_LABEL_LOOK, KX_OBJ_AXIS3D_X_LABEL, 0, 0, 0);
     const char* second = textOf(kItemSeriesTitle, "X1 Title j");
-    const TextSize b = measureText(run, scatter ? groupTitle : seriesTitle, second, 8000, true);
+    const TextSize b = measure3D(scatter ? groupTitle : seriesTitle, second, 8000);
     if (!scatter) {
       seriesBox.left = saturate<int16_t>(std::max<int32_t>(run.free.left, seriesBounds.left - b.width - mw));
       seriesBox.right = saturate<int16_t>(seriesBox.left + mw + b.width);

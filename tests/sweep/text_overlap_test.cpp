@@ -544,14 +544,16 @@ double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
 // edge: a text is cut when its ink reaches the picture's outermost pixels and the box that the device was
 // given for it runs on past them (a turned text, whatever its box), where a tail below the baseline may
 // touch the edge of a box that holds it.
-Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
+// The inks of the texts that the bitmap or the cairo device draws of the graph, and what the export answered.
+std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevice kind, KxResult& exported) {
+  exported = E00_FATAL_ERROR;
   DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
   EXPECT_NE(device, nullptr);
-  if (!device) return {"no device"};
+  if (!device) return {};
   EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
   EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_BMP), E00_OK);
   std::vector<InkRecorder::Ink> inks;
-  KxResult exported = kx_DrawBegin(device);
+  exported = kx_DrawBegin(device);
   if (exported == E00_OK) {
     const InkRecorder recorder(device, kind);
     void* buffer = nullptr;
@@ -562,6 +564,12 @@ Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
     kx_DrawEnd(device);
   }
   kx_FreeDevice(device);
+  return inks;
+}
+
+Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
+  KxResult exported = E00_OK;
+  const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, kind, exported);
   if (exported != E00_OK) return {"the export answered " + std::to_string(exported)};
   Faults faults;
   for (size_t i = 0; i < inks.size(); ++i) {
@@ -876,6 +884,87 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
         for (const std::string& fault : textFaults(graph, size, device))
           all += "\n  " + std::string(nameOf(device)) + ": " + fault;
       EXPECT_EQ(all, "") << "variant " << c.variant << kDataNames[int(c.data)] << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
+// The texts that the device draws of the graph as they stand, one after another, a blank between each two:
+// the SVG writes each line of a wrapped text apart.
+std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
+  std::string texts;
+  if (kind != PictureDevice::svg) {
+    KxResult exported = E00_OK;
+    for (const InkRecorder::Ink& ink : rasterInks(graph, size, kind, exported)) texts += ink.text + " ";
+    EXPECT_EQ(exported, E00_OK);
+    return texts;
+  }
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+  const SvgDocument document(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  for (const SvgElement& text : document.texts()) texts += text.text + " ";
+  std::ranges::replace(texts, '\n', ' ');
+  return texts;
+}
+
+// A host's surface of a grid of 15 by 20 heights in the house style, its three axes titled: the titles stand
+// within the picture beside a cube fitted wide, and whole on every device, whose lines may be taller than
+// those the layout measured.
+TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
+  constexpr int kRows = 15, kColumns = 20;
+  std::vector<std::vector<double>> rows(kRows);
+  std::vector<std::string> columns;
+  for (int c = 0; c < kColumns; ++c) columns.push_back(std::to_string(c * 50) + " m");
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const double x = (r - 7.0) / 4, z = (c - 9.5) / 5;
+      rows[r].push_back(std::round(1200 * std::exp(-(x * x + z * z)) + 80 * std::sin(r + c)) + 400);
+    }
+  struct Case {
+    const char* name;
+    int16_t variant;
+    uint16_t entry;  // of the 3D preset, which then replaces the variant
+  };
+  const Case cases[] = {{"surface", KX_VARIANT_3D_SURFACE, 0},
+                        {"surface with sides", KX_VARIANT_3D_SURFACE_WITH_SIDES, 0},
+                        {"honeycomb", KX_VARIANT_3D_HONEYCOMB_SURFACE, 0},
+                        {"3D contour", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_CONTOUR},
+                        {"XYZ surface", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_XYZ_SURFACE}};
+  const std::vector<std::string> titles = {"Northing (m)", "Easting (m)", "Height (m)"};
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(c.variant, rows, columns);
+      if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
+      for (int r = 0; r < kRows; ++r)
+        SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 40) + " m").c_str());
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, kRows);
+      house_style_3d(graph, 0);
+      const uint16_t on = 1;
+      for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<uint16_t*>(&on));
+      SetGraphTitle(graph, "Terrain height over the survey grid");
+      SetGraphSeriesTitle(graph, titles[0].c_str());
+      SetGraphGroupsTitle(graph, titles[1].c_str());
+      SetGraphY1AxisTitle(graph, titles[2].c_str());
+      std::string all;
+      for (const std::string& fault :
+           faultsOnEveryDevice(graph, size, kGalleryLayoutFlags | uint32_t{PDE_3D_CUBE | PDE_3D_VIEW}))
+        all += "\n  " + fault;
+      for (const PictureDevice device : kPictureDevices) {
+        const std::string drawn = drawnTexts(graph, size, device);
+        for (const std::string& title : titles)
+          if (drawn.find(title) == std::string::npos)
+            all += "\n  " + std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": \"" +
+                   title + "\" is not drawn whole";
+      }
+      EXPECT_EQ(all, "") << c.name;
       FreeGraphPtr(graph);
     }
 }
