@@ -12,6 +12,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/transform.h"
 #include "draw/cancellation.h"
+#include "draw/font_fit.h"
 #include "draw/label_placement.h"
 #include "graph/axis_identity.h"
 #include "kxsdk/drawing.h"
@@ -204,6 +205,48 @@ Rect labelBox(const LabelCall& call, Point16 s1, Point16 s2, Point extent, int& 
   return labelRect(at, corner, extent.x, extent.y);
 }
 
+bool withinPage(const DrawEnv& env, const Rect& r) {
+  const Rect& page = env.virtualRect;
+  return r.left >= page.left && r.right <= page.right && r.bottom >= page.bottom && r.top <= page.top;
+}
+
+// A label as it is drawn: its box (virtual units, y up), the corner of it that touches its slot, and whether
+// its lines break at the box's width.
+struct PlacedLabel {
+  Rect box{};
+  int corner = 1;
+  bool wrapped = false;
+};
+
+// A label whose box would leave the page, as long names beside a small cube do, gives way: it breaks over
+// lines within the room between its slot and the page's edge, at the largest size down to the least readable
+// one at which it then keeps within the page. Answers false when no size does, and the label is left out.
+bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1, Point16 s2,
+             PlacedLabel& label) {
+  DrawEnv& env = call.env;
+  if (withinPage(env, label.box)) return true;
+  const Rect& page = env.virtualRect;
+  const bool rightwards = label.corner == 1 || label.corner == 2;
+  const int32_t room = rightwards ? page.right - label.box.left : label.box.right - page.left;
+  Point limit{room, 0};
+  vdScalePoint(&env, &limit);
+  constexpr int32_t kPad = 2;  // device units beside the text, as an unbroken label has
+  const int32_t width = limit.x - kPad;
+  if (width < 1) return false;
+  const auto placeAt = [&] {
+    Point extent{};
+    Get2DTextSize(&env, &font, text, uint32_t(width), 1, &extent.x, &extent.y);
+    extent.x += kPad, extent.y += 1;
+    dvScalePoint(&env, &extent);
+    label.box = labelBox(call, s1, s2, extent, label.corner);
+    return withinPage(env, label.box);
+  };
+  const int16_t size = font.size;
+  if (!fitFontSize(font, leastReadableSize(font, size), size, size, placeAt)) return false;
+  label.wrapped = true;
+  return placeAt();
+}
+
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
 Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
@@ -236,8 +279,11 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
 
   Point extent{measured.x + 2, measured.y + 1};
   dvScalePoint(&call.env, &extent);
-  int corner = 1;
-  const Rect r = labelBox(call, s1, s2, extent, corner);
+  PlacedLabel label;
+  label.box = labelBox(call, s1, s2, extent, label.corner);
+  if (!giveWay(call, font, text, s1, s2, label)) return checkCancelled(call.env);
+  const Rect& r = label.box;
+  const int corner = label.corner;
 
   if (IsAutoFitMeasuring(graph)) {
     AutoFitRecord& fitRecord = *graph.work.pAutoFit;
@@ -258,7 +304,14 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
   if (!moved && call.shown.covers(band)) return checkCancelled(call.env);
   call.shown.keep(band);
-  DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, nullptr, 0);
+  if (label.wrapped && !moved) {
+    Rect device{box.left, box.top, box.right, box.bottom};
+    vdRect(&call.env, &device);
+    LabelPlacement placement{{device.left, device.top}, device, 1, 0};
+    DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, &placement, sizeof placement);
+  } else {
+    DrawLabel(&call.env, drawn, &box, text, edge.objectId, id.series, id.group, nullptr, 0);
+  }
   return checkCancelled(call.env);
 }
 

@@ -717,14 +717,11 @@ GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows
 // Every fault of the graph laid out as a new graph lays out, at the size, on every device.
 Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags) {
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
-  if (const char* folder = std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+  if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
     static int drawn = 0;
-    DrawEnv* env = kx_AllocDevice(KX_DEVICE_CAIRO);
-    kx_SetSize(env, uint16_t(size.width), uint16_t(size.height));
-    kx_DrawBegin(env);
-    kx_ExportToFile(graph, env, (std::string(folder) + "/host" + std::to_string(++drawn) + ".png").c_str());
-    kx_DrawEnd(env);
-    kx_FreeDevice(env);
+    rowName = "host " + std::to_string(++drawn);
+    drawingSize = size;
+    writePictures(graph, "");
   }
   Faults all;
   for (const PictureDevice device : kPictureDevices)
@@ -912,6 +909,20 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
   return texts;
 }
 
+// The faults, one a line, of the 3D graph laid out with its cube and view at the size on every device, and
+// what `judge` misses in the texts that each device draws.
+template <class Judge>
+std::string threeDFaults(GraphPtr graph, Size size, Judge judge) {
+  std::string all;
+  for (const std::string& fault :
+       faultsOnEveryDevice(graph, size, kGalleryLayoutFlags | uint32_t{PDE_3D_CUBE | PDE_3D_VIEW}))
+    all += "\n  " + fault;
+  for (const PictureDevice device : kPictureDevices)
+    for (const std::string& missing : judge(drawnTexts(graph, size, device)))
+      all += "\n  " + std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": " + missing;
+  return all;
+}
+
 // A host's surface of a grid of 15 by 20 heights in the house style, its three axes titled: the titles stand
 // within the picture beside a cube fitted wide, and whole on every device, whose lines may be taller than
 // those the layout measured.
@@ -953,18 +964,52 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
       SetGraphSeriesTitle(graph, titles[0].c_str());
       SetGraphGroupsTitle(graph, titles[1].c_str());
       SetGraphY1AxisTitle(graph, titles[2].c_str());
-      std::string all;
-      for (const std::string& fault :
-           faultsOnEveryDevice(graph, size, kGalleryLayoutFlags | uint32_t{PDE_3D_CUBE | PDE_3D_VIEW}))
-        all += "\n  " + fault;
-      for (const PictureDevice device : kPictureDevices) {
-        const std::string drawn = drawnTexts(graph, size, device);
-        for (const std::string& title : titles)
-          if (drawn.find(title) == std::string::npos)
-            all += "\n  " + std::string(nameOf(device)) + " at " + std::to_string(size.width) + ": \"" +
-                   title + "\" is not drawn whole";
-      }
-      EXPECT_EQ(all, "") << c.name;
+      EXPECT_EQ(threeDFaults(graph, size,
+                             [&](const std::string& drawn) {
+                               std::vector<std::string> missing;
+                               for (const std::string& title : titles)
+                                 if (drawn.find(title) == std::string::npos)
+                                   missing.push_back("\"" + title + "\" is not drawn whole");
+                               return missing;
+                             }),
+                "")
+          << c.name;
+      FreeGraphPtr(graph);
+    }
+}
+
+// Names of 30 characters beside a small 3D chart, where the fitted cube leaves them less room than they take
+// on one line: each breaks over lines, shrinks or is left out rather than run off the picture, and some of
+// each axis's names still show whole.
+TEST_F(TextOverlap, ThreeDWallLabelsKeepWithinThePicture) {
+  const std::vector<std::string> groups = {"January sales of the north reg", "February sales of the north re",
+                                           "March sales of the north regio",
+                                           "April sales of the north regio"};
+  const std::vector<std::string> series = {"Retail stores and outlets ltd.", "Wholesale and distribution co.",
+                                           "Online orders through the shop"};
+  const std::vector<std::vector<double>> rows = {{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}};
+  for (const int16_t variant : {int16_t{KX_VARIANT_3D_RISER_BARS}, int16_t{KX_VARIANT_3D_SURFACE}})
+    for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+      const GraphPtr graph = hostGraph(variant, rows, groups);
+      for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, int(series.size()));
+      house_style_3d(graph, 60);
+      SetGraphTitle(graph, "Sales by channel");
+      EXPECT_EQ(threeDFaults(graph, size,
+                             [&](const std::string& drawn) {
+                               std::vector<std::string> missing;
+                               for (const auto* names : {&series, &groups})
+                                 if (std::ranges::none_of(*names, [&](const std::string& n) {
+                                       return drawn.find(n) != std::string::npos;
+                                     }))
+                                   missing.push_back(std::string("no ") +
+                                                     (names == &series ? "series" : "group") +
+                                                     " name is drawn whole");
+                               return missing;
+                             }),
+                "")
+          << "variant " << variant;
       FreeGraphPtr(graph);
     }
 }
