@@ -11,6 +11,7 @@
 #include "axes/level_axis.h"
 #include "data/access/accessor.h"
 #include "data/access/look_arrays.h"
+#include "draw/font_fit.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
@@ -24,6 +25,7 @@
 #include "kxsdk/layout_utilities.h"
 #include "layout/layout_phases.h"
 #include "layout/legend_placement.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/label_permissions.h"
 #include "runtime/numeric.h"
 
@@ -34,6 +36,7 @@ constexpr int32_t kLabelEdge = 16483;
 // A radar chart's labels are measured as one of this length would be.
 constexpr const char* kRadarSample = "Environmental Liney";
 constexpr int32_t kRadarLabelWidth = 5400;
+constexpr int32_t kRadarLabelGap = 400;  // Between the rim and a radar's category label.
 // Labels sampled before only longer ones are measured.
 constexpr int kAllMeasured = 26;
 
@@ -510,6 +513,45 @@ struct Fitting {
     return (host.levelInfo || host.levelInfoByCount) && AccNumDims(*run.accessor) >= 2;
   }
 
+  // The room a radar's category labels take beyond the rim on each side: wrapped as wide as the sample, off
+  // the rim by a gap, and pushed out on a slanting spoke by up to half of their half height, across as well
+  // as along the spoke.
+  Size32 radarRingAtSize() const {
+    const int32_t sample =
+        std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, 32000, false).width);
+    const Size32 s = maxOrdLabel(sample, true, true);
+    return {s.width + kRadarLabelGap + s.height / 4, s.height + kRadarLabelGap};
+  }
+
+  // Where the ring would leave the circle less than half the room that the two share across or down, the
+  // labels shrink, no smaller than the least readable size, until it leaves that much.
+  Size32 radarRing() {
+    const int32_t across = distanceBetween(run.free.left, run.free.right);
+    const int32_t down = distanceBetween(run.free.bottom, run.free.top);
+    const auto fits = [&](const Size32& ring) { return 4 * ring.width <= across && 4 * ring.height <= down; };
+    Size32 ring = radarRingAtSize();
+    if (fits(ring) || font.pointSize <= kLeastReadablePointSize) return ring;
+    const uint16_t given = font.pointSize;
+    uint16_t lo = kLeastReadablePointSize, hi = static_cast<uint16_t>(given - 1), best = lo;
+    while (lo <= hi) {
+      const auto mid = static_cast<uint16_t>(lo + (hi - lo) / 2);
+      setCategoryPointSize(mid);
+      if (fits(radarRingAtSize())) {
+        best = mid;
+        lo = static_cast<uint16_t>(mid + 1);
+      } else {
+        hi = static_cast<uint16_t>(mid - 1);
+      }
+    }
+    setCategoryPointSize(best);
+    return radarRingAtSize();
+  }
+
+  void setCategoryPointSize(uint16_t points) {
+    font.pointSize = points;
+    FontMapPointToVirtual(&g, &font, run.env, 0);
+  }
+
   void round() {
     run.committed = run.free;
     int32_t inH = 0, inW = 0;
@@ -519,10 +561,9 @@ struct Fitting {
       inH = run.y1SampleHeight;
       inW = run.y1SampleWidth;
     } else {
-      int32_t sample = std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, 32000, false).width);
-      const Size32 s = maxOrdLabel(sample, true, true);
-      inH = s.height;
-      inW = s.width;
+      const Size32 ring = radarRing();
+      inH = ring.height;
+      inW = ring.width;
     }
     // A polar chart's ring never lets the frame grow; a radar chart's follows the flags.
     const bool mayGrow = run.g.radar;

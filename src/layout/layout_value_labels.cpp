@@ -422,9 +422,29 @@ int16_t MeasureNumAxisLabels(LayoutRun& run, AxisRecord& axis, const AxisDataRec
   return int16_t(labels);
 }
 
+// Beside a horizontal scatter or bubble chart, whose X axis is numeric, its labels stand level at the left or
+// the right of the frame: the room there that the widest of them takes, as a vertical chart's value labels
+// take theirs, and not the room that the axis title beside them stands in.
+Result roomBesideForNumericXLabels(LayoutRun& run) {
+  Graph& g = *run.graph;
+  AxisRecord& axis = g.look.axisX;
+  scaleAxis(run, axis, g.dataLook.dataX, AxisId::x);
+  int32_t lw = 0, lh = 0;
+  if (MeasureNumAxisLabels(run, axis, g.dataLook.dataX, lw, lh) < 0) return E00_MEM_ERROR;
+  const Rect d = GetLabelsDistance(run.graph);
+  if (onLow(axis.side)) takeRoom(run, Side::left, run.marginWidth + distance(d, Side::left) + lw);
+  if (onHigh(axis.side)) takeRoom(run, Side::right, run.marginWidth + distance(d, Side::right) + lw);
+  return E00_OK;
+}
+
 Result makeRoomForNumericXLabels(LayoutRun& run) {
   Graph& g = *run.graph;
-  if (!run.has(PDE_X_LABELS) || !run.g.vertical || run.g.threeD || !numericX(run.g.type)) return E00_OK;
+  if (!run.has(PDE_X_LABELS) || run.g.threeD || !numericX(run.g.type)) return E00_OK;
+  // A horizontal histogram's bin labels have their room from the category labels' fitting.
+  if (!run.g.vertical) {
+    if (!labelsShown(g.look.axisX) || Is2DHistogram(run.g.type)) return E00_OK;
+    return roomBesideForNumericXLabels(run);
+  }
   AxisRecord& axis = g.look.axisX;
   axis.nLabelLayout = LabelLayout::plain;
   axis.nLabelStep = 0;

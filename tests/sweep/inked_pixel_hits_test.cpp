@@ -292,7 +292,7 @@ const Residual kResiduals[] = {
     {"pie bar", Output::antialiased, 0, 78},
     {"areas", Output::cairo, 0.0001},
     {"areas", Output::svg, 0.0009},
-    {"radar areas", Output::svg, 0.0006},
+    {"radar areas", Output::svg, 0.0013},
     {"pie", Output::svg, 0.0008},
     {"ring", Output::svg, 0.001},
     {"multiple pies", Output::svg, 0.0018},

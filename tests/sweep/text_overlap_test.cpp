@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -243,30 +244,33 @@ double depthOfCover(const LineBox& a, const LineBox& b) {
   return least;
 }
 
-// The legend's swatches (its data items, group -3): each shape's bounds, from a rectangle's corners or the
-// points of a path.
+// The bounds of a shape, from a rectangle's corners or the points of a path; none for an empty one.
+std::optional<LineBox> boundsOf(const SvgElement& shape, const std::string& name) {
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  const auto take = [&](double x, double y) {
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+    bottom = std::max(bottom, y);
+  };
+  if (shape.name == "rect") {
+    take(shape.number("x"), shape.number("y"));
+    take(shape.number("x") + shape.number("width"), shape.number("y") + shape.number("height"));
+  } else if (shape.name == "path") {
+    std::string d = shape["d"];
+    std::ranges::replace_if(
+        d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
+    std::istringstream numbers(d);
+    for (double x = 0, y = 0; numbers >> x >> y;) take(x, y);
+  }
+  if (!(left < right) || !(top < bottom)) return std::nullopt;
+  return LineBox{name, {Corner{left, top}, Corner{right, top}, Corner{right, bottom}, Corner{left, bottom}}};
+}
+
+// The legend's swatches (its data items, group -3).
 std::vector<LineBox> legendSwatches(const SvgDocument& document) {
   std::vector<LineBox> boxes;
-  for (const SvgElement& shape : document.shapes({.object = KX_OBJ_DATA_ITEM, .group = -3})) {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    const auto take = [&](double x, double y) {
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-      bottom = std::max(bottom, y);
-    };
-    if (shape.name == "rect") {
-      take(shape.number("x"), shape.number("y"));
-      take(shape.number("x") + shape.number("width"), shape.number("y") + shape.number("height"));
-    } else if (shape.name == "path") {
-      std::string d = shape["d"];
-      std::ranges::replace_if(
-          d, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == ','; }, ' ');
-      std::istringstream numbers(d);
-      for (double x = 0, y = 0; numbers >> x >> y;) take(x, y);
-    }
-    if (!(left < right) || !(top < bottom)) continue;
-    boxes.push_back({"swatch of series " + std::to_string(shape.series),
-                     {Corner{left, top}, Corner{right, top}, Corner{right, bottom}, Corner{left, bottom}}});
-  }
+  for (const SvgElement& shape : document.shapes({.object = KX_OBJ_DATA_ITEM, .group = -3}))
+    if (const auto box = boundsOf(shape, "swatch of series " + std::to_string(shape.series)))
+      boxes.push_back(*box);
   return boxes;
 }
 
@@ -1014,6 +1018,49 @@ TEST_F(TextOverlap, ThreeDWallLabelsKeepWithinThePicture) {
     }
 }
 
+// The SVG export of the graph at the size.
+SvgDocument svgOf(GraphPtr graph, Size size) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+  const std::string svg(static_cast<const char*>(buffer), buffer ? bytes : 0);
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  return SvgDocument(svg);
+}
+
+// A radar's category labels of a dozen characters at 320 by 240 shrink, no smaller than the least readable
+// size, rather than leave the circle a few pixels wide with its rings two pixels apart: the outer ring keeps
+// at least an eighth of the picture's height as its radius, and every label is shown, none over another.
+TEST_F(TextOverlap, RadarLabelsLeaveTheCircleItsRoom) {
+  const std::vector<std::string> qualities = {"Fuel economy",  "Acceleration",   "Interior room",
+                                              "Safety rating", "Purchase price", "Reliability"};
+  for (const int16_t variant : {KX_VARIANT_RADAR_LINE, KX_VARIANT_RADAR_AREA_STACKED})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(variant, {{8, 6, 7, 9, 5, 7}, {6, 8, 5, 7, 9, 6}}, qualities);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 2);
+      house_style_lines(graph, 2);
+      SetGraphTitle(graph, "Scores of two cars");
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << variant << " at " << size.width;
+      const SvgDocument svg = svgOf(graph, size);
+      double outer = 0;
+      for (const SvgElement& ring : svg.shapes({.object = KX_OBJ_Y1_MAJOR_GRID}))
+        if (ring.name == "ellipse") outer = std::max(outer, ring.number("ry"));
+      EXPECT_GE(outer, size.height / 8.0) << variant << " at " << size.width;
+      // Each label a text or one text a line, with its group's id.
+      std::set<int> shown;
+      for (const SvgElement& label : svg.texts({.object = KX_OBJ_CATEGORY_LABEL})) shown.insert(label.group);
+      EXPECT_EQ(shown, (std::set<int>{0, 1, 2, 3, 4, 5})) << variant << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A table cell's text keeps within its cell: it shrinks as far as the least readable size, and what still
 // does not fit is cut. Twelve months in a table chart, and in the statistics table under a box plot, at 320
 // by 240, where the column headers ran together ("JanFebMar").
@@ -1037,6 +1084,109 @@ TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
       std::string all;
       for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
       EXPECT_EQ(all, "") << "variant " << c.variant;
+      FreeGraphPtr(graph);
+    }
+}
+
+// A radar's data labels stand beside their markers, clear of them, and a label at the rim that would cover
+// its spoke's category label or the scale's label there gives way, as a data label that would cover another
+// does.
+TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
+  const std::vector<std::string> qualities = {"MPG", "HP", "Torque", "Weight", "Price"};
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph =
+        hostGraph(KX_VARIANT_RADAR_LINE, {{100, 80, 65, 90, 70}, {60, 95, 85, 50, 100}}, qualities);
+    gallery_set_page_size(graph, size.width, size.height);
+    house_style(graph, 2);
+    house_style_lines(graph, 2);
+    const uint16_t values = 1;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                 const_cast<uint16_t*>(&values));
+    std::string all;
+    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+    EXPECT_EQ(all, "") << size.width;
+    // No label's ink reaches into a marker's box.
+    const SvgDocument svg = svgOf(graph, size);
+    InkMeter meter;
+    std::vector<LineBox> markers;
+    for (const SvgElement& marker : svg.shapes({.object = KX_OBJ_DATA_MARKER}))
+      if (const auto box = boundsOf(marker, "marker")) markers.push_back(*box);
+    EXPECT_EQ(markers.size(), 10u) << size.width;
+    int labels = 0;
+    for (const SvgElement& label : svg.texts({.object = KX_OBJ_DATA_LABEL}))
+      for (const LineBox& box : meter.boxesOf(label)) {
+        ++labels;
+        for (const LineBox& marker : markers)
+          EXPECT_LT(depthOfCover(box, marker), kCover) << "\"" << box.text << "\" at " << size.width;
+      }
+    EXPECT_GE(labels, 5) << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
+// The value labels of a waterfall's narrow bars and the totals over narrow stacks, which stand level with
+// their neighbours, give way where they would cover one drawn before them, as data labels do.
+TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::vector<double> flow = {1200, 350, -200, 450, -150, 300, 250, -400, 500, 200, -100, 2400};
+  const std::vector<std::vector<double>> sales = {
+      {4538, 3920, 4100, 4410, 3880, 4200, 4300, 4050, 3990, 4120, 4480, 4600},
+      {2724, 2810, 2650, 2900, 3010, 2780, 2690, 2870, 2950, 3050, 2800, 2980},
+      {1500, 1620, 1580, 1710, 1690, 1550, 1600, 1640, 1720, 1680, 1590, 1750}};
+  for (const Size size : {Size{320, 240}, Size{800, 600}})
+    for (const bool house : {false, true}) {
+      // A year's cash flow, the closing balance a total of its own, with the steps' values and the total's.
+      const GraphPtr waterfall = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {flow}, months);
+      SetGraphPresetType(waterfall, KX_PRESET_SPECIAL, KX_ENTRY_WATERFALL);
+      const uint16_t oneValue = 0, values = 1 | 8;
+      SetGraphAttr(waterfall, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_FORMAT,
+                   const_cast<uint16_t*>(&oneValue));
+      SetGraphAttr(waterfall, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&values));
+      SetWaterFallGroupType(waterfall, 11, 3);
+      // Three series stacked, with the stacks' totals.
+      const GraphPtr stacked = hostGraph(KX_VARIANT_VERTICAL_BAR_STACKED, sales, months);
+      const uint16_t totals = 4 | 8;
+      SetGraphAttr(stacked, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&totals));
+      for (const GraphPtr graph : {waterfall, stacked}) {
+        if (house) {
+          gallery_set_page_size(graph, size.width, size.height);
+          house_style(graph, graph == stacked ? 3 : 1);
+        }
+        std::string all;
+        for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+        EXPECT_EQ(all, "") << (graph == stacked ? "totals" : "waterfall") << " at " << size.width
+                           << (house ? " in the house style" : "");
+        FreeGraphPtr(graph);
+      }
+    }
+}
+
+// Beside a horizontal scatter chart the X axis's scale stands at the left of the frame, level: the layout
+// keeps room there for its labels as well as for the X title beyond them.
+TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
+  const std::vector<double> pairs = {188, 88, 192, 94, 185, 84, 196, 120, 190, 91, 183, 86, 194, 97, 187, 89};
+  for (const Size size : {Size{320, 240}, Size{800, 600}})
+    for (const bool house : {false, true}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_XY_SCATTER, {pairs}, std::vector<std::string>(16, ""));
+      if (house) {
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 1);
+      }
+      const uint16_t horizontal = 0, on = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                   const_cast<uint16_t*>(&horizontal));
+      for (const uint16_t title : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, title,
+                     const_cast<uint16_t*>(&on));
+      SetGraphTitle(graph, "Height and weight");
+      SetGraphGroupsTitle(graph, "Height (cm)");
+      SetGraphY1AxisTitle(graph, "Weight (kg)");
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << size.width << (house ? " in the house style" : "");
       FreeGraphPtr(graph);
     }
 }

@@ -84,6 +84,25 @@ Box clearOfRadialLabels(const Box& box, double theta, const Vector<Box>& radialL
   return box;
 }
 
+// Whether the labels from `first` on, every `step`-th of them, stand apart from their neighbours (the last
+// from the first too, round the rim) by at least a pixel each way, so that no device's ink of one runs into
+// the next.
+bool showsApart(DrawEnv* env, const Vector<Box>& boxes, int first, int step) {
+  const int32_t dx = dvScaleWidth(env, 1), dy = dvScaleHeight(env, 1);
+  const auto apart = [&](const Box& a, const Box& b) {
+    const Box grown{saturate<int16_t>(a.left - dx), saturate<int16_t>(a.top + dy),
+                    saturate<int16_t>(a.right + dx), saturate<int16_t>(a.bottom - dy)};
+    return !labelsCover(grown, b);
+  };
+  const int count = int(boxes.size());
+  int last = -1;
+  for (int k = first; k < count; k += step) {
+    if (last >= 0 && !apart(boxes[size_t(last)], boxes[size_t(k)])) return false;
+    last = k;
+  }
+  return last <= first || apart(boxes[size_t(last)], boxes[size_t(first)]);
+}
+
 // The angle of category g of n, on its own spoke.
 double categoryTheta(const RoundFrame& f, int g, int n) { return ThetaOf(f, double(g) * kTurn / n); }
 
@@ -134,7 +153,34 @@ struct SpokeSet {
   }
 };
 
+// The boxes of the category labels of the list where they are drawn, each beyond the rim on its own spoke.
+Vector<Box> shownCategoryBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor, const RoundFrame& f,
+                               const ScaleLabels& list, int n) {
+  const AxisRecord& axis = graph->look.axisOrd;
+  const uint16_t limit = CategoryWidthLimit(env, axis.pFont);
+  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph);
+  Vector<Box> boxes;
+  for (int k = 0; k < list.count - 1; ++k) {
+    const char* text = list.texts[k] ? list.texts[k] : "";
+    const double theta = categoryTheta(f, list.firstGroup + k * list.groupStep, n);
+    boxes.push_back(
+        clearOfRadialLabels(categoryLabelBox(env, f, axis.pFont, text, theta, limit), theta, radialLabels));
+  }
+  return boxes;
+}
+
 }  // namespace
+
+Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor) {
+  AxisRecord& axis = graph->look.axisOrd;
+  const int n = AccGroupsCount(*accessor);
+  if (n < 1) return {};
+  const ScopedValue keepCount(axis.nMajor);
+  LabelList list = buildCategoryLabels(env, &axis, accessor, 0);
+  if (!list || !drawsCategoryLabels(axis)) return {};
+  return shownCategoryBoxes(env, graph, accessor, FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n),
+                            *list, n);
+}
 
 uint16_t CategoryWidthLimit(DrawEnv* env, const FontInst* font) {
   uint16_t w = 0, h = 0;
@@ -228,14 +274,11 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
     }
   }
   if (!drawsCategoryLabels(*axis)) return E00_OK;
-  const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
-  const Vector<Box> radialLabels = RadialLabelBoxes(accessor, env, graph);
+  const Vector<Box> boxes = shownCategoryBoxes(env, graph, accessor, f, *list, n);
   for (int k = 0; k < categoryCount(list); ++k) {
     const int g = categoryOf(list, k);
     const char* text = list->texts[k] ? list->texts[k] : "";
-    const double theta = categoryTheta(f, g, n);
-    const Box box =
-        clearOfRadialLabels(categoryLabelBox(env, f, axis->pFont, text, theta, limit), theta, radialLabels);
+    const Box& box = boxes[size_t(k)];
     LabelPlacement where = placementOf(env, box, 1);
     KX_TRY(DrawLabel(env, axis->pFont, &box, text, axis->idLabels, idOf(g), static_cast<int16_t>(g), &where,
                      sizeof where));
@@ -257,24 +300,21 @@ uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accesso
   if (!drawsCategoryLabels(*axis)) return E00_OK;
   const RoundFrame f = FrameOfPlot(env, *graph, graph->look.boxPlotFrame, n);
   const uint16_t limit = CategoryWidthLimit(env, axis->pFont);
-  Box previous{-16383, -16382, -16382, -16383};
-  bool overlap = false;
-  for (int k = 0; k < categoryCount(list) && !overlap; ++k) {
+  Vector<Box> boxes;
+  for (int k = 0; k < categoryCount(list); ++k) {
     const char* text = list->texts[k] ? list->texts[k] : "";
-    const Box box =
-        categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, categoryOf(list, k), n), limit);
-    const int l = std::max(box.left, previous.left), r = std::min(box.right, previous.right);
-    const int t = std::min(box.top, previous.top), b = std::max(box.bottom, previous.bottom);
-    if (l < r && b < t)
-      overlap = true;
-    else
-      previous = box;
+    boxes.push_back(
+        categoryLabelBox(env, f, axis->pFont, text, categoryTheta(f, categoryOf(list, k), n), limit));
   }
-  if (overlap) {
-    axis->nLabelLayout = LabelLayout::manualStep;
-    axis->nLabelStep = 2;
-    axis->nSkipFirst = 1;
-  }
+  // Every second label from the second; and where those still cover their neighbours, every third, and so
+  // on, until the labels shown stand apart.
+  const int first = showsApart(env, boxes, 0, 1) ? 0 : 1;
+  if (first == 0) return E00_OK;
+  int step = 2;
+  while (step < int(boxes.size()) && !showsApart(env, boxes, first, step)) ++step;
+  axis->nLabelLayout = LabelLayout::manualStep;
+  axis->nLabelStep = static_cast<int16_t>(step);
+  axis->nSkipFirst = static_cast<int16_t>(first);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -2,6 +2,7 @@
 // the spokes, with the radial axis under plain lines and over areas and stacks.
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "axes/numeric_scale.h"
 #include "axes/stack_locations.h"
@@ -10,6 +11,7 @@
 #include "charts/radial/radial_axes.h"
 #include "charts/radial/radial_charts.h"
 #include "charts/series/curves.h"
+#include "charts/series/label_boxes.h"
 #include "charts/series/series_passes.h"
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
@@ -268,9 +270,9 @@ int16_t RADAR_GetDTXTPos(GraphPtr graph, DataAccessor* acc, AxisSpace* space, in
   if (text) FormatDataText(graph, acc, space->valueData, value, 0, text);
   const RoundFrame f = FrameOfSpace(*space);
   const Point16 p = PointAt(f, DegreesOf(ThetaOf(f, a)), double(location) / kRadius);
-  const int16_t h = static_cast<int16_t>(
-      GetQDRMarkerSize(graph, static_cast<uint16_t>(toAbsolute(*acc, VisibleSeries(series)).value()), acc) /
-      2);
+  // The marker's own box, which a label beside it keeps clear of.
+  const int16_t h =
+      GetQDRMarkerSize(graph, static_cast<uint16_t>(toAbsolute(*acc, VisibleSeries(series)).value()), acc);
   *box = {saturate<int16_t>(p.x - h), saturate<int16_t>(p.y + h), saturate<int16_t>(p.x + h),
           saturate<int16_t>(p.y - h)};
   return found;
@@ -378,7 +380,13 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
   }
   // The data labels stack on fresh sums in every space.
   if (stacked) InitSums(acc, axes);
-  keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
+  {
+    // A data label gives way to the category and scale labels round the circle, which it would cover.
+    Vector<Box> before = CategoryLabelBoxes(env, g, acc);
+    for (const Box& box : RadialLabelBoxes(acc, env, g)) before.push_back(box);
+    const DataLabelsGiveWayTo giveWay(std::move(before));
+    keepFirstFailure(passes, DoDataLabels(g, env, acc, RADAR_GetDTXTPos, axes, 1));
+  }
   keepFirstFailure(passes, DoUserLines(g, env, acc, axes, 1));
   return passes;
 } catch (const std::bad_alloc&) {

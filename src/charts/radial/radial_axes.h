@@ -45,6 +45,8 @@ Result DrawRadialAxisScale(DataAccessor* accessor, DrawEnv* env, Graph* graph, A
 // The virtual boxes of the tick labels that the radial axes of a radar or polar chart show, as the scales
 // place them; none for an axis whose range is not set up yet.
 Vector<Box> RadialLabelBoxes(DataAccessor* accessor, DrawEnv* env, Graph* graph);
+// The virtual boxes of the category labels round a radar's rim, as its category axis draws them.
+Vector<Box> CategoryLabelBoxes(DrawEnv* env, Graph* graph, DataAccessor* accessor);
 // The ends of a tick mark across the spoke at `degrees` through p, half-length `half`, in a box that may
 // not be square in virtual units; style 3 keeps one side, style 4 the other.
 Rect GetRadialTickRect(const Box& circle, int16_t degrees, Point p, int32_t style, int16_t half);

@@ -470,6 +470,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
          (flags & (kDataTextValue | kDataTextSizeValue | kDataTextYValue)) != 0,
          {}};
   p.groupBoxes.assign(static_cast<size_t>(std::max(AccGroupsCount(*accessor), 0)), Box{});
+  if (const Vector<Box>* before = DataLabelsGiveWayTo::current())
+    for (const Box& box : *before) p.shown.keep(box);
   // Data that lie in no data page have no entries to choose among.
   if (AccEntryCount(*accessor) > 0) KX_TRY(AccSetCurEntry(*accessor, 0));
   autofit(p);
@@ -490,6 +492,8 @@ KxResult DoDataLabels(Graph* graph, DrawEnv* env, DataAccessor* accessor, DataTe
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
+
+thread_local DataLabelsGiveWayTo* DataLabelsGiveWayTo::current_ = nullptr;
 
 }  // namespace kx
 

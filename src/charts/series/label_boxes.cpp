@@ -10,6 +10,7 @@
 #include "charts/series/user_marks.h"
 #include "data/access/accessor.h"
 #include "draw/draw.h"
+#include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "graph/instances.h"
 #include "kxsdk/box_constraints.h"
@@ -111,6 +112,7 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
   const bool vertical = GetGraphOrientation(graph) == 1;
   FontInst& dataFont = g.look.fonts.fntDataText;
   char text[KX_TEXT_SIZE];
+  ShownLabels shown;
   for (int k = 0; k <= std::min<int>(lastSplit, kSplitCount - 1); ++k) {
     if (!used[k]) continue;
     AxisSpace* space = axes[k];
@@ -165,7 +167,13 @@ KxResult DrawStackTotals(Graph* graph, DrawEnv* env, DataAccessor* accessor, Axi
         PlaceDTXTSpan(env, 1, rotated, static_cast<uint16_t>(space->dataTextPlace[0]), &bottom, &top, h);
         box = {coordAt(left, 0), top, coordAt(left, w), bottom};
       }
-      FixupIfLabelWasMoved(graph, KX_OBJ_STACK_TOTAL, split, group, &box, &dataFont, env, text);
+      const bool moved =
+          FixupIfLabelWasMoved(graph, KX_OBJ_STACK_TOTAL, split, group, &box, &dataFont, env, text);
+      // A total that would cover one drawn before it, as those of narrow stacks do, gives way, as a data
+      // label does; one the user moved stands where it was put.
+      const Box band = ShownLabels::inked(env, box, text, font->size);
+      if (!moved && shown.covers(band)) continue;
+      shown.keep(band);
       KX_TRY(drawLabel(*env, *font, box, text, {KX_OBJ_STACK_TOTAL, split, group}));
     }
   }

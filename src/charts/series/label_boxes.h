@@ -4,13 +4,35 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "axes/axis_space.h"
 #include "kxsdk/base.h"
+#include "runtime/memory.h"
 
 namespace kx {
 
 struct Graph;
+
+// The boxes of labels that a chart drew before its data labels, which those give way to as they give way to
+// one another, while an instance lives on the thread: a radar's category and scale labels round its circle.
+class DataLabelsGiveWayTo {
+ public:
+  explicit DataLabelsGiveWayTo(Vector<Box> boxes) : boxes_(std::move(boxes)), outer_(current_) {
+    current_ = this;
+  }
+  ~DataLabelsGiveWayTo() { current_ = outer_; }
+  DataLabelsGiveWayTo(const DataLabelsGiveWayTo&) = delete;
+  DataLabelsGiveWayTo& operator=(const DataLabelsGiveWayTo&) = delete;
+
+  // Those of the innermost instance, or none.
+  static const Vector<Box>* current() { return current_ ? &current_->boxes_ : nullptr; }
+
+ private:
+  Vector<Box> boxes_;
+  DataLabelsGiveWayTo* outer_;
+  static thread_local DataLabelsGiveWayTo* current_;
+};
 
 // Draws the leader line from the ellipse inscribed in `item` (the box that the position callback gave) to
 // the nearer edge of the placed `label`, when the graph's leader-line flag is set and the two boxes do not

@@ -14,6 +14,7 @@
 #include "charts/special/special_frame.h"
 #include "charts/special/waterfall_objects.h"
 #include "draw/env.h"
+#include "draw/label_placement.h"
 #include "draw/label_size.h"
 #include "graph/device_binding.h"
 #include "graph/item_looks.h"
@@ -83,6 +84,7 @@ struct Waterfall {
   int16_t dir = 1;  // the direction in which the bar positions follow one another across
   int16_t slot = 0, barWidth = 0, gapWidth = 0;
   uint32_t lcid = 0;
+  ShownLabels shown;  // The labels drawn so far.
 
   Point16 at(int along, int across) const {
     return vertical ? Point16{saturate<int16_t>(across), saturate<int16_t>(along)}
@@ -261,9 +263,15 @@ TextSize measure(Waterfall& w, const char* text, const FontInst* font) {
   return {size.width, size.height};
 }
 
+// A label that would cover one drawn before it, as the values of narrow neighbouring bars do, gives way, as a
+// data label does; one the user moved stands where it was put.
 Result drawText(Waterfall& w, uint16_t object, int16_t series, int16_t group, FontInst* plain, FontInst* font,
                 Box box, const char* text) {
-  FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
+  const bool moved =
+      FixupIfLabelWasMoved(&w.g, static_cast<int16_t>(object), series, group, &box, plain, w.env, text);
+  const Box band = ShownLabels::inked(w.env, box, text, font->size);
+  if (!moved && w.shown.covers(band)) return E00_OK;
+  w.shown.keep(band);
   return DrawLabel(w.env, font, &box, text, object, series, group, nullptr, 0);
 }
 
