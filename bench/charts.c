@@ -2,6 +2,7 @@
 
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "../examples/gallery.h"
@@ -108,10 +109,22 @@ static void style_annotations(GraphPtr graph, int series, int count) {
   }
 }
 
+static void style_range(GraphPtr graph, int series, int count) {
+  (void)series;
+  /* The data range runs on from its first cell over `count` columns and rows of the sheet, almost all of them
+   * empty, as a host's whole-sheet range does: a range of more cells than a drawing reads ends where the held
+   * cells end, so that the chart costs what its own cells do at either count. */
+  int16_t first_column = 0, first_row = 0, last_column = 0, last_row = 0;
+  DLGetDataRange(graph, &first_column, &first_row, &last_column, &last_row);
+  DLSetDataRange(graph, first_column, first_row, (int16_t)(first_column + count - 1),
+                 (int16_t)(first_row + count - 1));
+}
+
 /* ---- The table ---- */
 
-enum Counts { FIXED, GROUPS, SERIES, SLICES, HIGHLIGHTS, ANNOTATIONS };
-static const char* const kCountNames[] = {NULL, "groups", "series", "slices", "highlights", "annotations"};
+enum Counts { FIXED, GROUPS, SERIES, SLICES, HIGHLIGHTS, ANNOTATIONS, RANGE };
+static const char* const kCountNames[] = {NULL,         "groups",      "series", "slices",
+                                          "highlights", "annotations", "range"};
 
 /* How the cells of a chart are laid out: one value a cell, an (x, y) pair or a (start, duration) pair. */
 enum Cells { VALUES, XY_PAIRS, SPANS };
@@ -146,6 +159,8 @@ static const Chart kCharts[] = {
     /* A legend row for each of many series of two groups, and a table of a row for each series. */
     {"legend", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 0, 2, SERIES, VALUES, NULL},
     {"table", KX_VARIANT_TABLE, 0, 7, SERIES, VALUES, NULL},
+    /* A chart of 2 series of 12 groups whose data range is a square of the sheet of the count's side. */
+    {"data-range", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 2, 12, RANGE, VALUES, style_range},
     /* Saved and loaded again, not drawn. */
     {"documents", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, 2, 0, GROUPS, VALUES, style_line_labels},
 };
@@ -335,6 +350,116 @@ KxResult bench_document_job(int index, int count, uint32_t* bytes) {
   if (file) FreeRamFile(file);
   if (graph) FreeGraphPtr(graph);
   return result;
+}
+
+/* ---- The selection tools, on a drawn graph ---- */
+
+enum Tool { ALIGN, COUNT_LOOKS, EXPAND_SERIES, EXPAND_LOOK, TOOL_COUNT };
+static const char* const kToolNames[] = {"align", "count-looks", "expand-series", "expand-look"};
+static const char* const kToolCounts[] = {"annotations", "annotations", "bars", "bars"};
+
+struct BenchTool {
+  enum Tool tool;
+  int count;
+  GraphPtr graph;
+  DrawEnv* device;
+  SelList* list;
+  DetNodeRef bar; /* the first bar, which the expansions start from */
+  int moves;      /* the alignments so far, which go left and right by turns */
+  int selected;   /* the items that the first expansion selected, which each one after selects again */
+};
+
+int bench_tool_find(const char* name) {
+  for (int i = 0; i < TOOL_COUNT; ++i)
+    if (strcmp(kToolNames[i], name) == 0) return i;
+  return -1;
+}
+
+const char* bench_tool_counts(int tool) { return kToolCounts[tool]; }
+
+/* Rectangles of a few widths in a row from the left of the page, each a unit right of the one before. */
+static int add_rectangles(GraphPtr graph, int count) {
+  const Point none = {0, 0};
+  for (int i = 0; i < count; ++i) {
+    const Rect box = {i - 15000, 100, i - 14900 + (i % 7) * 10, 0};
+    if (CreateAnode(graph, KX_OBJ_ANNOTATION_RECTANGLE, &box, NULL, NULL, NULL, none, none) == 0) return 0;
+  }
+  return 1;
+}
+
+void bench_tool_free(BenchTool* ready) {
+  if (!ready) return;
+  if (ready->list) Select_FreeList(ready->list);
+  if (ready->device) kx_FreeDevice(ready->device);
+  if (ready->graph) FreeGraphPtr(ready->graph);
+  free(ready);
+}
+
+/* Selects the bars that the expansion adds to the first one. Answers 0, or -1 when it fails. */
+static int expand(BenchTool* ready) {
+  Select_ClearList(ready->list);
+  if (ready->tool == EXPAND_SERIES)
+    return Select_AddSeriesRelatedObjects(ready->graph, ready->list, KX_OBJ_BAR, 0, 0) == 0 ? 0 : -1;
+  /* Every other bar shares the first one's fill; the graph holds a look for each annotation too. */
+  return Select_AddRelatedItems(ready->graph, ready->list, &ready->bar, KX_RELATE_AREA, 1, -1) > 0 ? 0 : -1;
+}
+
+BenchTool* bench_tool_ready(int tool, int count) {
+  BenchTool* ready = calloc(1, sizeof *ready);
+  if (!ready) return NULL;
+  ready->tool = (enum Tool)tool;
+  ready->count = count;
+  /* A bar chart of one series, of as many bars as the expansions count, or of twelve. */
+  static const Chart bars = {"bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, 1, 0, GROUPS, VALUES, NULL};
+  const int expanding = tool == EXPAND_SERIES || tool == EXPAND_LOOK;
+  ready->graph = build(&bars, expanding ? count : 12);
+  ready->list = Select_AllocList();
+  int ok = ready->graph && ready->list;
+  if (ok) {
+    SetRiserDetNodeLimit(ready->graph, 65535);
+    ok = tool == EXPAND_SERIES || add_rectangles(ready->graph, count);
+  }
+  if (ok)
+    ok = (ready->device = ZR_DryRunTheGraph(ready->graph, 1, 1, 1, GALLERY_WIDTH, GALLERY_HEIGHT)) != NULL;
+  if (ok && expanding) {
+    memset(&ready->bar, 0, sizeof ready->bar);
+    ok = GetDetNode(ready->graph, KX_OBJ_BAR, 0, 0, 0, &ready->bar) == 1;
+  }
+  if (ok && !expanding) ok = SelectAnode_All(ready->graph, ready->list) == count;
+  /* The expansions take the legend's swatch of the series too. */
+  if (ok && expanding)
+    ok = expand(ready) == 0 && (ready->selected = Select_GetListInfo(ready->list, KX_COUNT_ITEMS)) >= count;
+  if (!ok) {
+    fprintf(stderr, "readying %s at %d failed\n", kToolNames[tool], count);
+    bench_tool_free(ready);
+    return NULL;
+  }
+  return ready;
+}
+
+KxResult bench_tool_run(BenchTool* ready) {
+  switch (ready->tool) {
+    case ALIGN: {
+      /* By turns the left and the right edges, so that each turn moves every rectangle of the row; the host
+       * repaints the regions that the move lists and empties the list. */
+      const KxResult aligned = ready->moves++ % 2 == 0
+                                   ? AlignSelList_Left(ready->device, ready->graph, ready->list, 1)
+                                   : AlignSelList_Right(ready->device, ready->graph, ready->list, 1);
+      const KxResult cleared = Update_ClearList(ready->graph);
+      return aligned != E00_OK ? aligned : cleared;
+    }
+    case COUNT_LOOKS:
+      return Select_GetListInfo(ready->list, KX_COUNT_WITH_AREA) == ready->count &&
+                     Select_GetListInfo(ready->list, KX_COUNT_WITH_LINE) == ready->count
+                 ? E00_OK
+                 : E00_FATAL_ERROR;
+    case EXPAND_SERIES:
+    case EXPAND_LOOK:
+      return expand(ready) == 0 && Select_GetListInfo(ready->list, KX_COUNT_ITEMS) == ready->selected
+                 ? E00_OK
+                 : E00_FATAL_ERROR;
+    default: return E00_FATAL_ERROR;
+  }
 }
 
 /* The figure of a "Key: N kB" line of a file under /proc/self. */

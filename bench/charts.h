@@ -43,6 +43,21 @@ KxResult bench_file_job(int chart, const char* path, uint32_t* bytes);
  * failed. */
 KxResult bench_document_job(int chart, int count, uint32_t* bytes);
 
+/* A selection tool timed on a drawn graph: "align" lines up the left or the right edges of every rectangle
+ * annotation selected, "count-looks" counts the selected annotations with a fill and with a line,
+ * "expand-series" selects every bar of a series and "expand-look" every bar of the first one's fill, beside
+ * as many annotations. The index of a tool's name, or -1, and what its count counts. */
+typedef struct BenchTool BenchTool;
+int bench_tool_find(const char* name);
+const char* bench_tool_counts(int tool);
+/* Builds the graph of `count` annotations or bars, draws it in a dry run and selects what the tool works on;
+ * null after printing what failed. Release it with bench_tool_free. */
+BenchTool* bench_tool_ready(int tool, int count);
+/* Runs the tool once on what bench_tool_ready made. Answers 0, or an error code when the tool failed or
+ * selected another count. */
+KxResult bench_tool_run(BenchTool* ready);
+void bench_tool_free(BenchTool* ready);
+
 /* The value of series `s` at group `g`: 50 + 40 sin(0.37 g + 1.3 s) + 5 s. */
 double bench_value(int s, int g);
 

@@ -27,8 +27,15 @@ constexpr Ratio kRatios[] = {
     {"curves", 1000, 16000},     {"trend-lines", 1000, 16000}, {"bevels", 1000, 16000},
     {"gantt", 1000, 16000},      {"series", 100, 1600},        {"slices", 100, 1600},
     {"highlights", 100, 1600},   {"annotations", 100, 1600},   {"legend", 2000, 16000},
-    {"table", 1000, 8000},
+    {"table", 1000, 8000},       {"data-range", 2100, 16000},
 };
+// The selection tools, timed alone on a graph drawn before, at 2,000 and 16,000 annotations or bars: a
+// smaller count's work stays in the processor's caches, which made the step to the larger cost twice its
+// share.
+constexpr Ratio kTools[] = {{"align", 2000, 16000},
+                            {"count-looks", 2000, 16000},
+                            {"expand-series", 2000, 16000},
+                            {"expand-look", 2000, 16000}};
 // A line chart with data labels saved and loaded again, at 1,000 and 16,000 groups.
 constexpr Ratio kDocuments = {"documents", 1000, 16000};
 
@@ -78,6 +85,25 @@ void fileJob(benchmark::State& state, bool replacing) {
     }
   }
   state.counters["bytes"] = bytes;
+}
+
+std::string toolCase(const char* tool, int count) {
+  return std::string("tool/") + tool + "/" + std::to_string(count);
+}
+
+// The tool run on and on over one graph, which is built, drawn and selected in before the clock starts.
+void toolJob(benchmark::State& state, int tool, int count) {
+  BenchTool* ready = bench_tool_ready(tool, count);
+  if (!ready) {
+    state.SkipWithError("readying the graph failed");
+    return;
+  }
+  for (auto _ : state)
+    if (bench_tool_run(ready) != 0) {
+      state.SkipWithError("the tool failed");
+      break;
+    }
+  bench_tool_free(ready);
 }
 
 std::string documentCase(int count) { return "ratio/documents/" + std::to_string(count) + "/save-load"; }
@@ -245,6 +271,11 @@ bool registerChartCases(const Options& options) {
     repeated(benchmark::RegisterBenchmark(ratioCase(kCairoLines.chart, count, BENCH_CAIRO_PNG).c_str(), job,
                                           bench_chart_find(kCairoLines.chart), count, BENCH_CAIRO_PNG),
              ratioRepetitions, count == kCairoLines.large ? 1 : 0);
+  for (const Ratio& tool : kTools)
+    for (const int count : {tool.small, tool.large})
+      repeated(benchmark::RegisterBenchmark(toolCase(tool.chart, count).c_str(), toolJob,
+                                            bench_tool_find(tool.chart), count),
+               ratioRepetitions);
   gFilePath = outputFolder(options) + "/file-export.png";
   for (const bool replacing : {false, true})
     repeated(benchmark::RegisterBenchmark(fileCase(replacing).c_str(), fileJob, replacing),
@@ -319,6 +350,9 @@ int writeChartTables(const Options& options, Medians& medians) {
         bench_format_name(BENCH_CAIRO_PNG), ratioCase(kCairoLines.chart, kCairoLines.small, BENCH_CAIRO_PNG),
         ratioCase(kCairoLines.chart, kCairoLines.large, BENCH_CAIRO_PNG));
     row(kDocuments, "groups", "save-load", documentCase(kDocuments.small), documentCase(kDocuments.large));
+    for (const Ratio& tool : kTools)
+      row(tool, bench_tool_counts(bench_tool_find(tool.chart)), "select", toolCase(tool.chart, tool.small),
+          toolCase(tool.chart, tool.large));
     std::fclose(table);
   }
   if (FILE* table = openTable(options, "bench-files.tsv")) {

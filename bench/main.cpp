@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
+      if (run.error_occurred) {
+        failed_.insert(run.run_name.function_name);
+        continue;
+      }
       // A case run once has no aggregates: its one run is its median.
       if (run.run_type == Run::RT_Aggregate ? run.aggregate_name != "median" : run.repetitions > 1) continue;
       Median& median = medians_[run.run_name.function_name];
@@ -33,8 +37,12 @@ class MedianReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // The cases of which a run failed, whose ratios could not be taken.
+  size_t failedCases() const { return failed_.size(); }
+
  private:
   Medians& medians_;
+  std::set<std::string> failed_;
 };
 
 // Takes this program's own flags out of argv and leaves Google Benchmark's.
@@ -84,10 +92,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  // A cost that grows faster than its count fails the run, after every table is written.
+  // A cost that grows faster than its count, or a case that failed, fails the run after every table is
+  // written.
   const int steep = writeChartTables(options, medians);
   if (options.processes) runProcessCases(options, medians);
   bench_finish();
   if (steep > 0) std::fprintf(stderr, "%d of the ratios too steep\n", steep);
-  return steep > 0 ? 1 : 0;
+  if (reporter.failedCases() > 0) std::fprintf(stderr, "%zu of the cases failed\n", reporter.failedCases());
+  return steep > 0 || reporter.failedCases() > 0 ? 1 : 0;
 }

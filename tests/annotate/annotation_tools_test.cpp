@@ -1,5 +1,4 @@
 // What an annotation tool calls: hits, stacking positions, selecting, removing and reshaping annotations.
-#include <chrono>
 
 #include "tool_fixture.h"
 
@@ -122,24 +121,20 @@ TEST_F(AnnotationTools, SelectingAnnotations) {
   EXPECT_EQ(graph->editing.detLists[KX_LAYER_ANNOTATIONS], nullptr);
 }
 
-// Counting the selected items that have a look stays linear where each annotation brings looks of its own:
-// ten times the annotations take about ten times as long, where a search of the graph per item would take a
-// hundred. Both sizes are timed in the same minute, so a busy machine slows both.
-TEST_F(AnnotationTools, CountingLooksOfManyAnnotationsStaysLinear) {
+// Counting the selected items that have a look counts each annotation, which brings looks of its own. How the
+// cost grows with the annotations is timed in make bench ("count-looks").
+TEST_F(AnnotationTools, CountingLooksOfManyAnnotationsCountsEach) {
   int made = 0;
   const auto count = [&](int annotations) {
     Select_ClearList(list);
     for (; made < annotations; ++made) rectangle({made, 100, made + 100, 0});
     drawAnnotations();
     EXPECT_EQ(SelectAnode_All(graph, list), annotations);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_WITH_AREA), annotations);
     EXPECT_EQ(Select_GetListInfo(list, KX_COUNT_WITH_LINE), annotations);
-    return std::chrono::steady_clock::now() - start;
   };
-  const auto small = count(400);
-  const auto large = count(4000);
-  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(10));
+  count(400);
+  count(4000);
 }
 
 TEST_F(AnnotationTools, RectanglesAndEndPointsWhileEditing) {

@@ -1,6 +1,5 @@
 // Moving selected items, undoing the move and arranging items about the first; the regions to repaint; the
 // undo settings.
-#include <chrono>
 
 #include "tool_fixture.h"
 
@@ -359,11 +358,9 @@ TEST_F(Arrangement, GrowingByTheLineOfTheNode) {
   EXPECT_EQ(r, (Rect{0, 1000, 1000, 0}));
 }
 
-// Each item's line and annotation are found without a walk over all the graph's looks or annotations, and the
-// repaint list grows without a copy per region: ten times the annotations take about ten times as long, where
-// a walk per item would take a hundred. Both sizes are timed in the same minute, so a busy machine slows
-// both.
-TEST_F(Arrangement, AligningManyAnnotationsStaysLinear) {
+// Many annotations line up on the first one's left edge, as the list grows by ten times. How the cost grows
+// with the count is timed in make bench ("align").
+TEST_F(Arrangement, AligningManyAnnotationsLinesUpEveryLeftEdge) {
   int made = 0;
   const auto align = [&](int annotations) {
     Select_ClearList(list);
@@ -371,16 +368,12 @@ TEST_F(Arrangement, AligningManyAnnotationsStaysLinear) {
     drawAnnotations();
     EXPECT_EQ(SelectAnode_All(graph, list), annotations);
     const int32_t left = first()->bounds.left;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(AlignSelList_Left(env(), graph, list, 1), E00_OK);
-    const auto took = std::chrono::steady_clock::now() - start;
     for (SelItem* item = first(); item; item = Select_GetNextItem(item, 0))
       EXPECT_EQ(rectOf(item).left, left);
-    return took;
   };
-  const auto small = align(400);
-  const auto large = align(4000);
-  EXPECT_LT(large, 25 * small + std::chrono::milliseconds(10));
+  align(400);
+  align(4000);
 }
 
 TEST_F(Arrangement, UpdateListAndUndoSettings) {

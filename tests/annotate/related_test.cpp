@@ -1,6 +1,5 @@
 // Expanding a selection to what belongs with an element, on a bar chart whose nodes are recorded by hand:
 // three series of four bars, each bar with a value label, and a grid line.
-#include <chrono>
 
 #include "tool_fixture.h"
 
@@ -149,30 +148,26 @@ TEST_F(Related, WithoutAGraphLayerEveryExpansionAnswersMinusOne) {
   EXPECT_EQ(count(), 1u);
 }
 
-// Expanding every node of a large chart stays linear: ten times the nodes take about ten times as long, where
-// a search per node would take a hundred. Both sizes are timed in the same minute, so a busy machine slows
-// both.
-TEST_F(Related, ManySeriesExpandQuickly) {
+// Expanding takes every node of a large chart. How its cost grows with the nodes is timed in make bench
+// ("expand-series").
+TEST_F(Related, ManyNodesOfASeriesAllExpand) {
   const auto expand = [&](int16_t groups) {
     FreeDetListHandle(&graph->editing.detLists[KX_LAYER_GRAPH]);
     Select_ClearList(list);
     drawOn(KX_LAYER_GRAPH);
     for (int16_t group = 0; group < groups; ++group) element(KX_OBJ_BAR, 0, group, {0, 100, 100, 0});
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Select_AddSeriesRelatedObjects(graph, list, KX_OBJ_BAR, 0, 0), 0);
-    return std::chrono::steady_clock::now() - start;
   };
-  const auto small = expand(2000);
+  expand(2000);
   EXPECT_EQ(count(), 2000u);
-  const auto large = expand(20000);
-  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(50));
+  expand(20000);
   EXPECT_EQ(count(), 20000u);
 }
 
-// Expanding by a look stays linear too where the graph holds a look for each of many annotations: the looks
-// are gathered once, not searched for each node. The bars share the annotations' default fill, which a search
-// of the graph meets after those of the annotations.
-TEST_F(Related, ExpandingByALookAmongManyLooksStaysLinear) {
+// Expanding by a look finds every bar of it where the graph holds a look for each of many annotations. The
+// bars share the annotations' default fill, which a search of the graph meets after those of the
+// annotations. How the cost grows with the bars and the annotations is timed in make bench ("expand-look").
+TEST_F(Related, ExpandingByALookAmongManyLooksFindsEveryBar) {
   int16_t made = 0;
   const auto expand = [&](int16_t groups) {
     for (; made < groups; ++made) rectangle({made, 100, made + 100, 0});
@@ -180,13 +175,11 @@ TEST_F(Related, ExpandingByALookAmongManyLooksStaysLinear) {
     Select_ClearList(list);
     drawOn(KX_LAYER_GRAPH);
     for (int16_t group = 0; group < groups; ++group) element(KX_OBJ_BAR, 0, group, {0, 100, 100, 0});
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(addRelated({KX_OBJ_BAR, 0, 0}, KX_RELATE_AREA, 0, -1), groups - 1);
-    return std::chrono::steady_clock::now() - start;
   };
-  const auto small = expand(400);
-  const auto large = expand(4000);
-  EXPECT_LT(large, 40 * small + std::chrono::milliseconds(10));
+  expand(400);
+  EXPECT_EQ(count(), 399u);
+  expand(4000);
   EXPECT_EQ(count(), 3999u);
 }
 

@@ -1,7 +1,6 @@
 // Pies, multi-pies, pie-bar charts and funnels, built and drawn as a host does.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -150,14 +149,13 @@ TEST(Pie, NegativeValueIsDrawnByItsSize) {
   EXPECT_NEAR(sweep[1], 0.75, 0.01);
 }
 
-TEST(Pie, AThousandSlicesDrawPromptly) {
+// How a pie's cost grows with its slices is timed in make bench ("slices").
+TEST(Pie, AThousandSlicesAllDraw) {
   std::vector<double> values(1000, 1.0);
   Chart chart(KX_VARIANT_PIE, column(values));
   plain(chart);
-  const auto start = std::chrono::steady_clock::now();
   const Recorded drawing(chart);
   EXPECT_EQ(drawing.result, E00_OK);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   // A sliver too thin for a top shows as its edge.
   EXPECT_GT(drawing.of("drawSlice", kTop).size() + drawing.of("drawSliceFace", KX_OBJ_PIE_SIDE).size(), 999u);
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -146,14 +145,6 @@ TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
 }
 
-// The seconds that `run` takes.
-template <class Run>
-double secondsOf(Run run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The data range as DLGetDataRange gives it: first column and row, last column and row.
 std::array<int16_t, 4> rangeOf(GraphPtr graph) {
   std::array<int16_t, 4> range{};
@@ -163,9 +154,10 @@ std::array<int16_t, 4> rangeOf(GraphPtr graph) {
 
 // The drawing reads every cell of the data range, which DLSetDataRange or a document may make the sheet's
 // whole square: a range of more cells than the drawing reads ends where the cells that hold something end,
-// so that the chart draws as its cells stand, within a second, where one export of such a range took from 9
-// to 50 seconds; one that still holds too many, as one over rows that no sheet has, is refused with
-// E00_RANGE_ERROR before a cell is read.
+// so that the chart draws as its cells stand, where one export of such a range took from 9 to 50 seconds
+// (make bench holds the cost of a range of the sheet's whole square to that of a smaller one, "data-range");
+// one that still holds too many, as one over rows that no sheet has, is refused with E00_RANGE_ERROR before a
+// cell is read.
 TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRangeCameFrom) {
   struct Case {
     uint16_t type;
@@ -181,9 +173,7 @@ TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRa
   const auto exportAtOnce = [](GraphPtr graph, KxResult expected) {
     void* png = nullptr;
     uint32_t size = 0;
-    EXPECT_LT(
-        secondsOf([&] { EXPECT_EQ(ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr), expected); }),
-        1.0);
+    EXPECT_EQ(ExportPNGToMemory(graph, &png, &size, 400, 300, 0, nullptr), expected);
     EXPECT_EQ(png != nullptr, expected == E00_OK);
     std::string bytes(static_cast<const char*>(png), png ? size : 0);
     if (png) DevBmp_FreeMemory(png);
@@ -219,16 +209,12 @@ TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRa
 
     setRange(graph.get());
     Device device;
-    EXPECT_LT(secondsOf([&] {
-                EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), c.expected);
-                setRange(graph.get());
-                EXPECT_EQ(
-                    PlaceDefaultElements(device.env, graph.get(), PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT),
-                    c.expected);
-                setRange(graph.get());
-                RecalcLegend(device.env, graph.get());
-              }),
-              1.0);
+    EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), c.expected);
+    setRange(graph.get());
+    EXPECT_EQ(PlaceDefaultElements(device.env, graph.get(), PDE_LEGEND | PDE_TITLE, PDE_SIDE_RIGHT),
+              c.expected);
+    setRange(graph.get());
+    RecalcLegend(device.env, graph.get());
   }
 }
 
