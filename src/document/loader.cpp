@@ -26,10 +26,9 @@ namespace {
 constexpr int16_t kFirstTag = 1000;
 constexpr int16_t kStampTag = 14055, kNumberFormatTag = 6050, kOldNumberFormatTag = 6089;
 constexpr int16_t kFirstDataTag = 7000, kLastDataTag = 7999;
-constexpr int32_t kNewestWriter = 3001066;  // 3.1.66
 // Documents before 2.9 end without error where a record is cut; this library writes 2.9, whose documents end
 // with record 9999, so from 2.9 on a cut or a broken marker is a failed load.
-constexpr int kQuietEndBelow = 209;
+constexpr int kEndRecordFrom = documentVersion(2, 9);
 constexpr int16_t kNewestMajor = 2;  // The documents of every 2.x version are read; a later major is not.
 constexpr int16_t kMinorOfNumberFormats = 4;
 constexpr uint32_t kCloneFileSize = 65535;
@@ -61,7 +60,7 @@ bool readsWholeDocument(uint32_t mask) {
 
 // What a record asks of the walk after it was read.
 Result afterRecord(int16_t tag, Context& context, RecordReader& reader) {
-  if (tag == kStampTag && writerVersion(context) > kNewestWriter) return E00_VERSION_NOT_SUPPORTED;
+  if (tag == kStampTag && writerVersion(context) > kThisWriterVersion) return E00_VERSION_NOT_SUPPORTED;
   if ((tag == kNumberFormatTag || tag == kOldNumberFormatTag) &&
       reader.format().minor < kMinorOfNumberFormats)
     reader.format().minor = kMinorOfNumberFormats;
@@ -95,9 +94,10 @@ bool drawableType(const Graph& graph) {
   return findGraphType(graphTypeIndexOf(fieldText(graph.look.type.name))) != nullptr;
 }
 
-// With `trial` the records are read as a load reads them, but no cell is stored and nothing is derived after
-// them: the outcome says only whether the document loads.
-LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t clearing, bool trial) {
+// The document from its header on: the header read, what the mask and a partial document clear, the record
+// loop and the fix-ups after it. With `trial` the records are read as a load reads them, but no cell is
+// stored and nothing is derived after them: the outcome says only whether the document loads.
+LoadOutcome readHeaderAndRecords(IOStream* stream, Graph& graph, uint32_t clearing, bool trial) {
   const uint32_t mask = readingMask(clearing);
   LoadOutcome outcome;
   DocumentHeader header;
@@ -138,24 +138,25 @@ LoadOutcome loadDocument(IOStream* stream, Graph& graph, uint32_t clearing, bool
   return outcome;
 }
 
-LoadOutcome loadWithMasters(IOStream* stream, Graph& graph, uint32_t mask, bool trial) {
+// The font master and the old-font-name table, which exist only while a load reads the document.
+LoadOutcome readWithFontMasters(IOStream* stream, Graph& graph, uint32_t mask, bool trial) {
   LoadOutcome outcome;
   if (AllocFontMasters(&graph)) {
     outcome.result = E00_MEM_ERROR;
     return outcome;
   }
   const ScopeExit freeMasters([&graph] { FreeFontMasters(&graph); });
-  return loadDocument(stream, graph, mask, trial);
+  return readHeaderAndRecords(stream, graph, mask, trial);
 }
 
 // A load has no undo, so the document is first loaded into a graph of the library's own that reads the same
 // records: only a document that loads there without failure is loaded into the host's graph, which is thus
 // left as it was by any failure that the document holds.
-Result tryLoad(IOStream* stream, uint32_t start, const Graph& target, uint32_t mask) {
+Result trialLoad(IOStream* stream, uint32_t start, const Graph& target, uint32_t mask) {
   const GraphHandle trial(AllocGraphPtr());
   if (!trial) return E00_MEM_ERROR;
   trial->storage.info.sendFlag = target.storage.info.sendFlag;
-  const Result result = loadWithMasters(stream, *trial, mask, true).result;
+  const Result result = readWithFontMasters(stream, *trial, mask, true).result;
   if (IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START) != start && result == E00_OK)
     return E00_FILE_SEEK_ERROR;
   return result;
@@ -175,7 +176,7 @@ bool AcceptRecordTag(int16_t tag, int32_t mask, uint16_t filter, bool& endAfter)
 
 Result ReadGraphRecords(RecordReader& reader, Context& context, int32_t mask) {
   const DocumentFormat& format = reader.format();
-  const bool quietEnd = format.major * 100 + format.minor < kQuietEndBelow;
+  const bool quietEnd = format.version() < kEndRecordFrom;
   for (;;) {
     int16_t tag = 0;
     int32_t size = 0;
@@ -212,8 +213,11 @@ namespace {
 
 using RamFileHandle = CHandle<RamFile, FreeRamFile>;
 
-// With `tryFirst` a failed load leaves the graph as it was; without, it keeps the records read.
-KxResult loadFromStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) try {
+// The kind test before the document and what a load derives after it: only a chart document is read, the
+// description of any other kind is emptied, and a whole document recounts the series and groups from its
+// data range. With `tryFirst` the document is read on trial first, so that a failed load leaves the graph as
+// it was; without, it keeps the records read.
+KxResult loadChartKind(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) try {
   if (!graph) return E00_MEM_ERROR;
   if (!stream) return E00_INVALID_NULL_ARG;
   // A cell or a text that could not be stored is a record lost.
@@ -231,11 +235,11 @@ KxResult loadFromStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tr
   } else if (result == E00_OK && kind != KX_DOCUMENT_CHART) {
     result = kUnloadableKind;
   }
-  if (result == E00_OK && tryFirst) result = memory.answer(tryLoad(stream, start, *graph, mask));
+  if (result == E00_OK && tryFirst) result = memory.answer(trialLoad(stream, start, *graph, mask));
   if (result && kind == KX_DOCUMENT_CHART) return result;
   LoadOutcome outcome;
   if (result == E00_OK) {
-    outcome = loadWithMasters(stream, *graph, mask, false);
+    outcome = readWithFontMasters(stream, *graph, mask, false);
     result = outcome.result;
   }
   if (kind != KX_DOCUMENT_CHART) graph->document.description.clear();
@@ -267,27 +271,27 @@ RamFileHandle copyOfRest(IOStream* stream, uint32_t start) {
 // the document is read from the disk once, and both readings go through that copy. The stream is then left
 // where a reading of the file itself would have left it. Without the memory for the copy the file is read
 // as it stands.
-KxResult loadStream(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) {
-  if (!graph || !stream) return loadFromStream(stream, graph, mask, tryFirst);
+KxResult loadFromDiskCopy(IOStream* stream, GraphPtr graph, uint32_t mask, bool tryFirst) {
+  if (!graph || !stream) return loadChartKind(stream, graph, mask, tryFirst);
   const uint32_t start = IOtell(stream);
   if (const RamFileHandle copy = copyOfRest(stream, start)) {
     OpenStream inMemory(GetRamFileName(copy.get()), KX_IO_READ);
     if (inMemory) {
-      const KxResult result = loadFromStream(inMemory.get(), graph, mask, tryFirst);
+      const KxResult result = loadChartKind(inMemory.get(), graph, mask, tryFirst);
       const uint32_t read = IOtell(inMemory.get());
       IOseek(stream, static_cast<int32_t>(start + read), KX_SEEK_START);
       return result;
     }
     IOseek(stream, static_cast<int32_t>(start), KX_SEEK_START);
   }
-  return loadFromStream(stream, graph, mask, tryFirst);
+  return loadChartKind(stream, graph, mask, tryFirst);
 }
 
 }  // namespace
 
 KxResult Load_TIFFGraphPath(IOStream* stream, GraphPtr graph, uint32_t mask) {
   if (refusedWhileDrawn(graph)) return kBusyGraph;
-  return loadStream(stream, graph, mask, true);
+  return loadFromDiskCopy(stream, graph, mask, true);
 }
 
 KxResult Load_TIFFGraph(GraphPtr graph, uint32_t mask, const char* path) {
@@ -343,7 +347,7 @@ Result saveToMemory(Graph& graph, uint32_t mask, uint32_t filter, RamFileHandle&
 Result loadFromMemory(RamFile* file, Graph& graph, uint32_t mask, bool tryFirst) {
   OpenStream in(GetRamFileName(file), KX_IO_READ);
   if (!in) return E00_FILE_READ_ERROR;
-  return loadStream(in.get(), &graph, mask, tryFirst);
+  return loadFromDiskCopy(in.get(), &graph, mask, tryFirst);
 }
 
 }  // namespace

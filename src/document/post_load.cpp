@@ -23,14 +23,15 @@ namespace kx::doc {
 
 namespace {
 
-constexpr int kFontsByNameFrom = 211;  // Before 2.11 fonts name their faces by the font master's index.
+// Before 2.11 fonts name their faces by the font master's index.
+constexpr int kFontsByNameFrom = documentVersion(2, 11);
 constexpr uint16_t kDefaultDpi = 96;
 constexpr int16_t kGroupsTitleRow = 4, kGroupsTitleColumn = 2;
 constexpr uint16_t kDefaultFamily = 34, kDefaultCharSet = 1;
 constexpr uint16_t kReplayWidth = 640, kReplayHeight = 480;
 constexpr uint16_t kFullPercent = 100;
 constexpr size_t kTitleBuffer = 256;
-constexpr int32_t kLabelFormatsPerSeriesFrom = 3001043;  // 3.1.43
+constexpr int64_t kLabelFormatsPerSeriesFrom = writerVersionNumber(3, 1, 43);
 
 bool readsEverything(uint32_t mask) { return mask != kMaskThumbnail && mask != kMaskDescription; }
 
@@ -249,7 +250,7 @@ Result FinishGraphLoad(RecordReader& reader, Context& context, uint32_t mask) {
   if (full) {
     fixWholeDocument(graph, ownWriter);
     migrateOlderLooks(graph, format.minor);
-    resolveFonts(graph, format.major * 100 + format.minor);
+    resolveFonts(graph, format.version());
     ReplayRiserEffects(graph);
     int16_t row = 0, column = 0;
     DLGetGroupsTitlePos(&graph, &row, &column);

@@ -1226,9 +1226,10 @@ void resetGaugeTail(GaugeLook& g) {
 void afterOldGauge(void* place, Context&) { resetGaugeTail(*static_cast<GaugeLook*>(place)); }
 
 // Writers before 3.1.52 saved a half dial with a stop angle of 0.
+constexpr int64_t kHalfDialStopAngleFrom = writerVersionNumber(3, 1, 52);
 void afterGauge(void* place, Context& context) {
   auto& g = *static_cast<GaugeLook*>(place);
-  if (writerVersion(context) < 3001052 && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
+  if (writerVersion(context) < kHalfDialStopAngleFrom && g.stopAngle == 0 && g.style != GaugeStyle::shadedDial) {
     g.startAngle = 0;
     g.stopAngle = 180;
     g.ringThickness = 1;

@@ -17,6 +17,12 @@ inline constexpr uint32_t kRecordMarker = 0x5445524D;
 inline constexpr int32_t kMaxPayload = 32767;  // The size word is signed on reading.
 inline constexpr uint16_t kSingleInstance = 65535;
 
+// A document's version as one number, major x 100 + minor: 2.9 is 209 and 2.10 is 210.
+constexpr int documentVersion(int major, int minor) { return major * 100 + minor; }
+
+// From version 2.10 on a text of N characters is N UTF-16 units, unless record 1069 says otherwise.
+inline constexpr int kWideTextsFrom = documentVersion(2, 10);
+
 // How the document at hand stores what it stores.
 struct DocumentFormat {
   int16_t major = 2, minor = 9;
@@ -24,8 +30,8 @@ struct DocumentFormat {
   bool textAsBytes = false;  // Record 1069: texts are UTF-8 bytes whatever the version.
   bool markers = false;      // Every record is preceded by kRecordMarker.
 
-  // From version 2.10 on a text of N characters is N UTF-16 units, unless 1069 said otherwise.
-  bool wideTexts() const { return !textAsBytes && major * 100 + minor >= 210; }
+  int version() const { return documentVersion(major, minor); }
+  bool wideTexts() const { return !textAsBytes && version() >= kWideTextsFrom; }
 };
 
 // The 256 bytes of ASCII fields before the first record.

@@ -145,16 +145,16 @@ struct Context {
   bool trial = false;
 };
 
-// The writing engine's version from record 14055, words 1 to 3 of the stamp, as (major x 1000 + minor) x 1000
-// + build; 0 without the record.
-inline int64_t writerVersion(const Context& context) {
-  if (!context.stampRead) return 0;
-  return (int64_t{context.stamp[1]} * 1000 + context.stamp[2]) * 1000 + context.stamp[3];
+// A writing engine's version as one number, (major x 1000 + minor) x 1000 + build: 3.1.66 is 3001066.
+constexpr int64_t writerVersionNumber(int64_t major, int64_t minor, int64_t build) {
+  return (major * 1000 + minor) * 1000 + build;
 }
 
-// Whether the document comes from a writer of this library's version or later, which stores what the
-// repairs of older documents put right: those repairs would undo what it wrote.
-inline bool writtenByThisVersion(const Context& context) { return writerVersion(context) >= 3001066; }
+// The writing engine's version from record 14055, words 1 to 3 of the stamp; 0 without the record.
+inline int64_t writerVersion(const Context& context) {
+  if (!context.stampRead) return 0;
+  return writerVersionNumber(context.stamp[1], context.stamp[2], context.stamp[3]);
+}
 
 // The context of the record that this thread reads, while readRecord runs; null otherwise.
 Context*& currentContext();
@@ -167,6 +167,15 @@ void finishRecords(Context& context);
 // the writing engine 3.1.66 and the least reader 2.52.9.
 inline constexpr uint32_t kFormatBits = 3;
 inline constexpr int16_t kBuildStamp[7] = {26989, 3, 1, 66, 2, 52, 9};
+// This library's writer version, 3.1.66, which its stamp names. A document of a later writer is not loaded.
+inline constexpr int64_t kThisWriterVersion =
+    writerVersionNumber(kBuildStamp[1], kBuildStamp[2], kBuildStamp[3]);
+
+// Whether the document comes from a writer of this library's version or later, which stores what the
+// repairs of older documents put right: those repairs would undo what it wrote.
+inline bool writtenByThisVersion(const Context& context) {
+  return writerVersion(context) >= kThisWriterVersion;
+}
 
 // A field with a rule of its own. Integer values travel as int32_t whatever the wire kind.
 struct IntAccess {
