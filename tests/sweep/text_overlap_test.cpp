@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "draw/cairo/device.h"
 #include "kxsdk/kxsdk.h"
 #include "support/device_pictures.h"
+#include "support/scratch_folder.h"
 #include "support/svg_document.h"
 #include "sweep/gallery_programs.h"
 
@@ -664,7 +666,14 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       gallery_width = GALLERY_WIDTH;
       gallery_height = GALLERY_HEIGHT;
     } else if (row.guide) {
+      // A program that saves documents of its own saves them in a scratch folder.
+      const ScratchFolder folder;
+      const std::filesystem::path was = std::filesystem::current_path();
+      std::filesystem::current_path(folder.root());
+      static int handed;
+      handed = 0;
       guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+        ++handed;
         EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width),
                                           uint16_t(drawingSize.height)),
                   E00_OK);
@@ -672,7 +681,9 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
         return 0;
       };
       EXPECT_EQ(row.guide(), 0);
+      EXPECT_GT(handed, 0) << "the program handed no chart over";
       guide_writer = nullptr;
+      std::filesystem::current_path(was);
     } else {
       int trueDepth = 0;
       const GraphPtr graph = catalogue_graph(row.variant, &trueDepth);
