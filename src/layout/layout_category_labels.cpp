@@ -276,7 +276,23 @@ struct Fitting {
       w.right -= over;
       if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX -= over / 2;
     }
+    firstStaggeredOverhang(t.slot, staggered.width);
     return true;
+  }
+
+  // The first of the staggered labels, centred on the first slot, may reach past the page's left by up to
+  // half of its row's two slots: the frame moves in until the widest label keeps within the page, its slot
+  // narrowing as the frame does.
+  void firstStaggeredOverhang(int32_t slot, int32_t widest) {
+    const int32_t superLeft = g.layout.superFrame.left;
+    const int32_t reach = frame().left + slot / 2 - widest / 2;
+    if (reach >= superLeft || N < 1) return;
+    const int32_t d = int32_t((int64_t{superLeft} - reach) * 2 * N / (2 * N - 1));
+    frame().left = wrap16(frame().left + d);
+    run.free.left += d;
+    run.committed.left = run.free.left;
+    if (run.has(PDE_Y1_TITLE)) g.look.titles.y1.offsetX += d;
+    if (run.has(PDE_X_TITLE)) g.look.titles.x.offsetX += d / 2;
   }
 
   bool tryTurned45(VerticalTrial& t) {

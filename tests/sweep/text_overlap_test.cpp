@@ -868,7 +868,8 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
 // values of a billion over its bar's "50%" and "60%", and its bar's name of 30 characters broken at the bar's
 // width off the foot of the picture; a polar chart's scale label "200M" over its angle label "40", and its
 // turned angle labels "240" and "280" over one another in SVG; a bipolar bar chart's scale labels of its
-// second band, "1.6E+09", over its legend's "Central" and swatches.
+// second band, "1.6E+09", over its legend's "Central" and swatches; a Pareto chart's first name of 30
+// characters, the first of two staggered rows, off the picture's left edge.
 TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
   struct Case {
     int16_t variant;
@@ -883,6 +884,7 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_POLAR, Data::largeValues, {{320, 240}, {800, 600}}},
       {KX_VARIANT_DUAL_AXIS_POLAR, Data::largeValues, {{320, 240}, {800, 600}}},
       {KX_VARIANT_VERTICAL_BAR_BIPOLAR_ABSOLUTE, Data::largeValues, {{320, 240}, {480, 360}, {800, 600}}},
+      {KX_VARIANT_PARETO, Data::longNames, {{800, 600}, {1600, 1200}}},
   };
   for (const Case& c : cases)
     for (const Size size : c.sizes) {
