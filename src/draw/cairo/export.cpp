@@ -26,8 +26,35 @@ Result drawnAnswer(const CairoDevice& device, Result drawn) {
   return drawn;
 }
 
-bool drawsBackground(const CairoDevice& device) {
-  return device.backgroundTransparency == 0 || device.backgroundTransparency == 1;
+// Where an export writes the surface: the file at `path`, or, without a path, a new buffer for the host.
+struct Destination {
+  const char* path = nullptr;
+  void** buffer = nullptr;
+  uint32_t* size = nullptr;
+};
+
+// A file export draws the graph's background layer only for the background words 0 and 1; an export into
+// memory always draws it.
+bool drawsBackground(const CairoDevice& device, const Destination& to) {
+  return !to.path || device.backgroundTransparency == 0 || device.backgroundTransparency == 1;
+}
+
+// The one export of both destinations. The graph is drawn first; then a format that cannot be written
+// answers E00_NOT_IMPLEMENTED, a drawing that failed answers its own code, and in both cases nothing is
+// written: the file of that name stays as it was and no buffer is handed out. A write that failed answers
+// E00_FILE_WRITE_ERROR, or E00_DISK_FULL or E00_MEM_ERROR where that was why.
+Result exportGraph(DrawEnv* env, Graph* graph, const Destination& to) {
+  return withCairo(env, [&](CairoDevice& device) {
+    prepareSurface(device, graph);
+    const Result drawn =
+        drawnAnswer(device, DrawTheGraph(env, graph, 1, drawsBackground(device, to) ? 1 : 0, 1));
+    if (!surfaceWriterFor(device.outputFormat)) return Result{E00_NOT_IMPLEMENTED};
+    KX_TRY(drawn);
+    const Result written =
+        to.path ? writeSurfaceToFile(device, to.path) : writeSurfaceToNewBuffer(device, to.buffer, to.size);
+    if (written == E00_OK || written == E00_DISK_FULL || written == E00_MEM_ERROR) return written;
+    return Result{E00_FILE_WRITE_ERROR};
+  });
 }
 
 }  // namespace
@@ -53,15 +80,8 @@ using namespace kx;
 
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
   const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
-  return withCairo(env, [&](CairoDevice& device) {
-    if (!path) return Result{E00_INVALID_NULL_ARG};
-    if (!surfaceWriterFor(device.outputFormat)) return Result{E00_NOT_IMPLEMENTED};
-    prepareSurface(device, graph);
-    // A drawing that failed is not written: the file of that name stays as it was.
-    KX_TRY(drawnAnswer(device, DrawTheGraph(env, graph, 1, drawsBackground(device) ? 1 : 0, 1)));
-    const Result written = writeSurfaceToFile(device, path);
-    return written == E00_DISK_FULL ? written : Result{written == E00_OK ? E00_OK : E00_FILE_WRITE_ERROR};
-  });
+  if (!path) return E00_INVALID_NULL_ARG;
+  return exportGraph(env, graph, {.path = path});
 }
 
 KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
@@ -69,18 +89,5 @@ KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint
   if (buffer) *buffer = nullptr;
   if (size) *size = 0;
   if (!buffer || !size) return E00_INVALID_NULL_ARG;
-  return withCairo(env, [&](CairoDevice& device) {
-    prepareSurface(device, graph);
-    const Result drawn = drawnAnswer(device, DrawTheGraph(env, graph, 1, 1, 1));
-    // A format that cannot be written, then a write that failed, outrank what the drawing answered.
-    const Result written = writeSurfaceToNewBuffer(device, buffer, size);
-    if (written == E00_NOT_IMPLEMENTED || written == E00_MEM_ERROR) return written;
-    if (written != E00_OK) return Result{E00_FILE_WRITE_ERROR};
-    if (drawn != E00_OK) {
-      DevBmc_FreeMemory(*buffer);
-      *buffer = nullptr;
-      *size = 0;
-    }
-    return drawn;
-  });
+  return exportGraph(env, graph, {.buffer = buffer, .size = size});
 }
