@@ -3,6 +3,8 @@
 // leaves the look as it was, while a document that names a picture it lacks still loads.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "kxsdk/io.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/pictures.h"
+#include "kxsdk/presets.h"
 #include "support/device_pictures.h"
 #include "support/image_files.h"
 
@@ -513,6 +516,69 @@ TEST(PictureFills, ALinkedPictureByItsBytesOrARamFileDrawsOnEveryDevice) {
   }
   graph.reset();
   FreeRamFile(ram);
+}
+
+// How often a file is opened while something runs, as the system sees it.
+class OpenCounter {
+ public:
+  explicit OpenCounter(const std::string& path) : queue_(inotify_init1(IN_NONBLOCK)) {
+    EXPECT_GE(queue_, 0);
+    EXPECT_GE(inotify_add_watch(queue_, path.c_str(), IN_OPEN | IN_CLOSE), 0);
+  }
+  OpenCounter(const OpenCounter&) = delete;
+  OpenCounter& operator=(const OpenCounter&) = delete;
+  ~OpenCounter() { close(queue_); }
+
+  // The opens since the last count.
+  int count() {
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(queue_, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        opens += (event->mask & IN_OPEN) != 0;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return opens;
+  }
+
+ private:
+  int queue_;
+};
+
+// A linked picture is decoded from its file once in each export on the raster devices, however many bars,
+// slices, faces and legend markers show it and however the two pictures take turns, where a bar chart read
+// each twice (its bars and its legend), a pie five times and 3D bars or a gauge six or seven. SVG decodes
+// nothing: it carries each picture's bytes.
+TEST(PictureFills, ALinkedPictureIsDecodedOnceAnExport) {
+  const ScratchFolder folder;
+  const char* names[] = {"red.png", "blue.png"};
+  const Bytes pictures[] = {onePng(255, 0, 0), onePng(0, 0, 255)};
+  for (int i = 0; i < 2; ++i) folder.write(names[i], std::string(pictures[i].begin(), pictures[i].end()));
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, KX_VARIANT_PIE, KX_VARIANT_PIE_BAR,
+                                KX_VARIANT_3D_RISER_BARS, KX_VARIANT_GAUGE, KX_VARIANT_SPECTRAL}) {
+    SCOPED_TRACE(variant);
+    testing::GraphHandle graph =
+        testing::pushedGraph(KX_TYPE_BARS, {{3, 2, 4, 1, 5, 2}, {2, 3, 1, 4, 2, 5}, {1, 2, 3, 4, 5, 6}});
+    CreateRisers(graph.get(), 3);
+    ASSERT_EQ(ChangeGraphType(graph.get(), variant), 1);
+    for (int series = 0; series < 2; ++series) {
+      EffectDescriptor fill = pictureFill(folder.path(names[series]));
+      fill.kind = KX_EFFECT_LINKED_PICTURE;
+      ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, static_cast<int16_t>(series),
+                             KX_ALL, KX_ATTR_AREA_EFFECT, &fill),
+                1);
+    }
+    OpenCounter opens[] = {OpenCounter(folder.path(names[0])), OpenCounter(folder.path(names[1]))};
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      SCOPED_TRACE(nameOf(device));
+      const Image image = devicePicture(graph.get(), device, 400, 300);
+      EXPECT_GT(countOf(image, argb(255, 0, 0)), 0u);
+      EXPECT_GT(countOf(image, argb(0, 0, 255)), 0u);
+      for (OpenCounter& file : opens) EXPECT_EQ(file.count(), 1);
+    }
+  }
 }
 
 // A linked picture with a transparent colour that is placed to stretch is one copy over the box of any

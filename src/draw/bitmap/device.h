@@ -56,6 +56,14 @@ struct BitmapDevice : DeviceRecord {
     std::span<const uint8_t> bytes;
   };
   Vector<FailedPicture> failedPictures;  // What gave no picture in this drawing.
+  // The other pictures that this drawing decoded, which another fill may take up again without decoding
+  // them anew, as long as they hold no more pixels in all than one picture may have.
+  struct HeldPicture {
+    String name;
+    std::span<const uint8_t> bytes;
+    Owned<pxImage> canvas;
+  };
+  Vector<HeldPicture> heldPictures;
 
   BitmapText text;
 
@@ -79,6 +87,7 @@ struct BitmapDevice : DeviceRecord {
     release(stretchedPicture);
     release(pictureCanvas);
     failedPictures.clear();
+    heldPictures.clear();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "draw/generic/fill_picture.h"
 #include "graph/graph.h"
 #include "graph/picture_table.h"
+#include "kxsdk/pictures.h"
 #include "kxsdk/settings.h"
 #include "platform/regular_file.h"
 
@@ -57,6 +58,39 @@ Owned<pxImage> readStoredPicture(const PictureEntry& entry, PngCanvasKind kind) 
   return readStoredPictureToCanvas(entry, kind);
 }
 
+int64_t pixelsOf(const pxImage& canvas) { return int64_t{canvas.sx} * canvas.sy; }
+
+// Keeps the picture in hand for the rest of the drawing, dropping the pictures held longest while those
+// held have more pixels than one picture may.
+void holdPicture(BitmapDevice& device) {
+  if (!device.pictureCanvas) return;
+  if (pxImage* canvas = device.raster(); canvas && canvas->tile == device.pictureCanvas.get())
+    pxImageSetTile(*canvas, nullptr);
+  auto& held = device.heldPictures;
+  held.push_back({std::move(device.pictureName), device.pictureBytes, std::move(device.pictureCanvas)});
+  int64_t pixels = 0;
+  for (const BitmapDevice::HeldPicture& picture : held) pixels += pixelsOf(*picture.canvas);
+  while (pixels > KX_PICTURE_MOST_PIXELS) {
+    pixels -= pixelsOf(*held.front().canvas);
+    held.erase(held.begin());
+  }
+}
+
+// Takes up a picture that this drawing decoded before.
+bool takeUpHeldPicture(BitmapDevice& device, std::string_view name, std::span<const uint8_t> bytes,
+                       const auto& same) {
+  auto& held = device.heldPictures;
+  const auto found = std::ranges::find_if(held, [&](const BitmapDevice::HeldPicture& picture) {
+    return picture.name == name && same(picture.bytes);
+  });
+  if (found == held.end()) return false;
+  device.pictureCanvas = std::move(found->canvas);
+  device.pictureName = name;
+  device.pictureBytes = bytes;
+  held.erase(found);
+  return true;
+}
+
 }  // namespace
 
 Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const char* name,
@@ -67,7 +101,9 @@ Result bmpLoadPicture(BitmapDevice& device, const PictureTable* pictures, const 
     return other.data() == bytes.data() && other.size() == bytes.size();
   };
   if (device.pictureCanvas && device.pictureName == wanted && same(device.pictureBytes)) return E00_OK;
-  device.release(device.pictureCanvas);
+  // A picture is decoded once in a drawing, however often its fills take turns with others.
+  holdPicture(device);
+  if (takeUpHeldPicture(device, wanted, bytes, same)) return E00_OK;
   // A picture that cannot be read is not tried again in the same drawing.
   if (std::ranges::any_of(device.failedPictures, [&](const BitmapDevice::FailedPicture& failed) {
         return failed.name == wanted && same(failed.bytes);

@@ -81,11 +81,7 @@ void DrawnBounds::addArc(double cx, double cy, double rx, double ry, double star
   }
 }
 
-void CairoDevice::forgetPicture() {
-  picture.held = false;
-  picture.surface = nullptr;
-  picture.name.clear();
-}
+void CairoDevice::forgetPicture() { pictures.clear(); }
 
 void CairoDevice::endDrawing() {
   context = nullptr;

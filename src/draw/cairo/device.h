@@ -56,15 +56,16 @@ struct CairoDevice final : DeviceRecord {
   double underlineOffset = 0;  // Below the baseline.
   double strikeOutOffset = 0;  // Negative: above the baseline.
 
-  // The picture that the last picture fill decoded, kept until the drawing or the export ends.
-  struct {
+  // The pictures that the picture fills decoded, kept until the drawing or the export ends, the one decoded
+  // last at the end; as long as they hold no more pixels in all than one picture may have.
+  struct HeldPicture {
     const void* table = nullptr;
     String name;
     std::span<const uint8_t> bytes;  // a linked picture's
     CairoSurface surface;
     Result answer = E00_OK;
-    bool held = false;
-  } picture;
+  };
+  Vector<HeldPicture> pictures;
 
   cairo_t* cr() const { return context.get(); }
   void forgetPicture();

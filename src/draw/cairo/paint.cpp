@@ -14,6 +14,7 @@
 #include "graph/graph.h"
 #include "kxsdk/effect_block.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/pictures.h"
 #include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
@@ -160,23 +161,38 @@ Result setPatternSource(cairo_t* cr, int16_t pattern, const ColorInst& foregroun
   return E00_OK;
 }
 
-// The picture of the name, decoded once for each drawing.
+int64_t pixelsOf(cairo_surface_t* surface) {
+  return surface ? int64_t{cairo_image_surface_get_width(surface)} * cairo_image_surface_get_height(surface)
+                 : 0;
+}
+
+// The picture of the name, decoded once for each drawing however often its fills take turns with others.
 Result pictureSurface(DrawEnv& env, CairoDevice& device, const char* name, std::span<const uint8_t> bytes,
                       cairo_surface_t*& surface) {
   const Graph* graph = env.graph ? env.graph : env.boundGraph;
   const PictureTable* table = graph ? &graph->pictures : nullptr;
-  auto& held = device.picture;
-  if (!held.held || held.table != table || held.name != name || held.bytes.data() != bytes.data() ||
-      held.bytes.size() != bytes.size()) {
-    held.held = false;
-    held.answer = CreateFillSurface(table, name, bytes, held.surface);
-    held.table = table;
-    held.name = name;
-    held.bytes = bytes;
-    held.held = true;
+  auto& held = device.pictures;
+  const auto found = std::ranges::find_if(held, [&](const CairoDevice::HeldPicture& picture) {
+    return picture.table == table && picture.name == name && picture.bytes.data() == bytes.data() &&
+           picture.bytes.size() == bytes.size();
+  });
+  if (found == held.end()) {
+    CairoDevice::HeldPicture picture{.table = table, .name = String(name), .bytes = bytes};
+    picture.answer = CreateFillSurface(table, name, bytes, picture.surface);
+    held.push_back(std::move(picture));
+    // The pictures held longest go while those held have more pixels than one picture may; a source that
+    // the context holds keeps its own reference.
+    int64_t pixels = 0;
+    for (const CairoDevice::HeldPicture& each : held) pixels += pixelsOf(each.surface.get());
+    while (pixels > KX_PICTURE_MOST_PIXELS && held.size() > 1) {
+      pixels -= pixelsOf(held.front().surface.get());
+      held.erase(held.begin());
+    }
+    surface = held.back().surface.get();
+    return held.back().answer;
   }
-  surface = held.surface.get();
-  return held.answer;
+  surface = found->surface.get();
+  return found->answer;
 }
 
 // A copy of the picture seen through the opacity.
