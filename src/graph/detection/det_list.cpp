@@ -78,7 +78,7 @@ bool inCrust(const CrustInfo& crust, Point point) {
 // meet the one that covers the point is found, not the one drawn last within half a degree of it.
 bool inSlice(const SliceInfo& slice, Point point) {
   if (!inEllipse(point, slice.outer.rect)) return false;
-  if (slice.innerPercent != 0 && inEllipse(point, slice.inner.rect)) return false;
+  if (hasHoleUnlessHollow(slice.innerPercent) && inEllipse(point, slice.inner.rect)) return false;
   double angle = xPt2Degrees(&point, &slice.outer.rect);
   if (angle < slice.startAngle) angle += kFullTurn;
   return slice.startAngle <= angle && angle <= slice.endAngle;
