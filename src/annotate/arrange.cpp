@@ -363,13 +363,13 @@ void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* 
 using namespace kx;
 
 void MoveSelectedItem(DrawEnv* env, GraphPtr graph, SelItem* item, const Rect* rect) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!graph || !item || !rect) return;
   moveItem(env, graph, *item, *rect, nullptr);
 }
 
 void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!list) return;
   ArrangedLooks looks(graph);
   for (SelItem* item = list->first(); item; item = Select_GetNextItem(item, 0)) {
@@ -381,41 +381,41 @@ void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list) {
 }
 
 KxResult AlignSelList_Left(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return alignEdges(
       env, graph, list, toFirst, true, [](const Rect& r) { return r.left; },
       [](int32_t a, int32_t b) { return std::min(a, b); });
 }
 
 KxResult AlignSelList_Right(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return alignEdges(
       env, graph, list, toFirst, true, [](const Rect& r) { return r.right; },
       [](int32_t a, int32_t b) { return std::max(a, b); });
 }
 
 KxResult AlignSelList_Top(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return alignEdges(env, graph, list, toFirst, false, higher,
                     [](int32_t a, int32_t b) { return std::max(a, b); });
 }
 
 KxResult AlignSelList_Bottom(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t toFirst) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return alignEdges(env, graph, list, toFirst, false, lower,
                     [](int32_t a, int32_t b) { return std::min(a, b); });
 }
 
 KxResult AlignSelList_Center(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t horizontal,
                              uint16_t vertical) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     return centredOn(own, {centreOf(r.left, r.right), centreOf(r.top, r.bottom)}, horizontal, vertical);
   });
 }
 
 KxResult CenterOnPage(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t horizontal, uint16_t vertical) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!list) return E00_INVALID_NULL_ARG;
   Rect page = kWholePage;
   if (env) DEGetVirtRect(env, &page);
@@ -425,7 +425,7 @@ KxResult CenterOnPage(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t hori
 }
 
 KxResult MakeSameSize(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t width, uint16_t height) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     const int16_t w = wrap16(spanOf(r.right, r.left)), h = wrap16(spanOf(r.top, r.bottom));
     const int64_t cx = centreOf(own.left, own.right), cy = centreOf(own.top, own.bottom);
@@ -443,14 +443,14 @@ KxResult MakeSameSize(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t widt
 
 KxResult AlignInsideEdges(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t horizontal,
                           uint16_t vertical) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     return offset(own, horizontal ? abutX(r, own) : 0, vertical ? abutY(r, own) : 0);
   });
 }
 
 KxResult JoinHoriz(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchHeight) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     own = offset(own, abutX(r, own), 0);
     if (matchHeight) {
@@ -462,7 +462,7 @@ KxResult JoinHoriz(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchHe
 }
 
 KxResult JoinVert(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchWidth) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     own = offset(own, 0, abutY(r, own));
     if (matchWidth) {
@@ -474,7 +474,7 @@ KxResult JoinVert(DrawEnv* env, GraphPtr graph, SelList* list, uint16_t matchWid
 }
 
 KxResult JoinToFirst(DrawEnv* env, GraphPtr graph, SelList* list) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   return aboutFirst(env, graph, list, [&](const Rect& r, Rect own) {
     // The smallest of the four gaps, in this order; the earlier on a tie.
     const int64_t gaps[] = {int64_t{r.top} - own.bottom, int64_t{r.bottom} - own.top,
@@ -508,7 +508,7 @@ int16_t EncompassLineThickness(const SelItem* item, Rect* rect) {
 }
 
 KxResult FixupAxisTitleLocation(DrawEnv* env, GraphPtr graph, int16_t objectId, const char* text) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!graph || !text) return E00_OK;
   Look& look = graph->look;
   const AxisIdentity* axis = titledAxisOf(static_cast<uint16_t>(objectId));

@@ -469,7 +469,7 @@ void* PackSelectedAnodes(GraphPtr graph, const SelList* list, uint16_t) try {
 
 int16_t UnpackAndSelectAnodes(DrawEnv* env, GraphPtr graph, SelList* list, const void* buffer,
                               int16_t placement) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!graph || !buffer) return 0;
   const auto* bytes = static_cast<const std::byte*>(buffer);
   int16_t count = 0;
@@ -501,7 +501,7 @@ int16_t UnpackAndSelectAnodes(DrawEnv* env, GraphPtr graph, SelList* list, const
 }
 
 int16_t Duplicate(DrawEnv* env, GraphPtr graph, SelList* list) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   // Copied from the living annotations, so that nothing a buffer leaves out is lost.
   Vector<anode*> annotations;
   if (!selectedAnnotations(graph, list, annotations) || annotations.empty()) return 0;

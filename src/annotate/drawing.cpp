@@ -147,7 +147,7 @@ KxResult DrawAnodeByKind(DrawEnv* env, GraphPtr graph, anode* annotation) {
 using namespace kx;
 
 KxResult DrawAnodeList(DrawEnv* env, GraphPtr graph) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!graph) return E00_OK;
   // Bottom first; whatever one drawing answers, the others are drawn.
   for (anode* node = graph->anodeMaster.tail; node; node = node->pNext) DrawAnodeByKind(env, graph, node);

@@ -390,7 +390,7 @@ KxResult GetAnnotationText(GraphPtr graph, uint16_t id, char* buffer, uint16_t* 
 }
 
 KxResult SetAnnotationText(GraphPtr graph, DrawEnv* env, uint16_t id, const char* text) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   anode* node = ID2AnodeHdl(graph, id);
   if (!node || !isTextKind(node->nodeType)) return E00_RANGE_ERROR;
   const size_t length = text ? std::strlen(text) : 0;

@@ -47,13 +47,13 @@ using namespace kx;
 uint16_t CreatePictureAnode(GraphPtr, uint16_t, uint16_t, void*) { return 0; }
 
 KxResult DrawAllAnodes(DrawEnv* env, GraphPtr graph) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   AnodeDrawRec on{env, nullptr};
   return run(graph, nullptr, KX_ANA_DRAW_LIST, &on);
 }
 
 KxResult DrawAnAnode(DrawEnv* env, GraphPtr graph, uint16_t id) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   AnodeDrawRec on{env, ID2AnodeHdl(graph, id)};
   if (!on.annotation) return E00_RANGE_ERROR;
   return run(graph, nullptr, KX_ANA_DRAW_ONE, &on);

@@ -561,7 +561,7 @@ thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
                         int16_t side, const Box* labelBox, ScaleLabels* list, int32_t orientation,
                         int16_t linesPerLabel, DataAccessor*, int16_t, int16_t, int16_t categoryLabels) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!env || !graph || !font || !axis || !labelBox) return E00_INVALID_NULL_ARG;
   const uint16_t fitMode = categoryLabels && mayWrap(font) ? 1 : 0;

@@ -214,7 +214,7 @@ using namespace kx;
 
 KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                    AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!plotBox) return E00_INVALID_NULL_ARG;
   return DrawOrdAxisWithin(edgeLabels, env, graph, accessor, axis, plotBox, *plotBox, labelRoom, orientation,
                            which);
@@ -222,7 +222,7 @@ KxResult DoOrdAxis(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAcces
 
 KxResult DoOrdLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
                      AxisRecord* axis, Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (axis->wFlags == 0) return E00_OK;
   // The automatic skip measures every label, and the labels are measured again as they are drawn, on each

@@ -350,7 +350,7 @@ ScaleLabels* BuildOrdScaleLabelsExact(DrawEnv* env, GraphPtr graph, DataAccessor
                                       uint16_t spacingMode, double length, int32_t which, int16_t start,
                                       int16_t end, int16_t step, int16_t splitAtWords, int16_t linesPerLabel,
                                       uint32_t localeId) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!accessor) return nullptr;
   const int n = itemCount(*accessor, which);

@@ -148,7 +148,7 @@ KxResult InitOrdAxis(AxisRecord* axis, int16_t spacingMode, int16_t groups, int3
 
 void SetOrdSpacing(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, OrdSpacingRecord* spacing,
                    int16_t series, int16_t groups, int16_t length, int32_t reverse) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !spacing) return;
   OrdSpacingRecord& r = *spacing;
   const int ns = std::max<int>(series, 1), ng = std::max<int>(groups, 1);

@@ -129,7 +129,7 @@ const char* GetMinorLogStr(const AxisRecord* axis) {
 
 KxResult DoAxisBodyLine(DrawEnv* env, GraphPtr graph, AxisRecord* axis, Box* plotBox,
                         int32_t orientation) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   if (!(axis->wFlags & kShowAxisLine)) return E00_OK;

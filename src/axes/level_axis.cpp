@@ -688,7 +688,7 @@ using namespace kx;
 
 KxResult DoTesmarMDOrdAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                            Box* plotBox, int16_t labelRoom, int32_t orientation, uint32_t which) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !plotBox) return E00_INVALID_NULL_ARG;
   const AlongAcross map = AlongAcross::of(orientation);
   const Box box = *plotBox;

@@ -29,7 +29,7 @@ constexpr Divider kDividers[] = {
 using namespace kx;
 
 KxResult DoMultiYOrdAxis(DrawEnv* env, GraphPtr graph, Box* plotBox, uint32_t orientation) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !plotBox) return E00_INVALID_NULL_ARG;
   const Box& box = *plotBox;
   KxResult r = E00_OK;

@@ -302,7 +302,7 @@ using namespace kx;
 
 KxResult DoNumAxis(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                    AxisDataRecord* data, Box* plotBox, int16_t, uint32_t orientationWord) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !axis || !data || !plotBox) return E00_INVALID_NULL_ARG;
   const NumAxisPass pass =
       NumAxisPass::of(accessor, env, graph, axis, data, *plotBox, static_cast<int32_t>(orientationWord));

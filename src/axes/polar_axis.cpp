@@ -41,7 +41,7 @@ using namespace kx;
 
 KxResult DoPolarAxis(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                      int16_t right, int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   const int32_t innerLeft = left + kInset, innerBottom = bottom + kInset;
   const int32_t innerRight = right - kInset, innerTop = top - kInset;

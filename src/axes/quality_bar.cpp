@@ -324,7 +324,7 @@ using namespace kx;
 KxResult DrawQualityAxis(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation, uint16_t side,
                          AxisQuality* quality, uint16_t labelObjectId, int16_t left, int16_t top,
                          int16_t right, int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !axis || !quality) return E00_INVALID_NULL_ARG;
   settleQualityDefaults(*quality, *axis);
   const KxResult result = quality->shadeBands

@@ -69,7 +69,7 @@ using namespace kx;
 
 KxResult DrawQualityFrame(DrawEnv* env, GraphPtr graph, AxisRecord* axis, int32_t orientation, uint16_t side,
                           AxisQuality* quality, uint16_t) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !axis || !quality) return E00_INVALID_NULL_ARG;
   AxisQuality& q = *quality;
   settleQualityDefaults(q, *axis);

@@ -188,7 +188,7 @@ using namespace kx;
 
 KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t first,
                      uint16_t second) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   // A scene without a series or a group has no cell to size.
   if (!hasItems(*accessor)) return E00_OK;

@@ -126,7 +126,7 @@ uint16_t ClearWireframe(GraphPtr graph) {
 }
 
 KxResult DrawWireframe(DrawEnv* env, GraphPtr graph, uint16_t keep) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_OK;
   View3D& view = graph->look.view3D;
   WireframeState& wireframe = graph->work.wireframe;

@@ -64,7 +64,7 @@ int seriesCountOf(GraphPtr graph) {
 }  // namespace
 
 KxResult ApplyLook(DrawEnv* env, GraphPtr graph, const char* path, uint32_t flags) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !path) return E00_INVALID_NULL_ARG;
   const int series = seriesCountOf(graph);
   if (const KxResult failure = Load_TIFFGraph(graph, kLookMask, path)) return failure;

@@ -31,7 +31,7 @@ Size measured(DrawEnv* env, const FontInst* font, const char* text, int32_t widt
 KxResult DrawAutoTruncatedLabel(GraphPtr graph, DrawEnv* env, const FontInst* font, const Box* box,
                                 char* text, uint16_t object, int16_t series, int16_t group, void* extra,
                                 uint16_t extraSize) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!text) return E00_OK;
   const auto draw = [&] { return DrawLabel(env, font, box, text, object, series, group, extra, extraSize); };
   if (!kx::groupLabelPermissions().truncate || !env || !font || !box) return draw();

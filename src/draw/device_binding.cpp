@@ -1,5 +1,7 @@
 #include "graph/device_binding.h"
 
+#include <atomic>
+
 #include "draw/env.h"
 #include "graph/graph.h"
 
@@ -13,9 +15,13 @@ bool isSlotOf(const Graph* graph, DetList* const* slot) {
   return false;
 }
 
+std::atomic<BindingWatch> bindingWatch{nullptr};
+
 }  // namespace
 
-DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer) noexcept {
+void watchBindings(BindingWatch watch) noexcept { bindingWatch.store(watch); }
+
+DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer, const char* call) noexcept {
   if (!env || !graph) return;
   env_ = env;
   graph_ = env->graph;
@@ -30,6 +36,7 @@ DeviceBinding::DeviceBinding(DrawEnv* env, Graph* graph, int layer) noexcept {
   if (!scheme_ || (another && scheme_ == graph_->aColorScheme.data()))
     env->colorScheme = graph->aColorScheme.data();
   if (!slot_ || (another && isSlotOf(graph_, slot_))) env->detListSlot = &graph->editing.detLists[layer];
+  if (const BindingWatch watch = bindingWatch.load(std::memory_order_relaxed)) watch(call, *env);
 }
 
 DeviceBinding::~DeviceBinding() {

@@ -140,19 +140,19 @@ KxResult kx_DrawEnd(DrawEnv* device) {
 }
 
 KxResult kx_ExportToFile(GraphPtr graph, DrawEnv* device, const char* path) {
-  const kx::DeviceBinding binding(device, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(device, graph, KX_LAYER_GRAPH);
   return byKind(DevBmp_ExportToFile, DevBmc_ExportToFile, DevVec_ExportToFile)
       .call(device, graph, device, path);
 }
 
 KxResult kx_ExportToMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size) {
-  const kx::DeviceBinding binding(device, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(device, graph, KX_LAYER_GRAPH);
   return byKind(DevBmp_ExportToMemory, DevBmc_ExportToMemory, DevVec_ExportToMemory)
       .call(device, graph, device, buffer, size);
 }
 
 KxResult kx_ExportToPassedMemory(GraphPtr graph, DrawEnv* device, void** buffer, uint32_t* size) {
-  const kx::DeviceBinding binding(device, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(device, graph, KX_LAYER_GRAPH);
   return byKind(exportBitmapInto, nullptr, nullptr).call(device, graph, device, buffer, size);
 }
 

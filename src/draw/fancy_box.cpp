@@ -224,7 +224,7 @@ struct Frame {
 
 KxResult DrawFancyBox(DrawEnv* env, GraphPtr graph, AreaInst* area, LineInst* line, const Box* box,
                       uint16_t object, int16_t series, int16_t group, int16_t outline, int16_t style) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !area || !line || !box) return E00_INVALID_NULL_ARG;
   Scheme_UpdateColorInst(&area->color, env->colorScheme);
   Scheme_UpdateColorInst(&line->color, env->colorScheme);

@@ -10,7 +10,7 @@ using namespace kx;
 KxResult DrawFancyBoxLabel(DrawEnv* env, GraphPtr graph, const FontInst* font, const Box* box,
                            const char* text, uint16_t object, int16_t series, int16_t group, AreaInst* area,
                            LineInst* line, const FancyBoxInfo* frame) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !font || !box || !frame) return E00_INVALID_NULL_ARG;
   Rect shape;
   vSetRect(env, &shape, box->left, box->top, box->right, box->bottom);

@@ -110,7 +110,7 @@ KxResult DrawTBox(DrawEnv* env, GraphPtr graph, const AreaInst*, const LineInst*
                   int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t,
                   const char* text, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t object, int16_t series,
                   int16_t group) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!env) return E00_OK;
   Box box{left, top, right, bottom};
   FitBoxHeightToText(env, font, text, &box);
@@ -203,7 +203,7 @@ KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const Li
                     int16_t top, int16_t right, int16_t bottom, uint16_t, uint16_t, const char* text,
                     int16_t margin, uint16_t, int16_t markerPercent, int16_t gap, uint16_t markerShape,
                     KX_DRAW_IDS) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_ANNOTATIONS);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_ANNOTATIONS);
   if (!env || !font) return E00_OK;
   // Every percentage from 0 up gives markers as high as the font.
   const int percent = std::clamp(markerPercent + 512, 0, 100);

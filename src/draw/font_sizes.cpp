@@ -91,14 +91,14 @@ int16_t LineMapVirtualToPoint(GraphPtr graph, LineInst* line, void* env, uint16_
 }
 
 KxResult ConvertPointSizesToVirtual(GraphPtr graph, DrawEnv* env) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   WalkFonts(graph, FontMapPointToVirtual, env);
   WalkLines(graph, LineMapPointToVirtual, env);
   return E00_OK;
 }
 
 KxResult ConvertVirtualSizesToPoint(GraphPtr graph, DrawEnv* env) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   WalkFonts(graph, FontMapVirtualToPoint, env);
   WalkLines(graph, LineMapVirtualToPoint, env);
   return E00_OK;

@@ -95,7 +95,7 @@ void measureLabels(Graph& graph, DataAccessor& accessor, int count, Result (*sel
 
 void GetMaxOrdLabelVirtualSize(GraphPtr graph, DrawEnv* env, const FontInst* font, DataAccessor* accessor,
                                int16_t* width, int16_t* height, int16_t useGivenWidth, uint16_t options) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   Largest largest(env, font, widthLimitOf(kCategoryLimits, width, useGivenWidth), options);
   if (graph && accessor)
     measureLabels(*graph, *accessor, AccGroupsCount(*accessor), AccSetCurGroups, AccGroupsItemAsString,
@@ -105,7 +105,7 @@ void GetMaxOrdLabelVirtualSize(GraphPtr graph, DrawEnv* env, const FontInst* fon
 
 void GetMaxSeriesLabelVirtualSize(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t* width,
                                   int16_t* height, int16_t useGivenWidth, uint16_t options) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   Largest largest(env, graph ? seriesLabelFont(*graph) : nullptr,
                   widthLimitOf(kSeriesLimits, width, useGivenWidth), options);
   if (graph && accessor) {
@@ -118,7 +118,7 @@ void GetMaxSeriesLabelVirtualSize(GraphPtr graph, DrawEnv* env, DataAccessor* ac
 
 void GetMaxMDLabelVirtualSize(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t* width,
                               int16_t* height, int16_t useGivenWidth, uint16_t options, int16_t level) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   const bool hasLevel = level >= 0 && level < KX_MAX_GROUP_LEVELS;
   const FontInst* font =
       graph && !graph->levelAxis.fonts.empty() ? graph->levelAxis.fonts.front().get() : nullptr;

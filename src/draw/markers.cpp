@@ -440,7 +440,7 @@ using namespace kx;
 KxResult DrawMarker(DrawEnv* env, GraphPtr graph, void*, uint16_t shape, AreaInst* area, LineInst* line,
                     const Box* box, uint16_t object, int16_t series, int16_t group, const void* extra,
                     uint16_t extraSize) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !box) return E00_INVALID_NULL_ARG;
   if (!area || !line) {
     area = &areaSlot(*graph, AreaSlot::shadow);
@@ -455,7 +455,7 @@ KxResult DrawMarker(DrawEnv* env, GraphPtr graph, void*, uint16_t shape, AreaIns
 KxResult DrawMarkerSquare(DrawEnv* env, GraphPtr graph, uint16_t shape, AreaInst* area, LineInst* line,
                           const Box* box, uint16_t object, int16_t series, int16_t group, const void* extra,
                           uint16_t extraSize) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!box) return E00_INVALID_NULL_ARG;
   Box fitted = *box;
   const MarginRecord none{};
@@ -478,7 +478,7 @@ KxResult ExtrudeMarker(GraphPtr graph, DrawEnv* env, AreaInst* area, LineInst* l
                        const Point16* points, uint16_t object, int16_t series, int16_t group,
                        const void* extra, uint16_t extraSize, uint16_t polygonLast, int16_t darken,
                        int16_t perFaceIds) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env || !area || !points) return E00_INVALID_NULL_ARG;
   if (!graph->look.depth.bDepthLook || count < 2) return E00_OK;
   const Point16 shear = graph->look.depth.ptDepthOffset;
@@ -512,7 +512,7 @@ KxResult ExtrudeMarker(GraphPtr graph, DrawEnv* env, AreaInst* area, LineInst* l
 
 KxResult SizeSymbolFont(DrawEnv* env, GraphPtr graph, FontInst* font, const MarginRecord* margins,
                         uint16_t size) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !font || !margins) return E00_INVALID_NULL_ARG;
   if (margins->autofit == 0 || !env->exactTextMeasuring) return E00_OK;
   const VarArray<uint16_t>& symbols = graph->look.series.awSeriesSymbol;

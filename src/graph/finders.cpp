@@ -50,18 +50,18 @@ int16_t matchFrom(Graph* graph, int firstLayer, uint32_t offset, uint16_t object
 using namespace kx;
 
 int16_t FindDetNode(DrawEnv* env, GraphPtr graph, const Point* point, DetNodeRef* ref) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return findAt(env, graph, point, ref, -1);
 }
 
 int16_t FindDetNodeEx(DrawEnv* env, GraphPtr graph, const Point* point, DetNodeRef* ref,
                       int16_t skippedLayer) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return findAt(env, graph, point, ref, skippedLayer);
 }
 
 int16_t FindNextDetNode(DrawEnv* env, GraphPtr graph, const Point* point, DetNodeRef* ref, int16_t resume) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !ref) return 0;
   EditingState& state = graph->editing;
   if (!resume) state.finderLayer = KX_LAYER_ANNOTATIONS, state.finderNode = 0;

@@ -220,14 +220,14 @@ uint16_t Constrain3DCube(Graph* graph, Rect* bounds) {
 }  // namespace kx
 
 uint16_t GetSuperFrameBounds(GraphPtr graph, DrawEnv* env, Rect* bounds) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env || !bounds) return 0;
   return graph->look.type.engineClass == KX_ENGINE_3D ? kx::boundsOf3D(graph, env, bounds)
                                                       : kx::boundsOf2D(graph, env, bounds);
 }
 
 uint16_t AdjustToKeepChartOnScreen(DrawEnv* env, GraphPtr graph) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env) return 0;
   Rect limits = kx::toRect(graph->layout.superFrame);
   const kx::AlignedFonts aligned(*graph);

@@ -91,7 +91,7 @@ Result DrawAnnotationLayer(DrawEnv* env, Graph* graph) {
 
 KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                       uint16_t drawAnnotations) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   if (kx::refusedWhileDrawn(graph)) return kx::kBusyGraph;
   const kx::DrawingScope drawing(graph);
@@ -104,7 +104,7 @@ KxResult DrawTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t
 
 KxResult DryRunTheGraph(DrawEnv* env, GraphPtr graph, uint16_t drawGraph, uint16_t drawBackground,
                         uint16_t drawAnnotations) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   uint16_t mode = KX_MODE_DRAW_AND_DETECT;
   DEGetDrawMode(env, &mode);

@@ -621,7 +621,7 @@ using namespace kx;
 
 void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, uint16_t* width,
                               int16_t* height, int16_t useGiven, uint16_t wrap) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env || !acc || !width || !height) return;
   const uint32_t limit = useGiven ? *width : uint32_t(std::max<int>(0, vdScaleWidth(env, 15000)));
   const Size32 most = measureGroupLabels(env, *acc, graph->look.fonts.fntCategoryLabel, limit, wrap != 0,
@@ -631,6 +631,6 @@ void MeasureGroupLabelsDevice(GraphPtr graph, DrawEnv* env, DataAccessor* acc, u
 }
 
 void SetMDLevelFontSizes(DrawEnv* env, GraphPtr graph, uint16_t size) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (graph) setLevelFontSizes(*graph, env, size);
 }

@@ -205,7 +205,7 @@ LayoutState placementState(DrawEnv* env, Graph& graph, DataAccessor* accessor) {
 using namespace kx;
 
 KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t side) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   LayoutState state = placementState(env, *graph, accessor);
   return placeLegend(state, side);
@@ -214,7 +214,7 @@ KxResult PlaceDefaultLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor
 }
 
 void RecalcLegend(DrawEnv* env, GraphPtr graph) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || refusedWhileDrawn(graph)) return;
   const DrawingScope laying(graph);
   Graph& g = *graph;

@@ -282,7 +282,7 @@ TextSize measureText(const LayoutRun& run, const FontInst& font, const char* tex
 using namespace kx;
 
 KxResult PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t flags, int16_t legendSide) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph) return E00_INVALID_NULL_ARG;
   if (refusedWhileDrawn(graph)) return kBusyGraph;
   const DrawingScope laying(graph);

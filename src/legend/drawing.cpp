@@ -338,7 +338,7 @@ void DrawLegendMoreArrows(DrawEnv* env, Graph& graph, LegendInfo& info) {
 using namespace kx;
 
 KxResult DoColorLegend(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t flag) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   if (g.legend.suppressed || !(g.look.legend.wLegendFlags & kLegendShown)) return E00_OK;

@@ -388,7 +388,7 @@ void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info) {
 using namespace kx;
 
 KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, LegendInfo* info) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !info) return E00_OK;
   Box& box = graph->look.legend.boxLegend;
   uint32_t w = 0, h = 0;
@@ -423,7 +423,7 @@ KxResult AdjustLegendRatio(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
 KxResult GetLegendLayoutInformation(DrawEnv* env, GraphPtr graph, Box* box, int16_t* cellWidth,
                                     int16_t* cellHeight, int16_t* marginWidth, int16_t* marginHeight,
                                     Point* origin) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !box || !cellWidth || !cellHeight || !marginWidth || !marginHeight || !origin)
     return E00_INVALID_NULL_ARG;
   Graph& g = *graph;

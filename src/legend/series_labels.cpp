@@ -59,7 +59,7 @@ KxResult DoSeriesLabelsOnChart(GraphPtr graph, DrawEnv* env, DataAccessor* acces
                                int16_t s1, int16_t s2, int16_t s3, int16_t s4, int16_t e1, int16_t e2,
                                int16_t e3, int16_t e4, uint16_t series, uint16_t firstGroup,
                                uint16_t lastGroup) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !env || !accessor) return E00_INVALID_NULL_ARG;
   DataAccessor& acc = *accessor;
   char text[KX_TEXT_SIZE] = {};

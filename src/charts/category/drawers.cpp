@@ -113,23 +113,23 @@ using namespace kx;
 
 KxResult Bars3D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   return drawDepth(env, g, acc, left, top, right, bottom, upright, Riser::bar);
 }
 KxResult Lines3D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                  int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   return drawDepth(env, g, acc, left, top, right, bottom, upright, Riser::line);
 }
 KxResult Area3D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   return singleGroup(acc, drawDepth(env, g, acc, left, top, right, bottom, upright, Riser::area));
 }
 
 KxResult Bars2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   if (!g) return E00_INVALID_NULL_ARG;
   if (hasDepthLook(*g)) return Bars3D(env, g, acc, left, top, right, bottom, upright);
   return drawFlat(env, g, acc, left, top, right, bottom, upright, Riser::bar);
@@ -137,7 +137,7 @@ KxResult Bars2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16
 
 KxResult Lines2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                  int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   if (!g) return E00_INVALID_NULL_ARG;
   // Lipstick and overlapping-bars graphs have no depth look.
   if (hasDepthLook(*g) && !IsLipStickGraph(g) && !IsOverlappingBarsGraph(g))
@@ -154,7 +154,7 @@ int16_t UseAreaSpacing(DataAccessor* accessor) {
 
 KxResult Area2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                 int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   if (!g) return E00_INVALID_NULL_ARG;
   if (hasDepthLook(*g)) return Area3D(env, g, acc, left, top, right, bottom, upright);
   return singleGroup(acc, drawFlat(env, g, acc, left, top, right, bottom, upright, Riser::area));

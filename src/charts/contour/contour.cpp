@@ -270,7 +270,7 @@ int16_t InitSurface(GraphPtr graph, double minimum, double maximum, int16_t n) {
 }
 
 KxResult ContourRiser(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint16_t series, int16_t group) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_OK;
   const int s = series, g = group;
   const int at[4][2] = {{s, g}, {s + 1, g}, {s + 1, g + 1}, {s, g + 1}};
@@ -289,7 +289,7 @@ KxResult ContourRiser(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint
 
 KxResult Contour2DChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                         int16_t right, int16_t bottom) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& G = *graph;
   DataAccessor& acc = *accessor;

@@ -108,7 +108,7 @@ using namespace kx;
 
 KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                  int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
   PieDrawing d{env, graph, acc};
@@ -136,7 +136,7 @@ KxResult PieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, 
 
 KxResult MPieDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                   int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
   PieDrawing d{env, graph, acc};
   PieLook& pie = graph->look.pie;
@@ -343,7 +343,7 @@ void dropTotalsSeries(DataAccessor& acc, int seriesCount) {
 
 KxResult PieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top, int16_t right,
                     int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
   Graph& g = *graph;

@@ -195,7 +195,7 @@ using namespace kx;
 
 KxResult VantelPieBarDraw(DrawEnv* env, GraphPtr graph, DataAccessor* acc, int16_t left, int16_t top,
                           int16_t right, int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !acc) return E00_INVALID_NULL_ARG;
   const int nS = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
   if (nS < 1 || groups < 1) return E00_OK;

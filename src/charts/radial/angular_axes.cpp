@@ -254,7 +254,7 @@ using namespace kx;
 
 KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                           AxisRecord* /*valueAxis*/, uint32_t which) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
   const ScopedValue keepLayout(axis->nLabelLayout);
   const int n = AccGroupsCount(*accessor);
@@ -290,7 +290,7 @@ KxResult DoOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
 
 uint16_t CheckOrdAxisAngular(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, AxisRecord* axis,
                              AxisRecord* /*unused*/, uint32_t which) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis) return E00_INVALID_NULL_ARG;
   const int n = AccGroupsCount(*accessor);
   if (n < 1) return E00_OK;
@@ -377,7 +377,7 @@ void TakeAngleAxisLabels(DataAccessor* accessor, DrawEnv* env, Graph* graph, Sho
 
 KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                           AxisDataRecord* data) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !data) return E00_INVALID_NULL_ARG;
   LabelList list(BuildNumScaleLabels(graph, accessor, axis, kTurn, data->bLogScale, data->nLabelFormat,
                                      &data->labelFormat));
@@ -405,7 +405,7 @@ KxResult DoNumAxisAngular(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, 
 KxResult DoUserLineRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                           int16_t /*unused*/, uint16_t polygon, double value, LineInst* line,
                           uint16_t objectId) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !line) return E00_INVALID_NULL_ARG;
   constexpr double kLength = 20000;
   int16_t position = 0;

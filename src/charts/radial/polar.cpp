@@ -216,7 +216,7 @@ int16_t POLAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t serie
 }
 
 KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   if (!env || !g || !acc || !plot) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*acc) < 1 || AccGroupsCount(*acc) < 1) return E00_OK;
   Look& look = g->look;

@@ -297,7 +297,7 @@ int16_t RADAR_GetQDRPos(DataAccessor* accessor, AxisSpace* space, uint16_t serie
 }
 
 KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_t filled) try {
-  const kx::DeviceBinding binding(env, g, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, g, KX_LAYER_GRAPH);
   if (!env || !g || !acc || !plot) return E00_INVALID_NULL_ARG;
   const int seriesCount = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
   if (seriesCount < 1 || groups < 1) return E00_OK;

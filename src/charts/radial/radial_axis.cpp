@@ -392,7 +392,7 @@ using namespace kx;
 KxResult DoNumAxisRadial(DataAccessor* accessor, DrawEnv* env, GraphPtr graph, AxisRecord* axis,
                          AxisDataRecord* data, int16_t, int16_t, int16_t, int16_t secondAxis, uint16_t parts,
                          int16_t polygon) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !axis || !data) return E00_INVALID_NULL_ARG;
   const Box circle = PerfectCircle(env, graph->look.boxPlotFrame);
   Result r = E00_OK;

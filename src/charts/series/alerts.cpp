@@ -19,7 +19,7 @@ KxResult RegisterCallback_Alert(GraphPtr graph, AlertCallback callback) {
 
 KxResult DoAlerts(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
                   AxisSpace** axes) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !graph->alerts.callback || !env || !accessor || !position || !axes) return E00_OK;
   Graph& g = *graph;

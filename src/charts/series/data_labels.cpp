@@ -499,7 +499,7 @@ thread_local DataLabelsGiveWayTo* DataLabelsGiveWayTo::current_ = nullptr;
 
 void DoDataLabelsSpecial(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, KxDataTextPosProc position,
                          AxisSpace** axes, void*, uint16_t seriesCount) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !env || !accessor || !position || !axes) return;
   FontInst& font = graph->look.fonts.fntDataText;

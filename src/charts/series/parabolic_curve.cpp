@@ -127,7 +127,7 @@ uint16_t IsPointInBox(const Box* box, int16_t x, int16_t y) {
 KxResult Curve(GraphPtr graph, DrawEnv* env, DataAccessor* accessor, int16_t series, uint16_t absSeries,
                KxItemPosProc position, AxisSpace* space, uint32_t direction, int16_t steps,
                uint16_t slot) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   using namespace kx;
   if (!graph || !env || !accessor || !position || !space) return E00_INVALID_NULL_ARG;
   if (steps < 2 || steps > kMaxSteps) steps = kMaxSteps;

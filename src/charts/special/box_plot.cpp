@@ -419,7 +419,7 @@ using namespace kx;
 
 KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                  int16_t right, int16_t bottom, uint16_t upright) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
   BoxDrawing d{env, *graph, *accessor, Box{left, top, right, bottom}, upright ? kUpright : kSideways, {}};
@@ -429,7 +429,7 @@ KxResult BoxPlot(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t l
 }
 
 KxResult BoxPlotTC(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame, uint16_t upright) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;

@@ -100,7 +100,7 @@ using namespace kx;
 
 KxResult Bubble2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                   int16_t right, int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   // The sideways bubble chart is not drawn, and the host hears why, as for the types without a drawer.
   if (upright == 0) {
     reportError(graph, EAC_NOTIMPLEMENTED, KX_SEVERITY_FATAL);

@@ -111,7 +111,7 @@ using namespace kx;
 
 KxResult Histogram(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                    int16_t right, int16_t bottom, uint16_t upright) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   if (AccSeriesCount(*accessor) < 1 || AccGroupsCount(*accessor) < 1) return E00_OK;
   return drawHistogram(env, *graph, *accessor, Box{left, top, right, bottom}, upright ? kUpright : kSideways);

@@ -214,7 +214,7 @@ using namespace kx;
 // The riser kinds of the cumulative series and the manual Y1 range stay in the graph.
 KxResult Pareto(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                 int16_t right, int16_t bottom, uint16_t upright) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   ParetoStore store(g, *accessor);

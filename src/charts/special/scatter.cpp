@@ -70,6 +70,6 @@ using namespace kx;
 
 KxResult Scatter2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                    int16_t right, int16_t bottom, uint16_t upright) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return DrawPointChartEntry(env, graph, accessor, Box{left, top, right, bottom}, upright, kScatter);
 }

@@ -154,7 +154,7 @@ int16_t GetDTXTPosSpec(GraphPtr graph, DataAccessor* accessor, AxisSpace* space,
 
 KxResult SpecMap2D(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, int16_t left, int16_t top,
                    int16_t right, int16_t bottom) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor) return E00_INVALID_NULL_ARG;
   Graph& g = *graph;
   DataAccessor& acc = *accessor;

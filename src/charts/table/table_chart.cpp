@@ -569,7 +569,7 @@ int16_t GetTableCellData(DataAccessor* accessor, const uint16_t* ids, int16_t ro
 KxResult GetSizeData(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, const TCVarParams* params,
                      int16_t row, int16_t column, int16_t* measuredWidth, int16_t* measuredHeight,
                      int16_t* estimatedWidth, int16_t* estimatedHeight) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !params || !measuredWidth || !measuredHeight || !estimatedWidth ||
       !estimatedHeight || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
@@ -649,7 +649,7 @@ void ForceUniform(int16_t count, double* sizes) {
 // NOLINTBEGIN(readability-non-const-parameter): the sizing writes `changed` through its reference.
 KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
                          int16_t* changed, double** rowSizes, double** columnSizes) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   // NOLINTEND(readability-non-const-parameter)
   if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
       !complete(*graph, *params))
@@ -676,7 +676,7 @@ KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, T
 
 KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
                            const double* rowSizes, const double* columnSizes) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !params || !rowSizes || !columnSizes || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
   if (!env->exactTextMeasuring) return E00_OK;
@@ -720,7 +720,7 @@ KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
 
 KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
                           TCVarParams* params) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
   Graph& G = *graph;
@@ -757,7 +757,7 @@ KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
 }
 
 KxResult DrawTableChart(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame) return E00_INVALID_NULL_ARG;
   Graph& G = *graph;
   if (G.tableLook.stripeCount < 1) G.tableLook.stripeCount = 1;

@@ -181,18 +181,21 @@ Result exportBitmapToPassedMemory(Graph* graph, DrawEnv* env, void* buffer, uint
 using namespace kx;
 
 KxResult DevBmp_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return exportBitmapToFile(graph, env, path, drawTheGraph);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return exportBitmapToMemory(graph, env, buffer, size, drawTheGraph);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }
 
 KxResult DevBmp_ExportToPassedMemory(GraphPtr graph, DrawEnv* env, void* buffer, uint32_t* size) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return exportBitmapToPassedMemory(graph, env, buffer, size, drawTheGraph);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

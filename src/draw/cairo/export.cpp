@@ -79,13 +79,13 @@ Result writeSurfaceToNewBuffer(const CairoDevice& device, void** buffer, uint32_
 using namespace kx;
 
 KxResult DevBmc_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!path) return E00_INVALID_NULL_ARG;
   return exportGraph(env, graph, {.path = path});
 }
 
 KxResult DevBmc_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (buffer) *buffer = nullptr;
   if (size) *size = 0;
   if (!buffer || !size) return E00_INVALID_NULL_ARG;

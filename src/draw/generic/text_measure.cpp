@@ -114,7 +114,7 @@ void Fast1DimEstimate(const char* label, const FontInst* font, uint16_t* width, 
 }
 
 uint16_t FindBoxForText(DrawEnv* env, GraphPtr graph, int16_t object, const char* text, Box* box) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !box) return 0;
   const TitleLook& titles = graph->look.titles;
   const TextFonts& fonts = graph->look.fonts;

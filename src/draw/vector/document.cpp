@@ -94,7 +94,7 @@ Result checkFormat(const VectorDevice& device) {
 using namespace kx;
 
 KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     if (!path) return Result{E00_INVALID_NULL_ARG};
     KX_TRY(checkFormat(device));
@@ -104,7 +104,7 @@ KxResult DevVec_ExportToFile(GraphPtr graph, DrawEnv* env, const char* path) {
 }
 
 KxResult DevVec_ExportToMemory(GraphPtr graph, DrawEnv* env, void** buffer, uint32_t* size) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     if (!buffer || !size) return Result{E00_INVALID_NULL_ARG};
     KX_TRY(checkFormat(device));
@@ -132,7 +132,7 @@ KxResult DevVec_FreeMemory(void* buffer) {
 
 KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode, uint16_t flags,
                                      uint16_t width, uint16_t height) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice&) {
     KX_TRY(DevVec_SetSize(env, width, height));
     // Only detects, and leaves the device in the mode that the next export draws in.
@@ -145,7 +145,7 @@ KxResult DevVec_PlaceDefaultElements(DrawEnv* env, GraphPtr graph, uint32_t mode
 }
 
 KxResult DevVec_Draw(DrawEnv* env, GraphPtr graph) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     DESetDrawMode(env, KX_MODE_DRAW);
     return drawWholeGraph(*env, graph, device.backgroundTransparency == kOpaqueBackground);

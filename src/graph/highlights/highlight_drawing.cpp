@@ -41,7 +41,7 @@ using namespace kx;
 
 KxResult DrawHighLightedLabel(DrawEnv* env, GraphPtr graph, FontInst* font, const Box* box, const char* text,
                               int16_t objectId, int16_t series, int16_t group) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   const auto adjusted = adjustedFont(graph, font, {objectId, series, group});
   return DrawLabel(env, adjusted ? &*adjusted : font, box, text, static_cast<uint16_t>(objectId), series,
                    group, nullptr, 0);
@@ -49,7 +49,7 @@ KxResult DrawHighLightedLabel(DrawEnv* env, GraphPtr graph, FontInst* font, cons
 
 KxResult DrawHLPara(DrawEnv* env, GraphPtr graph, FontInst* font, AreaInst* area, LineInst* line,
                     const Box* box, const char* text, int16_t objectId, int16_t series, int16_t group) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   const auto adjusted = adjustedFont(graph, font, {objectId, series, group});
   if (!adjusted || !box) {
     return DrawPara(env, font, area, line, box, text, static_cast<uint16_t>(objectId), series, group, nullptr,
@@ -79,7 +79,7 @@ KxResult DrawHLPara(DrawEnv* env, GraphPtr graph, FontInst* font, AreaInst* area
 KxResult DrawHLMetaPara(DrawEnv* env, GraphPtr graph, FontInst* font, const Box* box,
                         const char* const* lines, int16_t objectId, int16_t first, int16_t series,
                         int16_t group, int16_t, int16_t, int16_t count) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!box || !lines || count <= 0) return 0;
   const auto adjusted = adjustedFont(graph, font, {objectId, series, group});
   const FontInst* shown = adjusted ? &*adjusted : font;

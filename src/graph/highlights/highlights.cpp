@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "graph/detection/det_list.h"
+#include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/selection/sel_list.h"
 #include "kxsdk/accessor.h"
@@ -314,6 +315,7 @@ AdvFormatStruct* FixupIfDataTextIsSeriesDependent(GraphPtr graph, int16_t object
 
 uint16_t FixupIfLabelWasMoved(GraphPtr graph, int16_t objectId, int16_t series, int16_t group, Box* box,
                               FontInst* font, DrawEnv* env, const char* text) {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   HiLiteItem* record = graph && box ? findHighlight(*graph, {objectId, series, group}) : nullptr;
   if (!record || !(record->nMode & KX_HILITE_MOVED)) return 0;
   const auto moved = [](int16_t edge, int32_t by) { return saturate<int16_t>(int32_t{edge} + by); };

@@ -154,7 +154,7 @@ KxResult Select_DrawXorList(DrawEnv* env, const SelList* list) {
 }
 
 KxResult Osmer_Select_DrawXorItem(GraphPtr graph, DrawEnv* env, const SelItem* item) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !item) return E00_INVALID_NULL_ARG;
   if (isSplitBar(graph, *item)) return E00_OK;
   if (!item->handleCount) return XorDetNodeRef(env, &item->ref);
@@ -167,7 +167,7 @@ KxResult Osmer_Select_DrawXorItem(GraphPtr graph, DrawEnv* env, const SelItem* i
 }
 
 KxResult Osmer_Select_DrawXorList(GraphPtr graph, DrawEnv* env, const SelList* list) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !list) return E00_INVALID_NULL_ARG;
   for (const SelItem& item : *list) KX_TRY(Osmer_Select_DrawXorItem(graph, env, &item));
   return E00_OK;

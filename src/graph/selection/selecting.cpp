@@ -104,7 +104,7 @@ uint16_t rebuild(GraphPtr graph, SelItem& item, const DrawnElements* drawn) {
 using namespace kx;
 
 SelItem* SelectDetNode(GraphPtr graph, DrawEnv* env, SelList* list, const DetNodeRef* ref, uint16_t toggle) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!list || !ref) return nullptr;
   if (toggle) {
     if (SelItem* selected = Select_SearchList(list, ref)) {
@@ -127,6 +127,7 @@ SelItem* SelectDetNode(GraphPtr graph, DrawEnv* env, SelList* list, const DetNod
 
 int16_t SelectDetNodesInRect(GraphPtr graph, uint16_t layer, SelList* list, const Rect* rect, DrawEnv* env,
                              uint16_t toggle) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   DetList* nodes = layerList(graph, layer);
   if (!nodes) return -1;
   if (!list || !rect) return 0;

@@ -474,6 +474,6 @@ KxResult PostImageFrameCube(GraphPtr graph, DrawEnv* env, DataAccessor* accessor
 }  // namespace kx
 
 KxResult PostImageSideLines(GraphPtr graph, DrawEnv* env, WallGridRec* grid, int16_t face) {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return kx::ImageSideLines(graph, env, grid, face);
 }

@@ -449,7 +449,7 @@ using namespace kx;
 
 KxResult ImageDivPlane(GraphPtr graph, DrawEnv* env, int32_t orientation, AreaInst* area, AxisSpace* space,
                        AxisRecord* axis) try {
-  const kx::DeviceBinding binding(env, graph, KX_LAYER_GRAPH);
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!graph || !space || !axis) return E00_INVALID_NULL_ARG;
   const bool vertical = orientation == 1;
   const Box& box = space->plotBox;
