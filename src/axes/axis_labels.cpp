@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "draw/label_placement.h"
 #include "graph/device_binding.h"
@@ -302,6 +303,33 @@ Box inkOfLines(Box box, int16_t em) {
   return box;
 }
 
+// The turned labels of a category axis shown so far. Two labels turned alike run side by side, as far apart
+// as their anchors stand across the direction in which they run; they cover one another where that is less
+// than the thicker one's ink, its lines' height (device units) less a quarter of the font's size for the room
+// above the capitals and below the tails.
+class TurnedLabels {
+ public:
+  // Whether the label at `anchor` stands clear of the last one shown; it is then the last one shown.
+  bool take(const DrawEnv* env, const FontInst* font, Point anchor, int32_t height) {
+    const double radians = normalisedAngle(font) * kPi / 180;
+    const int32_t em = std::abs(int32_t{vdScaleHeight(env, font->size)});
+    const int32_t ink = std::max(height - em / 4, 1);
+    if (last_) {
+      const double dx = double(anchor.x) - last_->x, dy = double(anchor.y) - last_->y;
+      // The device's y runs down, so the direction of the text is (cos, -sin).
+      const double apart = std::fabs(dx * -std::sin(radians) - dy * std::cos(radians));
+      if (apart < std::max(ink, lastInk_)) return false;
+    }
+    last_ = anchor;
+    lastInk_ = ink;
+    return true;
+  }
+
+ private:
+  std::optional<Point> last_;
+  int32_t lastInk_ = 0;
+};
+
 // The series and group under which label i is found.
 struct LabelIds {
   int16_t series, group;
@@ -334,6 +362,7 @@ struct Placed {
   FontInst* font;
   LabelIds ids;
   bool visible;
+  int32_t height = 0;  // of its lines, in device units
 };
 
 // The two ends of a value scale, held before the labels between them, so that the labels show the whole
@@ -586,9 +615,10 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
 
   KxResult result = E00_OK;
   // A level label that would cover one shown before it gives way, as crowded category labels are thinned by
-  // the layout; a turned one keeps its place.
+  // the layout; a turned category label gives way to the one shown before it that it would cover.
   ShownLabels own;
   ShownLabels& shown = SharedAxisLabels::current() ? *SharedAxisLabels::current() : own;
+  TurnedLabels turnedShown;
   const bool barLike = isBarLikeChart(graph);
   const auto placeLabel = [&](int i, int16_t staggerRow) {
     Placed p{.place = labelPlacement({}, {}, fitMode),
@@ -603,6 +633,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
     Get2DTextSize(env, p.font, p.text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
+    p.height = th;
     if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
     Rect box = r;
     PlaceAxisLabel(env, graph, list->positions[i], p.font, side, tw, th, &box, orientation, staggerRow,
@@ -642,6 +673,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
       const Box band = categoryLabels ? inkOfLines(p.textBox, p.font->size) : p.textBox;
       givesWay =
           ends.crowded(env, p.textBox, p.text, p.font->size) || !shown.take(env, band, p.text, p.font->size);
+    } else if (categoryLabels && GetFontAngle(p.font) != 0) {
+      givesWay = !turnedShown.take(env, p.font, p.place.anchor, p.height);
     }
     if (!givesWay)
       result =

@@ -262,8 +262,12 @@ struct Fitting {
     }
     const Size32 staggered = maxOrdLabel(w2, true, false);
     const double r2 = double(staggered.width) / pair();
-    // Each row as high as every device sets a line of the font, which may be more than this device's.
-    const int32_t row = std::max<int32_t>(staggered.height, run.dvH(nominalLineHeight(run.env, font)));
+    // Each row as high as its labels stand, broken at the width of their cells as the axis breaks them, each
+    // line as high as every device sets a line of the font, which may be more than this device's.
+    const Size32 broken = maxOrdLabel(w2, true, true);
+    const int32_t lines =
+        std::max<int32_t>(1, (broken.height + staggered.height / 2) / std::max(staggered.height, 1));
+    const int32_t row = std::max<int32_t>(broken.height, lines * run.dvH(nominalLineHeight(run.env, font)));
     const int32_t h2s = 2 * row + 100;
     if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
     axis.staggerRows = 2;

@@ -1204,6 +1204,32 @@ TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
     }
 }
 
+// Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
+// two rows and broken over two lines each, the layout keeps room for the lines (at 800 by 600 the second row
+// ran off the foot of the picture), and a label turned by 45 degrees that would cover the one before it gives
+// way (at 480 by 360 neighbours covered one another by 5 pixels).
+TEST_F(TextOverlap, StockChartLabelsWithLongNamesKeepApartAndWithinThePicture) {
+  struct Case {
+    int16_t variant;
+    Size size;
+  };
+  for (const Case c : {Case{KX_VARIANT_HILO_OPEN_STOCK, {800, 600}}, Case{KX_VARIANT_HILO_STOCK, {800, 600}},
+                       Case{KX_VARIANT_HILO_DUAL_AXIS_STOCK, {480, 360}},
+                       Case{KX_VARIANT_HILO_OPEN_CLOSE_STOCK, {480, 360}}}) {
+    int trueDepth = 0;
+    const GraphPtr graph = catalogue_graph(c.variant, &trueDepth);
+    ASSERT_NE(graph, nullptr);
+    reshape(graph, Data::longNames);
+    ASSERT_EQ(gallery_lay_out_at(graph, c.size.width, c.size.height, trueDepth), 0);
+    std::string all;
+    for (const PictureDevice device : kPictureDevices)
+      for (const std::string& fault : textFaults(graph, c.size, device))
+        all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+    EXPECT_EQ(all, "") << "variant " << c.variant << " at " << c.size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
