@@ -1137,6 +1137,34 @@ TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
   }
 }
 
+// Gauges in small cells: a dial's scale label that would cover one drawn before it is left out, where the
+// catalogue's banded gauges in 50 groups printed "20" over "40" and "40" over "60" at 320 by 240 and 480 by
+// 360; and a gauge's name breaks over lines within its dial's width and is cut within its cell, where names
+// of 30 characters ran into the next gauge's name and the legend.
+TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
+  const std::vector<std::string> names = {"Boiler house 1 of the west site", "Harbour pump station of the ea",
+                                          "Cooling tower 3 of the north s"};
+  for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+    int trueDepth = 0;
+    GraphPtr graph = catalogue_graph(KX_VARIANT_GAUGE, &trueDepth);
+    ASSERT_NE(graph, nullptr);
+    reshape(graph, Data::groups50);
+    ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+    std::string all;
+    for (const PictureDevice device : kPictureDevices)
+      for (const std::string& fault : textFaults(graph, size, device))
+        all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+    EXPECT_EQ(all, "") << "50 gauges at " << size.width;
+    FreeGraphPtr(graph);
+
+    graph = hostGraph(KX_VARIANT_GAUGE, {{42, 67, 88}, {60, 60, 60}}, names);
+    all.clear();
+    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+    EXPECT_EQ(all, "") << "gauges of long names at " << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // The value labels of a waterfall's narrow bars and the totals over narrow stacks, which stand level with
 // their neighbours, give way where they would cover one drawn before them, as data labels do.
 TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {

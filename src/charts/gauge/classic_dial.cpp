@@ -89,8 +89,7 @@ struct PlacedLabels {
 };
 
 Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, FontInst&) {
-  auto& placed = *static_cast<PlacedLabels*>(const_cast<void*>(context));
-  const Dial& d = placed.dial;
+  const Dial& d = static_cast<const PlacedLabels*>(context)->dial;
   const double c = std::cos(a * kDegree), s = std::sin(a * kDegree);
   const int hw = w / 2, hh = h / 2;
   int x, y;
@@ -101,10 +100,8 @@ Box placeLabel(const void* context, double a, uint16_t w, uint16_t h, bool, Font
     x = saturate<int>(d.cx + (d.riX - 200 - hw) * c);
     y = saturate<int>(d.cy + (d.riY - 200 - hh) * s);
   }
-  const Box box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
-                saturate<int16_t>(y - hh)};
-  placed.boxes.push_back(box);
-  return box;
+  return Box{saturate<int16_t>(x - hw), saturate<int16_t>(y + hh), saturate<int16_t>(x + hw),
+             saturate<int16_t>(y - hh)};
 }
 
 void drawBands(DrawEnv* env, Graph& graph, const GaugeScale& scale, const Dial& d, int16_t group) {
@@ -143,8 +140,8 @@ int titleDrop(const Box& title, const Vector<Box>& labels, int32_t gap) {
 
 // The title's height and how far it hangs below its usual place, or 0 when the group labels are hidden;
 // draws it when `draw`.
-int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&text)[KX_TEXT_SIZE],
-              const Vector<Box>& labels, bool draw) {
+int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, const Box& cell, int16_t group,
+              char (&text)[KX_TEXT_SIZE], const Vector<Box>& labels, bool draw) {
   if (!(graph.look.axisOrd.wFlags & kShowAxisLabels)) return 0;
   FontInst* font =
       FixupIfLabelWasHilited(&graph, kGaugeTitleObject, kNoItem, group, &graph.look.fonts.fntGroupTitle);
@@ -159,8 +156,22 @@ int drawTitle(DrawEnv* env, Graph& graph, const Dial& d, int16_t group, char (&t
   const int drop = titleDrop(box, labels, static_cast<int32_t>(d.py));
   box.top = saturate<int16_t>(box.top - drop);
   box.bottom = saturate<int16_t>(box.bottom - drop);
-  FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
-  DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
+  const bool moved = FixupIfLabelWasMoved(&graph, kGaugeTitleObject, kNoItem, group, &box, font, env, text);
+  uint16_t oneLine = 0;
+  Get2DTextSizeVirtual(env, font, text, 32000, 0, &oneLine, nullptr);
+  if (moved || oneLine <= 2 * d.riX) {
+    DrawLabel(env, font, &box, text, kGaugeTitleObject, kNoItem, group, nullptr, 0);
+    return h + drop;
+  }
+  // A title wider than the dial breaks over lines where it was measured to, rather than run on into the next
+  // cell's title or the legend, and is cut where its lines would run out of its cell. Its box keeps a pixel
+  // more than its lines, which a device's rounding may take.
+  box.bottom = std::max(saturate<int16_t>(box.bottom - d.py), saturate<int16_t>(cell.bottom + d.py));
+  Rect device{box.left, box.top, box.right, box.bottom};
+  vdRect(env, &device);
+  LabelPlacement placement{{device.left, device.top}, device, 1, 0};
+  DrawAutoTruncatedLabel(&graph, env, font, &box, text, kGaugeTitleObject, kNoItem, group, &placement,
+                         sizeof placement);
   return h + drop;
 }
 
@@ -265,8 +276,8 @@ KxResult DrawClassicDial(DrawEnv* env, Graph& graph, DataAccessor& acc, VisibleG
   DrawDialTicks(env, graph, scale,
                 DialRings{d.cx, d.cy, {d.riX, d.riY}, {d.rx, d.ry}, {d.riX, d.riY}, {d.rmX, d.rmY}}, group);
   PlacedLabels placed{d, {}};
-  DrawDialLabels(env, graph, scale, group, placeLabel, &placed);
-  const int titleHeight = drawTitle(env, graph, d, group, title, placed.boxes, true);
+  DrawDialLabels(env, graph, scale, group, placeLabel, &placed, &placed.boxes);
+  const int titleHeight = drawTitle(env, graph, d, cell, group, title, placed.boxes, true);
   ValueLabel value;
   if (readValueLabel(env, graph, acc, group, value))
     drawValueLabel(env, value, static_cast<int>(d.cx),

@@ -112,9 +112,10 @@ KxResult DrawDialTicks(DrawEnv* env, Graph& graph, const GaugeScale& scale, cons
 using LabelPlacer = Box (*)(const void* context, double angle, uint16_t width, uint16_t height, bool closing,
                             FontInst& font);
 // Draws the scale labels of a dial (object: the Y1 label id) and the label at the maximum when the last tick
-// falls short of it.
+// falls short of it; a label that would cover one drawn before it is left out. The boxes of the labels drawn
+// go to `shownBoxes` when it is given.
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context);
+                        const void* context, Vector<Box>* shownBoxes = nullptr);
 
 // A dial's value label: the first value of the first visible series.
 struct ValueLabel {

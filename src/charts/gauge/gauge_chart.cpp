@@ -6,6 +6,7 @@
 
 #include "axes/numeric_scale.h"
 #include "charts/gauge/gauge.h"
+#include "draw/label_placement.h"
 #include "graph/device_binding.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
@@ -107,8 +108,16 @@ FontInst* scaleLabelFont(Graph& graph) {
   return graph.look.axisY1.pFont ? graph.look.axisY1.pFont : &graph.look.fonts.y1LabelFont;
 }
 
+// The labels of one dial drawn so far, and the boxes of those shown for the caller.
+struct DialLabels {
+  ShownLabels shown;
+  Vector<Box>* boxes;
+};
+
+// Draws one scale label, or, on a dial too small for its labels, leaves out one that would cover a label
+// drawn before it, as the labels of a crowded value axis give way.
 KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, double v, int n, int16_t group,
-                        LabelPlacer place, const void* context, bool closing) {
+                        LabelPlacer place, const void* context, bool closing, DialLabels& labels) {
   AxisRecord& axis = graph.look.axisY1;
   AxisDataRecord& data = graph.dataLook.dataY1;
   char text[KX_TEXT_SIZE] = {};
@@ -122,6 +131,8 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
   // A drawing leaves the font as the graph holds it, so that every drawing places the labels alike.
   const ScopedValue keepAcross(font.hAlign), keepDown(font.vAlign);
   Box box = place(context, scale.angle(v), w, h, closing, font);
+  if (!labels.shown.take(env, box, text, font.size)) return E00_OK;
+  if (labels.boxes) labels.boxes->push_back(box);
   Rect device{box.left, box.top, box.right, box.bottom};
   vdRect(env, &device);
   LabelExtra extra{};
@@ -138,9 +149,10 @@ KxResult drawScaleLabel(DrawEnv* env, Graph& graph, const GaugeScale& scale, dou
 }  // namespace
 
 KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int16_t group, LabelPlacer place,
-                        const void* context) {
+                        const void* context, Vector<Box>* shownBoxes) {
   if (!(graph.look.axisY1.wFlags & kShowAxisLabels)) return E00_OK;
   KxResult result = E00_OK;
+  DialLabels labels{{}, shownBoxes};
   const EndLabels ends = graph.look.axisY1.nEndLabels;
   const bool noMin = ends == EndLabels::maximumOnly || ends == EndLabels::neither;
   const bool noMax = ends == EndLabels::minimumOnly || ends == EndLabels::neither;
@@ -152,12 +164,12 @@ KxResult DrawDialLabels(DrawEnv* env, Graph& graph, const GaugeScale& scale, int
         last = v;
         any = true;
         if ((v <= scale.min && noMin) || (v >= scale.max && noMax)) return;
-        result = drawScaleLabel(env, graph, scale, v, n, group, place, context, false);
+        result = drawScaleLabel(env, graph, scale, v, n, group, place, context, false, labels);
         ++n;
       },
       [](double, int) {});
   if ((!any || last < scale.max) && (ends == EndLabels::byStep || ends == EndLabels::maximumOnly))
-    result = drawScaleLabel(env, graph, scale, scale.max, n, group, place, context, true);
+    result = drawScaleLabel(env, graph, scale, scale.max, n, group, place, context, true, labels);
   return result;
 }
 
