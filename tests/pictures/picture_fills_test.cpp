@@ -279,6 +279,44 @@ TEST(PictureFills, APictureOfMorePixelsThanTheLimitIsRefusedBeforeItIsDecoded) {
     drawnBy(graph.get(), kind, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG, 80, 60);
     EXPECT_TRUE(heardTooLarge());
   }
+
+  // Linked by its bytes, a BMP or a JPEG that declares 20,000 by 20,000 pixels is left out as well, also by
+  // SVG, which carries a picture's bytes as they are: where it carried these, a renderer would decode them.
+  Bytes bmp = encodeBmp({.width = 8, .height = 8, .palette = {argb(255, 0, 0)}, .indexes = Bytes(64, 0)},
+                        {.bitCount = 24});
+  std::ranges::copy(Bytes{0x20, 0x4E, 0, 0, 0x20, 0x4E, 0, 0}, bmp.begin() + 18);
+  Bytes jpeg = encodeJpeg(makeImage(8, 8, [](int, int) { return argb(255, 0, 0); }));
+  const Bytes frame = {0xFF, 0xC0};
+  const auto sizes = std::search(jpeg.begin(), jpeg.end(), frame.begin(), frame.end()) + 5;
+  ASSERT_LT(sizes, jpeg.end());
+  std::ranges::copy(Bytes{0x4E, 0x20, 0x4E, 0x20}, sizes);
+  // The start of the picture's bytes as SVG would carry them.
+  const auto base64Start = [](const Bytes& bytes) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t at = 0; at < 6; at += 3) {
+      const uint32_t triple = uint32_t{bytes[at]} << 16 | uint32_t{bytes[at + 1]} << 8 | bytes[at + 2];
+      for (const int shift : {18, 12, 6, 0}) text += kAlphabet[(triple >> shift) & 0x3F];
+    }
+    return text;
+  };
+  for (const Bytes* declared : {&bmp, &jpeg}) {
+    SCOPED_TRACE(declared == &bmp ? "BMP" : "JPEG");
+    const testing::GraphHandle host = testing::pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
+    EffectDescriptor bytesFill = pictureFill("declared", declared);
+    bytesFill.kind = KX_EFFECT_LINKED_PICTURE;
+    ASSERT_EQ(setPageFill(host.get(), bytesFill), 1);
+    for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+      SCOPED_TRACE(kind);
+      heard.clear();
+      const Bytes drawn =
+          drawnBy(host.get(), kind, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG, 80, 60);
+      EXPECT_TRUE(heardTooLarge());
+      if (kind == KX_DEVICE_SVG) {
+        EXPECT_EQ(std::string(drawn.begin(), drawn.end()).find(base64Start(*declared)), std::string::npos);
+      }
+    }
+  }
   SetErrorCallBack(nullptr);
 
   // Within the limit a picture of the same kind draws.

@@ -2,9 +2,11 @@
 #include <optional>
 #include <span>
 
+#include "draw/bitmap/canvas/codecs/bmp.h"
 #include "draw/bitmap/canvas/codecs/gif_format.h"
 #include "draw/bitmap/canvas/codecs/jpeg.h"
 #include "draw/bitmap/canvas/codecs/picture_size.h"
+#include "draw/bitmap/canvas/codecs/picture_type.h"
 #include "draw/vector/svg/svg_paint.h"
 #include "kxsdk/pictures.h"
 #include "platform/regular_file.h"
@@ -189,10 +191,34 @@ PictureBytes findPicture(const SvgContext& context, const PictureFill& picture, 
   return bytes;
 }
 
+// The size that a BMP or JPEG declares, which the SVG header probes do not read; none for another picture.
+std::optional<ImageSize> declaredSize(PictureSource source) {
+  ImageSize size;
+  switch (sniffPictureType(source)) {
+    case PictureType::bmp:
+      if (GetDibDimensions(source, true, size.width, size.height) == E00_OK) return size;
+      break;
+    case PictureType::jpeg:
+      if (GetJpegSize(source, size.width, size.height) == E00_OK) return size;
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
 // A picture larger than any that is read is left out, as the raster devices leave it out.
 void leaveOutIfTooLarge(PictureBytes& bytes, const char* name) {
+  const PictureSource source =
+      bytes.file ? PictureSource{.file = bytes.file.get()}
+                 : PictureSource{.data = bytes.memory.data(), .size = std::ssize(bytes.memory)};
   ImageSize size = bytes.size.value_or(ImageSize{});
   if (!bytes.size && bytes.file) GetImageFileSize(name, size.width, size.height);
+  // The probes read no BMP, nor a JPEG but from a file.
+  const bool unknown = size.width == kUnknownImage.width && size.height == kUnknownImage.height;
+  if (unknown && !source.isEmpty()) {
+    size = declaredSize(source).value_or(size);
+    if (bytes.file) std::rewind(bytes.file.get());
+  }
   if (PictureSize{size.width, size.height}.isWithinPictureLimit()) return;
   bytes.memory = {};
   bytes.file.reset();

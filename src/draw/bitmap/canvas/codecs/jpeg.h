@@ -48,6 +48,10 @@ inline Owned<pxImage> pxImageCreateFromJPEGPtr(const void* data, int32_t size) {
 Result JpegToDib(PictureDib& dib, PictureSource source);
 Result JpegToRawRGBA(RawPicture& picture, PictureSource source);
 
+// The size in the header, read without decoding: 0, E00_NO_DATA, or E00_FATAL_ERROR for a header that does
+// not read.
+Result GetJpegSize(PictureSource source, uint32_t& width, uint32_t& height);
+
 // The size in the header of a regular file; either output may be null. Prints no failure. Answers 0,
 // E00_INVALID_NULL_ARG, E00_FILE_READ_ERROR, E00_FILE_INVALIDTYPE_ERROR, or a code above kJpegErrorBase.
 Result GetJpegFileSize(const char* path, uint32_t* width, uint32_t* height);

@@ -220,6 +220,15 @@ Result JpegToDib(PictureDib& dib, PictureSource source) {
   return E00_OK;
 }
 
+Result GetJpegSize(PictureSource source, uint32_t& width, uint32_t& height) {
+  if (source.isEmpty()) return E00_NO_DATA;
+  JpegReader reader(source);
+  if (!reader.readHeader()) return kFailed;
+  width = reader.width();
+  height = reader.height();
+  return E00_OK;
+}
+
 Result JpegToRawRGBA(RawPicture& picture, PictureSource source) {
   picture = {};
   if (source.isEmpty()) return E00_NO_DATA;
