@@ -427,7 +427,8 @@ struct Fitting {
     double r = double(s.width) / slot;
     if (r > 1) {
       r += r / 11;
-      setLevelSizes(saturate<uint16_t>(std::max(600.0, std::trunc(f0.pointSize / r))));
+      setLevelSizes(
+          saturate<uint16_t>(std::max<double>(kLeastReadablePointSize, std::trunc(f0.pointSize / r))));
       s = maxLevelLabel(slot, true, true);
       r = double(s.width) / slot;
       if (r > 1 && allowed.truncate) {
