@@ -18,6 +18,7 @@
 #include "kxsdk/attributes.h"
 #include "kxsdk/box_constraints.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/font_sizes.h"
 #include "kxsdk/format.h"
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
@@ -706,6 +707,8 @@ KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor,
         uint16_t bw = saturate<uint16_t>(w), bh = saturate<uint16_t>(h);
         Find1LabelBestFit(env, text, &probe, &bw, &bh);
         font->size = std::min(font->size, probe.size);
+        // The point size follows, so that this drawing judges the fitted size as the next one will.
+        FontMapVirtualToPoint(graph, font, env, 0);
       }
   return E00_OK;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "charts/chart_fixture.h"
 #include "charts/table/table_chart.h"
@@ -13,6 +14,7 @@
 #include "kxsdk/chart_drawers.h"
 #include "support/device_pictures.h"
 #include "support/recording_device.h"
+#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -179,6 +181,37 @@ TEST(TableChart, ValueTextsAreCentredOnEveryDevice) {
       for (size_t column = 0; column < 2; ++column)
         EXPECT_NEAR(middle(inks[d][row][column]), middle(inks.back()[row][column]), 4)
             << nameOf(kPictureDevices[d]) << " row " << row << " column " << column;
+}
+
+// A drawing leaves the graph as the next drawing needs it: where the column headers of a wide table only
+// fit below the least readable size, the first export cut them as the second does, on every device, and a
+// document saved after the drawing reloads into the same picture. The fonts' point sizes followed their
+// fitted sizes only after the first drawing, which drew the headers smaller and whole.
+TEST(TableChart, TheFirstExportIsTheSecondAndTheLoadedCopysOnEveryDevice) {
+  constexpr int kSeries = 5, kGroups = 12, kW = 641, kH = 481;
+  Table t(kSeries, kGroups);
+  for (int16_t s = 0; s < kSeries; ++s)
+    SetGraphSeriesLabel(t.chart.get(), s, ("Region " + std::to_string(s) + ", north-western depots").c_str());
+  for (int16_t g = 0; g < kGroups; ++g)
+    SetGraphGroupsLabel(t.chart.get(), g, ("2024-01-" + std::to_string(10 + g)).c_str());
+  layOut(t.chart, kW, kH);
+  std::vector<Image> first;
+  for (const PictureDevice device : kPictureDevices) {
+    first.push_back(devicePicture(t.chart.get(), device, kW, kH));
+    EXPECT_TRUE(devicePicture(t.chart.get(), device, kW, kH) == first.back()) << nameOf(device);
+  }
+  ScratchFolder folder;
+  const std::string path = folder.path("table.tif");
+  ASSERT_EQ(Save_TIFFGraph(t.chart.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  GraphPtr copy = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.sendFlag = 1;
+  info.nPages = 1;
+  SetGraphDataInfo(copy, &info);
+  ASSERT_EQ(Load_TIFFGraph(copy, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+    EXPECT_TRUE(devicePicture(copy, kPictureDevices[d], kW, kH) == first[d]) << nameOf(kPictureDevices[d]);
+  FreeGraphPtr(copy);
 }
 
 TEST(TableChart, RowStripesCycleTheirLooks) {
