@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kxsdk/kxsdk.h"
+#include "support/device_pictures.h"
 #include "support/image_files.h"
 #include "support/recording_device.h"
 #include "support/scratch_folder.h"
@@ -142,6 +143,29 @@ inline std::set<std::pair<int, int>> scaleLabelsOn(GraphPtr graph, uint32_t kind
 inline void layOut(Chart& chart, uint16_t width, uint16_t height) {
   SetGraphDocSize(chart.get(), width * 2540.0 / 96, height * 2540.0 / 96);
   EXPECT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x4EFF7F, 0, width, height), E00_OK);
+}
+
+// A drawing changes nothing that the graph keeps: the laid-out chart's first export on each picture device
+// is its second, and a document saved after them loads into a new graph that draws the same pictures.
+inline void expectTheFirstExportIsTheSecondAndTheLoadedCopys(GraphPtr graph, int width, int height) {
+  std::vector<Image> first;
+  for (const PictureDevice device : kPictureDevices) {
+    first.push_back(devicePicture(graph, device, width, height));
+    EXPECT_TRUE(devicePicture(graph, device, width, height) == first.back()) << nameOf(device);
+  }
+  ScratchFolder folder;
+  const std::string path = folder.path("chart.tif");
+  ASSERT_EQ(Save_TIFFGraph(graph, KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
+  GraphPtr copy = AllocGraphPtr();
+  GraphDataInfo info{};
+  info.sendFlag = 1;
+  info.nPages = 1;
+  SetGraphDataInfo(copy, &info);
+  EXPECT_EQ(Load_TIFFGraph(copy, KX_LOAD_WHOLE, path.c_str()), E00_OK);
+  for (size_t d = 0; d < std::size(kPictureDevices); ++d)
+    EXPECT_TRUE(devicePicture(copy, kPictureDevices[d], width, height) == first[d])
+        << nameOf(kPictureDevices[d]) << " after a reload";
+  FreeGraphPtr(copy);
 }
 
 // The scale labels of the chart laid out on a page of the size, which every device must show alike.

@@ -212,24 +212,7 @@ TEST(GaugeChart, TheFirstExportIsTheSecondAndTheLoadedCopysOnEveryDevice) {
     Gauges chart({{30, 55, 80}, {70, 20, 45}}, style);
     chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1});
     layOut(chart, 640, 480);
-    std::vector<Image> first;
-    for (const PictureDevice device : kPictureDevices) {
-      first.push_back(devicePicture(chart.get(), device, 640, 480));
-      EXPECT_TRUE(devicePicture(chart.get(), device, 640, 480) == first.back()) << nameOf(device);
-    }
-    ScratchFolder folder;
-    const std::string path = folder.path("gauge.tif");
-    ASSERT_EQ(Save_TIFFGraph(chart.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
-    GraphPtr copy = AllocGraphPtr();
-    GraphDataInfo info{};
-    info.sendFlag = 1;
-    info.nPages = 1;
-    SetGraphDataInfo(copy, &info);
-    ASSERT_EQ(Load_TIFFGraph(copy, KX_LOAD_WHOLE, path.c_str()), E00_OK);
-    for (size_t d = 0; d < std::size(kPictureDevices); ++d)
-      EXPECT_TRUE(devicePicture(copy, kPictureDevices[d], 640, 480) == first[d])
-          << nameOf(kPictureDevices[d]);
-    FreeGraphPtr(copy);
+    expectTheFirstExportIsTheSecondAndTheLoadedCopys(chart.get(), 640, 480);
   }
 }
 

@@ -14,7 +14,6 @@
 #include "kxsdk/chart_drawers.h"
 #include "support/device_pictures.h"
 #include "support/recording_device.h"
-#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -195,23 +194,7 @@ TEST(TableChart, TheFirstExportIsTheSecondAndTheLoadedCopysOnEveryDevice) {
   for (int16_t g = 0; g < kGroups; ++g)
     SetGraphGroupsLabel(t.chart.get(), g, ("2024-01-" + std::to_string(10 + g)).c_str());
   layOut(t.chart, kW, kH);
-  std::vector<Image> first;
-  for (const PictureDevice device : kPictureDevices) {
-    first.push_back(devicePicture(t.chart.get(), device, kW, kH));
-    EXPECT_TRUE(devicePicture(t.chart.get(), device, kW, kH) == first.back()) << nameOf(device);
-  }
-  ScratchFolder folder;
-  const std::string path = folder.path("table.tif");
-  ASSERT_EQ(Save_TIFFGraph(t.chart.get(), KX_LOAD_WHOLE, 1, 0, path.c_str()), E00_OK);
-  GraphPtr copy = AllocGraphPtr();
-  GraphDataInfo info{};
-  info.sendFlag = 1;
-  info.nPages = 1;
-  SetGraphDataInfo(copy, &info);
-  ASSERT_EQ(Load_TIFFGraph(copy, KX_LOAD_WHOLE, path.c_str()), E00_OK);
-  for (size_t d = 0; d < std::size(kPictureDevices); ++d)
-    EXPECT_TRUE(devicePicture(copy, kPictureDevices[d], kW, kH) == first[d]) << nameOf(kPictureDevices[d]);
-  FreeGraphPtr(copy);
+  expectTheFirstExportIsTheSecondAndTheLoadedCopys(t.chart.get(), kW, kH);
 }
 
 TEST(TableChart, RowStripesCycleTheirLooks) {
