@@ -902,6 +902,20 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
     }
 }
 
+// The graph's SVG export at the size.
+SvgDocument svgExportOf(GraphPtr graph, Size size) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
+  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+  SvgDocument document(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  return document;
+}
+
 // The texts that the device draws of the graph as they stand, one after another, a blank between each two:
 // the SVG writes each line of a wrapped text apart.
 std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
@@ -912,16 +926,7 @@ std::string drawnTexts(GraphPtr graph, Size size, PictureDevice kind) {
     EXPECT_EQ(exported, E00_OK);
     return texts;
   }
-  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
-  kx_SetSize(device, uint16_t(size.width), uint16_t(size.height));
-  kx_SetOutputFormat(device, KX_OUTPUT_SVG);
-  void* buffer = nullptr;
-  uint32_t bytes = 0;
-  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
-  const SvgDocument document(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
-  if (buffer) kx_FreeMemory(device, buffer);
-  kx_FreeDevice(device);
-  for (const SvgElement& text : document.texts()) texts += text.text + " ";
+  for (const SvgElement& text : svgExportOf(graph, size).texts()) texts += text.text + " ";
   std::ranges::replace(texts, '\n', ' ');
   return texts;
 }
@@ -1256,6 +1261,47 @@ TEST_F(TextOverlap, StockChartLabelsWithLongNamesKeepApartAndWithinThePicture) {
     EXPECT_EQ(all, "") << "variant " << c.variant << " at " << c.size.width;
     FreeGraphPtr(graph);
   }
+}
+
+// The statistics table beside a horizontal box plot: each group's row stands beside its box, where it stood
+// half a band lower, so that "North"'s count and mean faced the gap between two boxes; its texts keep apart,
+// with data labels on too.
+TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
+  const std::vector<std::string> depots = {"North", "South", "East", "West"};
+  const std::vector<std::vector<double>> hinges = {
+      {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+  for (const uint16_t labels : {uint16_t{0}, uint16_t{1}})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, depots);
+      SetGraphType(graph, KX_TYPE_H_BOX_PLOT, "HBoxPlot");
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&labels));
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << size.width << " with data labels " << labels;
+      const SvgDocument document = svgExportOf(graph, size);
+      // Each group's box and the cells of its row, as the spans they cover down the picture.
+      for (int group = 0; group < int(depots.size()); ++group) {
+        const auto span = [&](int object, std::optional<int> series, std::optional<int> cellGroup) {
+          double top = INFINITY, bottom = -INFINITY;
+          for (const SvgElement& shape :
+               document.shapes({.object = object, .series = series, .group = cellGroup}))
+            if (shape.name == "rect") {
+              top = std::min(top, shape.number("y"));
+              bottom = std::max(bottom, shape.number("y") + shape.number("height"));
+            }
+          return std::pair{top, bottom};
+        };
+        const auto [boxTop, boxBottom] = span(KX_OBJ_BOX_PLOT_BOX, std::nullopt, group);
+        const auto [rowTop, rowBottom] =
+            span(int{KX_OBJ_BOX_PLOT_TABLE_COLUMN_RULE} + int{KX_TABLE_PART_CELL_BACK}, group, std::nullopt);
+        ASSERT_TRUE(std::isfinite(boxTop) && std::isfinite(rowTop)) << group;
+        // The box fills the middle of its band; the row is the band.
+        EXPECT_LE(rowTop, boxTop + 1) << size.width << " group " << group;
+        EXPECT_GE(rowBottom, boxBottom - 1) << size.width << " group " << group;
+      }
+      FreeGraphPtr(graph);
+    }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {

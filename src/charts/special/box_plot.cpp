@@ -311,8 +311,10 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     if (!needs)
       fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
                       headerHeight);
-    frame.top = saturate<int16_t>(int32_t{frame.top} + headerHeight);
     looks.set(table.seriesHeaderFit.autofit, int16_t{0});
+    // The data rows share the plot's height alike, each as high as a box's slot, so that every group's row
+    // stands beside its box; the header row stands above the plot (anchored below).
+    looks.set(table.rowSizing, TableSizing::uniform);
     looks.set(store.dataLook().seriesInColumns, uint16_t{1});
     KX_TRY(store.rebind());
   }
@@ -323,6 +325,10 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   for (int i = 0; i < KX_TABLE_PART_COUNT; ++i) params.ids[i] = static_cast<uint16_t>(kStatsTableFirstId + i);
   params.seriesLabelFit = &table.seriesHeaderFit;
   params.groupLabelFit = &table.groupHeaderFit;
+  if (!d.upright) {
+    params.anchorTop = 1;
+    params.anchorTopY = p.top;
+  }
   if (needs) {
     *needs = measureTable(d, store, params);
     return E00_OK;
