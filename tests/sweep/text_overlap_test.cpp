@@ -1304,6 +1304,26 @@ TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
     }
 }
 
+// A grid of funnels: a section's label that would cover a label or the title of a funnel drawn before it, or
+// its own funnel's title, gives way, where the catalogue's funnels in 50 and 500 groups at 320 by 240 printed
+// "12000" over the neighbouring funnel's "13200", and at 480 by 360 "2000" over the title "G7".
+TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
+  for (const Data data : {Data::groups50, Data::groups500})
+    for (const Size size : {Size{320, 240}, Size{480, 360}}) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(KX_VARIANT_FUNNEL, &trueDepth);
+      ASSERT_NE(graph, nullptr);
+      reshape(graph, data);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      std::string all;
+      for (const PictureDevice device : kPictureDevices)
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+      EXPECT_EQ(all, "") << kDataNames[int(data)] << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(

@@ -344,7 +344,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
 // A label on a section that would cover the label of another section gives way to it, as the labels of
 // small neighbouring pie slices do: the labels of taller sections are shown first, and a label that the host
 // moved always shows. A section's own value and name, both centred, still print over one another.
-void chooseSectionLabels(Funnel& f) {
+void chooseSectionLabels(Funnel& f, const Box* titleBand) {
   std::vector<Funnel::OnSection*> order;
   order.reserve(f.onSection.size());
   for (Funnel::OnSection& label : f.onSection) order.push_back(&label);
@@ -352,6 +352,9 @@ void chooseSectionLabels(Funnel& f) {
     return a->moved != b->moved ? a->moved : a->height > b->height;
   });
   std::vector<std::pair<int, Box>> shown;
+  // The funnel's own title holds its place, and so do the labels and titles of the funnels drawn before.
+  ShownLabels& drawn = f.d.funnelLabels;
+  if (titleBand) drawn.keep(*titleBand);
   for (Funnel::OnSection* label : order) {
     Box band = ShownLabels::inked(f.d.env, label->box, label->text.c_str(), label->em);
     // Two labels keep a quarter of their height apart, and two pixels at the least: on a small picture the
@@ -362,11 +365,13 @@ void chooseSectionLabels(Funnel& f) {
                           static_cast<int32_t>(std::ceil(std::abs(dvfScaleHeight(f.d.env, 1.0)))));
     band.top = saturate<int16_t>(band.top + keep);
     band.bottom = saturate<int16_t>(band.bottom - keep);
-    label->shown = label->moved || std::ranges::none_of(shown, [&](const std::pair<int, Box>& other) {
+    label->shown = label->moved ||
+                   (!drawn.covers(band) && std::ranges::none_of(shown, [&](const std::pair<int, Box>& other) {
                      return other.first != label->s && labelsCover(band, other.second);
-                   });
+                   }));
     if (label->shown) shown.emplace_back(label->s, band);
   }
+  for (const auto& [section, band] : shown) drawn.keep(band);
 }
 
 // The widest label that stands beside the funnel (placement code 4), as the device measures it.
@@ -450,11 +455,20 @@ void drawSections(Funnel& f, const Rect& rect, int pass) {
 
 }  // namespace
 
-KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, int16_t left, int16_t bottom,
-                              int16_t right) {
-  Graph& graph = *d.graph;
-  if (!graph.look.pie.bGroupTitle) return E00_OK;
+namespace {
+
+// A funnel's group title: its text, its font and the box it is drawn in.
+struct GroupTitle {
   char text[KX_TEXT_SIZE] = {};
+  FontInst* font = nullptr;
+  Box box{};
+  int16_t absGroup = 0;
+};
+
+bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title) {
+  Graph& graph = *d.graph;
+  if (!graph.look.pie.bGroupTitle) return false;
+  char(&text)[KX_TEXT_SIZE] = title.text;
   if (AccSetCurGroups(*d.accessor, group) != E00_OK ||
       AccGroupsItemAsString(*d.accessor, text, kItemLabel, GetGraphLCID(&graph)) != E00_OK)
     text[0] = '\0';
@@ -470,12 +484,37 @@ KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, in
     const NominalExtent nominal = nominalTextExtent(d.env, *font, text);
     w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
   }
-  Box box{left, top, right, bottom};
+  Box box = cell;
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
   FitRectangleToText(font, &box, w, h);
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
-  LabelPlacement extra = titlePlacement(d.env, box, 1);
-  return DrawLabel(d.env, font, &box, text, kPieGroupTitleId, -3, absGroup, &extra, sizeof extra);
+  title.font = font;
+  title.box = box;
+  title.absGroup = absGroup;
+  return true;
+}
+
+// The cell that a funnel's title is set in: the funnel's rectangle widened by a tenth.
+Box titleCell(const Rect& rect) {
+  int16_t l = saturate<int16_t>(rect.left), t = saturate<int16_t>(rect.top),
+          r = saturate<int16_t>(rect.right), b = saturate<int16_t>(rect.bottom);
+  InsetBoxByFraction(&l, &t, &r, &b, -0.1);
+  return {l, t, r, b};
+}
+
+KxResult drawGroupTitle(PieDrawing& d, GroupTitle& title) {
+  LabelPlacement extra = titlePlacement(d.env, title.box, 1);
+  return DrawLabel(d.env, title.font, &title.box, title.text, kPieGroupTitleId, -3, title.absGroup, &extra,
+                   sizeof extra);
+}
+
+}  // namespace
+
+KxResult DrawFunnelGroupTitle(PieDrawing& d, VisibleGroup group, int16_t top, int16_t left, int16_t bottom,
+                              int16_t right) {
+  GroupTitle title;
+  if (!groupTitleOf(d, group, Box{left, top, right, bottom}, title)) return E00_OK;
+  return drawGroupTitle(d, title);
 }
 
 KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
@@ -483,11 +522,9 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
   f.n = AccSeriesCount(f.acc);
   f.gid = AccGroupsCon2Abs(f.acc, group).id();
   auto grow = [&] {
-    int16_t l = saturate<int16_t>(rect.left), t = saturate<int16_t>(rect.top),
-            r = saturate<int16_t>(rect.right), b = saturate<int16_t>(rect.bottom);
-    InsetBoxByFraction(&l, &t, &r, &b, -0.1);
-    rect = {l, t, r, b};
-    return DrawFunnelGroupTitle(d, group, t, l, b, r);
+    const Box cell = titleCell(rect);
+    rect = {cell.left, cell.top, cell.right, cell.bottom};
+    return DrawFunnelGroupTitle(d, group, cell.top, cell.left, cell.bottom, cell.right);
   };
   if (f.n < 1) return grow();
   readValues(f);
@@ -502,9 +539,14 @@ KxResult DrawFunnel(PieDrawing& d, Rect& rect, VisibleGroup group) {
   if (probe.H <= 0) return grow();
   f.widthCap = widthForBesideLabels(f, rect);
   drawSections(f, rect, 0);
-  chooseSectionLabels(f);
+  GroupTitle title;
+  const bool titled = groupTitleOf(d, group, titleCell(rect), title);
+  const Box titleBand = titled ? ShownLabels::inked(d.env, title.box, title.text, title.font->size) : Box{};
+  chooseSectionLabels(f, titled ? &titleBand : nullptr);
   drawSections(f, rect, 1);
-  grow();
+  const Box cell = titleCell(rect);
+  rect = {cell.left, cell.top, cell.right, cell.bottom};
+  if (titled) drawGroupTitle(d, title);
   return E00_OK;
 }
 

@@ -86,6 +86,9 @@ struct PieDrawing {
   int16_t nFeelerGap = 0;  // virtual units between a label box and the last bend of its feeler
   // The classic labels drawn so far, of every pie of a grid, which a later one may not cover.
   ShownLabels classicLabels;
+  // The section labels and group titles of the funnels of a grid drawn so far, which a later label may not
+  // cover.
+  ShownLabels funnelLabels;
 };
 
 // The pie's stacking cursor, with the rim points of the pie-bar's broken-out slice behind it.
