@@ -17,6 +17,12 @@ constexpr double kLargestPlain = 1e15;
 
 bool needsPower(double value) { return std::abs(value) > kLargestPlain; }
 
+// Below this magnitude a nonzero value that the general format's decimals would show as 0 shows as digits
+// and a power of ten.
+constexpr double kSmallestPlain = 1e-13;
+// The significant digits that such a value keeps.
+constexpr int kSmallSignificantDigits = 2;
+
 // As printf's "%.*f" or "%.*e" in the "C" locale, or with no count of decimals the shortest digits that
 // read back as the same double.
 class Digits {
@@ -134,7 +140,37 @@ ValueText withAfterDigits(const ValueText& text, std::string_view inserted) {
   return joined;
 }
 
-// The shortest digits that read back as the value, unless the record's decimals round it sooner.
+// The shortest digits that read back as the value if they have at most `decimals` decimals, else the value
+// rounded to `decimals`, without needless zeros.
+ValueText plainDigits(double value, uint32_t decimals) {
+  const Digits shortest(value, std::chars_format::fixed);
+  const size_t point = shortest.view().find('.');
+  const size_t places = point == std::string_view::npos ? 0 : shortest.view().size() - point - 1;
+  const bool shortestFits = !shortest.view().empty() && places <= decimals;
+  return ValueText(withoutNeedlessZeros((shortestFits ? shortest : fixedDigits(value, decimals)).view()));
+}
+
+// A value too small for the general format's decimals shows its leading digits: as many decimals as its
+// first two significant digits need, or, below the smallest plain magnitude, those two digits and a power of
+// ten. One digit would let 0.0012 and 0.0014 both read "0.001"; two keep neighbours apart within 5 %.
+ValueText smallValueDigits(double value, const AdvFormatStruct& format) {
+  if (std::abs(value) < kSmallestPlain) {
+    const Digits digits(value, std::chars_format::scientific, kSmallSignificantDigits - 1);
+    const std::string_view written = digits.view();
+    const size_t e = written.find('e');
+    if (e == std::string_view::npos) return ValueText::failure();
+    ValueText text(withoutNeedlessZeros(written.substr(0, e)));
+    const char letter[] = {exponentLetter(format), '\0'};
+    text += letter;
+    text += written.substr(e + 1);
+    return text;
+  }
+  const int leadingZeros = saturate<int>(-std::floor(std::log10(std::abs(value))));
+  return plainDigits(value, static_cast<uint32_t>(std::max(leadingZeros - 1, 0) + kSmallSignificantDigits));
+}
+
+// The shortest digits that read back as the value, unless the record's decimals round it sooner; a nonzero
+// value that those decimals would show as 0 keeps its leading digits.
 ValueText generalText(double value, const AdvFormatStruct& format) {
   const std::string_view separator = fieldText(format.decimalSeparator);
   if (needsPower(value)) {
@@ -143,12 +179,9 @@ ValueText generalText(double value, const AdvFormatStruct& format) {
     return withReplaced(withReplaced(shortest.view(), 'e', letter).view(), '.', separator);
   }
   const uint32_t decimals = value == std::trunc(value) ? 0 : std::max(format.decimals, 1u);
-  const Digits shortest(value, std::chars_format::fixed);
-  const size_t point = shortest.view().find('.');
-  const size_t places = point == std::string_view::npos ? 0 : shortest.view().size() - point - 1;
-  const bool shortestFits = !shortest.view().empty() && places <= decimals;
-  return withReplaced(withoutNeedlessZeros((shortestFits ? shortest : fixedDigits(value, decimals)).view()),
-                      '.', separator);
+  ValueText digits = plainDigits(value, decimals);
+  if (value != 0 && digits.view() == "0") digits = smallValueDigits(value, format);
+  return withReplaced(digits.view(), '.', separator);
 }
 
 ValueText wholeNumberText(double value) {

@@ -956,5 +956,21 @@ TEST_F(ChartExports, ARingSliceSpreadsItsGradientOverItsOwnBoxOnEveryDevice) {
   }
 }
 
+// Data labels of values below one hundredth read as the values, on every device: the SVG's label texts, and
+// on the bitmap and cairo devices a detected label for each bar.
+TEST_F(ChartExports, DataLabelsOfSmallValuesReadTheirDigitsOnEveryDevice) {
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{0.001, 0.002, 0.003, 0.004234}});
+  ASSERT_EQ(chart.set(KX_ATTR_DATA_LABEL_FLAGS, uint16_t{1}), 1);
+  ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), 0x807F7F, 0, kWidth, kHeight), E00_OK);
+  const SvgDocument svg(text(exported(chart.get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+  ASSERT_TRUE(svg.wellFormed()) << svg.error();
+  std::vector<std::string> labels;
+  for (const SvgElement& label : svg.texts({.object = KX_OBJ_DATA_LABEL})) labels.push_back(label.text);
+  EXPECT_THAT(labels, ::testing::ElementsAre("0.001", "0.002", "0.003", "0.0042"));
+  for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO}) {
+    EXPECT_EQ(detectedOn(chart.get(), kind, kWidth, kHeight, {KX_OBJ_DATA_LABEL}).size(), 4u) << kind;
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

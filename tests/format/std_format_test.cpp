@@ -43,7 +43,7 @@ TEST(StdFormat, ShowsValuesByCode) {
       {1234.6, 1, "1234,6", kGerman},
       {1200, 0, "1200"},
       {99.999, 0, "100"},
-      {-0.001, 0, "0"},
+      {-0.001, 0, "-0.001"},
       {1234.6, 5, "1,235"},
       {-1234.5, 4, "-1234.50"},
       {-1234.5, 10, "($1,234.50)"},
@@ -71,6 +71,45 @@ TEST(StdFormat, ShowsValuesByCode) {
       {-3, 50, "-3.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatted(c.value, nullptr, c.code, c.lcid), c.text) << c.code;
+}
+
+// The general format's decimals round a value, except a nonzero one that they would show as 0: that keeps its
+// first two significant digits, and below 1e-13 shows them with a power of ten. Codes 0 and 1 are both the
+// general format; a number code keeps the decimals that it names.
+TEST(StdFormat, GeneralKeepsTheLeadingDigitsOfSmallValues) {
+  const struct {
+    double value;
+    const char *text, *german;
+  } cases[] = {
+      {0.001, "0.001", "0,001"},
+      {0.0012345, "0.0012", "0,0012"},
+      {-0.0004, "-0.0004", "-0,0004"},
+      {0.000999, "0.001", "0,001"},
+      {1e-7, "0.0000001", "0,0000001"},
+      {1e-13, "0.0000000000001", "0,0000000000001"},
+      {1.2345e-14, "1.2e-14", "1,2e-14"},
+      {5e-15, "5e-15", "5e-15"},
+      {-5e-300, "-5e-300", "-5e-300"},
+      // What the decimals show as nonzero stays as it was.
+      {0.02, "0.02", "0,02"},
+      {0.125, "0.12", "0,12"},
+      {0.006, "0.01", "0,01"},
+      {1234.5678, "1234.57", "1234,57"},
+      {0, "0", "0"},
+      {-0.0, "0", "0"},
+  };
+  for (const auto& c : cases) {
+    for (const uint16_t code : {0, 1}) {
+      EXPECT_EQ(formatted(c.value, nullptr, code), c.text) << c.value << " code " << code;
+      EXPECT_EQ(formatted(c.value, nullptr, code, kGerman), c.german) << c.value << " code " << code;
+    }
+  }
+  AdvFormatStruct general = recordOf(KX_FORMAT_GENERAL, 3);
+  EXPECT_EQ(formatted(0.00012345, general), "0.00012");
+  EXPECT_EQ(formatted(0.0012345, general), "0.001");
+  constexpr uint16_t kNumberNoDecimals = 0x8000 | 0 << 8 | 2, kNumber2 = 4;
+  EXPECT_EQ(formatted(0.001, nullptr, kNumberNoDecimals), "0");
+  EXPECT_EQ(formatted(0.001, nullptr, kNumber2), "0.00");
 }
 
 // The largest doubles keep their category and decimals (the locale's two where the format has none), also
