@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails unless every C code block of docs/guide.md stands verbatim in one of the programs of examples/guide/,
-so that the guide shows only code that CI compiles and runs."""
+so that the guide shows only code that CI compiles and runs, and unless the README shows examples/hello.c whole."""
 import pathlib
 import re
 import sys
@@ -15,6 +15,12 @@ missing = [block for block in blocks if not any(block in text for text in exampl
 for block in missing:
     first = block.splitlines()[0] if block.strip() else "(empty)"
     print(f"check-guide: a code block of docs/guide.md is in no program of examples/guide/: {first!r}", file=sys.stderr)
+# The README's one program is examples/hello.c, whose picture scripts/gallery.sh compares with docs/hello.png.
+readme = re.findall(r"^```c\n(.*?)^```$", (root / "README.md").read_text(encoding="utf-8"), flags=re.M | re.S)
+hello = (root / "examples" / "hello.c").read_text(encoding="utf-8")
+if readme != [hello]:
+    print("check-guide: the README's C code block is not examples/hello.c as it stands", file=sys.stderr)
+    missing.append("README")
 if not blocks:
     print("check-guide: docs/guide.md has no C code block", file=sys.stderr)
 sys.exit(1 if missing or not blocks else 0)

@@ -3,7 +3,7 @@
 # output folder, and writes an index.html that shows the three side by side; runs the catalogue, which draws
 # every variant of the type catalogue into catalogue/, and writes catalogue.html that shows those; then runs
 # the programs of the host guide in guide/, whose pictures the index shows too. Fails when a chart, the
-# catalogue or a guide program does.
+# catalogue or a guide program does, or when hello draws other pixels than docs/hello.png.
 set -euo pipefail
 
 programs=$1
@@ -27,6 +27,11 @@ done
 hello=$(realpath "$programs/hello")
 (cd "$output" && "$hello") || {
   echo "gallery: hello failed" >&2
+  failed=1
+}
+# The README shows docs/hello.png as what hello.c draws, so the two must hold the same pixels.
+"$(dirname "$0")/same-pixels.py" "$(dirname "$0")/../docs/hello.png" "$output/hello.png" || {
+  echo "gallery: docs/hello.png is not what examples/hello.c draws; redraw it with hello" >&2
   failed=1
 }
 # The programs of the host guide write their files into a folder of their own.
