@@ -36,7 +36,9 @@ KX_API KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineIn
                            uint16_t unused2, const char* text, int16_t leftMargin, int16_t topMargin,
                            int16_t rightMargin, int16_t bottomMargin, int16_t depth, KX_DRAW_IDS);
 /** A text in a box at the upper left of the rectangle from (left, top) to the tip, with a tail to the tip.
- * The percentages give the box's share of that rectangle. */
+ * The percentages give the box's share of that rectangle. The text stands centred within the box's margins,
+ * shrinks towards the least readable size where it is taller, and is cut after the last word that fits
+ * where it is taller still. */
 KX_API KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, const FontInst* font,
                             int16_t left, int16_t top, int16_t tipX, int16_t tipY, uint16_t unused1,
                             uint16_t unused2, const char* text, int16_t leftMargin, int16_t topMargin,

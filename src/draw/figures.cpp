@@ -5,6 +5,7 @@
 
 #include "draw/arrow_outline.h"
 #include "draw/dispatch.h"
+#include "draw/font_fit.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/label_placement.h"
 #include "graph/device_binding.h"
@@ -14,6 +15,7 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "runtime/geometry/shapes.h"
+#include "runtime/memory.h"
 
 using namespace kx;
 
@@ -45,6 +47,43 @@ Box centredParagraph(Box box) {
   box.top = wrap16(box.top - half);
   box.bottom = wrap16(box.bottom + half);
   return box;
+}
+
+// The height of the text broken over lines as wide as the box, in `font`.
+int wrappedHeight(DrawEnv* env, const FontInst& font, const char* text, const Box& box) {
+  const auto width = static_cast<uint16_t>(std::clamp(std::abs(box.right - box.left), 1, int{INT16_MAX}));
+  uint16_t w = 0, h = 0;
+  Get2DTextSizeVirtual(env, &font, text, width, 1, &w, &h);
+  return h;
+}
+
+// The paragraph box of a text in a shape's `inner` box, in `fitted` (a copy of the shape's font): as high as
+// the text broken over lines as wide as the box, centred in it, so that its lines stand within the shape
+// rather than run on below a paragraph's height from the middle. A text taller than the box shrinks, no
+// smaller than the least readable size, and one still too tall is cut after the last word that fits, with
+// "..." (`shown`, which is left empty when not even the first word fits).
+Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& fitted, String& shown) {
+  shown = text ? text : "";
+  if (shown.empty()) return centredParagraph(inner);
+  const int room = std::abs(inner.top - inner.bottom);
+  const auto fits = [&] { return wrappedHeight(env, fitted, shown.c_str(), inner) <= room; };
+  const int16_t size = fitted.size;
+  if (!fits() && size > 1) {
+    const int16_t least = std::max<int16_t>(1, leastReadableSize(fitted, size));
+    fitFontSize(fitted, least, static_cast<int16_t>(size - 1), least, fits);
+  }
+  if (!fits()) {
+    const String whole = shown;
+    size_t end = whole.size();
+    do {
+      end = whole.find_last_of(' ', end == 0 ? 0 : end - 1);
+      shown = end == String::npos || end == 0 ? String() : whole.substr(0, end) + "...";
+    } while (!shown.empty() && !fits());
+    if (shown.empty()) return inner;
+  }
+  const int height = std::min(room, wrappedHeight(env, fitted, shown.c_str(), inner));
+  const int middle = (int{inner.top} + inner.bottom) / 2;
+  return {inner.left, wrap16(middle + height / 2), inner.right, wrap16(middle - (height - height / 2))};
 }
 
 Result drawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, std::span<const Point16> points,
@@ -182,10 +221,15 @@ KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, c
                              {left, bottom},
                              {left, top}};
   drawPolygon(env, area, line, outline, KX_PASS_IDS);
-  const Box paragraph = centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin),
-                                          wrap16(right - rightMargin), wrap16(bottom + bottomMargin)});
-  DrawPara(env, font, area, line, &paragraph, text, KX_OBJ_ANNOTATION_BALLOON_TEXT, series, group, extra,
-           extraSize);
+  FontInst fitted = font ? *font : FontInst{};
+  String shown;
+  const Box paragraph = fittedParagraph(env, font ? text : nullptr,
+                                        {wrap16(left + leftMargin), wrap16(top - topMargin),
+                                         wrap16(right - rightMargin), wrap16(bottom + bottomMargin)},
+                                        fitted, shown);
+  if (font && text && *text && shown.empty()) return E00_OK;
+  DrawPara(env, font ? &fitted : nullptr, area, line, &paragraph, font ? shown.c_str() : text,
+           KX_OBJ_ANNOTATION_BALLOON_TEXT, series, group, extra, extraSize);
   return E00_OK;
 }
 

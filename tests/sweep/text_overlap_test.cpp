@@ -1324,6 +1324,57 @@ TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
     }
 }
 
+// A balloon's text stands within its balloon, whose box the tail leaves at its lower right corner: a note of
+// ten points over a bar chart, as the guide sets one, at every size, and a longer note broken over lines.
+TEST_F(TextOverlap, BalloonTextKeepsWithinItsBalloon) {
+  const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4"};
+  for (const char* note : {"Best quarter so far", "Best quarter so far, with the new range in every shop"})
+    for (const Size size : kSizes) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                       {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}}, quarters);
+      gallery_set_page_size(graph, size.width, size.height);
+      house_style(graph, 2);
+      ASSERT_EQ(
+          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+          E00_OK);
+      const Rect box = {-6000, 9000, 7000, 6000};
+      anode* balloon = NewTextAnode(graph, &box, note);
+      ASSERT_NE(balloon, nullptr);
+      const uint16_t id = AnodeHdl2ID(balloon), on = 1;
+      const int16_t tenPoints = 900;
+      SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, int16_t(id), KX_ALL,
+                   KX_ATTR_ANNOTATION_AS_BALLOON, const_cast<uint16_t*>(&on));
+      SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, int16_t(id), KX_ALL,
+                   KX_ATTR_FONT_SIZE, const_cast<int16_t*>(&tenPoints));
+      const SvgDocument svg = svgOf(graph, size);
+      std::optional<LineBox> outline;
+      for (const SvgElement& shape : svg.shapes({.object = KX_OBJ_ANNOTATION_TEXT_BOX}))
+        if (shape.name == "path") outline = boundsOf(shape, "balloon");
+      ASSERT_TRUE(outline.has_value()) << size.width;
+      InkMeter meter;
+      int lines = 0;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_ANNOTATION_BALLOON_TEXT}))
+        for (const LineBox& line : meter.boxesOf(text)) {
+          ++lines;
+          for (const Corner c : line.corners) {
+            EXPECT_GE(c.x, outline->corners[0].x) << "\"" << line.text << "\" at " << size.width;
+            EXPECT_GE(c.y, outline->corners[0].y) << "\"" << line.text << "\" at " << size.width;
+            EXPECT_LE(c.x, outline->corners[2].x) << "\"" << line.text << "\" at " << size.width;
+            EXPECT_LE(c.y, outline->corners[2].y) << "\"" << line.text << "\" at " << size.width;
+          }
+        }
+      EXPECT_GT(lines, 0) << size.width;
+      // The short note stands whole where its balloon has room for it.
+      std::string shown;
+      for (const SvgElement& text : svg.texts({.object = KX_OBJ_ANNOTATION_BALLOON_TEXT}))
+        shown += (shown.empty() ? "" : " ") + text.text;
+      if (size.width >= 800 && std::strlen(note) < 20) {
+        EXPECT_EQ(shown, note) << size.width;
+      }
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
