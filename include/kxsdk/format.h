@@ -19,7 +19,7 @@ struct tm;
 /** What AdvFormatStruct::category shows a value as. */
 enum {
   KX_FORMAT_OFF = 0,     /**< The record does not count; the format code decides. */
-  KX_FORMAT_GENERAL = 1, /**< The shortest form that reads back as the value, within the record's decimals. */
+  KX_FORMAT_GENERAL = 1, /**< The record's decimals, or two digits of a value they would show as 0. */
   KX_FORMAT_NUMBER = 2,
   KX_FORMAT_SCIENTIFIC = 3,
   KX_FORMAT_PERCENT = 4,
@@ -117,9 +117,9 @@ typedef struct AdvFormatStruct {
 /** Writes `value` as text into `out` (KX_TEXT_SIZE bytes) and answers nonzero when the format could show it.
  * A record with a category decides, else `code` does. A number, percentage or currency of a magnitude above
  * 1e15 shows its digits with a power of ten ("2,50e+15 €") in the form of its category; smaller magnitudes
- * round to the record's decimals. A "K" or "M" suffix with its divisor stands right after the digits.
- * The record is updated in place: it takes the separators of `lcid` unless that is KX_LOCALE_UNSET, and a
- * host's format code switches it off. */
+ * round to the record's decimals, but the general format keeps two digits of a nonzero value they would show
+ * as 0 ("0.0012"; below 1e-13 "5e-15"). A "K" or "M" suffix with its divisor stands right after the digits.
+ * The record takes the separators of `lcid` unless KX_LOCALE_UNSET; a host's format code switches it off. */
 KX_API int16_t StdFormat(double value, AdvFormatStruct* record, uint16_t code, char* out, uint32_t lcid);
 
 /** Formats the value of a label into `out`, cut to `size` bytes. A host's format code goes to the
