@@ -1106,6 +1106,34 @@ TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
     }
 }
 
+// A table whose fonts are fitted reads as one table: its column headers, row labels and data cells stand at
+// one size, where the headers stood at twice the size of the cells beside them.
+TEST_F(TextOverlap, FittedTableTextsShareOneSize) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr"};
+  std::vector<std::vector<double>> sales(3);
+  for (size_t g = 0; g < months.size(); ++g)
+    for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(1200.5 + double((g * 37 + s * 101) % 900));
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_TABLE, sales, months);
+    const SvgDocument svg = svgOf(graph, size);
+    std::map<int, std::pair<double, double>> sizes;  // least and largest font size of each kind of cell
+    for (const int object : {KX_OBJ_TABLE_CELL_TEXT, KX_OBJ_TABLE_GROUP_LABEL, KX_OBJ_TABLE_SERIES_LABEL})
+      for (const SvgElement& text : svg.texts({.object = object})) {
+        auto [it, added] = sizes.try_emplace(object, text.number("font-size"), text.number("font-size"));
+        it->second.first = std::min(it->second.first, text.number("font-size"));
+        it->second.second = std::max(it->second.second, text.number("font-size"));
+      }
+    ASSERT_EQ(sizes.size(), 3u) << size.width;
+    const double least = sizes.begin()->second.first;
+    for (const auto& [object, range] : sizes) {
+      EXPECT_NEAR(range.first, least, 0.5) << "object " << object << " at " << size.width;
+      EXPECT_NEAR(range.second, least, 0.5) << "object " << object << " at " << size.width;
+    }
+    EXPECT_GE(least, 8.0) << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A radar's data labels stand beside their markers, clear of them, and a label at the rim that would cover
 // its spoke's category label or the scale's label there gives way, as a data label that would cover another
 // does.

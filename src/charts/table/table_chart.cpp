@@ -422,6 +422,13 @@ Result drawTexts(Table& t) {
       int16_t& size = sizeOf(*cell.font);
       size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), *cell.font, text));
     }
+  // Fonts fitted to the table read as one table: headers, labels and data all take the smallest of their
+  // sizes, so that no header stands at twice or half the size of the cells beside it.
+  if (t.graph.tableLook.autoFonts && !shared.empty()) {
+    int16_t least = shared.front().second;
+    for (const auto& entry : shared) least = std::min(least, entry.second);
+    for (auto& entry : shared) entry.second = least;
+  }
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
       const Cell cell = cellOf(row, column);
