@@ -1134,6 +1134,46 @@ TEST_F(TextOverlap, FittedTableTextsShareOneSize) {
   }
 }
 
+// A table's row labels and values stand at the middle of their rows, where the row labels hung from the tops
+// of their rows, above the values beside them.
+TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr"};
+  const std::vector<std::vector<double>> sales = {{1200.5, 1310, 990.25, 1402}, {870, 905.5, 1010, 1123.75}};
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr graph = hostGraph(KX_VARIANT_TABLE, sales, months);
+    const SvgDocument svg = svgOf(graph, size);
+    InkMeter meter;
+    // The middle of a text's ink down the picture.
+    const auto middleOf = [&](const SvgElement& text) {
+      double top = INFINITY, bottom = -INFINITY;
+      for (const LineBox& box : meter.boxesOf(text))
+        for (const Corner& corner : box.corners)
+          top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+      return (top + bottom) / 2;
+    };
+    // The rows' spans down the picture, from the data cells' backgrounds.
+    std::map<int, std::pair<double, double>> rows;
+    for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_TABLE_CELL}))
+      if (cell.name == "rect") {
+        auto [it, added] = rows.try_emplace(cell.series, INFINITY, -INFINITY);
+        it->second.first = std::min(it->second.first, cell.number("y"));
+        it->second.second = std::max(it->second.second, cell.number("y") + cell.number("height"));
+      }
+    ASSERT_EQ(rows.size(), sales.size()) << size.width;
+    int labels = 0;
+    for (const int object : {KX_OBJ_TABLE_SERIES_LABEL, KX_OBJ_TABLE_CELL_TEXT})
+      for (const SvgElement& text : svg.texts({.object = object})) {
+        ASSERT_TRUE(rows.contains(text.series)) << text.text;
+        const auto [top, bottom] = rows[text.series];
+        EXPECT_NEAR(middleOf(text), (top + bottom) / 2, (bottom - top) / 8)
+            << "\"" << text.text << "\" at " << size.width;
+        ++labels;
+      }
+    EXPECT_EQ(labels, int(sales.size() * (months.size() + 1))) << size.width;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A radar's data labels stand beside their markers, clear of them, and a label at the rim that would cover
 // its spoke's category label or the scale's label there gives way, as a data label that would cover another
 // does.

@@ -422,9 +422,10 @@ Result drawTexts(Table& t) {
       int16_t& size = sizeOf(*cell.font);
       size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), *cell.font, text));
     }
-  // Fonts fitted to the table read as one table: headers, labels and data all take the smallest of their
-  // sizes, so that no header stands at twice or half the size of the cells beside it.
-  if (t.graph.tableLook.autoFonts && !shared.empty()) {
+  // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data all
+  // take the smallest of their sizes, so that no header stands at twice or half the size of the cells beside
+  // it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its sizes.
+  if (t.p.useFrameFit && t.graph.tableLook.autoFonts && !shared.empty()) {
     int16_t least = shared.front().second;
     for (const auto& entry : shared) least = std::min(least, entry.second);
     for (auto& entry : shared) entry.second = least;
@@ -435,6 +436,9 @@ Result drawTexts(Table& t) {
       if (cell.font) {
         FontInst fitted = *cell.font;
         fitted.size = sizeOf(*cell.font);
+        // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
+        // category labels' font does under an axis) would leave a row's label at the top of its row.
+        if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
         const String shown = cutToRoom(&t.env, CellRoom(&t.env, cell.box), fitted, text);
         if (!shown.empty())
           KX_TRY(DrawLabel(&t.env, &fitted, &cell.box, shown.c_str(), cell.id, int16_t(row - 1),
