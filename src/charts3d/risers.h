@@ -120,8 +120,9 @@ Result Order3DScatterPoints(Graph& graph, DataAccessor& acc, Vector<RiserOrderEn
 Result Draw3DScatterDropLines(DrawEnv& env, Graph& graph, DataAccessor& acc,
                               const Vector<RiserOrderEntry>& order);
 Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc);
+// The marker and label of each point; a label that would cover one of `walls` (may be null) gives way.
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
-                            const Vector<RiserOrderEntry>& order);
+                            const Vector<RiserOrderEntry>& order, const ShownLabels* walls);
 // Draws the marker and its label, unless the label would cover one of `shown`, which then takes it.
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
                            uint16_t shape, ShownLabels& shown);

@@ -285,9 +285,9 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
 }
 
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
-                            const Vector<RiserOrderEntry>& order) {
+                            const Vector<RiserOrderEntry>& order, const ShownLabels* walls) {
   const Point3D riser = graph.work.pCube->riserSize;
-  ShownLabels shown;
+  ShownLabels shown = walls ? *walls : ShownLabels{};
   for (const RiserOrderEntry& e : order) {
     KX_TRY(checkCancelled(env));
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
@@ -306,7 +306,7 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
   return E00_OK;
 }
 
-Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc, const ShownLabels* walls) {
   CubeRecord& cube = *graph.work.pCube;
   for (int a = 0; a < 3; ++a) {
     const int32_t size = a == 0 ? cube.plotSize.x : a == 1 ? cube.plotSize.y : cube.plotSize.z;
@@ -320,7 +320,7 @@ Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     if (const Result dropped = Draw3DScatterDropLines(env, graph, acc, order)) return dropped;
   }
   if (look.bScatterLine) Draw3DScatterSeriesLines(env, graph, acc);
-  return Draw3DScatterMarkers(env, graph, acc, order);
+  return Draw3DScatterMarkers(env, graph, acc, order, walls);
 }
 
 }  // namespace kx

@@ -10,6 +10,7 @@
 #include "charts3d/transform.h"
 #include "charts3d/wireframe.h"
 #include "data/access/look_arrays.h"
+#include "draw/label_placement.h"
 #include "graph/device_binding.h"
 #include "kxsdk/chart_drawers.h"
 #include "kxsdk/graph_types.h"
@@ -148,7 +149,17 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
     // Colours by band or by page reach as far as the larger of the two counts.
     KX_TRY(BindColors(graph, std::max<int>(graph.look.colorBy.nColorLevels, graph.storage.info.nPages)));
-    KX_TRY(IsScatterGraph(&graph) ? Draw3DScatter(env, graph, acc) : Draw3DRiserMatrix(env, graph, acc));
+    if (IsScatterGraph(&graph)) {
+      // The labels of the late sides are drawn after the points, over them: a point's label gives way to
+      // them as to a point labelled before it, so their bands are found first.
+      ShownLabels lateBands;
+      if (!IsAutoFitMeasuring(graph))
+        for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
+          if (late[side]) KX_TRY(Find3DWallLabelBands(env, graph, acc, side, numeric, lateBands));
+      KX_TRY(Draw3DScatter(env, graph, acc, &lateBands));
+    } else {
+      KX_TRY(Draw3DRiserMatrix(env, graph, acc));
+    }
     for (int w = 2; w >= 0; --w) KX_TRY(walls[w].draw(env, graph, acc, WallState::afterRisers));
   }
   KX_TRY(drawLabelSides(env, graph, acc, numeric, late));

@@ -11,6 +11,8 @@
 
 namespace kx {
 
+class ShownLabels;
+
 // The ranges of the cube's numeric axes and the axis index counts; the first failure of the scaling.
 Result Init3DAxisRanges(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
 // Cube units per data unit of an axis that spans `length`; 1 where the axis has no range.
@@ -21,9 +23,13 @@ Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric
 // Side 0 draws the series and the left value labels, side 1 the group and the right value labels.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
                         const NumericAxes3D& numeric);
+// The bands of the labels that Draw3DWallLabels would draw on `side`, kept in `bands`; nothing is drawn.
+Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                            const NumericAxes3D& numeric, ShownLabels& bands);
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
 Result Draw3DRiserMatrix(DrawEnv& env, Graph& graph, DataAccessor& acc);
-Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc);
+// A point label that would cover one of `walls`, the wall labels drawn after the points, gives way.
+Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc, const ShownLabels* walls = nullptr);
 Result Draw3DScatterLegend(DrawEnv& env, Graph& graph, DataAccessor& acc);
 Result Draw3DUserLines(DrawEnv& env, Graph& graph);
 

@@ -165,6 +165,8 @@ struct LabelCall {
   bool numeric;
   // The record's labels drawn so far, which a later one may not cover.
   ShownLabels& shown;
+  // When set, the labels are not drawn: the bands of those that would be go here.
+  ShownLabels* found = nullptr;
 };
 
 // The label's box beside its projected slot from s1 to s2, `extent` wide and high (virtual units), y up, and
@@ -304,6 +306,10 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   const Box band = ShownLabels::inkedFrom(&call.env, box, text, drawn->size, x, y);
   if (!moved && call.shown.covers(band)) return checkCancelled(call.env);
   call.shown.keep(band);
+  if (call.found) {
+    call.found->keep(band);
+    return checkCancelled(call.env);
+  }
   if (label.wrapped && !moved) {
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(&call.env, &device);
@@ -345,8 +351,8 @@ Result drawMarkedLabel(const LabelCall& call, const char* text, int16_t position
 using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
-Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
-                           const NumericAxes3D& numeric) {
+Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
+                           ShownLabels* found) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -360,7 +366,7 @@ Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
   ShownLabels shown;
-  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown};
+  const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown, found};
   // The scene's category lists count from their first label, for the grid: there a label's slot follows
   // from its index.
   const bool relative = !own && !call.numeric;
@@ -415,13 +421,27 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
   return build(&graph, &acc, &record, kLabelLength, data.bLogScale, data.nLabelFormat, &data.labelFormat);
 }
 
-Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric) {
+namespace {
+
+Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                        const NumericAxes3D& numeric, ShownLabels* found) {
   if (!graph.work.pCube) return E00_OK;
   const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
-  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric));
-  return drawWallScaleLabels(env, graph, acc, second, numeric);
+  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric, found));
+  return drawWallScaleLabels(env, graph, acc, second, numeric, found);
+}
+
+}  // namespace
+
+Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                        const NumericAxes3D& numeric) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, nullptr);
+}
+
+Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
+                            const NumericAxes3D& numeric, ShownLabels& bands) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, &bands);
 }
 
 }  // namespace kx
