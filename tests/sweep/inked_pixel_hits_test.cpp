@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/chart_fixture.h"
@@ -192,6 +193,43 @@ bool isPage(const Found& found, const std::set<uint16_t>& also) {
          found.object == KX_OBJ_LEGEND || isText(found) || also.contains(found.object);
 }
 
+// A line of width 0 is found at every pixel of its colour where each device strokes it: the SVG device 72
+// units wide, nearly three pixels at 1600 by 1200, and the others a pixel wide.
+TEST(InkedPixelHits, ALineOfWidthZeroIsFoundWhereEachDeviceStrokesIt) {
+  Chart chart(
+      KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+      {{0.42, 0.48, 0.17, 0.58, 0.33}, {0.35, 0.54, 0.39, 0.44, 0.61}, {0.22, 0.26, 0.51, 0.37, 0.12}});
+  for (int16_t s = 0; s < 3; ++s) {
+    chart.color(s, kPalette[s]);
+    chart.seriesLine(s, kPalette[s], 0);
+  }
+  for (const auto& [width, height] : {std::pair{641, 481}, std::pair{1600, 1200}}) {
+    layOut(chart, uint16_t(width), uint16_t(height));
+    for (const Output output : kOutputs) {
+      const std::string where = std::to_string(width) + " on " + nameOf(output);
+      const Image picture = exported(chart.get(), output, width, height);
+      DrawEnv* device = dryRun(chart.get(), output, width, height);
+      ASSERT_NE(device, nullptr) << where;
+      int inked = 0, wrong = 0;
+      std::string first;
+      for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+          for (int16_t s = 0; s < 3; ++s) {
+            if (picture.at(x, y) != kPalette[s].argb()) continue;
+            ++inked;
+            const Found found = foundAt(device, chart.get(), x, y);
+            if (found.kind >= 0 && (found.series == s || isText(found))) continue;
+            if (wrong++ == 0)
+              first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") finds object " +
+                      std::to_string(found.object);
+          }
+      kx_FreeDevice(device);
+      EXPECT_GT(inked, 300) << where;
+      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << inked << " pixels, first " << first;
+    }
+  }
+}
+
 std::vector<double> dailyTemperatures(int days) {
   std::vector<double> values;
   uint32_t seed = 12345;
@@ -286,7 +324,7 @@ struct Residual {
   int pagePixels = 0;
 };
 const Residual kResiduals[] = {
-    {"pie", Output::antialiased, 0.0014, 7},
+    {"pie", Output::antialiased, 0.0014, 6},
     {"ring", Output::antialiased, 0.0015, 7},
     {"multiple pies", Output::antialiased, 0.009, 5},
     {"pie bar", Output::antialiased, 0, 78},

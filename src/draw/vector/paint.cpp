@@ -16,8 +16,6 @@ namespace {
 constexpr double kChannelMax = 65535;
 constexpr double kAlphaMax = KX_OPAQUE_ALPHA;
 constexpr VectorColor kTransparentWhite{1, 1, 1, 0};
-// A zero width is drawn as this many virtual units, as the other devices draw it.
-constexpr uint16_t kZeroWidthDrawnAs = 72;
 constexpr size_t kMostDashes = 16;
 
 fPoint2D toDevicePoint(const DrawEnv& env, fPoint2D point) {
@@ -145,7 +143,7 @@ Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line) {
     device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
     return 0;
   }
-  const uint16_t width = line->width ? line->width : kZeroWidthDrawnAs;
+  const uint16_t width = line->width ? line->width : kVectorZeroLineWidth;
   // No thinner than the pixel that the raster devices draw, so that hairlines show on the page too.
   constexpr double kThinnestLine = 1;
   const double deviceWidth = std::max(kThinnestLine, vdfScaleHeight(&env, wrap16(width)));

@@ -13,4 +13,7 @@ enum class DeviceInk {
 
 DeviceInk inkOf(const DrawEnv* env);
 
+// The width in virtual units that the device strokes a line of `width` with.
+int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
+
 }  // namespace kx
