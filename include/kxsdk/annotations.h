@@ -117,7 +117,9 @@ KX_API int16_t GetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, vo
 KX_API int16_t SetAttrAna(GraphPtr graph, const SelList* list, uint16_t code, void* value);
 
 /** Makes an annotation of the KX_OBJ_ANNOTATION_ object on top, and answers its id; 0 when it cannot. The
- * text must be a block of the library's allocator; the annotation keeps copies of it and of the points. */
+ * text must be a block of the library's allocator; the annotation keeps copies of it and of the points. A
+ * balloon, a double-framed, 3D or bullet-list box is not made here (0 for their objects): make a text box
+ * (KX_OBJ_ANNOTATION_TEXT_BOX) and turn it into one with its KX_ATTR_ANNOTATION_AS_ code. */
 KX_API uint16_t CreateAnode(GraphPtr graph, uint16_t objectId, const Rect* rect, char* text,
                             PolyHandle points, const WedgeInfo* wedge, Point start, Point end);
 

@@ -89,8 +89,10 @@ KX_API uint16_t SetUndoMode(uint16_t mode);
 /* ---- Moving and arranging selected items. Flags are nonzero for yes. ---- */
 
 /** Moves an annotation or a movable object to the rectangle, and adds the regions it leaves and enters to
- * the graph's update list. A chart object moved by less than 50 units on every edge is not written. The item
- * keeps its bounds until the graph is drawn in detect mode and the list rebuilt. */
+ * the graph's update list. A chart object moved by less than 50 units on every edge is not written and keeps
+ * its bounds; otherwise the item's bounds become the rectangle at once, so that an arrangement or
+ * UndoSelListMove that follows works from there, and a drawing and Select_RebuildList then give the bounds
+ * that the element is drawn in. */
 KX_API void MoveSelectedItem(DrawEnv* env, GraphPtr graph, SelItem* item, const Rect* rect);
 /** Moves every item to where it was before its last move; a second call moves them forward again. */
 KX_API void UndoSelListMove(DrawEnv* env, GraphPtr graph, SelList* list);
