@@ -136,6 +136,7 @@ KxResult InitOrdAxis(AxisRecord* axis, int16_t spacingMode, int16_t groups, int3
   axis->bOddSteps = 0;
   axis->fMajorStep = 1;
   axis->fFirstStep = axis->lastStep = 0;
+  axis->calendarMonths = 0;
   if (reverse == 1) {
     axis->fFrom = axis->fScaleMax, axis->fTo = axis->fScaleMin;
     axis->pfnPos = NumAxisPosAutoDes;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "axes/numeric_scale.h"
 #include "graph/graph.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
@@ -233,6 +234,7 @@ int labelNumber(const AxisRecord& axis, int slot, int count) {
 struct Walk {
   double lo, hi, first, step;
   bool odd;
+  const AxisRecord* calendar = nullptr;  // a scale stepped by whole months, whose ticks are not evenly apart
 
   // Halves keep the distances finite on a span wider than the largest double.
   double position(double value, double length) const {
@@ -240,6 +242,7 @@ struct Walk {
   }
   // Interior tick i, 1 to the interior count; by halves where the whole sum would leave the doubles.
   double interior(int i) const {
+    if (calendar) return calendarTick(*calendar, calendar->bDescending != 0 ? calendar->nMajor + 1 - i : i);
     const double from = odd ? first : lo;
     const int steps = odd ? i - 1 : i;
     const double whole = from + steps * step;
@@ -252,7 +255,8 @@ struct Walk {
 Walk walkOf(const AxisRecord& axis, bool odd) {
   const bool descending = axis.bDescending != 0;
   const double step = (descending ? -1.0 : 1.0) * axis.fMajorStep;
-  if (!odd) return {axis.fFrom, axis.fTo, axis.fFrom + step, step, false};
+  if (!odd)
+    return {axis.fFrom, axis.fTo, axis.fFrom + step, step, false, axis.calendarMonths != 0 ? &axis : nullptr};
   const double lo = descending ? axis.fScaleMax : axis.fScaleMin;
   const double gap = descending ? axis.lastStep : axis.fFirstStep;
   const double first = lo + (std::fabs(gap) < kStepTolerance ? step : (descending ? -gap : gap));
@@ -286,7 +290,7 @@ void fillTickPositions(ScaleLabels& list, const Walk& walk, int ticks, double le
   list.tickPositions = allocateTicks(ticks);
   for (int i = 0; i < ticks; ++i) {
     double at = 0;
-    if (walk.odd) {
+    if (walk.odd || walk.calendar) {
       at = i == 0 ? 0 : i == ticks - 1 ? length : walk.position(walk.interior(i), length);
     } else {
       at = walk.step / 2 * i / (walk.hi / 2 - walk.lo / 2) * length;

@@ -248,6 +248,7 @@ KxResult InitNumAxis(AxisRecord* axis, AxisDataRecord* data, uint16_t stacked, u
   const int16_t useUserStep = axis->useUserStep && std::isfinite(axis->userStep) ? 1 : 0;
 
   axis->fFirstStep = axis->lastStep = 0;
+  axis->calendarMonths = 0;
   const auto modeWord = static_cast<int16_t>(mode);
   const double unit =
       !logScale && std::max(std::fabs(r.lo), std::fabs(r.hi)) > kLargestUnscaled ? kHugeUnit : 1;

@@ -73,8 +73,11 @@ struct DatedScale {
   double finest = 1;
 };
 DatedScale datedScaleOf(const AxisDataRecord& data);
-// Scales lo..hi in whole steps of seconds, minutes, hours, days, about a month or years, at least `finest`.
+// Scales lo..hi in whole steps of seconds, minutes, hours, days, weeks, months or years, at least `finest`;
+// steps of months or years start at the first of a month (see AxisRecord::calendarMonths).
 void ScaleNumAxisDated(AxisRecord* axis, double lo, double hi, double finest);
+// The value of major tick i of a scale stepped by whole months, counted from its minimum.
+double calendarTick(const AxisRecord& axis, int i);
 // 1 and a multiple of `step` in low..high (the one above the middle first), else 0 with `out` untouched.
 uint16_t PickTickInRange(double low, double high, double step, double* out);
 // 1 when 0 < step < |b - a| <= 30 steps.

@@ -39,6 +39,7 @@ void store(AxisRecord& axis, double minimum, double maximum, double step, int in
   axis.fMajorStep = step;
   axis.nMajor = saturate<int16_t>(interior);
   axis.bOddSteps = odd;
+  axis.calendarMonths = 0;
 }
 
 }  // namespace

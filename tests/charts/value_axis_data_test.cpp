@@ -75,7 +75,16 @@ struct Kind {
   bool log = false;
   uint16_t formatCode = 0;  // 0 leaves the plain format
   Reads reads = Reads::number;
+  // Dates whose ticks stand on the first of a month, or of a year.
+  enum class Ticks : uint8_t { any, monthStarts, yearStarts } ticks = Ticks::any;
 };
+
+// Whether a label "M/D/YYYY" is the first of a month (or of January).
+bool startsA(const std::string& text, Kind::Ticks ticks) {
+  int m = 0, d = 0, y = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y) != 3) return false;
+  return d == 1 && (ticks != Kind::Ticks::yearStarts || m == 1);
+}
 
 // Where a value stands between the scale's ends, as a share of the axis.
 double shareOf(double v, double lo, double hi, bool log) {
@@ -97,6 +106,18 @@ TEST(ValueScale, ReadsAsItsData) {
       {"logarithmic, below 1e-13", {1e-14, 1e-3, 1}, true},
       {"eight days", {day, day + 2, day + 5, day + 8}, false, 50, Reads::date},
       {"six hours", {0.25, 0.3, 0.4, 0.5}, false, 47, Reads::time},
+      {"fourteen months",
+       {dayNumber(1, 15, 2024), dayNumber(6, 1, 2024), dayNumber(3, 10, 2025)},
+       false,
+       50,
+       Reads::date,
+       Kind::Ticks::monthStarts},
+      {"nine years",
+       {dayNumber(2, 1, 2016), dayNumber(1, 1, 2020), dayNumber(1, 20, 2025)},
+       false,
+       50,
+       Reads::date,
+       Kind::Ticks::yearStarts},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
@@ -115,6 +136,9 @@ TEST(ValueScale, ReadsAsItsData) {
     std::vector<double> shown;
     shown.reserve(texts.size());
     for (const std::string& t : texts) shown.push_back(valueOf(t, k.reads));
+    if (k.ticks != Kind::Ticks::any) {
+      for (const std::string& t : texts) EXPECT_TRUE(startsA(t, k.ticks)) << testing::PrintToString(texts);
+    }
     for (size_t i = 1; i < texts.size(); ++i) {
       EXPECT_NE(texts[i], texts[i - 1]) << testing::PrintToString(texts);
       EXPECT_LT(shown[i - 1], shown[i]) << testing::PrintToString(texts);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "axes/numeric_scale.h"
 #include "charts/category/shared_passes.h"
 #include "charts/series/user_marks.h"
 #include "draw/draw.h"
@@ -81,9 +82,11 @@ Result DrawGridBands(Graph* graph, DrawEnv* env, AxisSpace* space, uint32_t dire
   const ScopedValue<uint16_t> noOutline(frameLine.color.colorIndex, KX_COLOR_INDEX_NONE);
   const Range bandRange = alongX ? xRange(*xAxis, direction) : valueRange(*valueAxis);
   const double slack = step * 1e-9;  // so that rounding keeps a band that ends at the maximum
+  // A scale stepped by whole months has its ticks on the first of a month.
+  const auto tick = [&](int i) { return axis.calendarMonths != 0 ? calendarTick(axis, i) : low + i * step; };
   for (int n = 0;; ++n) {
-    const double start = low + 2.0 * n * step;
-    double end = start + step;
+    const double start = tick(2 * n);
+    double end = tick(2 * n + 1);
     if (end > high + slack) break;
     end = std::min(end, high);
     const Edges edges = alongX ? Edges{start, end, 0, 1} : Edges{0, 1, start, end};
