@@ -50,7 +50,7 @@ double dayNumber(int month, int day, int year) {
   return civil(year, month, day) - civil(1899, 12, 30);
 }
 
-enum class Reads { number, date, time };
+enum class Reads { number, money, date, time };
 
 // A label as the value it shows: a number, "M/D/YYYY", or "hh:mm AM" as a share of the day.
 double valueOf(const std::string& text, Reads reads) {
@@ -58,6 +58,10 @@ double valueOf(const std::string& text, Reads reads) {
     int m = 0, d = 0, y = 0;
     EXPECT_EQ(std::sscanf(text.c_str(), "%d/%d/%d", &m, &d, &y), 3) << text;
     return dayNumber(m, d, y);
+  }
+  if (reads == Reads::money) {
+    EXPECT_EQ(text.front(), '$') << text;
+    return std::strtod(text.c_str() + 1, nullptr);
   }
   if (reads == Reads::time) {
     int h = 0, m = 0;
@@ -77,6 +81,7 @@ struct Kind {
   Reads reads = Reads::number;
   // Dates whose ticks stand on the first of a month, or of a year.
   enum class Ticks : uint8_t { any, monthStarts, yearStarts } ticks = Ticks::any;
+  double step = 0;  // a step that the host gives, 0 none
 };
 
 // Whether a label "M/D/YYYY" is the first of a month (or of January).
@@ -118,6 +123,14 @@ TEST(ValueScale, ReadsAsItsData) {
        50,
        Reads::date,
        Kind::Ticks::yearStarts},
+      // Dollars with two decimals (format code 7 carrying them), stepped by a quarter.
+      {"currency by the quarter",
+       {0.25, 1.1, 2},
+       false,
+       static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | 2 << 8 | 7),
+       Reads::money,
+       Kind::Ticks::any,
+       0.25},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
@@ -128,6 +141,12 @@ TEST(ValueScale, ReadsAsItsData) {
     }
     if (k.formatCode) {
       EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, k.formatCode), 1);
+    }
+    if (k.step > 0) {
+      MajorStepValue step{};
+      step.on = 1;
+      step.step = k.step;
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_MAJOR_STEP, step), 1);
     }
     layOut(chart, kWidth, kHeight);
 
@@ -351,9 +370,17 @@ namespace kx::test {
 namespace {
 
 // Items that reach past a host's range, for every kind of item that a value scale places, under each
-// off-scale mode and on every device. Nothing of the item's colour stands outside the plot (but for half a
-// marker, which a value at the scale's end has too); mode 0 shows nothing of an item whose value is beyond
-// the range, modes 1 to 3 show the item to the plot's edge, and a hit on what shows of it finds it.
+// off-scale mode and on every device. The items on the scale stand where their values say; nothing of the
+// item's colour stands outside the plot (but for half a marker, which a value at the scale's end has too);
+// mode 0 shows nothing of an item whose value is beyond the range, modes 1 to 3 show the item to the plot's
+// edge, and a hit on what shows of it finds it.
+// An item's node and where it reaches along the values.
+struct Reach {
+  uint16_t object;
+  int16_t series, group;
+  double high, low;
+};
+
 TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
   enum class Extra { none, candles, errorBars };
   const struct {
@@ -364,8 +391,21 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
     int beyond;  // the group whose item passes the range's top
     Extra extra = Extra::none;
     int16_t series = 0;  // the series of that item
+    // Items on the scale and where they reach: the top and the bottom of their nodes, in axis values (a
+    // marker's centre is its value), by hand.
+    std::vector<Reach> reaches = {};
   } cases[] = {
-      {"line", KX_VARIANT_VERTICAL_LINE_ABSOLUTE, {{10, 50, 20, 15}}, 0, 30, 1},
+      {"line",
+       KX_VARIANT_VERTICAL_LINE_ABSOLUTE,
+       {{10, 50, 20, 15}},
+       0,
+       30,
+       1,
+       Extra::none,
+       0,
+       {{KX_OBJ_DATA_MARKER, 0, 0, 10, 10},
+        {KX_OBJ_DATA_MARKER, 0, 2, 20, 20},
+        {KX_OBJ_DATA_MARKER, 0, 3, 15, 15}}},
       {"area", KX_VARIANT_VERTICAL_AREA_ABSOLUTE, {{10, 50, 20, 15}}, 0, 30, 1},
       {"stacked bars",
        KX_VARIANT_VERTICAL_BAR_STACKED,
@@ -374,7 +414,11 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
        30,
        1,
        Extra::none,
-       1},
+       1,
+       {{KX_OBJ_BAR, 0, 0, 10, 0},
+        {KX_OBJ_BAR, 1, 0, 15, 10},
+        {KX_OBJ_BAR, 0, 1, 20, 0},
+        {KX_OBJ_BAR, 1, 2, 25, 20}}},
       // Falling candles (high, low, open, close) whose second passes 32 with its high and its open.
       {"candles",
        KX_VARIANT_HILO_OPEN_CLOSE_STOCK,
@@ -382,8 +426,19 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
        20,
        32,
        1,
-       Extra::candles},
-      {"error bars", KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{10, 25, 20, 15}}, 0, 30, 1, Extra::errorBars},
+       Extra::candles,
+       0,
+       {{KX_OBJ_STOCK_ITEM, 0, 0, 28, 24}, {KX_OBJ_STOCK_ITEM, 0, 2, 29, 23}}},
+      // The bar of 10 carries an error bar to 25 above it, the one of 25 one to 40, past the range.
+      {"error bars",
+       KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+       {{10, 25, 20, 15}},
+       0,
+       30,
+       1,
+       Extra::errorBars,
+       0,
+       {{KX_OBJ_BAR, 0, 0, 10, 0}, {KX_OBJ_ERROR_BAR, 0, 0, 25, 10}, {KX_OBJ_BAR, 0, 1, 25, 0}}},
   };
   const Argb red = kRed.argb(), blue = kBlue.argb();
   for (const auto& c : cases) {
@@ -415,6 +470,10 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
         EXPECT_EQ(chart.set(KX_ATTR_LINE_COLOR, kBlue, KX_OBJ_ERROR_BAR), 1);
       }
       layOut(chart, kWidth, kHeight);
+      double min = 0, max = 0;
+      EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+      EXPECT_DOUBLE_EQ(min, c.low);
+      EXPECT_DOUBLE_EQ(max, c.high);
 
       DrawEnv* detect = ZR_DryRunTheGraph(chart.get(), 1, 1, 1, kWidth, kHeight);
       ASSERT_NE(detect, nullptr);
@@ -431,6 +490,34 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
       const int groups = int(c.rows[0].size()) / (c.extra == Extra::candles ? 4 : 1);
       const double across = left + (c.beyond + 0.5) / groups * (right - left);
 
+      for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+        SCOPED_TRACE(device);
+        const std::vector<DetectedNode> nodes = detectedOn(
+            chart.get(), device, kWidth, kHeight,
+            {KX_OBJ_PLOT_FRAME, KX_OBJ_DATA_MARKER, KX_OBJ_BAR, KX_OBJ_STOCK_ITEM, KX_OBJ_ERROR_BAR});
+        ASSERT_FALSE(nodes.empty());
+        ASSERT_EQ(nodes[0].object, KX_OBJ_PLOT_FRAME);
+        const double from = std::min(nodes[0].bounds.top, nodes[0].bounds.bottom);
+        const double to = std::max(nodes[0].bounds.top, nodes[0].bounds.bottom);
+        const auto at = [&](double v) { return from + (v - c.low) / (c.high - c.low) * (to - from); };
+        const double pixel = 32768.0 / kHeight;
+        for (const Reach& r : c.reaches) {
+          const auto node = std::ranges::find_if(nodes, [&](const DetectedNode& n) {
+            return n.object == r.object && n.series == r.series && n.group == r.group;
+          });
+          ASSERT_NE(node, nodes.end()) << "object " << r.object << " of " << r.series << ", " << r.group;
+          const double high = std::max(node->bounds.top, node->bounds.bottom);
+          const double low = std::min(node->bounds.top, node->bounds.bottom);
+          if (r.object == KX_OBJ_DATA_MARKER) {
+            EXPECT_NEAR((high + low) / 2, at(r.high), pixel) << "marker of group " << r.group;
+          } else {
+            EXPECT_NEAR(high, at(r.high), pixel)
+                << "object " << r.object << " of " << r.series << ", " << r.group;
+            EXPECT_NEAR(low, at(r.low), pixel)
+                << "object " << r.object << " of " << r.series << ", " << r.group;
+          }
+        }
+      }
       for (const PictureDevice device : kPictureDevices) {
         SCOPED_TRACE(nameOf(device));
         const Image picture = devicePicture(chart.get(), device, kWidth, kHeight, true);
