@@ -2,17 +2,10 @@
  * axis_titles_scatter.png. */
 #include "guide.h"
 
-static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
-
 int main(void) {
   if (!guide_start()) return 1;
-  static const char* const kMeasures[] = {"Orders", "Average basket (EUR)"};
-  static const double kShop[2 * 6] = {1250, 1410, 1380, 1620, 1750, 1690, 38.5, 41.2, 39.8, 44.6, 46.1, 43.9};
-  GraphPtr dual = guide_table("Web shop by month", 2, 6, kShop, kMeasures, kMonths);
+  GraphPtr dual = guide_web_shop();
   if (!dual) return 1;
-  ChangeGraphType(dual, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
-  guide_look(dual, 2);
-  guide_second_axis(dual);
   /* Each title is stored by a call of its own and drawn while its word is nonzero. */
   const uint16_t shown = 1;
   SetGraphGroupsTitle(dual, "Month of 2026");

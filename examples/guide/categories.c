@@ -6,15 +6,8 @@ static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
 
 int main(void) {
   if (!guide_start()) return 1;
-  /* Series are rows, groups are columns: here two series of six months. */
-  static const char* const kMeasures[] = {"Orders", "Average basket (EUR)"};
-  static const double kShop[2 * 6] = {1250, 1410, 1380, 1620, 1750, 1690, 38.5, 41.2, 39.8, 44.6, 46.1, 43.9};
-  GraphPtr dual = guide_table("Web shop by month", 2, 6, kShop, kMeasures, kMonths);
+  GraphPtr dual = guide_web_shop();
   if (!dual) return 1;
-  ChangeGraphType(dual, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
-  guide_look(dual, 2);
-  /* The first half of the series stands on Y1 and the rest on Y2; KX_ATTR_SERIES_AXIS moves one. */
-  guide_second_axis(dual);
   int failed = guide_write(dual, "categories_dual.png", 0);
   FreeGraphPtr(dual);
 

@@ -89,6 +89,21 @@ static inline void guide_second_axis(GraphPtr graph) {
   guide_set(graph, KX_OBJ_Y2_AXIS_LINE, KX_ALL, KX_ATTR_LINE_COLOR, &dark);
 }
 
+/* A web shop's orders and average basket over six months, as side-by-side bars on two value axes: series
+ * are rows, groups are columns, and the first half of the series stands on Y1, the rest on Y2
+ * (KX_ATTR_SERIES_AXIS moves one). */
+static inline GraphPtr guide_web_shop(void) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+  static const char* const kMeasures[] = {"Orders", "Average basket (EUR)"};
+  static const double kShop[2 * 6] = {1250, 1410, 1380, 1620, 1750, 1690, 38.5, 41.2, 39.8, 44.6, 46.1, 43.9};
+  GraphPtr graph = guide_table("Web shop by month", 2, 6, kShop, kMeasures, kMonths);
+  if (!graph) return NULL;
+  ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
+  guide_look(graph, 2);
+  guide_second_axis(graph);
+  return graph;
+}
+
 /* Candlestick, waterfall and multi-bar charts have no variant: their preset of KX_PRESET_SPECIAL, then the
  * data format that a variant would have set. */
 static inline void guide_special_preset(GraphPtr graph, int16_t entry, uint16_t dataFormat) {
