@@ -585,10 +585,11 @@ class OpenCounter {
   int queue_;
 };
 
-// A linked picture is decoded from its file once in each export on the raster devices, however many bars,
-// slices, faces and legend markers show it and however the two pictures take turns, where a bar chart read
-// each twice (its bars and its legend), a pie five times and 3D bars or a gauge six or seven. SVG decodes
-// nothing: it carries each picture's bytes.
+// A linked picture is read from its file once in each export, however many bars, slices, faces and legend
+// markers show it and however the two pictures take turns: the raster devices decode it once, where a bar
+// chart read each twice (its bars and its legend), a pie five times and 3D bars or a gauge six or seven; SVG
+// carries the bytes it read once in every pattern, where it opened the file seven to 38 times, sized again
+// for a tiled picture.
 TEST(PictureFills, ALinkedPictureIsDecodedOnceAnExport) {
   const ScratchFolder folder;
   const char* names[] = {"red.png", "blue.png"};
@@ -604,12 +605,14 @@ TEST(PictureFills, ALinkedPictureIsDecodedOnceAnExport) {
     for (int series = 0; series < 2; ++series) {
       EffectDescriptor fill = pictureFill(folder.path(names[series]));
       fill.kind = KX_EFFECT_LINKED_PICTURE;
+      // One stretched, one tiled at its own size.
+      fill.settings.picture.placement = series == 0 ? 0 : KX_PICTURE_TILED;
       ASSERT_EQ(SetGraphAttr(graph.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, static_cast<int16_t>(series),
                              KX_ALL, KX_ATTR_AREA_EFFECT, &fill),
                 1);
     }
     OpenCounter opens[] = {OpenCounter(folder.path(names[0])), OpenCounter(folder.path(names[1]))};
-    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+    for (const PictureDevice device : kPictureDevices) {
       SCOPED_TRACE(nameOf(device));
       const Image image = devicePicture(graph.get(), device, 400, 300);
       EXPECT_GT(countOf(image, argb(255, 0, 0)), 0u);

@@ -69,6 +69,16 @@ struct SvgFontState {
   bool measured = false;
 };
 
+// A picture that the document's image patterns name, found once however many shapes it fills: the bytes
+// they carry (read from its file, or the graph's picture written as PNG) and the size of its tiles.
+struct SvgPicture {
+  String name;
+  Vector<uint8_t> bytes;
+  // A file too large to hold is read again for each pattern, as it comes.
+  bool readEachTime = false;
+  uint32_t tileWidth = 0, tileHeight = 0;
+};
+
 struct SvgContext {
   IOStream* stream = nullptr;  // none outside a document
   int32_t width = 0, height = 0;
@@ -87,6 +97,8 @@ struct SvgContext {
   bool clipSet = false;
   String clipId;  // of the clipPath that the shapes and texts drawn now refer to; empty while nothing clips
   GraphPtr graph = nullptr;  // whose pictures image fills may name
+  // The pictures named so far in this document, the one found longest ago first.
+  Vector<SvgPicture> pictures;
   // Once a write has fallen short, the document writes nothing more and its end answers the failure.
   bool writeFailed = false;
   // The path being built, written out in pieces; its segments are composed straight into it.

@@ -72,6 +72,7 @@ KxResult svg_openDocument(void* handle, uint32_t format, IOStream* stream, doubl
   context->penShift = context->pieceShift = {};
   context->pathText.clear();
   context->clipId.clear();
+  context->pictures.clear();
   context->width = truncate32(width);
   context->height = truncate32(height);
   SvgLine root;
@@ -111,6 +112,7 @@ KxResult svg_closeDocument(void* handle) {
   if (context->writeFailed) result = E00_FILE_WRITE_ERROR;
   // The exporter closes the stream next; no later document may write to it.
   context->stream = nullptr;
+  context->pictures.clear();
   return result;
 }
 

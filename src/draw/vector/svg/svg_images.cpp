@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <span>
 
@@ -166,16 +168,18 @@ struct PictureBytes {
   std::optional<ImageSize> size;  // when known without the file
 };
 
-// `name` is the fill's name with its terminator: the field may be full.
-PictureBytes findPicture(const SvgContext& context, const PictureFill& picture, const char* name) {
+PictureBytes hostPicture(const PictureFill& picture) {
   PictureBytes bytes;
-  if (picture.data && picture.size) {
-    bytes.memory = {static_cast<const uint8_t*>(picture.data), picture.size};
-    const std::string_view header(static_cast<const char*>(picture.data),
-                                  std::min<size_t>(picture.size, kSvgProbeBytes));
-    bytes.size = sizeFromHeader(header).value_or(kUnknownImage);
-    return bytes;
-  }
+  bytes.memory = {static_cast<const uint8_t*>(picture.data), picture.size};
+  const std::string_view header(static_cast<const char*>(picture.data),
+                                std::min<size_t>(picture.size, kSvgProbeBytes));
+  bytes.size = sizeFromHeader(header).value_or(kUnknownImage);
+  return bytes;
+}
+
+// `name` is the fill's name with its terminator: the field may be full.
+PictureBytes findPicture(const SvgContext& context, const char* name) {
+  PictureBytes bytes;
   uint32_t width = 0, height = 0;
   if (context.graph && kx_picture_get_dimensions(context.graph, name, &width, &height) == E00_OK) {
     void* buffer = nullptr;
@@ -189,6 +193,11 @@ PictureBytes findPicture(const SvgContext& context, const PictureFill& picture, 
   }
   bytes.file = openPictureFile(name);
   return bytes;
+}
+
+PictureSource sourceOf(const PictureBytes& bytes) {
+  return bytes.file ? PictureSource{.file = bytes.file.get()}
+                    : PictureSource{.data = bytes.memory.data(), .size = std::ssize(bytes.memory)};
 }
 
 // The size that a BMP or JPEG declares, which the SVG header probes do not read; none for another picture.
@@ -206,23 +215,103 @@ std::optional<ImageSize> declaredSize(PictureSource source) {
   return std::nullopt;
 }
 
+// The probes read no BMP, nor a JPEG but from a file: the size to judge a picture by is the one it declares.
+ImageSize limitedSize(ImageSize size, const PictureBytes& bytes) {
+  const bool unknown = size.width == kUnknownImage.width && size.height == kUnknownImage.height;
+  const PictureSource source = sourceOf(bytes);
+  if (!unknown || source.isEmpty()) return size;
+  size = declaredSize(source).value_or(size);
+  if (bytes.file) std::rewind(bytes.file.get());
+  return size;
+}
+
 // A picture larger than any that is read is left out, as the raster devices leave it out.
 void leaveOutIfTooLarge(PictureBytes& bytes, const char* name) {
-  const PictureSource source =
-      bytes.file ? PictureSource{.file = bytes.file.get()}
-                 : PictureSource{.data = bytes.memory.data(), .size = std::ssize(bytes.memory)};
   ImageSize size = bytes.size.value_or(ImageSize{});
   if (!bytes.size && bytes.file) GetImageFileSize(name, size.width, size.height);
-  // The probes read no BMP, nor a JPEG but from a file.
-  const bool unknown = size.width == kUnknownImage.width && size.height == kUnknownImage.height;
-  if (unknown && !source.isEmpty()) {
-    size = declaredSize(source).value_or(size);
-    if (bytes.file) std::rewind(bytes.file.get());
-  }
+  size = limitedSize(size, bytes);
   if (PictureSize{size.width, size.height}.isWithinPictureLimit()) return;
   bytes.memory = {};
   bytes.file.reset();
   bytes.size = kMissingImage;
+}
+
+// The size that GetImageFileSize finds for a picture file's bytes.
+ImageSize imageSizeOf(std::span<const uint8_t> bytes) {
+  const std::string_view header(reinterpret_cast<const char*>(bytes.data()),
+                                std::min(bytes.size(), kSvgProbeBytes));
+  if (auto size = pngSize(header)) return *size;
+  const PictureSource source{.data = bytes.data(), .size = std::ssize(bytes)};
+  ImageSize size;
+  if (sniffPictureType(source) == PictureType::jpeg && GetJpegSize(source, size.width, size.height) == E00_OK)
+    return size;
+  if (auto gif = gifSize(header)) return *gif;
+  return svgSize(header).value_or(kUnknownImage);
+}
+
+// The most bytes of pictures that a document holds at once; a picture file of more is read for each pattern.
+constexpr int64_t kMostHeldBytes = KX_PICTURE_MOST_PIXELS;
+
+// The whole of a picture file that may be held; none for a larger one, or one that does not read whole.
+std::optional<Vector<uint8_t>> readWholeFile(std::FILE* file) {
+  const bool sized = std::fseek(file, 0, SEEK_END) == 0;
+  const int64_t size = sized ? std::ftell(file) : -1;
+  std::rewind(file);
+  if (size < 0 || size > kMostHeldBytes) return std::nullopt;
+  Vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+// A picture that a fill names, as its patterns carry it.
+SvgPicture findNamedPicture(const SvgContext& context, const char* name) {
+  SvgPicture picture{.name = String(name)};
+  PictureBytes bytes = findPicture(context, name);
+  std::optional<Vector<uint8_t>> whole = bytes.file ? readWholeFile(bytes.file.get()) : std::nullopt;
+  if (whole) {
+    const ImageSize size = imageSizeOf(*whole);
+    bytes.file.reset();
+    bytes.memory = *whole;
+    const ImageSize judged = limitedSize(size, bytes);
+    if (PictureSize{judged.width, judged.height}.isWithinPictureLimit()) {
+      picture.bytes = std::move(*whole);
+      picture.tileWidth = size.width;
+      picture.tileHeight = size.height;
+    } else {
+      picture.tileWidth = kMissingImage.width;
+      picture.tileHeight = kMissingImage.height;
+    }
+    return picture;
+  }
+  leaveOutIfTooLarge(bytes, name);
+  ImageSize size = kMissingImage;
+  if (bytes.size) {
+    size = *bytes.size;
+  } else if (bytes.file) {
+    GetImageFileSize(name, size.width, size.height);
+  }
+  picture.bytes.assign(bytes.memory.begin(), bytes.memory.end());
+  picture.readEachTime = bytes.file != nullptr;
+  picture.tileWidth = size.width;
+  picture.tileHeight = size.height;
+  return picture;
+}
+
+// The picture of that name that this document found before, or else found now: each is read from its file,
+// or written from the graph, once however many shapes it fills. The pictures held longest are let go while
+// those held take more than kMostHeldBytes.
+const SvgPicture& heldPicture(SvgContext& context, const char* name) {
+  auto& held = context.pictures;
+  const auto found = std::ranges::find(held, std::string_view(name), &SvgPicture::name);
+  if (found != held.end()) return *found;
+  held.push_back(findNamedPicture(context, name));
+  int64_t bytes = 0;
+  for (const SvgPicture& picture : held) bytes += std::ssize(picture.bytes);
+  while (bytes > kMostHeldBytes && held.size() > 1) {
+    bytes -= std::ssize(held.front().bytes);
+    held.erase(held.begin());
+  }
+  return held.back();
 }
 
 }  // namespace
@@ -249,8 +338,19 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   const std::string_view name = fieldText(picture.name);
   if (name.empty()) return {};
   const String terminatedName(name);
-  PictureBytes bytes = findPicture(context, picture, terminatedName.c_str());
-  leaveOutIfTooLarge(bytes, terminatedName.c_str());
+  // The host's bytes are carried as they stand; a picture by its name is found once in the document.
+  PictureBytes bytes;
+  ImageSize tile = kMissingImage;
+  if (picture.data && picture.size) {
+    bytes = hostPicture(picture);
+    leaveOutIfTooLarge(bytes, terminatedName.c_str());
+    tile = bytes.size.value_or(kMissingImage);
+  } else {
+    const SvgPicture& named = heldPicture(context, terminatedName.c_str());
+    bytes.memory = named.bytes;
+    if (named.readEachTime) bytes.file = openPictureFile(terminatedName.c_str());
+    tile = {named.tileWidth, named.tileHeight};
+  }
   String id = nextDefinitionId(context, "pattern");
   SvgLine start;
   start << "<pattern id='" << id << '\'';
@@ -260,13 +360,7 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   if (stretched) {
     start << " width='1' height='1' patternContentUnits='objectBoundingBox'";
   } else {
-    if (bytes.size) {
-      size = *bytes.size;
-    } else if (bytes.file) {
-      GetImageFileSize(terminatedName.c_str(), size.width, size.height);
-    } else {
-      size = kMissingImage;
-    }
+    size = tile;
     start << " patternUnits='userSpaceOnUse' width='";
     start.integer(size.width) << "' height='";
     start.integer(size.height) << '\'';

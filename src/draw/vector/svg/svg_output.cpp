@@ -162,7 +162,10 @@ String svgSlotText(const SvgContext& context, const void* text, size_t limit, bo
 }
 
 void svgBindGraph(void* context, GraphPtr graph) {
-  if (context) svgContext(context)->graph = graph;
+  if (!context) return;
+  // The pictures of one graph are not those of another.
+  svgContext(context)->graph = graph;
+  svgContext(context)->pictures.clear();
 }
 
 Result appendPathText(SvgContext& context, std::string_view text, bool last) {
