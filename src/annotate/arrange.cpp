@@ -150,9 +150,11 @@ void moveObject(DrawEnv* env, GraphPtr graph, SelItem& item, const Rect& target,
                              &placed);
     moved = true;
   } else if (!xCompareRects(&r, &item.bounds) && movedEnough(item.bounds, r)) {
-    Rect written = r;
-    FitRotatedTitleRect(env, graph, item.objectID, &written);
-    SetRectGeodeInfo(record, &written);
+    if (!restoreDrawnBox(record, r)) {
+      Rect written = r;
+      FitRotatedTitleRect(env, graph, item.objectID, &written);
+      SetRectGeodeInfo(record, &written);
+    }
     moved = true;
   }
   // The item and its record stand where it was moved to, so that an arrangement or an undo that follows

@@ -1,6 +1,7 @@
 // Which chart objects move, through which attribute, and the records that move them.
 #include <new>
 
+#include "annotate/moving.h"
 #include "graph/detection/det_list.h"
 #include "graph/graph.h"
 #include "graph/selection/sel_list.h"
@@ -105,6 +106,13 @@ geode* GetGeodeHdlFromDetNodeRef(GraphPtr graph, const DetNodeRef* ref) try {
   record->layer = ref->layer;
   record->boundsCode = code;
   record->bounds = node->bounds;
+  record->drawnBounds = node->bounds;
+  if (code != kMovableLabel)
+    record->hasDrawnBox = GetGraphAttr(graph, KX_LAYER_GRAPH, node->objectID, node->seriesID, node->groupID,
+                                       code, &record->drawnBox) == 1;
+  if (node->objectID == KX_OBJ_LEGEND)
+    record->drawnLegend = geode::LegendLayout{graph->legend.nLegendLayout, graph->legend.laidOut,
+                                              graph->legend.rows, graph->look.legend.columns};
   return record.release();
 } catch (const std::bad_alloc&) {
   return nullptr;
@@ -120,10 +128,10 @@ void GetRectGeodeInfo(const geode* record, Rect* rect) {
   if (record && rect) *rect = record->bounds;
 }
 
-void SetRectGeodeInfo(geode* record, const Rect* rect) {
-  if (!record || !rect) return;
-  Box box{};
-  xRectToBox(&box, rect);
+namespace kx {
+namespace {
+
+void writeBox(geode* record, Box box) {
   GraphPtr graph = record->graph;
   const uint16_t code = record->boundsCode;
   // The attribute road first, then the code's own class, then the common class.
@@ -142,4 +150,27 @@ void SetRectGeodeInfo(geode* record, const Rect* rect) {
     }
   }
   if (!taken) SetBoundsCommon(graph, code, &box);
+}
+
+}  // namespace
+
+bool restoreDrawnBox(geode* record, const Rect& rect) {
+  if (!record || !record->hasDrawnBox || !xCompareRects(&rect, &record->drawnBounds)) return false;
+  writeBox(record, record->drawnBox);
+  if (const auto& legend = record->drawnLegend; legend && record->graph) {
+    record->graph->legend.nLegendLayout = legend->side;
+    record->graph->legend.laidOut = legend->laidOut;
+    record->graph->legend.rows = legend->rows;
+    record->graph->look.legend.columns = legend->columns;
+  }
+  return true;
+}
+
+}  // namespace kx
+
+void SetRectGeodeInfo(geode* record, const Rect* rect) {
+  if (!record || !rect) return;
+  Box box{};
+  xRectToBox(&box, rect);
+  writeBox(record, box);
 }

@@ -14,6 +14,11 @@ uint16_t LookupObjectMobility(GraphPtr graph, uint16_t objectId);
 // height in pixels change places. Other objects keep the rectangle.
 void FitRotatedTitleRect(DrawEnv* env, GraphPtr graph, uint16_t objectId, Rect* rect);
 
+// Writes the box that the record's object was drawn from when `rect` is the rectangle that the device drew
+// it in, so that a move back to where it stood draws it there to the pixel; false, writing nothing, for
+// any other rectangle.
+bool restoreDrawnBox(geode* record, const Rect& rect);
+
 // Stores a reference to the newest node of the annotation on the annotation layer; without one the reference
 // is cleared and the failure reported.
 void FindAnodeDetRef(GraphPtr graph, const anode* annotation, DetNodeRef* ref);

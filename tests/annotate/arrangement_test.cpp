@@ -309,18 +309,17 @@ TEST_F(Arrangement, UndoingTheMoveOfAChartObject) {
     SelItem* item = Select_AddItem(graph, list, &ref);
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(item->kind, KX_ITEM_MOVABLE) << c.object;
-    // Where the device drew it, to whole pixels.
-    const Rect b = item->bounds;
-    const std::vector<int16_t> before{wrap16(b.left), wrap16(b.top), wrap16(b.right), wrap16(b.bottom)};
+    // The item stands where the device drew it, to whole pixels; moved back there, the object takes the box
+    // that it was drawn from again.
     Rect moved = item->bounds;
     xOffsetRect(&moved, -2000, -1000);
     MoveSelectedItem(env(), graph, item, &moved);
-    EXPECT_NE(box(), before) << c.object;
+    EXPECT_NE(box(), given) << c.object;
     UndoSelListMove(env(), graph, list);
-    EXPECT_EQ(box(), before) << c.object;
+    EXPECT_EQ(box(), given) << c.object;
     // A second undo moves it forward again.
     UndoSelListMove(env(), graph, list);
-    EXPECT_NE(box(), before) << c.object;
+    EXPECT_NE(box(), given) << c.object;
   }
 }
 

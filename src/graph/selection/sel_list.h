@@ -1,7 +1,10 @@
 // A selection list. `for (SelItem& item : list)` visits the items in the order they were added.
 #pragma once
 
+#include <optional>
+
 #include "graph/element_id.h"
+#include "graph/legend_look.h"
 #include "kxsdk/selection.h"
 #include "runtime/hash_map.h"
 #include "runtime/numeric.h"
@@ -18,6 +21,19 @@ struct geode {
   uint16_t layer = 0;
   uint16_t boundsCode = 0;  // The attribute that holds the object's box; 65535 for a movable label.
   Rect bounds{};            // When the record was made.
+  // The box that the object was drawn from, and the rectangle that the device drew it in (to its pixels,
+  // which need not be the box): a move back to that rectangle writes the box again, and for the legend
+  // how it was laid out (its side, and the grid that it kept), which writing a box clears and a drawing in
+  // the box moved to fits again.
+  Rect drawnBounds{};
+  Box drawnBox{};
+  bool hasDrawnBox = false;
+  struct LegendLayout {
+    LegendSide side;
+    uint16_t laidOut;
+    int16_t rows, columns;
+  };
+  std::optional<LegendLayout> drawnLegend;
 };
 
 // Made by makeOwned, or on the stack. Items are found by (layer, object, series, group) in constant time,
