@@ -1174,6 +1174,93 @@ TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {
   }
 }
 
+// The contrast of two colours of an SVG, "#rrggbb", from 1 (alike) to 21 (black and white), by the relative
+// luminance of each.
+double contrastOf(const std::string& a, const std::string& b) {
+  const auto luminance = [](const std::string& hex) {
+    unsigned red = 0, green = 0, blue = 0;
+    EXPECT_EQ(std::sscanf(hex.c_str(), "#%02x%02x%02x", &red, &green, &blue), 3) << hex;
+    const auto linear = [](unsigned channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A table's data texts in their default colour stand out from the cells behind them, where the catalogue's
+// table and a new graph's printed black on dark blue or dark green; a colour that the host gave the texts is
+// kept, and on light cells that the host gave them they stay black.
+TEST_F(TextOverlap, TableTextsContrastWithTheirCells) {
+  const std::vector<std::vector<double>> sales = {{1200.5, 1310, 990.25}, {870, 905.5, 1010}};
+  std::vector<std::vector<double>> spread(5);
+  for (int g = 0; g < 6; ++g)
+    for (size_t s = 0; s < spread.size(); ++s) spread[s].push_back(40 + double(g % 3) * 3 + double(s) * 4.5);
+  const uint16_t darkRed[3] = {0x8080, 0, 0}, paleStripe[4] = {0, 0xF0F0, 0xF4F4, 0xFAFA};
+  enum class Host { asNew, darkRedTexts, paleCells };
+  struct Case {
+    const char* name;
+    int16_t variant;  // the catalogue's graph when negative
+    int back, text;   // the objects of the fills and of the texts on them
+    Host host;
+    std::string expected;  // the texts' colour, or empty: any that contrasts
+  };
+  const Case cases[] = {
+      {"new table", KX_VARIANT_TABLE, KX_OBJ_TABLE_CELL, KX_OBJ_TABLE_CELL_TEXT, Host::asNew, ""},
+      {"catalogue table", -1, KX_OBJ_TABLE_CELL, KX_OBJ_TABLE_CELL_TEXT, Host::asNew, ""},
+      {"statistics table", KX_VARIANT_BOX_PLOT, KX_OBJ_BOX_PLOT_TABLE_CELL, KX_OBJ_BOX_PLOT_TABLE_CELL_TEXT,
+       Host::asNew, ""},
+      {"dark red texts", KX_VARIANT_TABLE, KX_OBJ_TABLE_CELL, KX_OBJ_TABLE_CELL_TEXT, Host::darkRedTexts,
+       "#800000"},
+      {"pale cells", KX_VARIANT_TABLE, KX_OBJ_TABLE_CELL, KX_OBJ_TABLE_CELL_TEXT, Host::paleCells, "#000000"},
+  };
+  struct Fill {
+    double left, top, right, bottom;
+    std::string colour;
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      int trueDepth = 0;
+      const bool box = c.variant == KX_VARIANT_BOX_PLOT;
+      const GraphPtr graph = c.variant < 0 ? catalogue_graph(KX_VARIANT_TABLE, &trueDepth)
+                                           : hostGraph(c.variant, box ? spread : sales,
+                                                       {"Jan", "Feb", "Mar", "Apr", "May", "Jun"});
+      ASSERT_NE(graph, nullptr);
+      // The data cells' texts take the font of the first series' look record, as its trend label does.
+      if (c.host == Host::darkRedTexts)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_TREND_LABEL, 0, KX_ALL, KX_ATTR_FONT_COLOR,
+                     const_cast<uint16_t*>(darkRed));
+      if (c.host == Host::paleCells)
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR,
+                     const_cast<uint16_t*>(paleStripe));
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      const SvgDocument svg = svgOf(graph, size);
+      std::vector<Fill> fills;
+      for (const SvgElement& back : svg.shapes({.object = c.back}))
+        if (back.name == "rect")
+          fills.push_back({back.number("x"), back.number("y"), back.number("x") + back.number("width"),
+                           back.number("y") + back.number("height"), back["fill"]});
+      int texts = 0;
+      for (const SvgElement& text : svg.texts({.object = c.text})) {
+        const double x = text.number("x"), y = text.number("y") - 1;
+        const auto fill = std::ranges::find_if(
+            fills, [&](const Fill& f) { return f.left <= x && x <= f.right && f.top <= y && y <= f.bottom; });
+        ASSERT_NE(fill, fills.end()) << c.name << ": \"" << text.text << "\" stands on no fill";
+        const std::string where = std::string(c.name) + " at " + std::to_string(size.width) + ": \"" +
+                                  text.text + "\" in " + text["fill"] + " on " + fill->colour;
+        if (c.expected.empty())
+          EXPECT_GE(contrastOf(text["fill"], fill->colour), 4.5) << where;
+        else
+          EXPECT_EQ(text["fill"], c.expected) << where;
+        ++texts;
+      }
+      EXPECT_GT(texts, 0) << c.name << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A radar's data labels stand beside their markers, clear of them, and a label at the rim that would cover
 // its spoke's category label or the scale's label there gives way, as a data label that would cover another
 // does.

@@ -388,6 +388,52 @@ String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font,
   return room.holds(env, font, cut.c_str()) ? cut : String();
 }
 
+// The fill that a cell's text stands on, as drawBackgrounds fills it; null where nothing is drawn behind it.
+const AreaInst* fillBehind(const Table& t, int row, int column) {
+  const TCLook& table = t.look();
+  const VarArray<AreaPtr>& stripeAreas = t.graph.look.series.apSeriesArea;
+  const bool stripedHeaders = table.stripeHeaders && table.stripeWidth && table.stripeCount;
+  if (row > 0 && column > 0)
+    return entryOf(stripeAreas, GetStripeNumber(&t.graph, int16_t(row - 1), int16_t(column - 1)),
+                   kFallbackArea);
+  if (row == 0 && column == 0) return &areaSlot(t.graph.look, AreaSlot(t.p.cornerAreaSlot));
+  const bool groupRow = row == 0;
+  const StripeDirection along = groupRow ? StripeDirection::alongColumns : StripeDirection::alongRows;
+  if (table.stripeHeaders && table.stripeDirection == along) {
+    if (!stripedHeaders) return nullptr;
+    return entryOf(stripeAreas,
+                   groupRow ? GetStripeNumber(&t.graph, 0, int16_t(column - 1))
+                            : GetStripeNumber(&t.graph, int16_t(row - 1), 0),
+                   kFallbackArea);
+  }
+  return &areaSlot(t.graph.look, AreaSlot(groupRow ? t.p.groupRowAreaSlot : t.p.seriesColumnAreaSlot));
+}
+
+// The relative luminance of a colour, 0 for black to 1 for white, as the eye weighs its channels.
+double luminance(RGB16 rgb) {
+  const auto linear = [](uint16_t channel) {
+    const double c = channel / 65535.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(rgb.red) + 0.7152 * linear(rgb.green) + 0.0722 * linear(rgb.blue);
+}
+
+// A text in the stock black that no one has coloured stands out from the solid fill behind it: it turns white
+// on a fill dark enough that white contrasts with it more than black does. A colour that the host gave the
+// text, and a text on a fill that is translucent, an effect or none, keep their colours.
+void contrastWithFill(FontInst& font, const AreaInst* fill) {
+  if (font.color.colorIndex != KX_COLOR_INDEX_BLACK || font.color.kind != KX_COLOR_PLAIN || !fill) return;
+  const ColorInst& behind = fill->color;
+  if (behind.kind != KX_COLOR_PLAIN || behind.colorIndex == KX_COLOR_INDEX_NONE ||
+      behind.opacity < KX_OPAQUE_ALPHA)
+    return;
+  // Black contrasts by (L + 0.05) / 0.05 and white by 1.05 / (L + 0.05): they are even at L = 0.179.
+  constexpr double kEvenContrast = 0.179;
+  if (luminance(rgbOf(behind)) >= kEvenContrast) return;
+  font.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  setRgb(font.color, kWhite);
+}
+
 // Each cell's text keeps within its cell: the cells of one font share the largest size at which each of
 // their texts fits, going no smaller than the least readable size, and a text that its cell does not hold
 // even then is cut at its edge.
@@ -439,6 +485,7 @@ Result drawTexts(Table& t) {
         // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
         // category labels' font does under an axis) would leave a row's label at the top of its row.
         if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
+        contrastWithFill(fitted, fillBehind(t, row, column));
         const String shown = cutToRoom(&t.env, CellRoom(&t.env, cell.box), fitted, text);
         if (!shown.empty())
           KX_TRY(DrawLabel(&t.env, &fitted, &cell.box, shown.c_str(), cell.id, int16_t(row - 1),
