@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "charts/chart_fixture.h"
@@ -371,6 +372,70 @@ TEST_F(ChartExports, TransparencyLeavesThePageOutOrMixesItWithWhite) {
   }
 }
 
+// An opaque export (transparency 0) is opaque on every device, white where no page is painted and mixed with
+// white under a translucent page; a clear export (1) of a graph without a page, and an opaque export of a
+// page hatched over a clear ground, leave the page clear on every device.
+TEST_F(ChartExports, AnOpaquePageIsOpaqueAndAClearOneClearOnEveryDevice) {
+  enum class Page { none, translucentBlack, hatchedOverClear };
+  struct Case {
+    Page page;
+    int transparency;
+    bool opaque;
+    Argb commonest;  // the page's colour, the colour of most pixels
+  };
+  const Case cases[] = {{Page::none, 0, true, argb(255, 255, 255)},
+                        {Page::none, 1, false, 0},
+                        {Page::translucentBlack, 0, true, argb(127, 127, 127)},
+                        {Page::hatchedOverClear, 0, false, 0}};
+  struct Size {
+    uint16_t width, height;
+  };
+  const auto farthestChannel = [](Argb a, Argb b) {
+    int most = 0;
+    for (const int shift : {0, 8, 16, 24})
+      most = std::max(most, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+    return most;
+  };
+  for (const Case& c : cases)
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const auto chart = bars();
+      if (c.page == Page::translucentBlack) {
+        chart->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0}, KX_OBJ_BACKGROUND);
+        EXPECT_EQ(chart->set(KX_ATTR_AREA_OPACITY, uint16_t{128}, KX_OBJ_BACKGROUND), 1);
+      } else if (c.page == Page::hatchedOverClear) {
+        chart->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0}, KX_OBJ_BACKGROUND);
+        EXPECT_EQ(chart->set(KX_ATTR_AREA_PATTERN, int16_t{-3}, KX_OBJ_BACKGROUND), 1);
+      }
+      const std::array<Image, 3> pictures = {
+          decodeImage(exported(
+              chart->get(), {KX_DEVICE_BITMAP, KX_OUTPUT_PNG, c.transparency, size.width, size.height, 1})),
+          decodeImage(exported(chart->get(),
+                               {KX_DEVICE_CAIRO, KX_OUTPUT_PNG, c.transparency, size.width, size.height})),
+          rendered(exported(chart->get(),
+                            {KX_DEVICE_SVG, KX_OUTPUT_SVG, c.transparency, size.width, size.height}))};
+      const char* const devices[] = {"bitmap", "cairo", "svg"};
+      for (size_t d = 0; d < pictures.size(); ++d) {
+        const Image& picture = pictures[d];
+        SCOPED_TRACE(testing::Message() << "page " << int(c.page) << ", transparency " << c.transparency
+                                        << ", " << size.width << " x " << size.height << ", " << devices[d]);
+        ASSERT_EQ(picture.width, size.width);
+        std::map<Argb, size_t> counts;
+        size_t seeThrough = 0;
+        for (const Argb pixel : picture.pixels) {
+          ++counts[pixel >> 24 ? pixel : 0];
+          seeThrough += pixel >> 24 != 255;
+        }
+        const Argb commonest = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                 return a.second < b.second;
+                               })->first;
+        EXPECT_LE(farthestChannel(commonest, c.commonest), 2) << std::hex << commonest;
+        if (c.opaque) {
+          EXPECT_EQ(seeThrough, 0u);
+        }
+      }
+    }
+}
+
 TEST_F(ChartExports, APassedBufferThatIsTooShortIsAWriteErrorInEveryFormat) {
   const auto chart = bars();
   for (const uint32_t format :
@@ -445,7 +510,8 @@ TEST_F(ChartExports, AnSvgExportAfterPlacingTheElementsOnTheSameDeviceHoldsTheWh
   for (int16_t s = 0; s < 3; ++s) EXPECT_EQ(svg.shapes({.object = KX_OBJ_BAR, .series = s}).size(), 1u) << s;
   EXPECT_FALSE(svg.texts({.object = KX_OBJ_TITLE}).empty());
   EXPECT_FALSE(svg.texts({.object = KX_OBJ_Y1_LABEL}).empty());
-  EXPECT_EQ(text(after), text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG})));
+  // A new device's own transparency, 1.
+  EXPECT_EQ(text(after), text(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, 1})));
 }
 
 Bytes exportedOn(DrawEnv* device, GraphPtr graph) {
@@ -515,10 +581,11 @@ TEST_F(ChartExports, AnSvgExportIsTheSameAfterAnyEarlierCallOnTheDevice) {
       kx_SetSize(device, kWidth, kHeight);
       kx_SetOutputFormat(device, KX_OUTPUT_SVG);
       earlier.call(device, chart->get());
-      // A first drawing may still lay the graph out; the second new device draws it as it then stands.
-      exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+      // A first drawing may still lay the graph out; the second new device draws it as it then stands, at
+      // a new device's own transparency, 1.
+      exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, 1});
       const Bytes after = exportedOn(device, chart->get());
-      const Bytes fresh = exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG});
+      const Bytes fresh = exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, 1});
       kx_FreeDevice(device);
       svg_freeContext(context);
       const SvgDocument svg(text(after));

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "draw/draw.h"
+#include "draw/generic/page.h"
 #include "draw/vector/device.h"
+#include "draw/vector/paint.h"
 #include "draw/vector/svg/svg_graph.h"
 #include "graph/device_binding.h"
 #include "kxsdk/layout.h"
@@ -37,6 +39,29 @@ bool reportsWrites(const VectorDevice& device) { return device.primitives == get
 
 Result drawWholeGraph(DrawEnv& env, GraphPtr graph, bool background) {
   KX_TRY(DrawBegin(&env));
+  KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
+  return DrawEnd(&env);
+}
+
+// A document that must come out opaque (transparency 0) lies on white where the graph's page does not cover
+// it, as the bitmap and cairo devices paint their canvas; a page that lets the canvas through, and every
+// other transparency, leave the document clear.
+void paintWhiteUnder(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DocumentSize& size) {
+  if (device.backgroundTransparency != kOpaqueBackground || !size.valid || !DEIsDrawing(&env)) return;
+  if (pageLetsCanvasThrough(graph) || isPageOpaque(graph) || !device.has<&VectorDrawPrimitives::Rectangle>())
+    return;
+  constexpr uint16_t kFull = 65535;
+  const AreaInst white{.color = {.red = kFull, .green = kFull, .blue = kFull, .opacity = KX_OPAQUE_ALPHA}};
+  applyArea(env, device, &white);
+  applyLine(env, device, nullptr);
+  device.call<&VectorDrawPrimitives::Rectangle>(0.0, 0.0, size.width - 1, size.height - 1, &device.lineColor,
+                                                &device.fill);
+}
+
+Result drawDocumentGraph(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DocumentSize& size,
+                         bool background) {
+  KX_TRY(DrawBegin(&env));
+  paintWhiteUnder(env, device, graph, size);
   KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
   return DrawEnd(&env);
 }
@@ -75,7 +100,7 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   Result answer = beginDocument(env, device, stream, size);
   const uint16_t transparency = device.backgroundTransparency;
   const bool background = transparency == kOpaqueBackground || transparency == kSeeThroughBackground;
-  if (answer == E00_OK) answer = drawWholeGraph(env, graph, background);
+  if (answer == E00_OK) answer = drawDocumentGraph(env, device, graph, size, background);
   return endDocument(env, device, stream, answer);
 }
 
