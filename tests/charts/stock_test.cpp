@@ -156,6 +156,64 @@ TEST(Candlestick, LabelsEveryDayLikeTheStockChart) {
   }
 }
 
+// A new graph gives its series no visible border. The candlestick chart of such a graph still shows every
+// day on every device, small and large: its wicks from the high to the low, and the body of a rising day
+// hollow, in the series' colour, as the stock chart's candles do.
+TEST(Candlestick, EveryDayShowsItsWicksAndBodyWithANewGraphsBorder) {
+  // Rising, falling, unchanged and rising; the highs and the lows of each day, and a value in its body.
+  const std::vector<std::vector<Values>> days = {
+      {{80, 20, 30, 70}, {90, 10, 70, 30}, {60, 40, 50, 50}, {70, 30, 40, 60}}};
+  const double highs[] = {80, 90, 60, 70}, lows[] = {20, 10, 40, 30}, inside[] = {50, 50, 50, 50};
+  const bool hollow[] = {true, false, false, true};
+  struct Size {
+    int width, height;
+  };
+  for (const bool candles : {true, false}) {
+    StockChart stock(days, 3, candles);
+    if (!candles) stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{2});
+    stock.chart.color(0, kBlue);
+    stock.chart.set(KX_ATTR_STOCK_BAR_WIDTH, int16_t{3000});
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      // The frame in pixels: the page's 32767 virtual units span the picture.
+      const auto px = [&](int v, int extent, bool down) {
+        return (down ? 16383 - v : v + 16383) * (extent - 1) / 32766.0;
+      };
+      const double left = px(kFrame.left, size.width, false), right = px(kFrame.right, size.width, false);
+      const double top = px(kFrame.top, size.height, true), bottom = px(kFrame.bottom, size.height, true);
+      const auto yOf = [&](double value) { return bottom - value / 100 * (bottom - top); };
+      const double slot = (right - left) / 4;
+      for (const PictureDevice device : kPictureDevices) {
+        SCOPED_TRACE(testing::Message() << (candles ? "candlestick chart, " : "stock chart's candles, ")
+                                        << size.width << " x " << size.height << ", " << nameOf(device));
+        const Image picture = devicePicture(stock.chart.get(), device, size.width, size.height);
+        ASSERT_EQ(picture.width, size.width);
+        const auto inked = [&](int x, int y) {
+          const Argb p = picture.at(x, y);
+          const int red = p >> 16 & 255, green = p >> 8 & 255, blue = p & 255;
+          return p >> 24 != 0 && blue - std::max(red, green) > 100;
+        };
+        for (int day = 0; day < 4; ++day) {
+          SCOPED_TRACE(testing::Message() << "day " << day);
+          const double middle = left + slot * (day + 0.5);
+          int highest = size.height, lowest = -1;
+          for (int x = int(middle - slot / 3); x <= int(middle + slot / 3); ++x)
+            for (int y = 0; y < size.height; ++y)
+              if (inked(x, y)) {
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+              }
+          EXPECT_NEAR(highest, yOf(highs[day]), 3) << "the upper wick";
+          EXPECT_NEAR(lowest, yOf(lows[day]), 3) << "the lower wick";
+          // Beside the wick, inside the body: the filled body is inked there, a hollow one is not.
+          if (day != 2) {
+            EXPECT_EQ(inked(int(middle + slot / 10), int(yOf(inside[day]))), !hollow[day]) << "the body";
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(StockCharts, NodesOfScratchLooksNameTheGraphsOwnOrNone) {
   for (const bool candles : {true, false}) {
     StockChart stock(

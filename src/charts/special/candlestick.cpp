@@ -30,20 +30,36 @@ Result drawBody(DrawEnv* env, Graph& graph, AreaInst* fill, LineInst* line, cons
                   &series, sizeof series);
 }
 
+// A rising body: hollow, its outline alone, or white. `line` is the item's own line, which the node names in
+// place of a stand-in `edge`.
 Result drawRisingBody(DrawEnv* env, Graph& graph, const CandleStyle& style, AreaInst* fill, LineInst* line,
-                      const Box& body, int16_t series, int16_t group) {
-  if (!fill) return drawBody(env, graph, fill, line, body, series, group);
+                      LineInst* edge, const Box& body, int16_t series, int16_t group) {
+  const RecordedAs own(*env, {.area = fill, .line = line});
+  if (!fill) return drawBody(env, graph, fill, edge, body, series, group);
   if (style.hollowRising) {
     // A copy without colour; the node names the item's own fill.
     AreaInst hollow = *fill;
     hollow.color.colorIndex = KX_COLOR_INDEX_NONE;
-    const RecordedAs own(*env, {.area = fill});
-    return drawBody(env, graph, &hollow, line, body, series, group);
+    return drawBody(env, graph, &hollow, edge, body, series, group);
   }
   ColorInst& c = fill->color;
   const ScopedValue index(c.colorIndex, kWhiteIndex), red(c.red, kWhite), green(c.green, kWhite),
       blue(c.blue, kWhite);
-  return drawBody(env, graph, fill, line, body, series, group);
+  return drawBody(env, graph, fill, edge, body, series, group);
+}
+
+// The line of the wicks, of a day that closed where it opened and of a rising body. A line that shows
+// nothing, as every series' border in a new graph, would leave out the wicks and the whole of a rising or
+// unchanged day, so these take the colour of the item's fill at the line's width and dashes.
+LineInst* edgeOf(LineInst* line, const AreaInst* fill, LineInst& standIn) {
+  if (!line || isVisible(line) || !isVisible(fill)) return line;
+  standIn = *line;
+  standIn.color = fill->color;
+  standIn.color.kind = KX_COLOR_PLAIN;
+  standIn.color.effect = nullptr;
+  if (standIn.color.colorIndex == KX_COLOR_INDEX_NONE) standIn.color.colorIndex = KX_COLOR_INDEX_DIRECT;
+  standIn.color.opacity = std::min<uint16_t>(fill->color.opacity, KX_OPAQUE_ALPHA);
+  return &standIn;
 }
 
 }  // namespace
@@ -58,20 +74,24 @@ std::optional<Candle> candleOf(const PlacedItem& item, int16_t x, int16_t left, 
 Result drawCandle(DrawEnv* env, Graph& graph, const Candle& c, const CandleStyle& style, AreaInst* fill,
                   LineInst* line, int16_t series, int16_t group) {
   const int16_t top = std::max(c.open, c.close), bottom = std::min(c.open, c.close);
+  LineInst standIn{};
+  LineInst* edge = edgeOf(line, fill, standIn);
   if (style.wicks) {
     const int16_t upper = style.wicksFromBody ? std::max(c.high, top) : c.high;
     const int16_t lower = style.wicksFromBody ? std::min(c.low, bottom) : c.low;
-    KX_TRY(DrawLine(env, line, c.x, upper, c.x, top, KX_OBJ_NONE, kNoItem, kNoItem, nullptr, 0));
-    KX_TRY(DrawLine(env, line, c.x, lower, c.x, saturate<int16_t>(bottom + kWickOverlap), KX_OBJ_NONE,
+    KX_TRY(DrawLine(env, edge, c.x, upper, c.x, top, KX_OBJ_NONE, kNoItem, kNoItem, nullptr, 0));
+    KX_TRY(DrawLine(env, edge, c.x, lower, c.x, saturate<int16_t>(bottom + kWickOverlap), KX_OBJ_NONE,
                     kNoItem, kNoItem, nullptr, 0));
   }
   const Box body{c.left, top, c.right, bottom};
-  if (c.openEqualsClose)
-    return DrawLine(env, line, c.left, top, c.right, bottom, itemObjectId(graph, KX_OBJ_STOCK_ITEM),
+  if (c.openEqualsClose) {
+    const RecordedAs own(*env, {.line = line});
+    return DrawLine(env, edge, c.left, top, c.right, bottom, itemObjectId(graph, KX_OBJ_STOCK_ITEM),
                     style.flatLineOfItem ? series : kNoItem, style.flatLineOfItem ? group : kNoItem, nullptr,
                     0);
+  }
   if (c.open > c.close) return drawBody(env, graph, fill, line, body, series, group);
-  return drawRisingBody(env, graph, style, fill, line, body, series, group);
+  return drawRisingBody(env, graph, style, fill, line, edge, body, series, group);
 }
 
 }  // namespace kx
