@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
   if (SetGraphPresetType(graph, 5, 21) != 1) return gallery_finish(graph, 1);
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_DATA_FORMAT, &withClose);
   SetGraphAttr(graph, 1, 1, -3, -3, KX_ATTR_STOCK_BAR_WIDTH, &bodyWidth);
-  /* The candles' outlines and wicks are the series' border, which a new graph leaves transparent. */
+  /* The candles' outlines and wicks are the series' border, which a new graph leaves transparent and the
+   * chart then draws in the body's colour. */
   uint16_t edge[3] = {0x2020, 0x2020, 0x2020}, width = 40, opaque = 255;
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_ITEM, 0, -3, KX_ATTR_LINE_COLOR, edge);
   SetGraphAttr(graph, 1, KX_OBJ_STOCK_ITEM, 0, -3, KX_ATTR_LINE_WIDTH, &width);

@@ -64,7 +64,8 @@ int main(void) {
   const int16_t bodyWidth = 900;
   guide_look(candles, 1);
   guide_set(candles, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_BAR_WIDTH, &bodyWidth);
-  /* A candle's outline and wick are the series' border, which starts transparent. */
+  /* A candle's outline and wick are the series' border, which starts transparent and is then drawn in the
+   * body's colour. */
   guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_COLOR, &ink);
   guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_WIDTH, &width);
   guide_set(candles, KX_OBJ_STOCK_ITEM, 0, KX_ATTR_LINE_OPACITY, &opaque);
