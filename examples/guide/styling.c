@@ -37,11 +37,16 @@ int main(void) {
   set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &plan);
   set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_SERIES_COLOR, &actual);
 
-  /* One object: the title's font, in virtual units (the page is 32,766 units across). */
-  const int16_t titleSize = 1400;
+  /* One object: the title's font colour. */
   const RGB16 ink = {0x3030, 0x3030, 0x3030};
-  set(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, KX_ATTR_FONT_SIZE, &titleSize);
   set(graph, KX_OBJ_TITLE, KX_ALL, KX_ALL, KX_ATTR_FONT_COLOR, &ink);
+
+  /* The layout gives the fonts of what it places the sizes of this record, in hundredths of a point, over
+   * any size set before it: a title of 16 points. */
+  LayoutFontSizes sizes;
+  GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+  sizes.title = 1600;
+  set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
 
   /* A look code on a bar with a series and a group styles the whole series. One item needs a highlight of
    * its own first: then its codes change that item alone. */
@@ -50,14 +55,14 @@ int main(void) {
   set(graph, KX_OBJ_BAR, 1, 2, KX_ATTR_ITEM_HIGHLIGHT, &on);
   set(graph, KX_OBJ_BAR, 1, 2, KX_ATTR_AREA_COLOR, &red);
 
-  /* Reading goes the same road; the answer is 1 when a handler took the code. */
-  int16_t size = 0;
-  const int16_t found =
-      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_TITLE, KX_ALL, KX_ALL, KX_ATTR_FONT_SIZE, &size);
-
   ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
   const KxResult result = ExportPNG_24_AA(graph, "styling.png", 640, 480, 0, NULL, 1);
+
+  /* Reading goes the same road; the answer is 1 when a handler took the code. */
+  uint16_t points = 0;
+  const int16_t found =
+      GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_TITLE, KX_ALL, KX_ALL, KX_ATTR_FONT_POINT_SIZE, &points);
   FreeGraphPtr(graph);
   FiniQRVLIB();
-  return result == E00_OK && found == 1 && size == titleSize ? 0 : 1;
+  return result == E00_OK && found == 1 && points == sizes.title ? 0 : 1;
 }
