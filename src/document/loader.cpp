@@ -30,7 +30,6 @@ constexpr int16_t kFirstDataTag = 7000, kLastDataTag = 7999;
 // with record 9999, so from 2.9 on a cut or a broken marker is a failed load.
 constexpr int kEndRecordFrom = documentVersion(2, 9);
 constexpr int16_t kNewestMajor = 2;  // The documents of every 2.x version are read; a later major is not.
-constexpr int16_t kMinorOfNumberFormats = 4;
 constexpr uint32_t kCloneFileSize = 65535;
 constexpr Result kUnloadableKind = 1111;
 
@@ -61,9 +60,7 @@ bool readsWholeDocument(uint32_t mask) {
 // What a record asks of the walk after it was read.
 Result afterRecord(int16_t tag, Context& context, RecordReader& reader) {
   if (tag == kStampTag && writerVersion(context) > kThisWriterVersion) return E00_VERSION_NOT_SUPPORTED;
-  if ((tag == kNumberFormatTag || tag == kOldNumberFormatTag) &&
-      reader.format().minor < kMinorOfNumberFormats)
-    reader.format().minor = kMinorOfNumberFormats;
+  if (tag == kNumberFormatTag || tag == kOldNumberFormatTag) reader.format().sawNumberFormat();
   return E00_OK;
 }
 

@@ -672,9 +672,8 @@ void repairFormat(AdvFormatStruct& f, Context& context, bool withAffixes) {
     StripInvalidUtf8(text);
 }
 
-// Later records of the same load see at least version x.4.
 void raiseMinorVersion(Context& context) {
-  if (context.format && context.format->minor < 4) context.format->minor = 4;
+  if (context.format) context.format->sawNumberFormat();
 }
 
 void shortFormat(void* place, Context& context) {

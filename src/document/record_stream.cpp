@@ -57,8 +57,6 @@ int32_t scanNumber(const char* field, size_t width) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
-bool hasWideFields(int16_t major, int16_t minor) { return major >= 2 && minor >= 8; }
-
 }  // namespace
 
 DocumentFormat DocumentHeader::format() const {
@@ -84,7 +82,7 @@ Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
     putNumber(at, kWordWidth, value, false);
     at += kWordWidth;
   }
-  if (hasWideFields(header.major, header.minor)) {
+  if (hasWideHeaderFields(header.major, header.minor)) {
     putNumber(at, kWideWidth, header.outputInfo, true);
     putNumber(at + kWideWidth, kWideWidth, header.saveFilter, true);
     at += 2 * kWideWidth;
@@ -108,7 +106,7 @@ Result ReadDocumentHeader(IOStream* stream, DocumentHeader& header) {
   header.saveMask = scanNumber(at, kWordWidth);
   at += kWordWidth;
   static_assert(kSignatureWidth + 6 * kWordWidth == kNarrowFieldsEnd);
-  const bool wide = hasWideFields(header.major, header.minor);
+  const bool wide = hasWideHeaderFields(header.major, header.minor);
   header.outputInfo = wide ? scanNumber(at, kWideWidth) : 0;
   header.saveFilter = wide ? scanNumber(at + kWideWidth, kWideWidth) : 0;
   return whole ? E00_OK : E00_FILE_READ_ERROR;

@@ -20,18 +20,35 @@ inline constexpr uint16_t kSingleInstance = 65535;
 // A document's version as one number, major x 100 + minor: 2.9 is 209 and 2.10 is 210.
 constexpr int documentVersion(int major, int minor) { return major * 100 + minor; }
 
+// The version that this library writes, and that a format read from no header takes.
+inline constexpr int16_t kWrittenMajor = 2, kWrittenMinor = 9;
+
 // From version 2.10 on a text of N characters is N UTF-16 units, unless record 1069 says otherwise.
 inline constexpr int kWideTextsFrom = documentVersion(2, 10);
 
+// The header's output info and save filter fields came with 2.8. Major and minor are tested each by itself,
+// not as one version number: a header of 3.0 has neither field.
+inline constexpr int16_t kWideHeaderMajor = 2, kWideHeaderMinor = 8;
+constexpr bool hasWideHeaderFields(int major, int minor) {
+  return major >= kWideHeaderMajor && minor >= kWideHeaderMinor;
+}
+
+// Number-format records (6050 and 6089) came with minor version 4: once a load has read one, the rest of
+// that load, its later records and the fix-ups after them, sees at least that minor version.
+inline constexpr int16_t kMinorOfNumberFormats = 4;
+
 // How the document at hand stores what it stores.
 struct DocumentFormat {
-  int16_t major = 2, minor = 9;
+  int16_t major = kWrittenMajor, minor = kWrittenMinor;
   bool swap = false;         // Its byte order is not the host's.
   bool textAsBytes = false;  // Record 1069: texts are UTF-8 bytes whatever the version.
   bool markers = false;      // Every record is preceded by kRecordMarker.
 
   int version() const { return documentVersion(major, minor); }
   bool wideTexts() const { return !textAsBytes && version() >= kWideTextsFrom; }
+  void sawNumberFormat() {
+    if (minor < kMinorOfNumberFormats) minor = kMinorOfNumberFormats;
+  }
 };
 
 // The 256 bytes of ASCII fields before the first record.
@@ -39,12 +56,12 @@ struct DocumentHeader {
   static constexpr size_t kSize = 256;
 
   char signature[11] = "TIFFGRAPH";
-  int16_t major = 2, minor = 9;
+  int16_t major = kWrittenMajor, minor = kWrittenMinor;
   int16_t byteOrder = 0;  // 2 little-endian, 1 big-endian; 0 writes the host's.
   int16_t option = 1;     // Kept for the host; the writer turns any value but 1 and 2 into 1.
   int16_t markers = 0;    // The writer turns any value but 0 and 1 into 1.
   int32_t saveMask = 0;
-  // From version 2.8 on; both count as 0 before.
+  // From version 2.8 on (hasWideHeaderFields); both count as 0 before.
   int32_t outputInfo = 0;
   int32_t saveFilter = 0;
 
