@@ -554,17 +554,44 @@ void writeOldLooks(Graph& graph) {
   graph.look.pie.rcTitleMargins.autofit = 1;
 }
 
+// Record 6089 of the Y2 data text format, in its short form.
+Bytes shortNumberFormat(const Script& s) {
+  Bytes payload = s.words({0, 6058});
+  const auto add = [&payload](const Bytes& more) { payload.insert(payload.end(), more.begin(), more.end()); };
+  for (int i = 0; i < 5; ++i) add(s.dword(i + 1));
+  for (const auto& [text, chars] : {std::pair{"E", 3}, {",", 5}, {".", 5}}) add(byteText(text, chars));
+  for (int i = 0; i < 4; ++i) add(s.dword(0));
+  for (const char* text : {"$", ",", "."}) add(byteText(text, 5));
+  add(s.dword(1));
+  add(s.real(2));
+  add(s.dword(0));
+  add(s.dword(0xFFFFFFFF));
+  return payload;
+}
+
 TEST(DocumentLoader, ADocumentBefore24TakesTheLooksOfItsTime) {
   LeakCheck leaks;
-  for (const int minor : {3, 4}) {
+  // A number-format record came with 2.4: a document that holds one is no older than that, whatever its
+  // header says.
+  const struct {
+    int minor;
+    bool numberFormat;
+  } cases[] = {{3, false}, {3, true}, {4, false}};
+  for (const auto& c : cases) {
+    const int minor = c.minor;
+    SCOPED_TRACE(c.numberFormat ? "with a number format" : "without a number format");
     Script script{.minor = minor};
+    if (c.numberFormat) script.record(6089, shortNumberFormat(script));
     script.record(kTypeNameTag, byteText("Bars", 16))
         .record(kWidthTag, script.real(5000))
         .record(kBoxTag, script.words({0, kXTitleBoxSubject, -1000, -14000, 1000, -15000}));
     const GraphHandle graph(AllocGraphPtr());
     writeOldLooks(*graph);
     ASSERT_EQ(load(*graph, script.document()), E00_OK) << minor;
-    const bool old = minor < 4;
+    if (c.numberFormat) {
+      EXPECT_EQ(graph->dataLook.dataY2.fmtDataText.divisor, 2);
+    }
+    const bool old = minor < 4 && !c.numberFormat;
     const Look& look = graph->look;
     const FontInst& xLabels = look.fonts.xLabelFont;
     EXPECT_EQ(xLabels.size == 333 && std::string_view(xLabels.faceName) == "Courier New" &&
