@@ -1174,6 +1174,36 @@ TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {
   }
 }
 
+// A table's row labels and column headers stand level in their cells whatever their length, where the
+// layout turned the category labels' font, which the row labels take, by 90 degrees for an axis that a table
+// does not have: the catalogue's table with names of 30 characters at 320 by 240, and a host's.
+TEST_F(TextOverlap, TableLabelsStandLevel) {
+  const std::vector<std::vector<double>> sales = {{1200.5, 1310, 990.25, 1402}, {870, 905.5, 1010, 1123.75}};
+  for (const Size size : {Size{320, 240}, Size{480, 360}})
+    for (const bool catalogue : {true, false}) {
+      int trueDepth = 0;
+      const GraphPtr graph =
+          catalogue ? catalogue_graph(KX_VARIANT_TABLE, &trueDepth)
+                    : hostGraph(KX_VARIANT_TABLE, sales,
+                                {"Northern region of the count", "Southern region of the count",
+                                 "Eastern region of the county", "Western region of the county"});
+      ASSERT_NE(graph, nullptr);
+      if (catalogue) reshape(graph, Data::longNames);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      const SvgDocument svg = svgOf(graph, size);
+      int texts = 0;
+      for (const int object : {KX_OBJ_TABLE_SERIES_LABEL, KX_OBJ_TABLE_GROUP_LABEL, KX_OBJ_TABLE_CELL_TEXT})
+        for (const SvgElement& text : svg.texts({.object = object})) {
+          const Matrix m = matrixOf(text);
+          EXPECT_TRUE(m[1] == 0 && m[2] == 0) << (catalogue ? "catalogue" : "host") << " at " << size.width
+                                              << ": \"" << text.text << "\" turned by " << text["transform"];
+          ++texts;
+        }
+      EXPECT_GT(texts, 0) << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The contrast of two colours of an SVG, "#rrggbb", from 1 (alike) to 21 (black and white), by the relative
 // luminance of each.
 double contrastOf(const std::string& a, const std::string& b) {
