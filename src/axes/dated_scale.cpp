@@ -80,13 +80,29 @@ int64_t alignedMonth(double day, int32_t step, bool up) {
   return rest == 0 ? month : up ? month + step - rest : month - rest;
 }
 
+// The first tick after the minimum month `start` of a scale stepped by `step` months: the next whole step
+// from year 0, or the one after it where that would stand within a quarter step of the minimum, too near to
+// be labelled apart. Only a minimum held at the first date lies between two whole steps.
+int64_t firstTickAfter(int64_t start, int32_t step) {
+  const int64_t rest = ((start % step) + step) % step;
+  int64_t next = start - rest + step;
+  if (rest != 0 && (next - start) * 4 < step) next += step;
+  return next;
+}
+
+// Day 1, 1 January 1900, is the first day that reads as a date: a scale of later dates starts there at the
+// earliest, rather than at a whole step before it that its labels could not show.
+constexpr double kFirstDate = 1;
+
 // Scales lo..hi by the first step of whole months that leaves at most kMostIntervals; false when the span
 // passes them all.
 bool scaleByMonths(AxisRecord& axis, double lo, double hi) {
   for (const int32_t step : kMonthSteps) {
-    const int64_t first = alignedMonth(lo, step, false),
-                  last = std::max(alignedMonth(hi, step, true), first + step);
-    const int64_t intervals = (last - first) / step;
+    int64_t first = alignedMonth(lo, step, false);
+    if (dayOfMonthStart(first) < kFirstDate && lo >= kFirstDate) first = monthOfDay(kFirstDate);
+    const int64_t next = firstTickAfter(first, step);
+    const int64_t last = std::max(alignedMonth(hi, step, true), next);
+    const int64_t intervals = 1 + (last - next) / step;
     if (intervals > kMostIntervals && step != kMonthSteps[std::size(kMonthSteps) - 1]) continue;
     axis.fScaleMin = dayOfMonthStart(first);
     axis.fScaleMax = dayOfMonthStart(last);
@@ -154,7 +170,18 @@ void ScaleNumAxisDated(AxisRecord* axis, double lo, double hi, double finest) {
 }
 
 double calendarTick(const AxisRecord& axis, int i) {
-  return dayOfMonthStart(monthOfDay(axis.fScaleMin) + int64_t{axis.calendarMonths} * i);
+  if (i <= 0) return axis.fScaleMin;
+  const int32_t step = axis.calendarMonths;
+  return dayOfMonthStart(firstTickAfter(monthOfDay(axis.fScaleMin), step) + int64_t{step} * (i - 1));
+}
+
+double calendarMinorTick(const AxisRecord& axis, int i, int k, int count) {
+  const double from = calendarTick(axis, i), to = calendarTick(axis, i + 1);
+  const int32_t step = axis.calendarMonths;
+  if (count < 1 || k < 1 || k > count) return to;
+  if (step % (count + 1) != 0) return from + (to - from) * k / (count + 1);
+  // Laid out back from the interval's end, which is a whole step from year 0 where its start need not be.
+  return dayOfMonthStart(monthOfDay(to) - int64_t{step / (count + 1)} * (count + 1 - k));
 }
 
 }  // namespace kx

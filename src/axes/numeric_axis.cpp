@@ -5,6 +5,7 @@
 #include "axes/axis_labels.h"
 #include "axes/grid_lines.h"
 #include "axes/numeric_labels.h"
+#include "axes/numeric_scale.h"
 #include "axes/quality_axis.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
@@ -56,6 +57,28 @@ Result DrawLogMinorGrid(DrawEnv* env, GraphPtr graph, AxisRecord* axis, const In
     const int16_t position = truncate16(interval.start + (interval.end - interval.start) * f);
     r = DrawNumGridLine(env, graph, &axis->minor, static_cast<int16_t>(axis->side), position,
                         interval.lowEdge, interval.highEdge, orientation, k, k);
+  }
+  return r;
+}
+
+// The minor lines of major interval `i` (counted along the axis from its start) of a scale stepped by whole
+// months, at their calendar places; those at or beyond the interval's ends are left out.
+Result DrawCalendarMinorGrid(DrawEnv* env, GraphPtr graph, AxisRecord* axis, const Interval& interval,
+                             int32_t orientation, int i, int count, int16_t axisStart, double length) {
+  const bool descending = axis->bDescending != 0;
+  const int j = descending ? axis->nMajor - i : i;  // the interval by value
+  const double span = axis->fScaleMax - axis->fScaleMin;
+  const double from = calendarTick(*axis, j), to = calendarTick(*axis, j + 1);
+  int16_t index = wrap16(i * 128);
+  Result r = E00_OK;
+  for (int k = 1; k <= count && r == E00_OK; ++k) {
+    const double value = calendarMinorTick(*axis, j, k, count);
+    if (!(value > from && value < to)) continue;
+    const double share = descending ? (axis->fScaleMax - value) / span : (value - axis->fScaleMin) / span;
+    r = DrawNumGridLine(env, graph, &axis->minor, static_cast<int16_t>(axis->side),
+                        truncate16(axisStart + share * length), interval.lowEdge, interval.highEdge,
+                        orientation, index, index);
+    ++index;
   }
   return r;
 }
@@ -167,6 +190,10 @@ Result drawMinorGrid(const NumAxisPass& pass, const int16_t* t, int n) {
     const Interval interval{wrap16(pass.from + t[i]), wrap16(pass.from + t[i + 1]), pass.e0, pass.e1};
     if (pass.data->bLogScale) {
       r = DrawLogMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation);
+    } else if (axis.calendarMonths != 0) {
+      if (spaced)
+        r = DrawCalendarMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation, i, minorCount,
+                                  pass.from, pass.length);
     } else if (spaced && pass.from <= interval.start && interval.end <= pass.to) {
       r = DrawLinearMinorGrid(pass.env, pass.graph, &axis, interval, pass.orientation, minorLength, i == 0,
                               static_cast<uint16_t>(i));

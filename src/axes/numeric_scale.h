@@ -78,6 +78,10 @@ DatedScale datedScaleOf(const AxisDataRecord& data);
 void ScaleNumAxisDated(AxisRecord* axis, double lo, double hi, double finest);
 // The value of major tick i of a scale stepped by whole months, counted from its minimum.
 double calendarTick(const AxisRecord& axis, int i);
+// The value of minor line k (1 to count) in major interval i of such a scale: on the first of a month where
+// count + 1 lines split the step into whole months, else an even share of the interval's own length. A line
+// of an interval that starts between two whole steps may stand at or before that start.
+double calendarMinorTick(const AxisRecord& axis, int i, int k, int count);
 // 1 and a multiple of `step` in low..high (the one above the middle first), else 0 with `out` untouched.
 uint16_t PickTickInRange(double low, double high, double step, double* out);
 // 1 when 0 < step < |b - a| <= 30 steps.

@@ -117,8 +117,9 @@ struct AxisRecord {
   int16_t nMajor = 0;                   // Ticks between the ends; on a category axis the number of labels.
   double fMajorStep = 0;                // Decades on a logarithmic axis.
   double fFirstStep = 0, lastStep = 0;  // The end gaps of an odd scale; 0 is one step.
-  // A scale of dates stepped by whole months (12 a year): its ticks fall on the first of a month, and its
-  // major step is their mean distance. 0 on every other scale.
+  // A scale of dates stepped by whole months (12 a year): its ticks after the minimum fall on the first of a
+  // month a whole number of steps from year 0, and its major step is their mean distance. 0 on every other
+  // scale.
   int16_t calendarMonths = 0;
   double fScaleMin = 0, fScaleMax = 0;  // Raw limits before InitNumAxis; exponents on a logarithmic axis.
   double fFrom = 0, fTo = 0;            // At coordinate 0 and at the far end.

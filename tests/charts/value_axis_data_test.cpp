@@ -38,7 +38,7 @@ std::vector<std::string> svgTextsOf(GraphPtr graph, uint16_t object) {
 }
 
 // Day numbers count from 31 December 1899 (day 0 up to 1), with 1900 a leap year: from March 1900 on they
-// are the days since 30 December 1899.
+// are the days since 30 December 1899, before it one fewer.
 double dayNumber(int month, int day, int year) {
   // Days from 1 March of year 0 of the proleptic calendar, by the usual civil-from-days count.
   const auto civil = [](int y, int m, int d) {
@@ -47,7 +47,8 @@ double dayNumber(int month, int day, int year) {
     const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
   };
-  return civil(year, month, day) - civil(1899, 12, 30);
+  const int days = civil(year, month, day) - civil(1899, 12, 30);
+  return days < 61 ? days - 1 : days;
 }
 
 enum class Reads { number, money, date, time };
@@ -119,6 +120,19 @@ TEST(ValueScale, ReadsAsItsData) {
        Kind::Ticks::monthStarts},
       {"nine years",
        {dayNumber(2, 1, 2016), dayNumber(1, 1, 2020), dayNumber(1, 20, 2025)},
+       false,
+       50,
+       Reads::date,
+       Kind::Ticks::yearStarts},
+      // Whole steps of centuries from year 0 would start before 1900, whose days no label can show.
+      {"two thousand years",
+       {dayNumber(1, 1, 1950), dayNumber(6, 1, 2950), dayNumber(1, 20, 3950)},
+       false,
+       50,
+       Reads::date,
+       Kind::Ticks::yearStarts},
+      {"seventy centuries",
+       {dayNumber(1, 1, 1927), dayNumber(6, 1, 5000), dayNumber(1, 20, 8999)},
        false,
        50,
        Reads::date,
@@ -199,6 +213,54 @@ TEST(ValueScale, ReadsAsItsData) {
         EXPECT_NEAR(end, bottom + shareOf(v, lo, hi, k.log) * (top - bottom), pixel) << "bar of " << v;
       }
     }
+  }
+}
+
+// The minor lines of an axis of dates stepped by two months stand where the calendar puts them, as the
+// ticks do: one line on the first of the month between, two at the thirds of each interval's own days.
+TEST(ValueScale, MinorLinesOfAMonthSteppedAxisFollowTheCalendar) {
+  const std::vector<double> days = {dayNumber(1, 15, 2024), dayNumber(6, 1, 2024), dayNumber(3, 10, 2025)};
+  for (const int16_t count : {1, 2}) {
+    SCOPED_TRACE(count);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {days});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, uint16_t{50}), 1);
+    DivisionsValue divisions{};
+    EXPECT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_Y1_DIVISIONS, &divisions), 1);
+    divisions.minorGiven = 1;
+    divisions.minorStyle = 1;
+    divisions.minorCount = count;
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_DIVISIONS, divisions), 1);
+    uint16_t flags = 0;
+    EXPECT_EQ(GetGraphAttr(chart.get(), 1, 1, -3, -3, KX_ATTR_Y1_FLAGS, &flags), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_FLAGS, static_cast<uint16_t>(flags | 8)), 1);
+    layOut(chart, kWidth, kHeight);
+    double lo = 0, hi = 0;
+    ASSERT_EQ(GetAxisScaleMinMax(chart.get(), 0, &lo, &hi, nullptr), E00_OK);
+    ASSERT_EQ(lo, dayNumber(1, 1, 2024));
+    ASSERT_EQ(hi, dayNumber(5, 1, 2025));
+    // The ticks by hand, the first of every second month, and the minor lines between them.
+    std::vector<double> expected;
+    for (int m = 0; m < 16; m += 2) {
+      const double from = dayNumber(1 + m % 12, 1, 2024 + m / 12);
+      const double to = dayNumber(1 + (m + 2) % 12, 1, 2024 + (m + 2) / 12);
+      if (count == 1) expected.push_back(dayNumber(2 + m % 12, 1, 2024 + m / 12));
+      for (int k = 1; count == 2 && k <= 2; ++k) expected.push_back(from + (to - from) * k / 3);
+    }
+    // Where the lines stand, as the middle of their hit bands; the major lines at the ends mark the axis's.
+    std::vector<double> major, minor;
+    for (const DetectedNode& n : detectedOn(chart.get(), KX_DEVICE_BITMAP, kWidth, kHeight,
+                                            {KX_OBJ_Y1_MAJOR_GRID, KX_OBJ_Y1_MINOR_GRID}))
+      (n.object == KX_OBJ_Y1_MAJOR_GRID ? major : minor).push_back((n.bounds.top + n.bounds.bottom) / 2.0);
+    std::ranges::sort(major);
+    std::ranges::sort(minor);
+    ASSERT_EQ(major.size(), 9U);
+    ASSERT_EQ(minor.size(), expected.size());
+    const double bottom = major.front(), top = major.back();
+    // A quarter of a day, in virtual units: the mean step would put them a day or two off.
+    const double slack = std::max(2.0, (top - bottom) / (hi - lo) / 4);
+    for (size_t i = 0; i < minor.size(); ++i)
+      EXPECT_NEAR(minor[i], bottom + (expected[i] - lo) / (hi - lo) * (top - bottom), slack) << "line " << i;
   }
 }
 
