@@ -377,6 +377,9 @@ void WidenLegendBoxToCell(DrawEnv* env, Graph& graph, LegendInfo& info) {
   int16_t cellW = 0, cellH = 0;
   if (MeasureLegendCell(graph, env, info, &cellW, &cellH) != E00_OK) return;
   const LegendState& stored = graph.legend;
+  // A laid-out legend keeps the cell it was laid out with, as its grid does, so that a device that sets
+  // the texts wider, or breaks them elsewhere, draws the legend in the box the layout gave it.
+  if (stored.laidOut && stored.cellWidth > 0 && stored.cellHeight > 0) cellW = stored.cellWidth;
   const bool storedMargins = stored.marginX > 0 && stored.marginY > 0;
   const int side = storedMargins ? stored.marginX : 2 * dvScaleWidth(env, 7);
   Box& box = graph.look.legend.boxLegend;

@@ -1,5 +1,6 @@
 // What a drawn legend puts on the device, and under which ids.
 #include "legend/legend_fixture.h"
+#include "support/device_pictures.h"
 #include "support/recording_device.h"
 
 #include <cstring>
@@ -138,6 +139,39 @@ TEST(LegendExport, DrawingTwiceGivesTheSameImage) {
     }
     EXPECT_TRUE(images[0] == images[1]) << depth << " " << name;
   }
+}
+
+// A legend that the layout placed keeps the box it was given on every device, whichever draws first: a
+// device that sets a name wider, or breaks it elsewhere, draws it in the laid-out cell rather than widen the
+// box across the axis title and labels beside it.
+TEST(LegendExport, ALaidOutLegendKeepsItsBoxOnEveryDevice) {
+  InitQRVLIB();
+  GloSetDefaultFontName("LiberationSans-Regular.ttf");
+  const std::vector<std::vector<std::string>> names = {{"Orders", "Average basket (EUR)"},
+                                                       {"North", "Central region of the network", "South"}};
+  const std::pair<int, int> sizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+  for (const auto& series : names)
+    for (const auto& [width, height] : sizes) {
+      LegendGraph g(KX_TYPE_BARS, Rows(series.size(), std::vector<double>{3, 5, 4, 6}));
+      for (size_t s = 0; s < series.size(); ++s)
+        SetGraphSeriesLabel(g.graph.get(), int16_t(s), series[s].c_str());
+      ASSERT_EQ(ZR_PlaceDefaultElements(g.graph.get(), 0x807F7F, 0, uint16_t(width), uint16_t(height)),
+                E00_OK);
+      Box laidOut{};
+      GetGraphAttr(g.graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX,
+                   &laidOut);
+      for (const PictureDevice device : {PictureDevice::cairo, PictureDevice::svg, PictureDevice::bitmap}) {
+        EXPECT_FALSE(devicePicture(g.graph.get(), device, width, height).pixels.empty());
+        Box drawn{};
+        GetGraphAttr(g.graph.get(), KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX,
+                     &drawn);
+        EXPECT_TRUE(drawn.left == laidOut.left && drawn.right == laidOut.right && drawn.top == laidOut.top &&
+                    drawn.bottom == laidOut.bottom)
+            << series.back() << " at " << width << " on " << nameOf(device) << ": laid out " << laidOut.left
+            << ".." << laidOut.right << ", drawn " << drawn.left << ".." << drawn.right;
+      }
+    }
+  FiniQRVLIB();
 }
 
 }  // namespace
