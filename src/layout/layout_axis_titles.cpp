@@ -11,6 +11,7 @@
 #include "kxsdk/drawing.h"
 #include "kxsdk/finders.h"
 #include "kxsdk/geometry.h"
+#include "kxsdk/graph_settings.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/objects.h"
@@ -179,13 +180,18 @@ struct Titles {
     if (run.g.vertical) {
       f.orientation = 0;
       const TextSize t = measure(kX);
+      // The labels under the frame stand the label distance below it, beyond the room they take: where
+      // that distance is more than the title's margin, as in a small picture, the title keeps half a margin
+      // clear of them. Polar charts and gauges have no labels there.
+      const int32_t below = run.g.polar || run.g.gauge ? 0 : GetLabelsDistance(run.graph).bottom + mh / 2;
+      const int32_t gap = std::max(3 * mh / 2, below);
       if (p.show) {
-        int32_t room = mh + t.height;
+        int32_t room = mh + t.height + (gap - 3 * mh / 2);
         if (run.g.gauge) room += mh / 2;
         if (run.legendSide == PDE_SIDE_BOTTOM && run.has(PDE_LEGEND)) room += mh;
         takeRoom(run, Side::bottom, room);
       }
-      p.offsetY = -(3 * mh / 2) - frameHeight();
+      p.offsetY = -gap - frameHeight();
       run.xTitleWidth = t.width;
       run.xTitleHeight = t.height;
     } else {

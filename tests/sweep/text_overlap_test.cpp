@@ -598,11 +598,6 @@ Faults textFaults(GraphPtr graph, Size size, PictureDevice device) {
   return device == PictureDevice::svg ? svgFaults(graph, size) : rasterFaults(graph, size, device);
 }
 
-// The drawings that still fault, by row, device and width, until their mends take them off.
-const std::set<std::string> kPending = {
-#include "sweep/text_overlap_pending.inc"
-};
-
 std::string drawingName(const std::string& row, PictureDevice device, Size size) {
   return row + " on " + nameOf(device) + " at " + std::to_string(size.width);
 }
@@ -698,11 +693,6 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
     for (const PictureDevice device : kPictureDevices) {
       const std::string drawing = drawingName(row.name, device, size);
       const auto faults = found.find(drawing);
-      if (kPending.contains(drawing)) {
-        EXPECT_TRUE(faults != found.end())
-            << drawing << " draws its texts apart now: take it off the pending list";
-        continue;
-      }
       if (faults == found.end()) continue;
       std::string all;
       for (const std::string& fault : faults->second) all += "\n  " + fault;
