@@ -104,6 +104,37 @@ TEST(Pie, RingWithHalfHoleCoversThreeQuartersOfTheDisc) {
   EXPECT_NEAR(filled / disc, 0.75, 0.03);
 }
 
+// The share of its disc that a ring covers, on every device at a small and a large size: a hole of 100
+// leaves a ring of no width, which every device fills as the whole slice, as it does a hole of 0.
+TEST(Pie, EveryDeviceCoversTheShareOfTheDiscThatTheRingHoleLeaves) {
+  const struct {
+    int16_t hole;
+    double share;
+  } cases[] = {{0, 1.0}, {50, 0.75}, {100, 1.0}};
+  for (const auto& c : cases) {
+    Chart chart(KX_VARIANT_RING_PIE, column({1, 1}));
+    plain(chart);
+    chart.set(KX_ATTR_PIE_RING_HOLE, c.hole);
+    chart.color(0, kRed);
+    chart.color(1, kBlue);
+    for (const auto& [width, height] : {std::pair{320, 240}, std::pair{800, 600}})
+      for (const PictureDevice device : kPictureDevices)
+        for (const bool smooth : {false, true}) {
+          if (smooth && device != PictureDevice::bitmap) continue;
+          const Image image = devicePicture(chart.get(), device, width, height, smooth);
+          const PixelBox red = pixelsOf(image, kRed.argb()), blue = pixelsOf(image, kBlue.argb());
+          ASSERT_GT(red.count, 0);
+          ASSERT_GT(blue.count, 0);
+          const double across = std::max(red.right, blue.right) - std::min(red.left, blue.left) + 1,
+                       down = std::max(red.bottom, blue.bottom) - std::min(red.top, blue.top) + 1;
+          const double disc = std::numbers::pi * across * down / 4;
+          EXPECT_NEAR((red.count + blue.count) / disc, c.share, 0.1)
+              << "hole " << c.hole << " at " << width << " on " << nameOf(device)
+              << (smooth ? " smoothed" : "");
+        }
+  }
+}
+
 // Sound pictures and a result of 0 for data that has no sensible pie: the count of whole-pie tops shows
 // what was painted.
 struct OddData {

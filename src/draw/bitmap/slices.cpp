@@ -12,6 +12,7 @@
 #include "draw/generic/slice_sides.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -230,6 +231,7 @@ KxResult DevBmp_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
     bmpFillSliceAA(*env, primitive, area, line, real);
     return E00_OK;
   }
+  slice.innerPercent = filledPercent(slice.innerPercent);
   uint16_t count = 0;
   const OwnedBlock<Point> outline(AllocSlicePoints(env, &slice, &count));
   if (outline && count > 0) bmpFillOutline(*env, primitive, area, line, real, {outline.get(), count});

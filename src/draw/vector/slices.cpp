@@ -178,7 +178,10 @@ KxResult DevVec_DrawSlice(DrawEnv* env, const AreaInst* area, const LineInst* li
     device.beginGroup(object, series, group);
     applyArea(*env, device, area);
     applyLine(*env, device, line);
-    if (!drawsArcs(device)) return emitOutlinePolygon(*env, device, slice, AllocSlicefPoints, area, line);
+    if (!drawsArcs(device)) {
+      slice.innerPercent = filledPercent(slice.innerPercent);
+      return emitOutlinePolygon(*env, device, slice, AllocSlicefPoints, area, line);
+    }
     emitClosedPath(device, [&] { emitSliceOutline(device, slice); });
     return Result{E00_OK};
   });

@@ -562,14 +562,29 @@ TEST_F(SliceFixture, ASliceOfNoRingOrAFullOneHasNoHole) {
   }
 }
 
+// The polygon covers the quarter of the ellipse that the arcs would, a slice of no ring as one of a full one.
 TEST_F(SliceFixture, ATableWithoutArcsGetsTheOutlineAsAPolygon) {
   recorder.table.pathArcTo = nullptr;
   recorder.table.pathArcTo_Alt = nullptr;
   const Point start = rimAt(0), end = rimAt(90);
-  EXPECT_EQ(DrawSlice(env, &fill, nullptr, &box, &start, &end, 100, 1, 0, 0, nullptr, 0), E00_OK);
-  ASSERT_EQ(recorder.paths().size(), 1u);
-  EXPECT_THAT(recorder.paths()[0], ::testing::EndsWith("pathLineTo pathCloseSubpath"));
-  EXPECT_GT(recorder.callsTo("pathLineTo").size(), 10u);
+  for (const int16_t percent : {int16_t{100}, int16_t{0}}) {
+    recorder.calls.clear();
+    EXPECT_EQ(DrawSlice(env, &fill, nullptr, &box, &start, &end, percent, 1, 0, 0, nullptr, 0), E00_OK);
+    ASSERT_EQ(recorder.paths().size(), 1u) << percent;
+    EXPECT_THAT(recorder.paths()[0], ::testing::EndsWith("pathLineTo pathCloseSubpath")) << percent;
+    std::vector<std::pair<double, double>> points;
+    for (const char* slot : {"pathMoveTo", "pathLineTo"})
+      for (const auto& call : recorder.callsTo(slot)) points.emplace_back(call.values[0], call.values[1]);
+    EXPECT_GT(points.size(), 10u) << percent;
+    double twice = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const auto& [x1, y1] = points[i];
+      const auto& [x2, y2] = points[(i + 1) % points.size()];
+      twice += x1 * y2 - x2 * y1;
+    }
+    // The slice's radii on the device, as the slice with a hole above measures them.
+    EXPECT_NEAR(std::abs(twice) / 2 / (M_PI * 156.01 * 116.94 / 4), 1.0, 0.02) << percent;
+  }
 }
 
 TEST_F(SliceFixture, TheOtherArcPrimitiveTakesCentreRadiiAndDegrees) {
