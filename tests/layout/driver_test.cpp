@@ -139,8 +139,10 @@ TEST(DrawTheGraph, RefusesDataRangesOfMoreSeriesOrGroupsThanItDraws) {
     const int16_t kept[4] = {5, 3, 7, 6}, given[4] = {c.firstRow, c.firstColumn, c.lastRow, c.lastColumn};
     EXPECT_EQ(std::memcmp(range, c.expected == E00_OK ? given : kept, sizeof range), 0);
   }
+  // A range whose cells reach row 16,006 gives 16,002 series however it is ended at the cells.
   Device device;
   GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2}, {3, 4}});
+  ASSERT_EQ(AssignReal(static_cast<int16_t>(graph->storage.pageIds[0]), 16006, 4, 1.0, 0, 0), 1);
   DLSetDataRange(graph.get(), 3, 5, 4, 16005);
   EXPECT_EQ(DryRunTheGraph(device.env, graph.get(), 1, 1, 1), E00_RANGE_ERROR);
 }
@@ -153,11 +155,12 @@ std::array<int16_t, 4> rangeOf(GraphPtr graph) {
 }
 
 // The drawing reads every cell of the data range, which DLSetDataRange or a document may make the sheet's
-// whole square: a range of more cells than the drawing reads ends where the cells that hold something end,
-// so that the chart draws as its cells stand, where one export of such a range took from 9 to 50 seconds
-// (make bench holds the cost of a range of the sheet's whole square to that of a smaller one, "data-range");
-// one that still holds too many, as one over rows that no sheet has, is refused with E00_RANGE_ERROR before a
-// cell is read.
+// whole square or its whole columns: a range of more cells than the drawing reads, or of more series or
+// groups than it draws, ends where the cells that hold something end, so that the chart draws as its cells
+// stand (a document of whole columns drew nothing), where one export of such a range took from 9 to 50
+// seconds (make bench holds the cost of a range of the sheet's whole square to that of a smaller one,
+// "data-range"); one that still holds too many, as one over rows that no sheet has, is refused with
+// E00_RANGE_ERROR before a cell is read.
 TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRangeCameFrom) {
   struct Case {
     uint16_t type;
@@ -165,10 +168,13 @@ TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRa
     KxResult expected;
     std::array<int16_t, 4> clamped;
   };
-  // Within 16,000 series and groups each, but from 4.8 million cells to 283 million. The data stands in
-  // columns 3 to 5 of rows 5 and 6, the labels and titles before them.
+  // Within 16,000 series and groups each, but from 4.8 million cells to 283 million; then whole columns and
+  // whole rows, of few cells but more series or groups than are drawn. The data stands in columns 3 to 5 of
+  // rows 5 and 6, the labels and titles before them.
   const Case cases[] = {{KX_TYPE_BARS, {0, 0, 15999, 15999}, E00_OK, {0, 0, 5, 6}},
                         {KX_TYPE_BARS, {3, 5, 16002, 304}, E00_OK, {3, 5, 5, 6}},
+                        {KX_TYPE_BARS, {3, 5, 5, 32767}, E00_OK, {3, 5, 5, 6}},
+                        {KX_TYPE_BARS, {3, 5, 32767, 6}, E00_OK, {3, 5, 5, 6}},
                         {KX_TYPE_BUBBLE, {-8658, -32768, 3, -11}, E00_RANGE_ERROR, {-8658, -32768, 3, -11}}};
   const auto exportAtOnce = [](GraphPtr graph, KxResult expected) {
     void* png = nullptr;
@@ -196,8 +202,8 @@ TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRa
     }
 
     // A document keeps the range as it was given, and a graph that loads it draws it as well. Saving writes
-    // every row of the range, so the smallest of them stands for the rest.
-    if (lastRow == 304) {
+    // every row of the range, so the smallest square and the whole columns stand for the rest.
+    if (lastRow == 304 || lastRow == 32767) {
       setRange(graph.get());
       const std::string path = folder.path("huge.chart");
       ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 1, path.c_str()), E00_OK);

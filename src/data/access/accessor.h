@@ -174,9 +174,10 @@ inline constexpr int64_t kMostRangeCells = int64_t{1} << 22;
 // none. Binding an accessor to sent data refuses a range that does not with E00_RANGE_ERROR, wherever the
 // range came from, before it counts a line of it.
 bool DataRangeCellsFit(Cell first, Cell last);
-// A data range of more cells than that, as a document may store the sheet's whole square, ends at the last
-// row and column that hold a cell on any page of the storage, or holds none when no cell is held: so that
-// only cells that exist are read, and the limit applies to them. A range within the limit is left as it is.
+// A data range of more cells than that, or of more series or groups than are drawn, as a document may store
+// the sheet's whole square or its whole columns, ends at the last row and column that hold a cell on any page
+// of the storage, or holds none when no cell is held: so that only cells that exist are read, and the limits
+// apply to them. A range within the limits is left as it is.
 void ClampDataRangeToCells(DLObj& dataLook, const Storage& storage);
 // Whether a data range fits its cells and would give no more series and groups than are drawn, counted as
 // CountDataRange counts them with the data look's value layout.

@@ -45,7 +45,7 @@ bool DataRangeCellsFit(Cell first, Cell last) {
 
 void ClampDataRangeToCells(DLObj& dataLook, const Storage& storage) {
   DataLocation& at = dataLook.location;
-  if (DataRangeCellsFit(at.dataFirst, at.dataLast)) return;
+  if (DataRangeFitsDrawing(dataLook, at.dataFirst, at.dataLast)) return;
   // Before the first row and column: no cell.
   int lastRow = at.dataFirst.row - 1, lastColumn = at.dataFirst.column - 1;
   for (int page = 0; storage.pageIds && page < storage.pageCount; ++page) {
