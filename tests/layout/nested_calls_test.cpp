@@ -17,23 +17,39 @@ namespace {
 
 constexpr double kRows[3][4] = {{3, 1, 4, 1}, {5, 9, 2, 6}, {5, 3, 5, 8}};
 
+// The callbacks that a drawing calls: the data's, and the process's cancellation callback, which a raster
+// export asks before it starts to draw.
+enum class Callback { value, cancellation };
+
 // The host of a graph whose data it pulls, with a call to make once from inside the first drawing.
 struct Host {
   GraphPtr graph = nullptr;
   std::function<void(GraphPtr)> nested;
+  Callback from = Callback::value;
   bool calledBack = false;
+
+  void callBack(Callback callback) {
+    if (!nested || calledBack || callback != from) return;
+    calledBack = true;
+    nested(graph);
+  }
 
   static int16_t value(uint16_t series, uint16_t group, double* out, void* user) {
     Host& host = *static_cast<Host*>(user);
     if (series >= 3 || group >= 4) return 0;
     *out = kRows[series][group];
-    if (host.nested && !host.calledBack) {
-      host.calledBack = true;
-      host.nested(host.graph);
-    }
+    host.callBack(Callback::value);
     return 1;
   }
+
+  // The cancellation callback is the process's, and is told too little of the graph to find its host.
+  static Host* asked;
+  static int32_t cancellation(uint32_t, int16_t) {
+    if (asked) asked->callBack(Callback::cancellation);
+    return 0;
+  }
 };
+Host* Host::asked = nullptr;
 
 GraphPtr pulledChart(Host& host, int16_t variant) {
   GraphPtr graph = AllocGraphPtr();
@@ -135,14 +151,23 @@ const NestedCall kRefused[] = {
 
 // From inside the drawing of a pulled stacked chart, whose stack sums the drawing keeps, each call is refused
 // and the drawing goes on to the picture that it draws without the call; the error callback hears the code.
+// So it is from the cancellation callback, which the raster export asked before the drawing began, where a
+// free from it left the export drawing a freed graph.
 TEST(NestedCalls, ACallThatWouldRebuildTheGraphBeingDrawnIsRefused) {
   SetErrorCallBack(hear);
-  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_3D_RISER_BARS}) {
+  SetForceCancellationCallBack(Host::cancellation);
+  for (const auto& [variant, from] : {std::pair{KX_VARIANT_VERTICAL_BAR_STACKED, Callback::value},
+                                      std::pair{KX_VARIANT_3D_RISER_BARS, Callback::value},
+                                      std::pair{KX_VARIANT_VERTICAL_BAR_STACKED, Callback::cancellation}}) {
     for (const NestedCall& nested : kRefused) {
-      SCOPED_TRACE(std::string(nested.name) + " in variant " + std::to_string(variant));
+      SCOPED_TRACE(
+          std::string(nested.name) + " in variant " + std::to_string(variant) +
+          (from == Callback::value ? " from the value callback" : " from the cancellation callback"));
       Host host;
       GraphPtr graph = pulledChart(host, variant);
       EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 400, 300), E00_OK);
+      Host::asked = &host;
+      host.from = from;
       host.nested = nested.call;
       heard.clear();
       const std::string drawn = png(graph);
@@ -153,9 +178,11 @@ TEST(NestedCalls, ACallThatWouldRebuildTheGraphBeingDrawnIsRefused) {
       EXPECT_FALSE(drawn.empty());
       EXPECT_TRUE(png(graph) == drawn);
       EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 400, 300), E00_OK);
+      Host::asked = nullptr;
       FreeGraphPtr(graph);
     }
   }
+  SetForceCancellationCallBack(nullptr);
   SetErrorCallBack(nullptr);
 }
 

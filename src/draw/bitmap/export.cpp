@@ -9,6 +9,7 @@
 #include "draw/cancellation.h"
 #include "draw/generic/page.h"
 #include "graph/device_binding.h"
+#include "graph/drawing_guard.h"
 #include "graph/graph.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -104,7 +105,12 @@ Result exportRoutine(Graph* graph, DrawEnv* env, IOStream* stream, const BitmapD
   if (!device) return E00_FATAL_ERROR;
   const Rect& rect = env->destRect;
   if (rect.left != 0 || rect.top != 0 || rect.right < 0 || rect.bottom < 0) return E00_FATAL_ERROR;
-  KX_TRY(checkCancelled(*env));
+  {
+    // The host's cancellation callback runs before the drawing does: what it calls on the graph is judged
+    // as from inside the drawing, so that it cannot free the graph that the export goes on to draw.
+    const DrawingScope asking(graph);
+    KX_TRY(checkCancelled(*env));
+  }
   // A JPEG holds every colour, so it is drawn in every colour.
   const bool trueColor = device->useRGBPalette || device->outputFormat == KX_OUTPUT_JPEG;
   const Owned<pxImage> canvas = pxImageCreate(int64_t{rect.right} + 1, int64_t{rect.bottom} + 1,
