@@ -1,6 +1,7 @@
 // Gauge charts drawn as a host draws them, read back from the calls that reach the device.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -312,6 +313,48 @@ TEST(ClassicDial, TitleClearsTheScaleLabels) {
       }
       EXPECT_EQ(titles, 3) << width << " device " << kind;
     }
+  }
+}
+
+// A new graph's ring is one unit thick, a ring percent of 0: a hole as large as the face, which every device
+// fills as the whole face, the bitmap device with smooth edges or without, in 256 colours or true colour.
+TEST(ClassicDial, TheFaceOfTheDefaultRingIsFilledOnEveryDevice) {
+  Gauges chart({{30, 70}}, kClassic);
+  chart.set(KX_ATTR_AREA_COLOR, Rgb{0xC0C0, 0xC0C0, 0xC0C0}, KX_OBJ_BACKGROUND);
+  struct Picture {
+    const char* name;
+    Image image;
+  };
+  const auto bitmap = [&](uint16_t trueColor, uint16_t smooth) {
+    DrawEnv* device = kx_AllocDevice(KX_DEVICE_BITMAP);
+    kx_SetSize(device, kWidth, kHeight);
+    kx_SetOutputFormat(device, KX_OUTPUT_PNG);
+    kx_SetBackgroundTransparency(device, 0);
+    kx_SetUseRGBpalette(device, trueColor);
+    kx_SetAntialiasing(device, smooth);
+    void* buffer = nullptr;
+    uint32_t size = 0;
+    EXPECT_EQ(kx_ExportToMemory(chart.get(), device, &buffer, &size), E00_OK);
+    const Bytes file(static_cast<const uint8_t*>(buffer), static_cast<const uint8_t*>(buffer) + size);
+    kx_FreeMemory(device, buffer);
+    kx_FreeDevice(device);
+    return decodeImage(file);
+  };
+  const Picture pictures[] = {{"bitmap", bitmap(0, 0)},
+                              {"bitmap, true colour", bitmap(1, 0)},
+                              {"bitmap, smooth", bitmap(1, 1)},
+                              {"cairo", devicePicture(chart.get(), PictureDevice::cairo, kWidth, kHeight)},
+                              {"svg", devicePicture(chart.get(), PictureDevice::svg, kWidth, kHeight)}};
+  const auto whiteOf = [](const Image& image) {
+    return std::count(image.pixels.begin(), image.pixels.end(), argb(255, 255, 255));
+  };
+  // The face's white, on the grey page, as cairo paints it.
+  const double face = double(whiteOf(pictures[3].image));
+  EXPECT_GT(face, 0.05 * kWidth * kHeight);
+  for (const Picture& picture : pictures) {
+    SCOPED_TRACE(picture.name);
+    ASSERT_EQ(picture.image.width, kWidth);
+    EXPECT_NEAR(double(whiteOf(picture.image)), face, 0.03 * face);
   }
 }
 
