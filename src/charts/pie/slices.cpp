@@ -15,6 +15,7 @@
 #include "kxsdk/memory.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/slices.h"
+#include "runtime/geometry/slice_holes.h"
 #include "runtime/memory.h"
 #include "runtime/numeric.h"
 #include "runtime/scope.h"
@@ -472,8 +473,10 @@ KxResult PaintPieSlice(PieDrawing& d, PieSliceLabel* records, PieCursor& cursor,
   const bool oblique = graph.pieExtras.bObliqueDepth == 1;
   const uint16_t layout = graph.look.type.nRiserLayout;
   const bool ringLayout = layout == KX_LAYOUT_RING || layout == KX_LAYOUT_PROPORTIONAL_RING;
-  const int16_t inner = ringLayout ? saturate<int16_t>(100 - graph.look.pie.nRingHole) : int16_t{100};
-  const bool ring = inner >= 1 && inner < 100;
+  const int16_t inner =
+      ringLayout ? saturate<int16_t>(KX_SLICE_NO_HOLE - graph.look.pie.nRingHole) : int16_t{KX_SLICE_NO_HOLE};
+  // The wall of the hole stands only where the top has a hole within its ring.
+  const bool ring = hasHoleWithinRing(inner);
   const int16_t depth = saturate<int16_t>(graph.look.pie.nPieDepth * 4);
   const int16_t series = job.series.id();
   const uint16_t extra = static_cast<uint16_t>(series) | (oblique ? kObliqueBit : 0);

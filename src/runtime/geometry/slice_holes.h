@@ -35,7 +35,7 @@ constexpr bool hasHoleUnlessSolid(int innerPercent) { return innerPercent != KX_
 constexpr bool hasHoleUnlessHollow(int innerPercent) { return innerPercent != 0; }
 
 // Only a percent between hollow and solid has a hole, and one of 100 or more draws a solid slice: the cairo
-// device's slice path and the bitmap canvas's anti-aliased slices.
+// device's slice path, the bitmap canvas's anti-aliased slices and the pie drawer's wall of the hole.
 constexpr bool hasHoleWithinRing(int innerPercent) {
   return innerPercent > 0 && innerPercent < KX_SLICE_NO_HOLE;
 }
