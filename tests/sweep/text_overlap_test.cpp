@@ -763,6 +763,30 @@ TEST_F(TextOverlap, SplitAxesKeepTheirEndLabelsApart) {
     }
 }
 
+// A trend label stands at the frame's top-left corner; a long one, the formula of a polynomial of a high
+// order with its r, breaks over lines within the room to the picture's right edge rather than run off it.
+TEST_F(TextOverlap, LongTrendLabelsKeepWithinThePicture) {
+  std::vector<std::string> weeks;
+  for (int w = 1; w <= 16; ++w) weeks.push_back("W" + std::to_string(w));
+  const std::vector<std::vector<double>> orders = {
+      {118, 131, 124, 142, 151, 139, 160, 171, 158, 176, 189, 181, 197, 204, 193, 215}};
+  for (const uint16_t order : {uint16_t(3), uint16_t(6), uint16_t(10)})
+    for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_LINE_ABSOLUTE, orders, weeks);
+      const auto series = [&](uint16_t code, uint16_t value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, code, &value);
+      };
+      series(KX_ATTR_TREND_POLYNOMIAL, 1);
+      series(KX_ATTR_TREND_POLYNOMIAL_ORDER, order);
+      series(KX_ATTR_TREND_SHOW_FORMULA, 1);
+      series(KX_ATTR_TREND_SHOW_CORRELATION, 1);
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "order " << order << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The faults, one a line, of a host's graph of the table in the gallery's house style, titled, on its page of
 // the size, on every device.
 std::string houseFaults(int16_t variant, const std::vector<std::vector<double>>& rows,

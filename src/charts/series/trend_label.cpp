@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kE = 2.718281828459045;
 constexpr int16_t kMeasureLimit = 32000;
+constexpr int32_t kPageEdge = 16383;
 constexpr int16_t kFrameGap = 3;  // device units between a newly placed label and the frame's edges
 
 // Digits that a coefficient keeps in the default format, and the magnitudes it reads plainly between.
@@ -252,27 +253,56 @@ bool buildTrendLabel(Graph& graph, const TrendModelRow& row, const AxisSpace& sp
   return true;
 }
 
-void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
-                       const char* text) {
-  int16_t width = 0, height = 0;
+namespace {
+
+// The width a label may take from its left edge: to the frame's right edge while it starts within the frame,
+// else to the picture's right edge, each less the gap.
+int32_t roomBeside(const Graph& graph, DrawEnv* env, int32_t left) {
+  const int32_t frameRight = graph.look.boxPlotFrame.right;
+  const int32_t edge = left < frameRight ? frameRight : kPageEdge;
+  return std::clamp<int32_t>(edge - dvScaleWidth(env, kFrameGap) - left, 1, kMeasureLimit);
+}
+
+// Sizes and places the box as InitTrendLabelBox does; true when the text breaks over lines at the box's
+// width.
+bool placeTrendLabelBox(Graph& graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
+                        const char* text) {
+  Box& box = graph.dataLook.series[absSeries].trendLabelBox;
+  const bool unplaced = box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0;
+  const Box& frame = graph.look.boxPlotFrame;
+  const int32_t left = unplaced ? int32_t{frame.left} + dvScaleWidth(env, kFrameGap) : int32_t{box.left};
+  int32_t width = 0, height = 0;
+  bool broken = false;
   if (font) {
     // Measured wrapped, as the label is drawn in its box: a box of that width holds it on the same lines on
-    // every device.
-    const LabelSize size = wrappedLabelSize(env, text, font, uint16_t(kMeasureLimit));
-    width = saturate<int16_t>(size.width), height = saturate<int16_t>(size.height);
+    // every device. A label wider than the room beside it breaks over lines as wide as the room.
+    LabelSize size = wrappedLabelSize(env, text, font, uint16_t(kMeasureLimit));
+    const int32_t room = roomBeside(graph, env, left);
+    if (env->exactTextMeasuring && size.width > room) {
+      size = wrappedLabelSize(env, text, font, uint16_t(room));
+      size.width = room;
+      broken = true;
+    }
+    width = std::min<int32_t>(size.width, kMeasureLimit),
+    height = std::min<int32_t>(size.height, kMeasureLimit);
   }
-  width = std::min(width, kMeasureLimit), height = std::min(height, kMeasureLimit);
-  Box& box = graph->dataLook.series[absSeries].trendLabelBox;
-  if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) {
+  if (unplaced) {
     // The labels of successive series stack down from the frame's top-left corner, inside the frame and
     // clear of the axis line that runs along its edge.
-    const Box& frame = graph->look.boxPlotFrame;
-    box.left = saturate<int16_t>(int32_t{frame.left} + dvScaleWidth(env, kFrameGap));
+    box.left = saturate<int16_t>(left);
     box.top =
         saturate<int16_t>(int32_t{frame.top} - dvScaleHeight(env, kFrameGap) - int32_t{absSeries} * height);
   }
   box.right = saturate<int16_t>(int32_t{box.left} + width);
   box.bottom = saturate<int16_t>(int32_t{box.top} - height);
+  return broken;
+}
+
+}  // namespace
+
+void InitTrendLabelBox(Graph* graph, DrawEnv* env, const FontInst* font, uint16_t absSeries,
+                       const char* text) {
+  placeTrendLabelBox(*graph, env, font, absSeries, text);
 }
 
 Result drawTrendLabel(Graph& graph, DrawEnv* env, const TrendModelRow& row, uint16_t absSeries,
@@ -280,10 +310,12 @@ Result drawTrendLabel(Graph& graph, DrawEnv* env, const TrendModelRow& row, uint
   const int16_t seriesId = row.basisFit ? visibleSeries : static_cast<int16_t>(absSeries);
   FontInst* own = graph.look.series.records[absSeries].font.get();
   FontInst* font = FixupIfLabelWasHilited(&graph, KX_OBJ_TREND_LABEL, seriesId, -3, own);
-  InitTrendLabelBox(&graph, env, font, absSeries, text);
+  const bool broken = placeTrendLabelBox(graph, env, font, absSeries, text);
   Box box = graph.dataLook.series[absSeries].trendLabelBox;
   if (row.movedLabel) FixupIfLabelWasMoved(&graph, KX_OBJ_TREND_LABEL, seriesId, -3, &box, own, env, text);
-  if (!row.labelDetected)
+  // A label that fits its room is drawn on one line; one broken over lines goes with the placement that
+  // breaks it at the box's width.
+  if (!row.labelDetected && !broken)
     return DrawLabel(env, font, &box, text, KX_OBJ_TREND_LABEL, seriesId, -3, nullptr, 0);
   // The label's place in device units goes with it, for hit tests.
   LabelPlacement placement{};
