@@ -158,7 +158,8 @@ TEST(Candlestick, LabelsEveryDayLikeTheStockChart) {
 
 // A new graph gives its series no visible border. The candlestick chart of such a graph still shows every
 // day on every device, small and large: its wicks from the high to the low, and the body of a rising day
-// hollow, in the series' colour, as the stock chart's candles do.
+// hollow, in the series' colour, as the stock chart's candles do; its close circles stand on their day's
+// high-low line.
 TEST(Candlestick, EveryDayShowsItsWicksAndBodyWithANewGraphsBorder) {
   // Rising, falling, unchanged and rising; the highs and the lows of each day, and a value in its body.
   const std::vector<std::vector<Values>> days = {
@@ -168,9 +169,15 @@ TEST(Candlestick, EveryDayShowsItsWicksAndBodyWithANewGraphsBorder) {
   struct Size {
     int width, height;
   };
-  for (const bool candles : {true, false}) {
-    StockChart stock(days, 3, candles);
-    if (!candles) stock.chart.set(KX_ATTR_STOCK_STYLE, int16_t{2});
+  struct Kind {
+    const char* name;
+    bool candles;
+    int16_t style;
+  };
+  for (const Kind& chart : {Kind{"candlestick chart", true, 0}, Kind{"stock chart's candles", false, 2},
+                            Kind{"stock chart's close circles", false, 5}}) {
+    StockChart stock(days, 3, chart.candles);
+    if (!chart.candles) stock.chart.set(KX_ATTR_STOCK_STYLE, chart.style);
     stock.chart.color(0, kBlue);
     stock.chart.set(KX_ATTR_STOCK_BAR_WIDTH, int16_t{3000});
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
@@ -183,8 +190,8 @@ TEST(Candlestick, EveryDayShowsItsWicksAndBodyWithANewGraphsBorder) {
       const auto yOf = [&](double value) { return bottom - value / 100 * (bottom - top); };
       const double slot = (right - left) / 4;
       for (const PictureDevice device : kPictureDevices) {
-        SCOPED_TRACE(testing::Message() << (candles ? "candlestick chart, " : "stock chart's candles, ")
-                                        << size.width << " x " << size.height << ", " << nameOf(device));
+        SCOPED_TRACE(testing::Message()
+                     << chart.name << ", " << size.width << " x " << size.height << ", " << nameOf(device));
         const Image picture = devicePicture(stock.chart.get(), device, size.width, size.height);
         ASSERT_EQ(picture.width, size.width);
         const auto inked = [&](int x, int y) {
@@ -205,7 +212,7 @@ TEST(Candlestick, EveryDayShowsItsWicksAndBodyWithANewGraphsBorder) {
           EXPECT_NEAR(highest, yOf(highs[day]), 3) << "the upper wick";
           EXPECT_NEAR(lowest, yOf(lows[day]), 3) << "the lower wick";
           // Beside the wick, inside the body: the filled body is inked there, a hollow one is not.
-          if (day != 2) {
+          if (day != 2 && chart.style != 5) {
             EXPECT_EQ(inked(int(middle + slot / 10), int(yOf(inside[day]))), !hollow[day]) << "the body";
           }
         }

@@ -48,10 +48,12 @@ Result drawRisingBody(DrawEnv* env, Graph& graph, const CandleStyle& style, Area
   return drawBody(env, graph, fill, edge, body, series, group);
 }
 
-// The line of the wicks, of a day that closed where it opened and of a rising body. A line that shows
-// nothing, as every series' border in a new graph, would leave out the wicks and the whole of a rising or
-// unchanged day, so these take the colour of the item's fill at the line's width and dashes.
-LineInst* edgeOf(LineInst* line, const AreaInst* fill, LineInst& standIn) {
+}  // namespace
+
+// A line that shows nothing, as every series' border in a new graph, would leave out a day's range: the
+// wicks, the high-low line and the whole of a rising or unchanged candle. These take the colour of the item's
+// fill instead, at the line's width and dashes.
+LineInst* rangeLineOf(LineInst* line, const AreaInst* fill, LineInst& standIn) {
   if (!line || isVisible(line) || !isVisible(fill)) return line;
   standIn = *line;
   standIn.color = fill->color;
@@ -61,8 +63,6 @@ LineInst* edgeOf(LineInst* line, const AreaInst* fill, LineInst& standIn) {
   standIn.color.opacity = std::min<uint16_t>(fill->color.opacity, KX_OPAQUE_ALPHA);
   return &standIn;
 }
-
-}  // namespace
 
 std::optional<Candle> candleOf(const PlacedItem& item, int16_t x, int16_t left, int16_t right) {
   for (const auto* value : {&item.high, &item.low, &item.open, &item.close})
@@ -75,7 +75,7 @@ Result drawCandle(DrawEnv* env, Graph& graph, const Candle& c, const CandleStyle
                   LineInst* line, int16_t series, int16_t group) {
   const int16_t top = std::max(c.open, c.close), bottom = std::min(c.open, c.close);
   LineInst standIn{};
-  LineInst* edge = edgeOf(line, fill, standIn);
+  LineInst* edge = rangeLineOf(line, fill, standIn);
   if (style.wicks) {
     const int16_t upper = style.wicksFromBody ? std::max(c.high, top) : c.high;
     const int16_t lower = style.wicksFromBody ? std::min(c.low, bottom) : c.low;

@@ -70,6 +70,9 @@ struct CandleStyle {
   bool hollowRising = false;    // rising bodies are outlines only; otherwise white
   bool flatLineOfItem = false;  // the line drawn when open equals close carries the item's ids
 };
+// The item's line, or a stand-in in the colour of its fill, held in `standIn`, when that line shows nothing
+// and the fill does: the line of a day's range and of a candle's rim.
+LineInst* rangeLineOf(LineInst* line, const AreaInst* fill, LineInst& standIn);
 // The candle of an item whose four values are present and on the scale, else none.
 std::optional<Candle> candleOf(const PlacedItem& item, int16_t x, int16_t left, int16_t right);
 // Draws the candle of (absolute series, running group) with the item's fill and line.

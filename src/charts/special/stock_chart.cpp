@@ -190,8 +190,9 @@ Result drawTickBars(const Item& it) {
 
 Result drawCloseCircle(const Item& it) {
   const PlacedItem& v = it.values;
+  LineInst standIn{};
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an item is drawn with its high and low on the scale.
-  KX_TRY(it.line16(it.line, it.x, v.high->y, it.x, v.low->y, KX_OBJ_NONE));
+  KX_TRY(it.line16(rangeLineOf(it.line, it.fill, standIn), it.x, v.high->y, it.x, v.low->y, KX_OBJ_NONE));
   if (!Item::onScale(v.close)) return E00_OK;
   const int16_t half = static_cast<int16_t>(std::min<int>(it.s.itemWidth / 2, kLargestCircle));
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): onScale holds a value.
