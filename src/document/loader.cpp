@@ -3,6 +3,8 @@
 #include "document/loader.h"
 #include "graph/drawing_guard.h"
 
+#include <algorithm>
+
 #include "document/record_hooks.h"
 #include "graph/font_master.h"
 #include "graph/graph.h"
@@ -10,6 +12,7 @@
 #include "graph/type_table.h"
 #include "kxsdk/annotations.h"
 #include "kxsdk/callback_storage.h"
+#include "kxsdk/graph_data.h"
 #include "kxsdk/graph_settings.h"
 #include "kxsdk/highlights.h"
 #include "kxsdk/user_marks.h"
@@ -73,11 +76,17 @@ void resetBackground(Graph& graph) {
   setRgb(background->color, kWhite);
 }
 
+// The counts of the data range, as many as a sheet holds at most: a range over whole rows or columns, which
+// the drawing ends at the cells that hold something, counts no more lines than the sheet has, where its
+// 32,768 columns wrapped to a negative count that no drawing takes.
 void recountData(Graph& graph) {
   const DataLocation& location = graph.dataLook.location;
   GraphDataInfo& info = graph.storage.info;
-  info.seriesCount = static_cast<int16_t>(location.dataLast.row + 1 - location.dataFirst.row);
-  info.groupCount = static_cast<int16_t>(location.dataLast.column + 1 - location.dataFirst.column);
+  const auto lines = [](int first, int last, int most) {
+    return static_cast<int16_t>(std::min(last + 1 - first, most));
+  };
+  info.seriesCount = lines(location.dataFirst.row, location.dataLast.row, KX_LAST_SERIES + 1);
+  info.groupCount = lines(location.dataFirst.column, location.dataLast.column, KX_LAST_GROUP + 1);
 }
 
 struct LoadOutcome {

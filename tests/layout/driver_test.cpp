@@ -224,6 +224,34 @@ TEST(DrawTheGraph, ClampsADataRangeOfMoreCellsThanItReadsToTheCellsWhereverTheRa
   }
 }
 
+// A document keeps the counts of its range as a sheet holds them: a bubble chart over whole rows, whose
+// 10,922 items of three columns the drawing takes, loads and draws as the graph that saved it drew, where the
+// count of its 32,768 columns wrapped to -32,768 and every layout and export of the loaded graph answered
+// E00_RANGE_ERROR.
+TEST(DrawTheGraph, ADocumentOfARangeOverWholeRowsDrawsAsItsGraphDrew) {
+  const test::ScratchFolder folder;
+  const std::string path = folder.path("rows.chart");
+  for (const int16_t firstColumn : {0, 2, 3}) {
+    SCOPED_TRACE(firstColumn);
+    GraphHandle graph = pushedGraph(KX_TYPE_BARS, {{1, 2, 3, 2, 3, 4}, {3, 1, 2, 4, 2, 1}});
+    CreateRisers(graph.get(), 2);
+    ASSERT_EQ(ChangeGraphType(graph.get(), KX_VARIANT_BUBBLE), 1);
+    DLSetDataRange(graph.get(), firstColumn, 5, KX_SHEET_MAX, 6);
+    void* png = nullptr;
+    uint32_t size = 0;
+    ASSERT_EQ(ExportPNGToMemory(graph.get(), &png, &size, 400, 300, 0, nullptr), E00_OK);
+    const std::string saved(static_cast<const char*>(png), size);
+    DevBmp_FreeMemory(png);
+    ASSERT_EQ(Save_TIFFGraph(graph.get(), KX_LOAD_WHOLE, 1, 1, path.c_str()), E00_OK);
+    GraphHandle loaded = pushedGraph(KX_TYPE_BARS, {{1}});
+    ASSERT_EQ(Load_TIFFGraph(loaded.get(), KX_LOAD_WHOLE, path.c_str()), E00_OK);
+    png = nullptr;
+    EXPECT_EQ(ExportPNGToMemory(loaded.get(), &png, &size, 400, 300, 0, nullptr), E00_OK);
+    EXPECT_TRUE(png && std::string(static_cast<const char*>(png), size) == saved);
+    if (png) DevBmp_FreeMemory(png);
+  }
+}
+
 // A pie's drawer answers nothing that fails the pass; pies have no axis titles.
 TEST(DrawTheGraph, PiesGetChartTitlesButNoAxisTitles) {
   GraphHandle graph = pushedGraph(KX_TYPE_PIE, {{3, 1, 2}});
