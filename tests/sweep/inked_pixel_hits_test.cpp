@@ -314,9 +314,9 @@ constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
 // else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device draws an
-// oblique pie's side faces and crusts narrower than their recorded shape and puts some edge pixels of a small
-// pie on the other slice; librsvg renders a shape with an outline half a pixel off the grid that the SVG
-// device snaps its outline to.
+// oblique pie's side faces narrower than their recorded shape and puts some edge pixels of a small pie on the
+// other slice; librsvg renders a shape with an outline half a pixel off the grid that the SVG device snaps
+// its outline to.
 struct Residual {
   const char* family;
   Output output;
@@ -326,8 +326,8 @@ struct Residual {
 const Residual kResiduals[] = {
     {"pie", Output::antialiased, 0.0014, 6},
     {"ring", Output::antialiased, 0.0015, 7},
-    {"multiple pies", Output::antialiased, 0.009, 5},
-    {"pie bar", Output::antialiased, 0, 78},
+    {"multiple pies", Output::antialiased, 0.00005, 5},
+    {"pie bar", Output::antialiased, 0, 1},
     {"areas", Output::cairo, 0.0001},
     {"areas", Output::svg, 0.0009},
     {"radar areas", Output::svg, 0.0013},

@@ -112,7 +112,9 @@ KxResult DevDet_DrawSliceCrust(DrawEnv* env, const AreaInst* area, const LineIns
                                const Point* start, const Point* end, int16_t depth, int16_t fillPercent,
                                KX_DRAW_IDS) {
   if (!env || !box || !start || !end) return E00_INVALID_NULL_ARG;
-  if (isCrustBehindPie(*box, *start, *end)) return E00_OK;
+  // Behind a pie whose depth goes straight down; an oblique depth shows the rim of the far half, and the
+  // devices draw it.
+  if (!hasObliqueDepth(extra, extraSize) && isCrustBehindPie(*box, *start, *end)) return E00_OK;
   return recordCrust(*env, KX_RIM_OUTER, area, line, box, start, end, depth, fillPercent, KX_PASS_IDS);
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <unordered_set>
 
@@ -59,7 +60,52 @@ Rect grown(Rect rect, int32_t by) {
   return {rect.left - by, rect.top + by, rect.right + by, rect.bottom - by};
 }
 
-bool inCrust(const CrustInfo& crust, Point point) {
+// Degrees from 0 up to a whole turn.
+double turned(double degrees) { return degrees - kFullTurn * std::floor(degrees / kFullTurn); }
+
+// Whether the point (u, v) of an ellipse's unit circle, taken back by t (a, b) for some t from 0 to 1, meets
+// the circle at a direction, as `angleOf` gives it, that lies from `start` on within `sweep` degrees: the
+// point is in the band that the arc between them sweeps along (a, b).
+template <class AngleOf>
+bool inSweptArc(double u, double v, double a, double b, double start, double sweep, AngleOf angleOf) {
+  // |(u, v) - t (a, b)| = 1.
+  const double qa = a * a + b * b, qb = -2 * (u * a + v * b), qc = u * u + v * v - 1;
+  const double discriminant = qb * qb - 4 * qa * qc;
+  if (qa == 0 || discriminant < 0) return false;
+  const auto meets = [&](double t) {
+    return 0 <= t && t <= 1 && turned(angleOf(u - t * a, v - t * b) - start) <= sweep;
+  };
+  const double root = std::sqrt(discriminant);
+  return meets((-qb - root) / (2 * qa)) || meets((-qb + root) / (2 * qa));
+}
+
+// An oblique pie's rim recedes up and to the right, so its band is what the rim's arc sweeps along that
+// depth: a point is in it when, taken back along the depth by no more than the whole of it, it meets the
+// ellipse at a direction between the crust's angles, which run on from the start through 0 degrees. The
+// devices take the depth in pixels, as far across as up, and the bitmap device to whole pixels.
+bool inObliqueCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
+  const EllipseInfo& e = crust.ellipse;
+  if (e.radiusX <= 0 || e.radiusY <= 0) return false;
+  constexpr double kFixedOne = 65536;
+  const double diagonal = crust.depth * std::numbers::sqrt2 / 2;
+  double across = diagonal, up = diagonal;
+  if (env) {
+    double pixels = vdfScaleHeight(env, crust.depth) * std::numbers::sqrt2 / 2;
+    if (inkOf(env) != DeviceInk::exact)
+      pixels = std::trunc(vdScaleHeight(env, crust.depth) * std::numbers::sqrt2 / 2);
+    across = dvfScaleWidth(env, pixels);
+    up = dvfScaleHeight(env, pixels);
+  }
+  const double u = (point.x - e.centerX / kFixedOne) / e.radiusX,
+               v = (point.y - e.centerY / kFixedOne) / e.radiusY;
+  const double sweep = turned(crust.endAngle - crust.startAngle);
+  return inSweptArc(u, v, across / e.radiusX, up / e.radiusY, crust.startAngle, sweep,
+                    [](double x, double y) { return degreesOf(std::atan2(y, x)); });
+}
+
+bool inCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
+  if (crust.depthDirection == KX_DEPTH_OBLIQUE && crust.rim != KX_RIM_HOLE)
+    return inObliqueCrust(env, crust, point);
   const Rect top = crust.ellipse.rect;
   const Rect bottom{top.left, top.top - crust.depth, top.right, top.bottom - crust.depth};
   const int32_t centerY = roundFixed(crust.ellipse.centerY);
@@ -153,6 +199,12 @@ bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel
                              [&](fPoint2D at) { return holdsPoint(corners, corner, at); });
 }
 
+// A radius of the smoothing bitmap device: the ellipse's width to whole pixels, raised to an even number.
+double evenRadius(double radius) {
+  const int size = static_cast<int>(std::trunc(2 * radius + 0.5));
+  return (size + (size & 1)) / 2.0;
+}
+
 // Whether a smoothing bitmap device covers the pixel of a point with a slice. It rounds the slice's centre to
 // a pixel and its width and height to whole pixels, raised to even numbers, and fills the columns from half
 // of them left of the centre's pixel to one fewer right of it and the rows from one fewer above to half of
@@ -162,10 +214,6 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   fSliceInfo slice;
   ifSlice(&slice, &record);
   vdfSlice(&env, &slice);
-  const auto even = [](double radius) {
-    const int size = static_cast<int>(std::trunc(2 * radius + 0.5));
-    return (size + (size & 1)) / 2.0;
-  };
   const Point pixel = viewportOf(&env)->toDevice()(point);
   const double cx = std::trunc(slice.outer.centerX + 0.5) - 0.5;
   const double cy = std::trunc(slice.outer.centerY + 0.5) + 0.5;
@@ -174,13 +222,12 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
     const double x = (pixel.x - cx) / rx, y = (pixel.y - cy) / ry;
     return x * x + y * y <= 1;
   };
-  if (!inside(even(slice.outer.radiusX), even(slice.outer.radiusY))) return false;
+  if (!inside(evenRadius(slice.outer.radiusX), evenRadius(slice.outer.radiusY))) return false;
   const bool hole = hasHoleUnlessSolidOrHollow(record.innerPercent);
-  if (hole && inside(even(slice.inner.radiusX), even(slice.inner.radiusY))) return false;
+  if (hole && inside(evenRadius(slice.inner.radiusX), evenRadius(slice.inner.radiusY))) return false;
   // The radii stand at the whole degrees that reach the ellipse's points of the slice's angles, from that
   // centre.
-  const double width = 2 * even(slice.outer.radiusX), height = 2 * even(slice.outer.radiusY);
-  const auto turned = [](double degrees) { return degrees - kFullTurn * std::floor(degrees / kFullTurn); };
+  const double width = 2 * evenRadius(slice.outer.radiusX), height = 2 * evenRadius(slice.outer.radiusY);
   const auto ray = [&](int degrees) {
     const double a = radiansOf(degrees);
     return turned(std::lround(degreesOf(std::atan2(height * std::sin(a), width * std::cos(a)))));
@@ -191,6 +238,33 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   double at = turned(degreesOf(std::atan2(cy - pixel.y, pixel.x - cx)));
   if (at < start) at += kFullTurn;
   return at <= end;
+}
+
+// Whether a smoothing bitmap device covers the pixel of a point with an oblique pie's rim band: it sweeps
+// the rim of the slice's ellipse, put on the pixels as the slice's top is, up and to the right by the depth
+// in whole pixels, between the directions that reach the rim's points of the crust's angles.
+bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point point) {
+  fCrustInfo crust;
+  ifCrust(&crust, &record);
+  vdfCrust(&env, &crust);
+  CrustInfo pixels = record;
+  vdCrust(&env, &pixels);
+  const double step = std::trunc(std::abs(pixels.depth) * std::numbers::sqrt2 / 2);
+  const Point pixel = viewportOf(&env)->toDevice()(point);
+  const double cx = std::trunc(crust.ellipse.centerX + 0.5) - 0.5;
+  const double cy = std::trunc(crust.ellipse.centerY + 0.5) + 0.5;
+  const double rx = evenRadius(crust.ellipse.radiusX), ry = evenRadius(crust.ellipse.radiusY);
+  if (rx <= 0 || ry <= 0 || step <= 0) return false;
+  const double width = std::trunc(2 * crust.ellipse.radiusX + 0.5),
+               height = std::trunc(2 * crust.ellipse.radiusY + 0.5);
+  const auto ray = [&](int degrees) {
+    const double at = radiansOf(degrees);
+    return std::lround(degreesOf(std::atan2(height * std::sin(at), width * std::cos(at))));
+  };
+  const double start = ray(record.startAngle), sweep = turned(ray(record.endAngle) - start);
+  // Back along the depth, up and to the right, with y counting downwards.
+  return inSweptArc((pixel.x - cx) / rx, (pixel.y - cy) / ry, step / rx, -step / ry, start, sweep,
+                    [&](double x, double y) { return degreesOf(std::atan2(-y * ry, x * rx)); });
 }
 
 // Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
@@ -231,6 +305,9 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
+  if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE_CRUST &&
+      node.shape.crust.depthDirection == KX_DEPTH_OBLIQUE && node.shape.crust.rim != KX_RIM_HOLE)
+    return inSmoothObliqueCrust(env, node.shape.crust, point);
   if (ink != DeviceInk::pixels || (node.kind != KX_NODE_WEDGE && node.kind != KX_NODE_WEDGE_CRUST))
     return std::nullopt;
   std::array<Point, kOutlineRoom> room;
@@ -269,7 +346,7 @@ bool holds(DrawEnv* env, const DetList& list, const DetNode& node, Point point) 
     case KX_NODE_POLYGON:
     case KX_NODE_POLYLINE: return polygonOf(node) && xPtInPoly(&point, polygonOf(node));
     case KX_NODE_WEDGE: return inSlice(node.shape.slice, point);
-    case KX_NODE_WEDGE_CRUST: return inCrust(node.shape.crust, point);
+    case KX_NODE_WEDGE_CRUST: return inCrust(env, node.shape.crust, point);
     case KX_NODE_ARC: return inArcBand(node, point);
     case KX_NODE_UNFILLED_ELLIPSE: return onEllipseRing(list, node, point);
     case KX_NODE_PATH: return env && onPath(env, list, node, point);

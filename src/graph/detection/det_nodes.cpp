@@ -177,8 +177,10 @@ Rect crustBounds(const CrustInfo& crust) {
     return {p2.x, spans(90) ? cy + ry : std::max(p1.y, p2.y), p1.x, std::min(p1.y - d, p2.y - d)};
   }
   if (crust.depthDirection == KX_DEPTH_OBLIQUE) {
+    // The band of a whole visible rim runs from its lowest point at the start to its leftmost at the end; a
+    // slice of the far half shows a part of it whose end may lie lower or start lie further left.
     const auto d45 = static_cast<int32_t>(d * kSin45);
-    return {p2.x, cy + ry + d45, cx + rx + d45, p1.y};
+    return {std::min(p1.x, p2.x), cy + ry + d45, cx + rx + d45, std::min(p1.y, p2.y)};
   }
   return {p1.x, std::max(p1.y, p2.y), p2.x, spans(270) ? cy - ry - d : std::min(p1.y - d, p2.y - d)};
 }
