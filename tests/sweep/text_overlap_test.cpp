@@ -1093,19 +1093,34 @@ TEST_F(TextOverlap, RadarLabelsLeaveTheCircleItsRoom) {
     }
 }
 
+// A year of a host's figures by month: three series of sales for a table, and the lowest, lower quartile,
+// median, upper quartile and highest of each month for a box plot.
+struct MonthFigures {
+  std::vector<std::string> months;
+  std::vector<std::vector<double>> sales, spread;
+};
+const MonthFigures& twelveMonths() {
+  static const MonthFigures figures = [] {
+    MonthFigures f{
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}, {}, {}};
+    f.sales.resize(3);
+    f.spread.resize(5);
+    for (size_t g = 0; g < f.months.size(); ++g) {
+      for (size_t s = 0; s < f.sales.size(); ++s)
+        f.sales[s].push_back(1200.5 + double((g * 37 + s * 101) % 900));
+      for (size_t s = 0; s < f.spread.size(); ++s)
+        f.spread[s].push_back(40 + double(g % 5) * 3 + double(s) * 4.5);
+    }
+    return f;
+  }();
+  return figures;
+}
+
 // A table cell's text keeps within its cell: it shrinks as far as the least readable size, and what still
 // does not fit is cut. Twelve months in a table chart, and in the statistics table under a box plot, at 320
 // by 240, where the column headers ran together ("JanFebMar").
 TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
-  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::vector<std::vector<double>> sales(3), spread(5);
-  for (size_t g = 0; g < months.size(); ++g) {
-    for (size_t s = 0; s < sales.size(); ++s) sales[s].push_back(1200.5 + double((g * 37 + s * 101) % 900));
-    // Lowest, lower quartile, median, upper quartile and highest of each month.
-    const double base = 40 + double(g % 5) * 3;
-    for (size_t s = 0; s < spread.size(); ++s) spread[s].push_back(base + double(s) * 4.5);
-  }
+  const auto& [months, sales, spread] = twelveMonths();
   struct Case {
     int16_t variant;
     const std::vector<std::vector<double>>& rows;
@@ -1185,6 +1200,57 @@ TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {
       }
     EXPECT_EQ(labels, int(sales.size() * (months.size() + 1))) << size.width;
     FreeGraphPtr(graph);
+  }
+}
+
+// A table's fitted texts stay readable: none is smaller than the least readable size (6 points, 8 pixels),
+// where a table of twelve months at 320 by 240 printed every text at 4 pixels; a text that its cell does not
+// hold at that size is cut. The statistics table under a box plot shows its row labels whole, at the middle
+// of their rows, where its header column, as narrow as "Jan", shrank them to 5 or 6 pixels at every size.
+TEST_F(TextOverlap, TableTextsStayReadable) {
+  const auto& [months, sales, spread] = twelveMonths();
+  constexpr double kLeastReadable = 7.9;  // pixels at 96 an inch, less what rounding to virtual units loses
+  InkMeter meter;
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    // Each on a page of the picture's size, at 96 pixels an inch.
+    const GraphPtr table = hostGraph(KX_VARIANT_TABLE, sales, months);
+    ASSERT_EQ(gallery_lay_out_at(table, size.width, size.height, 0), 0);
+    const SvgDocument tableSvg = svgOf(table, size);
+    int texts = 0;
+    for (const int object : {KX_OBJ_TABLE_SERIES_LABEL, KX_OBJ_TABLE_GROUP_LABEL, KX_OBJ_TABLE_CELL_TEXT})
+      for (const SvgElement& text : tableSvg.texts({.object = object})) {
+        EXPECT_GE(text.number("font-size"), kLeastReadable) << "table at " << size.width << ": " << text.text;
+        ++texts;
+      }
+    EXPECT_GT(texts, 0) << size.width;
+    FreeGraphPtr(table);
+
+    const GraphPtr boxPlot = hostGraph(KX_VARIANT_BOX_PLOT, spread, months);
+    ASSERT_EQ(gallery_lay_out_at(boxPlot, size.width, size.height, 0), 0);
+    const SvgDocument svg = svgOf(boxPlot, size);
+    std::map<int, std::pair<double, double>> rows;  // each statistic's row down the picture
+    for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}))
+      if (cell.name == "rect") {
+        auto [it, added] = rows.try_emplace(cell.series, INFINITY, -INFINITY);
+        it->second.first = std::min(it->second.first, cell.number("y"));
+        it->second.second = std::max(it->second.second, cell.number("y") + cell.number("height"));
+      }
+    std::vector<std::string> labels;
+    for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL})) {
+      labels.push_back(text.text);
+      EXPECT_GE(text.number("font-size"), kLeastReadable)
+          << "box plot at " << size.width << ": " << text.text;
+      ASSERT_TRUE(rows.contains(text.series)) << text.text;
+      const auto [top, bottom] = rows[text.series];
+      double inkTop = INFINITY, inkBottom = -INFINITY;
+      for (const LineBox& box : meter.boxesOf(text))
+        for (const Corner& corner : box.corners)
+          inkTop = std::min(inkTop, corner.y), inkBottom = std::max(inkBottom, corner.y);
+      EXPECT_NEAR((inkTop + inkBottom) / 2, (top + bottom) / 2, (bottom - top) / 8)
+          << "box plot at " << size.width << ": " << text.text;
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"# Pts", "Mean", "IQR"})) << "box plot at " << size.width;
+    FreeGraphPtr(boxPlot);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "charts/special/special_frame.h"
 #include "charts/table/table_chart.h"
 #include "data/access/look_arrays.h"
+#include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/families/table.h"
 #include "kxsdk/attributes.h"
@@ -166,6 +167,19 @@ void fitHeaderLabels(DrawEnv* env, Graph& g, TempStore& store, FontInst& font, M
   width = w, height = h;
 }
 
+// How wide the header column must be, in virtual units, for the row labels ("# Pts", "Mean", "IQR") in the
+// font, with the header's margins about them, by the nominal measure that every device shares.
+int32_t rowLabelsWidth(const DrawEnv* env, const FontInst& font, MarginRecord& header) {
+  int32_t most = 0;
+  for (const char* label : kStatsLabels) {
+    const NominalExtent e = nominalTextExtent(env, font, label);
+    int16_t width = dvScaleWidth(env, saturate<int16_t>(e.width)), height = 0;
+    UnConstrainSizes(&width, &height, &header, 1);
+    most = std::max<int32_t>(most, width);
+  }
+  return most;
+}
+
 int16_t scaled(double origin, double gap, int16_t percent) {
   return saturate<int16_t>(std::trunc(origin - gap * percent / 100.0));
 }
@@ -270,6 +284,10 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   TCLook& table = g.tableLook;
   const Box& p = d.plot;
   LookOverrides looks;
+  // The table's label cells take the category labels' font, whose labels the table replaces: the turn that
+  // the layout may have given it for labels under the axis would turn the row labels in their rows.
+  looks.set(look.fonts.fntCategoryLabel.orientation, uint16_t{KX_TEXT_LEVEL});
+  looks.set(look.fonts.fntCategoryLabel.angle, int16_t{0});
   // The table keeps its column sizes in the look; the shares set here go back when the table is drawn.
   VarArray<uint16_t> savedShares;
   bool restoreShares = false;
@@ -288,9 +306,16 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
       frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
                saturate<int16_t>(frame.bottom + under)};
     int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
-    if (!needs)
+    if (!needs) {
+      // The column takes the width of the group labels in the font fitted to them; it holds the row labels
+      // at the font's own size too, as the room made for the table reckoned with them, as far as the room
+      // left of the plot goes, where they shrank to fit a column as narrow as "Jan".
+      const int32_t rowLabels = rowLabelsWidth(d.env, look.fonts.fntCategoryLabel, table.seriesHeaderFit);
       fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
                       headerHeight);
+      const int32_t room = int32_t{p.left} + kPageEdge - kTableEdgeRoom;
+      labelWidth = std::max(labelWidth, std::min(room, rowLabels));
+    }
     frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
     looks.set(table.groupHeaderFit.autofit, int16_t{0});
     // The header column keeps the labels' width and the data columns share the plot's, each as wide as a

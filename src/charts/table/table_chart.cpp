@@ -379,6 +379,17 @@ int16_t sizeInRoom(const DrawEnv* env, const CellRoom& room, FontInst font, cons
   return font.size;
 }
 
+// The font as a fitted cell's text starts from: a size that the fitting shrank below the least readable one
+// is raised to it, so that a text which its cell does not hold even then is cut rather than shrunk out of
+// reading. A font that no fitting sized keeps the host's size.
+FontInst readableStart(const FontInst& font, bool fitted) {
+  FontInst start = font;
+  if (!fitted || font.pointSize == 0 || font.pointSize >= kLeastReadablePointSize) return start;
+  start.size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
+  start.pointSize = kLeastReadablePointSize;
+  return start;
+}
+
 // The text, or, when the room does not hold it, its longest start that it holds with "..." after it; empty
 // when it holds not even that.
 String cutToRoom(const DrawEnv* env, const CellRoom& room, const FontInst& font, const char* text) {
@@ -444,6 +455,7 @@ Result drawTexts(Table& t) {
     FontInst* font = nullptr;
     Box box{};
     uint16_t id = KX_OBJ_NONE;
+    bool fitted = false;  // the table's fitting sized its font
   };
   // The cell's font, the box of its text and its object id; no font when it has no text.
   const auto cellOf = [&](int row, int column) {
@@ -453,20 +465,22 @@ Result drawTexts(Table& t) {
     GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &cell.font, &fit);
     cell.box = t.cellBox(row, column);
     ConstrainBox(&cell.box, fit);
+    cell.fitted = t.graph.tableLook.autoFonts && fit->autofit;
     return cell;
   };
   Vector<std::pair<const FontInst*, int16_t>> shared;  // the size that each font's cells share
-  const auto sizeOf = [&](const FontInst& font) -> int16_t& {
+  const auto sizeOf = [&](const FontInst& font, int16_t start) -> int16_t& {
     for (auto& [of, size] : shared)
       if (of == &font) return size;
-    return shared.emplace_back(&font, font.size).second;
+    return shared.emplace_back(&font, start).second;
   };
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
       const Cell cell = cellOf(row, column);
       if (!cell.font) continue;
-      int16_t& size = sizeOf(*cell.font);
-      size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), *cell.font, text));
+      const FontInst start = readableStart(*cell.font, cell.fitted);
+      int16_t& size = sizeOf(*cell.font, start.size);
+      size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), start, text));
     }
   // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data all
   // take the smallest of their sizes, so that no header stands at twice or half the size of the cells beside
@@ -481,7 +495,7 @@ Result drawTexts(Table& t) {
       const Cell cell = cellOf(row, column);
       if (cell.font) {
         FontInst fitted = *cell.font;
-        fitted.size = sizeOf(*cell.font);
+        fitted.size = sizeOf(*cell.font, cell.font->size);
         // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
         // category labels' font does under an axis) would leave a row's label at the top of its row.
         if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
