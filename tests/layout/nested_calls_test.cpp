@@ -186,6 +186,66 @@ TEST(NestedCalls, ACallThatWouldRebuildTheGraphBeingDrawnIsRefused) {
   SetErrorCallBack(nullptr);
 }
 
+// A host's vector primitives are called back as the export runs: those that open and end the document, and
+// the rectangle that paints white under an opaque document, run before and after the drawing, where a free
+// from them left the export drawing, or ending, a freed graph. Each call of the refused list is refused from
+// them.
+TEST(NestedCalls, ACallFromAHostsPrimitiveOutsideTheDrawingIsRefusedAsFromInsideIt) {
+  enum Slot { open, rectangle, close };
+  struct Table {
+    Host* host;
+    Slot slot;
+    void callBack(Slot from) {
+      if (from == slot) host->callBack(Callback::value);
+    }
+  };
+  VectorDrawPrimitives primitives{};
+  primitives.openDocument = [](void* table, uint32_t, IOStream*, double, double, int32_t) -> KxResult {
+    static_cast<Table*>(table)->callBack(open);
+    return E00_OK;
+  };
+  primitives.Rectangle = [](void* table, double, double, double, double, const VectorColor*,
+                            const VectorFill*) -> KxResult {
+    static_cast<Table*>(table)->callBack(rectangle);
+    return E00_OK;
+  };
+  primitives.closeDocument = [](void* table) -> KxResult {
+    static_cast<Table*>(table)->callBack(close);
+    return E00_OK;
+  };
+  SetErrorCallBack(hear);
+  for (const Slot slot : {open, rectangle, close}) {
+    for (const NestedCall& nested : kRefused) {
+      SCOPED_TRACE(std::string(nested.name) + " from slot " + std::to_string(slot));
+      Host host;
+      GraphPtr graph = pulledChart(host, KX_VARIANT_VERTICAL_BAR_STACKED);
+      // A page of its own colour that is not opaque, so that white is painted under it.
+      const uint16_t halfOpaque = 128;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_OPACITY,
+                   const_cast<uint16_t*>(&halfOpaque));
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 400, 300), E00_OK);
+      Table table{&host, slot};
+      DrawEnv* device = kx_AllocDevice(KX_DEVICE_VECTOR);
+      kx_SetSize(device, 400, 300);
+      kx_SetBackgroundTransparency(device, 0);
+      kx_SetDrawPrimitives(device, &primitives, &table);
+      host.nested = nested.call;
+      heard.clear();
+      void* buffer = nullptr;
+      uint32_t size = 0;
+      EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &size), E00_OK);
+      if (buffer) kx_FreeMemory(device, buffer);
+      EXPECT_TRUE(host.calledBack);
+      EXPECT_NE(std::find(heard.begin(), heard.end(), E00_INVALID_PARAMETER), heard.end());
+      kx_FreeDevice(device);
+      host.nested = nullptr;
+      EXPECT_EQ(ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 400, 300), E00_OK);
+      FreeGraphPtr(graph);
+    }
+  }
+  SetErrorCallBack(nullptr);
+}
+
 // Reading the graph from inside its drawing is allowed: a save writes a document that loads and draws.
 TEST(NestedCalls, ASaveFromInsideTheDrawingWritesTheGraphAsItStands) {
   Host host;

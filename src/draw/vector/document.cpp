@@ -8,6 +8,7 @@
 #include "draw/vector/paint.h"
 #include "draw/vector/svg/svg_graph.h"
 #include "graph/device_binding.h"
+#include "graph/drawing_guard.h"
 #include "kxsdk/layout.h"
 #include "kxsdk/svg.h"
 #include "runtime/scope.h"
@@ -61,7 +62,10 @@ void paintWhiteUnder(DrawEnv& env, VectorDevice& device, GraphPtr graph, const D
 Result drawDocumentGraph(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DocumentSize& size,
                          bool background) {
   KX_TRY(DrawBegin(&env));
-  paintWhiteUnder(env, device, graph, size);
+  {
+    const DrawingScope painting(graph);
+    paintWhiteUnder(env, device, graph, size);
+  }
   KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
   return DrawEnd(&env);
 }
@@ -97,10 +101,18 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   const DocumentSize size = documentSize(env);
   // A table that opens its own documents is not called at all for one that cannot be sized.
   if (!size.valid && device.has<&VectorDrawPrimitives::openDocument>()) return E00_FATAL_ERROR;
-  Result answer = beginDocument(env, device, stream, size);
+  // A host's primitives that open and end the document, and paint under it, run in the export as its drawing
+  // does: what they call on the graph is judged as from inside the drawing, so that they cannot free the
+  // graph that the export goes on to draw.
+  Result answer = E00_OK;
+  {
+    const DrawingScope opening(graph);
+    answer = beginDocument(env, device, stream, size);
+  }
   const uint16_t transparency = device.backgroundTransparency;
   const bool background = transparency == kOpaqueBackground || transparency == kSeeThroughBackground;
   if (answer == E00_OK) answer = drawDocumentGraph(env, device, graph, size, background);
+  const DrawingScope ending(graph);
   return endDocument(env, device, stream, answer);
 }
 
