@@ -585,6 +585,7 @@ void PlaceAxisLabel(DrawEnv* env, GraphPtr graph, int16_t position, const FontIn
 
 namespace kx {
 thread_local ShownLabels* SharedAxisLabels::current_ = nullptr;
+thread_local DrawnAxisLabels* DrawnAxisLabels::current_ = nullptr;
 }  // namespace kx
 
 KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, FontInst* font, AxisRecord* axis,
@@ -676,12 +677,12 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     } else if (categoryLabels && GetFontAngle(p.font) != 0) {
       givesWay = !turnedShown.take(env, p.font, p.place.anchor, p.height);
     }
-    if (!givesWay)
-      result =
-          DrawLabel(env,
-                    FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series,
-                                           p.ids.group, font),
-                    &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place, sizeof p.place);
+    if (givesWay) continue;
+    DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.textBox, p.text, p.font->size) : p.textBox);
+    result = DrawLabel(
+        env,
+        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font),
+        &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place, sizeof p.place);
   }
   return result;
 }

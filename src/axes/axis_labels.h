@@ -42,6 +42,27 @@ class SharedAxisLabels {
   static thread_local ShownLabels* current_;
 };
 
+// While one stands, DrawAxisLabels keeps the box of every label that it draws on this thread, so that texts
+// drawn later, as a point chart's data labels are, can give way to them.
+class DrawnAxisLabels {
+ public:
+  DrawnAxisLabels() : outer_(current_) { current_ = this; }
+  ~DrawnAxisLabels() { current_ = outer_; }
+  DrawnAxisLabels(const DrawnAxisLabels&) = delete;
+  DrawnAxisLabels& operator=(const DrawnAxisLabels&) = delete;
+
+  const Vector<Box>& boxes() const { return boxes_; }
+  // Kept by the innermost scope, if any.
+  static void keep(const Box& box) {
+    if (current_) current_->boxes_.push_back(box);
+  }
+
+ private:
+  Vector<Box> boxes_;
+  DrawnAxisLabels* outer_;
+  static thread_local DrawnAxisLabels* current_;
+};
+
 // The virtual units that the axis's outside ticks keep between it and its labels, beside a chart that is
 // not a lipstick or overlapping-bars chart; 0 without such ticks.
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis);

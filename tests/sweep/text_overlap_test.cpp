@@ -787,6 +787,86 @@ TEST_F(TextOverlap, LongTrendLabelsKeepWithinThePicture) {
     }
 }
 
+// Bubbles whose labels read their X and Y values, 30 countries' GDP per head (thousand USD), life expectancy
+// and population: where bubbles crowd, as the poorer countries do, a label that would cover one drawn
+// before it gives way.
+TEST_F(TextOverlap, BubbleValueLabelsGiveWayWhereBubblesCrowd) {
+  struct Country {
+    const char* name;
+    double gdp, life, people;
+  };
+  const std::vector<std::vector<Country>> continents = {{{"China", 12.7, 78.2, 1412},
+                                                         {"India", 2.4, 67.2, 1417},
+                                                         {"Japan", 34.0, 84.5, 125},
+                                                         {"Indonesia", 4.8, 67.6, 276},
+                                                         {"Pakistan", 1.6, 66.1, 236},
+                                                         {"Bangladesh", 2.7, 72.4, 171},
+                                                         {"Vietnam", 4.2, 73.6, 98},
+                                                         {"Philippines", 3.5, 69.3, 116},
+                                                         {"Thailand", 7.1, 78.7, 72},
+                                                         {"South Korea", 32.4, 83.7, 52}},
+                                                        {{"USA", 76.4, 76.4, 333},
+                                                         {"Brazil", 8.9, 72.8, 215},
+                                                         {"Mexico", 11.5, 70.2, 128},
+                                                         {"Colombia", 6.6, 72.8, 52},
+                                                         {"Argentina", 13.7, 75.4, 46},
+                                                         {"Canada", 55.5, 81.3, 39},
+                                                         {"Peru", 7.1, 72.4, 34},
+                                                         {"Chile", 15.4, 78.9, 20},
+                                                         {"Ecuador", 6.4, 73.7, 18},
+                                                         {"Guatemala", 5.5, 68.7, 17}},
+                                                        {{"Germany", 48.7, 80.6, 84},
+                                                         {"Russia", 15.3, 69.4, 144},
+                                                         {"Spain", 29.7, 83.1, 48},
+                                                         {"United Kingdom", 46.1, 80.7, 67},
+                                                         {"France", 40.9, 82.3, 68},
+                                                         {"Italy", 34.1, 82.9, 59},
+                                                         {"Poland", 18.7, 76.5, 38},
+                                                         {"Ukraine", 4.5, 71.6, 38},
+                                                         {"Netherlands", 57.0, 81.7, 18},
+                                                         {"Romania", 15.8, 74.2, 19}}};
+  const char* const names[] = {"Asia", "Americas", "Europe"};
+  for (const uint16_t flags : {uint16_t(1 | 64), uint16_t(1 | 64 | 2)})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = AllocGraphPtr();
+      GraphDataInfo info{};
+      info.seriesCount = int16_t(continents.size());
+      info.groupCount = 4 * 10;  // x, y, size and text a bubble
+      info.sendFlag = 1;
+      SetGraphDataInfo(graph, &info);
+      for (size_t s = 0; s < continents.size(); ++s) {
+        SetGraphSeriesLabel(graph, int16_t(s), names[s]);
+        for (size_t b = 0; b < continents[s].size(); ++b) {
+          const Country& c = continents[s][b];
+          const int16_t column = int16_t(4 * b);
+          SetGraphRowColData(graph, int16_t(s), column, c.gdp);
+          SetGraphRowColData(graph, int16_t(s), int16_t(column + 1), c.life);
+          SetGraphRowColData(graph, int16_t(s), int16_t(column + 2), c.people);
+          SetGraphRowColString(graph, int16_t(s), int16_t(column + 3), c.name);
+        }
+      }
+      CreateRisers(graph, uint16_t(continents.size()));
+      ASSERT_EQ(ChangeGraphType(graph, KX_VARIANT_BUBBLE_WITH_LABELS), 1);
+      const auto set = [&](uint16_t object, int16_t series, uint16_t code, const void* value) {
+        SetGraphAttr(graph, KX_LAYER_GRAPH, object, series, KX_ALL, code, const_cast<void*>(value));
+      };
+      const uint16_t circle = 4;
+      for (int16_t s = 0; s < 3; ++s) set(KX_OBJ_DATA_MARKER, s, KX_ATTR_SERIES_SHAPE, &circle);
+      set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &flags);
+      const RangeValue gdp = {1, {0, 0, 0}, 0.0, 80.0}, life = {1, {0, 0, 0}, 60.0, 90.0},
+                       people = {1, {0, 0, 0}, 17.0, 1417.0};
+      const int16_t largest = 1500;
+      set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &gdp);
+      set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &life);
+      set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &people);
+      set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &largest);
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "flags " << flags << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // The faults, one a line, of a host's graph of the table in the gallery's house style, titled, on its page of
 // the size, on every device.
 std::string houseFaults(int16_t variant, const std::vector<std::vector<double>>& rows,

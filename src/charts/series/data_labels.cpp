@@ -290,6 +290,15 @@ LabelDetection detectionOf(DrawEnv* env, const Box& box) {
   return d;
 }
 
+// The band of a label whose characters reach below the line, as brackets, commas and the tails of some
+// small letters do, reaches a fifth of the font's height further down: two such labels one over the other
+// then give way where their ink would meet.
+Box withDescent(Box band, const char* text, int16_t em) {
+  if (!text || !std::strpbrk(text, "()[]{},;|_gjpqy")) return band;
+  band.bottom = saturate<int16_t>(int32_t{band.bottom} - std::abs(int32_t{em}) / 5);
+  return band;
+}
+
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
 // host, and left out where it would cover one drawn before it, or a neighbour in lipstick and
 // overlapping-bars charts.
@@ -302,8 +311,9 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
   // as the labels of a crowded value axis do. One the user moved stands where it was put.
-  const Box band =
-      ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode), heldEdge(held.yCode));
+  const Box band = withDescent(
+      ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode), heldEdge(held.yCode)),
+      p.text, font.size);
   if (!moved && p.shown.covers(band)) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <new>
 
+#include "axes/axis_labels.h"
 #include "axes/numeric_scale.h"
 #include "charts/category/category_series.h"
+#include "charts/series/label_boxes.h"
 #include "charts/series/series_passes.h"
 #include "data/limits/limits.h"
 #include "kxsdk/axes.h"
@@ -360,6 +362,8 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   // Axes that could not be set up are not drawn.
   KX_TRY(setUp);
   const bool axesInFront = g.plot.axesInFront != 0, linesInFront = g.plot.axisLinesInFront != 0;
+  // The data labels, drawn last, give way to the axes' labels and to the legend, as to one another.
+  const DrawnAxisLabels axisLabels;
   if (!axesInFront) KX_TRY(drawAxes(d, chart, dual));
   if (!linesInFront) KX_TRY(drawBodyLines(d, chart, dual));
 
@@ -374,6 +378,9 @@ Result DrawPointChart(DrawEnv* env, Graph& g, DataAccessor* acc, const Box& plot
   KX_TRY(DoSeriesLines(&g, env, acc, position, axes, orientation));
   KX_TRY(DoLinRLines(&g, env, acc, cb.value, axes, orientation));
   KX_TRY(DoUserLines(&g, env, acc, axes, orientation));
+  Vector<Box> before = axisLabels.boxes();
+  if (g.look.legend.wLegendFlags & kLegendShown) before.push_back(g.look.legend.boxLegend);
+  const DataLabelsGiveWayTo giveWay(std::move(before));
   return DoDataLabels(&g, env, acc, text, axes, chart.labelSlot);
 }
 
