@@ -315,8 +315,7 @@ constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
 // else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device draws an
 // oblique pie's side faces narrower than their recorded shape and puts some edge pixels of a small pie on the
-// other slice; librsvg renders a shape with an outline half a pixel off the grid that the SVG device snaps
-// its outline to.
+// other slice.
 struct Residual {
   const char* family;
   Output output;
@@ -329,14 +328,6 @@ const Residual kResiduals[] = {
     {"multiple pies", Output::antialiased, 0.00005, 5},
     {"pie bar", Output::antialiased, 0, 1},
     {"areas", Output::cairo, 0.0001},
-    {"areas", Output::svg, 0.0009},
-    {"radar areas", Output::svg, 0.0013},
-    {"pie", Output::svg, 0.0008},
-    {"ring", Output::svg, 0.001},
-    {"multiple pies", Output::svg, 0.0018},
-    {"pie bar", Output::svg, 0.0007},
-    {"3D bars", Output::svg, 0.002},
-    {"gauges", Output::svg, 0.0042},
 };
 
 Residual allowed(const Family& family, Output output) {

@@ -332,6 +332,18 @@ Point middleOf(const Viewport& viewport, Point point) {
   return {middle(cross[1].x, cross[2].x), middle(cross[3].y, cross[4].y)};
 }
 
+// The middle of the pixel that shows a point, where the device shows it when it fills a shape drawn with
+// `line` as outline.
+Point middleOf(const DrawEnv& env, Point point, const LineInst* line) {
+  const double offset = pixelMiddleOffset(&env, line);
+  if (offset == 0) return middleOf(*viewportOf(&env), point);
+  const Point pixel = viewportOf(&env)->toDevice()(point);
+  const fRect at{pixel.x + offset, pixel.y + offset, pixel.x + offset, pixel.y + offset};
+  Rect middle{};
+  dvfRect(&env, &middle, &at);
+  return {middle.left, middle.top};
+}
+
 // The kinds whose shape the devices fill with smooth edges; rectangles and lines they put on whole pixels.
 constexpr bool isFilledShape(int16_t kind) {
   return kind == KX_NODE_POLYGON || kind == KX_NODE_WEDGE || kind == KX_NODE_WEDGE_CRUST ||
@@ -576,8 +588,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   }
   // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
-  if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind))
-    return holds(env, list, node, middleOf(viewport, point));
+  if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
+    return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
+  }
   // The band of a line that is inked a pixel wide reaches a pixel either side of it already. On the bitmap
   // device such a line is found at the pixels that it inks, so that it neither takes the pixels of what lies
   // beside it nor misses its own end pixels.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kxsdk/base.h"
+#include "kxsdk/instances.h"
 
 namespace kx {
 
@@ -15,5 +16,12 @@ DeviceInk inkOf(const DrawEnv* env);
 
 // The width in virtual units that the device strokes a line of `width` with.
 int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
+
+// Where the device shows the middle of a pixel, in pixels on from the point that its rounding puts on that
+// pixel, when it fills a shape drawn with `line` as outline: the vector device puts a shape where the point
+// lies exactly, and a pixel covers from its point to the next, so its middle lies half a pixel on, unless
+// the outline shows an odd number of pixels wide, which the device strokes on pixel centres and so puts
+// the shape's corners there. 0 on the devices that fill on pixel centres.
+double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
 
 }  // namespace kx
