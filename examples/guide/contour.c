@@ -16,7 +16,8 @@ int main(void) {
   /* The 2D contour preset has no drawer (its export answers 2): take the 3D one. */
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_CONTOUR);
   guide_look(graph, 8);
-  /* Bands between the value axis's ticks, coloured from a ramp. */
+  /* The bands lie between the value axis's ticks: nine ticks between its ends make ten bands, the most there
+   * are. Band k takes the colour of series k, and the ramp colours ten series, one a band. */
   const int16_t count = 10, divisions[2] = {1, 9};
   const RGB16 low = {0x3B3B, 0x6E6E, 0xA5A5}, high = {0xE3E3, 0x5050, 0x3232};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_AXIS3D_Y_DIVISIONS, divisions);

@@ -1,4 +1,5 @@
-/* A spectral map: a grid of cells coloured by value band. Writes spectral.png. */
+/* A spectral map: a grid of cells coloured by value band, its band colours spread by a ramp or given one by
+ * one. Writes spectral.png and spectral_seven.png. */
 #include "guide.h"
 
 int main(void) {
@@ -23,5 +24,27 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &red);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
-  return guide_finish(graph, "spectral.png", 0);
+  int failed = guide_write(graph, "spectral.png", 0);
+  FreeGraphPtr(graph);
+
+  /* Seven bands over four rows, each band given its colour: band k takes the colour of series k, so the
+   * graph needs seven series looks before the colours of bands 4 to 6 can be set. */
+  static const RGB16 kBandColors[7] = {
+      {0x1A1A, 0x9898, 0x5050}, {0x6666, 0xBDBD, 0x6363}, {0xA6A6, 0xD9D9, 0x6A6A}, {0xFFFF, 0xFFFF, 0xBFBF},
+      {0xFDFD, 0xAEAE, 0x6161}, {0xF4F4, 0x6D6D, 0x4343}, {0xD7D7, 0x3030, 0x2727}};
+  GraphPtr seven = guide_table("Machine load (%), seven bands", 4, 6, kLoad, kMachines, kShifts);
+  if (!seven) return 1;
+  ChangeGraphType(seven, KX_VARIANT_SPECTRAL);
+  guide_look(seven, 4);
+  const int16_t sevenBands = 7;
+  CreateRisers(seven, sevenBands); /* a look for each band, not only for each row */
+  guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &sevenBands);
+  guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &percent);
+  for (int16_t band = 0; band < sevenBands; ++band) {
+    const RGB16 c = kBandColors[band];
+    const SeriesColorValue color = {band, c.red, c.green, c.blue};
+    if (guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SERIES_COLOR, &color) != 1) failed = 1;
+  }
+  guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
+  return failed | guide_finish(seven, "spectral_seven.png", 0);
 }

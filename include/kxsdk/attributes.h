@@ -697,7 +697,8 @@ enum {
    * only when given is nonzero; a get answers the count in use. */
   KX_ATTR_AXIS3D_X_DIVISIONS = 262,
   /** {u16 given; i16 count}; graph. Ticks between the ends of the 3D y (value) axis: a set stores count
-   * only when given is nonzero; a get answers the count in use. */
+   * only when given is nonzero; a get answers the count in use. A 3D contour draws count + 1 bands, at most
+   * 10, band k in the colour of series k. */
   KX_ATTR_AXIS3D_Y_DIVISIONS = 263,
   /** {u16 given; i16 count}; graph. Ticks between the ends of the 3D z (group) axis: a set stores count
    * only when given is nonzero; a get answers the count in use. */
@@ -1064,8 +1065,9 @@ enum {
    * and end x, y, a set leaving the bounds as they are; any other annotation: its bounds, put in order on
    * a set. */
   KX_ATTR_ANNOTATION_GEOMETRY = 485,
-  /** i16; graph. Number of colours in the ramp, of colour bands in 3D charts and of bands in a spectral
-   * map. */
+  /** i16; graph. Number of colours that COLOR_RAMP_APPLY spreads and of bands in a spectral map, band k in
+   * the colour of series k; 3D charts keep at least this many series colours. The bands of a 3D contour
+   * follow AXIS3D_Y_DIVISIONS instead. */
   KX_ATTR_COLOR_COUNT = 548,
   /** u16; graph. What picks the colour of an item: 1 its series, 2 its group; in 3D also 0 one colour, 3
    * face tilt, 4 value, 5 to 7 x, y or z position, 8 data page; line, area, histogram, radar and polar
