@@ -1286,7 +1286,8 @@ TEST_F(TextOverlap, TableTextsStandAtTheMiddleOfTheirCells) {
 // A table's fitted texts stay readable: none is smaller than the least readable size (6 points, 8 pixels),
 // where a table of twelve months at 320 by 240 printed every text at 4 pixels; a text that its cell does not
 // hold at that size is cut. The statistics table under a box plot shows its row labels whole, at the middle
-// of their rows, where its header column, as narrow as "Jan", shrank them to 5 or 6 pixels at every size.
+// of their rows, where its header column, as narrow as "Jan", shrank them to 5 or 6 pixels at every size,
+// and its month headers give way as category labels do, where each was cut to "J..." or "..." at 320 by 240.
 TEST_F(TextOverlap, TableTextsStayReadable) {
   const auto& [months, sales, spread] = twelveMonths();
   constexpr double kLeastReadable = 7.9;  // pixels at 96 an inch, less what rounding to virtual units loses
@@ -1330,6 +1331,13 @@ TEST_F(TextOverlap, TableTextsStayReadable) {
           << "box plot at " << size.width << ": " << text.text;
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"# Pts", "Mean", "IQR"})) << "box plot at " << size.width;
+    // The months above the columns show whole; where they do not fit every column, every other one at least.
+    int shown = 0;
+    for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL})) {
+      EXPECT_NE(std::ranges::find(months, text.text), months.end()) << "box plot at " << size.width;
+      ++shown;
+    }
+    EXPECT_GE(shown, int(months.size()) / 2) << "box plot at " << size.width;
     FreeGraphPtr(boxPlot);
   }
 }

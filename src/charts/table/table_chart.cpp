@@ -490,19 +490,48 @@ Result drawTexts(Table& t) {
     for (const auto& entry : shared) least = std::min(least, entry.second);
     for (auto& entry : shared) entry.second = least;
   }
+  // A box plot's statistics table carries the group names in place of the category labels: when its column
+  // headers do not fit their columns even at the least readable size, they give way as category labels do,
+  // every k-th one shown over k columns about its own and the others left out.
+  const auto across = [&](const Cell& cell, int column, int every) {
+    const int32_t columnWidth = int32_t{t.x(column + 1)} - t.x(column);
+    const int32_t span = every * columnWidth - (columnWidth - (int32_t{cell.box.right} - cell.box.left));
+    const int32_t middle = (int32_t{cell.box.left} + cell.box.right) / 2;
+    // Within the table's own width, so that none reaches off the picture.
+    return Box{saturate<int16_t>(std::max<int32_t>(middle - span / 2, t.box.left)), cell.box.top,
+               saturate<int16_t>(std::min<int32_t>(middle + span / 2, t.box.right)), cell.box.bottom};
+  };
+  int every = 1;
+  if (!t.p.useFrameFit)
+    for (int k = 1; k <= t.m; ++k) {
+      bool fits = true;
+      for (int column = 1; column <= t.m && fits; column += k) {
+        const Cell cell = cellOf(0, column);
+        if (!cell.font) continue;
+        FontInst font = *cell.font;
+        font.size = sizeOf(*cell.font, cell.font->size);
+        fits = CellRoom(&t.env, across(cell, column, k)).holds(&t.env, font, text);
+      }
+      if (fits) {
+        every = k;
+        break;
+      }
+    }
   for (int column = 0; column <= t.m; ++column)
     for (int row = 0; row <= t.n; ++row) {
       const Cell cell = cellOf(row, column);
-      if (cell.font) {
+      const bool header = row == 0 && column > 0 && every > 1;
+      if (cell.font && !(header && (column - 1) % every != 0)) {
         FontInst fitted = *cell.font;
         fitted.size = sizeOf(*cell.font, cell.font->size);
         // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
         // category labels' font does under an axis) would leave a row's label at the top of its row.
         if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
         contrastWithFill(fitted, fillBehind(t, row, column));
-        const String shown = cutToRoom(&t.env, CellRoom(&t.env, cell.box), fitted, text);
+        const Box box = header ? across(cell, column, every) : cell.box;
+        const String shown = cutToRoom(&t.env, CellRoom(&t.env, box), fitted, text);
         if (!shown.empty())
-          KX_TRY(DrawLabel(&t.env, &fitted, &cell.box, shown.c_str(), cell.id, int16_t(row - 1),
+          KX_TRY(DrawLabel(&t.env, &fitted, &box, shown.c_str(), cell.id, int16_t(row - 1),
                            int16_t(column - 1), nullptr, 0));
       }
       if (IsMarkerCell(&t.graph, int16_t(row), int16_t(column)))
