@@ -282,6 +282,8 @@ TEST(PictureFills, APictureOfMorePixelsThanTheLimitIsRefusedBeforeItIsDecoded) {
 
   // Linked by its bytes, a BMP or a JPEG that declares 20,000 by 20,000 pixels is left out as well, also by
   // SVG, which carries a picture's bytes as they are: where it carried these, a renderer would decode them.
+  // The page and the pies show the same bytes, which every device judges once in an export, where SVG heard
+  // E00_RANGE_ERROR for each pattern.
   Bytes bmp = encodeBmp({.width = 8, .height = 8, .palette = {argb(255, 0, 0)}, .indexes = Bytes(64, 0)},
                         {.bitCount = 24});
   std::ranges::copy(Bytes{0x20, 0x4E, 0, 0, 0x20, 0x4E, 0, 0}, bmp.begin() + 18);
@@ -306,12 +308,16 @@ TEST(PictureFills, APictureOfMorePixelsThanTheLimitIsRefusedBeforeItIsDecoded) {
     EffectDescriptor bytesFill = pictureFill("declared", declared);
     bytesFill.kind = KX_EFFECT_LINKED_PICTURE;
     ASSERT_EQ(setPageFill(host.get(), bytesFill), 1);
+    CreateRisers(host.get(), 1);
+    ASSERT_EQ(SetGraphAttr(host.get(), KX_LAYER_GRAPH, KX_OBJ_DATA_ITEM, 0, KX_ALL, KX_ATTR_AREA_EFFECT,
+                           &bytesFill),
+              1);
     for (const uint32_t kind : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
       SCOPED_TRACE(kind);
       heard.clear();
       const Bytes drawn =
           drawnBy(host.get(), kind, kind == KX_DEVICE_SVG ? KX_OUTPUT_SVG : KX_OUTPUT_PNG, 80, 60);
-      EXPECT_TRUE(heardTooLarge());
+      EXPECT_EQ(std::ranges::count(heard, E00_RANGE_ERROR), 1);
       if (kind == KX_DEVICE_SVG) {
         EXPECT_EQ(std::string(drawn.begin(), drawn.end()).find(base64Start(*declared)), std::string::npos);
       }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "draw/vector/svg/svg_graph.h"
@@ -77,6 +78,10 @@ struct SvgPicture {
   // A file too large to hold is read again for each pattern, as it comes.
   bool readEachTime = false;
   uint32_t tileWidth = 0, tileHeight = 0;
+  // A fill that gives the picture's bytes keeps them the host's: where they lie, and whether they are left
+  // out.
+  std::span<const uint8_t> host;
+  bool leftOut = false;
 };
 
 struct SvgContext {

@@ -168,11 +168,11 @@ struct PictureBytes {
   std::optional<ImageSize> size;  // when known without the file
 };
 
-PictureBytes hostPicture(const PictureFill& picture) {
+PictureBytes hostPicture(std::span<const uint8_t> host) {
   PictureBytes bytes;
-  bytes.memory = {static_cast<const uint8_t*>(picture.data), picture.size};
-  const std::string_view header(static_cast<const char*>(picture.data),
-                                std::min<size_t>(picture.size, kSvgProbeBytes));
+  bytes.memory = host;
+  const std::string_view header(reinterpret_cast<const char*>(host.data()),
+                                std::min(host.size(), kSvgProbeBytes));
   bytes.size = sizeFromHeader(header).value_or(kUnknownImage);
   return bytes;
 }
@@ -297,14 +297,28 @@ SvgPicture findNamedPicture(const SvgContext& context, const char* name) {
   return picture;
 }
 
-// The picture of that name that this document found before, or else found now: each is read from its file,
-// or written from the graph, once however many shapes it fills. The pictures held longest are let go while
-// those held take more than kMostHeldBytes.
-const SvgPicture& heldPicture(SvgContext& context, const char* name) {
+// The host's bytes, judged as the patterns carry them.
+SvgPicture findHostPicture(const char* name, std::span<const uint8_t> host) {
+  PictureBytes bytes = hostPicture(host);
+  leaveOutIfTooLarge(bytes, name);
+  const ImageSize tile = bytes.size.value_or(kMissingImage);
+  return {.name = String(name),
+          .tileWidth = tile.width,
+          .tileHeight = tile.height,
+          .host = host,
+          .leftOut = bytes.memory.empty()};
+}
+
+// The picture of that name, or of those bytes of the host's, that this document found before, or else found
+// now: each is read from its file, written from the graph, or judged from its header, once however many
+// shapes it fills. The pictures held longest are let go while those held take more than kMostHeldBytes.
+const SvgPicture& heldPicture(SvgContext& context, const char* name, std::span<const uint8_t> host) {
   auto& held = context.pictures;
-  const auto found = std::ranges::find(held, std::string_view(name), &SvgPicture::name);
+  const auto found = std::ranges::find_if(held, [&](const SvgPicture& picture) {
+    return picture.name == name && picture.host.data() == host.data() && picture.host.size() == host.size();
+  });
   if (found != held.end()) return *found;
-  held.push_back(findNamedPicture(context, name));
+  held.push_back(host.empty() ? findNamedPicture(context, name) : findHostPicture(name, host));
   int64_t bytes = 0;
   for (const SvgPicture& picture : held) bytes += std::ssize(picture.bytes);
   while (bytes > kMostHeldBytes && held.size() > 1) {
@@ -338,19 +352,14 @@ String SvgWriteImagePattern(SvgContext& context, String& block, const PictureFil
   const std::string_view name = fieldText(picture.name);
   if (name.empty()) return {};
   const String terminatedName(name);
-  // The host's bytes are carried as they stand; a picture by its name is found once in the document.
+  // The host's bytes are carried as they stand; each picture is found once in the document.
+  std::span<const uint8_t> host;
+  if (picture.data && picture.size) host = {static_cast<const uint8_t*>(picture.data), picture.size};
+  const SvgPicture& held = heldPicture(context, terminatedName.c_str(), host);
   PictureBytes bytes;
-  ImageSize tile = kMissingImage;
-  if (picture.data && picture.size) {
-    bytes = hostPicture(picture);
-    leaveOutIfTooLarge(bytes, terminatedName.c_str());
-    tile = bytes.size.value_or(kMissingImage);
-  } else {
-    const SvgPicture& named = heldPicture(context, terminatedName.c_str());
-    bytes.memory = named.bytes;
-    if (named.readEachTime) bytes.file = openPictureFile(terminatedName.c_str());
-    tile = {named.tileWidth, named.tileHeight};
-  }
+  bytes.memory = held.leftOut ? std::span<const uint8_t>{} : !host.empty() ? host : std::span(held.bytes);
+  if (held.readEachTime) bytes.file = openPictureFile(terminatedName.c_str());
+  const ImageSize tile{held.tileWidth, held.tileHeight};
   String id = nextDefinitionId(context, "pattern");
   SvgLine start;
   start << "<pattern id='" << id << '\'';
