@@ -1,0 +1,60 @@
+/* A report's chart at the sizes it is printed at: a page of 800 x 600 and one of 320 x 240 pixels, each laid
+ * out for itself and drawn by the raster device, cairo and SVG. */
+#ifndef KX_EXAMPLES_GUIDE_SIZES_H
+#define KX_EXAMPLES_GUIDE_SIZES_H
+
+#include <stdio.h>
+
+#include "guide.h"
+
+/* One image of a device kind, sized in pixels, in one format; each image needs its own begin and end. */
+static inline KxResult sizes_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
+                                    const char* path) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
+  KxResult result = kx_SetSize(device, width, height);
+  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
+  if (result == E00_OK) result = kx_DrawBegin(device);
+  if (result == E00_OK) {
+    result = kx_ExportToFile(graph, device, path);
+    const KxResult ended = kx_DrawEnd(device);
+    if (result == E00_OK) result = ended;
+  }
+  kx_FreeDevice(device);
+  return result;
+}
+
+/* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to
+ * that size at 96 pixels an inch and laid out for it; frees the graph and stops the library. Answers 0, or 1
+ * when a layout or an export failed. */
+static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) {
+  static const int kSizes[2][2] = {{800, 600}, {320, 240}};
+  const uint32_t flags = 0x807F7F | (trueDepth ? PDE_3D_CUBE | PDE_3D_VIEW : 0);
+  int failed = graph == NULL;
+  char path[256];
+#ifdef GUIDE_WRITER
+  if (guide_writer) graph = (FreeGraphPtr(graph), NULL); /* its taker has had the chart from guide_write */
+#endif
+  for (int i = 0; graph && i < 2; ++i) {
+    const int width = kSizes[i][0], height = kSizes[i][1];
+    /* hundredths of a millimetre: 2,540 an inch, 96 pixels an inch */
+    SetGraphDocSize(graph, (width * 2540 + 48) / 96, (height * 2540 + 48) / 96);
+    KxResult result = ZR_PlaceDefaultElements(graph, flags, 0, (uint16_t)width, (uint16_t)height);
+    snprintf(path, sizeof path, "%s_%dx%d.png", name, width, height);
+    if (result == E00_OK)
+      result = ExportPNG_24_AA(graph, path, (uint16_t)width, (uint16_t)height, 0, NULL, 1);
+    snprintf(path, sizeof path, "%s_%dx%d.cairo.png", name, width, height);
+    if (result == E00_OK) result = sizes_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, width, height, path);
+    snprintf(path, sizeof path, "%s_%dx%d.svg", name, width, height);
+    if (result == E00_OK) result = sizes_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, width, height, path);
+    if (result != E00_OK) {
+      fprintf(stderr, "%s at %d x %d: %d\n", name, width, height, (int)result);
+      failed = 1;
+    }
+  }
+  FreeGraphPtr(graph);
+  FiniQRVLIB();
+  return failed;
+}
+
+#endif
