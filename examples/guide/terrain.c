@@ -1,11 +1,9 @@
-/* A surveyed field of 15 by 20 heights as a 3D surface, at the sizes of a report. Writes terrain.png,
+/* A surveyed field of 15 by 20 heights as a 3D XYZ surface, at the sizes of a report. Writes terrain.png,
  * and terrain_800x600 and terrain_320x240 on each device. */
-#include <stdio.h>
-
 #include "sizes.h"
 
-/* Heights in metres above sea level, measured every 20 m: a row of the grid a series (south to north), a
- * column a group (west to east). */
+/* Heights in metres above sea level, measured every 20 m: a row from south to north, a column from west to
+ * east. */
 static const double kHeights[15 * 20] = {
     211.6, 212.1, 214.3, 214.0, 216.3, 217.3, 218.2, 221.2, 222.2, 225.5, 227.0, 229.2, 231.8, 234.0, 232.9,
     233.1, 233.7, 233.9, 232.5, 231.7, 212.6, 211.3, 214.3, 214.2, 215.2, 216.8, 219.4, 223.2, 224.6, 228.9,
@@ -31,17 +29,18 @@ static const double kHeights[15 * 20] = {
 
 int main(void) {
   if (!guide_start()) return 1;
-  char rowNames[15][16], columnNames[20][16];
-  const char* rows[15];
-  const char* columns[20];
+  /* Three columns a point, (z, x, y) as in a 3D scatter chart: metres north, metres east and the height.
+   * Each row of the survey is a series of 20 points. */
+  static double points[15 * 60];
   for (int r = 0; r < 15; ++r)
-    snprintf(rowNames[r], sizeof rowNames[r], "%d m N", 20 * r), rows[r] = rowNames[r];
-  for (int c = 0; c < 20; ++c)
-    snprintf(columnNames[c], sizeof columnNames[c], "%d m E", 20 * c), columns[c] = columnNames[c];
-  GraphPtr graph =
-      guide_table("Survey of the north field (m above sea level)", 15, 20, kHeights, rows, columns);
+    for (int c = 0; c < 20; ++c) {
+      points[r * 60 + 3 * c] = 20.0 * r;
+      points[r * 60 + 3 * c + 1] = 20.0 * c;
+      points[r * 60 + 3 * c + 2] = kHeights[r * 20 + c];
+    }
+  GraphPtr graph = guide_table("Survey of the north field (m above sea level)", 15, 60, points, NULL, NULL);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_3D_SURFACE);
+  SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
   guide_look(graph, 15);
   /* One colour for the whole surface: each strip between two rows takes the later row's colour. */
   const RGB16 earth = {0x7A7A, 0x9B9B, 0x5656};
