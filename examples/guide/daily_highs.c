@@ -28,11 +28,7 @@ int main(void) {
   const MajorStepValue twoDegrees = {1, {0, 0, 0}, 2.0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_RANGE, &span);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_MAJOR_STEP, &twoDegrees);
-  const uint16_t shown = 1;
-  SetGraphGroupsTitle(graph, "Daily high (C)");
-  SetGraphY1AxisTitle(graph, "Days");
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  sizes_axis_titles(graph, "Daily high (C)", "Days");
   const int failed = guide_write(graph, "daily_highs.png", 0);
   return failed | sizes_finish(graph, "daily_highs", 0);
 }

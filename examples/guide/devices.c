@@ -20,22 +20,6 @@ static GraphPtr make_chart(void) {
   return graph;
 }
 
-/* A device of a kind, sized in pixels, writing one format. Each image needs its own begin and end. */
-static KxResult export_with(GraphPtr graph, uint32_t kind, uint32_t format, const char* path) {
-  DrawEnv* device = kx_AllocDevice(kind);
-  if (!device) return E00_MEM_ERROR;
-  KxResult result = kx_SetSize(device, 640, 480);
-  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
-  if (result == E00_OK) result = kx_DrawBegin(device);
-  if (result == E00_OK) {
-    result = kx_ExportToFile(graph, device, path);
-    const KxResult ended = kx_DrawEnd(device);
-    if (result == E00_OK) result = ended;
-  }
-  kx_FreeDevice(device);
-  return result;
-}
-
 /* The same image in memory, in a new buffer that kx_FreeMemory releases. */
 static KxResult svg_size(GraphPtr graph, uint32_t* size) {
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
@@ -62,8 +46,8 @@ int main(void) {
   /* The raster device in one call: 24-bit PNG, antialiased. */
   KxResult results[4];
   results[0] = ExportPNG_24_AA(graph, "devices_bitmap.png", 640, 480, 0, NULL, 1);
-  results[1] = export_with(graph, KX_DEVICE_CAIRO, KX_OUTPUT_JPEG, "devices_cairo.jpg");
-  results[2] = export_with(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, "devices.svg");
+  results[1] = guide_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_JPEG, 640, 480, "devices_cairo.jpg");
+  results[2] = guide_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, 640, 480, "devices.svg");
   uint32_t bytes = 0;
   results[3] = svg_size(graph, &bytes);
   printf("the SVG in memory has %u bytes\n", (unsigned)bytes);

@@ -120,6 +120,23 @@ static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   }
 }
 
+/* A device of a kind, sized in pixels, writing one format. Each image needs its own begin and end. */
+static inline KxResult guide_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
+                                    const char* path) {
+  DrawEnv* device = kx_AllocDevice(kind);
+  if (!device) return E00_MEM_ERROR;
+  KxResult result = kx_SetSize(device, width, height);
+  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
+  if (result == E00_OK) result = kx_DrawBegin(device);
+  if (result == E00_OK) {
+    result = kx_ExportToFile(graph, device, path);
+    const KxResult ended = kx_DrawEnd(device);
+    if (result == E00_OK) result = ended;
+  }
+  kx_FreeDevice(device);
+  return result;
+}
+
 #ifdef GUIDE_WRITER
 /* Set by a program that runs the guide's programs within itself: it takes each chart in place of the PNG,
  * with the layout flags that guide_write would lay it out with, and answers as guide_write does. */

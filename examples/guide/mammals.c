@@ -16,7 +16,7 @@ int main(void) {
   guide_look(graph, 1);
 
   /* Both axes logarithmic: the X axis of a scatter chart has its own word beside Y1's. */
-  const uint16_t logarithmic = 1, shown = 1, circle = 4;
+  const uint16_t logarithmic = 1, circle = 4;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LOGARITHMIC, &logarithmic);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
   /* The general format writes the decades below 1 as 0.1 and 0.01; a code of fixed decimals reads them 0. */
@@ -33,10 +33,7 @@ int main(void) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
 
   /* In a scatter chart the groups title is the X axis's. */
-  SetGraphGroupsTitle(graph, "Body mass (kg)");
-  SetGraphY1AxisTitle(graph, "Resting metabolic rate (W)");
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
+  sizes_axis_titles(graph, "Body mass (kg)", "Resting metabolic rate (W)");
 
   const int failed = guide_write(graph, "mammals.png", 0);
   return failed | sizes_finish(graph, "mammals", 0);

@@ -7,21 +7,13 @@
 
 #include "guide.h"
 
-/* One image of a device kind, sized in pixels, in one format; each image needs its own begin and end. */
-static inline KxResult sizes_export(GraphPtr graph, uint32_t kind, uint32_t format, int width, int height,
-                                    const char* path) {
-  DrawEnv* device = kx_AllocDevice(kind);
-  if (!device) return E00_MEM_ERROR;
-  KxResult result = kx_SetSize(device, width, height);
-  if (result == E00_OK) result = kx_SetOutputFormat(device, format);
-  if (result == E00_OK) result = kx_DrawBegin(device);
-  if (result == E00_OK) {
-    result = kx_ExportToFile(graph, device, path);
-    const KxResult ended = kx_DrawEnd(device);
-    if (result == E00_OK) result = ended;
-  }
-  kx_FreeDevice(device);
-  return result;
+/* The titles of the groups axis (the X axis of a scatter chart or a histogram) and of the Y1 axis, shown. */
+static inline void sizes_axis_titles(GraphPtr graph, const char* groupsTitle, const char* valueTitle) {
+  const uint16_t shown = 1;
+  SetGraphGroupsTitle(graph, groupsTitle);
+  SetGraphY1AxisTitle(graph, valueTitle);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_TITLE_SHOWN, &shown);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &shown);
 }
 
 /* Writes NAME_WxH.png (raster device), NAME_WxH.cairo.png and NAME_WxH.svg for each size, the page set to
@@ -44,9 +36,9 @@ static inline int sizes_finish(GraphPtr graph, const char* name, int trueDepth) 
     if (result == E00_OK)
       result = ExportPNG_24_AA(graph, path, (uint16_t)width, (uint16_t)height, 0, NULL, 1);
     snprintf(path, sizeof path, "%s_%dx%d.cairo.png", name, width, height);
-    if (result == E00_OK) result = sizes_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, width, height, path);
+    if (result == E00_OK) result = guide_export(graph, KX_DEVICE_CAIRO, KX_OUTPUT_PNG, width, height, path);
     snprintf(path, sizeof path, "%s_%dx%d.svg", name, width, height);
-    if (result == E00_OK) result = sizes_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, width, height, path);
+    if (result == E00_OK) result = guide_export(graph, KX_DEVICE_SVG, KX_OUTPUT_SVG, width, height, path);
     if (result != E00_OK) {
       fprintf(stderr, "%s at %d x %d: %d\n", name, width, height, (int)result);
       failed = 1;
