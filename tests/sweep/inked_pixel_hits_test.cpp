@@ -313,9 +313,8 @@ constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
 
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
-// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device draws an
-// oblique pie's side faces narrower than their recorded shape and puts some edge pixels of a small pie on the
-// other slice.
+// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device puts some edge
+// pixels of a small pie on the other slice, and a pixel or two beside an oblique pie's rim.
 struct Residual {
   const char* family;
   Output output;
@@ -323,11 +322,9 @@ struct Residual {
   int pagePixels = 0;
 };
 const Residual kResiduals[] = {
-    {"pie", Output::antialiased, 0.0014, 6},
-    {"ring", Output::antialiased, 0.0015, 7},
-    {"multiple pies", Output::antialiased, 0.00005, 5},
-    {"pie bar", Output::antialiased, 0, 1},
-    {"areas", Output::cairo, 0.0001},
+    {"pie", Output::antialiased, 0.0014, 1},
+    {"ring", Output::antialiased, 0.0015, 1},
+    {"multiple pies", Output::antialiased, 0.00005, 2},
 };
 
 Residual allowed(const Family& family, Output output) {

@@ -9,6 +9,7 @@
 #include "draw/generic/scratch_array.h"
 #include "draw/generic/slice_sides.h"
 #include "kxsdk/detect_device.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/slices.h"
 #include "runtime/geometry/poly_block.h"
 #include "runtime/geometry/shapes.h"
@@ -99,8 +100,11 @@ KxResult DevDet_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
   const Point16 inner = innerPointOf(*box, *rim, fillPercent);
   const Point16 edge = toPoint16(*rim);
   const bool oblique = hasObliqueDepth(extra, extraSize);
-  const double across = oblique ? depth * std::cos(std::numbers::pi / 4) : 0;
-  const double up = oblique ? depth * std::sin(std::numbers::pi / 4) : -depth;
+  // The devices take an oblique depth in pixels, as far across as up; in virtual units the two differ
+  // unless the page's pixels are as many virtual units wide as high.
+  const double diagonal = vdfScaleHeight(env, depth) * std::cos(std::numbers::pi / 4);
+  const double across = oblique ? dvfScaleWidth(env, diagonal) : 0;
+  const double up = oblique ? dvfScaleHeight(env, diagonal) : -depth;
   const auto moved = [&](Point16 point) {
     return Point16{wrap16(point.x + truncate32(across)), wrap16(point.y + truncate32(up))};
   };
