@@ -223,8 +223,10 @@ Margins labelMargins(Graph& graph, DrawEnv& env, DataAccessor& acc) {
   int16_t gw = kDefaultLabelExtent, gh = kDefaultLabelExtent, sw = kDefaultLabelExtent,
           sh = kDefaultLabelExtent;
   if (!Is3DScatterGraph(look.type.nGraphType)) {
-    Measure3DGroupLabels(&graph, &env, &acc, &gw, &gh, 1, 1);
-    Measure3DSeriesLabels(&graph, &env, &acc, &sw, &sh, 1, 1);
+    // Measured on one line, as the walls draw them: a name broken at the default width here would leave the
+    // cube too little room for the name the walls then set whole.
+    Measure3DGroupLabels(&graph, &env, &acc, &gw, &gh, 0, 0);
+    Measure3DSeriesLabels(&graph, &env, &acc, &sw, &sh, 0, 0);
   } else {
     const Extent x = axisEndLabels(graph, env, look.axisX, data.dataX, KX_OBJ_AXIS3D_X_LABEL,
                                    look.aWallLabel[kSeriesWallLabels].font);

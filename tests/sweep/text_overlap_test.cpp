@@ -1094,6 +1094,19 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
     }
 }
 
+// A host's 3D chart of the table in the house style, its series and groups named, on its page of the size.
+GraphPtr salesByChannel(int16_t variant, const std::vector<std::vector<double>>& rows,
+                        const std::vector<std::string>& groups, const std::vector<std::string>& series,
+                        Size size) {
+  const GraphPtr graph = hostGraph(variant, rows, groups);
+  for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
+  gallery_set_page_size(graph, size.width, size.height);
+  house_style(graph, int(series.size()));
+  house_style_3d(graph, 60);
+  SetGraphTitle(graph, "Sales by channel");
+  return graph;
+}
+
 // Names of 30 characters beside a small 3D chart, where the fitted cube leaves them less room than they take
 // on one line: each breaks over lines, shrinks or is left out rather than run off the picture, and some of
 // each axis's names still show whole.
@@ -1106,12 +1119,7 @@ TEST_F(TextOverlap, ThreeDWallLabelsKeepWithinThePicture) {
   const std::vector<std::vector<double>> rows = {{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}};
   for (const int16_t variant : {int16_t{KX_VARIANT_3D_RISER_BARS}, int16_t{KX_VARIANT_3D_SURFACE}})
     for (const Size size : {Size{320, 240}, Size{480, 360}}) {
-      const GraphPtr graph = hostGraph(variant, rows, groups);
-      for (size_t s = 0; s < series.size(); ++s) SetGraphSeriesLabel(graph, int16_t(s), series[s].c_str());
-      gallery_set_page_size(graph, size.width, size.height);
-      house_style(graph, int(series.size()));
-      house_style_3d(graph, 60);
-      SetGraphTitle(graph, "Sales by channel");
+      const GraphPtr graph = salesByChannel(variant, rows, groups, series, size);
       EXPECT_EQ(threeDFaults(graph, size,
                              [&](const std::string& drawn) {
                                std::vector<std::string> missing;
@@ -1126,6 +1134,35 @@ TEST_F(TextOverlap, ThreeDWallLabelsKeepWithinThePicture) {
                              }),
                 "")
           << "variant " << variant;
+      FreeGraphPtr(graph);
+    }
+}
+
+// The cube is fitted to its series and group names as the walls set them, on one line: a name that fits the
+// page beside the fitted cube stands whole on its line, not broken at the page's edge because the fitting
+// measured it narrower.
+TEST_F(TextOverlap, ThreeDWallNamesStandOnTheLineTheCubeWasFittedTo) {
+  const std::vector<std::string> groups = {"First quarter sales of the north", "Second quarter sales north",
+                                           "Third quarter sales of the north", "Fourth quarter sales north"};
+  const std::vector<std::string> series = {"Retail stores and outlets limited", "Wholesale distribution",
+                                           "Online orders through the web shop"};
+  const std::vector<std::vector<double>> rows = {{42, 48, 51, 58}, {35, 33, 39, 44}, {21, 26, 30, 36}};
+  for (const int16_t variant : {int16_t{KX_VARIANT_3D_RISER_BARS}, int16_t{KX_VARIANT_3D_SURFACE}})
+    for (const Size size : {Size{480, 360}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = salesByChannel(variant, rows, groups, series, size);
+      EXPECT_EQ(threeDFaults(graph, size, [](const std::string&) { return std::vector<std::string>{}; }), "")
+          << "variant " << variant;
+      // The SVG writes each line of a broken text apart: a line that is only the start of a name is one.
+      int whole = 0;
+      for (const SvgElement& text : svgExportOf(graph, size).texts())
+        for (const auto* names : {&series, &groups})
+          for (const std::string& name : *names) {
+            if (text.text == name) ++whole;
+            EXPECT_FALSE(text.text != name && name.starts_with(text.text) && text.text.size() > 4)
+                << "\"" << name << "\" is broken at \"" << text.text << "\" at " << size.width << ", variant "
+                << variant;
+          }
+      EXPECT_GE(whole, 2) << size.width << ", variant " << variant;
       FreeGraphPtr(graph);
     }
 }
