@@ -41,12 +41,14 @@ KX_API KxResult DetermineScale(DetermineScaleRec* rec);
 /** Gives the scale that axis `axis` (0 Y1, 1 Y2, 2 X, 3 auxiliary, 4 Y3, 5 Y4; any other value Y1) would
  * have from the graph's current limits, as powers of ten on a logarithmic axis. The limits are the ones that
  * the last layout or drawing found in the data: before either, the axis has none and answers the scale of an
- * axis without data. The axis is scaled by the rule that the drawer of the graph's type as it is now reads
+ * axis without data. After a change of type the call finds them in the data again for the new type, as the
+ * next layout or drawing will (asking the callbacks of a graph that pulls its data), and the graph keeps
+ * them. The axis is scaled by the rule that the drawer of the graph's type as it is now reads
  * (a horizontal chart's value axis takes coarser steps than an upright one's, a percent axis stays within
  * -100% and 100%, a stock chart's axes take coarse steps), with the scale settings as they are now: nothing
  * kept from an earlier drawing decides the answer, so that after a change of type, a layout or a drawing the
- * answer is the scale whose labels the next drawing shows. The graph is not changed. Any out pointer may be
- * null. Answers as DetermineScale. */
+ * answer is the scale whose labels the next drawing shows. Nothing else of the graph is changed. Any out
+ * pointer may be null. Answers as DetermineScale. */
 KX_API KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t axis, double* minimum, double* maximum,
                                    uint16_t* interiorTicks);
 

@@ -4,9 +4,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <new>
 
 #include "axes/axis_position.h"
 #include "axes/axis_table.h"
+#include "data/limits/limits.h"
 #include "graph/frame_inset.h"
 #include "kxsdk/graph_types.h"
 #include "kxsdk/results.h"
@@ -410,6 +412,17 @@ KxResult GetAxisScaleMinMax(GraphPtr graph, int32_t index, double* minimum, doub
                             uint16_t* interiorTicks) {
   if (!graph) return E00_INVALID_NULL_ARG;
   const int i = index >= 0 && index < 6 ? index : 0;
+  // Limits found for another type, before a change of type, are found again for this one, as the next layout
+  // or drawing finds them.
+  const uint64_t found = graph->work.limitsFoundFor;
+  if (found != 0 && found != limitsTypeKey(*graph)) {
+    try {
+      // A failure leaves the limits that it found, as a drawing's does.
+      static_cast<void>(FindLimitsAfresh(*graph));
+    } catch (const std::bad_alloc&) {
+      return E00_MEM_ERROR;
+    }
+  }
   const AxisEntry entry = axisEntry(*graph, kNumericAxes[i]);
   AxisRecord axis = *entry.record;
   AxisDataRecord data = *entry.data;

@@ -334,19 +334,26 @@ TEST(ValueScale, NewGraphsTakeFractionalStepsAndTheSwitchStillRounds) {
 }
 
 // The answer follows the graph's type now, not the one an earlier drawing had: a percent chart's -1 to 1
-// clamp is gone once the chart is side by side.
+// clamp and its shares are gone once the chart is side by side, before the next layout as after it.
 TEST(ValueScale, GetAxisScaleMinMaxFollowsATypeChange) {
   Chart chart(KX_VARIANT_VERTICAL_BAR_PERCENT, {{35, 20}, {10, 30}});
   chart.hideLegend();
   layOut(chart, kWidth, kHeight);
   EXPECT_EQ(y1Labels(chart).back(), "100%");
   ASSERT_EQ(ChangeGraphType(chart.get(), KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE), 1);
-  layOut(chart, kWidth, kHeight);
-  double min = 0, max = 0;
-  EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
-  EXPECT_DOUBLE_EQ(min, 0);
-  EXPECT_DOUBLE_EQ(max, 35);
-  EXPECT_EQ(y1Labels(chart).back(), "35");
+  for (const bool laidOut : {false, true}) {
+    SCOPED_TRACE(laidOut ? "after the layout" : "before the layout");
+    if (laidOut) layOut(chart, kWidth, kHeight);
+    double min = 0, max = 0;
+    uint16_t ticks = 0;
+    EXPECT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, &ticks), E00_OK);
+    EXPECT_DOUBLE_EQ(min, 0);
+    EXPECT_DOUBLE_EQ(max, 35);
+    const std::vector<std::string> labels = y1Labels(chart);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "35");
+    EXPECT_EQ(ticks + 2U, labels.size());
+  }
 }
 
 }  // namespace
@@ -578,6 +585,13 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
             EXPECT_NEAR(low, at(r.low), pixel)
                 << "object " << r.object << " of " << r.series << ", " << r.group;
           }
+        }
+        // Nothing that the plot's edge hides wholly keeps a place in the hit tests beyond it.
+        for (const DetectedNode& n : nodes) {
+          EXPECT_LE(std::min(n.bounds.top, n.bounds.bottom), to)
+              << "object " << n.object << " of " << n.group;
+          EXPECT_GE(std::max(n.bounds.top, n.bounds.bottom), from)
+              << "object " << n.object << " of " << n.group;
         }
       }
       for (const PictureDevice device : kPictureDevices) {

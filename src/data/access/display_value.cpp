@@ -80,6 +80,17 @@ Result shownValue(Graph& graph, DataAccessor& acc, int16_t s, int16_t g, uint16_
 
 }  // namespace
 
+Result FindLimitsAfresh(Graph& graph) {
+  const SetAside drawing(graph);
+  Owned<DataAccessor> acc = makeOwned<DataAccessor>();
+  const ScopeExit unbind([&] {
+    DestroyLimits(graph, *acc);
+    AccUnBindPath(&graph.look, &graph.dataLook, acc.get(), &graph.storage);
+  });
+  KX_TRY(AccBindPath(graph.look.type.nGraphType, &graph.look, &graph.dataLook, acc.get(), &graph.storage));
+  return FindLimits(&graph, acc.get());
+}
+
 }  // namespace kx
 
 using namespace kx;

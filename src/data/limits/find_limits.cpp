@@ -158,6 +158,13 @@ bool RawLimitsValid(Graph& graph, DataAccessor& acc) {
   return true;
 }
 
+uint64_t limitsTypeKey(const Graph& graph) {
+  const GraphTypeBlock& type = graph.look.type;
+  constexpr uint64_t kFound = uint64_t{1} << 63;
+  return kFound | uint64_t{type.nGraphType} | uint64_t{type.nRiserLayout} << 16 |
+         uint64_t{type.bDualAxes} << 32 | uint64_t{type.bipolar} << 48;
+}
+
 void DestroyLimits(Graph& graph, DataAccessor&) {
   for (int split = 0; split < kSplitCount; ++split) {
     graph.work.ahGroupSums[split] = {};
@@ -200,6 +207,7 @@ KxResult FindLimits(GraphPtr graph, DataAccessor* accessor) {
   Graph& g = *graph;
   DataAccessor& acc = *accessor;
   g.work.totalsExponent = 0;  // the stacked and percent rules set their own
+  g.work.limitsFoundFor = limitsTypeKey(g);
   if (RawLimitsValid(g, acc)) {
     const Result sums = makeGroupSums(g, acc);
     applyExtras(g);

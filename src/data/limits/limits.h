@@ -28,6 +28,11 @@ void forEachItem(DataAccessor& acc, Visit visit) {
   }
 }
 
+// The graph's type, layout and axes as FindLimits reads them, never 0.
+uint64_t limitsTypeKey(const Graph& graph);
+// Finds the raw limits afresh for the graph as it is now, with the arrays of a drawing under way set aside.
+Result FindLimitsAfresh(Graph& graph);
+
 bool RawLimitsValid(Graph& graph, DataAccessor& acc);
 void DestroyLimits(Graph& graph, DataAccessor& acc);
 KxResult GetRawLimits(Graph* graph, uint16_t id, double* minimum, double* maximum);

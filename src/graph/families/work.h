@@ -76,6 +76,9 @@ struct WorkState {
 
   uint16_t bNoItemDetect = 0;      // there are too many items to record for hit tests
   uint16_t qualityValueIndex = 3;  // FindLimits writes it
+  // The type that FindLimits last found the raw limits for (limitsTypeKey), 0 before it has run: after a
+  // change of type the limits describe another chart, such as a percent chart's shares.
+  uint64_t limitsFoundFor = 0;
   ErrorBarReach errorBarReach;
   VarArray<double> trendFit;  // the coefficients of the last regression, then r
   ParetoWork pareto;
