@@ -41,6 +41,10 @@ int main(void) {
   GraphPtr graph = guide_table("Survey of the north field (m above sea level)", 15, 60, points, NULL, NULL);
   if (!graph) return 1;
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
+  /* Data format 2 (values 0, 1 and 2) makes the three columns one item: the default counts every column as
+   * an item, so that the 20 points of a row would stand in the first third of 60 places. */
+  const uint16_t triples = 2;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &triples);
   guide_look(graph, 15);
   /* One colour for the whole surface: each strip between two rows takes the later row's colour. */
   const RGB16 earth = {0x7A7A, 0x9B9B, 0x5656};
