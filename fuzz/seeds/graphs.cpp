@@ -205,4 +205,16 @@ KX_FUZZ_SEEDS(hosts) {
     ranges.host(kHostDraw).number(0).number(0).byte(0);
   }
   sink.add("data-ranges", ranges.bytes());
+
+  // Every nested call, made on the graph being exported from every callback: the cancellation and error
+  // callbacks of a bitmap export, and each entry of a host's vector table on an opaque page, the document's
+  // opening and closing among them.
+  for (uint8_t what = 0; what < 13; ++what) {
+    Steps calls;
+    graphs(calls).host(kHostNewDevice).number(1).number(4).number(300).number(200);
+    calls.host(kHostNestedCall).byte(what).number(0).host(kHostDraw).number(0).number(0).byte(0);
+    calls.host(kHostNestedCall).byte(what).number(0).host(kHostDraw).number(1).number(0).byte(0);
+    calls.host(kHostNestedCall).byte(what).number(1).host(kHostDraw).number(1).number(1).byte(1);
+    sink.add("nested-call-" + std::to_string(what), calls.bytes());
+  }
 }

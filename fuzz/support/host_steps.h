@@ -25,6 +25,9 @@ enum HostStep : uint8_t {
   kHostPulledData,  // graph slot, u8 nested call, u8 graph slot of it: the graph pulls its data through
                     // callbacks that, as the cancellation and error callbacks do, make that call on that
                     // slot's graph
+  kHostNestedCall,  // u8 nested call, graph slot: every callback from here on (error, cancellation, pulled
+                    // data, alerts, a bitmap device's glyphs, each entry of a host's vector table) makes
+                    // that call on that slot's graph
   kHostStepCount
 };
 

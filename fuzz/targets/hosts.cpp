@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "support/call_steps.h"
@@ -26,11 +27,11 @@ constexpr int kStepLimit = 64;
 constexpr size_t kGraphs = 3, kDevices = 2, kLists = 2;
 
 // What a device of a slot is: a kind of device and the format it writes.
-constexpr DeviceFormat kKeptDevices[] = {
-    {KX_DEVICE_BITMAP, KX_OUTPUT_PNG},
-    {KX_DEVICE_CAIRO, KX_OUTPUT_PNG},
-    {KX_DEVICE_SVG, KX_OUTPUT_SVG},
-    {KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA},
+constexpr DeviceFormat kKeptDevices[] =
+    {
+        {KX_DEVICE_BITMAP, KX_OUTPUT_PNG}, {KX_DEVICE_CAIRO, KX_OUTPUT_PNG},
+        {KX_DEVICE_SVG, KX_OUTPUT_SVG},    {KX_DEVICE_BITMAP, KX_OUTPUT_RAW_RGBA},
+        {KX_DEVICE_VECTOR, KX_OUTPUT_SVG},  // through the host's table of primitives
 };
 
 // Faces and folders a host might name, among them ones that do not exist.
@@ -58,7 +59,9 @@ bool holdsPointer(uint16_t code) {
 bool namedFace = false;
 
 // A call that a host's callback makes on a graph while the library is in the middle of some work, perhaps
-// on that very graph: the library must refuse what would free or rebuild what the work uses.
+// on that very graph: the library must refuse what would free or rebuild what the work uses, and take it
+// when no drawing of that graph is under way, so that an outer call which goes on with the graph then is
+// caught using what was freed.
 struct NestedCall {
   GraphPtr* slot = nullptr;  // where the host keeps the graph, so that one freed is seen as gone
   uint8_t what = 0;
@@ -67,38 +70,145 @@ struct NestedCall {
 };
 NestedCall nested;
 
+// The table of a vector device that the host fills: the built-in SVG writer's entries, each of which makes
+// the nested call first. Entries that the writer leaves empty stay empty, so that the device takes the
+// same ways.
+VectorDrawPrimitives hostPrimitives{};
+
+void nestedCall();
+
+template <typename Entry>
+struct Relayed;
+template <typename Answer, typename... Arguments>
+struct Relayed<Answer (*)(void*, Arguments...)> {
+  template <auto entry>
+  static Answer call(void* context, Arguments... arguments) {
+    nestedCall();
+    return (getSvgVectorDrawPrimitives()->*entry)(context, arguments...);
+  }
+};
+
+template <auto entry>
+void relay() {
+  using Entry = std::remove_cvref_t<decltype(hostPrimitives.*entry)>;
+  if (getSvgVectorDrawPrimitives()->*entry) hostPrimitives.*entry = &Relayed<Entry>::template call<entry>;
+}
+
+const VectorDrawPrimitives* relayingPrimitives() {
+  using P = VectorDrawPrimitives;
+  if (!hostPrimitives.openDocument) {
+    hostPrimitives = *getSvgVectorDrawPrimitives();
+    relay<&P::pathStartNew>(), relay<&P::pathFinishAndPaint>(), relay<&P::pathCloseSubpath>();
+    relay<&P::pathSetLineWidth>(), relay<&P::pathSetDash>(), relay<&P::pathMoveTo>(), relay<&P::pathLineTo>();
+    relay<&P::pathBezierTo>(), relay<&P::getTextSize>(), relay<&P::getFontInfo>(), relay<&P::drawString>();
+    relay<&P::drawTextBox>(), relay<&P::Rectangle>(), relay<&P::openDocument>(), relay<&P::closeDocument>();
+    relay<&P::pathArcTo>(), relay<&P::pathArcTo_Alt>(), relay<&P::SetFont>(), relay<&P::BeginObjectGroup>();
+    relay<&P::Ellipse>(), relay<&P::GetClipRect>(), relay<&P::GetPixel>();
+    relay<&P::SetClipRect>();
+  }
+  return &hostPrimitives;
+}
+
+// A vector device that draws through the host's table into a context of the SVG writer's, which the
+// device hands back when it is released.
+DrawEnv* newVectorDevice() {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_VECTOR);
+  if (!device) return nullptr;
+  void* context = svg_newContext();
+  if (!context || kx_SetDrawPrimitives(device, relayingPrimitives(), context) != 0 ||
+      DevVec_SetFreeContextCB(device, svg_freeContext) != 0) {
+    if (context) svg_freeContext(context);
+    kx_FreeDevice(device);
+    return nullptr;
+  }
+  return device;
+}
+
+// Lays the graph out and draws it once on a device of its own, between a begin and an end.
+KxResult drawOnce(GraphPtr graph, DrawEnv* device, uint16_t width, uint16_t height) {
+  if (!device) return E00_MEM_ERROR;
+  KxResult result = kx_SetSize(device, width, height);
+  if (result == 0) result = kx_DrawBegin(device);
+  if (result == 0) {
+    result = DrawTheGraph(device, graph, 1, 1, 1);
+    kx_DrawEnd(device);
+  }
+  kx_FreeDevice(device);
+  return result;
+}
+
+// Loads a document of the graph as it stands back into the graph, which rebuilds all it holds.
+KxResult reload(GraphPtr graph) {
+  RamFile* file = AllocRamFile(0);
+  if (!file) return E00_MEM_ERROR;
+  IOStream stream = {};
+  KxResult result = E00_FILE_WRITE_ERROR;
+  if (IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE) == 0) {
+    result = Save_TIFFGraphPath(&stream, graph, KX_LOAD_WHOLE, 1, 1);
+    IOclose(&stream);
+  }
+  if (result == 0 && IOopen(&stream, GetRamFileName(file), 0, KX_IO_READ) == 0) {
+    result = Load_TIFFGraphPath(&stream, graph, KX_LOAD_WHOLE);
+    IOclose(&stream);
+  }
+  FreeRamFile(file);
+  return result;
+}
+
 void nestedCall() {
   if (!nested.slot || !*nested.slot || nested.depth > 0 || nested.budget <= 0) return;
   --nested.budget;
   ++nested.depth;
   GraphPtr graph = *nested.slot;
-  switch (nested.what % 9) {
+  // What rebuilds the graph must be refused exactly while the graph is being drawn.
+  const bool drawn = graph->work.drawings > 0;
+  switch (nested.what % 13) {
     case 0: exportToMemory(graph, {KX_DEVICE_BITMAP, KX_OUTPUT_PNG}, 120, 90, 0); break;
     case 1: exportToMemory(graph, {KX_DEVICE_SVG, KX_OUTPUT_SVG}, 120, 90, 0); break;
     case 2: ZR_PlaceDefaultElements(graph, 0x847F7F, 0, 120, 90); break;
     case 3: hitTest(graph, 120, 90, 10, 10); break;
     case 4: saveAndLoad(graph, 1); break;
-    // These rebuild the graph: tried only while it is being drawn, which must refuse them.
-    case 5:
-      if (graph->work.drawings > 0)
-        KX_FUZZ_CHECK(ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_STACKED) == 0);
+    case 5: {
+      const int16_t changed = ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_STACKED);
+      if (drawn) KX_FUZZ_CHECK(changed == 0);
       break;
-    case 6:
-      if (graph->work.drawings > 0) KX_FUZZ_CHECK(CreateRisers(graph, 5) != E00_OK);
+    }
+    case 6: {
+      const KxResult built = CreateRisers(graph, 5);
+      if (drawn) KX_FUZZ_CHECK(built != E00_OK);
       break;
-    case 7:
-      if (graph->work.drawings > 0) {
-        GraphDataInfo info{};
-        GetGraphDataInfo(graph, &info);
-        KX_FUZZ_CHECK(SetGraphDataInfo(graph, &info) == 0);
-      }
+    }
+    case 7: {
+      GraphDataInfo info{};
+      GetGraphDataInfo(graph, &info);
+      const int16_t set = SetGraphDataInfo(graph, &info);
+      if (drawn) KX_FUZZ_CHECK(set == 0);
       break;
+    }
+    case 8: {
+      const KxResult loaded = reload(graph);
+      if (drawn) KX_FUZZ_CHECK(loaded != E00_OK);
+      break;
+    }
+    case 9: {
+      const KxResult result = drawOnce(graph, kx_AllocDevice(KX_DEVICE_BITMAP), 120, 90);
+      if (drawn) KX_FUZZ_CHECK(result != E00_OK);
+      break;
+    }
+    case 10: {
+      const KxResult result = drawOnce(graph, newVectorDevice(), 120, 90);
+      if (drawn) KX_FUZZ_CHECK(result != E00_OK);
+      break;
+    }
+    // A cell's value is taken even while the graph is drawn: the drawing must not lose what it reads.
+    case 11: SetGraphRowColData(graph, 0, 0, 7.5); break;
     default:
-      // Only while the graph is being drawn, which must refuse it and leave the graph to the host.
-      if (graph->work.drawings > 0) {
-        FreeGraphPtr(graph);
+      // Refused while the graph is being drawn, which leaves it to the host; else it is gone.
+      FreeGraphPtr(graph);
+      if (drawn)
         KX_FUZZ_CHECK(graph->work.drawings > 0);
-      }
+      else
+        *nested.slot = nullptr;
       break;
   }
   --nested.depth;
@@ -123,6 +233,44 @@ int16_t pulledLabel(uint16_t group, uint16_t series, char* text, uint16_t size, 
   nestedCall();
   std::snprintf(text, size, "%u/%u", group, series);
   return 1;
+}
+
+int16_t pulledString(uint16_t id, char* text, uint16_t size, void*) {
+  nestedCall();
+  std::snprintf(text, size, "Text %u", id);
+  return 1;
+}
+
+int16_t formattedValue(double value, char* text, uint16_t size, uint16_t, uint16_t, int16_t, int16_t,
+                       uint32_t, void*, int32_t*, void*) {
+  nestedCall();
+  std::snprintf(text, size, "%.3g", value);
+  return 1;
+}
+
+int16_t pageSelected(int16_t, void*) {
+  nestedCall();
+  return 1;
+}
+
+int16_t pulledLimits(uint16_t, double* minimum, double* maximum, void*) {
+  nestedCall();
+  *minimum = -4;
+  *maximum = 20;
+  return 1;
+}
+
+int16_t alerted(void*, uint16_t series, uint16_t group, double*, int64_t, int64_t, int64_t, char*, uint16_t,
+                int32_t*, int32_t*, int32_t*) {
+  nestedCall();
+  return static_cast<int16_t>((series + group) & 1);
+}
+
+uint16_t stackedGlyphs(void*, const char*, double, uint16_t, const char*, uint32_t* count, double, uint32_t*,
+                       uint32_t*) {
+  nestedCall();
+  *count = 0;
+  return 0;
 }
 
 class Host {
@@ -163,6 +311,7 @@ class Host {
       case kHostAttributeWalk: attributeWalk(in); break;
       case kHostDataRange: dataRange(in); break;
       case kHostPulledData: pullData(in); break;
+      case kHostNestedCall: arm(in); break;
     }
   }
 
@@ -186,8 +335,12 @@ class Host {
     freeDevice(device);
     const DeviceFormat kind = kKeptDevices[in.below(std::size(kKeptDevices))];
     const uint16_t width = side(in), height = side(in);
-    device = kx_AllocDevice(kind.device);
+    device = kind.device == KX_DEVICE_VECTOR ? newVectorDevice() : kx_AllocDevice(kind.device);
     if (!device) return;
+    // Now and then an opaque page, which a vector device paints white before the drawing.
+    kx_SetBackgroundTransparency(device, (width ^ height) & 1);
+    if (kind.device == KX_DEVICE_BITMAP && (width & 2))
+      DevBmp_InitFTCallbacks(device, stackedGlyphs, nullptr);
     if (kx_SetSize(device, width, height) != 0 || kx_SetOutputFormat(device, kind.format) != 0 ||
         kx_DrawBegin(device) != 0) {
       kx_FreeDevice(device);
@@ -342,12 +495,23 @@ class Host {
     GraphDataInfo info{};
     info.getValue = pulledValue;
     info.getLabel = pulledLabel;
+    info.getString = pulledString;
+    if (what & 0x80) info.formatValue = formattedValue;
+    info.selectPage = pageSelected;
+    if (what & 0x40) info.getRawLimits = pulledLimits;
     info.seriesCount = 3;
     info.groupCount = 4;
     info.nPages = 1;
     SetGraphDataInfo(graph, &info);
+    RegisterCallback_Alert(graph, alerted);
     nested.slot = target;
     nested.what = what;
+  }
+
+  // Every callback of the steps that follow makes this nested call on this slot's graph.
+  void arm(FuzzInput& in) {
+    nested.what = in.take<uint8_t>();
+    nested.slot = &graphs_[in.below(kGraphs)];
   }
 
   // Any rectangle, through both setters of the data range.
