@@ -313,8 +313,9 @@ constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
 
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
 // (none for what is not listed): the share of a family's pixels in one series' colour that find something
-// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device puts some edge
-// pixels of a small pie on the other slice, and a pixel or two beside an oblique pie's rim.
+// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device shows a few
+// pixels where two slices of a ring or of multiple pies meet, and a pixel or two beside an oblique pie's rim,
+// otherwise than the hit tests take them.
 struct Residual {
   const char* family;
   Output output;
@@ -322,8 +323,8 @@ struct Residual {
   int pagePixels = 0;
 };
 const Residual kResiduals[] = {
-    {"pie", Output::antialiased, 0.0014, 1},
-    {"ring", Output::antialiased, 0.0015, 1},
+    {"pie", Output::antialiased, 0, 1},
+    {"ring", Output::antialiased, 0.00002, 1},
     {"multiple pies", Output::antialiased, 0.00005, 2},
 };
 

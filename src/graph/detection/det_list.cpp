@@ -225,9 +225,10 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   if (!inside(evenRadius(slice.outer.radiusX), evenRadius(slice.outer.radiusY))) return false;
   const bool hole = hasHoleUnlessSolidOrHollow(record.innerPercent);
   if (hole && inside(evenRadius(slice.inner.radiusX), evenRadius(slice.inner.radiusY))) return false;
-  // The radii stand at the whole degrees that reach the ellipse's points of the slice's angles, from that
-  // centre.
-  const double width = 2 * evenRadius(slice.outer.radiusX), height = 2 * evenRadius(slice.outer.radiusY);
+  // The radii stand at the whole degrees that reach the points of the slice's angles on the ellipse of its
+  // width and height to whole pixels, before they are raised to even numbers, from that centre.
+  const double width = std::trunc(2 * slice.outer.radiusX + 0.5),
+               height = std::trunc(2 * slice.outer.radiusY + 0.5);
   const auto ray = [&](int degrees) {
     const double a = radiansOf(degrees);
     return turned(std::lround(degreesOf(std::atan2(height * std::sin(a), width * std::cos(a)))));
