@@ -19,7 +19,7 @@ int main(void) {
   const uint16_t logarithmic = 1, circle = 4;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_X_LOGARITHMIC, &logarithmic);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LOGARITHMIC, &logarithmic);
-  /* The general format writes the decades below 1 as 0.1 and 0.01; a code of fixed decimals reads them 0. */
+  /* The decades below 1 read 0.1 and 0.01, in the general format as in a code of numbers. */
   /* The vertical grid of a scatter chart is the X axis's. */
   const RGB16 grid = {0xDCDC, 0xDCDC, 0xDCDC};
   const uint16_t pixel = 50;

@@ -163,12 +163,37 @@ uint16_t logScaleFormatCode(double lowest, uint16_t code) {
   return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | kPlainCode);
 }
 
+// The number codes that show a fixed count of decimals, without divisor or affix.
+constexpr uint16_t kFirstDecimalNumberCode = 2;
+constexpr uint16_t kLastDecimalNumberCode = 6;
+
+}  // namespace
+
+uint16_t logTickLabelCode(uint16_t code, double value) {
+  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  const uint16_t index = ownDecimals ? code & kFormatIndexBits : code;
+  if (index < kFirstDecimalNumberCode || index > kLastDecimalNumberCode) return code;
+  if (!(value > 0) || !(value < 1) || !std::isfinite(value)) return code;
+  // As many decimals as reach the value's leading digit, with a little slack for a power of ten that the
+  // exponent gave back a hair below itself.
+  const int needed = saturate<int>(-std::floor(std::log10(value) + 1e-9));
+  if (needed > kMostCodeDecimals) {
+    return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS |
+                                 scientificDecimals(value, value, 0) << kDecimalsShift | kBillionsScaleCode);
+  }
+  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  if (given >= needed) return code;
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | needed << kDecimalsShift | index);
+}
+
+namespace {
+
 // What the builders share of one axis's labels.
 class LabelWriter {
  public:
   LabelWriter(Graph& graph, const AxisRecord& axis, uint16_t formatCode, const AdvFormatStruct* format,
-              bool negativeMark, bool tagged)
-      : graph_(graph), axis_(axis), code_(formatCode), tagged_(tagged) {
+              bool negativeMark, bool tagged, uint16_t log)
+      : graph_(graph), axis_(axis), code_(formatCode), tagged_(tagged), log_(log != 0) {
     if (format) {
       format_ = *format;
       hasFormat_ = true;
@@ -179,7 +204,10 @@ class LabelWriter {
   // Writes the text of `value` into slot `slot`, numbered `number` for the host's formatting callback.
   void write(ScaleLabels& list, int slot, double value, int number) {
     char text[kScaleLabelStride] = {};
-    FormatLabelValue(&graph_, value, text, sizeof text, code_, code_, hasFormat_ ? &format_ : nullptr,
+    // A logarithmic tick below 1 takes the decimals that it needs to read as itself.
+    const uint16_t code =
+        log_ && !(hasFormat_ && format_.category != 0) ? logTickLabelCode(code_, value) : code_;
+    FormatLabelValue(&graph_, value, text, sizeof text, code, code, hasFormat_ ? &format_ : nullptr,
                      axis_.idLabels, saturate<int16_t>(number), -3, static_cast<uint32_t>(-3),
                      &graph_.storage.info, tagged_ ? &list.tags[slot] : nullptr);
     const std::span<char> target{list.texts[slot], kScaleLabelStride};
@@ -200,6 +228,7 @@ class LabelWriter {
   bool hasFormat_ = false;
   bool negativeMark_ = false;
   bool tagged_;
+  bool log_;
 };
 
 // A list of labels + 1 slots whose first `texts` slots point into one cleared block.
@@ -313,7 +342,7 @@ ScaleLabels* buildLabels(GraphPtr graph, AxisRecord* axis, double length, uint16
     const Walk walk = walkOf(*axis, odd);
     // An odd scale keeps the caller's format code, and its labels carry neither mark nor tag.
     if (!odd) formatCode = regularScaleLabelCode(*graph, *axis, log, formatCode, format);
-    LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd);
+    LabelWriter writer(*graph, *axis, formatCode, format, !odd, !odd, log);
     writeLabels(*list, flags, walk, *axis, writer, length, log);
     fillTickPositions(*list, walk, flags.ticks, length);
     return list;

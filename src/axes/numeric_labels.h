@@ -26,6 +26,11 @@ using ::BuildOddNumScaleLabels;
 uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log, uint16_t code,
                                const AdvFormatStruct* format);
 
+// The code a tick of a logarithmic scale is written in: a number code with a fixed count of decimals gives a
+// tick below 1 the decimals that reach its leading digit, or the scientific form past the most a code
+// carries. Other codes and ticks keep `code`.
+uint16_t logTickLabelCode(uint16_t code, double value);
+
 // Whether the items of an object are addressed by series or by group: 0, or -1 for any other object.
 int16_t SGCheck(int16_t objectId, uint16_t* bySeries, uint16_t* byGroup);
 

@@ -159,15 +159,17 @@ Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& da
       axis.bOddSteps != 0
           ? data.nLabelFormat
           : regularScaleLabelCode(*run.graph, axis, data.bLogScale, data.nLabelFormat, &data.labelFormat);
+  const bool logTicks = data.bLogScale != 0 && data.labelFormat.category == 0;
   Sample s;
   for (const double value : values) {
-    for (const uint16_t code : {data.nLabelFormat, scaleCode}) {
+    const uint16_t shownCode = logTicks ? logTickLabelCode(scaleCode, value) : scaleCode;
+    for (const uint16_t code : {data.nLabelFormat, shownCode}) {
       char text[KX_TEXT_SIZE] = {};
       FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, code, text, object, run.g.lcid);
       const TextSize t = measureText(run, font, text, 32000, false);
       s.width = std::max(s.width, t.width);
       s.height = std::max(s.height, t.height);
-      if (scaleCode == data.nLabelFormat) break;
+      if (shownCode == data.nLabelFormat) break;
     }
   }
   return s;

@@ -640,5 +640,71 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
   }
 }
 
+// A logarithmic axis reaching below 1 whose labels are written in a number code: each tick below 1 carries
+// the decimals that it needs to read as itself (the scientific form past a code's room), and the ticks at
+// and above 1 keep the code's own look, on X and Y1 of a scatter and on the Y2 axis of a dual-axis chart.
+TEST(ValueScale, LogarithmicTicksBelowOneReadAsThemselves) {
+  struct Axis {
+    const char* name;
+    int16_t variant;
+    uint16_t log, code, object;
+  };
+  const Axis axes[] = {
+      {"X", KX_VARIANT_XY_SCATTER, KX_ATTR_X_LOGARITHMIC, KX_ATTR_X_LABEL_FORMAT_CODE, KX_OBJ_X_LABEL},
+      {"Y1", KX_VARIANT_XY_SCATTER, KX_ATTR_Y1_LOGARITHMIC, KX_ATTR_Y1_LABEL_FORMAT_CODE, KX_OBJ_Y1_LABEL},
+      {"Y2", KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, KX_ATTR_Y2_LOGARITHMIC,
+       KX_ATTR_Y2_LABEL_FORMAT_CODE, KX_OBJ_Y2_LABEL},
+  };
+  const std::vector<std::vector<double>> ranges = {
+      {0.001, 0.04, 2.5, 1000},
+      {0.021, 0.25, 1.45, 52, 3800},  // the masses of twelve mammals, in kg
+      {1e-18, 1e-3, 1},               // past the fifteen decimals that a code carries
+  };
+  for (const Axis& a : axes) {
+    for (const uint16_t code : {1, 2, 3, 4, 5, 6}) {
+      for (const std::vector<double>& values : ranges) {
+        const bool dual = a.variant == KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE;
+        // Beside bars of 5 on Y1, the masses' Y2 scale is drawn from 1 up.
+        if (dual && values.front() > 0.01) continue;
+        SCOPED_TRACE(testing::Message() << a.name << " code " << code << " from " << values.front());
+        const std::vector<double> y1(values.size(), 5.0);
+        // A scatter pairs its series: the X values, then the Y values.
+        Chart chart(a.variant, dual ? std::vector<std::vector<double>>{y1, values}
+                                    : std::vector<std::vector<double>>{values, values});
+        chart.hideLegend();
+        EXPECT_EQ(chart.set(a.log, uint16_t{1}), 1);
+        EXPECT_EQ(chart.set(a.code, code), 1);
+        layOut(chart, kWidth, kHeight);
+
+        const std::vector<std::string> texts = svgTextsOf(chart.get(), a.object);
+        ASSERT_GE(texts.size(), 3U);
+        std::vector<double> shown;
+        for (std::string t : texts) {
+          std::erase(t, ',');
+          char* end = nullptr;
+          shown.push_back(std::strtod(t.c_str(), &end));
+          EXPECT_EQ(*end, '\0') << t;
+          const double power = std::pow(10.0, std::round(std::log10(shown.back())));
+          EXPECT_NEAR(shown.back(), power, 1e-9 * power) << t << " of " << testing::PrintToString(texts);
+          // At and above 1 the ticks are whole decades, which the decimals of a decade step show whole.
+          if (shown.back() >= 1) {
+            EXPECT_EQ(t.find('.'), std::string::npos) << t;
+          }
+        }
+        // Distinct, whichever way the axis writes them, and some of them below 1.
+        std::sort(shown.begin(), shown.end());
+        for (size_t i = 1; i < shown.size(); ++i)
+          EXPECT_LT(shown[i - 1], shown[i]) << testing::PrintToString(texts);
+        EXPECT_LT(shown.front(), 1) << testing::PrintToString(texts);
+        // Every device lays out the same labels.
+        for (const uint32_t device : {KX_DEVICE_BITMAP, KX_DEVICE_CAIRO, KX_DEVICE_SVG}) {
+          EXPECT_EQ(detectedOn(chart.get(), device, kWidth, kHeight, {a.object}).size(), texts.size())
+              << device;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kx::test
