@@ -1600,6 +1600,29 @@ TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
     }
 }
 
+// Values of a billion print wider than their bars: the labels of the first group reach left over the value
+// axis's scale and those of the last right over the legend, unless they give way to the texts drawn before
+// them as to one another.
+TEST_F(TextOverlap, BarLabelsGiveWayToTheScaleAndTheLegend) {
+  const std::vector<std::string> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::vector<double>> turnover(3);
+  for (size_t s = 0; s < turnover.size(); ++s)
+    for (size_t m = 0; m < months.size(); ++m)
+      turnover[s].push_back(1.23456789e9 + double(s + 3 * m) * 3.3e7);
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_BAR_STACKED, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(variant, turnover, months);
+      const uint16_t values = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                   const_cast<uint16_t*>(&values));
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << "variant " << variant;
+      FreeGraphPtr(graph);
+    }
+}
+
 // Beside a horizontal scatter chart the X axis's scale stands at the left of the frame, level: the layout
 // keeps room there for its labels as well as for the X title beyond them.
 TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {

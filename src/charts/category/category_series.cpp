@@ -13,6 +13,7 @@
 #include "axes/stack_locations.h"
 #include "charts/category/depth/depth_frame.h"
 #include "charts/category/shared_passes.h"
+#include "charts/series/label_boxes.h"
 #include "data/access/look_arrays.h"
 #include "kxsdk/attributes.h"
 #include "kxsdk/drawing.h"
@@ -381,6 +382,9 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
   layOutSpaces(d, tmpl);
   setSpacing(d);
   KX_TRY(drawDivider(d, false));
+  // The data labels, drawn with the series, give way to the axis labels drawn before them and to the legend,
+  // as to one another.
+  const DrawnAxisLabels axisLabels;
   KX_TRY(setUpAxes(d, false));
 
   const bool ownFrameless = IsLipStickGraph(graph) || IsOverlappingBarsGraph(graph);
@@ -398,9 +402,15 @@ Result DrawCategorySeries(DrawEnv* env, Graph* graph, const AxisSpace& tmpl, Dat
     Rect clip{plot.left, plot.top, plot.right, plot.bottom};
     SetClipRect(env, &clip);
   }
-  Result result = isStackedLayout(g.look.type.nRiserLayout)
-                      ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
-                      : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);
+  Vector<Box> before = axisLabels.boxes();
+  if (g.look.legend.wLegendFlags & kLegendShown) before.push_back(g.look.legend.boxLegend);
+  Result result = E00_OK;
+  {
+    const DataLabelsGiveWayTo giveWay(std::move(before));
+    result = isStackedLayout(g.look.type.nRiserLayout)
+                 ? DrawStackedSeries(env, graph, d.axes, accessor, callbacks, orientation)
+                 : DrawUnstackedSeries(env, graph, d.axes, accessor, callbacks, orientation);
+  }
 
   if (shifted) shiftForDepth(d, -1);
   SetClipRect(env, nullptr);
