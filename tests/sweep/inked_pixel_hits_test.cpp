@@ -193,6 +193,35 @@ bool isPage(const Found& found, const std::set<uint16_t>& also) {
          found.object == KX_OBJ_LEGEND || isText(found) || also.contains(found.object);
 }
 
+// What hits find at the pixels of an export (every `stride`-th across and down) that show one of the colours:
+// `colourOf` answers the colour's number for a pixel, or -1, and `accepted` judges what a hit there finds.
+struct Tally {
+  int shown = 0, wrong = 0;
+  std::string first;
+};
+Tally tallyHits(GraphPtr graph, Output output, int width, int height, int stride,
+                const std::function<int(Argb)>& colourOf,
+                const std::function<bool(const Found&, int)>& accepted) {
+  Tally tally;
+  const Image picture = exported(graph, output, width, height);
+  DrawEnv* device = dryRun(graph, output, width, height);
+  EXPECT_NE(device, nullptr);
+  if (!device) return tally;
+  for (int y = 0; y < picture.height; y += stride)
+    for (int x = 0; x < picture.width; x += stride) {
+      const int colour = colourOf(picture.at(x, y));
+      if (colour < 0) continue;
+      ++tally.shown;
+      const Found found = foundAt(device, graph, x, y);
+      if (accepted(found, colour)) continue;
+      if (tally.wrong++ == 0)
+        tally.first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") finds object " +
+                      std::to_string(found.object);
+    }
+  kx_FreeDevice(device);
+  return tally;
+}
+
 // A line of width 0 is found at every pixel of its colour where each device strokes it: the SVG device 72
 // units wide, nearly three pixels at 1600 by 1200, and the others a pixel wide.
 TEST(InkedPixelHits, ALineOfWidthZeroIsFoundWhereEachDeviceStrokesIt) {
@@ -203,29 +232,21 @@ TEST(InkedPixelHits, ALineOfWidthZeroIsFoundWhereEachDeviceStrokesIt) {
     chart.color(s, kPalette[s]);
     chart.seriesLine(s, kPalette[s], 0);
   }
+  const auto colourOf = [](Argb pixel) {
+    for (int s = 0; s < 3; ++s)
+      if (pixel == kPalette[s].argb()) return s;
+    return -1;
+  };
+  const auto ofItsSeries = [](const Found& found, int s) {
+    return found.kind >= 0 && (found.series == s || isText(found));
+  };
   for (const auto& [width, height] : {std::pair{641, 481}, std::pair{1600, 1200}}) {
     layOut(chart, uint16_t(width), uint16_t(height));
     for (const Output output : kOutputs) {
       const std::string where = std::to_string(width) + " on " + nameOf(output);
-      const Image picture = exported(chart.get(), output, width, height);
-      DrawEnv* device = dryRun(chart.get(), output, width, height);
-      ASSERT_NE(device, nullptr) << where;
-      int inked = 0, wrong = 0;
-      std::string first;
-      for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-          for (int16_t s = 0; s < 3; ++s) {
-            if (picture.at(x, y) != kPalette[s].argb()) continue;
-            ++inked;
-            const Found found = foundAt(device, chart.get(), x, y);
-            if (found.kind >= 0 && (found.series == s || isText(found))) continue;
-            if (wrong++ == 0)
-              first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") finds object " +
-                      std::to_string(found.object);
-          }
-      kx_FreeDevice(device);
-      EXPECT_GT(inked, 300) << where;
-      EXPECT_EQ(wrong, 0) << where << ": " << wrong << " of " << inked << " pixels, first " << first;
+      const Tally t = tallyHits(chart.get(), output, width, height, 1, colourOf, ofItsSeries);
+      EXPECT_GT(t.shown, 300) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }
   }
 }
@@ -397,6 +418,27 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
       const Residual bound = allowed(family, output);
       EXPECT_LE(share, bound.share) << where << first;
       EXPECT_LE(pageWrong, bound.pagePixels) << where << first;
+    }
+  }
+}
+
+// A dial's face in a colour of its own is found wherever it shows, on every device: the plain bitmap device
+// fills it as a whole slice, as the other devices do, and a click on it finds the face, not the plot frame.
+TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {
+  Chart chart(KX_VARIANT_GAUGE, {{42, 71, 88}, {60, 30, 20}});
+  const Rgb face{0xFFFF, 0xF0F0, 0x8080};
+  EXPECT_EQ(chart.set(KX_ATTR_AREA_COLOR, face, KX_OBJ_GAUGE_FACE), 1);
+  const auto colourOf = [&](Argb pixel) { return pixel == face.argb() ? 0 : -1; };
+  const auto theFace = [](const Found& found, int) {
+    return found.object == KX_OBJ_GAUGE_FACE || isText(found);
+  };
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{333, 201}}) {
+    layOut(chart, uint16_t(width), uint16_t(height));
+    for (const Output output : kOutputs) {
+      const std::string where = std::to_string(width) + " on " + nameOf(output);
+      const Tally t = tallyHits(chart.get(), output, width, height, 2, colourOf, theFace);
+      EXPECT_GT(t.shown, 500) << where;
+      EXPECT_EQ(t.wrong, 0) << where << ": " << t.wrong << " of " << t.shown << " pixels, first " << t.first;
     }
   }
 }

@@ -316,6 +316,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   if (node.kind == KX_NODE_WEDGE) {
     SliceInfo slice = node.shape.slice;
     vdSlice(&env, &slice);
+    // As the device fills it: a hollow slice, such as a gauge's face, as a solid one.
+    slice.innerPercent = filledPercent(slice.innerPercent);
     count = slicePointsInto(slice, room);
   } else {
     CrustInfo crust = node.shape.crust;
