@@ -711,7 +711,9 @@ GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows
   SetGraphDataInfo(graph, &info);
   for (size_t s = 0; s < rows.size(); ++s) {
     SetGraphSeriesLabel(graph, int16_t(s), ("Series " + std::to_string(s + 1)).c_str());
-    for (size_t g = 0; g < groups.size(); ++g) SetGraphRowColData(graph, int16_t(s), int16_t(g), rows[s][g]);
+    EXPECT_EQ(rows[s].size(), groups.size()) << "a value for each group";
+    for (size_t g = 0; g < std::min(groups.size(), rows[s].size()); ++g)
+      SetGraphRowColData(graph, int16_t(s), int16_t(g), rows[s][g]);
   }
   for (size_t g = 0; g < groups.size(); ++g) SetGraphGroupsLabel(graph, int16_t(g), groups[g].c_str());
   CreateRisers(graph, uint16_t(rows.size()));
@@ -1460,8 +1462,8 @@ TEST_F(TextOverlap, TableTextsContrastWithTheirCells) {
       int trueDepth = 0;
       const bool box = c.variant == KX_VARIANT_BOX_PLOT;
       const GraphPtr graph = c.variant < 0 ? catalogue_graph(KX_VARIANT_TABLE, &trueDepth)
-                                           : hostGraph(c.variant, box ? spread : sales,
-                                                       {"Jan", "Feb", "Mar", "Apr", "May", "Jun"});
+                             : box ? hostGraph(c.variant, spread, {"Jan", "Feb", "Mar", "Apr", "May", "Jun"})
+                                   : hostGraph(c.variant, sales, {"Jan", "Feb", "Mar"});
       ASSERT_NE(graph, nullptr);
       // The data cells' texts take the font of the first series' look record, as its trend label does.
       if (c.host == Host::darkRedTexts)
