@@ -42,7 +42,8 @@ int main(void) {
   if (!graph) return 1;
   SetGraphPresetType(graph, KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE);
   /* Data format 2 (values 0, 1 and 2) makes the three columns one item: the default counts every column as
-   * an item, so that the 20 points of a row would stand in the first third of 60 places. */
+   * an item, so that a row would have 60 items, the last 40 of them empty. Each point stands at its own x
+   * and z on the floor's scales. */
   const uint16_t triples = 2;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &triples);
   guide_look(graph, 15);

@@ -9,6 +9,7 @@
 #include "charts3d/objects.h"
 #include "charts3d/risers.h"
 #include "charts3d/scene_stages.h"
+#include "kxsdk/graph_types.h"
 #include "kxsdk/objects.h"
 #include "kxsdk/view3d.h"
 
@@ -336,6 +337,10 @@ constexpr PatchPiece kPatchPieces[] = {
 
 int cornerIndex(uint8_t corner) { return corner == kA ? 0 : corner == kB ? 1 : corner == kE ? 2 : 3; }
 
+// The corner that a triangle's vertex stands for, from where it lies in a patch built one unit a side: A at
+// (x1, z1), B at (x1, z0), E at (x0, z1), F at (x0, z0).
+int cornerAtUnit(const Point3D& p) { return p.x != 0 ? (p.z != 0 ? 0 : 1) : (p.z != 0 ? 2 : 3); }
+
 // How far an XY item lies along its own axis from the axis minimum, as the scatter chart maps it; false when
 // it is off the scale.
 bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecord& axis,
@@ -344,6 +349,17 @@ bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecor
   if (AccSetCurNode(acc, VisibleSeries(s), VisibleGroup(g)) != E00_OK) return false;
   double v = 0;
   return AccQDItemAsReal(acc, &v, k) == E00_OK && mapOnAxis(v, axis, data, scale, out);
+}
+
+// Where an XYZ surface's item stands on the floor: its x (value 1) and z (value 0) on the floor's numeric
+// axes, z running from the back wall toward the front as in the scatter chart.
+bool floorPointOf(Graph& graph, DataAccessor& acc, const CellGeometry& c, int s, int g, Point3D& out) {
+  double x = 0, z = 0;
+  if (!positionOnAxis(acc, s, g, 1, graph.look.axisX, graph.dataLook.dataX, c.kx, x) ||
+      !positionOnAxis(acc, s, g, 0, graph.look.axisZ, graph.dataLook.dataZ, c.kz, z))
+    return false;
+  out = {saturate<int32_t>(x), 0, saturate<int32_t>(c.plot.z - z)};
+  return true;
 }
 
 // The previous item and this one of an XY segment: their heights and their positions along their axis.
@@ -404,23 +420,34 @@ Result Draw3DHoneycombCell(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_
   return E00_OK;
 }
 
+bool Get3DItemFloorPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out) {
+  return floorPointOf(graph, acc, Get3DCellGeometry(graph, acc), series, group, out);
+}
+
 Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t form) {
   const int at[kCornerCount][2] = {
       {series, group}, {series, group - 1}, {series - 1, group}, {series - 1, group - 1}};
+  const CellGeometry c = Get3DCellGeometry(graph, acc);
+  // The XYZ surface's corners stand at their own x and z, which its floor's scales label; an item off
+  // those scales is a missing corner, as a scatter chart leaves out such a point.
+  const bool placed = graph.look.type.nGraphType == KX_TYPE_3D_XYZ_SURFACE && form == kSurfaceForm;
   double values[kCornerCount] = {};
+  Point3D floorAt[kCornerCount] = {};
   uint8_t present = 0;
   double drawValue = -HUGE_VAL;
   for (int i = 0; i < kCornerCount; ++i) {
     if (!valueOf(graph, acc, at[i][0], at[i][1], values[i])) continue;
+    if (placed && !floorPointOf(graph, acc, c, at[i][0], at[i][1], floorAt[i])) continue;
     present |= uint8_t(1 << i);
     drawValue = std::max(drawValue, values[i]);
   }
   if (!present) return E00_OK;
-  const CellGeometry c = Get3DCellGeometry(graph, acc);
   const BaseShift shift = baseShift(graph, c);
-  const int32_t x0 = saturate<int32_t>((series - 0.5) * c.w), z0 = saturate<int32_t>((group - 0.5) * c.d);
-  const int32_t w = saturate<int32_t>(c.w), d = saturate<int32_t>(c.d);
+  // Placed corners are built on a cell of one unit at the floor's origin and then moved to their points.
+  const int32_t x0 = placed ? 0 : saturate<int32_t>((series - 0.5) * c.w);
+  const int32_t z0 = placed ? 0 : saturate<int32_t>((group - 0.5) * c.d);
+  const int32_t w = placed ? 1 : saturate<int32_t>(c.w), d = placed ? 1 : saturate<int32_t>(c.d);
   const bool lastGroup = group == c.m - 1, lastSeries = series == c.n - 1;
   Result answer = E00_OK;
   for (const PatchPiece& row : kPatchPieces) {
@@ -438,6 +465,12 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
     if (!row.skirt) piece->bTwoSided = 1;
     piece.setHeight({row.cornerA}, h(row.byA));
     if (row.cornerB >= 0) piece.setHeight({row.cornerB}, h(row.byB));
+    if (placed)
+      for (uint16_t i = 0; i < piece->nVertices; ++i) {
+        Point3D& p = piece->pModel[i];
+        const Point3D& to = floorAt[cornerAtUnit(p)];
+        p.x = to.x, p.z = to.z;
+      }
     KX_TRY(piece.draw(env, graph, acc, drawValue));
   }
   return answer;

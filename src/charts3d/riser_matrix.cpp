@@ -97,6 +97,20 @@ bool fixedOrderBySeries(const Graph& graph, int seriesCount) {
          type != KX_TYPE_3D_XY_COLUMN_LINE;
 }
 
+// The middle of the floor points of a surface patch's corners (s, g), (s, g - 1), (s - 1, g) and
+// (s - 1, g - 1); `at` stays as it is when none of them has a place.
+void patchCentre(Graph& graph, DataAccessor& acc, int s, int g, Point3D& at) {
+  int64_t x = 0, z = 0;
+  int count = 0;
+  for (const int ds : {0, 1})
+    for (const int dg : {0, 1}) {
+      Point3D p{};
+      if (!Get3DItemFloorPoint(graph, acc, int16_t(s - ds), int16_t(g - dg), p)) continue;
+      x += p.x, z += p.z, ++count;
+    }
+  if (count) at = {saturate<int32_t>(x / count), 0, saturate<int32_t>(z / count)};
+}
+
 }  // namespace
 
 bool Is3DSeriesInRange(const DataAccessor& acc, int16_t series) {
@@ -170,7 +184,10 @@ Result Order3DRisers(Graph& graph, DataAccessor& acc, RiserOrder& out) {
   out.n_ = std::max(AccSeriesCount(acc), 0);
   out.m_ = std::max(AccGroupsCount(acc), 0);
   out.sorted_.clear();
-  if (graph.look.view3D.bStandardView) {
+  // The patches of an XYZ surface stand where their items do, in whatever order the items run: no fixed
+  // walk of the grid paints them far to near.
+  const bool placed = graph.look.type.nGraphType == KX_TYPE_3D_XYZ_SURFACE;
+  if (graph.look.view3D.bStandardView && !placed) {
     using Walk = RiserOrder::Walk;
     if (!fixedOrderBySeries(graph, out.n_))
       out.walk_ = Walk::groupMajor;
@@ -190,6 +207,7 @@ Result Order3DRisers(Graph& graph, DataAccessor& acc, RiserOrder& out) {
   for (int s = 0; s < out.n_; ++s) {
     for (int g = 0; g < out.m_; ++g) {
       Point3D at{s * cell.x + cell.x / 2, 0, g * cell.z + cell.z / 2};
+      if (placed) patchCentre(graph, acc, s, g, at);
       const uint32_t key = saturate<uint32_t>(Get3DEyeDistance(graph, at) / divisor);
       out.sorted_.push_back({uint16_t(s), uint16_t(g), key});
     }

@@ -100,6 +100,9 @@ Result Draw3DHoneycombCell(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_
                            uint16_t);
 Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t form);
+// Where the item of an XYZ surface stands on the floor (y 0): its x and z on the floor's numeric axes; false
+// when it has no such place (a value missing or off its scale).
+bool Get3DItemFloorPoint(Graph& graph, DataAccessor& acc, int16_t series, int16_t group, Point3D& out);
 Result Draw3DXYColSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,
                           uint16_t);
 Result Draw3DXYRowSegment(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t series, int16_t group,

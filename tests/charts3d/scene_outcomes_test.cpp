@@ -220,6 +220,165 @@ TEST(Scene3D, UnderPresetViewOneTheBarTopsLandWhereTheProjectionSays) {
   }
 }
 
+// An XYZ surface of two series of two (z, x, y) items, under preset view 1 on a value axis from 0 to 100,
+// with the given ranges of the floor's axes ({0, 0} leaves a range automatic).
+class XyzSurface : public Chart3D {
+ public:
+  XyzSurface(const Rows& items, std::pair<double, double> x, std::pair<double, double> z)
+      : Chart3D(KX_VARIANT_3D_SURFACE, items) {
+    EXPECT_EQ(SetGraphPresetType(get(), KX_PRESET_3D, KX_ENTRY_3D_XYZ_SURFACE), 1);
+    EXPECT_EQ(set(KX_ATTR_DATA_FORMAT, uint16_t{2}), 1);
+    presetBars(*this);
+    for (const auto& [code, range] : {std::pair{KX_ATTR_X_RANGE, x}, {KX_ATTR_Z_RANGE, z}})
+      if (range.first != range.second) {
+        EXPECT_EQ(set(code, RangeValue{1, {}, range.first, range.second}), 1);
+      }
+  }
+};
+
+// Where a corner of the surface should stand: its share of the x scale from the left wall, its share of the
+// z scale, which runs from the back wall to the front, and its value.
+struct FloorShare {
+  double x, z, value;
+};
+
+// Each item stands at its own x and z on the floor's scales, whichever of series and items runs along x; the
+// ranges move it, and a patch loses the corners whose items fall off them.
+TEST(Scene3D, AnXyzSurfaceStandsWhereItsItemsXAndZLieOnTheFloorsScales) {
+  // Items (z, x, y) by series: series 0 at z 0, series 1 at z 10.
+  const Rows alongX = {{0, 0, 0, 0, 10, 20}, {10, 0, 40, 10, 10, 60}};
+  // Series 0 at x 0, series 1 at x 10.
+  const Rows alongZ = {{0, 0, 0, 10, 0, 40}, {0, 10, 20, 10, 10, 60}};
+  const struct Case {
+    const char* name;
+    const Rows& items;
+    std::pair<double, double> x, z;
+    // The corners of the one patch, cell (1, 1): F is (series 0, item 0), E (0, 1), B (1, 0) and A (1, 1);
+    // none when the patch draws nothing.
+    std::vector<FloorShare> fEBA;
+  } cases[] = {
+      // x 10 of 0..10 is the floor's right edge; z 10 of 0..10 its front edge.
+      {"series along x", alongX, {0, 10}, {0, 10}, {{0, 0, 0}, {1, 0, 20}, {0, 1, 40}, {1, 1, 60}}},
+      {"series along z", alongZ, {0, 10}, {0, 10}, {{0, 0, 0}, {0, 1, 40}, {1, 0, 20}, {1, 1, 60}}},
+      {"wider ranges", alongX, {0, 20}, {0, 40}, {{0, 0, 0}, {0.5, 0, 20}, {0, 0.25, 40}, {0.5, 0.25, 60}}},
+      {"ranges below 0",
+       alongX,
+       {-5, 15},
+       {-10, 10},
+       {{0.25, 0.5, 0}, {0.75, 0.5, 20}, {0.25, 1, 40}, {0.75, 1, 60}}},
+      // x 10 lies off 0..8: A and E go, and no triangle keeps its three corners.
+      {"off the x scale", alongX, {0, 8}, {0, 10}, {}},
+  };
+  View3DState view;
+  GetViewAngle3D(&view, 0);
+  const double px = view.cube.x - view.wall.x, py = view.cube.y - view.wall.y, pz = view.cube.z - view.wall.z;
+  const Pixels pixels;
+  for (const Case& c : cases) {
+    XyzSurface chart(c.items, c.x, c.z);
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    // The patch is the triangles E F A and B A F.
+    const std::vector<SvgElement> efa = svg.shapes({.object = KX_OBJ_RISER3D_FACE, .series = 1, .group = 1});
+    const std::vector<SvgElement> baf =
+        svg.shapes({.object = KX_OBJ_RISER3D_FACE_LAST, .series = 1, .group = 1});
+    if (c.fEBA.empty()) {
+      EXPECT_TRUE(efa.empty() && baf.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(efa.size(), 1u) << c.name;
+    ASSERT_EQ(baf.size(), 1u) << c.name;
+    const FloorShare &f = c.fEBA[0], &e = c.fEBA[1], &b = c.fEBA[2], &a = c.fEBA[3];
+    // A surface's faces have an outline in their own colour, whose path lies on the pixel grid: a corner may
+    // be up to two pixels from its projection.
+    for (const auto& [triangle, shares] :
+         {std::pair{efa.front(), std::vector{e, f, a}}, {baf.front(), {b, a, f}}}) {
+      const std::vector<Pixel> corners = cornersOf(triangle);
+      for (const FloorShare& at : shares) {
+        const Pixel v = projectPreset(view, std::trunc(at.x * px), std::trunc(at.value * py / 100),
+                                      std::trunc(pz - at.z * pz));
+        EXPECT_TRUE(hasCorner(corners, pixels.of(v.x, v.y), 2.5))
+            << c.name << ": no corner at x " << at.x << ", z " << at.z << ", value " << at.value << " in "
+            << triangle["d"];
+      }
+    }
+  }
+}
+
+// On every device a flat surface over the whole of both floor scales hides the floor between the walls, and
+// one over half the x scale hides half of it.
+TEST(Scene3D, AnXyzSurfaceOverTheWholeScalesCoversTheFloorOnEveryDevice) {
+  // Items (z, x, y) at the four ends of the scales, all at the value 0, which is the floor's top.
+  const Rows items = {{0, 0, 0, 0, 10, 0}, {10, 0, 0, 10, 10, 0}};
+  const auto picture = [&](std::pair<double, double> x, test::PictureDevice device) {
+    XyzSurface chart(items, x, {0, 10});
+    for (int16_t s = 0; s < 2; ++s) chart.color(s, {0xFFFF, 0, 0});
+    // The walls' tops face the way the floor's does: they take a colour of their own.
+    const uint16_t blue[3] = {0x2000, 0x2000, 0xFFFF}, green[3] = {0x2000, 0xC000, 0x2000};
+    chart.set(KX_ATTR_WALL3D_UNIFORM_LOOK, uint16_t{0});
+    chart.set(KX_ATTR_AREA_COLOR, blue, KX_OBJ_WALL3D_FLOOR);
+    chart.set(KX_ATTR_AREA_COLOR, green, KX_OBJ_WALL3D_LEFT);
+    chart.set(KX_ATTR_AREA_COLOR, green, KX_OBJ_WALL3D_BACK);
+    return test::devicePicture(chart.get(), device, kWidth, kHeight);
+  };
+  const auto isBlue = [](test::Argb p) { return int(p & 255) > int(p >> 16 & 255) + 60; };
+  for (const test::PictureDevice device : test::kPictureDevices) {
+    // With every item off the x scale nothing covers the floor: its top is the commonest blue.
+    const test::Image bare = picture({20, 30}, device);
+    ASSERT_EQ(bare.width, kWidth) << test::nameOf(device);
+    std::map<test::Argb, int> blues;
+    for (const test::Argb p : bare.pixels)
+      if (isBlue(p)) ++blues[p];
+    ASSERT_FALSE(blues.empty()) << test::nameOf(device);
+    const auto [top, floor] = *std::ranges::max_element(blues, {}, [](const auto& c) { return c.second; });
+    ASSERT_GT(floor, 10000) << test::nameOf(device);
+    const auto shown = [&](const test::Image& image) {
+      return double(std::ranges::count(image.pixels, top)) / floor;
+    };
+    EXPECT_LT(shown(picture({0, 10}, device)), 0.01) << test::nameOf(device);
+    // Half along x, less or more than half of the floor's pixels under the perspective.
+    const double half = shown(picture({0, 20}, device));
+    EXPECT_GT(half, 0.35) << test::nameOf(device);
+    EXPECT_LT(half, 0.65) << test::nameOf(device);
+  }
+  // The placed surface is drawn alike again and by a saved and loaded copy.
+  XyzSurface chart(items, {0, 20}, {0, 10});
+  test::expectTheFirstExportIsTheSecondAndTheLoadedCopys(chart.get(), 320, 240);
+}
+
+// Under preset view 1 the eye stands beyond the floor's right edge (x at its maximum) and in front: a ridge
+// along z hides its left slope behind its right one, whichever of series and items runs along x.
+TEST(Scene3D, AnXyzSurfacePaintsTheSlopeThatFacesTheEyeLast) {
+  // Heights 0, 100, 0 across x 0, 5, 10, in three rows at z 0, 5 and 10.
+  Rows itemsAlongX(3), seriesAlongX(3);
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 3; ++i) {
+      const double x = 5.0 * i, z = 5.0 * row, y = i == 1 ? 100 : 0;
+      itemsAlongX[row].insert(itemsAlongX[row].end(), {z, x, y});
+      seriesAlongX[i].insert(seriesAlongX[i].end(), {z, x, y});
+    }
+  for (const bool seriesRunAlongX : {false, true}) {
+    XyzSurface chart(seriesRunAlongX ? seriesAlongX : itemsAlongX, {0, 10}, {0, 10});
+    const SvgDocument svg(chart.svg());
+    ASSERT_TRUE(svg.wellFormed()) << svg.error();
+    // The index in the document of the last triangle of the patch of cell (s, g), and of its first.
+    std::map<std::pair<int, int>, std::pair<size_t, size_t>> painted;
+    const std::vector<SvgElement> shapes = svg.shapes();
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      const SvgElement& e = shapes[i];
+      if (e.object < KX_OBJ_RISER3D_FACE || e.object > KX_OBJ_RISER3D_FACE_LAST) continue;
+      const auto [at, added] = painted.try_emplace({e.series, e.group}, i, i);
+      at->second.first = i;
+    }
+    ASSERT_EQ(painted.size(), 4u) << seriesRunAlongX;
+    // The patch of cell (s, g) spans from (s - 1, g - 1) to (s, g); the left slope is the first along x.
+    for (const int row : {1, 2}) {
+      const auto left = seriesRunAlongX ? std::pair{1, row} : std::pair{row, 1};
+      const auto right = seriesRunAlongX ? std::pair{2, row} : std::pair{row, 2};
+      EXPECT_LT(painted[left].first, painted[right].second) << seriesRunAlongX << " in row " << row;
+    }
+  }
+}
+
 // A view restored or loaded without a check may lie beyond what the transform can hold: such a chart is not
 // drawn, and the export says so.
 TEST(Scene3D, AViewBeyondTheTransformsRangeIsNotDrawn) {
