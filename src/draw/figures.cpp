@@ -8,6 +8,7 @@
 #include "draw/font_fit.h"
 #include "draw/generic/scratch_array.h"
 #include "draw/label_placement.h"
+#include "draw/text_cut.h"
 #include "graph/device_binding.h"
 #include "kxsdk/bitmap_device.h"
 #include "kxsdk/drawing.h"
@@ -57,6 +58,14 @@ int wrappedHeight(DrawEnv* env, const FontInst& font, const char* text, const Bo
   return h;
 }
 
+// The height that a paragraph of the text takes as a device draws it: its lines, each a line height below
+// the one before, and the last line's descent, which the devices set below a full line's height.
+int paragraphHeight(DrawEnv* env, const FontInst& font, const char* text, const Box& box) {
+  uint16_t descent = 0;
+  Get2DTextMetricsVirtual(env, &font, nullptr, nullptr, &descent);
+  return wrappedHeight(env, font, text, box) + descent;
+}
+
 // The paragraph box of a text in a shape's `inner` box, in `fitted` (a copy of the shape's font): as high as
 // the text broken over lines as wide as the box, centred in it, so that its lines stand within the shape
 // rather than run on below a paragraph's height from the middle. A text taller than the box shrinks, no
@@ -66,7 +75,7 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
   shown = text ? text : "";
   if (shown.empty()) return centredParagraph(inner);
   const int room = std::abs(inner.top - inner.bottom);
-  const auto fits = [&] { return wrappedHeight(env, fitted, shown.c_str(), inner) <= room; };
+  const auto fits = [&] { return paragraphHeight(env, fitted, shown.c_str(), inner) <= room; };
   const int16_t size = fitted.size;
   if (!fits() && size > 1) {
     const int16_t least = std::max<int16_t>(1, leastReadableSize(fitted, size));
@@ -81,9 +90,34 @@ Box fittedParagraph(DrawEnv* env, const char* text, const Box& inner, FontInst& 
     } while (!shown.empty() && !fits());
     if (shown.empty()) return inner;
   }
-  const int height = std::min(room, wrappedHeight(env, fitted, shown.c_str(), inner));
+  const int height = std::min(room, paragraphHeight(env, fitted, shown.c_str(), inner));
   const int middle = (int{inner.top} + inner.bottom) / 2;
   return {inner.left, wrap16(middle + height / 2), inner.right, wrap16(middle - (height - height / 2))};
+}
+
+// Draws the text in a shape's `inner` box as a paragraph fitted to it (see fittedParagraph); a text of which
+// not even the first word fits draws nothing.
+void drawFittedParagraph(DrawEnv* env, const FontInst* font, const AreaInst* area, const LineInst* line,
+                         const Box& inner, const char* text, uint16_t object, int16_t series, int16_t group,
+                         const void* extra, uint16_t extraSize) {
+  FontInst fitted = font ? *font : FontInst{};
+  String shown;
+  const Box paragraph = fittedParagraph(env, font ? text : nullptr, inner, fitted, shown);
+  if (font && text && *text && shown.empty()) return;
+  DrawPara(env, font ? &fitted : nullptr, area, line, &paragraph, font ? shown.c_str() : text, object, series,
+           group, extra, extraSize);
+}
+
+// An entry of a list on the one line that its paragraph box holds: whole where it fits, else cut after the
+// longest start that fits, with "...", so that it does not break onto the next entry's line.
+String oneLineEntry(DrawEnv* env, const FontInst& font, const char* entry, const Box& box) {
+  const auto fits = [&](const char* text) {
+    uint16_t w = 0, oneLine = 0;
+    Get2DTextSizeVirtual(env, &font, text, KX_VIRTUAL_MAX, 0, &w, &oneLine);
+    return wrappedHeight(env, font, text, box) <= oneLine;
+  };
+  if (!entry || !*entry || fits(entry)) return entry ? entry : "";
+  return longestFittingStart(entry, "...", fits);
 }
 
 Result drawPolygon(DrawEnv* env, const AreaInst* area, const LineInst* line, std::span<const Point16> points,
@@ -167,11 +201,10 @@ KxResult DrawDblTBox(DrawEnv* env, const AreaInst* innerArea, const LineInst* in
            group, extra, extraSize);
   DrawRect(env, innerArea, innerLine, wrap16(left + gap), wrap16(top - gap), wrap16(right - gap),
            wrap16(bottom + gap), KX_PASS_IDS);
-  const Box paragraph =
-      centredParagraph({wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
-                        wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)});
-  DrawPara(env, font, innerArea, innerLine, &paragraph, text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group,
-           extra, extraSize);
+  drawFittedParagraph(env, font, innerArea, innerLine,
+                      {wrap16(left + leftMargin + gap), wrap16(top - topMargin - gap),
+                       wrap16(right - rightMargin - gap), wrap16(bottom + bottomMargin + gap)},
+                      text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group, extra, extraSize);
   return E00_OK;
 }
 
@@ -195,11 +228,10 @@ KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* fro
            extraSize);
   DrawRect(env, frontArea, frontLine, left, top, frontRight, frontBottom, KX_PASS_IDS);
   if (!font || !text) return E00_OK;
-  const Box paragraph =
-      centredParagraph({wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(frontRight - rightMargin),
-                        wrap16(frontBottom + bottomMargin)});
-  DrawPara(env, font, frontArea, frontLine, &paragraph, text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group,
-           extra, extraSize);
+  drawFittedParagraph(env, font, frontArea, frontLine,
+                      {wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(frontRight - rightMargin),
+                       wrap16(frontBottom + bottomMargin)},
+                      text, KX_OBJ_ANNOTATION_BOX_TEXT, series, group, extra, extraSize);
   return E00_OK;
 }
 
@@ -221,15 +253,10 @@ KxResult DrawBalloon(DrawEnv* env, const AreaInst* area, const LineInst* line, c
                              {left, bottom},
                              {left, top}};
   drawPolygon(env, area, line, outline, KX_PASS_IDS);
-  FontInst fitted = font ? *font : FontInst{};
-  String shown;
-  const Box paragraph = fittedParagraph(env, font ? text : nullptr,
-                                        {wrap16(left + leftMargin), wrap16(top - topMargin),
-                                         wrap16(right - rightMargin), wrap16(bottom + bottomMargin)},
-                                        fitted, shown);
-  if (font && text && *text && shown.empty()) return E00_OK;
-  DrawPara(env, font ? &fitted : nullptr, area, line, &paragraph, font ? shown.c_str() : text,
-           KX_OBJ_ANNOTATION_BALLOON_TEXT, series, group, extra, extraSize);
+  drawFittedParagraph(env, font, area, line,
+                      {wrap16(left + leftMargin), wrap16(top - topMargin), wrap16(right - rightMargin),
+                       wrap16(bottom + bottomMargin)},
+                      text, KX_OBJ_ANNOTATION_BALLOON_TEXT, series, group, extra, extraSize);
   return E00_OK;
 }
 
@@ -261,7 +288,9 @@ KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const Li
   const std::string_view parts = text ? text : "";
   String part;
   int32_t y = top - margin;
-  for (size_t start = 0; start <= parts.size() && y >= kLowestLine;) {
+  // The entries that stand whole within the frame are drawn; the list is cut at the frame's foot.
+  const int32_t foot = std::max<int32_t>(kLowestLine, std::min(top, bottom));
+  for (size_t start = 0; start <= parts.size() && y - lineHeight >= foot;) {
     const size_t end = std::min(parts.find(kListSeparator, start), parts.size());
     part.assign(parts.substr(start, end - start));
     const Box marker{markerLeft, wrap16(y - markerOffset), wrap16(markerLeft + markerSize),
@@ -269,7 +298,8 @@ KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const Li
     DrawMarker(env, graph, nullptr, markerShape, markerArea, markerLine, &marker, KX_OBJ_ANNOTATION_BULLET,
                series, group, extra, extraSize);
     const Box paragraph{textLeft, wrap16(y), wrap16(right - margin), saturate<int16_t>(y - lineHeight)};
-    DrawPara(env, font, area, line, &paragraph, part.c_str(), KX_OBJ_ANNOTATION_BULLET_TEXT, series, group,
+    const String shown = oneLineEntry(env, *font, part.c_str(), paragraph);
+    DrawPara(env, font, area, line, &paragraph, shown.c_str(), KX_OBJ_ANNOTATION_BULLET_TEXT, series, group,
              extra, extraSize);
     y -= lineHeight;
     start = end + 1;

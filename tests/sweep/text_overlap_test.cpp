@@ -1790,6 +1790,104 @@ TEST_F(TextOverlap, BalloonTextKeepsWithinItsBalloon) {
     }
 }
 
+// The box that holds a shape's text, in pixels, found by the shape's own fill: from its top left corner as
+// far as the fill reaches along its top row and down its left column, two pixels in past any smoothed edge
+// (a balloon's tail leaves its box at the lower right corner, a 3D box's side, a double box's outer frame and
+// a list's bullets take other colours). Empty when the fill shows nowhere.
+std::optional<LineBox> bodyOf(const Image& picture, Argb fill) {
+  const auto isFill = [&](int x, int y) {
+    const Argb c = picture.at(x, y);
+    for (int shift = 0; shift < 24; shift += 8)
+      if (std::abs(int(c >> shift & 0xFF) - int(fill >> shift & 0xFF)) > 3) return false;
+    return true;
+  };
+  int left = INT32_MAX, top = INT32_MAX;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (isFill(x, y)) left = std::min(left, x), top = std::min(top, y);
+  if (left == INT32_MAX) return std::nullopt;
+  int right = left, bottom = top;
+  for (int x = left; x < picture.width; ++x)
+    if (isFill(x, top + 2)) right = x;
+  for (int y = top; y < picture.height; ++y)
+    if (isFill(left + 2, y)) bottom = y;
+  return LineBox{"body", {Corner{double(left), double(top)}, Corner{double(right), double(top)},
+                          Corner{double(right), double(bottom)}, Corner{double(left), double(bottom)}}};
+}
+
+// A text in a shape keeps within the shape, or is cut at its edge: the balloon, double-framed box, 3D box
+// and bullet list that a text box turns into, over a bar chart at every size on every device, with a note
+// that fits and a long one. The text's ink is what the picture gains when the shape holds its text; none of
+// it lies beyond the box that the shape's fill gives its text.
+TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
+  struct Kind {
+    const char* name;
+    uint16_t code;
+  };
+  const Kind kinds[] = {{"balloon", KX_ATTR_ANNOTATION_AS_BALLOON},
+                        {"double box", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX},
+                        {"3D box", KX_ATTR_ANNOTATION_AS_3D_BOX},
+                        {"bullet list", KX_ATTR_ANNOTATION_AS_BULLET_LIST}};
+  const char* notes[] = {"Best quarter", "Best quarter so far/with the new range in every shop of the north/"
+                                         "and a second line of stock/and a third"};
+  const Argb fill = argb(0xF4, 0xE8, 0x9C);
+  const RGB16 paper = {0xF4F4, 0xE8E8, 0x9C9C}, ink = {0x2020, 0x2020, 0x8080};
+  const int16_t tenPoints = 900;
+  const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4"};
+  for (const Kind& kind : kinds)
+    for (const char* note : notes)
+      for (const Size size : kSizes)
+        for (const PictureDevice device : kPictureDevices) {
+          Image pictures[2];
+          for (int withText = 0; withText < 2; ++withText) {
+            const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                             {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}}, quarters);
+            gallery_set_page_size(graph, size.width, size.height);
+            house_style(graph, 2);
+            ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                              uint16_t(size.height)),
+                      E00_OK);
+            const Rect box = {-6000, 9000, 4000, 3000};
+            anode* shape = NewTextAnode(graph, &box, withText ? note : "");
+            ASSERT_NE(shape, nullptr);
+            const int16_t id = int16_t(AnodeHdl2ID(shape));
+            const uint16_t on = 1;
+            const auto set = [&](uint16_t code, const void* value) {
+              SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ALL, code,
+                           const_cast<void*>(value));
+            };
+            set(kind.code, &on);
+            set(KX_ATTR_AREA_COLOR, &paper);
+            set(KX_ATTR_FONT_COLOR, &ink);
+            set(KX_ATTR_FONT_SIZE, &tenPoints);
+            pictures[withText] = devicePicture(graph, device, size.width, size.height);
+            FreeGraphPtr(graph);
+          }
+          const std::string drawing = std::string(kind.name) + " \"" + note + "\" on " + nameOf(device) +
+                                      " at " + std::to_string(size.width);
+          const std::optional<LineBox> body = bodyOf(pictures[0], fill);
+          ASSERT_TRUE(body.has_value()) << drawing;
+          ASSERT_EQ(pictures[1].width, pictures[0].width) << drawing;
+          int inked = 0, outside = 0;
+          for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+              const Argb was = pictures[0].at(x, y), now = pictures[1].at(x, y);
+              int change = 0;
+              for (int shift = 0; shift < 24; shift += 8)
+                change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
+              if (change < 85) continue;
+              ++inked;
+              if (x < body->corners[0].x - 1 || x > body->corners[2].x + 1 || y < body->corners[0].y - 1 ||
+                  y > body->corners[2].y + 1)
+                ++outside;
+            }
+          EXPECT_GT(inked, 0) << drawing << ": no text shows";
+          EXPECT_EQ(outside, 0) << drawing << ": of " << inked << " pixels of ink, " << outside
+                                << " lie beyond the box (" << body->corners[0].x << ", " << body->corners[0].y
+                                << ") to (" << body->corners[2].x << ", " << body->corners[2].y << ")";
+        }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
