@@ -84,6 +84,19 @@ class ShownLabels {
             saturate<int16_t>(cx + halfWidth), saturate<int16_t>(cy - halfHeight)};
   }
 
+  // The band of a label turned a quarter about the middle of its box, which holds it level: as high as the
+  // nominal advances of its characters and three quarters of its font's height wide.
+  static Box inkedTurned(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
+    em = saturate<int16_t>(std::abs(int32_t{em}));
+    double advances = 0;
+    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
+    const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
+    const int32_t halfWidth = saturate<int32_t>(dvfScaleWidth(env, vdfScaleHeight(env, em)) * 3 / 8);
+    const int32_t halfHeight = saturate<int32_t>(advances * em / 2000);
+    return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
+            saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
+  }
+
   // Whether a band covers one of those shown so far.
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });

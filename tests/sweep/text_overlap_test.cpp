@@ -1811,8 +1811,9 @@ std::optional<LineBox> bodyOf(const Image& picture, Argb fill) {
     if (isFill(x, top + 2)) right = x;
   for (int y = top; y < picture.height; ++y)
     if (isFill(left + 2, y)) bottom = y;
-  return LineBox{"body", {Corner{double(left), double(top)}, Corner{double(right), double(top)},
-                          Corner{double(right), double(bottom)}, Corner{double(left), double(bottom)}}};
+  return LineBox{"body",
+                 {Corner{double(left), double(top)}, Corner{double(right), double(top)},
+                  Corner{double(right), double(bottom)}, Corner{double(left), double(bottom)}}};
 }
 
 // A text in a shape keeps within the shape, or is cut at its edge: the balloon, double-framed box, 3D box
@@ -1828,8 +1829,9 @@ TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
                         {"double box", KX_ATTR_ANNOTATION_AS_DOUBLE_BOX},
                         {"3D box", KX_ATTR_ANNOTATION_AS_3D_BOX},
                         {"bullet list", KX_ATTR_ANNOTATION_AS_BULLET_LIST}};
-  const char* notes[] = {"Best quarter", "Best quarter so far/with the new range in every shop of the north/"
-                                         "and a second line of stock/and a third"};
+  const char* notes[] = {"Best quarter",
+                         "Best quarter so far/with the new range in every shop of the north/"
+                         "and a second line of stock/and a third"};
   const Argb fill = argb(0xF4, 0xE8, 0x9C);
   const RGB16 paper = {0xF4F4, 0xE8E8, 0x9C9C}, ink = {0x2020, 0x2020, 0x8080};
   const int16_t tenPoints = 900;
@@ -1886,6 +1888,36 @@ TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
                                 << " lie beyond the box (" << body->corners[0].x << ", " << body->corners[0].y
                                 << ") to (" << body->corners[2].x << ", " << body->corners[2].y << ")";
         }
+}
+
+// Bar value labels turned by 90 or 45 degrees keep apart, where "4538" stood on "2724" by 1 by 4 pixels:
+// side-by-side bars of a host's monthly figures, in few and many groups, at every size.
+TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
+  const double figures[3][12] = {{4538, 2724, 3981, 5120, 4410, 3870, 2950, 4720, 5310, 4002, 3388, 4890},
+                                 {2724, 4538, 3120, 2890, 3675, 4120, 4980, 3010, 2760, 3550, 4210, 3890},
+                                 {3310, 3902, 4480, 4010, 2980, 3220, 3760, 4650, 3980, 5020, 2870, 3440}};
+  for (const uint16_t orientation : {uint16_t{2}, uint16_t{5}})
+    for (const int groups : {6, 12, 36})
+      for (const Size size : kSizes) {
+        std::vector<std::vector<double>> rows(3, std::vector<double>(size_t(groups)));
+        std::vector<std::string> names;
+        for (int g = 0; g < groups; ++g) {
+          names.push_back("M" + std::to_string(g + 1));
+          for (int s = 0; s < 3; ++s) rows[size_t(s)][size_t(g)] = figures[s][g % 12] + double(7 * (g / 12));
+        }
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, 2);
+        uint16_t flags = 1;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
+                     &flags);
+        uint16_t turn = orientation;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                     &turn);
+        for (const std::string& fault : faultsOnEveryDevice(graph, size))
+          ADD_FAILURE() << (orientation == 2 ? "90" : "45") << " degrees, " << groups << " groups, " << fault;
+        FreeGraphPtr(graph);
+      }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {

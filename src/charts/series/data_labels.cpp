@@ -311,9 +311,11 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
   // as the labels of a crowded value axis do. One the user moved stands where it was put.
-  const Box band = withDescent(
-      ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode), heldEdge(held.yCode)),
-      p.text, font.size);
+  const Box band = isQuarterTurned(font)
+                       ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
+                       : withDescent(ShownLabels::inkedFrom(p.env, box, p.text, font.size,
+                                                            heldEdge(held.xCode), heldEdge(held.yCode)),
+                                     p.text, font.size);
   if (!moved && p.shown.covers(band)) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
