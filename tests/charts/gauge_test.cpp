@@ -239,6 +239,83 @@ TEST(GaugeChart, LaysGaugesOutInAGridWhoseCellsAreAtLeast2000Wide) {
   }
 }
 
+// The ring thickness in each style's own measure, read from the pixels of a band over the whole scale: a
+// classic dial's in virtual units, a shaded dial's in percent of the band ring's outer radius, a bar gauge's
+// in percent of the track's width.
+TEST(GaugeChart, EachStyleMeasuresTheRingThicknessInItsOwnUnit) {
+  const Argb band = argb(255, 0, 255);
+  const struct Case {
+    int16_t style, thickness;
+    double expected;  // classic: pixels; shaded: share of the outer radius; bar: share of the track
+  } cases[] = {
+      // 32,767 virtual units across the page.
+      {kClassic, 500, 500.0 * kWidth / 32767},
+      {kClassic, 1000, 1000.0 * kWidth / 32767},
+      {kShaded, 10, 0.1},
+      {kShaded, 30, 0.3},
+      {kBar, 20, 0.2},
+      {kBar, 40, 0.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "style " << c.style << ", thickness " << c.thickness);
+    Gauges chart({{0}}, c.style);
+    chart.valueRange(0, 100);
+    chart.band(0, 0, 100);
+    chart.set(KX_ATTR_GAUGE_RING_THICKNESS, c.thickness);
+    chart.set(KX_ATTR_AREA_COLOR, Rgb{0xFFFF, 0, 0xFFFF}, KX_OBJ_GAUGE_BAND, 0);
+    chart.set(KX_ATTR_AREA_COLOR, Rgb{0, 0xFFFF, 0xFFFF}, KX_OBJ_GAUGE_TRACK);
+    const Image image = devicePicture(chart.get(), PictureDevice::bitmap, kWidth, kHeight);
+    ASSERT_EQ(image.width, kWidth);
+    int left = kWidth, right = -1, top = kHeight, bottom = -1;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (image.at(x, y) == band)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+          bottom = std::max(bottom, y);
+    ASSERT_GE(right, left);
+    if (c.style == kBar) {
+      // Across the upright track at its middle: the strip inside its left edge, then the track to the end of
+      // its outline.
+      const int y = (top + bottom) / 2;
+      int x = left, strip = 0;
+      for (; x < kWidth && image.at(x, y) == band; ++x) ++strip;
+      const int trackFrom = x;
+      for (; x < kWidth && image.at(x, y) != argb(255, 255, 255); ++x) {
+      }
+      ASSERT_GT(x - trackFrom, strip / 2) << "no track beside the strip";
+      // Within a pixel and a half of its share, the edges of both rounded to whole pixels.
+      EXPECT_NEAR(strip, c.expected * (x - left), 1.5) << "of " << x - left;
+      continue;
+    }
+    // The dial's centre is level with the middle of the ring's leftmost column, at 180 degrees. Along the ray
+    // at 80 degrees, clear of the scale labels: the band from its inner to its outer edge.
+    double centreY = 0;
+    int rows = 0;
+    for (int y = top; y <= bottom; ++y)
+      if (image.at(left, y) == band) centreY += y, ++rows;
+    centreY /= rows;
+    const double centreX = (left + right) / 2.0, angle = 80 * std::numbers::pi / 180;
+    int inner = -1, outer = -1;
+    for (int k = 0; k < kHeight; ++k) {
+      const int x = int(std::lround(centreX + k * std::cos(angle))),
+                y = int(std::lround(centreY - k * std::sin(angle)));
+      if (y < 0) break;
+      if (image.at(x, y) != band) continue;
+      if (inner < 0) inner = k;
+      outer = k;
+    }
+    ASSERT_GT(inner, 0);
+    const int run = outer - inner + 1;
+    if (c.style == kClassic) {
+      // Outlined in the face's line, a pixel on each side.
+      EXPECT_GE(run, c.expected - 3);
+      EXPECT_LE(run, c.expected + 1);
+    } else {
+      EXPECT_NEAR(double(run) / outer, c.expected, 0.03);
+    }
+  }
+}
+
 TEST(GaugeChart, SeventeenGroupsDrawSixteenGauges) {
   Gauges chart({std::vector<double>(17, 50.0)}, kClassic);
   chart.valueRange(0, 100);

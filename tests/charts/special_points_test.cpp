@@ -171,6 +171,23 @@ TEST(Bubble, HalfSizesFollowTheSizeAxis) {
   EXPECT_NEAR(c[2].width, 2 * 625 * k, 1.5);
 }
 
+TEST(Bubble, OnALogarithmicSizeAxisEachDecadeAddsOneStepAndSizesAtOrBelowZeroDrawNothing) {
+  // Sizes 1, 10, 100 and 1000 on the automatic logarithmic size axis, 1 to 1000: half-sizes 250, 500, 750
+  // and 1000, a quarter of the range for each decade. Sizes 0 and -5 have no place on it.
+  Chart chart(KX_VARIANT_BUBBLE, {{10, 50, 1, 20, 50, 10, 30, 50, 0, 40, 50, 100, 50, 50, -5, 60, 50, 1000}});
+  setRange(chart, KX_ATTR_X_RANGE, 0, 70);
+  chart.valueRange(0, 100);
+  ASSERT_EQ(chart.set(KX_ATTR_AXIS3D_Z_LOGARITHMIC, uint16_t{1}), 1);
+  const Recorded drawing(chart);
+  ASSERT_EQ(drawing.result, E00_OK);
+  std::vector<Centre> c = shapesOf(drawing, kItem);
+  ASSERT_EQ(c.size(), 4u);
+  std::ranges::sort(c, {}, &Centre::x);
+  const double k = (c[3].width - c[0].width) / (2 * (1000 - 250));
+  for (const auto& [i, half] : {std::pair{0, 250}, {1, 500}, {2, 750}, {3, 1000}})
+    EXPECT_NEAR(c[i].width, 2 * half * k, 1.5) << "bubble " << i;
+}
+
 TEST(Bubble, SidewaysAnswersNotImplementedAndItemsWithoutSizeAreSkipped) {
   Chart chart(KX_VARIANT_BUBBLE, {{20, 50, std::nan(""), 50, 50, 10}});
   setRange(chart, KX_ATTR_Z_RANGE, 0, 100);
