@@ -1,7 +1,9 @@
 #include "axes/numeric_labels.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <new>
 #include <span>
 #include <string_view>
@@ -151,39 +153,85 @@ uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double
   return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | chosen);
 }
 
-// On a logarithmic axis the plain format shows each power of ten in full: from the lowest power, `lowest`
-// decades from 1, as many decimals as it needs. (The range check takes powers below 1e-14 for 0, so a code's
-// decimals always suffice.)
-uint16_t logScaleFormatCode(double lowest, uint16_t code) {
-  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
-  if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
-  const int decimals = std::clamp(saturate<int>(-std::floor(lowest + 0.5)), 0, kMostCodeDecimals);
-  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
-  if (decimals == 0 || (ownDecimals && given >= decimals)) return code;
-  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | kPlainCode);
-}
-
-// The number codes that show a fixed count of decimals, without divisor or affix.
+// The codes that show a fixed count of decimals, without divisor or affix: numbers (2 to 6), amounts (7 to
+// 10) and shares (11 to 16).
 constexpr uint16_t kFirstDecimalNumberCode = 2;
 constexpr uint16_t kLastDecimalNumberCode = 6;
+constexpr uint16_t kLastCurrencyCode = 10;
+constexpr uint16_t kLastPercentCode = 16;
+// What a written value may differ from its own: a unit in its fifteenth decimal of sixteen significant.
+constexpr double kReadBackResidue = 1e-15;
+
+// The fewest decimals, from `given` up to the most a code carries, with which the scientific form of `value`
+// reads back within a digit of its last place: 1.797693134862093e+308 for the largest power of ten below
+// the largest double, where nine decimals would read past it.
+int readingDecimals(double value, int given) {
+  int decimals = std::max(given, 0);
+  for (; decimals < kMostCodeDecimals; ++decimals) {
+    char text[32];
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific, decimals);
+    double back = 0;
+    if (written.ec == std::errc() && std::from_chars(text, written.ptr, back).ec == std::errc() &&
+        std::fabs(back - value) <= std::fabs(value) * kReadBackResidue)
+      break;
+  }
+  return decimals;
+}
+
+uint16_t codeWithDecimals(int decimals, uint16_t index) {
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | index);
+}
+
+// The decimals that a code shows of itself.
+int ownDecimalsOf(uint16_t index) {
+  AdvFormatStruct format{};
+  GetAdvFormat(static_cast<uint16_t>(index - 1), &format, KX_LOCALE_UNSET);
+  return static_cast<int>(format.category == KX_FORMAT_CURRENCY ? format.currencyDecimals : format.decimals);
+}
+
+// A logarithmic scale from the power `lowest` to the power `highest` writes its powers of ten in one form.
+// Where the highest passes the plain range, or the lowest needs more decimals than a code carries, a plain
+// or number code writes every one of them in the scientific form, from "1E+00" to "1E+300", rather than the
+// low ones as digits and the high ones with a power of ten. Otherwise the plain format shows each power in
+// full: from the lowest, as many decimals as it needs.
+uint16_t logScaleFormatCode(double lowest, double highest, uint16_t code) {
+  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  const uint16_t index = ownDecimals ? code & kFormatIndexBits : code;
+  if (index != kPlainCode && (index < kFirstDecimalNumberCode || index > kLastDecimalNumberCode)) return code;
+  const double lowestDecimals = -std::floor(lowest + 0.5);
+  if (std::pow(10.0, highest) > kPlainLimit || lowestDecimals > kMostCodeDecimals)
+    return codeWithDecimals(0, kBillionsScaleCode);
+  if (index != kPlainCode) return code;
+  const int decimals = std::clamp(saturate<int>(lowestDecimals), 0, kMostCodeDecimals);
+  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  if (decimals == 0 || (ownDecimals && given >= decimals)) return code;
+  return codeWithDecimals(decimals, kPlainCode);
+}
 
 }  // namespace
 
 uint16_t logTickLabelCode(uint16_t code, double value) {
   const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
   const uint16_t index = ownDecimals ? code & kFormatIndexBits : code;
-  if (index < kFirstDecimalNumberCode || index > kLastDecimalNumberCode) return code;
-  if (!(value > 0) || !(value < 1) || !std::isfinite(value)) return code;
-  // As many decimals as reach the value's leading digit, with a little slack for a power of ten that the
-  // exponent gave back a hair below itself.
-  const int needed = saturate<int>(-std::floor(std::log10(value) + 1e-9));
-  if (needed > kMostCodeDecimals) {
-    return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS |
-                                 scientificDecimals(value, value, 0) << kDecimalsShift | kBillionsScaleCode);
+  const bool scientific = index == kBillionsScaleCode;
+  if (!scientific && (index < kFirstDecimalNumberCode || index > kLastPercentCode)) return code;
+  if (!(value > 0) || !std::isfinite(value)) return code;
+  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : ownDecimalsOf(index);
+  // A scientific tick that is no whole power of ten (an end at the largest double) keeps the digits of its
+  // value, which the power's own form would round past it.
+  if (scientific) {
+    const int decimals = readingDecimals(value, given);
+    return decimals > given ? codeWithDecimals(decimals, index) : code;
   }
-  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
-  if (given >= needed) return code;
-  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | needed << kDecimalsShift | index);
+  // Below 1 as many decimals as reach the leading digit (of the hundredfold, for a share), with a little
+  // slack for a power of ten that the exponent gave back a hair below itself.
+  const double digits = index > kLastCurrencyCode ? value * 100 : value;
+  if (!(digits < 1)) return code;
+  const int needed = saturate<int>(-std::floor(std::log10(digits) + 1e-9));
+  if (needed > kMostCodeDecimals)
+    return codeWithDecimals(scientificDecimals(value, value, 0), kBillionsScaleCode);
+  return given >= needed ? code : codeWithDecimals(needed, index);
 }
 
 namespace {
@@ -358,7 +406,7 @@ uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint1
                                const AdvFormatStruct* format) {
   if (format && format->category != 0) return code;
   const Walk walk = walkOf(axis, false);
-  if (log) return logScaleFormatCode(std::min(walk.lo, walk.hi), code);
+  if (log) return logScaleFormatCode(std::min(walk.lo, walk.hi), std::max(walk.lo, walk.hi), code);
   return scaleFormatCode(graph, walk.hi - walk.lo, std::max(std::fabs(walk.lo), std::fabs(walk.hi)),
                          walk.step, code);
 }

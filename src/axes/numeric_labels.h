@@ -22,13 +22,15 @@ using ::BuildOddNumScaleLabels;
 
 // The format code that the labels of a regular scale (not one of odd steps) are written in: a plain code
 // becomes the code that the scale's size chooses, whose scientific labels keep the digits of the step, and
-// a logarithmic scale's the decimals of its lowest power. A format record of its own keeps the code.
+// a logarithmic scale's the decimals of its lowest power, or, for a plain or number code, the scientific
+// form for every power where some would need it. A format record of its own keeps the code.
 uint16_t regularScaleLabelCode(const Graph& graph, const AxisRecord& axis, uint16_t log, uint16_t code,
                                const AdvFormatStruct* format);
 
-// The code a tick of a logarithmic scale is written in: a number code with a fixed count of decimals gives a
-// tick below 1 the decimals that reach its leading digit, or the scientific form past the most a code
-// carries. Other codes and ticks keep `code`.
+// The code a tick of a logarithmic scale is written in: a code of numbers, amounts or shares with a fixed
+// count of decimals gives a tick below 1 the decimals that reach its leading digit (of its hundredfold, for
+// a share), or the scientific form past the most a code carries; the scientific code gives a tick that is
+// no whole power of ten the decimals of its value. Other codes and ticks keep `code`.
 uint16_t logTickLabelCode(uint16_t code, double value);
 
 // Whether the items of an object are addressed by series or by group: 0, or -1 for any other object.

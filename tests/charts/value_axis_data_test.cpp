@@ -641,8 +641,9 @@ TEST(OffScaleMode, EveryKindOfItemStopsAtThePlotsEdge) {
 }
 
 // A logarithmic axis reaching below 1 whose labels are written in a number code: each tick below 1 carries
-// the decimals that it needs to read as itself (the scientific form past a code's room), and the ticks at
-// and above 1 keep the code's own look, on X and Y1 of a scatter and on the Y2 axis of a dual-axis chart.
+// the decimals that it needs to read as itself (past a code's room, every tick takes the scientific form),
+// and the ticks at and above 1 keep the code's own look, on X and Y1 of a scatter and on the Y2 axis of a
+// dual-axis chart.
 TEST(ValueScale, LogarithmicTicksBelowOneReadAsThemselves) {
   struct Axis {
     const char* name;
@@ -702,6 +703,96 @@ TEST(ValueScale, LogarithmicTicksBelowOneReadAsThemselves) {
               << device;
         }
       }
+    }
+  }
+}
+
+// The power of ten 10^p as a label writes it: in full, or as "1E+16", "1E-05".
+std::string powerText(int p, bool scientific) {
+  if (scientific) {
+    char text[16];
+    std::snprintf(text, sizeof text, "1E%c%02d", p < 0 ? '-' : '+', std::abs(p));
+    return text;
+  }
+  return p >= 0 ? "1" + std::string(size_t(p), '0') : "0." + std::string(size_t(-p - 1), '0') + "1";
+}
+
+// The labels of a logarithmic axis are all in one form: powers of ten in full while they all fit the plain
+// range and a code's fifteen decimals, else every one of them as "1E+NN", where 1 to 1e300 wrote
+// "100000000" between "1" and "1e+16". Each label is the power of ten of its tick, the first the lowest and
+// the last the highest. An end at the largest double reads as that end.
+TEST(ValueScale, LogarithmicLabelsShareOneForm) {
+  const struct Case {
+    std::vector<double> values;
+    uint16_t code;  // 0 leaves the plain format
+    int lowest, highest;
+    bool scientific;
+  } cases[] = {
+      {{1, 1e100, 1e200, 1e300}, 0, 0, 300, true},
+      {{1, 1e10, 1e16}, 0, 0, 16, true},
+      {{1, 1e9, 1e15}, 0, 0, 15, false},
+      {{0.001, 1, 1e12}, 0, -3, 12, false},
+      {{1, 1e20}, 5, 0, 20, true},
+      {{1, 1e20}, 2, 0, 20, true},
+      {{1e-18, 1e-3, 1}, 2, -18, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " up to " << c.values.back());
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {c.values});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+    if (c.code) {
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, c.code), 1);
+    }
+    layOut(chart, kWidth, kHeight);
+    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    ASSERT_GE(texts.size(), 2U);
+    EXPECT_EQ(texts.front(), powerText(c.lowest, c.scientific));
+    EXPECT_EQ(texts.back(), powerText(c.highest, c.scientific));
+    int previous = c.lowest - 1;
+    for (const std::string& t : texts) {
+      int p = previous + 1;
+      while (p <= c.highest && powerText(p, c.scientific) != t) ++p;
+      EXPECT_LE(p, c.highest) << t << " is no later power of ten in " << testing::PrintToString(texts);
+      previous = p;
+    }
+  }
+
+  // The top decade of 1e300 to 1.7e308 ends at the largest power of ten that a double holds, 10^308.2547:
+  // its label reads it back to the last digit but one, and not past the largest double as nine digits would.
+  Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{1e300, 1e305, 1.7e308}});
+  chart.hideLegend();
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+  layOut(chart, kWidth, kHeight);
+  const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+  ASSERT_GE(texts.size(), 2U);
+  EXPECT_EQ(texts.front(), "1E+300");
+  double min = 0, max = 0;
+  ASSERT_EQ(GetAxisScaleMinMax(chart.get(), 0, &min, &max, nullptr), E00_OK);
+  const double top = std::strtod(texts.back().c_str(), nullptr);
+  EXPECT_TRUE(std::isfinite(top)) << texts.back();
+  EXPECT_NEAR(top, max, max * 1e-15) << texts.back();
+  EXPECT_GT(top, 1e308) << texts.back();
+}
+
+// Amounts and shares on a logarithmic axis below 1 read as their ticks, where 0.001 read "$0" and "0%": each
+// tick below 1 (below 1 % for a share) takes the decimals of its leading digit, whatever decimals the code
+// gives, and the grouped amounts and shares with their sign placed as the code says.
+TEST(ValueScale, LogarithmicAmountsAndSharesBelowOneReadAsTheirTicks) {
+  const std::vector<std::string> amounts = {"$0.00001", "$0.0001", "$0.001", "$0.01", "$0.1", "$1"};
+  const std::vector<std::string> shares = {"0.001%", "0.01%", "0.1%", "1%", "10%", "100%"};
+  for (const uint16_t code : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+    for (const double lowest : {0.001, 0.00001}) {
+      SCOPED_TRACE(testing::Message() << "code " << code << " from " << lowest);
+      Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{lowest, 0.02, 0.5, 1}});
+      chart.hideLegend();
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+      EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, code), 1);
+      layOut(chart, kWidth, kHeight);
+      const std::vector<std::string>& all = code <= 10 ? amounts : shares;
+      const size_t skipped = lowest == 0.001 ? 2 : 0;
+      EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL),
+                std::vector<std::string>(all.begin() + ptrdiff_t(skipped), all.end()));
     }
   }
 }
