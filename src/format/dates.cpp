@@ -29,6 +29,9 @@ CalendarTime timeOf(double value) {
   return time;
 }
 
+// A day that reads as a date: from day 0 up to the end of the last day.
+bool isDateDay(double value) { return value >= 0 && value < kLastDay + 1; }
+
 template <auto makeText>
 int16_t deliver(double value, char* out, const AdvFormatStruct* record, uint32_t lcid) {
   if (!out) return 0;
@@ -62,7 +65,8 @@ void SerialToSystemTime(CalendarTime& calendar, double value) {
 }
 
 ValueText dateText(double value, const AdvFormatStruct& format, uint32_t lcid) {
-  if (!(value >= 0)) return ValueText::failure();
+  // A day past the last date has no date to read, and is written as the number it is.
+  if (!isDateDay(value)) return ValueText::failure();
   CalendarTime date{};
   SerialToSystemDate(date, value);
   return ValueText::from([&](char* out, uint32_t size) {
@@ -81,6 +85,7 @@ ValueText timeText(double value, const AdvFormatStruct& format, uint32_t lcid) {
 
 ValueText dateTimeText(double value, const AdvFormatStruct& format, uint32_t lcid) {
   const double day = timeOf(value).hour == kHoursInDay ? std::floor(value) + 1 : value;
+  if (!isDateDay(day)) return ValueText::failure();
   // The time alone decides on success, so a record without a date pattern shows the time.
   ValueText text(dateText(day, format, lcid).view());
   text += timeText(value, format, lcid);

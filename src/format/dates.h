@@ -12,7 +12,7 @@ void SerialToSystemDate(CalendarTime& calendar, double value);
 // Fills the time fields, to the nearest second. The last half second of a day gives hour 24.
 void SerialToSystemTime(CalendarTime& calendar, double value);
 
-// These fail for a negative value.
+// These fail for a negative value; the dates also for a day past 31 December 9999.
 ValueText dateText(double value, const AdvFormatStruct& format, uint32_t lcid);
 ValueText timeText(double value, const AdvFormatStruct& format, uint32_t lcid);
 ValueText dateTimeText(double value, const AdvFormatStruct& format, uint32_t lcid);

@@ -140,8 +140,10 @@ bool ticksReadApart(const AxisRecord& axis, int n) {
 }
 
 // Three decimals, or fewer where the step has fewer; more only where three would make two ticks read alike
-// or a tick other than 0 read 0, and then as many as the step needs, up to what a format word carries.
+// or a tick other than 0 read 0, and then as many as the step needs, up to what a format word carries. A
+// scale stepped by months has its ticks on whole days, however uneven their steps.
 int labelDecimals(const AxisRecord& axis) {
+  if (axis.calendarMonths != 0) return 0;
   const int n = decimalsOf(axis.fMajorStep, kMostDecimals);
   if (n < kMostDecimals || ticksReadApart(axis, n)) return n;
   return std::max(n, decimalsOf(axis.fMajorStep, kMostFormatDecimals));

@@ -797,5 +797,47 @@ TEST(ValueScale, LogarithmicAmountsAndSharesBelowOneReadAsTheirTicks) {
   }
 }
 
+// Day numbers past 31 December 9999 have no date to read: on an axis of dates that runs past it, each tick
+// beyond is written as the number it is, the first of a year that counts on from 9999, where every one of
+// them read "12/31/9999". The ticks before it stay dates, and no two labels read alike.
+TEST(ValueScale, DaysPastTheLastDateReadAsTheirNumbers) {
+  for (const uint16_t code : {50, 55}) {
+    SCOPED_TRACE(code);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{dayNumber(1, 1, 9000), 2800000, 3100000}});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, code), 1);
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_EXCLUDE_ZERO, uint16_t{1}), 1);
+    layOut(chart, kWidth, kHeight);
+    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    ASSERT_GE(texts.size(), 3U);
+    int dates = 0, numbers = 0;
+    double previous = 0;
+    for (std::string t : texts) {
+      double day = 0;
+      if (t.find('/') != std::string::npos || std::isalpha(static_cast<unsigned char>(t[0]))) {
+        ++dates;
+        EXPECT_EQ(numbers, 0) << "a date after a number in " << testing::PrintToString(texts);
+        // "M/D/YYYY"; the two-digit years of date and time read in order only within a century.
+        day = code == 50 ? valueOf(t, Reads::date) : previous + 1;
+      } else {
+        ++numbers;
+        std::erase(t, ',');
+        char* end = nullptr;
+        day = std::strtod(t.c_str(), &end);
+        EXPECT_EQ(*end, '\0') << t;
+        EXPECT_GT(day, dayNumber(12, 31, 9999)) << t;
+        int year = 10000;
+        while (dayNumber(1, 1, year) < day) ++year;
+        EXPECT_EQ(day, dayNumber(1, 1, year)) << t << " is no first of January";
+      }
+      EXPECT_GT(day, previous) << testing::PrintToString(texts);
+      previous = day;
+    }
+    EXPECT_GE(dates, 2) << testing::PrintToString(texts);
+    EXPECT_GE(numbers, 2) << testing::PrintToString(texts);
+    EXPECT_GE(previous, 3100000) << testing::PrintToString(texts);
+  }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -25,15 +25,27 @@ TEST(Dates, DayNumbersBecomeDatesAndTimes) {
       {25569, "Thu 1970-01-01 00:00:00"},
       {36585 + 1.0 / 256, "Tue 2000-02-29 00:05:37"},  // 337.5 seconds
       {45291.999999, "Mon 2024-01-01 00:00:00"},
-      {2958465.999999, "Fri 9999-12-31 00:00:00"},
-      {1e15, "Fri 9999-12-31 00:00:00"},
+      {2958465.5, "Fri 9999-12-31 12:00:00"},
+      // Past the last date, or rounding up to the day after it, nothing reads as a date.
+      {2958465.999999, ""},
+      {2958466, ""},
+      {1e15, ""},
       {-0.5, ""},
   };
   char out[KX_FORMAT_VALUE_SIZE];
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatDateTime(c.value, out, &record, kEnglish) != 0, c.value >= 0);
+    EXPECT_EQ(FormatDateTime(c.value, out, &record, kEnglish) != 0, *c.text != '\0') << c.value;
     EXPECT_STREQ(out, c.text);
   }
+  EXPECT_EQ(FormatDate(2958466, out, &record, kEnglish), 0);
+  // A format of dates writes such a day as the number it is, as it does a day before the first.
+  char text[256];
+  for (const uint16_t code : {50, 52, 55}) {
+    StdFormat(2958466, nullptr, code, text, kEnglish);
+    EXPECT_STREQ(text, "2,958,466.00") << code;
+  }
+  StdFormat(2958465, nullptr, 50, text, kEnglish);
+  EXPECT_STREQ(text, "12/31/9999");
   EXPECT_NE(FormatTime(0.999999, out, &record, kEnglish), 0);
   EXPECT_STREQ(out, "00:00:00");
   EXPECT_NE(FormatDate(45291.999999, out, &record, kEnglish), 0);
