@@ -46,7 +46,8 @@ KX_API KxResult DevVec_SetDrawRectangle(DrawEnv* device, int32_t left, int32_t t
                                         int32_t bottom);
 /** As kx_SetOutputFormat. The table receives the format with each document. */
 KX_API KxResult DevVec_SetOutputFormat(DrawEnv* device, uint32_t format);
-/** As kx_SetBackgroundTransparency: exports draw the background for 0 and 1, DevVec_Draw only for 0. */
+/** As kx_SetBackgroundTransparency: exports draw the background for 0 and 1, DevVec_Draw only for 0. At 0
+ * both lie on white where the graph's page does not cover them, unless the page lets the ground through. */
 KX_API KxResult DevVec_SetBackgroundTransparency(DrawEnv* device, uint16_t transparency);
 
 /** Draws the graph as one document into a file. E00_INVALID_NULL_ARG for a null path, E00_FILE_WRITE_ERROR
@@ -64,7 +65,7 @@ KX_API KxResult DevVec_FreeMemory(void* buffer);
 KX_API KxResult DevVec_PlaceDefaultElements(DrawEnv* device, GraphPtr graph, uint32_t mode, uint16_t flags,
                                             uint16_t width, uint16_t height);
 /** Draws the graph through the primitives without beginning or ending a document, for a host that runs its
- * own. */
+ * own; at transparency 0 its destination rectangle lies on white as an export's document does. */
 KX_API KxResult DevVec_Draw(DrawEnv* device, GraphPtr graph);
 
 /* ---- The procedures of the device, as kxsdk/drawing.h describes them ---- */

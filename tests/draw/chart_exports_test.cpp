@@ -436,6 +436,69 @@ TEST_F(ChartExports, AnOpaquePageIsOpaqueAndAClearOneClearOnEveryDevice) {
     }
 }
 
+// The graph drawn by DevVec_Draw into an SVG document that the host opens and closes itself, through the
+// built-in writer's own primitives, on a device of that size and transparency.
+Bytes drawnIntoHostsDocument(GraphPtr graph, int transparency, uint16_t width, uint16_t height) {
+  void* context = svg_newContext();
+  const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
+  DrawEnv* device = DevVec_AllocDevice(svg, context);
+  DevVec_SetFreeContextCB(device, svg_freeContext);
+  DevVec_SetSize(device, width, height);
+  DevVec_SetBackgroundTransparency(device, uint16_t(transparency));
+  RamFile* file = AllocRamFile(0);
+  IOStream stream{};
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, width, height, 3), E00_OK);
+  EXPECT_EQ(DevVec_Draw(device, graph), E00_OK);
+  EXPECT_EQ(svg->closeDocument(context), E00_OK);
+  const auto* bytes = static_cast<const uint8_t*>(GetRamFileBuffer(file));
+  const Bytes document(bytes, bytes + IOseek(&stream, 0, KX_SEEK_CURRENT));
+  IOclose(&stream);
+  FreeRamFile(file);
+  DevVec_FreeDevice(device);
+  return document;
+}
+
+// A host that runs its own SVG document and draws the graph into it with DevVec_Draw gets the picture that
+// the SVG export gives at transparency 0: opaque, white where no page is painted and mixed with white under
+// a translucent page, where it stayed clear under them; a page hatched over a clear ground stays clear, as
+// in the export.
+TEST_F(ChartExports, ADrawingIntoTheHostsDocumentLiesOnWhiteAsTheExportDoes) {
+  enum class Page { none, translucentBlack, hatchedOverClear };
+  for (const Page page : {Page::none, Page::translucentBlack, Page::hatchedOverClear})
+    for (const auto& [width, height] : {std::pair<uint16_t, uint16_t>{320, 240}, {800, 600}}) {
+      SCOPED_TRACE(testing::Message() << "page " << int(page) << ", " << width << " x " << height);
+      const auto chart = bars();
+      if (page != Page::none) {
+        chart->set(KX_ATTR_AREA_COLOR, Rgb{0, 0, 0}, KX_OBJ_BACKGROUND);
+      }
+      if (page == Page::translucentBlack) {
+        EXPECT_EQ(chart->set(KX_ATTR_AREA_OPACITY, uint16_t{128}, KX_OBJ_BACKGROUND), 1);
+      } else if (page == Page::hatchedOverClear) {
+        EXPECT_EQ(chart->set(KX_ATTR_AREA_PATTERN, int16_t{-3}, KX_OBJ_BACKGROUND), 1);
+      }
+      const Image drawn = rendered(drawnIntoHostsDocument(chart->get(), 0, width, height));
+      const Image exportedPicture =
+          rendered(exported(chart->get(), {KX_DEVICE_SVG, KX_OUTPUT_SVG, 0, width, height}));
+      ASSERT_EQ(drawn.width, width);
+      ASSERT_EQ(drawn.height, height);
+      const auto seeThrough = std::count_if(drawn.pixels.begin(), drawn.pixels.end(),
+                                            [](Argb pixel) { return pixel >> 24 != 255; });
+      EXPECT_EQ(seeThrough == 0, page != Page::hatchedOverClear) << seeThrough;
+      const Argb corner = page == Page::none ? argb(255, 255, 255) : argb(127, 127, 127);
+      if (page != Page::hatchedOverClear) {
+        EXPECT_EQ(drawn.at(0, 0), corner) << std::hex << drawn.at(0, 0);
+        EXPECT_EQ(drawn.at(width - 1, height - 1), corner) << std::hex << drawn.at(width - 1, height - 1);
+      }
+      EXPECT_TRUE(drawn.pixels == exportedPicture.pixels);
+    }
+  // A clear drawing (1) leaves the page out and the picture clear, as before.
+  const auto chart = bars();
+  const Image clear = rendered(drawnIntoHostsDocument(chart->get(), 1, kWidth, kHeight));
+  EXPECT_EQ(clear.at(0, 0) >> 24, 0u);
+  expectOneTwoFour(clear, "a clear drawing");
+}
+
 TEST_F(ChartExports, APassedBufferThatIsTooShortIsAWriteErrorInEveryFormat) {
   const auto chart = bars();
   for (const uint32_t format :

@@ -1,6 +1,7 @@
 // A document: the exports that write one, and the drawing between its beginning and its end.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "draw/draw.h"
 #include "draw/generic/page.h"
@@ -34,37 +35,38 @@ DocumentSize documentSize(const DrawEnv& env) {
           static_cast<double>(wrap<uint16_t>(dest.bottom + 1)), true};
 }
 
+// A rectangle of the device, in its units.
+struct DeviceArea {
+  double left, top, right, bottom;
+};
+
 // The built-in writer tells of a write that fell short in the answers of the two ends of its document; a
 // host's table is not asked.
 bool reportsWrites(const VectorDevice& device) { return device.primitives == getSvgVectorDrawPrimitives(); }
 
-Result drawWholeGraph(DrawEnv& env, GraphPtr graph, bool background) {
-  KX_TRY(DrawBegin(&env));
-  KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
-  return DrawEnd(&env);
-}
-
-// A document that must come out opaque (transparency 0) lies on white where the graph's page does not cover
-// it, as the bitmap and cairo devices paint their canvas; a page that lets the canvas through, and every
-// other transparency, leave the document clear.
-void paintWhiteUnder(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DocumentSize& size) {
-  if (device.backgroundTransparency != kOpaqueBackground || !size.valid || !DEIsDrawing(&env)) return;
+// A drawing that must come out opaque (transparency 0) lies on white where the graph's page does not cover
+// it, as the bitmap and cairo devices paint their canvas: an export's document, and the destination of a
+// drawing into the host's own document. A page that lets the canvas through, and every other transparency,
+// leave it clear.
+void paintWhiteUnder(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DeviceArea& area) {
+  if (device.backgroundTransparency != kOpaqueBackground || !DEIsDrawing(&env)) return;
   if (pageLetsCanvasThrough(graph) || isPageOpaque(graph) || !device.has<&VectorDrawPrimitives::Rectangle>())
     return;
   constexpr uint16_t kFull = 65535;
   const AreaInst white{.color = {.red = kFull, .green = kFull, .blue = kFull, .opacity = KX_OPAQUE_ALPHA}};
   applyArea(env, device, &white);
   applyLine(env, device, nullptr);
-  device.call<&VectorDrawPrimitives::Rectangle>(0.0, 0.0, size.width - 1, size.height - 1, &device.lineColor,
-                                                &device.fill);
+  device.call<&VectorDrawPrimitives::Rectangle>(area.left, area.top, area.right, area.bottom,
+                                                &device.lineColor, &device.fill);
 }
 
-Result drawDocumentGraph(DrawEnv& env, VectorDevice& device, GraphPtr graph, const DocumentSize& size,
-                         bool background) {
+// Draws the graph, on white where `white` is set.
+Result drawOnWhite(DrawEnv& env, VectorDevice& device, GraphPtr graph, const std::optional<DeviceArea>& white,
+                   bool background) {
   KX_TRY(DrawBegin(&env));
-  {
+  if (white) {
     const DrawingScope painting(graph);
-    paintWhiteUnder(env, device, graph, size);
+    paintWhiteUnder(env, device, graph, *white);
   }
   KX_TRY(DrawTheGraph(&env, graph, 1, background, 1));
   return DrawEnd(&env);
@@ -111,7 +113,11 @@ Result runDocument(DrawEnv& env, VectorDevice& device, GraphPtr graph, IOStream*
   }
   const uint16_t transparency = device.backgroundTransparency;
   const bool background = transparency == kOpaqueBackground || transparency == kSeeThroughBackground;
-  if (answer == E00_OK) answer = drawDocumentGraph(env, device, graph, size, background);
+  if (answer == E00_OK) {
+    const std::optional<DeviceArea> page =
+        size.valid ? std::optional(DeviceArea{0, 0, size.width - 1, size.height - 1}) : std::nullopt;
+    answer = drawOnWhite(env, device, graph, page, background);
+  }
   const DrawingScope ending(graph);
   return endDocument(env, device, stream, answer);
 }
@@ -185,6 +191,10 @@ KxResult DevVec_Draw(DrawEnv* env, GraphPtr graph) {
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   return withVector(env, [&](VectorDevice& device) {
     DESetDrawMode(env, KX_MODE_DRAW);
-    return drawWholeGraph(*env, graph, device.backgroundTransparency == kOpaqueBackground);
+    // The host's document holds the destination, which lies on white as an export's document does.
+    const Rect& dest = env->destRect;
+    const DeviceArea area{static_cast<double>(dest.left), static_cast<double>(dest.top),
+                          static_cast<double>(dest.right), static_cast<double>(dest.bottom)};
+    return drawOnWhite(*env, device, graph, area, device.backgroundTransparency == kOpaqueBackground);
   });
 }
