@@ -174,7 +174,8 @@ void layOutTitles(LayoutRun& run) {
 
 Result layOutLegend(LayoutRun& run) {
   Graph& graph = *run.graph;
-  if (!legendLaidOut(run) || !legendShown(graph)) return E00_OK;
+  // A chart that draws no legend leaves no room for one, which would stand empty beside it.
+  if (!legendLaidOut(run) || !legendShown(graph) || run.g.legendless) return E00_OK;
   // Resolved again from the frame and the legend box as the layout found them, which is the side resolved
   // then: the frame's edges have since been re-based, and judged against those a legend under the frame
   // could seem to stand beside it.

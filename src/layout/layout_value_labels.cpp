@@ -256,7 +256,8 @@ void roomForY1(LayoutRun& run) {
       takeRoom(run, Side::bottom, run.labelRoom.bottom);
     }
     const int16_t legendSide = run.legendSide;
-    if (legendSide == PDE_SIDE_LEFT || legendSide == PDE_SIDE_BOTTOM || g.look.legend.wLegendFlags == 0) {
+    if (legendSide == PDE_SIDE_LEFT || legendSide == PDE_SIDE_BOTTOM || g.look.legend.wLegendFlags == 0 ||
+        run.g.legendless) {
       const int32_t reach = kPageEdge - mw - s.width;
       if (reach < frame.right) w.right -= frame.right - reach;
     } else {
@@ -363,7 +364,7 @@ void setLabelDecimals(LayoutRun& run) {
 void clearSideLegend(LayoutRun& run) {
   if (!flat(run)) return;
   Graph& g = *run.graph;
-  const bool shownLegend = (g.look.legend.wLegendFlags & kLegendShown) != 0;
+  const bool shownLegend = (g.look.legend.wLegendFlags & kLegendShown) != 0 && !run.g.legendless;
   const Box& legend = g.look.legend.boxLegend;
   const Box& frame = run.frame();
   LayoutEdges& w = run.free;

@@ -149,7 +149,7 @@ void markEdges(LayoutRun& run, int16_t legendSide) {
       if (run.has(kXPair)) mark(Side::left);
       if (run.has(kY1Pair)) {
         mark(Side::bottom);
-        if (!(run.graph->look.legend.wLegendFlags & kLegendShown)) mark(Side::right);
+        if (!(run.graph->look.legend.wLegendFlags & kLegendShown) || g.legendless) mark(Side::right);
       }
       if (run.has(kY2Pair)) mark(Side::top);
       if (run.has(kY1Pair | PDE_FOOTNOTE)) f |= kY1Pair | PDE_FOOTNOTE;
@@ -209,6 +209,8 @@ LayoutGraph readGraph(Graph& graph) {
   g.radar = IsRadarChart(g.type) != 0;
   g.gauge = IsGaugeChart(g.type) != 0;
   g.stock = Is2DStockGraph(g.type) != 0;
+  g.legendless = g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT || g.type == KX_TYPE_BOX_PLOT_TABLE ||
+                 g.type == KX_TYPE_H_BOX_PLOT_TABLE;
   g.lcid = GetGraphLCID(&graph);
   return g;
 }
