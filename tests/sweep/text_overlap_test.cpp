@@ -1183,6 +1183,20 @@ SvgDocument svgOf(GraphPtr graph, Size size) {
   return SvgDocument(svg);
 }
 
+// The spans of a table's cells, from their backgrounds: down the picture by row (the cells' series), or
+// across it by column (their group).
+std::map<int, std::pair<double, double>> cellSpans(const SvgDocument& svg, int object, bool across) {
+  std::map<int, std::pair<double, double>> spans;
+  for (const SvgElement& cell : svg.shapes({.object = object}))
+    if (cell.name == "rect") {
+      const double start = cell.number(across ? "x" : "y");
+      auto [it, added] = spans.try_emplace(across ? cell.group : cell.series, INFINITY, -INFINITY);
+      it->second.first = std::min(it->second.first, start);
+      it->second.second = std::max(it->second.second, start + cell.number(across ? "width" : "height"));
+    }
+  return spans;
+}
+
 // A radar's category labels of a dozen characters at 320 by 240 shrink, no smaller than the least readable
 // size, rather than leave the circle a few pixels wide with its rings two pixels apart: the outer ring keeps
 // at least an eighth of the picture's height as its radius, and every label is shown, none over another.
@@ -1348,13 +1362,8 @@ TEST_F(TextOverlap, TableTextsStayReadable) {
     const GraphPtr boxPlot = hostGraph(KX_VARIANT_BOX_PLOT, spread, months);
     ASSERT_EQ(gallery_lay_out_at(boxPlot, size.width, size.height, 0), 0);
     const SvgDocument svg = svgOf(boxPlot, size);
-    std::map<int, std::pair<double, double>> rows;  // each statistic's row down the picture
-    for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}))
-      if (cell.name == "rect") {
-        auto [it, added] = rows.try_emplace(cell.series, INFINITY, -INFINITY);
-        it->second.first = std::min(it->second.first, cell.number("y"));
-        it->second.second = std::max(it->second.second, cell.number("y") + cell.number("height"));
-      }
+    // each statistic's row down the picture
+    std::map<int, std::pair<double, double>> rows = cellSpans(svg, KX_OBJ_BOX_PLOT_TABLE_CELL, false);
     std::vector<std::string> labels;
     for (const SvgElement& text : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_SERIES_LABEL})) {
       labels.push_back(text.text);
@@ -1678,13 +1687,17 @@ TEST_F(TextOverlap, StockChartLabelsWithLongNamesKeepApartAndWithinThePicture) {
   }
 }
 
+// A box plot's data for the tests below: a host's five numbers for four depots, as the guide sends them.
+const std::vector<std::string> kDepots = {"North", "South", "East", "West"};
+const std::vector<std::vector<double>> kDepotHinges = {
+    {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+
 // The statistics table beside a horizontal box plot: each group's row stands beside its box, where it stood
 // half a band lower, so that "North"'s count and mean faced the gap between two boxes; its texts keep apart,
 // with data labels on too.
 TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
-  const std::vector<std::string> depots = {"North", "South", "East", "West"};
-  const std::vector<std::vector<double>> hinges = {
-      {12, 18, 9, 15}, {20, 26, 16, 22}, {26, 31, 21, 27}, {33, 38, 27, 35}, {47, 52, 39, 49}};
+  const std::vector<std::string>& depots = kDepots;
+  const std::vector<std::vector<double>>& hinges = kDepotHinges;
   for (const uint16_t labels : {uint16_t{0}, uint16_t{1}})
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
       const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, depots);
@@ -1716,6 +1729,142 @@ TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
         EXPECT_GE(rowBottom, boxBottom - 1) << size.width << " group " << group;
       }
       FreeGraphPtr(graph);
+    }
+}
+
+// Gives the host's box plot a title, turns it on its side when asked and lays it out on a page of the size.
+void titleAndLayOut(GraphPtr graph, Size size, bool onItsSide = true) {
+  SetGraphTitle(graph, "Delivery time (hours)");
+  if (onItsSide) {
+    const uint16_t orientation = 0;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                 const_cast<uint16_t*>(&orientation));
+  }
+  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+}
+
+// The box round the ink of a text's lines: left, top, right, bottom.
+std::array<double, 4> inkBounds(InkMeter& meter, const SvgElement& text) {
+  std::array<double, 4> b = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const LineBox& line : meter.boxesOf(text))
+    for (const Corner& c : line.corners)
+      b = {std::min(b[0], c.x), std::min(b[1], c.y), std::max(b[2], c.x), std::max(b[3], c.y)};
+  return b;
+}
+
+// The header row of the statistics table beside a sideways box plot ("# Pts", "Mean", "IQR") stands on the
+// picture, under the title and over the table's first row, at every size, where it stood a row of the
+// table high above the plot, up over the title and off the top of a 640 by 480 picture, and at 320 by 240
+// was cut to nothing: four depots as a new graph draws them and as the guide's programs do (fonts kept at
+// their sizes, no subtitle, so that the plot starts under the title), and twelve months.
+TEST_F(TextOverlap, SidewaysStatisticsHeaderStandsUnderTheTitle) {
+  const auto& [months, sales, spread] = twelveMonths();
+  struct Case {
+    const std::vector<std::string>& groups;
+    const std::vector<std::vector<double>>& rows;
+    uint16_t asNew;
+  };
+  InkMeter meter;
+  for (const Case& c :
+       {Case{kDepots, kDepotHinges, 1}, Case{kDepots, kDepotHinges, 0}, Case{months, spread, 1}})
+    for (const Size size :
+         {Size{320, 240}, Size{480, 360}, Size{640, 480}, Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, c.rows, c.groups);
+      for (const uint16_t code : {KX_ATTR_AUTOFIT_ALL, KX_ATTR_SUBTITLE_SHOWN})
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                     const_cast<uint16_t*>(&c.asNew));
+      titleAndLayOut(graph, size);
+      const SvgDocument svg = svgOf(graph, size);
+      double titleBottom = -INFINITY, rowsTop = INFINITY;
+      for (const SvgElement& title : svg.texts({.object = KX_OBJ_TITLE}))
+        titleBottom = std::max(titleBottom, inkBounds(meter, title)[3]);
+      ASSERT_TRUE(std::isfinite(titleBottom)) << size.width;
+      for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_BOX_PLOT_TABLE_CELL}))
+        if (cell.name == "rect") rowsTop = std::min(rowsTop, cell.number("y"));
+      std::set<std::string> shown;
+      for (const SvgElement& header : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL})) {
+        shown.insert(header.text);
+        const auto [left, top, right, bottom] = inkBounds(meter, header);
+        EXPECT_GE(top, titleBottom) << c.groups.size() << " groups, as new " << c.asNew << ", at "
+                                    << size.width << ": " << header.text;
+        EXPECT_LE(bottom, rowsTop) << c.groups.size() << " groups, as new " << c.asNew << ", at "
+                                   << size.width << ": " << header.text;
+      }
+      EXPECT_TRUE(shown.contains("# Pts")) << c.groups.size() << " groups at " << size.width;
+      if (size.width >= 640) {
+        EXPECT_EQ(shown, (std::set<std::string>{"# Pts", "Mean", "IQR"}))
+            << c.groups.size() << " groups at " << size.width;
+      }
+      std::string all;
+      for (const PictureDevice device : kPictureDevices)
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+      EXPECT_EQ(all, "") << c.groups.size() << " groups at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
+// Each column header of a box plot's statistics table stands at the middle of its column, as the values
+// under it do, where it stood at the column's left: a depot's name over its box, and sideways a
+// statistic's name over its column.
+TEST_F(TextOverlap, StatisticsHeadersStandAtTheMiddleOfTheirColumns) {
+  InkMeter meter;
+  for (const bool sideways : {false, true})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, kDepotHinges, kDepots);
+      titleAndLayOut(graph, size, sideways);
+      const SvgDocument svg = svgOf(graph, size);
+      std::map<int, std::pair<double, double>> columns = cellSpans(svg, KX_OBJ_BOX_PLOT_TABLE_CELL, true);
+      int headers = 0;
+      for (const SvgElement& header : svg.texts({.object = KX_OBJ_BOX_PLOT_TABLE_GROUP_LABEL})) {
+        ASSERT_TRUE(columns.contains(header.group)) << header.text;
+        const auto [left, right] = columns[header.group];
+        const auto ink = inkBounds(meter, header);
+        EXPECT_NEAR((ink[0] + ink[2]) / 2, (left + right) / 2, 1.5)
+            << (sideways ? "sideways" : "upright") << " at " << size.width << ": " << header.text;
+        ++headers;
+      }
+      EXPECT_GE(headers, sideways ? 1 : 2) << (sideways ? "sideways" : "upright") << " at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
+// A box plot and a box-plot table draw no legend, and the layout leaves no room for one: the chart reaches
+// as far across the picture with the legend switched on (as in a new graph) as with it off, where an empty
+// strip of a legend's width stood beside it, a fifth of a 320 by 240 picture.
+TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
+  enum class Kind { upright, sideways, table, sidewaysTable };
+  // How far right anything but the page's background reaches.
+  const auto reach = [](const SvgDocument& svg) {
+    double right = -INFINITY;
+    for (const SvgElement& shape : svg.shapes())
+      if (shape.object != KX_OBJ_BACKGROUND)
+        if (const auto box = boundsOf(shape, "shape")) right = std::max(right, box->corners[1].x);
+    return right;
+  };
+  for (const Kind kind : {Kind::upright, Kind::sideways, Kind::table, Kind::sidewaysTable})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      double reaches[2] = {};
+      for (const uint16_t legend : {uint16_t{1}, uint16_t{0}}) {
+        const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, kDepotHinges, kDepots);
+        if (kind == Kind::sideways) {
+          const uint16_t orientation = 0;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                       const_cast<uint16_t*>(&orientation));
+        }
+        if (kind == Kind::table || kind == Kind::sidewaysTable)
+          SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_BOX_PLOT_TABLE);
+        if (kind == Kind::sidewaysTable) SetGraphType(graph, KX_TYPE_H_BOX_PLOT_TABLE, "HBoxPlotTC");
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_FLAGS,
+                     const_cast<uint16_t*>(&legend));
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        reaches[legend] = reach(svgOf(graph, size));
+        FreeGraphPtr(graph);
+      }
+      // Within a fiftieth of the picture, where a legend's room took a fifth: the scale of the sideways plot
+      // may take another step.
+      EXPECT_NEAR(reaches[1], reaches[0], size.width / 50.0) << "kind " << int(kind) << " at " << size.width;
+      EXPECT_GT(reaches[1], size.width * 0.85) << "kind " << int(kind) << " at " << size.width;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "charts/special/special_frame.h"
 #include "charts/table/table_chart.h"
 #include "data/access/look_arrays.h"
+#include "draw/font_fit.h"
 #include "draw/nominal_text.h"
 #include "graph/device_binding.h"
 #include "graph/families/table.h"
@@ -193,6 +194,19 @@ int32_t lowestLabelReach(BoxDrawing& d) {
   return std::abs(axis.pFont->size) / 2 + kTableEdgeRoom;
 }
 
+// How high the text stands in its cell, with the cell's margins, at the least readable size (or at the
+// font's own size when that is larger), in virtual units, by the nominal measure that every device shares.
+int32_t readableHeight(const DrawEnv* env, const FontInst& font, MarginRecord& fit, const char* text) {
+  FontInst readable = font;
+  if (font.pointSize > 0 && font.pointSize < kLeastReadablePointSize)
+    readable.size = saturate<int16_t>(double(font.size) * kLeastReadablePointSize / font.pointSize);
+  // A pixel more, which the margins' truncation and the rounding to pixels may take back.
+  const int32_t pixels = nominalTextExtent(env, readable, text).height + 1;
+  int16_t width = 0, height = dvScaleHeight(env, saturate<int16_t>(pixels));
+  UnConstrainSizes(&width, &height, &fit, 1);
+  return height;
+}
+
 // What the statistics table's texts need, in virtual units, at their fonts' own sizes: its rows together
 // down an upright plot's table (its columns across a sideways one's), and its header column across (its
 // header row down). Estimated from the fonts' sizes, so that every device makes the same room.
@@ -225,6 +239,10 @@ TableNeeds measureTable(BoxDrawing& d, TempStore& store, const TCVarParams& para
       UnConstrainSizes(&width, &height, fit, 1);
       most = std::max<int32_t>(most, d.upright ? height : width);
       if (j == 0) needs.header = std::max<int32_t>(needs.header, d.upright ? width : height);
+      // The header row above a sideways plot is never too low for its texts at the least readable size,
+      // to which the table's fitting raises a font that it shrank below it.
+      if (j == 0 && !d.upright)
+        needs.header = std::max(needs.header, readableHeight(d.env, *font, *fit, text));
     }
     needs.cells += most;
   }
@@ -253,7 +271,7 @@ Result fillStatisticsStore(BoxDrawing& d, TempStore& store, const Vector<GroupSt
 // Draws the laid-out table with the boxes' colour entries exchanged for its stripes'; the fonts that its
 // cells fit keep their sizes for the next drawing, which measures by them.
 Result drawStatisticsTable(BoxDrawing& d, TempStore& store, Box& frame, TCVarParams& params,
-                           const Vector<FontInst*>& fonts, LookOverrides& looks) {
+                           const Vector<FontInst*>& fonts, LookOverrides& looks, int32_t headerHeight) {
   Graph& g = d.g;
   for (FontInst* font : {params.cornerFont, params.seriesLabelFont, params.groupLabelFont})
     if (font) looks.keep(font->size);
@@ -270,12 +288,14 @@ Result drawStatisticsTable(BoxDrawing& d, TempStore& store, Box& frame, TCVarPar
   };
   exchange();
   const ScopeExit back(exchange);
-  return DrawTCVarObjects(d.env, &g, &store.accessor(), &frame, &params);
+  return DrawTableHeadedAbove(d.env, g, store.accessor(), frame, params, headerHeight);
 }
 
 // The table of each group's count, mean and interquartile range, below an upright plot or left of a
-// sideways one. With `needs`, only measures what its rows (or sideways its columns) need.
-Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs = nullptr) {
+// sideways one, whose header row, above the plot, is `headerRow` high. With `needs`, only measures what
+// its rows (or sideways its columns) need.
+Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs,
+                       int32_t headerRow = -1) {
   Graph& g = d.g;
   const int groups = static_cast<int>(stats.size());
   TempStore store(g);
@@ -288,6 +308,9 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   // the layout may have given it for labels under the axis would turn the row labels in their rows.
   looks.set(look.fonts.fntCategoryLabel.orientation, uint16_t{KX_TEXT_LEVEL});
   looks.set(look.fonts.fntCategoryLabel.angle, int16_t{0});
+  // The column headers name what stands under them (a box's group, or a statistic sideways): each stands at
+  // its column's middle, as the values under it do, rather than at the stock font's left.
+  looks.set(look.fonts.fntGroupTitle.hAlign, uint16_t{KX_TEXT_CENTER});
   // The table keeps its column sizes in the look; the shares set here go back when the table is drawn.
   VarArray<uint16_t> savedShares;
   bool restoreShares = false;
@@ -358,15 +381,15 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     *needs = measureTable(d, store, params);
     return E00_OK;
   }
-  return drawStatisticsTable(d, store, frame, params, fonts, looks);
+  return drawStatisticsTable(d, store, frame, params, fonts, looks, d.upright ? -1 : headerRow);
 }
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from
 // its near to its far edge, has room for its rows (or columns) at their fonts' sizes, and its left edge right
-// (or its top down) until its header column (or row) has room beside (or above) it; each keeps at least half
-// of the plot.
-Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
-  TableNeeds needs;
+// until its header column has room beside it on the page; each keeps at least half of the plot. Sideways the
+// header row stands above the plot, under the titles over the frame: the plot's top moves down by its
+// height.
+Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds& needs) {
   KX_TRY(statisticsTable(d, stats, &needs));
   const BoxPlotLook& look = d.g.look.boxPlot;
   const double band = (look.tableFarPercent - look.tableNearPercent) / 100.0;
@@ -386,7 +409,7 @@ Result makeRoomForTable(BoxDrawing& d, const Vector<GroupStatistics>& stats) {
   if (d.upright)
     keepHalf(p.left, p.right, needs.header + kTableEdgeRoom - kPageEdge);
   else
-    keepHalfDown(p.top, p.bottom, kPageEdge - needs.header - kTableEdgeRoom);
+    keepHalfDown(p.top, p.bottom, int32_t{p.top} - needs.header);
   return E00_OK;
 }
 
@@ -397,7 +420,8 @@ Result drawBoxPlot(BoxDrawing& d) {
   const int groups = AccGroupsCount(acc), series = AccSeriesCount(acc);
   Vector<GroupStatistics> stats;
   KX_TRY(groupStatistics(acc, stats));
-  if (look.boxPlot.showStatsTable) KX_TRY(makeRoomForTable(d, stats));
+  TableNeeds needs;
+  if (look.boxPlot.showStatsTable) KX_TRY(makeRoomForTable(d, stats, needs));
   look.boxPlot.extraSeriesCount = static_cast<int16_t>(series - kHingeSeries);
 
   const bool dual = look.type.bDualAxes != 0;
@@ -437,7 +461,7 @@ Result drawBoxPlot(BoxDrawing& d) {
   KX_TRY(Hinges2D(d.env, &g, &acc, plot.left, plot.top, plot.right, plot.bottom, static_cast<int16_t>(series),
                   d.upright));
   if (look.boxPlot.extraSeriesCount > 0) KX_TRY(tickSeries(d, look.boxPlot.extraSeriesCount));
-  if (look.boxPlot.showStatsTable) KX_TRY(statisticsTable(d, stats));
+  if (look.boxPlot.showStatsTable) KX_TRY(statisticsTable(d, stats, nullptr, needs.header));
   KX_TRY(
       DoDataLabels(&g, d.env, &acc, d.upright ? BOXP_GetDTXTPosVert : BOXP_GetDTXTPosHorz, d.spaces.axes, 1));
   return DoUserLines(&g, d.env, &acc, d.spaces.axes, d.upright);

@@ -86,6 +86,7 @@ struct Sizing {
   int16_t& changed;
   double* rowSize;
   double* colSize;
+  int32_t headerHeight = -1;  // with the rows anchored: the header row's own height, else its share
 };
 
 enum class Fitted { yes, restart };
@@ -110,26 +111,36 @@ constexpr Direction kColumns{&Box::left, &Box::right, 1, &TCVarParams::anchorLef
 // the virtual square. On the last try a table that cannot grow shares the extent by the weights alone.
 Fitted sizeDimension(Sizing& t, const Direction& d, Dimension& dim, double* sizes, int count, bool lastTry) {
   const double length = d.sign * (double(t.box.*d.farEdge) - t.box.*d.nearEdge);
+  const bool anchored = t.p.*d.anchored != 0;
+  const bool ownHeader = anchored && &d == &kRows && t.headerHeight >= 0;
+  if (ownHeader) {
+    // A header row of a height of its own, which the data rows then share none of.
+    dim.weight[0] = 0;
+    dim.minimum[0] = t.headerHeight;
+  }
   const int16_t shortfall =
       AllocUniSpace(length, int16_t(count), dim.weight.data(), dim.minimum.data(), sizes);
-  if (t.p.*d.anchored) {
+  if (shortfall != 0) {
+    const double far = double(t.box.*d.farEdge) + d.sign * shortfall;
+    if (std::abs(far) < kVirtualEdge) {
+      t.box.*d.farEdge = truncate16(far);
+      t.changed = 1;
+    } else if (!lastTry) {
+      return Fitted::restart;
+    } else {
+      Vector<double> least(size_t(count), 0.0);
+      if (ownHeader) least[0] = t.headerHeight;
+      if (AllocUniSpace(length, int16_t(count), dim.weight.data(), least.data(), sizes) != 0)
+        std::fill(sizes, sizes + count, length / count);
+    }
+  }
+  if (anchored) {
     // The header stands before the anchor; the other cells share its size.
     t.box.*d.nearEdge = truncate16(double(t.p.*d.anchor) - d.sign * sizes[0]);
     const double grow = std::trunc(sizes[0] / std::max(count - 1, 1));
     for (int i = 1; i < count; ++i) sizes[i] += grow;
     t.changed = 1;
   }
-  if (shortfall == 0) return Fitted::yes;
-  const double far = double(t.box.*d.farEdge) + d.sign * shortfall;
-  if (std::abs(far) < kVirtualEdge) {
-    t.box.*d.farEdge = truncate16(far);
-    t.changed = 1;
-    return Fitted::yes;
-  }
-  if (!lastTry) return Fitted::restart;
-  const Vector<double> none(size_t(count), 0.0);
-  if (AllocUniSpace(length, int16_t(count), dim.weight.data(), none.data(), sizes) != 0)
-    std::fill(sizes, sizes + count, length / count);
   return Fitted::yes;
 }
 
@@ -497,9 +508,11 @@ Result drawTexts(Table& t) {
     const int32_t columnWidth = int32_t{t.x(column + 1)} - t.x(column);
     const int32_t span = every * columnWidth - (columnWidth - (int32_t{cell.box.right} - cell.box.left));
     const int32_t middle = (int32_t{cell.box.left} + cell.box.right) / 2;
-    // Within the table's own width, so that none reaches off the picture.
-    return Box{saturate<int16_t>(std::max<int32_t>(middle - span / 2, t.box.left)), cell.box.top,
-               saturate<int16_t>(std::min<int32_t>(middle + span / 2, t.box.right)), cell.box.bottom};
+    // Within the table's own width, so that none reaches off the picture, and about its own column's
+    // middle, so that it still names that column.
+    const int32_t half = std::min({span / 2, middle - t.box.left, int32_t{t.box.right} - middle});
+    return Box{saturate<int16_t>(middle - half), cell.box.top, saturate<int16_t>(middle + half),
+               cell.box.bottom};
   };
   int every = 1;
   if (!t.p.useFrameFit)
@@ -748,20 +761,17 @@ void ForceUniform(int16_t count, double* sizes) {
   for (int i = 1; i < count; ++i) sizes[i] = top;
 }
 
-// NOLINTBEGIN(readability-non-const-parameter): the sizing writes `changed` through its reference.
-KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
-                         int16_t* changed, double** rowSizes, double** columnSizes) {
-  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  // NOLINTEND(readability-non-const-parameter)
-  if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
-      !complete(*graph, *params))
-    return E00_INVALID_NULL_ARG;
+namespace kx {
+namespace {
+
+Result allocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box& box,
+                       int16_t& changed, double** rowSizes, double** columnSizes, int32_t headerHeight) {
   const int n = std::max(seriesCount(*accessor), 0), m = std::max(groupCount(*accessor), 0);
   auto* rows = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(n) + 1), nullptr, 0));
   auto* cols = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(m) + 1), nullptr, 0));
   Result r = rows && cols ? E00_OK : E00_MEM_ERROR;
   if (r == E00_OK) try {
-      Sizing t{env, *graph, *accessor, *params, n, m, *box, *changed, rows, cols};
+      Sizing t{env, *graph, *accessor, *params, n, m, box, changed, rows, cols, headerHeight};
       r = sizeTable(t);
     } catch (const std::bad_alloc&) {
       r = E00_MEM_ERROR;
@@ -774,6 +784,20 @@ KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, T
   *rowSizes = rows;
   *columnSizes = cols;
   return E00_OK;
+}
+
+}  // namespace
+}  // namespace kx
+
+// NOLINTBEGIN(readability-non-const-parameter): the sizing writes `changed` through its reference.
+KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box* box,
+                         int16_t* changed, double** rowSizes, double** columnSizes) {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
+  // NOLINTEND(readability-non-const-parameter)
+  if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
+      !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  return allocFrameSpace(env, graph, accessor, params, *box, *changed, rowSizes, columnSizes, -1);
 }
 
 KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
@@ -822,13 +846,13 @@ KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
   return DrawLine(env, line, x1, y1, x2, y2, objectId, kNoItem, kNoItem, extra, extraSize);
 }
 
-KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
-                          TCVarParams* params) try {
-  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
-  if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
-    return E00_INVALID_NULL_ARG;
-  Graph& G = *graph;
-  TCVarParams& p = *params;
+Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& frameBox, TCVarParams& p,
+                                int32_t headerHeight) {
+  if (!complete(G, p)) return E00_INVALID_NULL_ARG;
+  GraphPtr graph = &G;
+  DataAccessor* accessor = &acc;
+  TCVarParams* params = &p;
+  const Box* frame = &frameBox;
   const int n = seriesCount(*accessor), m = groupCount(*accessor);
   if (n < 1 || m < 1) return E00_OK;
   KX_TRY(BindColors(G, G.tableLook.stripeCount));
@@ -837,7 +861,8 @@ KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   t.box = *frame;
   if (p.useFrameFit) ConstrainBox(&t.box, &p.frameFit);
   double *rowSizes = nullptr, *columnSizes = nullptr;
-  KX_TRY(AllocFrameSpace(env, graph, accessor, params, &t.box, &p.frameChanged, &rowSizes, &columnSizes));
+  KX_TRY(allocFrameSpace(env, graph, accessor, params, t.box, p.frameChanged, &rowSizes, &columnSizes,
+                         headerHeight));
   const ScopeExit release([&] {
     freeBlock(rowSizes);
     freeBlock(columnSizes);
@@ -856,6 +881,14 @@ KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   KX_TRY(drawBackgrounds(t));
   KX_TRY(drawRules(t));
   return drawTexts(t);
+}
+
+KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
+                          TCVarParams* params) try {
+  KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
+  if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
+    return E00_INVALID_NULL_ARG;
+  return DrawTableHeadedAbove(env, *graph, *accessor, *frame, *params, -1);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

@@ -14,4 +14,10 @@ namespace kx {
 Result TableChartParams(Graph& graph, TCVarParams& params, Vector<FontInst*>& fonts,
                         Vector<MarginRecord*>& fits);
 
+// Draws the table as DrawTCVarObjects does; with the header row anchored (`params.anchorTop`) and
+// `headerHeight` 0 or more, the header row above the anchor is that high and the data rows share the whole
+// of the frame's height, rather than the header taking its share of the frame. May throw std::bad_alloc.
+Result DrawTableHeadedAbove(DrawEnv* env, Graph& graph, DataAccessor& acc, Box& frame, TCVarParams& params,
+                            int32_t headerHeight);
+
 }  // namespace kx
