@@ -106,13 +106,14 @@ void releaseLabels(CubeRecord& cube) {
 }
 
 Result drawLabelSides(DrawEnv& env, Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric,
-                      const bool (&sides)[2]) {
+                      const bool (&sides)[2], ShownLabels& shown) {
   for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
-    if (sides[side]) KX_TRY(Draw3DWallLabels(env, graph, acc, side, numeric));
+    if (sides[side]) KX_TRY(Draw3DWallLabels(env, graph, acc, side, numeric, shown));
   return E00_OK;
 }
 
-Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
+// With `titled`, the axis titles are drawn after the scene: the wall labels give way to their boxes.
+Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc, bool titled) {
   View3D& view = graph.look.view3D;
   const uint16_t type = graph.look.type.nGraphType;
   const NumericAxes3D numeric = numericAxesOf(type);
@@ -143,7 +144,11 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   const bool early[2] = {Get3DFaceVisibility(graph, floor.object, kFaceNear) < 1,
                          Get3DFaceVisibility(graph, floor.object, kFaceRight) < 1};
   const bool late[2] = {!early[0], !early[1]};
-  KX_TRY(drawLabelSides(env, graph, acc, numeric, early));
+  // The labels of one side may meet those of the other, as two numeric axes' last labels do at the front
+  // corner, and the titles: a label that would cover one of them gives way.
+  ShownLabels shown;
+  if (titled) Keep3DWallTitleBoxes(graph, acc, shown);
+  KX_TRY(drawLabelSides(env, graph, acc, numeric, early, shown));
 
   if (Is3DUpdateNeeded(graph, kSceneUpdate)) {
     for (Wall& wall : walls) KX_TRY(wall.draw(env, graph, acc, WallState::beforeRisers));
@@ -155,14 +160,14 @@ Result Draw3DScene(DrawEnv& env, Graph& graph, DataAccessor& acc) {
       ShownLabels lateBands;
       if (!IsAutoFitMeasuring(graph))
         for (const uint16_t side : {uint16_t{1}, uint16_t{0}})
-          if (late[side]) KX_TRY(Find3DWallLabelBands(env, graph, acc, side, numeric, lateBands));
+          if (late[side]) KX_TRY(Find3DWallLabelBands(env, graph, acc, side, numeric, shown, lateBands));
       KX_TRY(Draw3DScatter(env, graph, acc, &lateBands));
     } else {
       KX_TRY(Draw3DRiserMatrix(env, graph, acc));
     }
     for (int w = 2; w >= 0; --w) KX_TRY(walls[w].draw(env, graph, acc, WallState::afterRisers));
   }
-  KX_TRY(drawLabelSides(env, graph, acc, numeric, late));
+  KX_TRY(drawLabelSides(env, graph, acc, numeric, late, shown));
 
   const bool measuring = IsAutoFitMeasuring(graph);
   if (IsScatterGraph(&graph) && !measuring) KX_TRY(Draw3DScatterLegend(env, graph, acc));
@@ -176,7 +181,7 @@ Result drawWithAutoFit(DrawEnv& env, Graph& graph, DataAccessor& acc) {
   AutoFitRecord& fit = *graph.work.pAutoFit;
   if (!fit.fitted) {
     const Point16 origin = ResetAutoFitBounds(graph);
-    const Result measured = Draw3DScene(env, graph, acc);
+    const Result measured = Draw3DScene(env, graph, acc, false);
     if (measured != E00_OK) {
       fit.measuring = 0;
       return measured;
@@ -184,7 +189,7 @@ Result drawWithAutoFit(DrawEnv& env, Graph& graph, DataAccessor& acc) {
     ComputeAutoFit(env, graph, origin);
   }
   fit.measuring = 0;
-  KX_TRY(Draw3DScene(env, graph, acc));
+  KX_TRY(Draw3DScene(env, graph, acc, false));
   fit.fitted = 0;
   return E00_OK;
 }
@@ -212,7 +217,7 @@ KxResult Draw3DGraph(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, uint1
   if (graph->look.view3D.bAutoFit3D) {
     KX_TRY(drawWithAutoFit(*env, *graph, *accessor));
   } else {
-    if (first) KX_TRY(Draw3DScene(*env, *graph, *accessor));
+    if (first) KX_TRY(Draw3DScene(*env, *graph, *accessor, second != 0));
     if (second) Draw3DWallTitles(*env, *graph, *accessor);
   }
   SetUpdate(graph, 0);

@@ -20,13 +20,18 @@ double axisScaleOf(int32_t length, const AxisRecord& axis);
 // The cube, wall, cell and riser sizes, the axis scales and the scale label lists; 8 when a list cannot be
 // built.
 Result Setup3DCube(Graph& graph, DataAccessor& acc, const NumericAxes3D& numeric);
-// Side 0 draws the series and the left value labels, side 1 the group and the right value labels.
+// Side 0 draws the series and the left value labels, side 1 the group and the right value labels. A label
+// that would cover one of `shown`, the labels that the scene drew before it and the axis titles' boxes, gives
+// way; those drawn join them.
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric);
-// The bands of the labels that Draw3DWallLabels would draw on `side`, kept in `bands`; nothing is drawn.
+                        const NumericAxes3D& numeric, ShownLabels& shown);
+// The bands of the labels that Draw3DWallLabels would draw on `side` after `shown`, kept in `bands`; nothing
+// is drawn.
 Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels& bands);
+                            const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands);
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc);
+// The boxes of the axis titles that Draw3DWallTitles draws, kept in `shown`.
+void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown);
 Result Draw3DRiserMatrix(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // A point label that would cover one of `walls`, the wall labels drawn after the points, gives way.
 Result Draw3DScatter(DrawEnv& env, Graph& graph, DataAccessor& acc, const ShownLabels* walls = nullptr);

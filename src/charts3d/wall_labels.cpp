@@ -163,7 +163,8 @@ struct LabelCall {
   DataAccessor& acc;
   int record;
   bool numeric;
-  // The record's labels drawn so far, which a later one may not cover.
+  // The labels drawn so far, of this record and of those drawn before it, and the boxes of the axis titles:
+  // a later label may not cover one.
   ShownLabels& shown;
   // When set, the labels are not drawn: the bands of those that would be go here.
   ShownLabels* found = nullptr;
@@ -352,7 +353,7 @@ using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
 Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
-                           ShownLabels* found) {
+                           ShownLabels& shown, ShownLabels* found) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -365,7 +366,6 @@ Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
   }
   if (!list || list->count < 1 || !list->texts) return E00_OK;
   const int n = list->count - 1;
-  ShownLabels shown;
   const LabelCall call{env, graph, acc, r, isNumericAxis(graph, axis, numeric), shown, found};
   // The scene's category lists count from their first label, for the grid: there a label's slot follows
   // from its index.
@@ -424,24 +424,24 @@ ScaleLabels* BuildWallScaleLabels(Graph& graph, DataAccessor& acc, uint16_t axis
 namespace {
 
 Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric, ShownLabels* found) {
+                        const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found) {
   if (!graph.work.pCube) return E00_OK;
   const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
-  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric, found));
-  return drawWallScaleLabels(env, graph, acc, second, numeric, found);
+  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric, shown, found));
+  return drawWallScaleLabels(env, graph, acc, second, numeric, shown, found);
 }
 
 }  // namespace
 
 Result Draw3DWallLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                        const NumericAxes3D& numeric) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, nullptr);
+                        const NumericAxes3D& numeric, ShownLabels& shown) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, nullptr);
 }
 
 Result Find3DWallLabelBands(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t side,
-                            const NumericAxes3D& numeric, ShownLabels& bands) {
-  return wallLabelsOfSide(env, graph, acc, side, numeric, &bands);
+                            const NumericAxes3D& numeric, ShownLabels shown, ShownLabels& bands) {
+  return wallLabelsOfSide(env, graph, acc, side, numeric, shown, &bands);
 }
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "charts3d/scene_stages.h"
+#include "draw/label_placement.h"
 #include "kxsdk/device_procs.h"
 #include "kxsdk/drawing.h"
 #include "kxsdk/format.h"
@@ -28,24 +29,36 @@ constexpr TitlePlan kTitles[] = {
     {kLeftValueWallTitle, 2, KX_OBJ_AXIS3D_Y_LEFT_TITLE, kItemY1Title, kItemY1Title},
 };
 
+// The text of the title, empty when the record is hidden or the title has none.
+bool titleText(Graph& graph, DataAccessor& acc, const TitlePlan& plan, char (&text)[KX_TEXT_SIZE]) {
+  text[0] = '\0';
+  if (!graph.look.aWallLabel[plan.record].bShow) return false;
+  AccSummaryItemAsString(acc, text, IsScatterGraph(&graph) ? plan.scatterItem : plan.item,
+                         GetGraphLCID(&graph));
+  return text[0] != '\0';
+}
+
 }  // namespace
 
 Result Draw3DWallTitles(DrawEnv& env, Graph& graph, DataAccessor& acc) {
-  const bool scatter = IsScatterGraph(&graph);
   for (const TitlePlan& plan : kTitles) {
-    WallLabelRec& record = graph.look.aWallLabel[plan.record];
-    if (!record.bShow) continue;
-    char text[KX_TEXT_SIZE] = {};
-    AccSummaryItemAsString(acc, text, scatter ? plan.scatterItem : plan.item, GetGraphLCID(&graph));
-    if (!*text) continue;
+    char text[KX_TEXT_SIZE];
+    if (!titleText(graph, acc, plan, text)) continue;
     const Box& box = graph.look.view3D.aTitleBox3D[plan.box];
     Rect device{box.left, box.top, box.right, box.bottom};
     vdRect(&env, &device);
     LabelPlacement placement{{device.left, device.top}, device, 1, 0};
-    DrawAutoTruncatedLabel(&graph, &env, &record.font, &box, text, plan.objectId, KX_ALL, KX_ALL, &placement,
-                           sizeof placement);
+    DrawAutoTruncatedLabel(&graph, &env, &graph.look.aWallLabel[plan.record].font, &box, text, plan.objectId,
+                           KX_ALL, KX_ALL, &placement, sizeof placement);
   }
   return E00_OK;
+}
+
+void Keep3DWallTitleBoxes(Graph& graph, DataAccessor& acc, ShownLabels& shown) {
+  for (const TitlePlan& plan : kTitles) {
+    char text[KX_TEXT_SIZE];
+    if (titleText(graph, acc, plan, text)) shown.keep(graph.look.view3D.aTitleBox3D[plan.box]);
+  }
 }
 
 }  // namespace kx

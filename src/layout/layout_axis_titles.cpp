@@ -4,6 +4,8 @@
 // next to the projected cube instead.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "draw/nominal_text.h"
 #include "kxsdk/box_constraints.h"
@@ -310,9 +312,18 @@ struct Titles {
     return box;
   }
 
-  // A 3D title wrapped at `limit`, as high as every device sets its lines, which may be more than this
-  // device's: its box is drawn on any device, and a text taller than its box is cut.
+  // A 3D title wrapped at `limit`, or at its longest word where that is wider, as high as every device sets
+  // its lines, which may be more than this device's: its box is drawn on any device, and a text taller than
+  // its box is cut. A word is never broken, as a box narrower than a word would cut it short.
   TextSize measure3D(const FontInst& f, const char* text, int32_t limit) const {
+    const std::string_view all(text);
+    for (size_t start = 0; start < all.size();) {
+      const size_t end = std::min(all.find(' ', start), all.size());
+      const std::string word(all.substr(start, end - start));
+      const int32_t nominal = run.dvW(nominalTextExtent(run.env, f, word.c_str()).width);
+      limit = std::max({limit, measureText(run, f, word.c_str(), 32000, false).width, nominal});
+      start = end + 1;
+    }
     TextSize t = measureText(run, f, text, limit, true);
     const NominalExtent nominal = nominalTextExtent(run.env, f, text, run.vdW(limit));
     t.height = std::max<int32_t>(t.height, run.dvH(nominal.height));
@@ -350,7 +361,8 @@ struct Titles {
           box.left = saturate<int16_t>(std::max<int32_t>(b.left + mw, run.free.left));
           box.right = saturate<int16_t>(box.left + t.width + pixel);
         }
-        box.top = saturate<int16_t>(std::min<int32_t>(kPageEdge, b.top + 2 * mw + t.height));
+        // Above the labels, and never above the room that the titles and the legend left.
+        box.top = saturate<int16_t>(std::min<int32_t>(run.free.top, b.top + 2 * mw + t.height));
         box.bottom = saturate<int16_t>(box.top - t.height - 1);
       };
       valueBox(view.aTitleBox3D[3], wall(kRightValueWallTitle),
@@ -394,6 +406,28 @@ struct Titles {
       boxBelow(groupBox, seriesBounds, wall(kGroupWallLabels), b.height);
     }
   }
+
+  // A title beside the cube that reaches down to one drawn under it ends above that one, and is cut there.
+  void keepTitlesBesideAboveThoseUnder3D() {
+    if (!run.has(PDE_X_TITLE) || !run.has(PDE_Y1_TITLE) || !shown(kY1)) return;
+    View3D& view = look.view3D;
+    const bool scatter = Is3DScatterGraph(run.g.type) != 0;
+    struct Under {
+      const Box& box;
+      int record;
+      uint16_t item;
+    };
+    const Under under[] = {
+        {view.aTitleBox3D[0], kGroupWallTitle, scatter ? kItemScatterWallTitle : kItemGroupsTitle},
+        {view.aTitleBox3D[1], kSeriesWallTitle, scatter ? kItemXTitle : kItemSeriesTitle}};
+    char text[KX_TEXT_SIZE];
+    for (const Under& u : under) {
+      if (!look.aWallLabel[u.record].bShow || !run.summaryText(u.item, text)) continue;
+      for (Box* beside : {&view.aTitleBox3D[2], &view.aTitleBox3D[3]})
+        if (beside->left < u.box.right && u.box.left < beside->right && beside->bottom < u.box.top)
+          beside->bottom = saturate<int16_t>(std::min<int32_t>(beside->top, int32_t{u.box.top} + run.dvH(1)));
+    }
+  }
 };
 
 }  // namespace
@@ -402,6 +436,7 @@ void makeRoomForAxisTitles(LayoutRun& run) {
   Titles t(run);
   if (run.g.threeD) {
     t.titles3D();
+    t.keepTitlesBesideAboveThoseUnder3D();
     return;
   }
   if (run.g.pie2D) return;

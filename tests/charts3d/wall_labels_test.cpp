@@ -13,6 +13,7 @@
 #include "charts3d/scene_stages.h"
 #include "charts3d/view3d_fixture.h"
 #include "charts3d/wall_labels.h"
+#include "draw/label_placement.h"
 #include "kxsdk/objects.h"
 #include "support/recording_device.h"
 
@@ -53,7 +54,10 @@ struct LabelScene {
       if (call.object == object) found.push_back(call);
     return found;
   }
-  Result draw(uint16_t side) { return Draw3DWallLabels(*device.env(), *graph, *bound->acc, side, numeric); }
+  Result draw(uint16_t side) {
+    ShownLabels shown;
+    return Draw3DWallLabels(*device.env(), *graph, *bound->acc, side, numeric, shown);
+  }
 };
 
 TEST(WallLabels, AFlatEdgeCentresEachLabelOnItsSlotBelowTheEdge) {

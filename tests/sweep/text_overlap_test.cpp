@@ -883,6 +883,17 @@ std::string houseFaults(int16_t variant, const std::vector<std::vector<double>>&
   return all;
 }
 
+// The faults, one a line, of a graph of the catalogue laid out as the gallery lays it out at the size, on
+// every device.
+std::string laidOutFaults(GraphPtr graph, Size size, int trueDepth) {
+  EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+  std::string all;
+  for (const PictureDevice device : kPictureDevices)
+    for (const std::string& fault : textFaults(graph, size, device))
+      all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+  return all;
+}
+
 // Category labels under the frame keep within the picture however they stand: on two rows, each as high as
 // the device that draws them sets a line (the layout keeps room for two rows of the height that holds every
 // device's lines), or turned by 45 degrees, broken and cut within the room the picture leaves below the
@@ -899,12 +910,7 @@ TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
   const GraphPtr graph = catalogue_graph(KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE, &trueDepth);
   ASSERT_NE(graph, nullptr);
   reshape(graph, Data::longNames);
-  ASSERT_EQ(gallery_lay_out_at(graph, 480, 360, trueDepth), 0);
-  std::string all;
-  for (const PictureDevice device : kPictureDevices)
-    for (const std::string& fault : textFaults(graph, {480, 360}, device))
-      all += "\n  " + std::string(nameOf(device)) + ": " + fault;
-  EXPECT_EQ(all, "");
+  EXPECT_EQ(laidOutFaults(graph, {480, 360}, trueDepth), "");
   FreeGraphPtr(graph);
 }
 
@@ -1043,7 +1049,12 @@ std::string threeDFaults(GraphPtr graph, Size size, Judge judge) {
 
 // A host's surface of a grid of 15 by 20 heights in the house style, its three axes titled: the titles stand
 // within the picture beside a cube fitted wide, and whole on every device, whose lines may be taller than
-// those the layout measured.
+// those the layout measured. Long titles in the host's larger fonts (18 and 20 points) keep off the chart's
+// title and off one another, and the scale labels give way to them, where a value axis title broken over four
+// lines rose over the chart's title, the titles under the cube stood on the series and group names at 320 by
+// 240, and the XYZ surface's two last floor labels, "1600" and "1600", met at the front corner at 1600 by
+// 1200. A title is broken between its words only, where a word wider than the title's width was cut to
+// "Heig..." at 480 by 360; it is cut only where a small picture leaves it no room.
 TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
   constexpr int kRows = 15, kColumns = 20;
   std::vector<std::vector<double>> rows(kRows);
@@ -1064,36 +1075,77 @@ TEST_F(TextOverlap, ThreeDAxisTitlesKeepWithinThePicture) {
                         {"honeycomb", KX_VARIANT_3D_HONEYCOMB_SURFACE, 0},
                         {"3D contour", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_CONTOUR},
                         {"XYZ surface", KX_VARIANT_3D_SURFACE, KX_ENTRY_3D_XYZ_SURFACE}};
-  const std::vector<std::string> titles = {"Northing (m)", "Easting (m)", "Height (m)"};
-  for (const Case& c : cases)
-    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
-      const GraphPtr graph = hostGraph(c.variant, rows, columns);
-      if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
-      for (int r = 0; r < kRows; ++r)
-        SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 40) + " m").c_str());
-      gallery_set_page_size(graph, size.width, size.height);
-      house_style(graph, kRows);
-      house_style_3d(graph, 0);
-      const uint16_t on = 1;
-      for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
-                     const_cast<uint16_t*>(&on));
-      SetGraphTitle(graph, "Terrain height over the survey grid");
-      SetGraphSeriesTitle(graph, titles[0].c_str());
-      SetGraphGroupsTitle(graph, titles[1].c_str());
-      SetGraphY1AxisTitle(graph, titles[2].c_str());
-      EXPECT_EQ(threeDFaults(graph, size,
-                             [&](const std::string& drawn) {
-                               std::vector<std::string> missing;
-                               for (const std::string& title : titles)
-                                 if (drawn.find(title) == std::string::npos)
-                                   missing.push_back("\"" + title + "\" is not drawn whole");
-                               return missing;
-                             }),
-                "")
-          << c.name;
-      FreeGraphPtr(graph);
+  struct Look {
+    std::vector<std::string> titles;
+    uint16_t titlePoints, axisTitlePoints;  // hundredths of a point; 0 keeps the layout's own
+  };
+  const Look looks[] = {
+      {{"Northing (m)", "Easting (m)", "Height (m)"}, 0, 0},
+      {{"Distance north of the gate (m)", "Distance east of the gate (m)", "Height above sea level (m)"},
+       0,
+       0},
+      {{"Distance north of the gate (m)", "Distance east of the gate (m)", "Height above sea level (m)"},
+       2000,
+       1800},
+  };
+  for (const Look& look : looks)
+    for (const Case& c : cases)
+      for (const Size size : kSizes) {
+        const GraphPtr graph = hostGraph(c.variant, rows, columns);
+        if (c.entry) SetGraphPresetType(graph, KX_PRESET_3D, c.entry);
+        for (int r = 0; r < kRows; ++r)
+          SetGraphSeriesLabel(graph, int16_t(r), (std::to_string(r * 40) + " m").c_str());
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, kRows);
+        house_style_3d(graph, 0);
+        const auto set = [&](uint16_t code, const void* value) {
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, code,
+                       const_cast<void*>(value));
+        };
+        const uint16_t on = 1;
+        for (const uint16_t code : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN}) set(code, &on);
+        if (look.titlePoints) {
+          LayoutFontSizes sizes{};
+          GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LAYOUT_FONT_SIZES,
+                       &sizes);
+          sizes.title = look.titlePoints;
+          sizes.other = look.axisTitlePoints;
+          set(KX_ATTR_LAYOUT_FONT_SIZES, &sizes);
+        }
+        SetGraphTitle(graph, "Terrain height over the survey grid");
+        SetGraphSeriesTitle(graph, look.titles[0].c_str());
+        SetGraphGroupsTitle(graph, look.titles[1].c_str());
+        SetGraphY1AxisTitle(graph, look.titles[2].c_str());
+        // In the larger fonts the picture of 320 by 240 has no room for the value axis's title whole.
+        const bool room = look.titlePoints == 0 || size.width > 320;
+        EXPECT_EQ(threeDFaults(graph, size,
+                               [&](const std::string& drawn) {
+                                 std::vector<std::string> missing;
+                                 for (const std::string& title : look.titles)
+                                   if (room && drawn.find(title) == std::string::npos)
+                                     missing.push_back("\"" + title + "\" is not drawn whole");
+                                 return missing;
+                               }),
+                  "")
+            << c.name << ", " << look.titles[2] << " at " << look.axisTitlePoints / 100 << " points";
+        FreeGraphPtr(graph);
+      }
+}
+
+// The labels of two axes of the catalogue's 3D charts meet at the cube's corners: a label gives way to one of
+// the other axis drawn before it, where names of 30 characters at 333 by 201 stood on the value axis's "0".
+TEST_F(TextOverlap, ThreeDLabelsOfTwoAxesKeepApart) {
+  for (int16_t variant = 0; variant < KX_VARIANT_COUNT; ++variant) {
+    int trueDepth = 0;
+    const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+    ASSERT_NE(graph, nullptr);
+    if (trueDepth) {
+      reshape(graph, Data::longNames);
+      EXPECT_EQ(laidOutFaults(graph, {333, 201}, trueDepth), "")
+          << "variant " << variant << " " << kx_GetGraphTypeName(variant);
     }
+    FreeGraphPtr(graph);
+  }
 }
 
 // A host's 3D chart of the table in the house style, its series and groups named, on its page of the size.
