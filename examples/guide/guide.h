@@ -111,6 +111,19 @@ static inline void guide_special_preset(GraphPtr graph, int16_t entry, uint16_t 
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_FORMAT, &dataFormat);
 }
 
+/* A spectral map's bands: the Y1 range from `low` to `high` cut into `bands` bands, each in a series colour
+ * that a ramp from `start` to `end` sets. */
+static inline void guide_ramp(GraphPtr graph, int16_t bands, double low, double high, RGB16 start,
+                              RGB16 end) {
+  const RangeValue range = {1, {0, 0, 0}, low, high};
+  const uint16_t apply = 0;
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_START, &start);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &end);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply);
+}
+
 /* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */
 static inline void guide_series_lines(GraphPtr graph, int seriesCount) {
   const uint16_t width = 110; /* two pixels at 640 x 480 */

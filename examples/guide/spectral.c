@@ -13,16 +13,11 @@ int main(void) {
   if (!graph) return 1;
   ChangeGraphType(graph, KX_VARIANT_SPECTRAL);
   guide_look(graph, 4);
-  /* The value axis is cut into COLOR_COUNT bands, each in a series colour: set the colours from a ramp. */
-  const int16_t bands = 5;
-  const RangeValue percent = {1, {0, 0, 0}, 0.0, 100.0};
+  /* The value axis is cut into COLOR_COUNT bands, each in a series colour: five bands of 20 % from green
+   * to red, set from a ramp (guide_ramp of guide.h), each cell with its value. */
+  const uint16_t values = 1;
   const RGB16 green = {0x2E2E, 0x9C9C, 0x4A4A}, red = {0xE0E0, 0x2020, 0x2020};
-  const uint16_t apply = 0, values = 1;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &percent);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_START, &green);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &red);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply);
+  guide_ramp(graph, 5, 0.0, 100.0, green, red);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &values);
   int failed = guide_write(graph, "spectral.png", 0);
   FreeGraphPtr(graph);
@@ -36,6 +31,7 @@ int main(void) {
   if (!seven) return 1;
   ChangeGraphType(seven, KX_VARIANT_SPECTRAL);
   guide_look(seven, 4);
+  const RangeValue percent = {1, {0, 0, 0}, 0.0, 100.0};
   const int16_t sevenBands = 7;
   CreateRisers(seven, sevenBands); /* a look for each band, not only for each row */
   guide_set(seven, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &sevenBands);

@@ -27,16 +27,10 @@ int main(void) {
   if (!graph) return 1;
   ChangeGraphType(graph, KX_VARIANT_SPECTRAL);
   guide_look(graph, 7);
-  /* Seven bands of 5 degrees from 0 to 35: as many series looks as bands, here one a day. */
-  const int16_t bands = 7;
-  const RangeValue degrees = {1, {0, 0, 0}, 0.0, 35.0};
+  /* Seven bands of 5 degrees from 0 to 35, from cool to hot: as many series looks as bands, here one a day.
+   */
   const RGB16 cool = {0x3030, 0x6060, 0xC0C0}, hot = {0xD8D8, 0x2020, 0x2020};
-  const uint16_t apply = 0;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &degrees);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_START, &cool);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &hot);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply);
+  guide_ramp(graph, 7, 0.0, 35.0, cool, hot);
   const int failed = guide_write(graph, "week_heat.png", 0);
   return failed | sizes_finish(graph, "week_heat", 0);
 }
