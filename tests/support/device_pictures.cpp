@@ -30,7 +30,8 @@ const char* nameOf(PictureDevice device) {
   }
 }
 
-Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased) {
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
+                    bool trueColour) {
   const bool svg = device == PictureDevice::svg;
   const uint32_t kind = device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
                         : svg                           ? KX_DEVICE_SVG
@@ -41,6 +42,9 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
   EXPECT_EQ(kx_SetSize(env, uint16_t(width), uint16_t(height)), E00_OK);
   if (antialiased) {
     EXPECT_EQ(kx_SetAntialiasing(env, 1), E00_OK);
+  }
+  if (trueColour) {
+    EXPECT_EQ(kx_SetUseRGBpalette(env, 1), E00_OK);
   }
   EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
   EXPECT_EQ(kx_DrawBegin(env), E00_OK);

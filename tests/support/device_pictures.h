@@ -14,8 +14,10 @@ inline constexpr PictureDevice kPictureDevices[] = {PictureDevice::bitmap, Pictu
                                                     PictureDevice::svg};
 const char* nameOf(PictureDevice device);
 
-// Empty, with a failure of the test, when the export fails. `antialiased` smooths a bitmap device's edges.
-Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased = false);
+// Empty, with a failure of the test, when the export fails. `antialiased` smooths a bitmap device's edges;
+// `trueColour` gives a bitmap device true colour in place of 256 colours.
+Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased = false,
+                    bool trueColour = false);
 
 // An SVG document as librsvg renders it on white.
 Image renderedSvg(const Bytes& svg);

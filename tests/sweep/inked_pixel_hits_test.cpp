@@ -108,13 +108,20 @@ TEST(InkedPixelHits, EveryPixelOfASeriesColourFindsThatSeries) {
 const Rgb kPalette[] = {
     {0x3B3B, 0x6E6E, 0xA5A5}, {0xE3E3, 0x9B9B, 0x3232}, {0x5E5E, 0x9E9E, 0x6E6E}, {0xB0B0, 0x4040, 0x9090}};
 
-enum class Output { bitmap, antialiased, cairo, svg };
-constexpr Output kOutputs[] = {Output::bitmap, Output::antialiased, Output::cairo, Output::svg};
+// The smoothing bitmap device in 256 colours, as a new device draws, and in true colour.
+enum class Output { bitmap, antialiased, antialiasedTrueColour, cairo, svg };
+constexpr Output kOutputs[] = {Output::bitmap, Output::antialiased, Output::antialiasedTrueColour,
+                               Output::cairo, Output::svg};
+
+bool smooths(Output output) {
+  return output == Output::antialiased || output == Output::antialiasedTrueColour;
+}
 
 const char* nameOf(Output output) {
   switch (output) {
     case Output::bitmap: return "bitmap";
     case Output::antialiased: return "antialiased bitmap";
+    case Output::antialiasedTrueColour: return "antialiased bitmap in true colour";
     case Output::cairo: return "cairo";
     default: return "SVG";
   }
@@ -127,8 +134,11 @@ DrawEnv* deviceFor(Output output, int width, int height) {
                                                   : KX_DEVICE_BITMAP;
   DrawEnv* device = kx_AllocDevice(kind);
   EXPECT_EQ(kx_SetSize(device, uint16_t(width), uint16_t(height)), E00_OK);
-  if (output == Output::antialiased) {
+  if (smooths(output)) {
     EXPECT_EQ(kx_SetAntialiasing(device, 1), E00_OK);
+  }
+  if (output == Output::antialiasedTrueColour) {
+    EXPECT_EQ(kx_SetUseRGBpalette(device, 1), E00_OK);
   }
   return device;
 }
@@ -138,7 +148,8 @@ Image exported(GraphPtr graph, Output output, int width, int height) {
   const PictureDevice device = output == Output::svg     ? PictureDevice::svg
                                : output == Output::cairo ? PictureDevice::cairo
                                                          : PictureDevice::bitmap;
-  return devicePicture(graph, device, width, height, output == Output::antialiased);
+  return devicePicture(graph, device, width, height, smooths(output),
+                       output == Output::antialiasedTrueColour);
 }
 
 DrawEnv* dryRun(GraphPtr graph, Output output, int width, int height) {
@@ -270,6 +281,21 @@ void linesInTheirColours(Chart& chart) {
   for (int16_t s = 0; s < 3; ++s) chart.seriesLine(s, kPalette[s], 60);
 }
 
+// A new graph hides a radial chart's rings and its value axis line; a host's look shows them, in grey, about
+// a pixel wide at 640 by 480.
+void ringsShown(Chart& chart) {
+  const Rgb grid{0xDCDC, 0xDCDC, 0xDCDC}, axis{0x4040, 0x4040, 0x4040};
+  chart.set(KX_ATTR_LINE_COLOR, grid, KX_OBJ_Y1_MAJOR_GRID);
+  chart.set(KX_ATTR_LINE_WIDTH, uint16_t{50}, KX_OBJ_Y1_MAJOR_GRID);
+  chart.set(KX_ATTR_LINE_COLOR, axis, KX_OBJ_Y1_AXIS_LINE);
+  chart.set(KX_ATTR_LINE_WIDTH, uint16_t{50}, KX_OBJ_Y1_AXIS_LINE);
+}
+
+void linesAndRingsShown(Chart& chart) {
+  linesInTheirColours(chart);
+  ringsShown(chart);
+}
+
 struct Family {
   const char* name;
   int16_t variant;
@@ -295,9 +321,10 @@ const Family kFamilies[] = {
     {"polar",
      KX_VARIANT_POLAR,
      {{0, 60, 90, 80, 180, 40, 270, 70}, {45, 30, 135, 50, 225, 90, 315, 20}},
-     linesInTheirColours},
-    {"radar lines", KX_VARIANT_RADAR_LINE, kScores, linesInTheirColours},
-    {"radar areas", KX_VARIANT_RADAR_AREA_ABSOLUTE, kScores},
+     linesAndRingsShown},
+    {"radar lines", KX_VARIANT_RADAR_LINE, kScores, linesAndRingsShown},
+    {"radar areas", KX_VARIANT_RADAR_AREA_ABSOLUTE, kScores, ringsShown},
+    {"stacked radar areas", KX_VARIANT_RADAR_STACKED_AREA, kScores, linesAndRingsShown},
     {"histogram of 100 values", KX_VARIANT_VERTICAL_HISTOGRAM, {dailyTemperatures(100)}},
     {"histogram of 5000 values", KX_VARIANT_VERTICAL_HISTOGRAM, {dailyTemperatures(5000)}},
     // A new scatter's lines are white.
@@ -328,31 +355,25 @@ struct PageSize {
   int width, height;
   int stride;  // every so many pixels across and down
 };
-// Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next; every second
-// pixel at 800 by 600. The sanitiser builds take the same pixels, so that the bounds below hold for them too.
-constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}};
+// Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next, and at 320 by
+// 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. The sanitiser
+// builds take the same pixels, so that the bounds below hold for them too.
+constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
 
 // What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
-// (none for what is not listed): the share of a family's pixels in one series' colour that find something
-// else, and the pixels of the bare page that find a drawn element. The smoothing bitmap device shows a few
-// pixels where two slices of a ring or of multiple pies meet, and a pixel or two beside an oblique pie's rim,
-// otherwise than the hit tests take them.
+// (none for what is not listed): the pixels of the bare page that find a drawn element. The smoothing bitmap
+// device leaves a pixel or two beside an oblique pie's side faces unpainted that the hit tests take for the
+// face.
 struct Residual {
   const char* family;
-  Output output;
-  double share;
-  int pagePixels = 0;
+  int pagePixels;
 };
-const Residual kResiduals[] = {
-    {"pie", Output::antialiased, 0, 1},
-    {"ring", Output::antialiased, 0.00002, 1},
-    {"multiple pies", Output::antialiased, 0.00005, 2},
-};
+const Residual kResiduals[] = {{"pie", 1}, {"ring", 1}, {"multiple pies", 2}};
 
-Residual allowed(const Family& family, Output output) {
+int allowedPagePixels(const Family& family, Output output) {
   for (const Residual& r : kResiduals)
-    if (r.output == output && std::string(r.family) == family.name) return r;
-  return {family.name, output, 0};
+    if (smooths(output) && std::string(r.family) == family.name) return r.pagePixels;
+  return 0;
 }
 
 class FamilyHits : public ::testing::TestWithParam<Family> {};
@@ -370,12 +391,19 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
           std::string(family.name) + " at " + std::to_string(size.width) + " on " + nameOf(output);
       const Image picture = exported(chart.get(), output, size.width, size.height);
       ASSERT_EQ(picture.width, size.width) << where;
+      // In 256 colours the smoothing device puts a blend that its full palette has no room for on the closest
+      // colour there, which may be a third series' colour where two slices meet: a pixel shows a series'
+      // colour where that series is drawn, as the same picture in true colour shows it.
+      const Image drawn = output == Output::antialiased
+                              ? exported(chart.get(), Output::antialiasedTrueColour, size.width, size.height)
+                              : picture;
+      ASSERT_EQ(drawn.width, size.width) << where;
       DrawEnv* device = dryRun(chart.get(), output, size.width, size.height);
       ASSERT_NE(device, nullptr) << where;
       const Argb page = picture.at(0, 0);
-      const auto seriesOf = [&](Argb pixel) {
+      const auto seriesOf = [&](int x, int y) {
         for (int s = 0; s < colours; ++s)
-          if (pixel == kPalette[s].argb()) return s;
+          if (picture.at(x, y) == kPalette[s].argb() && drawn.at(x, y) == kPalette[s].argb()) return s;
         return -1;
       };
       // Far from ink: no pixel within one of it shows anything but the page.
@@ -392,7 +420,7 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
       std::map<std::string, int> misses;
       for (int y = 0; y < picture.height; y += size.stride)
         for (int x = 0; x < picture.width; x += size.stride) {
-          const int s = seriesOf(picture.at(x, y));
+          const int s = seriesOf(x, y);
           if (s >= 0) {
             ++inked;
             const Found found = foundAt(device, chart.get(), x, y);
@@ -415,9 +443,8 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
         std::printf("%s: %d of %d pixels of a series' colour (%.4f %%), %d of the bare page\n", where.c_str(),
                     wrong, inked, 100 * share, pageWrong);
       EXPECT_GT(inked, 100) << where;
-      const Residual bound = allowed(family, output);
-      EXPECT_LE(share, bound.share) << where << first;
-      EXPECT_LE(pageWrong, bound.pagePixels) << where << first;
+      EXPECT_EQ(wrong, 0) << where << first;
+      EXPECT_LE(pageWrong, allowedPagePixels(family, output)) << where << first;
     }
   }
 }

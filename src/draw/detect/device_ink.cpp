@@ -6,7 +6,9 @@
 
 #include "draw/env.h"
 #include "graph/instances.h"
+#include "kxsdk/cairo_device.h"
 #include "kxsdk/geometry.h"
+#include "runtime/geometry/shapes.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -28,6 +30,38 @@ double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
   // to whole pixels.
   const double width = std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, line->width))));
   return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
+}
+
+std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
+  if (!env) return std::nullopt;
+  if (env->kind == DeviceKind::cairo)
+    return DevBmc_DeviceLineWidth(const_cast<DrawEnv*>(env), wrap<uint16_t>(width));
+  if (env->kind != DeviceKind::vector) return std::nullopt;
+  return std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
+}
+
+std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {
+  constexpr double kHalfPixel = 0.5;
+  if (!env) return std::nullopt;
+  if (env->kind == DeviceKind::cairo) {
+    // Round the middle of the box on the pixels, as wide as the box's units.
+    Rect box = bounds;
+    vdRect(env, &box);
+    const double width = vdScaleWidth(env, wrap16(std::abs(int64_t{bounds.left} - bounds.right + 1)));
+    const double height = vdScaleHeight(env, wrap16(std::abs(int64_t{bounds.top} - bounds.bottom + 1)));
+    return StrokedEllipse{
+        {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}, width / 2, height / 2};
+  }
+  if (env->kind != DeviceKind::vector) return std::nullopt;
+  // Where the box lies exactly, a unit more to the left and above, and a pixel covers from its point to the
+  // next, so its middle lies half a pixel on.
+  fRect box = toRealRect(bounds);
+  vdfRect(env, &box);
+  const double left = std::min(box.left, box.right) - 1, right = std::max(box.left, box.right);
+  const double top = std::min(box.top, box.bottom) - 1, bottom = std::max(box.top, box.bottom);
+  return StrokedEllipse{{(left + right) / 2 - kHalfPixel, (top + bottom) / 2 - kHalfPixel},
+                        (right - left) / 2,
+                        (bottom - top) / 2};
 }
 
 }  // namespace kx

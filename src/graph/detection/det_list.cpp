@@ -60,6 +60,16 @@ Rect grown(Rect rect, int32_t by) {
   return {rect.left - by, rect.top + by, rect.right + by, rect.bottom - by};
 }
 
+// Whether a stroke of `width` pixels covers more of a pixel than a sliver along its edge, the middle of the
+// pixel lying `distance` pixels from the stroke's middle line: a pixel that the stroke only grazes shows what
+// lies beneath it, and a click there finds that.
+bool strokeCovers(double distance, double width) {
+  constexpr double kHalfPixel = 0.5, kSliver = 1.0 / 8;
+  return std::abs(distance) <= width / 2 + kHalfPixel - kSliver;
+}
+
+fPoint2D realOf(Point point) { return {static_cast<double>(point.x), static_cast<double>(point.y)}; }
+
 // Degrees from 0 up to a whole turn.
 double turned(double degrees) { return degrees - kFullTurn * std::floor(degrees / kFullTurn); }
 
@@ -210,13 +220,36 @@ double evenRadius(double radius) {
 // of them left of the centre's pixel to one fewer right of it and the rows from one fewer above to half of
 // them below, since it counts its rows upwards: the ellipse that it covers is centred half a pixel left of
 // and below that pixel.
-bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
+struct SmoothPlacement {
   fSliceInfo slice;
-  ifSlice(&slice, &record);
-  vdfSlice(&env, &slice);
-  const Point pixel = viewportOf(&env)->toDevice()(point);
-  const double cx = std::trunc(slice.outer.centerX + 0.5) - 0.5;
-  const double cy = std::trunc(slice.outer.centerY + 0.5) + 0.5;
+  double cx, cy;  // where the device centres the ellipse that it covers
+  Point pixel;    // the pixel of the point
+};
+
+SmoothPlacement smoothPlacement(const DrawEnv& env, const SliceInfo& record, Point point) {
+  SmoothPlacement placed{};
+  ifSlice(&placed.slice, &record);
+  vdfSlice(&env, &placed.slice);
+  placed.pixel = viewportOf(&env)->toDevice()(point);
+  placed.cx = std::trunc(placed.slice.outer.centerX + 0.5) - 0.5;
+  placed.cy = std::trunc(placed.slice.outer.centerY + 0.5) + 0.5;
+  return placed;
+}
+
+// How far a pixel lies outside the rim of an ellipse (inside when negative), along the normal to first order,
+// which is close for the pixels near the rim; none at the centre.
+std::optional<double> beyondRim(fPoint2D pixel, fPoint2D centre, double radiusX, double radiusY) {
+  const double u = (pixel.x - centre.x) / radiusX, v = (pixel.y - centre.y) / radiusY;
+  const double radius = std::hypot(u, v), slope = std::hypot(u / radiusX, v / radiusY);
+  if (radius == 0 || slope == 0) return std::nullopt;
+  return (radius - 1) * radius / slope;
+}
+
+bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
+  const SmoothPlacement placed = smoothPlacement(env, record, point);
+  const fSliceInfo& slice = placed.slice;
+  const Point pixel = placed.pixel;
+  const double cx = placed.cx, cy = placed.cy;
   const auto inside = [&](double rx, double ry) {
     if (rx <= 0 || ry <= 0) return false;
     const double x = (pixel.x - cx) / rx, y = (pixel.y - cy) / ry;
@@ -268,11 +301,28 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
                     [&](double x, double y) { return degreesOf(std::atan2(-y * ry, x * rx)); });
 }
 
+// Whether a smoothing bitmap device covers the pixel of a point with the rim of an ellipse a pixel wide,
+// which it draws as the band a pixel wide just inside the ellipse that it fills, put on the pixels as a slice
+// is: its middle runs half a pixel inside that ellipse.
+bool onSmoothRim(const DrawEnv& env, const DetNode& node, Point point) {
+  SliceInfo record;
+  if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
+  const SmoothPlacement placed = smoothPlacement(env, record, point);
+  constexpr double kHalfBand = 0.5;
+  const double rx = evenRadius(placed.slice.outer.radiusX) - kHalfBand,
+               ry = evenRadius(placed.slice.outer.radiusY) - kHalfBand;
+  if (rx <= 0 || ry <= 0) return false;
+  const std::optional<double> beyond = beyondRim(realOf(placed.pixel), {placed.cx, placed.cy}, rx, ry);
+  // The band's edges are smoothed by how much of each row's span they take, which leaves a pixel that the
+  // band only reaches into unpainted more often than not: the band is found where it holds the pixel's
+  // middle.
+  return beyond && std::abs(*beyond) <= kHalfBand;
+}
+
 // Whether the bitmap device inks the pixel when it draws a line a pixel wide between the pixels of its ends:
 // it steps along the major axis from the end with the smaller coordinate on it, and at step k it stands
 // round(k * rise / length) off that end on the minor axis, a half rounded away from the start.
-bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
-  Point from = toDevice(start), to = toDevice(end);
+bool onThinDeviceLine(Point from, Point to, Point pixel) {
   const bool steep = std::abs(int64_t{to.y} - from.y) > std::abs(int64_t{to.x} - from.x);
   const auto major = [steep](Point p) { return int64_t{steep ? p.y : p.x}; };
   const auto minor = [steep](Point p) { return int64_t{steep ? p.x : p.y}; };
@@ -285,11 +335,48 @@ bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
   return minor(pixel) == minor(from) + (rise < 0 ? -off : off);
 }
 
+bool onThinLine(const Mapping& toDevice, Point start, Point end, Point pixel) {
+  return onThinDeviceLine(toDevice(start), toDevice(end), pixel);
+}
+
+// Whether the bitmap device inks the pixel of a point with the rim of an ellipse a pixel wide: it goes round
+// the ellipse through its points at every whole degree, each rounded about the centre, with lines a pixel
+// wide, so the pixel lies on one of the lines near the direction in which it stands from the centre. None
+// for a rim that the device traces otherwise.
+std::optional<bool> onThinBitmapRim(const DrawEnv& env, const DetNode& node, Point point) {
+  SliceInfo record;
+  if (CalcSliceInfoEllipse(&record, &node.bounds) != E00_OK) return false;
+  fSliceInfo slice;
+  ifSlice(&slice, &record);
+  vdfSlice(&env, &slice);
+  const fEllipseInfo& e = slice.outer;
+  if (e.radiusX >= kSmallestSteppedRadius || e.radiusX <= 0 || e.radiusY <= 0) return std::nullopt;
+  const Point pixel = viewportOf(&env)->toDevice()(point);
+  const fPoint2D centre = centerOf(e.rect);
+  const auto roundAbout = [](double middle, double value) {
+    return static_cast<int32_t>(std::lround(value - middle)) + static_cast<int32_t>(std::trunc(middle + 0.5));
+  };
+  const auto rimPoint = [&](int degrees) {
+    fPoint2D offset{};
+    FindfPtFromAngle(static_cast<int16_t>((degrees % kFullTurn + kFullTurn) % kFullTurn), e.radiusX,
+                     e.radiusY, &offset);
+    return Point{roundAbout(e.centerX, centre.x + offset.x), roundAbout(e.centerY, centre.y - offset.y)};
+  };
+  const double direction =
+      degreesOf(std::atan2((centre.y - pixel.y) / e.radiusY, (pixel.x - centre.x) / e.radiusX));
+  const int nearest = static_cast<int>(std::floor(direction));
+  constexpr int kReach = 3;
+  for (int degrees = nearest - kReach; degrees <= nearest + kReach; ++degrees)
+    if (onThinDeviceLine(rimPoint(degrees), rimPoint(degrees + 1), pixel)) return true;
+  return false;
+}
+
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
 // its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
 // nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
 // memory.
-std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNode& node, Point point) {
+std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetList& list, const DetNode& node,
+                                  Point point) {
   const Mapping toDevice = viewportOf(&env)->toDevice();
   const Point pixel = toDevice(point);
   if (node.kind == KX_NODE_POLYGON) {
@@ -303,6 +390,12 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
     for (size_t i = 1; i < corners.size(); ++i)
       if (onThinLine(toDevice, corners[i - 1], corners[i], pixel)) return true;
     return false;
+  }
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
+    const LineInst* line = liveLooksOf(list, node).line;
+    if (vdScaleHeight(&env, wrap16(line ? line->width : 0)) >= 2) return std::nullopt;
+    if (ink == DeviceInk::smooth) return onSmoothRim(env, node, point);
+    return onThinBitmapRim(env, node, point);
   }
   if (ink == DeviceInk::smooth && node.kind == KX_NODE_WEDGE)
     return inSmoothSlice(env, node.shape.slice, point);
@@ -326,6 +419,50 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetNo
   }
   const auto placed = [](Point at) { return at; };
   return count > 0 && inkedByOutline(std::span<const Point>(room.data(), count), placed, pixel);
+}
+
+double distanceToSegment(fPoint2D at, fPoint2D from, fPoint2D to) {
+  const double dx = to.x - from.x, dy = to.y - from.y, squared = dx * dx + dy * dy;
+  const double t =
+      squared == 0 ? 0 : std::clamp(((at.x - from.x) * dx + (at.y - from.y) * dy) / squared, 0.0, 1.0);
+  return std::hypot(at.x - from.x - t * dx, at.y - from.y - t * dy);
+}
+
+// Whether a device that strokes a line a pixel or so wide on pixel centres covers the pixel of a point with
+// it, along the line's ends (a line) or its centreline (a polyline); none when the device strokes otherwise
+// or the centreline is not kept.
+std::optional<bool> strokedOver(const DrawEnv& env, const DetList& list, const DetNode& node, int32_t width,
+                                Point point) {
+  const std::optional<double> pixels = strokedPixels(&env, width);
+  if (!pixels) return std::nullopt;
+  const Mapping toDevice = viewportOf(&env)->toDevice();
+  const fPoint2D pixel = realOf(toDevice(point));
+  const auto covers = [&](Point from, Point to) {
+    return strokeCovers(distanceToSegment(pixel, realOf(toDevice(from)), realOf(toDevice(to))), *pixels);
+  };
+  if (node.kind == KX_NODE_LINE) {
+    const DetLineShape& l = node.shape.line;
+    return covers({l.x1, l.y1}, {l.x2, l.y2});
+  }
+  const PolyBlock* centreline = list.centrelineOf(list.offsetOf(&node));
+  if (!centreline) return std::nullopt;
+  const std::span<const Point> p = pointsOf(*centreline);
+  for (size_t i = 1; i < p.size(); ++i)
+    if (covers(p[i - 1], p[i])) return true;
+  return p.size() == 1 && covers(p[0], p[0]);
+}
+
+// Whether the cairo or vector device covers the pixel of a point with the stroke of an ellipse's rim; none on
+// the other devices.
+std::optional<bool> onStrokedRim(const DrawEnv& env, const DetList& list, const DetNode& node, Point point) {
+  const std::optional<StrokedEllipse> ellipse = strokedEllipse(&env, node.bounds);
+  const LineInst* line = liveLooksOf(list, node).line;
+  const std::optional<double> pixels = strokedPixels(&env, line ? line->width : 0);
+  if (!ellipse || !pixels) return std::nullopt;
+  if (ellipse->radiusX <= 0 || ellipse->radiusY <= 0) return false;
+  const fPoint2D pixel = realOf(viewportOf(&env)->toDevice()(point));
+  const std::optional<double> beyond = beyondRim(pixel, ellipse->centre, ellipse->radiusX, ellipse->radiusY);
+  return strokeCovers(beyond ? *beyond : std::min(ellipse->radiusX, ellipse->radiusY), *pixels);
 }
 
 // The middle of the pixel that shows a point.
@@ -580,6 +717,11 @@ NodeLooks liveLooksOf(const DetNode* node) {
 
 bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
   if (!env) return holds(env, list, node, point);
+  // The cairo and vector devices stroke the rim where they put the ellipse, which on the vector device lies
+  // a pixel beyond the bounds to the left and above.
+  if (node.kind == KX_NODE_UNFILLED_ELLIPSE) {
+    if (const std::optional<bool> stroked = onStrokedRim(*env, list, node, point)) return *stroked;
+  }
   // A point far outside the bounds is refused before the pixel around it is found.
   const Viewport& viewport = *viewportOf(env);
   const int32_t across = beyondPixel(viewport.dvx), down = beyondPixel(viewport.dvy);
@@ -587,16 +729,17 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   const Rect around{b.left - across, b.top + down, b.right + across, b.bottom - down};
   if (!xPtInRect(&point, &around)) return false;
   if (const DeviceInk ink = inkOf(env); ink != DeviceInk::exact) {
-    if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, node, point)) return *inked;
+    if (const std::optional<bool> inked = inkedOnBitmap(*env, ink, list, node, point)) return *inked;
   }
   // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
   if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
     return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
   }
-  // The band of a line that is inked a pixel wide reaches a pixel either side of it already. On the bitmap
-  // device such a line is found at the pixels that it inks, so that it neither takes the pixels of what lies
-  // beside it nor misses its own end pixels.
+  // The band of a line that is inked a pixel wide reaches a pixel either side of it already. Such a line is
+  // found at the pixels that the device inks for it, so that it neither takes the pixels of what lies beside
+  // it nor misses its own end pixels: on the bitmap device the very pixels, on the others those that its
+  // stroke covers.
   if (node.kind == KX_NODE_LINE || node.kind == KX_NODE_POLYLINE) {
     const LineInst* line = liveLooksOf(list, node).line;
     int16_t width = 0;
@@ -606,6 +749,7 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
       width = static_cast<int16_t>(std::min<int>(line->width, INT16_MAX));
     }
     if (vdScaleHeight(env, width) < 2) {
+      if (const std::optional<bool> stroked = strokedOver(*env, list, node, width, point)) return *stroked;
       const Mapping toDevice = viewport.toDevice();
       const Point pixel = toDevice(point);
       if (inkOf(env) != DeviceInk::exact && node.kind == KX_NODE_LINE) {

@@ -1,7 +1,10 @@
 // How a device fills what it draws, for hit tests that answer for the pixels it shows; the device defines it.
 #pragma once
 
+#include <optional>
+
 #include "kxsdk/base.h"
+#include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
 
 namespace kx {
@@ -23,5 +26,18 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width);
 // the outline shows an odd number of pixels wide, which the device strokes on pixel centres and so puts
 // the shape's corners there. 0 on the devices that fill on pixel centres.
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line);
+
+// How wide, in pixels, the cairo and vector devices stroke a line of `width` virtual units; none on the
+// other devices.
+std::optional<double> strokedPixels(const DrawEnv* env, int32_t width);
+
+// The ellipse along which the cairo and vector devices stroke the rim of an ellipse drawn in `bounds`, in
+// pixels, the middle of each pixel at its own coordinates (those of the pixel that a point is put on); none
+// on the other devices.
+struct StrokedEllipse {
+  fPoint2D centre;
+  double radiusX, radiusY;
+};
+std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds);
 
 }  // namespace kx
