@@ -26,7 +26,7 @@ struct LayoutGraph {
   bool radar = false;
   bool gauge = false;
   bool stock = false;
-  bool legendless = false;     // draws no legend, whatever the legend's switch: the box plots
+  bool legendless = false;     // draws no legend, whatever the legend's switch: the box plots and the table
   int series = 0, groups = 0;  // of the bound data; a dual-axis Pareto counts its cumulative series
   uint32_t lcid = 0;
 };

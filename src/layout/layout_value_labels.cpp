@@ -228,7 +228,10 @@ void roomForY1(LayoutRun& run) {
   Graph& g = *run.graph;
   AxisRecord& axis = g.look.axisY1;
   AxisDataRecord& data = g.dataLook.dataY1;
-  if (!run.has(PDE_Y1_LABELS) || !labelsShown(axis) || !flat(run) || run.g.gauge) return;
+  // A table chart draws no value axis: it keeps no room for one.
+  if (!run.has(PDE_Y1_LABELS) || !labelsShown(axis) || !flat(run) || run.g.gauge ||
+      run.g.type == KX_TYPE_TABLE)
+    return;
   scaleAxis(run, axis, data, AxisId::y1);
   const double top = paretoWithDual(run) ? 10 * data.fRawMax : shown(data, axis.fScaleMax);
   const double bottom = shown(data, axis.fScaleMin);
@@ -390,7 +393,7 @@ void clearSideLegend(LayoutRun& run) {
 void makeRoomForValueLabels(LayoutRun& run) {
   Graph& g = *run.graph;
   roomForY1(run);
-  if (!flat(run) || run.g.polar) return;
+  if (!flat(run) || run.g.polar || run.g.type == KX_TYPE_TABLE) return;
   const Look& look = g.look;
   // A bipolar chart's second band carries the second axis's labels, with or without a second axis of its own.
   if (run.has(PDE_Y2_LABELS) && labelsShown(look.axisY2) &&

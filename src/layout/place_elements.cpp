@@ -210,7 +210,8 @@ LayoutGraph readGraph(Graph& graph) {
   g.gauge = IsGaugeChart(g.type) != 0;
   g.stock = Is2DStockGraph(g.type) != 0;
   g.legendless = g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT ||
-                 g.type == KX_TYPE_BOX_PLOT_TABLE || g.type == KX_TYPE_H_BOX_PLOT_TABLE;
+                 g.type == KX_TYPE_BOX_PLOT_TABLE || g.type == KX_TYPE_H_BOX_PLOT_TABLE ||
+                 g.type == KX_TYPE_TABLE;
   g.lcid = GetGraphLCID(&graph);
   return g;
 }

@@ -2121,6 +2121,51 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
       }
 }
 
+// Category labels under the frame of a new graph, whose fonts fit themselves, keep apart and within the
+// picture: 500 groups, and 50 groups of names 30 characters long, at every size.
+TEST_F(TextOverlap, FittedCategoryLabelsOfManyGroupsKeepApart) {
+  for (const int groups : {50, 500})
+    for (const Size size : kSizes) {
+      std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(groups)));
+      std::vector<std::string> names;
+      for (int g = 0; g < groups; ++g) {
+        std::string name = groups == 50 ? "Branch " + std::to_string(g + 1) + " of the eastern region"
+                                        : "W" + std::to_string(g + 1);
+        if (groups == 50) name.resize(30, '.');
+        names.push_back(name);
+        rows[0][size_t(g)] = 120 + (g * 37) % 90;
+        rows[1][size_t(g)] = 80 + (g * 53) % 70;
+      }
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+      gallery_set_page_size(graph, size.width, size.height);
+      for (const std::string& fault : faultsOnEveryDevice(graph, size))
+        ADD_FAILURE() << groups << " groups, " << fault;
+      FreeGraphPtr(graph);
+    }
+}
+
+// A table chart draws no value axis and no legend, and the layout keeps no room for them: the cells of twelve
+// months take the picture's width, where at 320 by 240 they stood between x = 64 and 226, beside the room of
+// a legend that the table never draws, and every cell's text was cut.
+TEST_F(TextOverlap, TableTakesTheRoomOfAnAxisAndALegendItDoesNotDraw) {
+  const auto& [months, sales, spread] = twelveMonths();
+  for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    const GraphPtr table = hostGraph(KX_VARIANT_TABLE, sales, months);
+    ASSERT_EQ(gallery_lay_out_at(table, size.width, size.height, 0), 0);
+    const SvgDocument svg = svgExportOf(table, size);
+    double left = INFINITY, right = -INFINITY;
+    for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_TABLE_CELL}))
+      if (cell.name == "rect") {
+        left = std::min(left, cell.number("x"));
+        right = std::max(right, cell.number("x") + cell.number("width"));
+      }
+    ASSERT_LT(left, right) << size.width;
+    EXPECT_GE(right, 0.9 * size.width) << size.width;
+    EXPECT_LE(left, 0.25 * size.width) << size.width;
+    FreeGraphPtr(table);
+  }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
