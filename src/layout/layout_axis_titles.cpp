@@ -439,7 +439,8 @@ void makeRoomForAxisTitles(LayoutRun& run) {
     t.keepTitlesBesideAboveThoseUnder3D();
     return;
   }
-  if (run.g.pie2D) return;
+  // A box-plot table has no axes to title.
+  if (run.g.pie2D || run.g.boxTable) return;
   t.roomForY1();
   t.roomForY2(kY2);
   t.roomForY2(kY4);

@@ -607,9 +607,10 @@ void fitCategoryLabels(LayoutRun& run) {
     f.round();
     return;
   }
-  // A table chart has no category axis: its row labels take the category labels' font, but stand in the
-  // table's own cells, which fit them; turning or sizing them for an axis would turn them in their rows.
-  if (run.g.gauge || run.g.type == KX_TYPE_TABLE) return;
+  // A table chart (and a box-plot table) has no category axis: its row labels take the category labels'
+  // font, but stand in the table's own cells, which fit them; turning or sizing them for an axis would turn
+  // them in their rows.
+  if (run.g.gauge || run.g.type == KX_TYPE_TABLE || run.g.boxTable) return;
   if (!run.g.vertical) {
     f.horizontal();
     return;

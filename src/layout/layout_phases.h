@@ -27,6 +27,7 @@ struct LayoutGraph {
   bool gauge = false;
   bool stock = false;
   bool legendless = false;     // draws no legend, whatever the legend's switch: the box plots and the table
+  bool boxTable = false;       // the box-plot tables: a table of cells, with no axes
   int series = 0, groups = 0;  // of the bound data; a dual-axis Pareto counts its cumulative series
   uint32_t lcid = 0;
 };

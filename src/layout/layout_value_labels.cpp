@@ -392,6 +392,8 @@ void clearSideLegend(LayoutRun& run) {
 
 void makeRoomForValueLabels(LayoutRun& run) {
   Graph& g = *run.graph;
+  // A box-plot table has no value axis: its cells take the frame.
+  if (run.g.boxTable) return;
   roomForY1(run);
   if (!flat(run) || run.g.polar || run.g.type == KX_TYPE_TABLE) return;
   const Look& look = g.look;

@@ -209,9 +209,9 @@ LayoutGraph readGraph(Graph& graph) {
   g.radar = IsRadarChart(g.type) != 0;
   g.gauge = IsGaugeChart(g.type) != 0;
   g.stock = Is2DStockGraph(g.type) != 0;
-  g.legendless = g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT ||
-                 g.type == KX_TYPE_BOX_PLOT_TABLE || g.type == KX_TYPE_H_BOX_PLOT_TABLE ||
-                 g.type == KX_TYPE_TABLE;
+  g.boxTable = g.type == KX_TYPE_BOX_PLOT_TABLE || g.type == KX_TYPE_H_BOX_PLOT_TABLE;
+  g.legendless =
+      g.boxTable || g.type == KX_TYPE_BOX_PLOT || g.type == KX_TYPE_H_BOX_PLOT || g.type == KX_TYPE_TABLE;
   g.lcid = GetGraphLCID(&graph);
   return g;
 }

@@ -1751,7 +1751,7 @@ TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
   const std::vector<std::string>& depots = kDepots;
   const std::vector<std::vector<double>>& hinges = kDepotHinges;
   for (const uint16_t labels : {uint16_t{0}, uint16_t{1}})
-    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+    for (const Size size : kSizes) {
       const GraphPtr graph = hostGraph(KX_VARIANT_BOX_PLOT, hinges, depots);
       SetGraphType(graph, KX_TYPE_H_BOX_PLOT, "HBoxPlot");
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
@@ -1917,6 +1917,35 @@ TEST_F(TextOverlap, BoxPlotsLeaveNoRoomForALegendTheyDoNotDraw) {
       // may take another step.
       EXPECT_NEAR(reaches[1], reaches[0], size.width / 50.0) << "kind " << int(kind) << " at " << size.width;
       EXPECT_GT(reaches[1], size.width * 0.85) << "kind " << int(kind) << " at " << size.width;
+    }
+}
+
+// A box-plot table has no axes, and the layout keeps no room for their labels and titles: its cells take
+// most of the picture, where thirty cells at 320 by 240 had 73 by 44 percent of it, in rows 3.4 pixels high.
+TEST_F(TextOverlap, BoxPlotTablesTakeTheRoomOfAxesTheyDoNotHave) {
+  std::vector<std::vector<double>> values(5);
+  for (size_t s = 0; s < values.size(); ++s)
+    for (int g = 0; g < 6; ++g) values[s].push_back(10.25 + g * 3.5 + double(s) * 4.75);
+  for (const bool sideways : {false, true})
+    for (const Size size : {Size{320, 240}, Size{800, 600}}) {
+      const GraphPtr graph =
+          hostGraph(KX_VARIANT_BOX_PLOT, values, {"Jan", "Feb", "Mar", "Apr", "May", "Jun"});
+      SetGraphPresetType(graph, KX_PRESET_SPECIAL, KX_ENTRY_BOX_PLOT_TABLE);
+      if (sideways) SetGraphType(graph, KX_TYPE_H_BOX_PLOT_TABLE, "HBoxPlotTC");
+      SetGraphTitle(graph, "Delivery time (hours)");
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      const SvgDocument svg = svgOf(graph, size);
+      double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+      for (const SvgElement& cell : svg.shapes({.object = KX_OBJ_TABLE_CELL}))
+        if (const auto box = boundsOf(cell, "cell")) {
+          left = std::min(left, box->corners[0].x), top = std::min(top, box->corners[0].y);
+          right = std::max(right, box->corners[2].x), bottom = std::max(bottom, box->corners[2].y);
+        }
+      EXPECT_GE(right - left, 0.8 * size.width)
+          << (sideways ? "sideways" : "upright") << " at " << size.width;
+      EXPECT_GE(bottom - top, 0.45 * size.height)
+          << (sideways ? "sideways" : "upright") << " at " << size.width;
+      FreeGraphPtr(graph);
     }
 }
 
