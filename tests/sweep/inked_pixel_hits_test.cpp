@@ -357,24 +357,8 @@ struct PageSize {
 };
 // Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next, and at 320 by
 // 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. The sanitiser
-// builds take the same pixels, so that the bounds below hold for them too.
+// builds take the same pixels.
 constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
-
-// What the hit tests still find elsewhere than the picture shows, which the sweep holds within these bounds
-// (none for what is not listed): the pixels of the bare page that find a drawn element. The smoothing bitmap
-// device leaves a pixel or two beside an oblique pie's side faces unpainted that the hit tests take for the
-// face.
-struct Residual {
-  const char* family;
-  int pagePixels;
-};
-const Residual kResiduals[] = {{"pie", 1}, {"ring", 1}, {"multiple pies", 2}};
-
-int allowedPagePixels(const Family& family, Output output) {
-  for (const Residual& r : kResiduals)
-    if (smooths(output) && std::string(r.family) == family.name) return r.pagePixels;
-  return 0;
-}
 
 class FamilyHits : public ::testing::TestWithParam<Family> {};
 
@@ -444,7 +428,7 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
                     wrong, inked, 100 * share, pageWrong);
       EXPECT_GT(inked, 100) << where;
       EXPECT_EQ(wrong, 0) << where << first;
-      EXPECT_LE(pageWrong, allowedPagePixels(family, output)) << where << first;
+      EXPECT_EQ(pageWrong, 0) << where << first;
     }
   }
 }

@@ -5,9 +5,11 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <ranges>
 #include <unordered_set>
 
 #include "graph/detection/device_ink.h"
@@ -371,6 +373,33 @@ std::optional<bool> onThinBitmapRim(const DrawEnv& env, const DetNode& node, Poi
   return false;
 }
 
+// Whether a polygon is the side face of a pie drawn with an oblique depth: its inner point, its rim point and
+// the two moved by the depth, with the pie drawer's depth word, negative for an oblique depth, as its extra
+// data.
+bool isObliqueFace(const DetNode& node, std::span<const Point> corners) {
+  constexpr size_t kFaceCorners = 4;
+  if (corners.size() != kFaceCorners || node.extraSize != sizeof(int16_t)) return false;
+  int16_t depthWord = 0;
+  std::memcpy(&depthWord, &node + 1, sizeof depthWord);
+  return depthWord < 0;
+}
+
+// Whether a smoothing bitmap device inks the pixel with an oblique side face: it fills the face's rows up to
+// a pixel short of its far column, and goes round it a pixel wide with its end columns left out (a face that
+// runs nearer the horizontal) or its end rows (one nearer the vertical).
+bool inkedBySmoothFace(const Mapping& toDevice, std::span<const Point> corners, Point pixel) {
+  std::array<Point, 4> at{};
+  std::ranges::transform(corners, at.begin(), [&](Point corner) { return toDevice(corner); });
+  const auto [left, right] = std::ranges::minmax(at | std::views::transform(&Point::x));
+  const auto [top, bottom] = std::ranges::minmax(at | std::views::transform(&Point::y));
+  if (pixel.x < right && inkedByOutline(corners, toDevice, pixel)) return true;
+  const bool level = std::abs(int64_t{at[1].x} - at[0].x) > std::abs(int64_t{at[1].y} - at[0].y);
+  if (level ? pixel.x <= left || pixel.x >= right : pixel.y <= top || pixel.y >= bottom) return false;
+  for (size_t i = 0; i < at.size(); ++i)
+    if (onThinDeviceLine(at[i], at[(i + 1) % at.size()], pixel)) return true;
+  return false;
+}
+
 // Whether the bitmap device inks the pixel of a point when it fills a polygon, or when it fills a slice or
 // its wall without smoothing their edges, which it fills as the polygons of their outlines on the device;
 // nothing for the shapes that it fills otherwise. The outline is written on the stack: a hit test takes no
@@ -382,6 +411,8 @@ std::optional<bool> inkedOnBitmap(const DrawEnv& env, DeviceInk ink, const DetLi
   if (node.kind == KX_NODE_POLYGON) {
     if (!polygonOf(node)) return false;
     const std::span<const Point> corners = pointsOf(*polygonOf(node));
+    if (ink == DeviceInk::smooth && isObliqueFace(node, corners))
+      return inkedBySmoothFace(toDevice, corners, pixel);
     if (inkedByOutline(corners, toDevice, pixel)) return true;
     // A smoothing device goes round the polygon's edges in its colour after filling it, a pixel wide: in
     // whole pixels on a canvas of a palette, which a true-colour canvas shares between two pixels.
