@@ -645,6 +645,41 @@ void check(GraphPtr graph, const std::string& chart) {
       found[drawingName(rowName, device, drawingSize)].push_back(chart + fault);
 }
 
+// Runs a program of the guide, each chart it hands over laid out as it asks at `drawingSize` and checked.
+void checkGuideProgram(int (*guide)()) {
+  // A program that saves documents of its own saves them in a scratch folder.
+  const ScratchFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.root());
+  static int handed;
+  handed = 0;
+  guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
+    ++handed;
+    EXPECT_EQ(
+        ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width), uint16_t(drawingSize.height)),
+        E00_OK);
+    check(graph, std::string(path) + ": ");
+    return 0;
+  };
+  EXPECT_EQ(guide(), 0);
+  EXPECT_GT(handed, 0) << "the program handed no chart over";
+  guide_writer = nullptr;
+  std::filesystem::current_path(was);
+}
+
+// The faults, one a line, of the guide's program with its charts laid out at the size.
+std::string guideFaults(int (*guide)(), Size size) {
+  found.clear();
+  rowName = "guide";
+  drawingSize = size;
+  checkGuideProgram(guide);
+  std::string all;
+  for (const auto& [drawing, faults] : found)
+    for (const std::string& fault : faults) all += "\n  " + drawing + ": " + fault;
+  found.clear();
+  return all;
+}
+
 TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
   const Row& row = rows()[GetParam()];
   found.clear();
@@ -661,24 +696,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       gallery_width = GALLERY_WIDTH;
       gallery_height = GALLERY_HEIGHT;
     } else if (row.guide) {
-      // A program that saves documents of its own saves them in a scratch folder.
-      const ScratchFolder folder;
-      const std::filesystem::path was = std::filesystem::current_path();
-      std::filesystem::current_path(folder.root());
-      static int handed;
-      handed = 0;
-      guide_writer = [](GraphPtr graph, const char* path, uint32_t flags) {
-        ++handed;
-        EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(drawingSize.width),
-                                          uint16_t(drawingSize.height)),
-                  E00_OK);
-        check(graph, std::string(path) + ": ");
-        return 0;
-      };
-      EXPECT_EQ(row.guide(), 0);
-      EXPECT_GT(handed, 0) << "the program handed no chart over";
-      guide_writer = nullptr;
-      std::filesystem::current_path(was);
+      checkGuideProgram(row.guide);
     } else {
       int trueDepth = 0;
       const GraphPtr graph = catalogue_graph(row.variant, &trueDepth);
@@ -2193,6 +2211,13 @@ TEST_F(TextOverlap, TableTakesTheRoomOfAnAxisAndALegendItDoesNotDraw) {
     EXPECT_LE(left, 0.25 * size.width) << size.width;
     FreeGraphPtr(table);
   }
+}
+
+// Pictures of the shapes that hosts draw beside the sweep's own: tall, wide and odd.
+TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
+  // The pie-bar's bar, narrow in a tall picture, has labels wider than itself: they gave way to nothing and
+  // printed over the scale beside the bar ("30%" under "Kitchen 1300").
+  EXPECT_EQ(guideFaults(guide_main_pie_bar, {600, 800}), "");
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {

@@ -299,6 +299,15 @@ Box withDescent(Box band, const char* text, int16_t em) {
   return band;
 }
 
+// The band by which a placed label in `box` is judged against those drawn before it.
+Box bandOf(const Pass& p, const FontInst& font, const Placed& held, const Box& box) {
+  return isQuarterTurned(font)
+             ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
+             : withDescent(ShownLabels::inkedFrom(p.env, box, p.text, font.size, heldEdge(held.xCode),
+                                                  heldEdge(held.yCode)),
+                           p.text, font.size);
+}
+
 // Draws one placed label: moved by the user, with its leader line, coloured for a negative value or by the
 // host, and left out where it would cover one drawn before it, or a neighbour in lipstick and
 // overlapping-bars charts.
@@ -311,11 +320,7 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
                                           &p.g.look.fonts.fntDataText, p.env, p.text);
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
   // as the labels of a crowded value axis do. One the user moved stands where it was put.
-  const Box band = isQuarterTurned(font)
-                       ? ShownLabels::inkedTurned(p.env, box, p.text, font.size)
-                       : withDescent(ShownLabels::inkedFrom(p.env, box, p.text, font.size,
-                                                            heldEdge(held.xCode), heldEdge(held.yCode)),
-                                     p.text, font.size);
+  const Box band = bandOf(p, font, held, box);
   if (!moved && p.shown.covers(band)) return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
@@ -393,6 +398,11 @@ Result seriesLabels(Pass& p, VisibleSeries s, AxisSpace& space, uint16_t slot) {
         placeLabel(p, space, *font, item, negative, saturate<int16_t>(w), saturate<int16_t>(h), g);
     Box box = placed.box;
     if (pieBar) {
+      // The bar's labels give way to the scale labels beside the bar, as to one another, where a narrow bar
+      // of a tall picture leaves them wider than itself.
+      const Box band = bandOf(p, p.g.look.fonts.fntDataText, placed, box);
+      if (p.shown.covers(band)) continue;
+      p.shown.keep(band);
       p.result =
           DrawLabel(p.env, &p.g.look.fonts.fntDataText, &box, p.text, p.objectId, g.id(), s.id(), nullptr, 0);
       KX_TRY(p.result);
