@@ -116,4 +116,54 @@ class ShownLabels {
   Vector<Box> shown_;
 };
 
+// The labels turned by 45 or 315 degrees shown so far, each about the middle of its box, among which a label
+// that would cover one gives way. Each is judged in device units by the band that its line inks, as long as
+// the nominal advances of its characters and three quarters of its font's height across, turned with it:
+// two labels turned alike cover one another where their bands do, however close their boxes stand.
+class DiagonalLabels {
+ public:
+  struct Band {
+    double x, y;           // the middle, in device units, y upward
+    double along, across;  // half the band's length and height
+    bool rising;           // turned by 45 degrees; else by 315
+  };
+
+  static Band band(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool rising) {
+    const double height = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em})));
+    double advances = 0;
+    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
+    return {vdfScaleWidth(env, saturate<int16_t>((int32_t{box.left} + box.right) / 2)),
+            vdfScaleHeight(env, saturate<int16_t>((int32_t{box.top} + box.bottom) / 2)),
+            advances * height / 2000 + kEdge, height * 3 / 8 + kEdge, rising};
+  }
+
+  // The upright box, in virtual units, that holds the turned band.
+  static Box bounds(const DrawEnv* env, const Band& b) {
+    const double reach = (b.along + b.across) * kHalfRoot2;
+    const int32_t x = saturate<int32_t>(dvfScaleWidth(env, b.x)),
+                  y = saturate<int32_t>(dvfScaleHeight(env, b.y));
+    const int32_t w = saturate<int32_t>(dvfScaleWidth(env, reach)),
+                  h = saturate<int32_t>(dvfScaleHeight(env, reach));
+    return {saturate<int16_t>(x - w), saturate<int16_t>(y + h), saturate<int16_t>(x + w),
+            saturate<int16_t>(y - h)};
+  }
+
+  bool covers(const DrawEnv* env, const Band& band) const {
+    return std::ranges::any_of(shown_, [&](const Band& shown) {
+      if (shown.rising != band.rising) return labelsCover(bounds(env, band), bounds(env, shown));
+      const double dx = band.x - shown.x, dy = band.y - shown.y;
+      const double along = std::abs(dx + (band.rising ? dy : -dy)) * kHalfRoot2;
+      const double across = std::abs(dx - (band.rising ? dy : -dy)) * kHalfRoot2;
+      return along < band.along + shown.along && across < band.across + shown.across;
+    });
+  }
+  void keep(const Band& band) { shown_.push_back(band); }
+
+ private:
+  static constexpr double kHalfRoot2 = 0.70710678118654752;
+  // Half a pixel on every side, which the edge of a slanted stroke inks beyond the band.
+  static constexpr double kEdge = 0.5;
+  Vector<Band> shown_;
+};
+
 }  // namespace kx

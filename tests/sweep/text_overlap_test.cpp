@@ -2139,12 +2139,18 @@ TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
 }
 
 // Bar value labels turned by 90 or 45 degrees keep apart, where "4538" stood on "2724" by 1 by 4 pixels:
-// side-by-side bars of a host's monthly figures, in few and many groups, at every size.
+// side-by-side bars of a host's monthly figures, in few and many groups, at every size, with the labels
+// turned where the layout turns them, and turned by the host after the layout.
 TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
   const double figures[3][12] = {{4538, 2724, 3981, 5120, 4410, 3870, 2950, 4720, 5310, 4002, 3388, 4890},
                                  {2724, 4538, 3120, 2890, 3675, 4120, 4980, 3010, 2760, 3550, 4210, 3890},
                                  {3310, 3902, 4480, 4010, 2980, 3220, 3760, 4650, 3980, 5020, 2870, 3440}};
-  for (const uint16_t orientation : {uint16_t{2}, uint16_t{5}})
+  struct Turn {
+    const char* name;
+    uint16_t orientation;  // set after the layout; 0 leaves the layout's
+  };
+  for (const Turn turn : {Turn{"as the layout turns them", 0}, Turn{"turned by 90 degrees", 2},
+                          Turn{"turned by 45 degrees", 5}})
     for (const int groups : {6, 12, 36})
       for (const Size size : kSizes) {
         std::vector<std::vector<double>> rows(3, std::vector<double>(size_t(groups)));
@@ -2159,11 +2165,23 @@ TEST_F(TextOverlap, TurnedBarValueLabelsKeepApart) {
         uint16_t flags = 1;
         SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                      &flags);
-        uint16_t turn = orientation;
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
-                     &turn);
-        for (const std::string& fault : faultsOnEveryDevice(graph, size))
-          ADD_FAILURE() << (orientation == 2 ? "90" : "45") << " degrees, " << groups << " groups, " << fault;
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        if (turn.orientation != 0) {
+          uint16_t orientation = turn.orientation;
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_DATA_LABEL, KX_ALL, KX_ALL, KX_ATTR_FONT_ORIENTATION,
+                       &orientation);
+        }
+        if (std::getenv("KX_TEXT_SWEEP_PICTURES")) {
+          rowName = std::string(turn.name) + " " + std::to_string(groups);
+          drawingSize = size;
+          writePictures(graph, "");
+        }
+        for (const PictureDevice device : kPictureDevices)
+          for (const std::string& fault : textFaults(graph, size, device))
+            ADD_FAILURE() << turn.name << ", " << groups << " groups, " << nameOf(device) << " at "
+                          << size.width << ": " << fault;
         FreeGraphPtr(graph);
       }
 }

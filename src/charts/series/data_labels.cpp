@@ -80,6 +80,7 @@ struct Pass {
   unsigned recentCount = 0;
   // The labels drawn so far, which a later one may not cover.
   ShownLabels shown;
+  DiagonalLabels diagonals;
   char text[kLabelBytes]{};
   Result result = E00_OK;
 };
@@ -321,7 +322,13 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
   // A label that would cover one drawn before it, as those of points that lie close together do, gives way,
   // as the labels of a crowded value axis do. One the user moved stands where it was put.
   const Box band = bandOf(p, font, held, box);
-  if (!moved && p.shown.covers(band)) return E00_OK;
+  const bool diagonal = font.orientation == KX_TEXT_TURNED_45 || font.orientation == KX_TEXT_TURNED_315;
+  const DiagonalLabels::Band slanted =
+      DiagonalLabels::band(p.env, box, p.text, font.size, font.orientation == KX_TEXT_TURNED_45);
+  if (!moved &&
+      (diagonal ? p.shown.covers(DiagonalLabels::bounds(p.env, slanted)) || p.diagonals.covers(p.env, slanted)
+                : p.shown.covers(band)))
+    return E00_OK;
   KX_TRY(DrawLeaderLine(&p.g, p.env, item, box, static_cast<uint16_t>(a.value()),
                         static_cast<uint16_t>(ag.value())));
   const ScopedValue colour(font.color);
@@ -358,7 +365,12 @@ Result drawPlaced(Pass& p, FontInst& font, const Placed& held, const Box& item, 
     if (p.overlapping) p.groupBoxes[static_cast<size_t>(g.value())] = box;
   }
   drawn = true;
-  p.shown.keep(band);
+  // A turned label is judged by its own band by the labels turned like it, by the box that holds it by the
+  // rest.
+  if (diagonal)
+    p.diagonals.keep(slanted);
+  else
+    p.shown.keep(band);
   return DrawLabel(p.env, &font, &box, p.text, p.objectId, a.id(), ag.id(), &extra, sizeof extra);
 }
 
