@@ -1,0 +1,39 @@
+/* Cities high above the sea as a 3D scatter chart, each at its longitude and latitude on the floor, its
+ * elevation as its height and its name beside it, with a line down to the floor. Writes high_cities.png. */
+#include "guide.h"
+
+/* Latitude in degrees north, longitude in degrees east and elevation in metres, rounded, as (z, x, y). */
+static const char* const kRegions[3] = {"Andes", "Africa and Arabia", "Asia"};
+static const char* const kNames[3][3] = {
+    {"La Paz", "Quito", "Bogota"}, {"Addis Ababa", "Sanaa", "Nairobi"}, {"Lhasa", "Kathmandu", "Kabul"}};
+static const double kPlaces[3][3][3] = {{{-16.5, -68.2, 3640}, {-0.2, -78.5, 2850}, {4.7, -74.1, 2640}},
+                                        {{9.0, 38.7, 2355}, {15.4, 44.2, 2250}, {-1.3, 36.8, 1795}},
+                                        {{29.7, 91.2, 3656}, {27.7, 85.3, 1400}, {34.5, 69.2, 1790}}};
+
+int main(void) {
+  if (!guide_start()) return 1;
+  /* The "with Labels" variant reads a fourth column a point, its text: (z, x, y, text). */
+  GraphPtr graph = guide_pushed_graph(3, 3 * 4);
+  if (!graph) return 1;
+  for (int16_t s = 0; s < 3; ++s) {
+    SetGraphSeriesLabel(graph, s, kRegions[s]);
+    for (int16_t c = 0; c < 3; ++c) {
+      for (int16_t k = 0; k < 3; ++k) SetGraphRowColData(graph, s, (int16_t)(4 * c + k), kPlaces[s][c][k]);
+      SetGraphRowColString(graph, s, (int16_t)(4 * c + 3), kNames[s][c]);
+    }
+  }
+  SetGraphTitle(graph, "Cities high above the sea");
+  CreateRisers(graph, 3);
+  ChangeGraphType(graph, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS);
+  guide_look(graph, 3);
+
+  /* Markers big enough to see, each on a line down to the floor, and each point's own text (bit 2). */
+  const int16_t markerSize = 400;
+  const uint16_t dropLines = 1, texts = 2;
+  const RGB16 grey = {0x9999, 0x9999, 0x9999};
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &markerSize);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_SCATTER3D_DROP_FLOOR, &dropLines);
+  guide_set(graph, KX_OBJ_SCATTER3D_DROP_FLOOR, KX_ALL, KX_ATTR_LINE_COLOR, &grey);
+  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS_3D, &texts);
+  return guide_finish(graph, "high_cities.png", 1);
+}
