@@ -98,6 +98,14 @@ class [[nodiscard]] RecordedAs : ScopedValue<Looks> {
   RecordedAs(DrawEnv& env, const Looks& looks) : ScopedValue(env.recordedLooks, looks) {}
 };
 
+// For drawers that record a shape which they draw nowhere, or draw with looks that do not show: a hit test
+// finds its node only where nothing else that its layer shows holds the point, so that a click on a riser
+// below an unframed legend box finds the riser and a click on the bare page in the box finds the legend.
+class [[nodiscard]] HitAreaOnly : ScopedValue<bool> {
+ public:
+  HitAreaOnly(DrawEnv& env, bool hitArea = true) : ScopedValue(env.recordsHitArea, hitArea) {}
+};
+
 // Takes an area's shadow off, as for the further faces of a shape whose shadow is drawn already.
 class [[nodiscard]] WithoutShadow : ScopedValue<DropShadowInst> {
  public:

@@ -64,6 +64,7 @@ struct DrawEnv : Viewport {
   struct DetList** detListSlot = nullptr;  // The graph's slot for the layer being drawn.
   uint16_t hitTolerance = 0;               // The virtual width of two device units, as of the last node.
   Looks recordedLooks;                     // See RecordedAs.
+  bool recordsHitArea = false;             // See HitAreaOnly.
 
   // Text.
   GlobalFontInfo globalFontInfo{.size = sizeof(GlobalFontInfo), .setsFitMode = 1, .plainFit = 1, .stored = 8};

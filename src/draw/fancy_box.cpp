@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "draw/draw.h"
 #include "draw/env.h"
+#include "draw/generic/visibility.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
 #include "graph/instances.h"
@@ -234,6 +236,8 @@ KxResult DrawFancyBox(DrawEnv* env, GraphPtr graph, AreaInst* area, LineInst* li
     line->color = lineColor;
   });
 
+  // A frame that shows nothing marks where its element is picked, below what the layer shows there.
+  const HitAreaOnly nowhere(*env, style == KX_FRAME_NONE || !eitherVisible(area, line));
   Frame frame{env, graph, *area, *line, {}, object, series, group, style};
   xBoxToRect(&frame.outer, box);
   switch (outline) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <numbers>
 
 #include "graph/detection/det_list.h"
@@ -10,6 +11,7 @@
 #include "kxsdk/detect_device.h"
 #include "kxsdk/detection.h"
 #include "kxsdk/drawing.h"
+#include "kxsdk/fancy_box.h"
 #include "kxsdk/finders.h"
 #include "kxsdk/graph.h"
 #include "kxsdk/objects.h"
@@ -121,6 +123,68 @@ TEST(DetectDevice, HitsAgreeWithTheGeometryAndTheLastShapeWins) {
   }
   EXPECT_GT(compared, 1500);
   DevGen_FreeDevice(env);
+}
+
+// A box drawn over a bar that shows nothing there (a rectangle whose looks do not show, a frame of style 0,
+// which is drawn nowhere, or a rounded frame in looks that do not show) leaves the bar to a click on it, and
+// is found where nothing that shows holds the point; a finder that goes on meets it after the bar. A box
+// that shows is found over the bar, as the last shape drawn.
+TEST(DetectDevice, ABoxThatShowsNothingIsFoundOnlyWhereNothingShows) {
+  const AreaInst hidden{};
+  const LineInst noLine{};
+  using DrawBox = std::function<void(DrawEnv*, GraphPtr, const Box&)>;
+  const auto frame = [](const AreaInst& fill, const LineInst& border, int16_t outline, int16_t style) {
+    return [fill = AreaInst(fill), border = LineInst(border), outline, style](DrawEnv* env, GraphPtr graph,
+                                                                              const Box& box) mutable {
+      EXPECT_EQ(DrawFancyBox(env, graph, &fill, &border, &box, KX_OBJ_LEGEND, KX_ALL, KX_ALL, outline, style),
+                E00_OK);
+    };
+  };
+  const struct {
+    const char* name;
+    DrawBox draw;
+    bool shows;
+  } cases[] = {
+      {"a rectangle in looks that do not show",
+       [&](DrawEnv* env, GraphPtr, const Box& b) {
+         DrawRect(env, &hidden, &noLine, b.left, b.top, b.right, b.bottom, KX_OBJ_LEGEND, KX_ALL, KX_ALL,
+                  nullptr, 0);
+       },
+       false},
+      {"a plain frame in looks that do not show", frame(hidden, noLine, KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN),
+       false},
+      {"a frame of style 0 in looks that show", frame(kArea, kLine, KX_OUTLINE_RECTANGLE, KX_FRAME_NONE),
+       false},
+      {"a rounded frame in looks that do not show", frame(hidden, noLine, KX_OUTLINE_ROUNDED, KX_FRAME_PLAIN),
+       false},
+      {"a plain frame in looks that show", frame(kArea, kLine, KX_OUTLINE_RECTANGLE, KX_FRAME_PLAIN), true},
+  };
+  for (const auto& c : cases) {
+    Detecting detecting(DevGen_AllocDevice(nullptr));
+    DrawEnv* env = detecting.env;
+    const Rect pixels{0, 0, 1000, 1000};
+    DESetDestRect(env, &pixels);
+    DrawRect(env, &kArea, &kLine, -2000, 2000, 2000, -8000, KX_OBJ_BAR, 1, 0, nullptr, 0);
+    c.draw(env, detecting.graph, Box{-8000, 4000, 8000, -4000});
+    const auto found = [&](Point at) {
+      DetNodeRef ref{};
+      const DetNode* node = FindDetNode(env, detecting.graph, &at, &ref) ? LockDetNodeRef(&ref) : nullptr;
+      return node ? node->objectID : 0;
+    };
+    const uint16_t overTheBar = c.shows ? KX_OBJ_LEGEND : KX_OBJ_BAR;
+    EXPECT_EQ(found({0, 0}), overTheBar) << c.name;
+    EXPECT_EQ(found({6000, 0}), KX_OBJ_LEGEND) << c.name;
+    EXPECT_EQ(found({0, -6000}), KX_OBJ_BAR) << c.name;
+    EXPECT_EQ(found({0, 6000}), 0) << c.name;
+    std::vector<uint16_t> all;
+    const Point middle{0, 0};
+    DetNodeRef ref{};
+    for (int16_t resume = 0; FindNextDetNode(env, detecting.graph, &middle, &ref, resume); resume = 1)
+      all.push_back(LockDetNodeRef(&ref)->objectID);
+    const std::vector<uint16_t> both = {overTheBar, uint16_t(c.shows ? KX_OBJ_BAR : KX_OBJ_LEGEND)};
+    EXPECT_EQ(all, both) << c.name;
+    DevGen_FreeDevice(env);
+  }
 }
 
 TEST(DetectDevice, ManyRectanglesAreFoundByTheirIdsAcrossListBlocks) {

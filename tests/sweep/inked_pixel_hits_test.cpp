@@ -360,76 +360,111 @@ struct PageSize {
 // builds take the same pixels.
 constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
 
+// Sweeps the pixels of the family's chart on every output at one size, which shows more than `fewestInked`
+// pixels of the series' colours.
+void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size, const char* how,
+                       int fewestInked) {
+  const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+  for (const Output output : kOutputs) {
+    const std::string where =
+        std::string(family.name) + how + " at " + std::to_string(size.width) + " on " + nameOf(output);
+    const Image picture = exported(chart.get(), output, size.width, size.height);
+    ASSERT_EQ(picture.width, size.width) << where;
+    // In 256 colours the smoothing device puts a blend that its full palette has no room for on the closest
+    // colour there, which may be a third series' colour where two slices meet: a pixel shows a series'
+    // colour where that series is drawn, as the same picture in true colour shows it.
+    const Image drawn = output == Output::antialiased
+                            ? exported(chart.get(), Output::antialiasedTrueColour, size.width, size.height)
+                            : picture;
+    ASSERT_EQ(drawn.width, size.width) << where;
+    DrawEnv* device = dryRun(chart.get(), output, size.width, size.height);
+    ASSERT_NE(device, nullptr) << where;
+    const Argb page = picture.at(0, 0);
+    const auto seriesOf = [&](int x, int y) {
+      for (int s = 0; s < colours; ++s)
+        if (picture.at(x, y) == kPalette[s].argb() && drawn.at(x, y) == kPalette[s].argb()) return s;
+      return -1;
+    };
+    // Far from ink: no pixel within one of it shows anything but the page.
+    const auto bare = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
+            return false;
+        }
+      return true;
+    };
+    int inked = 0, wrong = 0, pageWrong = 0;
+    std::map<std::string, int> misses;
+    for (int y = 0; y < picture.height; y += size.stride)
+      for (int x = 0; x < picture.width; x += size.stride) {
+        const int s = seriesOf(x, y);
+        if (s >= 0) {
+          ++inked;
+          const Found found = foundAt(device, chart.get(), x, y);
+          if (found.kind >= 0 && (found.series == s || isText(found))) continue;
+          ++wrong;
+          ++misses["series " + std::to_string(s) + " found object " + std::to_string(found.object) +
+                   " of series " + std::to_string(found.series)];
+        } else if (picture.at(x, y) == page && bare(x, y)) {
+          const Found found = foundAt(device, chart.get(), x, y);
+          if (isPage(found, family.pageObjects)) continue;
+          ++pageWrong;
+          ++misses["the page found object " + std::to_string(found.object)];
+        }
+      }
+    kx_FreeDevice(device);
+    std::string first;
+    for (const auto& [what, count] : misses) first += "\n  " + std::to_string(count) + " times " + what;
+    const double share = inked ? double(wrong) / inked : 0;
+    if (wrong || pageWrong)
+      std::printf("%s: %d of %d pixels of a series' colour (%.4f %%), %d of the bare page\n", where.c_str(),
+                  wrong, inked, 100 * share, pageWrong);
+    EXPECT_GT(inked, fewestInked) << where;
+    EXPECT_EQ(wrong, 0) << where << first;
+    EXPECT_EQ(pageWrong, 0) << where << first;
+  }
+}
+
+void colourSeries(const Family& family, Chart& chart) {
+  const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
+  for (int16_t s = 0; s < colours; ++s) chart.color(s, kPalette[s]);
+}
+
 class FamilyHits : public ::testing::TestWithParam<Family> {};
 
 TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
   const Family& family = GetParam();
   Chart chart(family.variant, family.rows);
   family.setUp(chart);
-  const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
-  for (int16_t s = 0; s < colours; ++s) chart.color(s, kPalette[s]);
+  colourSeries(family, chart);
   for (const PageSize& size : kPageSizes) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
-    for (const Output output : kOutputs) {
-      const std::string where =
-          std::string(family.name) + " at " + std::to_string(size.width) + " on " + nameOf(output);
-      const Image picture = exported(chart.get(), output, size.width, size.height);
-      ASSERT_EQ(picture.width, size.width) << where;
-      // In 256 colours the smoothing device puts a blend that its full palette has no room for on the closest
-      // colour there, which may be a third series' colour where two slices meet: a pixel shows a series'
-      // colour where that series is drawn, as the same picture in true colour shows it.
-      const Image drawn = output == Output::antialiased
-                              ? exported(chart.get(), Output::antialiasedTrueColour, size.width, size.height)
-                              : picture;
-      ASSERT_EQ(drawn.width, size.width) << where;
-      DrawEnv* device = dryRun(chart.get(), output, size.width, size.height);
-      ASSERT_NE(device, nullptr) << where;
-      const Argb page = picture.at(0, 0);
-      const auto seriesOf = [&](int x, int y) {
-        for (int s = 0; s < colours; ++s)
-          if (picture.at(x, y) == kPalette[s].argb() && drawn.at(x, y) == kPalette[s].argb()) return s;
-        return -1;
-      };
-      // Far from ink: no pixel within one of it shows anything but the page.
-      const auto bare = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
-              return false;
-          }
-        return true;
-      };
-      int inked = 0, wrong = 0, pageWrong = 0;
-      std::map<std::string, int> misses;
-      for (int y = 0; y < picture.height; y += size.stride)
-        for (int x = 0; x < picture.width; x += size.stride) {
-          const int s = seriesOf(x, y);
-          if (s >= 0) {
-            ++inked;
-            const Found found = foundAt(device, chart.get(), x, y);
-            if (found.kind >= 0 && (found.series == s || isText(found))) continue;
-            ++wrong;
-            ++misses["series " + std::to_string(s) + " found object " + std::to_string(found.object) +
-                     " of series " + std::to_string(found.series)];
-          } else if (picture.at(x, y) == page && bare(x, y)) {
-            const Found found = foundAt(device, chart.get(), x, y);
-            if (isPage(found, family.pageObjects)) continue;
-            ++pageWrong;
-            ++misses["the page found object " + std::to_string(found.object)];
-          }
-        }
-      kx_FreeDevice(device);
-      std::string first;
-      for (const auto& [what, count] : misses) first += "\n  " + std::to_string(count) + " times " + what;
-      const double share = inked ? double(wrong) / inked : 0;
-      if (wrong || pageWrong)
-        std::printf("%s: %d of %d pixels of a series' colour (%.4f %%), %d of the bare page\n", where.c_str(),
-                    wrong, inked, 100 * share, pageWrong);
-      EXPECT_GT(inked, 100) << where;
-      EXPECT_EQ(wrong, 0) << where << first;
-      EXPECT_EQ(pageWrong, 0) << where << first;
-    }
+    expectHitsAsShown(family, chart, size, "", 100);
+  }
+}
+
+// A host that gives a new chart its page size and draws it without laying it out first: the boxes stay
+// where a new graph has them, and the legend's, which holds no more than a row at the foot of the page,
+// grows up over the plot's bottom at a small size. Where its box shows nothing the risers are found. Lines
+// 60 units wide are thinner than in the laid-out chart, and the devices that smooth them show fewer pixels
+// in the series' exact colours.
+TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
+  const Family& family = GetParam();
+  // A new 3D chart stands in a small box in the middle of the page until it is laid out.
+  if (family.variant == KX_VARIANT_3D_RISER_BARS) GTEST_SKIP() << "nothing to sweep";
+  Box newFrame{};
+  GraphPtr blank = AllocGraphPtr();
+  EXPECT_EQ(GetGraphAttr(blank, 1, 1, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &newFrame), 1);
+  FreeGraphPtr(blank);
+  for (const PageSize& size : {PageSize{800, 600, 2}, PageSize{320, 240, 1}}) {
+    Chart chart(family.variant, family.rows);
+    family.setUp(chart);
+    colourSeries(family, chart);
+    EXPECT_EQ(chart.set(KX_ATTR_PLOT_FRAME_BOX, newFrame), 1);
+    SetGraphDocSize(chart.get(), size.width * 2540.0 / 96, size.height * 2540.0 / 96);
+    expectHitsAsShown(family, chart, size, " without a layout", 10);
   }
 }
 

@@ -38,7 +38,8 @@ namespace kx {
 EnvDetection detectionOf(DrawEnv* env) {
   if (!env || !env->detects()) return {};
   const Looks& named = env->recordedLooks;
-  return {env->detListSlot, env->graph ? env->graph : env->boundGraph, named.area, named.line, named.font};
+  return {env->detListSlot,   env->graph ? env->graph : env->boundGraph, named.area, named.line, named.font,
+          env->recordsHitArea};
 }
 
 }  // namespace kx

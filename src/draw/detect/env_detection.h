@@ -11,6 +11,7 @@ struct EnvDetection {
   const AreaInst* area = nullptr;  // Those that a drawer named with RecordedAs.
   const LineInst* line = nullptr;
   const FontInst* font = nullptr;
+  bool hitArea = false;  // Named with HitAreaOnly.
 };
 
 EnvDetection detectionOf(DrawEnv* env);

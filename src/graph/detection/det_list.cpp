@@ -615,7 +615,7 @@ Inst* DetList::ownLook(Inst* look) {
   return look;
 }
 
-uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, bool inked) {
+uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, Ink ink) {
   const uint32_t size = roundUp(sizeof(DetNode) + static_cast<uint32_t>(extra.size()), 8);
   DetListHeader grownHeader = header_;
   if (size >= header_.free) {
@@ -649,7 +649,9 @@ uint32_t DetList::push(const DetNode& node, std::span<const std::byte> extra, bo
   grownHeader.head = offset;
   grownHeader.free -= size;
   grownHeader.next += size;
-  if (!inked) uninked_.insert(offset);  // the last step that may throw
+  // The last steps that may throw.
+  if (ink == Ink::none) uninked_.insert(offset);
+  if (ink == Ink::hitArea) hitAreas_.insert(offset);
   header_ = grownHeader;
   offsets_.push_back(offset);
   return size;
@@ -672,6 +674,7 @@ void DetList::remove(uint32_t offset) noexcept {
   releaseShape(*node);
   offsets_.erase(std::ranges::lower_bound(offsets_, offset));
   uninked_.erase(offset);
+  hitAreas_.erase(offset);
   centrelines_.erase(offset);
 }
 

@@ -20,6 +20,11 @@ struct DetListHeader {
   uint32_t head = 0;                      // The newest node.
 };
 
+// What a hit test finds of a node: the shape that the device shows; a shape that shows nothing but marks
+// where an element may be picked (an unframed legend box), where no shape of its layer shows; or nothing (a
+// hidden axis line).
+enum class Ink : uint8_t { shown, hitArea, none };
+
 // Made by makeOwned.
 // Looks of a graph, each kind in a set of its own: a node's pointer to a freed look may meet a live look of
 // another kind at the same address.
@@ -76,11 +81,13 @@ struct DetList {
   DetNodeRef refTo(const DetNode& node, uint16_t layer);
 
   // Adds the newest node, with what its shape owns, and answers the bytes that it takes. Looks that are not
-  // the graph's own are left out. A node that the device drew no ink for (`inked` false) stays on the chain
-  // for the finders by ids, but no hit test finds it. Without memory it throws and changes nothing.
-  uint32_t push(const DetNode& node, std::span<const std::byte> extra, bool inked = true);
-  // Whether a hit test may find the node at the offset.
-  bool isInked(uint32_t offset) const { return !uninked_.contains(offset); }
+  // the graph's own are left out. Every node stays on the chain for the finders by ids; what a hit test
+  // finds of it follows `ink`. Without memory it throws and changes nothing.
+  uint32_t push(const DetNode& node, std::span<const std::byte> extra, Ink ink = Ink::shown);
+  Ink inkOf(uint32_t offset) const {
+    return uninked_.contains(offset) ? Ink::none : hitAreas_.contains(offset) ? Ink::hitArea : Ink::shown;
+  }
+  bool hasHitAreas() const { return !hitAreas_.empty(); }
   // Keeps the points that a polyline node at the offset was drawn through, which its outline no longer
   // tells exactly; without memory they are freed and the node is found on its outline alone.
   void keepCentreline(uint32_t offset, PolyBlock* points) noexcept;
@@ -104,8 +111,9 @@ struct DetList {
   const Graph* graph_;
   uint32_t generation_ = 0;
   Vector<std::byte> bytes_;
-  Vector<uint32_t> offsets_;   // Of the nodes on the chain, ascending.
-  HashSet<uint32_t> uninked_;  // The offsets of the nodes that show nothing.
+  Vector<uint32_t> offsets_;    // Of the nodes on the chain, ascending.
+  HashSet<uint32_t> uninked_;   // The offsets of the nodes that no hit test finds.
+  HashSet<uint32_t> hitAreas_;  // Those of the nodes that show nothing but are found where nothing shows.
   HashMap<uint32_t, OwnedPolygon> centrelines_;
   LookSet ownLooks_;       // Those found in the graph, which is slow to search.
   LookSet foreignLooks_;   // Those searched for in vain, so that a drawer's own constant costs one search.
@@ -121,6 +129,7 @@ struct DetectTarget {
   const AreaInst* recordedArea = nullptr;
   const LineInst* recordedLine = nullptr;
   const FontInst* recordedFont = nullptr;
+  bool hitArea = false;  // The drawer draws the shape nowhere (see HitAreaOnly).
 };
 DetectTarget detectTargetOf(DrawEnv* env);
 

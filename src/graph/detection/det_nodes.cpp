@@ -257,25 +257,56 @@ DetNode* matchFrom(DetList& list, uint32_t offset, uint16_t objectId, int16_t se
   return nullptr;
 }
 
-DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point) {
+// The first node from the offset on, of the ink, that holds the point.
+DetNode* scanFrom(DrawEnv* env, DetList& list, uint32_t offset, Point point, Ink ink) {
   for (DetList::Iterator it(list, offset); it != list.end(); ++it) {
-    if (PtInDetNode(env, list, *it, point) && list.isInked(list.offsetOf(&*it))) return &*it;
+    if (PtInDetNode(env, list, *it, point) && list.inkOf(list.offsetOf(&*it)) == ink) return &*it;
   }
   return nullptr;
 }
 
-// Whether the devices ink anything for a primitive: a line, a polyline, an arc or the rim of an ellipse
-// drawn with a line look that does not show (a hidden axis line or grid) puts nothing on the page, and nor
-// does a polygon without a text whose fill and outline both do not show (the hidden walls of a cube).
-bool inksAnything(uint16_t kind, const AreaInst* area, const LineInst* line, const FontInst* font) {
+// A hit test takes the shapes that the layer shows, newest first, and then the hit areas, newest first:
+// a shape drawn before an area that shows nothing is still what the device shows there.
+DetNode* scanAfter(DrawEnv* env, DetList& list, const DetNode* after, Point point) {
+  if (after) {
+    if (list.inkOf(list.offsetOf(after)) == Ink::hitArea)
+      return scanFrom(env, list, after->next, point, Ink::hitArea);
+    if (DetNode* shown = scanFrom(env, list, after->next, point, Ink::shown)) return shown;
+    return list.hasHitAreas() ? scanFrom(env, list, list.header().head, point, Ink::hitArea) : nullptr;
+  }
+  // From the newest node, in one pass.
+  DetNode* area = nullptr;
+  for (DetNode& node : list) {
+    if (!PtInDetNode(env, list, node, point)) continue;
+    const Ink ink = list.inkOf(list.offsetOf(&node));
+    if (ink == Ink::shown) return &node;
+    if (ink == Ink::hitArea && !area) area = &node;
+  }
+  return area;
+}
+
+// What the devices ink for a primitive: a line, a polyline, an arc or the rim of an ellipse drawn with a
+// line look that does not show (a hidden axis line or grid) puts nothing on the page, and nor does a
+// polygon without a text whose fill and outline both do not show (the hidden walls of a cube). A rectangle
+// whose looks do not show (an unframed legend box) is a hit area, as is what a drawer draws nowhere.
+Ink inkOf(uint16_t kind, const AreaInst* area, const LineInst* line, const FontInst* font, bool hitArea) {
+  if (hitArea) return Ink::hitArea;
   switch (kind) {
     case KX_NODE_LINE:
     case KX_NODE_POLYLINE:
     case KX_NODE_ARC:
-    case KX_NODE_UNFILLED_ELLIPSE: return !line || isVisible(line);
-    case KX_NODE_POLYGON: return font || (!area && !line) || isVisible(area) || isVisible(line);
-    default: return true;
+    case KX_NODE_UNFILLED_ELLIPSE:
+      if (line && !isVisible(line)) return Ink::none;
+      break;
+    case KX_NODE_POLYGON:
+      if (!font && (area || line) && !isVisible(area) && !isVisible(line)) return Ink::none;
+      break;
+    case KX_NODE_RECTANGLE:
+      if ((area || line) && !isVisible(area) && !isVisible(line)) return Ink::hitArea;
+      break;
+    default: break;
   }
+  return Ink::shown;
 }
 
 DetList* liveList(DetList* list) { return isLiveList(list) ? list : nullptr; }
@@ -396,7 +427,7 @@ KxResult InsertDetNode(DrawEnv* env, uint16_t kind, int16_t objectId, int16_t se
       try {
         return (*target.slot)
             ->push(node, {static_cast<const std::byte*>(extra), extraSize},
-                   inksAnything(kind, area, line, font));
+                   inkOf(kind, area, line, font, target.hitArea));
       } catch (...) {
         if (kind == KX_NODE_LINE) FreePolyHandle(node.shape.line.outline);
         if (kind == KX_NODE_POLYLINE) FreePolyHandle(node.shape.polygon);
@@ -440,15 +471,14 @@ uint32_t MakeDetNodeOffset(DetList* list, const DetNode* node) {
 
 DetNode* ScanDetList(DrawEnv* env, DetList* list, const Point* point) {
   DetList* live = liveList(list);
-  return live && point ? scanFrom(env, *live, live->header().head, *point) : nullptr;
+  return live && point ? scanAfter(env, *live, nullptr, *point) : nullptr;
 }
 
 DetNode* ScanNextDetList(DrawEnv* env, DetList* list, const Point* point, const DetNode* after) {
   DetList* live = liveList(list);
   if (!live || !point) return nullptr;
-  if (!after) return scanFrom(env, *live, live->header().head, *point);
-  const uint32_t offset = live->offsetOf(after);
-  return offset ? scanFrom(env, *live, after->next, *point) : nullptr;
+  if (!after) return scanAfter(env, *live, nullptr, *point);
+  return live->offsetOf(after) ? scanAfter(env, *live, after, *point) : nullptr;
 }
 
 DetNode* MatchDetNode(DetList* list, uint16_t objectId, int16_t series, int16_t group, int16_t) {
