@@ -5,7 +5,8 @@
 static const char* const kRegions[6] = {"Asia",          "Africa",        "Europe",
                                         "Latin America", "North America", "Oceania"};
 static const char* const kDecades[8] = {"1950", "1960", "1970", "1980", "1990", "2000", "2010", "2020"};
-/* Millions of people in the middle of each year, rounded, after the United Nations' estimates. */
+/* Millions of people in the middle of each year, rounded: figures close to the published estimates, for a
+ * picture of the trend rather than a source to quote. */
 static const double kPeople[6 * 8] = {
     1379, 1700, 2144, 2650, 3226, 3741, 4220, 4664, /* Asia */
     227,  283,  365,  482,  636,  819,  1055, 1360, /* Africa */
