@@ -472,14 +472,15 @@ void keepEndLabelOnDevice(DrawEnv* env, LabelPlacement& place, bool vertical, in
 // The label font takes the size at which the widest label fits its cell, and the cell shrinks to that label.
 // The cell runs along and across the text, while the fit measures on the page, so a quarter-turned font
 // exchanges the two. Labels that may wrap keep the cell's width when not even the smallest size fits them on
-// one line, and wrap within it.
-void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, int16_t& w,
-                  int16_t& h) {
+// one line, and wrap within it. The widest label fits within `share` of the cell's width, the room that keeps
+// it clear of its neighbours, at no less than `smallest`.
+void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, double share,
+                  int16_t smallest, int16_t& w, int16_t& h) {
   const bool upright = isQuarterTurned(*font);
-  const int16_t across = upright ? h : w, up = upright ? w : h;
+  const int16_t across = upright ? h : truncate16(w * share), up = upright ? w : h;
   uint16_t fitWidth = static_cast<uint16_t>(std::max<int16_t>(dvScaleWidth(env, across), 0));
   uint16_t fitHeight = static_cast<uint16_t>(std::max<int16_t>(dvScaleHeight(env, up), 0));
-  FindLabelBestFit(env, list.texts, font, &fitWidth, &fitHeight, static_cast<int16_t>(GloGetMinAutofitSize()),
+  FindLabelBestFit(env, list.texts, font, &fitWidth, &fitHeight, smallest,
                    static_cast<int16_t>(GloGetMaxAutofitSize()), static_cast<int16_t>(fitMode));
   if (font->size > kLargestFittedSize) font->size = kLargestFittedSize;
   const int16_t fittedAcross = vdScaleWidth(env, saturate<int16_t>(fitWidth));
@@ -487,6 +488,25 @@ void fitLabelFont(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_
   const int16_t along = upright ? fittedUp : fittedAcross;
   w = fitMode ? std::min(along, w) : along;
   h = upright ? fittedAcross : fittedUp;
+}
+
+// Level category labels under or over the frame, whose cells meet, fit within the share of their cell that
+// the layout held them to, so that a label grown to its cell keeps clear of the next one along its row; they
+// shrink below the least fitted size as far as the size that the layout found room for, where the least
+// fitted size would run them into one another on a large page. Each keeps the whole cell to be measured in,
+// so that a label that a device draws a little wider than the widest by the common measure stays on one line,
+// where it broke and stood on the other row. Other labels fit their whole cells.
+void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16_t fitMode, bool level,
+                   int16_t& w, int16_t& h) {
+  const auto leastFitted = static_cast<int16_t>(GloGetMinAutofitSize());
+  if (!level) {
+    fitLabelFont(env, list, font, fitMode, 1, leastFitted, w, h);
+    return;
+  }
+  const int16_t smallest = std::min<int16_t>(leastFitted, saturate<int16_t>(std::abs(int32_t{font->size})));
+  const int16_t cellWidth = w;
+  fitLabelFont(env, list, font, fitMode, labelFitRatio(), smallest, w, h);
+  w = cellWidth;
 }
 
 }  // namespace
@@ -609,7 +629,8 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
   SizeAxisLabelCell(env, font, axis->staggerRows, axis->staggerRows, room.cross, room.slot, orientation, &w,
                     &h);
 
-  if (axis->labelFit.autofit) fitLabelFont(env, *list, font, fitMode, w, h);
+  const bool level = categoryLabels && !vertical && GetFontAngle(font) == 0;
+  if (axis->labelFit.autofit) fitAxisLabels(env, *list, font, fitMode, level, w, h);
 
   const bool locked = categoryLabels && IsO1LabelSizeLocked(graph);
   if (locked && vertical) w = widestLabelCell(env, font, *list, n, w);

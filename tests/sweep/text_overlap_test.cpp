@@ -949,6 +949,34 @@ TEST_F(TextOverlap, CategoryLabelsBesideAHorizontalChartGiveWay) {
   }
 }
 
+// Category labels fitted to their cells by automatic font sizing, as a new graph fits them, keep apart: a
+// label grown to the whole of its cell ran into the next ("12 Jan" into "19 Jan"), and on a large page the
+// least fitted size raised labels that the layout had found room for until each stood on its neighbours.
+TEST_F(TextOverlap, FittedCategoryLabelsKeepApart) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep"};
+  for (const int groups : {12, 20, 36}) {
+    // Weeks named by the day they start on, from 5 January.
+    std::vector<std::string> weeks;
+    std::vector<std::vector<double>> rows(2);
+    for (int g = 0, day = 5, month = 0; g < groups; ++g, day += 7) {
+      const int length = month == 1 ? 28 : month == 3 || month == 5 || month == 8 ? 30 : 31;
+      if (day > length) day -= length, ++month;
+      weeks.push_back(std::to_string(day) + " " + kMonths[month]);
+      rows[0].push_back(2700 + 37 * ((g * 13) % 53));
+      rows[1].push_back(2500 + 41 * ((g * 7) % 47));
+    }
+    for (const Size size : {Size{800, 600}, Size{1600, 1200}}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, weeks);
+      gallery_set_page_size(graph, size.width, size.height);
+      SetGraphTitle(graph, "Weekly orders and deliveries");
+      std::string all;
+      for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F)) all += "\n  " + fault;
+      EXPECT_EQ(all, "") << groups << " groups at " << size.width;
+      FreeGraphPtr(graph);
+    }
+  }
+}
+
 // A pie's group label under it and the labels of its slices keep apart: the label of a pie-bar's small slice
 // at the foot of the pie stood on the pie's group label at 640 by 480, and in a grid of pies the group
 // labels stood on the labels of the pies under them.
