@@ -443,6 +443,9 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
     expectHitsAsShown(family, chart, size, "", 100);
   }
+  // Laid out for one page and drawn on a smaller one without a new layout, as a host that resizes it draws.
+  layOut(chart, 800, 600);
+  expectHitsAsShown(family, chart, PageSize{333, 201, 1}, " laid out for 800 by 600", 100);
 }
 
 // A host that gives a new chart its page size and draws it without laying it out first: the boxes stay
