@@ -22,14 +22,15 @@ KX_API KxResult DrawTBox(DrawEnv* env, GraphPtr graph, const AreaInst* area, con
                          uint16_t unused1, uint16_t unused2, const char* text, uint16_t unused3,
                          uint16_t unused4, uint16_t unused5, uint16_t unused6, uint16_t object,
                          int16_t series, int16_t group);
-/** A text in a box within a box, `gap` apart. */
+/** A text in a box within a box, `gap` apart. The text fits the inner box within its margins as a balloon's
+ * text fits its box. */
 KX_API KxResult DrawDblTBox(DrawEnv* env, const AreaInst* innerArea, const LineInst* innerLine,
                             const FontInst* font, const AreaInst* outerArea, const LineInst* outerLine,
                             int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t unused1,
                             uint16_t unused2, const char* text, int16_t leftMargin, int16_t topMargin,
                             int16_t rightMargin, int16_t bottomMargin, int16_t gap, KX_DRAW_IDS);
-/** A text on the front of a box extruded by `depth` towards the lower right. Without a font or text, the box.
- */
+/** A text on the front of a box extruded by `depth` towards the lower right, fitted to the front within its
+ * margins as a balloon's text fits its box. Without a font or text, the box. */
 KX_API KxResult Draw3DTBox(DrawEnv* env, const AreaInst* frontArea, const LineInst* frontLine,
                            const FontInst* font, const AreaInst* sideArea, const LineInst* sideLine,
                            int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t unused1,
@@ -49,7 +50,8 @@ KX_API KxResult DrawTxt(DrawEnv* env, const AreaInst* area, const LineInst* line
                         int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t unused1,
                         uint16_t unused2, const char* text, KX_DRAW_IDS);
 /** A framed list: each part of the text between "/" characters on a line of its own, after a marker of the
- * shape drawn with `markerArea` and `markerLine`. The text is not changed. */
+ * shape drawn with `markerArea` and `markerLine`; a part wider than its line is cut with "...", and the parts
+ * below the frame's foot are left out. The text is not changed. */
 KX_API KxResult DrawTChart(DrawEnv* env, GraphPtr graph, const AreaInst* area, const LineInst* line,
                            const FontInst* font, AreaInst* markerArea, LineInst* markerLine, int16_t left,
                            int16_t top, int16_t right, int16_t bottom, uint16_t unused1, uint16_t unused2,
