@@ -915,7 +915,8 @@ std::string laidOutFaults(GraphPtr graph, Size size, int trueDepth) {
 // Category labels under the frame keep within the picture however they stand: on two rows, each as high as
 // the device that draws them sets a line (the layout keeps room for two rows of the height that holds every
 // device's lines), or turned by 45 degrees, broken and cut within the room the picture leaves below the
-// frame.
+// frame. A plain row keeps room for lines as high as every device sets them: at 333 by 201 cairo's lines,
+// taller than the bitmap's, were cut at the foot of the picture.
 TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
   const std::vector<std::string> quarters = {"Q1 2026", "Q2 2026", "Q3 2026", "Q4 2026"};
   const std::vector<std::vector<double>> rows = {
@@ -930,6 +931,13 @@ TEST_F(TextOverlap, CategoryLabelsUnderTheFrameKeepWithinThePicture) {
   reshape(graph, Data::longNames);
   EXPECT_EQ(laidOutFaults(graph, {480, 360}, trueDepth), "");
   FreeGraphPtr(graph);
+  for (const int16_t variant : {KX_VARIANT_VERTICAL_AREA_ABSOLUTE, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                                KX_VARIANT_VERTICAL_LINE_ABSOLUTE, KX_VARIANT_VERTICAL_BAR_ABSOLUTE}) {
+    const GraphPtr own = catalogue_graph(variant, &trueDepth);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(laidOutFaults(own, {333, 201}, trueDepth), "") << "variant " << variant;
+    FreeGraphPtr(own);
+  }
 }
 
 // Beside a horizontal chart a category label that would cover one drawn before it gives way, as a crowded
