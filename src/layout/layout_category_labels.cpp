@@ -233,14 +233,23 @@ struct Fitting {
     if (!tryPlain(t) && !tryStaggered(t) && !tryTurned45(t) && !tryTurned90(t)) nothingFits(t);
   }
 
+  // The height of a row of labels broken at `width` as the axis breaks them: `broken` is their measure on
+  // this device, `line` that of one unbroken line; each line as high as every device sets a line of the
+  // font, which may be more than this device's.
+  int32_t rowHeight(const Size32& broken, const Size32& line) const {
+    const int32_t lines = std::max<int32_t>(1, (broken.height + line.height / 2) / std::max(line.height, 1));
+    return std::max<int32_t>(broken.height, lines * run.dvH(nominalLineHeight(run.env, font)));
+  }
+
   bool tryPlain(VerticalTrial& t) {
     const Size32 plain = maxOrdLabel(t.slot, true, true);
+    const int32_t row = rowHeight(plain, maxOrdLabel(t.slot, true, false));
     t.r1 = double(plain.width) / t.slot;
-    if (ruledOut(0, KX_TEXT_TURNED_180) || t.r1 > fitRatio || t.hlim <= plain.height) return false;
+    if (ruledOut(0, KX_TEXT_TURNED_180) || t.r1 > fitRatio || t.hlim <= row) return false;
     if (!fixed()) level();
-    if (t.avail < plain.height) {
-      if (t.low) growBottom(plain.height - t.avail);
-      if (t.high) growTop((plain.height - t.avail) - 2 * mh);
+    if (t.avail < row) {
+      if (t.low) growBottom(row - t.avail);
+      if (t.high) growTop((row - t.avail) - 2 * mh);
     }
     return true;
   }
@@ -262,12 +271,8 @@ struct Fitting {
     }
     const Size32 staggered = maxOrdLabel(w2, true, false);
     const double r2 = double(staggered.width) / pair();
-    // Each row as high as its labels stand, broken at the width of their cells as the axis breaks them, each
-    // line as high as every device sets a line of the font, which may be more than this device's.
-    const Size32 broken = maxOrdLabel(w2, true, true);
-    const int32_t lines =
-        std::max<int32_t>(1, (broken.height + staggered.height / 2) / std::max(staggered.height, 1));
-    const int32_t row = std::max<int32_t>(broken.height, lines * run.dvH(nominalLineHeight(run.env, font)));
+    // Each row as high as its labels stand, broken at the width of their cells as the axis breaks them.
+    const int32_t row = rowHeight(maxOrdLabel(w2, true, true), staggered);
     const int32_t h2s = 2 * row + 100;
     if (ruledOut(0, KX_TEXT_TURNED_180) || !allowed.stagger || r2 > fitRatio || t.hlim <= h2s) return false;
     axis.staggerRows = 2;
