@@ -444,12 +444,14 @@ bool keepsEdgeLabel(DrawEnv* env, const LabelPlacement& place, bool vertical, in
 }
 
 // Moves the first or last value label of any other chart along the axis until it stands on the device, a
-// pixel clear of its edge, where it would be cut at the picture's edge and show another number.
-void keepEndLabelOnDevice(DrawEnv* env, LabelPlacement& place, bool vertical, int i, int n) {
+// pixel clear of its edge, where it would be cut at the picture's edge and show another number. A text wider
+// than its box runs on from the box's left edge for its whole width `textWidth`.
+void keepEndLabelOnDevice(DrawEnv* env, LabelPlacement& place, bool vertical, int i, int n,
+                          int32_t textWidth) {
   if (i != 0 && i != n - 1) return;
   const Rect d = deviceRect(env);
   const int32_t low = vertical ? place.box.top : place.box.left;
-  const int32_t high = vertical ? place.box.bottom : place.box.right;
+  const int32_t high = vertical ? place.box.bottom : std::max<int32_t>(place.box.right, low + textWidth);
   const int32_t first = (vertical ? d.top : d.left) + 1, last = (vertical ? d.bottom : d.right) - 1;
   int32_t shift = 0;
   if (low < first) {
@@ -655,6 +657,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     SetFont(env, p.font, 0, 0);
     int32_t tw = 0, th = 0;
     Get2DTextSize(env, p.font, p.text, std::max<int16_t>(w, 0), fitMode, &tw, &th);
+    const int32_t textWidth = tw;
     p.height = th;
     if ((tw > w || locked) && !steepAngle(normalisedAngle(p.font)) && !(categoryLabels && vertical)) tw = w;
     Rect box = r;
@@ -662,7 +665,7 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
                    &p.place, axis->idLabels, p.ids.series, p.ids.group, room.halfGap, categoryLabels, p.text,
                    static_cast<int16_t>(axis->labelsInside));
     p.visible = !barLike || keepsEdgeLabel(env, p.place, vertical, i, n, edgeLabels);
-    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.place, vertical, i, n);
+    if (!barLike && !categoryLabels) keepEndLabelOnDevice(env, p.place, vertical, i, n, textWidth);
     // The devices place the label by `place`; they refuse a label without a box, so it gets its own.
     Rect virtualBox = p.place.box;
     dvRect(env, &virtualBox);

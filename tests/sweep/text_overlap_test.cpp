@@ -1025,7 +1025,8 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
 // width off the foot of the picture; a polar chart's scale label "200M" over its angle label "40", and its
 // turned angle labels "240" and "280" over one another in SVG; a bipolar bar chart's scale labels of its
 // second band, "1.6E+09", over its legend's "Central" and swatches; a Pareto chart's first name of 30
-// characters, the first of two staggered rows, off the picture's left edge.
+// characters, the first of two staggered rows, off the picture's left edge; a spectral map's band scale
+// label "1.6E+09", wider than its slot, off the right edge of a tall picture.
 TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
   struct Case {
     int16_t variant;
@@ -1041,6 +1042,7 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_DUAL_AXIS_POLAR, Data::largeValues, {{320, 240}, {800, 600}}},
       {KX_VARIANT_VERTICAL_BAR_BIPOLAR_ABSOLUTE, Data::largeValues, {{320, 240}, {480, 360}, {800, 600}}},
       {KX_VARIANT_PARETO, Data::longNames, {{800, 600}, {1600, 1200}}},
+      {KX_VARIANT_SPECTRAL, Data::largeValues, {{600, 800}}},
   };
   for (const Case& c : cases)
     for (const Size size : c.sizes) {
@@ -2272,6 +2274,9 @@ TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   // The pie-bar's bar, narrow in a tall picture, has labels wider than itself: they gave way to nothing and
   // printed over the scale beside the bar ("30%" under "Kitchen 1300").
   EXPECT_EQ(guideFaults(guide_main_pie_bar, {600, 800}), "");
+  // The spectral map's band scale, along the narrow legend of a tall picture, ran its "100" past the right
+  // edge.
+  EXPECT_EQ(guideFaults(guide_main_spectral, {600, 800}), "");
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
