@@ -20,6 +20,14 @@ bool graphHasTrait(const Graph* graph, uint32_t traits) {
 
 std::string_view nameOf(const GraphTypeBlock& type) { return fieldText(type.name); }
 
+// The type the graph's name gives; a graph given its type by index alone, with no name, is of the type its
+// index gives, the one it is drawn as.
+const GraphTypeInfo* namedOrIndexedType(const Graph* graph) {
+  if (!graph) return nullptr;
+  const std::string_view name = nameOf(graph->look.type);
+  return name.empty() ? findGraphType(graph->look.type.nGraphType) : findGraphTypeIgnoringCase(name);
+}
+
 }  // namespace
 
 std::string_view graphTypeName(const Graph& graph) { return nameOf(graph.look.type); }
@@ -67,12 +75,12 @@ uint16_t GetGraphEngineClass(const Graph* graph, uint16_t layer, const anode* an
 
 // Both go by the name, whatever its case, so that a name set by hand counts. "HBoxPlotTC" stands upright.
 uint16_t GetGraphOrientation(const Graph* graph) {
-  const GraphTypeInfo* type = graph ? findGraphTypeIgnoringCase(graphTypeName(*graph)) : nullptr;
+  const GraphTypeInfo* type = namedOrIndexedType(graph);
   return type && (type->traits & kHorizontal) ? KX_HORIZONTAL : KX_VERTICAL;
 }
 
 uint16_t ChartCanChangeOrientation(const Graph* graph) {
-  const GraphTypeInfo* type = graph ? findGraphTypeIgnoringCase(graphTypeName(*graph)) : nullptr;
+  const GraphTypeInfo* type = namedOrIndexedType(graph);
   return type && type->turned != KX_TYPE_UNKNOWN;
 }
 

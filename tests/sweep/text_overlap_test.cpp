@@ -1742,6 +1742,16 @@ TEST_F(TextOverlap, BarLabelsGiveWayToTheScaleAndTheLegend) {
     }
 }
 
+// Shows a scatter chart's two axis titles, with the texts given.
+void titleScatter(GraphPtr graph, const char* title, const char* xTitle, const char* yTitle) {
+  const uint16_t on = 1;
+  for (const uint16_t shown : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, shown, const_cast<uint16_t*>(&on));
+  SetGraphTitle(graph, title);
+  SetGraphGroupsTitle(graph, xTitle);
+  SetGraphY1AxisTitle(graph, yTitle);
+}
+
 // Beside a horizontal scatter chart the X axis's scale stands at the left of the frame, level: the layout
 // keeps room there for its labels as well as for the X title beyond them.
 TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
@@ -1753,20 +1763,49 @@ TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
         gallery_set_page_size(graph, size.width, size.height);
         house_style(graph, 1);
       }
-      const uint16_t horizontal = 0, on = 1;
+      const uint16_t horizontal = 0;
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
                    const_cast<uint16_t*>(&horizontal));
-      for (const uint16_t title : {KX_ATTR_X_TITLE_SHOWN, KX_ATTR_Y1_TITLE_SHOWN})
-        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, title,
-                     const_cast<uint16_t*>(&on));
-      SetGraphTitle(graph, "Height and weight");
-      SetGraphGroupsTitle(graph, "Height (cm)");
-      SetGraphY1AxisTitle(graph, "Weight (kg)");
+      titleScatter(graph, "Height and weight", "Height (cm)", "Weight (kg)");
       std::string all;
       for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
       EXPECT_EQ(all, "") << size.width << (house ? " in the house style" : "");
       FreeGraphPtr(graph);
     }
+  // A host that sets the type by its index alone, with no name, has the horizontal scatter it draws laid out
+  // as one: the Y title stood turned beside the frame, among the X scale's labels, and the X title level
+  // under it, each naming the other axis.
+  std::vector<double> plantA, plantB;
+  for (int i = 0; i < 12; ++i) {
+    plantA.insert(plantA.end(), {10 + 9.5 * i, 40 + 7.0 * i + (i % 3) * 5});
+    plantB.insert(plantB.end(), {12 + 9.0 * i, 30 + 6.5 * i});
+  }
+  for (const Size size : {Size{320, 240}, Size{800, 600}, Size{1600, 1200}}) {
+    const GraphPtr graph =
+        hostGraph(KX_VARIANT_XY_SCATTER, {plantA, plantB}, std::vector<std::string>(24, ""));
+    SetGraphType(graph, KX_TYPE_H_SCATTER, nullptr);
+    EXPECT_EQ(GetGraphOrientation(graph), KX_HORIZONTAL);
+    const RGB16 white = {0xFFFF, 0xFFFF, 0xFFFF};
+    const uint16_t marker = 300;
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_AREA_COLOR,
+                 const_cast<RGB16*>(&white));
+    SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE,
+                 const_cast<uint16_t*>(&marker));
+    titleScatter(graph, "Output against hours", "Hours worked", "Units per shift");
+    std::string all;
+    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+    EXPECT_EQ(all, "") << "two plants at " << size.width;
+    // The values run along the foot, under their title read level; the hours up the side, by theirs turned.
+    const SvgDocument svg = svgOf(graph, size);
+    for (const auto& [object, text, turned] : {std::tuple{KX_OBJ_Y1_TITLE, "Units per shift", false},
+                                               std::tuple{KX_OBJ_X_TITLE, "Hours worked", true}}) {
+      const std::vector<SvgElement> titles = svg.texts({.object = object});
+      ASSERT_EQ(titles.size(), 1U) << text;
+      EXPECT_EQ(titles[0].text, text);
+      EXPECT_EQ(titles[0].has("transform"), turned) << text << " at " << size.width;
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 // Category labels of 30 characters under a stock chart keep within the picture and apart: staggered over
