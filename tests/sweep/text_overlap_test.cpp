@@ -1026,7 +1026,8 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
 // turned angle labels "240" and "280" over one another in SVG; a bipolar bar chart's scale labels of its
 // second band, "1.6E+09", over its legend's "Central" and swatches; a Pareto chart's first name of 30
 // characters, the first of two staggered rows, off the picture's left edge; a spectral map's band scale
-// label "1.6E+09", wider than its slot, off the right edge of a tall picture.
+// label "1.6E+09", wider than its slot, off the right edge of a tall picture; a labelled bubble chart's "0"
+// in 500 groups over the chart's title.
 TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
   struct Case {
     int16_t variant;
@@ -1043,6 +1044,7 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_VERTICAL_BAR_BIPOLAR_ABSOLUTE, Data::largeValues, {{320, 240}, {480, 360}, {800, 600}}},
       {KX_VARIANT_PARETO, Data::longNames, {{800, 600}, {1600, 1200}}},
       {KX_VARIANT_SPECTRAL, Data::largeValues, {{600, 800}}},
+      {KX_VARIANT_BUBBLE_WITH_LABELS, Data::groups500, {{600, 800}}},
   };
   for (const Case& c : cases)
     for (const Size size : c.sizes) {
