@@ -471,6 +471,8 @@ struct Fitting {
     const bool bins = Is2DHistogram(run.g.type) != 0;
     const bool levels = !bins && hasLevels();
     int32_t w = 0, h = 0;
+    // The height of the tallest label as the axis breaks it, each line as high as every device sets one.
+    int32_t row = 0;
     if (bins) {
       w = widestBinLabel(run);
     } else if (scatter) {
@@ -481,6 +483,7 @@ struct Fitting {
       const Size32 s = allowed.sideWrap ? maxOrdLabel(7000, true, true) : maxOrdLabel(0, false, false);
       w = s.width;
       h = s.height;
+      row = allowed.sideWrap ? rowHeight(s, maxOrdLabel(7000, true, false)) : s.height;
     }
     if (!levels && 4 * slotH / 3 < h && N > 12) {
       axis.nLabelLayout = LabelLayout::manualStep;
@@ -532,6 +535,20 @@ struct Fitting {
       frame().right = saturate<int16_t>(run.free.right - w - mw);
       run.committed.right = run.free.right;
     }
+    roomAboveFirstLabel(row);
+  }
+
+  // The first label stands centred on the top slot; where it is taller than the slot it reaches above the
+  // frame by half the difference, and the frame moves down until that stays below what lies above it. A
+  // lower frame top narrows every slot by 1 / N of the move, so the first label reaches up by 1 / 2N more.
+  void roomAboveFirstLabel(int32_t row) {
+    if (row <= 0) return;
+    const Box inset = frameInsetBox(g);
+    const int32_t across = int32_t{inset.top} - inset.bottom;
+    const int32_t reach = int32_t{inset.top} + (row - across / N + 1) / 2;
+    const int32_t over = reach - run.free.top;
+    if (over <= 0) return;
+    growTop(int32_t(std::ceil(over * (2.0 * N) / (2.0 * N - 1))));
   }
 
   bool hasLevels() const {

@@ -1045,6 +1045,9 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_PARETO, Data::longNames, {{800, 600}, {1600, 1200}}},
       {KX_VARIANT_SPECTRAL, Data::largeValues, {{600, 800}}},
       {KX_VARIANT_BUBBLE_WITH_LABELS, Data::groups500, {{600, 800}}},
+      {KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE, Data::longNames, {{333, 201}}},
+      {KX_VARIANT_HORIZONTAL_AREA_STACKED, Data::longNames, {{333, 201}}},
+      {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, Data::longNames, {{333, 201}}},
   };
   for (const Case& c : cases)
     for (const Size size : c.sizes) {
