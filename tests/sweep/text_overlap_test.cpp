@@ -1048,6 +1048,12 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE, Data::longNames, {{333, 201}}},
       {KX_VARIANT_HORIZONTAL_AREA_STACKED, Data::longNames, {{333, 201}}},
       {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, Data::longNames, {{333, 201}}},
+      {KX_VARIANT_MULTIPLE_PIES, Data::groups50, {{333, 201}}},
+      {KX_VARIANT_MULTIPLE_PIES, Data::groups500, {{333, 201}}},
+      {KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, Data::groups50, {{600, 800}}},
+      {KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, Data::groups500, {{600, 800}}},
+      {KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, Data::groups50, {{1024, 768}}},
+      {KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, Data::groups500, {{1024, 768}}},
   };
   for (const Case& c : cases)
     for (const Size size : c.sizes) {
