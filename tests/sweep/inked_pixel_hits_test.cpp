@@ -471,6 +471,30 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
   }
 }
 
+// A year of months as twelve small rings, laid out with the guide's flags and drawn on a small page and then
+// on a larger one: the slices' holes are a few pixels wide, and the cairo device cuts each about its rim's
+// centre put on whole pixels, so the pixels that it leaves in a slice's colour along a hole's edge find the
+// slice, not the plot frame beneath it.
+TEST(InkedPixelHits, SmallRingsLaidOutTwiceAreFoundAlongTheirHoles) {
+  Rows rows;
+  for (int s = 0; s < 4; ++s) {
+    std::vector<double> months;
+    for (int g = 0; g < 12; ++g) months.push_back(10 + ((s * 7 + g * 13) % 23));
+    rows.push_back(months);
+  }
+  const Family family{"twelve rings", KX_VARIANT_RING_PIE, rows};
+  Chart chart(family.variant, rows);
+  colourSeries(family, chart);
+  constexpr uint32_t kGuideFlags = 0x807F7F;
+  for (const PageSize& size : {PageSize{333, 201, 1}, PageSize{641, 481, 1}}) {
+    SetGraphDocSize(chart.get(), size.width * 2540.0 / 96, size.height * 2540.0 / 96);
+    ASSERT_EQ(
+        ZR_PlaceDefaultElements(chart.get(), kGuideFlags, 0, uint16_t(size.width), uint16_t(size.height)),
+        E00_OK);
+    expectHitsAsShown(family, chart, size, " laid out with the guide's flags", 100);
+  }
+}
+
 // A dial's face in a colour of its own is found wherever it shows, on every device: the plain bitmap device
 // fills it as a whole slice, as the other devices do, and a click on it finds the face, not the plot frame.
 TEST(InkedPixelHits, APaintedDialFaceIsFoundWhereItShows) {

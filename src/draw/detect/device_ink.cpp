@@ -64,4 +64,19 @@ std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bou
                         (bottom - top) / 2};
 }
 
+std::optional<StrokedEllipse> cutHole(const DrawEnv* env, const SliceInfo& slice) {
+  constexpr double kHalfPixel = 0.5;
+  if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
+  fSliceInfo placed;
+  ifSlice(&placed, &slice);
+  vdfSlice(env, &placed);
+  const double rx = placed.outer.radiusX, ry = placed.outer.radiusY;
+  if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
+  const double across = std::max(placed.inner.radiusX, 0.0);
+  return StrokedEllipse{
+      {std::trunc(placed.outer.centerX + kHalfPixel), std::trunc(placed.outer.centerY + kHalfPixel)},
+      across,
+      across * ry / rx};
+}
+
 }  // namespace kx

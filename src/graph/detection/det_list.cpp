@@ -134,12 +134,34 @@ bool inCrust(const DrawEnv* env, const CrustInfo& crust, Point point) {
 // Inside the slice's ellipse and outside its hole, and between its edges at the whole degrees that the
 // record keeps, which the devices draw: the point's own angle is not rounded, so that of two slices that
 // meet the one that covers the point is found, not the one drawn last within half a degree of it.
-bool inSlice(const SliceInfo& slice, Point point) {
+bool inSector(const SliceInfo& slice, Point point) {
   if (!inEllipse(point, slice.outer.rect)) return false;
-  if (hasHoleUnlessHollow(slice.innerPercent) && inEllipse(point, slice.inner.rect)) return false;
   double angle = xPt2Degrees(&point, &slice.outer.rect);
   if (angle < slice.startAngle) angle += kFullTurn;
   return slice.startAngle <= angle && angle <= slice.endAngle;
+}
+
+bool inSlice(const SliceInfo& slice, Point point) {
+  if (hasHoleUnlessHollow(slice.innerPercent) && inEllipse(point, slice.inner.rect)) return false;
+  return inSector(slice, point);
+}
+
+// Whether a smoothing vector device shows the pixel of a point in a slice with a hole that it cuts otherwise
+// than the record has it: the cairo device cuts the hole about the rim's centre put on whole pixels, so a
+// small ring's hole lies up to half a pixel off the recorded one, and the pixels that it leaves whole in the
+// slice's colour along the hole's edge would find what lies beneath. The slice holds the pixel when the
+// pixel's middle lies in its sector and outside the hole that the device cuts. None for the slices that the
+// device cuts as recorded.
+std::optional<bool> inCutSlice(const DrawEnv& env, const DetNode& node, Point point, Point middle) {
+  const SliceInfo& slice = node.shape.slice;
+  if (node.kind != KX_NODE_WEDGE || !hasHoleUnlessHollow(slice.innerPercent)) return std::nullopt;
+  const std::optional<StrokedEllipse> hole = cutHole(&env, slice);
+  if (!hole) return std::nullopt;
+  if (!xPtInRect(&middle, &node.bounds) || !inSector(slice, middle)) return false;
+  if (hole->radiusX <= 0 || hole->radiusY <= 0) return true;
+  const Point pixel = viewportOf(&env)->toDevice()(point);
+  const double x = (pixel.x - hole->centre.x) / hole->radiusX, y = (pixel.y - hole->centre.y) / hole->radiusY;
+  return x * x + y * y > 1;
 }
 
 bool inArcBand(const DetNode& node, Point point) {
@@ -768,7 +790,9 @@ bool PtInDetNode(DrawEnv* env, const DetList& list, const DetNode& node, Point p
   // A device that smooths its edges paints a pixel in the colour of a filled shape alone only where the
   // shape covers the whole pixel, so the shape that holds the pixel's middle is the one that it shows.
   if (inkOf(env) == DeviceInk::exact && isFilledShape(node.kind)) {
-    return holds(env, list, node, middleOf(*env, point, liveLooksOf(list, node).line));
+    const Point middle = middleOf(*env, point, liveLooksOf(list, node).line);
+    if (const std::optional<bool> inked = inCutSlice(*env, node, point, middle)) return *inked;
+    return holds(env, list, node, middle);
   }
   // The band of a line that is inked a pixel wide reaches a pixel either side of it already. Such a line is
   // found at the pixels that the device inks for it, so that it neither takes the pixels of what lies beside

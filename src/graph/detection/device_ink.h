@@ -6,6 +6,7 @@
 #include "kxsdk/base.h"
 #include "kxsdk/geometry.h"
 #include "kxsdk/instances.h"
+#include "kxsdk/slices.h"
 
 namespace kx {
 
@@ -39,5 +40,10 @@ struct StrokedEllipse {
   double radiusX, radiusY;
 };
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds);
+
+// The hole that the cairo device cuts in a slice, in pixels as `strokedEllipse` gives them: a circle of the
+// hole's radius across, under the vertical scale of the slice's rim, about the rim's centre put on whole
+// pixels. None on the other devices and for a rim that is flat on the device.
+std::optional<StrokedEllipse> cutHole(const DrawEnv* env, const SliceInfo& slice);
 
 }  // namespace kx
