@@ -79,9 +79,11 @@ int16_t lineItem(DataAccessor* acc, AxisSpace* space, int series, int group, dou
   return axisValues(*space, angle, radius) ? 1 : 0;
 }
 
-Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, int series, int groups,
-                          PolarLine& out) {
-  const int k = straight ? 1 : std::max(1, kCurveSteps / (groups - 1));
+// Mode 0 (a circular grid) runs many steps between the items, in which angle and radius change together;
+// any other mode joins the items straight.
+Result BuildPolarPolyline(DataAccessor* acc, AxisSpace* space, uint16_t mode, int series, PolarLine& out) {
+  const int groups = AccGroupsCount(*acc);
+  const int k = mode != 0 ? 1 : std::max(1, kCurveSteps / (groups - 1));
   const int steps = k * (groups - 1) + 1;
   out.points.assign(steps, Point16{});
   out.flags.assign(steps, 0);
@@ -119,23 +121,23 @@ Result buildPolarPolyline(DataAccessor* acc, AxisSpace* space, bool straight, in
   return E00_OK;
 }
 
-Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* const axes[4], bool shadow) {
+Result DrawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* const axes[4], bool shadow) {
   const int seriesCount = AccSeriesCount(*acc), groups = AccGroupsCount(*acc);
-  const bool straight = g->look.polar.bPolyGrid != 0;
+  const uint16_t polygonMode = g->look.polar.bPolyGrid;
   const bool undetected = g->work.bNoItemDetect != 0;
   for (int s = 0; s < seriesCount; ++s) {
     AccSetCurSeries(*acc, VisibleSeries(s));
     const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
-    const uint16_t mode = lookRecordOf(*acc, abs).nSeriesLineMode;
+    const uint16_t lineMode = lookRecordOf(*acc, abs).nSeriesLineMode;
     uint16_t split = 0;
     AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
     AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
     const AreaInst* area = GetQDRColor(g, abs.id(), KX_ALL);
     LineInst* line = GetDataSerLine(g, static_cast<int16_t>(AccSeriesCountAbs(*acc)), abs.id());
     if (shadow && (!area || (area->shadow.offsetX == 0 && area->shadow.offsetY == 0))) continue;
-    if (groups >= 2 && (mode & kSeriesLine) && line) {
+    if (groups >= 2 && (lineMode & kSeriesLine) && line) {
       PolarLine pl;
-      KX_TRY(buildPolarPolyline(acc, space, straight, s, groups, pl));
+      KX_TRY(BuildPolarPolyline(acc, space, polygonMode, s, pl));
       for (int i = 0; i + 1 < pl.count; ++i) {
         if (!pl.flags[i] || !pl.flags[i + 1]) continue;
         const Point16 a = pl.points[i], b = pl.points[i + 1];
@@ -146,7 +148,7 @@ Result drawPolarSeries(DrawEnv* env, Graph* g, DataAccessor* acc, AxisSpace* con
                           KX_ALL, nullptr, 0));
       }
     }
-    if (mode & kSeriesMarkers)
+    if (lineMode & kSeriesMarkers)
       KX_TRY(DoDataMarker(g, env, acc, static_cast<uint16_t>(s), static_cast<uint16_t>(abs.value()),
                           POLAR_GetQDRPos, space, 1, 1, shadow ? 1 : 0));
   }
@@ -255,8 +257,8 @@ KxResult Polar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot) try {
     BindDTXTPlace(&look.axisY2, &look.axisX, &spaces[1]);
     axes[1] = &spaces[1];
   }
-  KX_TRY(drawPolarSeries(env, g, acc, axes, true));
-  KX_TRY(drawPolarSeries(env, g, acc, axes, false));
+  KX_TRY(DrawPolarSeries(env, g, acc, axes, true));
+  KX_TRY(DrawPolarSeries(env, g, acc, axes, false));
   KX_TRY(DoMoreData(g, env, 1));
   KX_TRY(DoColorLegend(env, g, acc, 1));
   KX_TRY(DoSeriesLines(g, env, acc, POLAR_GetQDRPos, axes, 1));

@@ -47,14 +47,17 @@ int16_t itemValue(DataAccessor* acc, AxisSpace* space, int series, int group, in
   return found;
 }
 
+// The vertex record of one series: a slot for each step round the circle and one that closes the line.
 struct Vertices {
   Vector<Point16> points;
   Vector<int16_t> flags;
   int count = 0, steps = 1;
 };
 
-Result buildRadarPolyline(DataAccessor* acc, AxisSpace* space, int series, int groups, Vertices& out) {
-  const bool curve = space->polygonMode == 0;
+// Mode 0 runs a curve of many steps between the spokes; mode 1 joins the spokes with straight edges.
+Result BuildRadarPolyline(DataAccessor* acc, AxisSpace* space, uint16_t mode, int series, Vertices& out) {
+  const int groups = AccGroupsCount(*acc);
+  const bool curve = mode == 0;
   out.steps = curve ? std::max(1, kCurveSteps / groups) : 1;
   out.count = out.steps * groups;
   out.points.assign(out.count + 1, Point16{});
@@ -108,7 +111,7 @@ Result buildRadarPolyline(DataAccessor* acc, AxisSpace* space, int series, int g
   return E00_OK;
 }
 
-Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries abs, uint16_t mode,
+Result DrawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries abs, uint16_t mode,
                        bool area, const Vertices& v, bool shadow) {
   const bool undetected = g->work.bNoItemDetect != 0;
   const int16_t series = abs.id();
@@ -155,6 +158,12 @@ Result drawRadarSeries(Graph* g, DrawEnv* env, DataAccessor* acc, AbsoluteSeries
     }
   }
   return E00_OK;
+}
+
+// Stacked, both of the space's procedures add each value to its group's running sum.
+void BindRadarLocProcs(AxisSpace& space, bool stacked) {
+  space.farLoc = stacked ? GetStackBothLoc : GetAbsLoc;
+  space.bothLoc = stacked ? GetStackBothLoc : GetAbsBothLoc;
 }
 
 // The stacked counterpart of the trend pass: each series' running sums go into the space's block of
@@ -327,8 +336,7 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
                   look.polar.bPolyGrid == 0 && look.polar.bCurvedRadarLines != 0 ? 0 : 1);
   s0.sumsStartMode = look.risers.bRisersFromMin;
   s0.riserLayout = look.type.nRiserLayout;
-  s0.farLoc = stacked ? GetStackBothLoc : GetAbsLoc;
-  s0.bothLoc = stacked ? GetStackBothLoc : GetAbsBothLoc;
+  BindRadarLocProcs(s0, stacked);
   BindDTXTPlace(&look.axisY1, &look.axisOrd, &s0);
   AxisSpace* axes[4] = {&s0, nullptr, nullptr, nullptr};
   if (dual) {
@@ -348,12 +356,12 @@ KxResult Radar2D(DrawEnv* env, GraphPtr g, DataAccessor* acc, Box* plot, uint16_
     uint16_t split = 0;
     AccSeriesItemAsInt(*acc, &split, kItemValueAxis);
     AxisSpace* space = split < kSplitCount && axes[split] ? axes[split] : axes[0];
-    KX_TRY(buildRadarPolyline(acc, space, s, groups, lines[s]));
+    KX_TRY(BuildRadarPolyline(acc, space, space->polygonMode, s, lines[s]));
   }
   for (const bool shadow : {true, false})
     for (int s = seriesCount - 1; s >= 0; --s) {
       const AbsoluteSeries abs = AccSeriesCon2Abs(*acc, VisibleSeries(s));
-      KX_TRY(drawRadarSeries(g, env, acc, abs, lookRecordOf(*acc, abs).nSeriesLineMode, filled != 0, lines[s],
+      KX_TRY(DrawRadarSeries(g, env, acc, abs, lookRecordOf(*acc, abs).nSeriesLineMode, filled != 0, lines[s],
                              shadow));
     }
   lines.clear();
