@@ -455,8 +455,6 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
 // in the series' exact colours.
 TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
   const Family& family = GetParam();
-  // A new 3D chart stands in a small box in the middle of the page until it is laid out.
-  if (family.variant == KX_VARIANT_3D_RISER_BARS) GTEST_SKIP() << "nothing to sweep";
   Box newFrame{};
   GraphPtr blank = AllocGraphPtr();
   EXPECT_EQ(GetGraphAttr(blank, 1, 1, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &newFrame), 1);
@@ -467,6 +465,14 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
     colourSeries(family, chart);
     EXPECT_EQ(chart.set(KX_ATTR_PLOT_FRAME_BOX, newFrame), 1);
     SetGraphDocSize(chart.get(), size.width * 2540.0 / 96, size.height * 2540.0 / 96);
+    // A new 3D chart stands in a box a few pixels wide in the middle of the page, with hardly a pixel in a
+    // series' exact colour, until its cube is fitted: the host fits the cube and view alone, as a true 3D
+    // chart asks, and leaves every other box where a new graph has it.
+    if (family.variant == KX_VARIANT_3D_RISER_BARS) {
+      ASSERT_EQ(ZR_PlaceDefaultElements(chart.get(), PDE_3D_CUBE | PDE_3D_VIEW, 0, uint16_t(size.width),
+                                        uint16_t(size.height)),
+                E00_OK);
+    }
     expectHitsAsShown(family, chart, size, " without a layout", 10);
   }
 }
