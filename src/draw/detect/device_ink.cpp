@@ -12,6 +12,39 @@
 #include "runtime/numeric.h"
 
 namespace kx {
+namespace {
+
+// A pixel covers from its point to the next, so its middle lies half a pixel on.
+constexpr double kHalfPixel = 0.5;
+
+// How wide the vector device strokes a line of `width` virtual units: a width of 0 at its own width, and no
+// line thinner than a pixel.
+double vectorStrokePixels(const DrawEnv* env, int32_t width) {
+  return std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
+}
+
+// The cairo device rounds the middle of the box on the pixels, and makes the ellipse as wide as the box's
+// units.
+StrokedEllipse cairoRim(const DrawEnv* env, const Rect& bounds) {
+  Rect box = bounds;
+  vdRect(env, &box);
+  const double width = vdScaleWidth(env, wrap16(std::abs(int64_t{bounds.left} - bounds.right + 1)));
+  const double height = vdScaleHeight(env, wrap16(std::abs(int64_t{bounds.top} - bounds.bottom + 1)));
+  return {{(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}, width / 2, height / 2};
+}
+
+// The vector device puts the ellipse where the box lies exactly, a unit more to the left and above.
+StrokedEllipse vectorRim(const DrawEnv* env, const Rect& bounds) {
+  fRect box = toRealRect(bounds);
+  vdfRect(env, &box);
+  const double left = std::min(box.left, box.right) - 1, right = std::max(box.left, box.right);
+  const double top = std::min(box.top, box.bottom) - 1, bottom = std::max(box.top, box.bottom);
+  return {{(left + right) / 2 - kHalfPixel, (top + bottom) / 2 - kHalfPixel},
+          (right - left) / 2,
+          (bottom - top) / 2};
+}
+
+}  // namespace
 
 DeviceInk inkOf(const DrawEnv* env) {
   if (!env || env->kind != DeviceKind::bitmap) return DeviceInk::exact;
@@ -23,12 +56,10 @@ int32_t strokedLineWidth(const DrawEnv* env, int32_t width) {
 }
 
 double pixelMiddleOffset(const DrawEnv* env, const LineInst* line) {
-  constexpr double kHalfPixel = 0.5;
   if (!env || env->kind != DeviceKind::vector) return 0;
   if (!isVisible(line)) return kHalfPixel;
-  // As the device strokes it: a width of 0 at its own width, no line thinner than a pixel, and the outline
-  // to whole pixels.
-  const double width = std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, line->width))));
+  // As the device strokes it, the outline to whole pixels.
+  const double width = vectorStrokePixels(env, line->width);
   return std::fmod(std::floor(width + kHalfPixel), 2) == 1 ? 0 : kHalfPixel;
 }
 
@@ -37,35 +68,17 @@ std::optional<double> strokedPixels(const DrawEnv* env, int32_t width) {
   if (env->kind == DeviceKind::cairo)
     return DevBmc_DeviceLineWidth(const_cast<DrawEnv*>(env), wrap<uint16_t>(width));
   if (env->kind != DeviceKind::vector) return std::nullopt;
-  return std::max(1.0, vdfScaleHeight(env, wrap16(strokedLineWidth(env, width))));
+  return vectorStrokePixels(env, width);
 }
 
 std::optional<StrokedEllipse> strokedEllipse(const DrawEnv* env, const Rect& bounds) {
-  constexpr double kHalfPixel = 0.5;
   if (!env) return std::nullopt;
-  if (env->kind == DeviceKind::cairo) {
-    // Round the middle of the box on the pixels, as wide as the box's units.
-    Rect box = bounds;
-    vdRect(env, &box);
-    const double width = vdScaleWidth(env, wrap16(std::abs(int64_t{bounds.left} - bounds.right + 1)));
-    const double height = vdScaleHeight(env, wrap16(std::abs(int64_t{bounds.top} - bounds.bottom + 1)));
-    return StrokedEllipse{
-        {(box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0}, width / 2, height / 2};
-  }
-  if (env->kind != DeviceKind::vector) return std::nullopt;
-  // Where the box lies exactly, a unit more to the left and above, and a pixel covers from its point to the
-  // next, so its middle lies half a pixel on.
-  fRect box = toRealRect(bounds);
-  vdfRect(env, &box);
-  const double left = std::min(box.left, box.right) - 1, right = std::max(box.left, box.right);
-  const double top = std::min(box.top, box.bottom) - 1, bottom = std::max(box.top, box.bottom);
-  return StrokedEllipse{{(left + right) / 2 - kHalfPixel, (top + bottom) / 2 - kHalfPixel},
-                        (right - left) / 2,
-                        (bottom - top) / 2};
+  if (env->kind == DeviceKind::cairo) return cairoRim(env, bounds);
+  if (env->kind == DeviceKind::vector) return vectorRim(env, bounds);
+  return std::nullopt;
 }
 
 std::optional<StrokedEllipse> cutHole(const DrawEnv* env, const SliceInfo& slice) {
-  constexpr double kHalfPixel = 0.5;
   if (!env || env->kind != DeviceKind::cairo) return std::nullopt;
   fSliceInfo placed;
   ifSlice(&placed, &slice);
