@@ -101,6 +101,23 @@ constexpr int kPercentDecimals = 2;  // A share shows two digits more before the
 constexpr int kMostCodeDecimals = 15;
 constexpr int kScientificScaleDecimals = 1;  // What the billions' code shows of itself.
 
+// A format code taken apart: its format, and the decimals it carries (0 when it carries none).
+struct CodeParts {
+  bool ownDecimals;
+  uint16_t index;
+  int decimals;
+};
+
+CodeParts partsOf(uint16_t code) {
+  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
+  return {ownDecimals, ownDecimals ? static_cast<uint16_t>(code & kFormatIndexBits) : code,
+          ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0};
+}
+
+uint16_t codeWithDecimals(int decimals, uint16_t index) {
+  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | index);
+}
+
 // The code a plain format becomes, by the size of the scale.
 uint16_t automaticFormatCode(const Graph& graph, double span) {
   if (graph.look.type.nRiserLayout == KX_LAYOUT_PERCENT) return kPercentScaleCode;
@@ -133,11 +150,12 @@ int scientificDecimals(double largest, double step, int given) {
 // formatter writes in scientific form, chosen for a scale of billions or beyond its plain range, show as
 // many decimals as the step needs there.
 uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double step, uint16_t code) {
-  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
-  if ((ownDecimals ? code & kFormatIndexBits : code) != kPlainCode) return code;
+  const CodeParts parts = partsOf(code);
+  const bool ownDecimals = parts.ownDecimals;
+  if (parts.index != kPlainCode) return code;
   uint16_t chosen = automaticFormatCode(graph, span);
   if (chosen != kPercentScaleCode && largest > kPlainLimit) chosen = kBillionsScaleCode;
-  int decimals = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
+  int decimals = parts.decimals;
   // A step finer than the most decimals a code carries can show is written in scientific form.
   if (chosen == kPlainCode && ownDecimals && decimals == kMostCodeDecimals &&
       std::fabs(step) * std::pow(10.0, kMostCodeDecimals) < 0.5) {
@@ -150,7 +168,7 @@ uint16_t scaleFormatCode(const Graph& graph, double span, double largest, double
     return chosen;
   }
   if (chosen == kPercentScaleCode) decimals = std::max(decimals - kPercentDecimals, 0);
-  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | chosen);
+  return codeWithDecimals(decimals, chosen);
 }
 
 // The codes that show a fixed count of decimals, without divisor or affix: numbers (2 to 6), amounts (7 to
@@ -161,6 +179,8 @@ constexpr uint16_t kLastCurrencyCode = 10;
 constexpr uint16_t kLastPercentCode = 16;
 // What a written value may differ from its own: a unit in its fifteenth decimal of sixteen significant.
 constexpr double kReadBackResidue = 1e-15;
+// What a power of ten's exponent may fall short of the whole number by, given back a hair below itself.
+constexpr double kExponentSlack = 1e-9;
 
 // The fewest decimals, from `given` up to the most a code carries, with which the scientific form of `value`
 // reads back within a digit of its last place: 1.797693134862093e+308 for the largest power of ten below
@@ -179,10 +199,6 @@ int readingDecimals(double value, int given) {
   return decimals;
 }
 
-uint16_t codeWithDecimals(int decimals, uint16_t index) {
-  return static_cast<uint16_t>(KX_FORMAT_CODE_HAS_DECIMALS | decimals << kDecimalsShift | index);
-}
-
 // The decimals that a code shows of itself.
 int ownDecimalsOf(uint16_t index) {
   AdvFormatStruct format{};
@@ -196,15 +212,13 @@ int ownDecimalsOf(uint16_t index) {
 // low ones as digits and the high ones with a power of ten. Otherwise the plain format shows each power in
 // full: from the lowest, as many decimals as it needs.
 uint16_t logScaleFormatCode(double lowest, double highest, uint16_t code) {
-  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
-  const uint16_t index = ownDecimals ? code & kFormatIndexBits : code;
+  const auto [ownDecimals, index, given] = partsOf(code);
   if (index != kPlainCode && (index < kFirstDecimalNumberCode || index > kLastDecimalNumberCode)) return code;
   const double lowestDecimals = -std::floor(lowest + 0.5);
   if (std::pow(10.0, highest) > kPlainLimit || lowestDecimals > kMostCodeDecimals)
     return codeWithDecimals(0, kBillionsScaleCode);
   if (index != kPlainCode) return code;
   const int decimals = std::clamp(saturate<int>(lowestDecimals), 0, kMostCodeDecimals);
-  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : 0;
   if (decimals == 0 || (ownDecimals && given >= decimals)) return code;
   return codeWithDecimals(decimals, kPlainCode);
 }
@@ -212,23 +226,22 @@ uint16_t logScaleFormatCode(double lowest, double highest, uint16_t code) {
 }  // namespace
 
 uint16_t logTickLabelCode(uint16_t code, double value) {
-  const bool ownDecimals = (code & KX_FORMAT_CODE_HAS_DECIMALS) != 0;
-  const uint16_t index = ownDecimals ? code & kFormatIndexBits : code;
+  const CodeParts parts = partsOf(code);
+  const uint16_t index = parts.index;
   const bool scientific = index == kBillionsScaleCode;
   if (!scientific && (index < kFirstDecimalNumberCode || index > kLastPercentCode)) return code;
   if (!(value > 0) || !std::isfinite(value)) return code;
-  const int given = ownDecimals ? code >> kDecimalsShift & kDecimalsBits : ownDecimalsOf(index);
+  const int given = parts.ownDecimals ? parts.decimals : ownDecimalsOf(index);
   // A scientific tick that is no whole power of ten (an end at the largest double) keeps the digits of its
   // value, which the power's own form would round past it.
   if (scientific) {
     const int decimals = readingDecimals(value, given);
     return decimals > given ? codeWithDecimals(decimals, index) : code;
   }
-  // Below 1 as many decimals as reach the leading digit (of the hundredfold, for a share), with a little
-  // slack for a power of ten that the exponent gave back a hair below itself.
+  // Below 1 as many decimals as reach the leading digit (of the hundredfold, for a share).
   const double digits = index > kLastCurrencyCode ? value * 100 : value;
   if (!(digits < 1)) return code;
-  const int needed = saturate<int>(-std::floor(std::log10(digits) + 1e-9));
+  const int needed = saturate<int>(-std::floor(std::log10(digits) + kExponentSlack));
   if (needed > kMostCodeDecimals)
     return codeWithDecimals(scientificDecimals(value, value, 0), kBillionsScaleCode);
   return given >= needed ? code : codeWithDecimals(needed, index);
