@@ -295,7 +295,7 @@ Result drawStatisticsTable(BoxDrawing& d, TempStore& store, Box& frame, TCVarPar
 // sideways one, whose header row, above the plot, is `headerRow` high. With `needs`, only measures what
 // its rows (or sideways its columns) need.
 Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs,
-                       int32_t headerRow = -1) {
+                       int32_t headerRow = kHeaderTakesItsShare) {
   Graph& g = d.g;
   const int groups = static_cast<int>(stats.size());
   TempStore store(g);
@@ -381,7 +381,8 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
     *needs = measureTable(d, store, params);
     return E00_OK;
   }
-  return drawStatisticsTable(d, store, frame, params, fonts, looks, d.upright ? -1 : headerRow);
+  return drawStatisticsTable(d, store, frame, params, fonts, looks,
+                             d.upright ? kHeaderTakesItsShare : headerRow);
 }
 
 // Moves the plot's bottom up (or its left edge right, sideways) until the band of the statistics table, from

@@ -23,7 +23,6 @@
 #include "kxsdk/markers.h"
 #include "kxsdk/objects.h"
 #include "runtime/numeric.h"
-#include "runtime/scope.h"
 
 namespace kx {
 namespace {
@@ -86,7 +85,7 @@ struct Sizing {
   int16_t& changed;
   double* rowSize;
   double* colSize;
-  int32_t headerHeight = -1;  // with the rows anchored: the header row's own height, else its share
+  int32_t headerHeight = kHeaderTakesItsShare;  // with the rows anchored: the header row's own height
 };
 
 enum class Fitted { yes, restart };
@@ -764,25 +763,29 @@ void ForceUniform(int16_t count, double* sizes) {
 namespace kx {
 namespace {
 
-Result allocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params, Box& box,
-                       int16_t& changed, double** rowSizes, double** columnSizes, int32_t headerHeight) {
-  const int n = std::max(seriesCount(*accessor), 0), m = std::max(groupCount(*accessor), 0);
-  auto* rows = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(n) + 1), nullptr, 0));
-  auto* cols = static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(m) + 1), nullptr, 0));
-  Result r = rows && cols ? E00_OK : E00_MEM_ERROR;
-  if (r == E00_OK) try {
-      Sizing t{env, *graph, *accessor, *params, n, m, box, changed, rows, cols, headerHeight};
-      r = sizeTable(t);
-    } catch (const std::bad_alloc&) {
-      r = E00_MEM_ERROR;
-    }
-  if (r != E00_OK) {
-    freeBlock(rows);
-    freeBlock(cols);
-    return r;
+// Zeroed room for `count` sizes and one more, the far edge's.
+OwnedBlock<double> sizesBlock(int count) {
+  return OwnedBlock<double>(
+      static_cast<double*>(_SDK_AllocPtrClear(sizeof(double) * (size_t(count) + 1), nullptr, 0)));
+}
+
+// The sizes of the table's rows and columns, each list from its header; a failure leaves both empty.
+Result allocFrameSpace(DrawEnv* env, Graph& graph, DataAccessor& acc, TCVarParams& params, Box& box,
+                       int16_t& changed, OwnedBlock<double>& rowSizes, OwnedBlock<double>& columnSizes,
+                       int32_t headerHeight) {
+  const int n = std::max(seriesCount(acc), 0), m = std::max(groupCount(acc), 0);
+  OwnedBlock<double> rows = sizesBlock(n), cols = sizesBlock(m);
+  if (!rows || !cols) return E00_MEM_ERROR;
+  Result r = E00_OK;
+  try {
+    Sizing t{env, graph, acc, params, n, m, box, changed, rows.get(), cols.get(), headerHeight};
+    r = sizeTable(t);
+  } catch (const std::bad_alloc&) {
+    r = E00_MEM_ERROR;
   }
-  *rowSizes = rows;
-  *columnSizes = cols;
+  if (r != E00_OK) return r;
+  rowSizes = std::move(rows);
+  columnSizes = std::move(cols);
   return E00_OK;
 }
 
@@ -797,7 +800,11 @@ KxResult AllocFrameSpace(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, T
   if (!env || !graph || !accessor || !params || !box || !changed || !rowSizes || !columnSizes ||
       !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
-  return allocFrameSpace(env, graph, accessor, params, *box, *changed, rowSizes, columnSizes, -1);
+  OwnedBlock<double> rows, cols;
+  KX_TRY(allocFrameSpace(env, *graph, *accessor, *params, *box, *changed, rows, cols, kHeaderTakesItsShare));
+  *rowSizes = rows.release();
+  *columnSizes = cols.release();
+  return E00_OK;
 }
 
 KxResult SetAutoTableFonts(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, TCVarParams* params,
@@ -849,35 +856,26 @@ KxResult DrawLineControl(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
 Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& frameBox, TCVarParams& p,
                                 int32_t headerHeight) {
   if (!complete(G, p)) return E00_INVALID_NULL_ARG;
-  GraphPtr graph = &G;
-  DataAccessor* accessor = &acc;
-  TCVarParams* params = &p;
-  const Box* frame = &frameBox;
-  const int n = seriesCount(*accessor), m = groupCount(*accessor);
+  const int n = seriesCount(acc), m = groupCount(acc);
   if (n < 1 || m < 1) return E00_OK;
   KX_TRY(BindColors(G, G.tableLook.stripeCount));
   KX_TRY(BindSerDepLook(G.look, G.tableLook.stripeCount));
-  Table t{*env, G, *accessor, p, n, m};
-  t.box = *frame;
+  Table t{*env, G, acc, p, n, m};
+  t.box = frameBox;
   if (p.useFrameFit) ConstrainBox(&t.box, &p.frameFit);
-  double *rowSizes = nullptr, *columnSizes = nullptr;
-  KX_TRY(allocFrameSpace(env, graph, accessor, params, t.box, p.frameChanged, &rowSizes, &columnSizes,
-                         headerHeight));
-  const ScopeExit release([&] {
-    freeBlock(rowSizes);
-    freeBlock(columnSizes);
-  });
-  t.rowOff = offsets(rowSizes, n + 1);
-  t.colOff = offsets(columnSizes, m + 1);
+  OwnedBlock<double> rowSizes, columnSizes;
+  KX_TRY(allocFrameSpace(env, G, acc, p, t.box, p.frameChanged, rowSizes, columnSizes, headerHeight));
+  t.rowOff = offsets(rowSizes.get(), n + 1);
+  t.colOff = offsets(columnSizes.get(), m + 1);
   if (p.frameChanged) p.newFrame = widenedBack(t.box, p.frameFit);
   if (p.useFrameFit) {
-    const Box& f = p.frameChanged ? p.newFrame : *frame;
+    const Box& f = p.frameChanged ? p.newFrame : frameBox;
     Look& look = G.look;
     KX_TRY(DrawRect(env, &areaSlot(look, AreaSlot(p.frameAreaSlot)),
                     &lineSlot(look, LineSlot(p.frameLineSlot)), f.left, f.top, f.right, f.bottom,
                     p.frameObject, kNoItem, kNoItem, nullptr, 0));
   }
-  if (G.tableLook.autoFonts) KX_TRY(SetAutoTableFonts(env, graph, accessor, params, rowSizes, columnSizes));
+  if (G.tableLook.autoFonts) KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
   KX_TRY(drawBackgrounds(t));
   KX_TRY(drawRules(t));
   return drawTexts(t);
@@ -888,7 +886,7 @@ KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, 
   KX_BIND_DEVICE(env, graph, KX_LAYER_GRAPH);
   if (!env || !graph || !accessor || !frame || !params || !complete(*graph, *params))
     return E00_INVALID_NULL_ARG;
-  return DrawTableHeadedAbove(env, *graph, *accessor, *frame, *params, -1);
+  return DrawTableHeadedAbove(env, *graph, *accessor, *frame, *params, kHeaderTakesItsShare);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
 }

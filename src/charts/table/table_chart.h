@@ -14,6 +14,9 @@ namespace kx {
 Result TableChartParams(Graph& graph, TCVarParams& params, Vector<FontInst*>& fonts,
                         Vector<MarginRecord*>& fits);
 
+// A header row's height that lets the header take its share of the frame, as DrawTCVarObjects sizes it.
+inline constexpr int32_t kHeaderTakesItsShare = -1;
+
 // Draws the table as DrawTCVarObjects does; with the header row anchored (`params.anchorTop`) and
 // `headerHeight` 0 or more, the header row above the anchor is that high and the data rows share the whole
 // of the frame's height, rather than the header taking its share of the frame. May throw std::bad_alloc.
