@@ -239,18 +239,74 @@ TEST(GaugeChart, LaysGaugesOutInAGridWhoseCellsAreAtLeast2000Wide) {
   }
 }
 
+// The smallest box that holds the pixels of a colour; right < left where there are none.
+struct PixelBox {
+  int left, top, right, bottom;
+};
+
+PixelBox boxOf(const Image& image, Argb colour) {
+  PixelBox box{image.width, image.height, -1, -1};
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y) == colour)
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+  return box;
+}
+
+// Across the middle row of a bar gauge's strip in `band`, inside the left edge of its upright track: the
+// strip's width, and the track's from the strip's left edge to the end of its outline, where the page's white
+// starts.
+struct AcrossTheTrack {
+  int strip, track;
+};
+
+AcrossTheTrack acrossTheTrack(const Image& image, const PixelBox& strip, Argb band) {
+  const int y = (strip.top + strip.bottom) / 2;
+  int x = strip.left;
+  while (x < image.width && image.at(x, y) == band) ++x;
+  const int stripEnd = x;
+  while (x < image.width && image.at(x, y) != argb(255, 255, 255)) ++x;
+  return {stripEnd - strip.left, x - strip.left};
+}
+
+// How far from a dial's centre the first and the last pixel in `band` lie along the ray at `degrees`: the
+// band ring's inner and outer edges there; -1 where the ray meets no band. The centre is level with the
+// middle of the ring's leftmost column, at 180 degrees, and halfway across the ring.
+struct AlongTheRay {
+  int inner = -1, outer = -1;
+};
+
+AlongTheRay alongTheRay(const Image& image, const PixelBox& ring, Argb band, double degrees) {
+  double centreY = 0;
+  int rows = 0;
+  for (int y = ring.top; y <= ring.bottom; ++y)
+    if (image.at(ring.left, y) == band) centreY += y, ++rows;
+  centreY /= rows;
+  const double centreX = (ring.left + ring.right) / 2.0, angle = degrees * std::numbers::pi / 180;
+  AlongTheRay found;
+  for (int k = 0; k < image.height; ++k) {
+    const int x = int(std::lround(centreX + k * std::cos(angle))),
+              y = int(std::lround(centreY - k * std::sin(angle)));
+    if (y < 0) break;
+    if (image.at(x, y) != band) continue;
+    if (found.inner < 0) found.inner = k;
+    found.outer = k;
+  }
+  return found;
+}
+
 // The ring thickness in each style's own measure, read from the pixels of a band over the whole scale: a
 // classic dial's in virtual units, a shaded dial's in percent of the band ring's outer radius, a bar gauge's
 // in percent of the track's width.
 TEST(GaugeChart, EachStyleMeasuresTheRingThicknessInItsOwnUnit) {
+  constexpr double kVirtualWidth = 32767;  // virtual units across the page
   const Argb band = argb(255, 0, 255);
   const struct Case {
     int16_t style, thickness;
     double expected;  // classic: pixels; shaded: share of the outer radius; bar: share of the track
   } cases[] = {
-      // 32,767 virtual units across the page.
-      {kClassic, 500, 500.0 * kWidth / 32767},
-      {kClassic, 1000, 1000.0 * kWidth / 32767},
+      {kClassic, 500, 500.0 * kWidth / kVirtualWidth},
+      {kClassic, 1000, 1000.0 * kWidth / kVirtualWidth},
       {kShaded, 10, 0.1},
       {kShaded, 30, 0.3},
       {kBar, 20, 0.2},
@@ -266,52 +322,25 @@ TEST(GaugeChart, EachStyleMeasuresTheRingThicknessInItsOwnUnit) {
     chart.set(KX_ATTR_AREA_COLOR, Rgb{0, 0xFFFF, 0xFFFF}, KX_OBJ_GAUGE_TRACK);
     const Image image = devicePicture(chart.get(), PictureDevice::bitmap, kWidth, kHeight);
     ASSERT_EQ(image.width, kWidth);
-    int left = kWidth, right = -1, top = kHeight, bottom = -1;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        if (image.at(x, y) == band)
-          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-          bottom = std::max(bottom, y);
-    ASSERT_GE(right, left);
+    const PixelBox banded = boxOf(image, band);
+    ASSERT_GE(banded.right, banded.left);
     if (c.style == kBar) {
-      // Across the upright track at its middle: the strip inside its left edge, then the track to the end of
-      // its outline.
-      const int y = (top + bottom) / 2;
-      int x = left, strip = 0;
-      for (; x < kWidth && image.at(x, y) == band; ++x) ++strip;
-      const int trackFrom = x;
-      for (; x < kWidth && image.at(x, y) != argb(255, 255, 255); ++x) {
-      }
-      ASSERT_GT(x - trackFrom, strip / 2) << "no track beside the strip";
+      const AcrossTheTrack across = acrossTheTrack(image, banded, band);
+      ASSERT_GT(across.track - across.strip, across.strip / 2) << "no track beside the strip";
       // Within a pixel and a half of its share, the edges of both rounded to whole pixels.
-      EXPECT_NEAR(strip, c.expected * (x - left), 1.5) << "of " << x - left;
+      EXPECT_NEAR(across.strip, c.expected * across.track, 1.5) << "of " << across.track;
       continue;
     }
-    // The dial's centre is level with the middle of the ring's leftmost column, at 180 degrees. Along the ray
-    // at 80 degrees, clear of the scale labels: the band from its inner to its outer edge.
-    double centreY = 0;
-    int rows = 0;
-    for (int y = top; y <= bottom; ++y)
-      if (image.at(left, y) == band) centreY += y, ++rows;
-    centreY /= rows;
-    const double centreX = (left + right) / 2.0, angle = 80 * std::numbers::pi / 180;
-    int inner = -1, outer = -1;
-    for (int k = 0; k < kHeight; ++k) {
-      const int x = int(std::lround(centreX + k * std::cos(angle))),
-                y = int(std::lround(centreY - k * std::sin(angle)));
-      if (y < 0) break;
-      if (image.at(x, y) != band) continue;
-      if (inner < 0) inner = k;
-      outer = k;
-    }
-    ASSERT_GT(inner, 0);
-    const int run = outer - inner + 1;
+    // At 80 degrees, clear of the scale labels.
+    const AlongTheRay ray = alongTheRay(image, banded, band, 80);
+    ASSERT_GT(ray.inner, 0);
+    const int run = ray.outer - ray.inner + 1;
     if (c.style == kClassic) {
       // Outlined in the face's line, a pixel on each side.
       EXPECT_GE(run, c.expected - 3);
       EXPECT_LE(run, c.expected + 1);
     } else {
-      EXPECT_NEAR(double(run) / outer, c.expected, 0.03);
+      EXPECT_NEAR(double(run) / ray.outer, c.expected, 0.03);
     }
   }
 }

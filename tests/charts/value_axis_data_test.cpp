@@ -717,6 +717,18 @@ std::string powerText(int p, bool scientific) {
   return p >= 0 ? "1" + std::string(size_t(p), '0') : "0." + std::string(size_t(-p - 1), '0') + "1";
 }
 
+// The labels of the chart's Y1 axis made logarithmic, written in `code` (0 leaves the plain format), as the
+// layout at the test's size leaves them.
+std::vector<std::string> logarithmicLabels(Chart& chart, uint16_t code = 0) {
+  chart.hideLegend();
+  EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
+  if (code) {
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, code), 1);
+  }
+  layOut(chart, kWidth, kHeight);
+  return svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+}
+
 // The labels of a logarithmic axis are all in one form: powers of ten in full while they all fit the plain
 // range and a code's fifteen decimals, else every one of them as "1E+NN", where 1 to 1e300 wrote
 // "100000000" between "1" and "1e+16". Each label is the power of ten of its tick, the first the lowest and
@@ -739,13 +751,7 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "code " << c.code << " up to " << c.values.back());
     Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {c.values});
-    chart.hideLegend();
-    EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
-    if (c.code) {
-      EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, c.code), 1);
-    }
-    layOut(chart, kWidth, kHeight);
-    const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+    const std::vector<std::string> texts = logarithmicLabels(chart, c.code);
     ASSERT_GE(texts.size(), 2U);
     EXPECT_EQ(texts.front(), powerText(c.lowest, c.scientific));
     EXPECT_EQ(texts.back(), powerText(c.highest, c.scientific));
@@ -761,10 +767,7 @@ TEST(ValueScale, LogarithmicLabelsShareOneForm) {
   // The top decade of 1e300 to 1.7e308 ends at the largest power of ten that a double holds, 10^308.2547:
   // its label reads it back to the last digit but one, and not past the largest double as nine digits would.
   Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{1e300, 1e305, 1.7e308}});
-  chart.hideLegend();
-  EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
-  layOut(chart, kWidth, kHeight);
-  const std::vector<std::string> texts = svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL);
+  const std::vector<std::string> texts = logarithmicLabels(chart);
   ASSERT_GE(texts.size(), 2U);
   EXPECT_EQ(texts.front(), "1E+300");
   double min = 0, max = 0;
@@ -785,13 +788,9 @@ TEST(ValueScale, LogarithmicAmountsAndSharesBelowOneReadAsTheirTicks) {
     for (const double lowest : {0.001, 0.00001}) {
       SCOPED_TRACE(testing::Message() << "code " << code << " from " << lowest);
       Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {{lowest, 0.02, 0.5, 1}});
-      chart.hideLegend();
-      EXPECT_EQ(chart.set(KX_ATTR_Y1_LOGARITHMIC, uint16_t{1}), 1);
-      EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, code), 1);
-      layOut(chart, kWidth, kHeight);
       const std::vector<std::string>& all = code <= 10 ? amounts : shares;
       const size_t skipped = lowest == 0.001 ? 2 : 0;
-      EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL),
+      EXPECT_EQ(logarithmicLabels(chart, code),
                 std::vector<std::string>(all.begin() + ptrdiff_t(skipped), all.end()));
     }
   }
