@@ -36,23 +36,29 @@ void crossRow(double entry, double exit, int first, int last, OnPixel onPixel) {
 
 }  // namespace
 
-pxEdgeTable::pxEdgeTable(int yMin, int yMax)
-    : yMin_(yMin),
-      yMax_(yMax),
-      yLow_(yMax + 1),
-      yHigh_(yMin - 1),
-      slots_(std::max(yMax - yMin + 1, 0) * size_t{2}) {}
+void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax) {
+  table.yMin_ = yMin;
+  table.yMax_ = yMax;
+  table.yLow_ = yMax + 1;
+  table.yHigh_ = yMin - 1;
+  table.slots_.assign(std::max(yMax - yMin + 1, 0) * size_t{2}, {});
+  table.coverages_.clear();
+  table.used_ = 0;
+  table.openAbove = false;
+}
 
-Result pxEdgeTable::add(Side side, int x, int y, uint8_t coverage) {
-  if (!holdsRow(y)) return E00_RANGE_ERROR;
-  yLow_ = std::min(yLow_, y);
-  yHigh_ = std::max(yHigh_, y);
-
-  Slot& slot = slots_[slotIndex(side, y)];
-  if (x < slot.roomLeft || x > slot.roomRight) makeRoom(slot, x);
-  for (; x < slot.x0; --slot.x0) coverages_[--slot.first] = coverage;
-  while (x > slot.x1) coverages_[slot.first + (++slot.x1 - slot.x0)] = coverage;
+Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage) {
+  if (!table.holdsRow(y)) return E00_RANGE_ERROR;
+  table.yLow_ = std::min(table.yLow_, y);
+  table.yHigh_ = std::max(table.yHigh_, y);
+  table.pxEdgeRunExtend(table.slots_[table.slotIndex(side, y)], x, coverage);
   return E00_OK;
+}
+
+void pxEdgeTable::pxEdgeRunExtend(Slot& run, int x, uint8_t coverage) {
+  if (x < run.roomLeft || x > run.roomRight) makeRoom(run, x);
+  for (; x < run.x0; --run.x0) coverages_[--run.first] = coverage;
+  while (x > run.x1) coverages_[run.first + (++run.x1 - run.x0)] = coverage;
 }
 
 // Moves the run to a place where it can reach column x and then grow by its own length either way.
@@ -77,11 +83,11 @@ pxEdgeTable pxEdgeTableEllipse(int width, int height) {
   const auto addMirrored = [&](int x, int y, double area) {
     const auto coverage = saturate<uint8_t>(kFullCoverage * area);
     const int left = width % 2 - 1 - x, below = height % 2 - 1 - y;
-    table.add(Side::Right, x, y, coverage);
-    table.add(Side::Right, x, below, coverage);
+    pxEdgeTableAdd(table, Side::Right, x, y, coverage);
+    pxEdgeTableAdd(table, Side::Right, x, below, coverage);
     if (left == x) return;
-    table.add(Side::Left, left, y, coverage);
-    table.add(Side::Left, left, below, coverage);
+    pxEdgeTableAdd(table, Side::Left, left, y, coverage);
+    pxEdgeTableAdd(table, Side::Left, left, below, coverage);
   };
   walkQuarterEllipse(width, height, addMirrored, [](const RowCrossing&) {});
   return table;
@@ -100,8 +106,8 @@ pxEdgeTable pxEdgeTableRadius(int width, int height, int angle, Side side) {
   table.openAbove = side == rightIf(flipX == flipY);
 
   const auto addMirrored = [&](int x, int y, double areaRight) {
-    table.add(side, flipX ? width % 2 - 1 - x : x, flipY ? height % 2 - 1 - y : y,
-              coverageFor(flipX ? opposite(side) : side, areaRight));
+    pxEdgeTableAdd(table, side, flipX ? width % 2 - 1 - x : x, flipY ? height % 2 - 1 - y : y,
+                   coverageFor(flipX ? opposite(side) : side, areaRight));
   };
   if (angle == 0) {
     for (int x = 0; x <= lastColumn; ++x) addMirrored(x, 0, 0);
@@ -121,7 +127,7 @@ pxEdgeTable pxEdgeTableLine(const pxEdgeLine& line, int yFrom, int yTo, int reac
   for (int y = yFrom; y <= yTo; ++y) {
     const double entry = xAt(y), exit = xAt(y + 1);
     const auto addPixel = [&](int x, double areaRight) {
-      table.add(side, x, y, coverageFor(side, line.angle == 0 ? 0 : areaRight));
+      pxEdgeTableAdd(table, side, x, y, coverageFor(side, line.angle == 0 ? 0 : areaRight));
     };
     const int column = std::clamp(columnOf(entry), -reach, reach);
     if (line.angle == kQuarterTurn) {

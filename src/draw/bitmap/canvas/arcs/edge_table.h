@@ -29,12 +29,11 @@ struct pxEdgeRun {
 class pxEdgeTable {
  public:
   // Holds no rows when yMax is below yMin.
-  pxEdgeTable(int yMin, int yMax);
+  pxEdgeTable(int yMin, int yMax) { pxEdgeTableInit(*this, yMin, yMax); }
   pxEdgeTable() : pxEdgeTable(0, -1) {}
 
-  // Extends the row's run to column x, giving every new pixel the coverage; a pixel keeps its first one.
-  // E00_RANGE_ERROR for a row outside the table.
-  Result add(Side side, int x, int y, uint8_t coverage);
+  friend void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
+  friend Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
 
   // Empty for a row outside the table.
   pxEdgeRun run(Side side, int y) const {
@@ -64,13 +63,20 @@ class pxEdgeTable {
   size_t slotIndex(Side side, int y) const {
     return static_cast<size_t>(y - yMin_) * 2 + (side == Side::Right);
   }
+  void pxEdgeRunExtend(Slot& run, int x, uint8_t coverage);
   void makeRoom(Slot& slot, int x);
 
-  int yMin_, yMax_, yLow_, yHigh_;
+  int yMin_ = 0, yMax_ = -1, yLow_ = 0, yHigh_ = -1;
   Vector<Slot> slots_;
   Vector<uint8_t> coverages_;
   int used_ = 0;
 };
+
+// Starts the table over with no row written.
+void pxEdgeTableInit(pxEdgeTable& table, int yMin, int yMax);
+// Extends the row's run to column x, giving every new pixel the coverage; a pixel keeps its first one.
+// E00_RANGE_ERROR for a row outside the table.
+Result pxEdgeTableAdd(pxEdgeTable& table, Side side, int x, int y, uint8_t coverage);
 
 // Both sides of an ellipse.
 pxEdgeTable pxEdgeTableEllipse(int width, int height);

@@ -76,16 +76,16 @@ struct BandEnds {
 // The outer band lies outside the near ellipse and within the far half of the far one.
 void shapeOuterBand(const Rim& rim, pxSpanList& list, int y) {
   const int farRow = y - rim.depth.up();
-  list.cutEllipse(rim.outline, y);
-  if (farRow > rim.turn.y) list.keepRight(rim.outline.run(Side::Left, farRow), rim.depth.dx);
-  if (farRow > -rim.turn.y) list.keepLeft(rim.outline.run(Side::Right, farRow), rim.depth.dx);
+  cutEllipse(list, rim.outline, y);
+  if (farRow > rim.turn.y) pxSpanListKeepRight(list, rim.outline.run(Side::Left, farRow), rim.depth.dx);
+  if (farRow > -rim.turn.y) pxSpanListKeepLeft(list, rim.outline.run(Side::Right, farRow), rim.depth.dx);
 }
 
 // The wall of a hole lies within the near half of the near ellipse and outside the far one.
 void shapeHoleWall(const Rim& rim, pxSpanList& list, int y) {
-  if (y < rim.turn.y) list.keepRight(rim.outline.run(Side::Left, y));
-  if (y < -rim.turn.y) list.keepLeft(rim.outline.run(Side::Right, y));
-  list.cutEllipse(rim.outline, y - rim.depth.up(), rim.depth.dx);
+  if (y < rim.turn.y) pxSpanListKeepRight(list, rim.outline.run(Side::Left, y));
+  if (y < -rim.turn.y) pxSpanListKeepLeft(list, rim.outline.run(Side::Right, y));
+  cutEllipse(list, rim.outline, y - rim.depth.up(), rim.depth.dx);
 }
 
 // Neither end pixel is drawn: they belong to the outlines of the two rims.
@@ -108,9 +108,9 @@ Result pxImageSliceCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxColor c
   const pxEdgeTable silhouette = rim.silhouette(!rim.outer);
   const TableArea area = sweptArea(areaOf(rim.ellipse, rim.outline), rim.depth);
   paintRows(canvas, rim.ellipse, area, color, [&](pxSpanList& list, int y) {
-    list.keepInside(ends.start, y);
-    list.keepInside(ends.end, y);
-    list.keepInside(silhouette, y);
+    keepInside(list, ends.start, y);
+    keepInside(list, ends.end, y);
+    keepInside(list, silhouette, y);
     (rim.outer ? shapeOuterBand : shapeHoleWall)(rim, list, y);
   });
   return E00_OK;
@@ -141,11 +141,11 @@ Result pxImageSliceSweptCrustAA(pxImage& canvas, const pxSliceCrust& crust, pxCo
   const pxEdgeTable silhouette = rim.silhouette(false);
   paintRows(canvas, rim.ellipse, areaOf(rim.ellipse, rim.outline), color, [&](pxSpanList& list, int y) {
     radii.clip(list, y);
-    list.keepInside(left, y);
-    list.keepInside(right, y);
-    list.keepInside(rim.outline, y, Weight::Unchanged);
-    list.cut(rim.outline.run(Side::Left, y).x1 + 1, rim.outline.run(Side::Right, y).x0 - 1);
-    list.keepInside(silhouette, y);
+    keepInside(list, left, y);
+    keepInside(list, right, y);
+    keepInside(list, rim.outline, y, Weight::Unchanged);
+    pxSpanListCut(list, rim.outline.run(Side::Left, y).x1 + 1, rim.outline.run(Side::Right, y).x0 - 1);
+    keepInside(list, silhouette, y);
   });
   return E00_OK;
 } catch (const std::bad_alloc&) {

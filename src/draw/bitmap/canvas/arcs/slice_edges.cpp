@@ -26,10 +26,10 @@ bool SliceRadii::reachesRow(int y) const {
 
 void SliceRadii::clip(pxSpanList& list, int y) const {
   if (wholeTurn_) return;
-  if (!reachesRow(y)) list.clear();
-  list.keepInside(start_, y);
-  list.keepInside(end_, y);
-  if (inverted_) list.invert();
+  if (!reachesRow(y)) pxSpanListFree(list);
+  keepInside(list, start_, y);
+  keepInside(list, end_, y);
+  if (inverted_) pxSpanListInvert(list);
 }
 
 int perpendicularAngle(pxDepth depth) {

@@ -48,7 +48,7 @@ Rect outlineClip(int angle, Point inner, Point outer, pxDepth depth) {
 
 }  // namespace
 
-Result pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color) try {
+Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color) try {
   if (!isDrawable(face)) return E00_OK;
   const NearEdge edge(face);
   const pxEllipse& ellipse = edge.ring.outer;
@@ -71,15 +71,20 @@ Result pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor colo
   area.bottom = std::max(area.bottom, std::min(outerEnd.yLow(), innerEnd.yLow()));
   area.top = std::min(area.top, std::max(outerEnd.yHigh(), innerEnd.yHigh()));
   paintRows(canvas, ellipse, area, color, [&](pxSpanList& list, int y) {
-    list.keepInside(radius, y);
-    list.keepRight(radius.run(Side::Right, y - depth.up()), depth.dx, Weight::Outside);
-    list.keepLeft(radius.run(Side::Left, y - depth.up()), depth.dx, Weight::Outside);
-    list.keepInside(outerEnd, y);
-    list.keepInside(innerEnd, y);
+    keepInside(list, radius, y);
+    pxSpanListKeepRight(list, radius.run(Side::Right, y - depth.up()), depth.dx, Weight::Outside);
+    pxSpanListKeepLeft(list, radius.run(Side::Left, y - depth.up()), depth.dx, Weight::Outside);
+    keepInside(list, outerEnd, y);
+    keepInside(list, innerEnd, y);
   });
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
+}
+
+// A face that runs out of memory keeps the rows that it painted.
+void pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color) {
+  pxSliceFaceFill(canvas, face, color);
 }
 
 Rect pxSliceFaceBounds(const pxSliceFace& face) {

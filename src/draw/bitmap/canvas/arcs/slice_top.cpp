@@ -21,8 +21,8 @@ void paintRing(pxImage& canvas, const pxRing& ring, pxColor color, ShapeRow shap
       ring.hasHole() ? pxEdgeTableEllipse(ring.innerWidth, ring.innerHeight) : pxEdgeTable();
   paintRows(canvas, ring.outer, areaOf(ring.outer, outer), color, [&](pxSpanList& list, int y) {
     shapeRow(list, y);
-    list.keepInside(outer, y);
-    list.cutEllipse(hole, y);
+    keepInside(list, outer, y);
+    cutEllipse(list, hole, y);
   });
 }
 
@@ -81,8 +81,8 @@ Result pxImageSliceRadiusAA(pxImage& canvas, const pxRing& ring, int angle, pxCo
   const pxEdgeTable radius = pxEdgeTableRadius(even.outer.width, even.outer.height, angle, Side::Left);
   paintRing(canvas, even, color, [&](pxSpanList& list, int y) {
     const pxEdgeRun run = radius.run(Side::Left, y);
-    if (run.isEmpty()) list.clear();
-    list.combine(run, -kMaxArcSize, kMaxArcSize, 0, Weight::Full);
+    if (run.isEmpty()) pxSpanListFree(list);
+    pxSpanListCombine(list, run, -kMaxArcSize, kMaxArcSize, 0, Weight::Full);
   });
   return E00_OK;
 } catch (const std::bad_alloc&) {

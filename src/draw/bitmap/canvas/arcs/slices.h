@@ -30,7 +30,8 @@ struct pxSliceFace {
   pxDepth depth;
 };
 
-Result pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color);
+void pxImageSliceFaceAA(pxImage& canvas, const pxSliceFace& face, pxColor color);
+Result pxSliceFaceFill(pxImage& canvas, const pxSliceFace& face, pxColor color);
 void pxImageSliceFaceOutline(pxImage& canvas, const pxSliceFace& face, pxColor color);
 // In canvas pixels; all 0 for a face that is not drawn.
 Rect pxSliceFaceBounds(const pxSliceFace& face);

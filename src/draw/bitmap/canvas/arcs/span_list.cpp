@@ -12,101 +12,128 @@ constexpr size_t kUsualSpans = 16;
 
 uint8_t product(int a, int b) { return wrap<uint8_t>((a * b + kFullCoverage / 2) / kFullCoverage); }
 
-}  // namespace
-
-pxSpanList::pxSpanList(int first, int last) : first_(first), last_(last), coverage_(last - first + 1) {
-  spans_.reserve(kUsualSpans);
-}
-
-void pxSpanList::fill() {
-  spans_.clear();
-  spans_.push_back({first_, last_, true});
-}
-
-size_t pxSpanList::splitAt(int x) {
+// The index of the first span that starts at or after x, once a span across x is split there.
+size_t splitAt(pxSpanList& list, int x) {
+  auto& spans = list.spans;
   size_t index = 0;
-  while (index < spans_.size() && spans_[index].x1 < x) ++index;
-  if (index == spans_.size() || spans_[index].x0 >= x) return index;
-  const pxSpan rest{x, spans_[index].x1, spans_[index].solid};
-  spans_[index++].x1 = x - 1;
-  spans_.insert(spans_.begin() + index, rest);
+  while (index < spans.size() && spans[index].x1 < x) ++index;
+  if (index == spans.size() || spans[index].x0 >= x) return index;
+  const pxSpan rest{x, spans[index].x1, spans[index].solid};
+  spans[index++].x1 = x - 1;
+  spans.insert(spans.begin() + index, rest);
   return index;
 }
 
-void pxSpanList::cut(int a, int b) {
-  if (b < a) return;
-  const size_t from = splitAt(a);
-  size_t to = from;
-  while (to < spans_.size() && spans_[to].x1 <= b) ++to;
-  if (to < spans_.size()) spans_[to].x0 = std::max(spans_[to].x0, b + 1);
-  spans_.erase(spans_.begin() + from, spans_.begin() + to);
-}
-
-void pxSpanList::invert() {
-  spare_.clear();
-  int next = first_;
-  for (const pxSpan& span : spans_) {
-    if (next < span.x0) spare_.push_back({next, span.x0 - 1, true});
-    next = span.x1 + 1;
-    if (span.solid) continue;
-    for (int at = span.x0 - first_; at < next - first_; ++at) coverage_[at] ^= kFullCoverage;
-    spare_.push_back(span);
+// Cuts a..b out of the span at the index, which starts at or before b and ends at or after a. Answers the
+// index of the next span that may reach into a..b.
+size_t pxSpanCut(pxSpanList& list, size_t index, int a, int b) {
+  auto& spans = list.spans;
+  pxSpan& span = spans[index];
+  if (span.x0 >= a && span.x1 <= b) {
+    spans.erase(spans.begin() + index);
+    return index;
   }
-  if (next <= last_) spare_.push_back({next, last_, true});
-  spans_.swap(spare_);
+  if (span.x0 < a && span.x1 > b) {
+    const pxSpan rest{b + 1, span.x1, span.solid};
+    span.x1 = a - 1;
+    spans.insert(spans.begin() + index + 1, rest);
+    return index + 2;
+  }
+  if (span.x0 < a) {
+    span.x1 = a - 1;
+  } else {
+    span.x0 = b + 1;
+  }
+  return index + 1;
 }
 
-void pxSpanList::weigh(pxSpan& span, const uint8_t* edge, Weight weight) {
-  uint8_t* const pixels = &coverage_[span.x0 - first_];
+// A solid span takes a coverage for each of its columns, all whole.
+void pxSpanMakePixels(pxSpanList& list, pxSpan& span) {
+  std::fill_n(&list.coverage[span.x0 - list.first], span.x1 - span.x0 + 1, pxSpanPixel{kFullCoverage});
+  span.solid = false;
+}
+
+void weigh(pxSpanList& list, pxSpan& span, const uint8_t* edge, Weight weight) {
+  if (span.solid) pxSpanMakePixels(list, span);
+  pxSpanPixel* const pixels = &list.coverage[span.x0 - list.first];
   const int count = span.x1 - span.x0 + 1;
-  const bool wasSolid = std::exchange(span.solid, false);
   for (int i = 0; i < count; ++i) {
-    const uint8_t old = wasSolid ? kFullCoverage : pixels[i];
     switch (weight) {
-      case Weight::Inside: pixels[i] = product(old, edge[i]); break;
-      case Weight::Outside: pixels[i] = product(old, kFullCoverage - edge[i]); break;
+      case Weight::Inside: pixels[i] = product(pixels[i], edge[i]); break;
+      case Weight::Outside: pixels[i] = product(pixels[i], kFullCoverage - edge[i]); break;
       case Weight::Full: pixels[i] = kFullCoverage; break;
-      case Weight::Unchanged: pixels[i] = old; break;
+      case Weight::Unchanged: break;
     }
   }
 }
 
-void pxSpanList::combine(const pxEdgeRun& run, int lo, int hi, int dx, Weight weight) {
+}  // namespace
+
+pxSpanList::pxSpanList(int firstColumn, int lastColumn)
+    : first(firstColumn), last(lastColumn), coverage(lastColumn - firstColumn + 1) {
+  spans.reserve(kUsualSpans);
+}
+
+void pxSpanListCut(pxSpanList& list, int a, int b) {
+  if (b < a) return;
+  size_t index = 0;
+  while (index < list.spans.size() && list.spans[index].x1 < a) ++index;
+  while (index < list.spans.size() && list.spans[index].x0 <= b) index = pxSpanCut(list, index, a, b);
+}
+
+void pxSpanListInvert(pxSpanList& list) {
+  list.spare.clear();
+  int next = list.first;
+  for (const pxSpan& span : list.spans) {
+    if (next < span.x0) list.spare.push_back(pxSpanNewSolid(next, span.x0 - 1));
+    next = span.x1 + 1;
+    if (span.solid) continue;
+    for (int at = span.x0 - list.first; at < next - list.first; ++at) list.coverage[at] ^= kFullCoverage;
+    list.spare.push_back(span);
+  }
+  if (next <= list.last) list.spare.push_back(pxSpanNewSolid(next, list.last));
+  list.spans.swap(list.spare);
+}
+
+void pxSpanListCombine(pxSpanList& list, const pxEdgeRun& run, int lo, int hi, int dx, Weight weight) {
   const int x0 = run.x0 + dx, x1 = run.x1 + dx;
-  if (spans_.empty() || run.isEmpty() || hi < std::max(lo, x0) || x1 < lo) return;
-  cut(lo, x0 - 1);
-  cut(x1 + 1, hi);
-  const size_t from = splitAt(x0), to = splitAt(std::min(x1, hi) + 1);
-  for (size_t i = from; i < to; ++i) weigh(spans_[i], run.coverage + (spans_[i].x0 - x0), weight);
+  if (list.spans.empty() || run.isEmpty() || hi < std::max(lo, x0) || x1 < lo) return;
+  pxSpanListCut(list, lo, x0 - 1);
+  pxSpanListCut(list, x1 + 1, hi);
+  const size_t from = splitAt(list, x0), to = splitAt(list, std::min(x1, hi) + 1);
+  for (size_t i = from; i < to; ++i) {
+    pxSpan& span = list.spans[i];
+    weigh(list, span, run.coverage + (span.x0 - x0), weight);
+  }
 }
 
-void pxSpanList::keepRight(const pxEdgeRun& run, int dx, Weight weight) {
-  combine(run, std::min(first_, run.x0 + dx), run.x1 + dx, dx, weight);
+void pxSpanListKeepRight(pxSpanList& list, const pxEdgeRun& run, int dx, Weight weight) {
+  pxSpanListCombine(list, run, std::min(list.first, run.x0 + dx), run.x1 + dx, dx, weight);
 }
 
-void pxSpanList::keepLeft(const pxEdgeRun& run, int dx, Weight weight) {
-  combine(run, run.x0 + dx, std::max(last_, run.x1 + dx), dx, weight);
+void pxSpanListKeepLeft(pxSpanList& list, const pxEdgeRun& run, int dx, Weight weight) {
+  pxSpanListCombine(list, run, run.x0 + dx, std::max(list.last, run.x1 + dx), dx, weight);
 }
 
-void pxSpanList::keepInside(const pxEdgeTable& table, int y, Weight weight) {
-  keepRight(table.run(Side::Left, y), 0, weight);
-  keepLeft(table.run(Side::Right, y), 0, weight);
+void keepInside(pxSpanList& list, const pxEdgeTable& table, int y, Weight weight) {
+  pxSpanListKeepRight(list, table.run(Side::Left, y), 0, weight);
+  pxSpanListKeepLeft(list, table.run(Side::Right, y), 0, weight);
 }
 
-void pxSpanList::cutEllipse(const pxEdgeTable& ellipse, int y, int dx) {
+void cutEllipse(pxSpanList& list, const pxEdgeTable& ellipse, int y, int dx) {
   const pxEdgeRun left = ellipse.run(Side::Left, y), right = ellipse.run(Side::Right, y);
-  combine(left, left.x0 + dx, dx - 1, dx, Weight::Outside);
-  combine(right, dx, right.x1 + dx, dx, Weight::Outside);
+  pxSpanListCombine(list, left, left.x0 + dx, dx - 1, dx, Weight::Outside);
+  pxSpanListCombine(list, right, dx, right.x1 + dx, dx, Weight::Outside);
 }
 
-void pxSpanList::draw(pxImage& canvas, int dx, int row, pxColor color) const {
-  for (const pxSpan& span : spans_) {
+void pxSpanListDraw(pxImage& canvas, const pxSpanList& list, int dx, int row, pxColor color) {
+  for (const pxSpan& span : list.spans) {
     if (span.solid) {
       pxImageHLine(canvas, span.x0 + dx, span.x1 + dx, row, color);
       continue;
     }
     for (int x = span.x0; x <= span.x1; ++x) {
-      const int coverage = coverage_[x - first_];
+      const int coverage = list.coverage[x - list.first];
       if (coverage != 0) pxImageSetPixelAlpha(canvas, x + dx, row, color, kFullCoverage - coverage);
     }
   }

@@ -11,10 +11,15 @@
 
 namespace kx {
 
+// The coverage of one column of a span that is not solid.
+using pxSpanPixel = uint8_t;
+
 struct pxSpan {
   int x0, x1;
   bool solid;  // wholly covered; otherwise each column has a coverage
 };
+
+constexpr pxSpan pxSpanNewSolid(int x0, int x1) { return {x0, x1, true}; }
 
 // What becomes of the coverage of a pixel that a boundary crosses.
 enum class Weight : uint8_t {
@@ -25,40 +30,39 @@ enum class Weight : uint8_t {
 };
 
 // Sorted spans without overlaps, within the columns first..last. The storage serves row after row.
-class pxSpanList {
- public:
-  pxSpanList(int first, int last);
+struct pxSpanList {
+  pxSpanList(int firstColumn, int lastColumn);
 
-  void clear() { spans_.clear(); }
-  // Starts again as one solid span over all columns.
-  void fill();
-  // Removes the columns a..b.
-  void cut(int a, int b);
-  // Complements the list over all columns.
-  void invert();
-
-  // Removes what lies between lo and the run and between the run and hi, and weights the pixels of the run.
-  // The run is moved dx columns to the right first. An empty run changes nothing.
-  void combine(const pxEdgeRun& run, int lo, int hi, int dx, Weight weight);
-  void keepRight(const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
-  void keepLeft(const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
-  // Keeps what the table's left and right boundary enclose in row y.
-  void keepInside(const pxEdgeTable& table, int y, Weight weight = Weight::Inside);
-  // Removes the inside of row y of an ellipse that is moved dx columns to the right.
-  void cutEllipse(const pxEdgeTable& ellipse, int y, int dx = 0);
-
-  // Paints column x at the canvas pixel (x + dx, row).
-  void draw(pxImage& canvas, int dx, int row, pxColor color) const;
-
- private:
-  // The index of the first span that starts at or after x, once a span across x is split there.
-  size_t splitAt(int x);
-  void weigh(pxSpan& span, const uint8_t* edge, Weight weight);
-
-  int first_, last_;
-  Vector<pxSpan> spans_, spare_;
-  Vector<uint8_t> coverage_;  // by column, from first_
+  int first, last;
+  Vector<pxSpan> spans, spare;
+  Vector<pxSpanPixel> coverage;  // by column, from first
 };
+
+// Leaves the list empty.
+inline void pxSpanListFree(pxSpanList& list) { list.spans.clear(); }
+// Starts the row again as one solid span over all columns.
+inline void pxSpanListStart(pxSpanList& list) {
+  pxSpanListFree(list);
+  list.spans.push_back(pxSpanNewSolid(list.first, list.last));
+}
+// Removes the columns a..b.
+void pxSpanListCut(pxSpanList& list, int a, int b);
+// Complements the list over all columns.
+void pxSpanListInvert(pxSpanList& list);
+
+// Removes what lies between lo and the run and between the run and hi, and weights the pixels of the run.
+// The run is moved dx columns to the right first. An empty run changes nothing.
+void pxSpanListCombine(pxSpanList& list, const pxEdgeRun& run, int lo, int hi, int dx, Weight weight);
+// What lies right of a left boundary, and left of a right one.
+void pxSpanListKeepRight(pxSpanList& list, const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
+void pxSpanListKeepLeft(pxSpanList& list, const pxEdgeRun& run, int dx = 0, Weight weight = Weight::Inside);
+// Keeps what the table's left and right boundary enclose in row y.
+void keepInside(pxSpanList& list, const pxEdgeTable& table, int y, Weight weight = Weight::Inside);
+// Removes the inside of row y of an ellipse that is moved dx columns to the right.
+void cutEllipse(pxSpanList& list, const pxEdgeTable& ellipse, int y, int dx = 0);
+
+// Paints column x at the canvas pixel (x + dx, row).
+void pxSpanListDraw(pxImage& canvas, const pxSpanList& list, int dx, int row, pxColor color);
 
 // Columns and rows of an edge table, ends included.
 struct TableArea {
@@ -76,9 +80,9 @@ void paintRows(pxImage& canvas, const pxEllipse& centre, TableArea area, pxColor
   if (area.right < area.left) return;
   pxSpanList list(area.left, area.right);
   for (int y = area.top; y >= area.bottom; --y) {
-    list.fill();
+    pxSpanListStart(list);
     shapeRow(list, y);
-    list.draw(canvas, centre.cx, centre.cy - y, color);
+    pxSpanListDraw(canvas, list, centre.cx, centre.cy - y, color);
   }
 }
 

@@ -86,9 +86,9 @@ constexpr pxAngles kSlices[] = {{0, 360},  {0, 90},    {30, 60},   {0, 180},   {
 TEST(EdgeTable, TheFirstCoverageOfAPixelStays) {
   pxEdgeTable table(0, 1);
   for (const auto& [x, coverage] : {std::pair{5, 1}, {5, 2}, {11, 3}, {3, 4}}) {
-    table.add(Side::Left, x, 0, wrap<uint8_t>(coverage));
+    pxEdgeTableAdd(table, Side::Left, x, 0, wrap<uint8_t>(coverage));
   }
-  EXPECT_EQ(table.add(Side::Left, 0, 2, 9), E00_RANGE_ERROR);
+  EXPECT_EQ(pxEdgeTableAdd(table, Side::Left, 0, 2, 9), E00_RANGE_ERROR);
   const pxEdgeRun run = table.run(Side::Left, 0);
   EXPECT_EQ(run.x0, 3);
   EXPECT_THAT(std::vector(run.coverage, run.coverage + run.x1 - run.x0 + 1),
@@ -119,17 +119,17 @@ TEST(SpanList, CoveragesMultiplyAndInvert) {
   pxSpanList list(0, 5);
   const auto painted = [&] {
     auto im = blackCanvas(6);
-    list.draw(*im, 0, 0, kInk);
+    pxSpanListDraw(*im, list, 0, 0, kInk);
     std::vector<int> row;
     for (int x = 0; x < 6; ++x) row.push_back(im->colorAt(x, 0));
     return row;
   };
-  list.fill();
-  list.keepRight({1, 2, kEdge});
-  list.keepRight({1, 1, kEdge});
-  list.keepLeft({3, 3, kEdge}, 1, Weight::Outside);
+  pxSpanListStart(list);
+  pxSpanListKeepRight(list, {1, 2, kEdge});
+  pxSpanListKeepRight(list, {1, 1, kEdge});
+  pxSpanListKeepLeft(list, {3, 3, kEdge}, 1, Weight::Outside);
   EXPECT_THAT(painted(), testing::ElementsAre(0, 39, 128, 255, 155, 0));
-  list.invert();
+  pxSpanListInvert(list);
   EXPECT_THAT(painted(), testing::ElementsAre(255, 216, 127, 0, 100, 255));
 }
 
