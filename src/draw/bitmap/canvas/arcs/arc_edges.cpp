@@ -4,16 +4,17 @@
 
 namespace kx {
 
-void RowExtents::store(int right, int distance, pxDepth movedBy) {
+void ArcEdgeStore(RowExtents& table, int right, int distance, pxDepth movedBy) {
   for (const int y : {movedBy.dy + distance, movedBy.dy - distance - 1}) {
-    if (holds(y)) rows_[y + kReach] = {movedBy.dx - right - 1, movedBy.dx + right};
+    if (RowExtents::holds(y))
+      table.rows_[y + RowExtents::kReach] = {movedBy.dx - right - 1, movedBy.dx + right};
   }
 }
 
 // The last step reaches past the middle line, and leaves the two middle rows as wide as their rim pixels go.
 void RowExtents::storeEllipse(const pxEllipse& ellipse, pxDepth movedBy) {
   const auto storeRow = [&](const RowCrossing& row) {
-    store(truncate32(std::ceil(row.y > 0 ? row.x : row.nextX)), row.y, movedBy);
+    ArcEdgeStore(*this, truncate32(std::ceil(row.y > 0 ? row.x : row.nextX)), row.y, movedBy);
   };
   walkQuarterEllipse(
       ellipse.width, ellipse.height, [](int, int, double) {}, storeRow);

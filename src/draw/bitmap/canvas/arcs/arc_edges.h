@@ -26,15 +26,18 @@ class RowExtents {
   static constexpr int kReach = 1255;
 
   RowExtent at(int y) const { return holds(y) ? rows_[y + kReach] : RowExtent{}; }
-  // Stores an extent that reaches to `right`, in the two rows `distance` away from the middle line.
-  void store(int right, int distance, pxDepth movedBy = {});
   void storeEllipse(const pxEllipse& ellipse, pxDepth movedBy = {});
+
+  friend void ArcEdgeStore(RowExtents& table, int right, int distance, pxDepth movedBy);
 
  private:
   static bool holds(int y) { return -kReach <= y && y < kReach; }
 
   std::array<RowExtent, size_t{2} * kReach> rows_{};
 };
+
+// Stores an extent that reaches to `right`, in the two rows `distance` away from the middle line.
+void ArcEdgeStore(RowExtents& table, int right, int distance, pxDepth movedBy);
 
 // The lines along the depth that bound the wall of an arc.
 struct ArcEdgeContext {
@@ -51,6 +54,12 @@ struct ArcEdgeContext {
     return slope * x - reach + upperShift < y && y < slope * x + reach + lowerShift;
   }
 };
+
+// A rim pixel of an outline; with bandOnly, only where it lies in the band along the depth.
+inline void ArcBandPixel(const ArcPen& pen, const ArcEdgeContext& edges, int x, int y, bool bandOnly,
+                         int transparency) {
+  if (!bandOnly || edges.inBand(x, y, 0.5, -0.5)) pen.pixel(x, y, transparency);
+}
 
 // Nothing for a depth without a vertical part.
 std::optional<ArcEdgeContext> ArcEdgeInit(const pxEllipse& ellipse, pxAngles angles, pxDepth depth);

@@ -21,15 +21,18 @@ class ArcPen {
   void pixel(int x, int y, int transparency) const;
   // Whole pixels, from the integer part of x1 to that of x2.
   void solidSpan(double x1, double x2, int y) const;
-  void smoothSpan(double x1, double x2, int y) const {
-    pxImageSpanAA(canvas_, cx_ + x1, cx_ + x2, cy_ + y, color_);
-  }
+  friend void ArcSpanAA(const ArcPen& pen, double x1, double x2, int y);
 
  private:
   pxImage& canvas_;
   int cx_, cy_;
   pxColor color_;
 };
+
+// pxImageSpanAA at offsets from the centre.
+inline void ArcSpanAA(const ArcPen& pen, double x1, double x2, int y) {
+  pxImageSpanAA(pen.canvas_, pen.cx_ + x1, pen.cx_ + x2, pen.cy_ + y, pen.color_);
+}
 
 // A share of 0..1 on the scale of transparencies.
 constexpr int byteShare(double share) { return truncate32(share * kChannelMax); }

@@ -82,7 +82,7 @@ void ArcSectorSpanAA(const ArcPen& pen, const ArcSector& sector, int x1, int x2,
   const double right = middle * sector.rightSlope[half], left = -middle * sector.leftSlope[half];
   const auto keep = [&](double from, double to) {
     if (x1 <= to && from <= x2)
-      pen.smoothSpan(std::max<double>(x1, from), std::min<double>(x2, to), rowOf(half, distance));
+      ArcSpanAA(pen, std::max<double>(x1, from), std::min<double>(x2, to), rowOf(half, distance));
   };
   switch (sector.halfCode[half]) {
     case HalfCode::Nothing: return;

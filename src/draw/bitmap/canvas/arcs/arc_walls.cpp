@@ -21,6 +21,12 @@ std::optional<ArcEdgeContext> wallEdges(const pxEllipse& ellipse, pxAngles angle
 double least(double a, double b, double c = RowExtent::kUnset) { return std::min({a, b, c}); }
 double most(double a, double b) { return std::max(a, b); }
 
+// A rim pixel of the bottom ellipse and its twin on the top one, which shows what the bottom one hides.
+void ArcDepthRimPair(const ArcPen& pen, pxDepth depth, int x, int y, int transparency) {
+  pen.pixel(x + depth.dx, y + depth.dy, transparency);
+  pen.pixel(x, y, kChannelMax - transparency);
+}
+
 // Fills a row of the top ellipse between the edges, leaving out the bottom ellipse.
 void ArcDepthRowSpan(const ArcPen& pen, const ArcEdgeContext& edges, RowExtent top, RowExtent bottom, int y) {
   constexpr int kOverlap = 2;
@@ -47,15 +53,17 @@ class BandedWall {
     walkQuarterEllipse(
         ellipse.width, ellipse.height, [](int, int, double) {},
         [&](const RowCrossing& row) {
-          bottom_.store(truncate32(std::ceil(row.x)) - (row.newColumn ? 1 : 2), row.y - 1, edges.depth);
+          ArcEdgeStore(bottom_, truncate32(std::ceil(row.x)) - (row.newColumn ? 1 : 2), row.y - 1,
+                       edges.depth);
         });
   }
 
   void draw() {
     walkSector(
-        ellipse_, sector_, [&](int x, int y, double area) { writeRimPair(x, y, byteShare(1 - area)); },
+        ellipse_, sector_,
+        [&](int x, int y, double area) { ArcDepthRimPairBanded(x, y, byteShare(1 - area)); },
         [&](const RowCrossing& row) { fillRows(row); });
-    fillGaps();
+    ArcDepthGapFillAA();
   }
 
  private:
@@ -66,7 +74,12 @@ class BandedWall {
     void include(int y) { *this = {std::min(min, y), std::max(max, y)}; }
   };
 
-  void writeRimPair(int x, int y, int transparency) const {
+  // Which of the two ellipses a row span works from.
+  enum class Table { Top, Bottom };
+  // Which way a row span reaches from its end column.
+  enum class Reach { LeftOf, RightOf };
+
+  void ArcDepthRimPairBanded(int x, int y, int transparency) const {
     const int dx = edges_.depth.dx;
     if (edges_.inBand(x - dx, y - dy_, 0, 0.5)) pen_.pixel(x + dx, y + dy_, transparency);
 
@@ -86,17 +99,25 @@ class BandedWall {
       const int y = dy_ + rowOf(half, row.y - 1);
       const bool right = ArcSectorContains(sector_, upper ? kUpperRight : kLowerRight, x, row.y);
       const bool left = ArcSectorContains(sector_, upper ? kUpperLeft : kLowerLeft, x, row.y);
-      if (right) fillLeftOf(bottom_.at(y).right, y);
-      if (left) fillRightOf(bottom_.at(y).left, y);
-      if (right || left) bottomRows_.include(y);
+      if (right) ArcDepthRowSpanAA(Table::Bottom, Reach::LeftOf, bottom_.at(y).right, y);
+      if (left) ArcDepthRowSpanAA(Table::Bottom, Reach::RightOf, bottom_.at(y).left, y);
     }
     for (const Half half : {kLowerHalf, kUpperHalf}) {
       const int y = rowOf(half, row.y);
-      fillLeftOf(top_.at(y).left, y);
-      fillRightOf(top_.at(y).right, y);
-      fillBesideTop(y);
-      topRows_.include(y);
+      ArcDepthRowSpanAA(Table::Top, Reach::LeftOf, top_.at(y).left, y);
+      ArcDepthRowSpanAA(Table::Top, Reach::RightOf, top_.at(y).right, y);
     }
+  }
+
+  // The spans of row y that reach from column x of one ellipse's extent to the depth edges.
+  void ArcDepthRowSpanAA(Table table, Reach reach, int x, int y) {
+    if (reach == Reach::LeftOf) {
+      fillLeftOf(x, y);
+    } else {
+      fillRightOf(x, y);
+      if (table == Table::Top) fillBesideTop(y);
+    }
+    (table == Table::Top ? topRows_ : bottomRows_).include(y);
   }
 
   void fillRightOf(int x, int y) const {
@@ -131,7 +152,7 @@ class BandedWall {
   }
 
   // The rows that neither ellipse has reached.
-  void fillGaps() const {
+  void ArcDepthGapFillAA() const {
     const auto leftAt = [&](int y) { return most(edges_.endEdge(y), bottom_.at(y).left); };
     const auto rightAt = [&](int y) { return least(edges_.startEdge(y), bottom_.at(y).right); };
     for (const int y : {topRows_.max, bottomRows_.min, bottomRows_.max}) {
@@ -154,7 +175,7 @@ class BandedWall {
     const int halfLeft = ellipse_.width / 2, halfRight = (ellipse_.width - 1) / 2;
     from = most(from, -halfLeft + std::min(dx, 0));
     to = least(to, halfRight + std::max(dx, 0));
-    if (from < to + 1) pen_.smoothSpan(from, to, y);
+    if (from < to + 1) ArcSpanAA(pen_, from, to, y);
   }
 
   const ArcPen& pen_;
@@ -187,8 +208,7 @@ void pxImageArcDepthPlainAA(pxImage& canvas, const pxEllipse& ellipse, pxAngles 
   bottom.storeEllipse(even, depth);
 
   const auto writeRimPair = [&](int x, int y, double area) {
-    pen.pixel(x + depth.dx, y + depth.dy, byteShare(area));
-    pen.pixel(x, y, kChannelMax - byteShare(area));
+    ArcDepthRimPair(pen, depth, x, y, byteShare(area));
   };
   walkSector(even, ArcSectorDescribe(angles), writeRimPair, [&](const RowCrossing& row) {
     const int reach = truncate32(std::ceil(row.x));

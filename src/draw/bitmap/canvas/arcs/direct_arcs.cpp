@@ -26,6 +26,14 @@ void fillSector(const ArcPen& pen, const pxEllipse& ellipse, const ArcSector& se
   });
 }
 
+// The row of a ring segment, on either side of the hole's extent in that row.
+void ArcRingSpanAA(const ArcPen& pen, const ArcSector& sector, const RowExtents& hole, int x1, int x2,
+                   Half half, int distance) {
+  const RowExtent gap = hole.at(distance);
+  ArcSectorSpanAA(pen, sector, x1, std::min(x2, gap.left), half, distance);
+  ArcSectorSpanAA(pen, sector, std::max(x1, gap.right), x2, half, distance);
+}
+
 // Rounded down to an even size.
 int holeSize(int size, int percent) { return mulDiv(size, kWholePercent - percent, kWholePercent) & ~1; }
 
@@ -38,9 +46,7 @@ void pxImageArcOutline(pxImage& canvas, const pxEllipse& ellipse, pxAngles angle
   const auto edges = ArcEdgeInit(even, angles, depth);
   if (!edges) return;
   const ArcPen pen(canvas, even, color);
-  const auto writeRim = [&](int x, int y, double) {
-    if (!bandOnly || edges->inBand(x, y, 0.5, -0.5)) pen.pixel(x, y, 0);
-  };
+  const auto writeRim = [&](int x, int y, double) { ArcBandPixel(pen, *edges, x, y, bandOnly, 0); };
   walkSector(even, ArcSectorDescribe(angles), writeRim, ignoreRow);
 }
 
@@ -90,9 +96,7 @@ void pxImageRingArcAA(pxImage& canvas, const pxEllipse& ellipse, pxAngles angles
   walkSector(
       hole, sector, [&](int x, int y, double area) { pen.pixel(x, y, byteShare(area)); }, ignoreRow);
   fillSector(pen, even, sector, [&](int x1, int x2, Half half, int distance) {
-    const RowExtent gap = extents.at(distance);
-    ArcSectorSpanAA(pen, sector, x1, std::min(x2, gap.left), half, distance);
-    ArcSectorSpanAA(pen, sector, std::max(x1, gap.right), x2, half, distance);
+    ArcRingSpanAA(pen, sector, extents, x1, x2, half, distance);
   });
 }
 
