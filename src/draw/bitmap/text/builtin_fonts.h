@@ -14,4 +14,14 @@ const pxFont* builtinFontForSize(int16_t size);
 // The font that the record's pointer names; the 5 x 8 one for any other pointer.
 const pxFont& builtinFontOf(const void* font);
 
+struct CellSize {
+  int32_t width, height;
+};
+
+// The cell of the font that the record's pointer names, as builtinFontOf finds it.
+inline CellSize bmpBuiltinFontCell(const void* font) {
+  const pxFont& cells = builtinFontOf(font);
+  return {cells.w, cells.h};
+}
+
 }  // namespace kx

@@ -67,7 +67,7 @@ Result selectFreeType(DrawEnv* env, BitmapDevice& device, const FontInst& font, 
   return E00_OK;
 }
 
-const pxFont& currentBuiltin(const BitmapDevice& device) { return builtinFontOf(device.text.builtinFont); }
+CellSize currentCell(const BitmapDevice& device) { return bmpBuiltinFontCell(device.text.builtinFont); }
 
 // A metric of the current font in pixels; 2 for another kind of device.
 template <uint16_t BitmapText::*field>
@@ -105,7 +105,7 @@ KxResult DevBmp_SetFont(DrawEnv* env, const FontInst* font, uint16_t, uint16_t) 
   env->textScalePercent = 100;
   env->currentFancyStyle = font->fancyBox.style;
   t.lastFont = *font;
-  if (!t.trueTypeActive) t.lineHeight = uint16_t(currentBuiltin(*device).h);
+  if (!t.trueTypeActive) t.lineHeight = uint16_t(currentCell(*device).height);
   try {
     remember(m.selection, *env, *font, file);
   } catch (const std::bad_alloc&) {
@@ -130,9 +130,9 @@ KxResult DevBmp_GetStringDimensions(DrawEnv* env, const FontInst* font, const ch
   BitmapDevice* device = bitmapOf(env);
   if (!device) return E00_FATAL_ERROR;
   if (!device->text.trueTypeActive) {
-    const pxFont& cells = currentBuiltin(*device);
-    if (height) *height = uint16_t(cells.h);
-    if (width) *width = saturate<uint16_t>(int64_t{cells.w} * CountUtf8Chars(text));
+    const CellSize cell = currentCell(*device);
+    if (height) *height = uint16_t(cell.height);
+    if (width) *width = saturate<uint16_t>(int64_t{cell.width} * CountUtf8Chars(text));
     return E00_OK;
   }
   if (width) *width = 0;
@@ -170,7 +170,8 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   const bool newLine = ContainsNewLine(text) != 0;
   TextMachinery& m = machineryOf(*device);
   const int16_t wholeLines = int16_t(lineBased);
-  if (m.lines.find(*env, text, *font, limit, wholeLines, &outWidth, &outHeight) == E00_OK) return E00_OK;
+  if (TextLineCacheFind(m.lines, *env, text, *font, limit, wholeLines, &outWidth, &outHeight) == E00_OK)
+    return E00_OK;
 
   KX_TRY(SetFont(env, font, 0, 0));
   uint16_t w16 = 0, h16 = 0;
@@ -212,7 +213,8 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     outWidth += margin;
     outHeight += margin;
   }
-  if (code == E00_OK) m.lines.add(*env, text, *font, limit, lineCount, wholeLines, outWidth, outHeight);
+  if (code == E00_OK)
+    TextLineCacheAdd(m.lines, *env, text, *font, limit, lineCount, wholeLines, outWidth, outHeight);
   return code;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
@@ -222,9 +224,9 @@ KxResult DevBmp_GetCharMetrics(DrawEnv* env, const FontInst*, WrapInfo* info, Ch
   BitmapDevice* device = bitmapOf(env);
   if (!device || !info || !metrics) return E00_INVALID_NULL_ARG;
   if (device->text.trueTypeActive) return pxftCharMetrics(env, *info, metrics);
-  const pxFont& cells = currentBuiltin(*device);
+  const CellSize cell = currentCell(*device);
   const uint32_t count = std::min<uint32_t>(info->charCount, kMaxGlyphs);
-  for (uint32_t i = 0; i < count; ++i) metrics[i] = {double(cells.w), 0, 0, double(cells.h), 0};
+  for (uint32_t i = 0; i < count; ++i) metrics[i] = {double(cell.width), 0, 0, double(cell.height), 0};
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

@@ -34,17 +34,17 @@ size_t TextLineCache::keyOf(const char* text, const FontInst& font, int32_t widt
 
 void TextLineCache::forgetOtherScales(const DrawEnv& env) {
   if (env.vdx == vdx_ && env.vdy == vdy_ && env.dpi == dpi_) return;
-  entries_.clear();
+  TextLineCacheFree(*this);
   vdx_ = env.vdx;
   vdy_ = env.vdy;
   dpi_ = env.dpi;
 }
 
-Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
-                           int16_t wholeLines, int32_t* width, int32_t* height) {
-  forgetOtherScales(env);
+Result TextLineCacheFind(TextLineCache& cache, const DrawEnv& env, const char* text, const FontInst& font,
+                         int32_t widthLimit, int16_t wholeLines, int32_t* width, int32_t* height) {
+  cache.forgetOtherScales(env);
   if (!text) return E00_NO_DATA;
-  auto [first, last] = entries_.equal_range(keyOf(text, font, widthLimit, wholeLines));
+  auto [first, last] = cache.entries_.equal_range(TextLineCache::keyOf(text, font, widthLimit, wholeLines));
   for (auto it = first; it != last; ++it) {
     const TextLineEntry& e = it->second;
     if (e.text != text || !sameFace(e, font) || ((e.style ^ font.style) & kLowStyles) ||
@@ -62,10 +62,11 @@ Result TextLineCache::find(const DrawEnv& env, const char* text, const FontInst&
   return E00_NO_DATA;
 }
 
-Result TextLineCache::add(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
-                          int32_t lineCount, int16_t wholeLines, int32_t width, int32_t height) try {
+Result TextLineCacheAdd(TextLineCache& cache, const DrawEnv& env, const char* text, const FontInst& font,
+                        int32_t widthLimit, int32_t lineCount, int16_t wholeLines, int32_t width,
+                        int32_t height) try {
   if (!text) return E00_INVALID_PARAMETER;
-  forgetOtherScales(env);
+  cache.forgetOtherScales(env);
   TextLineEntry entry{.text = text,
                       .widthLimit = widthLimit,
                       .lineCount = lineCount,
@@ -78,7 +79,7 @@ Result TextLineCache::add(const DrawEnv& env, const char* text, const FontInst& 
                       .wholeLines = wholeLines,
                       .width = width,
                       .height = height};
-  entries_.emplace(keyOf(text, font, widthLimit, wholeLines), std::move(entry));
+  cache.entries_.emplace(TextLineCache::keyOf(text, font, widthLimit, wholeLines), std::move(entry));
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

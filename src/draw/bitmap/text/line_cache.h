@@ -28,14 +28,15 @@ struct TextLineEntry {
 
 class TextLineCache {
  public:
-  // Answers 0 and the size, or E00_NO_DATA. The frame style is the measured font's own.
-  Result find(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
-              int16_t wholeLines, int32_t* width, int32_t* height);
-  // Answers 0, E00_INVALID_PARAMETER for a null text, or E00_MEM_ERROR leaving the cache as it was.
-  Result add(const DrawEnv& env, const char* text, const FontInst& font, int32_t widthLimit,
-             int32_t lineCount, int16_t wholeLines, int32_t width, int32_t height);
+  friend Result TextLineCacheFind(TextLineCache& cache, const DrawEnv& env, const char* text,
+                                  const FontInst& font, int32_t widthLimit, int16_t wholeLines,
+                                  int32_t* width, int32_t* height);
+  friend Result TextLineCacheAdd(TextLineCache& cache, const DrawEnv& env, const char* text,
+                                 const FontInst& font, int32_t widthLimit, int32_t lineCount,
+                                 int16_t wholeLines, int32_t width, int32_t height);
+  friend void TextLineCacheFree(TextLineCache& cache) { cache.entries_.clear(); }
+
   size_t size() const { return entries_.size(); }
-  void clear() { entries_.clear(); }
 
  private:
   // Pixel sizes hold only for the scale and resolution at which they were measured.
@@ -48,5 +49,15 @@ class TextLineCache {
   Fixed vdx_ = 0, vdy_ = 0;
   uint16_t dpi_ = 0;
 };
+
+// Answers 0 and the size, or E00_NO_DATA. The frame style is the measured font's own.
+Result TextLineCacheFind(TextLineCache& cache, const DrawEnv& env, const char* text, const FontInst& font,
+                         int32_t widthLimit, int16_t wholeLines, int32_t* width, int32_t* height);
+// Answers 0, E00_INVALID_PARAMETER for a null text, or E00_MEM_ERROR leaving the cache as it was.
+Result TextLineCacheAdd(TextLineCache& cache, const DrawEnv& env, const char* text, const FontInst& font,
+                        int32_t widthLimit, int32_t lineCount, int16_t wholeLines, int32_t width,
+                        int32_t height);
+// Forgets every measurement.
+void TextLineCacheFree(TextLineCache& cache);
 
 }  // namespace kx
