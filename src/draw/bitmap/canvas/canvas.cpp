@@ -38,7 +38,7 @@ ColorMap mapPalette(pxImage& im, const pxImage* source, pxColor (&find)(pxImage&
 PixelRows pxAllocRows(int64_t width, int64_t height, int bytesPerPixel) noexcept {
   if (!isValidImageSize(width, height, bytesPerPixel)) return {};
   const size_t stride = width * bytesPerPixel;
-  return {CHandle<uint8_t, pxFree>(static_cast<uint8_t*>(pxCalloc(height, stride))), stride};
+  return {CHandle<uint8_t, pxFreeRows>(static_cast<uint8_t*>(pxCalloc(height, stride))), stride};
 }
 
 Owned<pxImage> pxImageCreate(int64_t sx, int64_t sy, int mode) noexcept {

@@ -12,13 +12,15 @@ namespace kx {
 // Pixels come from the process heap, which zeroes a large block without touching its pages.
 inline void* pxCalloc(size_t count, size_t size) { return env_calloc(count, size); }
 inline void pxFree(void* block) { env_free(block); }
+// Releases the pixel memory of rows that pxAllocRows made.
+inline void pxFreeRows(uint8_t* rows) { pxFree(rows); }
 
 class PixelRows {
  public:
   PixelRows() = default;
   // Over memory that stays the caller's.
   PixelRows(uint8_t* first, size_t stride) : first_(first), stride_(stride) {}
-  PixelRows(CHandle<uint8_t, pxFree> block, size_t stride)
+  PixelRows(CHandle<uint8_t, pxFreeRows> block, size_t stride)
       : block_(std::move(block)), first_(block_.get()), stride_(stride) {}
 
   explicit operator bool() const { return first_ != nullptr; }
@@ -27,7 +29,7 @@ class PixelRows {
   size_t stride() const { return stride_; }
 
  private:
-  CHandle<uint8_t, pxFree> block_;
+  CHandle<uint8_t, pxFreeRows> block_;
   uint8_t* first_ = nullptr;
   size_t stride_ = 0;
 };

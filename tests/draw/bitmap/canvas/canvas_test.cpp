@@ -74,11 +74,12 @@ TEST(CanvasCache, PushesOutWhatWasUsedLongestAgo) {
   pxCache<int> cache(2);
   std::vector<int> fetched;
   for (const int key : {1, 2, 1, 3, 0, 0, 1, 3, 2}) {
-    const int* data = cache.get([=](int cached) { return cached == key; },
-                                [&] {
-                                  fetched.push_back(key);
-                                  return key ? std::optional(key) : std::nullopt;
-                                });
+    const int* data = pxCacheGet(
+        cache, [=](int cached) { return cached == key; },
+        [&] {
+          fetched.push_back(key);
+          return key ? std::optional(key) : std::nullopt;
+        });
     EXPECT_EQ(data ? *data : 0, key);
   }
   EXPECT_THAT(fetched, testing::ElementsAre(1, 2, 3, 0, 0, 2));
