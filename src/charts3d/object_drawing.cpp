@@ -258,6 +258,11 @@ void Shade3DFace(Graph& graph, const DataAccessor& acc, const Object3D& object, 
   }
 }
 
+// Gives the fill back the colours it had before Shade3DFace.
+void Unshade3DFace(Graph& graph, AreaInst& fill, DarkenSave& save) {
+  RestoreDarkenColors(&graph, &fill.color, &save);
+}
+
 void Choose3DGridLineLook(Graph& graph, const DataAccessor* acc, int16_t series, int16_t group, uint16_t& id,
                           LineInst*& line) {
   line = nullptr;
@@ -287,10 +292,23 @@ const LineInst* faceOutline(const Object3D& o, const AreaInst* fill, const LineI
   return o.bTwoSided ? seamClosingOutline(fill, line, seam) : line;
 }
 
+// A riser on a logarithmic or clipped value axis keeps within the cube: no vertex rises above the top of
+// the cube less the floor, or sinks below the floor.
+void Clamp3DRiserHeight(const Graph& graph, Object3D& object) {
+  const View3D& view = graph.look.view3D;
+  const int64_t top = int64_t{view.szCube.y} - view.szWall.y;
+  for (uint16_t v = 0; v < object.nVertices; ++v) {
+    Point3D& model = object.pModel[v];
+    const int64_t height = int64_t{object.ptOrigin.y} + model.y;
+    if (height > top) model.y = saturate<int32_t>(model.y - (height - top));
+    if (height < 0) model.y = saturate<int32_t>(-int64_t{object.ptOrigin.y});
+  }
+}
+
 Result drawGridLines(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D& object, Face3D& face) {
   Result last = E00_OK;
   uint16_t k = 0;
-  for (const GridLine3D& g : face.gridLines) {
+  for (const GridLine3D& g : face.pGridLines) {
     const uint16_t number = Next3DLineNumber();
     uint16_t id = g.objectId;
     LineInst* line = nullptr;
@@ -334,19 +352,12 @@ bool Is3DItemDetectable(const Graph& graph, const DataAccessor* acc, int16_t ser
 void Transform3DObject(Graph& graph, Object3D& object) {
   if (object.bTransformed) return;
   const AxisDataRecord& y = graph.dataLook.dataY1;
-  const bool clampHeights = object.nObjectID == KX_OBJ_RISER3D_FACE &&
-                            (y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped);
-  const View3D& view = graph.look.view3D;
-  const int64_t top = int64_t{view.szCube.y} - view.szWall.y;
+  if (object.nObjectID == KX_OBJ_RISER3D_FACE &&
+      (y.bLogScale || y.wOffScaleMode != OffScaleMode::beyondUnclipped))
+    Clamp3DRiserHeight(graph, object);
   for (uint16_t v = 0; v < object.nVertices; ++v) {
-    Point3D& model = object.pModel[v];
-    if (clampHeights) {
-      const int64_t height = int64_t{object.ptOrigin.y} + model.y;
-      if (height > top) model.y = saturate<int32_t>(model.y - (height - top));
-      if (height < 0) model.y = saturate<int32_t>(-int64_t{object.ptOrigin.y});
-    }
     Point3D& out = object.pView[v];
-    Add3DVector(out, model, object.ptOrigin);
+    Add3DVector(out, object.pModel[v], object.ptOrigin);
     Transform3DPoint(graph, out);
   }
   object.bTransformed = 1;
@@ -439,7 +450,7 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
                                      id == kShadedRiserFace);
         DarkenSave save{};
         const ScopeExit restoreColors([&] {
-          if (shaded) RestoreDarkenColors(&graph, &fill->color, &save);
+          if (shaded) Unshade3DFace(graph, *fill, save);
         });
         if (shaded) Shade3DFace(graph, acc, o, id, o.nSeries, o.nGroup, f, *fill, save);
         int16_t series = o.nSeries, group = o.nGroup;
@@ -458,7 +469,7 @@ Result Draw3DObject(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* obj
   for (uint16_t f = 0; f < o.nFaces; ++f) {
     Face3D& face = o.pFace[f];
     if (o.intensity[f] > 0 && !measuring && last == E00_OK) last = drawGridLines(env, graph, acc, o, face);
-    face.gridLines.clear();
+    face.pGridLines.clear();
   }
   return last;
 }

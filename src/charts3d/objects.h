@@ -50,7 +50,7 @@ struct GridLine3D {
 struct Face3D {
   uint16_t nFirst = 0;  // of its corners in Object3D::pIndex
   uint16_t nCount = 0;
-  Vector<GridLine3D> gridLines;  // made by the wall grid while the face is drawn; empty otherwise
+  Vector<GridLine3D> pGridLines;  // made by the wall grid while the face is drawn; empty otherwise
 };
 
 class Object3DPool;

@@ -50,10 +50,10 @@ class FaceWriter {
   void corner(int index) { pending_[count_++] = static_cast<uint16_t>(index); }
   void face(std::initializer_list<int> corners) {
     for (const int c : corners) corner(c);
-    add();
+    Add3DObjectFace();
   }
-  // Add3DObjectFace: the face takes the next free positions of the index array.
-  void add() {
+  // The pending corners become the next face, at the next free positions of the index array.
+  void Add3DObjectFace() {
     Face3D& f = object_.pFace[faces_++];
     f.nFirst = next_;
     f.nCount = count_;
@@ -289,23 +289,23 @@ void buildRevolved(Graph& graph, RingCache& cache, Object3D& o, Point3D s, FaceW
       for (int i = 0; i < n; ++i) p[i] = at(x[i], 0, z[i]), p[n + i] = at(x[i], s.y, z[i]);
       for (int i = 0; i < n; ++i) w.face({i, next(i), next(i) + n, i + n});
       for (int i = n - 1; i >= 0; --i) w.corner(i);
-      w.add();
+      w.Add3DObjectFace();
       for (int i = 0; i < n; ++i) w.corner(n + i);
-      w.add();
+      w.Add3DObjectFace();
       break;
     case RoundShape::cone:
       for (int i = 0; i < n; ++i) p[i] = at(x[i], 0, z[i]);
       p[n] = at(cx, s.y, cz);
       for (int i = 0; i < n; ++i) w.face({i, next(i), n});
       for (int i = n - 1; i >= 0; --i) w.corner(i);
-      w.add();
+      w.Add3DObjectFace();
       break;
     case RoundShape::invertedCone:
       for (int i = 0; i < n; ++i) p[i] = at(x[i], s.y, z[i]);
       p[n] = at(cx, 0, cz);
       for (int i = 0; i < n; ++i) w.face({i, (i + n - 1) % n, n});
       for (int i = 0; i < n; ++i) w.corner(i);
-      w.add();
+      w.Add3DObjectFace();
       break;
     case RoundShape::doubleCone:
       for (int i = 0; i < n; ++i) p[i] = at(x[i], s.y / 2, z[i]);
@@ -344,9 +344,9 @@ void buildRevolved(Graph& graph, RingCache& cache, Object3D& o, Point3D s, FaceW
       for (int i = 0; i <= m; ++i) w.face({i, i + 1, i + m + 3, i + m + 2});
       w.face({m + 1, 0, m + 2, n + 3});
       for (int i = m + 1; i >= 0; --i) w.corner(i);
-      w.add();
+      w.Add3DObjectFace();
       for (int i = m + 2; i <= n + 3; ++i) w.corner(i);
-      w.add();
+      w.Add3DObjectFace();
       break;
     }
   }
@@ -440,7 +440,7 @@ Object3D* Alloc3DObject(Graph& graph, uint16_t shape) try {
     o->pModel.assign(counts.vertices, Point3D{});
     o->pView.assign(counts.vertices, Point3D{});
     o->pFace.resize(counts.faces);
-    for (Face3D& f : o->pFace) f = {.nFirst = 0, .nCount = 0, .gridLines = std::move(f.gridLines)};
+    for (Face3D& f : o->pFace) f = {.nFirst = 0, .nCount = 0, .pGridLines = std::move(f.pGridLines)};
   } catch (const std::bad_alloc&) {
     Free3DObject(o);
     return nullptr;
@@ -480,7 +480,7 @@ Object3D* Build3DObject(Graph& graph, uint16_t shape, Point3D origin, Point3D si
 
 Result Free3DObject(Object3D* object) {
   if (!object) return kNoObject;
-  for (Face3D& f : object->pFace) f.gridLines.clear();
+  for (Face3D& f : object->pFace) f.pGridLines.clear();
   Object3DPool* pool = std::exchange(object->pool, nullptr);
   if (!pool) {
     ObjectDeleter{}(object);

@@ -53,6 +53,18 @@ GridPlan planFor(const Graph& graph, const Object3D& object) {
       .ids = {KX_OBJ_RISER3D_X_GRID, KX_OBJ_RISER3D_Y_GRID, KX_OBJ_RISER3D_Z_GRID}};
 }
 
+// 1 when a lies below b along the axis, -1 when above, 0 when level with it: sorted by it, the largest
+// coordinate comes first.
+int32_t compare3DPoint(const Point3D& a, const Point3D& b, int axis) {
+  const int32_t u = along(a, axis), v = along(b, axis);
+  return u < v ? 1 : u > v ? -1 : 0;
+}
+int32_t Compare3DPointX(const Point3D& a, const Point3D& b) { return compare3DPoint(a, b, kCubeX); }
+int32_t Compare3DPointY(const Point3D& a, const Point3D& b) { return compare3DPoint(a, b, kCubeY); }
+int32_t Compare3DPointZ(const Point3D& a, const Point3D& b) { return compare3DPoint(a, b, kCubeZ); }
+constexpr int32_t (*kCompare3DPoint[])(const Point3D&, const Point3D&) = {Compare3DPointX, Compare3DPointY,
+                                                                          Compare3DPointZ};
+
 struct Crossing {
   Point3D point;  // in the object's model coordinates
   int axis;
@@ -125,9 +137,9 @@ bool cutAxis(const Graph& graph, int k, Vector<Point3D>& c, Point3D d, size_t ca
       if (out.size() >= capacity) return false;
     }
   }
-  std::stable_sort(
-      out.begin() + static_cast<ptrdiff_t>(first), out.end(),
-      [k](const Crossing& x, const Crossing& y) { return along(x.point, k) > along(y.point, k); });
+  const auto compare = kCompare3DPoint[k];
+  std::stable_sort(out.begin() + static_cast<ptrdiff_t>(first), out.end(),
+                   [compare](const Crossing& x, const Crossing& y) { return compare(x.point, y.point) < 0; });
   return true;
 }
 
@@ -175,7 +187,7 @@ Result cutFace(Graph& graph, Object3D& object, uint16_t face) {
     lines.push_back({toScreen(graph, object, from.point), toScreen(graph, object, to.point), from.point,
                      to.point, plan.ids[from.axis]});
   }
-  object.pFace[face].gridLines = std::move(lines);
+  object.pFace[face].pGridLines = std::move(lines);
   return E00_OK;
 }
 

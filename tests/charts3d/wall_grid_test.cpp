@@ -49,7 +49,7 @@ struct OneFace {
     object.pFace.push_back({0, static_cast<uint16_t>(corners.size()), {}});
     object.nFaces = 1;
   }
-  const Vector<GridLine3D>& lines() const { return object.pFace[0].gridLines; }
+  const Vector<GridLine3D>& lines() const { return object.pFace[0].pGridLines; }
 };
 
 OneFace floorTop() {
