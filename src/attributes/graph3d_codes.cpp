@@ -373,6 +373,26 @@ Target nodeTarget(const SelItem* item) {
   return target;
 }
 
+// The per-object codes for the object of an item's node; 0 when they do not take the code.
+int16_t GetAttr3DItem(Graph& graph, const SelItem* item, uint16_t code, void* value) {
+  const Target t = nodeTarget(item);
+  return Get3DAttr(&graph, t.series, t.group, static_cast<int16_t>(t.object), code, value);
+}
+
+int16_t SetAttr3DItem(Graph& graph, const SelItem* item, uint16_t code, void* value) {
+  const Target t = nodeTarget(item);
+  return Set3DAttr(&graph, t.series, t.group, static_cast<int16_t>(t.object), code, value);
+}
+
+// The graph-wide 3D codes; 0 for a code that is not one of them.
+int16_t Get3DGraphAttr(Graph& graph, uint16_t code, void* value) {
+  return getByTable(kGraph3DCodes, graph, kWholeGraph, wrap16(code), value);
+}
+
+int16_t Set3DGraphAttr(Graph& graph, uint16_t code, const void* value) {
+  return setByTable(kGraph3DCodes, graph, kWholeGraph, wrap16(code), value);
+}
+
 }  // namespace
 
 std::span<const CodeRow> graph3DCodes() { return kGraph3DCodes; }
@@ -383,19 +403,16 @@ using namespace kx;
 
 int16_t GetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value) {
   if (!graph || !value) return kNotHandled;
-  int16_t answer = kNotHandled;
-  if (item) {
-    const Target t = nodeTarget(item);
-    answer = Get3DAttr(graph, t.series, t.group, static_cast<int16_t>(t.object), code, value);
-  }
-  return answer ? answer : getByTable(kGraph3DCodes, *graph, kWholeGraph, wrap16(code), value);
+  // Without an item no object is asked.
+  const int16_t answer = item ? GetAttr3DItem(*graph, item, code, value) : kNotHandled;
+  return answer ? answer : Get3DGraphAttr(*graph, code, value);
 }
 
 int16_t SetAttr3D(GraphPtr graph, const SelItem* item, uint16_t code, void* value) try {
   if (!graph || !value) return kNotHandled;
-  const Target t = nodeTarget(item);
-  const int16_t answer = Set3DAttr(graph, t.series, t.group, static_cast<int16_t>(t.object), code, value);
-  return answer ? answer : setByTable(kGraph3DCodes, *graph, kWholeGraph, wrap16(code), value);
+  // The per-object codes are tried first also without an item, as for no object in particular.
+  const int16_t answer = SetAttr3DItem(*graph, item, code, value);
+  return answer ? answer : Set3DGraphAttr(*graph, code, value);
 } catch (const std::bad_alloc&) {
   return kRefused;
 }

@@ -29,20 +29,20 @@ constexpr LabelIds kLabelIds[] = {
 constexpr int kIdsPerRecord = 3;
 
 // -1 for an object without a record.
-int wallLabelIndex(int object) {
+int GetWallLabelIndex(int object) {
   for (const LabelIds& ids : kLabelIds)
     if (object >= ids.first && object < ids.first + kIdsPerRecord) return ids.record;
   return -1;
 }
 
-void markWallLabelForUpdate(Graph& graph, int record) {
+void MarkWallLabelForUpdate(Graph& graph, int record) {
   for (const LabelIds& ids : kLabelIds)
     if (ids.record == record) AddUpdate(&graph, ids.updateBit);
 }
 
 // The wall label record of the target, or null.
 WallLabelRec* labelRecord(Graph& graph, const Target& target) {
-  const int index = wallLabelIndex(target.object);
+  const int index = GetWallLabelIndex(target.object);
   return index < 0 ? nullptr : &graph.look.aWallLabel[index];
 }
 
@@ -62,7 +62,7 @@ struct LabelCode {
     else
       part(*record) =
           static_cast<std::remove_reference_t<decltype(part(*record))>>(readValue<int16_t>(value));
-    markWallLabelForUpdate(graph, wallLabelIndex(target.object));
+    MarkWallLabelForUpdate(graph, GetWallLabelIndex(target.object));
     return kDone;
   }
 };
@@ -90,7 +90,7 @@ constexpr CodeRow labelCode(int16_t code) {
 int16_t SetWallLabelThisSide(Graph& graph, uint16_t objectId, uint16_t value) {
   constexpr int16_t kNoRecord = 795;
   constexpr int kPairDistance = kWallLabelCount / 2;
-  const int index = wallLabelIndex(objectId);
+  const int index = GetWallLabelIndex(objectId);
   if (index < 0) return kNoRecord;
   WallLabelRec& record = graph.look.aWallLabel[index];
   if (record.bThisSide == value) return 0;
@@ -99,9 +99,9 @@ int16_t SetWallLabelThisSide(Graph& graph, uint16_t objectId, uint16_t value) {
   WallLabelRec& other = graph.look.aWallLabel[paired];
   if (value && other.bThisSide) {
     other.bThisSide = 0;
-    markWallLabelForUpdate(graph, paired);
+    MarkWallLabelForUpdate(graph, paired);
   }
-  markWallLabelForUpdate(graph, index);
+  MarkWallLabelForUpdate(graph, index);
   return 1;
 }
 

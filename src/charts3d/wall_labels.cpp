@@ -64,7 +64,7 @@ bool isNumericAxis(const Graph& graph, uint16_t axis, const NumericAxes3D& numer
 }
 
 // The label's extent in device units, each at least 1.
-Point measureWallLabel(DrawEnv& env, const char* text, const FontInst& font) {
+Point MeasureWallLabel(DrawEnv& env, const char* text, const FontInst& font) {
   const char* labels[] = {text, nullptr};
   int16_t width = 0, height = 0;
   GetLabelDimensions(&env, labels, &font, &width, &height);
@@ -75,11 +75,11 @@ Point measureWallLabel(DrawEnv& env, const char* text, const FontInst& font) {
 
 // With `fit`, a record that sizes itself takes the size that fills `room` (virtual units); without it, a
 // record of one common size takes that. Answers the text's extent in the resulting font.
-Point fitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Point room, FitMode mode,
+Point FitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Point room, FitMode mode,
                        bool fit) {
   FontInst& font = record.font;
   if (fit) {
-    const Point size = measureWallLabel(env, text, font);
+    const Point size = MeasureWallLabel(env, text, font);
     vdScalePoint(&env, &room);
     if (record.bAutoSize) {
       const double sx = double(font.size) / size.x * room.x;
@@ -91,7 +91,7 @@ Point fitWallLabelFont(DrawEnv& env, WallLabelRec& record, const char* text, Poi
   } else if (record.bCommonSize && record.bAutoSize) {
     font.size = record.nFittedSize;
   }
-  return measureWallLabel(env, text, font);
+  return MeasureWallLabel(env, text, font);
 }
 
 // The label's identity, and whether the axis's label step leaves it out.
@@ -251,7 +251,7 @@ bool giveWay(const LabelCall& call, FontInst& font, const char* text, Point16 s1
 }
 
 // Fits, places and draws or measures label `index`. A fitted size lasts for this label only.
-Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
+Result DrawWallScaleLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit,
                           bool draw) {
   if (!text || !*text) return E00_OK;
   Graph& graph = call.graph;
@@ -277,7 +277,7 @@ Result drawWallScaleLabel(const LabelCall& call, const char* text, int16_t posit
   int32_t roomX = std::abs((int32_t{s1.x} + s2.x) / 2 + kPageEdge);
   if (roomX > kRoomInset) roomX -= kRoomInset;
   const Point room{roomX, std::abs(int32_t{s2.y} - s1.y)};
-  const Point measured = fitWallLabelFont(call.env, record, text, room, FitMode::smaller, fit);
+  const Point measured = FitWallLabelFont(call.env, record, text, room, FitMode::smaller, fit);
   if (!draw) return checkCancelled(call.env);
 
   Point extent{measured.x + 2, measured.y + 1};
@@ -344,16 +344,16 @@ struct RedMark {
 Result drawMarkedLabel(const LabelCall& call, const char* text, int16_t position, int index, bool fit) {
   if (text && *text == kRedMark) {
     const RedMark red(call.graph.look.aWallLabel[call.record].font.color);
-    return drawWallScaleLabel(call, text + 1, position, index, fit, true);
+    return DrawWallScaleLabel(call, text + 1, position, index, fit, true);
   }
-  return drawWallScaleLabel(call, text, position, index, fit, true);
+  return DrawWallScaleLabel(call, text, position, index, fit, true);
 }
 
 using LabelsHandle = CHandle<ScaleLabels, DestroyScaleLabels>;
 
 // One record of scale labels: the scene's list of its axis, or one of its own.
-Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r, const NumericAxes3D& numeric,
-                           ShownLabels& shown, ShownLabels* found) {
+Result Draw3DWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
+                             const NumericAxes3D& numeric, ShownLabels& shown, ShownLabels* found) {
   WallLabelRec& record = graph.look.aWallLabel[r];
   if (!record.bShow) return E00_OK;
   const uint16_t axis = kEdges[r].axis;
@@ -379,7 +379,7 @@ Result drawWallScaleLabels(DrawEnv& env, Graph& graph, DataAccessor& acc, int r,
   if (record.bCommonSize && record.bAutoSize) {
     int16_t smallest = INT16_MAX;
     for (int i = 0; i < n; ++i) {
-      KX_TRY(drawWallScaleLabel(call, textOf(i), positionOf(i), i, true, false));
+      KX_TRY(DrawWallScaleLabel(call, textOf(i), positionOf(i), i, true, false));
       smallest = std::min(smallest, record.nFittedSize);
     }
     record.nFittedSize = std::clamp(smallest, kCommonMin, kCommonMax);
@@ -428,8 +428,8 @@ Result wallLabelsOfSide(DrawEnv& env, Graph& graph, DataAccessor& acc, uint16_t 
   if (!graph.work.pCube) return E00_OK;
   const int first = side == 0 ? kSeriesWallLabels : kGroupWallLabels;
   const int second = side == 0 ? kLeftValueWallLabels : kRightValueWallLabels;
-  KX_TRY(drawWallScaleLabels(env, graph, acc, first, numeric, shown, found));
-  return drawWallScaleLabels(env, graph, acc, second, numeric, shown, found);
+  KX_TRY(Draw3DWallScaleLabels(env, graph, acc, first, numeric, shown, found));
+  return Draw3DWallScaleLabels(env, graph, acc, second, numeric, shown, found);
 }
 
 }  // namespace
