@@ -99,7 +99,8 @@ KX_API uint16_t Toggle4DFlag(void);
 /** Gives an axis's labels as many decimals as its major step needs, at most 3 unless three would make two of
  * its ticks read alike or a tick other than 0 read 0 (then up to 15; a finer step is written in scientific
  * form), unless its label format is a host's (60 and above): replaces bits 8 to 11 of the format word and
- * sets bit 15. */
+ * sets bit 15. A share (codes 11 to 16) is judged, and given its further decimals, as the hundredfold value
+ * that it writes: a step of 0.00004 reads "0.004%". */
 KX_API void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data);
 
 /** The plot frame less its insets, as the drawers fill it. */

@@ -32,6 +32,9 @@ constexpr uint16_t kDecimalsMask = 0x0F00;
 constexpr int kMostDecimals = 3;
 constexpr int kMostFormatDecimals = 15;  // bits 8 to 11 of a format word
 constexpr double kNumericXLength = 20000;
+constexpr int kFirstShareCode = 11;
+constexpr int kLastShareCode = 16;
+constexpr double kShareScale = 100;  // a share's label writes its value in hundredths
 
 bool stackedLayout(const Graph& g) {
   return g.look.type.nRiserLayout == KX_LAYOUT_STACKED || g.look.type.nRiserLayout == KX_LAYOUT_PERCENT;
@@ -119,11 +122,12 @@ int decimalsOf(double step, int most) {
   return n;
 }
 
-// Whether the scale's ticks, written with n decimals, read apart: no two alike and no tick but 0 as 0.
-bool ticksReadApart(const AxisRecord& axis, int n) {
+// Whether the scale's ticks, written with n decimals of `scale` times their value, read apart: no two alike
+// and no tick but 0 as 0.
+bool ticksReadApart(const AxisRecord& axis, int n, double scale) {
   const double step = std::fabs(axis.fMajorStep);
   if (!(step > 0) || !std::isfinite(step) || !(axis.fScaleMax > axis.fScaleMin)) return true;
-  const double unit = std::pow(10.0, n);
+  const double unit = std::pow(10.0, n) * scale;
   // The interior ticks run from the first one, a whole step from the minimum unless an odd scale's end gap
   // says otherwise; the maximum ends the list.
   const double first =
@@ -139,14 +143,22 @@ bool ticksReadApart(const AxisRecord& axis, int n) {
   return true;
 }
 
+// The codes of shares (11 to 16), which write a hundredfold value, alone or carrying their decimals.
+bool shareCode(uint16_t word) {
+  const int index = (word & kDecimalsFormatBit) != 0 ? word & 0xFF : word & 0x0FFF;
+  return index >= kFirstShareCode && index <= kLastShareCode;
+}
+
 // Three decimals, or fewer where the step has fewer; more only where three would make two ticks read alike
 // or a tick other than 0 read 0, and then as many as the step needs, up to what a format word carries. A
+// share reads apart, and needs its further decimals, as the hundredfold value that its label writes. A
 // scale stepped by months has its ticks on whole days, however uneven their steps.
-int labelDecimals(const AxisRecord& axis) {
+int labelDecimals(const AxisRecord& axis, bool share) {
   if (axis.calendarMonths != 0) return 0;
   const int n = decimalsOf(axis.fMajorStep, kMostDecimals);
-  if (n < kMostDecimals || ticksReadApart(axis, n)) return n;
-  return std::max(n, decimalsOf(axis.fMajorStep, kMostFormatDecimals));
+  const double scale = share ? kShareScale : 1;
+  if (n < kMostDecimals || ticksReadApart(axis, n, scale)) return n;
+  return std::max(n, decimalsOf(axis.fMajorStep * scale, kMostFormatDecimals));
 }
 
 struct Sample {
@@ -515,7 +527,7 @@ using namespace kx;
 
 void SetAxisLabelDecimals(AxisRecord* axis, AxisDataRecord* data) {
   if (!axis || !data || int16_t(data->nLabelFormat) >= kFirstHostFormat) return;
-  const int n = labelDecimals(*axis);
+  const int n = labelDecimals(*axis, shareCode(data->nLabelFormat));
   if (data->labelFormat.category == 1) data->labelFormat.decimals = uint32_t(n);
   data->nLabelFormat = uint16_t((data->nLabelFormat & ~kDecimalsMask) | kDecimalsFormatBit | (n << 8));
 }

@@ -796,6 +796,34 @@ TEST(ValueScale, LogarithmicAmountsAndSharesBelowOneReadAsTheirTicks) {
   }
 }
 
+// A share is written a hundredfold, so its ticks take the decimals of the hundredfold step: shares up to 0.02
+// % read "0.004%", where they read "0.00400%", the decimals that the step would need as a plain number. A
+// step of three decimals or fewer keeps them, and amounts keep the decimals of their own step.
+TEST(ValueScale, SharesTakeTheDecimalsOfTheirHundredfoldStep) {
+  struct Case {
+    uint16_t code;
+    std::vector<double> values;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {13, {0.00005, 0.0002, 0.00012}, {"0.000%", "0.004%", "0.008%", "0.012%", "0.016%", "0.020%"}},
+      {11, {0.00005, 0.0002, 0.00012}, {"0.000%", "0.004%", "0.008%", "0.012%", "0.016%", "0.020%"}},
+      {15,
+       {0.0000005, 0.000002, 0.0000012},
+       {"0.00000%", "0.00004%", "0.00008%", "0.00012%", "0.00016%", "0.00020%"}},
+      {13, {0.05, 0.2, 0.12}, {"0.00%", "4.00%", "8.00%", "12.00%", "16.00%", "20.00%"}},
+      {8, {0.0005, 0.002, 0.0012}, {"$0.0000", "$0.0004", "$0.0008", "$0.0012", "$0.0016", "$0.0020"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " up to " << c.values[1]);
+    Chart chart(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, {c.values});
+    chart.hideLegend();
+    EXPECT_EQ(chart.set(KX_ATTR_Y1_LABEL_FORMAT_CODE, c.code), 1);
+    layOut(chart, kWidth, kHeight);
+    EXPECT_EQ(svgTextsOf(chart.get(), KX_OBJ_Y1_LABEL), c.labels);
+  }
+}
+
 // Day numbers past 31 December 9999 have no date to read: on an axis of dates that runs past it, each tick
 // beyond is written as the number it is, the first of a year that counts on from 9999, where every one of
 // them read "12/31/9999". The ticks before it stay dates, and no two labels read alike.
