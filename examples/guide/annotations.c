@@ -2,18 +2,11 @@
  * annotations.png. */
 #include "guide.h"
 
-/* An annotation's looks go through the annotation layer, with the annotation's id as the series. */
-static void set_note(GraphPtr graph, uint16_t object, uint16_t id, uint16_t code, const void* value) {
-  SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, object, (int16_t)id, KX_ALL, code, (void*)value);
-}
-
 int main(void) {
   if (!guide_start()) return 1;
-  GraphPtr graph =
-      guide_table("Revenue by region (million EUR)", 3, 4, kGuideRevenue, kGuideRegions, kGuideQuarters);
+  GraphPtr graph = guide_chart("Revenue by region (million EUR)", 3, 4, kGuideRevenue, kGuideRegions,
+                               kGuideQuarters, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-  guide_look(graph, 3);
 
   /* Annotations are placed in virtual units, y upwards: lay the chart out, then find the bars' boxes. */
   ZR_PlaceDefaultElements(graph, 0x807F7F, 0, 640, 480);
@@ -39,11 +32,13 @@ int main(void) {
   const uint16_t noteId = AnodeHdl2ID(note), on = 1;
   const RGB16 paper = {0xFFFF, 0xF4F4, 0xC8C8}, ink = {0x4040, 0x4040, 0x4040};
   const int16_t tenPoints = 900;
-  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_ANNOTATION_AS_BALLOON, &on);
-  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_AREA_COLOR, &paper);
-  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_LINE_COLOR, &ink);
-  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_FONT_COLOR, &ink);
-  set_note(graph, KX_OBJ_ANNOTATION_TEXT_BOX, noteId, KX_ATTR_FONT_SIZE, &tenPoints);
+  /* An annotation's looks go through the annotation layer, with the annotation's id as the series. */
+  const GuideSetting balloon[] = {{KX_ATTR_ANNOTATION_AS_BALLOON, &on},
+                                  {KX_ATTR_AREA_COLOR, &paper},
+                                  {KX_ATTR_LINE_COLOR, &ink},
+                                  {KX_ATTR_FONT_COLOR, &ink},
+                                  {KX_ATTR_FONT_SIZE, &tenPoints}};
+  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)noteId, balloon, 5);
 
   /* A block arrow from the top of South's Q1 bar to the top of its Q4 bar. */
   const Point tail = {(bars[1].left + bars[1].right) / 2, bars[1].top + 600};
@@ -51,7 +46,7 @@ int main(void) {
   const uint16_t arrow = CreateAnode(graph, KX_OBJ_ANNOTATION_ARROW, NULL, NULL, NULL, NULL, tail, tip);
   if (!arrow) return 1;
   const RGB16 amber = {0xC4C4, 0x5050, 0x4A4A};
-  set_note(graph, KX_OBJ_ANNOTATION_ARROW, arrow, KX_ATTR_AREA_COLOR, &amber);
-  set_note(graph, KX_OBJ_ANNOTATION_ARROW, arrow, KX_ATTR_LINE_COLOR, &amber);
+  const GuideSetting arrowLook[] = {{KX_ATTR_AREA_COLOR, &amber}, {KX_ATTR_LINE_COLOR, &amber}};
+  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_ARROW, (int16_t)arrow, arrowLook, 2);
   return guide_finish(graph, "annotations.png", 0);
 }

@@ -20,10 +20,8 @@ int main(void) {
   /* A scatter has no groups: its groups title is the title of its X axis. */
   static const char* const kSports[] = {"Rowers"};
   static const double kPairs[16] = {188, 88, 192, 94, 185, 84, 196, 99, 190, 91, 183, 86, 194, 97, 187, 89};
-  GraphPtr scatter = guide_table("Rowers", 1, 16, kPairs, kSports, NULL);
+  GraphPtr scatter = guide_chart("Rowers", 1, 16, kPairs, kSports, NULL, KX_VARIANT_XY_SCATTER);
   if (!scatter) return 1;
-  ChangeGraphType(scatter, KX_VARIANT_XY_SCATTER);
-  guide_look(scatter, 1);
   const SeriesWordValue markers = {0, 1};
   const int16_t markerSize = 450;
   const RangeValue heights = {1, {0, 0, 0}, 180.0, 200.0}, weights = {1, {0, 0, 0}, 80.0, 100.0};

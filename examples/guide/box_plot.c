@@ -9,10 +9,8 @@ int main(void) {
   static const char* const kDepots[] = {"North", "South", "East", "West"};
   static const double kHinges[5 * 4] = {12, 18, 9,  15, 20, 26, 16, 22, 26, 31,
                                         21, 27, 33, 38, 27, 35, 47, 52, 39, 49};
-  GraphPtr graph = guide_table("Delivery time (hours)", 5, 4, kHinges, kParts, kDepots);
+  GraphPtr graph = guide_chart("Delivery time (hours)", 5, 4, kHinges, kParts, kDepots, KX_VARIANT_BOX_PLOT);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_BOX_PLOT);
-  guide_look(graph, 5);
   /* A new box plot draws each box as four coloured parts; style 2 draws a box with whiskers and caps, whose
    * lines start white. */
   const uint16_t whiskers = 2, width = 40;

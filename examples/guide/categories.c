@@ -14,10 +14,9 @@ int main(void) {
   /* A split plot gives each axis a band of its own, once KX_ATTR_Y_SPLIT_POSITION says where. */
   static const char* const kFlows[] = {"Sales", "Returns"};
   static const double kFlow[2 * 6] = {320, 345, 298, 410, 455, 430, 21, 25, 18, 33, 41, 29};
-  GraphPtr split = guide_table("Sales and returns (units)", 2, 6, kFlow, kFlows, kMonths);
+  GraphPtr split = guide_chart("Sales and returns (units)", 2, 6, kFlow, kFlows, kMonths,
+                               KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE);
   if (!split) return 1;
-  ChangeGraphType(split, KX_VARIANT_VERTICAL_BAR_BIPOLAR_SIDE_BY_SIDE);
-  guide_look(split, 2);
   const int16_t split40 = 40; /* Y1 above 40 % of the height, Y2 below */
   const uint16_t upward = 0;
   guide_set(split, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y_SPLIT_POSITION, &split40);

@@ -38,10 +38,9 @@ int main(void) {
     static const double kShares[5] = {0, 0.25, 0.5, 0.75, 1};
     for (int part = 0; part < 5; ++part) hinges[part * 5 + day] = quantile(sorted, 12, kShares[part]);
   }
-  GraphPtr graph = guide_table("Commute by weekday, 12 weeks (minutes)", 5, 5, hinges, kParts, kDays);
+  GraphPtr graph =
+      guide_chart("Commute by weekday, 12 weeks (minutes)", 5, 5, hinges, kParts, kDays, KX_VARIANT_BOX_PLOT);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_BOX_PLOT);
-  guide_look(graph, 5);
   const uint16_t whiskers = 2, width = 40, off = 0;
   const RGB16 dark = {0x3030, 0x3030, 0x3030};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_BOX_PLOT_HINGE_STYLE, &whiskers);

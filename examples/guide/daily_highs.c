@@ -19,10 +19,9 @@ int main(void) {
     highs[day] = round((season + weather) * 10) / 10;
   }
   static const char* const kSeries[] = {"Daily high"};
-  GraphPtr graph = guide_table("Daily highs 2022 to 2026 (C)", 1, 1500, highs, kSeries, NULL);
+  GraphPtr graph = guide_chart("Daily highs 2022 to 2026 (C)", 1, 1500, highs, kSeries, NULL,
+                               KX_VARIANT_VERTICAL_HISTOGRAM);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_HISTOGRAM);
-  guide_look(graph, 1);
   /* The bins are the X axis's major intervals: 2 degrees from -10 to 36. */
   const RangeValue span = {1, {0, 0, 0}, -10.0, 36.0};
   const MajorStepValue twoDegrees = {1, {0, 0, 0}, 2.0};

@@ -25,10 +25,9 @@ int main(void) {
     points[2 * week + 1] = kRates[week];
   }
   static const char* const kSeries[] = {"EUR in USD"};
-  GraphPtr graph = guide_table("Euro reference rate, Fridays of 2026", 1, 44, points, kSeries, NULL);
+  GraphPtr graph = guide_chart("Euro reference rate, Fridays of 2026", 1, 44, points, kSeries, NULL,
+                               KX_VARIANT_XY_SCATTER);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_XY_SCATTER);
-  guide_look(graph, 1);
   guide_series_lines(graph, 1);
 
   /* A date format on the X axis makes it an axis of dates, stepped in whole days, weeks or months. */

@@ -7,10 +7,8 @@ int main(void) {
   static const char* const kSteps[] = {"Applied", "Screened", "Interviewed", "Offered", "Hired"};
   static const char* const kYear[] = {"2026"};
   static const double kPeople[5] = {840, 310, 96, 24, 18}; /* five series of one group */
-  GraphPtr graph = guide_table("Hiring, 2026", 5, 1, kPeople, kSteps, kYear);
+  GraphPtr graph = guide_chart("Hiring, 2026", 5, 1, kPeople, kSteps, kYear, KX_VARIANT_FUNNEL);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_FUNNEL);
-  guide_look(graph, 5);
   /* Labelled by the slices' attributes. A centred value and name print over one another: put both beside
    * the funnel, where each section's name stands above its value. */
   const SeriesWordValue valueAndName = {-11, 3};

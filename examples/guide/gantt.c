@@ -7,10 +7,8 @@ int main(void) {
   static const char* const kPlans[] = {"Planned", "Actual"};
   static const char* const kTasks[] = {"Design", "", "Build", "", "Test", "", "Launch", ""};
   static const double kSpans[2 * 8] = {0, 10, 8, 12, 18, 6, 22, 9, 0, 12, 11, 14, 24, 7, 29, 10};
-  GraphPtr graph = guide_table("Project plan (days)", 2, 8, kSpans, kPlans, kTasks);
+  GraphPtr graph = guide_chart("Project plan (days)", 2, 8, kSpans, kPlans, kTasks, KX_VARIANT_GANTT);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_GANTT);
-  guide_look(graph, 2);
   /* The time axis, along the bottom, is Y1: KX_ATTR_X_RANGE would answer 1 and change nothing. */
   const RangeValue days = {1, {0, 0, 0}, 0.0, 40.0};
   const MajorStepValue week = {1, {0, 0, 0}, 7.0};

@@ -6,10 +6,8 @@ int main(void) {
   static const char* const kReadings[] = {"Pressure", "Target"};
   static const char* const kPlants[] = {"North", "Harbour", "East"};
   static const double kLevels[2 * 3] = {42, 71, 88, 60, 60, 60};
-  GraphPtr graph = guide_table("Plant load (%)", 2, 3, kLevels, kReadings, kPlants);
+  GraphPtr graph = guide_chart("Plant load (%)", 2, 3, kLevels, kReadings, kPlants, KX_VARIANT_GAUGE);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_GAUGE);
-  guide_look(graph, 2);
   /* The scale is the Y1 axis; the bands, the dial's style and its needle travel in one record. */
   const RangeValue scale = {1, {0, 0, 0}, 0.0, 100.0};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &scale);

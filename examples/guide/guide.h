@@ -49,6 +49,23 @@ static inline GraphPtr guide_table(const char* title, int16_t seriesCount, int16
   return graph;
 }
 
+/* One attribute and its value, for a list of settings of one object. */
+typedef struct {
+  uint16_t code;
+  const void* value;
+} GuideSetting;
+
+/* Sets each attribute of the list, in its order, on one object of a layer (the series is an annotation's id
+ * on the annotation layer). Answers 1 when every one was taken. */
+static inline int guide_set_all(GraphPtr graph, uint16_t layer, uint16_t object, int16_t series,
+                                const GuideSetting* settings, int count) {
+  int taken = 1;
+  for (int i = 0; i < count; ++i)
+    taken &=
+        SetGraphAttr(graph, layer, object, series, KX_ALL, settings[i].code, (void*)settings[i].value) == 1;
+  return taken;
+}
+
 /* The look that the family programs share, since a new graph hides its grid and axis lines: a white page,
  * the house colours, room between the groups, grey grid lines, dark axis lines, fonts kept at their sizes, no
  * subtitle or footnote. */
@@ -79,6 +96,42 @@ static inline void guide_look(GraphPtr graph, int seriesCount) {
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_FOOTNOTE_SHOWN, &off);
 }
 
+/* A chart of a table in the family programs' look: guide_table, a variant of kxsdk/presets.h, guide_look. */
+static inline GraphPtr guide_chart(const char* title, int16_t seriesCount, int16_t groupCount,
+                                   const double* values, const char* const* seriesLabels,
+                                   const char* const* groupLabels, int16_t variant) {
+  GraphPtr graph = guide_table(title, seriesCount, groupCount, values, seriesLabels, groupLabels);
+  if (!graph) return NULL;
+  ChangeGraphType(graph, variant);
+  guide_look(graph, seriesCount);
+  return graph;
+}
+
+/* A chart of a "with Labels" variant, which reads one more column an item, its text: each of the `items`
+ * items of series s takes `numbers` values, values[(s * items + i) * numbers] on, then texts[s * items + i].
+ */
+static inline GraphPtr guide_labelled_chart(const char* title, int16_t seriesCount, int16_t items,
+                                            int16_t numbers, const double* values,
+                                            const char* const* seriesLabels, const char* const* texts,
+                                            int16_t variant) {
+  GraphPtr graph = guide_pushed_graph(seriesCount, (int16_t)(items * (numbers + 1)));
+  if (!graph) return NULL;
+  for (int16_t s = 0; s < seriesCount; ++s) {
+    SetGraphSeriesLabel(graph, s, seriesLabels[s]);
+    for (int16_t i = 0; i < items; ++i) {
+      const int item = s * items + i, first = i * (numbers + 1);
+      for (int16_t k = 0; k < numbers; ++k)
+        SetGraphRowColData(graph, s, (int16_t)(first + k), values[item * numbers + k]);
+      SetGraphRowColString(graph, s, (int16_t)(first + numbers), texts[item]);
+    }
+  }
+  SetGraphTitle(graph, title);
+  CreateRisers(graph, (uint16_t)seriesCount);
+  ChangeGraphType(graph, variant);
+  guide_look(graph, seriesCount);
+  return graph;
+}
+
 /* A new graph's Y2 axis runs downward, stands on the left and has no line: turn it up, put it on the right
  * and draw its line. */
 static inline void guide_second_axis(GraphPtr graph) {
@@ -96,10 +149,9 @@ static inline GraphPtr guide_web_shop(void) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
   static const char* const kMeasures[] = {"Orders", "Average basket (EUR)"};
   static const double kShop[2 * 6] = {1250, 1410, 1380, 1620, 1750, 1690, 38.5, 41.2, 39.8, 44.6, 46.1, 43.9};
-  GraphPtr graph = guide_table("Web shop by month", 2, 6, kShop, kMeasures, kMonths);
+  GraphPtr graph = guide_chart("Web shop by month", 2, 6, kShop, kMeasures, kMonths,
+                               KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
   if (!graph) return NULL;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_BAR_DUAL_AXIS_SIDE_BY_SIDE);
-  guide_look(graph, 2);
   guide_second_axis(graph);
   return graph;
 }
@@ -117,11 +169,12 @@ static inline void guide_ramp(GraphPtr graph, int16_t bands, double low, double 
                               RGB16 end) {
   const RangeValue range = {1, {0, 0, 0}, low, high};
   const uint16_t apply = 0;
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_COUNT, &bands);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &range);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_START, &start);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_END, &end);
-  guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_COLOR_RAMP_APPLY, &apply);
+  const GuideSetting ramp[] = {{KX_ATTR_COLOR_COUNT, &bands},
+                               {KX_ATTR_Y1_RANGE, &range},
+                               {KX_ATTR_COLOR_RAMP_START, &start},
+                               {KX_ATTR_COLOR_RAMP_END, &end},
+                               {KX_ATTR_COLOR_RAMP_APPLY, &apply}}; /* the ramp is applied last */
+  guide_set_all(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, ramp, 5);
 }
 
 /* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */

@@ -13,19 +13,9 @@ static const double kPlaces[3][3][3] = {{{-16.5, -68.2, 3640}, {-0.2, -78.5, 285
 int main(void) {
   if (!guide_start()) return 1;
   /* The "with Labels" variant reads a fourth column a point, its text: (z, x, y, text). */
-  GraphPtr graph = guide_pushed_graph(3, 3 * 4);
+  GraphPtr graph = guide_labelled_chart("Cities high above the sea", 3, 3, 3, &kPlaces[0][0][0], kRegions,
+                                        &kNames[0][0], KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS);
   if (!graph) return 1;
-  for (int16_t s = 0; s < 3; ++s) {
-    SetGraphSeriesLabel(graph, s, kRegions[s]);
-    for (int16_t c = 0; c < 3; ++c) {
-      for (int16_t k = 0; k < 3; ++k) SetGraphRowColData(graph, s, (int16_t)(4 * c + k), kPlaces[s][c][k]);
-      SetGraphRowColString(graph, s, (int16_t)(4 * c + 3), kNames[s][c]);
-    }
-  }
-  SetGraphTitle(graph, "Cities high above the sea");
-  CreateRisers(graph, 3);
-  ChangeGraphType(graph, KX_VARIANT_3D_XYZ_SCATTER_WITH_LABELS);
-  guide_look(graph, 3);
 
   /* Markers big enough to see, each on a line down to the floor, and each point's own text (bit 2). */
   const int16_t markerSize = 400;

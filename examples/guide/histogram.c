@@ -7,10 +7,9 @@ int main(void) {
   static const char* const kCalls[] = {"Calls"};
   static const double kMinutes[30] = {3,  7,  12, 5,  9, 14, 22, 6,  8, 11, 4, 16, 9,  13, 7,
                                       10, 18, 5,  12, 8, 6,  9,  15, 4, 11, 8, 27, 10, 7,  13};
-  GraphPtr graph = guide_table("Length of support calls (minutes)", 1, 30, kMinutes, kCalls, NULL);
+  GraphPtr graph = guide_chart("Length of support calls (minutes)", 1, 30, kMinutes, kCalls, NULL,
+                               KX_VARIANT_VERTICAL_HISTOGRAM);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_HISTOGRAM);
-  guide_look(graph, 1);
   /* The bins are the major intervals of the X axis: 0 to 30 minutes in steps of 5 make six bins. A value at
    * the upper end is not counted. */
   const RangeValue minutes = {1, {0, 0, 0}, 0.0, 30.0};

@@ -12,19 +12,10 @@ static const double kFigures[3][3][3] = {{{12.7, 78.2, 1412}, {2.4, 67.2, 1417},
 int main(void) {
   if (!guide_start()) return 1;
   /* A "with Labels" variant reads one more column an item, its text: four columns a bubble. */
-  GraphPtr graph = guide_pushed_graph(3, 3 * 4);
+  GraphPtr graph =
+      guide_labelled_chart("GDP per head (k USD), life expectancy, population", 3, 3, 3, &kFigures[0][0][0],
+                           kContinents, &kCountries[0][0], KX_VARIANT_BUBBLE_WITH_LABELS);
   if (!graph) return 1;
-  for (int16_t s = 0; s < 3; ++s) {
-    SetGraphSeriesLabel(graph, s, kContinents[s]);
-    for (int16_t b = 0; b < 3; ++b) {
-      for (int16_t k = 0; k < 3; ++k) SetGraphRowColData(graph, s, (int16_t)(4 * b + k), kFigures[s][b][k]);
-      SetGraphRowColString(graph, s, (int16_t)(4 * b + 3), kCountries[s][b]);
-    }
-  }
-  SetGraphTitle(graph, "GDP per head (k USD), life expectancy, population");
-  CreateRisers(graph, 3);
-  ChangeGraphType(graph, KX_VARIANT_BUBBLE_WITH_LABELS);
-  guide_look(graph, 3);
   const uint16_t circle = 4, texts = 2;
   for (int16_t s = 0; s < 3; ++s) guide_set(graph, KX_OBJ_DATA_MARKER, s, KX_ATTR_SERIES_SHAPE, &circle);
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS, &texts);

@@ -11,10 +11,9 @@ static const double kUsers[2 * 10] = {15, 42, 130, 380, 910, 1800, 2900, 4100, 5
                                       12, 20, 34,  61,  105, 170,  290,  470,  780,  1300};
 
 static GraphPtr users_chart(void) {
-  GraphPtr graph = guide_table("Active users", 2, 10, kUsers, kApps, kMonths);
+  GraphPtr graph =
+      guide_chart("Active users", 2, 10, kUsers, kApps, kMonths, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
   if (!graph) return NULL;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
-  guide_look(graph, 2);
   guide_series_lines(graph, 2);
 
   const uint16_t logarithmic = 1;

@@ -10,10 +10,9 @@ static const double kMammals[2 * 12] = {0.021, 0.25, 0.29, 1.45,  0.84, 3.1,  2.
 int main(void) {
   if (!guide_start()) return 1;
   static const char* const kSeries[] = {"Mammals"};
-  GraphPtr graph = guide_table("Metabolic rate grows as mass to the 3/4", 1, 24, kMammals, kSeries, NULL);
+  GraphPtr graph = guide_chart("Metabolic rate grows as mass to the 3/4", 1, 24, kMammals, kSeries, NULL,
+                               KX_VARIANT_XY_SCATTER);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_XY_SCATTER);
-  guide_look(graph, 1);
 
   /* Both axes logarithmic: the X axis of a scatter chart has its own word beside Y1's. */
   const uint16_t logarithmic = 1, circle = 4;

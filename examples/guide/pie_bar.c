@@ -11,10 +11,9 @@ static const double kKilowattHours[5 * 4] = {900, 2400, 700, 4000, 600, 0,   0, 
 
 int main(void) {
   if (!guide_start()) return 1;
-  GraphPtr graph = guide_table("Electricity, kWh a year", 5, 4, kKilowattHours, kKinds, kRooms);
+  GraphPtr graph =
+      guide_chart("Electricity, kWh a year", 5, 4, kKilowattHours, kKinds, kRooms, KX_VARIANT_PIE_BAR);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_PIE_BAR);
-  guide_look(graph, 5);
   const int16_t flat = 0;
   const SeriesWordValue appliances = {2, 10}, valueAndName = {-11, 3};
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_PIE_DEPTH, &flat);

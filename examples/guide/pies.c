@@ -6,10 +6,8 @@ int main(void) {
   static const char* const kItems[] = {"Rent", "Food", "Travel", "Savings", "Leisure"};
   static const char* const kMonth[] = {"May"};
   static const double kBudget[5] = {950, 420, 180, 300, 150}; /* five series of one group */
-  GraphPtr graph = guide_table("Household budget, May (EUR)", 5, 1, kBudget, kItems, kMonth);
+  GraphPtr graph = guide_chart("Household budget, May (EUR)", 5, 1, kBudget, kItems, kMonth, KX_VARIANT_PIE);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_PIE);
-  guide_look(graph, 5);
   /* A new pie stands in depth and labels each slice with its value alone. */
   const int16_t flat = 0;
   const SeriesWordValue valueAndName = {-11, 3}; /* every slice: 1 its value, 2 its name */

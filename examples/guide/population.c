@@ -19,10 +19,9 @@ static const double kPeople[6 * 8] = {
 int main(void) {
   if (!guide_start()) return 1;
   /* A series a region, a group a year: a stacked area lays each region on those below it. */
-  GraphPtr graph = guide_table("World population by region", 6, 8, kPeople, kRegions, kDecades);
+  GraphPtr graph = guide_chart("World population by region", 6, 8, kPeople, kRegions, kDecades,
+                               KX_VARIANT_VERTICAL_AREA_STACKED);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_VERTICAL_AREA_STACKED);
-  guide_look(graph, 6);
 
   const uint16_t separators = 5, shown = 1;
   guide_set(graph, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_LABEL_FORMAT_CODE, &separators);

@@ -13,10 +13,9 @@ int main(void) {
   if (!guide_start()) return 1;
   /* One series, a group a river: the first group stands at the top of a horizontal chart. */
   static const char* const kSeries[] = {"Length"};
-  GraphPtr graph = guide_table("The ten longest rivers", 1, 10, kLengths, kSeries, kRivers);
+  GraphPtr graph = guide_chart("The ten longest rivers", 1, 10, kLengths, kSeries, kRivers,
+                               KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE);
-  guide_look(graph, 1);
 
   /* Each bar shows its value (data label bit 1) with thousands separators (code 5), as the axis does. */
   const uint16_t values = 1, separators = 5;

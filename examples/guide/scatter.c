@@ -9,10 +9,9 @@ int main(void) {
   static const double kPairs[2 * 16] = {188, 88,  192, 94,  185, 84,  196, 99,  190, 91,  183,
                                         86,  194, 97,  187, 89,  172, 58,  178, 64,  168, 55,
                                         181, 67,  175, 61,  170, 57,  184, 70,  176, 62};
-  GraphPtr scatter = guide_table("Height (cm) and weight (kg)", 2, 16, kPairs, kSports, NULL);
+  GraphPtr scatter =
+      guide_chart("Height (cm) and weight (kg)", 2, 16, kPairs, kSports, NULL, KX_VARIANT_XY_SCATTER);
   if (!scatter) return 1;
-  ChangeGraphType(scatter, KX_VARIANT_XY_SCATTER);
-  guide_look(scatter, 2);
   /* Display mode 1 draws markers alone, of a size in virtual units; the ranges keep the axes off 0. */
   const int16_t markerSize = 450;
   for (int16_t s = 0; s < 2; ++s) {
@@ -30,10 +29,9 @@ int main(void) {
   static const char* const kMakers[] = {"Alder", "Birch"};
   static const double kModels[2 * 12] = {220, 3.1, 40, 340, 3.8, 25, 480, 4.4, 12, 610, 4.6, 6,
                                          180, 2.6, 55, 290, 3.4, 38, 420, 4.0, 20, 560, 4.1, 9};
-  GraphPtr bubble = guide_table("Price ($), rating and units sold (k)", 2, 12, kModels, kMakers, NULL);
+  GraphPtr bubble =
+      guide_chart("Price ($), rating and units sold (k)", 2, 12, kModels, kMakers, NULL, KX_VARIANT_BUBBLE);
   if (!bubble) return 1;
-  ChangeGraphType(bubble, KX_VARIANT_BUBBLE);
-  guide_look(bubble, 2);
   /* The marker size is the largest bubble's half-size in virtual units; bubbles start square. */
   const int16_t largest = 1800;
   const uint16_t circle = 4;

@@ -9,10 +9,8 @@ int main(void) {
   static const char* const kShifts[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const double kLoad[4 * 6] = {12, 35, 58, 77, 91, 64, 45, 52, 61, 70, 66, 48,
                                       88, 95, 72, 50, 33, 27, 20, 41, 63, 84, 97, 79};
-  GraphPtr graph = guide_table("Machine load (%)", 4, 6, kLoad, kMachines, kShifts);
+  GraphPtr graph = guide_chart("Machine load (%)", 4, 6, kLoad, kMachines, kShifts, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_SPECTRAL);
-  guide_look(graph, 4);
   /* The value axis is cut into COLOR_COUNT bands, each in a series colour: five bands of 20 % from green
    * to red, set from a ramp (guide_ramp of guide.h), each cell with its value. */
   const uint16_t values = 1;
@@ -27,10 +25,9 @@ int main(void) {
   static const RGB16 kBandColors[7] = {
       {0x1A1A, 0x9898, 0x5050}, {0x6666, 0xBDBD, 0x6363}, {0xA6A6, 0xD9D9, 0x6A6A}, {0xFFFF, 0xFFFF, 0xBFBF},
       {0xFDFD, 0xAEAE, 0x6161}, {0xF4F4, 0x6D6D, 0x4343}, {0xD7D7, 0x3030, 0x2727}};
-  GraphPtr seven = guide_table("Machine load (%), seven bands", 4, 6, kLoad, kMachines, kShifts);
+  GraphPtr seven =
+      guide_chart("Machine load (%), seven bands", 4, 6, kLoad, kMachines, kShifts, KX_VARIANT_SPECTRAL);
   if (!seven) return 1;
-  ChangeGraphType(seven, KX_VARIANT_SPECTRAL);
-  guide_look(seven, 4);
   const RangeValue percent = {1, {0, 0, 0}, 0.0, 100.0};
   const int16_t sevenBands = 7;
   CreateRisers(seven, sevenBands); /* a look for each band, not only for each row */

@@ -23,10 +23,9 @@ int main(void) {
   const uint16_t width = 50, opaque = 255;
 
   /* The high-low variants read 2, 3 or 4 columns a day: high and low; with the open; with open and close. */
-  GraphPtr stock = guide_table("Northwind, high, low, open and close", 1, 24, kPrices, kShare, kDays);
+  GraphPtr stock = guide_chart("Northwind, high, low, open and close", 1, 24, kPrices, kShare, kDays,
+                               KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
   if (!stock) return 1;
-  ChangeGraphType(stock, KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
-  guide_look(stock, 1);
   guide_series_lines(stock, 1);                /* the line and its ticks are the share's series line */
   const int16_t tickBars = 1, shortTicks = 70; /* the ticks reach across the group's slot less its gap */
   guide_set(stock, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_STYLE, &tickBars);
@@ -36,11 +35,9 @@ int main(void) {
   FreeGraphPtr(stock);
 
   /* A volume pane takes a fifth column a day. */
-  GraphPtr traded =
-      guide_table("Northwind, with the volume traded (million)", 1, 30, kTrades, kShare, kTradeDays);
+  GraphPtr traded = guide_chart("Northwind, with the volume traded (million)", 1, 30, kTrades, kShare,
+                                kTradeDays, KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
   if (!traded) return 1;
-  ChangeGraphType(traded, KX_VARIANT_HILO_OPEN_CLOSE_STOCK);
-  guide_look(traded, 1);
   guide_series_lines(traded, 1);
   guide_set(traded, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_STOCK_STYLE, &tickBars);
   guide_set(traded, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &prices);

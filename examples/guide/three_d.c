@@ -4,11 +4,9 @@
 int main(void) {
   if (!guide_start()) return 1;
   /* As in a bar chart, series are rows and groups columns; in 3D the series run into the depth. */
-  GraphPtr graph =
-      guide_table("Revenue by region (million EUR)", 3, 4, kGuideRevenue, kGuideRegions, kGuideQuarters);
+  GraphPtr graph = guide_chart("Revenue by region (million EUR)", 3, 4, kGuideRevenue, kGuideRegions,
+                               kGuideQuarters, KX_VARIANT_3D_RISER_BARS);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_3D_RISER_BARS);
-  guide_look(graph, 3);
   /* The walls' grid lines are white in a new graph, like the 2D ones; risers fill their cells. */
   const RGB16 grid = {0xC0C0, 0xC0C0, 0xC0C0};
   const uint16_t width = 50;

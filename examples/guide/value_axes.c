@@ -17,19 +17,16 @@ int main(void) {
   if (!guide_start()) return 1;
 
   /* Shares below 1 step by what they need: 0, 0.0005, ..., 0.004. */
-  GraphPtr rates = guide_table("Default rate", 1, 6, kRates, kRate, kMonths);
+  GraphPtr rates =
+      guide_chart("Default rate", 1, 6, kRates, kRate, kMonths, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
   if (!rates) return 1;
-  ChangeGraphType(rates, KX_VARIANT_VERTICAL_LINE_ABSOLUTE);
-  guide_look(rates, 1);
   guide_series_lines(rates, 1);
   int failed = guide_write(rates, "value_axes_rates.png", 0);
   FreeGraphPtr(rates);
 
   /* An axis labelled as dates spans the dates, here in whole days, rather than stretching to day 0. */
-  GraphPtr dates = guide_table("Readings taken", 1, 10, kReadings, kReading, NULL);
+  GraphPtr dates = guide_chart("Readings taken", 1, 10, kReadings, kReading, NULL, KX_VARIANT_XY_SCATTER);
   if (!dates) return 1;
-  ChangeGraphType(dates, KX_VARIANT_XY_SCATTER);
-  guide_look(dates, 1);
   const int16_t markerSize = 300;
   const SeriesWordValue markers = {0, 1};
   const uint16_t shortDate = 50; /* format index 49 */
@@ -40,10 +37,9 @@ int main(void) {
   FreeGraphPtr(dates);
 
   /* A host's range: the value beyond it is clipped at the plot's edge rather than left out. */
-  GraphPtr sales = guide_table("Sales, up to 30", 1, 6, kSold, kSales, kMonths);
+  GraphPtr sales =
+      guide_chart("Sales, up to 30", 1, 6, kSold, kSales, kMonths, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
   if (!sales) return 1;
-  ChangeGraphType(sales, KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE);
-  guide_look(sales, 1);
   const RangeValue upTo30 = {1, {0, 0, 0}, 0.0, 30.0};
   const uint16_t clipped = 2;
   guide_set(sales, KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &upTo30);

@@ -23,10 +23,9 @@ int main(void) {
                                              : (1 + phase) / 2 * (h > 15 ? 1 : 0.35);
       temperatures[d * 24 + h] = round((kLows[d] + share * (kHighs[d] - kLows[d])) * 10) / 10;
     }
-  GraphPtr graph = guide_table("Hourly temperature, week 28 (C)", 7, 24, temperatures, kDays, kHours);
+  GraphPtr graph =
+      guide_chart("Hourly temperature, week 28 (C)", 7, 24, temperatures, kDays, kHours, KX_VARIANT_SPECTRAL);
   if (!graph) return 1;
-  ChangeGraphType(graph, KX_VARIANT_SPECTRAL);
-  guide_look(graph, 7);
   /* Seven bands of 5 degrees from 0 to 35, from cool to hot: as many series looks as bands, here one a day.
    */
   const RGB16 cool = {0x3030, 0x6060, 0xC0C0}, hot = {0xD8D8, 0x2020, 0x2020};
