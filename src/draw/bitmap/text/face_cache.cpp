@@ -81,7 +81,7 @@ void followFontSettings(const DrawEnv* env, BitmapDevice& device, TextMachinery&
     FTC_Manager_Reset(m.manager);
   }
   for (const auto& entry : m.faces) entry->opens = FaceEntry::Opens::untried;
-  TextLineCacheFree(m.lines);
+  TextLineCacheFree(m.textLineCache);
   m.selection.valid = false;
   device.text.trueTypeActive = 0;
   device.text.forgetFont();

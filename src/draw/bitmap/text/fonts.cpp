@@ -170,7 +170,8 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
   const bool newLine = ContainsNewLine(text) != 0;
   TextMachinery& m = machineryOf(*device);
   const int16_t wholeLines = int16_t(lineBased);
-  if (TextLineCacheFind(m.lines, *env, text, *font, limit, wholeLines, &outWidth, &outHeight) == E00_OK)
+  if (TextLineCacheFind(m.textLineCache, *env, text, *font, limit, wholeLines, &outWidth, &outHeight) ==
+      E00_OK)
     return E00_OK;
 
   KX_TRY(SetFont(env, font, 0, 0));
@@ -214,7 +215,7 @@ KxResult DevBmp_Get2DTextSize(DrawEnv* env, const FontInst* font, const char* te
     outHeight += margin;
   }
   if (code == E00_OK)
-    TextLineCacheAdd(m.lines, *env, text, *font, limit, lineCount, wholeLines, outWidth, outHeight);
+    TextLineCacheAdd(m.textLineCache, *env, text, *font, limit, lineCount, wholeLines, outWidth, outHeight);
   return code;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;

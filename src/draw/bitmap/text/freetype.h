@@ -45,7 +45,7 @@ struct TextMachinery {
   FTC_SBitCache sbitCache = nullptr;
   FTC_CMapCache cmapCache = nullptr;
   Vector<Owned<FaceEntry>> faces;  // In order of creation; never shrinks.
-  TextLineCache lines;
+  TextLineCache textLineCache;
   FontSelection selection;
   uint32_t fontGeneration = 0;  // Of the font settings that the faces were found by.
   ~TextMachinery();
