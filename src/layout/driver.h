@@ -36,9 +36,14 @@ String titleWithinItsRoom(const DrawEnv* env, const FontInst* font, const char* 
 Result DrawGraphTitle(DrawEnv* env, Graph* graph, FontInst* font, Box* box, const char* text, uint16_t object,
                       int16_t series, int16_t group);
 // Sizes an axis title's box from the frame's top-left corner and its offset; the placement is kept on the
-// virtual page, the box is not.
+// virtual page, the box is not. The placement of a title turned by a quarter is centred TurnedTitleRun / 2
+// right of the offset, wherever the device's own measure makes its text end.
 void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, const char* text,
                     const int32_t offset[2], LabelPlacement* out);
+// How far a title turned by a quarter runs along its axis, in virtual units, by the nominal measure that
+// every device takes alike: the layout stands the title across its room by this length, so that a device
+// whose text runs longer or shorter still draws it on the line the layout kept for it.
+int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text);
 // The height of one line of a title, with the margin of its label frame, in virtual units.
 int16_t GetTitleLineHeight(DrawEnv* env, const FontInst* font);
 // Places a Y title level above the top of its axis within `area`.

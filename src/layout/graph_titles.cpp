@@ -184,6 +184,10 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   // Only the placement moves back onto the page; the stored box keeps the title where the host put it.
   int l = box->left, t = box->top, r = box->right, b = box->bottom;
   if (isQuarterTurned(*font)) {
+    // Its length runs along the axis; across, it is centred where the layout measured it to stand, on every
+    // device alike.
+    const int across = TurnedTitleRun(env, font, text) / 2 - w / 2;
+    l += across, r += across;
     const int cx = l + w / 2, cy = t - h / 2;
     int dy = 0, dx = 0;
     if (cy - w / 2 < -kPageLimit)
@@ -199,6 +203,10 @@ void PlaceAxisTitle(DrawEnv* env, Graph* graph, const FontInst* font, Box* box, 
   }
   const Box moved{to16(l), to16(t), to16(r), to16(b)};
   placeOnDevice(env, out, moved, {l + w / 2, t - h / 2}, wrap);
+}
+
+int32_t TurnedTitleRun(DrawEnv* env, const FontInst* font, const char* text) {
+  return virtualWidth(env, nominalTextExtent(env, *font, text).width) + 1;
 }
 
 int16_t GetTitleLineHeight(DrawEnv* env, const FontInst* font) {

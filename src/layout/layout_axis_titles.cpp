@@ -19,6 +19,7 @@
 #include "kxsdk/objects.h"
 #include "kxsdk/selection.h"
 #include "layout/detection_boxes.h"
+#include "layout/driver.h"
 #include "layout/layout_phases.h"
 #include "runtime/numeric.h"
 
@@ -61,8 +62,18 @@ struct Titles {
 
   TextSize measure(const TitleRow& row, int32_t limit = 32000, bool wrap = false) const {
     char text[KX_TEXT_SIZE];
-    const char* shownText = run.summaryText(row.item, text) ? text : row.sample;
-    return measureText(run, font(row), shownText, limit, wrap);
+    return measureText(run, font(row), shownText(row, text), limit, wrap);
+  }
+  const char* shownText(const TitleRow& row, char (&text)[KX_TEXT_SIZE]) const {
+    return run.summaryText(row.item, text) ? text : row.sample;
+  }
+  // A turned title's height across its axis, and, along it, the length that every device centres it by.
+  TextSize measureTurnedNow(const TitleRow& row) const {
+    char text[KX_TEXT_SIZE];
+    const char* shown = shownText(row, text);
+    TextSize t = measureText(run, font(row), shown, 32000, false);
+    t.width = TurnedTitleRun(run.env, &font(row), shown);
+    return t;
   }
   // Turns a title beside a vertical axis to face its axis, and measures it; with labels on both sides the
   // left-hand turn counts.
@@ -70,11 +81,11 @@ struct Titles {
     TextSize t;
     if (onHigh(side(row))) {
       font(row).orientation = KX_TEXT_TURNED_270;
-      t = measure(row);
+      t = measureTurnedNow(row);
     }
     if (onLow(side(row))) {
       font(row).orientation = KX_TEXT_TURNED_90;
-      t = measure(row);
+      t = measureTurnedNow(row);
     }
     return t;
   }
@@ -199,7 +210,7 @@ struct Titles {
     } else {
       f.orientation = KX_TEXT_TURNED_90;
       SetFont(run.env, &f, 0, 0);
-      const TextSize t = measure(kX);
+      const TextSize t = measureTurnedNow(kX);
       if (p.show) takeRoom(run, Side::left, wrap16(int32_t(t.height * aspect + mw)));
       run.xTitleWidth = t.width;
       run.xTitleHeight = run.dvW(run.vdH(t.height));

@@ -39,9 +39,9 @@ TEST_F(AxisTitles, PlacementsStayOnThePageButTheStoredBoxDoesNot) {
       {0, {0, -26400}, {-10000, -16400, -9599, -16501}, {-10000, -16281, -9599, -16382}},
       // Turned, the text stands 401 high about its centre at 16250: 68 above the top, so 68 down.
       {KX_TEXT_TURNED_90, {0, 6300}, {-10000, 16300, -9599, 16199}, {-10000, 16232, -9599, 16131}},
-      // Turned, 101 wide about its centre at 16400: 68 beyond the right edge, although its stored box
-      // reaches further.
-      {KX_TEXT_TURNED_270, {26200, 0}, {16200, 10000, 16601, 9899}, {16132, 10000, 16533, 9899}},
+      // Turned, 101 wide about its centre some 16500 across: brought back so that its right edge stands on
+      // the page's, although its stored box reaches further.
+      {KX_TEXT_TURNED_270, {26400, 0}, {16400, 10000, 16801, 9899}, {16132, 10000, 16533, 9899}},
   };
   for (const Case& c : cases) {
     FontInst font{.size = 100, .orientation = c.orientation};
@@ -57,12 +57,43 @@ TEST_F(AxisTitles, PlacementsStayOnThePageButTheStoredBoxDoesNot) {
     vdRect(device.env(), &placed);
     Point anchor{c.placed.left + 200, c.placed.top - 50};
     vdPoint(device.env(), &anchor);
-    EXPECT_EQ(placement.box.left, placed.left) << c.offset[0];
     EXPECT_EQ(placement.box.top, placed.top) << c.offset[0];
-    EXPECT_EQ(placement.box.right, placed.right) << c.offset[0];
     EXPECT_EQ(placement.box.bottom, placed.bottom) << c.offset[0];
-    EXPECT_EQ(placement.anchor, anchor) << c.offset[0];
+    EXPECT_EQ(placement.anchor.y, anchor.y) << c.offset[0];
+    EXPECT_EQ(placement.box.right - placement.box.left, placed.right - placed.left) << c.offset[0];
+    // A turned title is centred across by the nominal measure of its text (below), but not past the edge.
+    if (c.orientation == 0 || c.offset[0] > 20000) {
+      EXPECT_EQ(placement.box.left, placed.left) << c.offset[0];
+      EXPECT_EQ(placement.anchor.x, anchor.x) << c.offset[0];
+    }
     EXPECT_EQ(placement.wrap, 0);
+  }
+}
+
+// Across its axis, a title turned by a quarter stands where the layout measured it to stand, whatever length
+// the device drawing it measures its text at: level titles start at their offset.
+TEST_F(AxisTitles, TurnedTitlesStandAcrossTheirAxesAlikeOnEveryDevice) {
+  test::RecordingDevice wider;
+  wider.measureTextInVirtualUnits(150, 100);
+  for (const uint16_t orientation :
+       {uint16_t{0}, uint16_t{KX_TEXT_TURNED_90}, uint16_t{KX_TEXT_TURNED_270}}) {
+    FontInst font{.size = 100, .orientation = orientation};
+    char text[] = "abcd";
+    const int32_t offset[2] = {-500, -3000};
+    Box box{};
+    LabelPlacement narrow{}, wide{};
+    PlaceAxisTitle(device.env(), graph.get(), &font, &box, text, offset, &narrow);
+    PlaceAxisTitle(wider.env(), graph.get(), &font, &box, text, offset, &wide);
+    EXPECT_EQ(wide.box.right - wide.box.left, 601) << orientation;
+    EXPECT_EQ(narrow.box.right - narrow.box.left, 401) << orientation;
+    if (orientation == 0) {
+      EXPECT_EQ(wide.box.left, narrow.box.left);
+      EXPECT_EQ(wide.anchor.x - narrow.anchor.x, 100);
+    } else {
+      EXPECT_EQ(wide.anchor.x, narrow.anchor.x) << orientation;
+      const int32_t centre = (narrow.box.left + narrow.box.right) / 2;
+      EXPECT_NEAR(centre, narrow.anchor.x, 1) << orientation;
+    }
   }
 }
 

@@ -2329,6 +2329,61 @@ TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   EXPECT_EQ(guideFaults(guide_main_spectral, {600, 800}), "");
 }
 
+// A title turned to stand beside its axis is centred across its room on every device alike, whatever length
+// each device's own measure gives its text: the SVG device, whose text runs longest, stood the population
+// program's "Millions of people" 3 pixels to the right at 333 by 201, over "4,000" and "5,000".
+TEST_F(TextOverlap, TurnedAxisTitlesStandAlikeOnEveryDevice) {
+  EXPECT_EQ(guideFaults(guide_main_population, {333, 201}), "");
+
+  const std::vector<std::string> years = {"1950", "1960", "1970", "1980", "1990", "2000", "2010", "2020"};
+  const std::vector<std::vector<double>> people = {{1379, 1700, 2144, 2650, 3226, 3741, 4220, 4664},
+                                                   {227, 283, 365, 482, 636, 819, 1055, 1360}};
+  struct Case {
+    int16_t variant;
+    uint16_t object, shown;
+    const char* title;
+  };
+  // The value axis's title beside a vertical chart, and the category axis's beside a horizontal one.
+  const Case cases[] = {{KX_VARIANT_VERTICAL_AREA_STACKED, KX_OBJ_Y1_TITLE, KX_ATTR_Y1_TITLE_SHOWN,
+                         "Millions of people in the middle of each year"},
+                        {KX_VARIANT_HORIZONTAL_BAR_STACKED, KX_OBJ_X_TITLE, KX_ATTR_X_TITLE_SHOWN,
+                         "Year of the census, taken every tenth year"}};
+  for (const Case& c : cases)
+    for (const Size size : {Size{333, 201}, Size{800, 600}}) {
+      const GraphPtr graph = hostGraph(c.variant, people, years);
+      house_style(graph, 2);
+      const std::string title = c.title;
+      if (c.object == KX_OBJ_Y1_TITLE)
+        SetGraphY1AxisTitle(graph, c.title);
+      else
+        SetGraphGroupsTitle(graph, c.title);
+      uint16_t on = 1;
+      SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, c.shown, &on);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      // Across the axis, where the middle of each device's ink stands.
+      std::vector<double> middles;
+      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+        KxResult exported = E00_OK;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          if (ink.text == title) middles.push_back((ink.left + ink.right + 1) / 2.0);
+      }
+      InkMeter meter;
+      for (const SvgElement& text : svgExportOf(graph, size).texts({.object = c.object}))
+        for (const LineBox& box : meter.boxesOf(text)) {
+          double left = INFINITY, right = -INFINITY;
+          for (const Corner corner : box.corners)
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+          middles.push_back((left + right) / 2);
+        }
+      ASSERT_EQ(middles.size(), 3u) << c.variant << " at " << size.width;
+      const auto [least, most] = std::ranges::minmax(middles);
+      // The SVG's ink is measured unhinted, as a renderer sets it, within a pixel and a half of the rasters'.
+      EXPECT_LE(most - least, 1.5) << c.variant << " at " << size.width << ": " << middles[0] << ", "
+                                   << middles[1] << ", " << middles[2];
+      FreeGraphPtr(graph);
+    }
+}
+
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
   std::string name = rows()[info.param].name;
   std::ranges::replace_if(
