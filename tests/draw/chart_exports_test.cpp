@@ -17,6 +17,8 @@
 #include "draw/vector/recording_primitives.h"
 #include "kxsdk/area_effects.h"
 #include "kxsdk/kxsdk.h"
+#include "runtime/memory.h"
+#include "runtime/scope.h"
 #include "support/image_files.h"
 #include "support/leak_check.h"
 #include "support/scratch_folder.h"
@@ -441,22 +443,20 @@ TEST_F(ChartExports, AnOpaquePageIsOpaqueAndAClearOneClearOnEveryDevice) {
 Bytes drawnIntoHostsDocument(GraphPtr graph, int transparency, uint16_t width, uint16_t height) {
   void* context = svg_newContext();
   const VectorDrawPrimitives* svg = getSvgVectorDrawPrimitives();
-  DrawEnv* device = DevVec_AllocDevice(svg, context);
-  DevVec_SetFreeContextCB(device, svg_freeContext);
-  DevVec_SetSize(device, width, height);
-  DevVec_SetBackgroundTransparency(device, uint16_t(transparency));
-  RamFile* file = AllocRamFile(0);
+  // The device frees the writer's context with itself.
+  const CHandle<DrawEnv, DevVec_FreeDevice> device(DevVec_AllocDevice(svg, context));
+  DevVec_SetFreeContextCB(device.get(), svg_freeContext);
+  DevVec_SetSize(device.get(), width, height);
+  DevVec_SetBackgroundTransparency(device.get(), uint16_t(transparency));
+  const CHandle<RamFile, FreeRamFile> file(AllocRamFile(0));
   IOStream stream{};
-  EXPECT_EQ(IOopen(&stream, GetRamFileName(file), 0, KX_IO_WRITE), 0);
+  EXPECT_EQ(IOopen(&stream, GetRamFileName(file.get()), 0, KX_IO_WRITE), 0);
+  const ScopeExit close([&] { IOclose(&stream); });
   EXPECT_EQ(svg->openDocument(context, KX_OUTPUT_SVG, &stream, width, height, 3), E00_OK);
-  EXPECT_EQ(DevVec_Draw(device, graph), E00_OK);
+  EXPECT_EQ(DevVec_Draw(device.get(), graph), E00_OK);
   EXPECT_EQ(svg->closeDocument(context), E00_OK);
-  const auto* bytes = static_cast<const uint8_t*>(GetRamFileBuffer(file));
-  const Bytes document(bytes, bytes + IOseek(&stream, 0, KX_SEEK_CURRENT));
-  IOclose(&stream);
-  FreeRamFile(file);
-  DevVec_FreeDevice(device);
-  return document;
+  const auto* bytes = static_cast<const uint8_t*>(GetRamFileBuffer(file.get()));
+  return {bytes, bytes + IOseek(&stream, 0, KX_SEEK_CURRENT)};
 }
 
 // A host that runs its own SVG document and draws the graph into it with DevVec_Draw gets the picture that
