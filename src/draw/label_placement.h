@@ -30,16 +30,36 @@ constexpr bool labelsCover(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+// Nominal advances are counted in thousandths of a font's height.
+constexpr int32_t kAdvanceUnits = 1000;
+
 // The advance of a character in thousandths of its font's height, as the common sans faces give it: narrow
 // signs, digits, small letters, and capitals and the rest. A byte that continues a UTF-8 character adds
 // nothing; a character beyond the first 128 counts as a square.
 constexpr int32_t nominalAdvance(unsigned char c) {
   if ((c & 0xC0) == 0x80) return 0;
-  if (c >= 0x80) return 1000;
+  if (c >= 0x80) return kAdvanceUnits;
   if (c == '.' || c == ',' || c == ':' || c == ';' || c == ' ' || c == '\'' || c == '|') return 278;
   if (c == '-' || c == '(' || c == ')') return 333;
   if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) return 556;
   return 722;
+}
+
+// The nominal advances of a text's characters together, in thousandths of its font's height.
+inline double nominalAdvances(const char* text) {
+  double advances = 0;
+  for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
+  return advances;
+}
+
+// Half the length of a line whose characters advance `advances` thousandths of the font's height `em`.
+inline double halfNominalLength(double advances, double em) { return advances * em / (2 * kAdvanceUnits); }
+
+// Half the height of the band that the digits and capitals of a line ink, three quarters of its font's
+// height `em`.
+template <class T>
+constexpr T halfInkedHeight(T em) {
+  return em * 3 / 8;
 }
 
 // The labels shown so far, among which a label that would cover one gives way. A label is judged by the
@@ -57,11 +77,10 @@ class ShownLabels {
     if (distanceBetween(box.top, box.bottom) > 2 * int32_t{em}) return box;
     // The same height in the virtual units that measure widths.
     const double wide = dvfScaleWidth(env, vdfScaleHeight(env, em));
-    double advances = 0;
-    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
-    const int32_t halfWidth = saturate<int32_t>(advances * wide / 2000);
-    const int32_t halfHeight = std::min<int32_t>(em * 3 / 8, distanceBetween(box.top, box.bottom) / 2);
+    const int32_t halfWidth = saturate<int32_t>(halfNominalLength(nominalAdvances(text), wide));
+    const int32_t halfHeight =
+        std::min<int32_t>(halfInkedHeight(int32_t{em}), distanceBetween(box.top, box.bottom) / 2);
     return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
@@ -88,11 +107,9 @@ class ShownLabels {
   // nominal advances of its characters and three quarters of its font's height wide.
   static Box inkedTurned(const DrawEnv* env, const Box& box, const char* text, int16_t em) {
     em = saturate<int16_t>(std::abs(int32_t{em}));
-    double advances = 0;
-    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
     const int32_t x = (int32_t{box.left} + box.right) / 2, y = (int32_t{box.top} + box.bottom) / 2;
-    const int32_t halfWidth = saturate<int32_t>(dvfScaleWidth(env, vdfScaleHeight(env, em)) * 3 / 8);
-    const int32_t halfHeight = saturate<int32_t>(advances * em / 2000);
+    const int32_t halfWidth = saturate<int32_t>(halfInkedHeight(dvfScaleWidth(env, vdfScaleHeight(env, em))));
+    const int32_t halfHeight = saturate<int32_t>(halfNominalLength(nominalAdvances(text), em));
     return {saturate<int16_t>(x - halfWidth), saturate<int16_t>(y + halfHeight),
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
@@ -130,11 +147,10 @@ class DiagonalLabels {
 
   static Band band(const DrawEnv* env, const Box& box, const char* text, int16_t em, bool rising) {
     const double height = vdfScaleHeight(env, saturate<int16_t>(std::abs(int32_t{em})));
-    double advances = 0;
-    for (const char* c = text; c && *c; ++c) advances += nominalAdvance(static_cast<unsigned char>(*c));
     return {vdfScaleWidth(env, saturate<int16_t>((int32_t{box.left} + box.right) / 2)),
             vdfScaleHeight(env, saturate<int16_t>((int32_t{box.top} + box.bottom) / 2)),
-            advances * height / 2000 + kEdge, height * 3 / 8 + kEdge, rising};
+            halfNominalLength(nominalAdvances(text), height) + kEdge, halfInkedHeight(height) + kEdge,
+            rising};
   }
 
   // The upright box, in virtual units, that holds the turned band.
