@@ -458,99 +458,130 @@ void contrastWithFill(FontInst& font, const AreaInst* fill) {
 // Each cell's text keeps within its cell: the cells of one font share the largest size at which each of
 // their texts fits, going no smaller than the least readable size, and a text that its cell does not hold
 // even then is cut at its edge.
-Result drawTexts(Table& t) {
-  const uint32_t lcid = GetGraphLCID(&t.graph);
-  char text[KX_TEXT_SIZE];
+class CellTexts {
+ public:
+  explicit CellTexts(Table& t) : t_(t), lcid_(GetGraphLCID(&t.graph)) {}
+
+  Result draw() {
+    shareSizes();
+    // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data
+    // all take the smallest of their sizes, so that no header stands at twice or half the size of the cells
+    // beside it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its
+    // sizes.
+    if (t_.p.useFrameFit && t_.graph.tableLook.autoFonts) takeTheLeastSize();
+    return drawCells(t_.p.useFrameFit ? 1 : headerStep());
+  }
+
+ private:
   struct Cell {
     FontInst* font = nullptr;
     Box box{};
     uint16_t id = KX_OBJ_NONE;
     bool fitted = false;  // the table's fitting sized its font
   };
-  // The cell's font, the box of its text and its object id; no font when it has no text.
-  const auto cellOf = [&](int row, int column) {
+
+  // The cell's font, the box of its text and its object id, its text in `text_`; no font when it has no
+  // text.
+  Cell cellOf(int row, int column) {
     Cell cell;
-    if (!cellText(t.acc, t.p, lcid, row, column, text, cell.id)) return cell;
+    if (!cellText(t_.acc, t_.p, lcid_, row, column, text_, cell.id)) return cell;
     MarginRecord* fit = nullptr;
-    GetTableCellFont(&t.graph, &t.p, int16_t(row), int16_t(column), &cell.font, &fit);
-    cell.box = t.cellBox(row, column);
+    GetTableCellFont(&t_.graph, &t_.p, int16_t(row), int16_t(column), &cell.font, &fit);
+    cell.box = t_.cellBox(row, column);
     ConstrainBox(&cell.box, fit);
-    cell.fitted = t.graph.tableLook.autoFonts && fit->autofit;
+    cell.fitted = t_.graph.tableLook.autoFonts && fit->autofit;
     return cell;
-  };
-  Vector<std::pair<const FontInst*, int16_t>> shared;  // the size that each font's cells share
-  const auto sizeOf = [&](const FontInst& font, int16_t start) -> int16_t& {
-    for (auto& [of, size] : shared)
-      if (of == &font) return size;
-    return shared.emplace_back(&font, start).second;
-  };
-  for (int column = 0; column <= t.m; ++column)
-    for (int row = 0; row <= t.n; ++row) {
-      const Cell cell = cellOf(row, column);
-      if (!cell.font) continue;
-      const FontInst start = readableStart(*cell.font, cell.fitted);
-      int16_t& size = sizeOf(*cell.font, start.size);
-      size = std::min(size, sizeInRoom(&t.env, CellRoom(&t.env, cell.box), start, text));
-    }
-  // The fonts fitted to a table chart's own (framed) table read as one table: headers, labels and data all
-  // take the smallest of their sizes, so that no header stands at twice or half the size of the cells beside
-  // it. A box plot's statistics table sizes its rows and columns by its own rules and keeps its sizes.
-  if (t.p.useFrameFit && t.graph.tableLook.autoFonts && !shared.empty()) {
-    int16_t least = shared.front().second;
-    for (const auto& entry : shared) least = std::min(least, entry.second);
-    for (auto& entry : shared) entry.second = least;
   }
-  // A box plot's statistics table carries the group names in place of the category labels: when its column
-  // headers do not fit their columns even at the least readable size, they give way as category labels do,
-  // every k-th one shown over k columns about its own and the others left out.
-  const auto across = [&](const Cell& cell, int column, int every) {
-    const int32_t columnWidth = int32_t{t.x(column + 1)} - t.x(column);
+
+  // The size that the font's cells share, `start` until one is found.
+  int16_t& sizeOf(const FontInst& font, int16_t start) {
+    for (auto& [of, size] : shared_)
+      if (of == &font) return size;
+    return shared_.emplace_back(&font, start).second;
+  }
+
+  // The size of a cell's text in its font: the one that its cells share.
+  FontInst sharedFont(const Cell& cell) {
+    FontInst font = *cell.font;
+    font.size = sizeOf(*cell.font, cell.font->size);
+    return font;
+  }
+
+  void shareSizes() {
+    for (int column = 0; column <= t_.m; ++column)
+      for (int row = 0; row <= t_.n; ++row) {
+        const Cell cell = cellOf(row, column);
+        if (!cell.font) continue;
+        const FontInst start = readableStart(*cell.font, cell.fitted);
+        int16_t& size = sizeOf(*cell.font, start.size);
+        size = std::min(size, sizeInRoom(&t_.env, CellRoom(&t_.env, cell.box), start, text_));
+      }
+  }
+
+  void takeTheLeastSize() {
+    if (shared_.empty()) return;
+    int16_t least = shared_.front().second;
+    for (const auto& entry : shared_) least = std::min(least, entry.second);
+    for (auto& entry : shared_) entry.second = least;
+  }
+
+  // The box of a column header shown over `every` columns about its own.
+  Box across(const Cell& cell, int column, int every) const {
+    const int32_t columnWidth = int32_t{t_.x(column + 1)} - t_.x(column);
     const int32_t span = every * columnWidth - (columnWidth - (int32_t{cell.box.right} - cell.box.left));
     const int32_t middle = (int32_t{cell.box.left} + cell.box.right) / 2;
     // Within the table's own width, so that none reaches off the picture, and about its own column's
     // middle, so that it still names that column.
-    const int32_t half = std::min({span / 2, middle - t.box.left, int32_t{t.box.right} - middle});
+    const int32_t half = std::min({span / 2, middle - t_.box.left, int32_t{t_.box.right} - middle});
     return Box{saturate<int16_t>(middle - half), cell.box.top, saturate<int16_t>(middle + half),
                cell.box.bottom};
-  };
-  int every = 1;
-  if (!t.p.useFrameFit)
-    for (int k = 1; k <= t.m; ++k) {
+  }
+
+  // A box plot's statistics table carries the group names in place of the category labels: when its column
+  // headers do not fit their columns even at the least readable size, they give way as category labels do,
+  // every k-th one shown over k columns about its own and the others left out. The least such k, or 1.
+  int headerStep() {
+    for (int k = 1; k <= t_.m; ++k) {
       bool fits = true;
-      for (int column = 1; column <= t.m && fits; column += k) {
+      for (int column = 1; column <= t_.m && fits; column += k) {
         const Cell cell = cellOf(0, column);
         if (!cell.font) continue;
-        FontInst font = *cell.font;
-        font.size = sizeOf(*cell.font, cell.font->size);
-        fits = CellRoom(&t.env, across(cell, column, k)).holds(&t.env, font, text);
+        fits = CellRoom(&t_.env, across(cell, column, k)).holds(&t_.env, sharedFont(cell), text_);
       }
-      if (fits) {
-        every = k;
-        break;
-      }
+      if (fits) return k;
     }
-  for (int column = 0; column <= t.m; ++column)
-    for (int row = 0; row <= t.n; ++row) {
-      const Cell cell = cellOf(row, column);
-      const bool header = row == 0 && column > 0 && every > 1;
-      if (cell.font && !(header && (column - 1) % every != 0)) {
-        FontInst fitted = *cell.font;
-        fitted.size = sizeOf(*cell.font, cell.font->size);
-        // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
-        // category labels' font does under an axis) would leave a row's label at the top of its row.
-        if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
-        contrastWithFill(fitted, fillBehind(t, row, column));
-        const Box box = header ? across(cell, column, every) : cell.box;
-        const String shown = cutToRoom(&t.env, CellRoom(&t.env, box), fitted, text);
-        if (!shown.empty())
-          KX_TRY(DrawLabel(&t.env, &fitted, &box, shown.c_str(), cell.id, int16_t(row - 1),
-                           int16_t(column - 1), nullptr, 0));
+    return 1;
+  }
+
+  // Each cell's text, every `every`-th column header over the columns about it, and each cell's marker.
+  Result drawCells(int every) {
+    for (int column = 0; column <= t_.m; ++column)
+      for (int row = 0; row <= t_.n; ++row) {
+        const Cell cell = cellOf(row, column);
+        const bool header = row == 0 && column > 0 && every > 1;
+        if (cell.font && !(header && (column - 1) % every != 0)) {
+          FontInst fitted = sharedFont(cell);
+          // A cell's text stands at its cell's middle; a font that hangs its text from the top (as the
+          // category labels' font does under an axis) would leave a row's label at the top of its row.
+          if (fitted.vAlign == KX_TEXT_TOP) fitted.vAlign = KX_TEXT_MIDDLE;
+          contrastWithFill(fitted, fillBehind(t_, row, column));
+          const Box box = header ? across(cell, column, every) : cell.box;
+          const String shown = cutToRoom(&t_.env, CellRoom(&t_.env, box), fitted, text_);
+          if (!shown.empty())
+            KX_TRY(DrawLabel(&t_.env, &fitted, &box, shown.c_str(), cell.id, int16_t(row - 1),
+                             int16_t(column - 1), nullptr, 0));
+        }
+        if (IsMarkerCell(&t_.graph, int16_t(row), int16_t(column)))
+          KX_TRY(drawMarker(t_, row, column, t_.cellBox(row, column)));
       }
-      if (IsMarkerCell(&t.graph, int16_t(row), int16_t(column)))
-        KX_TRY(drawMarker(t, row, column, t.cellBox(row, column)));
-    }
-  return E00_OK;
-}
+    return E00_OK;
+  }
+
+  Table& t_;
+  const uint32_t lcid_;
+  char text_[KX_TEXT_SIZE]{};
+  Vector<std::pair<const FontInst*, int16_t>> shared_;
+};
 
 // The outer box that the margins constrain to `inner`, so that a frame written back stays where it was.
 Box widenedBack(const Box& inner, const MarginRecord& fit) {
@@ -878,7 +909,7 @@ Result kx::DrawTableHeadedAbove(DrawEnv* env, Graph& G, DataAccessor& acc, Box& 
   if (G.tableLook.autoFonts) KX_TRY(SetAutoTableFonts(env, &G, &acc, &p, rowSizes.get(), columnSizes.get()));
   KX_TRY(drawBackgrounds(t));
   KX_TRY(drawRules(t));
-  return drawTexts(t);
+  return CellTexts(t).draw();
 }
 
 KxResult DrawTCVarObjects(DrawEnv* env, GraphPtr graph, DataAccessor* accessor, Box* frame,
