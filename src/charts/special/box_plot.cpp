@@ -291,18 +291,100 @@ Result drawStatisticsTable(BoxDrawing& d, TempStore& store, Box& frame, TCVarPar
   return DrawTableHeadedAbove(d.env, g, store.accessor(), frame, params, headerHeight);
 }
 
+// The column shares that an upright plot's table keeps in the look, which go back as they were when it goes.
+class SavedShares {
+ public:
+  explicit SavedShares(VarArray<uint16_t>& shares) : shares_(shares) {}
+  SavedShares(const SavedShares&) = delete;
+  SavedShares& operator=(const SavedShares&) = delete;
+  ~SavedShares() {
+    if (held_) shares_ = std::move(saved_);
+  }
+  // Keeps the shares as they are, to give back.
+  void hold() {
+    saved_ = shares_;
+    held_ = true;
+  }
+
+ private:
+  VarArray<uint16_t>& shares_;
+  VarArray<uint16_t> saved_;
+  bool held_ = false;
+};
+
+// The frame of the table below an upright plot, which reaches left of the plot by its header column's
+// width, and the columns' shares, held in the look by `saved`. Measuring, the header keeps its fonts.
+Result uprightTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, SavedShares& saved,
+                         int groups, bool measuring, Box& frame) {
+  Graph& g = d.g;
+  Look& look = g.look;
+  TCLook& table = g.tableLook;
+  const Box& p = d.plot;
+  const double gap = static_cast<double>(p.bottom) + kPageEdge;
+  frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
+           scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
+  // The table's header column stands under the value axis's lowest label, which reaches below the plot.
+  const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - frame.top;
+  if (under < 0)
+    frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
+             saturate<int16_t>(frame.bottom + under)};
+  int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
+  if (!measuring) {
+    // The column takes the width of the group labels in the font fitted to them; it holds the row labels
+    // at the font's own size too, as the room made for the table reckoned with them, as far as the room
+    // left of the plot goes, where they shrank to fit a column as narrow as "Jan".
+    const int32_t rowLabels = rowLabelsWidth(d.env, look.fonts.fntCategoryLabel, table.seriesHeaderFit);
+    fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
+                    headerHeight);
+    const int32_t room = int32_t{p.left} + kPageEdge - kTableEdgeRoom;
+    labelWidth = std::max(labelWidth, std::min(room, rowLabels));
+  }
+  frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
+  looks.set(table.groupHeaderFit.autofit, int16_t{0});
+  // The header column keeps the labels' width and the data columns share the plot's, each as wide as a
+  // box's slot, so that every group's column stands under its box.
+  KX_TRY(BindMarkerSymbols(g, groups + 1));
+  VarArray<uint16_t>& shares = look.series.awSeriesSymbol;
+  saved.hold();
+  shares[0] = saturate<uint16_t>(labelWidth);
+  for (int c = 1; c <= groups; ++c)
+    shares[size_t(c)] = saturate<uint16_t>((int32_t{p.right} - p.left) / groups);
+  looks.set(table.colSizing, TableSizing::stored);
+  return E00_OK;
+}
+
+// The frame of the table left of a sideways plot, whose rows share the plot's height and whose header row
+// stands above the plot. Measuring, the header keeps its fonts.
+Result sidewaysTableFrame(BoxDrawing& d, TempStore& store, LookOverrides& looks, bool measuring, Box& frame) {
+  Graph& g = d.g;
+  Look& look = g.look;
+  TCLook& table = g.tableLook;
+  const Box& p = d.plot;
+  const double gap = static_cast<double>(p.left) + kPageEdge;
+  frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
+           scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
+  int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
+  if (!measuring)
+    fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
+                    headerHeight);
+  looks.set(table.seriesHeaderFit.autofit, int16_t{0});
+  // The data rows share the plot's height alike, each as high as a box's slot, so that every group's row
+  // stands beside its box; the header row stands above the plot (anchored below).
+  looks.set(table.rowSizing, TableSizing::uniform);
+  looks.set(store.dataLook().seriesInColumns, uint16_t{1});
+  return store.rebind();
+}
+
 // The table of each group's count, mean and interquartile range, below an upright plot or left of a
 // sideways one, whose header row, above the plot, is `headerRow` high. With `needs`, only measures what
 // its rows (or sideways its columns) need.
 Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, TableNeeds* needs,
                        int32_t headerRow = kHeaderTakesItsShare) {
   Graph& g = d.g;
-  const int groups = static_cast<int>(stats.size());
   TempStore store(g);
   KX_TRY(fillStatisticsStore(d, store, stats));
   Look& look = g.look;
   TCLook& table = g.tableLook;
-  const Box& p = d.plot;
   LookOverrides looks;
   // The table's label cells take the category labels' font, whose labels the table replaces: the turn that
   // the layout may have given it for labels under the axis would turn the row labels in their rows.
@@ -312,60 +394,14 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   // its column's middle, as the values under it do, rather than at the stock font's left.
   looks.set(look.fonts.fntGroupTitle.hAlign, uint16_t{KX_TEXT_CENTER});
   // The table keeps its column sizes in the look; the shares set here go back when the table is drawn.
-  VarArray<uint16_t> savedShares;
-  bool restoreShares = false;
-  const ScopeExit giveBack([&] {
-    if (restoreShares) look.series.awSeriesSymbol = std::move(savedShares);
-  });
+  SavedShares saved(look.series.awSeriesSymbol);
   Box frame{};
+  if (d.upright)
+    KX_TRY(
+        uprightTableFrame(d, store, looks, saved, static_cast<int>(stats.size()), needs != nullptr, frame));
+  else
+    KX_TRY(sidewaysTableFrame(d, store, looks, needs != nullptr, frame));
   TCVarParams params{};
-  if (d.upright) {
-    const double gap = static_cast<double>(p.bottom) + kPageEdge;
-    frame = {p.left, scaled(p.bottom, gap, look.boxPlot.tableNearPercent), p.right,
-             scaled(p.bottom, gap, look.boxPlot.tableFarPercent)};
-    // The table's header column stands under the value axis's lowest label, which reaches below the plot.
-    const int32_t under = int32_t{p.bottom} - lowestLabelReach(d) - frame.top;
-    if (under < 0)
-      frame = {frame.left, saturate<int16_t>(frame.top + under), frame.right,
-               saturate<int16_t>(frame.bottom + under)};
-    int32_t labelWidth = int32_t{p.left} + kPageEdge, headerHeight = (int32_t{frame.top} - frame.bottom) / 5;
-    if (!needs) {
-      // The column takes the width of the group labels in the font fitted to them; it holds the row labels
-      // at the font's own size too, as the room made for the table reckoned with them, as far as the room
-      // left of the plot goes, where they shrank to fit a column as narrow as "Jan".
-      const int32_t rowLabels = rowLabelsWidth(d.env, look.fonts.fntCategoryLabel, table.seriesHeaderFit);
-      fitHeaderLabels(d.env, g, store, look.fonts.fntCategoryLabel, table.groupHeaderFit, looks, labelWidth,
-                      headerHeight);
-      const int32_t room = int32_t{p.left} + kPageEdge - kTableEdgeRoom;
-      labelWidth = std::max(labelWidth, std::min(room, rowLabels));
-    }
-    frame.left = saturate<int16_t>(int32_t{frame.left} - labelWidth);
-    looks.set(table.groupHeaderFit.autofit, int16_t{0});
-    // The header column keeps the labels' width and the data columns share the plot's, each as wide as a
-    // box's slot, so that every group's column stands under its box.
-    KX_TRY(BindMarkerSymbols(g, groups + 1));
-    VarArray<uint16_t>& shares = look.series.awSeriesSymbol;
-    savedShares = shares;
-    restoreShares = true;
-    shares[0] = saturate<uint16_t>(labelWidth);
-    for (int c = 1; c <= groups; ++c)
-      shares[size_t(c)] = saturate<uint16_t>((int32_t{p.right} - p.left) / groups);
-    looks.set(table.colSizing, TableSizing::stored);
-  } else {
-    const double gap = static_cast<double>(p.left) + kPageEdge;
-    frame = {scaled(p.left, gap, look.boxPlot.tableFarPercent), p.top,
-             scaled(p.left, gap, look.boxPlot.tableNearPercent), p.bottom};
-    int32_t labelWidth = (int32_t{frame.right} - frame.left) / 4, headerHeight = kPageEdge - int32_t{p.top};
-    if (!needs)
-      fitHeaderLabels(d.env, g, store, look.fonts.fntGroupTitle, table.seriesHeaderFit, looks, labelWidth,
-                      headerHeight);
-    looks.set(table.seriesHeaderFit.autofit, int16_t{0});
-    // The data rows share the plot's height alike, each as high as a box's slot, so that every group's row
-    // stands beside its box; the header row stands above the plot (anchored below).
-    looks.set(table.rowSizing, TableSizing::uniform);
-    looks.set(store.dataLook().seriesInColumns, uint16_t{1});
-    KX_TRY(store.rebind());
-  }
   Vector<FontInst*> fonts;
   Vector<MarginRecord*> fits;
   KX_TRY(TableChartParams(g, params, fonts, fits));
@@ -375,7 +411,7 @@ Result statisticsTable(BoxDrawing& d, const Vector<GroupStatistics>& stats, Tabl
   params.groupLabelFit = &table.groupHeaderFit;
   if (!d.upright) {
     params.anchorTop = 1;
-    params.anchorTopY = p.top;
+    params.anchorTopY = d.plot.top;
   }
   if (needs) {
     *needs = measureTable(d, store, params);
