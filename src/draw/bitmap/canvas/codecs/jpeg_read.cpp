@@ -14,17 +14,18 @@ namespace {
 
 constexpr Result kFailed = E00_FATAL_ERROR;
 
-// Reads through a context, or without one has all the data at hand. It never suspends, so each call of
-// libjpeg either does its whole work or fails.
+// Reads through a context. It never suspends, so each call of libjpeg either does its whole work or fails.
 struct JpegSource : jpeg_source_mgr {
   pxIOCtx* context;
   bool atStart;
   std::array<JOCTET, kJpegBufferSize> buffer;
 };
 
+JpegSource& contextSource(j_decompress_ptr codec) { return *static_cast<JpegSource*>(codec->src); }
+
 int32_t refill(JpegSource& source) {
   int32_t count = 0;
-  while (source.context && count < kJpegBufferSize) {
+  while (count < kJpegBufferSize) {
     const int32_t got = pxGetBuf(source.buffer.data() + count, kJpegBufferSize - count, *source.context);
     if (got <= 0) break;
     count += got;
@@ -32,17 +33,27 @@ int32_t refill(JpegSource& source) {
   return count;
 }
 
-// Data that ends early gets an end marker, and libjpeg fills in what is missing of the picture.
-boolean JpegFillInputBuffer(j_decompress_ptr codec) {
+// Both sources end data that stops early with an end marker, and libjpeg fills in what is missing of the
+// picture.
+void supplyEndOfImage(j_decompress_ptr codec) {
   static constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
-  auto& source = *static_cast<JpegSource*>(codec->src);
+  WARNMS(codec, JWRN_JPEG_EOF);
+  codec->src->next_input_byte = kEndOfImage;
+  codec->src->bytes_in_buffer = sizeof kEndOfImage;
+}
+
+void JpegInitSource(j_decompress_ptr codec) { contextSource(codec).atStart = true; }
+
+// Nothing is held open beyond the reading: the context belongs to the caller.
+void JpegTermSource(j_decompress_ptr) {}
+
+boolean JpegFillInputBuffer(j_decompress_ptr codec) {
+  auto& source = contextSource(codec);
   source.next_input_byte = source.buffer.data();
   source.bytes_in_buffer = refill(source);
   if (source.bytes_in_buffer == 0) {
     if (source.atStart) ERREXIT(codec, JERR_INPUT_EMPTY);
-    WARNMS(codec, JWRN_JPEG_EOF);
-    source.next_input_byte = kEndOfImage;
-    source.bytes_in_buffer = sizeof kEndOfImage;
+    supplyEndOfImage(codec);
   }
   source.atStart = false;
   return TRUE;
@@ -50,7 +61,7 @@ boolean JpegFillInputBuffer(j_decompress_ptr codec) {
 
 // A skip beyond the end leaves the source empty, so that the end marker comes next.
 void JpegSkipInputData(j_decompress_ptr codec, long count) {
-  auto& source = *static_cast<JpegSource*>(codec->src);
+  auto& source = contextSource(codec);
   auto left = saturate<size_t>(count);
   while (left > source.bytes_in_buffer) {
     left -= source.bytes_in_buffer;
@@ -60,6 +71,23 @@ void JpegSkipInputData(j_decompress_ptr codec, long count) {
   }
   source.next_input_byte += left;
   source.bytes_in_buffer -= left;
+}
+
+// The whole picture is in the data given, so there is nothing to open.
+void JpegInitMemorySource(j_decompress_ptr) {}
+
+// A request for more than the data holds ends the picture.
+boolean JpegFillMemoryBuffer(j_decompress_ptr codec) {
+  supplyEndOfImage(codec);
+  return TRUE;
+}
+
+// A skip beyond the end empties the source, so that the end marker comes next.
+void JpegSkipMemoryData(j_decompress_ptr codec, long count) {
+  jpeg_source_mgr& source = *codec->src;
+  const auto skipped = std::min(saturate<size_t>(count), source.bytes_in_buffer);
+  source.next_input_byte += skipped;
+  source.bytes_in_buffer -= skipped;
 }
 
 // Each scan of a progressive file walks the whole picture, and takes only a dozen bytes to ask for.
@@ -72,7 +100,7 @@ void stopEndlessScans(j_common_ptr codec) {
 
 class JpegReader {
  public:
-  explicit JpegReader(pxIOCtx& context) { readFrom(context); }
+  explicit JpegReader(pxIOCtx& context) : context_(&context) {}
   explicit JpegReader(const PictureSource& source);
   ~JpegReader() { jpeg_destroy_decompress(&codec_); }
 
@@ -89,46 +117,62 @@ class JpegReader {
   Resolution resolution() const;
 
  private:
-  void readFrom(pxIOCtx& context);
-  void JpegSetSource();
+  void JpegSetSource(pxIOCtx& context);
+  void JpegSetMemorySource(const void* data, size_t size);
   bool readRows(auto onStarted, auto takeRow);
 
   jpeg_decompress_struct codec_{};
   JpegRecovery recovery_{codec_};
   jpeg_progress_mgr progress_{.progress_monitor = stopEndlessScans};
   JpegSource source_{};
+  jpeg_source_mgr memorySource_{};
+  // Read through a context when there is one, else from memory; a file whose context cannot be made reads
+  // as no data.
+  pxIOCtx* context_ = nullptr;
   Owned<pxIOCtx> fileContext_;
+  const void* data_ = nullptr;
   int64_t dataLength_ = kUnknownLength;
 };
 
 JpegReader::JpegReader(const PictureSource& source) : dataLength_(bytesLeft(source)) {
   if (source.file) {
     fileContext_ = pxNewFileCtx(source.file);
-    if (fileContext_) readFrom(*fileContext_);
-  } else {
-    source_.next_input_byte = static_cast<const JOCTET*>(source.data) + source.pos;
-    source_.bytes_in_buffer = dataLength_;
+    context_ = fileContext_.get();
+  } else if (source.data) {
+    data_ = static_cast<const JOCTET*>(source.data) + source.pos;
   }
 }
 
-void JpegReader::readFrom(pxIOCtx& context) {
-  source_.context = &context;
-  source_.atStart = true;
-}
-
-void JpegReader::JpegSetSource() {
-  source_.init_source = source_.term_source = [](j_decompress_ptr) {};
+void JpegReader::JpegSetSource(pxIOCtx& context) {
+  source_.init_source = JpegInitSource;
   source_.fill_input_buffer = JpegFillInputBuffer;
   source_.skip_input_data = JpegSkipInputData;
   source_.resync_to_restart = jpeg_resync_to_restart;
+  source_.term_source = JpegTermSource;
+  source_.context = &context;
   codec_.src = &source_;
+}
+
+void JpegReader::JpegSetMemorySource(const void* data, size_t size) {
+  memorySource_.init_source = JpegInitMemorySource;
+  memorySource_.fill_input_buffer = JpegFillMemoryBuffer;
+  memorySource_.skip_input_data = JpegSkipMemoryData;
+  memorySource_.resync_to_restart = jpeg_resync_to_restart;
+  memorySource_.term_source = JpegTermSource;
+  memorySource_.next_input_byte = static_cast<const JOCTET*>(data);
+  memorySource_.bytes_in_buffer = size;
+  codec_.src = &memorySource_;
 }
 
 bool JpegReader::readHeader() {
   return recovery_.run([this] {
     jpeg_create_decompress(&codec_);
     codec_.progress = &progress_;
-    JpegSetSource();
+    if (context_) {
+      JpegSetSource(*context_);
+    } else {
+      JpegSetMemorySource(data_, data_ ? saturate<size_t>(dataLength_) : 0);
+    }
     jpeg_read_header(&codec_, TRUE);
   });
 }

@@ -16,7 +16,8 @@ constexpr auto kDamaged = E00_FATAL_ERROR;
 // The value is the bytes of a pixel.
 enum class RowForm { Indexes = 1, Bgr = kRgbBytes, Rgba = kRgbaBytes };
 
-void PngReadFromSource(png_structp png, png_bytep bytes, size_t count) {
+// Data that end early are damaged, and reading them stops.
+void PngReadFromMemory(png_structp png, png_bytep bytes, size_t count) {
   auto& source = *static_cast<PictureSource*>(png_get_io_ptr(png));
   if (!readExactly(source, bytes, saturate<int32_t>(count))) png_error(png, "read: error");
 }
@@ -58,7 +59,11 @@ Result PngReader::readHeader() {
   info_ = png_create_info_struct(png_);
   if (!info_) return E00_FILE_INVALIDTYPE_ERROR;
   const bool read = runPngSteps(png_, [this] {
-    png_set_read_fn(png_, &source_, PngReadFromSource);
+    if (source_.file) {
+      png_init_io(png_, source_.file);
+    } else {
+      png_set_read_fn(png_, &source_, PngReadFromMemory);
+    }
     png_set_sig_bytes(png_, kSignatureSize);
     skipNeedlessChunks();
     png_read_info(png_, info_);
