@@ -31,6 +31,10 @@ bool ReadBmpInfoHeader(BitmapInfoHeader& header, PictureSource& source);
 
 // The size that the headers give. Answers 0, or E00_FILE_INVALIDTYPE_ERROR with the outputs unchanged.
 Result GetDibDimensions(PictureSource source, bool hasFileHeader, uint32_t& width, uint32_t& height);
+// Of a DIB held in memory, without a file header.
+inline Result GetDibDimensionsPtr(const void* data, int64_t size, uint32_t& width, uint32_t& height) {
+  return GetDibDimensions({.data = data, .size = size}, false, width, height);
+}
 
 // A palette canvas for 1, 4 and 8 bits, a true-colour canvas for 16, 24 and 32; null on any failure.
 Owned<pxImage> BmpReadToCanvas(PictureSource source, bool hasFileHeader);

@@ -62,16 +62,22 @@ Result readLayout(PictureSource& source, bool hasFileHeader, BmpLayout& layout) 
   return leastBytes <= bytesLeft(source) ? E00_OK : E00_FILE_READ_ERROR;
 }
 
-bool readPaletteAndSkipToRows(PictureSource& source, const BmpLayout& layout, pxImage& canvas) {
-  skipBytes(source, layout.info.biSize - kInfoHeaderSize);
+bool readPalette(PictureSource& source, const BmpLayout& layout, pxImage& canvas) {
   for (int32_t left = layout.paletteSize(); left > 0; --left) {
     uint8_t entry[kBmpPaletteEntrySize];
     if (!readExactly(source, entry, sizeof entry)) return false;
     appendPaletteEntry(canvas, entry[2], entry[1], entry[0]);
   }
+  return true;
+}
+
+void skipRestOfInfoHeader(PictureSource& source, const BmpLayout& layout) {
+  skipBytes(source, layout.info.biSize - kInfoHeaderSize);
+}
+
+void skipToRows(PictureSource& source, const BmpLayout& layout) {
   skipBytes(source,
             layout.rowsOffset - layout.info.biSize - int64_t{layout.paletteSize()} * kBmpPaletteEntrySize);
-  return true;
 }
 
 void unpackIndexes(const uint8_t* packed, int bitCount, int64_t width, uint8_t* target) {
@@ -112,22 +118,70 @@ void unpackRow(const BmpLayout& layout, const uint8_t* packed, uint8_t* target) 
   }
 }
 
-Result readCanvas(PictureSource& source, const BmpLayout& layout, Owned<pxImage>& result) try {
-  const auto height = saturate<int32_t>(layout.size().height);
-  Owned<pxImage> canvas =
-      pxImageCreate(layout.info.biWidth, height, layout.hasPalette() ? kPaletteMode : kTrueColorMode);
-  if (!canvas) return E00_MEM_ERROR;
-  if (!readPaletteAndSkipToRows(source, layout, *canvas)) return E00_FILE_READ_ERROR;
+Owned<pxImage> createCanvas(const BmpLayout& layout) {
+  return pxImageCreate(layout.info.biWidth, saturate<int32_t>(layout.size().height),
+                       layout.hasPalette() ? kPaletteMode : kTrueColorMode);
+}
+
+// The file holds the bottom row first, unless its height is negative.
+Result readRows(PictureSource& source, const BmpLayout& layout, Owned<pxImage> canvas,
+                Owned<pxImage>& result) try {
   Vector<uint8_t> packed(layout.rowBytes());
-  for (int32_t row = 0; row < height; ++row) {
+  for (int32_t row = 0; row < canvas->sy; ++row) {
     if (!readExactly(source, packed.data(), saturate<int32_t>(packed.size()))) return E00_FILE_READ_ERROR;
     skipBytes(source, layout.stride() - layout.rowBytes());
-    unpackRow(layout, packed.data(), canvas->pixels[layout.info.biHeight < 0 ? row : height - 1 - row]);
+    unpackRow(layout, packed.data(), canvas->pixels[layout.info.biHeight < 0 ? row : canvas->sy - 1 - row]);
   }
   result = std::move(canvas);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
+}
+
+// 1, 4 or 8 bits a pixel.
+Result BmpReadPalettedCanvas(PictureSource& source, const BmpLayout& layout, Owned<pxImage>& result) {
+  Owned<pxImage> canvas = createCanvas(layout);
+  if (!canvas) return E00_MEM_ERROR;
+  skipRestOfInfoHeader(source, layout);
+  if (!readPalette(source, layout, *canvas)) return E00_FILE_READ_ERROR;
+  skipToRows(source, layout);
+  return readRows(source, layout, std::move(canvas), result);
+}
+
+// 16, 24 or 32 bits a pixel.
+Result BmpReadTrueColorCanvas(PictureSource& source, const BmpLayout& layout, Owned<pxImage>& result) {
+  Owned<pxImage> canvas = createCanvas(layout);
+  if (!canvas) return E00_MEM_ERROR;
+  skipRestOfInfoHeader(source, layout);
+  skipToRows(source, layout);
+  return readRows(source, layout, std::move(canvas), result);
+}
+
+Result readCanvas(PictureSource& source, const BmpLayout& layout, Owned<pxImage>& result) {
+  return layout.hasPalette() ? BmpReadPalettedCanvas(source, layout, result)
+                             : BmpReadTrueColorCanvas(source, layout, result);
+}
+
+// The DIB keeps the file's resolution.
+Result dibOfCanvas(const pxImage& canvas, const BmpLayout& layout, PictureDib& dib) {
+  const Resolution resolution{layout.info.biXPelsPerMeter, layout.info.biYPelsPerMeter,
+                              Resolution::Unit::PerMetre};
+  KX_TRY(AllocPictureDib(dib, canvas.sx, canvas.sy, resolution));
+  for (int32_t y = 0; y < canvas.sy; ++y) copyColorRow(canvas, y, ChannelOrder::Bgr, dib.row(y));
+  return E00_OK;
+}
+
+// Each pixel becomes the blue, green and red of its palette entry.
+Result BmpReadPalettedDib(PictureSource& source, const BmpLayout& layout, PictureDib& dib) {
+  Owned<pxImage> canvas;
+  KX_TRY(BmpReadPalettedCanvas(source, layout, canvas));
+  return dibOfCanvas(*canvas, layout, dib);
+}
+
+Result BmpReadTrueColorDib(PictureSource& source, const BmpLayout& layout, PictureDib& dib) {
+  Owned<pxImage> canvas;
+  KX_TRY(BmpReadTrueColorCanvas(source, layout, canvas));
+  return dibOfCanvas(*canvas, layout, dib);
 }
 
 }  // namespace
@@ -165,14 +219,9 @@ Owned<pxImage> BmpReadToCanvas(PictureSource source, bool hasFileHeader) {
 Result BmpToDib(PictureDib& dib, PictureSource source) {
   dib = {};
   BmpLayout layout;
-  Owned<pxImage> canvas;
   KX_TRY(readLayout(source, true, layout));
-  KX_TRY(readCanvas(source, layout, canvas));
-  const Resolution resolution{layout.info.biXPelsPerMeter, layout.info.biYPelsPerMeter,
-                              Resolution::Unit::PerMetre};
-  KX_TRY(AllocPictureDib(dib, canvas->sx, canvas->sy, resolution));
-  for (int32_t y = 0; y < canvas->sy; ++y) copyColorRow(*canvas, y, ChannelOrder::Bgr, dib.row(y));
-  return E00_OK;
+  return layout.hasPalette() ? BmpReadPalettedDib(source, layout, dib)
+                             : BmpReadTrueColorDib(source, layout, dib);
 }
 
 }  // namespace kx

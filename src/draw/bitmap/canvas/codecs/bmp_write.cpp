@@ -17,15 +17,32 @@ int32_t BmpClampSize(int32_t side) {
   return std::clamp(side, kShortest, kLongest);
 }
 
-Result writeHeadersAndPalette(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) {
-  constexpr uint32_t kReserved = 0;
-  constexpr uint8_t kUnused = 0;
-  std::array<uint8_t, kHeadersSize + kBmpPaletteEntrySize * kPaletteSize> bytes;
+// Least significant byte first.
+template <std::unsigned_integral Word>
+Result putWord(IOStream* stream, Word value) {
+  std::array<uint8_t, sizeof(Word)> bytes;
+  storeLittleEndian(bytes.data(), value);
+  return writeBytes(stream, bytes);
+}
+
+Result BmpPutLong(IOStream* stream, uint32_t value) { return putWord(stream, value); }
+Result BmpPutShort(IOStream* stream, uint16_t value) { return putWord(stream, value); }
+
+Result writeFileHeader(const BitmapInfoHeader& info, IOStream* stream) {
+  constexpr uint16_t kReserved = 0;
   const uint32_t rowsOffset = kHeadersSize + kBmpPaletteEntrySize * info.biClrUsed;
-  uint8_t* end = storeLittleEndian(bytes.data(), BitmapFileHeader::kSignature, rowsOffset + info.biSizeImage,
-                                   kReserved, rowsOffset);
-  storeInfoHeader(info, end);
-  end += kInfoHeaderSize;
+  KX_TRY(BmpPutShort(stream, BitmapFileHeader::kSignature));
+  KX_TRY(BmpPutLong(stream, rowsOffset + info.biSizeImage));
+  KX_TRY(BmpPutShort(stream, kReserved));
+  KX_TRY(BmpPutShort(stream, kReserved));
+  return BmpPutLong(stream, rowsOffset);
+}
+
+Result writeInfoHeaderAndPalette(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) {
+  constexpr uint8_t kUnused = 0;
+  std::array<uint8_t, kInfoHeaderSize + kBmpPaletteEntrySize * kPaletteSize> bytes;
+  storeInfoHeader(info, bytes.data());
+  uint8_t* end = bytes.data() + kInfoHeaderSize;
   for (uint32_t index = 0; index < info.biClrUsed; ++index) {
     end = storeLittleEndian(end, canvas.blue[index], canvas.green[index], canvas.red[index], kUnused);
   }
@@ -35,7 +52,8 @@ Result writeHeadersAndPalette(const pxImage& canvas, const BitmapInfoHeader& inf
 // The rows of a palette canvas, bottom up, behind the headers and the palette.
 Result writeFile(const pxImage& canvas, const BitmapInfoHeader& info, IOStream* stream) try {
   Vector<uint8_t> row(dibStride(info.biWidth, info.biBitCount));
-  KX_TRY(writeHeadersAndPalette(canvas, info, stream));
+  KX_TRY(writeFileHeader(info, stream));
+  KX_TRY(writeInfoHeaderAndPalette(canvas, info, stream));
   for (int32_t y = info.biHeight - 1; y >= 0; --y) {
     copyClippedIndexRow(canvas, y, std::span(row).first(info.biWidth));
     KX_TRY(writeBytes(stream, row));
