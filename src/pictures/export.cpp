@@ -45,5 +45,5 @@ KxResult kx_picture_get_dimensions(GraphPtr graph, const char* name, uint32_t* w
   if (!entry) return E00_FILE_NOT_FOUND;
   if (entry->data.empty()) return E00_INVALID_NULL_ARG;
   if (pictureTypeOf(*entry) != PictureType::dib) return E00_NOT_IMPLEMENTED;
-  return GetDibDimensions(sourceOf(*entry), false, *width, *height);
+  return GetDibDimensionsPtr(entry->data.data(), std::ssize(entry->data), *width, *height);
 }
