@@ -60,8 +60,7 @@ int32_t scanNumber(const char* field, size_t width) {
 }  // namespace
 
 DocumentFormat DocumentHeader::format() const {
-  const int16_t host = IsHostLittleEndian() ? 2 : 1;
-  return {.major = major, .minor = minor, .swap = byteOrder != host, .markers = markers == 1};
+  return {.major = major, .minor = minor, .swap = byteOrder != GetHostByteOrder(), .markers = markers == 1};
 }
 
 Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
@@ -70,8 +69,7 @@ Result WriteDocumentHeader(IOStream* stream, const DocumentHeader& header) {
   std::memcpy(at, header.signature,
               std::min(strnlen(header.signature, kSignatureWidth - 1), kSignatureWidth - 1));
   at += kSignatureWidth;
-  const int16_t order =
-      header.byteOrder ? header.byteOrder : static_cast<int16_t>(IsHostLittleEndian() ? 2 : 1);
+  const int16_t order = header.byteOrder ? header.byteOrder : GetHostByteOrder();
   const int32_t narrow[] = {header.major,
                             header.minor,
                             order,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kxsdk/io.h"
+#include "runtime/byte_order.h"
 #include "runtime/memory.h"
 #include "runtime/result.h"
 
@@ -50,6 +51,12 @@ struct DocumentFormat {
     if (minor < kMinorOfNumberFormats) minor = kMinorOfNumberFormats;
   }
 };
+
+// The byte orders that a header names.
+inline constexpr int16_t kBigEndianDocument = 1, kLittleEndianDocument = 2;
+constexpr int16_t GetHostByteOrder() {
+  return IsHostLittleEndian() ? kLittleEndianDocument : kBigEndianDocument;
+}
 
 // The 256 bytes of ASCII fields before the first record.
 struct DocumentHeader {

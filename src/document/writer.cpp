@@ -26,6 +26,20 @@ uint32_t effectiveMask(const Graph& graph, uint32_t mask) {
              : mask;
 }
 
+// A chart document of this version in the host's byte order. The option is 1 or 2 and the marker flag 0 or 1;
+// any other value counts as 1.
+void InitDocumentHeader(uint16_t option, uint16_t markers, DocumentHeader& header) {
+  constexpr uint16_t kFirstOption = 1, kLastOption = 2;
+  constexpr char kGraphSignature[] = "TIFFGRAPH";
+  std::copy(std::begin(kGraphSignature), std::end(kGraphSignature), header.signature);
+  header.major = kWrittenMajor;
+  header.minor = kWrittenMinor;
+  header.byteOrder = GetHostByteOrder();
+  header.option =
+      static_cast<int16_t>(option >= kFirstOption && option <= kLastOption ? option : kFirstOption);
+  header.markers = static_cast<int16_t>(markers == 0 ? 0 : 1);
+}
+
 // The highest index of a set slot, plus one.
 template <class Slots>
 uint16_t slotsInUse(const Slots& slots) {
@@ -87,11 +101,10 @@ KxResult Save_TIFFGraphPathTrim(IOStream* stream, GraphPtr graph, uint32_t mask,
   mask = effectiveMask(g, mask);
 
   DocumentHeader header;
-  header.option = static_cast<int16_t>(option);
-  header.markers = static_cast<int16_t>(markers);
   header.saveMask = static_cast<int32_t>(mask);
   header.outputInfo = static_cast<int32_t>(g.document.outputInfo);
   header.saveFilter = static_cast<int32_t>(g.document.saveFilter);
+  InitDocumentHeader(option, markers, header);
   KX_TRY(WriteDocumentHeader(stream, header));
 
   if (mask != static_cast<uint32_t>(kMaskLook) && mask != static_cast<uint32_t>(kMaskWhole) &&
