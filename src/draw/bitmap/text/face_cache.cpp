@@ -195,8 +195,14 @@ FT_Face openedFace(DrawEnv* env, const void* face) {
 
 }  // namespace
 
-uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
-                          uint32_t* flags, int32_t* order, const char* text) {
+void pxftSetCmapDesc(CmapDesc& descriptor, const void* face) {
+  descriptor.face = face;
+  descriptor.mapIndex = CmapDesc::kSelectedMap;
+}
+
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, uint32_t* glyphs, uint32_t* flags,
+                          int32_t* order, const char* text, const CmapDesc& descriptor) {
+  void* const face = const_cast<void*>(descriptor.face);
   const bool opens = opensFace(env, machinery, face);
   const CacheLock lock(env);
   uint32_t count = 0;
@@ -210,7 +216,7 @@ uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const vo
     // characters beyond U+FFFF, shows as the replacement character, as cairo and SVG show it, rather than as
     // the letter of its low seven bits: a Latin-1 "25\xB0C" read "250C".
     if (lead >= 0x80 && Utf8SequenceLength(lead) == 1) code = kReplacementCharacter;
-    glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.cmapCache, const_cast<void*>(face), -1, code) : 0;
+    glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.cmapCache, face, descriptor.mapIndex, code) : 0;
   }
   return count;
 }
@@ -245,8 +251,10 @@ using namespace kx;
 
 KxResult DevBmp_GetGlyphIndices(DrawEnv* env, const void* face, const char* text, uint32_t* glyphs,
                                 uint32_t* flags) try {
+  CmapDesc descriptor;
+  pxftSetCmapDesc(descriptor, face);
   if (!glyphs || !openedFace(env, face)) return E00_FATAL_ERROR;
-  pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), face, glyphs, flags, nullptr, text);
+  pxftTextToGlyphs(env, machineryOf(*bitmapOf(env)), glyphs, flags, nullptr, text, descriptor);
   return E00_OK;
 } catch (const std::bad_alloc&) {
   return E00_FATAL_ERROR;

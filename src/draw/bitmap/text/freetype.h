@@ -73,9 +73,18 @@ uint16_t deviceDpi(const DrawEnv* env);
 void pxftSetImageType(FTC_ImageTypeRec& type, const void* face, double points, uint16_t dpi,
                       int16_t smoothing);
 
+// The key of the character-map cache: a face, whose Unicode map is the one selected when it was opened.
+struct CmapDesc {
+  static constexpr FT_Int kSelectedMap = -1;
+
+  const void* face = nullptr;
+  FT_Int mapIndex = kSelectedMap;
+};
+void pxftSetCmapDesc(CmapDesc& descriptor, const void* face);
+
 // Converts at most kMaxGlyphs characters of UTF-8 text; answers how many.
-uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, const void* face, uint32_t* glyphs,
-                          uint32_t* flags, int32_t* order, const char* text);
+uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, uint32_t* glyphs, uint32_t* flags,
+                          int32_t* order, const char* text, const CmapDesc& descriptor);
 
 // Whole-pixel metrics of a face at a size; 0 or 2.
 uint16_t pxftGetFontMetrics(DrawEnv* env, const void* face, double points, uint16_t style,

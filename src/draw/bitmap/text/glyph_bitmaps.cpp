@@ -27,27 +27,42 @@ int paletteLevel(const FT_Bitmap& bitmap, int row, int column) {
 
 }  // namespace
 
-// Mixed colours of a palette canvas, kept while its palette stays as it is.
+bool pxftTweenColorTest(const TweenColor& key, const TweenColor& entry) {
+  return key.level == entry.level && key.background == entry.background && key.color == entry.color &&
+         key.canvas == entry.canvas;
+}
+
+// A negative colour is the negated index itself.
+std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key) {
+  TweenColor entry = key;
+  if (key.color < 0) {
+    entry.resolved = -key.color;
+    return entry;
+  }
+  const int level = key.level;
+  const Rgba text = key.canvas->paletteEntry(key.color), under = key.canvas->paletteEntry(key.background);
+  const auto mix = [level](int own, int old) { return (level * own + (8 - level) * old) / 8; };
+  entry.resolved = obtainMixedColor(
+      *key.canvas,
+      makeRgba(mix(text.red, under.red), mix(text.green, under.green), mix(text.blue, under.blue)));
+  return entry;
+}
+
 pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor color) {
   if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_ || canvas.reassignments != reassignments_) {
-    mixes_.clear();
+    mixes_ = pxCache<TweenColor>(kEntries);
     canvas_ = &canvas;
   }
-  const uint64_t key = uint64_t(level) << 40 | uint64_t(uint8_t(background)) << 32 | uint32_t(color);
-  if (auto found = mixes_.find(key); found != mixes_.end()) return found->second;
-  pxColor mixed;
-  if (color < 0) {
-    mixed = -color;
-  } else {
-    const Rgba text = canvas.paletteEntry(color), under = canvas.paletteEntry(background);
-    const auto mix = [level](int own, int old) { return (level * own + (8 - level) * old) / 8; };
-    mixed = obtainMixedColor(
-        canvas, makeRgba(mix(text.red, under.red), mix(text.green, under.green), mix(text.blue, under.blue)));
-  }
+  const TweenColor key{.level = wrap<uint8_t>(level),
+                       .background = wrap<uint8_t>(background),
+                       .color = color,
+                       .canvas = &canvas};
+  const TweenColor* mixed = pxCacheGet(
+      mixes_, [&key](const TweenColor& entry) { return pxftTweenColorTest(key, entry); },
+      [&key] { return pxftTweenColorFetch(key); });
   colorsTotal_ = canvas.colorsTotal;
   reassignments_ = canvas.reassignments;
-  mixes_.emplace(key, mixed);
-  return mixed;
+  return mixed->resolved;
 }
 
 void pxftDrawBitmap(pxImage& canvas, pxColor color, const FT_Bitmap& bitmap, int column, int row,

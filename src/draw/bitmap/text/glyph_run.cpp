@@ -131,7 +131,9 @@ const char* pxftDrawText(DrawEnv* env, DrawTarget target, int32_t* polygon, int3
   if (!m) return "Error initializing FT library";
   uint32_t glyphs[kMaxGlyphs], flags[kMaxGlyphs];
   int32_t order[kMaxGlyphs];
-  const uint32_t count = pxftTextToGlyphs(env, *m, face, glyphs, flags, order, text);
+  CmapDesc descriptor;
+  pxftSetCmapDesc(descriptor, face);
+  const uint32_t count = pxftTextToGlyphs(env, *m, glyphs, flags, order, text, descriptor);
   return pxftDrawGlyphRun(env, target, polygon, color, face, points, angle, x, y, font, glyphs, count, order,
                           nullptr);
 }
@@ -179,8 +181,10 @@ KxResult pxftCharMetrics(DrawEnv* env, WrapInfo& info, CharMetrics* metrics) {
     glyphs = static_cast<const uint32_t*>(info.text);
     count = std::min(info.charCount, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(env, m, device->text.faceKey, converted, nullptr, nullptr,
-                             static_cast<const char*>(info.text));
+    CmapDesc descriptor;
+    pxftSetCmapDesc(descriptor, device->text.faceKey);
+    count = pxftTextToGlyphs(env, m, converted, nullptr, nullptr, static_cast<const char*>(info.text),
+                             descriptor);
   }
   const Rotation level;
   for (uint32_t i = 0; i < count; ++i) {

@@ -1,9 +1,9 @@
 // The glyph run of the FreeType text and its pieces, which the stacked text shares.
 #pragma once
 
+#include "draw/bitmap/canvas/cache.h"
 #include "draw/bitmap/text/freetype.h"
 #include "draw/generic/wrap.h"
-#include "runtime/hash_map.h"
 
 namespace kx {
 
@@ -28,16 +28,29 @@ struct TextBounds {
   int32_t ascent = 0, descent = 0, left = 0, right = 0;
 };
 
-// Mixes of the text colour with palette entries, in eighths.
+// A mix of the text colour with a palette entry under it: the key, and in an entry the index it resolves to.
+struct TweenColor {
+  uint8_t level = 0;  // Eighths of the text colour, 1 to 7.
+  uint8_t background = 0;
+  pxColor color = 0;
+  pxImage* canvas = nullptr;
+  pxColor resolved = 0;
+};
+bool pxftTweenColorTest(const TweenColor& key, const TweenColor& entry);
+std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key);
+
+// Mixes of the text colour with palette entries, kept while the canvas's palette stays as it is.
 class TweenColors {
  public:
   pxColor get(pxImage& canvas, int level, pxColor background, pxColor color);
 
  private:
+  static constexpr size_t kEntries = 32;
+
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
   uint32_t reassignments_ = 0;
-  HashMap<uint64_t, pxColor> mixes_;
+  pxCache<TweenColor> mixes_{kEntries};
 };
 
 // Renders a glyph and blends it into the target with its top left pixel at (x, y) moved by its bearings;

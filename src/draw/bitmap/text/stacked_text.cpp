@@ -73,7 +73,9 @@ const char* pxftDrawStackedText(DrawEnv* env, DrawTarget target, int32_t* polygo
          text, &count, 0.0, glyphs, flags);
     count = std::min(count, kMaxGlyphs);
   } else {
-    count = pxftTextToGlyphs(env, m, face, glyphs, flags, nullptr, text);
+    CmapDesc descriptor;
+    pxftSetCmapDesc(descriptor, face);
+    count = pxftTextToGlyphs(env, m, glyphs, flags, nullptr, text, descriptor);
   }
 
   Vector<StackGlyph> stack;

@@ -211,14 +211,17 @@ TEST_F(BitmapText, AConversionToGlyphsStopsAtItsArrays) {
   std::vector<int32_t> order(kMaxGlyphs + 1, -1);
   std::string text(300, 'a');
   for (int i = 0; i < 300; ++i) text += "\xc3\xa9";  // 600 characters, 900 bytes.
-  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), flags.data(), order.data(), text.c_str()), 512u);
+  CmapDesc descriptor;
+  pxftSetCmapDesc(descriptor, face);
+  EXPECT_EQ(pxftTextToGlyphs(device, m, glyphs.data(), flags.data(), order.data(), text.c_str(), descriptor),
+            512u);
   EXPECT_EQ(glyphs[kMaxGlyphs], kCanary);
   EXPECT_EQ(flags[kMaxGlyphs], kCanary);
   EXPECT_EQ(order[kMaxGlyphs - 1], 511);
   EXPECT_EQ(order[kMaxGlyphs], -1);
   EXPECT_NE(glyphs[300], glyphs[299]);  // The two-byte characters are characters of their own.
   EXPECT_EQ(glyphs[301], glyphs[300]);
-  EXPECT_EQ(pxftTextToGlyphs(device, m, face, glyphs.data(), nullptr, nullptr, ""), 0u);
+  EXPECT_EQ(pxftTextToGlyphs(device, m, glyphs.data(), nullptr, nullptr, "", descriptor), 0u);
 }
 
 TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
@@ -319,8 +322,10 @@ TEST_F(BitmapText, TheGlyphCacheKeepsWhatItLoaded) {
   FTC_ImageTypeRec type;
   pxftSetImageType(type, t.faceKey, t.pointSize, deviceDpi(fresh), -1);
   uint32_t glyphs[kMaxGlyphs];
+  CmapDesc descriptor;
+  pxftSetCmapDesc(descriptor, t.faceKey);
   const uint32_t count =
-      pxftTextToGlyphs(fresh, m, t.faceKey, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+      pxftTextToGlyphs(fresh, m, glyphs, nullptr, nullptr, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", descriptor);
   const FT_Glyph first = cachedGlyph(fresh, m, type, glyphs[0]);
   ASSERT_NE(first, nullptr);
   // A mark on the cached glyph itself shows whether the next lookup finds it or loads it anew.
