@@ -11,59 +11,86 @@ constexpr int kLzwBlockSize = 254;
 constexpr int kHashShift = 4;
 constexpr int32_t kEmptySlot = -1;
 
+// Codes 2 or 3 bits wide clear later than the rest, and may grow once.
+constexpr int kNarrowestInitBits = 3;
+constexpr int kNarrowestClearLimit = 9;
+
 // The end code follows the clear code, and the first string of the table follows that.
 constexpr int endCode(int clearCode) { return clearCode + 1; }
 constexpr int firstStringCode(int clearCode) { return clearCode + 2; }
 
-// The run-length coder clears before its codes grow wider, except the narrowest, which may grow once.
-constexpr int usualClearLimit(int codeSize) {
-  constexpr int kForNarrowestCodes = 9;
-  return codeSize <= 2 ? kForNarrowestCodes : (1 << codeSize) - 2;
+// The codes that a run of `count` pixels takes after a clear code, as runs of 1, 2, 3 ... pixels, when the
+// decoder's table holds `codes` of them.
+int32_t compute_triangle_count(int32_t count, int32_t codes) {
+  const int32_t pixelsPerTable = codes * (codes + 1) / 2;
+  int32_t lastRun = 0;
+  for (int32_t rest = count % pixelsPerTable; rest > 0; rest -= lastRun) ++lastRun;
+  return count / pixelsPerTable * codes + lastRun;
+}
+
+// Feeds the coder every pixel in the order of the file, until a write fails.
+Result compress(GifCtx& context, const pxImage& canvas, auto&& coder) {
+  for (int32_t pixel = 0; !coder.failed() && (pixel = GIFNextPixel(context, canvas)) >= 0;) coder.add(pixel);
+  return coder.finish();
 }
 
 }  // namespace
 
-void CodeWriter::put(int code, int bits) {
-  pendingBits_ |= wrap<uint32_t>(code) << pendingCount_;
-  for (pendingCount_ += bits; pendingCount_ >= 8; pendingCount_ -= 8) putByte();
+void CodeWriter::output(int code, int bits) {
+  obuf |= wrap<uint32_t>(code) << obits;
+  for (obits += bits; obits >= 8; obits -= 8) {
+    block_out(wrap<uint8_t>(obuf));
+    obuf >>= 8;
+  }
 }
 
-void CodeWriter::putByte() {
-  block_[++block_[0]] = wrap<uint8_t>(pendingBits_);
-  pendingBits_ >>= 8;
-  if (block_[0] == blockSize_) writeBlock();
+void CodeWriter::block_out(uint8_t byte) {
+  oblock[++oblock[0]] = byte;
+  if (oblock[0] == blockSize_) write_block();
 }
 
-void CodeWriter::writeBlock() {
-  if (!failed()) result_ = writeBytes(stream_, std::span(block_).first(1 + block_[0]));
-  block_[0] = 0;
+void CodeWriter::write_block() {
+  if (!failed()) result_ = writeBytes(stream_, std::span(oblock).first(1 + oblock[0]));
+  oblock[0] = 0;
 }
 
-Result CodeWriter::finish() {
-  if (pendingCount_ > 0) putByte();
-  if (block_[0] > 0) writeBlock();
+void CodeWriter::block_flush() {
+  if (oblock[0] > 0) write_block();
+}
+
+Result CodeWriter::output_flush() {
+  if (obits > 0) block_out(wrap<uint8_t>(obuf));
+  block_flush();
   return result_;
 }
 
-LzwCoder::LzwCoder(GifCtx& strings, IOStream* stream, int codeSize)
+Result LZWCompress(GifCtx& context, int initBits, const pxImage& canvas, IOStream* stream) {
+  return compress(context, canvas, LzwCoder(context, stream, initBits));
+}
+
+Result RLCompress(GifCtx& context, int initBits, const pxImage& canvas, IOStream* stream) {
+  return compress(context, canvas, RunLengthCoder(stream, initBits));
+}
+
+LzwCoder::LzwCoder(GifCtx& strings, IOStream* stream, int initBits)
     : strings_(strings),
       writer_(stream, kLzwBlockSize),
-      initialBits_(codeSize + 1),
-      clearCode_(1 << codeSize),
-      bits_(initialBits_) {
+      g_init_bits(initBits),
+      ClearCode(1 << (initBits - 1)),
+      n_bits(initBits) {
   clear();
 }
 
 void LzwCoder::clear() {
-  writer_.put(clearCode_, bits_);
-  GIFEncoderInit(strings_);
-  freeCode_ = firstStringCode(clearCode_);
-  bits_ = initialBits_;
+  writer_.output(ClearCode, n_bits);
+  strings_.htab.fill(kEmptySlot);
+  free_ent = firstStringCode(ClearCode);
+  n_bits = g_init_bits;
 }
 
-void LzwCoder::put(int code) {
-  writer_.put(code, bits_);
-  if (freeCode_ >= 1 << bits_ && bits_ < kMaxCodeBits) ++bits_;
+void LzwCoder::output(int code) {
+  writer_.output(code, n_bits);
+  if (free_ent >= 1 << n_bits && n_bits < kMaxCodeBits) ++n_bits;
 }
 
 // The slot that holds the key, or else the one to put it in. Key 0 gives way to another that probes its slot.
@@ -77,150 +104,145 @@ int LzwCoder::findSlot(int32_t key, int slot) const {
   return slot;
 }
 
-void LzwCoder::add(std::span<const uint8_t> pixels) {
-  int prefix = prefix_;
-  if (prefix < 0 && !pixels.empty()) {
-    prefix = pixels.front();
-    pixels = pixels.subspan(1);
+void LzwCoder::add(int pixel) {
+  if (prefix_ < 0) {
+    prefix_ = pixel;
+    return;
   }
-  for (const int pixel : pixels) {
-    const int32_t key = (pixel << kMaxCodeBits) + prefix;
-    const int slot = findSlot(key, (pixel << kHashShift) ^ prefix);
-    if (strings_.htab[slot] == key) {
-      prefix = strings_.codetab[slot];
-      continue;
-    }
-    put(prefix);
-    prefix = pixel;
-    if (freeCode_ < kCodeCount) {
-      strings_.codetab[slot] = wrap<uint16_t>(freeCode_++);
-      strings_.htab[slot] = key;
-    } else {
-      clear();
-    }
+  const int32_t key = (pixel << kMaxCodeBits) + prefix_;
+  const int slot = findSlot(key, (pixel << kHashShift) ^ prefix_);
+  if (strings_.htab[slot] == key) {
+    prefix_ = strings_.codetab[slot];
+    return;
   }
-  prefix_ = prefix;
+  output(prefix_);
+  prefix_ = pixel;
+  if (free_ent < kCodeCount) {
+    strings_.codetab[slot] = wrap<uint16_t>(free_ent++);
+    strings_.htab[slot] = key;
+  } else {
+    clear();
+  }
 }
 
 Result LzwCoder::finish() {
-  if (prefix_ >= 0) put(prefix_);
-  put(endCode(clearCode_));
-  return writer_.finish();
+  if (prefix_ >= 0) output(prefix_);
+  output(endCode(ClearCode));
+  return writer_.output_flush();
 }
 
-RunLengthCoder::RunLengthCoder(IOStream* stream, int codeSize)
+RunLengthCoder::RunLengthCoder(IOStream* stream, int initBits)
     : writer_(stream, kMaxSubBlockSize),
-      initialBits_(codeSize + 1),
-      clearCode_(1 << codeSize),
-      usualClearLimit_(usualClearLimit(codeSize)),
-      maxCodes_(kCodeCount - firstStringCode(clearCode_) - 1),
-      bits_(initialBits_) {
-  clear();
+      out_bits_init(initBits),
+      code_clear(1 << (initBits - 1)),
+      rl_basecode(firstStringCode(code_clear)),
+      out_bump_init(code_clear - 1),
+      out_clear_init(initBits <= kNarrowestInitBits ? kNarrowestClearLimit : out_bump_init - 1),
+      max_ocodes(kCodeCount - rl_basecode - 1),
+      out_bits(initBits) {
+  did_clear();
+  output(code_clear);
 }
 
-void RunLengthCoder::add(std::span<const uint8_t> pixels) {
-  for (const int pixel : pixels) {
-    if (pixel != runPixel_) {
-      flushRun();
-      runPixel_ = pixel;
-    }
-    ++runLength_;
+void RunLengthCoder::add(int pixel) {
+  if (pixel != rl_pixel) {
+    rl_flush();
+    rl_pixel = pixel;
   }
+  ++rl_count;
 }
 
 Result RunLengthCoder::finish() {
-  flushRun();
-  writer_.put(endCode(clearCode_), bits_);
-  return writer_.finish();
+  rl_flush();
+  output(endCode(code_clear));
+  return writer_.output_flush();
 }
 
-// The codes that a run takes as a clear code and runs of 1, 2, 3 ... pixels.
-int32_t RunLengthCoder::costFromClear(int32_t length) const {
-  const int32_t pixelsPerTable = maxCodes_ * (maxCodes_ + 1) / 2;
-  int32_t lastRun = 0;
-  for (int32_t rest = length % pixelsPerTable; rest > 0; rest -= lastRun) ++lastRun;
-  return 1 + length / pixelsPerTable * maxCodes_ + lastRun;
+void RunLengthCoder::did_clear() {
+  out_bits = out_bits_init;
+  out_bump = out_bump_init;
+  out_clear = out_clear_init;
+  out_count = 0;
+  rl_table_max = 0;
 }
 
-void RunLengthCoder::clear() {
-  writer_.put(clearCode_, bits_);
-  bits_ = initialBits_;
-  widenAt_ = clearCode_ - 1;
-  clearLimit_ = usualClearLimit_;
-  codeCount_ = 0;
-  longestTableRun_ = 0;
+void RunLengthCoder::output_plain(int code) {
+  output(code);
+  if (++out_count >= out_bump) out_bump += 1 << out_bits++;
+  if (out_count >= out_clear) {
+    output(code_clear);
+    did_clear();
+  }
 }
 
-void RunLengthCoder::putCode(int code) {
-  writer_.put(code, bits_);
-  if (++codeCount_ >= widenAt_) widenAt_ += 1 << bits_++;
-  if (codeCount_ >= clearLimit_) clear();
+// A run of one pixel is the pixel itself; a longer one, the code of the table's run of that length.
+void RunLengthCoder::output_run(int32_t length) {
+  output_plain(length == 1 ? rl_pixel : rl_basecode + length - 2);
 }
 
-void RunLengthCoder::putRun(int32_t length) {
-  putCode(length == 1 ? runPixel_ : firstStringCode(clearCode_) + length - 2);
+void RunLengthCoder::reset_out_clear() {
+  out_clear = out_clear_init;
+  if (out_count >= out_clear) {
+    output(code_clear);
+    did_clear();
+  }
 }
 
-void RunLengthCoder::restoreClearLimit() {
-  clearLimit_ = usualClearLimit_;
-  if (codeCount_ >= clearLimit_) clear();
-}
-
-void RunLengthCoder::flushRun() {
-  const int32_t length = std::exchange(runLength_, 0);
-  if (length == 0) return;
-  if (length == 1) {
-    putRun(1);
-  } else if (codeCount_ == 0) {
-    flushFromClear(length);
-  } else if (longestTableRun_ < 2 || tablePixel_ != runPixel_) {
-    flushWithoutTable(length);
+void RunLengthCoder::rl_flush() {
+  const int32_t count = std::exchange(rl_count, 0);
+  if (count == 0) return;
+  if (count == 1) {
+    output_run(1);
+  } else if (just_cleared()) {
+    rl_flush_fromclear(count);
+  } else if (rl_table_max < 2 || rl_table_pixel != rl_pixel) {
+    rl_flush_clearorrep(count);
   } else {
-    flushWithTable(length);
+    rl_flush_withtable(count);
   }
 }
 
-void RunLengthCoder::flushFromClear(int32_t length) {
-  clearLimit_ = maxCodes_;
-  tablePixel_ = runPixel_;
-  while (length > 0) {
-    const int32_t run = std::min(++longestTableRun_, length);
-    length -= run;
-    putRun(run);
+void RunLengthCoder::rl_flush_fromclear(int32_t count) {
+  max_out_clear();
+  rl_table_pixel = rl_pixel;
+  while (count > 0) {
+    const int32_t run = std::min(++rl_table_max, count);
+    count -= run;
+    output_run(run);
   }
-  restoreClearLimit();
+  reset_out_clear();
 }
 
-void RunLengthCoder::flushWithoutTable(int32_t length) {
-  if (costFromClear(length) < length) {
-    clear();
-    flushFromClear(length);
+void RunLengthCoder::rl_flush_clearorrep(int32_t count) {
+  if (1 + compute_triangle_count(count, max_ocodes) < count) {
+    output(code_clear);
+    did_clear();
+    rl_flush_fromclear(count);
   } else {
-    while (length-- > 0) putRun(1);
+    while (count-- > 0) output_run(1);
   }
 }
 
-void RunLengthCoder::flushWithTable(int32_t length) {
-  const int32_t longest = longestTableRun_;
-  int32_t repeats = length / longest;
-  int32_t rest = length % longest;
-  int32_t restCost = rest > 0 ? 1 : 0;
-  if (repeats + restCost > maxCodes_ - codeCount_) {
-    repeats = maxCodes_ - codeCount_;
-    rest = length - repeats * longest;
-    restCost = costFromClear(rest);
+void RunLengthCoder::rl_flush_withtable(int32_t count) {
+  const int32_t longest = rl_table_max;
+  int32_t repmax = count / longest;
+  int32_t leftover = count % longest;
+  int32_t repleft = leftover > 0 ? 1 : 0;
+  if (repmax + repleft > max_ocodes - out_count) {
+    repmax = max_ocodes - out_count;
+    leftover = count - repmax * longest;
+    repleft = 1 + compute_triangle_count(leftover, max_ocodes);
   }
-  if (costFromClear(length) < repeats + restCost) {
-    clear();
-    flushFromClear(length);
+  if (1 + compute_triangle_count(count, max_ocodes) < repmax + repleft) {
+    output(code_clear);
+    did_clear();
+    rl_flush_fromclear(count);
     return;
   }
-  clearLimit_ = maxCodes_;
-  while (repeats-- > 0) putRun(longest);
-  if (rest > 0) codeCount_ == 0 ? flushFromClear(rest) : putRun(rest);
-  restoreClearLimit();
+  max_out_clear();
+  while (repmax-- > 0) output_run(longest);
+  if (leftover > 0) just_cleared() ? rl_flush_fromclear(leftover) : output_run(leftover);
+  reset_out_clear();
 }
 
 }  // namespace kx::gif
-
-void kx::GIFEncoderInit(GifCtx& context) { context.htab.fill(gif::kEmptySlot); }

@@ -25,14 +25,18 @@ inline constexpr int kMaxSubBlockSize = 255;
 inline constexpr int kMaxCodeBits = 12;
 inline constexpr int kCodeCount = 1 << kMaxCodeBits;
 
+// The rows of an interlaced image: every eighth from row 0, every eighth from row 4, every fourth from row 2,
+// and every second from row 1.
+struct InterlacePass {
+  int32_t firstRow, step;
+};
+inline constexpr InterlacePass kInterlacePasses[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+
 // Calls `visit` with the number of each row in the order of the file, until it answers false.
 void forEachRow(int32_t height, bool interlaced, auto visit) {
-  struct Pass {
-    int32_t firstRow, step;
-  };
-  static constexpr Pass kPasses[] = {{0, 1}, {0, 8}, {4, 8}, {2, 4}, {1, 2}};
-  const std::span<const Pass> passes(kPasses);
-  for (const Pass pass : interlaced ? passes.subspan(1) : passes.first(1)) {
+  static constexpr InterlacePass kStraight[] = {{0, 1}};
+  for (const InterlacePass pass : interlaced ? std::span<const InterlacePass>(kInterlacePasses)
+                                             : std::span<const InterlacePass>(kStraight)) {
     for (int32_t y = pass.firstRow; y < height; y += pass.step) {
       if (!visit(y)) return;
     }
