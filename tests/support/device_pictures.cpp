@@ -11,12 +11,13 @@
 
 namespace kx::test {
 
-Image renderedSvg(const Bytes& svg) {
+Image renderedSvg(const Bytes& svg, bool onWhite) {
   const ScratchFolder folder;
   const std::string in = folder.path("picture.svg"), out = folder.path("picture.png");
   std::ofstream(in, std::ios::binary)
       .write(reinterpret_cast<const char*>(svg.data()), std::streamsize(svg.size()));
-  const std::string command = "rsvg-convert -b white -o '" + out + "' '" + in + "'";
+  const std::string command =
+      std::string("rsvg-convert ") + (onWhite ? "-b white " : "") + "-o '" + out + "' '" + in + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream png(out, std::ios::binary);
   return decodeImage(Bytes(std::istreambuf_iterator<char>(png), {}));
@@ -31,7 +32,7 @@ const char* nameOf(PictureDevice device) {
 }
 
 Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
-                    bool trueColour) {
+                    bool trueColour, PageGround ground) {
   const bool svg = device == PictureDevice::svg;
   const uint32_t kind = device == PictureDevice::bitmap ? KX_DEVICE_BITMAP
                         : svg                           ? KX_DEVICE_SVG
@@ -46,6 +47,9 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
   if (trueColour) {
     EXPECT_EQ(kx_SetUseRGBpalette(env, 1), E00_OK);
   }
+  if (ground != PageGround::asNewDevice) {
+    EXPECT_EQ(kx_SetBackgroundTransparency(env, ground == PageGround::transparent), E00_OK);
+  }
   EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
   EXPECT_EQ(kx_DrawBegin(env), E00_OK);
   void* buffer = nullptr;
@@ -56,7 +60,7 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
   const Bytes file(bytes, bytes + size);
   kx_FreeMemory(env, buffer);
   kx_FreeDevice(env);
-  return svg ? renderedSvg(file) : decodeImage(file);
+  return svg ? renderedSvg(file, ground != PageGround::transparent) : decodeImage(file);
 }
 
 }  // namespace kx::test

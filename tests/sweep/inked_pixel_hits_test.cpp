@@ -127,8 +127,9 @@ const char* nameOf(Output output) {
   }
 }
 
-// A device of the output's kind and size; the picture and the dry run are made on two such devices.
-DrawEnv* deviceFor(Output output, int width, int height) {
+// A device of the output's kind and size on the page; the picture and the dry run are made on two such
+// devices.
+DrawEnv* deviceFor(Output output, int width, int height, PageGround ground) {
   const uint32_t kind = output == Output::svg     ? KX_DEVICE_SVG
                         : output == Output::cairo ? KX_DEVICE_CAIRO
                                                   : KX_DEVICE_BITMAP;
@@ -140,20 +141,25 @@ DrawEnv* deviceFor(Output output, int width, int height) {
   if (output == Output::antialiasedTrueColour) {
     EXPECT_EQ(kx_SetUseRGBpalette(device, 1), E00_OK);
   }
+  if (ground != PageGround::asNewDevice) {
+    EXPECT_EQ(kx_SetBackgroundTransparency(device, ground == PageGround::transparent), E00_OK);
+  }
   return device;
 }
 
 // The picture of the export, the SVG as librsvg renders it.
-Image exported(GraphPtr graph, Output output, int width, int height) {
+Image exported(GraphPtr graph, Output output, int width, int height,
+               PageGround ground = PageGround::asNewDevice) {
   const PictureDevice device = output == Output::svg     ? PictureDevice::svg
                                : output == Output::cairo ? PictureDevice::cairo
                                                          : PictureDevice::bitmap;
-  return devicePicture(graph, device, width, height, smooths(output),
-                       output == Output::antialiasedTrueColour);
+  return devicePicture(graph, device, width, height, smooths(output), output == Output::antialiasedTrueColour,
+                       ground);
 }
 
-DrawEnv* dryRun(GraphPtr graph, Output output, int width, int height) {
-  DrawEnv* device = deviceFor(output, width, height);
+DrawEnv* dryRun(GraphPtr graph, Output output, int width, int height,
+                PageGround ground = PageGround::asNewDevice) {
+  DrawEnv* device = deviceFor(output, width, height, ground);
   const bool cairo = output == Output::cairo;
   if (cairo) {
     EXPECT_EQ(kx_DrawBegin(device), E00_OK);
@@ -354,11 +360,18 @@ const Family kFamilies[] = {
 struct PageSize {
   int width, height;
   int stride;  // every so many pixels across and down
+  PageGround ground = PageGround::opaque;
 };
 // Every pixel at the odd sizes, where rounding to pixels differs from one edge to the next, and at 320 by
-// 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. The sanitiser
-// builds take the same pixels.
-constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
+// 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. On an opaque
+// page, and on a transparent one at two sizes, where a pixel that shows nothing shows the page. The
+// sanitiser builds take the same pixels.
+constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {641, 481, 1, PageGround::transparent},
+                                   {333, 201, 1}, {320, 240, 1}, {320, 240, 1, PageGround::transparent}};
+
+const char* nameOf(PageGround ground) {
+  return ground == PageGround::transparent ? " on a transparent page" : "";
+}
 
 // Sweeps the pixels of the family's chart on every output at one size, which shows more than `fewestInked`
 // pixels of the series' colours.
@@ -366,20 +379,27 @@ void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size,
                        int fewestInked) {
   const int colours = std::min<int>(int(family.rows.size()), int(std::size(kPalette)));
   for (const Output output : kOutputs) {
-    const std::string where =
-        std::string(family.name) + how + " at " + std::to_string(size.width) + " on " + nameOf(output);
-    const Image picture = exported(chart.get(), output, size.width, size.height);
+    const std::string where = std::string(family.name) + how + " at " + std::to_string(size.width) +
+                              nameOf(size.ground) + " on " + nameOf(output);
+    const Image picture = exported(chart.get(), output, size.width, size.height, size.ground);
     ASSERT_EQ(picture.width, size.width) << where;
     // In 256 colours the smoothing device puts a blend that its full palette has no room for on the closest
     // colour there, which may be a third series' colour where two slices meet: a pixel shows a series'
     // colour where that series is drawn, as the same picture in true colour shows it.
-    const Image drawn = output == Output::antialiased
-                            ? exported(chart.get(), Output::antialiasedTrueColour, size.width, size.height)
-                            : picture;
+    const Image drawn = output == Output::antialiased ? exported(chart.get(), Output::antialiasedTrueColour,
+                                                                 size.width, size.height, size.ground)
+                                                      : picture;
     ASSERT_EQ(drawn.width, size.width) << where;
-    DrawEnv* device = dryRun(chart.get(), output, size.width, size.height);
+    DrawEnv* device = dryRun(chart.get(), output, size.width, size.height, size.ground);
     ASSERT_NE(device, nullptr) << where;
-    const Argb page = picture.at(0, 0);
+    // The uncovered page: the colour of its corner, or on a transparent page every pixel that shows nothing.
+    const Argb pageColour = picture.at(0, 0);
+    if (size.ground == PageGround::opaque) {
+      EXPECT_EQ(pageColour >> 24, 0xFFu) << where << ": the page is not opaque";
+    }
+    const auto showsPage = [&](Argb pixel) {
+      return size.ground == PageGround::transparent ? pixel >> 24 == 0 : pixel == pageColour;
+    };
     const auto seriesOf = [&](int x, int y) {
       for (int s = 0; s < colours; ++s)
         if (picture.at(x, y) == kPalette[s].argb() && drawn.at(x, y) == kPalette[s].argb()) return s;
@@ -390,7 +410,8 @@ void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size,
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
-          if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && picture.at(nx, ny) != page)
+          if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height &&
+              !showsPage(picture.at(nx, ny)))
             return false;
         }
       return true;
@@ -407,7 +428,7 @@ void expectHitsAsShown(const Family& family, Chart& chart, const PageSize& size,
           ++wrong;
           ++misses["series " + std::to_string(s) + " found object " + std::to_string(found.object) +
                    " of series " + std::to_string(found.series)];
-        } else if (picture.at(x, y) == page && bare(x, y)) {
+        } else if (showsPage(picture.at(x, y)) && bare(x, y)) {
           const Found found = foundAt(device, chart.get(), x, y);
           if (isPage(found, family.pageObjects)) continue;
           ++pageWrong;
@@ -445,7 +466,8 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
   }
   // Laid out for one page and drawn on a smaller one without a new layout, as a host that resizes it draws.
   layOut(chart, 800, 600);
-  expectHitsAsShown(family, chart, PageSize{333, 201, 1}, " laid out for 800 by 600", 100);
+  expectHitsAsShown(family, chart, PageSize{333, 201, 1, PageGround::transparent}, " laid out for 800 by 600",
+                    100);
 }
 
 // A host that gives a new chart its page size and draws it without laying it out first: the boxes stay
@@ -459,7 +481,7 @@ TEST_P(FamilyHits, TheSameWithoutALayoutAfterAResize) {
   GraphPtr blank = AllocGraphPtr();
   EXPECT_EQ(GetGraphAttr(blank, 1, 1, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX, &newFrame), 1);
   FreeGraphPtr(blank);
-  for (const PageSize& size : {PageSize{800, 600, 2}, PageSize{320, 240, 1}}) {
+  for (const PageSize& size : {PageSize{800, 600, 2}, PageSize{320, 240, 1, PageGround::transparent}}) {
     Chart chart(family.variant, family.rows);
     family.setUp(chart);
     colourSeries(family, chart);
