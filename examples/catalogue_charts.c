@@ -117,7 +117,8 @@ enum Family {
   FAMILY_PARETO,    /* bars and the running share */
   FAMILY_PLAIN,     /* the house style alone */
   FAMILY_RISERS_3D, /* true 3D risers with gaps */
-  FAMILY_SHAPES_3D, /* true 3D areas, ribbons, steps, surfaces and points */
+  FAMILY_SHAPES_3D, /* true 3D areas, ribbons, steps and surfaces */
+  FAMILY_POINTS_3D, /* true 3D points */
 };
 
 /* The ends of the x and y axes that frame a run's points; all zero leaves the scales automatic. */
@@ -183,8 +184,8 @@ static int variants(Variant* out) {
       {73, 78, FAMILY_RISERS_3D, revenue, 0, kAuto},
       {79, 84, FAMILY_SHAPES_3D, revenue, 0, kAuto},
       {85, 87, FAMILY_SHAPES_3D, *gallery_hill(), 0, kAuto},
-      {88, 88, FAMILY_SHAPES_3D, sheet_of(2, 21, kDepots, NULL, kParcels), 0, kAuto},
-      {89, 89, FAMILY_SHAPES_3D, sheet_of(2, 20, kDepots, NULL, kLabelledParcels), 4, kAuto},
+      {88, 88, FAMILY_POINTS_3D, sheet_of(2, 21, kDepots, NULL, kParcels), 0, kAuto},
+      {89, 89, FAMILY_POINTS_3D, sheet_of(2, 20, kDepots, NULL, kLabelledParcels), 4, kAuto},
       {90, 91, FAMILY_RISERS, revenue, 0, kAuto},
       {92, 93, FAMILY_BUBBLES, sheet_of(3, 12, kMakers, NULL, kLabelledBubbles), 4, kPrices},
       {94, 94, FAMILY_GAUGE, load, 0, kAuto},
@@ -275,6 +276,11 @@ static void style(GraphPtr graph, const Variant* v, int16_t variant) {
       break;
     case FAMILY_RISERS_3D: house_style_3d(graph, 60); break;
     case FAMILY_SHAPES_3D: house_style_3d(graph, 0); break;
+    case FAMILY_POINTS_3D:
+      house_style_3d(graph, 0);
+      /* A new graph's markers are about a pixel wide. */
+      set_marker_size(graph, 500);
+      break;
     case FAMILY_RISERS:
     case FAMILY_PLAIN: break;
   }
@@ -290,7 +296,8 @@ GraphPtr catalogue_graph(int16_t variant, int* trueDepth) {
     sheet.title = kx_GetGraphTypeName(variant);
     GraphPtr graph = gallery_graph(&sheet, variant);
     if (!graph) return NULL;
-    *trueDepth = v->family == FAMILY_RISERS_3D || v->family == FAMILY_SHAPES_3D;
+    *trueDepth =
+        v->family == FAMILY_RISERS_3D || v->family == FAMILY_SHAPES_3D || v->family == FAMILY_POINTS_3D;
     if (v->labelColumns) label_points(graph, &sheet, v->labelColumns, *trueDepth);
     style(graph, v, variant);
     return graph;

@@ -87,12 +87,14 @@ void gallery_gauge_scale(GraphPtr graph, int16_t style, int16_t ringThickness, i
 /* Hundredths of a millimetre in a pixel at 96 pixels an inch. */
 static const double kPixel = 2540.0 / 96.0;
 
-/* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width. The
- * house style sets the marker sizes itself. */
-const uint32_t kGalleryLayoutFlags = PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE |
-                                     PDE_Y2_TITLE | PDE_X_TITLE | PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS |
-                                     PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS | PDE_GROW_FRAME |
-                                     PDE_FIT_TITLE_WIDTH;
+/* Every element placed, fonts reset, the frame free to grow and the title fitted to the page's width:
+ * 0x807F7F, the flags of the README and the guide. The house style sets the marker sizes itself, which
+ * PDE_SERIES_SIZES would replace. */
+#define GALLERY_LAYOUT_FLAGS                                                                         \
+  (PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE | PDE_Y2_TITLE | PDE_X_TITLE | \
+   PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS | PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS |   \
+   PDE_GROW_FRAME | PDE_FIT_TITLE_WIDTH)
+const uint32_t kGalleryLayoutFlags = GALLERY_LAYOUT_FLAGS;
 
 void gallery_set_page_size(GraphPtr graph, int width, int height) {
   SetGraphDocSize(graph, width * kPixel, height * kPixel);
@@ -176,11 +178,8 @@ int gallery_lay_out(GraphPtr graph) {
   return lay_out_with(graph, kGalleryLayoutFlags, gallery_width, gallery_height);
 }
 
-/* Every element but the highlights, the cube fitted to the page and a usable view set. */
-static const uint32_t kLayoutFlags3D =
-    PDE_FRAME | PDE_TITLE | PDE_SUBTITLE | PDE_FOOTNOTE | PDE_Y1_TITLE | PDE_Y2_TITLE | PDE_X_TITLE |
-    PDE_LEGEND | PDE_Y1_LABELS | PDE_Y2_LABELS | PDE_X_LABELS | PDE_RESET_FONTS | PDE_DATA_LABELS |
-    PDE_GROW_FRAME | PDE_PIE | PDE_3D_CUBE | PDE_SERIES_SIZES | PDE_3D_VIEW | PDE_DEPTH_ANGLE;
+/* A true 3D chart: the same flags with the cube fitted to the page and the default view set. */
+static const uint32_t kLayoutFlags3D = GALLERY_LAYOUT_FLAGS | PDE_3D_CUBE | PDE_3D_VIEW;
 
 static int write_three(GraphPtr graph, const char* folder, const char* name, int width, int height) {
   char path[4096];

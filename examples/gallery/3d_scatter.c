@@ -29,12 +29,8 @@ int main(int argc, char** argv) {
   uint16_t grey[3] = {0x9090, 0x9090, 0x9090};
   SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SCATTER3D_DROP_FLOOR, &drop);
   SetGraphAttr(graph, 1, KX_OBJ_SCATTER3D_DROP_FLOOR, -3, -3, KX_ATTR_LINE_COLOR, grey);
-  if (gallery_lay_out_3d(graph)) return gallery_finish(graph, 1);
-  /* The layout gives every series a marker size of its own, which the graph's size no longer reaches:
-   * markers of a third of that size keep the points apart. */
-  int16_t markerSize[2] = {-11, 0};
-  GetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &markerSize[1]);
-  markerSize[1] = (int16_t)(markerSize[1] / 3);
-  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_SERIES_MARKER_SIZE, markerSize);
-  return gallery_finish(graph, gallery_write_laid_out(graph, "3d-scatter", argc, argv));
+  /* A new graph's markers are about a pixel wide: markers of 340 virtual units keep the points apart. */
+  int16_t markerSize = 340;
+  SetGraphAttr(graph, 1, KX_OBJ_BACKGROUND, -3, -3, KX_ATTR_MARKER_SIZE, &markerSize);
+  return gallery_finish(graph, gallery_write_3d(graph, "3d-scatter", argc, argv));
 }

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
   if (!chart) return gallery_finish(NULL, 1);
   DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
   KxResult styled = device ? kx_SetSize(device, gallery_width, gallery_height) : E00_MEM_ERROR;
+  /* Only the frame, the title, the legend and the axis labels are laid out anew for this chart's data: the
+   * other elements keep the places that the look file carries. */
   if (styled == 0)
     styled = ApplyLook(device, chart, bar, PDE_FRAME | PDE_TITLE | PDE_LEGEND | PDE_X_LABELS | PDE_Y1_LABELS);
   if (device) kx_FreeDevice(device);
