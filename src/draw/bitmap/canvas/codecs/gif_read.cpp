@@ -109,7 +109,7 @@ bool readImageDescriptor(PictureSource& source, GifImage& image) {
 
 bool readCodes(PictureSource& source, GifImage& image) {
   ReadSourceByte(source, image.codeSize);
-  if (image.codeSize < LzwDecoder::kMinCodeSize || image.codeSize > LzwDecoder::kMaxCodeSize) return false;
+  if (image.codeSize < LzwState::kMinCodeSize || image.codeSize > LzwState::kMaxCodeSize) return false;
   SubBlock block;
   for (int length = 0; (length = GetDataBlock(source, block)) > 0;) {
     image.codes.insert(image.codes.end(), block.begin(), block.begin() + length);
@@ -131,7 +131,7 @@ Result readFirstImage(PictureSource& source, GifImage& image) {
 
 // Hands over the number and the indexes of each row that the data reaches; the last may be short.
 void decodeRows(const GifImage& image, auto takeRow) {
-  LzwDecoder decoder(image.codes, image.codeSize);
+  LzwState decoder(image.codes, image.codeSize);
   Vector<uint8_t> row(image.width);
   forEachRow(image.height, image.interlaced, [&](int32_t y) {
     const size_t count = decoder.read(row);
