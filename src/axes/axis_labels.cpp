@@ -511,6 +511,16 @@ void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16
   w = cellWidth;
 }
 
+// A level category label's box stands at the middle of its slot, as wide as the lines that every device
+// breaks the label into are by the nominal measure, which may count them wider than the device draws them:
+// the lines stand at the middle of the box, not at its left.
+FontInst centredInItsBox(const FontInst& font, bool levelCategory) {
+  FontInst centred = font;
+  if (levelCategory && GetFontAngle(&font) == 0 && font.hAlign == KX_TEXT_LEFT)
+    centred.hAlign = KX_TEXT_CENTER;
+  return centred;
+}
+
 }  // namespace
 
 int16_t OutsideTickRoom(GraphPtr graph, const AxisRecord& axis) {
@@ -703,10 +713,11 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.textBox, p.text, p.font->size) : p.textBox);
-    result = DrawLabel(
-        env,
-        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font),
-        &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place, sizeof p.place);
+    const FontInst drawn = centredInItsBox(
+        *FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font),
+        level && !locked);
+    result = DrawLabel(env, &drawn, &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place,
+                       sizeof p.place);
   }
   return result;
 }
