@@ -2356,6 +2356,32 @@ TEST_F(TextOverlap, FittedCategoryLabelsOfManyGroupsKeepApart) {
     }
 }
 
+// Category labels of the widest letters keep apart on two rows: the layout judged "W" and "m" by the advance
+// of the other capitals and small letters, nearly a quarter of a height narrower than the face draws them,
+// so that "WW10" stood on "WW12" by a pixel at 800 by 600 and "Wm14" on "Wm16" at 1600 by 1200.
+TEST_F(TextOverlap, CategoryLabelsOfWideLettersKeepApart) {
+  struct Case {
+    const char* stem;
+    int groups;
+    Size size;
+  };
+  for (const Case& c :
+       {Case{"WW", 30, {800, 600}}, Case{"Wm", 60, {1600, 1200}}, Case{"MW", 30, {800, 600}}}) {
+    std::vector<std::vector<double>> rows(2, std::vector<double>(size_t(c.groups)));
+    std::vector<std::string> names;
+    for (int g = 0; g < c.groups; ++g) {
+      names.push_back(c.stem + std::to_string(g + 1));
+      rows[0][size_t(g)] = 120 + (g * 37) % 90;
+      rows[1][size_t(g)] = 80 + (g * 53) % 70;
+    }
+    const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+    gallery_set_page_size(graph, c.size.width, c.size.height);
+    for (const std::string& fault : faultsOnEveryDevice(graph, c.size))
+      ADD_FAILURE() << c.stem << ", " << c.groups << " groups, " << fault;
+    FreeGraphPtr(graph);
+  }
+}
+
 // A table chart draws no value axis and no legend, and the layout keeps no room for them: the cells of twelve
 // months take the picture's width, where at 320 by 240 they stood between x = 64 and 226, beside the room of
 // a legend that the table never draws, and every cell's text was cut.
