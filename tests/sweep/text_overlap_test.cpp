@@ -1027,7 +1027,9 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
 // second band, "1.6E+09", over its legend's "Central" and swatches; a Pareto chart's first name of 30
 // characters, the first of two staggered rows, off the picture's left edge; a spectral map's band scale
 // label "1.6E+09", wider than its slot, off the right edge of a tall picture; a labelled bubble chart's "0"
-// in 500 groups over the chart's title.
+// in 500 groups over the chart's title; a funnel's group name of 30 characters, set on one line wider than
+// the funnel, over the legend's texts and swatches at 333 by 201; names of 30 characters on two staggered
+// rows, the first of them off the left edge at 640 by 480.
 TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
   struct Case {
     int16_t variant;
@@ -1048,6 +1050,8 @@ TEST_F(TextOverlap, CatalogueChartsWithHostDataKeepTheirTextsApart) {
       {KX_VARIANT_HORIZONTAL_AREA_ABSOLUTE, Data::longNames, {{333, 201}}},
       {KX_VARIANT_HORIZONTAL_AREA_STACKED, Data::longNames, {{333, 201}}},
       {KX_VARIANT_HORIZONTAL_BAR_SIDE_BY_SIDE, Data::longNames, {{333, 201}}},
+      {KX_VARIANT_FUNNEL, Data::longNames, {{333, 201}}},
+      {KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, Data::longNames, {{640, 480}}},
       {KX_VARIANT_MULTIPLE_PIES, Data::groups50, {{333, 201}}},
       {KX_VARIANT_MULTIPLE_PIES, Data::groups500, {{333, 201}}},
       {KX_VARIANT_MULTIPLE_PROPORTIONAL_PIES, Data::groups50, {{600, 800}}},

@@ -399,6 +399,18 @@ int widestBesideLabel(Funnel& f) {
   return widest;
 }
 
+// How far right a text may reach from `x`, between the heights `top` and `bottom`: to the page's right edge,
+// or short of the legend where the legend stands to the right of `x` at one of those heights.
+int rightOfRoom(const Graph& graph, int x, int top, int bottom) {
+  if (top < bottom) std::swap(top, bottom);
+  const Box& legend = graph.look.legend.boxLegend;
+  const bool legendShown = !graph.legend.suppressed && (graph.look.legend.wLegendFlags & kLegendShown);
+  if (legendShown && legend.left > x && std::min(legend.top, legend.bottom) < top &&
+      std::max(legend.top, legend.bottom) > bottom)
+    return std::min(kPageRight, legend.left - kBesideGap);
+  return kPageRight;
+}
+
 // The widest the funnel box may be, so that the labels beside the funnel end short of the legend, where it
 // stands at their side, and within the page: a small funnel whose labels are wider than the room its box
 // leaves them is drawn narrower, as tall as before, rather than have its labels run into the legend's
@@ -407,14 +419,7 @@ int widthForBesideLabels(Funnel& f, const Rect& rect) {
   const FunnelGeometry g = geometryOf(f, rect, f.gap);
   const int widest = widestBesideLabel(f);
   if (widest == 0) return g.W;
-  int limit = kPageRight;
-  const Graph& graph = f.graph;
-  const Box& legend = graph.look.legend.boxLegend;
-  const bool legendShown = !graph.legend.suppressed && (graph.look.legend.wLegendFlags & kLegendShown);
-  const int top = std::max(rect.top, rect.bottom), bottom = std::min(rect.top, rect.bottom);
-  if (legendShown && legend.left > g.box.right && std::min(legend.top, legend.bottom) < top &&
-      std::max(legend.top, legend.bottom) > bottom)
-    limit = std::min(limit, legend.left - kBesideGap);
+  const int limit = rightOfRoom(f.graph, g.box.right, rect.top, rect.bottom);
   const auto reach = [&](int width) {
     return g.box.left + width + kBesideGap + width * 14 / 100 + 1 + widest;
   };
@@ -476,17 +481,41 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   const int16_t absGroup = AccGroupsCon2Abs(*d.accessor, group).id();
   FontInst* font =
       FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
+  // The title stands about the middle of its cell and within it, and short of a legend beside it: a title
+  // wider than that is broken over lines that fit, as every device breaks it.
+  const int middle = (cell.left + cell.right) / 2;
+  const int half = std::min(std::abs(cell.right - cell.left) / 2,
+                            rightOfRoom(graph, middle, cell.top, cell.bottom) - middle);
+  const uint16_t room = saturate<uint16_t>(2 * std::max(half, 1));
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, font, text, 32000, 0, &w, &h);
+  const uint16_t oneLine = h;
+  uint16_t wrap = 0;
+  if (font && w > room) {
+    wrap = 1;
+    Get2DTextSizeVirtual(d.env, font, text, room, wrap, &w, &h);
+  }
   // Every device breaks the title's lines on the nominal measure that they share: a box as narrow as a raster
   // font on a small picture measures the text would break it there alone.
   if (font) {
-    const NominalExtent nominal = nominalTextExtent(d.env, *font, text);
+    const int32_t limit = wrap ? std::abs(int32_t{vdScaleWidth(d.env, saturate<int16_t>(room))}) : 0;
+    const NominalExtent nominal = nominalTextExtent(d.env, *font, text, limit);
     w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
+    h = std::max(h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(d.env, nominal.height)))));
   }
   Box box = cell;
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
+  Box firstLine = box;
+  FitRectangleToText(font, &firstLine, w, oneLine);
   FitRectangleToText(font, &box, w, h);
+  if (wrap) {
+    // The first line stands where the title would stand on one line, and the others under it, down to the
+    // foot of the cell: the lines do not rise over the funnel.
+    const int height = box.top - box.bottom;
+    const int top = std::max<int>(firstLine.top, std::min(cell.top, cell.bottom) + height);
+    box.top = saturate<int16_t>(top);
+    box.bottom = saturate<int16_t>(top - height);
+  }
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
   title.font = font;
   title.box = box;
