@@ -120,7 +120,9 @@ struct Titles {
         const int32_t beside = frameWidth() - t.width / 2 - t.height / 2;
         p.offsetX = wrap16(int32_t(beside + t.height * aspect + 2 * mw));
       }
-      if (onLow(side(kY1))) p.offsetX = -run.dvW((run.vdW(t.width) + run.vdH(t.height)) / 2) - 3 * mw / 2;
+      // The title's middle stands half its height out from the frame, whatever its length: the placement
+      // adds half the length back.
+      if (onLow(side(kY1))) p.offsetX = -t.width / 2 - run.dvW(run.vdH(t.height)) / 2 - 3 * mw / 2;
     } else {
       font(kY1).orientation = 0;
       const TextSize t = measure(kY1);
