@@ -180,7 +180,7 @@ bool onEllipseRing(const DetList& list, const DetNode& node, Point point) {
 }
 
 bool onPath(DrawEnv* env, const DetList& list, const DetNode& node, Point point) {
-  fPoint2D device{static_cast<double>(point.x), static_cast<double>(point.y)};
+  fPoint2D device = realOf(point);
   vdfPoint(env, &device);
   const NodeLooks looks = liveLooksOf(list, node);
   return IsPointOnPathDevice(env, looks.area, looks.line, device, node.shape.path.count,
@@ -223,20 +223,33 @@ std::array<Point, 5> pixelCross(const Viewport& viewport, Point point) {
 // right edge.
 template <class ToPixel>
 bool inkedByOutline(std::span<const Point> corners, ToPixel toPixel, Point pixel) {
-  const auto corner = [&](Point vertex) {
-    const Point at = toPixel(vertex);
-    return fPoint2D{static_cast<double>(at.x), static_cast<double>(at.y)};
-  };
+  const auto corner = [&](Point vertex) { return realOf(toPixel(vertex)); };
   constexpr double kShortOfEdge = 0.5 - 1.0 / 1024;
   const double x = pixel.x, y = pixel.y;
   return std::ranges::any_of(std::array<fPoint2D, 3>{{{x, y}, {x - 0.5, y}, {x + kShortOfEdge, y}}},
                              [&](fPoint2D at) { return holdsPoint(corners, corner, at); });
 }
 
+// How many whole pixels the smoothing bitmap device makes of an ellipse's width (or height) of the radius.
+double wholePixelsAcross(double radius) { return std::trunc(2 * radius + 0.5); }
+
 // A radius of the smoothing bitmap device: the ellipse's width to whole pixels, raised to an even number.
 double evenRadius(double radius) {
-  const int size = static_cast<int>(std::trunc(2 * radius + 0.5));
+  const int size = static_cast<int>(wholePixelsAcross(radius));
   return (size + (size & 1)) / 2.0;
+}
+
+// Where the smoothing bitmap device centres the ellipse that it covers about the centre: half a pixel left
+// of and below the pixel that the centre rounds to, since it counts its rows upwards.
+fPoint2D smoothCentre(double centerX, double centerY) {
+  return {std::trunc(centerX + 0.5) - 0.5, std::trunc(centerY + 0.5) + 0.5};
+}
+
+// The whole degree at which the smoothing bitmap device aims the radius of an angle: the direction that
+// reaches the angle's point on the ellipse of the width and height in whole pixels.
+long aimedDegrees(int degrees, double width, double height) {
+  const double at = radiansOf(degrees);
+  return std::lround(degreesOf(std::atan2(height * std::sin(at), width * std::cos(at))));
 }
 
 // Whether a smoothing bitmap device covers the pixel of a point with a slice. It rounds the slice's centre to
@@ -255,8 +268,9 @@ SmoothPlacement smoothPlacement(const DrawEnv& env, const SliceInfo& record, Poi
   ifSlice(&placed.slice, &record);
   vdfSlice(&env, &placed.slice);
   placed.pixel = viewportOf(&env)->toDevice()(point);
-  placed.cx = std::trunc(placed.slice.outer.centerX + 0.5) - 0.5;
-  placed.cy = std::trunc(placed.slice.outer.centerY + 0.5) + 0.5;
+  const fPoint2D centre = smoothCentre(placed.slice.outer.centerX, placed.slice.outer.centerY);
+  placed.cx = centre.x;
+  placed.cy = centre.y;
   return placed;
 }
 
@@ -284,12 +298,9 @@ bool inSmoothSlice(const DrawEnv& env, const SliceInfo& record, Point point) {
   if (hole && inside(evenRadius(slice.inner.radiusX), evenRadius(slice.inner.radiusY))) return false;
   // The radii stand at the whole degrees that reach the points of the slice's angles on the ellipse of its
   // width and height to whole pixels, before they are raised to even numbers, from that centre.
-  const double width = std::trunc(2 * slice.outer.radiusX + 0.5),
-               height = std::trunc(2 * slice.outer.radiusY + 0.5);
-  const auto ray = [&](int degrees) {
-    const double a = radiansOf(degrees);
-    return turned(std::lround(degreesOf(std::atan2(height * std::sin(a), width * std::cos(a)))));
-  };
+  const double width = wholePixelsAcross(slice.outer.radiusX),
+               height = wholePixelsAcross(slice.outer.radiusY);
+  const auto ray = [&](int degrees) { return turned(aimedDegrees(degrees, width, height)); };
   const double start = ray(record.startAngle);
   double end = record.endAngle - record.startAngle >= kFullTurn ? start + kFullTurn : ray(record.endAngle);
   if (end < start) end += kFullTurn;
@@ -309,16 +320,12 @@ bool inSmoothObliqueCrust(const DrawEnv& env, const CrustInfo& record, Point poi
   vdCrust(&env, &pixels);
   const double step = std::trunc(std::abs(pixels.depth) * std::numbers::sqrt2 / 2);
   const Point pixel = viewportOf(&env)->toDevice()(point);
-  const double cx = std::trunc(crust.ellipse.centerX + 0.5) - 0.5;
-  const double cy = std::trunc(crust.ellipse.centerY + 0.5) + 0.5;
+  const auto [cx, cy] = smoothCentre(crust.ellipse.centerX, crust.ellipse.centerY);
   const double rx = evenRadius(crust.ellipse.radiusX), ry = evenRadius(crust.ellipse.radiusY);
   if (rx <= 0 || ry <= 0 || step <= 0) return false;
-  const double width = std::trunc(2 * crust.ellipse.radiusX + 0.5),
-               height = std::trunc(2 * crust.ellipse.radiusY + 0.5);
-  const auto ray = [&](int degrees) {
-    const double at = radiansOf(degrees);
-    return std::lround(degreesOf(std::atan2(height * std::sin(at), width * std::cos(at))));
-  };
+  const double width = wholePixelsAcross(crust.ellipse.radiusX),
+               height = wholePixelsAcross(crust.ellipse.radiusY);
+  const auto ray = [&](int degrees) { return aimedDegrees(degrees, width, height); };
   const double start = ray(record.startAngle), sweep = turned(ray(record.endAngle) - start);
   // Back along the depth, up and to the right, with y counting downwards.
   return inSweptArc((pixel.x - cx) / rx, (pixel.y - cy) / ry, step / rx, -step / ry, start, sweep,
