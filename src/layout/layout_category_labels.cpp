@@ -32,6 +32,9 @@
 namespace kx {
 namespace {
 
+// The width, in virtual units, at which labels beside a horizontal chart that may wrap break.
+constexpr int32_t kSideWrapWidth = 7000;
+
 constexpr int32_t kLabelEdge = 16483;
 // A radar chart's labels are measured as one of this length would be.
 constexpr const char* kRadarSample = "Environmental Liney";
@@ -480,10 +483,11 @@ struct Fitting {
       Get2DTextMetricsVirtual(run.env, &font, &lh, nullptr, nullptr);
       h = lh;
     } else if (!levels) {
-      const Size32 s = allowed.sideWrap ? maxOrdLabel(7000, true, true) : maxOrdLabel(0, false, false);
+      const Size32 s =
+          allowed.sideWrap ? maxOrdLabel(kSideWrapWidth, true, true) : maxOrdLabel(0, false, false);
       w = s.width;
       h = s.height;
-      row = allowed.sideWrap ? rowHeight(s, maxOrdLabel(7000, true, false)) : s.height;
+      row = allowed.sideWrap ? rowHeight(s, maxOrdLabel(kSideWrapWidth, true, false)) : s.height;
     }
     if (!levels && 4 * slotH / 3 < h && N > 12) {
       axis.nLabelLayout = LabelLayout::manualStep;
