@@ -341,6 +341,17 @@ int cornerIndex(uint8_t corner) { return corner == kA ? 0 : corner == kB ? 1 : c
 // (x1, z1), B at (x1, z0), E at (x0, z1), F at (x0, z0).
 int cornerAtUnit(const Point3D& p) { return p.x != 0 ? (p.z != 0 ? 0 : 1) : (p.z != 0 ? 2 : 3); }
 
+// Moves each vertex of a piece built on a cell of one unit at the floor's origin to the floor point of the
+// corner that it stands for.
+void standOnFloorPoints(Piece& piece, const Point3D (&floorAt)[kCornerCount]) {
+  for (uint16_t i = 0; i < piece->nVertices; ++i) {
+    Point3D& p = piece->pModel[i];
+    const Point3D& to = floorAt[cornerAtUnit(p)];
+    p.x = to.x;
+    p.z = to.z;
+  }
+}
+
 // How far an XY item lies along its own axis from the axis minimum, as the scatter chart maps it; false when
 // it is off the scale.
 bool positionOnAxis(DataAccessor& acc, int s, int g, uint16_t k, const AxisRecord& axis,
@@ -465,12 +476,7 @@ Result Draw3DSurfacePatch(DrawEnv& env, Graph& graph, DataAccessor& acc, int16_t
     if (!row.skirt) piece->bTwoSided = 1;
     piece.setHeight({row.cornerA}, h(row.byA));
     if (row.cornerB >= 0) piece.setHeight({row.cornerB}, h(row.byB));
-    if (placed)
-      for (uint16_t i = 0; i < piece->nVertices; ++i) {
-        Point3D& p = piece->pModel[i];
-        const Point3D& to = floorAt[cornerAtUnit(p)];
-        p.x = to.x, p.z = to.z;
-      }
+    if (placed) standOnFloorPoints(piece, floorAt);
     KX_TRY(piece.draw(env, graph, acc, drawValue));
   }
   return answer;

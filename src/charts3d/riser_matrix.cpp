@@ -106,7 +106,9 @@ void patchCentre(Graph& graph, DataAccessor& acc, int s, int g, Point3D& at) {
     for (const int dg : {0, 1}) {
       Point3D p{};
       if (!Get3DItemFloorPoint(graph, acc, int16_t(s - ds), int16_t(g - dg), p)) continue;
-      x += p.x, z += p.z, ++count;
+      x += p.x;
+      z += p.z;
+      ++count;
     }
   if (count) at = {saturate<int32_t>(x / count), 0, saturate<int32_t>(z / count)};
 }
