@@ -58,14 +58,14 @@ FT_Error startLibrary(FT_Library* library) {
 
 // Null, or what failed.
 const char* startFreeType(TextMachinery& m) {
-  if (!m.library && startLibrary(&m.library)) return "Failure to initialize font library";
-  if (!m.manager && FTC_Manager_New(m.library, 0, 0, 0, requestFace, nullptr, &m.manager))
+  if (!m.ftLibrary && startLibrary(&m.ftLibrary)) return "Failure to initialize font library";
+  if (!m.ftCacheManager && FTC_Manager_New(m.ftLibrary, 0, 0, 0, requestFace, nullptr, &m.ftCacheManager))
     return "Failure to initialize font cache_manager";
-  if (!m.imageCache && FTC_ImageCache_New(m.manager, &m.imageCache))
+  if (!m.ftImageCache && FTC_ImageCache_New(m.ftCacheManager, &m.ftImageCache))
     return "Failure to initialize font image_cache";
-  if (!m.sbitCache && FTC_SBitCache_New(m.manager, &m.sbitCache))
+  if (!m.ftSbitCache && FTC_SBitCache_New(m.ftCacheManager, &m.ftSbitCache))
     return "Failure to initialize font sbits_cache";
-  if (!m.cmapCache && FTC_CMapCache_New(m.manager, &m.cmapCache))
+  if (!m.ftCmapCache && FTC_CMapCache_New(m.ftCacheManager, &m.ftCmapCache))
     return "Failure to initialize font cmap_cache";
   return nullptr;
 }
@@ -78,9 +78,9 @@ void followFontSettings(const DrawEnv* env, BitmapDevice& device, TextMachinery&
   m.fontGeneration = now;
   {
     const CacheLock lock(env);
-    FTC_Manager_Reset(m.manager);
+    FTC_Manager_Reset(m.ftCacheManager);
   }
-  for (const auto& entry : m.faces) entry->opens = FaceEntry::Opens::untried;
+  for (const auto& entry : m.faceList) entry->opens = FaceEntry::Opens::untried;
   TextLineCacheFree(m.textLineCache);
   m.selection.valid = false;
   device.text.trueTypeActive = 0;
@@ -97,7 +97,7 @@ bool opensFace(const DrawEnv* env, TextMachinery& m, const void* face) {
     const CacheLock lock(env);
     FT_Face opened = nullptr;
     const bool opens =
-        requestFace(const_cast<FaceEntry*>(&entry), m.library, nullptr, &opened) == 0 && opened;
+        requestFace(const_cast<FaceEntry*>(&entry), m.ftLibrary, nullptr, &opened) == 0 && opened;
     if (opened) FT_Done_Face(opened);
     entry.opens = opens ? FaceEntry::Opens::yes : FaceEntry::Opens::no;
   }
@@ -107,9 +107,9 @@ bool opensFace(const DrawEnv* env, TextMachinery& m, const void* face) {
 }  // namespace
 
 TextMachinery::~TextMachinery() {
-  if (manager) FTC_Manager_Done(manager);
+  if (ftCacheManager) FTC_Manager_Done(ftCacheManager);
   // Not FT_Done_FreeType, which would free the memory record too.
-  if (library) FT_Done_Library(library);
+  if (ftLibrary) FT_Done_Library(ftLibrary);
 }
 
 void TextMachineryDeleter::operator()(TextMachinery* machinery) const { ObjectDeleter{}(machinery); }
@@ -125,7 +125,7 @@ TextMachinery& machineryOf(BitmapDevice& device) {
 uint16_t deviceDpi(const DrawEnv* env) { return env && env->dpi ? env->dpi : 96; }
 
 int32_t pxftEnsureCaches(const DrawEnv* env, TextMachinery& machinery) {
-  if (machinery.library && machinery.cmapCache) return E00_OK;
+  if (machinery.ftLibrary && machinery.ftCmapCache) return E00_OK;
   CacheLock lock(env);
   return startFreeType(machinery) ? E00_FATAL_ERROR : E00_OK;
 }
@@ -143,10 +143,10 @@ const FaceEntry* DevBmp_FindFace(DrawEnv* env, const char* specification, int32_
   BitmapDevice* device = bitmapOf(env);
   if (!device || !specification) return nullptr;
   TextMachinery& m = machineryOf(*device);
-  for (const auto& entry : m.faces)
+  for (const auto& entry : m.faceList)
     if (entry->specification == specification && entry->style == style) return entry.get();
-  m.faces.push_back(makeOwned<FaceEntry>(FaceEntry{specification, style}));
-  return m.faces.back().get();
+  m.faceList.push_back(makeOwned<FaceEntry>(FaceEntry{specification, style}));
+  return m.faceList.back().get();
 } catch (const std::bad_alloc&) {
   return nullptr;
 }
@@ -170,7 +170,7 @@ FT_Size lookupSize(const DrawEnv* env, TextMachinery& machinery, const FTC_Image
   scaler.pixel = 1;
   FT_Size size = nullptr;
   const CacheLock lock(env);
-  if (FTC_Manager_LookupSize(machinery.manager, &scaler, &size)) return nullptr;
+  if (FTC_Manager_LookupSize(machinery.ftCacheManager, &scaler, &size)) return nullptr;
   return size;
 }
 
@@ -178,7 +178,7 @@ FT_Glyph cachedGlyph(const DrawEnv* env, TextMachinery& machinery, FTC_ImageType
   if (!opensFace(env, machinery, type.face_id)) return nullptr;
   FT_Glyph glyph = nullptr;
   const CacheLock lock(env);
-  return FTC_ImageCache_Lookup(machinery.imageCache, &type, index, &glyph, nullptr) ? nullptr : glyph;
+  return FTC_ImageCache_Lookup(machinery.ftImageCache, &type, index, &glyph, nullptr) ? nullptr : glyph;
 }
 
 namespace {
@@ -190,7 +190,7 @@ FT_Face openedFace(DrawEnv* env, const void* face) {
   if (!m || !opensFace(env, *m, face)) return nullptr;
   CacheLock lock(env);
   FT_Face opened = nullptr;
-  return FTC_Manager_LookupFace(m->manager, const_cast<void*>(face), &opened) ? nullptr : opened;
+  return FTC_Manager_LookupFace(m->ftCacheManager, const_cast<void*>(face), &opened) ? nullptr : opened;
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ uint32_t pxftTextToGlyphs(const DrawEnv* env, TextMachinery& machinery, uint32_t
     // characters beyond U+FFFF, shows as the replacement character, as cairo and SVG show it, rather than as
     // the letter of its low seven bits: a Latin-1 "25\xB0C" read "250C".
     if (lead >= 0x80 && Utf8SequenceLength(lead) == 1) code = kReplacementCharacter;
-    glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.cmapCache, face, descriptor.mapIndex, code) : 0;
+    glyphs[count] = opens ? FTC_CMapCache_Lookup(machinery.ftCmapCache, face, descriptor.mapIndex, code) : 0;
   }
   return count;
 }

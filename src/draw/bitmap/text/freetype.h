@@ -39,12 +39,12 @@ struct FontSelection {
 };
 
 struct TextMachinery {
-  FT_Library library = nullptr;
-  FTC_Manager manager = nullptr;
-  FTC_ImageCache imageCache = nullptr;
-  FTC_SBitCache sbitCache = nullptr;
-  FTC_CMapCache cmapCache = nullptr;
-  Vector<Owned<FaceEntry>> faces;  // In order of creation; never shrinks.
+  FT_Library ftLibrary = nullptr;
+  FTC_Manager ftCacheManager = nullptr;
+  FTC_ImageCache ftImageCache = nullptr;
+  FTC_SBitCache ftSbitCache = nullptr;
+  FTC_CMapCache ftCmapCache = nullptr;
+  Vector<Owned<FaceEntry>> faceList;  // In order of creation; never shrinks.
   TextLineCache textLineCache;
   FontSelection selection;
   uint32_t fontGeneration = 0;  // Of the font settings that the faces were found by.
