@@ -126,9 +126,10 @@ Result Draw3DScatterSeriesLines(DrawEnv& env, Graph& graph, DataAccessor& acc);
 // The marker and label of each point; a label that would cover one of `walls` (may be null) gives way.
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order, const ShownLabels* walls);
-// Draws the marker and its label, unless the label would cover one of `shown`, which then takes it.
+// Draws the marker and its label, unless the label would cover one of `shown`, which then takes it, or come
+// within a pixel of one of `walls` (may be null).
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape, ShownLabels& shown);
+                           uint16_t shape, ShownLabels& shown, const ShownLabels* walls = nullptr);
 // The box of the object's projected vertices, y upward.
 Rect Get3DObjectScreenBounds(Graph& graph, Object3D* object);
 // Sizes the label box that starts at the box's left edge; with a fitted text, or a font of no size, the

@@ -233,7 +233,7 @@ void Size3DScatterLabel(DrawEnv& env, Graph& graph, FontInst& font, const char* 
 }
 
 Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object3D* object, const char* text,
-                           uint16_t shape, ShownLabels& shown) {
+                           uint16_t shape, ShownLabels& shown, const ShownLabels* walls) {
   const Rect bounds = Get3DObjectScreenBounds(graph, object);
   const int16_t width = truncate16(std::abs(int32_t(bounds.right) - bounds.left));
   const int16_t height = truncate16(std::abs(int32_t(bounds.top) - bounds.bottom));
@@ -274,11 +274,12 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
   const ScopedValue centred(dataFont.hAlign, uint16_t(KX_TEXT_CENTER));
   const bool moved =
       FixupIfLabelWasMoved(&graph, KX_OBJ_DATA3D_LABEL, series, group, &box, &dataFont, &env, text);
-  // The label of a point close to one labelled before gives way, as the labels of 2D points do; one the user
-  // moved stands where it was put.
+  // The label of a point close to one labelled before gives way, as the labels of 2D points do, and so does
+  // one within a pixel of a wall's label; one the user moved stands where it was put.
   const Box band =
       ShownLabels::inkedFrom(&env, box, text, font->size, ShownLabels::Held::low, ShownLabels::Held::middle);
-  if (!moved && shown.covers(band)) return E00_OK;
+  const bool crowded = shown.covers(band) || (walls && walls->covers(ShownLabels::withClearance(&env, band)));
+  if (!moved && crowded) return E00_OK;
   shown.keep(band);
   DrawLabel(&env, font, &box, text, KX_OBJ_DATA3D_LABEL, series, group, nullptr, 0);
   return E00_OK;
@@ -287,7 +288,7 @@ Result Draw3DScatterMarker(DrawEnv& env, Graph& graph, DataAccessor& acc, Object
 Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                             const Vector<RiserOrderEntry>& order, const ShownLabels* walls) {
   const Point3D riser = graph.work.pCube->riserSize;
-  ShownLabels shown = walls ? *walls : ShownLabels{};
+  ShownLabels shown;
   for (const RiserOrderEntry& e : order) {
     KX_TRY(checkCancelled(env));
     const int16_t s = int16_t(e.series), g = int16_t(e.group);
@@ -300,7 +301,7 @@ Result Draw3DScatterMarkers(DrawEnv& env, Graph& graph, DataAccessor& acc,
                                : GetQDRShape(&graph, AccSeriesCon2Abs(acc, VisibleSeries(s)).id(), g);
     Object3D* marker = Build3DObject(graph, kCuboctahedronShape, point, riser, s, g, KX_OBJ_RISER3D_FACE);
     if (!marker) return E00_MEM_ERROR;
-    Draw3DScatterMarker(env, graph, acc, marker, text, shape, shown);
+    Draw3DScatterMarker(env, graph, acc, marker, text, shape, shown, walls);
     Free3DObject(marker);
   }
   return E00_OK;

@@ -122,6 +122,14 @@ class ShownLabels {
             saturate<int16_t>(x + halfWidth), saturate<int16_t>(y - halfHeight)};
   }
 
+  // A band grown by a pixel on every side: two bands that only touch, or stand less than a pixel apart,
+  // would each round their ink onto the same pixel.
+  static Box withClearance(const DrawEnv* env, const Box& band) {
+    const int32_t dx = dvScaleWidth(env, 1), dy = dvScaleHeight(env, 1);
+    return {saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
+            saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
+  }
+
   // Whether a band covers one of those shown so far.
   bool covers(const Box& band) const {
     return std::ranges::any_of(shown_, [&band](const Box& shown) { return labelsCover(band, shown); });

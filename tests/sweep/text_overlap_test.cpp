@@ -2416,6 +2416,9 @@ TEST_F(TextOverlap, GuideChartsKeepTheirTextsApartAtHostSizes) {
   // The spectral map's band scale, along the narrow legend of a tall picture, ran its "100" past the right
   // edge.
   EXPECT_EQ(guideFaults(guide_main_spectral, {600, 800}), "");
+  // A 3D scatter point's name, a pixel from the right wall's "0" at the foot of its scale, gave way to it
+  // only where their nominal bands met, and the rasters inked "Kathmandu" a pixel into the "0".
+  EXPECT_EQ(guideFaults(guide_main_high_cities, {600, 800}), "");
 }
 
 // A title turned to stand beside its axis is centred across its room on every device alike, whatever length

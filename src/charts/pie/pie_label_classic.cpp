@@ -407,19 +407,11 @@ class SliceLabels {
     for (const ClassicLabel* label : {&value_, &name_}) {
       if (!label->shown || label->code != kPlaceColumns) continue;
       bands[n] = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-      if (pie_.shown.covers(withClearance(bands[n]))) return false;
+      if (pie_.shown.covers(ShownLabels::withClearance(env(), bands[n]))) return false;
       ++n;
     }
     for (int i = 0; i < n; ++i) pie_.shown.keep(bands[i]);
     return true;
-  }
-
-  // A band grown by a pixel on every side: two bands that only touch, or stand less than a pixel apart,
-  // would each round their ink onto the same pixel.
-  Box withClearance(const Box& band) const {
-    const int32_t dx = dvScaleWidth(env(), 1), dy = dvScaleHeight(env(), 1);
-    return {saturate<int16_t>(band.left - dx), saturate<int16_t>(band.top + dy),
-            saturate<int16_t>(band.right + dx), saturate<int16_t>(band.bottom - dy)};
   }
 
   // A single line's nominal size: as wide as the nominal advances of its characters and one font height
@@ -465,7 +457,7 @@ class SliceLabels {
       for (const ClassicLabel* label : {&value_, &name_}) {
         if (!label->shown) continue;
         const Box band = ShownLabels::inked(env(), label->nominalBox, label->text, label->font->size);
-        if (pie_.shown.covers(withClearance(band))) return false;
+        if (pie_.shown.covers(ShownLabels::withClearance(env(), band))) return false;
         if (withinLabelBox && !(band.left >= pie_.left && band.right <= pie_.right &&
                                 band.bottom >= pie_.bottom && band.top <= pie_.top))
           return false;
