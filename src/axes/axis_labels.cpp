@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "draw/label_placement.h"
 #include "graph/device_binding.h"
@@ -252,6 +253,34 @@ Rect labelBand(DrawEnv* env, GraphPtr graph, const FontInst* font, const AxisRec
   return r;
 }
 
+// The top, on the device, of the level axis title that the layout stands under the frame beyond the labels
+// there (the X title of a vertical chart; the value axes' titles of a horizontal one), or the device's
+// bottom when none stands there.
+int32_t underFrameTitleTop(DrawEnv* env, GraphPtr graph, const Rect& deviceFrameBottomBand) {
+  const Look& look = graph->look;
+  const TitleLook& titles = look.titles;
+  const TextFonts& fonts = look.fonts;
+  const bool verticalChart = GetGraphOrientation(graph) == 1;
+  struct Beneath {
+    const TitlePlace& place;
+    const FontInst& font;
+  };
+  const Beneath vertical[] = {{titles.x, fonts.xTitleFont}};
+  const Beneath horizontal[] = {{titles.y1, fonts.y1TitleFont}, {titles.y2, fonts.y2TitleFont}};
+  const std::span<const Beneath> beneath =
+      verticalChart ? std::span<const Beneath>(vertical) : std::span<const Beneath>(horizontal);
+  int32_t top = deviceRect(env).bottom;
+  for (const Beneath& b : beneath) {
+    if (!b.place.show || b.font.orientation != 0) continue;
+    if (&b.place == &titles.y2 && !look.type.bDualAxes && !look.type.bipolar) continue;
+    Point corner{saturate<int16_t>(int64_t{look.boxPlotFrame.left} + b.place.offsetX),
+                 saturate<int16_t>(int64_t{look.boxPlotFrame.top} + b.place.offsetY)};
+    vdPoint(env, &corner);
+    if (corner.y > deviceFrameBottomBand.bottom) top = std::min(top, corner.y);
+  }
+  return top;
+}
+
 LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t side, const Rect& r, int n,
                     bool vertical, bool categoryLabels, const Rect& distances) {
   const Rect d = deviceRect(env);
@@ -269,8 +298,11 @@ LabelRoom labelRoom(DrawEnv* env, GraphPtr graph, const FontInst* font, int16_t 
     room.slot = wholeSlot;
   } else {
     if (side == 0) {
-      // No more than the picture holds below the band, so that labels fitted to their cells keep within it.
-      const int32_t below = d.bottom - (r.bottom + vdH(env, distances.bottom));
+      // No more than the picture holds below the band, so that labels fitted to their cells keep within it;
+      // and scale labels, which the layout gave the room they take at their own size, no further than the
+      // title that it stood beyond them, so that grown to their cells they keep clear of it.
+      const int32_t floor = categoryLabels ? d.bottom : underFrameTitleTop(env, graph, r);
+      const int32_t below = floor - (r.bottom + vdH(env, distances.bottom));
       cross =
           std::min<int32_t>(vdH(env, mayWrap(font) ? kLowCrossRoom : kTurnedCrossRoom), std::max(below, 1));
     } else {

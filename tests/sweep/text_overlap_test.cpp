@@ -1771,20 +1771,25 @@ void titleScatter(GraphPtr graph, const char* title, const char* xTitle, const c
 // keeps room there for its labels as well as for the X title beyond them.
 TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
   const std::vector<double> pairs = {188, 88, 192, 94, 185, 84, 196, 120, 190, 91, 183, 86, 194, 97, 187, 89};
+  // A new graph's look; one whose host gives the page's size (in hundredths of a millimetre, the picture's
+  // at 96 dots an inch); and the house style on that page.
+  enum class Look { plain, page, house };
   for (const Size size : {Size{320, 240}, Size{800, 600}})
-    for (const bool house : {false, true}) {
+    for (const Look look : {Look::plain, Look::page, Look::house}) {
+      const bool house = look == Look::house;
       const GraphPtr graph = hostGraph(KX_VARIANT_XY_SCATTER, {pairs}, std::vector<std::string>(16, ""));
-      if (house) {
-        gallery_set_page_size(graph, size.width, size.height);
-        house_style(graph, 1);
-      }
+      if (look != Look::plain) gallery_set_page_size(graph, size.width, size.height);
+      if (house) house_style(graph, 1);
       const uint16_t horizontal = 0;
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
                    const_cast<uint16_t*>(&horizontal));
       titleScatter(graph, "Height and weight", "Height (cm)", "Weight (kg)");
       std::string all;
       for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << size.width << (house ? " in the house style" : "");
+      EXPECT_EQ(all, "") << size.width
+                         << (house                ? " in the house style"
+                             : look == Look::page ? " on its page"
+                                                  : "");
       FreeGraphPtr(graph);
     }
   // A host that sets the type by its index alone, with no name, has the horizontal scatter it draws laid out
