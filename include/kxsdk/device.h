@@ -58,8 +58,10 @@ KX_API KxResult kx_SetOutputFormat(DrawEnv* device, uint32_t format);
 KX_API KxResult kx_SetBackgroundTransparency(DrawEnv* device, uint32_t transparency);
 /** Switches smoothing on a bitmap device, which also turns its pies to the oblique view. In true colour
  * (kx_SetUseRGBpalette) it smooths the edges of filled shapes and of solid lines one pixel wide; a wider or
- * dashed line, such as a line chart's series line, keeps hard edges. In 256 colours it smooths nothing. The
- * cairo device smooths every edge. Other kinds ignore it. */
+ * dashed line, such as a line chart's series line, keeps hard edges. In 256 colours it smooths the edges of
+ * pie slices, their walls and filled ellipses, such as a dial's face, each blend taking the nearest colour
+ * once the palette is full; polygons keep hard edges and lines are drawn as without it. The cairo device
+ * smooths every edge. Other kinds ignore it. */
 KX_API KxResult kx_SetAntialiasing(DrawEnv* device, uint16_t antialias);
 /** Sets the JPEG quality of a bitmap device. Other kinds ignore it. */
 KX_API KxResult kx_SetQuality(DrawEnv* device, uint16_t quality);
