@@ -60,7 +60,7 @@ struct Titles {
   int32_t frameWidth() const { return int32_t{run.frame().right} - run.frame().left; }
   int32_t frameHeight() const { return int32_t{run.frame().top} - run.frame().bottom; }
 
-  TextSize measure(const TitleRow& row, int32_t limit = 32000, bool wrap = false) const {
+  TextSize measure(const TitleRow& row, int32_t limit = kNoWidthLimit, bool wrap = false) const {
     char text[KX_TEXT_SIZE];
     return measureText(run, font(row), shownText(row, text), limit, wrap);
   }
@@ -71,7 +71,7 @@ struct Titles {
   TextSize measureTurnedNow(const TitleRow& row) const {
     char text[KX_TEXT_SIZE];
     const char* shown = shownText(row, text);
-    TextSize t = measureText(run, font(row), shown, 32000, false);
+    TextSize t = measureText(run, font(row), shown, kNoWidthLimit, false);
     t.width = TurnedTitleRun(run.env, &font(row), shown);
     return t;
   }
@@ -334,7 +334,7 @@ struct Titles {
       const size_t end = std::min(all.find(' ', start), all.size());
       const std::string word(all.substr(start, end - start));
       const int32_t nominal = run.dvW(nominalTextExtent(run.env, f, word.c_str()).width);
-      limit = std::max({limit, measureText(run, f, word.c_str(), 32000, false).width, nominal});
+      limit = std::max({limit, measureText(run, f, word.c_str(), kNoWidthLimit, false).width, nominal});
       start = end + 1;
     }
     TextSize t = measureText(run, f, text, limit, true);

@@ -565,7 +565,7 @@ struct Fitting {
   // as along the spoke.
   Size32 radarRingAtSize() const {
     const int32_t sample =
-        std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, 32000, false).width);
+        std::min(kRadarLabelWidth, measureText(run, font, kRadarSample, kNoWidthLimit, false).width);
     const Size32 s = maxOrdLabel(sample, true, true);
     return {s.width + kRadarLabelGap + s.height / 4, s.height + kRadarLabelGap};
   }

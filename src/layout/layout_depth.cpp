@@ -49,7 +49,7 @@ TextSize maximumLabelSize(LayoutRun& run) {
   char text[KX_TEXT_SIZE] = {};
   AdvFormatStruct format = y1.fmtDataText;
   StdFormat(top, &format, y1.nDataTextFormat, text, run.g.lcid);
-  return measureText(run, graph.look.fonts.fntDataText, text, 32000, false);
+  return measureText(run, graph.look.fonts.fntDataText, text, kNoWidthLimit, false);
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ struct TextSize {
 };
 TextSize measureText(const LayoutRun& run, const FontInst& font, const char* text, int32_t widthLimit,
                      bool wrap);
+// A width limit that no text reaches: a text measured within it, unwrapped, stands on one line.
+inline constexpr int32_t kNoWidthLimit = 32000;
 
 // The plot frame less its insets, as the drawers fill it.
 Box frameInsetBox(const Graph& graph);

@@ -180,7 +180,7 @@ Sample measureSamples(LayoutRun& run, const AxisRecord& axis, AxisDataRecord& da
     for (const uint16_t code : {data.nLabelFormat, shownCode}) {
       char text[KX_TEXT_SIZE] = {};
       FormatAxisValueLabel(run.graph, run.accessor, value, &data.labelFormat, code, text, object, run.g.lcid);
-      const TextSize t = measureText(run, font, text, 32000, false);
+      const TextSize t = measureText(run, font, text, kNoWidthLimit, false);
       s.width = std::max(s.width, t.width);
       s.height = std::max(s.height, t.height);
       if (shownCode == data.nLabelFormat) break;
@@ -229,7 +229,7 @@ Sample widestRowName(LayoutRun& run, Sample s) {
     if (AccSetCurSeries(acc, VisibleSeries(series)) != E00_OK ||
         AccSeriesItemAsString(acc, text, kItemLabel, run.g.lcid) != E00_OK)
       continue;
-    const TextSize t = measureText(run, *font, text, 32000, false);
+    const TextSize t = measureText(run, *font, text, kNoWidthLimit, false);
     s.width = std::max(s.width, t.width);
     s.height = std::max(s.height, t.height);
   }
