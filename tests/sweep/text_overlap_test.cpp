@@ -739,6 +739,13 @@ GraphPtr hostGraph(int16_t variant, const std::vector<std::vector<double>>& rows
   return graph;
 }
 
+// The faults, each on a line of its own under a test's message: empty where there are none.
+std::string faultLines(const Faults& faults) {
+  std::string all;
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  return all;
+}
+
 // Every fault of the graph laid out as a new graph lays out, at the size, on every device.
 Faults faultsOnEveryDevice(GraphPtr graph, Size size, uint32_t flags = kGalleryLayoutFlags) {
   EXPECT_EQ(ZR_PlaceDefaultElements(graph, flags, 0, uint16_t(size.width), uint16_t(size.height)), E00_OK);
@@ -776,9 +783,7 @@ TEST_F(TextOverlap, SplitAxesKeepTheirEndLabelsApart) {
       const int16_t split = 40;
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y_SPLIT_POSITION,
                    const_cast<int16_t*>(&split));
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "variant " << c.variant;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "variant " << c.variant;
       FreeGraphPtr(graph);
     }
 }
@@ -800,9 +805,8 @@ TEST_F(TextOverlap, LongTrendLabelsKeepWithinThePicture) {
       series(KX_ATTR_TREND_POLYNOMIAL_ORDER, order);
       series(KX_ATTR_TREND_SHOW_FORMULA, 1);
       series(KX_ATTR_TREND_SHOW_CORRELATION, 1);
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "order " << order << " at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+          << "order " << order << " at " << size.width;
       FreeGraphPtr(graph);
     }
 }
@@ -880,9 +884,8 @@ TEST_F(TextOverlap, BubbleValueLabelsGiveWayWhereBubblesCrowd) {
       set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Y1_RANGE, &life);
       set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_Z_RANGE, &people);
       set(KX_OBJ_BACKGROUND, KX_ALL, KX_ATTR_MARKER_SIZE, &largest);
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "flags " << flags << " at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+          << "flags " << flags << " at " << size.width;
       FreeGraphPtr(graph);
     }
 }
@@ -895,8 +898,7 @@ std::string houseFaults(int16_t variant, const std::vector<std::vector<double>>&
   gallery_set_page_size(graph, size.width, size.height);
   house_style(graph, int(rows.size()));
   SetGraphTitle(graph, "Revenue by region (million EUR)");
-  std::string all;
-  for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
+  const std::string all = faultLines(faultsOnEveryDevice(graph, size));
   FreeGraphPtr(graph);
   return all;
 }
@@ -977,9 +979,8 @@ TEST_F(TextOverlap, FittedCategoryLabelsKeepApart) {
       const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, weeks);
       gallery_set_page_size(graph, size.width, size.height);
       SetGraphTitle(graph, "Weekly orders and deliveries");
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size, 0x807F7F)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << groups << " groups at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size, 0x807F7F)), "")
+          << groups << " groups at " << size.width;
       FreeGraphPtr(graph);
     }
   }
@@ -1013,9 +1014,8 @@ TEST_F(TextOverlap, PieTitlesKeepClearOfLabels) {
   for (const Case& c : cases)
     for (const Size size : {Size{320, 240}, Size{640, 480}, Size{800, 600}}) {
       const GraphPtr graph = hostGraph(c.variant, c.rows, c.groups);
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "variant " << c.variant << " at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+          << "variant " << c.variant << " at " << size.width;
       FreeGraphPtr(graph);
     }
 }
@@ -1333,9 +1333,7 @@ TEST_F(TextOverlap, RadarLabelsLeaveTheCircleItsRoom) {
       house_style(graph, 2);
       house_style_lines(graph, 2);
       SetGraphTitle(graph, "Scores of two cars");
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << variant << " at " << size.width;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << variant << " at " << size.width;
       const SvgDocument svg = svgOf(graph, size);
       double outer = 0;
       for (const SvgElement& ring : svg.shapes({.object = KX_OBJ_Y1_MAJOR_GRID}))
@@ -1384,9 +1382,7 @@ TEST_F(TextOverlap, TableCellTextsKeepWithinTheirCells) {
   for (const Case& c : {Case{KX_VARIANT_TABLE, sales}, Case{KX_VARIANT_BOX_PLOT, spread}})
     for (const Size size : {Size{320, 240}, Size{800, 600}}) {
       const GraphPtr graph = hostGraph(c.variant, c.rows, months);
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "variant " << c.variant;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "variant " << c.variant;
       FreeGraphPtr(graph);
     }
 }
@@ -1644,9 +1640,7 @@ TEST_F(TextOverlap, RadarDataLabelsKeepOffTheLabelsRoundTheCircle) {
     const uint16_t values = 1;
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                  const_cast<uint16_t*>(&values));
-    std::string all;
-    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-    EXPECT_EQ(all, "") << size.width;
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width;
     // No label's ink reaches into a marker's box.
     const SvgDocument svg = svgOf(graph, size);
     InkMeter meter;
@@ -1687,9 +1681,7 @@ TEST_F(TextOverlap, GaugeLabelsGiveWayInSmallCells) {
     FreeGraphPtr(graph);
 
     graph = hostGraph(KX_VARIANT_GAUGE, {{42, 67, 88}, {60, 60, 60}}, names);
-    all.clear();
-    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-    EXPECT_EQ(all, "") << "gauges of long names at " << size.width;
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "gauges of long names at " << size.width;
     FreeGraphPtr(graph);
   }
 }
@@ -1725,10 +1717,9 @@ TEST_F(TextOverlap, LabelsOfNarrowBarsGiveWay) {
           gallery_set_page_size(graph, size.width, size.height);
           house_style(graph, graph == stacked ? 3 : 1);
         }
-        std::string all;
-        for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-        EXPECT_EQ(all, "") << (graph == stacked ? "totals" : "waterfall") << " at " << size.width
-                           << (house ? " in the house style" : "");
+        EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+            << (graph == stacked ? "totals" : "waterfall") << " at " << size.width
+            << (house ? " in the house style" : "");
         FreeGraphPtr(graph);
       }
     }
@@ -1750,9 +1741,7 @@ TEST_F(TextOverlap, BarLabelsGiveWayToTheScaleAndTheLegend) {
       const uint16_t values = 1;
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                    const_cast<uint16_t*>(&values));
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << "variant " << variant;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "variant " << variant;
       FreeGraphPtr(graph);
     }
 }
@@ -1784,12 +1773,10 @@ TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
                    const_cast<uint16_t*>(&horizontal));
       titleScatter(graph, "Height and weight", "Height (cm)", "Weight (kg)");
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << size.width
-                         << (house                ? " in the house style"
-                             : look == Look::page ? " on its page"
-                                                  : "");
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << size.width
+                                                                  << (house ? " in the house style"
+                                                                      : look == Look::page ? " on its page"
+                                                                                           : "");
       FreeGraphPtr(graph);
     }
   // A host that sets the type by its index alone, with no name, has the horizontal scatter it draws laid out
@@ -1812,9 +1799,7 @@ TEST_F(TextOverlap, HorizontalScatterTitleKeepsOffItsScale) {
     SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_MARKER_SIZE,
                  const_cast<uint16_t*>(&marker));
     titleScatter(graph, "Output against hours", "Hours worked", "Units per shift");
-    std::string all;
-    for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-    EXPECT_EQ(all, "") << "two plants at " << size.width;
+    EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "") << "two plants at " << size.width;
     // The values run along the foot, under their title read level; the hours up the side, by theirs turned.
     const SvgDocument svg = svgOf(graph, size);
     for (const auto& [object, text, turned] : {std::tuple{KX_OBJ_Y1_TITLE, "Units per shift", false},
@@ -1871,9 +1856,8 @@ TEST_F(TextOverlap, StatisticsTableRowsStandBesideTheirBoxesSideways) {
       SetGraphType(graph, KX_TYPE_H_BOX_PLOT, "HBoxPlot");
       SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_DATA_LABEL_FLAGS,
                    const_cast<uint16_t*>(&labels));
-      std::string all;
-      for (const std::string& fault : faultsOnEveryDevice(graph, size)) all += "\n  " + fault;
-      EXPECT_EQ(all, "") << size.width << " with data labels " << labels;
+      EXPECT_EQ(faultLines(faultsOnEveryDevice(graph, size)), "")
+          << size.width << " with data labels " << labels;
       const SvgDocument document = svgExportOf(graph, size);
       // Each group's box and the cells of its row, as the spans they cover down the picture.
       for (int group = 0; group < int(depots.size()); ++group) {
