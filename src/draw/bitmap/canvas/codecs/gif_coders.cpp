@@ -77,6 +77,7 @@ LzwCoder::LzwCoder(GifCtx& strings, IOStream* stream, int initBits)
       writer_(stream, kLzwBlockSize),
       g_init_bits(initBits),
       ClearCode(1 << (initBits - 1)),
+      EOFCode(endCode(ClearCode)),
       n_bits(initBits) {
   clear();
 }
@@ -127,7 +128,7 @@ void LzwCoder::add(int pixel) {
 
 Result LzwCoder::finish() {
   if (prefix_ >= 0) output(prefix_);
-  output(endCode(ClearCode));
+  output(EOFCode);
   return writer_.output_flush();
 }
 
@@ -135,6 +136,7 @@ RunLengthCoder::RunLengthCoder(IOStream* stream, int initBits)
     : writer_(stream, kMaxSubBlockSize),
       out_bits_init(initBits),
       code_clear(1 << (initBits - 1)),
+      code_eof(endCode(code_clear)),
       rl_basecode(firstStringCode(code_clear)),
       out_bump_init(code_clear - 1),
       out_clear_init(initBits <= kNarrowestInitBits ? kNarrowestClearLimit : out_bump_init - 1),
@@ -154,7 +156,7 @@ void RunLengthCoder::add(int pixel) {
 
 Result RunLengthCoder::finish() {
   rl_flush();
-  output(endCode(code_clear));
+  output(code_eof);
   return writer_.output_flush();
 }
 

@@ -58,6 +58,7 @@ class LzwCoder {
   CodeWriter writer_;
   const int g_init_bits;
   const int ClearCode;
+  const int EOFCode;
   int n_bits;
   int free_ent = 0;
   int prefix_ = -1;  // The code of the string matched so far; none before the first pixel.
@@ -90,6 +91,7 @@ class RunLengthCoder {
   CodeWriter writer_;
   const int out_bits_init;
   const int code_clear;
+  const int code_eof;
   const int rl_basecode;
   const int out_bump_init;
   const int out_clear_init;
