@@ -3,6 +3,7 @@
 // height across; one over or under a horizontal axis takes its height up or down. 3D titles get boxes
 // next to the projected cube instead.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -325,18 +326,26 @@ struct Titles {
     return box;
   }
 
-  // A 3D title wrapped at `limit`, or at its longest word where that is wider, as high as every device sets
-  // its lines, which may be more than this device's: its box is drawn on any device, and a text taller than
-  // its box is cut. A word is never broken, as a box narrower than a word would cut it short.
-  TextSize measure3D(const FontInst& f, const char* text, int32_t limit) const {
+  // How wide the widest of the words of a text stands, on this device or by the measure that every device
+  // shares, whichever is wider; INT32_MIN for an empty text, which has none.
+  int32_t widestWord(const FontInst& f, const char* text) const {
     const std::string_view all(text);
+    int32_t widest = INT32_MIN;
     for (size_t start = 0; start < all.size();) {
       const size_t end = std::min(all.find(' ', start), all.size());
       const std::string word(all.substr(start, end - start));
       const int32_t nominal = run.dvW(nominalTextExtent(run.env, f, word.c_str()).width);
-      limit = std::max({limit, measureText(run, f, word.c_str(), kNoWidthLimit, false).width, nominal});
+      widest = std::max({widest, measureText(run, f, word.c_str(), kNoWidthLimit, false).width, nominal});
       start = end + 1;
     }
+    return widest;
+  }
+
+  // A 3D title wrapped at `limit`, or at its longest word where that is wider, as high as every device sets
+  // its lines, which may be more than this device's: its box is drawn on any device, and a text taller than
+  // its box is cut. A word is never broken, as a box narrower than a word would cut it short.
+  TextSize measure3D(const FontInst& f, const char* text, int32_t limit) const {
+    limit = std::max(limit, widestWord(f, text));
     TextSize t = measureText(run, f, text, limit, true);
     const NominalExtent nominal = nominalTextExtent(run.env, f, text, run.vdW(limit));
     t.height = std::max<int32_t>(t.height, run.dvH(nominal.height));
