@@ -27,7 +27,7 @@ int paletteLevel(const FT_Bitmap& bitmap, int row, int column) {
 
 }  // namespace
 
-bool pxftTweenColorTest(const TweenColor& key, const TweenColor& entry) {
+bool pxftTweenColorTest(const TweenColor& entry, const TweenColor& key) {
   return key.level == entry.level && key.background == entry.background && key.color == entry.color &&
          key.canvas == entry.canvas;
 }
@@ -50,16 +50,14 @@ std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key) {
 
 pxColor TweenColors::get(pxImage& canvas, int level, pxColor background, pxColor color) {
   if (&canvas != canvas_ || canvas.colorsTotal != colorsTotal_ || canvas.reassignments != reassignments_) {
-    mixes_ = pxCache<TweenColor>(kEntries);
+    pxCacheDelete(mixes_);
     canvas_ = &canvas;
   }
   const TweenColor key{.level = wrap<uint8_t>(level),
                        .background = wrap<uint8_t>(background),
                        .color = color,
                        .canvas = &canvas};
-  const TweenColor* mixed = pxCacheGet(
-      mixes_, [&key](const TweenColor& entry) { return pxftTweenColorTest(key, entry); },
-      [&key] { return pxftTweenColorFetch(key); });
+  const TweenColor* mixed = pxCacheGet(mixes_, key);
   colorsTotal_ = canvas.colorsTotal;
   reassignments_ = canvas.reassignments;
   return mixed->resolved;

@@ -36,7 +36,7 @@ struct TweenColor {
   pxImage* canvas = nullptr;
   pxColor resolved = 0;
 };
-bool pxftTweenColorTest(const TweenColor& key, const TweenColor& entry);
+bool pxftTweenColorTest(const TweenColor& entry, const TweenColor& key);
 std::optional<TweenColor> pxftTweenColorFetch(const TweenColor& key);
 
 // Mixes of the text colour with palette entries, kept while the canvas's palette stays as it is.
@@ -50,7 +50,9 @@ class TweenColors {
   const pxImage* canvas_ = nullptr;
   int32_t colorsTotal_ = 0;
   uint32_t reassignments_ = 0;
-  pxCache<TweenColor> mixes_{kEntries};
+  // An entry owns nothing that its destructor leaves, so the cache needs no release.
+  pxCache<TweenColor, TweenColor> mixes_ =
+      pxCacheCreate(kEntries, pxftTweenColorTest, pxftTweenColorFetch, nullptr);
 };
 
 // Renders a glyph and blends it into the target with its top left pixel at (x, y) moved by its bearings;

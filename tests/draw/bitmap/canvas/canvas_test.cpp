@@ -70,19 +70,42 @@ TEST(Palette, RememberedAnswersFollowEveryChange) {
   }
 }
 
-TEST(CanvasCache, PushesOutWhatWasUsedLongestAgo) {
-  pxCache<int> cache(2);
-  std::vector<int> fetched;
-  for (const int key : {1, 2, 1, 3, 0, 0, 1, 3, 2}) {
-    const int* data = pxCacheGet(
-        cache, [=](int cached) { return cached == key; },
-        [&] {
-          fetched.push_back(key);
-          return key ? std::optional(key) : std::nullopt;
-        });
-    EXPECT_EQ(data ? *data : 0, key);
+// Each key's data is the key; key 0 has none. The log tells what the cache asked for and let go.
+struct CacheLog {
+  std::vector<int> fetched, released;
+};
+struct LoggedKey {
+  int value;
+  CacheLog* log;
+};
+bool isKeys(const LoggedKey& cached, const LoggedKey& key) { return cached.value == key.value; }
+std::optional<LoggedKey> fetchKey(const LoggedKey& key) {
+  key.log->fetched.push_back(key.value);
+  return key.value ? std::optional(key) : std::nullopt;
+}
+void releaseKey(LoggedKey& data) { data.log->released.push_back(data.value); }
+
+TEST(CanvasCache, PushesOutWhatWasUsedLongestAgoAndReleasesTheRestMostRecentFirst) {
+  CacheLog log;
+  {
+    auto cache = pxCacheCreate(2, isKeys, fetchKey, releaseKey);
+    const auto get = [&](int value) {
+      const LoggedKey* data = pxCacheGet(cache, LoggedKey{value, &log});
+      return data ? data->value : 0;
+    };
+    // 1 moves to the front on its second use, so 3 pushes out 2; a key without data is asked for each time.
+    for (const int key : {1, 2, 1, 3, 0, 0, 1, 3, 2}) EXPECT_EQ(get(key), key);
+    EXPECT_THAT(log.fetched, testing::ElementsAre(1, 2, 3, 0, 0, 2));
+    EXPECT_THAT(log.released, testing::ElementsAre(2, 1));
+
+    pxCacheDelete(cache);
+    EXPECT_THAT(log.released, testing::ElementsAre(2, 1, 2, 3));
+    log = {};
+    for (const int key : {3, 4, 5}) EXPECT_EQ(get(key), key);
+    EXPECT_THAT(log.fetched, testing::ElementsAre(3, 4, 5));
+    EXPECT_THAT(log.released, testing::ElementsAre(3));
   }
-  EXPECT_THAT(fetched, testing::ElementsAre(1, 2, 3, 0, 0, 2));
+  EXPECT_THAT(log.released, testing::ElementsAre(3, 5, 4));
 }
 
 TEST(Tokens, SkipRunsOfSeparators) {
