@@ -61,13 +61,16 @@ int32_t PolygonScanner::crossing(const PolygonEdge& edge, int line) const {
   return wrap32(width < 0 ? edge.xa - offset : edge.xa + offset);
 }
 
-// A dense area chart crosses a line more often than the line has pixels: then counting beats comparing.
+// Into pxCompareInt's order. A dense area chart crosses a line more often than the line has pixels: then
+// counting beats comparing.
 void PolygonScanner::sortCrossings(std::span<int32_t> crossings) {
   constexpr int64_t kPixelsPerCrossing = 8;
   const auto [least, most] = std::minmax_element(crossings.begin(), crossings.end());
   const int64_t first = *least, range = *most - first + 1;
-  if (range > kPixelsPerCrossing * std::ssize(crossings))
-    return std::sort(crossings.begin(), crossings.end());
+  if (range > kPixelsPerCrossing * std::ssize(crossings)) {
+    return std::sort(crossings.begin(), crossings.end(),
+                     [](int32_t a, int32_t b) { return pxCompareInt(a, b) < 0; });
+  }
   tally_.assign(range, 0);
   for (const int32_t x : crossings) ++tally_[x - first];
   auto out = crossings.begin();
@@ -90,7 +93,7 @@ std::span<const int32_t> PolygonScanner::crossingsOf(int line) {
   const std::span<int32_t> crossings(crossings_.data(), count);
   if (count > 2) {
     sortCrossings(crossings);
-  } else if (count == 2 && crossings[0] > crossings[1]) {
+  } else if (count == 2 && pxCompareInt(crossings[0], crossings[1]) > 0) {
     std::swap(crossings[0], crossings[1]);
   }
   return crossings;

@@ -20,6 +20,9 @@ enum class CrossingRule {
   AwayFromStart,  // to the nearest, with halves away from the x of the edge's start
 };
 
+// The order of a scanline's crossings, ascending: first minus second, wide enough not to overflow.
+constexpr int64_t pxCompareInt(int32_t first, int32_t second) { return int64_t{first} - second; }
+
 // For columns, x and y exchange roles throughout. It works in the canvas's scratch: one at a time.
 class PolygonScanner {
  public:
