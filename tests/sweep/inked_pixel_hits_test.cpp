@@ -366,8 +366,9 @@ struct PageSize {
 // 240, where a line a pixel wide is widest in virtual units; every second pixel at 800 by 600. On an opaque
 // page, and on a transparent one at two sizes, where a pixel that shows nothing shows the page. The
 // sanitiser builds take the same pixels.
-constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {641, 481, 1, PageGround::transparent},
-                                   {333, 201, 1}, {320, 240, 1}, {320, 240, 1, PageGround::transparent}};
+constexpr PageSize kPageSizes[] = {{800, 600, 2}, {641, 481, 1}, {333, 201, 1}, {320, 240, 1}};
+constexpr PageSize kTransparentPageSizes[] = {{641, 481, 1, PageGround::transparent},
+                                              {320, 240, 1, PageGround::transparent}};
 
 const char* nameOf(PageGround ground) {
   return ground == PageGround::transparent ? " on a transparent page" : "";
@@ -461,6 +462,19 @@ TEST_P(FamilyHits, EveryPixelOfASeriesFindsItAndTheBarePageFindsNothingDrawn) {
   family.setUp(chart);
   colourSeries(family, chart);
   for (const PageSize& size : kPageSizes) {
+    layOut(chart, uint16_t(size.width), uint16_t(size.height));
+    expectHitsAsShown(family, chart, size, "", 100);
+  }
+}
+
+// The same on a transparent page, where a pixel that shows nothing shows what lies under the picture; a
+// test of its own, so that the sanitiser builds' shards share the sweep's time more evenly.
+TEST_P(FamilyHits, TheSameOnATransparentPage) {
+  const Family& family = GetParam();
+  Chart chart(family.variant, family.rows);
+  family.setUp(chart);
+  colourSeries(family, chart);
+  for (const PageSize& size : kTransparentPageSizes) {
     layOut(chart, uint16_t(size.width), uint16_t(size.height));
     expectHitsAsShown(family, chart, size, "", 100);
   }
