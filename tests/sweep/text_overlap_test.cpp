@@ -1,9 +1,9 @@
 // The gallery's charts, the charts of the guide's programs and every variant of the catalogue, drawn at four
-// sizes on the three devices, and the catalogue's variants again with long names, many groups and large
-// values: no two texts cover one another, none but the legend's own runs into a swatch of the legend, and
-// none leaves the picture. In the SVG export each line of a text is measured as a renderer inks it, with the
-// face, size, weight and slant that the SVG names, and turned by its text's transform; on the bitmap and
-// cairo devices each text's ink is the pixels that drawing it changed.
+// sizes and in a low and a tall picture on the three devices, and the catalogue's variants again with long
+// names, many groups and large values: no two texts cover one another, none but the legend's own runs into a
+// swatch of the legend, and none leaves the picture. In the SVG export each line of a text is measured as a
+// renderer inks it, with the face, size, weight and slant that the SVG names, and turned by its text's
+// transform; on the bitmap and cairo devices each text's ink is the pixels that drawing it changed.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -46,6 +46,13 @@ struct Size {
   int width, height;
 };
 constexpr Size kSizes[] = {{320, 240}, {480, 360}, {800, 600}, {1600, 1200}};
+// The shapes of pictures that hosts draw beside those, wide and low or tall, at which every chart is drawn
+// too; under the address sanitiser, which draws some ten times slower, the low one alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr Size kHostSizes[] = {{333, 201}};
+#else
+constexpr Size kHostSizes[] = {{333, 201}, {600, 800}};
+#endif
 
 // How far two texts may cover one another, or the picture's edge: less than a pixel.
 constexpr double kCover = 1;
@@ -684,7 +691,9 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
   const Row& row = rows()[GetParam()];
   found.clear();
   rowName = row.name;
-  for (const Size size : kSizes) {
+  std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
+  sizes.insert(sizes.end(), std::begin(kHostSizes), std::end(kHostSizes));
+  for (const Size size : sizes) {
     drawingSize = size;
     if (row.gallery) {
       gallery_width = size.width;
@@ -707,7 +716,7 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
       FreeGraphPtr(graph);
     }
   }
-  for (const Size size : kSizes)
+  for (const Size size : sizes)
     for (const PictureDevice device : kPictureDevices) {
       const std::string drawing = drawingName(row.name, device, size);
       const auto faults = found.find(drawing);
