@@ -38,7 +38,8 @@ int main(void) {
                                   {KX_ATTR_LINE_COLOR, &ink},
                                   {KX_ATTR_FONT_COLOR, &ink},
                                   {KX_ATTR_FONT_SIZE, &tenPoints}};
-  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)noteId, balloon, 5);
+  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, (int16_t)noteId, balloon,
+                GUIDE_COUNT(balloon));
 
   /* A block arrow from the top of South's Q1 bar to the top of its Q4 bar. */
   const Point tail = {(bars[1].left + bars[1].right) / 2, bars[1].top + 600};
@@ -47,6 +48,7 @@ int main(void) {
   if (!arrow) return 1;
   const RGB16 amber = {0xC4C4, 0x5050, 0x4A4A};
   const GuideSetting arrowLook[] = {{KX_ATTR_AREA_COLOR, &amber}, {KX_ATTR_LINE_COLOR, &amber}};
-  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_ARROW, (int16_t)arrow, arrowLook, 2);
+  guide_set_all(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_ARROW, (int16_t)arrow, arrowLook,
+                GUIDE_COUNT(arrowLook));
   return guide_finish(graph, "annotations.png", 0);
 }

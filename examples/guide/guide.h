@@ -55,6 +55,9 @@ typedef struct {
   const void* value;
 } GuideSetting;
 
+/* The number of entries of an array that the program declares, such as a list of settings. */
+#define GUIDE_COUNT(array) ((int)(sizeof(array) / sizeof((array)[0])))
+
 /* Sets each attribute of the list, in its order, on one object of a layer (the series is an annotation's id
  * on the annotation layer). Answers 1 when every one was taken. */
 static inline int guide_set_all(GraphPtr graph, uint16_t layer, uint16_t object, int16_t series,
@@ -174,7 +177,7 @@ static inline void guide_ramp(GraphPtr graph, int16_t bands, double low, double 
                                {KX_ATTR_COLOR_RAMP_START, &start},
                                {KX_ATTR_COLOR_RAMP_END, &end},
                                {KX_ATTR_COLOR_RAMP_APPLY, &apply}}; /* the ramp is applied last */
-  guide_set_all(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, ramp, 5);
+  guide_set_all(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, ramp, GUIDE_COUNT(ramp));
 }
 
 /* A series line starts white: the lines of line, radar, polar and Pareto charts take the series' colours. */

@@ -30,6 +30,8 @@ constexpr int kInnerWallPercent = 50;  // the brightness of a plain inner wall
 constexpr MarginRecord kFunnelMargins{0, 2, 2, 2, 30};
 // The gap that labels beside the funnel keep from the funnel's side and from the legend.
 constexpr int kBesideGap = 250;
+// A width that no text reaches: a text measured within it stands on one line.
+constexpr uint16_t kOneLineWidth = 32000;
 constexpr int kPageRight = 15900;  // the right edge of the layout's outer box
 
 // Target channels = (source / 100) x percent, the division first; the target takes the source's effect.
@@ -304,7 +306,7 @@ void labelSection(Funnel& f, const FunnelGeometry& g, const FunnelSection& c, in
   const uint16_t object = isValue ? kPieValueLabelId : kPieNameLabelId;
   FontInst* font = labelText(f, c, isValue, text);
   uint16_t tw = 0, th = 0;
-  Get2DTextSizeVirtual(f.d.env, font, text, 32000, 0, &tw, &th);
+  Get2DTextSizeVirtual(f.d.env, font, text, kOneLineWidth, 0, &tw, &th);
   const PieLabelPlace place = isValue ? f.pie.nValuePlace : f.pie.nNamePlace;
   Box lb{};
   const int mid = c.yb + c.h / 2;
@@ -392,7 +394,7 @@ int widestBesideLabel(Funnel& f) {
       char text[KX_TEXT_SIZE] = {};
       FontInst* font = labelText(f, c, isValue, text);
       uint16_t tw = 0, th = 0;
-      Get2DTextSizeVirtual(f.d.env, font, text, 32000, 0, &tw, &th);
+      Get2DTextSizeVirtual(f.d.env, font, text, kOneLineWidth, 0, &tw, &th);
       widest = std::max<int>(widest, tw);
     }
   }
@@ -488,7 +490,7 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
                             rightOfRoom(graph, middle, cell.top, cell.bottom) - middle);
   const uint16_t room = saturate<uint16_t>(2 * std::max(half, 1));
   uint16_t w = 0, h = 0;
-  Get2DTextSizeVirtual(d.env, font, text, 32000, 0, &w, &h);
+  Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
   const uint16_t oneLine = h;
   uint16_t wrap = 0;
   if (font && w > room) {
