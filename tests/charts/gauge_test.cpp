@@ -254,8 +254,8 @@ PixelBox boxOf(const Image& image, Argb colour) {
 }
 
 // Across the middle row of a bar gauge's strip in `band`, inside the left edge of its upright track: the
-// strip's width, and the track's from the strip's left edge to the end of its outline, where the page's white
-// starts.
+// strip's width, and the track's from the strip's left edge to the end of its outline, where the gauge's
+// white face starts, opaque on a clear page too.
 struct AcrossTheTrack {
   int strip, track;
 };
@@ -297,7 +297,7 @@ AlongTheRay alongTheRay(const Image& image, const PixelBox& ring, Argb band, dou
 
 // The ring thickness in each style's own measure, read from the pixels of a band over the whole scale: a
 // classic dial's in virtual units, a shaded dial's in percent of the band ring's outer radius, a bar gauge's
-// in percent of the track's width.
+// in percent of the track's width; on an opaque page and a clear one alike.
 TEST(GaugeChart, EachStyleMeasuresTheRingThicknessInItsOwnUnit) {
   constexpr double kVirtualWidth = 32767;  // virtual units across the page
   const Argb band = argb(255, 0, 255);
@@ -312,37 +312,40 @@ TEST(GaugeChart, EachStyleMeasuresTheRingThicknessInItsOwnUnit) {
       {kBar, 20, 0.2},
       {kBar, 40, 0.4},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "style " << c.style << ", thickness " << c.thickness);
-    Gauges chart({{0}}, c.style);
-    chart.valueRange(0, 100);
-    chart.band(0, 0, 100);
-    chart.set(KX_ATTR_GAUGE_RING_THICKNESS, c.thickness);
-    chart.set(KX_ATTR_AREA_COLOR, Rgb{0xFFFF, 0, 0xFFFF}, KX_OBJ_GAUGE_BAND, 0);
-    chart.set(KX_ATTR_AREA_COLOR, Rgb{0, 0xFFFF, 0xFFFF}, KX_OBJ_GAUGE_TRACK);
-    const Image image = devicePicture(chart.get(), PictureDevice::bitmap, kWidth, kHeight);
-    ASSERT_EQ(image.width, kWidth);
-    const PixelBox banded = boxOf(image, band);
-    ASSERT_GE(banded.right, banded.left);
-    if (c.style == kBar) {
-      const AcrossTheTrack across = acrossTheTrack(image, banded, band);
-      ASSERT_GT(across.track - across.strip, across.strip / 2) << "no track beside the strip";
-      // Within a pixel and a half of its share, the edges of both rounded to whole pixels.
-      EXPECT_NEAR(across.strip, c.expected * across.track, 1.5) << "of " << across.track;
-      continue;
+  for (const PageGround page : kPageGrounds)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << "style " << c.style << ", thickness " << c.thickness << " on " << pageName(page));
+      Gauges chart({{0}}, c.style);
+      chart.valueRange(0, 100);
+      chart.band(0, 0, 100);
+      chart.set(KX_ATTR_GAUGE_RING_THICKNESS, c.thickness);
+      chart.set(KX_ATTR_AREA_COLOR, Rgb{0xFFFF, 0, 0xFFFF}, KX_OBJ_GAUGE_BAND, 0);
+      chart.set(KX_ATTR_AREA_COLOR, Rgb{0, 0xFFFF, 0xFFFF}, KX_OBJ_GAUGE_TRACK);
+      const Image image =
+          devicePicture(chart.get(), PictureDevice::bitmap, kWidth, kHeight, false, false, page);
+      ASSERT_EQ(image.width, kWidth);
+      const PixelBox banded = boxOf(image, band);
+      ASSERT_GE(banded.right, banded.left);
+      if (c.style == kBar) {
+        const AcrossTheTrack across = acrossTheTrack(image, banded, band);
+        ASSERT_GT(across.track - across.strip, across.strip / 2) << "no track beside the strip";
+        // Within a pixel and a half of its share, the edges of both rounded to whole pixels.
+        EXPECT_NEAR(across.strip, c.expected * across.track, 1.5) << "of " << across.track;
+        continue;
+      }
+      // At 80 degrees, clear of the scale labels.
+      const AlongTheRay ray = alongTheRay(image, banded, band, 80);
+      ASSERT_GT(ray.inner, 0);
+      const int run = ray.outer - ray.inner + 1;
+      if (c.style == kClassic) {
+        // Outlined in the face's line, a pixel on each side.
+        EXPECT_GE(run, c.expected - 3);
+        EXPECT_LE(run, c.expected + 1);
+      } else {
+        EXPECT_NEAR(double(run) / ray.outer, c.expected, 0.03);
+      }
     }
-    // At 80 degrees, clear of the scale labels.
-    const AlongTheRay ray = alongTheRay(image, banded, band, 80);
-    ASSERT_GT(ray.inner, 0);
-    const int run = ray.outer - ray.inner + 1;
-    if (c.style == kClassic) {
-      // Outlined in the face's line, a pixel on each side.
-      EXPECT_GE(run, c.expected - 3);
-      EXPECT_LE(run, c.expected + 1);
-    } else {
-      EXPECT_NEAR(double(run) / ray.outer, c.expected, 0.03);
-    }
-  }
 }
 
 TEST(GaugeChart, SeventeenGroupsDrawSixteenGauges) {

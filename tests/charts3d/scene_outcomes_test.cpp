@@ -304,12 +304,12 @@ TEST(Scene3D, AnXyzSurfaceStandsWhereItsItemsXAndZLieOnTheFloorsScales) {
   }
 }
 
-// On every device a flat surface over the whole of both floor scales hides the floor between the walls, and
-// one over half the x scale hides half of it.
+// On every device, on an opaque page and a clear one, a flat surface over the whole of both floor scales
+// hides the floor between the walls, and one over half the x scale hides half of it.
 TEST(Scene3D, AnXyzSurfaceOverTheWholeScalesCoversTheFloorOnEveryDevice) {
   // Items (z, x, y) at the four ends of the scales, all at the value 0, which is the floor's top.
   const Rows items = {{0, 0, 0, 0, 10, 0}, {10, 0, 0, 10, 10, 0}};
-  const auto picture = [&](std::pair<double, double> x, test::PictureDevice device) {
+  const auto picture = [&](std::pair<double, double> x, test::PictureDevice device, test::PageGround page) {
     XyzSurface chart(items, x, {0, 10});
     for (int16_t s = 0; s < 2; ++s) chart.color(s, {0xFFFF, 0, 0});
     // The walls' tops face the way the floor's does: they take a colour of their own.
@@ -318,28 +318,30 @@ TEST(Scene3D, AnXyzSurfaceOverTheWholeScalesCoversTheFloorOnEveryDevice) {
     chart.set(KX_ATTR_AREA_COLOR, blue, KX_OBJ_WALL3D_FLOOR);
     chart.set(KX_ATTR_AREA_COLOR, green, KX_OBJ_WALL3D_LEFT);
     chart.set(KX_ATTR_AREA_COLOR, green, KX_OBJ_WALL3D_BACK);
-    return test::devicePicture(chart.get(), device, kWidth, kHeight);
+    return test::devicePicture(chart.get(), device, kWidth, kHeight, false, false, page);
   };
   const auto isBlue = [](test::Argb p) { return int(p & 255) > int(p >> 16 & 255) + 60; };
-  for (const test::PictureDevice device : test::kPictureDevices) {
-    // With every item off the x scale nothing covers the floor: its top is the commonest blue.
-    const test::Image bare = picture({20, 30}, device);
-    ASSERT_EQ(bare.width, kWidth) << test::nameOf(device);
-    std::map<test::Argb, int> blues;
-    for (const test::Argb p : bare.pixels)
-      if (isBlue(p)) ++blues[p];
-    ASSERT_FALSE(blues.empty()) << test::nameOf(device);
-    const auto [top, floor] = *std::ranges::max_element(blues, {}, [](const auto& c) { return c.second; });
-    ASSERT_GT(floor, 10000) << test::nameOf(device);
-    const auto shown = [&](const test::Image& image) {
-      return double(std::ranges::count(image.pixels, top)) / floor;
-    };
-    EXPECT_LT(shown(picture({0, 10}, device)), 0.01) << test::nameOf(device);
-    // Half along x, less or more than half of the floor's pixels under the perspective.
-    const double half = shown(picture({0, 20}, device));
-    EXPECT_GT(half, 0.35) << test::nameOf(device);
-    EXPECT_LT(half, 0.65) << test::nameOf(device);
-  }
+  for (const test::PageGround page : test::kPageGrounds)
+    for (const test::PictureDevice device : test::kPictureDevices) {
+      SCOPED_TRACE(test::pageName(page));
+      // With every item off the x scale nothing covers the floor: its top is the commonest blue.
+      const test::Image bare = picture({20, 30}, device, page);
+      ASSERT_EQ(bare.width, kWidth) << test::nameOf(device);
+      std::map<test::Argb, int> blues;
+      for (const test::Argb p : bare.pixels)
+        if (isBlue(p)) ++blues[p];
+      ASSERT_FALSE(blues.empty()) << test::nameOf(device);
+      const auto [top, floor] = *std::ranges::max_element(blues, {}, [](const auto& c) { return c.second; });
+      ASSERT_GT(floor, 10000) << test::nameOf(device);
+      const auto shown = [&](const test::Image& image) {
+        return double(std::ranges::count(image.pixels, top)) / floor;
+      };
+      EXPECT_LT(shown(picture({0, 10}, device, page)), 0.01) << test::nameOf(device);
+      // Half along x, less or more than half of the floor's pixels under the perspective.
+      const double half = shown(picture({0, 20}, device, page));
+      EXPECT_GT(half, 0.35) << test::nameOf(device);
+      EXPECT_LT(half, 0.65) << test::nameOf(device);
+    }
   // The placed surface is drawn alike again and by a saved and loaded copy.
   XyzSurface chart(items, {0, 20}, {0, 10});
   test::expectTheFirstExportIsTheSecondAndTheLoadedCopys(chart.get(), 320, 240);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,6 +32,30 @@ const char* nameOf(PictureDevice device) {
   }
 }
 
+const char* pageName(PageGround ground) {
+  switch (ground) {
+    case PageGround::asNewDevice: return "the new device's page";
+    case PageGround::opaque: return "an opaque page";
+    case PageGround::transparent: return "a transparent page";
+    default: return "a transparent page with an alpha channel";
+  }
+}
+
+bool isPage(Argb pixel, PageGround ground) {
+  return ground == PageGround::opaque ? pixel == argb(255, 255, 255) : pixel >> 24 == 0;
+}
+
+int channelChange(Argb a, Argb b) {
+  const auto weighted = [](Argb pixel, int shift) {
+    const int alpha = int(pixel >> 24), channel = int(pixel >> shift & 0xFF);
+    return shift == 24 ? alpha : (channel * alpha + 127) / 255;
+  };
+  int most = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    most = std::max(most, std::abs(weighted(a, shift) - weighted(b, shift)));
+  return most;
+}
+
 Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height, bool antialiased,
                     bool trueColour, PageGround ground) {
   const bool svg = device == PictureDevice::svg;
@@ -48,7 +73,11 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
     EXPECT_EQ(kx_SetUseRGBpalette(env, 1), E00_OK);
   }
   if (ground != PageGround::asNewDevice) {
-    EXPECT_EQ(kx_SetBackgroundTransparency(env, ground == PageGround::transparent), E00_OK);
+    const uint32_t transparency = ground == PageGround::opaque ? 0
+                                  : ground == PageGround::transparentWithAlpha && kind == KX_DEVICE_BITMAP
+                                      ? 3
+                                      : 1;
+    EXPECT_EQ(kx_SetBackgroundTransparency(env, transparency), E00_OK);
   }
   EXPECT_EQ(kx_SetOutputFormat(env, svg ? KX_OUTPUT_SVG : KX_OUTPUT_PNG), E00_OK);
   EXPECT_EQ(kx_DrawBegin(env), E00_OK);
@@ -60,7 +89,8 @@ Image devicePicture(GraphPtr graph, PictureDevice device, int width, int height,
   const Bytes file(bytes, bytes + size);
   kx_FreeMemory(env, buffer);
   kx_FreeDevice(env);
-  return svg ? renderedSvg(file, ground != PageGround::transparent) : decodeImage(file);
+  return svg ? renderedSvg(file, ground == PageGround::asNewDevice || ground == PageGround::opaque)
+             : decodeImage(file);
 }
 
 }  // namespace kx::test

@@ -15,8 +15,19 @@ inline constexpr PictureDevice kPictureDevices[] = {PictureDevice::bitmap, Pictu
 const char* nameOf(PictureDevice device);
 
 // The page under the chart: as a new device leaves it, or made opaque or transparent by
-// kx_SetBackgroundTransparency.
-enum class PageGround { asNewDevice, opaque, transparent };
+// kx_SetBackgroundTransparency; on a transparent page the page is left out and shows through. A bitmap
+// device's PNG of a transparent page marks a colour transparent, and with `transparentWithAlpha`
+// (transparency 3) has an alpha channel; on the other devices that page is `transparent`.
+enum class PageGround { asNewDevice, opaque, transparent, transparentWithAlpha };
+inline constexpr PageGround kPageGrounds[] = {PageGround::opaque, PageGround::transparent};
+const char* pageName(PageGround ground);
+
+// Whether the pixel is the page's own: white on an opaque page with no colour of its own, invisible on a
+// transparent one.
+bool isPage(Argb pixel, PageGround ground);
+// The most that one channel of the two pixels differs by, both taken with their colour weighted by their
+// opacity: on a transparent page a dark ink over invisible pixels differs as much as it does over white ones.
+int channelChange(Argb a, Argb b);
 
 // Empty, with a failure of the test, when the export fails. `antialiased` smooths a bitmap device's edges;
 // `trueColour` gives a bitmap device true colour in place of 256 colours. On a transparent page the SVG is

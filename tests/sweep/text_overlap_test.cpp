@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -392,32 +393,36 @@ class InkRecorder {
   std::vector<Ink> inks;
 
  private:
-  // The pixels of the surface being drawn: 0xRRGGBB.
+  // The pixels of the surface being drawn, as they are stored and as they are seen: the colour weighted by
+  // its opacity, and the opacity, 0xAARRGGBB. On a clear page a text's ink shows in its opacity, over white
+  // in its colour.
   struct Surface {
     pxImage* raster = nullptr;
     uint8_t* data = nullptr;
     int stride = 0, width = 0, height = 0;
 
     uint32_t at(int x, int y) const {
-      if (raster) {
-        const Rgba c = raster->channelsOf(raster->colorAt(x, y));
-        return uint32_t(c.red) << 16 | uint32_t(c.green) << 8 | c.blue;
-      }
+      if (raster) return uint32_t(raster->colorAt(x, y));
       uint32_t pixel = 0;
       std::memcpy(&pixel, data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, 4);
-      return pixel & 0xFFFFFFu;
+      return pixel;
     }
     void set(int x, int y, uint32_t pixel) {
       if (raster) {
-        raster->setColorAt(
-            x, y,
-            pxImageColorObtain(*raster, int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)));
+        raster->setColorAt(x, y, pxColor(pixel));
         return;
       }
-      uint32_t old = 0;
-      std::memcpy(&old, data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, 4);
-      pixel |= old & 0xFF000000u;
       std::memcpy(data + ptrdiff_t(y) * stride + ptrdiff_t(x) * 4, &pixel, 4);
+    }
+    // Cairo's pixels are already weighted by their opacity. A palette canvas has no opacity: its clear page
+    // is an entry whose colour, near white, the smoothed edges of a text are mixed with as with any other
+    // colour beneath, and it is seen as that colour.
+    uint32_t seen(uint32_t pixel) const {
+      if (!raster) return pixel;
+      const Rgba c = raster->channelsOf(pxColor(pixel));
+      const uint32_t alpha = raster->isTrueColor() ? 255u - c.transparency : 255u;
+      const auto weighted = [&](uint32_t channel) { return (channel * alpha + 127) / 255; };
+      return alpha << 24 | weighted(c.red) << 16 | weighted(c.green) << 8 | weighted(c.blue);
     }
   };
 
@@ -472,9 +477,9 @@ class InkRecorder {
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
-        const uint32_t was = before[i], now = s.at(x, y);
+        const uint32_t was = s.seen(before[i]), now = s.seen(s.at(x, y));
         int change = 0;
-        for (int shift = 0; shift < 24; shift += 8)
+        for (int shift = 0; shift < 32; shift += 8)
           change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
         if (change < 85) continue;
         ink.pixels.emplace_back(x, y);
@@ -558,13 +563,18 @@ double inkCover(const InkRecorder::Ink& a, const InkRecorder::Ink& b) {
 // given for it runs on past them (a turned text, whatever its box), where a tail below the baseline may
 // touch the edge of a box that holds it.
 // The inks of the texts that the bitmap or the cairo device draws of the graph, and what the export answered.
-std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevice kind, KxResult& exported) {
+std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevice kind, KxResult& exported,
+                                         PageGround page = PageGround::transparent, bool trueColour = false) {
   exported = E00_FATAL_ERROR;
   DrawEnv* device = kx_AllocDevice(kind == PictureDevice::bitmap ? KX_DEVICE_BITMAP : KX_DEVICE_CAIRO);
   EXPECT_NE(device, nullptr);
   if (!device) return {};
   EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
   EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_BMP), E00_OK);
+  EXPECT_EQ(kx_SetBackgroundTransparency(device, page == PageGround::opaque ? 0 : 1), E00_OK);
+  if (trueColour) {
+    EXPECT_EQ(kx_SetUseRGBpalette(device, 1), E00_OK);
+  }
   std::vector<InkRecorder::Ink> inks;
   exported = kx_DrawBegin(device);
   if (exported == E00_OK) {
@@ -580,10 +590,7 @@ std::vector<InkRecorder::Ink> rasterInks(GraphPtr graph, Size size, PictureDevic
   return inks;
 }
 
-Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
-  KxResult exported = E00_OK;
-  const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, kind, exported);
-  if (exported != E00_OK) return {"the export answered " + std::to_string(exported)};
+Faults inkFaults(const std::vector<InkRecorder::Ink>& inks, Size size) {
   Faults faults;
   for (size_t i = 0; i < inks.size(); ++i) {
     const InkRecorder::Ink& ink = inks[i];
@@ -599,6 +606,13 @@ Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
     }
   }
   return faults;
+}
+
+Faults rasterFaults(GraphPtr graph, Size size, PictureDevice kind) {
+  KxResult exported = E00_OK;
+  const std::vector<InkRecorder::Ink> inks = rasterInks(graph, size, kind, exported);
+  if (exported != E00_OK) return {"the export answered " + std::to_string(exported)};
+  return inkFaults(inks, size);
 }
 
 Faults textFaults(GraphPtr graph, Size size, PictureDevice device) {
@@ -2194,6 +2208,7 @@ TEST_F(TextOverlap, BalloonTextKeepsWithinItsBalloon) {
 std::optional<LineBox> bodyOf(const Image& picture, Argb fill) {
   const auto isFill = [&](int x, int y) {
     const Argb c = picture.at(x, y);
+    if (c >> 24 != 255) return false;
     for (int shift = 0; shift < 24; shift += 8)
       if (std::abs(int(c >> shift & 0xFF) - int(fill >> shift & 0xFF)) > 3) return false;
     return true;
@@ -2215,8 +2230,9 @@ std::optional<LineBox> bodyOf(const Image& picture, Argb fill) {
 
 // A text in a shape keeps within the shape, or is cut at its edge: the balloon, double-framed box, 3D box
 // and bullet list that a text box turns into, over a bar chart at every size on every device, with a note
-// that fits and a long one. The text's ink is what the picture gains when the shape holds its text; none of
-// it lies beyond the box that the shape's fill gives its text.
+// that fits and a long one, on a clear page and (at the smaller sizes) an opaque one. The text's ink is what
+// the picture gains when the shape holds its text; none of it lies beyond the box that the shape's fill gives
+// its text.
 TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
   struct Kind {
     const char* name;
@@ -2233,58 +2249,58 @@ TEST_F(TextOverlap, TextsInShapesKeepWithinTheirShapes) {
   const RGB16 paper = {0xF4F4, 0xE8E8, 0x9C9C}, ink = {0x2020, 0x2020, 0x8080};
   const int16_t tenPoints = 900;
   const std::vector<std::string> quarters = {"Q1", "Q2", "Q3", "Q4"};
-  for (const Kind& kind : kinds)
-    for (const char* note : notes)
-      for (const Size size : kSizes)
-        for (const PictureDevice device : kPictureDevices) {
-          Image pictures[2];
-          for (int withText = 0; withText < 2; ++withText) {
-            const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
-                                             {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}}, quarters);
-            gallery_set_page_size(graph, size.width, size.height);
-            house_style(graph, 2);
-            ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
-                                              uint16_t(size.height)),
-                      E00_OK);
-            const Rect box = {-6000, 9000, 4000, 3000};
-            anode* shape = NewTextAnode(graph, &box, withText ? note : "");
-            ASSERT_NE(shape, nullptr);
-            const int16_t id = int16_t(AnodeHdl2ID(shape));
-            const uint16_t on = 1;
-            const auto set = [&](uint16_t code, const void* value) {
-              SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ALL, code,
-                           const_cast<void*>(value));
-            };
-            set(kind.code, &on);
-            set(KX_ATTR_AREA_COLOR, &paper);
-            set(KX_ATTR_FONT_COLOR, &ink);
-            set(KX_ATTR_FONT_SIZE, &tenPoints);
-            pictures[withText] = devicePicture(graph, device, size.width, size.height);
-            FreeGraphPtr(graph);
-          }
-          const std::string drawing = std::string(kind.name) + " \"" + note + "\" on " + nameOf(device) +
-                                      " at " + std::to_string(size.width);
-          const std::optional<LineBox> body = bodyOf(pictures[0], fill);
-          ASSERT_TRUE(body.has_value()) << drawing;
-          ASSERT_EQ(pictures[1].width, pictures[0].width) << drawing;
-          int inked = 0, outside = 0;
-          for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x) {
-              const Argb was = pictures[0].at(x, y), now = pictures[1].at(x, y);
-              int change = 0;
-              for (int shift = 0; shift < 24; shift += 8)
-                change = std::max(change, std::abs(int(was >> shift & 0xFF) - int(now >> shift & 0xFF)));
-              if (change < 85) continue;
-              ++inked;
-              if (x < body->corners[0].x - 1 || x > body->corners[2].x + 1 || y < body->corners[0].y - 1 ||
-                  y > body->corners[2].y + 1)
-                ++outside;
+  for (const PageGround page : kPageGrounds)
+    for (const Kind& kind : kinds)
+      for (const char* note : notes)
+        for (const Size size : kSizes)
+          for (const PictureDevice device : kPictureDevices) {
+            if (page == PageGround::opaque && size.width > 480) continue;
+            Image pictures[2];
+            for (int withText = 0; withText < 2; ++withText) {
+              const GraphPtr graph =
+                  hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE,
+                            {{42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}}, quarters);
+              gallery_set_page_size(graph, size.width, size.height);
+              house_style(graph, 2);
+              ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                                uint16_t(size.height)),
+                        E00_OK);
+              const Rect box = {-6000, 9000, 4000, 3000};
+              anode* shape = NewTextAnode(graph, &box, withText ? note : "");
+              ASSERT_NE(shape, nullptr);
+              const int16_t id = int16_t(AnodeHdl2ID(shape));
+              const uint16_t on = 1;
+              const auto set = [&](uint16_t code, const void* value) {
+                SetGraphAttr(graph, KX_LAYER_ANNOTATIONS, KX_OBJ_ANNOTATION_TEXT_BOX, id, KX_ALL, code,
+                             const_cast<void*>(value));
+              };
+              set(kind.code, &on);
+              set(KX_ATTR_AREA_COLOR, &paper);
+              set(KX_ATTR_FONT_COLOR, &ink);
+              set(KX_ATTR_FONT_SIZE, &tenPoints);
+              pictures[withText] = devicePicture(graph, device, size.width, size.height, false, false, page);
+              FreeGraphPtr(graph);
             }
-          EXPECT_GT(inked, 0) << drawing << ": no text shows";
-          EXPECT_EQ(outside, 0) << drawing << ": of " << inked << " pixels of ink, " << outside
-                                << " lie beyond the box (" << body->corners[0].x << ", " << body->corners[0].y
-                                << ") to (" << body->corners[2].x << ", " << body->corners[2].y << ")";
-        }
+            const std::string drawing = std::string(kind.name) + " \"" + note + "\" on " + nameOf(device) +
+                                        " at " + std::to_string(size.width) + " on " + pageName(page);
+            const std::optional<LineBox> body = bodyOf(pictures[0], fill);
+            ASSERT_TRUE(body.has_value()) << drawing;
+            ASSERT_EQ(pictures[1].width, pictures[0].width) << drawing;
+            int inked = 0, outside = 0;
+            for (int y = 0; y < size.height; ++y)
+              for (int x = 0; x < size.width; ++x) {
+                if (channelChange(pictures[0].at(x, y), pictures[1].at(x, y)) < 85) continue;
+                ++inked;
+                if (x < body->corners[0].x - 1 || x > body->corners[2].x + 1 || y < body->corners[0].y - 1 ||
+                    y > body->corners[2].y + 1)
+                  ++outside;
+              }
+            EXPECT_GT(inked, 0) << drawing << ": no text shows";
+            EXPECT_EQ(outside, 0) << drawing << ": of " << inked << " pixels of ink, " << outside
+                                  << " lie beyond the box (" << body->corners[0].x << ", "
+                                  << body->corners[0].y << ") to (" << body->corners[2].x << ", "
+                                  << body->corners[2].y << ")";
+          }
 }
 
 // Bar value labels turned by 90 or 45 degrees keep apart, where "4538" stood on "2724" by 1 by 4 pixels:
@@ -2472,6 +2488,113 @@ TEST_F(TextOverlap, TurnedAxisTitlesStandAlikeOnEveryDevice) {
                                    << middles[1] << ", " << middles[2];
       FreeGraphPtr(graph);
     }
+}
+
+// The SVG export of the graph at the size on the page, its texts where they stand, one a line.
+std::string svgTextsOnPage(GraphPtr graph, Size size, PageGround page) {
+  DrawEnv* device = kx_AllocDevice(KX_DEVICE_SVG);
+  EXPECT_EQ(kx_SetSize(device, uint16_t(size.width), uint16_t(size.height)), E00_OK);
+  EXPECT_EQ(kx_SetOutputFormat(device, KX_OUTPUT_SVG), E00_OK);
+  EXPECT_EQ(kx_SetBackgroundTransparency(device, page == PageGround::opaque ? 0 : 1), E00_OK);
+  void* buffer = nullptr;
+  uint32_t bytes = 0;
+  EXPECT_EQ(kx_ExportToMemory(graph, device, &buffer, &bytes), E00_OK);
+  const SvgDocument svg(std::string(static_cast<const char*>(buffer), buffer ? bytes : 0));
+  if (buffer) kx_FreeMemory(device, buffer);
+  kx_FreeDevice(device);
+  std::string all;
+  for (const SvgElement& text : svg.texts())
+    all += text.text + " at " + text["x"] + ", " + text["y"] + " " + text["transform"] + "\n";
+  return all;
+}
+
+// A host asks for a clear page as often as for an opaque one. The drawings of the pie, ring, box-plot, table,
+// turned-label and 3D text tests show the same texts at the same places on both pages on every device, and
+// none covers another or leaves the picture on the opaque page as on the clear one: on the bitmap and cairo
+// devices, the bitmap device in 256 colours and in true colour, each text inks the same pixels, less a pixel
+// at a smoothed edge, whether it lies over white or over nothing.
+TEST_F(TextOverlap, TextsStandAlikeOnAnOpaqueAndAClearPage) {
+  const auto& [months, sales, spread] = twelveMonths();
+  const std::vector<std::vector<double>> channels = {
+      {900, 1000, 1100, 3000}, {450, 500, 550, 1500}, {440, 490, 540, 1470}, {18, 16, 19, 53}};
+  const std::vector<std::string> years = {"2023", "2024", "2025", "All years"};
+  // A graph laid out for the size.
+  using MakeGraph = std::function<GraphPtr(Size)>;
+  struct Drawing {
+    std::string name;
+    Size size;
+    MakeGraph graph;
+  };
+  const auto host = [](int16_t variant, const std::vector<std::vector<double>>& rows,
+                       const std::vector<std::string>& groups, bool sideways = false) -> MakeGraph {
+    return [=, &rows, &groups](Size size) {
+      const GraphPtr graph = hostGraph(variant, rows, groups);
+      if (sideways) {
+        const uint16_t orientation = 0;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_ORIENTATION,
+                     const_cast<uint16_t*>(&orientation));
+      }
+      EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      return graph;
+    };
+  };
+  const auto catalogue = [](int16_t variant, Data data) -> MakeGraph {
+    return [=](Size size) {
+      int trueDepth = 0;
+      const GraphPtr graph = catalogue_graph(variant, &trueDepth);
+      reshape(graph, data);
+      EXPECT_EQ(gallery_lay_out_at(graph, size.width, size.height, trueDepth), 0);
+      return graph;
+    };
+  };
+  const Drawing drawings[] = {
+      {"pie-bar", {640, 480}, host(KX_VARIANT_PIE_BAR, channels, years)},
+      {"ring pie-bar", {320, 240}, host(KX_VARIANT_RING_PIE_BAR, channels, years)},
+      {"many small pies", {333, 201}, catalogue(KX_VARIANT_MULTIPLE_PIES, Data::groups50)},
+      {"proportional rings",
+       {1024, 768},
+       catalogue(KX_VARIANT_MULTIPLE_PROPORTIONAL_RING_PIES, Data::groups50)},
+      {"sideways box plot", {480, 360}, host(KX_VARIANT_BOX_PLOT, kDepotHinges, kDepots, true)},
+      {"table", {320, 240}, host(KX_VARIANT_TABLE, sales, months)},
+      {"3D bars with long names", {333, 201}, catalogue(KX_VARIANT_3D_RISER_BARS, Data::longNames)},
+  };
+  for (const Drawing& d : drawings) {
+    const GraphPtr graph = d.graph(d.size);
+    ASSERT_NE(graph, nullptr) << d.name;
+    EXPECT_EQ(svgTextsOnPage(graph, d.size, PageGround::transparent),
+              svgTextsOnPage(graph, d.size, PageGround::opaque))
+        << d.name;
+    // The bitmap device in 256 colours and in true colour, and cairo.
+    for (const auto& [device, trueColour] : {std::pair{PictureDevice::bitmap, false},
+                                             {PictureDevice::bitmap, true},
+                                             {PictureDevice::cairo, false}}) {
+      const std::string drawing = d.name + " on " + nameOf(device) + (trueColour ? " in true colour" : "");
+      std::vector<InkRecorder::Ink> inks[2];
+      for (const PageGround page : kPageGrounds) {
+        KxResult exported = E00_FATAL_ERROR;
+        inks[page == PageGround::opaque ? 0 : 1] =
+            rasterInks(graph, d.size, device, exported, page, trueColour);
+        EXPECT_EQ(exported, E00_OK) << drawing;
+        std::string all;
+        for (const std::string& fault : inkFaults(inks[page == PageGround::opaque ? 0 : 1], d.size))
+          all += "\n  " + fault;
+        EXPECT_EQ(all, "") << drawing << " on " << pageName(page);
+      }
+      const auto& [opaque, clear] = inks;
+      ASSERT_FALSE(opaque.empty()) << drawing;
+      ASSERT_EQ(opaque.size(), clear.size()) << drawing;
+      for (size_t i = 0; i < opaque.size(); ++i) {
+        const InkRecorder::Ink &a = opaque[i], &b = clear[i];
+        EXPECT_EQ(a.text, b.text) << drawing;
+        const int moved = std::max({std::abs(a.left - b.left), std::abs(a.top - b.top),
+                                    std::abs(a.right - b.right), std::abs(a.bottom - b.bottom)});
+        EXPECT_LE(moved, 1) << drawing << ": \"" << a.text << "\" inks (" << a.left << ", " << a.top
+                            << ") to (" << a.right << ", " << a.bottom << ") on an opaque page, (" << b.left
+                            << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ") on a clear one";
+      }
+    }
+    FreeGraphPtr(graph);
+  }
 }
 
 std::string testName(const ::testing::TestParamInfo<size_t>& info) {
