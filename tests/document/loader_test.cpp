@@ -15,6 +15,7 @@
 #include "graph/graph.h"
 #include "kxsdk/kxsdk.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx::doc {
 namespace {
@@ -312,7 +313,8 @@ TEST(DocumentLoader, TheKindTestsReadSevenBytes) {
       {"tiffgraph", 0, E00_OK, KX_DOCUMENT_UNKNOWN, 0},
       {"TIFFGR", 0, E00_FILE_READ_ERROR, KX_DOCUMENT_UNKNOWN, 6},
   };
-  const std::string path = testing::TempDir() + "kind_test.bin";
+  const test::ScratchFolder folder;
+  const std::string path = folder.path("kind_test.bin");
   for (const Case& c : cases) {
     const Bytes bytes(c.bytes.begin(), c.bytes.end());
     const HeldRamFile file = ramFile(bytes);

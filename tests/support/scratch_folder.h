@@ -29,7 +29,7 @@ class ScratchFolder {
   }
 
  private:
-  std::string root_ = testing::TempDir() + "kxsdk-XXXXXX";
+  std::string root_ = ::testing::TempDir() + "kxsdk-XXXXXX";
 };
 
 }  // namespace kx::test

@@ -21,6 +21,7 @@
 #include "kxsdk/svg.h"
 #include "recording_primitives.h"
 #include "support/leak_check.h"
+#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -169,7 +170,8 @@ TEST_F(VectorFixture, ADocumentIsOpenedWithTheSizeAndTheBoundGraphsEncoding) {
   recorder.wideTexts = false;  // the drawing's texts come in the graph's 8-bit encoding
   DevVec_SetOutputFormat(env, 7);
   // The export binds its graph before anything reads the encoding.
-  const std::string path = ::testing::TempDir() + "vector_document.out";
+  const ScratchFolder folder;
+  const std::string path = folder.path("vector_document.out");
   DevVec_ExportToFile(graph, env, path.c_str());
   void* buffer = nullptr;
   uint32_t size = 0;

@@ -20,6 +20,7 @@
 #include "kxsdk/library.h"
 #include "kxsdk/settings.h"
 #include "platform/font_files.h"
+#include "support/scratch_folder.h"
 
 namespace kx::test {
 namespace {
@@ -235,9 +236,10 @@ TEST_F(BitmapText, AFontFileNamedAfterTheDeviceMeasuredServesItsNextMeasure) {
 }
 
 TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
-  const std::string corrupt = testing::TempDir() + "corrupt_font.ttf";
+  const ScratchFolder folder;
+  const std::string corrupt = folder.path("corrupt_font.ttf");
   std::ofstream(corrupt, std::ios::binary) << "not a font at all";
-  const std::string empty = testing::TempDir() + "empty_font.ttf";
+  const std::string empty = folder.path("empty_font.ttf");
   std::ofstream{empty};
   for (const std::string& file : {std::string("/no/such/folder/font.ttf"), std::string("nothing-like-it"),
                                   corrupt, empty, std::string(";;")}) {
@@ -257,7 +259,8 @@ TEST_F(BitmapText, AMissingOrCorruptFontFileFallsBackToTheBuiltInCells) {
 TEST_F(BitmapText, AFontFileIsFoundByItsNameInTheFontPathsOrByItsPath) {
   const char* system = findSystemFontFile(kFontFile);
   ASSERT_NE(system, nullptr);
-  const std::string empty = testing::TempDir() + "fonts_empty", full = testing::TempDir() + "fonts_full";
+  const ScratchFolder folder;
+  const std::string empty = folder.path("fonts_empty"), full = folder.path("fonts_full");
   std::filesystem::create_directories(empty);
   std::filesystem::create_directories(full);
   std::filesystem::create_directories(empty + "/myfont.ttf");  // A directory, not a font.
