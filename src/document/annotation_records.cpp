@@ -225,9 +225,9 @@ Context*& currentContext() {
   return current;
 }
 
-anode* annotationAt(Context& context, int16_t position, bool create) {
+anode* GetOrAppendListNode(Context& context, int16_t position, bool append) {
   if (position < 0) return nullptr;
-  if (partial(&context)) create = false;
+  if (partial(&context)) append = false;
   LoadScratch& scratch = context.scratch;
   AnodeMasterRec& master = context.graph.anodeMaster;
   if (!scratch.annotationsIndexed) {
@@ -239,7 +239,7 @@ anode* annotationAt(Context& context, int16_t position, bool create) {
     scratch.annotationsIndexed = true;
   }
   if (position < static_cast<int32_t>(scratch.annotations.size())) return scratch.annotations[position];
-  if (!create) return nullptr;
+  if (!append) return nullptr;
   reserveFor(scratch.annotations, 1);
   Owned<anode> made = makeOwned<anode>();
   anode* node = made.release();

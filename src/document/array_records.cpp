@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "document/load_utilities.h"
 #include "document/record_hooks.h"
 #include "runtime/text.h"
 
@@ -231,10 +232,9 @@ const RecordHook kTextItem{
     [](RecordReader& reader, Context& context, const RecordRow&, void* place) -> Result {
       auto& items = *static_cast<VarArray<StoredTextItem>*>(place);
       if (context.index < 0) return E00_OK;
-      StoredTextItem* item = items.find(context.index);
-      if (!item) item = &items.emplace_back();
-      KX_TRY(readWords(reader, item->words, 5));
-      return reader.text(item->text, kTextField);
+      StoredTextItem& item = GetOrAppendListNode(items, context.index);
+      KX_TRY(readWords(reader, item.words, 5));
+      return reader.text(item.text, kTextField);
     },
     [](RecordWriter& writer, Context&, const RecordRow&, const void*) -> Result { return writer.result(); }};
 

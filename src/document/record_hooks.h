@@ -84,9 +84,9 @@ extern const RecordHook kDataRecord;  // 7000 to 7027.
 // the type name alone does not restore.
 bool isBlockRiserType(uint16_t typeIndex);
 
-// The annotation at a position of the list, counted from the head; with `create` one new annotation is
+// The annotation at a position of the list, counted from the head; with `append` one new annotation is
 // appended at the tail when the list is shorter. Null when there is none. Throws std::bad_alloc.
-anode* annotationAt(Context& context, int16_t position, bool create);
+anode* GetOrAppendListNode(Context& context, int16_t position, bool append);
 
 // The annotation of a keyed record of subject 1014, for the subject table.
 void* annotationOfRecord(Graph& graph, int16_t position, bool create);

@@ -242,6 +242,7 @@ void writeFields(RecordWriter& writer, Context& context, std::span<const Field> 
 namespace {
 
 constexpr int16_t kSchemeSubject = 12150;
+constexpr uint16_t kDefaultEffectHeader = 1;
 
 // An effect record's colour, found as the colour records find theirs, but never an entry of the scheme.
 ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family first, bool create) {
@@ -249,10 +250,17 @@ ColorInst* effectColour(Context& context, int16_t subject, int16_t index, Family
   return static_cast<ColorInst*>(locate(context.graph, Family::colour, subject, index, create, first));
 }
 
-EffectBlock& effectOfColour(ColorInst& colour) {
+// The effect block of a colour that a document's effect records fill; a colour without one gets a block of
+// the default effect, one entry under the first header kind.
+EffectBlock& EnsureEffectHandle(ColorInst& colour) {
   const bool made = !colour.effect;
   EffectBlock& block = ensureEffect(colour);
-  if (made) block.headerKind = 1;
+  if (made) block.headerKind = kDefaultEffectHeader;
+  return block;
+}
+
+EffectBlock& effectOfColour(ColorInst& colour) {
+  EffectBlock& block = EnsureEffectHandle(colour);
   colour.kind = KX_COLOR_EFFECT;
   return block;
 }

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/load_utilities.h"
 #include "document/record_hooks.h"
 #include "document/record_table.h"
+#include "runtime/array_growth.h"
 #include "runtime/numeric.h"
 
 #include <cstddef>
@@ -38,7 +40,7 @@ template <auto array>
 void* grown(Graph& graph, int16_t index, bool create) {
   auto& looks = array(graph);
   if (!create) return looks.has(index) && looks[index] ? &*looks[index] : nullptr;
-  if (!looks.has(index)) looks.resize(static_cast<size_t>(index) + 1);
+  EnsureCountedArray(looks, index);
   return &made(looks[index]);
 }
 
@@ -48,7 +50,7 @@ template <auto array, auto part>
 void* inRecord(Graph& graph, int16_t index, bool create) {
   auto& records = array(graph);
   if (!create && !records.has(index)) return nullptr;
-  if (!records.has(index)) records.resize(static_cast<size_t>(index) + 1);
+  EnsureCountedArray(records, index);
   auto& look = part(records[index]);
   if constexpr (requires { look.get(); }) {
     if (!create) return look ? &*look : nullptr;
@@ -70,6 +72,14 @@ void* inHighlight(Graph& graph, int16_t index, bool create) {
   return &*look;
 }
 int highlightCount(const Graph& graph) { return graph.dataLook.vaHighLight.count(); }
+
+// Entry `index` of a table of the graph, or a part of it; a load appends the entries up to it.
+template <auto table, auto part>
+void* tableEntry(Graph& graph, int16_t index, bool create) {
+  auto& entries = table(graph);
+  if (!create) return entries.has(index) ? &part(entries[index]) : nullptr;
+  return &part(GetOrCreateTableEntry(entries, index));
+}
 
 // An element that the array must already hold.
 template <auto array, auto part>
@@ -234,7 +244,7 @@ constexpr auto kLookFonts = lookFonts(std::make_index_sequence<std::size(kNumber
 template <auto array>
 void* grownValue(Graph& graph, int16_t index, bool create) {
   auto& records = array(graph);
-  if (create && !records.has(index)) records.resize(static_cast<size_t>(index) + 1);
+  if (create) EnsureCountedArray(records, index);
   return records.find(index);
 }
 
@@ -523,9 +533,9 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2098, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.mView; }>},
     {2110, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.scatter3D; }>},
     {2127, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.colorBy; }>},
-    {2148, Family::region, Index::grow, 0, &inRecord<kVisualize, [](VisualizeInst& v) -> auto& { return v; }>,
+    {2148, Family::region, Index::grow, 0, &tableEntry<kVisualize, [](VisualizeInst& v) -> auto& { return v; }>,
      &countOf<kVisualize>},
-    {2182, Family::region, Index::grow, 0, &inRecord<kGroupPieFlags, [](GroupPieFlags& f) -> auto& { return f; }>,
+    {2182, Family::region, Index::grow, 0, &tableEntry<kGroupPieFlags, [](GroupPieFlags& f) -> auto& { return f; }>,
      &countOf<kGroupPieFlags>},
     {3003, Family::region, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.dataLook.location; }>},
     // The eye, the cube and the walls of the 3D view, and the cube of the last 3D scatter drawing.
@@ -534,7 +544,7 @@ constexpr SubjectRow kOtherSubjects[] = {
     {2100, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.view3D.szWall; }>},
     {2110, Family::triple, Index::single, 0, &fixed<[](Graph& g) -> auto& { return g.look.scatter3D.szScatterCube; }>},
     // Colours that belong to no area, line or font: the glow of a riser visualize record.
-    {2148, Family::colour, Index::grow, 0, &inRecord<kVisualize, [](VisualizeInst& v) -> auto& { return v.glowColor; }>,
+    {2148, Family::colour, Index::grow, 0, &tableEntry<kVisualize, [](VisualizeInst& v) -> auto& { return v.glowColor; }>,
      &countOf<kVisualize>},
     // The font master while a document is read or written, and the graph's own face entry.
     {1021, Family::fontMaster, Index::range, kMaxFontEntries, &masterEntry, &masterCount},
@@ -596,7 +606,7 @@ void* locateInstance(Graph& graph, Family family, int16_t subject, int16_t index
 anode* annotationAt(Graph& graph, int16_t position, bool create) {
   // A load keeps an index of the list.
   if (Context* context = currentContext(); context && &context->graph == &graph)
-    return annotationAt(*context, position, create);
+    return GetOrAppendListNode(*context, position, create);
   if (position < 0) return nullptr;
   // While a load runs the annotations it has reached are indexed, so that each record finds its own at
   // once; the index grows only by the walk and the appends of that load.

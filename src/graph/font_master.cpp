@@ -8,6 +8,7 @@
 #include "graph/graph.h"
 #include "kxsdk/errors.h"
 #include "kxsdk/results.h"
+#include "runtime/array_growth.h"
 #include "runtime/numeric.h"
 
 namespace kx {
@@ -81,7 +82,7 @@ void FreeFontMasters(Graph* graph) {
 }
 
 FontNameInfo* FontMasterRec::loadEntry(uint16_t index) {
-  if (index >= entries.size()) entries.resize(size_t{index} + 1, FontNameInfo{});
+  EnsureFlatArray(entries, static_cast<int16_t>(index));
   fontInfoCount = std::min<uint32_t>(fontInfoCount + 1, static_cast<uint32_t>(entries.size()));
   return &entries[index];
 }
