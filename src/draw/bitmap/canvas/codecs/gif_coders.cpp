@@ -19,12 +19,35 @@ constexpr int kNarrowestClearLimit = 9;
 constexpr int endCode(int clearCode) { return clearCode + 1; }
 constexpr int firstStringCode(int clearCode) { return clearCode + 2; }
 
+// The whole square root of `x`, or one less: Newton's steps from a power of two near it, until a step moves
+// by less than one. Its callers correct it.
+uint32_t isqrt(uint32_t x) {
+  if (x < 2) return x;
+  uint32_t root = 1;
+  for (uint32_t rest = x >> 2; rest != 0; rest >>= 2) root <<= 1;
+  for (;;) {
+    const uint32_t next = (x / root + root) / 2;
+    if (next == root || next == root + 1) return root;
+    root = next;
+  }
+}
+
+// Twice the pixels of runs of 1, 2 ... `runs` pixels.
+constexpr int64_t twiceTriangle(int64_t runs) { return runs * (runs + 1); }
+
 // The codes that a run of `count` pixels takes after a clear code, as runs of 1, 2, 3 ... pixels, when the
-// decoder's table holds `codes` of them.
+// decoder's table holds `codes` of them: a full table's worth of runs as often as it fits, then the fewest
+// runs of 1, 2 ... k pixels that cover the rest.
 int32_t compute_triangle_count(int32_t count, int32_t codes) {
   const int32_t pixelsPerTable = codes * (codes + 1) / 2;
+  const int32_t rest = count % pixelsPerTable;
   int32_t lastRun = 0;
-  for (int32_t rest = count % pixelsPerTable; rest > 0; rest -= lastRun) ++lastRun;
+  if (rest > 0) {
+    auto runs = static_cast<int64_t>(isqrt(static_cast<uint32_t>(rest)));
+    while (twiceTriangle(runs) >= 2 * int64_t{rest}) --runs;
+    while (twiceTriangle(runs) < 2 * int64_t{rest}) ++runs;
+    lastRun = static_cast<int32_t>(runs);
+  }
   return count / pixelsPerTable * codes + lastRun;
 }
 
