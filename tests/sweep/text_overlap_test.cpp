@@ -1,9 +1,10 @@
 // The gallery's charts, the charts of the guide's programs and every variant of the catalogue, drawn at four
-// sizes and in a low and a tall picture on the three devices, and the catalogue's variants again with long
-// names, many groups and large values: no two texts cover one another, none but the legend's own runs into a
-// swatch of the legend, and none leaves the picture. In the SVG export each line of a text is measured as a
-// renderer inks it, with the face, size, weight and slant that the SVG names, and turned by its text's
-// transform; on the bitmap and cairo devices each text's ink is the pixels that drawing it changed.
+// sizes, at two between them and in a low and a tall picture on the three devices, and the catalogue's
+// variants again with long names, many groups and large values: no two texts cover one another, none but the
+// legend's own runs into a swatch of the legend, and none leaves the picture. In the SVG export each line of
+// a text is measured as a renderer inks it, with the face, size, weight and slant that the SVG names, and
+// turned by its text's transform; on the bitmap and cairo devices each text's ink is the pixels that drawing
+// it changed.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,11 @@ constexpr Size kHostSizes[] = {{333, 201}};
 #else
 constexpr Size kHostSizes[] = {{333, 201}, {600, 800}};
 #endif
+// Sizes between those, at which hosts often draw and the layout's roundings fall otherwise: the gallery's and
+// the guide's charts and the catalogue's variants with their own data and with long names are drawn at these
+// too (many groups and large values keep to the sizes above, which keeps the sweep within its time under the
+// address sanitiser); the tests of single charts keep to the sizes above.
+constexpr Size kMoreSizes[] = {{640, 480}, {1024, 768}};
 
 // How far two texts may cover one another, or the picture's edge: less than a pixel.
 constexpr double kCover = 1;
@@ -707,6 +713,8 @@ TEST_P(TextOverlap, NoTextCoversAnotherOrLeavesThePicture) {
   rowName = row.name;
   std::vector<Size> sizes(std::begin(kSizes), std::end(kSizes));
   sizes.insert(sizes.end(), std::begin(kHostSizes), std::end(kHostSizes));
+  if (row.data == Data::own || row.data == Data::longNames)
+    sizes.insert(sizes.end(), std::begin(kMoreSizes), std::end(kMoreSizes));
   for (const Size size : sizes) {
     drawingSize = size;
     if (row.gallery) {
