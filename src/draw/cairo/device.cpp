@@ -53,21 +53,23 @@ Result withDevice(DrawEnv* env, Body body) {
 
 }  // namespace
 
-void DrawnBounds::addPoint(double x, double y) {
-  if (x < left) left = wrappedFloor(x);
-  if (x > right) right = wrappedCeil(x);
-  if (y < top) top = wrappedFloor(y);
-  if (y > bottom) bottom = wrappedCeil(y);
+void BoundsReset(DrawnBounds& bounds) { bounds = DrawnBounds{}; }
+
+void BoundsAddPoint(DrawnBounds& bounds, double x, double y) {
+  if (x < bounds.left) bounds.left = wrappedFloor(x);
+  if (x > bounds.right) bounds.right = wrappedCeil(x);
+  if (y < bounds.top) bounds.top = wrappedFloor(y);
+  if (y > bounds.bottom) bounds.bottom = wrappedCeil(y);
 }
 
-void DrawnBounds::setRect(double l, double t, double r, double b) {
-  left = wrappedFloor(l);
-  top = wrappedFloor(t);
-  right = wrappedCeil(r);
-  bottom = wrappedCeil(b);
+void BoundsSetRect(DrawnBounds& bounds, double l, double t, double r, double b) {
+  bounds.left = wrappedFloor(l);
+  bounds.top = wrappedFloor(t);
+  bounds.right = wrappedCeil(r);
+  bounds.bottom = wrappedCeil(b);
 }
 
-void DrawnBounds::addArc(double cx, double cy, double rx, double ry, double start, double end) {
+void BoundsAddArc(DrawnBounds& bounds, double cx, double cy, double rx, double ry, double start, double end) {
   if (!std::isfinite(start) || !std::isfinite(end)) return;
   constexpr double kTurn = 360;
   if (start > end) end += kTurn * std::ceil((start - end) / kTurn);
@@ -77,7 +79,8 @@ void DrawnBounds::addArc(double cx, double cy, double rx, double ry, double star
   const Extreme extremes[] = {{0, cx + rx, cy}, {90, cx, cy - ry}, {180, cx - rx, cy}, {270, cx, cy + ry}};
   for (const Extreme& extreme : extremes) {
     const double a = extreme.angle;
-    if ((start < a && a < end) || (start < a + kTurn && a + kTurn < end)) addPoint(extreme.x, extreme.y);
+    if ((start < a && a < end) || (start < a + kTurn && a + kTurn < end))
+      BoundsAddPoint(bounds, extreme.x, extreme.y);
   }
 }
 

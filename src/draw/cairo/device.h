@@ -30,14 +30,17 @@ struct DrawnBounds {
   static constexpr int32_t kEmptyLow = 32767, kEmptyHigh = -32768;
 
   int32_t left = kEmptyLow, top = kEmptyLow, right = kEmptyHigh, bottom = kEmptyHigh;
-
-  void reset() { *this = DrawnBounds{}; }
-  void addPoint(double x, double y);
-  void setRect(double l, double t, double r, double b);
-  // The extreme points of the ellipse that lie strictly within the arc; angles in degrees, counter-clockwise
-  // on the screen. The arc's own ends are the caller's.
-  void addArc(double cx, double cy, double rx, double ry, double start, double end);
 };
+
+// Empties the bounds before a shape grows them.
+void BoundsReset(DrawnBounds& bounds);
+// Grows the bounds to hold a point, to whole pixels outwards.
+void BoundsAddPoint(DrawnBounds& bounds, double x, double y);
+// Sets the bounds to a box, its edges to whole pixels outwards, in the order given.
+void BoundsSetRect(DrawnBounds& bounds, double l, double t, double r, double b);
+// Grows the bounds to hold the extreme points of the ellipse that lie strictly within the arc; angles in
+// degrees, counter-clockwise on the screen. The arc's own ends are the caller's.
+void BoundsAddArc(DrawnBounds& bounds, double cx, double cy, double rx, double ry, double start, double end);
 
 struct CairoDevice final : DeviceRecord {
   static constexpr DeviceKind kKind = DeviceKind::cairo;

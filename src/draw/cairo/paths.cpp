@@ -17,8 +17,8 @@ void pathArc(CairoDevice& device, const PathArc& arc, bool negative, bool bound)
   cairo_t* cr = device.cr();
   const double cx = arc.center.x, cy = arc.center.y, rx = arc.radiusX, ry = arc.radiusY;
   if (bound) {
-    device.bounds.addPoint(cx - rx + kPixelCentre, cy - ry + kPixelCentre);
-    device.bounds.addPoint(cx + rx + kPixelCentre, cy + ry + kPixelCentre);
+    BoundsAddPoint(device.bounds, cx - rx + kPixelCentre, cy - ry + kPixelCentre);
+    BoundsAddPoint(device.bounds, cx + rx + kPixelCentre, cy + ry + kPixelCentre);
   }
   // cairo walks every turn of an arc, so sweeps of many turns keep one to two of them, and angles far from
   // zero are brought near it, with the same end points.
@@ -42,7 +42,7 @@ void pathArc(CairoDevice& device, const PathArc& arc, bool negative, bool bound)
 void pathCurve(CairoDevice& device, const PathCurve& curve, bool bound) {
   if (bound) {
     for (const Point& point : {curve.control1, curve.control2, curve.end}) {
-      device.bounds.addPoint(point.x, point.y);
+      BoundsAddPoint(device.bounds, point.x, point.y);
     }
   }
   cairo_curve_to(device.cr(), curve.control1.x, curve.control1.y, curve.control2.x, curve.control2.y,
@@ -53,7 +53,7 @@ void pathCurve(CairoDevice& device, const PathCurve& curve, bool bound) {
 
 void buildPath(CairoDevice& device, int32_t count, const PathElement* elements, bool bound) {
   cairo_t* cr = device.cr();
-  if (bound) device.bounds.reset();
+  if (bound) BoundsReset(device.bounds);
   cairo_new_path(cr);
   for (int32_t i = 0; elements && i < count; ++i) {
     const PathElement& element = elements[i];
@@ -62,7 +62,7 @@ void buildPath(CairoDevice& device, int32_t count, const PathElement* elements, 
       case KX_PATH_LINE_TO: {
         const double x = element.data.point.x + kPixelCentre, y = element.data.point.y + kPixelCentre;
         (element.kind == KX_PATH_MOVE_TO ? cairo_move_to : cairo_line_to)(cr, x, y);
-        if (bound) device.bounds.addPoint(x, y);
+        if (bound) BoundsAddPoint(device.bounds, x, y);
         break;
       }
       case KX_PATH_ARC:

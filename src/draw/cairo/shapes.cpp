@@ -31,12 +31,12 @@ Point deviceOf(const DrawEnv& env, int32_t x, int32_t y) {
 
 // Through the vertices, on pixel centres.
 void tracePoints(DrawEnv& env, CairoDevice& device, int16_t count, const Point16* points) {
-  device.bounds.reset();
+  BoundsReset(device.bounds);
   cairo_new_path(device.cr());
   for (int16_t i = 0; points && i < count; ++i) {
     const Point point = deviceOf(env, points[i].x, points[i].y);
     const double x = point.x + kPixelCentre, y = point.y + kPixelCentre;
-    device.bounds.addPoint(x, y);
+    BoundsAddPoint(device.bounds, x, y);
     cairo_line_to(device.cr(), x, y);
   }
 }
@@ -107,9 +107,9 @@ KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
   if (!line) return E00_INVALID_NULL_ARG;
   return withCairo(env, [&](CairoDevice& device) {
     const Point from = deviceOf(*env, x1, y1), to = deviceOf(*env, x2, y2);
-    device.bounds.reset();
-    device.bounds.addPoint(from.x, from.y);
-    device.bounds.addPoint(to.x, to.y);
+    BoundsReset(device.bounds);
+    BoundsAddPoint(device.bounds, from.x, from.y);
+    BoundsAddPoint(device.bounds, to.x, to.y);
     const double offset = strokeOffset(strokeWidth(*env, line));
     cairo_new_path(device.cr());
     cairo_move_to(device.cr(), from.x + offset, from.y + offset);
@@ -122,7 +122,7 @@ KxResult DevBmc_DrawLine(DrawEnv* env, const LineInst* line, int16_t x1, int16_t
 KxResult DevBmc_DrawRect(DrawEnv* env, const AreaInst* area, const LineInst* line, int16_t left, int16_t top,
                          int16_t right, int16_t bottom, KX_IGNORED_IDS) {
   return withCairo(env, [&](CairoDevice& device) {
-    device.bounds.setRect(left, top, right, bottom);
+    BoundsSetRect(device.bounds, left, top, right, bottom);
     const double width = strokeWidth(*env, line);
     const double offset = strokeOffset(width);
     // A borderless rectangle fills its right column and bottom row as on the other devices, so that a band
@@ -151,7 +151,7 @@ KxResult DevBmc_DrawEllipse(DrawEnv* env, const AreaInst* area, const LineInst* 
     const double height = vdScaleHeight(env, wrap16(std::abs(top - bottom + 1)));
     Rect box{left, top, right, bottom};
     vdRect(env, &box);
-    device.bounds.setRect(box.left, box.top, box.right, box.bottom);
+    BoundsSetRect(device.bounds, box.left, box.top, box.right, box.bottom);
     cairo_new_path(device.cr());
     // A radius of 0 would scale the context by 0 or infinity, which cairo never recovers from.
     if (width <= 0 || height <= 0) return Result{E00_OK};
@@ -208,7 +208,7 @@ KxResult DevBmc_DrawRoundedRect(DrawEnv* env, const AreaInst* area, const LineIn
     vdRect(env, &pixels);
     const double left = std::min(pixels.left, pixels.right), right = std::max(pixels.left, pixels.right);
     const double top = std::min(pixels.top, pixels.bottom), bottom = std::max(pixels.top, pixels.bottom);
-    device.bounds.setRect(left, top, right, bottom);
+    BoundsSetRect(device.bounds, left, top, right, bottom);
     const double offset = strokeOffset(strokeWidth(*env, line));
     const double x = left + offset, y = top + offset, w = right - left, h = bottom - top;
     const double rx = std::min<double>(cornerWidth, w / 2), ry = std::min<double>(cornerHeight, h / 2);

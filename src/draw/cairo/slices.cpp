@@ -56,7 +56,7 @@ fPoint2D pointAt(double degrees, double rx, double ry) {
 
 void addOutlinePoint(DrawnBounds& bounds, const ScaledEllipse& e, double degrees, double rx, double ry) {
   const fPoint2D p = pointAt(degrees, rx, ry);
-  bounds.addPoint(e.cx + p.x + kPixelCentre, e.cy - p.y + kPixelCentre);
+  BoundsAddPoint(bounds, e.cx + p.x + kPixelCentre, e.cy - p.y + kPixelCentre);
 }
 
 void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllipse& e) {
@@ -64,13 +64,13 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
   const double start = slice.startAngle, end = slice.endAngle;
   const double sweep = end - start;
   const double x = e.cx + kPixelCentre, y = e.scaledY() + kPixelCentre;
-  device.bounds.reset();
+  BoundsReset(device.bounds);
   cairo_new_path(cr);
   cairo_scale(cr, 1, 1 / e.ratio);
   if (!hasHoleWithinRing(slice.innerPercent)) {
     if (sweep < kFullTurn) {
       cairo_move_to(cr, x, y);
-      device.bounds.addPoint(x, e.cy + kPixelCentre);
+      BoundsAddPoint(device.bounds, x, e.cy + kPixelCentre);
     }
   } else {
     const double holeRx = slice.inner.radiusX, holeRy = slice.inner.radiusY;
@@ -88,7 +88,7 @@ void traceSlice(CairoDevice& device, const fSliceInfo& slice, const ScaledEllips
   cairo_identity_matrix(cr);
   addOutlinePoint(device.bounds, e, start, e.rx, e.ry);
   addOutlinePoint(device.bounds, e, end, e.rx, e.ry);
-  device.bounds.addArc(e.cx, e.cy, e.rx, e.ry, start, end);
+  BoundsAddArc(device.bounds, e.cx, e.cy, e.rx, e.ry, start, end);
   cairo_close_path(cr);
 }
 
@@ -99,7 +99,7 @@ bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse
   const double depth = wrap16(saturate<int64_t>(crust.depth * e.ratio));
   const double x = e.cx + kPixelCentre, y = e.scaledY() + kPixelCentre;
   const double yc = e.scaledY();
-  device.bounds.reset();
+  BoundsReset(device.bounds);
   cairo_new_path(cr);
   cairo_scale(cr, 1, 1 / e.ratio);
   if (end - start >= kFullTurn) {
@@ -111,9 +111,9 @@ bool traceBand(CairoDevice& device, const fCrustInfo& crust, const ScaledEllipse
   if (p1.x == p2.x && p1.y == p2.y) return false;
   cairo_arc_negative(cr, x, y, e.rx, kTurn - radiansOfDegrees(start), kTurn - radiansOfDegrees(end));
   const auto addEdge = [&](double dx, double dy) {
-    device.bounds.addPoint(e.cx + p1.x + dx, yc - p1.y + dy);
-    device.bounds.addPoint(e.cx + p2.x + dx, yc - p2.y + dy);
-    device.bounds.addArc(e.cx + dx, yc + dy, e.rx, e.rx, start, end);
+    BoundsAddPoint(device.bounds, e.cx + p1.x + dx, yc - p1.y + dy);
+    BoundsAddPoint(device.bounds, e.cx + p2.x + dx, yc - p2.y + dy);
+    BoundsAddArc(device.bounds, e.cx + dx, yc + dy, e.rx, e.rx, start, end);
   };
   addEdge(0, 0);
   double dx = 0, dy = depth;
@@ -153,11 +153,11 @@ KxResult DevBmc_DrawSliceFace(DrawEnv* env, const AreaInst* area, const LineInst
     if (!box || !rim) return Result{E00_INVALID_NULL_ARG};
     const bool oblique = hasObliqueDepth(extra, extraSize);
     const auto corners = sliceFaceCorners(*env, *box, *rim, depth, fillPercent, oblique);
-    device.bounds.reset();
+    BoundsReset(device.bounds);
     // A path that a point test left behind is not part of the face.
     cairo_new_path(device.cr());
     for (const fPoint2D& corner : corners) {
-      device.bounds.addPoint(corner.x + kPixelCentre, corner.y + kPixelCentre);
+      BoundsAddPoint(device.bounds, corner.x + kPixelCentre, corner.y + kPixelCentre);
       cairo_line_to(device.cr(), corner.x + kPixelCentre, corner.y + kPixelCentre);
     }
     cairo_close_path(device.cr());
@@ -220,7 +220,7 @@ KxResult DevBmc_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, con
     if (!ellipse) return Result{E00_OK};
     const ScaledEllipse& e = *ellipse;
     cairo_t* cr = device.cr();
-    device.bounds.reset();
+    BoundsReset(device.bounds);
     cairo_new_path(cr);
     cairo_scale(cr, 1, 1 / e.ratio);
     cairo_arc_negative(cr, e.cx + kPixelCentre, e.scaledY() + kPixelCentre, e.rx,
@@ -228,7 +228,7 @@ KxResult DevBmc_DrawArc(DrawEnv* env, const LineInst* line, const Rect* box, con
     cairo_identity_matrix(cr);
     addOutlinePoint(device.bounds, e, slice.startAngle, e.rx, e.ry);
     addOutlinePoint(device.bounds, e, slice.endAngle, e.rx, e.ry);
-    device.bounds.addArc(e.cx, e.cy, e.rx, e.ry, slice.startAngle, slice.endAngle);
+    BoundsAddArc(device.bounds, e.cx, e.cy, e.rx, e.ry, slice.startAngle, slice.endAngle);
     fillAndStroke(*env, device, nullptr, line);
     return Result{E00_OK};
   });

@@ -14,8 +14,8 @@ Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D
                     const LineInst* line, const AreaInst* area, bool close);
 
 // A closed polygon, unless the object is hidden or neither look paints. Answers 0.
-Result fillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points, const LineInst* line,
-                   const AreaInst* area, uint16_t object);
+Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
+                      const LineInst* line, const AreaInst* area, uint16_t object);
 
 // Whether the table can draw the arcs of slices; if not, they go out as polygons.
 bool drawsArcs(const VectorDevice& device);

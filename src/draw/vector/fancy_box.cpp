@@ -24,7 +24,7 @@ class VectorCanvas final : public FrameCanvas {
     std::copy_n(corners.begin(), count, turned);
     const fPoint2D pivot{double(center_.x), double(center_.y)};
     RotatefPointsAroundCenter(turned, &pivot, angle_, wrap<uint16_t>(count));
-    return fillPolygon(env_, device_, {turned, count}, border, fill, ids.object);
+    return VecFillPolygon(env_, device_, {turned, count}, border, fill, ids.object);
   }
   Result outlinePiece(std::span<const Point> points, const AreaInst* fill, const LineInst* border,
                       const DrawIds& ids) override {

@@ -145,7 +145,8 @@ void emitParagraph(DrawEnv& env, VectorDevice& device, const FontInst& font, con
 // A table without drawString may still take the paragraph whole.
 Result emitTextBox(const VectorDevice& device, const FontInst& font, const Rect& rect, const char* text) {
   if (font.hAlign >= std::size(kTextBoxAlignment)) return E00_OK;
-  const VectorColor color = colorOf(&font.color);
+  VectorColor color;
+  VecColorToRGBA(&font.color, color);
   const double lift = device.fontHeight - device.fontAscender;
   device.call<&P::drawTextBox>(text, rect.left - lift, rect.top - lift, double(rect.right - rect.left),
                                double(rect.top - rect.bottom), kTextBoxAlignment[font.hAlign],

@@ -35,7 +35,7 @@ void applyEffect(const DrawEnv& env, VectorFill& fill, const EffectEntry& layer)
       break;
     case KX_EFFECT_STOP_GRADIENT:
       fill.kind = KX_VECTOR_FILL_STOP_GRADIENT;
-      fill.payload.gradient = gradientOnDevice(env, layer.settings.gradient);
+      fill.payload.gradient = VecGradientToDevice(env, layer.settings.gradient);
       break;
     case KX_EFFECT_PICTURE:
     case KX_EFFECT_LINKED_PICTURE: {
@@ -56,8 +56,10 @@ void applyEffect(const DrawEnv& env, VectorFill& fill, const EffectEntry& layer)
   }
 }
 
+}  // namespace
+
 // Sends the dashes of a line style, which are lengths in line widths.
-void applyDash(const VectorDevice& device, uint16_t style, double width) {
+void VecApplyDash(const VectorDevice& device, uint16_t style, double width) {
   if (style == 0) {
     device.call<&VectorDrawPrimitives::pathSetDash>(0, 0, nullptr);
     return;
@@ -70,20 +72,19 @@ void applyDash(const VectorDevice& device, uint16_t style, double width) {
   device.call<&VectorDrawPrimitives::pathSetDash>(0, static_cast<int32_t>(count), lengths.data());
 }
 
-}  // namespace
-
 VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity) {
   // Opacities above 255, such as the 65535 of a new area, are opaque.
   const double alpha = std::min<double>(opacity, kAlphaMax) / kAlphaMax;
   return {red / kChannelMax, green / kChannelMax, blue / kChannelMax, alpha};
 }
 
-VectorColor colorOf(const ColorInst* color) {
-  if (!isVisible(color)) return kTransparentWhite;
-  return fromChannels(color->red, color->green, color->blue, color->opacity);
+Result VecColorToRGBA(const ColorInst* color, VectorColor& rgba) {
+  rgba = isVisible(color) ? fromChannels(color->red, color->green, color->blue, color->opacity)
+                          : kTransparentWhite;
+  return color ? 1 : 0;
 }
 
-GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record) {
+GradientRecord VecGradientToDevice(const DrawEnv& env, const GradientRecord& record) {
   if (record.units != KX_GRADIENT_VIRTUAL_UNITS) return record;
   GradientRecord converted = record;
   converted.units = KX_GRADIENT_DEVICE_UNITS;
@@ -114,7 +115,8 @@ GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record
 
 Result applyArea(DrawEnv& env, VectorDevice& device, const AreaInst* area) {
   VectorFill& fill = device.fill;
-  const VectorColor color = colorOf(area ? &area->color : nullptr);
+  VectorColor color;
+  VecColorToRGBA(area ? &area->color : nullptr, color);
   fill.opacity = color.alpha;
   Result answer = area ? 1 : 0;
   if (!area || area->pattern == 0) {
@@ -147,10 +149,9 @@ Result applyLine(DrawEnv& env, VectorDevice& device, const LineInst* line) {
   // No thinner than the pixel that the raster devices draw, so that hairlines show on the page too.
   constexpr double kThinnestLine = 1;
   const double deviceWidth = std::max(kThinnestLine, vdfScaleHeight(&env, wrap16(width)));
-  applyDash(device, line->dashStyle, deviceWidth);
+  VecApplyDash(device, line->dashStyle, deviceWidth);
   device.call<&VectorDrawPrimitives::pathSetLineWidth>(deviceWidth);
-  device.lineColor = colorOf(&line->color);
-  return 1;
+  return VecColorToRGBA(&line->color, device.lineColor);
 }
 
 }  // namespace kx
@@ -159,8 +160,7 @@ using namespace kx;
 
 KxResult DevVec_SetFontColours(DrawEnv* env, const FontInst* font) {
   return withVector(env, [&](VectorDevice& device) {
-    device.textColor = colorOf(font ? &font->color : nullptr);
-    return Result(font ? 1 : 0);
+    return VecColorToRGBA(font ? &font->color : nullptr, device.textColor);
   });
 }
 

@@ -8,11 +8,16 @@ namespace kx {
 // 16-bit channels and a 0 to 255 opacity as the primitives take them; a larger opacity is opaque.
 VectorColor fromChannels(uint16_t red, uint16_t green, uint16_t blue, uint16_t opacity);
 
-// A colour as the primitives take it; transparent white for a missing or invisible one.
-VectorColor colorOf(const ColorInst* color);
+// A colour as the primitives take it into `rgba`; transparent white for a missing or invisible one. Answers 1
+// for a given colour, visible or not, and 0 for none.
+Result VecColorToRGBA(const ColorInst* color, VectorColor& rgba);
 
 // A gradient in virtual units, moved to device units; any other is as it was.
-GradientRecord gradientOnDevice(const DrawEnv& env, const GradientRecord& record);
+GradientRecord VecGradientToDevice(const DrawEnv& env, const GradientRecord& record);
+
+// Sends the dashes of line style `style` to the primitives, its lengths times the line width `width` in
+// device units; none for the solid style 0.
+void VecApplyDash(const VectorDevice& device, uint16_t style, double width);
 
 // The fill of later shapes. Answers 1 for an area, but 0 for a hatch without background and for none.
 Result applyArea(DrawEnv& env, VectorDevice& device, const AreaInst* area);

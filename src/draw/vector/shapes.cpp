@@ -50,7 +50,7 @@ Result drawPointsShape(DrawEnv* env, const AreaInst* area, const LineInst* line,
       return toDevice(fPoint2D{static_cast<double>(point.x), static_cast<double>(point.y)});
     });
     device.beginGroup(object, series, group);
-    if (polygon) return fillPolygon(*env, device, converted, line, area, object);
+    if (polygon) return VecFillPolygon(*env, device, converted, line, area, object);
     emitPolyPath(*env, device, converted, line, nullptr, false);
     return Result{E00_OK};
   });
@@ -192,8 +192,8 @@ Result emitPolyPath(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D
   return device.call<&P::pathFinishAndPaint>(&device.lineColor, &device.fill);
 }
 
-Result fillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points, const LineInst* line,
-                   const AreaInst* area, uint16_t object) {
+Result VecFillPolygon(DrawEnv& env, VectorDevice& device, std::span<const fPoint2D> points,
+                      const LineInst* line, const AreaInst* area, uint16_t object) {
   if (isHidden(object) || !eitherVisible(area, line)) return E00_OK;
   emitPolyPath(env, device, points, line, area, true);
   return E00_OK;
