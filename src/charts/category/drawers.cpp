@@ -70,7 +70,7 @@ RiserCallbacks flatCallbacks(Graph& g, Riser own, int32_t orientation) {
   const bool negStacked = IsNegStacked(&g) != 0;
   const FlatTable& table = kFlatTables[static_cast<int>(own)];
   RiserCallbacks c;
-  c.dataTextPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
+  c.GetDTXTPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
   for (uint16_t kind = 0; kind < kRiserKinds; ++kind) {
     const Layers layers = recordsOf(g, table.kinds[kind], own, orientation, negStacked);
     c.main[kind] = layers.main;

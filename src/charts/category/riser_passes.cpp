@@ -96,8 +96,8 @@ Result drawSeries(const PassSetup& p, RiserInfo& info, const RiserProcs& procs, 
 enum class PassKind { unstacked, stacked };
 
 // `main` is false for the shadow layer, which leaves the lipstick pair bars to the main layer.
-Result DrawRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
-                       bool main = true) {
+Result riserRecordPass(const PassSetup& p, const RiserProcs& procs, uint16_t filter, PassKind kind,
+                       bool main) {
   if (!procs.complete()) return E00_OK;
   Graph& g = *p.g;
   DataAccessor& acc = *p.acc;
@@ -139,6 +139,16 @@ Result DrawRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t fil
                          static_cast<int16_t>(AccGroupsCount(acc)), ordinal);
   }
   return E00_OK;
+}
+
+// The record pass of the absolute and side-by-side layouts.
+Result DrawRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter, bool main = true) {
+  return riserRecordPass(p, procs, filter, PassKind::unstacked, main);
+}
+
+// The record pass of the stacked and percent layouts.
+Result DrawStackedRiserRecord(const PassSetup& p, const RiserProcs& procs, uint16_t filter) {
+  return riserRecordPass(p, procs, filter, PassKind::stacked, true);
 }
 
 // Depth look, absolute layout, mixed kinds: series keep their order, each drawn by its kind's record.
@@ -283,15 +293,14 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
   if (mixed && !(depth && g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE)) {
     if (g.look.shadow.bDropShadow && DEIsDrawing(env))
       for (const uint16_t kind : callbacks.kindOrder)
-        if (r == E00_OK) r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::unstacked, false);
+        if (r == E00_OK) r = DrawRiserRecord(p, callbacks.shadow[kind], kind, false);
     for (const uint16_t kind : callbacks.kindOrder)
-      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::unstacked);
+      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind);
   } else if (mixed) {
     r = DrawRisersBySeriesKind(p, callbacks);
   } else {
-    if (shadowLayerRuns(g))
-      r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::unstacked, false);
-    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::unstacked);
+    if (shadowLayerRuns(g)) r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, false);
+    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries);
   }
   const bool vertical = orientation == 1;
   const uint32_t o = static_cast<uint32_t>(orientation);
@@ -300,7 +309,7 @@ Result DrawUnstackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4],
     r = DoErrorBars(graph, env, accessor, vertical ? GetERRBPosVert : GetERRBPosHorz, axes, o, 0);
   if (r == E00_OK) r = DoLinRLines(graph, env, accessor, GetQDRValueVert, axes, o);
   if (r == E00_OK) r = DoUserLines(graph, env, accessor, axes, o);
-  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.dataTextPos, axes, 1);
+  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1);
   return r;
 }
 
@@ -315,8 +324,8 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
   Result r = E00_OK;
   if (!occurs[1] && !occurs[2]) {
     for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], absCount, false, absCount);
-    if (shadowLayerRuns(g)) r = DrawRiserRecord(p, callbacks.shadow[0], kEverySeries, PassKind::stacked);
-    if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[0], kEverySeries, PassKind::stacked);
+    if (shadowLayerRuns(g)) r = DrawStackedRiserRecord(p, callbacks.shadow[0], kEverySeries);
+    if (r == E00_OK) r = DrawStackedRiserRecord(p, callbacks.main[0], kEverySeries);
   } else {
     const int present = int{occurs[0]} + int{occurs[1]} + int{occurs[2]};
     int index = 0;
@@ -324,8 +333,8 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
       if (r != E00_OK || kind >= kRiserKinds) break;
       for (int k = 0; k < 4; ++k) SetSpaceDepthSlot(graph, axes[k], index, true, present);
       if (g.look.shadow.bDropShadow && !hasDepthLook(g))
-        r = DrawRiserRecord(p, callbacks.shadow[kind], kind, PassKind::stacked);
-      if (r == E00_OK) r = DrawRiserRecord(p, callbacks.main[kind], kind, PassKind::stacked);
+        r = DrawStackedRiserRecord(p, callbacks.shadow[kind], kind);
+      if (r == E00_OK) r = DrawStackedRiserRecord(p, callbacks.main[kind], kind);
       if (occurs[kind]) ++index;
     }
   }
@@ -334,7 +343,7 @@ Result DrawStackedSeries(DrawEnv* env, Graph* graph, AxisSpace* const axes[4], D
   InitSums(accessor, axes);
   if (r == E00_OK && g.look.pie.bPieBarMode == 0) r = DoStackedSeriesLines(p, position);
   InitSums(accessor, axes);
-  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.dataTextPos, axes, 1);
+  if (r == E00_OK) r = DoDataLabels(graph, env, accessor, callbacks.GetDTXTPos, axes, 1);
   return r;
 }
 

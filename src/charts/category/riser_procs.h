@@ -99,7 +99,7 @@ struct RiserCallbacks {
   RiserProcs main[kRiserKinds];    // By riser kind.
   RiserProcs shadow[kRiserKinds];  // Drop shadows, drawn before the main layer.
   uint16_t kindOrder[kRiserKinds] = {};
-  DataTextPosProc dataTextPos = nullptr;
+  DataTextPosProc GetDTXTPos = nullptr;
   uint16_t barKind = 0;  // The riser kind drawn as bars: each of its series keeps a slot in a group.
 };
 

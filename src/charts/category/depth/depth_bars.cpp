@@ -30,7 +30,7 @@ struct Face {
 };
 
 // Corners 0 to 3 are the front face, 4 to 7 the back face; each face is listed as seen from outside.
-constexpr std::array<Face, 6> kFaces{{
+constexpr std::array<Face, 6> kDepthBarFaces{{
     {{3, 2, 1, 0}, KX_OBJ_BAR},       // front
     {{0, 1, 5, 4}, KX_OBJ_BAR_SIDE},  // towards larger x
     {{4, 5, 6, 7}, KX_OBJ_BAR_TOP},   // back
@@ -75,28 +75,58 @@ struct Riser3D {
   uint16_t axisClass = 0;
 };
 
-// The three comparators of stacked bars differ only in their first key: the axis and its direction.
-// Then x smaller first for a key on y, y smaller first for a key on x, and the sequence last.
-struct StackOrder {
-  bool onY;
-  bool largerFirst;
+// The comparators of the bars of one stack: negative when `a` is painted before `b`. Entries of one sequence
+// number are equal and one without corners goes after the other; else corner 0 decides, by its first key on
+// `onY` (larger first or smaller), then by the other coordinate, smaller first, and last the sequence.
+int compareDepthBars(const DepthBarRec& a, const DepthBarRec& b, bool onY, bool largerFirst) {
+  if (a.sequence == b.sequence) return 0;
+  if (!a.corners || !b.corners) return int{!a.corners} - int{!b.corners};
+  const Point3D16 p = a.corners[0], q = b.corners[0];
+  const int first = onY ? p.y - q.y : p.x - q.x;
+  if (first != 0) return largerFirst ? -first : first;
+  const int second = onY ? p.x - q.x : p.y - q.y;
+  if (second != 0) return second;
+  return a.sequence - b.sequence;
+}
 
-  bool operator()(const Riser3D& a, const Riser3D& b) const {
-    if (a.bar.sequence == b.bar.sequence) return false;
-    if (!a.bar.corners || !b.bar.corners) return a.bar.corners && !b.bar.corners;
-    const Point3D16 p = a.bar.corners[0], q = b.bar.corners[0];
-    const int first = onY ? p.y - q.y : p.x - q.x;
-    if (first != 0) return largerFirst ? first > 0 : first < 0;
-    const int second = onY ? p.x - q.x : p.y - q.y;
-    if (second != 0) return second < 0;
-    return a.bar.sequence < b.bar.sequence;
-  }
-};
+constexpr bool kByY = true, kByX = false, kLargerFirst = true, kSmallerFirst = false;
+int CompareDepthBarsByYUp(const DepthBarRec& a, const DepthBarRec& b) {
+  return compareDepthBars(a, b, kByY, kSmallerFirst);
+}
+int CompareDepthBarsByYDown(const DepthBarRec& a, const DepthBarRec& b) {
+  return compareDepthBars(a, b, kByY, kLargerFirst);
+}
+int CompareDepthBarsByXRight(const DepthBarRec& a, const DepthBarRec& b) {
+  return compareDepthBars(a, b, kByX, kSmallerFirst);
+}
+int CompareDepthBarsByXLeft(const DepthBarRec& a, const DepthBarRec& b) {
+  return compareDepthBars(a, b, kByX, kLargerFirst);
+}
 
-StackOrder stackOrder(int32_t orientation, Point16 shear) {
+using DepthBarOrder = int (*)(const DepthBarRec&, const DepthBarRec&);
+
+// Sorts each run of `n` risers, a group's stack, by `Compare`, which the sort calls directly.
+template <DepthBarOrder Compare>
+void sortStacks(Vector<Riser3D>& risers, size_t n) {
+  const auto before = [](const Riser3D& a, const Riser3D& b) { return Compare(a.bar, b.bar) < 0; };
+  for (size_t at = 0; at < risers.size(); at += n)
+    std::stable_sort(risers.begin() + static_cast<ptrdiff_t>(at),
+                     risers.begin() + static_cast<ptrdiff_t>(at + n), before);
+}
+
+// A stack is painted along the axis of the bars' length, from the end that the shear turns away.
+void sortStacks(Vector<Riser3D>& risers, size_t n, int32_t orientation, Point16 shear) {
   const int dx = shear.x, dy = shear.y;
-  if (orientation == 1) return {false, (dy >= 0 && dx < 0) || (dy < 0 && dx > 0)};  // by x, left or right
-  return {true, !((dx >= 0 && dy > 0) || (dx < 0 && dy < 0))};                      // by y, up or down
+  if (orientation == 1) {
+    if ((dy >= 0 && dx < 0) || (dy < 0 && dx > 0))
+      sortStacks<CompareDepthBarsByXLeft>(risers, n);
+    else
+      sortStacks<CompareDepthBarsByXRight>(risers, n);
+  } else if ((dx >= 0 && dy > 0) || (dx < 0 && dy < 0)) {
+    sortStacks<CompareDepthBarsByYUp>(risers, n);
+  } else {
+    sortStacks<CompareDepthBarsByYDown>(risers, n);
+  }
 }
 
 // Groups, and the series side by side within a group, are painted far ones first: in their own order when
@@ -169,9 +199,9 @@ class Painter {
     LineInst* border = GetQDRBorder(&g_, r.absSeries, r.absGroup);
     const int16_t extra = r.absSeries;
     int shade = 0;
-    for (int f = 0; f < static_cast<int>(kFaces.size()); ++f) {
+    for (int f = 0; f < static_cast<int>(kDepthBarFaces.size()); ++f) {
       if (!faceShows(f, shear_)) continue;
-      const Face& face = kFaces[static_cast<size_t>(f)];
+      const Face& face = kDepthBarFaces[static_cast<size_t>(f)];
       const std::array<Point16, 4> polygon = polygonOf(face, r.bar.corners);
       DarkenSave save{};
       DarkenColor(&g_, &fill->color, static_cast<int16_t>(kDarkenStep * shade++), &save);
@@ -204,9 +234,9 @@ class Painter {
     const ScopedValue noShadowY(area.shadow.offsetY, int16_t{0});
     const Point16 offset = g_.look.shadow.ptShadowOffset;
     const int16_t extra = r.absSeries;
-    for (int f = 0; f < static_cast<int>(kFaces.size()); ++f) {
+    for (int f = 0; f < static_cast<int>(kDepthBarFaces.size()); ++f) {
       if (!faceShows(f, shear_)) continue;
-      const Face& face = kFaces[static_cast<size_t>(f)];
+      const Face& face = kDepthBarFaces[static_cast<size_t>(f)];
       const std::array<Point16, 4> polygon = polygonOf(face, r.bar.corners, offset);
       KX_TRY(DrawPolygon(env_, &area, &line, nullptr, 4, polygon.data(), objectOf(face, r), r.absSeries,
                          r.absGroup, &extra, sizeof extra, 1));
@@ -284,10 +314,7 @@ Result paintPass(Graph* graph, DrawEnv* env, DataAccessor* accessor, AxisSpace* 
   const Point16 shear = depthShear(g);
   bool forward = farFirstForward(orientation, shear);
   if (isStackedLayout(layout)) {
-    const StackOrder byStack = stackOrder(orientation, shear);
-    for (size_t at = 0; at < risers.size(); at += n)
-      std::stable_sort(risers.begin() + static_cast<ptrdiff_t>(at),
-                       risers.begin() + static_cast<ptrdiff_t>(at + n), byStack);
+    sortStacks(risers, n, orientation, shear);
     forward = orientation == 1 ? shear.y >= 0 : shear.x >= 0;
   }
   Painter painter(g, env, *accessor, orientation, seriesCount * groups, shadow);

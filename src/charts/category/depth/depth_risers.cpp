@@ -135,7 +135,7 @@ Result BuildDepthRiserTable(Graph& graph, DataAccessor& accessor, Riser own, int
   tmpl.riserCorners = table.corners.get();
   RiserCallbacks& c = table.callbacks;
   c = {};
-  c.dataTextPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
+  c.GetDTXTPos = orientation == 1 ? GetDTXTPosVert : GetDTXTPosHorz;
   const DrawerKinds& kinds = kDrawerKinds[static_cast<size_t>(own)];
   for (uint16_t k = 0; k < kRiserKinds; ++k) {
     c.kindOrder[k] = kinds.order[k];
