@@ -32,7 +32,7 @@ bool paintedAsArea(const Graph& g, uint16_t kind) {
   return kind == 2;
 }
 
-struct Slab {
+struct DepthAreaRec {
   Point2D* outline;  // 2n points: the value points, then the base points in reverse
   int16_t series;    // absolute
 };
@@ -108,7 +108,7 @@ struct PaintCall {
 
 // The side faces of one slab. `first` and `last` say whether it is the lowest or the highest series of the
 // painted slabs, whatever the order in which they are painted.
-Result paintSides(const PaintCall& c, const Geometry& geo, const Slab& slab, bool first, bool last) {
+Result paintSides(const PaintCall& c, const Geometry& geo, const DepthAreaRec& slab, bool first, bool last) {
   SlabLooks looks(c.g, slab.series);
   if (!looks) return E00_OK;
   looks.darken(true);
@@ -137,7 +137,7 @@ void labelSeries(const PaintCall& c, const Point2D* p, int n, int16_t series) {
 }
 
 // The left end and the front face, the outline moved forward in place.
-Result paintFront(const PaintCall& c, const Geometry& geo, const Slab& slab) {
+Result paintFront(const PaintCall& c, const Geometry& geo, const DepthAreaRec& slab) {
   SlabLooks looks(c.g, slab.series);
   if (!looks) return E00_OK;
   Point2D* p = slab.outline;
@@ -153,21 +153,21 @@ Result paintFront(const PaintCall& c, const Geometry& geo, const Slab& slab) {
   return E00_OK;
 }
 
-Result paintStraight(const PaintCall& c, std::span<const Slab> slabs) {
+Result paintStraight(const PaintCall& c, std::span<const DepthAreaRec> slabs) {
   const Geometry geo(c.space, depthGroups(c.space));
   if (geo.n < 1 || slabs.empty()) return E00_OK;
   const bool reverse = depthShear(c.g).y < 0;
   const size_t k = slabs.size();
-  const auto [lowest, highest] = std::ranges::minmax(slabs, {}, &Slab::series);
+  const auto [lowest, highest] = std::ranges::minmax(slabs, {}, &DepthAreaRec::series);
   for (size_t i = 0; i < k; ++i) {
-    const Slab& slab = slabs[reverse ? k - 1 - i : i];
+    const DepthAreaRec& slab = slabs[reverse ? k - 1 - i : i];
     KX_TRY(paintSides(c, geo, slab, slab.series == lowest.series, slab.series == highest.series));
   }
-  for (const Slab& slab : slabs) KX_TRY(paintFront(c, geo, slab));
+  for (const DepthAreaRec& slab : slabs) KX_TRY(paintFront(c, geo, slab));
   return E00_OK;
 }
 
-Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
+Result PaintCurvedDepthAreas(const PaintCall& c, std::span<const DepthAreaRec> slabs) try {
   const int n = depthGroups(c.space);
   if (n < 1 || slabs.empty()) return E00_OK;
   const Geometry geo(c.space, n);
@@ -175,7 +175,7 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
   const size_t k = slabs.size();
   const uint16_t object = c.object();
   for (size_t i = 0; i < k; ++i) {
-    const Slab& slab = slabs[reverse ? k - 1 - i : i];
+    const DepthAreaRec& slab = slabs[reverse ? k - 1 - i : i];
     SlabLooks looks(c.g, slab.series);
     if (!looks) continue;
     looks.darken(true);
@@ -196,7 +196,7 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
   Vector<Point2D> points(static_cast<size_t>(2 * n));
   Vector<PathElement> path(static_cast<size_t>(2 * n + 1));
   // The curved fronts keep the look as it is, drop shadow and all.
-  for (const Slab& slab : slabs) {
+  for (const DepthAreaRec& slab : slabs) {
     AreaInst* fill = drawnSeriesFill(c.g, slab.series);
     if (!fill) continue;
     for (int i = 0; i < 2 * n; ++i) points[static_cast<size_t>(i)] = geo.atFront(slab.outline[i]);
@@ -212,53 +212,102 @@ Result paintCurved(const PaintCall& c, std::span<const Slab> slabs) try {
   return E00_MEM_ERROR;
 }
 
-Result paint(const PaintCall& c, std::span<const Slab> slabs) {
-  return c.g.riserOptions.smoothAll ? paintCurved(c, slabs) : paintStraight(c, slabs);
+Result paint(const PaintCall& c, std::span<const DepthAreaRec> slabs) {
+  return c.g.riserOptions.smoothAll ? PaintCurvedDepthAreas(c, slabs) : paintStraight(c, slabs);
+}
+
+// The comparators of stacked slabs: negative when `a` is painted before `b`, that is when its outline's first
+// point lies nearer the corner (cx, cy); slabs of one series are equal.
+int compareDepthAreasFrom(const DepthAreaRec& a, const DepthAreaRec& b, int64_t cx, int64_t cy) {
+  if (a.series == b.series) return 0;
+  const auto distance = [cx, cy](const DepthAreaRec& r) {
+    const int64_t x = r.outline[0].x - cx, y = r.outline[0].y - cy;
+    return x * x + y * y;
+  };
+  const int64_t da = distance(a), db = distance(b);
+  return da < db ? -1 : da > db ? 1 : 0;
+}
+
+int CompareDepthAreasFromBottomLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom(a, b, -kFarCorner, -kFarCorner);
+}
+int CompareDepthAreasFromBottomRight(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom(a, b, kFarCorner, -kFarCorner);
+}
+int CompareDepthAreasFromTopLeft(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom(a, b, -kFarCorner, kFarCorner);
+}
+int CompareDepthAreasFromTopRight(const DepthAreaRec& a, const DepthAreaRec& b) {
+  return compareDepthAreasFrom(a, b, kFarCorner, kFarCorner);
+}
+
+using DepthAreaOrder = int (*)(const DepthAreaRec&, const DepthAreaRec&);
+
+template <DepthAreaOrder Compare>
+void sortSlabs(std::span<DepthAreaRec> slabs) {
+  std::ranges::stable_sort(slabs,
+                           [](const DepthAreaRec& a, const DepthAreaRec& b) { return Compare(a, b) < 0; });
 }
 
 // The stacked slabs are painted from the one nearest the corner that the shear points away from.
-struct CornerOrder {
-  int64_t cx, cy;
-
-  explicit CornerOrder(Point16 shear)
-      : cx(shear.x >= 0 ? -kFarCorner : kFarCorner), cy(shear.y >= 0 ? -kFarCorner : kFarCorner) {}
-
-  int64_t distance(const Slab& s) const {
-    const int64_t x = s.outline[0].x - cx, y = s.outline[0].y - cy;
-    return x * x + y * y;
-  }
-  bool operator()(const Slab& a, const Slab& b) const {
-    return a.series != b.series && distance(a) < distance(b);
-  }
-};
+void sortSlabs(std::span<DepthAreaRec> slabs, Point16 shear) {
+  if (shear.x >= 0 && shear.y >= 0)
+    sortSlabs<CompareDepthAreasFromBottomLeft>(slabs);
+  else if (shear.x >= 0)
+    sortSlabs<CompareDepthAreasFromTopLeft>(slabs);
+  else if (shear.y >= 0)
+    sortSlabs<CompareDepthAreasFromBottomRight>(slabs);
+  else
+    sortSlabs<CompareDepthAreasFromTopRight>(slabs);
+}
 
 }  // namespace
 
-// The riser procedures write the whole outline, so the begin procedure only keeps the groups count.
-Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_t, uint16_t, int16_t groups) {
-  space->riserWork[kDepthGroupsWord] = groups;
+// Lays each group's place along the categories into the outline of every series painted as an area, its value
+// point and its base point alike, and keeps the groups count; the riser procedures then set how high they
+// stand. Every space has the same spacing and the same edge across the categories, so one space serves all.
+void InitDepthAreaOutlines(AxisSpace& space, int32_t orientation, uint16_t seriesCount, int16_t groups) {
+  const bool vertical = orientation == 1;
+  const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
+  for (int16_t group = 0; group < groups; ++group) {
+    int16_t place = 0;
+    NumWhereOrd(&space.spacing, 0, group, &place);
+    const int16_t across = addSaturated(place, categoryOrigin);
+    for (int s = 0; s < seriesCount; ++s) {
+      Point2D* p = depthAreaOutline(space, s);
+      if (!p) continue;
+      Point2D& value = p[group];
+      Point2D& base = p[2 * groups - 1 - group];
+      (vertical ? value.x : value.y) = across;
+      (vertical ? base.x : base.y) = across;
+    }
+  }
+  space.riserWork[kDepthGroupsWord] = groups;
+}
+
+Result BeginDepthAreaPass(Graph*, DrawEnv*, RiserInfo*, AxisSpace* space, int32_t orientation,
+                          uint16_t seriesCount, int16_t groups) {
+  InitDepthAreaOutlines(*space, orientation, seriesCount, groups);
   return E00_OK;
 }
 
-// Each group's value point and base point, at the group's place along the categories of the series' own
-// space: vertical charts place the values along y, horizontal ones along x.
+// How high a group's value point and base point stand: along y in vertical charts, along x in horizontal
+// ones.
 Result depthAreaRiser(const RiserInfo& info, AxisSpace& space, int16_t group, bool vertical) {
   Point2D* p = depthAreaOutline(space, info.absSeries);
   const int n = depthGroups(space);
   if (!p || group < 0 || group >= n) return E00_OK;
-  int16_t place = 0;
-  NumWhereOrd(&space.spacing, 0, group, &place);
   const int32_t valueOrigin = vertical ? space.plotBox.bottom : space.plotBox.left;
-  const int32_t categoryOrigin = vertical ? space.plotBox.left : space.plotBox.bottom;
-  const int16_t across = addSaturated(place, categoryOrigin);
   // Without a value (or off the scale) the area meets its base line there, as a missing bar has no
   // length; a stack keeps its running level.
   const bool flat = !info.present && !isStackedLayout(space.riserLayout);
   const int16_t far = flat ? info.location[1] : info.location[0];
   const int16_t high = addSaturated(std::max(far, info.location[1]), valueOrigin);
   const int16_t low = addSaturated(std::min(far, info.location[1]), valueOrigin);
-  p[group] = vertical ? Point2D{across, high} : Point2D{high, across};
-  p[2 * n - 1 - group] = vertical ? Point2D{across, low} : Point2D{low, across};
+  Point2D& value = p[group];
+  Point2D& base = p[2 * n - 1 - group];
+  (vertical ? value.y : value.x) = high;
+  (vertical ? base.y : base.x) = low;
   return E00_OK;
 }
 
@@ -278,8 +327,8 @@ Result EndDepthAreaSeries(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* 
   const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, VisibleSeries(series));
   Point2D* outline = depthAreaOutline(*space, abs.value());
   if (!outline) return E00_OK;
-  const Slab slab{outline, abs.id()};
-  return paint({*graph, env, accessor, *space, orientation, false}, std::span<const Slab>(&slab, 1));
+  const DepthAreaRec slab{outline, abs.id()};
+  return paint({*graph, env, accessor, *space, orientation, false}, std::span<const DepthAreaRec>(&slab, 1));
 }
 
 Result EndDepthAreaPass(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* accessor, AxisSpace* space,
@@ -287,14 +336,14 @@ Result EndDepthAreaPass(Graph* graph, DrawEnv* env, RiserInfo*, DataAccessor* ac
   Graph& g = *graph;
   if (g.look.type.nRiserLayout == KX_LAYOUT_ABSOLUTE) return E00_OK;
   // Only the shown series that are painted as areas: a hidden one has no outline of this drawing.
-  Vector<Slab> slabs;
+  Vector<DepthAreaRec> slabs;
   for (const VisibleSeries s : upTo<VisibleSeries>(seriesCount)) {
     const AbsoluteSeries abs = AccSeriesCon2Abs(*accessor, s);
     Point2D* outline = depthAreaOutline(*space, abs.value());
     if (outline && paintedAsArea(g, dataRecordOf(*accessor, abs).riserType))
       slabs.push_back({outline, abs.id()});
   }
-  if (isStackedLayout(g.look.type.nRiserLayout)) std::ranges::stable_sort(slabs, CornerOrder(depthShear(g)));
+  if (isStackedLayout(g.look.type.nRiserLayout)) sortSlabs(slabs, depthShear(g));
   return paint({g, env, accessor, *space, orientation, true}, slabs);
 } catch (const std::bad_alloc&) {
   return E00_MEM_ERROR;
