@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "draw/generic/wrap.h"
 #include "draw/label_placement.h"
 #include "graph/device_binding.h"
 #include "graph/graph.h"
@@ -543,14 +544,53 @@ void fitAxisLabels(DrawEnv* env, const ScaleLabels& list, FontInst* font, uint16
   w = cellWidth;
 }
 
+// The lines that every device breaks a label into in a box `width` wide (nominalLabelLines), and the width of
+// the widest of them by the device's own measure.
+struct DrawnLines {
+  uint32_t count = 0;
+  int32_t widest = 0;
+};
+DrawnLines drawnLines(DrawEnv* env, const FontInst& font, const char* text, int32_t width, uint16_t wrap) {
+  const NominalLines lines = nominalLabelLines(env, font, text, width, wrap);
+  DrawnLines drawn{.count = lines.count};
+  for (uint32_t i = 0; i < lines.count; ++i) {
+    const String line(text + lines.line[i].offset, lines.line[i].length);
+    int32_t w = 0;
+    Get2DTextSize(env, &font, line.c_str(), 0, 0, &w, nullptr);
+    drawn.widest = std::max(drawn.widest, w);
+  }
+  return drawn;
+}
+
 // A level category label's box stands at the middle of its slot, as wide as the lines that every device
-// breaks the label into are by the nominal measure, which may count them wider than the device draws them:
-// the lines stand at the middle of the box, not at its left.
-FontInst centredInItsBox(const FontInst& font, bool levelCategory) {
-  FontInst centred = font;
-  if (levelCategory && GetFontAngle(&font) == 0 && font.hAlign == KX_TEXT_LEFT)
-    centred.hAlign = KX_TEXT_CENTER;
-  return centred;
+// breaks the label into are by the nominal measure, which may count them wider than the device draws them.
+// A label of one line gets a box as wide as the device draws it, at the same middle, where it is not broken.
+// The box of a label of several lines keeps its width, in which every device breaks them alike, and moves by
+// half the room that the device leaves in it away from the side its lines are aligned to: so the lines the
+// device draws stand at the middle of the slot, aligned among themselves as the font asks.
+void standDrawnLinesAtTheMiddle(DrawEnv* env, const FontInst& font, Placed& p) {
+  if (GetFontAngle(&font) != 0) return;
+  Rect& box = p.place.box;
+  const int32_t width = box.right - box.left;
+  const DrawnLines lines = drawnLines(env, font, p.text, width, p.place.wrap);
+  const int32_t room = width - lines.widest;
+  if (room <= 0) return;
+  if (lines.count == 1) {
+    box.left += room / 2;
+    box.right = box.left + lines.widest;
+    p.place.wrap = 0;
+  } else if (font.hAlign == KX_TEXT_LEFT || font.hAlign == KX_TEXT_RIGHT) {
+    // The widest line stands where a centred one would: room / 2 in from the box's left edge.
+    const int32_t by = font.hAlign == KX_TEXT_LEFT ? room / 2 : room / 2 - room;
+    box.left += by;
+    box.right += by;
+    p.place.anchor.x += by;
+  } else {
+    return;
+  }
+  Rect virtualBox = box;
+  dvRect(env, &virtualBox);
+  xRectToBox(&p.textBox, &virtualBox);
 }
 
 }  // namespace
@@ -745,10 +785,10 @@ KxResult DrawAxisLabels(uint16_t* edgeLabels, DrawEnv* env, GraphPtr graph, Font
     }
     if (givesWay) continue;
     DrawnAxisLabels::keep(thinned(p) ? ShownLabels::inked(env, p.textBox, p.text, p.font->size) : p.textBox);
-    const FontInst drawn = centredInItsBox(
-        *FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font),
-        level && !locked);
-    result = DrawLabel(env, &drawn, &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place,
+    FontInst* drawn =
+        FixupIfLabelWasHilited(graph, static_cast<int16_t>(axis->idLabels), p.ids.series, p.ids.group, font);
+    if (level && !locked) standDrawnLinesAtTheMiddle(env, *drawn, p);
+    result = DrawLabel(env, drawn, &p.textBox, p.text, axis->idLabels, p.ids.series, p.ids.group, &p.place,
                        sizeof p.place);
   }
   return result;

@@ -2014,60 +2014,86 @@ TEST_F(TextOverlap, StatisticsHeadersStandAtTheMiddleOfTheirColumns) {
 // Each category label under the frame stands at the middle of its group's bars on every device, on one row
 // or on two, where a label whose letters the layout counts wider than they draw stood at the left of the box
 // kept for it: names of 30 characters on two rows stood 14 pixels left of their groups at 640 by 480, the
-// first of them off the picture's left edge.
+// first of them off the picture's left edge. The lines of a label keep the alignment that the host gave the
+// labels (left in a new graph), where left-aligned lines were drawn centred and right-aligned labels stood
+// 14 pixels right of their groups.
 TEST_F(TextOverlap, CategoryLabelsStandAtTheMiddleOfTheirGroups) {
   const std::vector<std::string> quarters = {
       "Q1 2026 1 of the quarterly rep", "Q2 2026 2 of the quarterly rep", "Q3 2026 3 of the quarterly rep",
       "Q4 2026 4 of the quarterly rep"};
   const std::vector<std::string> states = {"Illinois", "Florida", "Wisconsin", "Virginia"};
+  // Names that break over two lines of unlike lengths.
+  const std::vector<std::string> regions = {"Northern Territory of Australia", "West Midlands",
+                                            "Southern Ontario and Quebec", "Île-de-France"};
   const std::vector<std::vector<double>> rows = {
       {42.5, 48.1, 51.7, 58.3}, {35.2, 33.9, 39.4, 44.0}, {21.8, 26.4, 30.1, 36.9}};
   InkMeter meter;
-  for (const auto& names : {quarters, states})
-    for (const Size size : {Size{640, 480}, Size{800, 600}}) {
-      const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
-      gallery_set_page_size(graph, size.width, size.height);
-      house_style(graph, int(rows.size()));
-      SetGraphTitle(graph, "Revenue by region (million EUR)");
-      ASSERT_EQ(
-          ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width), uint16_t(size.height)),
-          E00_OK);
-      const SvgDocument svg = svgExportOf(graph, size);
-      // The middle of each group's bars, by name.
-      std::map<std::string, double> middles;
-      for (size_t g = 0; g < names.size(); ++g) {
-        double left = INFINITY, right = -INFINITY;
-        for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR, .group = int(g)}))
-          if (bar.name == "rect")
-            left = std::min(left, bar.number("x")),
-            right = std::max(right, bar.number("x") + bar.number("width"));
-        ASSERT_TRUE(std::isfinite(left)) << "group " << g;
-        middles[names[g]] = (left + right) / 2;
+  int multiLine = 0;
+  for (const uint16_t alignment : {uint16_t{KX_TEXT_LEFT}, uint16_t{KX_TEXT_CENTER}, uint16_t{KX_TEXT_RIGHT}})
+    for (const auto& names : {quarters, states, regions})
+      for (const Size size : {Size{640, 480}, Size{800, 600}}) {
+        const std::string at = std::to_string(size.width) + " aligned " + std::to_string(alignment);
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_BAR_SIDE_BY_SIDE, rows, names);
+        gallery_set_page_size(graph, size.width, size.height);
+        house_style(graph, int(rows.size()));
+        SetGraphTitle(graph, "Revenue by region (million EUR)");
+        if (alignment != KX_TEXT_LEFT) {
+          ASSERT_EQ(SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_CATEGORY_LABEL, KX_ALL, KX_ALL,
+                                 KX_ATTR_FONT_ALIGNMENT, const_cast<uint16_t*>(&alignment)),
+                    1);
+        }
+        ASSERT_EQ(ZR_PlaceDefaultElements(graph, kGalleryLayoutFlags, 0, uint16_t(size.width),
+                                          uint16_t(size.height)),
+                  E00_OK);
+        const SvgDocument svg = svgExportOf(graph, size);
+        // The middle of each group's bars, by name.
+        std::map<std::string, double> middles;
+        for (size_t g = 0; g < names.size(); ++g) {
+          double left = INFINITY, right = -INFINITY;
+          for (const SvgElement& bar : svg.shapes({.object = KX_OBJ_BAR, .group = int(g)}))
+            if (bar.name == "rect")
+              left = std::min(left, bar.number("x")),
+              right = std::max(right, bar.number("x") + bar.number("width"));
+          ASSERT_TRUE(std::isfinite(left)) << "group " << g;
+          middles[names[g]] = (left + right) / 2;
+        }
+        std::map<std::string, std::map<std::string, double>>
+            drawn;  // by device, the middle of each name's ink
+        std::map<int, std::vector<std::pair<double, double>>> lines;  // the SVG's lines of each group's name
+        for (const SvgElement& line : svg.texts({.object = KX_OBJ_CATEGORY_LABEL})) {
+          const auto ink = inkBounds(meter, line);
+          if (std::isfinite(ink[0])) lines[line.group].emplace_back(ink[0], ink[2]);
+        }
+        for (const auto& [group, spans] : lines) {
+          if (group < 0 || size_t(group) >= names.size()) continue;
+          double left = INFINITY, right = -INFINITY;
+          for (const auto& [l, r] : spans) left = std::min(left, l), right = std::max(right, r);
+          drawn["svg"][names[size_t(group)]] = (left + right) / 2;
+          if (spans.size() < 2) continue;
+          // Lines aligned left share their left edge, and so on; a line's ink may start a pixel in.
+          ++multiLine;
+          for (const auto& [l, r] : spans) {
+            const double edge = alignment == KX_TEXT_LEFT    ? l - left
+                                : alignment == KX_TEXT_RIGHT ? right - r
+                                                             : (l + r) / 2 - (left + right) / 2;
+            EXPECT_NEAR(edge, 0, 2) << "svg at " << at << ": " << names[size_t(group)];
+          }
+        }
+        for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+          KxResult exported = E00_OK;
+          for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+            if (middles.contains(ink.text))
+              drawn[nameOf(device)][ink.text] = (ink.left + ink.right + 1) / 2.0;
+          EXPECT_EQ(exported, E00_OK);
+        }
+        for (const auto& [device, labels] : drawn) {
+          EXPECT_EQ(labels.size(), names.size()) << device << " at " << at;
+          for (const auto& [name, middle] : labels)
+            EXPECT_NEAR(middle, middles[name], 2) << device << " at " << at << ": " << name;
+        }
+        FreeGraphPtr(graph);
       }
-      std::map<std::string, std::map<std::string, double>> drawn;  // by device, the middle of each name's ink
-      std::map<int, std::pair<double, double>> lines;              // the SVG's lines of each group's name
-      for (const SvgElement& line : svg.texts({.object = KX_OBJ_CATEGORY_LABEL})) {
-        const auto ink = inkBounds(meter, line);
-        auto [known, added] = lines.try_emplace(line.group, ink[0], ink[2]);
-        if (!added)
-          known->second = {std::min(known->second.first, ink[0]), std::max(known->second.second, ink[2])};
-      }
-      for (const auto& [group, span] : lines)
-        if (group >= 0 && size_t(group) < names.size())
-          drawn["svg"][names[size_t(group)]] = (span.first + span.second) / 2;
-      for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
-        KxResult exported = E00_OK;
-        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
-          if (middles.contains(ink.text)) drawn[nameOf(device)][ink.text] = (ink.left + ink.right + 1) / 2.0;
-        EXPECT_EQ(exported, E00_OK);
-      }
-      for (const auto& [device, labels] : drawn) {
-        EXPECT_EQ(labels.size(), names.size()) << device << " at " << size.width;
-        for (const auto& [name, middle] : labels)
-          EXPECT_NEAR(middle, middles[name], 2) << device << " at " << size.width << ": " << name;
-      }
-      FreeGraphPtr(graph);
-    }
+  EXPECT_GT(multiLine, 0) << "no label broke over two lines";
 }
 
 // A box plot and a box-plot table draw no legend, and the layout leaves no room for one: the chart reaches
