@@ -37,8 +37,11 @@ TEST_F(AxisTitles, PlacementsStayOnThePageButTheStoredBoxDoesNot) {
       {0, {26000, 0}, {16000, 10000, 16401, 9899}, {15981, 10000, 16382, 9899}},
       // 6500 below: its bottom is brought up to the edge.
       {0, {0, -26400}, {-10000, -16400, -9599, -16501}, {-10000, -16281, -9599, -16382}},
-      // Turned, the text stands 401 high about its centre at 16250: 68 above the top, so 68 down.
-      {KX_TEXT_TURNED_90, {0, 6300}, {-10000, 16300, -9599, 16199}, {-10000, 16232, -9599, 16131}},
+      // Turned, the text stands 401 high about its centre at 16250: 68 above the top, so 68 down. Across, its
+      // middle stands half the run of its nominal length from the offset, whatever the device measures:
+      // "abcd" runs 4 x 0.556 of its height 100, 223 units, and the box 1 more, so the middle stands 112 in
+      // and the box's left edge 200 before that.
+      {KX_TEXT_TURNED_90, {0, 6300}, {-10000, 16300, -9599, 16199}, {-10088, 16232, -9687, 16131}},
       // Turned, 101 wide about its centre some 16500 across: brought back so that its right edge stands on
       // the page's, although its stored box reaches further.
       {KX_TEXT_TURNED_270, {26400, 0}, {16400, 10000, 16801, 9899}, {16132, 10000, 16533, 9899}},
@@ -57,15 +60,11 @@ TEST_F(AxisTitles, PlacementsStayOnThePageButTheStoredBoxDoesNot) {
     vdRect(device.env(), &placed);
     Point anchor{c.placed.left + 200, c.placed.top - 50};
     vdPoint(device.env(), &anchor);
+    EXPECT_EQ(placement.box.left, placed.left) << c.offset[0];
     EXPECT_EQ(placement.box.top, placed.top) << c.offset[0];
+    EXPECT_EQ(placement.box.right, placed.right) << c.offset[0];
     EXPECT_EQ(placement.box.bottom, placed.bottom) << c.offset[0];
-    EXPECT_EQ(placement.anchor.y, anchor.y) << c.offset[0];
-    EXPECT_EQ(placement.box.right - placement.box.left, placed.right - placed.left) << c.offset[0];
-    // A turned title is centred across by the nominal measure of its text (below), but not past the edge.
-    if (c.orientation == 0 || c.offset[0] > 20000) {
-      EXPECT_EQ(placement.box.left, placed.left) << c.offset[0];
-      EXPECT_EQ(placement.anchor.x, anchor.x) << c.offset[0];
-    }
+    EXPECT_EQ(placement.anchor, anchor) << c.offset[0];
     EXPECT_EQ(placement.wrap, 0);
   }
 }
