@@ -2184,6 +2184,36 @@ TEST_F(TextOverlap, FunnelLabelsGiveWayInAGrid) {
     }
 }
 
+// A funnel's group title keeps clear of a legend that the host stood low beside the funnel's middle: the
+// title takes the room of its cell short of the legend, where the room left about the middle was 2 units,
+// too narrow to break it by, and the title ran on one line over the legend's texts; and it gives way where
+// that room would not hold its widest word.
+TEST_F(TextOverlap, FunnelTitleKeepsClearOfALegendByItsMiddle) {
+  const std::vector<std::vector<double>> hires = {{840}, {310}, {96}, {24}};
+  for (const Size size : {Size{400, 300}, Size{800, 600}})
+    for (const int16_t beyondMiddle : {100, 1500, 4000}) {
+      const GraphPtr graph = hostGraph(KX_VARIANT_FUNNEL, hires, {"Northern region sales office"});
+      house_style(graph, 4);
+      ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+      Box frame{};
+      ASSERT_EQ(GetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_PLOT_FRAME_BOX,
+                             &frame),
+                1);
+      const int16_t middle = int16_t((frame.left + frame.right) / 2);
+      Box legend{int16_t(middle + beyondMiddle), int16_t(frame.bottom + 4000),
+                 int16_t(middle + beyondMiddle + 9000), int16_t(frame.bottom - 1000)};
+      ASSERT_EQ(
+          SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_LEGEND_BOX, &legend),
+          1);
+      std::string all;
+      for (const PictureDevice device : kPictureDevices)
+        for (const std::string& fault : textFaults(graph, size, device))
+          all += "\n  " + std::string(nameOf(device)) + ": " + fault;
+      EXPECT_EQ(all, "") << "legend " << beyondMiddle << " right of the middle at " << size.width;
+      FreeGraphPtr(graph);
+    }
+}
+
 // A balloon's text stands within its balloon, whose box the tail leaves at its lower right corner: a note of
 // ten points over a bar chart, as the guide sets one, at every size, and a longer note broken over lines.
 TEST_F(TextOverlap, BalloonTextKeepsWithinItsBalloon) {

@@ -472,6 +472,13 @@ struct GroupTitle {
   int16_t absGroup = 0;
 };
 
+// The width of the text's widest word by the nominal measure that every device breaks lines on, in virtual
+// units.
+int widestWord(DrawEnv* env, const FontInst& font, const char* text) {
+  const NominalExtent words = nominalTextExtent(env, font, text, 1);
+  return saturate<int>(std::ceil(std::abs(dvfScaleWidth(env, words.width + 1))));
+}
+
 bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle& title) {
   Graph& graph = *d.graph;
   if (!graph.look.pie.bGroupTitle) return false;
@@ -484,10 +491,23 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
   FontInst* font =
       FixupIfLabelWasHilitedM4(&graph, kPieGroupTitleId, -3, absGroup, &graph.look.fonts.fntGroupTitle);
   // The title stands about the middle of its cell and within it, and short of a legend beside it: a title
-  // wider than that is broken over lines that fit, as every device breaks it.
+  // wider than that is broken over lines that fit, as every device breaks it. Where a legend stands so near
+  // the middle that its widest word would not fit about it, the title takes the room of its cell short of
+  // the legend, and where even that does not hold the word, it gives way.
+  const int cellLeft = std::min(cell.left, cell.right), cellRight = std::max(cell.left, cell.right);
+  const int shortOfLegend = std::min(cellRight, rightOfRoom(graph, cellLeft, cell.top, cell.bottom));
+  const bool besideLegend = shortOfLegend < cellRight;
   const int middle = (cell.left + cell.right) / 2;
-  const int half = std::min(std::abs(cell.right - cell.left) / 2,
-                            rightOfRoom(graph, middle, cell.top, cell.bottom) - middle);
+  int half = std::min(std::abs(cell.right - cell.left) / 2, shortOfLegend - middle);
+  Box within = cell;
+  if (font && besideLegend) {
+    const int word = widestWord(d.env, *font, text);
+    if (2 * half < word) {
+      if (shortOfLegend - cellLeft < word) return false;
+      within = {saturate<int16_t>(cellLeft), cell.top, saturate<int16_t>(shortOfLegend), cell.bottom};
+      half = (shortOfLegend - cellLeft) / 2;
+    }
+  }
   const uint16_t room = saturate<uint16_t>(2 * std::max(half, 1));
   uint16_t w = 0, h = 0;
   Get2DTextSizeVirtual(d.env, font, text, kOneLineWidth, 0, &w, &h);
@@ -505,7 +525,7 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
     w = std::max(w, saturate<uint16_t>(std::ceil(std::abs(dvfScaleWidth(d.env, nominal.width + 1)))));
     h = std::max(h, saturate<uint16_t>(std::ceil(std::abs(dvfScaleHeight(d.env, nominal.height)))));
   }
-  Box box = cell;
+  Box box = within;
   ConstrainBox(&box, &graph.look.pie.rcTitleMargins);
   Box firstLine = box;
   FitRectangleToText(font, &firstLine, w, oneLine);
@@ -517,6 +537,12 @@ bool groupTitleOf(PieDrawing& d, VisibleGroup group, const Box& cell, GroupTitle
     const int top = std::max<int>(firstLine.top, std::min(cell.top, cell.bottom) + height);
     box.top = saturate<int16_t>(top);
     box.bottom = saturate<int16_t>(top - height);
+  }
+  // A title set from the left of its room still ends short of the legend.
+  if (besideLegend && box.right > shortOfLegend) {
+    const int back = std::clamp(box.right - shortOfLegend, 0, std::max(box.left - cellLeft, 0));
+    box.left = saturate<int16_t>(box.left - back);
+    box.right = saturate<int16_t>(box.right - back);
   }
   FixupIfLabelWasMoved(&graph, kPieGroupTitleId, -3, absGroup, &box, font, d.env, text);
   title.font = font;
