@@ -377,7 +377,8 @@ class InkRecorder {
   struct Ink {
     std::string text;
     bool turned = false;
-    Rect box{};  // The one the device placed the text by.
+    Rect box{};      // The one the device placed the text by.
+    Point anchor{};  // The point it is turned about.
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;  // Inclusive.
     std::vector<std::pair<int, int>> pixels;
   };
@@ -479,7 +480,7 @@ class InkRecorder {
     bare.background.bevel.kind = KX_BEVEL_NONE;
     KxResult result = draw(framed ? &bare : font);
     s = surface();
-    Ink ink{.text = text, .turned = font->orientation != 0, .box = box};
+    Ink ink{.text = text, .turned = font->orientation != 0, .box = box, .anchor = anchor};
     size_t i = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x, ++i) {
@@ -2551,6 +2552,39 @@ TEST_F(TextOverlap, TurnedAxisTitlesStandAlikeOnEveryDevice) {
       EXPECT_LE(most - least, 1.5) << c.variant << " at " << size.width << ": " << middles[0] << ", "
                                    << middles[1] << ", " << middles[2];
       FreeGraphPtr(graph);
+    }
+}
+
+// A Y1 title turned beside a vertical axis stands with its middle as far out from the frame whatever its
+// length, where the rounding of half its length to pixels moved the population program's "Millions of
+// people" a pixel nearer the frame, onto "4,000", at 333 by 201: the frame stands where it does for a
+// title of any length, and so does the point that each device turns the title about.
+TEST_F(TextOverlap, TurnedY1TitlesStandAsFarFromTheFrameWhateverTheirLength) {
+  const std::vector<std::string> years = {"1950", "1960", "1970", "1980", "1990", "2000", "2010", "2020"};
+  const std::vector<std::vector<double>> people = {{1379, 1700, 2144, 2650, 3226, 3741, 4220, 4664},
+                                                   {227, 283, 365, 482, 636, 819, 1055, 1360}};
+  const std::string titles[] = {"People", "Millions", "Millions of people", "Millions of people (1950)",
+                                "Mean millions of people"};
+  for (const Size size : {Size{333, 201}, Size{480, 360}, Size{800, 600}})
+    for (const PictureDevice device : {PictureDevice::bitmap, PictureDevice::cairo}) {
+      std::map<int, std::string> byAnchor;  // the titles whose middle stands at each x
+      for (const std::string& title : titles) {
+        const GraphPtr graph = hostGraph(KX_VARIANT_VERTICAL_AREA_STACKED, people, years);
+        house_style(graph, 2);
+        SetGraphY1AxisTitle(graph, title.c_str());
+        uint16_t on = 1;
+        SetGraphAttr(graph, KX_LAYER_GRAPH, KX_OBJ_BACKGROUND, KX_ALL, KX_ALL, KX_ATTR_Y1_TITLE_SHOWN, &on);
+        ASSERT_EQ(gallery_lay_out_at(graph, size.width, size.height, 0), 0);
+        KxResult exported = E00_OK;
+        int titlesInked = 0;
+        for (const InkRecorder::Ink& ink : rasterInks(graph, size, device, exported))
+          if (ink.text == title && ink.turned) byAnchor[ink.anchor.x] += " \"" + title + "\"", ++titlesInked;
+        EXPECT_EQ(titlesInked, 1) << title << " on " << nameOf(device) << " at " << size.width;
+        FreeGraphPtr(graph);
+      }
+      std::string stands;
+      for (const auto& [x, named] : byAnchor) stands += "\n  at " + std::to_string(x) + ":" + named;
+      EXPECT_EQ(byAnchor.size(), 1u) << nameOf(device) << " at " << size.width << stands;
     }
 }
 
